@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that Vorkanda needs and that are missing.
+# Usage: tools/install-deps.sh build|test
+set -euo pipefail
+
+packages=(
+  cmake ninja-build ccache g++
+  qt6-base-dev qt6-base-dev-tools
+  fonts-dejavu-core fonts-liberation
+)
+if [ "${1:-build}" = test ]; then
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth)
+else
+  packages+=(libbenchmark-dev)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+$sudo apt-get update
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
