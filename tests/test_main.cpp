@@ -1,7 +1,9 @@
 // Shared main of the test programs: Qt's offscreen platform, a private home folder so that no
-// test reads or writes the user's real folders, and one application object for the run.
+// test reads or writes the user's real folders, and one application object for the run (the
+// program's own, with its last-resort guard and keyboard-state filter).
 
-#include <QApplication>
+#include "platform/Application.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QStandardPaths>
@@ -25,7 +27,7 @@ int main(int argc, char** argv)
     qputenv("XDG_DOCUMENTS_DIR", homePath + "/Documents");
     QStandardPaths::setTestModeEnabled(true);
 
-    QApplication app(argc, argv);
+    vk::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

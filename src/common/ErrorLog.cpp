@@ -1,0 +1,112 @@
+#include "common/ErrorLog.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/Ui.h"
+#include "platform/UserFolders.h"
+
+#include <QDebug>
+#include <QFile>
+
+namespace ErrorLog {
+
+QString Adresse_Support = QStringLiteral("support@vorkanda.org");
+
+namespace {
+
+template <class Kind>
+bool isA(const std::exception* caught)
+{
+    return dynamic_cast<const Kind*>(caught) != nullptr;
+}
+
+// The log is rewritten for every report, so it only ever holds the latest one. A log that
+// cannot be written must not turn one failure into a second one: the report is still shown.
+void writeLogFile(const QString& text)
+{
+    QString path;
+    try {
+        path = Chemin_Fichier();
+    } catch (const vk::RuntimeException& e) {
+        qWarning().noquote() << "The error log has no folder:" << e.what();
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0
+        || !file.flush()) {
+        qWarning().noquote() << "The error log could not be written:" << path << file.errorString();
+    }
+}
+
+} // namespace
+
+QString Kind_Text(const std::exception* caught)
+{
+    // Tested in this order: a subclass gets the text of the first class it belongs to.
+    if (isA<vk::NilObjectException>(caught))
+        return QStringLiteral("NilObjectException");
+    if (isA<vk::IllegalCastException>(caught))
+        return QStringLiteral("IllegalCastException");
+    if (isA<vk::StackOverflowException>(caught))
+        return QStringLiteral("stackOverflowException");
+    if (isA<vk::TypeMismatchException>(caught))
+        return QStringLiteral("typeMismatchException");
+    if (isA<vk::OutOfBoundsException>(caught))
+        return QStringLiteral("OutOfBoundsException");
+    if (isA<vk::EndException>(caught))
+        return QStringLiteral("EndException");
+    if (isA<vk::RuntimeException>(caught))
+        return QStringLiteral("RuntimeException");
+    return QStringLiteral("UnknownException");
+}
+
+QString Texte_Fichier(const QString& kind, const QString& tag)
+{
+    const QString eol = QStringLiteral("\r\n");
+    // The report's own text ends with a line end, and writing it as a line adds one more.
+    return QStringLiteral("Crash!") + eol + eol + QStringLiteral("Error Type '") + kind
+        + QStringLiteral("' inMethod/Class '") + tag + QStringLiteral("'") + eol
+        + QStringLiteral("Report this to ") + Adresse_Support + QStringLiteral("!") + eol + eol;
+}
+
+QString Texte_Message(const QString& kind, const QString& tag)
+{
+    const QString eol = QStringLiteral("\n");
+    return QStringLiteral("Crash!") + eol + QStringLiteral("Error Type '") + kind
+        + QStringLiteral("' in Method/Class'") + tag + QStringLiteral("'") + eol
+        + QStringLiteral("Report this to ") + Adresse_Support + QStringLiteral("!") + eol;
+}
+
+QString Chemin_Fichier()
+{
+    return vk::userDataFolder().Child(QStringLiteral("ERRORLOG")).NativePath();
+}
+
+void Signale_Erreur(const std::exception* caught, const QString& tag)
+{
+    const QString kind = Kind_Text(caught);
+    writeLogFile(Texte_Fichier(kind, tag));
+    vk::ui().msgBox(Texte_Message(kind, tag));
+
+    if (const auto* end = dynamic_cast<const vk::EndException*>(caught)) {
+        // Raise the very exception being handled again when there is one, so that the caller
+        // sees the same object; otherwise a copy of it.
+        if (std::exception_ptr current = std::current_exception()) {
+            try {
+                std::rethrow_exception(current);
+            } catch (const vk::EndException& handled) {
+                if (&handled == end)
+                    throw;
+            } catch (...) {
+            }
+        }
+        throw vk::EndException(*end);
+    }
+}
+
+void Installe()
+{
+    vk::setErrorReporter(&Signale_Erreur);
+}
+
+} // namespace ErrorLog

@@ -1,0 +1,35 @@
+#include "platform/Application.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
+
+namespace vk {
+
+Application::Application(int& argc, char** argv)
+    : QApplication(argc, argv)
+{
+    KeyboardState::install(*this);
+}
+
+bool Application::notify(QObject* receiver, QEvent* event)
+{
+    bool handled = false;
+    guardEvent(
+        QStringLiteral("Application:notify"), [&] { handled = QApplication::notify(receiver, event); });
+    return handled;
+}
+
+QByteArray Application::choosePlatform()
+{
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return {};
+    const bool wayland
+        = qgetenv("XDG_SESSION_TYPE") == "wayland" || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (!wayland || qEnvironmentVariableIsEmpty("DISPLAY"))
+        return {};
+    const QByteArray platform("xcb");
+    qputenv("QT_QPA_PLATFORM", platform);
+    return platform;
+}
+
+} // namespace vk

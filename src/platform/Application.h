@@ -1,0 +1,32 @@
+#pragma once
+
+// The application object of the platform layer.
+//
+// - notify() is the last-resort guard of the event dispatch: an exception that escapes an
+//   event handler is handed to the error reporter with the tag "Application:notify" and the
+//   event counts as not handled (an EndException asks the application to quit instead).
+// - It installs the keyboard-state filter (KeyboardState.h).
+// - choosePlatform(), called before the object is made, picks the windowing platform: on a
+//   Wayland session it asks for X11 through XWayland, where floating palettes can be placed
+//   where the program puts them (Wayland leaves window placement to the compositor). A
+//   platform the user chose through QT_QPA_PLATFORM is kept, and so is Wayland when no X
+//   display is available.
+
+#include <QApplication>
+#include <QByteArray>
+
+namespace vk {
+
+class Application : public QApplication {
+public:
+    Application(int& argc, char** argv);
+    ~Application() override = default;
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    // Sets QT_QPA_PLATFORM for the application about to be made; gives the platform chosen,
+    // or an empty text when the choice is left to Qt or to the user.
+    static QByteArray choosePlatform();
+};
+
+} // namespace vk

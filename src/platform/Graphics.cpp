@@ -1,0 +1,612 @@
+#include "platform/Graphics.h"
+
+#include "platform/Exceptions.h"
+#include "platform/GraphicsPath.h"
+#include "platform/Picture.h"
+
+#include <QImage>
+#include <QPagedPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPixmap>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vk {
+
+namespace {
+
+// What ClearRectangle paints on a device: nothing (transparent) where the device keeps an
+// alpha channel, the widget's own background on a widget, white on paper and PDF.
+std::optional<QBrush> backgroundOf(QPaintDevice* device)
+{
+    switch (device->devType()) {
+    case QInternal::Widget: {
+        auto* widget = static_cast<QWidget*>(device);
+        return widget->palette().brush(widget->backgroundRole());
+    }
+    case QInternal::Image:
+        if (static_cast<QImage*>(device)->hasAlphaChannel())
+            return std::nullopt;
+        break;
+    case QInternal::Pixmap:
+        if (static_cast<QPixmap*>(device)->hasAlphaChannel())
+            return std::nullopt;
+        break;
+    default:
+        break;
+    }
+    return QBrush(Qt::white);
+}
+
+Qt::PenCapStyle qtCap(Graphics::LineCapTypes cap)
+{
+    switch (cap) {
+    case Graphics::LineCapTypes::Round:
+        return Qt::RoundCap;
+    case Graphics::LineCapTypes::Square:
+        return Qt::SquareCap;
+    case Graphics::LineCapTypes::Butt:
+        break;
+    }
+    return Qt::FlatCap;
+}
+
+Qt::PenJoinStyle qtJoin(Graphics::LineJoinTypes join)
+{
+    switch (join) {
+    case Graphics::LineJoinTypes::Round:
+        return Qt::RoundJoin;
+    case Graphics::LineJoinTypes::Bevel:
+        return Qt::BevelJoin;
+    case Graphics::LineJoinTypes::Miter:
+        break;
+    }
+    return Qt::MiterJoin;
+}
+
+} // namespace
+
+Graphics::Graphics(QPainter* painter)
+{
+    if (!painter || !painter->isActive())
+        throw InvalidArgumentException(QStringLiteral("A graphics context needs an active painter"));
+    mPainter = painter;
+    mDevice = painter->device();
+    mActive = true;
+    mRasterEngine = painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster;
+    mBackground = backgroundOf(mDevice);
+    mState.transform = painter->worldTransform();
+    if (painter->hasClipping()) {
+        mState.clipped = true;
+        mState.deviceClip = mState.transform.map(painter->clipPath());
+    }
+}
+
+Graphics::Graphics(QPaintDevice* device, Opening opening)
+    : mDevice(device)
+    , mOwnPainter(std::make_unique<QPainter>())
+    , mOpening(opening)
+{
+    if (!device)
+        throw InvalidArgumentException(QStringLiteral("A graphics context needs a paint device"));
+    mPainter = mOwnPainter.get();
+    mBackground = backgroundOf(device);
+    if (opening == Opening::Now)
+        startPainter();
+}
+
+Graphics::~Graphics()
+{
+    if (mOwnPainter && mActive)
+        mOwnPainter->end();
+}
+
+double Graphics::Width() const
+{
+    return mDevice->width();
+}
+
+double Graphics::Height() const
+{
+    return mDevice->height();
+}
+
+double Graphics::ScaleFactor() const
+{
+    return mDevice->devicePixelRatioF();
+}
+
+// ---- Painter life
+
+void Graphics::startPainter()
+{
+    if (!mOwnPainter->begin(mDevice))
+        throw IOException(QStringLiteral("The surface cannot be drawn on"));
+    mActive = true;
+    mRasterEngine = mOwnPainter->paintEngine() && mOwnPainter->paintEngine()->type() == QPaintEngine::Raster;
+    applyTransform();
+    applyClip();
+    invalidateAll();
+}
+
+void Graphics::reopen()
+{
+    if (!mOwnPainter || (mClosed && mOpening == Opening::Now))
+        throw UnsupportedOperationException(QStringLiteral("The graphics context is closed"));
+    mClosed = false;
+    startPainter();
+}
+
+void Graphics::Close()
+{
+    if (mOwnPainter && mActive)
+        mOwnPainter->end();
+    mActive = false;
+    mClosed = true;
+}
+
+bool Graphics::Suspend()
+{
+    if (!mOwnPainter || !mActive || mOpening != Opening::OnDemand)
+        return false;
+    mOwnPainter->end();
+    mActive = false;
+    return true;
+}
+
+QPainter& Graphics::qPainter()
+{
+    if (!mActive)
+        reopen();
+    invalidateAll();
+    return *mPainter;
+}
+
+// The painter was begun anew or handed out: everything it holds must be set again. The font
+// itself stays valid; it only has to be given to the painter.
+void Graphics::invalidateAll()
+{
+    invalidate(StalePen | StaleBrush | StaleOpacity | StaleHints);
+    mFontApplied = false;
+}
+
+void Graphics::NextPage()
+{
+    auto* paged = dynamic_cast<QPagedPaintDevice*>(mDevice);
+    if (!paged)
+        throw UnsupportedOperationException(QStringLiteral("This surface has no pages"));
+    if (!mActive)
+        reopen();
+    if (!paged->newPage())
+        throw IOException(QStringLiteral("A new page could not be started"));
+}
+
+// ---- Pen, brush, opacity
+
+void Graphics::enterStroke()
+{
+    applyOpacityAndHints();
+    if (mStale & StalePen)
+        rebuildPen();
+    mPainter->setPen(mPen);
+    mPainter->setBrush(Qt::NoBrush);
+    mMode = Mode::Stroke;
+}
+
+void Graphics::enterFill()
+{
+    applyOpacityAndHints();
+    if (mStale & StaleBrush)
+        rebuildBrush();
+    mPainter->setPen(Qt::NoPen);
+    mPainter->setBrush(mBrush);
+    mMode = Mode::Fill;
+}
+
+void Graphics::applyOpacityAndHints()
+{
+    if (mStale & StaleOpacity) {
+        mPainter->setOpacity(1.0 - mState.transparency / 100.0);
+        mStale &= ~StaleOpacity;
+    }
+    if (mStale & StaleHints) {
+        mPainter->setRenderHints(
+            QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform,
+            mState.antiAliased);
+        mStale &= ~StaleHints;
+    }
+}
+
+void Graphics::rebuildPen()
+{
+    const double width = mState.penSize;
+    mPen = QPen(QBrush(mState.qColor), width, Qt::SolidLine, qtCap(mState.cap), qtJoin(mState.join));
+    mPen.setCosmetic(width == 0);
+
+    if (!mState.dash.isNil() && !mState.dash.empty()) {
+        // Qt counts dashes in pen widths too, but the raster engine strokes pens thinner than
+        // one device pixel with a one-pixel unit; such pens get their lengths in device pixels.
+        double unit = 1;
+        if (width > 0 && mRasterEngine) {
+            const double deviceWidth = width * transformScale();
+            if (deviceWidth < 1)
+                unit = deviceWidth;
+        }
+        QList<qreal> pattern;
+        pattern.reserve(mState.dash.size() * 2);
+        double total = 0;
+        for (double length : mState.dash) {
+            const double value = std::isfinite(length) ? std::max(length, 0.0) * unit : 0.0;
+            pattern.append(value);
+            total += value;
+        }
+        if (pattern.size() % 2) // an odd pattern repeats, dashes becoming gaps the second time
+            pattern.append(QList<qreal>(pattern));
+        if (total > 0) {
+            mPen.setDashPattern(pattern);
+            mPen.setDashOffset(mState.dashOffset * unit);
+        }
+    }
+    mStale &= ~StalePen;
+}
+
+void Graphics::rebuildBrush()
+{
+    mBrush = QBrush(mState.qColor);
+    mStale &= ~StaleBrush;
+}
+
+// ---- Properties
+
+void Graphics::SetDrawingColor(Color color)
+{
+    if (color == mState.color)
+        return;
+    mState.color = color;
+    mState.qColor = color.toQColor();
+    invalidate(StalePen | StaleBrush);
+}
+
+void Graphics::SetPenSize(double size)
+{
+    size = std::isfinite(size) ? std::max(size, 0.0) : 0.0;
+    if (size == mState.penSize)
+        return;
+    mState.penSize = size;
+    invalidate(StalePen);
+}
+
+void Graphics::SetLineDash(const Array<double>& dash)
+{
+    mState.dash = dash;
+    invalidate(StalePen);
+}
+
+void Graphics::SetLineDashOffset(double offset)
+{
+    mState.dashOffset = offset;
+    invalidate(StalePen);
+}
+
+void Graphics::SetLineCap(LineCapTypes cap)
+{
+    if (cap == mState.cap)
+        return;
+    mState.cap = cap;
+    invalidate(StalePen);
+}
+
+void Graphics::SetLineJoin(LineJoinTypes join)
+{
+    if (join == mState.join)
+        return;
+    mState.join = join;
+    invalidate(StalePen);
+}
+
+void Graphics::SetTransparency(double percent)
+{
+    percent = std::isfinite(percent) ? std::clamp(percent, 0.0, 100.0) : 0.0;
+    if (percent == mState.transparency)
+        return;
+    mState.transparency = percent;
+    invalidate(StaleOpacity);
+}
+
+void Graphics::SetAntiAliased(bool on)
+{
+    if (on == mState.antiAliased)
+        return;
+    mState.antiAliased = on;
+    invalidate(StaleHints);
+}
+
+// ---- Shapes
+
+void Graphics::DrawLine(double x1, double y1, double x2, double y2)
+{
+    prepareStroke();
+    mPainter->drawLine(QLineF(x1, y1, x2, y2));
+}
+
+double Graphics::transformScale() const
+{
+    return std::sqrt(std::abs(mState.transform.determinant()));
+}
+
+double Graphics::halfPenWidth() const
+{
+    if (mState.penSize > 0)
+        return mState.penSize / 2;
+    const double scale = transformScale();
+    return scale > 0 ? 0.5 / scale : 0.5;
+}
+
+// Moves the box inwards by half the pen so that the stroke's outer edge is the box. False
+// when the stroke would cover the whole box: the caller fills the box instead.
+bool Graphics::shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const
+{
+    box = box.normalized();
+    const double half = halfPenWidth();
+    if (box.width() <= 2 * half || box.height() <= 2 * half)
+        return false;
+    box.adjust(half, half, -half, -half);
+    radiusX = std::max(radiusX - half, 0.0);
+    radiusY = std::max(radiusY - half, 0.0);
+    return true;
+}
+
+void Graphics::DrawRectangle(double x, double y, double width, double height)
+{
+    QRectF box(x, y, width, height);
+    double noRadius = 0;
+    if (!shrinkToStroke(box, noRadius, noRadius)) {
+        FillRectangle(x, y, width, height);
+        return;
+    }
+    prepareStroke();
+    mPainter->drawRect(box);
+}
+
+void Graphics::FillRectangle(double x, double y, double width, double height)
+{
+    prepareCommon();
+    if (mStale & StaleBrush)
+        rebuildBrush();
+    mPainter->fillRect(QRectF(x, y, width, height).normalized(), mBrush);
+}
+
+void Graphics::DrawRoundRectangle(
+    double x, double y, double width, double height, double arcWidth, double arcHeight)
+{
+    QRectF box(x, y, width, height);
+    double radiusX = std::abs(arcWidth) / 2;
+    double radiusY = std::abs(arcHeight) / 2;
+    if (!shrinkToStroke(box, radiusX, radiusY)) {
+        FillRoundRectangle(x, y, width, height, arcWidth, arcHeight);
+        return;
+    }
+    prepareStroke();
+    mPainter->drawRoundedRect(box, radiusX, radiusY);
+}
+
+void Graphics::FillRoundRectangle(
+    double x, double y, double width, double height, double arcWidth, double arcHeight)
+{
+    prepareFill();
+    mPainter->drawRoundedRect(
+        QRectF(x, y, width, height).normalized(), std::abs(arcWidth) / 2, std::abs(arcHeight) / 2);
+}
+
+void Graphics::DrawOval(double x, double y, double width, double height)
+{
+    QRectF box(x, y, width, height);
+    double noRadius = 0;
+    if (!shrinkToStroke(box, noRadius, noRadius)) {
+        FillOval(x, y, width, height);
+        return;
+    }
+    prepareStroke();
+    mPainter->drawEllipse(box);
+}
+
+void Graphics::FillOval(double x, double y, double width, double height)
+{
+    prepareFill();
+    mPainter->drawEllipse(QRectF(x, y, width, height).normalized());
+}
+
+const QPolygonF& Graphics::polygonFrom(const Array<double>& points)
+{
+    const int64_t count = points.Count() > 2 ? (points.Count() - 1) / 2 : 0;
+    mPolygon.resize(count);
+    const double* coordinates = points.data() + 1;
+    QPointF* corner = mPolygon.data();
+    for (int64_t i = 0; i < count; ++i)
+        corner[i] = QPointF(coordinates[2 * i], coordinates[2 * i + 1]);
+    return mPolygon;
+}
+
+void Graphics::DrawPolygon(const Array<double>& points)
+{
+    const QPolygonF& polygon = polygonFrom(points);
+    if (polygon.size() < 2)
+        return;
+    prepareStroke();
+    mPainter->drawPolygon(polygon);
+}
+
+void Graphics::FillPolygon(const Array<double>& points)
+{
+    const QPolygonF& polygon = polygonFrom(points);
+    if (polygon.size() < 3)
+        return;
+    prepareFill();
+    mPainter->drawPolygon(polygon);
+}
+
+void Graphics::DrawPath(const GraphicsPath& path, bool closed)
+{
+    prepareStroke();
+    if (closed && !path.allSubpathsClosed())
+        mPainter->drawPath(path.closedPath());
+    else
+        mPainter->drawPath(path.qPath());
+}
+
+void Graphics::FillPath(const GraphicsPath& path, bool)
+{
+    prepareCommon();
+    if (mStale & StaleBrush)
+        rebuildBrush();
+    mPainter->fillPath(path.qPath(), mBrush);
+}
+
+void Graphics::ClearRectangle(double x, double y, double width, double height)
+{
+    prepareCommon();
+    const QRectF box = QRectF(x, y, width, height).normalized();
+    mPainter->setOpacity(1);
+    if (mBackground) {
+        mPainter->fillRect(box, *mBackground);
+    } else {
+        const QPainter::CompositionMode mode = mPainter->compositionMode();
+        mPainter->setCompositionMode(QPainter::CompositionMode_Clear);
+        mPainter->fillRect(box, Qt::transparent);
+        mPainter->setCompositionMode(mode);
+    }
+    invalidate(StaleOpacity);
+}
+
+// ---- Pictures
+
+const Picture& Graphics::checkedPicture(const std::shared_ptr<Picture>& picture)
+{
+    if (!picture)
+        throw NilObjectException(QStringLiteral("The picture is nil"));
+    return *picture;
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y)
+{
+    const double width = static_cast<double>(picture.Width());
+    const double height = static_cast<double>(picture.Height());
+    DrawPicture(picture, x, y, width, height, 0, 0, width, height);
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y, double width, double height)
+{
+    DrawPicture(picture, x, y, width, height, 0, 0, static_cast<double>(picture.Width()),
+        static_cast<double>(picture.Height()));
+}
+
+void Graphics::DrawPicture(const Picture& picture, double x, double y, double width, double height,
+    double sourceX, double sourceY, double sourceWidth, double sourceHeight)
+{
+    // Reading the picture first ends its own painter; that may be this very context.
+    const QImage& image = picture.drawableImage();
+    prepareCommon();
+    const QRectF target(x, y, width, height);
+    const QRectF source(sourceX, sourceY, sourceWidth, sourceHeight);
+    if (static_cast<const QPaintDevice*>(&image) == mDevice) // a picture drawn into itself
+        mPainter->drawImage(target, image.copy(), source);
+    else
+        mPainter->drawImage(target, image, source);
+}
+
+// ---- State, transformation, clipping
+
+void Graphics::SaveState()
+{
+    mSaved.push_back(mState);
+}
+
+void Graphics::RestoreState()
+{
+    if (mSaved.empty())
+        return;
+    const State& saved = mSaved.back();
+    const bool clipChanged = mState.clipped || saved.clipped;
+    const bool fontChanged = saved.fontName != mState.fontName || saved.fontSize != mState.fontSize
+        || saved.fontUnit != mState.fontUnit || saved.bold != mState.bold || saved.italic != mState.italic
+        || saved.underline != mState.underline;
+    mState = std::move(mSaved.back());
+    mSaved.pop_back();
+    if (mActive) {
+        applyTransform();
+        if (clipChanged)
+            applyClip();
+    }
+    invalidate(StalePen | StaleBrush | StaleOpacity | StaleHints);
+    if (fontChanged) {
+        invalidate(StaleFont);
+        mFontApplied = false;
+    }
+}
+
+void Graphics::applyTransform()
+{
+    if (mActive)
+        mPainter->setWorldTransform(mState.transform);
+}
+
+void Graphics::Translate(double dx, double dy)
+{
+    mState.transform.translate(dx, dy);
+    applyTransform();
+}
+
+void Graphics::Rotate(double angle, double centerX, double centerY)
+{
+    mState.transform.translate(centerX, centerY);
+    mState.transform.rotateRadians(angle);
+    mState.transform.translate(-centerX, -centerY);
+    applyTransform();
+}
+
+void Graphics::Scale(double sx, double sy)
+{
+    mState.transform.scale(sx, sy);
+    applyTransform();
+    if (!mState.dash.isNil()) // thin dashed pens count their dashes in device pixels
+        invalidate(StalePen);
+}
+
+void Graphics::applyClip()
+{
+    if (!mActive)
+        return;
+    if (!mState.clipped) {
+        mPainter->setClipping(false);
+        return;
+    }
+    // The clip is kept in device coordinates; set it under the identity transformation.
+    mPainter->setWorldTransform(QTransform());
+    mPainter->setClipPath(mState.deviceClip);
+    mPainter->setWorldTransform(mState.transform);
+}
+
+void Graphics::addClip(const QPainterPath& userPath)
+{
+    const QPainterPath devicePath = mState.transform.map(userPath);
+    mState.deviceClip = mState.clipped ? mState.deviceClip.intersected(devicePath) : devicePath;
+    mState.clipped = true;
+    applyClip();
+}
+
+void Graphics::ClipToRect(double x, double y, double width, double height)
+{
+    QPainterPath box;
+    box.addRect(QRectF(x, y, width, height).normalized());
+    addClip(box);
+}
+
+void Graphics::ClipToPath(const GraphicsPath& path)
+{
+    addClip(path.qPath());
+}
+
+} // namespace vk

@@ -1,0 +1,302 @@
+#pragma once
+
+// The 2D graphics context, one class for every surface: a widget during its paint event, a
+// picture, a printer page, a PDF file. Drawing code written once against it draws the same on
+// all of them.
+//
+// Units and conventions
+// - Coordinates and lengths are doubles in the surface's own units: logical pixels on a
+//   widget, pixels on a picture, dots on a printer or PDF writer. y grows downwards.
+// - DrawingColor carries the alpha as the program counts it (0 opaque ... 255 invisible);
+//   Transparency (0 ... 100 percent) dims everything drawn on top of that.
+// - PenSize is the stroke width; 0 draws the thinnest line the surface has (one device pixel).
+// - LineDash holds dash and gap lengths counted in pen widths: {5, 5} with PenSize 2 draws
+//   10-unit dashes and 10-unit gaps. The drawing objects divide their pattern (in drawing
+//   units) by the pen width before handing it over, so that dashes keep their length whatever
+//   the pen. A nil or empty array, or one whose lengths are all 0, draws solid lines.
+//   LineDashOffset is counted in pen widths as well.
+// - Lines, paths and polygons are stroked centred on their geometry, as a PDF would draw
+//   them. The outlines of DrawRectangle, DrawRoundRectangle and DrawOval lie inside the box
+//   given: the box is the outer edge of the stroke, so a box of w units covers w units drawn
+//   or filled, and a frame drawn round a whole canvas stays visible.
+// - Polygons take a flat array whose element 0 is ignored: x1, y1, x2, y2 ... from element 1.
+// - Round rectangles take the width and height of the corner arcs (twice the radii).
+// - Rotate takes radians; a positive angle turns clockwise on screen (y downwards).
+// - Font sizes count in units of the surface, one point being one unit (72 per inch at a
+//   scale factor of 1): FontSize 12 gives a 12-pixel font on a picture, and the print code
+//   scales sizes by resolution / 72 itself. FontSize 0 is the default size (12).
+// - DrawText places the text's baseline at y. With a wrap width above 0 the text wraps at
+//   word boundaries and the lines follow each other at TextHeight; with condense it is cut to
+//   the wrap width on one line, ending in an ellipsis. Line ends in the text start new lines.
+// - SaveState saves every property, the transformation and the clipping; RestoreState brings
+//   them back. A RestoreState without a SaveState does nothing.
+//
+// The context sets the painter's pen, brush and font lazily: only a property change rebuilds
+// them, so a run of primitives in the same style costs no more than the painter calls.
+
+#include "platform/Array.h"
+#include "platform/Color.h"
+
+#include <QBrush>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainterPath>
+#include <QPen>
+#include <QPolygonF>
+#include <QString>
+#include <QStringList>
+#include <QTransform>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+
+namespace vk {
+
+class GraphicsPath;
+class Picture;
+
+class Graphics {
+public:
+    enum class LineCapTypes { Butt = 0, Round = 1, Square = 2 };
+    enum class LineJoinTypes { Miter = 0, Round = 1, Bevel = 2 };
+    enum class FontUnits { Default = 0, Pixel = 1, Point = 2, Inch = 3, Millimeter = 4 };
+
+    // How a context over a paint device opens its painter. OnDemand opens it at the first
+    // drawing call and lets Suspend close it in between (pictures: see Picture::image).
+    enum class Opening { Now, OnDemand };
+
+    // Draws with a painter that the caller has begun and keeps (a widget's paint event, a
+    // print job). The painter's transformation and clipping at this moment are the start
+    // state. Raises InvalidArgumentException when the painter is null or not active.
+    explicit Graphics(QPainter* painter);
+    // Draws on a device with a painter of its own, ended by Close or the destructor (which
+    // finishes a PDF file or a print job). Raises IOException when the device cannot be
+    // painted on.
+    explicit Graphics(QPaintDevice* device, Opening opening = Opening::Now);
+    ~Graphics();
+    Graphics(const Graphics&) = delete;
+    Graphics& operator=(const Graphics&) = delete;
+
+    // Size of the surface in its units (the printable area on a printer).
+    double Width() const;
+    double Height() const;
+    // Device pixels per unit (2 on a high-resolution screen).
+    double ScaleFactor() const;
+
+    // ---- Properties
+    Color DrawingColor() const { return mState.color; }
+    void SetDrawingColor(Color color);
+    double PenSize() const { return mState.penSize; }
+    void SetPenSize(double size);
+    Array<double> LineDash() const { return mState.dash; }
+    void SetLineDash(const Array<double>& dash);
+    double LineDashOffset() const { return mState.dashOffset; }
+    void SetLineDashOffset(double offset);
+    LineCapTypes LineCap() const { return mState.cap; }
+    void SetLineCap(LineCapTypes cap);
+    LineJoinTypes LineJoin() const { return mState.join; }
+    void SetLineJoin(LineJoinTypes join);
+    double Transparency() const { return mState.transparency; }
+    void SetTransparency(double percent);
+    bool AntiAliased() const { return mState.antiAliased; }
+    void SetAntiAliased(bool on);
+
+    QString FontName() const { return mState.fontName; }
+    void SetFontName(const QString& name);
+    double FontSize() const { return mState.fontSize; }
+    void SetFontSize(double size);
+    FontUnits FontUnit() const { return mState.fontUnit; }
+    void SetFontUnit(FontUnits unit);
+    bool Bold() const { return mState.bold; }
+    void SetBold(bool on);
+    bool Italic() const { return mState.italic; }
+    void SetItalic(bool on);
+    bool Underline() const { return mState.underline; }
+    void SetUnderline(bool on);
+
+    // ---- Shapes
+    void DrawLine(double x1, double y1, double x2, double y2);
+    void DrawRectangle(double x, double y, double width, double height);
+    void FillRectangle(double x, double y, double width, double height);
+    void DrawRoundRectangle(
+        double x, double y, double width, double height, double arcWidth, double arcHeight);
+    void FillRoundRectangle(
+        double x, double y, double width, double height, double arcWidth, double arcHeight);
+    void DrawOval(double x, double y, double width, double height);
+    void FillOval(double x, double y, double width, double height);
+    // Closed outline / fill of the points x1, y1, x2, y2 ... held from element 1.
+    void DrawPolygon(const Array<double>& points);
+    void FillPolygon(const Array<double>& points);
+    // Strokes the path; closed joins the end of every subpath to its start.
+    void DrawPath(const GraphicsPath& path, bool closed = false);
+    // Fills the path; every subpath is filled as if closed, whatever the flag.
+    void FillPath(const GraphicsPath& path, bool closed = false);
+
+    // Makes the area transparent on a picture with an alpha channel; paints the widget's
+    // background on a widget and white elsewhere. Transparency does not apply.
+    void ClearRectangle(double x, double y, double width, double height);
+    void ClearRect(double x, double y, double width, double height) { ClearRectangle(x, y, width, height); }
+
+    // ---- Pictures
+    // The whole picture at its size in pixels.
+    void DrawPicture(const Picture& picture, double x, double y);
+    // The whole picture scaled into the destination box.
+    void DrawPicture(const Picture& picture, double x, double y, double width, double height);
+    // The source rectangle (in the picture's pixels) scaled into the destination box.
+    void DrawPicture(const Picture& picture, double x, double y, double width, double height, double sourceX,
+        double sourceY, double sourceWidth, double sourceHeight);
+    // The same for a picture reference; a nil one raises NilObjectException.
+    template <class... Box>
+    void DrawPicture(const std::shared_ptr<Picture>& picture, double x, double y, Box... box)
+    {
+        DrawPicture(checkedPicture(picture), x, y, box...);
+    }
+
+    // ---- Text
+    void DrawText(
+        const QString& text, double x, double baselineY, double wrapWidth = 0, bool condense = false);
+    // Width of the text in the current font (of its widest line when it holds line ends).
+    double TextWidth(const QString& text);
+    // Distance between two lines of text in the current font.
+    double TextHeight();
+    // Height of the text laid out as DrawText lays it out with this wrap width.
+    double TextHeight(const QString& text, double wrapWidth);
+    double FontAscent();
+    double TextAscent() { return FontAscent(); }
+
+    // ---- State, transformation, clipping
+    void SaveState();
+    void RestoreState();
+    void Translate(double dx, double dy);
+    void Rotate(double angle, double centerX = 0, double centerY = 0);
+    void Scale(double sx, double sy);
+    void ClipToRect(double x, double y, double width, double height);
+    void ClipToPath(const GraphicsPath& path);
+
+    // ---- Surface
+    // Ends the current page of a printer or PDF writer and starts the next one. Raises
+    // UnsupportedOperationException on any other surface.
+    void NextPage();
+    // Ends an own painter (finishing a PDF file or print job). Drawing afterwards raises
+    // UnsupportedOperationException, except on a context opened on demand.
+    void Close();
+    // Ends the painter of a context opened on demand, keeping every property, the
+    // transformation and the clipping for the next drawing call. Tells whether a painter was
+    // active (so the device may have changed since the last Suspend).
+    bool Suspend();
+
+    // The painter, active, for code that draws with Qt directly. The context sets pen, brush,
+    // font, opacity and hints again at its next call; transformation and clipping are the
+    // caller's to leave as it found them.
+    QPainter& qPainter();
+    QPaintDevice* device() const { return mDevice; }
+
+private:
+    struct State {
+        Color color;
+        QColor qColor = Qt::black;
+        double penSize = 1;
+        Array<double> dash = Array<double>::Nil();
+        double dashOffset = 0;
+        LineCapTypes cap = LineCapTypes::Butt;
+        LineJoinTypes join = LineJoinTypes::Miter;
+        double transparency = 0;
+        bool antiAliased = true;
+        QString fontName = QStringLiteral("System");
+        double fontSize = 0;
+        FontUnits fontUnit = FontUnits::Default;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        QTransform transform;
+        bool clipped = false;
+        QPainterPath deviceClip; // in device coordinates, so that it survives transformations
+    };
+
+    // What the painter currently holds: the stroke pen and no brush, no pen and the fill
+    // brush, or something else.
+    enum class Mode { None, Stroke, Fill };
+    enum Stale : unsigned {
+        StalePen = 1,
+        StaleBrush = 2,
+        StaleOpacity = 4,
+        StaleHints = 8,
+        StaleFont = 16,
+        StaleAll = 31,
+    };
+
+    void prepareStroke()
+    {
+        if (!mActive) [[unlikely]]
+            reopen();
+        if (mMode != Mode::Stroke)
+            enterStroke();
+    }
+    void prepareFill()
+    {
+        if (!mActive) [[unlikely]]
+            reopen();
+        if (mMode != Mode::Fill)
+            enterFill();
+    }
+    void prepareCommon()
+    {
+        if (!mActive) [[unlikely]]
+            reopen();
+        if (mStale & (StaleOpacity | StaleHints))
+            applyOpacityAndHints();
+    }
+    void prepareText();
+    void enterStroke();
+    void enterFill();
+    void applyOpacityAndHints();
+    void reopen();
+    void startPainter();
+    void invalidate(unsigned what)
+    {
+        mStale |= what;
+        mMode = Mode::None;
+    }
+    void invalidateAll();
+
+    void rebuildPen();
+    void rebuildBrush();
+    void ensureFont();
+    void applyTransform();
+    void applyClip();
+    void addClip(const QPainterPath& userPath);
+    double transformScale() const;
+    double halfPenWidth() const;
+    bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
+    const QPolygonF& polygonFrom(const Array<double>& points);
+    QStringList textLines(const QString& text, double wrapWidth, bool condense);
+    static const Picture& checkedPicture(const std::shared_ptr<Picture>& picture);
+
+    QPaintDevice* mDevice = nullptr;
+    QPainter* mPainter = nullptr;
+    std::unique_ptr<QPainter> mOwnPainter;
+    Opening mOpening = Opening::Now;
+    bool mActive = false;
+    bool mClosed = false;
+    bool mRasterEngine = true;
+    std::optional<QBrush> mBackground; // what ClearRectangle paints; none: transparent
+
+    State mState;
+    std::vector<State> mSaved;
+
+    Mode mMode = Mode::None;
+    unsigned mStale = StaleAll;
+    bool mFontApplied = false;
+    QPen mPen;
+    QBrush mBrush;
+    QFont mFont;
+    std::optional<QFontMetricsF> mMetrics;
+    QPolygonF mPolygon; // reused by the polygon calls
+};
+
+} // namespace vk

@@ -1,0 +1,209 @@
+// Fonts and text of the graphics context.
+
+#include "platform/Graphics.h"
+
+#include <QFontDatabase>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QTextLayout>
+
+#include <algorithm>
+
+namespace vk {
+
+namespace {
+
+constexpr double DefaultFontSize = 12;
+
+const QRegularExpression& lineEnds()
+{
+    static const QRegularExpression pattern(QStringLiteral("\r\n|\r|\n"));
+    return pattern;
+}
+
+bool hasLineEnd(const QString& text)
+{
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+}
+
+// The font size in units of the surface: one point is one unit.
+double sizeInUnits(double size, Graphics::FontUnits unit)
+{
+    if (!(size > 0))
+        return DefaultFontSize;
+    switch (unit) {
+    case Graphics::FontUnits::Inch:
+        return size * 72;
+    case Graphics::FontUnits::Millimeter:
+        return size * 72 / 25.4;
+    case Graphics::FontUnits::Default:
+    case Graphics::FontUnits::Pixel:
+    case Graphics::FontUnits::Point:
+        break;
+    }
+    return size;
+}
+
+QString familyOf(const QString& name)
+{
+    if (name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0)
+        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    return name;
+}
+
+void chopTrailingSpaces(QString& line)
+{
+    qsizetype end = line.size();
+    while (end > 0 && line.at(end - 1).isSpace())
+        --end;
+    line.truncate(end);
+}
+
+} // namespace
+
+void Graphics::SetFontName(const QString& name)
+{
+    mState.fontName = name;
+    mStale |= StaleFont;
+}
+
+void Graphics::SetFontSize(double size)
+{
+    mState.fontSize = size;
+    mStale |= StaleFont;
+}
+
+void Graphics::SetFontUnit(FontUnits unit)
+{
+    mState.fontUnit = unit;
+    mStale |= StaleFont;
+}
+
+void Graphics::SetBold(bool on)
+{
+    mState.bold = on;
+    mStale |= StaleFont;
+}
+
+void Graphics::SetItalic(bool on)
+{
+    mState.italic = on;
+    mStale |= StaleFont;
+}
+
+void Graphics::SetUnderline(bool on)
+{
+    mState.underline = on;
+    mStale |= StaleFont;
+}
+
+void Graphics::ensureFont()
+{
+    if (!(mStale & StaleFont) && mMetrics)
+        return;
+    QFont font(familyOf(mState.fontName));
+    font.setBold(mState.bold);
+    font.setItalic(mState.italic);
+    font.setUnderline(mState.underline);
+    // Unhinted outlines: the same text lays out alike on screen, on pictures and in PDF.
+    font.setHintingPreference(QFont::PreferNoHinting);
+    // Qt turns points into pixels at the device's resolution; undo that so that the size
+    // counts in units of the surface.
+    const int dpi = mDevice->logicalDpiY();
+    font.setPointSizeF(sizeInUnits(mState.fontSize, mState.fontUnit) * 72.0 / (dpi > 0 ? dpi : 72));
+    mFont = font;
+    mMetrics.emplace(mFont, mDevice);
+    mStale &= ~StaleFont;
+    mFontApplied = false;
+}
+
+void Graphics::prepareText()
+{
+    prepareStroke();
+    ensureFont();
+    if (!mFontApplied) {
+        mPainter->setFont(mFont);
+        mFontApplied = true;
+    }
+}
+
+QStringList Graphics::textLines(const QString& text, double wrapWidth, bool condense)
+{
+    ensureFont();
+    if (condense && wrapWidth > 0) {
+        QString oneLine = text;
+        oneLine.replace(lineEnds(), QStringLiteral(" "));
+        return { mMetrics->elidedText(oneLine, Qt::ElideRight, wrapWidth) };
+    }
+    const QStringList pieces = hasLineEnd(text) ? text.split(lineEnds()) : QStringList { text };
+    if (!(wrapWidth > 0))
+        return pieces;
+
+    QStringList lines;
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString& piece : pieces) {
+        if (piece.isEmpty()) {
+            lines.append(piece);
+            continue;
+        }
+        QTextLayout layout(piece, mFont, mDevice);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(wrapWidth);
+            QString part = piece.mid(line.textStart(), line.textLength());
+            chopTrailingSpaces(part);
+            lines.append(part);
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+void Graphics::DrawText(const QString& text, double x, double baselineY, double wrapWidth, bool condense)
+{
+    prepareText();
+    if (!(wrapWidth > 0) && !hasLineEnd(text)) {
+        mPainter->drawText(QPointF(x, baselineY), text);
+        return;
+    }
+    const double lineHeight = mMetrics->lineSpacing();
+    double y = baselineY;
+    for (const QString& line : textLines(text, wrapWidth, condense)) {
+        mPainter->drawText(QPointF(x, y), line);
+        y += lineHeight;
+    }
+}
+
+double Graphics::TextWidth(const QString& text)
+{
+    ensureFont();
+    if (!hasLineEnd(text))
+        return mMetrics->horizontalAdvance(text);
+    double widest = 0;
+    for (const QString& line : text.split(lineEnds()))
+        widest = std::max(widest, mMetrics->horizontalAdvance(line));
+    return widest;
+}
+
+double Graphics::TextHeight()
+{
+    ensureFont();
+    return mMetrics->lineSpacing();
+}
+
+double Graphics::TextHeight(const QString& text, double wrapWidth)
+{
+    return static_cast<double>(textLines(text, wrapWidth, false).size()) * TextHeight();
+}
+
+double Graphics::FontAscent()
+{
+    ensureFont();
+    return mMetrics->ascent();
+}
+
+} // namespace vk

@@ -1,0 +1,235 @@
+#include "platform/LineStreams.h"
+
+#include "platform/Exceptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
+#include <utility>
+
+namespace vk {
+
+namespace {
+
+constexpr qint64 chunkSize = 1 << 18; // bytes read from the device at a time
+constexpr qsizetype flushThreshold = 1 << 16; // bytes a writer holds back
+
+} // namespace
+
+LineReader::LineReader(QIODevice* device, QByteArrayView encoding)
+    : mDevice(device)
+    , mCodec(encoding)
+{
+}
+
+LineReader::LineReader(const QByteArray& bytes, QByteArrayView encoding)
+    : mCodec(encoding)
+    , mBuffer(bytes)
+    , mInputDone(true)
+{
+}
+
+LineReader LineReader::openFile(const QString& path, QByteArrayView encoding)
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw IOException(QStringLiteral("Cannot open %1 for reading: %2").arg(path, file->errorString()));
+    LineReader reader(file.get(), encoding);
+    reader.mOwnedDevice = std::move(file);
+    return reader;
+}
+
+LineReader::LineReader(LineReader&&) noexcept = default;
+LineReader& LineReader::operator=(LineReader&&) noexcept = default;
+LineReader::~LineReader() = default;
+
+void LineReader::setEncoding(QByteArrayView encoding)
+{
+    mCodec = TextCodec(encoding);
+}
+
+// Reads the next chunk of the device behind the unread bytes; false when the input is done.
+bool LineReader::fill()
+{
+    if (mInputDone)
+        return false;
+    // Drop what has been read once it is the larger part, so each byte moves a bounded number
+    // of times.
+    if (mPos > 0 && mPos >= mBuffer.size() / 2) {
+        mBuffer.remove(0, mPos);
+        mPos = 0;
+    }
+    const qsizetype used = mBuffer.size();
+    mBuffer.resize(used + chunkSize);
+    const qint64 got = mDevice->read(mBuffer.data() + used, chunkSize);
+    mBuffer.resize(used + std::max<qint64>(got, 0));
+    if (got < 0)
+        throw IOException(QStringLiteral("Cannot read the file: %1").arg(mDevice->errorString()));
+    if (got == 0)
+        mInputDone = true;
+    return got > 0;
+}
+
+void LineReader::skipByteOrderMark()
+{
+    if (!mAtStart)
+        return;
+    mAtStart = false;
+    while (mBuffer.size() - mPos < 3 && fill()) { }
+    if (mCodec.isUtf8() && QByteArrayView(mBuffer).sliced(mPos).startsWith("\xEF\xBB\xBF"))
+        mPos += 3;
+}
+
+QByteArrayView LineReader::nextLine()
+{
+    skipByteOrderMark();
+    qsizetype scanned = 0; // bytes after mPos known to hold no line end
+    for (;;) {
+        const char* start = mBuffer.constData() + mPos;
+        const qsizetype available = mBuffer.size() - mPos;
+        const char* from = start + scanned;
+        const size_t length = static_cast<size_t>(available - scanned);
+        const char* lf = static_cast<const char*>(std::memchr(from, '\n', length));
+        const char* cr = static_cast<const char*>(std::memchr(from, '\r', lf ? size_t(lf - from) : length));
+        const char* end = cr ? cr : lf;
+        if (end) {
+            const qsizetype lineLength = end - start;
+            // A CR that ends the bytes read so far may be the first half of a CR LF.
+            if (*end == '\r' && lineLength + 1 == available && !mInputDone) {
+                scanned = lineLength;
+                fill();
+                continue;
+            }
+            const bool crlf = *end == '\r' && lineLength + 1 < available && end[1] == '\n';
+            const QByteArrayView line(start, lineLength);
+            mPos += lineLength + (crlf ? 2 : 1);
+            return line;
+        }
+        scanned = available;
+        if (!fill()) {
+            const QByteArrayView line(start, available);
+            mPos = mBuffer.size();
+            return line;
+        }
+    }
+}
+
+QString LineReader::ReadLine()
+{
+    return mCodec.decode(nextLine());
+}
+
+QByteArray LineReader::ReadLineBytes()
+{
+    return nextLine().toByteArray();
+}
+
+QString LineReader::ReadAll()
+{
+    skipByteOrderMark();
+    while (fill()) { }
+    const QString rest = mCodec.decode(QByteArrayView(mBuffer).sliced(mPos));
+    mPos = mBuffer.size();
+    return rest;
+}
+
+bool LineReader::EndOfFile()
+{
+    skipByteOrderMark();
+    while (mPos >= mBuffer.size()) {
+        if (!fill())
+            return true;
+    }
+    return false;
+}
+
+LineWriter::LineWriter(QIODevice* device, QByteArrayView encoding)
+    : mDevice(device)
+    , mCodec(encoding)
+{
+}
+
+LineWriter LineWriter::createFile(const QString& path, QByteArrayView encoding)
+{
+    auto file = std::make_unique<QSaveFile>(path);
+    if (!file->open(QIODevice::WriteOnly))
+        throw IOException(QStringLiteral("Cannot create %1: %2").arg(path, file->errorString()));
+    LineWriter writer(file.get(), encoding);
+    writer.mFile = std::move(file);
+    return writer;
+}
+
+LineWriter::LineWriter(LineWriter&& other) noexcept
+    : mFile(std::move(other.mFile))
+    , mDevice(std::exchange(other.mDevice, nullptr))
+    , mCodec(std::move(other.mCodec))
+    , mBuffer(std::move(other.mBuffer))
+    , mFailure(std::move(other.mFailure))
+    , mCommitted(other.mCommitted)
+{
+}
+
+LineWriter::~LineWriter()
+{
+    // A QSaveFile destroyed without commit() throws its temporary file away.
+    if (mFile || !mDevice || !mFailure.isEmpty())
+        return;
+    try {
+        flush();
+    } catch (const IOException&) {
+        // Nothing can be reported from here; Commit() is the way to learn of a failure.
+    }
+}
+
+void LineWriter::Write(const QString& text)
+{
+    if (!mFailure.isEmpty())
+        fail(mFailure);
+    if (mCommitted && mFile)
+        fail(QStringLiteral("The file is already complete"));
+    mCodec.appendEncoded(mBuffer, text);
+    if (mBuffer.size() >= flushThreshold)
+        flush();
+}
+
+void LineWriter::WriteLine(const QString& text)
+{
+    Write(text);
+    mBuffer += "\r\n";
+}
+
+void LineWriter::flush()
+{
+    if (mBuffer.isEmpty())
+        return;
+    const qint64 written = mDevice->write(mBuffer);
+    if (written != mBuffer.size())
+        fail(QStringLiteral("Cannot write: %1").arg(mDevice->errorString()));
+    mBuffer.clear();
+}
+
+void LineWriter::fail(const QString& reason)
+{
+    mFailure = reason;
+    mBuffer.clear();
+    if (mFile)
+        mFile->cancelWriting();
+    throw IOException(reason);
+}
+
+void LineWriter::Commit()
+{
+    if (!mFailure.isEmpty())
+        fail(mFailure);
+    if (mCommitted && mFile)
+        return;
+    flush();
+    if (mFile) {
+        if (!mFile->commit())
+            fail(QStringLiteral("Cannot save %1: %2").arg(mFile->fileName(), mFile->errorString()));
+        mCommitted = true;
+    }
+}
+
+} // namespace vk

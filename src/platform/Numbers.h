@@ -1,0 +1,77 @@
+#pragma once
+
+// Numbers as text, with the framework's conversions.
+//
+// Str and Val are the locale-independent pair that every file uses: Str writes the shortest
+// text that reads back to the same double, Val reads the leading number of a text. CDbl and
+// Format are the locale-aware pair of what the user types and sees.
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <concepts>
+#include <cstdint>
+
+namespace vk {
+
+// The shortest text that Val reads back to the same double: "." as decimal mark, no grouping,
+// no "-0", whole values without a decimal part ("5"), an exponent where that is shorter
+// ("1e-07", "1e+22"); "NaN", "INF" and "-INF" for the values that are not finite.
+QString Str(double value);
+QString Str(int64_t value);
+template <std::integral I>
+requires(!std::same_as<I, int64_t> && !std::same_as<I, bool>) QString Str(I value)
+{
+    return Str(static_cast<int64_t>(value));
+}
+
+// The framework's Val: skips leading blanks and tabs, then reads the longest leading number -
+// an optional sign, digits with at most one ".", and an exponent (e or E, optional sign,
+// digits) - and gives 0 when the text does not begin with one ("12abc" gives 12, "abc" 0).
+// "&h", "&o" and "&b" mark hexadecimal, octal and binary whole numbers, read as 64-bit values
+// ("&hFFFFFFFFFFFFFFFF" is -1, as Hex writes it); "&c" marks a colour written RRGGBB or
+// RRGGBBAA, read as the colour value &hAARRGGBB. It also reads the words Str writes for
+// values that are not finite (NaN, INF, -INF, in any letter case). Never depends on the
+// locale, never throws; a number too large for a double reads as an infinity.
+double Val(QStringView text);
+inline double Val(const QString& text)
+{
+    return Val(QStringView(text));
+}
+
+// The locale-aware reading of what the user types: the whole text (blanks around it ignored)
+// as a number in the locale's notation, with its decimal mark and group separator. When the
+// whole text is not such a number, the longest leading number is taken, read either with the
+// locale's decimal mark or as Val reads it, whichever reads further: so "1,5" and "1.5" both
+// give 1.5 where the decimal mark is a comma, and "5," gives 5. Text that does not begin with a
+// number gives 0; the words of the values that are not finite read as with Val. Never throws.
+double CDbl(QStringView text, const QLocale& locale = QLocale());
+inline double CDbl(const QString& text, const QLocale& locale = QLocale())
+{
+    return CDbl(QStringView(text), locale);
+}
+
+// The framework's Format of a number with a pattern, in the locale's notation:
+//   #  a digit, shown only when significant      0  a digit, always shown
+//   .  the locale's decimal mark                  ,  digit grouping with the locale's separator
+//   -  a minus sign, only for negative values     +  a sign, always
+//   %  the value as per cent, and the sign "%"    e E  scientific notation ("0.00E+00")
+//   \x and "text"  literal text; any other character is copied
+//   ;  separates sections: positive;negative[;zero]. The negative section shows the magnitude
+//      with only the signs it spells out.
+// A single section with no sign place still shows "-" before a negative value. The value is
+// rounded half away from zero on its shortest decimal text, so 2.5 gives "3" with "#" and
+// 1.005 gives "1.01" with "0.00" (as the user reads the number). Follows the framework where
+// it keeps the decimal mark of "#.##" with no decimals to show ("5." for 5). Where the framework
+// would leave no digit before the decimal mark (0.5 with "#.##" as ".5", 0 as "."), one "0" is
+// written ("0.5", "0."), so that a number text never begins with a bare separator and 0 never
+// vanishes. A value that rounds to zero loses its minus sign. Values that are not finite give
+// Str's words. Digits are ASCII, the minus sign is "-". An empty pattern gives Str(value).
+QString Format(double value, const QString& pattern, const QLocale& locale = QLocale());
+
+// Upper-case hexadecimal digits without prefix or leading zeros ("FF"); a negative value gives
+// its 64-bit two's complement ("FFFFFFFFFFFFFFFF" for -1).
+QString Hex(int64_t value);
+
+} // namespace vk

@@ -1,0 +1,230 @@
+#include "platform/Picture.h"
+
+#include "platform/Exceptions.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QImageWriter>
+
+#include <climits>
+#include <cmath>
+#include <new>
+
+namespace vk {
+
+namespace {
+
+constexpr double InchesPerMeter = 1 / 0.0254;
+
+QImage::Format formatForDepth(int depth)
+{
+    return depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+}
+
+double validResolution(double dotsPerInch)
+{
+    if (!std::isfinite(dotsPerInch) || dotsPerInch <= 0)
+        throw InvalidArgumentException(QStringLiteral("A resolution must be above 0"));
+    return dotsPerInch;
+}
+
+QImage readPicture(QImageReader& reader)
+{
+    reader.setAutoTransform(true);
+    return reader.read();
+}
+
+} // namespace
+
+Picture::Picture(int64_t width, int64_t height, int depth)
+    : mDepth(depth)
+{
+    if (width < 1 || height < 1 || width > INT_MAX || height > INT_MAX)
+        throw InvalidArgumentException(
+            QStringLiteral("A picture of %1 x %2 pixels cannot be made").arg(width).arg(height));
+    mImage = QImage(static_cast<int>(width), static_cast<int>(height), formatForDepth(depth));
+    if (mImage.isNull())
+        throw OutOfMemoryException(
+            QStringLiteral("No memory for a picture of %1 x %2 pixels").arg(width).arg(height));
+    mImage.fill(depth == 32 ? Qt::transparent : Qt::white);
+}
+
+Picture::Picture(const QImage& image)
+{
+    const bool alpha = image.hasAlphaChannel();
+    mDepth = alpha ? 32 : 24;
+    mImage = image.convertToFormat(alpha ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    mImage.setDevicePixelRatio(1);
+    if (mImage.isNull() && !image.isNull())
+        throw OutOfMemoryException(QStringLiteral("No memory for a copy of the picture"));
+}
+
+Picture::~Picture() = default;
+
+std::shared_ptr<Picture> Picture::Create(int64_t width, int64_t height, int depth)
+{
+    try {
+        return std::make_shared<Picture>(width, height, depth);
+    } catch (const InvalidArgumentException&) {
+    } catch (const OutOfMemoryException&) {
+    } catch (const std::bad_alloc&) {
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Picture> Picture::Open(const QString& path)
+{
+    // Only regular files: reading a device or a pipe could block for ever.
+    if (!QFileInfo(path).isFile())
+        return nullptr;
+    QImageReader reader(path);
+    const QImage image = readPicture(reader);
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<Picture>(image);
+}
+
+std::shared_ptr<Picture> Picture::FromData(const QByteArray& data)
+{
+    QBuffer buffer;
+    buffer.setData(data);
+    QImageReader reader(&buffer);
+    const QImage image = readPicture(reader);
+    if (image.isNull())
+        return nullptr;
+    return std::make_shared<Picture>(image);
+}
+
+void Picture::SetHorizontalResolution(double dotsPerInch)
+{
+    mHorizontalResolution = validResolution(dotsPerInch);
+}
+
+void Picture::SetVerticalResolution(double dotsPerInch)
+{
+    mVerticalResolution = validResolution(dotsPerInch);
+}
+
+void Picture::SetTransparent(int64_t mode)
+{
+    mTransparent = mode;
+}
+
+vk::Graphics& Picture::Graphics()
+{
+    if (!mGraphics)
+        mGraphics = std::make_unique<vk::Graphics>(&mImage, vk::Graphics::Opening::OnDemand);
+    return *mGraphics;
+}
+
+void Picture::finishDrawing() const
+{
+    if (mGraphics && mGraphics->Suspend())
+        mWhiteTransparentStale = true;
+}
+
+const QImage& Picture::image() const
+{
+    finishDrawing();
+    return mImage;
+}
+
+const QImage& Picture::drawableImage() const
+{
+    finishDrawing();
+    if (mTransparent != 1)
+        return mImage;
+    if (mWhiteTransparentStale) {
+        mWhiteTransparent = mImage.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < mWhiteTransparent.height(); ++y) {
+            auto* pixel = reinterpret_cast<QRgb*>(mWhiteTransparent.scanLine(y));
+            for (int x = 0; x < mWhiteTransparent.width(); ++x)
+                if ((pixel[x] & 0xFFFFFFu) == 0xFFFFFFu)
+                    pixel[x] = 0;
+        }
+        mWhiteTransparentStale = false;
+    }
+    return mWhiteTransparent;
+}
+
+QPixmap Picture::toPixmap() const
+{
+    QPixmap pixmap = QPixmap::fromImage(drawableImage());
+    pixmap.setDevicePixelRatio(mHorizontalResolution / 72.0);
+    return pixmap;
+}
+
+std::shared_ptr<Picture> Picture::Clone() const
+{
+    auto copy = std::make_shared<Picture>(image().copy());
+    copy->mDepth = mDepth;
+    copy->mHorizontalResolution = mHorizontalResolution;
+    copy->mVerticalResolution = mVerticalResolution;
+    copy->mTransparent = mTransparent;
+    return copy;
+}
+
+QImage Picture::imageForFile() const
+{
+    QImage out = image();
+    out.setDotsPerMeterX(static_cast<int>(std::lround(mHorizontalResolution * InchesPerMeter)));
+    out.setDotsPerMeterY(static_cast<int>(std::lround(mVerticalResolution * InchesPerMeter)));
+    return out;
+}
+
+void Picture::Save(const QString& path, const QString& format) const
+{
+    QImageWriter writer(path, format.toLatin1());
+    if (!writer.write(imageForFile()))
+        throw IOException(
+            QStringLiteral("The picture could not be saved to %1: %2").arg(path, writer.errorString()));
+}
+
+QByteArray Picture::ToData(const QString& format, int quality) const
+{
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format.toLatin1());
+    writer.setQuality(quality);
+    if (!writer.write(imageForFile()))
+        return {};
+    return data;
+}
+
+// ---- Pixels
+
+namespace {
+
+void checkInside(const QImage& image, int64_t x, int64_t y)
+{
+    if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+        throw OutOfBoundsException(QStringLiteral("The pixel (%1, %2) lies outside the %3 x %4 picture")
+                                       .arg(x)
+                                       .arg(y)
+                                       .arg(image.width())
+                                       .arg(image.height()));
+}
+
+} // namespace
+
+Color RGBSurface::Pixel(int64_t x, int64_t y) const
+{
+    const QImage& image = mPicture->image();
+    checkInside(image, x, y);
+    return Color::fromQColor(image.pixelColor(static_cast<int>(x), static_cast<int>(y)));
+}
+
+void RGBSurface::SetPixel(int64_t x, int64_t y, Color color)
+{
+    mPicture->finishDrawing();
+    checkInside(mPicture->mImage, x, y);
+    QColor value = color.toQColor();
+    if (!mPicture->mImage.hasAlphaChannel())
+        value.setAlpha(255);
+    mPicture->mImage.setPixelColor(static_cast<int>(x), static_cast<int>(y), value);
+    mPicture->mWhiteTransparentStale = true;
+}
+
+} // namespace vk

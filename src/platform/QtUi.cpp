@@ -1,0 +1,160 @@
+// The user interface of the program: Qt's message box, file, folder and colour dialogs and the
+// system beep, each modal over the window the user is working in.
+
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QWidget>
+
+#include <memory>
+#include <utility>
+
+namespace vk {
+
+namespace {
+
+QWidget* dialogParent()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    return QApplication::activeWindow();
+}
+
+QMessageBox::Icon messageBoxIcon(MessageIcon icon)
+{
+    switch (icon) {
+    case MessageIcon::Note:
+        return QMessageBox::Information;
+    case MessageIcon::Caution:
+        return QMessageBox::Warning;
+    case MessageIcon::Stop:
+        return QMessageBox::Critical;
+    case MessageIcon::Question:
+        return QMessageBox::Question;
+    }
+    return QMessageBox::NoIcon;
+}
+
+// "Drawings (*.vrkd *.mvrkd);;Pictures (*.png)"; a filter without extensions takes any file.
+QString nameFilters(const QList<FileFilter>& filters)
+{
+    QStringList parts;
+    for (const FileFilter& filter : filters) {
+        QStringList patterns;
+        for (const QString& extension : filter.Extensions)
+            patterns.append(QStringLiteral("*.") + extension);
+        if (patterns.isEmpty())
+            patterns.append(QStringLiteral("*"));
+        parts.append(filter.Name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
+    }
+    return parts.join(QStringLiteral(";;"));
+}
+
+class QtUi final : public Ui {
+public:
+    MessageButton showMessage(const MessageDialog& dialog) override
+    {
+        QMessageBox box(
+            messageBoxIcon(dialog.Icon), dialog.Title, dialog.Message, QMessageBox::NoButton, dialogParent());
+        box.setTextFormat(Qt::PlainText);
+        box.setInformativeText(dialog.Explanation);
+        QPushButton* action = box.addButton(dialog.ActionCaption, QMessageBox::AcceptRole);
+        // Not a reject role: Escape must never pick the alternate answer ("Don't save").
+        QPushButton* alternate = dialog.AlternateCaption.isEmpty()
+            ? nullptr
+            : box.addButton(dialog.AlternateCaption, QMessageBox::DestructiveRole);
+        QPushButton* cancel = dialog.CancelCaption.isEmpty()
+            ? nullptr
+            : box.addButton(dialog.CancelCaption, QMessageBox::RejectRole);
+        box.setDefaultButton(action);
+        // Escape cancels; a box with a single button closes with it; with an action and an
+        // alternate button only, Escape and the close box do nothing.
+        if (cancel)
+            box.setEscapeButton(cancel);
+        else if (!alternate)
+            box.setEscapeButton(action);
+        box.exec();
+
+        QAbstractButton* clicked = box.clickedButton();
+        if (clicked && clicked == alternate)
+            return MessageButton::Alternate;
+        if (cancel && clicked != action)
+            return MessageButton::Cancel;
+        return MessageButton::Action;
+    }
+
+    QString openFile(
+        const QString& title, const QString& startFolder, const QList<FileFilter>& filters) override
+    {
+        return QFileDialog::getOpenFileName(dialogParent(), title, startFolder, nameFilters(filters));
+    }
+
+    QStringList openFiles(
+        const QString& title, const QString& startFolder, const QList<FileFilter>& filters) override
+    {
+        return QFileDialog::getOpenFileNames(dialogParent(), title, startFolder, nameFilters(filters));
+    }
+
+    // The dialog adds no extension: the program gives the file its extension itself.
+    QString saveFile(
+        const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters) override
+    {
+        return QFileDialog::getSaveFileName(dialogParent(), title, suggestedPath, nameFilters(filters));
+    }
+
+    QString selectFolder(const QString& title, const QString& startFolder) override
+    {
+        return QFileDialog::getExistingDirectory(dialogParent(), title, startFolder);
+    }
+
+    // The dialog chooses red, green and blue; the colour it gives is opaque.
+    bool selectColor(Color& colour, const QString& prompt) override
+    {
+        QColor start = colour.toQColor();
+        start.setAlpha(255);
+        const QColor chosen = QColorDialog::getColor(start, dialogParent(), prompt);
+        if (!chosen.isValid())
+            return false;
+        colour = Color(chosen.red(), chosen.green(), chosen.blue());
+        return true;
+    }
+
+    void beep() override { QApplication::beep(); }
+};
+
+struct UiSlot {
+    QtUi builtIn;
+    std::unique_ptr<Ui> installed;
+};
+
+UiSlot& uiSlot()
+{
+    static UiSlot slot;
+    return slot;
+}
+
+} // namespace
+
+void Ui::msgBox(const QString& text)
+{
+    MessageDialog dialog;
+    dialog.Message = text;
+    showMessage(dialog);
+}
+
+Ui& ui()
+{
+    UiSlot& slot = uiSlot();
+    return slot.installed ? *slot.installed : slot.builtIn;
+}
+
+std::unique_ptr<Ui> setUi(std::unique_ptr<Ui> replacement)
+{
+    return std::exchange(uiSlot().installed, std::move(replacement));
+}
+
+} // namespace vk

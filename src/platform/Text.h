@@ -1,0 +1,84 @@
+#pragma once
+
+// The framework's text functions on QString.
+//
+// Positions are counted from 1 where the framework counts them so (Mid, InStr, NthField), and
+// 0 means "not found". Searching, replacing and field separators ignore letter case, as the
+// framework's text functions do, and so does text equality (textEquals, CompareText): the
+// framework's "=" on texts ignores case. Lengths and positions count UTF-16 code units, which
+// are the characters for every text outside the rare supplementary planes. Arguments are
+// QString so that plain literals ("//") can be passed.
+
+#include "platform/Array.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vk {
+
+// The line end of every file the program writes: CR LF.
+inline constexpr QLatin1StringView EndOfLine { "\r\n" };
+
+int64_t Len(const QString& text);
+
+// The first / last `count` characters: none for count <= 0, the whole text when it is shorter.
+QString Left(const QString& text, int64_t count);
+QString Right(const QString& text, int64_t count);
+
+// The characters from position `start` (1 = the first) on, at most `length` of them; a
+// negative length takes the rest of the text. A start below 1 counts as 1.
+QString Mid(const QString& text, int64_t start, int64_t length = -1);
+
+// Whitespace (blanks, tabs, line ends, no-break spaces) removed from both ends / the start /
+// the end.
+QString Trim(const QString& text);
+QString LTrim(const QString& text);
+QString RTrim(const QString& text);
+
+// Position (from 1) of the first occurrence of `find` at or after position `start`, letter case
+// ignored; 0 when there is none or when `find` is empty.
+int64_t InStr(const QString& source, const QString& find);
+int64_t InStr(int64_t start, const QString& source, const QString& find);
+
+// Every occurrence / the first occurrence of `find` replaced, letter case ignored. The scan
+// goes on after each inserted replacement, so a replacement is never searched again. An empty
+// `find` leaves the text unchanged.
+QString ReplaceAll(const QString& source, const QString& find, const QString& replacement);
+QString Replace(const QString& source, const QString& find, const QString& replacement);
+
+// Fields separated by `separator` (letter case ignored), counted from 1: field n is the text
+// between the (n-1)-th and the n-th separator, two adjacent separators enclose an empty field,
+// and a field beyond the last, or n < 1, is empty. CountFields is one more than the number of
+// separators, so an empty text has one (empty) field. An empty separator never matches: the
+// whole text is field 1.
+QString NthField(const QString& source, const QString& separator, int64_t n);
+int64_t CountFields(const QString& source, const QString& separator);
+
+// All the fields at once, element 0 being field 1; always CountFields elements.
+Array<QString> Split(const QString& source, const QString& separator);
+// The elements joined with the separator between them (none before the first or after the
+// last).
+QString Join(const Array<QString>& items, const QString& separator);
+
+// The framework's text equality and order: letter case ignored. CompareText gives -1, 0 or 1.
+bool textEquals(const QString& a, const QString& b);
+int CompareText(const QString& a, const QString& b);
+
+// The framework's StrComp: mode 0 compares the character codes exactly, any other mode ignores
+// letter case. Gives -1, 0 or 1.
+int StrComp(const QString& a, const QString& b, int mode);
+
+QString Uppercase(const QString& text);
+QString Lowercase(const QString& text);
+// The first letter of each word in upper case and its other letters in lower case; a word is a
+// run of letters, digits and apostrophes inside letters. Keeps the number of characters.
+QString Titlecase(const QString& text);
+
+// The text of one character given its Unicode code point (a supplementary code point gives a
+// surrogate pair); an invalid code point gives the empty text.
+QString Chr(int64_t codePoint);
+// The code point of the first character; 0 for an empty text.
+int64_t Asc(const QString& text);
+
+} // namespace vk

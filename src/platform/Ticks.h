@@ -1,0 +1,12 @@
+#pragma once
+
+// The framework's tick counter: sixtieths of a second since the program started. Monotonic,
+// unaffected by changes of the system clock.
+
+#include <cstdint>
+
+namespace vk {
+
+int64_t Ticks();
+
+} // namespace vk

@@ -1,0 +1,123 @@
+#include "platform/Timer.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/EventHold.h"
+#include "platform/Exceptions.h"
+
+#include <QTimer>
+
+#include <algorithm>
+#include <limits>
+
+namespace vk {
+
+Timer::Timer(QString tag, std::function<void()> action)
+    : mTag(std::move(tag))
+    , mAction(std::move(action))
+    , mTimer(std::make_unique<QTimer>())
+{
+    mTimer->setTimerType(Qt::PreciseTimer);
+    mTimer->setInterval(static_cast<int>(mPeriod));
+    QObject::connect(mTimer.get(), &QTimer::timeout, mTimer.get(), [this] {
+        const QString tag = mTag;
+        guardEvent(tag, [this] { timedOut(); });
+    });
+}
+
+Timer::~Timer() = default;
+
+void Timer::setRunMode(int mode)
+{
+    if (mode != Off && mode != Single && mode != Multiple)
+        throw InvalidArgumentException(QStringLiteral("Timer run mode %1 does not exist").arg(mode));
+    mArmedMode = mode;
+    if (mode == mRunMode)
+        return;
+    const bool wasOff = mRunMode == Off;
+    mRunMode = mode;
+    if (mode == Off) {
+        stop();
+        return;
+    }
+    // Switching between single and multiple keeps the count that runs.
+    mTimer->setSingleShot(mode == Single);
+    if (wasOff && mEnabled)
+        start();
+}
+
+void Timer::setPeriod(int64_t milliseconds)
+{
+    mPeriod = std::clamp<int64_t>(milliseconds, 0, std::numeric_limits<int>::max());
+    mTimer->setInterval(static_cast<int>(mPeriod)); // restarts a running count
+}
+
+void Timer::setEnabled(bool enabled)
+{
+    if (enabled == mEnabled)
+        return;
+    mEnabled = enabled;
+    if (!enabled)
+        stop();
+    else if (mRunMode != Off)
+        start();
+}
+
+void Timer::Reset()
+{
+    if (mRunMode == Off && mArmedMode == Single)
+        mRunMode = Single;
+    if (mRunMode == Off || !mEnabled)
+        return;
+    mTimer->setSingleShot(mRunMode == Single);
+    start();
+}
+
+bool Timer::isActive() const
+{
+    return mTimer->isActive();
+}
+
+void Timer::start()
+{
+    mFirePending = false;
+    mTimer->start();
+}
+
+void Timer::stop()
+{
+    mFirePending = false;
+    mTimer->stop();
+}
+
+void Timer::timedOut()
+{
+    if (!eventsHeld()) {
+        fire();
+        return;
+    }
+    // Firings during a hold fold into one, run when the hold is over; switching the timer off
+    // or restarting it in the meantime cancels that run.
+    if (mFirePending)
+        return;
+    mFirePending = true;
+    runAfterHold(mTimer.get(), [this] {
+        if (mFirePending)
+            fire();
+    });
+}
+
+void Timer::fire()
+{
+    mFirePending = false;
+    if (mRunMode == Off || !mEnabled)
+        return;
+    if (mRunMode == Single)
+        mRunMode = Off;
+    // The action may destroy this timer (its window closes): nothing here is touched after it.
+    const QString tag = mTag;
+    const std::function<void()> action = mAction;
+    if (action)
+        guardEvent(tag, action);
+}
+
+} // namespace vk

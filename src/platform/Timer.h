@@ -1,0 +1,74 @@
+#pragma once
+
+// A timer in the framework's style.
+//
+// RunMode 0 is off, 1 fires once, 2 fires every Period milliseconds. Setting the run mode to 1
+// or 2 starts an enabled timer that is off; setting it to the mode it already runs in changes
+// nothing (Reset restarts the count). A single timer turns its run mode back to 0 just before
+// its action runs, so the action may start it again.
+//
+// Reset restarts the count from zero. It also re-arms a single timer that has fired, which
+// then fires once more a period later; a timer switched off by setting its run mode to 0 stays
+// off. A disabled timer keeps its run mode but does not count; enabling it starts the count
+// anew.
+//
+// The action runs through vk::guardEvent with the tag given at construction. While the
+// user-cancel test runs the event queue (see EventHold.h) the action waits, and runs once the
+// program is back in its event loop.
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QTimer;
+
+namespace vk {
+
+class Timer {
+public:
+    static constexpr int Off = 0;
+    static constexpr int Single = 1;
+    static constexpr int Multiple = 2;
+
+    explicit Timer(QString tag, std::function<void()> action = {});
+    ~Timer();
+    Timer(const Timer&) = delete;
+    Timer& operator=(const Timer&) = delete;
+
+    void setAction(std::function<void()> action) { mAction = std::move(action); }
+
+    int RunMode() const { return mRunMode; }
+    // Raises InvalidArgumentException for a mode other than 0, 1 or 2.
+    void setRunMode(int mode);
+
+    int64_t Period() const { return mPeriod; }
+    // Milliseconds; a negative period counts as 0. A running count restarts with the new period.
+    void setPeriod(int64_t milliseconds);
+
+    bool Enabled() const { return mEnabled; }
+    void setEnabled(bool enabled);
+
+    void Reset();
+
+    // Whether the count is running now.
+    bool isActive() const;
+
+private:
+    void start();
+    void stop();
+    void timedOut();
+    void fire();
+
+    QString mTag;
+    std::function<void()> mAction;
+    std::unique_ptr<QTimer> mTimer;
+    int mRunMode = Off;
+    int mArmedMode = Off; // the mode Reset restarts: the last one set, kept when a single timer fires
+    int64_t mPeriod = 1000;
+    bool mEnabled = true;
+    bool mFirePending = false; // the action waits for the end of an event hold
+};
+
+} // namespace vk

@@ -1,0 +1,64 @@
+#include "platform/UserFolders.h"
+
+#include "platform/Exceptions.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vk {
+
+namespace {
+
+FileRef standardFolder(QStandardPaths::StandardLocation location)
+{
+    return FileRef(QStandardPaths::writableLocation(location));
+}
+
+} // namespace
+
+FileRef applicationDataFolder()
+{
+    return standardFolder(QStandardPaths::GenericDataLocation);
+}
+
+FileRef userDataFolder()
+{
+    const FileRef folder = applicationDataFolder().Child(QStringLiteral("Vorkanda"));
+    if (folder.isValid())
+        QDir().mkpath(folder.NativePath());
+    return folder;
+}
+
+FileRef preferencesFolder()
+{
+    return standardFolder(QStandardPaths::GenericConfigLocation);
+}
+
+FileRef documentsFolder()
+{
+    return standardFolder(QStandardPaths::DocumentsLocation);
+}
+
+FileRef temporaryFolder()
+{
+    // Destroyed after main returns, which removes the folder and what it holds.
+    static std::unique_ptr<QTemporaryDir> folder;
+    if (!folder) {
+        auto made = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/Vorkanda-XXXXXX"));
+        if (!made->isValid())
+            throw IOException(QStringLiteral("Could not create a temporary folder: ") + made->errorString());
+        folder = std::move(made);
+    }
+    return FileRef(folder->path());
+}
+
+FileRef applicationFolder()
+{
+    return FileRef(QCoreApplication::applicationDirPath());
+}
+
+} // namespace vk

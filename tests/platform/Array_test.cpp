@@ -1,0 +1,165 @@
+#include "platform/Array.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <memory>
+#include <vector>
+
+using vk::Array;
+
+namespace {
+
+template <class T> std::vector<T> values(const Array<T>& a)
+{
+    return std::vector<T>(a.begin(), a.end());
+}
+
+} // namespace
+
+TEST(Array, ConstructionByLastIndex)
+{
+    EXPECT_EQ(Array<double>(5).Count(), 6);
+    EXPECT_EQ(values(Array<double>(2)), (std::vector<double> { 0, 0, 0 }));
+    EXPECT_EQ(Array<int64_t>(-1).LastIndex(), -1);
+    EXPECT_EQ(Array<QString>().LastIndex(), -1);
+    EXPECT_EQ(values(Array<int64_t> { 5 }), std::vector<int64_t> { 5 });
+    EXPECT_THROW(Array<double>(-2), vk::OutOfBoundsException);
+}
+
+TEST(Array, CopiesShareStorageAndCloneDoesNot)
+{
+    Array<double> a { 1, 2, 3 };
+    Array<double> holder = a;
+    a(0) = 10;
+    a.Append(4);
+    EXPECT_EQ(values(holder), (std::vector<double> { 10, 2, 3, 4 }));
+
+    Array<double> copy = a.Clone();
+    copy(1) = 20;
+    copy.RemoveAll();
+    EXPECT_EQ(values(a), (std::vector<double> { 10, 2, 3, 4 }));
+
+    // Shared elements stay shared in a clone.
+    Array<std::shared_ptr<int>> objects { std::make_shared<int>(1) };
+    Array<std::shared_ptr<int>> shallow = objects.Clone();
+    *shallow(0) = 7;
+    EXPECT_EQ(*objects(0), 7);
+}
+
+TEST(Array, CheckedAccessThrowsOutsideTheBounds)
+{
+    Array<double> a { 1, 2, 3 };
+    const Array<double>& constant = a;
+    for (int64_t index : { int64_t(-1), int64_t(3), int64_t(4), std::numeric_limits<int64_t>::min(),
+             std::numeric_limits<int64_t>::max() }) {
+        SCOPED_TRACE(index);
+        EXPECT_THROW(a(index), vk::OutOfBoundsException);
+        EXPECT_THROW(constant(index), vk::OutOfBoundsException);
+        EXPECT_THROW(a.Remove(index), vk::OutOfBoundsException);
+    }
+    EXPECT_THROW(a.Insert(4, 0), vk::OutOfBoundsException);
+    EXPECT_THROW(a.Insert(-1, 0), vk::OutOfBoundsException);
+    EXPECT_THROW(Array<double>().Pop(), vk::OutOfBoundsException);
+    EXPECT_EQ(values(a), (std::vector<double> { 1, 2, 3 }));
+}
+
+TEST(Array, ResizeKeepsTheLeadingValues)
+{
+    Array<QString> a { "a", "b", "c" };
+    a.ResizeTo(1);
+    EXPECT_EQ(values(a), (std::vector<QString> { "a", "b" }));
+    a.ResizeTo(3);
+    EXPECT_EQ(values(a), (std::vector<QString> { "a", "b", "", "" }));
+    a.ResizeTo(-1);
+    EXPECT_EQ(a.Count(), 0);
+    EXPECT_THROW(a.ResizeTo(-2), vk::OutOfBoundsException);
+}
+
+TEST(Array, InsertRemovePop)
+{
+    Array<int64_t> a { 1, 2, 3 };
+    a.Insert(0, 0);
+    a.Insert(4, 4); // at Count: appends
+    a.Insert(2, 9);
+    EXPECT_EQ(values(a), (std::vector<int64_t> { 0, 1, 9, 2, 3, 4 }));
+    a.Remove(2);
+    a.Remove(0);
+    EXPECT_EQ(a.Pop(), 4);
+    EXPECT_EQ(values(a), (std::vector<int64_t> { 1, 2, 3 }));
+    a.Add(5);
+    EXPECT_EQ(a(a.LastIndex()), 5);
+}
+
+TEST(Array, AppendingAnElementOfTheSameArrayWhileItGrows)
+{
+    Array<QString> a { QStringLiteral("first element, long enough to live on the heap") };
+    for (int i = 0; i < 100; ++i)
+        a.Append(a(0));
+    a.Insert(0, a(a.LastIndex()));
+    EXPECT_EQ(a.Count(), 102);
+    EXPECT_EQ(a(101), a(0));
+}
+
+TEST(Array, IndexOf)
+{
+    Array<QString> names { "Layer", "Top", "layer" };
+    EXPECT_EQ(names.IndexOf("LAYER"), 0); // texts compare without regard to case
+    EXPECT_EQ(names.IndexOf("layer", 1), 2);
+    EXPECT_EQ(names.IndexOf("none"), -1);
+    EXPECT_EQ(names.IndexOf("Top", 5), -1);
+    EXPECT_EQ(names.IndexOf("Top", -3), 1);
+
+    auto shared = std::make_shared<int>(1);
+    Array<std::shared_ptr<int>> objects { std::make_shared<int>(1), shared };
+    EXPECT_EQ(objects.IndexOf(shared), 1); // by identity, not by value
+}
+
+TEST(Array, Sort)
+{
+    Array<QString> names { "CompositeLine2", "b", "CompositeLine10", "B", "a" };
+    names.Sort();
+    EXPECT_EQ(values(names), (std::vector<QString> { "a", "b", "B", "CompositeLine10", "CompositeLine2" }));
+
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    Array<double> numbers { 3, nan, -1, 2, nan, 0 };
+    numbers.Sort();
+    EXPECT_EQ(values(numbers).at(0), -1);
+    EXPECT_EQ(values(numbers).at(3), 3);
+    EXPECT_TRUE(std::isnan(numbers(4)) && std::isnan(numbers(5)));
+
+    Array<int64_t> ints { 1, 3, 2 };
+    ints.Sort([](int64_t a, int64_t b) { return a > b; });
+    EXPECT_EQ(values(ints), (std::vector<int64_t> { 3, 2, 1 }));
+}
+
+TEST(Array, NilArrayThrowsOnEveryAccess)
+{
+    Array<double> nil = Array<double>::Nil();
+    EXPECT_TRUE(nil.isNil());
+    EXPECT_FALSE(Array<double>().isNil());
+    EXPECT_TRUE(nil.Clone().isNil());
+    EXPECT_THROW(nil(0), vk::NilObjectException);
+    EXPECT_THROW(nil.Count(), vk::NilObjectException);
+    EXPECT_THROW(nil.LastIndex(), vk::NilObjectException);
+    EXPECT_THROW(nil.Append(1), vk::NilObjectException);
+    EXPECT_THROW(nil.ResizeTo(2), vk::NilObjectException);
+    EXPECT_THROW(nil.Pop(), vk::NilObjectException);
+    EXPECT_THROW(nil.begin(), vk::NilObjectException);
+    Array<double> holder = nil;
+    EXPECT_TRUE(holder.isNil());
+    EXPECT_TRUE(holder.sharesStorageWith(nil));
+}
+
+TEST(Array, BooleanElementsAreRealReferences)
+{
+    Array<bool> flags(39);
+    bool& tenth = flags(10);
+    tenth = true;
+    EXPECT_TRUE(flags(10));
+    EXPECT_EQ(flags.data()[10], true);
+    int set = 0;
+    for (bool flag : flags)
+        set += flag;
+    EXPECT_EQ(set, 1);
+}

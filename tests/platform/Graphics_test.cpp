@@ -1,0 +1,549 @@
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/GraphicsPath.h"
+#include "platform/Picture.h"
+
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+#include <vector>
+
+using vk::Array;
+using vk::Color;
+using vk::Graphics;
+
+namespace {
+
+int alphaAt(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y));
+}
+
+bool inked(const QImage& image, int x, int y)
+{
+    return alphaAt(image, x, y) > 40;
+}
+
+struct InkRun {
+    bool ink;
+    int length;
+    bool operator==(const InkRun&) const = default;
+};
+
+// The inked and empty runs along a row, the partial runs at both ends left out.
+std::vector<InkRun> runsAlongRow(const QImage& image, int y)
+{
+    std::vector<InkRun> runs;
+    InkRun run { inked(image, 0, y), 0 };
+    for (int x = 0; x < image.width(); ++x) {
+        if (inked(image, x, y) == run.ink) {
+            ++run.length;
+            continue;
+        }
+        runs.push_back(run);
+        run = { !run.ink, 1 };
+    }
+    if (!runs.empty())
+        runs.erase(runs.begin());
+    return runs;
+}
+
+// Rows of a column that hold ink.
+std::vector<int> inkedRows(const QImage& image, int x)
+{
+    std::vector<int> rows;
+    for (int y = 0; y < image.height(); ++y)
+        if (inked(image, x, y))
+            rows.push_back(y);
+    return rows;
+}
+
+// A transparent 100 x 100 image and a graphics context drawing on it.
+class GraphicsTest : public ::testing::Test {
+protected:
+    GraphicsTest()
+        : image(100, 100, QImage::Format_ARGB32_Premultiplied)
+    {
+        image.fill(Qt::transparent);
+        g = std::make_unique<Graphics>(&image);
+    }
+
+    const QImage& finished()
+    {
+        g->Close();
+        return image;
+    }
+
+    QImage image;
+    std::unique_ptr<Graphics> g;
+};
+
+TEST_F(GraphicsTest, DrawingColorAlphaCountsFromOpaqueToInvisible)
+{
+    const struct {
+        int alpha;
+        int expectedAlpha;
+    } cases[] = { { 0, 255 }, { 255, 0 }, { 127, 128 } };
+    int x = 0;
+    for (const auto& c : cases) {
+        g->SetDrawingColor(Color(255, 0, 0, c.alpha));
+        g->FillRectangle(x, 0, 10, 10);
+        x += 10;
+    }
+    finished();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(alphaAt(image, i * 10 + 5, 5), cases[i].expectedAlpha, 2) << "alpha " << cases[i].alpha;
+}
+
+TEST_F(GraphicsTest, TransparencyDimsOnTopOfTheColourAndIsSavedWithTheState)
+{
+    g->SetDrawingColor(Color(0, 0, 255, 127));
+    g->SaveState();
+    g->SetTransparency(50);
+    g->FillRectangle(0, 0, 10, 10);
+    g->RestoreState();
+    EXPECT_EQ(g->Transparency(), 0);
+    g->FillRectangle(20, 0, 10, 10);
+    finished();
+    EXPECT_NEAR(alphaAt(image, 5, 5), 64, 2);
+    EXPECT_NEAR(alphaAt(image, 25, 5), 128, 2);
+}
+
+TEST_F(GraphicsTest, PenSizeZeroIsOneDevicePixelWhateverTheScale)
+{
+    g->Scale(3, 3);
+    g->SetPenSize(0);
+    g->DrawLine(0, 10.5 / 3, 15, 10.5 / 3); // device row 10
+    g->SetPenSize(1);
+    g->DrawLine(20, 10.5 / 3, 30, 10.5 / 3); // three device rows round row 10
+    finished();
+    EXPECT_EQ(inkedRows(image, 20), std::vector<int>({ 10 }));
+    EXPECT_EQ(inkedRows(image, 75), std::vector<int>({ 9, 10, 11 }));
+}
+
+TEST_F(GraphicsTest, LineDashCountsInPenWidths)
+{
+    // The drawing objects hand over their pattern divided by the pen width: a 10-unit dash
+    // pattern drawn with pen 2 arrives as {5, 5} and must come out as 10-pixel dashes.
+    const struct {
+        double penSize;
+        Array<double> dash;
+        int dashLength;
+        int gapLength;
+    } cases[] = {
+        { 2, { 5, 5 }, 10, 10 }, { 1, { 10, 10 }, 10, 10 }, { 3, { 2, 1 }, 6, 3 },
+        { 0.5, { 20, 20 }, 10, 10 }, // thinner than a pixel, where Qt would count whole pixels
+        { 0, { 8, 8 }, 8, 8 }, // the one-pixel pen counts in pixels
+        { 1, { 4 }, 4, 4 }, // an odd pattern repeats
+    };
+    int row = 5;
+    for (const auto& c : cases) {
+        g->SetPenSize(c.penSize);
+        g->SetLineDash(c.dash);
+        g->DrawLine(0, row + 0.5, 100, row + 0.5);
+        row += 10;
+    }
+    finished();
+    row = 5;
+    for (const auto& c : cases) {
+        const std::vector<InkRun> runs = runsAlongRow(image, row);
+        EXPECT_GE(runs.size(), 4u) << "pen " << c.penSize;
+        for (const InkRun& run : runs)
+            EXPECT_EQ(run.length, run.ink ? c.dashLength : c.gapLength) << "pen " << c.penSize;
+        row += 10;
+    }
+}
+
+TEST_F(GraphicsTest, NilEmptyOrZeroDashDrawsSolid)
+{
+    const Array<double> solids[] = { Array<double>::Nil(), Array<double>(), Array<double> { 0, 0 } };
+    g->SetPenSize(1);
+    int row = 10;
+    for (const auto& dash : solids) {
+        g->SetLineDash({ 3, 3 });
+        g->SetLineDash(dash);
+        g->DrawLine(0, row + 0.5, 100, row + 0.5);
+        row += 10;
+    }
+    finished();
+    for (int y = 10; y < row; y += 10)
+        EXPECT_TRUE(runsAlongRow(image, y).empty()) << "row " << y;
+}
+
+TEST_F(GraphicsTest, LineCapsAreButtRoundAndSquare)
+{
+    const struct {
+        Graphics::LineCapTypes cap;
+        bool beyondEnd;
+        bool cornerBeyondEnd;
+    } cases[] = {
+        { Graphics::LineCapTypes::Butt, false, false },
+        { Graphics::LineCapTypes::Round, true, false },
+        { Graphics::LineCapTypes::Square, true, true },
+    };
+    g->SetPenSize(10);
+    for (int i = 0; i < 3; ++i) {
+        g->SetLineCap(cases[i].cap);
+        g->DrawLine(20, 15 + 30 * i, 80, 15 + 30 * i);
+    }
+    finished();
+    for (int i = 0; i < 3; ++i) {
+        const int y = 15 + 30 * i;
+        EXPECT_EQ(inked(image, 17, y), cases[i].beyondEnd) << "cap " << i;
+        EXPECT_EQ(inked(image, 15, y - 4), cases[i].cornerBeyondEnd) << "cap " << i;
+    }
+}
+
+TEST_F(GraphicsTest, PolygonsReadTheirPointsFromElementOne)
+{
+    g->SetAntiAliased(false);
+    // Element 0 is ignored; the last, unpaired value is too.
+    g->FillPolygon(Array<double> { 999, 10, 10, 90, 10, 50, 50, 7 });
+    g->SetDrawingColor(Color(255, 0, 0));
+    g->DrawPolygon(Array<double> { -1, 10, 60, 90, 60, 50, 95 });
+    finished();
+    EXPECT_TRUE(inked(image, 50, 30));
+    EXPECT_TRUE(inked(image, 86, 12));
+    EXPECT_FALSE(inked(image, 50, 55));
+    EXPECT_FALSE(inked(image, 5, 5));
+    // The outline is closed: the edge back from (50, 95) to (10, 60) is drawn.
+    EXPECT_EQ(qRed(image.pixel(30, 77)), 255);
+    EXPECT_FALSE(inked(image, 50, 75)); // and not filled
+}
+
+TEST_F(GraphicsTest, PolygonFromNilArrayRaises)
+{
+    EXPECT_THROW(g->FillPolygon(Array<double>::Nil()), vk::NilObjectException);
+}
+
+TEST_F(GraphicsTest, OutlinesOfBoxesLieInsideTheBox)
+{
+    g->SetAntiAliased(false);
+    g->SetPenSize(2);
+    g->DrawRectangle(10, 10, 20, 20);
+    g->DrawOval(40, 10, 20, 20);
+    g->SetPenSize(1);
+    g->DrawRectangle(0, 0, 100, 100); // a frame round the whole surface stays visible
+    finished();
+    EXPECT_FALSE(inked(image, 9, 20));
+    EXPECT_TRUE(inked(image, 10, 20));
+    EXPECT_TRUE(inked(image, 11, 20));
+    EXPECT_FALSE(inked(image, 12, 20));
+    EXPECT_TRUE(inked(image, 29, 20));
+    EXPECT_FALSE(inked(image, 30, 20));
+    EXPECT_TRUE(inked(image, 40, 20));
+    EXPECT_TRUE(inked(image, 59, 20));
+    EXPECT_FALSE(inked(image, 60, 20));
+    EXPECT_TRUE(inked(image, 99, 50));
+    EXPECT_TRUE(inked(image, 50, 99));
+}
+
+TEST_F(GraphicsTest, BoxSmallerThanThePenIsFilled)
+{
+    g->SetPenSize(10);
+    g->DrawRectangle(20, 20, 6, 6);
+    finished();
+    EXPECT_TRUE(inked(image, 23, 23));
+    EXPECT_FALSE(inked(image, 27, 23));
+}
+
+TEST_F(GraphicsTest, RoundRectangleTakesTheWidthOfItsCornerArcs)
+{
+    g->FillRoundRectangle(0, 40, 100, 20, 20, 20); // arcs as high as the box: round ends
+    finished();
+    EXPECT_FALSE(inked(image, 1, 41));
+    EXPECT_TRUE(inked(image, 1, 50));
+    EXPECT_TRUE(inked(image, 50, 41));
+}
+
+TEST_F(GraphicsTest, TextSitsOnItsBaseline)
+{
+    g->SetFontName(QStringLiteral("DejaVu Sans"));
+    g->SetFontSize(20);
+    g->DrawText(QStringLiteral("H"), 10, 50);
+    g->DrawText(QStringLiteral("g"), 60, 50);
+    const double ascent = g->FontAscent();
+    finished();
+    const std::vector<int> rows = inkedRows(image, 12);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back(), 49);
+    EXPECT_GE(rows.front(), 50 - ascent);
+    EXPECT_NEAR(rows.front(), 50 - 0.73 * 20, 1.5); // the cap height of the font
+    bool descends = false;
+    for (int x = 60; x < 75; ++x)
+        descends = descends || inked(image, x, 53);
+    EXPECT_TRUE(descends);
+}
+
+TEST_F(GraphicsTest, FontSizeCountsInUnitsOfTheSurface)
+{
+    g->SetFontName(QStringLiteral("DejaVu Sans"));
+    g->SetFontSize(20);
+    const double ascent20 = g->FontAscent();
+    const double width20 = g->TextWidth(QStringLiteral("Vorkanda"));
+    EXPECT_NEAR(ascent20, 0.928 * 20, 1);
+    g->SetFontSize(40);
+    EXPECT_NEAR(g->FontAscent(), 2 * ascent20, 0.1);
+
+    // The same size on a surface of another resolution.
+    QImage print(10, 10, QImage::Format_ARGB32_Premultiplied);
+    print.setDotsPerMeterX(11811); // 300 dots per inch
+    print.setDotsPerMeterY(11811);
+    Graphics other(&print);
+    other.SetFontName(QStringLiteral("DejaVu Sans"));
+    other.SetFontSize(20);
+    EXPECT_NEAR(other.TextWidth(QStringLiteral("Vorkanda")), width20, 0.01);
+    other.SetFontUnit(Graphics::FontUnits::Inch);
+    other.SetFontSize(1);
+    EXPECT_NEAR(other.FontAscent(), 0.928 * 72, 1);
+}
+
+TEST_F(GraphicsTest, TextWrapsAtTheWrapWidthOneLineHeightApart)
+{
+    g->SetFontName(QStringLiteral("DejaVu Sans"));
+    g->SetFontSize(12);
+    const QString text = QStringLiteral("aaa bbb ccc");
+    const double wrap = g->TextWidth(QStringLiteral("aaa bbb")) + 1;
+    const double lineHeight = g->TextHeight();
+    EXPECT_DOUBLE_EQ(g->TextHeight(text, wrap), 2 * lineHeight);
+    EXPECT_DOUBLE_EQ(g->TextHeight(text, 0), lineHeight);
+    EXPECT_DOUBLE_EQ(g->TextHeight(QStringLiteral("a\r\nb\rc"), 0), 3 * lineHeight);
+    EXPECT_DOUBLE_EQ(g->TextWidth(QStringLiteral("aaa\nbbb ccc")), g->TextWidth(QStringLiteral("bbb ccc")));
+
+    g->DrawText(text, 0, 20, wrap);
+    g->DrawText(QStringLiteral("a long line that must be cut short"), 0, 80, 50, true);
+    finished();
+    auto rowHasInk = [&](int y, int fromX, int toX) {
+        for (int x = fromX; x < toX; ++x)
+            if (inked(image, x, y))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(rowHasInk(18, 0, 100));
+    EXPECT_TRUE(rowHasInk(static_cast<int>(18 + lineHeight), 0, 100));
+    EXPECT_FALSE(rowHasInk(static_cast<int>(18 + 2 * lineHeight), 0, 100));
+    EXPECT_TRUE(rowHasInk(78, 0, 50));
+    EXPECT_FALSE(rowHasInk(78, 51, 100));
+    EXPECT_FALSE(rowHasInk(static_cast<int>(78 + lineHeight), 0, 100));
+}
+
+TEST_F(GraphicsTest, DrawPictureScalesTheSourceRectangle)
+{
+    vk::Picture picture(4, 4);
+    auto surface = picture.RGBSurface();
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 4; ++x)
+            surface.SetPixel(x, y, x < 2 ? Color(255, 0, 0) : Color(0, 0, 255));
+    g->SetAntiAliased(false);
+    g->DrawPicture(picture, 10, 10, 40, 40, 2, 0, 2, 4); // the blue half, ten times as large
+    g->DrawPicture(picture, 60, 60); // whole, at its own size
+    finished();
+    EXPECT_EQ(image.pixel(11, 11), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(48, 48), qRgb(0, 0, 255));
+    EXPECT_FALSE(inked(image, 51, 30));
+    EXPECT_EQ(image.pixel(61, 61), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(63, 63), qRgb(0, 0, 255));
+    EXPECT_FALSE(inked(image, 64, 64));
+}
+
+TEST_F(GraphicsTest, DrawPictureOfNilRaises)
+{
+    std::shared_ptr<vk::Picture> none;
+    EXPECT_THROW(g->DrawPicture(none, 0, 0, 10, 10), vk::NilObjectException);
+}
+
+TEST_F(GraphicsTest, RestoreStateBringsBackColourPenTransformAndClip)
+{
+    g->SetAntiAliased(false);
+    g->SetDrawingColor(Color(255, 0, 0));
+    g->SetPenSize(1);
+    g->SaveState();
+    g->SetDrawingColor(Color(0, 0, 255));
+    g->SetPenSize(9);
+    g->SetLineDash({ 1, 1 });
+    g->Translate(50, 0);
+    g->ClipToRect(0, 0, 10, 10);
+    g->DrawLine(0, 5, 10, 5);
+    g->RestoreState();
+    EXPECT_EQ(g->DrawingColor(), Color(255, 0, 0));
+    EXPECT_EQ(g->PenSize(), 1);
+    EXPECT_TRUE(g->LineDash().isNil());
+    g->DrawLine(0, 40.5, 100, 40.5);
+    g->RestoreState(); // one too many: nothing happens
+    finished();
+    EXPECT_EQ(image.pixel(52, 5), qRgb(0, 0, 255));
+    EXPECT_EQ(inkedRows(image, 5), std::vector<int>({ 40 }));
+    EXPECT_EQ(image.pixel(5, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(95, 40), qRgb(255, 0, 0));
+}
+
+TEST_F(GraphicsTest, RotateTurnsClockwiseAboutTheCentreGiven)
+{
+    g->SetAntiAliased(false);
+    g->Rotate(std::numbers::pi / 2, 50, 50);
+    g->FillRectangle(60, 45, 20, 10); // right of the centre before the turn
+    finished();
+    EXPECT_TRUE(inked(image, 50, 70));
+    EXPECT_FALSE(inked(image, 70, 50));
+    EXPECT_FALSE(inked(image, 50, 30));
+}
+
+TEST_F(GraphicsTest, ClipsIntersectUntilRestored)
+{
+    g->SetAntiAliased(false);
+    g->SaveState();
+    g->ClipToRect(0, 0, 50, 100);
+    vk::GraphicsPath lowerHalf;
+    lowerHalf.AddRectangle(0, 50, 100, 50);
+    g->ClipToPath(lowerHalf);
+    g->FillRectangle(0, 0, 100, 100);
+    g->RestoreState();
+    g->FillRectangle(90, 0, 10, 10);
+    finished();
+    EXPECT_TRUE(inked(image, 25, 75));
+    EXPECT_FALSE(inked(image, 25, 25));
+    EXPECT_FALSE(inked(image, 75, 75));
+    EXPECT_TRUE(inked(image, 95, 5));
+}
+
+TEST(GraphicsSurfaceTest, ClearRectangleMakesPixelsTransparentOrWhite)
+{
+    QImage withAlpha(20, 20, QImage::Format_ARGB32_Premultiplied);
+    QImage opaque(20, 20, QImage::Format_RGB32);
+    for (QImage* image : { &withAlpha, &opaque }) {
+        image->fill(Qt::black);
+        Graphics g(image);
+        g.SetTransparency(80); // does not weaken the clearing
+        g.ClearRectangle(0, 0, 10, 10);
+        g.Close();
+    }
+    EXPECT_EQ(withAlpha.pixel(5, 5), 0u);
+    EXPECT_EQ(withAlpha.pixel(15, 15), qRgb(0, 0, 0));
+    EXPECT_EQ(opaque.pixel(5, 5), qRgb(255, 255, 255));
+}
+
+// A widget that paints red and clears its top-left corner.
+class ClearingWidget : public QWidget {
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        vk::guardEvent(QStringLiteral("ClearingWidget:paintEvent"), [this] {
+            QPainter painter(this);
+            Graphics g(&painter);
+            g.SetDrawingColor(Color(255, 0, 0));
+            g.FillRectangle(0, 0, g.Width(), g.Height());
+            g.ClearRectangle(0, 0, 5, 5);
+        });
+    }
+};
+
+TEST(GraphicsSurfaceTest, ClearRectangleOnAWidgetPaintsItsBackground)
+{
+    ClearingWidget widget;
+    widget.resize(10, 10);
+    QPalette palette = widget.palette();
+    palette.setColor(widget.backgroundRole(), QColor(0, 255, 0));
+    widget.setPalette(palette);
+    const QImage shown = widget.grab().toImage();
+    EXPECT_EQ(shown.pixel(2, 2), qRgb(0, 255, 0));
+    EXPECT_EQ(shown.pixel(8, 8), qRgb(255, 0, 0));
+}
+
+TEST(GraphicsSurfaceTest, BorrowedPainterKeepsItsTransformAndStaysOpen)
+{
+    QImage image(40, 40, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.translate(20, 0);
+    {
+        Graphics g(&painter);
+        g.SetAntiAliased(false);
+        g.FillRectangle(0, 0, 5, 5);
+        EXPECT_EQ(g.Width(), 40);
+    }
+    EXPECT_TRUE(painter.isActive());
+    painter.end();
+    EXPECT_TRUE(inked(image, 22, 2));
+    EXPECT_FALSE(inked(image, 2, 2));
+
+    QPainter idle;
+    EXPECT_THROW(Graphics { &idle }, vk::InvalidArgumentException);
+}
+
+TEST(GraphicsSurfaceTest, NextPageNeedsAPagedSurface)
+{
+    QImage image(10, 10, QImage::Format_ARGB32_Premultiplied);
+    Graphics g(&image);
+    EXPECT_THROW(g.NextPage(), vk::UnsupportedOperationException);
+}
+
+// Draws a little of everything, over two pages.
+void drawTwoPages(Graphics& g)
+{
+    EXPECT_GT(g.Width(), 0);
+    EXPECT_GT(g.Height(), 0);
+    g.SetFontName(QStringLiteral("DejaVu Sans"));
+    g.SetFontSize(40);
+    g.DrawText(QStringLiteral("Vorkanda"), 100, 200);
+    g.SetPenSize(4);
+    g.SetLineDash({ 3, 2 });
+    g.DrawLine(100, 300, 1000, 300);
+    g.NextPage();
+    g.SetDrawingColor(Color(0, 128, 0, 127));
+    g.FillOval(100, 100, 500, 300);
+    vk::Picture picture(8, 8);
+    picture.Graphics().FillRectangle(0, 0, 4, 4);
+    g.DrawPicture(picture, 100, 500, 80, 80);
+    g.Close();
+}
+
+int pageCount(const QByteArray& pdf)
+{
+    return static_cast<int>(pdf.count("/Type /Page") - pdf.count("/Type /Pages"));
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+TEST(GraphicsSurfaceTest, DrawsPdfThroughAPdfWriter)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.pdf"));
+    {
+        QPdfWriter writer(path);
+        Graphics g(&writer);
+        drawTwoPages(g);
+    }
+    const QByteArray pdf = readAll(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pageCount(pdf), 2);
+}
+
+TEST(GraphicsSurfaceTest, DrawsOnAPrinterWritingPdf)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("printed.pdf"));
+    {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        Graphics g(&printer);
+        drawTwoPages(g);
+    }
+    const QByteArray pdf = readAll(path);
+    EXPECT_TRUE(pdf.startsWith("%PDF"));
+    EXPECT_EQ(pageCount(pdf), 2);
+}
+
+} // namespace

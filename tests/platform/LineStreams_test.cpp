@@ -1,0 +1,232 @@
+#include "platform/LineStreams.h"
+
+#include "platform/Exceptions.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using vk::LineReader;
+using vk::LineWriter;
+
+namespace {
+
+// Hands out its bytes one at a time, so that every line end falls on a read boundary.
+class TrickleDevice : public QIODevice {
+public:
+    explicit TrickleDevice(QByteArray bytes)
+        : mBytes(std::move(bytes))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (mAt >= mBytes.size() || maxSize <= 0)
+            return 0;
+        *data = mBytes.at(mAt++);
+        return 1;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray mBytes;
+    qsizetype mAt = 0;
+};
+
+std::vector<QString> readAllLines(LineReader& reader)
+{
+    std::vector<QString> lines;
+    while (!reader.EndOfFile())
+        lines.push_back(reader.ReadLine());
+    return lines;
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+} // namespace
+
+TEST(LineReader, AcceptsEveryLineEnd)
+{
+    struct Case {
+        QByteArray input;
+        std::vector<QString> lines;
+    };
+    const Case cases[] = {
+        { "a\rb\r\nc\nd", { "a", "b", "c", "d" } },
+        { "a\r\nb", { "a", "b" } },
+        { "a\r\rb", { "a", "", "b" } },
+        { "a\n\rb", { "a", "", "b" } },
+        { "a\r\n", { "a" } }, // a final line end opens no further line
+        { "a\r\n\r\n", { "a", "" } },
+        { "\n", { "" } },
+        { "\r", { "" } },
+        { "", {} },
+        { "\xEF\xBB\xBFVRKD\r\n4.1", { "VRKD", "4.1" } }, // the byte-order mark is skipped
+        { "caf\xC3\xA9\r\n", { "café" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.input.toStdString());
+        LineReader fromBytes(c.input);
+        EXPECT_EQ(readAllLines(fromBytes), c.lines);
+        TrickleDevice device(c.input);
+        LineReader fromDevice(&device);
+        EXPECT_EQ(readAllLines(fromDevice), c.lines);
+    }
+}
+
+TEST(LineReader, ReadingPastTheEndGivesEmptyLines)
+{
+    LineReader reader(QByteArray("only"));
+    EXPECT_EQ(reader.ReadLine(), "only");
+    EXPECT_TRUE(reader.EndOfFile());
+    EXPECT_EQ(reader.ReadLine(), "");
+    EXPECT_TRUE(reader.EndOfFile());
+}
+
+TEST(LineReader, ManyLinesAcrossReadChunks)
+{
+    QByteArray text;
+    for (int i = 0; i < 100000; ++i)
+        text += "1 " + QByteArray::number(i) + (i % 3 == 0 ? "\r" : i % 3 == 1 ? "\n" : "\r\n");
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    LineReader reader(&buffer);
+    int count = 0;
+    while (!reader.EndOfFile()) {
+        const QString line = reader.ReadLine();
+        ASSERT_EQ(line, "1 " + QString::number(count));
+        ++count;
+    }
+    EXPECT_EQ(count, 100000);
+}
+
+TEST(LineReader, EncodingPerLineAndRawBytes)
+{
+    // Mac OS Roman: 0x80 is Ä, 0x8E is é.
+    LineReader reader(QByteArray("3.5\r\n\x80\x8E\r\n\x80\r\nrest\xC3\xA9\r\nlast"));
+    EXPECT_EQ(reader.ReadLine(), "3.5");
+    reader.setEncoding("macintosh");
+    EXPECT_EQ(reader.ReadLine(), "Äé");
+    EXPECT_EQ(reader.ReadLineBytes(), QByteArray("\x80"));
+    reader.setEncoding("UTF-8");
+    EXPECT_EQ(reader.ReadLine(), "resté");
+    EXPECT_EQ(reader.ReadAll(), "last");
+    EXPECT_TRUE(reader.EndOfFile());
+
+    LineReader windows(QByteArray("\x80 5"), "windows-1252");
+    EXPECT_EQ(windows.ReadAll(), "€ 5");
+}
+
+TEST(LineReader, ReadAllKeepsTheLineEnds)
+{
+    LineReader reader(QByteArray("\xEF\xBB\xBF"
+                                 "a\r\nb\rc\n"));
+    EXPECT_EQ(reader.ReadAll(), "a\r\nb\rc\n");
+}
+
+TEST(LineReader, Files)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.vrkd");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("VRKD\r\n4.1\r\n");
+    file.close();
+
+    LineReader reader = LineReader::openFile(path);
+    EXPECT_EQ(readAllLines(reader), (std::vector<QString> { "VRKD", "4.1" }));
+    EXPECT_THROW(LineReader::openFile(dir.filePath("missing.vrkd")), vk::IOException);
+    EXPECT_THROW(LineReader(QByteArray(), "no-such-encoding"), vk::UnsupportedFormatException);
+}
+
+TEST(LineWriter, EndsEveryLineWithCrLf)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    {
+        LineWriter writer(&buffer);
+        writer.WriteLine("VRKD");
+        writer.Write("a ");
+        writer.WriteLine("café");
+        writer.WriteLine();
+        writer.Write("no end");
+        writer.Commit();
+        EXPECT_EQ(bytes, QByteArray("VRKD\r\na caf\xC3\xA9\r\n\r\nno end"));
+        writer.WriteLine("after"); // a device writer goes on after Commit
+    }
+    EXPECT_TRUE(bytes.endsWith("no endafter\r\n")); // written out when the writer goes
+
+    QByteArray windows;
+    QBuffer windowsBuffer(&windows);
+    windowsBuffer.open(QIODevice::WriteOnly);
+    LineWriter dxf(&windowsBuffer, "windows-1252");
+    dxf.WriteLine("€ 5");
+    dxf.Commit();
+    EXPECT_EQ(windows, QByteArray("\x80 5\r\n"));
+}
+
+TEST(LineWriter, FilesAreReplacedOnlyOnCommit)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("drawing.vrkd");
+    {
+        LineWriter writer = LineWriter::createFile(path);
+        writer.WriteLine("first");
+        writer.Commit();
+        EXPECT_THROW(writer.WriteLine("too late"), vk::IOException);
+    }
+    EXPECT_EQ(fileBytes(path), "first\r\n");
+    {
+        LineWriter abandoned = LineWriter::createFile(path);
+        for (int i = 0; i < 20000; ++i) // more than the writer holds back
+            abandoned.WriteLine("second");
+    }
+    EXPECT_EQ(fileBytes(path), "first\r\n");
+
+    EXPECT_THROW(LineWriter::createFile(dir.filePath("no/such/folder/x.vrkd")), vk::IOException);
+}
+
+TEST(LineWriter, ReportsFailedWrites)
+{
+    QByteArray bytes;
+    QBuffer readOnly(&bytes);
+    readOnly.open(QIODevice::ReadOnly);
+    LineWriter writer(&readOnly);
+    writer.WriteLine("kept back until Commit");
+    EXPECT_THROW(writer.Commit(), vk::IOException);
+    EXPECT_THROW(writer.WriteLine("more"), vk::IOException); // a failure sticks
+    EXPECT_THROW(writer.Commit(), vk::IOException);
+
+    if (QFile::exists("/dev/full")) {
+        QFile full("/dev/full");
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        LineWriter diskFull(&full);
+        diskFull.WriteLine("no room");
+        EXPECT_THROW(diskFull.Commit(), vk::IOException);
+    }
+}
+
+TEST(LineStreams, WrittenLinesReadBack)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("round.txt");
+    const std::vector<QString> lines { "VRKD", "", "Ä € \t x", "last" };
+    LineWriter writer = LineWriter::createFile(path);
+    for (const QString& line : lines)
+        writer.WriteLine(line);
+    writer.Commit();
+    LineReader reader = LineReader::openFile(path);
+    EXPECT_EQ(readAllLines(reader), lines);
+}

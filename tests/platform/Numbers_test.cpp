@@ -1,0 +1,160 @@
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+using namespace vk;
+
+namespace {
+
+constexpr double infinity = std::numeric_limits<double>::infinity();
+
+QLocale german()
+{
+    return QLocale(QLocale::German, QLocale::Germany);
+}
+
+// Makes German the default locale for one test.
+struct GermanDefaultLocale {
+    QLocale saved;
+    GermanDefaultLocale() { QLocale::setDefault(german()); }
+    ~GermanDefaultLocale() { QLocale::setDefault(saved); }
+};
+
+} // namespace
+
+TEST(Numbers, StrReadsBackBitForBit)
+{
+    const double values[] = { 0.1 + 0.2, 1e-7, 2834.6456692913384, 3.280839895013123, 1.0 / 3, -1.0 / 3,
+        -2834.6456692913384, 72, -5, 123456789012345680.0, 1e300, -1.7976931348623157e308,
+        std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 9007199254740993.0,
+        0.017453292519943295, infinity, -infinity };
+    for (double x : values) {
+        SCOPED_TRACE(Str(x).toStdString());
+        EXPECT_EQ(std::bit_cast<uint64_t>(Val(Str(x))), std::bit_cast<uint64_t>(x));
+    }
+    EXPECT_TRUE(std::isnan(Val(Str(std::numeric_limits<double>::quiet_NaN()))));
+}
+
+TEST(Numbers, StrTexts)
+{
+    EXPECT_EQ(Str(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(Str(5.0), "5");
+    EXPECT_EQ(Str(-0.0), "0");
+    EXPECT_EQ(Str(-2.5), "-2.5");
+    EXPECT_EQ(Str(1e-7), "1e-07");
+    EXPECT_EQ(Str(1e22), "1e+22");
+    EXPECT_EQ(Str(std::numeric_limits<double>::quiet_NaN()), "NaN");
+    EXPECT_EQ(Str(infinity), "INF");
+    EXPECT_EQ(Str(-infinity), "-INF");
+    EXPECT_EQ(Str(int64_t(-42)), "-42");
+    EXPECT_EQ(Str(7), "7"); // int goes to the whole-number form, not through double
+    EXPECT_EQ(Str(std::numeric_limits<int64_t>::min()), "-9223372036854775808");
+    GermanDefaultLocale german;
+    EXPECT_EQ(Str(2.5), "2.5"); // never the locale's decimal mark
+}
+
+TEST(Numbers, ValReadsTheLeadingNumber)
+{
+    struct Case {
+        const char* text;
+        double value;
+    };
+    const Case cases[] = {
+        { "12abc", 12 },
+        { "abc", 0 },
+        { "", 0 },
+        { "  \t-3.5e2x", -350 },
+        { "+4", 4 },
+        { ".5", 0.5 },
+        { "5.", 5 },
+        { "-.25", -0.25 },
+        { "1.2.3", 1.2 },
+        { "1e", 1 },
+        { "1e+", 1 },
+        { "2E-3", 0.002 },
+        { "e5", 0 },
+        { "-", 0 },
+        { ".", 0 },
+        { "- 5", 0 },
+        { "1,5", 1 },
+        { "10 20", 10 },
+        { "007", 7 },
+        { "1e400", infinity },
+        { "-1e400", -infinity },
+        { "1e-400", 0 },
+        { "&hFF", 255 },
+        { "&Hff", 255 },
+        { "&h00FF8000", 0xFF8000 },
+        { "&hFFFFFFFF", 4294967295.0 },
+        { "&hFFFFFFFFFFFFFFFF", -1 },
+        { "&h", 0 },
+        { "&hG", 0 },
+        { "&o17", 15 },
+        { "&b101", 5 },
+        { "&c000000", 0 },
+        { "&c00FF00", 0x00FF00 },
+        { "&cFF000080", 0x80FF0000 }, // RRGGBBAA to AARRGGBB
+        { "INF", infinity },
+        { "-inf", -infinity },
+        { "Info", 0 },
+        { "NaNo", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(Val(c.text), c.value);
+    }
+    // Beyond the double range through long digit strings, not only through the exponent.
+    EXPECT_EQ(Val("0." + QString(400, u'0') + "1e5"), 0);
+    EXPECT_EQ(Val("-1" + QString(400, u'0') + "e-50"), -infinity);
+    EXPECT_EQ(Val("1" + QString(400, u'0') + "e-395"), 1e5);
+    EXPECT_TRUE(std::isnan(Val("nan")));
+    EXPECT_TRUE(std::isnan(Val(" NaN 3")));
+    GermanDefaultLocale german;
+    EXPECT_EQ(Val("2.5"), 2.5); // never the locale's decimal mark
+}
+
+TEST(Numbers, CDblReadsTheLocaleNotation)
+{
+    struct Case {
+        const char* text;
+        double c;
+        double german;
+    };
+    const Case cases[] = {
+        { "1.5", 1.5, 1.5 }, // the plain reading where the comma is the decimal mark
+        { "1,5", 1, 1.5 },
+        { " 2,5 ", 2, 2.5 },
+        { "1,234.5", 1234.5, 1.234 },
+        { "1.234,5", 1.234, 1234.5 },
+        { "5,", 5, 5 },
+        { "5.", 5, 5 },
+        { ",5", 0, 0.5 },
+        { "-0,33333333", -0, -0.33333333 },
+        { "1e3", 1000, 1000 },
+        { "12 mm", 12, 12 },
+        { "(3", 0, 0 },
+        { "", 0, 0 },
+        { "abc", 0, 0 },
+        { "INF", infinity, infinity },
+        { "-INF", -infinity, -infinity },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(CDbl(c.text, QLocale::c()), c.c);
+        EXPECT_EQ(CDbl(c.text, german()), c.german);
+    }
+    EXPECT_TRUE(std::isnan(CDbl("NaN", german())));
+}
+
+TEST(Numbers, Hex)
+{
+    EXPECT_EQ(Hex(255), "FF");
+    EXPECT_EQ(Hex(0), "0");
+    EXPECT_EQ(Hex(0xABCDEF12), "ABCDEF12");
+    EXPECT_EQ(Hex(-1), "FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(Val("&h" + Hex(-12345)), -12345);
+}

@@ -1,0 +1,61 @@
+#include "platform/Ref.h"
+
+#include <gtest/gtest.h>
+
+#include <unordered_set>
+
+namespace {
+
+struct Shape {
+    virtual ~Shape() = default;
+    int points = 2;
+};
+struct Arc : Shape {
+    double radius = 1;
+};
+struct Line : Shape { };
+
+} // namespace
+
+TEST(Ref, NilThrowsNilObjectException)
+{
+    vk::Ref<Shape> nil;
+    EXPECT_FALSE(nil);
+    EXPECT_TRUE(nil == nullptr);
+    EXPECT_EQ(nil.get(), nullptr);
+    EXPECT_THROW((void)nil->points, vk::NilObjectException);
+    EXPECT_THROW((void)*nil, vk::NilObjectException);
+}
+
+TEST(Ref, MixesWithSharedPointers)
+{
+    vk::Ref<Arc> arc = vk::Ref<Arc>::make();
+    arc->radius = 3;
+    std::shared_ptr<Shape> asShape = arc; // implicit, up the hierarchy
+    vk::Ref<Shape> back = asShape;
+    EXPECT_TRUE(back == arc);
+    EXPECT_TRUE(back == asShape);
+    EXPECT_FALSE(back == vk::Ref<Shape>::make());
+    EXPECT_EQ(asShape.use_count(), 3);
+
+    std::unordered_set<vk::Ref<Shape>> set { back, arc };
+    EXPECT_EQ(set.size(), 1u);
+}
+
+TEST(Ref, CheckedCast)
+{
+    vk::Ref<Shape> shape = std::make_shared<Arc>();
+    EXPECT_TRUE(vk::isa<Arc>(shape));
+    EXPECT_TRUE(vk::isa<Shape>(shape));
+    EXPECT_FALSE(vk::isa<Line>(shape));
+    EXPECT_FALSE(vk::isa<Arc>(vk::Ref<Shape>()));
+
+    vk::Ref<Arc> arc = vk::cast<Arc>(shape);
+    EXPECT_EQ(arc->radius, 1);
+    EXPECT_THROW(vk::cast<Line>(shape), vk::IllegalCastException);
+    EXPECT_FALSE(vk::cast<Arc>(vk::Ref<Shape>())); // nil stays nil
+
+    std::shared_ptr<Shape> plain = std::make_shared<Line>();
+    EXPECT_TRUE(vk::cast<Line>(plain));
+    EXPECT_THROW(vk::cast<Arc>(plain), vk::IllegalCastException);
+}

@@ -1,0 +1,118 @@
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/Timer.h"
+
+#include "EventWait.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+using vktest::runEventLoopFor;
+using vktest::waitUntil;
+
+TEST(Timer, SingleModeFiresOnceAndTurnsItselfOff)
+{
+    int fired = 0;
+    int modeSeenByAction = -1;
+    vk::Timer timer(QStringLiteral("Test:Timer"));
+    timer.setAction([&] {
+        ++fired;
+        modeSeenByAction = timer.RunMode();
+    });
+    timer.setPeriod(10);
+    EXPECT_FALSE(timer.isActive()); // off until a run mode is set
+    timer.setRunMode(vk::Timer::Single);
+    ASSERT_TRUE(waitUntil([&] { return fired == 1; }));
+    EXPECT_EQ(modeSeenByAction, vk::Timer::Off);
+    runEventLoopFor(50);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(timer.RunMode(), vk::Timer::Off);
+}
+
+TEST(Timer, SingleActionMayStartItsTimerAgain)
+{
+    int fired = 0;
+    vk::Timer timer(QStringLiteral("Test:Timer"));
+    timer.setAction([&] {
+        if (++fired == 1)
+            timer.setRunMode(vk::Timer::Single);
+    });
+    timer.setPeriod(5);
+    timer.setRunMode(vk::Timer::Single);
+    ASSERT_TRUE(waitUntil([&] { return fired == 2; }));
+    runEventLoopFor(30);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST(Timer, MultipleModeFiresUntilSwitchedOff)
+{
+    int fired = 0;
+    vk::Timer timer(QStringLiteral("Test:Timer"), [&] { ++fired; });
+    timer.setPeriod(5);
+    timer.setRunMode(vk::Timer::Multiple);
+    ASSERT_TRUE(waitUntil([&] { return fired >= 3; }));
+    EXPECT_EQ(timer.RunMode(), vk::Timer::Multiple);
+    timer.setRunMode(vk::Timer::Off);
+    const int stoppedAt = fired;
+    runEventLoopFor(40);
+    EXPECT_EQ(fired, stoppedAt);
+}
+
+TEST(Timer, ResetRestartsTheCountAndRearmsAFiredSingleTimer)
+{
+    int fired = 0;
+    vk::Timer timer(QStringLiteral("Test:Timer"), [&] { ++fired; });
+    timer.setPeriod(80);
+    timer.setRunMode(vk::Timer::Single);
+    runEventLoopFor(50);
+    timer.Reset(); // the count starts again from here
+    QElapsedTimer sinceReset;
+    sinceReset.start();
+    ASSERT_TRUE(waitUntil([&] { return fired == 1; }));
+    EXPECT_GE(sinceReset.elapsed(), 75);
+
+    timer.setPeriod(5);
+    timer.Reset(); // fired single timer: once more
+    EXPECT_EQ(timer.RunMode(), vk::Timer::Single);
+    ASSERT_TRUE(waitUntil([&] { return fired == 2; }));
+
+    timer.setRunMode(vk::Timer::Off); // switched off on purpose: Reset does not revive it
+    timer.Reset();
+    runEventLoopFor(30);
+    EXPECT_EQ(fired, 2);
+    EXPECT_FALSE(timer.isActive());
+}
+
+TEST(Timer, DisabledTimerKeepsItsModeButWaits)
+{
+    int fired = 0;
+    vk::Timer timer(QStringLiteral("Test:Timer"), [&] { ++fired; });
+    timer.setPeriod(5);
+    timer.setEnabled(false);
+    timer.setRunMode(vk::Timer::Multiple);
+    runEventLoopFor(30);
+    EXPECT_EQ(fired, 0);
+    EXPECT_EQ(timer.RunMode(), vk::Timer::Multiple);
+    timer.setEnabled(true);
+    EXPECT_TRUE(waitUntil([&] { return fired >= 1; }));
+}
+
+TEST(Timer, FailingActionIsReportedWithTheTimersTagAndTheTimerGoesOn)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    vk::Timer timer(QStringLiteral("WDessin:TimerKeypressed"), [] { throw vk::NilObjectException(); });
+    timer.setPeriod(5);
+    timer.setRunMode(vk::Timer::Multiple);
+    EXPECT_TRUE(waitUntil([&] { return tags.size() >= 2; }));
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags.first(), "WDessin:TimerKeypressed");
+}
+
+TEST(Timer, UnknownRunModeIsRefused)
+{
+    vk::Timer timer(QStringLiteral("Test:Timer"));
+    EXPECT_THROW(timer.setRunMode(3), vk::InvalidArgumentException);
+    EXPECT_EQ(timer.RunMode(), vk::Timer::Off);
+}
