@@ -1,0 +1,1738 @@
+#pragma once
+
+// The drawing window. There is one per open drawing, and the window is the document: it holds
+// the whole state of its drawing, owns its controls and carries every command that the
+// palettes, dialogs, menus, the command line, user scripts and the importers call on a
+// drawing. User scripts run with the front drawing window as their context, so the public
+// members are reachable from scripts by name.
+//
+// This header declares the whole class; the bodies live in one source file per topic
+// (rendering, selection, layers, tools, file reading and writing ...), beside the topic's
+// other code. Conventions shared by every body:
+// - Drawing units: object coordinates and the unzoomed drawing size; one unit is one point
+//   (1/72 inch) at 100 % zoom. A drawing point (x, y) lies at the canvas point
+//   ((x + deltax) * Coef_Zoom, (y + deltay) * Coef_Zoom) of Canvas1. View units are canvas
+//   points divided by Coef_Zoom.
+// - Liste_Objet holds the selection frame at index 0 (a dashed rectangle that is never saved,
+//   counted or selected) and the drawing's objects at 1 to Dim_Liste, in layer order. An
+//   object index 0 held in a field means "no object". Liste_Selected holds the selected
+//   objects' indices at 1 to NbSelected. Layers, layer layouts and stored views count from 0.
+// - Times are ticks (60 a second); two presses at most 30 ticks apart make a double-click.
+// - No member is virtual: nothing derives from the window, and Qt's own event functions are
+//   overridden by the code that builds the controls, which forwards to the Event_ members.
+//
+// Construction copies the application's default settings records into the window's own and
+// sets the pixel scale; the frame, the controls and the opening event come next, and the
+// creator then calls Init_Dessin before showing the window.
+
+#include "platform/Array.h"
+#include "platform/FileRef.h"
+#include "platform/Ref.h"
+#include "platform/Timer.h"
+
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMimeData;
+class QScrollBar;
+class QTextEdit;
+
+namespace vk {
+class Canvas;
+class Graphics;
+class Group2D;
+class LineReader;
+class Picture;
+class RuntimeException;
+class ScriptEngine;
+class StyledText;
+} // namespace vk
+
+class Data_Cote;
+class Data_Prefs;
+class Layer;
+class Layout;
+class MyDynaPDFMBS;
+class Objet_Dessin;
+class Objet_Picture;
+class Objet_Spline;
+class RulerCanvas;
+class TArrow;
+class THachure;
+class TScript;
+class TTexture;
+class Undo_Data;
+class View_stored;
+
+class WDessin : public QWidget {
+    Q_OBJECT
+
+    // The tests read private state through it.
+    friend struct WDessinProbe;
+
+public:
+    // A hidden window with every field at its initial value and the settings copied from the
+    // application's defaults.
+    explicit WDessin(QWidget* parent = nullptr);
+    ~WDessin() override;
+
+    WDessin(const WDessin&) = delete;
+    WDessin& operator=(const WDessin&) = delete;
+
+    // ===================================================================================
+    // Document content, file and undo state
+    // ===================================================================================
+
+    // Object list and selection.
+    vk::Array<std::shared_ptr<Objet_Dessin>> Liste_Objet; // 0 the selection frame, 1..Dim_Liste the objects
+    int64_t Dim_Liste; // number of drawing objects: the last index of Liste_Objet
+    vk::Array<int64_t> Liste_Selected; // 1..NbSelected: indices of the selected objects; 0 unused
+    int64_t NbSelected;
+    int64_t Nb_groupe; // group numbers in use; a new group gets Nb_groupe + 1
+
+    // Layers and layer layouts. Each layer owns the contiguous range first_object ..
+    // first_object + nombre_object - 1 of Liste_Objet; the ranges follow the order of Tab_Layers.
+    vk::Array<std::shared_ptr<Layer>> Tab_Layers;
+    int64_t Actif_Layer; // the layer that receives new objects; the only one with Fl_Actif
+    vk::Array<std::shared_ptr<::Layout>> Layers_Layout;
+    int64_t Activ_Layout; // the layout applied last; -1 none
+
+    // Stored views, in the order stored.
+    vk::Array<std::shared_ptr<View_stored>> Views_stored;
+
+    // Drawing size: unzoomed in drawing units, zoomed in window points.
+    int64_t Largeur_Dessin_initiale;
+    int64_t Hauteur_Dessin_initiale;
+    int64_t Largeur_Dessin;
+    int64_t Hauteur_Dessin;
+
+    // The drawing's own settings records: copies of the application's defaults made by the
+    // constructor, changed in place afterwards and never replaced.
+    vk::Ref<Data_Prefs> w_Data_Prefs;
+    vk::Ref<Data_Cote> w_Data_Cote;
+
+    // File identity.
+    vk::FileRef MyFile; // the file read from or last saved to; nil until the drawing has one
+    QString WName; // the name shown in the title, the Window menu and the periodic-save prompt
+
+    // Modification and saving state.
+    bool Fl_Fichiermodifie; // unsaved changes; moves together with the window's modified mark
+private:
+    bool Fl_ObjetModif; // the pointer gesture in progress has changed objects
+    bool Fl_DoPeriodicSave; // a periodic save fell due during a tool action; runs at its end
+public:
+    // Editing time, in whole seconds of the tick count.
+    int64_t Actived_Time; // last activation; -1 while the window is inactive
+    int64_t Elapsed_Time; // time the drawing's window was active, over every session; kept in the file
+    int64_t Last_Time; // ticks of the previous press; while a file is read, its highest layer number
+
+    // Undo and redo: whole-drawing snapshots. The top of Array_UndoData is the current state,
+    // index 0 the state at creation, reading or last save.
+    vk::Array<std::shared_ptr<Undo_Data>> Array_UndoData;
+    vk::Array<std::shared_ptr<Undo_Data>> Array_RedoData;
+
+private:
+    int64_t p_indexTabUndo; // last index of Array_UndoData when the drawing's extent was computed
+    int64_t Undo_Dim_Liste; // object count kept by the rotation tool before its preview copies
+
+    // Symbol library window and picture paths.
+    bool Is_WLibrary; // a hidden window holding a symbol library; set once by the opening event
+protected:
+    // Picture-path substitutions learnt while one file is read: per row, [0] the path written
+    // in the file, [1] the path used instead.
+    vk::Array<std::array<QString, 2>> PictPath;
+
+public:
+    // Fields without behaviour, kept for scripts that name them.
+    int64_t Couleur_Fond;
+    vk::FileRef GlobalPathFile; // the plain-text file of ReadTextFile and WriteTextFile
+    std::shared_ptr<vk::LineReader> fichier_a_lireOLD;
+    std::shared_ptr<vk::Group2D> MyGroup2D;
+
+private:
+    vk::Array<std::shared_ptr<Layer>> Undo_Layers;
+    vk::Array<std::shared_ptr<::Layout>> Undo_Layers_Layout;
+    vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objet;
+    int64_t Undo_deltax;
+    int64_t Undo_deltay;
+    int64_t Undo_Nb_Groupe;
+    int64_t Undo_ScaleFactor;
+
+public:
+    // ===================================================================================
+    // View, display and rendering cache
+    // ===================================================================================
+
+    // View transform.
+    double Coef_Zoom; // canvas points per drawing unit, 0.0001 to 1000 once open
+    double deltax; // minus ScrollBar1's value, drawing units
+    double deltay; // minus ScrollBar2's value, drawing units
+    int64_t hiDPI_scale; // pixels per canvas point of WPict and the rulers' pictures: 1 or 2
+    double sensitivity; // pick tolerance handed to the objects' hit tests, drawing units
+    double dx_origine; // user origin: positions are shown measured from it
+    double dy_origine;
+
+    // Display settings.
+    int64_t w_mode_display; // 0 follows the system's appearance, 1 light, 2 dark
+    bool fl_pDarkMode; // the dark state the previous paint found
+    int64_t w_LineCap; // stroke cap setting, 1 to 3
+    int64_t w_LineJoin; // stroke join setting, 1 to 3
+
+    // Cached picture of the background and the unselected objects, and the keys it was built
+    // for. A paint rebuilds it when a key differs; once fl_need_update_wPict is raised every
+    // paint rebuilds it.
+    std::shared_ptr<vk::Picture> WPict;
+    double WP_Coef_Zoom; // -1 forces a rebuild
+private:
+    bool fl_need_update_wPict;
+    int64_t WP_deltax;
+    int64_t WP_deltay;
+    int64_t WP_nbObj;
+    int64_t WP_NbSelected;
+    int64_t WP_NumLSelected; // -2 when NbSelected lay outside Liste_Selected
+    int64_t WP_TabUndo;
+    int64_t WP_Print_dx;
+    int64_t WP_Print_dy;
+
+public:
+    // Pointer, editing and button flags.
+    int64_t XPre; // last pointer position handled on the canvas, canvas points
+    int64_t YPre;
+    bool fl_Draw_Zero; // the paint draws the rubber band (lasso or selection frame)
+    bool fl_Draw_NewHandle; // from a release until the next move: the paint shows the scale handles
+private:
+    bool Fl_MouseInEditField1; // the pointer is over an in-place text editor
+    bool Fl_PopUpMenu; // this click opened the context menu during symmetry: its release does nothing
+    bool Fl_isActive; // the window is the active window
+public:
+    bool FlCanvas2Down; // the push buttons Canvas2 to Canvas5 are held with the pointer over them
+    bool FlCanvas3Down;
+    bool FlCanvas4Down;
+    bool FlCanvas5Down;
+    bool Fl_DoDessin; // a scroll bar's change repaints the drawing
+private:
+    bool fl_updatePMZoom; // the window itself is rewriting PopupMenuZoom
+    int64_t Num_Displayed; // 1-based position in Liste_Selected of the object the Edit palette shows; 0 none
+
+public:
+    // Positions kept for other operations.
+    double Orig_X; // first corner of the selection frame at the first step of a drag
+    double Orig_Y;
+    double BoundRectMinx; // bounding box of the last object (BoundRectLastObject)
+    double BoundRectMiny;
+    double BoundRectMaxx;
+    double BoundRectMaxy;
+
+    // ===================================================================================
+    // Tool sequence and pointer state
+    // ===================================================================================
+
+    // The gesture: press, drags and release, or in click-and-click mode two clicks.
+    int64_t MMouseDown; // presses counted in the current gesture; 0 none
+    bool Fl_ClicClicLocal; // the current gesture is drawn click and click
+    int64_t Objet_Drag; // the object the gesture creates, drags or edits; 0 the selection frame, -1 none
+    bool Fl_Create; // the gesture's object is still being drawn out, or a new text is typed
+    bool Fl_KeyOptionDown; // the option key was held at the last press
+    bool Fl_KeyShiftDown; // Shift was held when the lasso started
+private:
+    bool Fl_DoubleClick; // the last press was a double-click
+    bool fl_scale_selected; // the arrow tool drags a handle of the selection frame to scale
+    double Pr_LSize; // line width of the attributes palette when the drawing gesture started
+public:
+    double Firstx; // reference point: command-line drawing, first end of a symmetry axis
+    double Firsty;
+    double Lastx; // snapped cursor in canvas points; second end of a symmetry axis in drawing units
+    double Lasty;
+
+    // Multi-click sequences.
+    bool Fl_Arc; // a two-step tool waits for its second step
+    bool Fl_Polygone; // a point-collecting shape is open
+    bool Fl_Spline; // the text-with-leader tool draws its leader as a spline
+    bool Fl_DoObjPara; // the shape being drawn also gets parallel copies
+
+    // Dimension tools.
+    bool Fl_CoteS; // a linear dimension or measure waits for its placing click
+    bool Fl_CoteM; // a chain of linear dimensions is open
+    bool Fl_Cote_Angulaire; // an angular dimension waits for its placing click
+    bool Fl_CoteRD; // a radius or diameter dimension follows the pointer
+protected:
+    double Clic_x1; // the measured segment, drawing units
+    double Clic_y1;
+    double Clic_x2;
+    double Clic_y2;
+
+private:
+    double sensx; // side of a vertical measured segment's dimension: +1 or -1
+    double sensy;
+
+    // Rotation tool: 0 idle, 1 to 5 the interactive rotation, 6 and 7 a typed angle about the
+    // next click.
+    int64_t Fl_ToolRotation;
+    double angleRotation; // radians
+
+public:
+    // Requests waiting for the next click.
+    bool Fl_DuplicCircular; // a circular copy waits for its centre
+    bool Fl_SelectSpecial; // a select special waits for its rectangle
+protected:
+    bool Fl_PasteSpecial; // a paste special waits for its placing click
+
+public:
+    // Keyboard and in-place text editing.
+    int64_t code_KeyDown; // arrow key of the last selection move: 123 left, 124 right, 125 down, 126 up
+    double dMoveArrow; // step of one arrow-key move, drawing units
+    int64_t NumStringEdit; // text object edited in place; 0 none, -1 the last editor's text was dropped
+
+    // Parameters the tools keep between uses.
+    int64_t NbPartsToDivide;
+    int64_t regPoly_nbSides; // at least 3
+    int64_t regPoly_modeDrawing; // 0 the pointer gives a vertex, 1 a side's middle, 2 the direction only
+    double regPoly_XValue; // mode 2: the fixed size, drawing units
+    int64_t regPoly_XType; // mode 2: 0 centre to vertex, 1 centre to side's middle, 2 side length
+private:
+    int64_t nbSeg; // segments per line of the conversion to polygons or splines
+
+    // Extent of the visible objects plus a quarter of the canvas, drawing units.
+    double extr_X;
+    double extr_Y;
+
+public:
+    // Document kind and a value the file keeps.
+    bool Fl_Plan; // an ordinary plan (true) or a notebook of pages (false)
+    int64_t fl_AttrFreeLine; // written to and read back from the drawing file only
+
+    // Fields without behaviour.
+    double DLineStep;
+
+private:
+    int64_t sideType;
+    int64_t topType;
+
+public:
+    // ===================================================================================
+    // Snapping and constraint state
+    // ===================================================================================
+
+    bool FlTrouvePoint; // the last snap search found a point
+    // Kind of the point found: 0 none or a perpendicular/tangent point, 1 end, 2 centre,
+    // 3 middle, 4 intersection, 5 intersection with Objet_Drag, 600 + 10 * ix + iy alignment.
+    int64_t type_Attirance;
+    int64_t Last_Attirant; // object the point lies on; 0 none
+    int64_t First_Attirant; // Last_Attirant when the button went down
+    bool FlDes_Ancrage; // the search of the current drag found a point; the mark is drawn
+    double AccrocheCarre; // square of the snap radius, squared drawing units
+private:
+    int64_t Last_Attirant2; // second object of an intersection; 0 none
+    // Alignment reference points, slots 0 to 2, oldest first; a slot with x <= -1 is empty.
+    vk::Array<double> Tab_Attir_PointX;
+    vk::Array<double> Tab_Attir_PointY;
+    bool Fl_Tab_Attir_Point; // the last search aligned the cursor on a reference point
+public:
+    bool Fl_Perpendiculaire; // a perpendicular constraint is active
+    bool Fl_Tangente; // a tangent constraint is active
+    int64_t Ref_Perp; // reference object of the constraint; 0 none
+    int64_t Ref_Perp_Abs; // locked perpendicular reference; 0 not locked
+    int64_t Ref_Perp_Poly; // segment k (point k - 1 to k) of a point-list reference object
+    bool Fl_SelectWALayers; // picking reaches every visible layer, not only the active one
+    bool Fl_AttirWALayers; // snapping reaches every visible layer, not only the active one
+
+    // ===================================================================================
+    // Scripting, printing and PDF state
+    // ===================================================================================
+
+    // Script variables: numbers (-1000 means not set), texts kept from run to run, and the
+    // texts typed in the script input window for prompts 1 to 10.
+    double GlobalScript1;
+    double GlobalScript2;
+    double GlobalScript3;
+    double GlobalScript4;
+    double GlobalScript5;
+    double GlobalScript6;
+    double GlobalScript7;
+    double GlobalScript8;
+    double GlobalScript9;
+    double GlobalScript10;
+    QString GblScriptString1;
+    QString GblScriptString2;
+    QString GblScriptString3;
+    QString GblScriptString4;
+    QString GblScriptString5;
+    QString UserInput1;
+    QString UserInput2;
+    QString UserInput3;
+    QString UserInput4;
+    QString UserInput5;
+    QString UserInput6;
+    QString UserInput7;
+    QString UserInput8;
+    QString UserInput9;
+    QString UserInput10;
+
+private:
+    int64_t Last_Object_Script; // the last object created by the last script run
+
+public:
+    // Page numbering of notebooks.
+    bool Cahier_Fl_NPage; // number the pages
+    bool Cahier_Fl_Sauf1; // except the first
+    QString Cahier_Intitule; // text before the number
+    int64_t Cahier_Number; // number of the first numbered sheet
+    int64_t Cahier_Position; // 0 top left, 1 top centre, 2 top right, 3 to 5 the same at the bottom
+    QString Cahier_Intitule2; // text after the number and a space
+
+    // Printing and page layout, drawing units (one unit prints as 1/72 inch).
+    QString MySetupString; // the printer setup of the drawing; empty means the default settings
+    double PageW; // one printed page
+    double PageH;
+    double PageW_m; // page size last set by drawing the print area
+    double PageH_m;
+    int64_t Print_dx; // drawing point printed at the left and top edges of a plan's first page
+    int64_t Print_dy;
+    double nb_pages_H; // drawing width counted in pages; -1 when given as a length
+    double nb_pages_V;
+    bool fl_onePage; // the whole drawing is scaled onto one page
+    bool fl_drawingPrintArea; // the next rectangle drawn sets the print area
+
+    // PDF import.
+    bool fl_AnnotatePDF; // the drawing annotates the pages of a PDF file
+    vk::Ref<MyDynaPDFMBS> pdfGbl; // the PDF file imported, kept to render its pages
+    vk::Array<std::shared_ptr<Objet_Picture>> Liste_PDFPages; // the rendered pages, in page order
+    double pdfOffsetY; // editing import: where the current page's content goes, drawing units
+    double pdfHPage; // editing import: height of the current page, points
+
+    // ===================================================================================
+    // Controls, made when the window is built and owned by it; null until then
+    // ===================================================================================
+
+    vk::Canvas* Canvas1; // the drawing surface
+    QComboBox* PopupMenuZoom; // 3200 % .. 25 %, "-" and a typed value
+    QScrollBar* ScrollBar1; // horizontal
+    QScrollBar* ScrollBar2; // vertical
+    vk::Canvas* Canvas2; // zoom-out button
+    vk::Canvas* Canvas3; // zoom-in button
+    vk::Canvas* Canvas4; // print button
+    vk::Canvas* Canvas5; // save button
+    QTextEdit* EditField1; // the styled in-place text editor
+    RulerCanvas* topRuler;
+    RulerCanvas* leftRuler;
+    vk::Canvas* Originator; // the rulers' corner, from which a new origin is dragged
+    std::shared_ptr<vk::ScriptEngine> RbScript1; // runs user scripts on this drawing
+    std::unique_ptr<vk::Timer> TimerPeriodicSave;
+    std::unique_ptr<vk::Timer> TimerKeypressed; // turns a run of arrow-key moves into one undo step
+    vk::Canvas* Canvas6; // page-breaks toggle
+    vk::Canvas* Canvas7; // periodic-save toggle
+    QComboBox* PopupMenu1; // the command bar's shape chooser
+    vk::Array<QLineEdit*> Command_Input; // the command bar's value fields, 0 to 8
+    QLabel* Command_Label; // the command bar's caption
+    vk::Array<QLabel*> data_Labels; // the labels above Command_Input, 0 to 8
+    vk::Canvas* Canvas8; // snap-names toggle
+    QLineEdit* TextField1; // step of the arrow-key moves, in the drawing's unit
+    QTextEdit* mCachedTA; // hidden work area for styled text
+    QTextEdit* lTextEdit; // hidden work area of text layout and find/replace
+    std::unique_ptr<vk::Timer> TimerHideScrollBar;
+    QTextEdit* EditField_NoStyled; // the plain in-place text editor of the text-with-leader tool
+    vk::Canvas* Canvas9; // highlight toggle
+
+    // ===================================================================================
+    // Window shell
+    // ===================================================================================
+
+    // Sets the frame: white background, the shared menu bar, 860 x 550 (320 x 150 to
+    // 32000 x 32000), title "Drawing ", hidden.
+    void Layout();
+    // Makes the controls, in the order declared above, and binds their events.
+    void CreateControls();
+    // The two halves of CreateControls, run in turn.
+    void _CreateControls0();
+    void _CreateControls1();
+
+    // Kept with no behaviour: scripts may name them.
+    void Aa_Commentaires() { }
+    void Arrow_Change() { }
+    void DoMouseExitCanvas1() { }
+
+    // ===================================================================================
+    // Canvas input and window events
+    // ===================================================================================
+    // Each control handler receives the control first. Positions are Integers in the
+    // control's own points. A handler that returns false lets the control go on with its own
+    // handling of the event.
+
+    // Drawing surface.
+    // Inserts a symbol dragged from the symbol library at the drop point.
+    void Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt::DropAction action);
+    // Shows the scroll bars near the right and bottom edges; live snap search and position read-out.
+    void Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y);
+    // Drag step of the current tool; pointer marks on the rulers.
+    void Canvas1_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    // Converts and snaps the press and hands it to the current tool; true when drag and release follow.
+    bool Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    // Standard pointer again unless a gesture is under way.
+    void Canvas1_MouseExit(vk::Canvas* control);
+    // Pointer of the current tool.
+    void Canvas1_MouseEnter(vk::Canvas* control);
+    // Ends the gesture; right after the context menu only resets the pointer state.
+    void Canvas1_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    // Paints the cached picture, then the selection, previews, snap marks and cross-hair.
+    void Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    // Sets the double-click flag and ends the gesture.
+    void Canvas1_DoublePressed(vk::Canvas* control, int64_t x, int64_t y);
+    // Accepts symbols dragged from the library; lays the canvas out beside the rulers.
+    void Canvas1_Opening(vk::Canvas* control);
+
+    // Zoom pop-up and scroll bars.
+    // Zooms to the row chosen (a percentage, or one typed in the size prompt).
+    void PopupMenuZoom_SelectionChanged(QComboBox* control, int64_t row);
+    // Shows both scroll bars and scrolls the view, the ruler and the drawing horizontally.
+    void ScrollBar1_ValueChanged(QScrollBar* control);
+    // Restarts the timer that hides the scroll bars; also the body of ScrollBar2_MouseExit.
+    void ScrollBar1_MouseExit(QScrollBar* control);
+    // The same as ScrollBar1_ValueChanged, vertically.
+    void ScrollBar2_ValueChanged(QScrollBar* control);
+    void ScrollBar2_MouseExit(QScrollBar* control);
+
+    // Push buttons Canvas2 (zoom out), Canvas3 (zoom in), Canvas4 (print), Canvas5 (save):
+    // the press shows them pressed, a drag keeps that look while the pointer is within their
+    // 17 x 17 top-left square, a release there runs the command. Opening clears the tooltip
+    // when help tags are off; every Opening of Canvas2 to Canvas9 shares that body.
+    void Canvas2_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas2_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas2_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas2_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas2_Opening(vk::Canvas* control);
+    void Canvas3_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas3_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas3_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas3_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas3_Opening(vk::Canvas* control);
+    void Canvas4_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas4_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas4_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas4_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas4_Opening(vk::Canvas* control);
+    void Canvas5_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas5_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas5_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas5_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas5_Opening(vk::Canvas* control);
+
+    // Styled in-place text editor.
+    // Makes the editor writable and selects the text object being edited; false.
+    bool EditField1_MouseDown(QTextEdit* control, int64_t x, int64_t y);
+    // I-beam pointer; the pointer is over the editor.
+    void EditField1_MouseEnter(QTextEdit* control);
+    // Enter commits and closes the editor, Escape goes to KeyPressed; false for every key.
+    bool EditField1_KeyDown(QTextEdit* control, const QString& key);
+    // The pointer has left the editor; also the body of EditField_NoStyled_MouseExit.
+    void EditField1_MouseExit(QTextEdit* control);
+    // Fits the editor to its text.
+    void EditField1_TextChanged(QTextEdit* control);
+    // Shows the selection's font on the Text palette and its colour on the Attributes palette.
+    void EditField1_SelectionChanged(QTextEdit* control);
+
+    // Rulers and their corner.
+    // 16 points high with the rulers shown, else 0.
+    void topRuler_Opening(RulerCanvas* control);
+    // 16 points wide with the rulers shown, else 0.
+    void leftRuler_Opening(RulerCanvas* control);
+    // Shows the snapped pointer position as the rulers' origin.
+    void Originator_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    // Forgets the last drag position; true.
+    bool Originator_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    // The corner with its cross.
+    void Originator_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    // Sets the drawing's origin, then offers the origin window for exact values.
+    void Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    // 16 x 16 with the rulers shown, else 0 x 0.
+    void Originator_Opening(vk::Canvas* control);
+
+    // Script engine and timers.
+    // Message box naming a compile error of the script, with its message, number and line.
+    void RbScript1_CompilerError(
+        vk::ScriptEngine* control, int64_t line, int64_t errorNumber, const QString& message);
+    // Message box naming a run-time error of the script, with its message and line.
+    void RbScript1_RuntimeError(vk::ScriptEngine* control, int64_t line, const vk::RuntimeException& error);
+    // Saves a modified drawing when periodic saving is on, or marks the save due during a tool action.
+    void TimerPeriodicSave_Action(vk::Timer* control);
+    // Once the arrow key moving the selection is released, takes one undo snapshot and stops.
+    void TimerKeypressed_Action(vk::Timer* control);
+    // Hides both scroll bars.
+    void TimerHideScrollBar_Action(vk::Timer* control);
+
+    // Toggle buttons Canvas6 (page breaks), Canvas7 (periodic save), Canvas8 (snap names) and
+    // Canvas9 (highlighting): the press switches the setting in w_Data_Prefs (Canvas6 to
+    // Canvas8 in the application's defaults too) and returns false; their releases and drags
+    // share one empty body, Canvas6_MouseUp.
+    void Canvas6_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas6_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas6_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas6_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas6_Opening(vk::Canvas* control);
+    void Canvas7_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas7_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas7_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas7_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas7_Opening(vk::Canvas* control);
+    void Canvas8_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas8_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas8_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas8_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas8_Opening(vk::Canvas* control);
+    void Canvas9_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas9_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    bool Canvas9_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    void Canvas9_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    void Canvas9_Opening(vk::Canvas* control);
+
+    // Command bar.
+    // No row shown as chosen.
+    void PopupMenu1_Opening(QComboBox* control);
+    // Selects the shape tool of the row chosen, then shows no row again.
+    void PopupMenu1_SelectionChanged(QComboBox* control, int64_t row);
+    // Return runs the command, Tab moves on, x/d/l and the arrows in field 2 switch the option,
+    // other keys go to KeyPressed. The field is told by its index in Command_Input.
+    bool Command_Input_KeyDown(QLineEdit* control, const QString& key);
+
+    // Arrow-key step field.
+    // Enables the field and selects its text; false.
+    bool TextField1_MouseDown(QLineEdit* control, int64_t x, int64_t y);
+    // Disables the field.
+    void TextField1_MouseExit(QLineEdit* control);
+    // Writes the grid step in the drawing's unit, which sets dMoveArrow.
+    void TextField1_Opening(QLineEdit* control);
+    // dMoveArrow := the text evaluated as a length in the drawing's unit.
+    void TextField1_TextChanged(QLineEdit* control);
+
+    // Plain in-place text editor.
+    // Fits the editor to its text.
+    void EditField_NoStyled_TextChanged(QTextEdit* control);
+    void EditField_NoStyled_MouseExit(QTextEdit* control);
+    // The same as EditField1_MouseEnter.
+    void EditField_NoStyled_MouseEnter(QTextEdit* control);
+    // The same as EditField1_MouseDown.
+    bool EditField_NoStyled_MouseDown(QTextEdit* control, int64_t x, int64_t y);
+    // Enter commits and closes, Return adds a line, Escape goes to KeyPressed; false for every key.
+    bool EditField_NoStyled_KeyDown(QTextEdit* control, const QString& key);
+
+    // Window events.
+    // Makes the window the front drawing and brings the palettes and menus up to date.
+    void Event_Activated();
+    // Offers to save unsaved changes or to store an edited model back; true keeps the window open.
+    bool Event_CancelClosing(bool appQuitting);
+    // Clears the front drawing if it is this window and removes its Window-menu item.
+    void Event_Closing();
+    // Folds the active period into Elapsed_Time.
+    void Event_Deactivated();
+    // No effect.
+    void Event_DropObject(const QMimeData* data, Qt::DropAction action);
+    // Restarts the arrow-key timer and hands the key to KeyPressed.
+    bool Event_KeyDown(const QString& key);
+    // Makes the window active when it is not.
+    void Event_MouseEnter();
+    // Clears the pointer marks of the rulers.
+    void Event_MouseExit();
+    // Zooms with the zoom modifier held, else scrolls; Shift chooses the axis.
+    bool Event_MouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
+    // Names a new window, makes its first layer and arms the periodic-save timer; a library
+    // window only marks itself as one.
+    void Event_Opening();
+    // DoResized(false); also the body of Event_ScaleFactorChanged.
+    void Event_Resized();
+    // DoResized(true).
+    void Event_Resizing();
+    void Event_ScaleFactorChanged();
+    // Makes the window active when it is not.
+    void Event_MouseMove(int64_t x, int64_t y);
+
+    // ===================================================================================
+    // Canvas context menu
+    // ===================================================================================
+
+    // Fills the right-click menu with the tools, the stored views and the layer layouts.
+    bool Canvas1_ConstructContextualMenu(vk::Canvas* control, QMenu* base, int64_t x, int64_t y);
+    // Selects the tool, view or layout chosen.
+    bool Canvas1_ContextualMenuItemSelected(vk::Canvas* control, QAction* item);
+
+    // ===================================================================================
+    // Drawing-window menu commands
+    // ===================================================================================
+
+    // Items of the shared menu bar that the drawing window reaches: each returns the item of
+    // its name (submenus and separators are items too).
+    QAction* MenuLayersLayout();
+    QAction* MenuViews();
+    QAction* dc_viewsdc_Aucun();
+    QAction* UntitledSeparator();
+    QAction* MViews_Delete();
+    QAction* MViews_Add();
+    QAction* MenuWindows();
+    QAction* AppleAbout();
+    QAction* UntitledMenu0();
+    QAction* MZoomObjects();
+    QAction* MZoomDrawing();
+    QAction* MZoomOut();
+    QAction* MZoomIn();
+    QAction* UntitledMenu1();
+    QAction* WindowsInfo();
+    QAction* WindowsCommandLine();
+    QAction* WindowsLibrary();
+    QAction* WindowsComposedLines();
+    QAction* WindowsText();
+    QAction* WindowScript();
+    QAction* WindowsLayers();
+    QAction* WindowsMouseposition();
+    QAction* WindowsAttirances();
+    QAction* WindowsEdit();
+    QAction* WindowAttribut();
+    QAction* WindowsTools();
+    QAction* MenuText();
+    QAction* MTextFind();
+    QAction* TextTransforms();
+    QAction* TransformCapitalise();
+    QAction* TransformLowercase();
+    QAction* TransformUppercase();
+    QAction* TextStyle();
+    QAction* TextSize();
+    QAction* TextFont();
+    QAction* MenuAction();
+    QAction* ActionPut0nLayer();
+    QAction* UntitledSeparator0();
+    QAction* ActionSendToFront();
+    QAction* ActionSendForward();
+    QAction* ActionSendBackward();
+    QAction* ActionSendToBack();
+    QAction* UntitledMenu3();
+    QAction* ActionDecomposeCL();
+    QAction* ActionConverttoSpline();
+    QAction* ActionConverttopolygon();
+    QAction* ActionConverttolines();
+    QAction* UntitledMenu4();
+    QAction* ActionSelectjoinedlines();
+    QAction* ActionDivise();
+    QAction* ActionCutlineswithlines();
+    QAction* ActionCutlinesWRO();
+    QAction* UntitledMenu5();
+    QAction* ActionTextures();
+    QAction* ActionHachures();
+    QAction* ActionParallels();
+    QAction* UntitledMenu6();
+    QAction* Action_UnLock();
+    QAction* Action_Lock();
+    QAction* ActionUnGroup();
+    QAction* ActionGroup();
+    QAction* UntitledMenu7();
+    QAction* Action_Apply_Attributes();
+    QAction* ActionLengthArea();
+    QAction* ActionScale();
+    QAction* ActionDistribute();
+    QAction* DistributeBottom();
+    QAction* DistributeVcenter();
+    QAction* DistributeTop();
+    QAction* DistributeRight();
+    QAction* DistributeHcenter();
+    QAction* DistributeLeft();
+    QAction* ActionAlign();
+    QAction* AlignHVCenter();
+    QAction* AlignBottom();
+    QAction* AlignVcenter();
+    QAction* AlignTop();
+    QAction* AlignRight();
+    QAction* AlignHcenter();
+    QAction* AlignLeft();
+    QAction* ActionSymetrie();
+    QAction* ActionRotate();
+    QAction* ActionMirrorvertical();
+    QAction* ActionMirrorhorizontal();
+    QAction* UntitledMenu8();
+    QAction* ActionMoveandDuplicate();
+    QAction* ActionDuplicate();
+    QAction* ToolsMenu();
+    QAction* Tools_Construct();
+    QAction* Construct_Rotate();
+    QAction* Construct_Scissors();
+    QAction* Construct_CutLines();
+    QAction* Construct_Parallels();
+    QAction* Construct_With_Fillet();
+    QAction* Construct_With_Chamfer();
+    QAction* Construct_CoupeProlonge();
+    QAction* UntitledSeparator3();
+    QAction* Tools_Dimension();
+    QAction* Dimension_Angular();
+    QAction* Dimension_Diameter();
+    QAction* Dimension_Radius();
+    QAction* Dimension_Mesure();
+    QAction* Dimension_Multiple();
+    QAction* Dimension_Single();
+    QAction* Tools_Polygon();
+    QAction* Polygon_Pencil();
+    QAction* Polygon_Spline();
+    QAction* Polygon_Regular();
+    QAction* Polygon_Bezier();
+    QAction* Polygon_Polygon();
+    QAction* Tools_Arc();
+    QAction* Arc_E();
+    QAction* Arc_D();
+    QAction* Arc_3P();
+    QAction* Arc_CRA();
+    QAction* Tools_Oval();
+    QAction* Oval_3P();
+    QAction* Oval_R();
+    QAction* Oval_D();
+    QAction* Oval_2E();
+    QAction* Tools_Rect();
+    QAction* Rect_R_CE();
+    QAction* Rect_R_2E();
+    QAction* Rect_CE();
+    QAction* Rect_2E();
+    QAction* Tools_Line();
+    QAction* Line_C_CE();
+    QAction* Line_C_2E();
+    QAction* Line_free_CE();
+    QAction* Line_free_2E();
+    QAction* Tools_Text();
+    QAction* Text_Textwithline();
+    QAction* Text_Text();
+    QAction* Tools_select();
+    QAction* Select_Zoom();
+    QAction* Select_Hand();
+    QAction* Select_Lasso();
+    QAction* Select_Arrow();
+    QAction* MenuEdit();
+    QAction* EditDrawingsize();
+    QAction* EditPref();
+    QAction* EditTextures();
+    QAction* EditHatch();
+    QAction* EditDottedlines();
+    QAction* EditArrow();
+    QAction* EditParallels();
+    QAction* EditFontMenu();
+    QAction* EditTextSizes();
+    QAction* EditLinesthickness();
+    QAction* UntitledMenu9();
+    QAction* EditSelectSpecial();
+    QAction* EditSelectAll();
+    QAction* UntitledMenu10();
+    QAction* EditClear();
+    QAction* EditPasteSpecial();
+    QAction* EditPaste();
+    QAction* EditCopy();
+    QAction* EditCut();
+    QAction* UntitledMenu11();
+    QAction* EditRedo();
+    QAction* EditUndo();
+    QAction* MenuFile();
+    QAction* FileQuit();
+    QAction* UntitledMenu12();
+    QAction* FileImp();
+    QAction* FileFimp();
+    QAction* UntitledMenu13();
+    QAction* FilePDF();
+    QAction* FileExportPDF();
+    QAction* FileExtractDF();
+    QAction* FileAnnotadePDF();
+    QAction* FileImportPicture();
+    QAction* UntitledSeparator2();
+    QAction* FileConvert();
+    QAction* FileSaveas();
+    QAction* SaveasOther();
+    QAction* SaveasDXFfile();
+    QAction* SaveasDWGfile();
+    QAction* SaveasVorkandamodel();
+    QAction* SaveasVorkandafile();
+    QAction* FileSave();
+    QAction* UntitledSeparator1();
+    QAction* FileClose();
+    QAction* FileOpenR();
+    QAction* FileOpen();
+    QAction* FileNew();
+    QAction* CNewCahier();
+    QAction* CNewPlan();
+
+    // Binds the menu commands below to their items, each under the item name between its
+    // leading underscore and "_Action".
+    void AddMenuHandlers(QObject* target);
+
+    // Menu commands: each runs the command of the item of its name; true when handled.
+    bool _ActionConverttolines_Action();
+    bool _ActionConverttopolygon_Action();
+    bool _ActionConverttoSpline_Action();
+    bool _ActionCutlineswithlines_Action();
+    bool _ActionCutlinesWRO_Action();
+    bool _ActionDivise_Action();
+    bool _ActionDuplicate_Action();
+    // Bound to "ActionFusionner", which no item bears.
+    bool _ActionFusionner_Action();
+    bool _ActionGroup_Action();
+    bool _ActionHachures_Action();
+    bool _ActionLengthArea_Action();
+    bool _ActionMirrorhorizontal_Action();
+    bool _ActionMirrorvertical_Action();
+    bool _ActionMoveandDuplicate_Action();
+    bool _ActionParallels_Action();
+    bool _ActionRotate_Action();
+    bool _ActionScale_Action();
+    bool _ActionSelectjoinedlines_Action();
+    bool _ActionSendBackward_Action();
+    bool _ActionSendForward_Action();
+    bool _ActionSendToBack_Action();
+    bool _ActionSendToFront_Action();
+    bool _ActionSymetrie_Action();
+    bool _ActionTextures_Action();
+    bool _ActionUnGroup_Action();
+    bool _Action_Apply_Attributes_Action();
+    bool _Action_Lock_Action();
+    bool _Action_UnLock_Action();
+    bool _AlignBottom_Action();
+    bool _AlignHcenter_Action();
+    bool _AlignLeft_Action();
+    bool _AlignRight_Action();
+    bool _AlignTop_Action();
+    bool _AlignVcenter_Action();
+    bool _DistributeBottom_Action();
+    bool _DistributeHcenter_Action();
+    bool _DistributeLeft_Action();
+    bool _DistributeRight_Action();
+    bool _DistributeTop_Action();
+    bool _DistributeVcenter_Action();
+    bool _EditClear_Action();
+    bool _EditCopy_Action();
+    bool _EditCut_Action();
+    bool _EditDrawingsize_Action();
+    bool _EditParallels_Action();
+    bool _EditPaste_Action();
+    bool _EditPasteSpecial_Action();
+    bool _EditRedo_Action();
+    bool _EditSelectAll_Action();
+    bool _EditUndo_Action();
+    bool _FileClose_Action();
+    bool _FileFimp_Action();
+    bool _FileImp_Action();
+    bool _FileImportPicture_Action();
+    bool _FileSave_Action();
+    bool _MTextFind_Action();
+    bool _MViews_Add_Action();
+    bool _MZoomDrawing_Action();
+    bool _MZoomIn_Action();
+    bool _MZoomObjects_Action();
+    bool _MZoomOut_Action();
+    bool _SaveasDWGfile_Action();
+    bool _SaveasDXFfile_Action();
+    bool _SaveasOther_Action();
+    bool _SaveasVorkandafile_Action();
+    bool _SaveasVorkandamodel_Action();
+    bool _WindowsInfo_Action();
+    bool _TransformUppercase_Action();
+    bool _TransformLowercase_Action();
+    bool _TransformCapitalise_Action();
+    bool _AlignHVCenter_Action();
+    bool _Line_free_2E_Action();
+    bool _Select_Arrow_Action();
+    bool _Select_Hand_Action();
+    bool _Select_Lasso_Action();
+    bool _Select_Zoom_Action();
+    bool _Line_free_CE_Action();
+    bool _Line_C_2E_Action();
+    bool _Line_C_CE_Action();
+    bool _Text_Text_Action();
+    bool _Text_Textwithline_Action();
+    bool _Rect_2E_Action();
+    bool _Rect_CE_Action();
+    bool _Rect_R_2E_Action();
+    bool _Rect_R_CE_Action();
+    bool _Oval_2E_Action();
+    bool _Oval_3P_Action();
+    bool _Oval_D_Action();
+    bool _Oval_R_Action();
+    bool _Arc_3P_Action();
+    bool _Arc_CRA_Action();
+    bool _Arc_D_Action();
+    bool _Arc_E_Action();
+    bool _Polygon_Bezier_Action();
+    bool _Polygon_Pencil_Action();
+    bool _Polygon_Polygon_Action();
+    bool _Polygon_Regular_Action();
+    bool _Polygon_Spline_Action();
+    bool _Dimension_Angular_Action();
+    bool _Dimension_Diameter_Action();
+    bool _Dimension_Mesure_Action();
+    bool _Dimension_Multiple_Action();
+    bool _Dimension_Radius_Action();
+    bool _Dimension_Single_Action();
+    bool _Construct_CoupeProlonge_Action();
+    bool _Construct_CutLines_Action();
+    bool _Construct_Parallels_Action();
+    bool _Construct_Rotate_Action();
+    bool _Construct_Scissors_Action();
+    bool _Construct_With_Chamfer_Action();
+    bool _Construct_With_Fillet_Action();
+    // Bound to "actionDecomposeCL", the item ActionDecomposeCL.
+    bool _actionDecomposeCL_Action();
+
+    // ===================================================================================
+    // Commands, grouped by the topic whose source file holds their bodies
+    // ===================================================================================
+
+    // --- Scene rendering, zoom and stored views ---
+    // Makes this window the active window.
+    void Active_Focus();
+    // Shows the cursor position, from the user origin in the drawing's unit, in the mouse-position window.
+    void Affiche_MousePosition();
+    // Snaps the cursor point to the grid.
+    void Attirance_Grille();
+    // Fits the drawing size to the objects' bounds plus a margin each side, moving them to the margin.
+    void CalculDimDessin(int64_t margin);
+    // Draws the whole drawing with WPict's graphics, at the picture's pixel scale.
+    void Dessine_All();
+    // Draws the objects of the visible layers, layer by layer, each range in list order.
+    void Dessine_Liste_Objet(vk::Graphics& g);
+    // Rebuilds WPict (background and unselected objects) and stores the keys it was built for.
+    void Dessine_NoSelected();
+    // Draws the selected objects over the cached picture.
+    void Dessine_Selected(vk::Graphics& g);
+    // Scrolls the view while a drag nears an edge of the canvas; tells whether it scrolled.
+    bool DoAutoScroll(double xd, double yd);
+    // Opens the drawing-size window and applies the size, page counts and one-page mode chosen there.
+    void DoEditDrawingSize();
+    // Drag step after automatic scrolling: (x, y) in canvas points, (xd, yd) the same point in drawing units.
+    void DoMouseDrag_Main(int64_t x, int64_t y, double xd, double yd);
+    // Remakes WPict for the canvas's size and pixel scale; resizing is true while the frame is being dragged.
+    void DoResized(bool resizing);
+    // Press of the zoom tool: starts the zoom frame at the press.
+    bool DoToolZoom();
+    // Release of the zoom tool: zooms on the frame dragged out, or in about the click.
+    void DoToolZoomIn();
+    // Zooms so that the whole drawing fills the window.
+    void DoZoomDrawing();
+    // Zooms in by the factor about the selection, else the last press when asked, else the view centre.
+    void DoZoomIn(double factor, bool centreOnLastClick);
+    // Zooms so that the objects of the visible layers fill the window.
+    void DoZoomObjects();
+    // Zooms out by the factor, keeping the selection in view when objects are selected.
+    void DoZoomOut(double factor);
+    // A view x as an absolute coordinate in the user's unit.
+    double Global_x(double x);
+    // A view y as an absolute coordinate in the user's unit.
+    double Global_y(double y);
+    // Deletes the first stored view of that name.
+    void MenuViewDelete(const QString& name);
+    // Shows the first stored view of that name (its zoom and scroll position).
+    void MenuViewDisplay(const QString& name);
+    // Whether a key of WPict differs from the current state.
+    bool need_update_wPict();
+    // Stores the current zoom and scroll position as a view of that name.
+    void Store_View(const QString& name);
+    // Applies the drawing's general settings to the window (scroll steps, unit labels) and redraws.
+    void UpdatePrefGeneral();
+    // Asks the canvas (and an open text editor) to repaint; the paint rebuilds WPict.
+    void UpdateWPictAndRedraw();
+    // Multiplies the zoom by the factor (0.0001 to 1000); updates tolerances, size and scroll bars.
+    void UpDate_Coef_Zoom(double factor, double x, double y);
+    // Brings the zoomed drawing size and the scroll ranges up to date.
+    void UpDate_Dim_Dessin();
+    // Sets the check marks of the Text menu's font, size and style submenus.
+    void Update_Menus_Font();
+    // Rebuilds the Views menu from the stored views.
+    void Update_Menu_Views();
+    // Sets the pointer for the current tool and state.
+    void Update_Mouse_Cursor();
+    // Steps, wrapping around, through the selected objects shown in the Edit palette.
+    void Update_Num_Displayed(int64_t step);
+    // Lays out the rulers, the origin corner and the canvas and updates the rulers' scales.
+    void UpDate_Ruler();
+
+private:
+    // Sets hiDPI_scale: 2 with anti-aliasing on or a screen scale other than 1, else 1.
+    void Calcul_hiDPI_scale();
+    // Marks the alignment reference points, highlighting those the cursor is aligned on.
+    void Dessine_Ancrage_Alignment(vk::Graphics& g);
+    // Draws the alignment marks, the snap mark and the long cross-hair at the snapped cursor point.
+    void Dessine_Ancrage_and_LongCrossHair(vk::Graphics& g);
+    // Draws the grid.
+    void Dessine_Grid(vk::Graphics& g);
+    // Draws the long cross-hair through (Lastx, Lasty).
+    void Dessine_LongCrossHair(vk::Graphics& g);
+    // Draws the page breaks from the page size and the print origin.
+    void Dessine_PageBreak(vk::Graphics& g);
+    // Shows the current zoom in PopupMenuZoom without starting a zoom.
+    void update_BZoom();
+    // Whether this drawing paints dark: the system's appearance in mode 0, else mode 2.
+    bool w_IsDarkMode();
+
+public:
+    // --- Object list, picking and selection ---
+    // Copies the bounding box of the last object into the BoundRect fields.
+    void BoundRectLastObject();
+    // Stores in the selection frame the bounds of the selection, or of the visible and active layers.
+    void Calcul_RectSelect(bool selectedOnly);
+    // Shift-click of the arrow tool: adds the object under the click to the selection or takes it out.
+    bool ClicWithArrowAndShift();
+    // Click of the arrow tool: picks the object or handle under it; a double-click on a text edits it.
+    bool ClicWithArrowNoShift();
+    // Inserts a copy of object index into the list at position.
+    void Clone_Objet(int64_t index, int64_t position);
+    // Removes an object from the list and the selection, keeping the layers' ranges when asked.
+    void Delete_Objet(int64_t index, bool updateLayers);
+    // Takes the object at that position of the selection, with its group, out of the selection.
+    void Deselectionne_Objet(int64_t position);
+    // Empties the selection.
+    void Deselect_All(bool);
+    // Drag step of the arrow and zoom tools: drags the frame's corner, or scales the selection by a handle.
+    void DoMouseDrag_0(double xd, double yd);
+    // Drag step of the lasso tool: extends the lasso outline.
+    void DoMouseDrag_Lasso(double xd, double yd);
+    // Selects by the criteria of the select-special window, with the rectangle drawn on the canvas.
+    void DoSelectSpecial();
+    // Extends the selection of one line to every line joined to it end to end.
+    void DoSelect_Joined_Lines();
+    // Press of the lasso tool: starts the lasso outline, emptying the selection unless Shift is held.
+    bool DoToolLasso();
+    // Press of the arrow tool: picks, starts a drag or the selection frame; false for a context-menu click.
+    bool DoToolSelectWithArrow(double xd, double yd);
+    // The first position from start on in the selection that holds a line; none past NbSelected.
+    int64_t LineInSelection(int64_t start);
+    // Whether object index meets the criteria of the select-special window.
+    bool OKSelectSpecial(int64_t index);
+    // Asks the canvas (and an open text editor) to repaint the selection.
+    void Redraw_Selected();
+    // Area of object index in the given unit; -1 outside the list.
+    double Return_Surface_Object(int64_t index, double unit);
+    // Kind name of an object ("O_Line", "O_Rect" ...), by list index or by object.
+    QString Return_Type_Objet(int64_t index);
+    QString Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& object);
+    // Adds object index, with its group, to the selection.
+    void Selectionne_Objet(int64_t index, bool show);
+    // Selects the objects from first on whose last group number is group.
+    void Selectionne_Objet_From(int64_t first, int64_t group);
+    // Selects every object that selection may reach.
+    void Select_All();
+    // Toggles the selection of the objects inside the lasso polygon at index, then removes the lasso.
+    void Select_In_Polygon(int64_t index);
+    // Draws what the lasso at index would select, with the pointer at (x, y).
+    void Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y);
+    // Selects the objects inside the rectangle object at index.
+    void Select_In_Rect(int64_t index, int64_t x, int64_t y);
+    // Draws what the rectangle at index would select, with the pointer at (x, y).
+    void Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y);
+    // Rebuilds the selection list from the objects' selected flags.
+    void Update_SelectedListe();
+
+private:
+    // Selects up to count objects under the click, the snapped object first.
+    void Do_Find_Object_Clicked(int64_t count);
+
+public:
+    // --- Groups, layers and layer layouts ---
+    // Number of objects on visible layers.
+    int64_t All_Visible_Objects();
+    // Swaps the layer numbers a and b in the objects and the layouts.
+    void ChangeNumLayer(int64_t a, int64_t b);
+    // Deletes a layer with its objects; refuses the active layer with two beeps.
+    bool Delete_Layer(int64_t index, bool interactive);
+    // Deletes the layers that hold no object; returns how many went.
+    int64_t Delete_Layers_Without_Object();
+    // Deselects the objects on hidden layers.
+    void DeselectionneOnLayerInvisible();
+    // Deselects the objects of that layer.
+    void Deselect_Object_OnLayer(int64_t layer);
+    // Moves the selected objects to that layer.
+    void DoPutOnLayer(int64_t layer);
+    // Merge command; has no effect.
+    void Fusionne_Selection();
+    // Always -1.
+    int64_t Group_Ayant(const std::shared_ptr<Objet_Dessin>& object);
+    // Groups the selected objects under a new group number.
+    void Group_Selection();
+    // Moves the objects appended from index from on into the ranges of their layers.
+    void Hierarchise_Objets(int64_t from);
+    // Locks the selected objects.
+    void Lock_Selection();
+    // Adds an empty layer with a generated name, after the last layer or before the first.
+    void New_Layer(bool atEnd, bool);
+    // Line colour number of object index; 0 outside the list.
+    int64_t Object_ColorLine(int64_t index);
+    // Layer of object index; 0 outside the list.
+    int64_t Object_LayerNumber(int64_t index);
+    // Number of objects placed in the layers' ranges.
+    int64_t ObjetsHierarchises();
+    // Rebuilds the layer order of the list and the layers' ranges from the objects' layers.
+    void Ordonne_Liste();
+    // Renumbers the groups layer by layer and recounts Nb_groupe.
+    void Renum_Decompos_Groupe();
+    // Makes layer index the active layer; the title and the drawing scale follow it.
+    void Set_Activ_Layer(int64_t index);
+    // Removes the outermost group of the selected objects.
+    void UnGroup_Selection();
+    // Unlocks the selected objects.
+    void UnLock_Selection();
+    // Applies layer layout index: shows its layers and activates its layer.
+    void Update_Activ_Layout(int64_t index);
+    // Rebuilds the Layer layouts menu.
+    void Update_Menu_LayersLayout();
+    // Moves the selected objects to the end of the active layer's range.
+    void Update_Tab_Layers(bool takeUndo);
+
+private:
+    // Whether every layer is visible.
+    bool AllLayers_are_visible();
+    // Whether grouping the current selection must be refused.
+    bool notToDo_Group();
+
+public:
+    // --- Object creation and texture segment clipping ---
+    // Gives the last object the arrow head number arrow (0 to 15) at the ends asked.
+    void AddArrowAtLastObject(int64_t arrow, bool atStart, bool atEnd);
+    // Appends the pieces of a texture segment that lie inside the sector of an arc.
+    void AddToTextureWithArc(const std::shared_ptr<Objet_Dessin>& arc, double tolerance, double x1, double y1,
+        double x2, double y2);
+    // Appends the pieces of a texture segment that lie inside an oval.
+    void AddToTextureWithOval(const std::shared_ptr<Objet_Dessin>& oval, double tolerance, double x1,
+        double y1, double x2, double y2);
+    // Appends the pieces of a texture segment that lie inside a polygon or Bezier outline.
+    void AddToTextureWithPolygon(
+        const std::shared_ptr<Objet_Dessin>& polygon, double x1, double y1, double x2, double y2);
+    // Appends the pieces of a texture segment that lie inside a (rounded) rectangle.
+    void AddToTextureWithRect(const std::shared_ptr<Objet_Dessin>& rect, double tolerance, double x1,
+        double y1, double x2, double y2);
+    // Appends the pieces of a texture segment that lie inside a spline outline.
+    void AddToTextureWithSpline(
+        const std::shared_ptr<Objet_Spline>& spline, double x1, double y1, double x2, double y2);
+    // Appends an arc (angles in degrees).
+    void Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep, double width,
+        int64_t lineColour, int64_t fillColour, bool filled, bool selected, bool arrowStart, bool arrowEnd,
+        int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep, double width,
+        int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled,
+        bool selected, bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a composed line of that style.
+    void Add_ComposedLine(int64_t style, double x1, double y1, double x2, double y2, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    // Appends a line.
+    void Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour, bool selected,
+        bool arrowStart, bool arrowEnd, int64_t opacity);
+    void Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
+        const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity);
+    // Appends an oval in the box of the two corners.
+    void Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    // Appends a picture object.
+    void Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2, double y2,
+        const QString& path);
+    // Appends a point to the last point-list object, else to the last object a script made.
+    void Add_PointToPolygon(double x, double y);
+    // Appends a polygon whose single point is (x, y).
+    void Add_Polygon(double x, double y, double width, int64_t lineColour, int64_t fillColour, bool filled,
+        bool selected, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
+        int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool arrowStart,
+        bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a rectangle.
+    void Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    // Appends a rounded rectangle.
+    void Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
+        double width, int64_t lineColour, int64_t fillColour, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    void Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
+        double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
+        bool filled, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a spline from (x1, y1) to (x2, y2).
+    void Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        int64_t fillColour, bool filled, bool selected, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
+        bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a text.
+    void Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
+        bool italic, bool underline, int64_t lineColour, int64_t fillColour, const QString& font,
+        bool selected, bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
+        bool italic, bool underline, int64_t lineColour, const QString& lineHex, int64_t fillColour,
+        const QString& fillHex, const QString& font, bool selected, bool filled, double angle,
+        int64_t lineOpacity, int64_t fillOpacity);
+
+    // --- Drawing tool state machine ---
+    // First press of a drawing tool: creates the tool's object and starts drawing it out.
+    bool ClicWithDraw();
+    // Press of the text tool: opens the editor on the text clicked or on a new text.
+    bool ClicWithText();
+    // Drag (or click-and-click move) step: snaps the pointer and hands it to the current tool.
+    void DoMouseDrag(int64_t x, int64_t y);
+    // Drag step that draws out the object being created or moves the dragged objects or handle.
+    void DoMouseDrag_Objet(double xd, double yd);
+    // Release of a gesture: finishes or continues the current tool's step.
+    void DoMouseUp(int64_t x, int64_t y);
+
+    // --- Shape tool finishing steps ---
+    // Arc tools: the first call starts the bulge step, the second completes the arc.
+    void DoToolArc();
+    // Pencil tool: finishes the freehand stroke.
+    void DoToolFreeLine();
+    // Polygon tools: adds a point per click and ends on a double-click.
+    void DoToolPolygone();
+    // Spline tool: turns the first segment into a spline, then adds a point per click.
+    void DoToolSpline();
+    // Text-with-leader tools: draws the leader, then places the text and opens its editor.
+    void DoToolTextWithLine();
+
+private:
+    // Bezier tool: adds a control point per click and ends on a double-click.
+    void DoToolBezier();
+
+public:
+    // --- Snapping and perpendicular/tangent constraints ---
+    // Snap search at the pointer (x, y); true only for an end, centre, middle or intersection found.
+    bool Find_Ancrage(int64_t x, int64_t y, bool);
+    // Snap search of the tools that work on existing objects.
+    bool Find_Objet(int64_t x, int64_t y, bool);
+    // Whether a segment passes over object b (false when a equals b).
+    bool Fly_On(int64_t a, int64_t b, double, double, double, double, double, double);
+    // Moves the dragged line end so that the line is perpendicular to Ref_Perp.
+    void Ligne_Perpendiculaire(int64_t index, double xd, double yd);
+    // Moves the dragged line end so that the line is tangent to the circle, arc or oval Ref_Perp.
+    void Ligne_Tangente(int64_t index, double xd, double yd);
+    // Classifies the selected line at that position by the ends it shares with the other selected lines.
+    int64_t NbSommetsCommuns(int64_t position);
+    // x of a point of object index in the unit given by its code; -1 out of range.
+    double XValueObjet_Point(int64_t index, int64_t point, double unit);
+    // y of a point of object index in the unit given by its code; -1 out of range.
+    double YValueObjet_Point(int64_t index, int64_t point, double unit);
+
+private:
+    // Snap tests on one object: -1 none, 1 a point, 2 a crossing with Objet_Drag, 0 perpendicular/tangent.
+    int64_t Find_Ancrage_Object(int64_t index, bool, double tolerance, double halfRadius, double radius,
+        int64_t x, int64_t y, bool interactive);
+    // Stores the snapped point as the newest alignment reference unless a slot holds it already.
+    void Find_Ancrage_Stock_Align();
+    // Whether Last_Attirant and Ref_Perp are both circles.
+    bool Test_tangente_2_cercles();
+
+public:
+    // --- Drawing file save and open ---
+    // Exports the drawing as a picture file.
+    void DoSaveasOther();
+    // Saves the drawing, asking for a file when it has none or for save-as and model saves.
+    void Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel);
+    // Finishes reading a file: groups, layer order, base undo snapshot.
+    void Fini_OpenFile(bool visible, double version);
+    // Sets a new drawing up: page size, selection frame, base snapshot, cached picture, zoom 1.
+    void Init_Dessin(bool plan);
+    // Reads a drawing or model file into this window.
+    void Open_File(const vk::FileRef& file, bool visible);
+    // Reads the plain-text file kept in GlobalPathFile, asking for one when none is kept or askFile.
+    QString ReadTextFile(bool askFile);
+    // Writes a text to that file, asking for it when none is kept or when askFile.
+    void WriteTextFile(bool askFile, const QString& text);
+
+private:
+    // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.
+    void DoPeriodicSave();
+
+public:
+    // --- Object record reader ---
+    // Appends the object of a one-line record (files older than version 2.1).
+    void Text_To_Object(const QString& line, int64_t version, double angleFactor);
+    // Reads one object record from the stream and appends its object.
+    void Text_To_Object2(vk::LineReader& stream, double factor, double version);
+    // Reads a fill line: fill flag, hatch or texture, hatch width and scale.
+    void Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
+        std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);
+    // Reads a colour line: colour index, opacity and custom colour text.
+    void Text_To_ObjectColor(
+        const QString& line, double version, int64_t& colour, int64_t& opacity, QString& hex);
+
+    // --- Undo, redo and object clipboard ---
+    // A whole-drawing snapshot for the undo stack (the caller appends it); marks the drawing modified.
+    std::shared_ptr<Undo_Data> Enregistre_Undo(bool clearRedo);
+    // Deletes the selected objects that are not locked.
+    void Liste_Clear(bool takeUndo);
+    // Copies the selected objects to the internal clipboard.
+    void Liste_Copy();
+    // Copies the selected objects to the internal clipboard and deletes them.
+    void Liste_Cut();
+    // Duplicates the selected objects in place.
+    void Liste_Duplique(bool interactive);
+    // Moves the selected objects by (dx, dy).
+    void Liste_Move(double dx, double dy, bool redraw, bool takeUndo);
+    // Pastes the internal clipboard onto the active layer; returns the scale factor applied.
+    double Liste_Paste(bool updatePalettes);
+    // Pastes with the anchor and options of paste special.
+    void Liste_Paste_Special();
+    // Empties both stacks and records the base snapshot of the drawing as it is.
+    void Reset_UndoData();
+
+private:
+    // Inserts the symbol (a layer of the library drawing) dropped at (x, y).
+    void Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScale, double factor);
+    // Restores the drawing from the top of the redo stack.
+    void Lit_Redo();
+    // Restores the drawing from the snapshot under the top of the undo stack.
+    void Lit_Undo();
+
+public:
+    // --- Dimension construction, previews and length/area labels ---
+    // Adds the next dimension of a chain, continuing from the previous one.
+    void Continue_CoteLineaire();
+    // Preview of the next dimension of a chain.
+    void Dessine_CoteM_Temp(vk::Graphics& g, double x, double y);
+    // Preview of a radius or diameter dimension.
+    void Dessine_CoteRD_Temp(vk::Graphics& g, double x, double y);
+    // Preview of a linear dimension; sets its side for a vertical segment.
+    void Dessine_CoteS_Temp(vk::Graphics& g, double x, double y);
+    // Preview of an angular dimension.
+    void Dessine_Cote_Angulaire_Temp(vk::Graphics& g, double x, double y);
+    // Labels the selected objects with their length, perimeter or area.
+    void DoLengthArea();
+    // Builds the dimension line and text measuring (x1, y1)-(x2, y2), placed through (xPlace, yPlace).
+    void DoLigneCote(double xPlace, double yPlace, double x1, double y1, double x2, double y2,
+        bool arrowStart, bool arrowEnd, const QString& prefix);
+
+    // --- Dimension tools ---
+    // Dimension tools: takes the measured stroke and opens the placing step.
+    void DoToolCotation();
+    // Angular dimension: takes the two lines clicked; true when they make an angle to dimension.
+    bool DoToolCotation_Angulaire();
+    // Builds the radius or diameter dimension at the release.
+    void DoToolCot_RD(int64_t x, int64_t y);
+    // Builds the linear dimension (or the measure) at the placing click.
+    void Fini_CoteSimple();
+    // Builds the angular dimension at the placing click.
+    void Fini_Cote_Angulaire();
+    // Press of the radius or diameter tool; true on a circle or arc.
+    bool InitToolCot_R_D();
+    // Copies the application's dimension style into the drawing's.
+    void Init_Data_Cote();
+    // Unit text of the drawing's length unit for dimension texts.
+    QString Return_Str_Unite();
+
+private:
+    // Formats a dimension value with the drawing's dimension style.
+    QString Do_Text_Cote(double value, double unitFactor, const QString& suffix);
+
+public:
+    // --- Construction tools ---
+    // Chamfer tool: chamfers the two objects picked.
+    void DoToolChanfrein();
+    // Fillet tool: rounds the corner of the two objects picked.
+    void DoToolConge();
+    // Cut-and-extend tool step.
+    bool DoToolDecoupe();
+    // Cuts or extends line index against the objects the guide line crosses.
+    bool DoToolDecoupe_Line(int64_t index);
+    // Extends or trims the two objects picked to their intersection.
+    void DoToolIntersection();
+    // Parallels tool: offsets the object picked.
+    bool DoToolParallel();
+    // Rotation tool step for the state in Fl_ToolRotation.
+    bool DoToolRotation(double xd, double yd);
+    // Extends or cuts lines against object m.
+    void ProlongAndCutLines(double x1, double y1, double x2, double y2, int64_t n, int64_t m);
+
+private:
+    // Scissors tool: cuts the object picked at the click.
+    bool DoToolScissors();
+
+public:
+    // --- Cutting lines with closed outlines ---
+    // Cuts line against an arc, keeping the pieces outside or inside.
+    void CutLinesWithArc(int64_t line, const std::shared_ptr<Objet_Dessin>& arc, bool deleteIn,
+        bool deleteOut, bool extend, double tolerance);
+    // Cuts line against an oval, keeping the pieces outside or inside.
+    void CutLinesWithOval(int64_t line, const std::shared_ptr<Objet_Dessin>& oval, bool deleteIn,
+        bool deleteOut, bool extend, double tolerance);
+    // Cuts line against a (rounded) rectangle, keeping the pieces outside or inside.
+    void CutLinesWithRect(int64_t line, const std::shared_ptr<Objet_Dessin>& rect, bool deleteIn,
+        bool deleteOut, bool extend, double tolerance);
+    // Cuts the selected lines with the selected closed object.
+    void CutLineswithRO(bool, bool, bool, bool);
+    // Cut-lines-with-closed-object command, with its options window.
+    void DoCutLineswithRO();
+
+    // --- Cutting lines with polygons, splines and lines ---
+    // Cuts line against the edges of a polygon outline.
+    void CutLinesWithPolygon(int64_t line, const std::shared_ptr<Objet_Dessin>& outline, bool deleteIn,
+        bool deleteOut, bool extend);
+    // Cuts line against a spline outline.
+    void CutLinesWithSpline(int64_t line, const std::shared_ptr<Objet_Spline>& spline, bool deleteIn,
+        bool deleteOut, bool extend);
+    // Splits or extends the selected lines at their mutual intersections.
+    void DoCutLineswithLines();
+
+    // --- Parallels ---
+    // Opens the parallel options window; makes the parallels when run is true.
+    void DialParallele(bool run);
+    // Live preview of the parallels tool.
+    void DoMouseDrag_Para(double xd, double yd);
+    // Makes the parallels of every selected object.
+    void DoParallele(int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // Makes the parallels of an arc.
+    void DoParalleleArc(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // Makes the parallels of a line.
+    void DoParalleleLine(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // Makes the parallels of an oval.
+    void DoParalleleOval(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // Makes the parallels of a polygon.
+    void DoParallelePolygon(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut, bool);
+    // Makes the parallels of a rectangle.
+    void DoParalleleRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // Makes the parallels of a rounded rectangle.
+    void DoParalleleRRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+
+    // --- Transformations ---
+    // Rotate window: rotates the selection now, or by the angle about the next click.
+    void DialRotate();
+    // Scale window: scales the selection.
+    void DialScale();
+    // Circular copy of the selection about (x, y).
+    void DoDuplicCircular(double x, double y);
+    // Mirrors the selection horizontally.
+    void DoMirrorH();
+    // Mirrors the selection vertically.
+    void DoMirrorV();
+    // Duplicate-and-move window: copies the selection along one or two directions or in a circle.
+    void DoMove();
+    // Moves by (dx, dy) the vertices inside the selection frame (or inside the last object).
+    void DoMovePoints(double dx, double dy, bool fromOutline);
+    // Rotates the selected objects by the angle (radians).
+    void DoRotate(double angle, bool, bool globalCentre);
+    // Rotates every object about the centre of the drawing's extent.
+    void DoRotateAll(double angle);
+    // Turns the drawing between landscape and portrait.
+    void DoRotatePaysagePortrait();
+    // Scales the selected objects.
+    void DoScale(double fx, double fy, bool scaleText, bool scaleArrows);
+
+protected:
+    // Mirrors the selection about the axis from (Firstx, Firsty) to (Lastx, Lasty).
+    void DoSymetrie();
+
+public:
+    // --- Arrangement ---
+    // Aligns the selection: 1 left, 2 h-centre, 3 right, 4 top, 5 v-centre, 6 bottom, 7 both centres.
+    void DoAlign(int64_t mode);
+    // Distributes the selected objects evenly in the given mode.
+    void DoDistribute(int64_t mode);
+    // Moves the selected objects one step back within their layer.
+    void DoSendBackward();
+    // Moves the selected objects one step forward within their layer.
+    void DoSendForward();
+    // Moves the selected objects to the back of their layer.
+    void DoSendToBack();
+    // Moves the selected objects to the front of their layer.
+    void DoSendToFront();
+
+    // --- Conversion and division ---
+    // Appends the outline of object index as lines; false for an index outside the list.
+    bool DoConvertObjectToLines(int64_t index);
+    // Replaces object index by its polygon form.
+    void DoConvertObjectToPolygon(int64_t index);
+    // Converts the selected objects to lines.
+    void DoConverttoLines();
+    // Converts the selected objects to polygons, cutting lines into nbSeg segments.
+    void DoConverttoPolygon(bool, bool finish);
+    // Converts the selected objects to splines.
+    void DoConverttoSpline(bool finish);
+    // Decomposes the selected composed lines into their objects.
+    void DoDecomposeCL();
+    // Divides the selected objects into NbPartsToDivide equal parts.
+    void DoDivide();
+
+    // --- Texture and hatch fill commands and texture clipping ---
+    // Clips the texture pieces to an arc.
+    void CutTextureWithArc(
+        const std::shared_ptr<Objet_Dessin>& arc, bool removeInside, bool removeOutside, double tolerance);
+    // Clips the texture pieces to an oval.
+    void CutTextureWithOval(
+        const std::shared_ptr<Objet_Dessin>& oval, bool removeInside, bool removeOutside, double tolerance);
+    // Clips the texture pieces to a polygon.
+    void CutTextureWithPolygon(
+        const std::shared_ptr<Objet_Dessin>& polygon, bool removeInside, bool removeOutside);
+    // Clips the texture pieces to a (rounded) rectangle.
+    void CutTextureWithRect(
+        const std::shared_ptr<Objet_Dessin>& rect, bool removeInside, bool removeOutside, double tolerance);
+    // Clips the texture pieces to the selected closed object.
+    void CutTexturewithRO(bool removeInside, bool removeOutside);
+    // Clips the texture pieces to a spline.
+    void CutTextureWithSpline(
+        const std::shared_ptr<Objet_Spline>& spline, bool removeInside, bool removeOutside);
+    // Opens the hatch and texture chooser for the selection.
+    void Dialog_Textures();
+    // Hatch command for the selected closed shapes.
+    void DoHachure();
+    // Writes this texture-model drawing back into its entry of the texture table.
+    void DoSaveTexture();
+    // Fills the selected closed shapes with the texture.
+    void DoTexture(const std::shared_ptr<TTexture>& texture, double scale);
+
+    // --- Hatch generation, attribute changes and text formatting ---
+    // Gives the selected objects a hatch or a texture.
+    void Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
+        const std::shared_ptr<TTexture>& texture, double scale, double lineWidth);
+    // Shows the font, size, style and alignment of text index on the Text palette.
+    void Affiche_Attributs_String(int64_t index);
+    // Gives every selected object the attributes of the object selected last.
+    void Apply_Attributes();
+    // Gives the selected objects that arrow head at their start.
+    void ArrowLeft_Change(const vk::Ref<TArrow>& arrow, bool takeUndo);
+    // Gives the selected objects that arrow head at their end.
+    void ArrowRight_Change(const vk::Ref<TArrow>& arrow, bool takeUndo);
+    // Sets the font of text index.
+    void Change_Font(
+        int64_t index, const QString& fontName, int64_t size, bool bold, bool italic, bool underline);
+    // Sets the alignment (0 left, 1 centre, 2 right) of the selected texts or of new texts.
+    void Change_Pos_of_String(int64_t alignment);
+    // Sets the fill colour of the selected objects.
+    void ColorFond_Change(int64_t colour, const QString& hex, bool takeUndo);
+    // Sets the line colour of the selected objects.
+    void ColorLine_Change(int64_t colour, const QString& hex, bool takeUndo);
+    // Sets or clears bold on the selected texts.
+    void DoFontBold(bool on);
+    // Sets the font of the selected texts from the font menu.
+    void DoFontFontName(int64_t menuIndex);
+    // Sets or clears italic on the selected texts.
+    void DoFontItalic(bool on);
+    // Sets the size of the selected texts.
+    void DoFontSize(int64_t size);
+    // Sets or clears underline on the selected texts.
+    void DoFontUnderline(bool on);
+    // Fits the styled text editor to its text.
+    void DoRedimEditField1();
+    // Empties the Edit palette and closes the styled text editor.
+    void Efface_EditPalette(bool fold);
+    // Sets the line width of the selected objects.
+    void EpaisseurTrait_Change(double width, bool takeUndo);
+    // Opens out the Attributes and Edit palettes.
+    void Expand_Attribut_and_Edit_Palette();
+    // Hatches an arc.
+    void Hachure_Arc(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4, int64_t index);
+    // Hatches every selected closed shape (angles in radians).
+    void Hachure_Objets(double angle1, double spacing1, double spacing2, double angle2, double spacing3,
+        double spacing4, double marginX, double marginY);
+    // Hatches an oval.
+    void Hachure_Oval(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4,
+        const std::shared_ptr<Objet_Dessin>& oval);
+    // Hatches polygon index.
+    void Hachure_Polygon(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4, int64_t index, double marginX,
+        double marginY);
+    // Fills a rectangle with hatch lines.
+    void Hachure_Rect(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4);
+    // Hatches a spline.
+    void Hachure_Spline(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4, int64_t index);
+    // Applies the values typed in the Edit palette; finishes a shape being drawn.
+    void Lit_Donnees_EditPalette();
+    // Gives the selected objects the palette's dash pattern, or none.
+    void Pointille_Change(bool dashed, bool takeUndo);
+    // Gives object index a dash pattern of those dash and gap lengths.
+    void Pointille_Object(int64_t index, vk::Array<double> lengths);
+    // Fills the selected objects or empties them.
+    void Rempli_Change(bool filled, bool takeUndo);
+    // Repeats the texture tile over the rectangle.
+    void Texture_Rect(double xmin, double ymin, double xmax, double ymax,
+        const std::shared_ptr<TTexture>& texture, double scale, int64_t index);
+    // Sets the fill opacity of the selected objects.
+    void Transparency_Fond_Change(int64_t opacity);
+    // Sets the line opacity of the selected objects.
+    void Transparency_Line_Change(int64_t opacity);
+
+    // --- Text editing and find/replace ---
+    // Opens the styled text editor on the text NumStringEdit.
+    void EditString(double x);
+    // Opens the plain text editor on the text NumStringEdit.
+    void EditString_NoStyled(double x);
+    // Closes the plain text editor, handing its text to the text object.
+    void Ferme_EditField_NoStyled();
+    // Selects the first text object from start on that contains the text; returns its index.
+    int64_t FindText(const QString& text, int64_t start, int64_t scope);
+    // Takes the styled editor text into text index; false when the text was empty and removed.
+    bool Fin_EditString(int64_t index, const QString& text, bool close, bool takeUndo);
+    // Takes the plain editor text into text index.
+    bool Fin_EditString_NoStyled(int64_t index, const QString& text, bool close, bool takeUndo);
+    // Replaces every occurrence of find in the text objects of the scope.
+    void ReplaceText(const QString& find, const QString& replacement, int64_t scope);
+    // Replaces in text index; true when it changed the text.
+    bool ReplaceText_2(int64_t index, int64_t k, const QString& find, const QString& replacement);
+    // Index of the selected text shown in the font menus and Text palette; 0 when none.
+    int64_t String_Selected();
+
+private:
+    // Closes the styled text editor, handing its text to the text object.
+    void Ferme_EditField1();
+    // Copy of the styled text with a range in upper case (0), lower case (1) or title case.
+    std::shared_ptr<vk::StyledText> TransformText(
+        const std::shared_ptr<vk::StyledText>& text, int64_t start, int64_t length, int64_t code);
+
+public:
+    // --- Command line and keyboard ---
+    // Runs one typed command on the drawing.
+    void Do_Command_Line(const QString& line);
+    // Creates the shape that the command bar's fields describe.
+    void do_NewCommandLine();
+    // Whether the Alt key is held now.
+    bool IsOptionKeyDown();
+    // Number of a shape command; -1 when unknown.
+    int64_t i_Option_Command(const QString& shape);
+    // Keyboard handler of the drawing.
+    void KeyPressed(const QString& key);
+    // Whether no tool action is in progress.
+    bool No_action_en_cours();
+    // Shows or hides the command bar.
+    void update_command_line(bool visible);
+    // Sets the command bar up for a shape command.
+    void update_for_command(const QString& shape);
+    // Enables and fills the command-bar fields for a shape command.
+    void update_Inputs_for_command(const QString& shape);
+    // Sets the command-bar labels for a shape command.
+    void update_Labels_for_command(const QString& shape);
+
+    // --- User scripts ---
+    // Runs the script of RbScript1 and selects what it created.
+    void Call_RBScript();
+    // Asks for the script's inputs; false when cancelled.
+    bool DoInputScript(const std::shared_ptr<TScript>& script);
+    // Sets the script number variables to -1000 (not set).
+    void Init_GlobalScript();
+
+    // --- Picture import, PDF pages and printing ---
+    // Appends a rendered PDF page to Liste_PDFPages.
+    void Add_PDFPage(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2, double y2,
+        const QString& text);
+    // Page setup; then the drawing-size window.
+    void Do_FImp();
+    // Shows the pages of a PDF file under the drawing for annotation.
+    void ImportPDFtoAnnotate(const vk::FileRef& file);
+    // Turns the pages of a PDF file into drawing objects; returns the number of segments read.
+    int64_t ImportPDFtoEdit(const vk::FileRef& file);
+    // Turns a vector picture into drawing objects.
+    void ImportPicture(const std::shared_ptr<vk::Picture>& picture);
+    // Prints the drawing.
+    void Imprime_Dessin();
+    // Page page of pdfGbl rendered at the current zoom.
+    std::shared_ptr<vk::Picture> renderPDFPage(int64_t page);
+    // File > Export PDF: writes the annotated PDF with the drawing over its pages.
+    bool _FileExportPDF_Action();
+
+    // --- DXF and DWG export ---
+    // Exports the drawing as a DWG file.
+    void DoSaveasDWGfile(bool askUser);
+};

@@ -1,0 +1,175 @@
+// The drawing window as construction leaves it: hidden, every field at its initial value, and
+// nothing shared between two windows.
+
+#include "drawing/WDessin.h"
+
+#include "common/Module1_Globals.h"
+
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Values written the same way for every type, so that one table compares them all.
+QString show(bool v)
+{
+    return v ? QStringLiteral("true") : QStringLiteral("false");
+}
+QString show(int64_t v)
+{
+    return QString::number(v);
+}
+QString show(double v)
+{
+    return QString::number(v, 'g', 17);
+}
+QString show(const QString& v)
+{
+    return u'"' + v + u'"';
+}
+QString show(const vk::FileRef& v)
+{
+    return v.isValid() ? v.NativePath() : QStringLiteral("nil");
+}
+template <class T> QString show(T* v)
+{
+    return v ? QStringLiteral("object") : QStringLiteral("nil");
+}
+template <class T> QString show(const std::shared_ptr<T>& v)
+{
+    return show(v.get());
+}
+template <class T> QString show(const std::unique_ptr<T>& v)
+{
+    return show(v.get());
+}
+template <class T> QString show(const vk::Ref<T>& v)
+{
+    return show(v.get());
+}
+template <class T> QString show(const vk::Array<T>& values)
+{
+    QStringList parts;
+    for (const T& v : values)
+        parts << show(v);
+    return u'[' + parts.join(u", ") + u']';
+}
+
+struct FieldCase {
+    const char* field;
+    QString actual;
+    QString expected;
+};
+
+} // namespace
+
+// Reads the window's private state for the tests (a friend of WDessin).
+struct WDessinProbe {
+    static std::vector<FieldCase> initialFields(const WDessin& w)
+    {
+        return {
+            // Document content, file and undo state
+            { "Liste_Objet", show(w.Liste_Objet), "[]" },
+            { "Dim_Liste", show(w.Dim_Liste), "0" },
+            { "Liste_Selected", show(w.Liste_Selected), "[0]" },
+            { "Tab_Layers", show(w.Tab_Layers), "[]" },
+            { "Layers_Layout", show(w.Layers_Layout), "[nil]" },
+            { "Activ_Layout", show(w.Activ_Layout), "0" },
+            { "Array_UndoData", show(w.Array_UndoData), "[]" },
+            { "Undo_Layers_Layout", show(w.Undo_Layers_Layout), "[nil]" },
+            { "Undo_Objet", show(w.Undo_Objet), "[nil]" },
+            { "PictPath rows", show(w.PictPath.Count()), "0" },
+            { "MyFile", show(w.MyFile), "nil" },
+            { "WName", show(w.WName), "\"\"" },
+            { "Is_WLibrary", show(w.Is_WLibrary), "false" },
+            // View, display and rendering cache
+            { "Coef_Zoom", show(w.Coef_Zoom), "0" },
+            { "sensitivity", show(w.sensitivity), "3" },
+            { "w_LineCap", show(w.w_LineCap), "1" },
+            { "w_LineJoin", show(w.w_LineJoin), "3" },
+            { "fl_Draw_NewHandle", show(w.fl_Draw_NewHandle), "true" },
+            { "WP_NumLSelected", show(w.WP_NumLSelected), "-2" },
+            { "WP_Coef_Zoom", show(w.WP_Coef_Zoom), "0" },
+            { "WPict", show(w.WPict), "nil" },
+            // Tool sequence and pointer state
+            { "regPoly_nbSides", show(w.regPoly_nbSides), "6" },
+            { "nbSeg", show(w.nbSeg), "2" },
+            { "fl_AttrFreeLine", show(w.fl_AttrFreeLine), "-1" },
+            { "Objet_Drag", show(w.Objet_Drag), "0" },
+            { "NbPartsToDivide", show(w.NbPartsToDivide), "0" },
+            { "Fl_ToolRotation", show(w.Fl_ToolRotation), "0" },
+            // Snapping and constraint state
+            { "Tab_Attir_PointX", show(w.Tab_Attir_PointX), "[0, 0, 0]" },
+            { "Tab_Attir_PointY", show(w.Tab_Attir_PointY), "[0, 0, 0]" },
+            { "Fl_SelectWALayers", show(w.Fl_SelectWALayers), "false" },
+            { "Last_Attirant2", show(w.Last_Attirant2), "0" },
+            // Scripting, printing and PDF state
+            { "nb_pages_H", show(w.nb_pages_H), "-1" },
+            { "nb_pages_V", show(w.nb_pages_V), "-1" },
+            { "GlobalScript3", show(w.GlobalScript3), "0" },
+            { "UserInput10", show(w.UserInput10), "\"\"" },
+            { "Cahier_Intitule", show(w.Cahier_Intitule), "\"\"" },
+            { "pdfGbl", show(w.pdfGbl), "nil" },
+            { "Liste_PDFPages", show(w.Liste_PDFPages), "[]" },
+            // Controls, built later with the window's frame
+            { "Canvas1", show(w.Canvas1), "nil" },
+            { "TimerPeriodicSave", show(w.TimerPeriodicSave), "nil" },
+            { "Command_Input", show(w.Command_Input), "[nil, nil, nil, nil, nil, nil, nil, nil, nil]" },
+            { "data_Labels", show(w.data_Labels), "[nil, nil, nil, nil, nil, nil, nil, nil, nil]" },
+        };
+    }
+
+    static vk::Array<double>& alignmentX(WDessin& w) { return w.Tab_Attir_PointX; }
+};
+
+TEST(WDessin, IsConstructedHidden)
+{
+    WDessin w;
+
+    EXPECT_FALSE(w.isVisible());
+    // Menus and the Window menu tell drawing windows apart from other widgets by their type.
+    QWidget* asWidget = &w;
+    EXPECT_EQ(qobject_cast<WDessin*>(asWidget), &w);
+}
+
+// The offscreen screen has a scale factor of 1, so only the anti-aliasing preference decides.
+TEST(WDessin, PixelScaleFollowsTheAntiAliasingPreference)
+{
+    ASSERT_EQ(qApp->devicePixelRatio(), 1.0);
+    const bool saved = Module1::Fl_AntiAliasing;
+    for (const auto& [antiAliasing, scale] : { std::pair { true, 2 }, std::pair { false, 1 } }) {
+        Module1::Fl_AntiAliasing = antiAliasing;
+        WDessin w;
+        EXPECT_EQ(w.hiDPI_scale, scale) << "anti-aliasing " << antiAliasing;
+    }
+    Module1::Fl_AntiAliasing = saved;
+}
+
+TEST(WDessin, FieldsStartAtTheirInitialValues)
+{
+    WDessin w;
+    for (const FieldCase& c : WDessinProbe::initialFields(w))
+        EXPECT_EQ(c.actual.toStdString(), c.expected.toStdString()) << c.field;
+}
+
+// The arrays are handles on shared storage: each window must get its own, or a change in one
+// drawing would show in every other.
+TEST(WDessin, TwoWindowsShareNoArray)
+{
+    WDessin first;
+    WDessin second;
+
+    first.Liste_Selected.Append(7);
+    first.Layers_Layout.RemoveAll();
+    WDessinProbe::alignmentX(first)(1) = -1.0;
+
+    EXPECT_EQ(show(second.Liste_Selected).toStdString(), "[0]");
+    EXPECT_EQ(show(second.Layers_Layout).toStdString(), "[nil]");
+    EXPECT_EQ(show(WDessinProbe::alignmentX(second)).toStdString(), "[0, 0, 0]");
+}
