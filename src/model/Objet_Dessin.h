@@ -1,0 +1,280 @@
+#pragma once
+
+// The abstract drawing object: the common ground of every object of a drawing.
+//
+// A drawing window keeps its objects in one list of Objet_Dessin and handles them only through
+// this class: it reads and writes the common fields below directly, and it calls the 59
+// virtual operations to draw, highlight, pick, snap, move, align, mirror, scale, rotate and
+// measure an object, to show it in the palettes and read it back, to write its drawing-file
+// record and its undo values. The operations keep one fixed order; a kind overrides the ones
+// it needs and declares its own operations after them.
+//
+// Creating an object: make the kind with std::make_shared (its fields take the defaults below,
+// then the kind's own), then call Constructor(nullptr) to keep the defaults, or
+// Constructor(source) to copy an existing object. The creator then sets the geometry, the style
+// and the layer and calls Min_Max. Objects are shared: whoever keeps one holds a vk::Ref or a
+// std::shared_ptr; the C++ copy is disabled because it would share the point arrays.
+//
+// Abstract: Affiche_Donnees, Dessine_Poignees, Lit_Data_EditPalet and Rotate are pure, since
+// every kind (the box base and the point-list base included) brings its own. Their base
+// bodies still exist (the base answers 0 or does nothing, and Rotate refuses a locked object),
+// for a kind that wants to call them. Every other operation has a body here; the kinds'
+// classes are the only instances.
+//
+// Three names are overloaded (Dessine, Affecte_Hatch, Dessine_inPDF). A kind that overrides one
+// form hides the other from calls through its own type: add `using Objet_Dessin::Dessine;`
+// (and so on) to its class.
+//
+// Parameter conventions: drawing objects, arrow heads, hatches, textures and undo states are
+// shared objects and come as vk::Ref (a nil one fails catchably); the graphics context, the PDF
+// document and the output stream are the caller's and come by reference.
+//
+// Units: drawing units (one screen pixel at zoom 1), X to the right, Y downwards; Rotate takes
+// radians. A drawing point (x, y) is drawn at ((x + x offset) * zoom, (y + y offset) * zoom).
+
+#include "platform/Array.h"
+#include "platform/Ref.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace vk {
+class Graphics;
+class LineWriter;
+class PdfKit;
+} // namespace vk
+
+class Objet_Texture;
+class TArrow;
+class THachure;
+class TPointille;
+class TTexture;
+class Undo_Data;
+
+// Type codes (Return_type): they open an object's records in drawing files and undo states.
+// The base class and the two intermediate bases (Objet_4Poignees, Objet_BasePolygon) answer 0.
+namespace Code_Objet {
+inline constexpr int64_t Aucun = 0;
+inline constexpr int64_t Line = 1;
+inline constexpr int64_t Rect = 2;
+inline constexpr int64_t Oval = 3;
+inline constexpr int64_t RRect = 4;
+inline constexpr int64_t String = 5;
+inline constexpr int64_t Picture = 6;
+inline constexpr int64_t Polygon = 7;
+inline constexpr int64_t Arc = 8;
+inline constexpr int64_t Spline = 9;
+inline constexpr int64_t Texture = 10;
+inline constexpr int64_t Bezier = 14;
+inline constexpr int64_t ComposedLine = 15;
+} // namespace Code_Objet
+
+class Objet_Dessin : public std::enable_shared_from_this<Objet_Dessin> {
+public:
+    Objet_Dessin();
+    virtual ~Objet_Dessin();
+    Objet_Dessin(const Objet_Dessin&) = delete;
+    Objet_Dessin& operator=(const Objet_Dessin&) = delete;
+
+    // ---- Fields, in their declaration order.
+
+    // Colours: an index into the 260-colour palette, or a negative index (-1) for the custom
+    // colour text ("&c000000") held in hexColorBack / hexColorLine.
+    int64_t CFond = 7;
+    int64_t CLine = 7;
+    // The object's scale: the drawing scale under which its measures are shown and typed.
+    double Ech_Obj = 1.0;
+    // Stroke width of the outline; a text keeps its text size here.
+    double Ep_Trait = 1.0;
+    QString hexColorBack;
+    QString hexColorLine;
+    // True exactly while Num_Group is not empty.
+    bool isGrouped = false;
+    // A locked object refuses to move, mirror and rotate, with the system beep.
+    bool isLocked = false;
+    // A handle is grabbed for editing; x_modif and y_modif say which.
+    bool isModif = false;
+    // The outline is dashed with SPointille.
+    bool isPointille = false;
+    bool isRempli = false;
+    bool isSelected = false;
+    // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
+    vk::Array<double> LPointsX = vk::Array<double>(1);
+    vk::Array<double> LPointsY = vk::Array<double>(1);
+    // Bounding box, brought up to date by Min_Max after every change of the geometry.
+    double Max_x = 0.0;
+    double Max_y = 0.0;
+    double Min_x = 0.0;
+    double Min_y = 0.0;
+    // Numbers of the groups holding the object, innermost (first formed) first.
+    vk::Array<int64_t> Num_Group;
+    // Index of the object's layer in the drawing's layer table.
+    int64_t Num_Layer = 0;
+    // The object's own dash pattern; made with the first dash, kept when the dash is turned off.
+    vk::Ref<TPointille> SPointille;
+    // Opacities in percent: 0 invisible, 100 opaque.
+    int64_t TrFond = 100;
+    int64_t TrLine = 100;
+    // The grabbed handle: for most kinds the indexes in LPointsX / LPointsY of the coordinates
+    // it moves, for the arc the handle number in x_modif alone; -1 when none.
+    int64_t x_modif = 0;
+    int64_t y_modif = 0;
+    // Left edge of the box for which mObj_Texture was made; -1 asks for the segments again.
+    double baseX0 = 0.0;
+
+protected:
+    // The rest of that box.
+    double baseX1 = 0.0;
+    double baseY0 = 0.0;
+    double baseY1 = 0.0;
+
+public:
+    // Line width of the hatch or texture lines.
+    double ep_Hatch = 0.25;
+    // The hatch or texture turned into segments over the bounding box, kept between drawings.
+    vk::Ref<Objet_Texture> mObj_Texture;
+    // The object's own hatch; none when not hatched. At most one of hatch and texture is set.
+    vk::Ref<THachure> mType_Hatch;
+    // The texture, usually an entry of the application's texture table; none when not textured.
+    vk::Ref<TTexture> mType_Texture;
+    // Scale of the hatch or texture pattern.
+    double textureScale = 1.0;
+
+    // ---- The 59 virtual operations, in their fixed order.
+
+    // Gives the object the arrow head at its start, its end or both; the base has no heads.
+    virtual void AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd);
+    // Shows the object's style in the attributes palette.
+    virtual void Affiche_Attributs();
+    // Shows the object's values in the edit palette and returns its Ech_Obj, which the caller
+    // makes the drawing's current scale. The base does nothing and returns 0.
+    virtual double Affiche_Donnees(
+        double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+        = 0;
+    // Sets the font of a text.
+    virtual void AFont(const QString& fontName);
+    // The align operations move the object (through its Deplace) so that the named edge or
+    // middle of its bounding box comes to the value.
+    virtual void AlignBottom(double value);
+    virtual void AlignHcenter(double value);
+    virtual void AlignLeft(double value);
+    virtual void AlignRight(double value);
+    virtual void AlignTop(double value);
+    virtual void AlignVcenter(double value);
+    // Style option and alignment option of a text.
+    virtual void AOption1(int64_t option);
+    virtual void AOption2(int64_t option);
+    // Switches the dash on or off; dashed gives SPointille the values (a new pattern if none).
+    virtual void APointille(bool dashed, const vk::Array<double>& values);
+    // Snapping: moves the cursor point Geometrie::X_Curseur, Y_Curseur onto the object's centre
+    // when its squared distance is at most limit.
+    virtual bool Center_Near(double limit);
+    // Picking: whether the point touches the object.
+    virtual bool Clic_On(double x, double y, double tolerance);
+    // Whether the point touches the text of a text object.
+    virtual bool Clic_OnText(double x, double y);
+    // Whether the point touches a handle; records the grabbed handle in isModif, x_modif, y_modif.
+    virtual bool Clic_On_Poignees(double x, double y, double tolerance);
+    // Copy constructor: with nil the object keeps its defaults, otherwise it copies source.
+    virtual void Constructor(const vk::Ref<Objet_Dessin>& source);
+    // Moves the object by (dx, dy), its stored hatch or texture segments with it.
+    virtual void Deplace(double dx, double dy);
+    // Draws the object.
+    virtual void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
+    // Draws the handles of a selected object.
+    virtual void Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom) = 0;
+    // Snapping: moves the cursor point onto the nearest end, vertex or corner within limit.
+    virtual bool Extremite_Near(double limit);
+    // Writes the object's record into the drawing file.
+    virtual void Fichier_Texte2(vk::LineWriter& stream);
+    // Draws the object highlighted.
+    virtual void Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
+    // Draws a translucent band along the points (drawing units), width in drawing units.
+    virtual void Highlight_Polygon(vk::Graphics& g, const vk::Array<QPointF>& points, int64_t dx, int64_t dy,
+        double zoom, bool zoomLineWidth, double width);
+    // Whether the shape has two equal radii.
+    virtual bool is_Circle();
+    // Whether the object lies inside the rectangle of other.
+    virtual bool is_In_Rect(const vk::Ref<Objet_Dessin>& other);
+    // The outermost group of the object, -1 when it has none.
+    virtual int64_t LastGroupNumber();
+    // Reads the values typed in the edit palette back into the object.
+    virtual void Lit_Data_EditPalet(
+        double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
+        = 0;
+    // Measures times the factor (the area times its square); -1 says the kind has no such measure.
+    virtual double Longueur_Objet(double factor);
+    // Length of the segment that ends at point index, times the factor.
+    virtual double Longueur_Segment(double factor, int64_t index);
+    // Snapping: moves the cursor point onto the nearest middle of a segment or side within limit.
+    virtual bool Middle_Near(double limit);
+    // Recomputes the bounding box from the geometry.
+    virtual void Min_Max();
+    // Mirrors about the vertical line X = x / the horizontal line Y = y.
+    virtual void MirrorH(double x);
+    virtual void MirrorV(double y);
+    // Moves the grabbed handle to the point, freely or held to a constraint direction.
+    virtual void Modifie(double x, double y);
+    virtual void Modifie_Contraint(double x, double y);
+    // Whether the object can show in the rectangle (the visible part of the drawing).
+    virtual bool ObjetADessiner(double left, double top, double right, double bottom);
+    virtual double Perimetre_Objet(double factor);
+    // Whether the object is dashed with a pattern long enough for page output.
+    virtual bool Pointille_PS_Valide(double factor);
+    // The type code (Code_Objet).
+    virtual int64_t Return_type();
+    // Turns the object about (cx, cy) by angle radians.
+    virtual void Rotate(double cx, double cy, double angle) = 0;
+    // Scales about the drawing origin; locked objects are scaled too.
+    virtual void Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows);
+    virtual double Surface_Objet(double factor);
+    // Whether the object has no size.
+    virtual bool Taille_Nulle();
+    // Whether the point lies in the bounding box grown by the tolerance.
+    virtual bool Test_PtInObjet(double x, double y, double tolerance);
+    // Drawing hook of a list of points; no kind gives it a body.
+    virtual void Draw_Polygon(vk::Graphics& g, const vk::Array<QPointF>& points, int64_t dx, int64_t dy,
+        double zoom, double width, bool zoomLineWidth);
+    // Draws the object in another line colour and opacity (a layer with its own colour).
+    virtual void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth,
+        int64_t lineColour, const QString& hexColour, int64_t opacity);
+    // Gives the object a hatch (angle 1, spacings 1 and 2, angle 2, spacings 3 and 4) and the
+    // hatch line width; six zeros remove the hatch.
+    virtual void Affecte_Hatch(double angle1, double space1, double space2, double angle2, double space3,
+        double space4, double hatchWidth);
+    // Gives the object a texture (nil for none) with its scale and line width.
+    virtual void Affecte_Texture(const vk::Ref<TTexture>& texture, double scale, double hatchWidth);
+    // Gives the object the values of a hatch.
+    virtual void Affecte_Hatch(const vk::Ref<THachure>& hatch, double hatchWidth);
+    // Drawing hook of a segment; no kind gives it a body.
+    virtual void Draw_Line(vk::Graphics& g, double x1, double y1, double x2, double y2, double zoom,
+        double width, bool zoomLineWidth);
+    // Draws the object into a PDF document; the base sets up stroke and fill from the style.
+    virtual void Dessine_PDF_File(vk::PdfKit& pdf, int64_t dx, int64_t dy);
+    // Draws the object into a PDF page in another line colour and opacity.
+    virtual void Dessine_inPDF(vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom,
+        bool zoomLineWidth, int64_t lineColour, const QString& hexColour, int64_t opacity);
+    // Draws the object into a PDF page; empty in the base, every concrete kind has its own.
+    virtual void Dessine_inPDF(
+        vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
+    // The dash pattern divided by the divisor, for the graphics context's dash.
+    virtual vk::Array<double> Affecte_gLineDash(double divisor);
+    // The kind's display name; empty for the base.
+    virtual QString Return_Name();
+    // Appends the object's values to an undo state.
+    virtual void WriteUndo(const vk::Ref<Undo_Data>& data);
+    // The object's whole description as one text, compared between objects.
+    virtual QString Return_As_String();
+
+protected:
+    // The refusal every moving, mirroring and rotating operation starts with: on a locked
+    // object it sounds the system beep and answers true, and the operation changes nothing.
+    bool Refuse_Si_Verrouille();
+};
+
+// Whether a text holds nothing but blanks and line breaks (CR or LF): such a text object has no
+// size (Taille_Nulle).
+bool Texte_Sans_Contenu(const QString& text);

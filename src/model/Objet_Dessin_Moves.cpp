@@ -1,0 +1,140 @@
+// Default moves of drawing objects: moving, aligning, the bounds, mirrors and scaling of the
+// first two defining points, and the base rotation.
+
+#include "model/Objet_Dessin.h"
+
+#include "model/Objet_Texture.h"
+#include "platform/ErrorGuard.h"
+
+namespace {
+
+// Mirrors elements 0 and 1 of one coordinate array about the axis at `axis`.
+void Reflete_Deux_Points(vk::Array<double>& coordinates, double axis)
+{
+    coordinates(0) = 2.0 * axis - coordinates(0);
+    coordinates(1) = 2.0 * axis - coordinates(1);
+}
+
+} // namespace
+
+void Objet_Dessin::Deplace(double dx, double dy)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        // The arc keeps radii and angles after its centre: only element 0 is a point.
+        const int64_t last = Return_type() == Code_Objet::Arc ? 0 : LPointsX.LastIndex();
+        for (int64_t i = 0; i <= last; ++i) {
+            LPointsX(i) += dx;
+            LPointsY(i) += dy;
+        }
+        Min_Max();
+        // The stored pattern segments move with the object and stay valid for its new box, so
+        // that a move never makes them again.
+        if (mObj_Texture) {
+            mObj_Texture->Deplace(dx, dy);
+            baseX0 = Min_x;
+            baseY0 = Min_y;
+            baseX1 = Max_x;
+            baseY1 = Max_y;
+        }
+    }
+    VK_CATCH("Objet_Dessin:Deplace")
+}
+
+// Each align operation reads the bounds before the move and moves once through Deplace, so a
+// locked object only beeps.
+void Objet_Dessin::AlignBottom(double value)
+{
+    Deplace(0.0, value - Max_y);
+}
+
+void Objet_Dessin::AlignHcenter(double value)
+{
+    Deplace(value - (Max_x + Min_x) * 0.5, 0.0);
+}
+
+void Objet_Dessin::AlignLeft(double value)
+{
+    Deplace(value - Min_x, 0.0);
+}
+
+void Objet_Dessin::AlignRight(double value)
+{
+    Deplace(value - Max_x, 0.0);
+}
+
+void Objet_Dessin::AlignTop(double value)
+{
+    Deplace(0.0, value - Min_y);
+}
+
+void Objet_Dessin::AlignVcenter(double value)
+{
+    Deplace(0.0, value - (Min_y + Max_y) * 0.5);
+}
+
+// The bounds of the first two points; a kind with more points has its own.
+void Objet_Dessin::Min_Max()
+{
+    Max_x = Min_x = LPointsX(0);
+    Max_y = Min_y = LPointsY(0);
+    const double x1 = LPointsX(1);
+    const double y1 = LPointsY(1);
+    if (x1 > Max_x)
+        Max_x = x1;
+    if (y1 > Max_y)
+        Max_y = y1;
+    if (x1 < Min_x)
+        Min_x = x1;
+    if (y1 < Min_y)
+        Min_y = y1;
+}
+
+// The mirrors leave the stored pattern segments alone: the next drawing finds the new bounds and
+// makes them again.
+void Objet_Dessin::MirrorH(double x)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        Reflete_Deux_Points(LPointsX, x);
+        Min_Max();
+    }
+    VK_CATCH("Objet_Dessin:MirrorH")
+}
+
+void Objet_Dessin::MirrorV(double y)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        Reflete_Deux_Points(LPointsY, y);
+        Min_Max();
+    }
+    VK_CATCH("Objet_Dessin:MirrorV")
+}
+
+// Scales about the drawing origin and does not look at the lock. The two switches belong to the
+// kinds that call this first (text sizes, arrow heads).
+void Objet_Dessin::Scale(double factorX, double factorY, bool, bool)
+{
+    VK_TRY
+    {
+        LPointsX(0) = LPointsX(0) * factorX;
+        LPointsY(0) = LPointsY(0) * factorY;
+        LPointsX(1) = LPointsX(1) * factorX;
+        LPointsY(1) = LPointsY(1) * factorY;
+        Min_Max();
+    }
+    VK_CATCH("Objet_Dessin:Scale")
+}
+
+// Every kind turns its own geometry; the base only refuses a locked object, as they all do.
+void Objet_Dessin::Rotate(double, double, double)
+{
+    Refuse_Si_Verrouille();
+}
