@@ -1,0 +1,118 @@
+// A drawing of 100,000 line objects exported to PDF: each object sets its style (dash, colours,
+// an extended graphics state, width) and strokes its segment through the kit's verbs, as the
+// line objects write themselves; against the same segments drawn through the page graphics.
+// Each iteration writes a whole document in memory.
+
+#include "platform/GraphicsPath.h"
+#include "platform/PdfKit.h"
+
+#include <QGuiApplication>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int objectCount = 100000;
+
+// Fonts need an application object; the benchmark main makes none.
+void ensureApplication()
+{
+    static std::unique_ptr<QGuiApplication> application;
+    if (application)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "PdfKit_bench";
+    static char* argv[] = { name, nullptr };
+    application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+struct Segment {
+    double x1, y1, x2, y2;
+    vk::Color color;
+    double width;
+    bool dashed;
+};
+
+const std::vector<Segment>& segments()
+{
+    static const std::vector<Segment> all = [] {
+        std::vector<Segment> list;
+        list.reserve(objectCount);
+        for (int i = 0; i < objectCount; ++i) {
+            const double x = (i * 37) % 1100;
+            const double y = (i * 53) % 800;
+            list.push_back({ x, y, x + 40 + i % 60, y + 30 - i % 45, vk::Color(i % 7 * 30, 0, i % 3 * 80, 0),
+                1.0 + (i % 4) * 0.5, i % 10 == 0 });
+        }
+        return list;
+    }();
+    return all;
+}
+
+void startDocument(vk::PdfKit& kit)
+{
+    kit.CreateNewPDF();
+    kit.SetPageWidth(1190);
+    kit.SetPageHeight(842);
+    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    kit.Append();
+}
+
+void BM_PdfKitLineVerbs(benchmark::State& state)
+{
+    ensureApplication();
+    int64_t bytes = 0;
+    for (auto _ : state) {
+        vk::PdfKit kit;
+        startDocument(kit);
+        for (const Segment& s : segments()) {
+            kit.SetLineDashPattern(s.dashed ? QStringLiteral("5 3") : QString(), 0);
+            kit.SetStrokeColor(s.color);
+            kit.SetFillColor(s.color);
+            kit.SetExtGState(kit.CreateExtGState(vk::PdfExtGState { 1.0, 1.0 }));
+            kit.SetLineWidth(s.width);
+            kit.MoveTo(s.x1, s.y1);
+            kit.LineTo(s.x2, s.y2);
+            kit.StrokePath();
+        }
+        kit.CloseFile();
+        bytes = kit.GetBuffer().size();
+    }
+    state.counters["objects/s"]
+        = benchmark::Counter(static_cast<double>(objectCount) * static_cast<double>(state.iterations()),
+            benchmark::Counter::kIsRate);
+    state.counters["PDF bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PdfKitLineVerbs)->Unit(benchmark::kMillisecond);
+
+void BM_PdfKitPageGraphicsLines(benchmark::State& state)
+{
+    ensureApplication();
+    const vk::Array<double> dash { 5, 3 };
+    for (auto _ : state) {
+        vk::PdfKit kit;
+        startDocument(kit);
+        vk::Graphics& g = kit.PageGraphics();
+        for (const Segment& s : segments()) {
+            g.SetDrawingColor(s.color);
+            g.SetPenSize(s.width);
+            g.SetLineDash(s.dashed ? dash : vk::Array<double>::Nil());
+            vk::GraphicsPath path;
+            path.MoveToPoint(s.x1, s.y1);
+            path.AddLineToPoint(s.x2, s.y2);
+            g.DrawPath(path, false);
+        }
+        kit.CloseFile();
+    }
+    state.counters["objects/s"]
+        = benchmark::Counter(static_cast<double>(objectCount) * static_cast<double>(state.iterations()),
+            benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PdfKitPageGraphicsLines)->Unit(benchmark::kMillisecond);
+
+} // namespace
