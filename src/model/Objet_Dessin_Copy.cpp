@@ -1,16 +1,79 @@
-// The copy constructor of drawing objects.
+// The copy constructor of drawing objects: every kind's own copy constructor runs this one
+// first, then copies its own fields.
 
 #include "model/Objet_Dessin.h"
 
-#include "platform/Exceptions.h"
+#include "model/TPointille.h"
 
-// PENDING: copying the common style, layer, groups, defining points, bounds, dash, hatch and
-// texture of the source comes with the object copy constructor, which replaces this file. Until
-// then only the creation without a source (every field keeps its default) is available; a copy
-// is refused loudly rather than made half.
+#include "platform/ErrorGuard.h"
+
+// With a source the object takes its style, layer, groups, first two defining points and
+// bounds. The copy starts unselected, unlocked and with no handle grabbed. It gets a dash
+// pattern and a hatch of its own (values copied), shares the source's texture (an entry of the
+// application's table) and has no segments of its hatch or texture yet: whoever shows them
+// computes them again. On an error the fields set so far keep their copied values and the rest
+// their defaults.
 void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    if (source)
-        throw vk::UnsupportedOperationException(
-            QStringLiteral("Copying a drawing object is not available yet"));
+    VK_TRY
+    {
+        // A copy of itself would read fields it is overwriting: there is nothing to copy.
+        if (!source || source.get() == this)
+            return;
+        const Objet_Dessin& from = *source;
+
+        CFond = from.CFond;
+        CLine = from.CLine;
+        Ech_Obj = from.Ech_Obj;
+        Ep_Trait = from.Ep_Trait;
+        hexColorBack = from.hexColorBack;
+        hexColorLine = from.hexColorLine;
+        isGrouped = from.isGrouped;
+        // A source that is not grouped gives no group numbers, whatever its list holds.
+        if (isGrouped) {
+            for (int64_t i = 0; i <= from.Num_Group.LastIndex(); ++i)
+                Num_Group.Append(from.Num_Group(i));
+        }
+        isLocked = false;
+        isModif = false;
+
+        // The values pass the pattern's filter (whole numbers, positive pairs); the name stays.
+        if (from.isPointille) {
+            isPointille = true;
+            SPointille = vk::Ref<TPointille>::make();
+            SPointille->Affecte(from.SPointille->valeurs);
+        } else {
+            isPointille = false;
+        }
+
+        isRempli = from.isRempli;
+        isSelected = false;
+
+        LPointsX(0) = from.LPointsX(0);
+        LPointsY(0) = from.LPointsY(0);
+        LPointsX(1) = from.LPointsX(1);
+        LPointsY(1) = from.LPointsY(1);
+
+        Max_x = from.Max_x;
+        Max_y = from.Max_y;
+        Min_x = from.Min_x;
+        Min_y = from.Min_y;
+        Num_Layer = from.Num_Layer;
+        TrFond = from.TrFond;
+        TrLine = from.TrLine;
+        x_modif = -1;
+        y_modif = -1;
+
+        // Through the two assignments: a hatch becomes the copy's own, a texture is shared, and
+        // a texture wins over a hatch. Without either the copy keeps the default width and
+        // scale, whatever the source's numbers are.
+        if (from.mType_Hatch || from.mType_Texture) {
+            if (from.mType_Hatch)
+                Affecte_Hatch(from.mType_Hatch, from.ep_Hatch);
+            else
+                Affecte_Hatch(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+            Affecte_Texture(from.mType_Texture, from.mType_Texture ? from.textureScale : 0.0, from.ep_Hatch);
+        }
+    }
+    VK_CATCH("Objet_Dessin:Constructor")
 }

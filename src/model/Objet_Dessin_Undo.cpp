@@ -2,6 +2,11 @@
 
 #include "model/Objet_Dessin.h"
 
-// PENDING: appending the common part (layer, groups, flags, hatch or texture) to the undo state
-// comes with the undo record Undo_Data, which replaces this file.
-void Objet_Dessin::WriteUndo(const vk::Ref<Undo_Data>&) { }
+#include "model/Undo_Data.h"
+
+// Every kind appends its own part and then calls this body; the two intermediate bases keep it
+// as it is. No handler: an error reaches the window operation that takes the state.
+void Objet_Dessin::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    data->Ajoute_Partie_Commune(*this);
+}

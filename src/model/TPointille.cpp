@@ -1,23 +1,157 @@
 #include "model/TPointille.h"
 
+#include "model/Record_Fields.h"
+#include "model/Undo_Data.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <algorithm>
 #include <cmath>
 
-TPointille::TPointille()
-{
-    valeurs.Append(0.0);
-}
+namespace {
 
-void TPointille::Affecte(const vk::Array<double>& given)
+const QString kTab = QStringLiteral("\t");
+const QString kNamePrefix = QStringLiteral("Name:");
+
+// The values kept by the filling operations: the pairs whose two lengths are above 0, each
+// length times the factor taken to the nearest whole number. Nothing when the first pair is
+// not positive.
+vk::Array<double> pairesPositives(const vk::Array<double>& values, double factor)
 {
-    // A pattern given its own values must not lose them when it empties itself first.
-    const vk::Array<double> values = given.sharesStorageWith(valeurs) ? given.Clone() : given;
-    valeurs.RemoveAll();
+    vk::Array<double> kept;
     const int64_t last = values.LastIndex();
     if (last < 1 || !(values(0) > 0.0 && values(1) > 0.0))
-        return;
+        return kept;
     for (int64_t i = 0; i < last; i += 2) {
         const double dash = values(i);
         const double gap = values(i + 1);
+        if (dash > 0.0 && gap > 0.0) {
+            kept.Append(std::round(dash * factor));
+            kept.Append(std::round(gap * factor));
+        }
+    }
+    return kept;
+}
+
+// The lengths of the pairs that show, each pair after the first preceded by a blank: the body of
+// the PostScript and PDF dash texts. A pair is read only when its dash is above 0, so the single
+// 0 of a new pattern writes nothing.
+QString textePaires(const vk::Array<double>& valeurs, double scale)
+{
+    QString text;
+    const int64_t last = valeurs.LastIndex();
+    for (int64_t i = 0; i + 1 <= last; i += 2) {
+        if (valeurs(i) > 0.0 && valeurs(i + 1) > 0.0) {
+            if (i > 0)
+                text += QLatin1Char(' ');
+            text += vk::Str(valeurs(i) * scale) + QLatin1Char(' ') + vk::Str(valeurs(i + 1) * scale);
+        }
+    }
+    return text;
+}
+
+// The one-line form with at most maxValues lengths (all of them for a negative maximum).
+QString texteUneLigne(const TPointille& pattern, int64_t maxValues)
+{
+    QString text = kNamePrefix + Champ_Sur_Une_Ligne(pattern.Name);
+    int64_t last = pattern.valeurs.LastIndex();
+    if (maxValues >= 0)
+        last = std::min(last, maxValues - 1);
+    for (int64_t i = 0; i <= last; ++i)
+        text += kTab + vk::Str(pattern.valeurs(i));
+    return text;
+}
+
+} // namespace
+
+TPointille::TPointille()
+{
+    Constructor();
+}
+
+void TPointille::Constructor()
+{
+    valeurs.RemoveAll();
+    valeurs.Append(0.0);
+}
+
+void TPointille::Affecte(std::initializer_list<double> values)
+{
+    Affecte(vk::Array<double>(values));
+}
+
+void TPointille::Affecte(const vk::Array<double>& values)
+{
+    AffecteWCoef(1.0, values);
+}
+
+void TPointille::AffecteWCoef(double factor, const vk::Array<double>& values)
+{
+    // Built apart first: `values` may be this pattern's own array.
+    const vk::Array<double> kept = pairesPositives(values, factor);
+    valeurs.RemoveAll();
+    for (const double value : kept)
+        valeurs.Append(value);
+}
+
+void TPointille::Affecte_avec(const TPointille& other)
+{
+    Affecte(other.valeurs);
+}
+
+QString TPointille::Do_PS_String(double scale) const
+{
+    return QLatin1Char('[') + textePaires(valeurs, scale) + QStringLiteral("] 0 setdash");
+}
+
+QString TPointille::Do_PDF_String() const
+{
+    return textePaires(valeurs, 1.0);
+}
+
+QString TPointille::Fichier_Texte() const
+{
+    // The text form of the preferences and the dash lists keeps four pairs.
+    return texteUneLigne(*this, 8);
+}
+
+void TPointille::Affecte_Str(const QString& text)
+{
+    const vk::Array<QString> fields = vk::Split(text, kTab);
+    const int64_t last = fields.LastIndex();
+    int64_t first = 0;
+    int64_t lastLength = std::min<int64_t>(last, 7);
+    if (vk::textEquals(vk::Left(fields(0), 5), kNamePrefix)) {
+        const QString name = vk::Mid(fields(0), 6);
+        if (!name.isEmpty())
+            Name = name;
+        first = 1;
+        lastLength = std::min<int64_t>(last, 8);
+    }
+    vk::Array<double> lengths;
+    for (int64_t i = first; i <= lastLength; ++i)
+        lengths.Append(std::round(vk::Val(fields(i))));
+    Affecte(lengths);
+}
+
+void TPointille::Enregistre_Undo(const vk::Ref<Undo_Data>& data) const
+{
+    // Every pair goes into the undo record, not only the four of the text form: undoing a
+    // change must give back the pattern the object had.
+    data->Ajoute_Boolean(true);
+    data->Ajoute_String(texteUneLigne(*this, -1));
+}
+
+void TPointille::Lit_Undo(const QString& text)
+{
+    const vk::Array<QString> fields = vk::Split(text, kTab);
+    const int64_t last = fields.LastIndex();
+    if (last < 2 || !(vk::Val(fields(1)) > 0.0 && vk::Val(fields(2)) > 0.0))
+        return;
+    valeurs.RemoveAll();
+    for (int64_t i = 1; i + 1 <= last; i += 2) {
+        const double dash = vk::Val(fields(i));
+        const double gap = vk::Val(fields(i + 1));
         if (dash > 0.0 && gap > 0.0) {
             valeurs.Append(std::round(dash));
             valeurs.Append(std::round(gap));
@@ -31,4 +165,41 @@ double TPointille::Longueur() const
     for (const double value : valeurs)
         total += value;
     return total;
+}
+
+vk::Array<double> TPointille::return_Array(double scale) const
+{
+    vk::Array<double> scaled;
+    for (const double value : valeurs)
+        scaled.Append(value * scale);
+    return scaled;
+}
+
+bool TPointille::TropPetit(double scale) const
+{
+    // The gaps are added as whole numbers, the fraction dropped after each addition.
+    double gaps = 0.0;
+    for (int64_t i = 1; i <= valeurs.LastIndex(); i += 2)
+        gaps = std::trunc(gaps + valeurs(i));
+    return gaps * scale < 1.0;
+}
+
+bool TPointille::Fin_Dans_Plein(double distance) const
+{
+    if (valeurs.LastIndex() < 0)
+        return false;
+    const double period = Longueur();
+    // A pattern of period 0 (the single 0 of a new pattern) has no gap: the line is solid.
+    if (!(period > 0.0))
+        return true;
+    double d = distance - period * std::floor(distance / period);
+    for (int64_t i = 0; i + 1 <= valeurs.LastIndex(); i += 2) {
+        if (valeurs(i) > d)
+            return true;
+        d -= valeurs(i);
+        if (valeurs(i + 1) > d)
+            return false;
+        d -= valeurs(i + 1);
+    }
+    return false;
 }

@@ -1,0 +1,12 @@
+#include "common/Module1_OptionKey.h"
+
+#include "platform/KeyboardState.h"
+
+namespace Module1 {
+
+bool Is_Option_Key()
+{
+    return vk::KeyboardState::AsyncAltKey() || vk::KeyboardState::AsyncCommandKey();
+}
+
+} // namespace Module1

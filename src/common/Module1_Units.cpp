@@ -1,0 +1,106 @@
+#include "common/Module1_Units.h"
+
+#include "common/Module1_Globals.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace Module1 {
+
+void Calcul_Coef_Unite(double& scaleFactor, double& unitFactor, double unit, double scale, bool reading)
+{
+    scaleFactor = Points_Par_Metre / scale;
+    if (unit > 0.0) {
+        unitFactor = unit;
+    } else if (unit == -1.0) {
+        unitFactor = 1.0;
+        scaleFactor = 1.0 / scale;
+    } else if (unit == -2.0 || unit == -4.0 || (unit == -5.0 && !reading)) {
+        unitFactor = Pieds_Par_Metre;
+    } else if (unit == -3.0 || unit == -5.0) {
+        unitFactor = Pouces_Par_Metre;
+    } else {
+        unitFactor = unit;
+    }
+    if (!reading)
+        scaleFactor = 1.0 / scaleFactor;
+}
+
+double Calcul_Unite_Angle(int64_t angleUnit)
+{
+    switch (angleUnit) {
+    case 1:
+        return 0.017453292519943295;
+    case 2:
+        return 1.0;
+    case 3:
+        return 1.1111111111111112;
+    default:
+        return 0.0;
+    }
+}
+
+QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnly)
+{
+    VK_TRY
+    {
+        const double magnitude = std::abs(feet);
+        double wholeFeet = std::floor(magnitude);
+        const double inches = (magnitude - wholeFeet) * 12.0;
+        double wholeInches = std::floor(inches);
+        const double rest = (inches - wholeInches) * static_cast<double>(denominator);
+        auto numerator = static_cast<int64_t>(std::round(rest));
+
+        QString fraction;
+        if (numerator != 0 && numerator == denominator) {
+            // The rest rounds up to a whole inch, which may make a whole foot.
+            wholeInches += 1.0;
+            if (wholeInches == 12.0) {
+                wholeFeet += 1.0;
+                wholeInches = 0.0;
+            }
+        } else if (numerator != 0) {
+            int64_t d = denominator;
+            while (numerator % 2 == 0) {
+                numerator /= 2;
+                d /= 2;
+            }
+            fraction = QStringLiteral(" %1/%2").arg(numerator).arg(d);
+        }
+
+        QString text;
+        if (inchesOnly) {
+            text = vk::Str(wholeInches + 12.0 * wholeFeet) + fraction + QLatin1Char('"');
+        } else {
+            if (wholeFeet >= 1.0)
+                text = vk::Str(wholeFeet) + QStringLiteral("' ");
+            if (wholeInches > 0.0)
+                text += vk::Str(wholeInches);
+            text += fraction;
+            if (wholeInches > 0.0 || !fraction.isEmpty())
+                text += QLatin1Char('"');
+        }
+        return feet < 0.0 ? QLatin1Char('-') + text : text;
+    }
+    VK_CATCH("Module1:DecimalToFractionalFeet", QString())
+}
+
+QString rtoa(double value, int64_t decimals, bool optionalDecimals)
+{
+    VK_TRY
+    {
+        QString pattern = QStringLiteral("-#");
+        const QChar place = optionalDecimals ? QLatin1Char('#') : QLatin1Char('0');
+        if (decimals > 0)
+            pattern += QLatin1Char('.') + QString(decimals, place);
+        QString text = vk::Format(value, pattern);
+        // A decimal mark left without decimals goes.
+        if (!text.isEmpty() && !QStringLiteral("+-0123456789").contains(text.back()))
+            text.chop(1);
+        return text;
+    }
+    VK_CATCH("Module1:rtoa", QString())
+}
+
+} // namespace Module1

@@ -1,0 +1,67 @@
+#pragma once
+
+// The attribute lines that recur in the object records of a drawing file: the colour line, the
+// group lines, the dash lines, the point lines and the arrow-head lines. Each block has a
+// stream writer (Ecrit_...), which the object's record writer Fichier_Texte2 calls, and a string
+// form (Str_...), which its Return_As_String calls: the same lines, each followed by the file's
+// line end (CR LF), so that the string equals what the writer puts into the file.
+//
+// Integers are written in decimal, doubles as vk::Str writes them, fields separated by one
+// blank. Nothing here catches an error: a failure of the stream (or a Y list shorter than the
+// X list) reaches the calling record writer, which reports it under its own tag.
+
+#include "platform/Array.h"
+#include "platform/Ref.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+namespace vk {
+class LineWriter;
+}
+
+class TArrow;
+class TPointille;
+
+namespace Module1 {
+
+// The colour line: "index opacity" for a palette colour; for a custom colour (negative index)
+// the palette index nearest to the colour its text denotes, the opacity and the text unchanged.
+QStringList Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
+void Ecrit_Couleur(vk::LineWriter& stream, int64_t index, int64_t opacity, const QString& hexColour);
+QString Str_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
+
+// "grouped locked" as 0/1 digits; when grouped, a second line of the group numbers.
+QStringList Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
+void Ecrit_Groupe(vk::LineWriter& stream, bool grouped, const vk::Array<int64_t>& groups, bool locked);
+QString Str_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
+
+// "0" when not dashed; otherwise "1" and four lines of lengths (the pattern's first three values
+// and then the fourth to eighth on one line, or the default 10, 10, 0, 0 for a pattern that has
+// no period or a count of values other than 2 or 4 or more).
+QStringList Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
+void Ecrit_Pointille(vk::LineWriter& stream, bool dashed, const vk::Ref<TPointille>& pattern);
+QString Str_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
+
+// For each point, X then Y, one per line; the X list gives the count.
+QStringList Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
+void Ecrit_Points(vk::LineWriter& stream, const vk::Array<double>& X, const vk::Array<double>& Y);
+QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// The arrow heads: "0" when neither head exists (nil or type 0). Otherwise the six-line form
+// ("1"; the type codes, +10 for a filled head; the angles; lengths 1, lengths 2, numbers and
+// deltas; the start head's presence; the end head's presence) or, with oneLine, those values
+// on one line of 13 fields without the presences. A missing head is written with the other
+// head's values, type 0 (10 when the other is filled) and presence 0.
+QStringList Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
+void Ecrit_Fleches(
+    vk::LineWriter& stream, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
+QString Str_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
+
+// Writes lines with the stream's line write / joins them, each followed by the line end.
+void Ecrit_Lignes(vk::LineWriter& stream, const QStringList& lines);
+QString Str_Lignes(const QStringList& lines);
+
+} // namespace Module1

@@ -1,0 +1,186 @@
+#include "geometry/Geometrie_Core.h"
+
+#include "geometry/Geometrie_State.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Geometrie {
+
+namespace {
+
+// The full-precision multiples of π that the eccentric-angle bands use.
+constexpr double Pi_Sur_2 = 1.5707963267948966;
+constexpr double Trois_Pi_Sur_2 = 4.71238898038469;
+constexpr double Deux_Pi = 6.283185307179586;
+constexpr double Trois_Pi = 9.42477796076938;
+constexpr double Quatre_Pi = 12.566370614359172;
+
+// Directions a hair past a full turn fold back by this shortened turn, so a direction just
+// below the +x axis comes out as a tiny positive angle rather than almost a full turn.
+constexpr double Tour_Replie = 6.283185;
+
+} // namespace
+
+double Angle2Pt(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    double result;
+    if (!(std::abs(dx) > Tolerance)) {
+        if (dy > 0.0)
+            result = Quart_Tour;
+        else if (dy < 0.0)
+            result = Trois_Quarts_Tour;
+        else
+            result = 0.0;
+    } else {
+        const double g = std::abs(std::atan(dy / dx));
+        if (dx >= 0.0)
+            result = dy >= 0.0 ? g : Tour - g;
+        else
+            result = dy > 0.0 ? Pi - g : Pi + g;
+    }
+    if (result > Tour_Replie)
+        result -= Tour_Replie;
+    return result;
+}
+
+double Angle2Pt(const QPointF& p1, const QPointF& p2)
+{
+    return Angle2Pt(p1.x(), p1.y(), p2.x(), p2.y());
+}
+
+double Angle_equi_ellipse(double angle, double rx, double ry)
+{
+    if (!(std::abs(rx) > Tolerance) || !(std::abs(ry) > Tolerance))
+        return angle;
+
+    // The direction within one turn; fmod keeps a huge angle from costing a long loop.
+    double d = std::fmod(angle, Deux_Pi);
+    if (d < 0.0)
+        d += Deux_Pi;
+
+    // Distance along x from the centre to where the ray meets the ellipse, on the ray's side.
+    const double t = std::tan(d);
+    double x = std::sqrt(1.0 / (1.0 / (rx * rx) + t * t / (ry * ry)));
+    if (!(d < Pi_Sur_2 || d > Trois_Pi_Sur_2))
+        x = -x;
+    const double h = std::acos(std::clamp(x / rx, -1.0, 1.0));
+
+    // Back into the turn of the argument.
+    if (angle > Trois_Pi)
+        return Quatre_Pi - h;
+    if (angle > Deux_Pi)
+        return Deux_Pi + h;
+    if (angle > Pi)
+        return Deux_Pi - h;
+    if (angle < -Trois_Pi)
+        return h - Quatre_Pi;
+    if (angle < -Deux_Pi)
+        return -Deux_Pi - h;
+    if (angle < -Pi)
+        return h - Deux_Pi;
+    if (angle < 0.0)
+        return -h;
+    return h;
+}
+
+bool Angle_In_Arc(double angle, double a1, double a2, double tolerance)
+{
+    double lo = std::min(a1, a2) - tolerance;
+    double hi = std::max(a1, a2) + tolerance;
+    if (lo < 0.0) {
+        if (hi >= 0.0) {
+            if (lo + Tour <= angle && angle <= Tour)
+                return true;
+            lo = 0.0;
+        } else if (lo + Tour <= angle && angle <= Tour + hi) {
+            return true;
+        }
+    }
+    if (hi > Tour) {
+        if (0.0 <= angle && angle <= hi - Tour)
+            return true;
+        hi = Tour;
+    }
+    return lo <= angle && angle <= hi;
+}
+
+double Diff_Angle(double a, double b)
+{
+    const double d = a > b ? a - b : b - a;
+    return d > 180.0 ? 360.0 - d : d;
+}
+
+double Distance(double x1, double y1, double x2, double y2)
+{
+    return std::sqrt((x2 - x1) * (x2 - x1) + (y2 - y1) * (y2 - y1));
+}
+
+double Distance(const QPointF& p1, const QPointF& p2)
+{
+    return Distance(p1.x(), p1.y(), p2.x(), p2.y());
+}
+
+double Dist_Point_Line(double px, double py, double x1, double y1, double x2, double y2)
+{
+    if (std::abs(x1 - x2) > Tolerance) {
+        const double m = (y2 - y1) / (x2 - x1);
+        return std::abs(m * px - py + (y1 - m * x1)) / std::sqrt(m * m + 1.0);
+    }
+    return std::abs(px - x1);
+}
+
+void Rotate_Point(double cx, double cy, double x, double y, double angle)
+{
+    const double a = Angle2Pt(cx, cy, x, y) + angle;
+    const double r = Distance(cx, cy, x, y);
+    X_Inter1 = cx + r * std::cos(a);
+    Y_Inter1 = cy + r * std::sin(a);
+}
+
+void Rotation_Inverse(double& x, double& y, double angle)
+{
+    const double a = angle / Degres_Par_Radian;
+    const double ox = x;
+    const double oy = y;
+    x = ox * std::cos(a) + oy * std::sin(a);
+    y = -ox * std::sin(a) + oy * std::cos(a);
+}
+
+void Rotation_Point(double& x, double& y, double angle)
+{
+    const double a = angle / Degres_Par_Radian;
+    const double ox = x;
+    const double oy = y;
+    x = ox * std::cos(a) - oy * std::sin(a);
+    y = ox * std::sin(a) + oy * std::cos(a);
+}
+
+void Construc_TabEquaDroite(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    VK_TRY
+    {
+        const int64_t n = X.LastIndex();
+        TabEquaDroite.ResizeTo(n);
+        for (int64_t i = 1; i <= n; ++i) {
+            auto edge = vk::Ref<EquationDroite>::make();
+            if (std::abs(X(i - 1) - X(i)) > Tolerance) {
+                edge->dd = true;
+                edge->ad
+                    = std::abs(Y(i) - Y(i - 1)) < Tolerance ? 0.0 : (Y(i) - Y(i - 1)) / (X(i) - X(i - 1));
+                edge->bd = Y(i - 1) - X(i - 1) * edge->ad;
+            } else {
+                edge->dd = false;
+                edge->ad = X(i - 1);
+                edge->bd = 0.0;
+            }
+            TabEquaDroite(i) = edge;
+        }
+    }
+    VK_CATCH("Geometrie:Objet_Polygon:Construc_TabEquaDroite")
+}
+
+} // namespace Geometrie

@@ -1,0 +1,73 @@
+#include "geometry/Geometrie_PointTests.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_Arc.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Geometrie {
+
+namespace {
+
+// Normalised squared distance below which a point is inside an ellipse: the outline and a thin
+// band just outside it count as inside.
+constexpr double Limite_Ovale = 1.000001;
+
+// Angular slack of the sector test. Angle2Pt writes the vertical directions as 1.5707963267949 and
+// 4.7123889803847, a few 1e-15 off 90 and 270 degrees converted: without the slack a point right
+// on a vertical radius (a hatch line starting on it, say) would fall outside its own sector.
+constexpr double Marge_Angulaire = 1e-12;
+
+} // namespace
+
+bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y2, double tolerance)
+{
+    VK_TRY
+    {
+        if (x < std::min(x1, x2) - tolerance || x > std::max(x1, x2) + tolerance)
+            return false;
+        if (y < std::min(y1, y2) - tolerance || y > std::max(y1, y2) + tolerance)
+            return false;
+        if (!(std::abs(x2 - x1) > Tolerance))
+            return true; // vertical: the widened box is the whole test
+        const double m = (y2 - y1) / (x2 - x1);
+        const double b = y1 - m * x1;
+        return tolerance > std::abs(y - m * x - b) / std::sqrt(m * m + 1.0);
+    }
+    VK_CATCH("Geometrie:Point_In_Line", false)
+}
+
+bool Point_In_Oval(double x, double y, double cx, double cy, double rx, double ry, double angle)
+{
+    VK_TRY
+    {
+        if (angle != 0.0) {
+            Rotation_Inverse(cx, cy, angle);
+            Rotation_Inverse(x, y, angle);
+        }
+        const double dx = x - cx;
+        const double dy = y - cy;
+        return dx * dx / rx / rx + dy * dy / ry / ry < Limite_Ovale;
+    }
+    VK_CATCH("Geometrie:Point_In_Oval", false)
+}
+
+bool Point_In_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
+{
+    VK_TRY
+    {
+        const double cx = arc->Centre_X();
+        const double cy = arc->Centre_Y();
+        const double direction = Angle2Pt(cx, cy, x, y);
+        const double start = arc->Angle_Depart() / Degres_Par_Radian;
+        const double end = (arc->Angle_Depart() + arc->Balayage()) / Degres_Par_Radian;
+        if (!Angle_In_Arc(direction, start, end, Marge_Angulaire))
+            return false;
+        return Point_In_Oval(x, y, cx, cy, arc->Rayon_X(), arc->Rayon_Y(), 0.0);
+    }
+    VK_CATCH("Geometrie:Point_In_Arc", false)
+}
+
+} // namespace Geometrie

@@ -1,0 +1,32 @@
+#include "geometry/Geometrie_Points.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "platform/ErrorGuard.h"
+
+namespace Geometrie {
+
+bool Points_egal(double x1, double y1, double x2, double y2)
+{
+    VK_TRY
+    {
+        double tolerance = 0.01;
+        if (Module1::Dessin_Courant && Module1::Dessin_Courant->Coef_Zoom > 0.0)
+            tolerance = 0.01 / Module1::Dessin_Courant->Coef_Zoom;
+        return Distance(x1, y1, x2, y2) < tolerance;
+    }
+    VK_CATCH("Geometrie:Points_egal", false)
+}
+
+void Tourne_Points(vk::Array<double>& X, vk::Array<double>& Y, double cx, double cy, double angle)
+{
+    for (int64_t i = 0; i <= X.LastIndex(); ++i) {
+        Rotate_Point(cx, cy, X(i), Y(i), angle);
+        X(i) = X_Inter1;
+        Y(i) = Y_Inter1;
+    }
+}
+
+} // namespace Geometrie

@@ -1,0 +1,19 @@
+#pragma once
+
+// Point lists, module Geometrie: whether two points coincide, and turning a list of points.
+
+#include "platform/Array.h"
+
+namespace Geometrie {
+
+// True when the two points lie closer than a hundredth of a screen pixel at the front drawing's
+// zoom: 0.01 / Coef_Zoom of Dessin_Courant, or 0.01 when no drawing window is open (or its zoom
+// is not above 0). Strict: points exactly at the tolerance are not equal. An error is logged
+// with "Geometrie:Points_egal" and gives false.
+bool Points_egal(double x1, double y1, double x2, double y2);
+
+// Turns every point (X(i), Y(i)) about (cx, cy) by `angle` radians, as Rotate_Point turns one.
+// Y must hold at least as many elements as X.
+void Tourne_Points(vk::Array<double>& X, vk::Array<double>& Y, double cx, double cy, double angle);
+
+} // namespace Geometrie

@@ -1,0 +1,52 @@
+#pragma once
+
+// Hatch and texture lines, module Module1: the pattern segments that fill a hatched or textured
+// shape. A shape lays its pattern over its axis-parallel bounding box with one of the two
+// generators (a hatch when it has one, otherwise its texture), then cuts the list down to its
+// outline with the clipping routine of its kind, and draws or keeps what remains.
+//
+// The segments are TLine values in drawing units. The generators build a fresh list at each call
+// and read nothing but their arguments; the clipping routines change the list they are given.
+
+#include "model/TTexture.h"
+#include "platform/Array.h"
+#include "platform/Ref.h"
+
+class Objet_Arc;
+class THachure;
+
+namespace Module1 {
+
+// The hatch's two line families over the box (xmin, ymin)-(xmax, ymax), its four spacings
+// multiplied by the scale (never its angles): all of family 1 (Angle1, Space1, Space2), then
+// family 2 (Angle2, Space3, Space4). A family whose first spacing is not above 0 adds nothing;
+// a second spacing above 0 pairs the lines. Each line is a chord of the box at a perpendicular
+// distance a, a + b, 2a + b ... from the start corner; a family whose folded angle rounds to 0
+// or 90 degrees is drawn exactly horizontal or vertical. An error is logged with
+// "Module1:do_HachureRect" and gives an empty list.
+vk::Array<TLine> do_HachureRect(
+    double xmin, double ymin, double xmax, double ymax, const vk::Ref<THachure>& hatch, double scale);
+
+// The texture's tile repeated over the box: its steps and pattern lines multiplied by the scale,
+// column by column from xmin, row by row from ymin within a column, one column and one row past
+// the box. Empty when a step or an extent of the box is not above 0. An error is logged with
+// "Module1:do_TextureRect" and gives an empty list.
+vk::Array<TLine> do_TextureRect(
+    double xmin, double ymin, double xmax, double ymax, const vk::Ref<TTexture>& texture, double scale);
+
+// Cuts the segments to the arc's closed sector, in place: with dropInside false it keeps the
+// pieces inside the sector, with true the pieces outside. A segment is cut at the crossings of
+// its line with the sector's outline (the curve and both radii) that lie on it within the
+// tolerance and not within the tolerance of either of its ends; a segment without such a
+// crossing stays or goes whole, by the test of its first end. Shortened segments keep their
+// place; further pieces are appended, those of later segments first. `unused` is not consulted.
+// An error is logged with "Module1:do_CutTextureWithArc"; the changes made until then stay.
+void do_CutTextureWithArc(
+    vk::Array<TLine>& lines, const vk::Ref<Objet_Arc>& arc, bool dropInside, bool unused, double tolerance);
+
+// More lines than this in one pattern would freeze the program for a near-invisible result
+// (a spacing or a step far below a drawing unit over a large box): the generators then give an
+// empty list, and the shape shows no pattern.
+inline constexpr double Nb_Max_Lignes_Motif = 2'000'000;
+
+} // namespace Module1

@@ -1,0 +1,52 @@
+#pragma once
+
+// One layer of a drawing. Its position in the drawing window's Tab_Layers is its layer number,
+// the Num_Layer of its objects; it holds the run first_object .. first_object + nombre_object - 1
+// of the drawing's object list.
+//
+// A new layer has every field zero, false or empty but Trans (100); Init gives it the defaults
+// of a layer in use. The drawing file keeps one line per layer (Fichier_Texte / Lit_Fichier):
+// eleven fields joined by tabs
+//   name, Scale, Couleur, Fl_Actif, Fl_Visible, Fl_Color, first_object, nombre_object,
+//   Fl_AImprimer, hexCouleur, Trans
+// with flags as "1"/"0" and the name in UTF-8. Older files hold fewer fields (see Lit_Fichier).
+//
+// A name or custom colour holding a tab or a line break would break the record: the writer puts
+// a blank in their place.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class Layer {
+public:
+    QString NameLayer;
+    // Palette index, or -1 for the custom colour in hexCouleur.
+    int64_t Couleur = 0;
+    QString hexCouleur;
+    bool Fl_Visible = false;
+    bool Fl_Actif = false;
+    // Printed as a page of a notebook drawing.
+    bool Fl_AImprimer = false;
+    // Colour mode: the objects are drawn with the layer colour and the opacity Trans.
+    bool Fl_Color = false;
+    // The n of the layer's scale 1/n.
+    double Scale = 0.0;
+    // Opacity of colour mode, 0 to 100 (opaque).
+    int64_t Trans = 100;
+    // 1-based position of the layer's first object in the object list.
+    int64_t first_object = 0;
+    int64_t nombre_object = 0;
+
+    // The record line, without its line end; empty after a failure.
+    QString Fichier_Texte();
+    // The defaults of a layer in use: black, visible, printed, inactive, not in colour mode, the
+    // given scale and name, an empty run starting at 1. Trans is kept.
+    void Init(double scale, const QString& name);
+    // Fills the layer from the bytes of a record line of a drawing file of the given version
+    // (5.4 for "5.40"). Fields the version does not hold keep their values, so Init comes first.
+    // The name is UTF-8 above version 3.5, Windows-1252 up to it. Missing fields read as empty,
+    // 0 or false; nothing is reported for a short or damaged line.
+    void Lit_Fichier(const QByteArray& line, double version);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+// A named layer layout: the layers of a drawing to show and the one to make active, which the
+// user switches to with one command. The drawing window keeps its layouts in Layers_Layout.
+//
+// The drawing file keeps one line per layout (Fichier_Texte / Lit_Fichier): fields joined by
+// tabs
+//   name, Activ_Layer, U (the last index of Tab_Num_Layers, -1 when empty), entry 0 .. entry U
+// with the name in UTF-8 (Windows-1252 in files up to version 3.5).
+
+#include "platform/Array.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class Layout {
+public:
+    // Runs Constructor.
+    Layout();
+
+    // More entries than any drawing has layers.
+    static constexpr int64_t Max_Entries = 65536;
+
+    QString Name;
+    // Index in Tab_Layers of the layer the layout makes active.
+    int64_t Activ_Layer = 0;
+    // Indices in Tab_Layers of the layers the layout shows.
+    vk::Array<int64_t> Tab_Num_Layers;
+
+    // Empty name, Activ_Layer 0, no entries.
+    void Constructor();
+    // The record line, without its line end; empty after a failure.
+    QString Fichier_Texte();
+    // Reads the bytes of a record line of a drawing file of the given version and appends its
+    // entries to Tab_Num_Layers. The count of field 3 decides how many entries are read; entries
+    // the line lacks read as 0. A count above Max_Entries cannot come from a drawing and is taken
+    // as damage: then only the entries the line holds are read.
+    void Lit_Fichier(const QByteArray& line, double version);
+};

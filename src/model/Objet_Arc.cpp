@@ -1,0 +1,77 @@
+// The arc's data: its copy, its arrow heads, its kind, and the points of its ellipse.
+
+#include "model/Objet_Arc.h"
+
+#include "app/Translation.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_Fleches.h"
+#include "model/TArrow.h"
+#include "platform/ErrorGuard.h"
+
+#include <cmath>
+
+void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
+{
+    VK_TRY
+    {
+        // The common part: style, layer, groups, bounds and elements 0 and 1 of the arrays.
+        Objet_Dessin::Constructor(source);
+        auto arc = std::dynamic_pointer_cast<Objet_Arc>(source.shared());
+        if (!arc)
+            return; // the creator completes an arc made from nothing or from another kind
+        Option1 = arc->Option1;
+        // The sweep and the y radius make the third element of both arrays.
+        LPointsX.Append(arc->LPointsX(2));
+        LPointsY.Append(arc->LPointsY(2));
+        AArrow(arc->FlecheD, true, false);
+        AArrow(arc->FlecheF, false, true);
+    }
+    VK_CATCH("Objet_Arc:Constructor")
+}
+
+void Objet_Arc::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
+{
+    Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
+}
+
+int64_t Objet_Arc::Return_type()
+{
+    return Code_Objet::Arc;
+}
+
+QString Objet_Arc::Return_Name()
+{
+    return Translation::dc_Arc();
+}
+
+double Objet_Arc::Parametre_Angle(double degrees, double circleTolerance) const
+{
+    const double radians = degrees / Geometrie::Degres_Par_Radian;
+    if (std::abs(Rayon_X() - Rayon_Y()) < circleTolerance)
+        return radians;
+    return Geometrie::Angle_equi_ellipse(radians, Rayon_X(), Rayon_Y());
+}
+
+QPointF Objet_Arc::Point_Parametre(double t) const
+{
+    return QPointF(Centre_X() + Rayon_X() * std::cos(t), Centre_Y() + Rayon_Y() * std::sin(t));
+}
+
+QPointF Objet_Arc::Position_Poignee(int64_t handle) const
+{
+    const double start = Parametre_Angle(Angle_Depart());
+    const double end = Parametre_Angle(Angle_Depart() + Balayage());
+    switch (handle) {
+    case 1:
+        return Point_Parametre(start);
+    case 2:
+        return Point_Parametre(end);
+    default:
+        return Point_Parametre((start + end) / 2.0);
+    }
+}
+
+// PENDING: drawing the arc into a PDF page (its flattened fill, pattern and outline through the
+// PDF kit, with the arrow heads) comes with the arc's PDF drawing; until then the arc leaves
+// the page as it is.
+void Objet_Arc::Dessine_inPDF(vk::Graphics&, vk::PdfKit&, int64_t, int64_t, double, bool) { }

@@ -1,0 +1,297 @@
+// The arc on screen: fill, hatch or texture, outline with its dash and arrow heads, handles,
+// highlight band, and the end points under a view.
+//
+// The arc never strokes a curve of its own: it flattens itself into the points of a polygon (the
+// sector for the fill, the open curve for the outline) and lets polygons carrying its style draw
+// them, so that arcs look exactly like the point lists they turn into when converted or exported.
+
+#include "model/Objet_Arc.h"
+
+#include "common/Module1_Globals.h"
+#include "common/Module1_Poignees.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_EndDirections.h"
+#include "geometry/Geometrie_Flattening.h"
+#include "model/Objet_Dessin_Highlight.h"
+#include "model/Objet_Dessin_Style.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Texture.h"
+#include "model/TArrow.h"
+#include "model/TTexture.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/GraphicsPath.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Largest angular step of the flattened curve, radians (smaller on large ellipses).
+constexpr double Pas_Aplatissement = 0.03;
+// An arc at most this many pixels wide and tall shows its start handle only.
+constexpr double Taille_Min_Poignees = 3.0;
+// Steps of the highlight band along the curve, radians.
+constexpr double Pas_Bande_Min = 0.01;
+constexpr double Pas_Bande_Max = 0.06;
+// A parametric sweep beyond this is folded by whole turns (a full turn stays one).
+constexpr double Limite_Tour = 6.28318531;
+constexpr double Deux_Pi = 6.283185307179586;
+
+// The eccentric angle of the end in direction `degrees` as drawn at the zoom: the circle test
+// compares the radii as drawn.
+double Parametre_Vue(const Objet_Arc& arc, double degrees, double zoom)
+{
+    const double radians = degrees / Geometrie::Degres_Par_Radian;
+    if (std::abs(arc.Rayon_X() * zoom - arc.Rayon_Y() * zoom) < Objet_Arc::Tolerance_Cercle)
+        return radians;
+    return Geometrie::Angle_equi_ellipse(radians, arc.Rayon_X(), arc.Rayon_Y());
+}
+
+// The points of the arc's curve from its start to its end, drawing units.
+void Points_Courbe(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
+    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
+    const double cx = arc.Centre_X();
+    const double cy = arc.Centre_Y();
+    const double rx = arc.Rayon_X();
+    const double ry = arc.Rayon_Y();
+    Geometrie::Points_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, Pas_Aplatissement, X, Y);
+}
+
+// A polygon through the points, with the arc's layer and scale and no style of its own yet.
+vk::Ref<Objet_Polygon> Polygone(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    auto polygon = vk::Ref<Objet_Polygon>::make();
+    polygon->Constructor(nullptr);
+    polygon->LPointsX = X;
+    polygon->LPointsY = Y;
+    polygon->Ech_Obj = arc.Ech_Obj;
+    polygon->Num_Layer = arc.Num_Layer;
+    polygon->Min_Max();
+    return polygon;
+}
+
+// The sector in the fill colour: filled, and its rim stroked at the thinnest pen in that colour
+// too, so that the radii show only as the edge of the fill.
+void Dessine_Remplissage(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y,
+    vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    vk::Array<double> sx = X.Clone();
+    vk::Array<double> sy = Y.Clone();
+    sx.Append(arc.Centre_X());
+    sy.Append(arc.Centre_Y());
+    sx.Append(X(0));
+    sy.Append(Y(0));
+    auto sector = Polygone(arc, sx, sy);
+    sector->isRempli = true;
+    sector->Ep_Trait = 0.0;
+    sector->CFond = arc.CFond;
+    sector->TrFond = arc.TrFond;
+    sector->hexColorBack = arc.hexColorBack;
+    sector->CLine = arc.CFond;
+    sector->TrLine = arc.TrFond;
+    sector->hexColorLine = arc.hexColorBack;
+    sector->Dessine(g, dx, dy, zoom, zoomLineWidth);
+}
+
+// PENDING: the texture area strokes its own segments (Objet_Texture::Dessine) once the texture
+// area is built; until then the arc strokes them here the way it will: the area's line colour
+// and opacity, its width (following the zoom when asked, at least one pixel), solid.
+void Dessine_Motif(
+    Objet_Texture& motif, vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    vk::GraphicsPath path;
+    for (int64_t k = 0; k + 1 <= motif.Tabx.LastIndex(); k += 2) {
+        path.MoveToPoint((motif.Tabx(k) + dx) * zoom, (motif.Taby(k) + dy) * zoom);
+        path.AddLineToPoint((motif.Tabx(k + 1) + dx) * zoom, (motif.Taby(k + 1) + dy) * zoom);
+    }
+    Prepare_Trait_Ecran(motif, g, zoom, zoomLineWidth);
+    g.DrawPath(path);
+    Termine_Trait_Ecran(g);
+}
+
+// The open curve in the line colour, width and dash, with the arrow heads at its two ends, each
+// laid along the first or last flattened segment; the curve runs on under the heads.
+void Dessine_Contour(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y,
+    vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    auto outline = Polygone(arc, X, Y);
+    outline->Ep_Trait = arc.Ep_Trait;
+    outline->CLine = arc.CLine;
+    outline->TrLine = arc.TrLine;
+    outline->hexColorLine = arc.hexColorLine;
+    outline->CFond = arc.CFond;
+    outline->TrFond = arc.TrFond;
+    outline->hexColorBack = arc.hexColorBack;
+    outline->isPointille = arc.isPointille;
+    outline->SPointille = arc.SPointille;
+    outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
+
+    // A curve of a single point (a sweep of 0) has no direction and gets no head, as a polygon
+    // of one point draws nothing.
+    const int64_t n = X.LastIndex();
+    if (n < 1)
+        return;
+    const double pen = Largeur_Trait_Ecran(arc, zoom, zoomLineWidth);
+    // PENDING: the polygon lays its own heads once the polygon objects are built; the outline
+    // could then carry the arc's heads instead of the arc laying them here.
+    if (arc.FlecheD)
+        arc.FlecheD->Draw_Arrow(g, (X(0) + dx) * zoom, (Y(0) + dy) * zoom, pen,
+            Geometrie::Angle_Tangente_Points(X, Y, true), zoom, arc.CLine, arc.hexColorLine, arc.TrLine);
+    if (arc.FlecheF)
+        arc.FlecheF->Draw_Arrow(g, (X(n) + dx) * zoom, (Y(n) + dy) * zoom, pen,
+            Geometrie::Angle_Tangente_Points(X, Y, false), zoom, arc.CLine, arc.hexColorLine, arc.TrLine);
+}
+
+// C folded by whole turns into -Limite_Tour .. Limite_Tour, as subtracting or adding one turn
+// while it lies beyond would leave it: a sweep of several turns draws one.
+double Replie_Balayage(double c)
+{
+    if (c > Limite_Tour)
+        c -= Deux_Pi * std::ceil((c - Limite_Tour) / Deux_Pi);
+    else if (c < -Limite_Tour)
+        c += Deux_Pi * std::ceil((-Limite_Tour - c) / Deux_Pi);
+    return c;
+}
+
+} // namespace
+
+void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        Points_Courbe(*this, X, Y);
+        if (isRempli)
+            Dessine_Remplissage(*this, X, Y, g, dx, dy, zoom, zoomLineWidth);
+        if (mType_Hatch || mType_Texture) {
+            Calcul_Texture();
+            if (mObj_Texture)
+                Dessine_Motif(*mObj_Texture, g, dx, dy, zoom, zoomLineWidth);
+        }
+        Dessine_Contour(*this, X, Y, g, dx, dy, zoom, zoomLineWidth);
+        if (isSelected)
+            Dessine_Poignees(g, dx, dy, zoom);
+    }
+    VK_CATCH("Objet_Arc:Dessine")
+}
+
+vk::Ref<TLine> Objet_Arc::Extremite_Arc(int64_t dx, int64_t dy, double zoom)
+{
+    const double sx = Rayon_X() * zoom;
+    const double sy = Rayon_Y() * zoom;
+    const double ox = (Centre_X() + static_cast<double>(dx)) * zoom;
+    const double oy = (Centre_Y() + static_cast<double>(dy)) * zoom;
+    const double t1 = Parametre_Vue(*this, Angle_Depart(), zoom);
+    const double t2 = Parametre_Vue(*this, Angle_Depart() + Balayage(), zoom);
+    return vk::Ref<TLine>::make(
+        ox + sx * std::cos(t1), oy + sy * std::sin(t1), ox + sx * std::cos(t2), oy + sy * std::sin(t2));
+}
+
+void Objet_Arc::Draw_Arrow_Arc(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
+        const vk::Ref<TLine> ends = Extremite_Arc(dx, dy, zoom);
+        const vk::Ref<Objet_Dessin> self = shared_from_this();
+        if (FlecheD) {
+            const double direction = Geometrie::Angle_Tangente(self, true);
+            FlecheD->Draw_Arrow(g, ends->Pt1X, ends->Pt1Y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+        }
+        if (FlecheF) {
+            const double direction = Geometrie::Angle_Tangente(self, false);
+            FlecheF->Draw_Arrow(g, ends->Pt2X, ends->Pt2Y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+        }
+    }
+    VK_CATCH("Objet_Arc:Draw_Arrow_Arc")
+}
+
+void Objet_Arc::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
+{
+    VK_TRY
+    {
+        // No handles while objects or handles are dragged, except with the lasso.
+        if (!(Module1::Dessin_Courant->Objet_Drag < 1
+                || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso))
+            return;
+
+        vk::Color colour = Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
+        if (isLocked)
+            colour = vk::Color(255, 0, 0);
+        else if (isGrouped)
+            colour = Module1::Couleur_Gris;
+        const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
+
+        const auto ecran = [&](const QPointF& p) {
+            return QPointF(
+                (p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+        };
+        const QPointF start = ecran(Position_Poignee(1));
+        Module1::Draw_Poignee(g, start.x(), start.y(), 0.0, zoom, colour);
+
+        if ((Max_x - Min_x) * zoom > Taille_Min_Poignees || (Max_y - Min_y) * zoom > Taille_Min_Poignees) {
+            const QPointF end = ecran(Position_Poignee(2));
+            Module1::Draw_Poignee(g, end.x(), end.y(), 0.0, zoom, colour);
+            // The middle handle is round: a disc in the handle colour on a slightly larger one
+            // in the contrast colour.
+            const QPointF middle = ecran(Position_Poignee(3));
+            const auto s = static_cast<double>(Module1::Taille_Poignee);
+            const auto h = static_cast<double>(Module1::Demi_Poignee);
+            g.SetDrawingColor(contrast);
+            g.FillOval(middle.x() - h - 1.0, middle.y() - h - 1.0, s + 2.0, s + 2.0);
+            g.SetDrawingColor(colour);
+            g.FillOval(middle.x() - h, middle.y() - h, s, s);
+        }
+        isSelected = true;
+    }
+    VK_CATCH("Objet_Arc:Dessine_Poignees")
+}
+
+void Objet_Arc::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        Pose_Couleur_Highlight(g);
+        const double q = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth) / 2.0;
+        const double sx = Rayon_X() * zoom;
+        const double sy = Rayon_Y() * zoom;
+        const double t1 = Parametre_Vue(*this, Angle_Depart(), zoom);
+        const double t2 = Parametre_Vue(*this, Angle_Depart() + Balayage(), zoom);
+        const double c = Replie_Balayage(t2 - t1);
+
+        // The step leaves the curve by about a pixel, kept between 0.01 and 0.06 radian.
+        const double u = 1.0 - 2.0 / (sx + sy);
+        double step = Pas_Bande_Max;
+        if (u >= -1.0 && u <= 1.0)
+            step = std::clamp(std::acos(u), Pas_Bande_Min, Pas_Bande_Max);
+        if (!(c > 0.0))
+            step = -step;
+        const double steps = std::trunc(std::abs(c / step));
+        const int64_t n = std::isfinite(steps) ? static_cast<int64_t>(steps) : 0;
+
+        // The inner edge from start to end, then the outer edge back: one polygon.
+        const double ox = (Centre_X() + static_cast<double>(dx)) * zoom;
+        const double oy = (Centre_Y() + static_cast<double>(dy)) * zoom;
+        vk::Array<double> angles(n + 1);
+        for (int64_t k = 0; k <= n; ++k)
+            angles(k) = t1 + static_cast<double>(k) * step;
+        angles(n + 1) = t2;
+        vk::Array<double> points(0); // element 0 unused
+        for (int64_t k = 0; k <= n + 1; ++k) {
+            points.Append(ox + (sx - q) * std::cos(angles(k)));
+            points.Append(oy + (sy - q) * std::sin(angles(k)));
+        }
+        for (int64_t k = n + 1; k >= 0; --k) {
+            points.Append(ox + (sx + q) * std::cos(angles(k)));
+            points.Append(oy + (sy + q) * std::sin(angles(k)));
+        }
+        g.FillPolygon(points);
+    }
+    VK_CATCH("Objet_Arc:Highlight")
+}

@@ -1,0 +1,308 @@
+// Reshaping an arc with the mouse: the rubber band of the three arc tools while a new arc is
+// drawn out, and the drag of the grabbed handle (start, end or middle), free or held to the
+// constraint angles.
+
+#include "model/Objet_Arc.h"
+
+#include "common/Module1_Globals.h"
+#include "common/Module1_OptionKey.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Ui.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Chords and slopes within this of vertical or horizontal are taken as such.
+constexpr double Tolerance_Pente = 0.00001;
+// Sweeps (radians) below this may still change their sense when an end is dragged back across
+// the start.
+constexpr double Petit_Balayage = 0.7853981633974483;
+// An ellipse whose radii the middle handle brings this close becomes a circle unless kept apart.
+constexpr double Ecart_Ellipse = 0.00002;
+
+// The new sweep (radians) of an arc whose end follows the direction `cursor` (radians, from
+// the centre), for the start angle `start` and the present sweep `sweep` (radians). The sweep
+// keeps its sense unless it is small and the sense memory does not hold it; the memory is
+// updated as the drag goes.
+double Balayage_Vers(double cursor, double start, double sweep, int64_t& memory)
+{
+    // L reaches the cursor turning towards growing angles, M the other way; L - M is a turn.
+    double L;
+    double M;
+    if (cursor > start) {
+        L = cursor - start;
+        M = L - Geometrie::Tour;
+    } else {
+        M = cursor - start;
+        L = M + Geometrie::Tour;
+    }
+    if (sweep >= 0.0) {
+        if (memory == 1) {
+            memory = L >= sweep ? 1 : -1;
+            return L;
+        }
+        if (sweep < Petit_Balayage && sweep < L && L > std::abs(M))
+            return M;
+        if (L > sweep)
+            memory = 1;
+        return L;
+    }
+    if (memory == -1) {
+        memory = sweep >= M ? -1 : 1;
+        return M;
+    }
+    if (std::abs(sweep) < Petit_Balayage && sweep > M && std::abs(M) > L)
+        return L;
+    if (sweep > M)
+        memory = -1;
+    return M;
+}
+
+// The centre of the circle through three points, or none when they are on one line (or the
+// chords are too close to parallel to define one).
+std::optional<QPointF> Centre_Trois_Points(double x1, double y1, double x2, double y2, double x3, double y3)
+{
+    // Each chord's perpendicular bisector: vertical chord, horizontal chord, or y = -x / slope + c.
+    const double mx1 = (x1 + x2) * 0.5;
+    const double my1 = (y1 + y2) * 0.5;
+    const bool vertical1 = std::abs(x1 - x2) <= Tolerance_Pente;
+    const double P = vertical1 ? 0.0 : (y1 - y2) / (x1 - x2);
+    const bool horizontal1 = !vertical1 && std::abs(P) <= Tolerance_Pente;
+    const double Q = vertical1 || horizontal1 ? 0.0 : my1 + mx1 / P;
+
+    const double mx2 = (x3 + x2) * 0.5;
+    const double my2 = (y3 + y2) * 0.5;
+    const bool vertical2 = std::abs(x2 - x3) <= Tolerance_Pente;
+    const double S = vertical2 ? 0.0 : (y2 - y3) / (x2 - x3);
+    const bool horizontal2 = !vertical2 && std::abs(S) <= Tolerance_Pente;
+    const double U = vertical2 || horizontal2 ? 0.0 : my2 + mx2 / S;
+
+    if (vertical1 && vertical2)
+        return std::nullopt;
+    if (vertical1)
+        return QPointF(horizontal2 ? mx2 : -(my1 - U) * S, my1);
+    if (vertical2)
+        return QPointF(horizontal1 ? mx1 : -(my2 - Q) * P, my2);
+    // Two chords both nearly horizontal have near-parallel bisectors, whatever their slopes.
+    if (std::abs(S - P) <= Tolerance_Pente || (horizontal1 && horizontal2))
+        return std::nullopt;
+    if (!horizontal1 && !horizontal2) {
+        const double V = (U - Q) / (1.0 / S - 1.0 / P);
+        return QPointF(V, -V / P + Q);
+    }
+    if (horizontal1)
+        return QPointF(mx1, -mx1 / S + U);
+    return QPointF(mx2, -mx2 / P + Q);
+}
+
+// The sweep (radians) from the direction K through M to Z about the centre: the way that passes
+// the middle point.
+double Balayage_Trois_Points(double K, double M, double Z)
+{
+    if ((K < M && M < Z) || (K > M && M > Z))
+        return Z - K;
+    if (K > Z)
+        return Geometrie::Tour - std::abs(K - Z);
+    return std::abs(K - Z) - Geometrie::Tour;
+}
+
+// An angle in degrees within [0, 360).
+double Un_Tour(double degrees)
+{
+    const double r = std::fmod(degrees, 360.0);
+    return r < 0.0 ? r + 360.0 : r;
+}
+
+// Sets the six geometric values at once.
+void Pose(Objet_Arc& arc, QPointF centre, double rx, double ry, double start, double sweep)
+{
+    arc.LPointsX(0) = centre.x();
+    arc.LPointsY(0) = centre.y();
+    arc.LPointsX(1) = rx;
+    arc.LPointsY(2) = ry;
+    arc.LPointsY(1) = start;
+    arc.LPointsX(2) = sweep;
+}
+
+// Arc of ellipse tool: a quarter of an ellipse from the first click (x0, y0) to the cursor, its
+// centre at a corner of the box the two points span.
+void Trace_Quart_Ellipse(Objet_Arc& arc, double x0, double y0, double x, double y)
+{
+    const QPointF centre = Module1::Is_Option_Key() ? QPointF(x, y0) : QPointF(x0, y);
+    double rx = std::abs(x - x0);
+    double ry = std::abs(y - y0);
+    const double start = Geometrie::Angle2Pt(centre, QPointF(x0, y0)) * Geometrie::Degres_Par_Radian;
+    double sweep = Geometrie::Angle2Pt(centre, QPointF(x, y)) * Geometrie::Degres_Par_Radian - start;
+    if (rx == 0.0 || ry == 0.0) {
+        rx = 0.0;
+        ry = 0.0;
+    } else if (std::abs(std::round(sweep)) != 90.0) {
+        // Both points lie on the axes through the centre: the quarter between them.
+        sweep = std::round(start) == 0.0 ? -90.0 : 90.0;
+    }
+    Pose(arc, centre, rx, ry, start, sweep);
+}
+
+// Arc by diameter tool: half a circle from the first click, whose diameter ends at the cursor.
+void Trace_Demi_Cercle(Objet_Arc& arc, double x0, double y0, double x, double y)
+{
+    const QPointF centre((x0 + x) / 2.0, (y0 + y) / 2.0);
+    const double r = Geometrie::Distance(x0, y0, x, y) / 2.0;
+    Pose(arc, centre, r, r, Geometrie::Angle2Pt(centre, QPointF(x0, y0)) * Geometrie::Degres_Par_Radian,
+        Module1::Is_Option_Key() ? -180.0 : 180.0);
+}
+
+// Arc by three points tool: the arc from the first point through the second to the third. Three
+// points on one line beep and give the arc of radius 0 at the origin.
+void Trace_Trois_Points(Objet_Arc& arc, const Objet_Dessin& points)
+{
+    const double x1 = points.LPointsX(0);
+    const double y1 = points.LPointsY(0);
+    const double x2 = points.LPointsX(1);
+    const double y2 = points.LPointsY(1);
+    const double x3 = points.LPointsX(2);
+    const double y3 = points.LPointsY(2);
+    std::optional<QPointF> centre = Centre_Trois_Points(x1, y1, x2, y2, x3, y3);
+    double r = 0.0;
+    if (centre) {
+        r = std::sqrt((x1 - centre->x()) * (x1 - centre->x()) + (y1 - centre->y()) * (y1 - centre->y()));
+    } else {
+        vk::ui().beep();
+        centre = QPointF(0.0, 0.0);
+    }
+    const double K = Geometrie::Angle2Pt(centre->x(), centre->y(), x1, y1);
+    const double M = Geometrie::Angle2Pt(centre->x(), centre->y(), x2, y2);
+    const double Z = Geometrie::Angle2Pt(centre->x(), centre->y(), x3, y3);
+    Pose(arc, *centre, r, r, K / Geometrie::Pi * 180.0,
+        Geometrie::Degres_Par_Radian * Balayage_Trois_Points(K, M, Z));
+}
+
+// Middle handle: the radii change, the centre and the angles stay.
+void Tire_Milieu(Objet_Arc& arc, double x, double y)
+{
+    const double xc = arc.Centre_X();
+    const double yc = arc.Centre_Y();
+    if (std::abs(arc.Rayon_X() - arc.Rayon_Y()) < Objet_Arc::Tolerance_Cercle) {
+        const double r = std::sqrt((xc - x) * (xc - x) + (yc - y) * (yc - y));
+        arc.LPointsX(1) = r;
+        arc.LPointsY(2) = r;
+        return;
+    }
+    // Each radius changes by the change of distance along its own axis.
+    const QPointF handle = arc.Position_Poignee(3);
+    arc.LPointsX(1)
+        = arc.Rayon_X() + Geometrie::Distance(xc, yc, x, yc) - Geometrie::Distance(xc, yc, handle.x(), yc);
+    arc.LPointsY(2)
+        = arc.Rayon_Y() + Geometrie::Distance(xc, yc, xc, y) - Geometrie::Distance(xc, yc, xc, handle.y());
+    // It stays an ellipse, so that the handle keeps behaving as one.
+    if (std::abs(arc.Rayon_X() - arc.Rayon_Y()) < Objet_Arc::Tolerance_Cercle)
+        arc.LPointsY(2) = arc.Rayon_X() + Ecart_Ellipse;
+}
+
+// End handle (or, described from the end, the start): the new sweep in degrees of an arc from
+// `start` over `sweep` (degrees) whose end follows the cursor.
+double Balayage_Tire(Objet_Arc& arc, double start, double sweep, double x, double y)
+{
+    const double cursor = Geometrie::Angle2Pt(arc.Centre_X(), arc.Centre_Y(), x, y);
+    return Balayage_Vers(cursor, start / 180.0 * Geometrie::Pi, sweep / 180.0 * Geometrie::Pi, arc.Option1)
+        * Geometrie::Degres_Par_Radian;
+}
+
+} // namespace
+
+void Objet_Arc::Modifie(double x, double y)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+
+        // While a drawing tool is drawing out this arc, it is rebuilt from the tool's points.
+        const bool creating = Module1::Dessin_Courant && Module1::Dessin_Courant->Fl_Create;
+        const int64_t tool = creating ? Module1::Palette_Outils->Tool_Selected : 0;
+        if (creating && tool == Tools_Palette::Outil_Arc_Ellipse) {
+            Trace_Quart_Ellipse(*this, Geometrie::X_Depart, Geometrie::Y_Depart, x, y);
+        } else if (creating && tool == Tools_Palette::Outil_Arc_Diametre) {
+            Trace_Demi_Cercle(*this, Geometrie::X_Depart, Geometrie::Y_Depart, x, y);
+        } else if (creating && tool == Tools_Palette::Outil_Arc_Trois_Points) {
+            // The tool keeps the points clicked so far in the first selected object.
+            const WDessin& w = *Module1::Dessin_Courant;
+            Trace_Trois_Points(*this, *vk::Ref<Objet_Dessin>(w.Liste_Objet(w.Liste_Selected(1))));
+        } else if (x_modif >= 3) {
+            Tire_Milieu(*this, x, y);
+        } else if (x_modif == 1) {
+            // The start follows the cursor and the end stays: drag the end of the arc as seen
+            // from its end, then describe it from its start again.
+            const double fromEnd = Angle_Depart() + Balayage();
+            const double sweep = Balayage_Tire(*this, fromEnd, -Balayage(), x, y);
+            LPointsY(1) = fromEnd + sweep;
+            LPointsX(2) = -sweep;
+        } else {
+            LPointsX(2) = Balayage_Tire(*this, Angle_Depart(), Balayage(), x, y);
+        }
+
+        Min_Max();
+        // The hatch or texture segments no longer fit.
+        baseX0 = -1.0;
+    }
+    VK_CATCH("Objet_Arc:Modifie")
+}
+
+void Objet_Arc::Modifie_Contraint(double x, double y)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        const double x1 = Geometrie::X_Inter1;
+        const double y1 = Geometrie::Y_Inter1;
+        const vk::Array<double>& angles = Module1::Tab_ConstrainAngles;
+        // Without constraint angles there is no direction to hold to: the cursor leads.
+        if (angles.empty()) {
+            Modifie(x, y);
+            return;
+        }
+
+        // The table angle, or its opposite, nearest to the cursor's direction from the reference
+        // point; on a tie the earlier index, and the angle before its opposite, wins. Each is
+        // taken within one turn, as the difference of angles expects: the opposite of 350 is
+        // 170, not 530.
+        const double cursor = Geometrie::Angle2Pt(x1, y1, x, y) * Geometrie::Degres_Par_Radian;
+        double best = 181.0;
+        double chosen = 0.0;
+        for (int64_t i = 0; i <= angles.LastIndex(); ++i) {
+            for (const double candidate : { Un_Tour(angles(i)), Un_Tour(angles(i) + 180.0) }) {
+                const double d = Geometrie::Diff_Angle(candidate, cursor);
+                if (d < best) {
+                    best = d;
+                    chosen = candidate;
+                }
+            }
+        }
+        const double theta = chosen * Geometrie::Pi / 180.0;
+
+        // The point of that direction with the cursor's x when the cursor lies further away in
+        // x, otherwise with its y.
+        const double dx = x - x1;
+        const double dy = y - y1;
+        double px;
+        double py;
+        if (std::abs(dx) > std::abs(dy)) {
+            px = dx + x1;
+            py = dx * std::tan(theta) + y1;
+        } else {
+            py = y1 + dy;
+            // A horizontal direction (0, 180 or 360) has no point at another y: keep the x.
+            const double tangent = std::tan(theta);
+            px = std::abs(tangent) > Tolerance_Pente ? dy / tangent + x1 : x1;
+        }
+        Modifie(px, py);
+    }
+    VK_CATCH("Objet_Arc:DoModifie_Contraint")
+}

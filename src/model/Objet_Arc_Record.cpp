@@ -1,0 +1,113 @@
+// The arc's records: its drawing-file record, the same record as one text, and its undo values.
+//
+// Drawing-file record, one value per line:
+//   "8"; Ep_Trait; Ech_Obj; line colour; centre x; centre y; "rx ry"; start angle; sweep;
+//   fill colour; fill line; dash (1 or 5 lines); group (1 or 2); arrow heads (1 or 6); Num_Layer.
+// The angles are written as stored, unfolded. Option1 lives in memory only.
+//
+// Undo values, by column:
+//   Integer: 8, CLine, TrLine, CFond, TrFond, start head (0 or its values), end head
+//   Double:  Ep_Trait, Ech_Obj, centre x, centre y, rx, start angle, sweep, ry, heads' values
+//   Boolean: isRempli, dashed, heads' values
+//   String:  the dash pattern's text when dashed
+// then the common part of Objet_Dessin::WriteUndo.
+
+#include "model/Objet_Arc.h"
+
+#include "fileio/Module1_RecordLines.h"
+#include "model/TArrow.h"
+#include "model/THachure.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+#include "model/Undo_Data.h"
+#include "platform/ErrorGuard.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+
+#include <functional>
+
+namespace {
+
+// The fill line: "1" when filled, else "0"; with a hatch or a texture it goes on, each field
+// after a tab, with the pattern's line width, its scale, and "1" and the hatch's record or "2"
+// and the texture's line record. A hatch wins over a texture.
+QString Ligne_Remplissage(Objet_Arc& arc)
+{
+    QString line = arc.isRempli ? QStringLiteral("1") : QStringLiteral("0");
+    if (!arc.mType_Hatch && !arc.mType_Texture)
+        return line;
+    line += u'\t' + vk::Str(arc.ep_Hatch) + u'\t' + vk::Str(arc.textureScale) + u'\t';
+    if (arc.mType_Hatch)
+        line += QStringLiteral("1\t") + arc.mType_Hatch->Fichier_Texte();
+    else
+        line += QStringLiteral("2\t") + arc.mType_Texture->Fichier_Texte_OneLine();
+    return line;
+}
+
+// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
+// the blocks before it written.
+void Enregistrement(Objet_Arc& arc, const std::function<void(const QStringList&)>& out)
+{
+    out({ QStringLiteral("8"), vk::Str(arc.Ep_Trait), vk::Str(arc.Ech_Obj) });
+    out(Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.hexColorLine));
+    out({ vk::Str(arc.Centre_X()), vk::Str(arc.Centre_Y()),
+        vk::Str(arc.Rayon_X()) + u' ' + vk::Str(arc.Rayon_Y()), vk::Str(arc.Angle_Depart()),
+        vk::Str(arc.Balayage()) });
+    out(Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.hexColorBack));
+    out({ Ligne_Remplissage(arc) });
+    out(Module1::Lignes_Pointille(arc.isPointille, arc.SPointille));
+    out(Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked));
+    out(Module1::Lignes_Fleches(arc.FlecheD, arc.FlecheF, false));
+    out({ vk::Str(arc.Num_Layer) });
+}
+
+// The undo entry of one head: its values, or the Integer 0 when it has none.
+void Ecrit_Fleche_Undo(const vk::Ref<TArrow>& head, const vk::Ref<Undo_Data>& data)
+{
+    if (head && head->Type != 0)
+        head->Enregistre_Undo(data);
+    else
+        data->Ajoute_Integer(0);
+}
+
+} // namespace
+
+void Objet_Arc::Fichier_Texte2(vk::LineWriter& stream) { VK_TRY {
+    Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+}
+VK_CATCH("Objet_Arc:Fichier_Texte2")
+}
+
+QString Objet_Arc::Return_As_String()
+{
+    VK_TRY
+    {
+        QStringList lines;
+        Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+        return Module1::Str_Lignes(lines);
+    }
+    VK_CATCH("Objet_Arc:Return_As_String", QString())
+}
+
+void Objet_Arc::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    data->Ajoute_Integer(Code_Objet::Arc);
+    data->Ajoute_Double(Ep_Trait);
+    data->Ajoute_Double(Ech_Obj);
+    data->Ajoute_Integer(CLine);
+    data->Ajoute_Integer(TrLine);
+    for (int64_t i = 0; i <= 2; ++i) {
+        data->Ajoute_Double(LPointsX(i));
+        data->Ajoute_Double(LPointsY(i));
+    }
+    data->Ajoute_Integer(CFond);
+    data->Ajoute_Integer(TrFond);
+    data->Ajoute_Boolean(isRempli);
+    if (isPointille)
+        SPointille->Enregistre_Undo(data);
+    else
+        data->Ajoute_Boolean(false);
+    Ecrit_Fleche_Undo(FlecheD, data);
+    Ecrit_Fleche_Undo(FlecheF, data);
+    Objet_Dessin::WriteUndo(data);
+}

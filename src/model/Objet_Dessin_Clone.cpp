@@ -1,0 +1,119 @@
+// The kinds of drawing objects, their creation by type code and the copy by kind.
+
+#include "model/Objet_Dessin_Clone.h"
+
+#include "model/Objet_Arc.h"
+#include "model/Objet_Texture.h"
+
+#include "platform/Exceptions.h"
+
+#include <memory>
+
+namespace {
+
+struct Genre_Objet {
+    int64_t code;
+    const char* classe;
+    // Whether an object is of this class or derives from it.
+    bool (*estDeLaClasse)(const Objet_Dessin&);
+    // A new object of exactly this class, before its Constructor.
+    vk::Ref<Objet_Dessin> (*cree)();
+};
+
+template <class Kind> bool estUn(const Objet_Dessin& object)
+{
+    return dynamic_cast<const Kind*>(&object) != nullptr;
+}
+
+template <class Kind> vk::Ref<Objet_Dessin> creer()
+{
+    return std::make_shared<Kind>();
+}
+
+// PENDING: the classes Objet_ComposedLine (composed lines), Objet_Line (line and arc objects),
+// Objet_Rect, Objet_RRect, Objet_Oval (rectangle, rounded rectangle and oval objects),
+// Objet_String, Objet_Picture (text and picture objects), Objet_Bezier, Objet_Spline (Bezier and
+// spline objects) and Objet_Polygon (polygon objects) are not built yet. Their rows carry no
+// class test and no creation: an object is matched to them by its type code alone, and making
+// one raises an error that names the class. Each of those subsystems fills in its row with
+// estUn<Kind> and creer<Kind>.
+//
+// The rows in the order in which the copy tests the classes: a derived class comes before its
+// base (Objet_ComposedLine before Objet_Line, Objet_Bezier before Objet_Polygon).
+constexpr Genre_Objet Genres[] = {
+    { Code_Objet::ComposedLine, "Objet_ComposedLine", nullptr, nullptr },
+    { Code_Objet::Line, "Objet_Line", nullptr, nullptr },
+    { Code_Objet::Rect, "Objet_Rect", nullptr, nullptr },
+    { Code_Objet::RRect, "Objet_RRect", nullptr, nullptr },
+    { Code_Objet::Oval, "Objet_Oval", nullptr, nullptr },
+    { Code_Objet::String, "Objet_String", nullptr, nullptr },
+    { Code_Objet::Arc, "Objet_Arc", estUn<Objet_Arc>, creer<Objet_Arc> },
+    { Code_Objet::Bezier, "Objet_Bezier", nullptr, nullptr },
+    { Code_Objet::Polygon, "Objet_Polygon", nullptr, nullptr },
+    { Code_Objet::Spline, "Objet_Spline", nullptr, nullptr },
+    { Code_Objet::Texture, "Objet_Texture", estUn<Objet_Texture>, creer<Objet_Texture> },
+    { Code_Objet::Picture, "Objet_Picture", nullptr, nullptr },
+};
+
+const Genre_Objet* genreDuCode(int64_t code)
+{
+    for (const Genre_Objet& genre : Genres) {
+        if (genre.code == code)
+            return &genre;
+    }
+    return nullptr;
+}
+
+bool estDuGenre(const Genre_Objet& genre, Objet_Dessin& object)
+{
+    if (genre.estDeLaClasse)
+        return genre.estDeLaClasse(object);
+    return object.Return_type() == genre.code;
+}
+
+vk::Ref<Objet_Dessin> creeDuGenre(const Genre_Objet& genre)
+{
+    if (!genre.cree)
+        throw vk::UnsupportedOperationException(
+            QStringLiteral("Objects of the class %1 (type code %2) cannot be made yet")
+                .arg(QLatin1String(genre.classe))
+                .arg(genre.code));
+    return genre.cree();
+}
+
+} // namespace
+
+QString Classe_De_Type(int64_t code)
+{
+    const Genre_Objet* genre = genreDuCode(code);
+    return genre ? QString::fromLatin1(genre->classe) : QString();
+}
+
+vk::Ref<Objet_Dessin> Nouvel_Objet_De_Type(int64_t code)
+{
+    const Genre_Objet* genre = genreDuCode(code);
+    if (!genre)
+        throw vk::UnsupportedFormatException(
+            QStringLiteral("The type code %1 names no kind of drawing object").arg(code));
+    vk::Ref<Objet_Dessin> object = creeDuGenre(*genre);
+    object->Constructor(nullptr);
+    return object;
+}
+
+namespace Module1 {
+
+vk::Ref<Objet_Dessin> Copie_Objet(const vk::Ref<Objet_Dessin>& source)
+{
+    Objet_Dessin& original = *source;
+    for (const Genre_Objet& genre : Genres) {
+        if (!estDuGenre(genre, original))
+            continue;
+        vk::Ref<Objet_Dessin> copy = creeDuGenre(genre);
+        copy->Constructor(source);
+        copy->Min_Max();
+        return copy;
+    }
+    throw vk::NilObjectException(QStringLiteral("The object to copy is of no drawing kind"));
+}
+
+} // namespace Module1

@@ -1,0 +1,31 @@
+#pragma once
+
+// Making drawing objects by kind: a new object for a type code (the undo record rebuilds its
+// objects this way) and the copy of an object as an object of its own kind (the clipboard, the
+// object clone and the composed lines duplicate objects this way).
+
+#include "model/Objet_Dessin.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// A new object of the kind that the type code names, run through its Constructor with no
+// source, so that every field holds the kind's default. Raises vk::UnsupportedFormatException
+// for a code that names no kind and vk::UnsupportedOperationException, naming the class, for a
+// kind that this build cannot make yet.
+vk::Ref<Objet_Dessin> Nouvel_Objet_De_Type(int64_t code);
+
+// The class name of the kind that the type code names; empty for a code that names none.
+QString Classe_De_Type(int64_t code);
+
+namespace Module1 {
+
+// A new object of the same class as source, filled by that class's copy constructor and with
+// its bounds recomputed. A derived class is tested before its base (a composed line is copied
+// as a composed line, a Bezier curve as a Bezier curve). No handler of its own: an error while
+// copying reaches the caller; a source of no drawing kind (nil included) raises
+// vk::NilObjectException.
+vk::Ref<Objet_Dessin> Copie_Objet(const vk::Ref<Objet_Dessin>& source);
+
+} // namespace Module1

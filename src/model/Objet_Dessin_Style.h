@@ -1,0 +1,36 @@
+#pragma once
+
+// The stroke set-up that the kinds' screen drawing shares, and the colours of an object's style.
+//
+// A kind's Dessine strokes its outline like this:
+//
+//     const double w = Prepare_Trait_Ecran(*this, g, zoom, zoomLineWidth);
+//     ... draw the outline ...
+//     Termine_Trait_Ecran(g);
+//
+// and fills with Couleur_Fond(*this) when isRempli is set.
+
+#include "platform/Color.h"
+
+class Objet_Dessin;
+
+namespace vk {
+class Graphics;
+}
+
+// Width of the screen stroke: Ep_Trait, times the zoom when widths follow it, and at least 1
+// (the object's own scale Ech_Obj does not enter it).
+double Largeur_Trait_Ecran(const Objet_Dessin& object, double zoom, bool zoomLineWidth);
+
+// The line colour with its opacity, and the fill colour with the fill opacity (Return_Color).
+vk::Color Couleur_Trait(const Objet_Dessin& object);
+vk::Color Couleur_Fond(const Objet_Dessin& object);
+
+// Sets the drawing colour, the pen size and, for a dashed object, the dash (Affecte_gLineDash
+// of w / zoom, so that dashes keep their drawing length at any zoom and width) and returns the
+// width w. The dash offset is left to the kind. A dashed object without a pattern raises
+// NilObjectException to the caller's handler.
+double Prepare_Trait_Ecran(Objet_Dessin& object, vk::Graphics& g, double zoom, bool zoomLineWidth);
+
+// Clears the dash after the stroke, so that the next drawing starts continuous.
+void Termine_Trait_Ecran(vk::Graphics& g);

@@ -1,0 +1,23 @@
+#include "model/Objet_Fleches.h"
+
+#include "model/TArrow.h"
+
+void Affecte_Fleche(vk::Ref<TArrow>& head, const vk::Ref<TArrow>& arrow)
+{
+    if (!arrow || arrow->Type == 0) {
+        head.reset();
+        return;
+    }
+    if (!head)
+        head = vk::Ref<TArrow>::make();
+    head->Affecte_avec(arrow);
+}
+
+void Affecte_Fleches(
+    vk::Ref<TArrow>& start, vk::Ref<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
+{
+    if (atStart)
+        Affecte_Fleche(start, arrow);
+    if (atEnd)
+        Affecte_Fleche(end, arrow);
+}

@@ -1,0 +1,62 @@
+#include "model/Record_Fields.h"
+
+#include "platform/Encodings.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+Record_Fields::Record_Fields(const QByteArray& line)
+    : mFields(line.split('\t'))
+{
+}
+
+QByteArray Record_Fields::field(int64_t n) const
+{
+    if (n < 1 || n > Count())
+        return QByteArray();
+    return mFields.at(n - 1);
+}
+
+QString Record_Fields::Texte(int64_t n, bool utf8) const
+{
+    const QByteArray bytes = field(n);
+    return utf8 ? QString::fromUtf8(bytes) : vk::decodeWindows1252(bytes);
+}
+
+double Record_Fields::Nombre(int64_t n) const
+{
+    return vk::Val(QString::fromLatin1(field(n)));
+}
+
+int64_t Record_Fields::Entier(int64_t n) const
+{
+    return Entier_Tronque(Nombre(n));
+}
+
+bool Record_Fields::Drapeau(int64_t n) const
+{
+    return field(n) == "1";
+}
+
+int64_t Entier_Tronque(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    constexpr double kLimit = 9223372036854775808.0; // 2^63
+    if (value >= kLimit)
+        return std::numeric_limits<int64_t>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(value);
+}
+
+QString Champ_Sur_Une_Ligne(const QString& text)
+{
+    QString field = text;
+    for (QChar& c : field) {
+        if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    }
+    return field;
+}

@@ -1,0 +1,38 @@
+#include "model/THachure.h"
+
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+void THachure::Affecte(double angle, double space1, double space2, bool cross)
+{
+    VK_TRY
+    {
+        if (cross)
+            Affecte(angle, space1, space2, angle + 90.0, space1, space2);
+        else
+            Affecte(angle, space1, space2, 0.0, 0.0, 0.0);
+    }
+    VK_CATCH("THachure:Affecte1")
+}
+
+void THachure::Affecte(double angle1, double space1, double space2, double angle2, double space3,
+    double space4) { VK_TRY { Angle1 = angle1;
+Space1 = space1;
+Space2 = space2;
+Angle2 = angle2;
+Space3 = space3;
+Space4 = space4;
+}
+VK_CATCH("THachure:Affecte2")
+}
+
+QString THachure::Fichier_Texte()
+{
+    VK_TRY
+    {
+        const QChar tab = QLatin1Char('\t');
+        return vk::Str(Angle1) + tab + vk::Str(Space1) + tab + vk::Str(Space2) + tab + vk::Str(Angle2) + tab
+            + vk::Str(Space3) + tab + vk::Str(Space4);
+    }
+    VK_CATCH("THachure:Fichier_Texte", QString())
+}

@@ -1,0 +1,160 @@
+// Rebuilding objects from an undo state: one object record at the cursors, read in exactly the
+// order in which the kind's WriteUndo appended it.
+
+#include "model/Undo_Data.h"
+
+#include "model/Objet_Arc.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Texture.h"
+#include "model/TArrow.h"
+#include "model/THachure.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+
+#include "platform/Exceptions.h"
+
+namespace {
+
+// I 8; D Ep_Trait, Ech_Obj; I CLine, TrLine; D centre x and y, x radius, start angle, sweep,
+// y radius (X before Y for each index); I CFond, TrFond; B isRempli; dash entry; the start and
+// the end arrow entries.
+void litArc(Undo_Data& data, Objet_Arc& arc)
+{
+    arc.Ep_Trait = data.Lit_Double();
+    arc.Ech_Obj = data.Lit_Double();
+    arc.CLine = data.Lit_Integer();
+    arc.TrLine = data.Lit_Integer();
+    arc.LPointsX.ResizeTo(2);
+    arc.LPointsY.ResizeTo(2);
+    for (int64_t i = 0; i <= 2; ++i) {
+        arc.LPointsX(i) = data.Lit_Double();
+        arc.LPointsY(i) = data.Lit_Double();
+    }
+    arc.CFond = data.Lit_Integer();
+    arc.TrFond = data.Lit_Integer();
+    arc.isRempli = data.Lit_Boolean();
+    data.Lit_Pointille(arc);
+    arc.FlecheD = data.Lit_Fleche();
+    arc.FlecheF = data.Lit_Fleche();
+}
+
+// I 10; D Ep_Trait, Ech_Obj; I CLine, TrLine, the last index n of the segment ends; D the n + 1
+// pairs Tabx(i), Taby(i); dash entry.
+void litTexture(Undo_Data& data, Objet_Texture& area)
+{
+    area.Ep_Trait = data.Lit_Double();
+    area.Ech_Obj = data.Lit_Double();
+    area.CLine = data.Lit_Integer();
+    area.TrLine = data.Lit_Integer();
+    const int64_t last = data.Lit_Integer();
+    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
+    area.Tabx.ResizeTo(last);
+    area.Taby.ResizeTo(last);
+    for (int64_t i = 0; i <= last; ++i) {
+        area.Tabx(i) = data.Lit_Double();
+        area.Taby(i) = data.Lit_Double();
+    }
+    data.Lit_Pointille(area);
+}
+
+} // namespace
+
+// The type code names the kind; a code of no kind, or of a kind this build cannot make, raises
+// an error before anything else is read (Nouvel_Objet_De_Type), so no object is dropped in
+// silence and no later record is read out of step.
+vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
+{
+    const int64_t code = Lit_Integer();
+    const vk::Ref<Objet_Dessin> object = Nouvel_Objet_De_Type(code);
+    switch (code) {
+    case Code_Objet::Arc:
+        litArc(*this, static_cast<Objet_Arc&>(*object));
+        break;
+    case Code_Objet::Texture:
+        litTexture(*this, static_cast<Objet_Texture&>(*object));
+        break;
+    default:
+        throw vk::UnsupportedOperationException(
+            QStringLiteral("The undo state cannot read objects of the class %1 yet")
+                .arg(Classe_De_Type(code)));
+    }
+    // No handle is being dragged on a rebuilt object.
+    object->isModif = false;
+    object->x_modif = -1;
+    object->y_modif = -1;
+    Lit_Partie_Commune(*object);
+    return object;
+}
+
+void Undo_Data::Lit_Pointille(Objet_Dessin& object)
+{
+    object.isPointille = Lit_Boolean();
+    if (!object.isPointille)
+        return;
+    object.SPointille = vk::Ref<TPointille>::make();
+    object.SPointille->Lit_Undo(Lit_String());
+}
+
+// The head reads its own values and advances the cursors; it reports its own errors.
+vk::Ref<TArrow> Undo_Data::Lit_Fleche()
+{
+    const int64_t type = Lit_Integer();
+    if (type <= 0)
+        return nullptr;
+    const vk::Ref<TArrow> arrow = vk::Ref<TArrow>::make();
+    arrow->Lit_Undo(Soi(), type, i_doub, i_int, i_bool);
+    return arrow;
+}
+
+void Undo_Data::Lit_Partie_Commune(Objet_Dessin& object)
+{
+    object.isGrouped = Lit_Boolean();
+    if (object.isGrouped) {
+        const int64_t last = Lit_Integer();
+        Verifie_Dernier_Index(last, UD_TabInteger, i_int, 1);
+        for (int64_t j = 0; j <= last; ++j)
+            object.Num_Group.Append(Lit_Integer());
+    }
+    object.Num_Layer = Lit_Integer();
+    object.isLocked = Lit_Boolean();
+    object.Min_Max();
+    object.hexColorBack = Lit_String();
+    object.hexColorLine = Lit_String();
+
+    // Fill kind 0 leaves no hatch, no texture and the default width and scale; the others are
+    // stored as read, without the limits that assigning a hatch or texture applies.
+    const int64_t fill = Lit_Integer();
+    if (fill == 0) {
+        object.mType_Hatch = nullptr;
+        object.mType_Texture = nullptr;
+        return;
+    }
+    object.ep_Hatch = Lit_Double();
+    object.textureScale = Lit_Double();
+    if (fill == 1) {
+        const vk::Ref<THachure> hatch = vk::Ref<THachure>::make();
+        hatch->Angle1 = Lit_Double();
+        hatch->Space1 = Lit_Double();
+        hatch->Space2 = Lit_Double();
+        hatch->Angle2 = Lit_Double();
+        hatch->Space3 = Lit_Double();
+        hatch->Space4 = Lit_Double();
+        object.mType_Hatch = hatch;
+        return;
+    }
+    // A texture of the object's own, never the application's table entry it was recorded from.
+    const vk::Ref<TTexture> texture = vk::Ref<TTexture>::make();
+    texture->PasdeduplicationX = Lit_Double();
+    texture->PasdeduplicationY = Lit_Double();
+    const int64_t last = Lit_Integer();
+    Verifie_Dernier_Index(last, UD_TabDouble, i_doub, 4);
+    for (int64_t j = 0; j <= last; ++j) {
+        TLine line(0.0, 0.0, 0.0, 0.0);
+        line.Pt1X = Lit_Double();
+        line.Pt1Y = Lit_Double();
+        line.Pt2X = Lit_Double();
+        line.Pt2Y = Lit_Double();
+        texture->TabLines.Append(line);
+    }
+    object.mType_Texture = texture;
+}

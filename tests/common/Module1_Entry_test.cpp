@@ -1,0 +1,131 @@
+// Evaluation of what the user types into number fields.
+
+#include "common/Module1_Entry.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/ScriptedUi.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Entry : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(Entry, CalculEvaluatesExpressions)
+{
+    const struct {
+        const char* expression;
+        double value;
+    } cases[] = {
+        { "", 0 },
+        { "abc", 0 },
+        { "2+3*4", 14 },
+        { "10-2-3", 5 },
+        { "-5*3", -15 },
+        { "2*(3+4)", 14 },
+        { "((2+3)*4)", 20 },
+        { "=-(12)", -12 },
+        { "12 mm", 12 },
+        { "5-(2-4)", 7 },
+        { "2*(1-4)+5", -1 },
+        { "2*-3", -6 },
+        { "(1/3)*3", 0.99999999 },
+        { "1/3*3", 1 },
+        { "8/2/2", 2 },
+        { "8/2*2", 8 },
+        { "2+3)*4", 12 },
+        { "5+", 5 },
+        { "5*", 0 },
+        { "5---3", 2 },
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(Module1::Calcul(QString::fromUtf8(c.expression)), c.value) << c.expression;
+
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_DOUBLE_EQ(Module1::Calcul(QStringLiteral("1,5*2")), 3);
+}
+
+TEST_F(Entry, AjouteMoinsNegatesKeepingTheKindOfEntry)
+{
+    const struct {
+        const char* entry;
+        const char* result;
+    } cases[] = {
+        { "12", "=-(12)" },
+        { "+5", "-(+5)" },
+        { "=3+4", "=-(3+4)" },
+        { " 7", " -(7)" },
+        { "*2", "*2" },
+        { "-3", "-(-3)" },
+        { "/4", "/4" },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Module1::Ajoute_Moins(QString::fromUtf8(c.entry)), QString::fromUtf8(c.result)) << c.entry;
+}
+
+TEST_F(Entry, EvalueStrReadsAbsoluteAndRelativeEntries)
+{
+    const struct {
+        double current;
+        const char* entry;
+        double scale, origin;
+        int64_t unit;
+        double result;
+    } cases[] = {
+        { 25, "", 1, 0, 1000, 0 },
+        { 25, "12.5", 1, 0, 1000, 12.5 },
+        { 25, "(2+3)*4", 1, 0, 1000, 20 },
+        { 25, "+10", 1, 0, 1000, 35 },
+        { 25, "-5", 1, 0, 1000, 20 },
+        { 25, "*2", 1, 0, 1000, 50 },
+        { 25, "/4", 1, 0, 1000, 6.25 },
+        { 25, " +10", 1, 0, 1000, 10 },
+        { 25, "12", 1, 100, 1000, 112 },
+        { 25, "+12", 1, 100, 1000, 37 },
+        { 25, "10", 2, 0, 1000, 20 },
+        { 20, "+1", 2, 0, 1000, 22 },
+        // Feet and inches.
+        { 0, "5'", 1, 0, -4, 5 },
+        { 0, "5'3\"", 1, 0, -4, 5.25 },
+        { 0, "5'3 1/2\"", 1, 0, -4, 5 + 3.5 / 12 },
+        { 0, "2'+5'3\"", 1, 0, -4, 7.25 },
+        { 0, "(5'3\")*2", 1, 0, -4, 10.5 },
+        { 0, "5'3\"*2", 1, 0, -4, 10.5 },
+        { 0, "6", 1, 0, -4, 6 },
+        { 0, "5'", 1, 0, -5, 60 },
+        { 0, "3 1/2\"", 1, 0, -5, 3.5 },
+        { 0, "1'6\"", 1, 0, -5, 18 },
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Module1::Evalue_Str(c.current, QString::fromUtf8(c.entry), c.scale, 1, c.origin, c.unit),
+            c.result, 1e-7)
+            << c.entry;
+}
+
+TEST_F(Entry, RejectedFeetAndInchTokensBeepAndCountZero)
+{
+    vk::ScopedUi ui;
+    EXPECT_EQ(Module1::FractionalToDecimalFeet(QStringLiteral("5'3'")), 0);
+    EXPECT_EQ(Module1::Evalue_Str(0, QStringLiteral("5'1/2/3\""), 1, 1, 0, -4), 0);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_NEAR(Module1::FractionalToDecimalFeet(QStringLiteral("-1/2\"")), -0.5 / 12, 1e-12);
+}
+
+TEST_F(Entry, LitValeurReadsAnglesOfTheFrontDrawing)
+{
+    Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+    EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("+10")), 100);
+    EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("45")), 45);
+    Module1::Dessin_Courant = nullptr;
+    EXPECT_THROW(Module1::Lit_Valeur(90, QStringLiteral("45")), vk::NilObjectException);
+}
+
+} // namespace

@@ -1,0 +1,91 @@
+// Unit factors, feet-and-inch texts and number texts.
+
+#include "common/Module1_Units.h"
+
+#include "common/Module1_Globals.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Units : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::Points_Par_Metre = 2834.6456692913384;
+        QLocale::setDefault(QLocale::c());
+    }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+};
+
+TEST_F(Units, CalculCoefUniteGivesTheFactorsBothWays)
+{
+    const struct {
+        const char* name;
+        double unit, scale;
+        bool reading;
+        double scaleFactor, unitFactor;
+    } cases[] = {
+        { "millimetres, reading", 1000, 1, true, 2834.6456692913384, 1000 },
+        { "millimetres, displaying", 1000, 1, false, 1 / 2834.6456692913384, 1000 },
+        { "drawing units, reading", -1, 2, true, 0.5, 1 },
+        { "drawing units, displaying", -1, 2, false, 2, 1 },
+        { "feet", -2, 1, true, 2834.6456692913384, 3.280839895013123 },
+        { "inches", -3, 1, true, 2834.6456692913384, 39.37007874015748 },
+        { "fractional inches, reading", -5, 1, true, 2834.6456692913384, 39.37007874015748 },
+        { "fractional inches, displaying", -5, 1, false, 1 / 2834.6456692913384, 3.280839895013123 },
+        { "no unit", 0, 1, true, 2834.6456692913384, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        double p = -7, q = -7;
+        Module1::Calcul_Coef_Unite(p, q, c.unit, c.scale, c.reading);
+        EXPECT_DOUBLE_EQ(p, c.scaleFactor);
+        EXPECT_EQ(q, c.unitFactor);
+    }
+    // 10 mm typed at scale 1 is 28.346456692913385 drawing units.
+    double p, q;
+    Module1::Calcul_Coef_Unite(p, q, 1000, 1, true);
+    EXPECT_DOUBLE_EQ(10 * p / q, 28.346456692913385);
+    EXPECT_EQ(Module1::Calcul_Unite_Angle(3), 1.1111111111111112);
+    EXPECT_EQ(Module1::Calcul_Unite_Angle(4), 0.0);
+}
+
+TEST_F(Units, DecimalToFractionalFeet)
+{
+    const struct {
+        double feet;
+        const char* feetAndInches;
+        const char* inches;
+    } cases[] = {
+        { 5.5, "5' 6\"", "66\"" },
+        { 5, "5' ", "60\"" },
+        { 0.5, "6\"", "6\"" },
+        { 0.03125, " 3/8\"", "0 3/8\"" },
+        { 0.125, "1 1/2\"", "1 1/2\"" },
+        { 0, "", "0\"" },
+        { -0.5, "-6\"", "-6\"" },
+        { 5 + 11.99 / 12, "6' ", "72\"" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.feet);
+        EXPECT_EQ(Module1::DecimalToFractionalFeet(c.feet, 16, false), QString::fromUtf8(c.feetAndInches));
+        EXPECT_EQ(Module1::DecimalToFractionalFeet(c.feet, 16, true), QString::fromUtf8(c.inches));
+    }
+}
+
+TEST_F(Units, RtoaWritesTheDecimalsAsked)
+{
+    EXPECT_EQ(Module1::rtoa(12.5, 2, false), QStringLiteral("12.50"));
+    EXPECT_EQ(Module1::rtoa(12.5, 2, true), QStringLiteral("12.5"));
+    EXPECT_EQ(Module1::rtoa(12, 2, true), QStringLiteral("12"));
+    EXPECT_EQ(Module1::rtoa(-3.14159, 3, false), QStringLiteral("-3.142"));
+    EXPECT_EQ(Module1::rtoa(2.6, 0, false), QStringLiteral("3"));
+    EXPECT_EQ(Module1::rtoa(7, 3, false), QStringLiteral("7.000"));
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(Module1::rtoa(0.5, 1, false), QStringLiteral("0,5"));
+}
+
+} // namespace

@@ -1,0 +1,385 @@
+// The arc on screen, checked on the pixels of rendered pictures: stroke, fill, dash, arrow heads,
+// hatch, handles and highlight; and its end points under a view.
+
+#include "model/Objet_Arc.h"
+
+#include "model/Objet_Arc_TestSupport.h"
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/Objet_Texture.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Graphics.h"
+
+#include <QColor>
+#include <QImage>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+using arctest::arc;
+
+vk::Ref<TArrow> triangle(double length)
+{
+    auto head = vk::Ref<TArrow>::make();
+    head->Affecte(6, static_cast<int64_t>(length), static_cast<int64_t>(length), 30.0, true, 1, 0);
+    return head;
+}
+
+class ArcDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::SetPalStandart();
+        Module1::Couleur_Noir = vk::Color(0, 0, 0);
+        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
+        Module1::Couleur_Gris = vk::Color(127, 127, 127);
+        Module1::Taille_Poignee = 7;
+        Module1::Demi_Poignee = 3;
+        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    }
+    void TearDown() override
+    {
+        Module1::Dessin_Courant = nullptr;
+        Module1::Palette_Outils = nullptr;
+    }
+
+    // Renders on a white 240 x 240 picture.
+    void rendu(const std::function<void(vk::Graphics&)>& draw)
+    {
+        image.fill(Qt::white);
+        vk::Graphics g(&image);
+        draw(g);
+        g.Close();
+    }
+    void dessine(const vk::Ref<Objet_Arc>& a, int64_t dx = 0, int64_t dy = 0, double zoom = 1.0)
+    {
+        rendu([&](vk::Graphics& g) { a->Dessine(g, dx, dy, zoom, false); });
+    }
+
+    QColor at(double x, double y) const { return image.pixelColor(static_cast<int>(x), static_cast<int>(y)); }
+    bool blanc(double x, double y) const { return at(x, y) == QColor(Qt::white); }
+    bool sombre(double x, double y) const { return qGray(at(x, y).rgb()) < 100; }
+    // Whether the pixel is near the colour (each channel within 40).
+    bool proche(double x, double y, const QColor& c) const
+    {
+        const QColor p = at(x, y);
+        return std::abs(p.red() - c.red()) <= 40 && std::abs(p.green() - c.green()) <= 40
+            && std::abs(p.blue() - c.blue()) <= 40;
+    }
+
+    QImage image { 240, 240, QImage::Format_ARGB32 };
+};
+
+TEST_F(ArcDrawing, AnUnfilledArcStrokesItsCurveAndNothingElse)
+{
+    const struct {
+        const char* name;
+        double rx, ry, start, sweep;
+    } cases[] = {
+        { "quarter circle", 60, 60, 0, 90 },
+        { "same quarter traced backwards", 60, 60, 90, -90 },
+        { "quarter ellipse", 90, 45, 0, 90 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = arc(110, 100, c.rx, c.ry, c.start, c.sweep);
+        a->Ep_Trait = 3;
+        dessine(a);
+        // The curve between the ends: the ellipse points of parameter 5 to 85 degrees.
+        for (double t = 5; t <= 85; t += 10)
+            EXPECT_TRUE(sombre(110 + c.rx * std::cos(t * Pi / 180), 100 + c.ry * std::sin(t * Pi / 180)))
+                << t;
+        // The rest of the ellipse, the centre and the two radii stay blank.
+        for (double t : { 120.0, 200.0, 300.0 })
+            EXPECT_TRUE(blanc(110 + c.rx * std::cos(t * Pi / 180), 100 + c.ry * std::sin(t * Pi / 180))) << t;
+        EXPECT_TRUE(blanc(110, 100));
+        EXPECT_TRUE(blanc(110 + c.rx / 2, 100));
+        EXPECT_TRUE(blanc(110, 100 + c.ry / 2));
+    }
+}
+
+TEST_F(ArcDrawing, ViewOffsetsAndZoomPlaceTheCurve)
+{
+    auto a = arc(20, 10, 30, 30, 0, 360);
+    a->Ep_Trait = 3;
+    dessine(a, 20, 40, 2.0);
+    // Centre (20, 10) lands at ((20 + 20) * 2, (10 + 40) * 2) = (80, 100), radius 60.
+    EXPECT_TRUE(sombre(140, 100));
+    EXPECT_TRUE(sombre(80, 160));
+    EXPECT_TRUE(sombre(20, 100));
+    EXPECT_TRUE(blanc(80, 100));
+}
+
+TEST_F(ArcDrawing, AFilledArcFillsItsSectorAndStrokesOnlyTheCurve)
+{
+    // Custom colours: a green fill and a blue line.
+    auto a = arc(100, 100, 80, 80, 0, 90);
+    a->Ep_Trait = 3;
+    a->isRempli = true;
+    a->CFond = -1;
+    a->hexColorBack = QStringLiteral("&h0000FF00");
+    a->CLine = -1;
+    a->hexColorLine = QStringLiteral("&h000000FF");
+    dessine(a);
+    const QColor green(0, 255, 0), blue(0, 0, 255);
+    EXPECT_TRUE(proche(130, 120, green)); // inside the sector
+    EXPECT_TRUE(proche(102, 102, green)); // next to the centre
+    EXPECT_TRUE(blanc(80, 120)); // beyond the end radius
+    EXPECT_TRUE(blanc(120, 80)); // beyond the start radius
+    EXPECT_TRUE(proche(100 + 80 * std::cos(Pi / 4), 100 + 80 * std::sin(Pi / 4), blue)); // the curve
+    // The radii are the edge of the fill: no trace of the line colour along them.
+    const auto bleute = [&](int x, int y) { return at(x, y).blue() - at(x, y).red() > 60; };
+    for (int d = 10; d <= 70; d += 20) {
+        for (int side : { 99, 100 }) {
+            EXPECT_FALSE(bleute(100 + d, side)) << d;
+            EXPECT_FALSE(bleute(side, 100 + d)) << d;
+        }
+    }
+}
+
+TEST_F(ArcDrawing, ADashedArcHasGapsAlongItsCurve)
+{
+    const auto inked = [&](bool dashed) {
+        auto a = arc(100, 100, 80, 80, 0, 180);
+        a->Ep_Trait = 2;
+        a->isPointille = dashed;
+        a->SPointille = vk::Ref<TPointille>::make();
+        a->SPointille->Affecte({ 10, 10 });
+        dessine(a);
+        int dark = 0, total = 0;
+        for (double t = 0.05; t < Pi - 0.05; t += 1.0 / 80.0, ++total) // about one unit apart
+            dark += sombre(100 + 80 * std::cos(t), 100 + 80 * std::sin(t)) ? 1 : 0;
+        return static_cast<double>(dark) / total;
+    };
+    EXPECT_GT(inked(false), 0.98);
+    const double share = inked(true);
+    EXPECT_GT(share, 0.35);
+    EXPECT_LT(share, 0.65);
+}
+
+TEST_F(ArcDrawing, ArrowHeadsSitOnTheEndsAndPointIntoTheArc)
+{
+    // Quarter circle from (160, 100) clockwise on screen to (100, 160).
+    auto a = arc(100, 100, 60, 60, 0, 90);
+    a->Ep_Trait = 1;
+    dessine(a);
+    EXPECT_TRUE(blanc(166, 112));
+    EXPECT_TRUE(blanc(112, 166));
+
+    a->AArrow(triangle(20), true, true);
+    dessine(a);
+    // The start head lies along the curve's start, pointing down from (160, 100): wide below the
+    // start point, nothing above it.
+    EXPECT_TRUE(sombre(166, 112));
+    EXPECT_TRUE(sombre(160, 104));
+    EXPECT_TRUE(blanc(160, 90));
+    EXPECT_TRUE(blanc(166, 88));
+    // The end head points right from (100, 160), into the arc.
+    EXPECT_TRUE(sombre(112, 166));
+    EXPECT_TRUE(sombre(104, 160));
+    EXPECT_TRUE(blanc(90, 160));
+    EXPECT_TRUE(blanc(88, 166));
+
+    // Draw_Arrow_Arc draws the two heads without the curve.
+    rendu([&](vk::Graphics& g) { a->Draw_Arrow_Arc(g, 0, 0, 1.0, false); });
+    EXPECT_TRUE(sombre(166, 112));
+    EXPECT_TRUE(sombre(112, 166));
+    EXPECT_TRUE(blanc(100 + 60 * std::cos(Pi / 4), 100 + 60 * std::sin(Pi / 4)));
+}
+
+TEST_F(ArcDrawing, AHatchedFilledArcShowsItsPatternInsideTheSectorOnly)
+{
+    // White fill under horizontal hatch lines 8 apart.
+    auto a = arc(100, 100, 80, 80, 0, 90);
+    a->isRempli = true;
+    a->CFond = 0;
+    a->Affecte_Hatch(0, 8, 0, 0, 0, 0, 2);
+    dessine(a);
+    ASSERT_TRUE(a->mObj_Texture);
+    const auto& t = *a->mObj_Texture;
+    ASSERT_GE(t.Tabx.Count(), 4);
+    for (int64_t k = 0; k + 1 < t.Tabx.Count(); k += 2) {
+        const double y = t.Taby(k);
+        if (std::abs(y - std::round(y)) > 0.3 || y < 104 || y > 176)
+            continue; // a row that falls between pixels, or one too close to the rims
+        SCOPED_TRACE(y);
+        const double x1 = std::min(t.Tabx(k), t.Tabx(k + 1));
+        const double x2 = std::max(t.Tabx(k), t.Tabx(k + 1));
+        // The row is drawn between its ends, from the end radius to the curve ...
+        EXPECT_TRUE(sombre((x1 + x2) / 2, y));
+        EXPECT_NEAR(x1, 100, 0.01);
+        EXPECT_NEAR(x2, 100 + std::sqrt(80 * 80 - (y - 100) * (y - 100)), 0.01);
+        // ... and not beyond the sector on either side.
+        EXPECT_TRUE(blanc(x1 - 4, y));
+        EXPECT_TRUE(blanc(x2 + 4, y));
+    }
+    // Between two rows the fill shows.
+    EXPECT_TRUE(blanc(130, t.Taby(0) + 4));
+}
+
+TEST_F(ArcDrawing, AnUnfilledHatchedArcGetsItsPatternDownToTheCentre)
+{
+    auto a = arc(100, 100, 80, 80, 0, 90);
+    a->Affecte_Hatch(0, 8, 0, 0, 0, 0, 2);
+    dessine(a);
+    ASSERT_TRUE(a->mObj_Texture);
+    EXPECT_FALSE(a->isRempli);
+    // The row 8 below the centre runs from the end radius; the sector holds no fill.
+    EXPECT_TRUE(sombre(104, 108));
+    EXPECT_TRUE(blanc(104, 112));
+    EXPECT_TRUE(blanc(96, 108));
+}
+
+TEST_F(ArcDrawing, HandlesShowAtTheEndsAndTheMiddleInTheirColour)
+{
+    const QColor black(0, 0, 0), red(255, 0, 0), grey(127, 127, 127);
+    // Quarter ellipse: the middle handle is at the middle of the eccentric angles (45 degrees of
+    // the parameter), not in the direction of 45 degrees.
+    const double mx = 100 + 100 * std::cos(Pi / 4), my = 100 + 40 * std::sin(Pi / 4);
+    const struct {
+        const char* name;
+        bool locked, grouped;
+        int64_t drag, tool;
+        bool shown;
+        QColor colour;
+    } cases[] = {
+        { "plain", false, false, 0, 0, true, black },
+        { "no drag", false, false, -1, 0, true, black },
+        { "locked", true, true, 0, 0, true, red },
+        { "grouped", false, true, 0, 0, true, grey },
+        { "while dragging", false, false, 1, 0, false, black },
+        { "while dragging with the lasso", false, false, 1, Tools_Palette::Outil_Lasso, true, black },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = arc(100, 100, 100, 40, 0, 90);
+        a->isLocked = c.locked;
+        a->isGrouped = c.grouped;
+        Module1::Dessin_Courant->Objet_Drag = c.drag;
+        Module1::Palette_Outils->Tool_Selected = c.tool;
+        rendu([&](vk::Graphics& g) { a->Dessine_Poignees(g, 0, 0, 1.0); });
+        for (auto [x, y] : { std::pair { 200.0, 100.0 }, { 100.0, 140.0 }, { mx, my } }) {
+            if (c.shown)
+                EXPECT_TRUE(proche(x, y, c.colour)) << x << ", " << y;
+            else
+                EXPECT_TRUE(blanc(x, y)) << x << ", " << y;
+        }
+        EXPECT_EQ(a->isSelected, c.shown);
+    }
+    // Nothing at the polar middle direction.
+    EXPECT_TRUE(blanc(100 + 37.1, 100 + 37.1));
+}
+
+TEST_F(ArcDrawing, AnArcOfAtMostThreePixelsShowsItsStartHandleOnly)
+{
+    // 3 wide and 1.5 tall: start (21.5, 20), end (18.5, 20), middle (20, 21.5).
+    auto a = arc(20, 20, 1.5, 1.5, 0, 180);
+    rendu([&](vk::Graphics& g) { a->Dessine_Poignees(g, 0, 0, 1.0); });
+    EXPECT_TRUE(sombre(21, 20)); // the start handle
+    EXPECT_TRUE(blanc(16, 20)); // where the end handle's square would reach
+    EXPECT_TRUE(blanc(20, 25)); // where the middle handle would reach
+    EXPECT_TRUE(a->isSelected);
+
+    // At zoom 2 it is 6 pixels wide: start (43, 40), end (37, 40), middle (40, 43).
+    rendu([&](vk::Graphics& g) { a->Dessine_Poignees(g, 0, 0, 2.0); });
+    EXPECT_TRUE(sombre(44, 39));
+    EXPECT_TRUE(sombre(35, 40));
+    EXPECT_TRUE(sombre(40, 46));
+}
+
+TEST_F(ArcDrawing, WithoutAFrontDrawingTheHandlesAreSkippedAndTheErrorLogged)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    Module1::Dessin_Courant = nullptr;
+    auto a = arc(100, 100, 60, 60, 0, 90);
+    a->Ep_Trait = 2;
+    a->isSelected = true;
+    dessine(a);
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags, QStringList { QStringLiteral("Objet_Arc:Dessine_Poignees") });
+    EXPECT_TRUE(sombre(100, 159)); // the curve is drawn
+    EXPECT_FALSE(sombre(158, 99)); // no handle
+}
+
+TEST_F(ArcDrawing, ASelectedArcDrawsItsHandlesOverTheCurve)
+{
+    auto a = arc(100, 100, 60, 60, 0, 90);
+    dessine(a);
+    EXPECT_TRUE(blanc(161, 101));
+    a->isSelected = true;
+    dessine(a);
+    EXPECT_TRUE(sombre(161, 101)); // the start handle's square around (160, 100)
+}
+
+TEST_F(ArcDrawing, TheHighlightIsABandAlongTheCurve)
+{
+    const QColor band(127, 255, 127);
+    const struct {
+        const char* name;
+        double start, sweep;
+    } cases[] = { { "full circle", 0, 360 }, { "full circle backwards", 0, -360 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = arc(100, 100, 60, 60, c.start, c.sweep);
+        a->Ep_Trait = 1; // band 5 wide
+        rendu([&](vk::Graphics& g) { a->Highlight(g, 0, 0, 1.0, false); });
+        for (double t = 0; t < 2 * Pi; t += Pi / 8) {
+            EXPECT_TRUE(proche(100 + 60 * std::cos(t), 100 + 60 * std::sin(t), band)) << t;
+            EXPECT_TRUE(blanc(100 + 66 * std::cos(t), 100 + 66 * std::sin(t))) << t;
+            EXPECT_TRUE(blanc(100 + 54 * std::cos(t), 100 + 54 * std::sin(t))) << t;
+        }
+        EXPECT_TRUE(blanc(100, 100));
+    }
+
+    // A quarter only covers its quarter; a band wider than the radius crosses the centre.
+    auto a = arc(100, 100, 60, 60, 0, 90);
+    rendu([&](vk::Graphics& g) { a->Highlight(g, 0, 0, 1.0, false); });
+    EXPECT_TRUE(proche(100 + 60 * std::cos(Pi / 4), 100 + 60 * std::sin(Pi / 4), band));
+    EXPECT_TRUE(blanc(40, 100));
+    auto small = arc(100, 100, 4, 4, 0, 90);
+    small->Ep_Trait = 10; // band 20 wide: the inner edge lies 6 beyond the centre
+    rendu([&](vk::Graphics& g) { small->Highlight(g, 0, 0, 1.0, false); });
+    EXPECT_TRUE(proche(97, 97, band));
+    EXPECT_TRUE(blanc(92, 92));
+}
+
+TEST_F(ArcDrawing, ExtremiteArcGivesTheEndPointsUnderTheView)
+{
+    const struct {
+        const char* name;
+        double rx, ry, start, sweep;
+        int64_t dx, dy;
+        double zoom;
+        double x1, y1, x2, y2;
+    } cases[] = {
+        { "circle, drawing units", 5, 5, 90, 90, 0, 0, 1, 10, 25, 5, 20 },
+        { "circle under a view", 5, 5, 90, 90, 2, -3, 2, 24, 44, 14, 34 },
+        // Direction 45 degrees meets the ellipse where x = y: at 8.94427190999916 on both axes.
+        { "ellipse", 20, 10, 0, 45, 0, 0, 1, 30, 20, 18.94427190999916, 28.94427190999916 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto a = arc(10, 20, c.rx, c.ry, c.start, c.sweep);
+        const vk::Ref<TLine> ends = a->Extremite_Arc(c.dx, c.dy, c.zoom);
+        EXPECT_NEAR(ends->Pt1X, c.x1, 1e-12);
+        EXPECT_NEAR(ends->Pt1Y, c.y1, 1e-12);
+        EXPECT_NEAR(ends->Pt2X, c.x2, 1e-12);
+        EXPECT_NEAR(ends->Pt2Y, c.y2, 1e-12);
+    }
+}
+
+} // namespace

@@ -1,0 +1,202 @@
+// The arc's geometry: measures, bounds and the folding of its angles, the transformations.
+
+#include "model/Objet_Arc_TestSupport.h"
+
+#include "model/TArrow.h"
+
+#include <cmath>
+
+namespace {
+
+using arctest::arc;
+using ArcGeometry = arctest::ArcTest;
+
+constexpr double Pi = 3.141592653589793;
+// The circumference of the ellipse of radii 20 and 10.
+constexpr double Ellipse_20_10 = 96.88448220543;
+
+TEST_F(ArcGeometry, MeasuresOfCircularArcsAreExact)
+{
+    struct Case {
+        double sweep, length, perimeter, area;
+    };
+    const Case cases[] = {
+        { 90, 15.707963267948966, 35.70796326794897, 78.53981633974483 },
+        { 360, 62.83185307179586, 62.83185307179586, 314.1592653589793 }, // no radii on a whole turn
+        { -360, 62.83185307179586, 62.83185307179586, 314.1592653589793 },
+        { -90, 15.707963267948966, 35.70796326794897, 78.53981633974483 },
+    };
+    for (const Case& c : cases) {
+        auto a = arc(3, 4, 10, 10, 0, c.sweep);
+        EXPECT_EQ(a->Longueur_Objet(1), c.length) << c.sweep;
+        EXPECT_EQ(a->Perimetre_Objet(1), c.perimeter) << c.sweep;
+        EXPECT_EQ(a->Surface_Objet(1), c.area) << c.sweep;
+    }
+    // The factor scales lengths, and the area by its square.
+    auto a = arc(3, 4, 10, 10, 0, 90);
+    EXPECT_EQ(a->Longueur_Objet(2), 2 * 15.707963267948966);
+    EXPECT_EQ(a->Surface_Objet(2), 4 * 78.53981633974483);
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+TEST_F(ArcGeometry, MeasuresOfEllipticArcs)
+{
+    auto whole = arc(0, 0, 20, 10, 0, 360);
+    EXPECT_EQ(whole->Surface_Objet(1), 628.3185307179587);
+    EXPECT_NEAR(whole->Perimetre_Objet(1), Ellipse_20_10, 1e-4);
+    EXPECT_NEAR(whole->Longueur_Objet(1), Ellipse_20_10, 1e-4);
+
+    // Half of it, with the two radii of 20 to its ends.
+    auto half = arc(0, 0, 20, 10, 0, 180);
+    EXPECT_NEAR(half->Perimetre_Objet(1), Ellipse_20_10 / 2 + 40, 1e-4);
+    EXPECT_NEAR(half->Surface_Objet(1), Pi * 100, 1e-9);
+    // A negative sweep covers the same sector the other way.
+    EXPECT_NEAR(arc(0, 0, 20, 10, 180, -180)->Surface_Objet(1), Pi * 100, 1e-9);
+
+    // Radii 1e-4 apart: a circle for is_Circle, an ellipse for the measures.
+    auto nearly = arc(0, 0, 10, 10.00005, 0, 90);
+    EXPECT_TRUE(nearly->is_Circle());
+    EXPECT_NEAR(nearly->Surface_Objet(1), Pi / 4 * 10 * 10.00005, 1e-12);
+    EXPECT_FALSE(arc(0, 0, 10, 10.0002, 0, 90)->is_Circle());
+}
+
+TEST_F(ArcGeometry, DegenerateArcsMeasureTheirDegenerateValue)
+{
+    EXPECT_EQ(arc(0, 0, 10, 10, 0, 0)->Longueur_Objet(1), 0);
+    EXPECT_EQ(arc(0, 0, 0, 10, 0, 90)->Longueur_Objet(1), 0);
+    EXPECT_EQ(arc(0, 0, 10, 0, 0, 90)->Longueur_Objet(1), 0);
+    EXPECT_TRUE(std::isnan(arc(0, 0, NAN, 10, 0, 90)->Longueur_Objet(1)));
+    // Starting at 0 is no degenerate case.
+    EXPECT_EQ(arc(0, 0, 10, 10, 0, 90)->Longueur_Objet(1), 15.707963267948966);
+}
+
+TEST_F(ArcGeometry, BoundsTakeTheAxisPointsAndTheCentreOfAFilledArc)
+{
+    // The ends are taken at 45 / 57.29577951308232 and 135 / 57.29577951308232 radians: within
+    // an ulp of 10 cos 45 degrees.
+    auto a = arc(0, 0, 10, 10, 45, 90);
+    EXPECT_DOUBLE_EQ(a->Min_x, -7.0710678118654755);
+    EXPECT_DOUBLE_EQ(a->Max_x, 7.0710678118654755);
+    EXPECT_DOUBLE_EQ(a->Min_y, 7.0710678118654755);
+    EXPECT_EQ(a->Max_y, 10);
+
+    a->isRempli = true;
+    a->Min_Max();
+    EXPECT_EQ(a->Min_y, 0);
+
+    // A whole ellipse: its box.
+    auto whole = arc(5, 5, 20, 10, 30, -360);
+    EXPECT_NEAR(whole->Min_x, -15, 1e-12);
+    EXPECT_NEAR(whole->Max_x, 25, 1e-12);
+    EXPECT_NEAR(whole->Min_y, -5, 1e-12);
+    EXPECT_NEAR(whole->Max_y, 15, 1e-12);
+}
+
+TEST_F(ArcGeometry, BoundsFoldTheAnglesByWholeTurns)
+{
+    struct Case {
+        double angle, folded;
+    };
+    const Case cases[] = { { 725, 5 }, { 360.005, 360.005 }, { 370, 10 }, { -720, -360 }, { -370, -10 },
+        { 360.01, 360.01 }, { 1080, 360 } };
+    for (const Case& c : cases) {
+        auto a = arc(0, 0, 10, 10, c.angle, c.angle);
+        EXPECT_EQ(a->LPointsY(1), c.folded) << c.angle;
+        EXPECT_EQ(a->LPointsX(2), c.folded) << c.angle;
+    }
+    // Huge and infinite angles are folded at once instead of turn by turn.
+    auto huge = arc(0, 0, 10, 10, 1e300, 90);
+    EXPECT_GE(huge->LPointsY(1), 0);
+    EXPECT_LE(huge->LPointsY(1), 360.01);
+    EXPECT_TRUE(std::isnan(arc(0, 0, 10, 10, INFINITY, 90)->LPointsY(1)));
+}
+
+TEST_F(ArcGeometry, MirrorsReverseTheSweep)
+{
+    auto a = arc(10, 0, 10, 10, 30, 60);
+    a->MirrorH(0);
+    EXPECT_EQ(a->LPointsX(0), -10);
+    EXPECT_EQ(a->LPointsY(1), 150);
+    EXPECT_EQ(a->LPointsX(2), -60);
+    auto b = arc(0, 0, 1, 1, 200, 10);
+    b->MirrorH(0);
+    EXPECT_EQ(b->LPointsY(1), 340);
+    auto c = arc(0, 0, 1, 1, 180, 10);
+    c->MirrorH(0);
+    EXPECT_EQ(c->LPointsY(1), 360);
+
+    auto d = arc(0, 4, 10, 10, 30, 60);
+    d->MirrorV(0);
+    EXPECT_EQ(d->LPointsY(0), -4);
+    EXPECT_EQ(d->LPointsY(1), 330);
+    EXPECT_EQ(d->LPointsX(2), -60);
+    auto e = arc(0, 0, 1, 1, 0, 10);
+    e->MirrorV(0);
+    EXPECT_EQ(e->LPointsY(1), 360);
+    // The bounds follow.
+    EXPECT_NEAR(d->Max_y, -4 - 10 * std::sin(Pi / 6), 1e-12);
+}
+
+TEST_F(ArcGeometry, ALockedArcRefusesMirrorsAndRotationButNotScaling)
+{
+    auto a = arc(10, 5, 10, 10, 30, 60);
+    a->isLocked = true;
+    a->MirrorH(0);
+    a->MirrorV(0);
+    a->Rotate(0, 0, 1.0);
+    EXPECT_EQ(ui->beepCount(), 3);
+    EXPECT_EQ(a->LPointsX(0), 10);
+    EXPECT_EQ(a->LPointsY(0), 5);
+    EXPECT_EQ(a->LPointsY(1), 30);
+    EXPECT_EQ(a->LPointsX(2), 60);
+
+    a->Scale(2, 2, false, false);
+    EXPECT_EQ(a->LPointsX(0), 20);
+    EXPECT_EQ(ui->beepCount(), 3);
+}
+
+TEST_F(ArcGeometry, RotateTurnsTheCentreAndTheStartOnly)
+{
+    auto a = arc(10, 0, 20, 10, 0, 90);
+    a->Rotate(10, 0, Pi / 2);
+    EXPECT_EQ(a->LPointsX(0), 10);
+    EXPECT_EQ(a->LPointsY(0), 0);
+    EXPECT_EQ(a->LPointsY(1), 90);
+    EXPECT_EQ(a->LPointsX(1), 20); // a quarter turn does not exchange the radii
+    EXPECT_EQ(a->LPointsY(2), 10);
+    // The rotated arc runs from straight down (10, 10) to the left (-10, 0).
+    EXPECT_NEAR(a->Min_x, -10, 1e-12);
+    EXPECT_NEAR(a->Max_x, 10, 1e-12);
+    EXPECT_NEAR(a->Max_y, 10, 1e-12);
+    EXPECT_NEAR(a->Min_y, 0, 1e-12);
+
+    // About another point the centre turns with it.
+    auto b = arc(10, 0, 5, 5, 0, 90);
+    b->Rotate(0, 0, Pi / 2);
+    EXPECT_NEAR(b->LPointsX(0), 0, 1e-12);
+    EXPECT_NEAR(b->LPointsY(0), 10, 1e-12);
+}
+
+TEST_F(ArcGeometry, ScaleIsAboutTheOriginAndScalesHeadsWhenAsked)
+{
+    auto a = arc(10, 10, 10, 10, 30, 60);
+    auto head = vk::Ref<TArrow>::make();
+    head->Affecte(2, 0, 0, 30, false, 1, 0);
+    head->Longueur1 = 4;
+    a->AArrow(head, true, true);
+
+    a->Scale(2, 1, false, false);
+    EXPECT_EQ(a->LPointsX(0), 20);
+    EXPECT_EQ(a->LPointsY(0), 10);
+    EXPECT_EQ(a->LPointsX(1), 20);
+    EXPECT_EQ(a->LPointsY(2), 10);
+    EXPECT_EQ(a->LPointsY(1), 30);
+    EXPECT_EQ(a->LPointsX(2), 60);
+    EXPECT_EQ(a->FlecheD->Longueur1, 4);
+
+    a->Scale(2, 1, false, true);
+    EXPECT_EQ(a->FlecheD->Longueur1, 6);
+    EXPECT_EQ(a->FlecheF->Longueur1, 6);
+}
+
+} // namespace

@@ -1,0 +1,403 @@
+// The copy constructor of drawing objects and the copy by kind (Module1::Copie_Objet).
+
+#include "model/Objet_Dessin.h"
+
+#include "common/Module1_Globals.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Texture.h"
+#include "model/TArrow.h"
+#include "model/THachure.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+#include "platform/ErrorGuard.h"
+#include "platform/ScriptedUi.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+// A kind of test: the four operations every kind must have, the type code it is given, and
+// the base bodies for everything else.
+class Objet_Copie_Essai : public Objet_Dessin {
+public:
+    int64_t Code = Code_Objet::Aucun;
+
+    double Affiche_Donnees(double, int64_t, int64_t, double, double, bool) override { return 0.0; }
+    void Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) override { }
+    void Lit_Data_EditPalet(double, double, double, double, bool, double) override { }
+    void Rotate(double, double, double) override { }
+    int64_t Return_type() override { return Code; }
+};
+
+vk::Ref<Objet_Copie_Essai> objetEssai(int64_t code = Code_Objet::Aucun)
+{
+    auto o = vk::Ref<Objet_Copie_Essai>::make();
+    o->Constructor(nullptr);
+    o->Code = code;
+    return o;
+}
+
+vk::Ref<Objet_Copie_Essai> copieDe(const vk::Ref<Objet_Dessin>& source)
+{
+    auto copy = objetEssai();
+    copy->Constructor(source);
+    return copy;
+}
+
+std::vector<double> valeurs(const vk::Array<double>& a)
+{
+    return std::vector<double>(a.begin(), a.end());
+}
+
+std::vector<int64_t> valeurs(const vk::Array<int64_t>& a)
+{
+    return std::vector<int64_t>(a.begin(), a.end());
+}
+
+vk::Ref<THachure> hachure(double a1, double s1, double s2, double a2, double s3, double s4)
+{
+    auto hatch = vk::Ref<THachure>::make();
+    hatch->Affecte(a1, s1, s2, a2, s3, s4);
+    return hatch;
+}
+
+vk::Ref<TTexture> texture()
+{
+    auto t = vk::Ref<TTexture>::make();
+    t->PasdeduplicationX = 10.0;
+    t->PasdeduplicationY = 12.0;
+    t->New_Line(0.0, 0.0, 10.0, 12.0);
+    return t;
+}
+
+vk::Ref<TArrow> fleche(int64_t type, double length1, double length2, double delta)
+{
+    auto arrow = vk::Ref<TArrow>::make();
+    arrow->Type = type;
+    arrow->Longueur1 = length1;
+    arrow->Longueur2 = length2;
+    arrow->Angle = 25.5;
+    arrow->Nombre = 2;
+    arrow->Delta = delta;
+    arrow->fl_rempli = true;
+    return arrow;
+}
+
+vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
+{
+    auto a = vk::Ref<Objet_Arc>::make();
+    a->Constructor(nullptr);
+    a->LPointsX = vk::Array<double> { cx, rx, sweep };
+    a->LPointsY = vk::Array<double> { cy, start, ry };
+    a->Min_Max();
+    return a;
+}
+
+class CopieObjet : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
+        savedHatchWidth = Module1::Ep_Hatch_Texture;
+        Module1::Ep_Hatch_Texture = 0.4;
+    }
+    void TearDown() override
+    {
+        Module1::Ep_Hatch_Texture = savedHatchWidth;
+        vk::setErrorReporter({});
+    }
+
+    vk::ScopedUi ui;
+    QStringList tags;
+    double savedHatchWidth = 0.0;
+};
+
+TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
+{
+    auto source = objetEssai();
+    source->CFond = 12;
+    source->CLine = -1;
+    source->Ech_Obj = 50.0;
+    source->Ep_Trait = 0.35;
+    source->hexColorBack = QStringLiteral("&h00FF8000");
+    source->hexColorLine = QStringLiteral("&h00102030");
+    source->isGrouped = true;
+    source->Num_Group = vk::Array<int64_t> { 7, 2, 9 };
+    source->isLocked = true;
+    source->isSelected = true;
+    source->isModif = true;
+    source->x_modif = 1;
+    source->y_modif = 1;
+    source->isRempli = true;
+    source->LPointsX = vk::Array<double> { 1.5, 8.25 };
+    source->LPointsY = vk::Array<double> { -2.0, 4.75 };
+    source->Min_x = 1.5;
+    source->Min_y = -2.0;
+    source->Max_x = 8.25;
+    source->Max_y = 4.75;
+    source->Num_Layer = 3;
+    source->TrFond = 40;
+    source->TrLine = 60;
+    source->baseX0 = 99.0;
+
+    auto copy = copieDe(source);
+
+    EXPECT_EQ(copy->CFond, 12);
+    EXPECT_EQ(copy->CLine, -1);
+    EXPECT_EQ(copy->Ech_Obj, 50.0);
+    EXPECT_EQ(copy->Ep_Trait, 0.35);
+    EXPECT_EQ(copy->hexColorBack, QStringLiteral("&h00FF8000"));
+    EXPECT_EQ(copy->hexColorLine, QStringLiteral("&h00102030"));
+    EXPECT_TRUE(copy->isGrouped);
+    EXPECT_EQ(valeurs(copy->Num_Group), (std::vector<int64_t> { 7, 2, 9 }));
+    EXPECT_FALSE(copy->Num_Group.sharesStorageWith(source->Num_Group));
+    EXPECT_TRUE(copy->isRempli);
+    EXPECT_EQ(valeurs(copy->LPointsX), (std::vector<double> { 1.5, 8.25 }));
+    EXPECT_EQ(valeurs(copy->LPointsY), (std::vector<double> { -2.0, 4.75 }));
+    EXPECT_FALSE(copy->LPointsX.sharesStorageWith(source->LPointsX));
+    EXPECT_EQ(copy->Min_x, 1.5);
+    EXPECT_EQ(copy->Min_y, -2.0);
+    EXPECT_EQ(copy->Max_x, 8.25);
+    EXPECT_EQ(copy->Max_y, 4.75);
+    EXPECT_EQ(copy->Num_Layer, 3);
+    EXPECT_EQ(copy->TrFond, 40);
+    EXPECT_EQ(copy->TrLine, 60);
+
+    EXPECT_FALSE(copy->isSelected);
+    EXPECT_FALSE(copy->isLocked);
+    EXPECT_FALSE(copy->isModif);
+    EXPECT_EQ(copy->x_modif, -1);
+    EXPECT_EQ(copy->y_modif, -1);
+    EXPECT_EQ(copy->baseX0, 0.0);
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+TEST_F(CopieObjet, UngroupedSourceGivesNoGroupNumbers)
+{
+    auto source = objetEssai();
+    source->isGrouped = false;
+    source->Num_Group = vk::Array<int64_t> { 4, 5 };
+
+    auto copy = copieDe(source);
+
+    EXPECT_FALSE(copy->isGrouped);
+    EXPECT_TRUE(copy->Num_Group.empty());
+}
+
+TEST_F(CopieObjet, DashPatternIsCopiedThroughThePatternFilter)
+{
+    struct Cas {
+        std::vector<double> source;
+        std::vector<double> copy;
+    };
+    const Cas cases[] = {
+        { { 3.4, 2.6 }, { 3.0, 3.0 } }, { { 6.0, 2.0, 1.0, 2.0 }, { 6.0, 2.0, 1.0, 2.0 } },
+        { { 0.0, 5.0 }, {} }, // first pair not positive: dashed, with an empty pattern
+    };
+    for (const Cas& c : cases) {
+        auto source = objetEssai();
+        source->isPointille = true;
+        source->SPointille = vk::Ref<TPointille>::make();
+        source->SPointille->Name = QStringLiteral("Tirets");
+        source->SPointille->valeurs = vk::Array<double>(c.source.begin(), c.source.end());
+
+        auto copy = copieDe(source);
+
+        EXPECT_TRUE(copy->isPointille);
+        ASSERT_TRUE(copy->SPointille);
+        EXPECT_NE(copy->SPointille.get(), source->SPointille.get());
+        EXPECT_EQ(valeurs(copy->SPointille->valeurs), c.copy);
+        EXPECT_TRUE(copy->SPointille->Name.isEmpty());
+    }
+}
+
+TEST_F(CopieObjet, DashedSourceWithoutPatternIsReportedAndStopsAtTheDash)
+{
+    auto source = objetEssai();
+    source->CLine = 4;
+    source->isPointille = true;
+    source->isRempli = true;
+
+    auto copy = copieDe(source);
+
+    EXPECT_EQ(tags, QStringList { QStringLiteral("Objet_Dessin:Constructor") });
+    EXPECT_EQ(copy->CLine, 4); // copied before the dash
+    EXPECT_FALSE(copy->isRempli); // never reached
+}
+
+TEST_F(CopieObjet, HatchBecomesTheCopysOwnWithTheSameValues)
+{
+    auto source = objetEssai();
+    source->mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
+    source->ep_Hatch = 0.7;
+    source->textureScale = 3.0;
+    source->mObj_Texture = vk::Ref<Objet_Texture>::make();
+
+    auto copy = copieDe(source);
+
+    ASSERT_TRUE(copy->mType_Hatch);
+    EXPECT_NE(copy->mType_Hatch.get(), source->mType_Hatch.get());
+    const THachure& h = *copy->mType_Hatch;
+    EXPECT_EQ(std::vector<double>({ h.Angle1, h.Space1, h.Space2, h.Angle2, h.Space3, h.Space4 }),
+        std::vector<double>({ 30.0, 4.0, 1.5, 120.0, 6.0, 0.5 }));
+    EXPECT_FALSE(copy->mType_Texture);
+    EXPECT_EQ(copy->ep_Hatch, 0.7);
+    EXPECT_EQ(copy->textureScale, 1.0);
+    EXPECT_FALSE(copy->mObj_Texture);
+
+    copy->mType_Hatch->Angle1 = 45.0;
+    EXPECT_EQ(source->mType_Hatch->Angle1, 30.0);
+}
+
+TEST_F(CopieObjet, TextureIsSharedWithTheSource)
+{
+    auto source = objetEssai();
+    source->mType_Texture = texture();
+    source->textureScale = 2.5;
+    source->ep_Hatch = 0.3;
+    source->mObj_Texture = vk::Ref<Objet_Texture>::make();
+
+    auto copy = copieDe(source);
+
+    EXPECT_EQ(copy->mType_Texture.get(), source->mType_Texture.get());
+    EXPECT_FALSE(copy->mType_Hatch);
+    EXPECT_EQ(copy->textureScale, 2.5);
+    EXPECT_EQ(copy->ep_Hatch, 0.3);
+    EXPECT_FALSE(copy->mObj_Texture);
+}
+
+TEST_F(CopieObjet, HatchAndTextureNumbersPassTheirLimits)
+{
+    auto hatched = objetEssai();
+    hatched->mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
+    hatched->ep_Hatch = 0.005;
+    EXPECT_EQ(copieDe(hatched)->ep_Hatch, 0.4); // the default hatch line width
+
+    auto textured = objetEssai();
+    textured->mType_Texture = texture();
+    textured->textureScale = 0.05;
+    EXPECT_EQ(copieDe(textured)->textureScale, 1.0);
+
+    // Both (which no command makes): the texture wins.
+    auto both = objetEssai();
+    both->mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
+    both->mType_Texture = texture();
+    auto copy = copieDe(both);
+    EXPECT_FALSE(copy->mType_Hatch);
+    EXPECT_EQ(copy->mType_Texture.get(), both->mType_Texture.get());
+}
+
+TEST_F(CopieObjet, SourceWithoutHatchOrTextureGivesTheDefaultWidthAndScale)
+{
+    auto source = objetEssai();
+    source->ep_Hatch = 2.0;
+    source->textureScale = 3.0;
+
+    auto copy = copieDe(source);
+
+    EXPECT_EQ(copy->ep_Hatch, 0.25);
+    EXPECT_EQ(copy->textureScale, 1.0);
+    EXPECT_FALSE(copy->mType_Hatch);
+    EXPECT_FALSE(copy->mType_Texture);
+}
+
+// ---- The copy by kind
+
+TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
+{
+    auto source = arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
+    source->Option1 = -1;
+    source->FlecheD = fleche(2, 4.7, 9.2, -2.5);
+    source->FlecheF = fleche(6, 3.0, 3.0, 0.0);
+    source->mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
+    source->ep_Hatch = 0.5;
+    source->isSelected = true;
+    source->isLocked = true;
+    const double minX = source->Min_x, minY = source->Min_y, maxX = source->Max_x, maxY = source->Max_y;
+    source->Min_x = source->Min_y = source->Max_x = source->Max_y = -777.0; // stale bounds
+
+    vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(source);
+
+    ASSERT_TRUE(vk::isa<Objet_Arc>(copy));
+    auto copie = vk::cast<Objet_Arc>(copy);
+    EXPECT_NE(copie.get(), source.get());
+    EXPECT_EQ(valeurs(copie->LPointsX), (std::vector<double> { 100.0, 20.0, -120.5 }));
+    EXPECT_EQ(valeurs(copie->LPointsY), (std::vector<double> { 50.0, 30.0, 10.0 }));
+    EXPECT_EQ(copie->Option1, -1);
+    EXPECT_DOUBLE_EQ(copie->Min_x, minX);
+    EXPECT_DOUBLE_EQ(copie->Min_y, minY);
+    EXPECT_DOUBLE_EQ(copie->Max_x, maxX);
+    EXPECT_DOUBLE_EQ(copie->Max_y, maxY);
+    EXPECT_FALSE(copie->isSelected);
+    EXPECT_FALSE(copie->isLocked);
+
+    ASSERT_TRUE(copie->FlecheD);
+    EXPECT_NE(copie->FlecheD.get(), source->FlecheD.get());
+    EXPECT_EQ(copie->FlecheD->Longueur1, 4.7);
+    EXPECT_EQ(copie->FlecheD->Delta, -2.5);
+    ASSERT_TRUE(copie->FlecheF);
+    EXPECT_EQ(copie->FlecheF->Type, 6);
+
+    ASSERT_TRUE(copie->mType_Hatch);
+    EXPECT_NE(copie->mType_Hatch.get(), source->mType_Hatch.get());
+    EXPECT_EQ(copie->mType_Hatch->Angle2, 120.0);
+    EXPECT_EQ(copie->mType_Hatch->Space4, 0.5);
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+TEST_F(CopieObjet, CopieObjetOfATextureAreaIsATextureArea)
+{
+    auto area = vk::Ref<Objet_Texture>::make();
+    area->Constructor(nullptr);
+
+    vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(area);
+
+    EXPECT_TRUE(vk::isa<Objet_Texture>(copy));
+    EXPECT_NE(copy.get(), area.get());
+}
+
+// The kinds whose class this build does not have yet are recognised by their type code and
+// refused with an error that names the class the copy must be made of: a composed line is
+// never copied as a plain line, nor a Bezier curve as a polygon.
+TEST_F(CopieObjet, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
+{
+    struct Cas {
+        int64_t code;
+        const char* classe;
+    };
+    const Cas cases[] = {
+        { Code_Objet::ComposedLine, "Objet_ComposedLine" },
+        { Code_Objet::Line, "Objet_Line" },
+        { Code_Objet::Rect, "Objet_Rect" },
+        { Code_Objet::RRect, "Objet_RRect" },
+        { Code_Objet::Oval, "Objet_Oval" },
+        { Code_Objet::String, "Objet_String" },
+        { Code_Objet::Bezier, "Objet_Bezier" },
+        { Code_Objet::Polygon, "Objet_Polygon" },
+        { Code_Objet::Spline, "Objet_Spline" },
+        { Code_Objet::Picture, "Objet_Picture" },
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(c.classe);
+        EXPECT_EQ(Classe_De_Type(c.code), QLatin1String(c.classe));
+        try {
+            Module1::Copie_Objet(objetEssai(c.code));
+            ADD_FAILURE() << "no error";
+        } catch (const vk::UnsupportedOperationException& e) {
+            EXPECT_TRUE(e.Message().contains(QLatin1String(c.classe))) << e.Message().toStdString();
+        }
+    }
+}
+
+TEST_F(CopieObjet, CopieObjetOfNoDrawingKindFailsWithANilObjectError)
+{
+    EXPECT_THROW(Module1::Copie_Objet(objetEssai(Code_Objet::Aucun)), vk::NilObjectException);
+    EXPECT_THROW(Module1::Copie_Objet(nullptr), vk::NilObjectException);
+}
+
+} // namespace

@@ -1,0 +1,598 @@
+#include "model/Objet_Dessin_Style.h"
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Texture.h"
+#include "model/THachure.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/PdfKit.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMap>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <vector>
+
+namespace {
+
+// A kind that strokes its first segment with the shared stroke set-up, remembers the colour
+// fields its drawing saw, and fails on request after drawing.
+class Objet_Trait : public Objet_Dessin {
+public:
+    using Objet_Dessin::Dessine;
+    using Objet_Dessin::Dessine_inPDF;
+
+    struct Vu {
+        int64_t CLine = -99;
+        QString hexColorLine;
+        int64_t TrFond = -99;
+        int64_t TrLine = -99;
+        int64_t CFond = -99;
+    };
+    Vu vu;
+    bool echoue = false;
+
+    void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override
+    {
+        retient();
+        Prepare_Trait_Ecran(*this, g, zoom, zoomLineWidth);
+        g.DrawLine((LPointsX(0) + dx) * zoom, (LPointsY(0) + dy) * zoom, (LPointsX(1) + dx) * zoom,
+            (LPointsY(1) + dy) * zoom);
+        Termine_Trait_Ecran(g);
+        if (echoue)
+            throw vk::OutOfBoundsException(QStringLiteral("drawing failed"));
+    }
+    void Dessine_inPDF(vk::Graphics&, vk::PdfKit&, int64_t, int64_t, double, bool) override
+    {
+        retient();
+        if (echoue)
+            throw vk::NilObjectException(QStringLiteral("drawing failed"));
+    }
+
+    double Affiche_Donnees(double, int64_t, int64_t, double, double, bool) override { return 0; }
+    void Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) override { }
+    void Lit_Data_EditPalet(double, double, double, double, bool, double) override { }
+    void Rotate(double, double, double) override { }
+
+private:
+    void retient() { vu = { CLine, hexColorLine, TrFond, TrLine, CFond }; }
+};
+
+vk::Ref<Objet_Trait> trait(double x0, double y0, double x1, double y1)
+{
+    auto o = vk::Ref<Objet_Trait>::make();
+    o->Constructor(nullptr);
+    o->LPointsX = vk::Array<double> { x0, x1 };
+    o->LPointsY = vk::Array<double> { y0, y1 };
+    o->Min_Max();
+    return o;
+}
+
+void tirete(Objet_Dessin& o, std::initializer_list<double> values)
+{
+    o.isPointille = true;
+    o.SPointille = vk::Ref<TPointille>::make();
+    o.SPointille->Affecte(values);
+}
+
+std::vector<double> valeurs(const vk::Array<double>& a)
+{
+    return std::vector<double>(a.begin(), a.end());
+}
+
+class StyledDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Module1::SetPalStandart();
+        Module1::Ep_Hatch_Texture = 0.25;
+    }
+    void TearDown() override { Module1::Ep_Hatch_Texture = 0.0; }
+};
+
+// ---- Hatch and texture
+
+TEST_F(StyledDrawing, AHatchTakesTheSixValuesAndDropsTextureAndSegments)
+{
+    auto o = trait(0, 0, 10, 10);
+    o->mType_Texture = vk::Ref<TTexture>::make();
+    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+
+    o->Affecte_Hatch(45, 10, 2, 135, 5, 1, 0);
+
+    ASSERT_TRUE(o->mType_Hatch);
+    EXPECT_EQ(o->mType_Hatch->Angle1, 45);
+    EXPECT_EQ(o->mType_Hatch->Space1, 10);
+    EXPECT_EQ(o->mType_Hatch->Space2, 2);
+    EXPECT_EQ(o->mType_Hatch->Angle2, 135);
+    EXPECT_EQ(o->mType_Hatch->Space3, 5);
+    EXPECT_EQ(o->mType_Hatch->Space4, 1);
+    EXPECT_EQ(o->ep_Hatch, 0.25) << "a width of 0 takes the default";
+    EXPECT_FALSE(o->mType_Texture);
+    EXPECT_FALSE(o->mObj_Texture);
+}
+
+TEST_F(StyledDrawing, SevenZerosClearTheHatchAndResetTheWidth)
+{
+    auto o = trait(0, 0, 10, 10);
+    o->Affecte_Hatch(45, 10, 0, 0, 0, 0, 0.7);
+    EXPECT_EQ(o->ep_Hatch, 0.7);
+    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+
+    o->Affecte_Hatch(0, 0, 0, 0, 0, 0, 0);
+
+    EXPECT_FALSE(o->mType_Hatch);
+    EXPECT_FALSE(o->mType_Texture);
+    EXPECT_FALSE(o->mObj_Texture);
+    EXPECT_EQ(o->ep_Hatch, 0.25);
+}
+
+TEST_F(StyledDrawing, AHatchWhoseValuesAddUpToZeroIsStillAHatch)
+{
+    auto o = trait(0, 0, 10, 10);
+    o->Affecte_Hatch(-30, 10, 0, 20, 0, 0, 0);
+    ASSERT_TRUE(o->mType_Hatch);
+    EXPECT_EQ(o->mType_Hatch->Angle1, -30);
+}
+
+TEST_F(StyledDrawing, TheObjectsOwnHatchIsReusedAndAGivenHatchIsCopied)
+{
+    auto o = trait(0, 0, 10, 10);
+    o->Affecte_Hatch(45, 10, 0, 0, 0, 0, 0);
+    const vk::Ref<THachure> own = o->mType_Hatch;
+
+    auto table = vk::Ref<THachure>::make();
+    table->Affecte(30, 4, 1, 120, 6, 0);
+    o->Affecte_Hatch(table, 0.5);
+
+    EXPECT_EQ(o->mType_Hatch, own) << "the object keeps its hatch object";
+    EXPECT_NE(o->mType_Hatch, table) << "the table's hatch is never held";
+    EXPECT_EQ(own->Angle1, 30);
+    EXPECT_EQ(own->Space2, 1);
+    EXPECT_EQ(own->Angle2, 120);
+    EXPECT_EQ(own->Space3, 6);
+    EXPECT_EQ(o->ep_Hatch, 0.5);
+
+    table->Angle1 = 60;
+    EXPECT_EQ(own->Angle1, 30);
+}
+
+TEST_F(StyledDrawing, HatchLineWidthsAtOrBelowTheThresholdTakeTheDefault)
+{
+    const struct {
+        double width;
+        double expected;
+    } cases[] = { { 0.009, 0.25 }, { -1, 0.25 }, { 0.0091, 0.0091 }, { 3, 3 } };
+    for (const auto& c : cases) {
+        auto o = trait(0, 0, 10, 10);
+        o->Affecte_Hatch(45, 10, 0, 0, 0, 0, c.width);
+        EXPECT_EQ(o->ep_Hatch, c.expected) << "hatch " << c.width;
+        o->Affecte_Texture(vk::Ref<TTexture>::make(), 1, c.width);
+        EXPECT_EQ(o->ep_Hatch, c.expected) << "texture " << c.width;
+    }
+}
+
+TEST_F(StyledDrawing, TextureScaleRules)
+{
+    const struct {
+        double scale;
+        double expected;
+    } cases[] = { { 0.2, 0.2 }, { 0, 1 }, { 0.05, 3 }, { 0.1, 3 }, { -2, 3 }, { 0.1000001, 0.1000001 } };
+    for (const auto& c : cases) {
+        auto o = trait(0, 0, 10, 10);
+        o->textureScale = 3;
+        o->Affecte_Texture(vk::Ref<TTexture>::make(), c.scale, 0);
+        EXPECT_EQ(o->textureScale, c.expected) << c.scale;
+    }
+}
+
+TEST_F(StyledDrawing, ATextureIsSharedAndReplacesTheHatchButNoTextureLeavesIt)
+{
+    auto o = trait(0, 0, 10, 10);
+    o->Affecte_Hatch(45, 10, 0, 0, 0, 0, 0);
+    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+
+    o->Affecte_Texture(nullptr, 1, 0);
+    EXPECT_TRUE(o->mType_Hatch) << "no texture leaves the hatch";
+    EXPECT_FALSE(o->mType_Texture);
+    EXPECT_FALSE(o->mObj_Texture) << "the segments go all the same";
+
+    const auto texture = vk::Ref<TTexture>::make();
+    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    o->Affecte_Texture(texture, 2, 0.4);
+    EXPECT_EQ(o->mType_Texture, texture) << "the table's texture itself";
+    EXPECT_FALSE(o->mType_Hatch);
+    EXPECT_FALSE(o->mObj_Texture);
+    EXPECT_EQ(o->textureScale, 2);
+    EXPECT_EQ(o->ep_Hatch, 0.4);
+}
+
+// ---- The screen stroke and its dash
+
+TEST_F(StyledDrawing, TheStrokeWidthFollowsTheZoomAndIsAtLeastOnePixel)
+{
+    const struct {
+        double width;
+        double zoom;
+        bool followsZoom;
+        double pen;
+    } cases[] = { { 0, 1, true, 1 }, { 0.3, 1, true, 1 }, { 0.3, 2, true, 1 }, { 2, 3, true, 6 },
+        { 2, 3, false, 2 }, { 2, 0.25, true, 1 } };
+    QImage image(10, 10, QImage::Format_ARGB32);
+    vk::Graphics g(&image);
+    for (const auto& c : cases) {
+        auto o = trait(0, 0, 10, 10);
+        o->Ep_Trait = c.width;
+        o->Ech_Obj = 5; // the object's scale plays no part
+        EXPECT_EQ(Prepare_Trait_Ecran(*o, g, c.zoom, c.followsZoom), c.pen);
+        EXPECT_EQ(g.PenSize(), c.pen) << c.width << " " << c.zoom << " " << c.followsZoom;
+    }
+}
+
+TEST_F(StyledDrawing, TheStrokeTakesTheLineColourAndItsOpacity)
+{
+    QImage image(10, 10, QImage::Format_ARGB32);
+    vk::Graphics g(&image);
+    auto o = trait(0, 0, 10, 10);
+    o->CLine = 5;
+    o->TrLine = 50;
+    Prepare_Trait_Ecran(*o, g, 1, true);
+    EXPECT_EQ(g.DrawingColor(), vk::Color(0, 0, 255, 127));
+    EXPECT_TRUE(g.LineDash().isNil() || g.LineDash().empty()) << "an object without dash stays continuous";
+    EXPECT_EQ(Couleur_Fond(*o), vk::Color(0, 0, 0)) << "fill colour 7 at full opacity";
+}
+
+TEST_F(StyledDrawing, TheDashArrayIsThePatternTimesZoomOverTheWidth)
+{
+    auto o = trait(0, 0, 10, 10);
+    tirete(*o, { 10, 5 });
+    o->Ep_Trait = 2;
+    EXPECT_EQ(valeurs(o->Affecte_gLineDash(6.0 / 3.0)), (std::vector<double> { 5, 2.5 }));
+    EXPECT_EQ(valeurs(o->Affecte_gLineDash(2.0 / 3.0)), (std::vector<double> { 15, 7.5 }));
+
+    QImage image(10, 10, QImage::Format_ARGB32);
+    vk::Graphics g(&image);
+    Prepare_Trait_Ecran(*o, g, 3, true);
+    EXPECT_EQ(valeurs(g.LineDash()), (std::vector<double> { 5, 2.5 }));
+    Termine_Trait_Ecran(g);
+    EXPECT_TRUE(g.LineDash().empty());
+
+    o->SPointille->valeurs.RemoveAll();
+    EXPECT_TRUE(o->Affecte_gLineDash(1).empty());
+    o->SPointille = nullptr;
+    EXPECT_THROW(o->Affecte_gLineDash(1), vk::NilObjectException);
+}
+
+// The dashes keep their drawing length whatever the width: pattern 10, 5 at zoom 3 gives
+// 30-pixel dashes and 15-pixel gaps with a 6-pixel pen and with a 2-pixel one.
+TEST_F(StyledDrawing, ScreenDashesKeepTheirDrawingLengthAtAnyWidth)
+{
+    for (const bool followsZoom : { true, false }) {
+        QImage image(200, 60, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            vk::Graphics g(&image);
+            auto o = trait(0, 10, 60, 10);
+            o->Ep_Trait = 2;
+            tirete(*o, { 10, 5 });
+            o->Dessine(g, 0, 0, 3, followsZoom);
+            g.Close();
+        }
+        const auto ink = [&](int x, int y) { return image.pixelColor(x, y) != QColor(Qt::white); };
+        EXPECT_TRUE(ink(15, 30)) << followsZoom;
+        EXPECT_FALSE(ink(37, 30)) << followsZoom;
+        EXPECT_TRUE(ink(60, 30)) << followsZoom;
+        EXPECT_FALSE(ink(82, 30)) << followsZoom;
+        EXPECT_TRUE(ink(105, 30)) << followsZoom;
+        EXPECT_EQ(ink(15, 32), followsZoom) << "a 6-pixel pen reaches 3 pixels off the axis";
+    }
+}
+
+// ---- Drawing with a substituted colour
+
+TEST_F(StyledDrawing, ASubstitutedColourLastsForTheDrawingOnly)
+{
+    QImage image(100, 40, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    auto o = trait(10, 20, 90, 20);
+    o->Ep_Trait = 4;
+    o->CLine = 7;
+    o->hexColorLine = QStringLiteral("&h00010203");
+    o->TrLine = 80;
+    o->TrFond = 60;
+    o->CFond = 4;
+    {
+        vk::Graphics g(&image);
+        o->Dessine(g, 0, 0, 1, true, 1, QStringLiteral("&h00FF0000"), 100);
+        g.Close();
+    }
+    EXPECT_EQ(image.pixelColor(50, 20), QColor(255, 0, 0)) << "drawn in the layer's colour";
+    EXPECT_EQ(o->vu.CLine, 1);
+    EXPECT_EQ(o->vu.hexColorLine, QStringLiteral("&h00FF0000"));
+    EXPECT_EQ(o->vu.TrLine, 100);
+    EXPECT_EQ(o->vu.TrFond, 100) << "the fill opacity follows the layer too";
+    EXPECT_EQ(o->vu.CFond, 4) << "the fill colour does not";
+
+    EXPECT_EQ(o->CLine, 7);
+    EXPECT_EQ(o->hexColorLine, QStringLiteral("&h00010203"));
+    EXPECT_EQ(o->TrLine, 80);
+    EXPECT_EQ(o->TrFond, 60);
+}
+
+TEST_F(StyledDrawing, TheObjectsOwnColoursComeBackWhenTheDrawingFails)
+{
+    QImage image(100, 40, QImage::Format_ARGB32);
+    auto o = trait(10, 20, 90, 20);
+    o->CLine = 12;
+    o->hexColorLine = QStringLiteral("mine");
+    o->TrLine = 30;
+    o->TrFond = 40;
+    o->echoue = true;
+    vk::Graphics g(&image);
+    vk::PdfKit pdf;
+
+    EXPECT_THROW(o->Dessine(g, 0, 0, 1, true, 3, QStringLiteral("layer"), 55), vk::OutOfBoundsException);
+    EXPECT_EQ(o->vu.CLine, 3);
+    EXPECT_THROW(
+        o->Dessine_inPDF(g, pdf, 0, 0, 1, true, 4, QStringLiteral("layer"), 65), vk::NilObjectException);
+    EXPECT_EQ(o->vu.TrLine, 65);
+    EXPECT_EQ(o->vu.TrFond, 65);
+
+    EXPECT_EQ(o->CLine, 12);
+    EXPECT_EQ(o->hexColorLine, QStringLiteral("mine"));
+    EXPECT_EQ(o->TrLine, 30);
+    EXPECT_EQ(o->TrFond, 40);
+}
+
+// ---- The PDF graphics state, read back from the written file
+
+// What one painting operator of the page drew, with the graphics state in force.
+struct Peinture {
+    QByteArray op;
+    double width = 1;
+    std::vector<double> dash;
+    double phase = 0;
+    int cap = 0;
+    QColor stroke = Qt::black;
+    QColor fill = Qt::black;
+    double strokeAlpha = 1;
+    double fillAlpha = 1;
+};
+
+// The objects of a PDF file and the content of its one page, run through the operators that
+// set the graphics state.
+class Lecture_PDF {
+public:
+    explicit Lecture_PDF(const QByteArray& bytes)
+    {
+        static const QRegularExpression start(QStringLiteral("(?m)^(\\d+) 0 obj\\b"));
+        const QString text = QString::fromLatin1(bytes);
+        for (const auto& match : start.globalMatch(text)) {
+            const qsizetype from = match.capturedEnd();
+            qsizetype end = bytes.indexOf("endobj", from);
+            const qsizetype stream = bytes.indexOf("stream", from);
+            if (stream >= 0 && stream < end)
+                end = bytes.indexOf("endobj", bytes.indexOf("endstream", stream));
+            mObjects.insert(match.captured(1).toInt(), bytes.mid(from, end - from));
+        }
+    }
+
+    std::vector<Peinture> peintures() const
+    {
+        std::vector<Peinture> paints;
+        std::vector<Peinture> saved;
+        Peinture state;
+        QList<QByteArray> operands;
+        const auto number = [&](qsizetype i) { return operands.value(i).toDouble(); };
+        const auto colour = [&]() {
+            return operands.size() == 3 ? QColor::fromRgbF(number(0), number(1), number(2)) : QColor();
+        };
+        for (const QByteArray& token : jetons(contenu())) {
+            if (!std::isalpha(static_cast<unsigned char>(token[0]))) {
+                operands.append(token);
+                continue;
+            }
+            if (token == "q") {
+                saved.push_back(state);
+            } else if (token == "Q" && !saved.empty()) {
+                state = saved.back();
+                saved.pop_back();
+            } else if (token == "w") {
+                state.width = number(0);
+            } else if (token == "J") {
+                state.cap = static_cast<int>(number(0));
+            } else if (token == "d") {
+                state.dash.clear();
+                for (qsizetype i = 1; i < operands.size() && operands[i] != "]"; ++i)
+                    state.dash.push_back(number(i));
+                state.phase = operands.last().toDouble();
+            } else if (token == "RG" || token == "SC" || token == "SCN") {
+                state.stroke = colour();
+            } else if (token == "rg" || token == "sc" || token == "scn") {
+                state.fill = colour();
+            } else if (token == "gs") {
+                const QByteArray gs = etatEtendu(operands.value(0).mid(1));
+                if (gs.contains("/CA "))
+                    state.strokeAlpha = entre(gs, "/CA ", "\n").toDouble();
+                if (gs.contains("/ca "))
+                    state.fillAlpha = entre(gs, "/ca ", "\n").toDouble();
+            } else if (QByteArrayList { "S", "s", "f", "F", "f*", "B", "B*", "b", "b*" }.contains(token)) {
+                paints.push_back(state);
+                paints.back().op = token;
+            }
+            operands.clear();
+        }
+        return paints;
+    }
+
+private:
+    static QByteArray entre(const QByteArray& text, const QByteArray& from, const QByteArray& to)
+    {
+        const qsizetype at = text.indexOf(from);
+        if (at < 0)
+            return {};
+        const qsizetype begin = at + from.size();
+        const qsizetype end = text.indexOf(to, begin);
+        return text.mid(begin, end < 0 ? -1 : end - begin);
+    }
+    static int reference(const QByteArray& text)
+    {
+        static const QRegularExpression ref(QStringLiteral("(\\d+) 0 R"));
+        const auto match = ref.match(QString::fromLatin1(text));
+        return match.hasMatch() ? match.captured(1).toInt() : -1;
+    }
+    QByteArray page() const
+    {
+        for (const QByteArray& body : mObjects) {
+            if (body.contains("/Type /Pages"))
+                return mObjects.value(reference(entre(body, "/Kids", "]")));
+        }
+        return {};
+    }
+    QByteArray etatEtendu(const QByteArray& name) const
+    {
+        const QByteArray resources = mObjects.value(reference(entre(page(), "/Resources", "\n")));
+        return mObjects.value(reference(entre(resources, "/" + name + " ", "\n")));
+    }
+    QByteArray contenu() const
+    {
+        const QByteArray body = mObjects.value(reference(entre(page(), "/Contents", "\n")));
+        qsizetype begin = body.indexOf("stream");
+        if (begin < 0)
+            return {};
+        begin += body[begin + 6] == '\r' ? 8 : 7;
+        const QByteArray data = body.mid(begin, body.lastIndexOf("endstream") - begin);
+        if (!body.contains("/FlateDecode"))
+            return data;
+        const quint32 hint = static_cast<quint32>(data.size()) * 8 + 1024;
+        QByteArray prefixed(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            prefixed[i] = static_cast<char>(hint >> (24 - 8 * i));
+        return qUncompress(prefixed + data);
+    }
+    static QList<QByteArray> jetons(const QByteArray& s)
+    {
+        QList<QByteArray> tokens;
+        qsizetype i = 0;
+        while (i < s.size()) {
+            const char c = s[i];
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                ++i;
+            } else if (c == '[' || c == ']') {
+                tokens.append(QByteArray(1, c));
+                ++i;
+            } else {
+                qsizetype j = i + 1;
+                while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j])) && s[j] != '['
+                    && s[j] != ']' && s[j] != '/')
+                    ++j;
+                tokens.append(s.mid(i, j - i));
+                i = j;
+            }
+        }
+        return tokens;
+    }
+
+    QMap<int, QByteArray> mObjects;
+};
+
+// Each object sets up the state, then a stroke and a fill show it.
+std::vector<Peinture> pdfDe(std::initializer_list<Objet_Dessin*> objects)
+{
+    vk::PdfKit pdf;
+    EXPECT_TRUE(pdf.CreateNewPDF());
+    pdf.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    EXPECT_TRUE(pdf.Append());
+    double y = 20;
+    for (Objet_Dessin* o : objects) {
+        o->Dessine_PDF_File(pdf, 0, 0);
+        pdf.MoveTo(10, y);
+        pdf.LineTo(200, y);
+        pdf.StrokePath();
+        pdf.MoveTo(10, y + 10);
+        pdf.LineTo(200, y + 10);
+        pdf.LineTo(200, y + 20);
+        pdf.FillPath();
+        y += 40;
+    }
+    pdf.CloseFile();
+    return Lecture_PDF(pdf.GetBuffer()).peintures();
+}
+
+void expectCouleur(const QColor& actual, int r, int g, int b)
+{
+    EXPECT_NEAR(actual.redF(), r / 255.0, 0.002);
+    EXPECT_NEAR(actual.greenF(), g / 255.0, 0.002);
+    EXPECT_NEAR(actual.blueF(), b / 255.0, 0.002);
+}
+
+TEST_F(StyledDrawing, ThePdfStateCarriesDashColoursAndTheUnzoomedWidth)
+{
+    auto dashed = trait(0, 0, 10, 10);
+    dashed->Ep_Trait = 3;
+    tirete(*dashed, { 4, 2 });
+    dashed->CLine = 1;
+    dashed->CFond = -1;
+    dashed->hexColorBack = QStringLiteral("&h00336699");
+    auto thin = trait(0, 0, 10, 10);
+    thin->Ep_Trait = 0.3;
+    thin->CLine = 3;
+
+    const std::vector<Peinture> paints = pdfDe({ dashed.get(), thin.get() });
+    ASSERT_EQ(paints.size(), 4u);
+    const Peinture& stroke = paints[0];
+    EXPECT_EQ(stroke.op, "S");
+    EXPECT_EQ(stroke.dash, (std::vector<double> { 4, 2 }));
+    EXPECT_EQ(stroke.phase, 1) << "half the width, truncated";
+    EXPECT_EQ(stroke.cap, 0);
+    EXPECT_EQ(stroke.width, 3);
+    expectCouleur(stroke.stroke, 255, 0, 0);
+    expectCouleur(paints[1].fill, 0x33, 0x66, 0x99);
+
+    EXPECT_TRUE(paints[2].dash.empty()) << "the next object starts continuous";
+    EXPECT_NEAR(paints[2].width, 0.3, 1e-6) << "no zoom and no minimum in PDF";
+    expectCouleur(paints[2].stroke, 0, 255, 0);
+}
+
+TEST_F(StyledDrawing, ThePdfOpacitiesGoThroughAnExtendedGraphicsState)
+{
+    auto o = trait(0, 0, 10, 10);
+    o->TrLine = 40;
+    o->TrFond = 60;
+    o->CFond = 5;
+    const std::vector<Peinture> paints = pdfDe({ o.get() });
+    ASSERT_EQ(paints.size(), 2u);
+    // A translucent stroke may reach the file as its outline filled.
+    const Peinture& stroke = paints[0];
+    EXPECT_NEAR(stroke.op == "S" ? stroke.strokeAlpha : stroke.fillAlpha, 0.4, 0.003);
+    EXPECT_NEAR(paints[1].fillAlpha, 0.6, 0.003);
+    expectCouleur(paints[1].fill, 0, 0, 255);
+}
+
+TEST_F(StyledDrawing, APatternTooShortForAPageOrMissingDrawsContinuous)
+{
+    auto dashed = trait(0, 0, 10, 10);
+    tirete(*dashed, { 4, 2 });
+    auto tiny = trait(0, 0, 10, 10);
+    tirete(*tiny, { 1, 1 });
+    tiny->SPointille->valeurs = vk::Array<double> { 0.04, 0.04 };
+    auto missing = trait(0, 0, 10, 10);
+    missing->isPointille = true;
+
+    const std::vector<Peinture> paints = pdfDe({ dashed.get(), tiny.get(), dashed.get(), missing.get() });
+    ASSERT_EQ(paints.size(), 8u);
+    EXPECT_FALSE(paints[0].dash.empty());
+    EXPECT_TRUE(paints[2].dash.empty());
+    EXPECT_FALSE(paints[4].dash.empty());
+    EXPECT_TRUE(paints[6].dash.empty());
+}
+
+} // namespace
