@@ -6,7 +6,8 @@
 // The angles are written as stored, unfolded. Option1 lives in memory only.
 //
 // Undo values, by column:
-//   Integer: 8, CLine, TrLine, CFond, TrFond, start head (0 or its values), end head
+//   Integer: 8, CLine, TrLine, CFond, TrFond, start head (0, or its values when its type is
+//            above 0), end head
 //   Double:  Ep_Trait, Ech_Obj, centre x, centre y, rx, start angle, sweep, ry, heads' values
 //   Boolean: isRempli, dashed, heads' values
 //   String:  the dash pattern's text when dashed
@@ -15,9 +16,7 @@
 #include "model/Objet_Arc.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/TArrow.h"
 #include "model/THachure.h"
-#include "model/TPointille.h"
 #include "model/TTexture.h"
 #include "model/Undo_Data.h"
 #include "platform/ErrorGuard.h"
@@ -61,15 +60,6 @@ void Enregistrement(Objet_Arc& arc, const std::function<void(const QStringList&)
     out({ vk::Str(arc.Num_Layer) });
 }
 
-// The undo entry of one head: its values, or the Integer 0 when it has none.
-void Ecrit_Fleche_Undo(const vk::Ref<TArrow>& head, const vk::Ref<Undo_Data>& data)
-{
-    if (head && head->Type != 0)
-        head->Enregistre_Undo(data);
-    else
-        data->Ajoute_Integer(0);
-}
-
 } // namespace
 
 void Objet_Arc::Fichier_Texte2(vk::LineWriter& stream) { VK_TRY {
@@ -103,11 +93,8 @@ void Objet_Arc::WriteUndo(const vk::Ref<Undo_Data>& data)
     data->Ajoute_Integer(CFond);
     data->Ajoute_Integer(TrFond);
     data->Ajoute_Boolean(isRempli);
-    if (isPointille)
-        SPointille->Enregistre_Undo(data);
-    else
-        data->Ajoute_Boolean(false);
-    Ecrit_Fleche_Undo(FlecheD, data);
-    Ecrit_Fleche_Undo(FlecheF, data);
+    data->Ajoute_Pointille(isPointille, SPointille);
+    data->Ajoute_Fleche(FlecheD);
+    data->Ajoute_Fleche(FlecheF);
     Objet_Dessin::WriteUndo(data);
 }

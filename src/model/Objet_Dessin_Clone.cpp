@@ -3,6 +3,7 @@
 #include "model/Objet_Dessin_Clone.h"
 
 #include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
 #include "model/Objet_Texture.h"
 
 #include "platform/Exceptions.h"
@@ -30,10 +31,10 @@ template <class Kind> vk::Ref<Objet_Dessin> creer()
     return std::make_shared<Kind>();
 }
 
-// PENDING: the classes Objet_ComposedLine (composed lines), Objet_Line (line and arc objects),
-// Objet_Rect, Objet_RRect, Objet_Oval (rectangle, rounded rectangle and oval objects),
-// Objet_String, Objet_Picture (text and picture objects), Objet_Bezier, Objet_Spline (Bezier and
-// spline objects) and Objet_Polygon (polygon objects) are not built yet. Their rows carry no
+// PENDING: the classes Objet_ComposedLine (composed lines), Objet_Rect, Objet_RRect, Objet_Oval
+// (rectangle, rounded rectangle and oval objects), Objet_String, Objet_Picture (text and picture
+// objects), Objet_Bezier, Objet_Spline (Bezier and spline objects) and Objet_Polygon (polygon
+// objects) are not built yet. Their rows carry no
 // class test and no creation: an object is matched to them by its type code alone, and making
 // one raises an error that names the class. Each of those subsystems fills in its row with
 // estUn<Kind> and creer<Kind>.
@@ -42,7 +43,7 @@ template <class Kind> vk::Ref<Objet_Dessin> creer()
 // base (Objet_ComposedLine before Objet_Line, Objet_Bezier before Objet_Polygon).
 constexpr Genre_Objet Genres[] = {
     { Code_Objet::ComposedLine, "Objet_ComposedLine", nullptr, nullptr },
-    { Code_Objet::Line, "Objet_Line", nullptr, nullptr },
+    { Code_Objet::Line, "Objet_Line", estUn<Objet_Line>, creer<Objet_Line> },
     { Code_Objet::Rect, "Objet_Rect", nullptr, nullptr },
     { Code_Objet::RRect, "Objet_RRect", nullptr, nullptr },
     { Code_Objet::Oval, "Objet_Oval", nullptr, nullptr },

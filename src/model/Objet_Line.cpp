@@ -1,53 +1,95 @@
+// The segment's data: its copy, its arrow heads, its kind, its length, and turning and scaling
+// it.
+
 #include "model/Objet_Line.h"
 
-#include "geometry/Geometrie_Points.h"
-#include "model/Objet_Polygon.h"
+#include "app/Translation.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_Fleches.h"
+#include "model/TArrow.h"
 #include "platform/ErrorGuard.h"
 
-// PENDING: the edit palette and the handles of segments come with the line objects.
-double Objet_Line::Affiche_Donnees(
-    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
-{
-    return Objet_Dessin::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
-}
-
-void Objet_Line::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
-{
-    Objet_Dessin::Dessine_Poignees(g, dx, dy, zoom);
-}
-
-void Objet_Line::Lit_Data_EditPalet(
-    double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
-{
-    Objet_Dessin::Lit_Data_EditPalet(lengthFactor, unitFactor, originX, originY, invertedY, unit);
-}
-
-// PENDING: the segment's own drawing (dash offset, round pen, its arrow heads) comes with the
-// line objects; this draws the bare segment.
-void Objet_Line::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+void Objet_Line::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
     VK_TRY
     {
-        Trace_Points(*this, g, LPointsX, LPointsY, dx, dy, zoom, zoomLineWidth);
+        // The common part: style, layer, groups, bounds and both ends.
+        Objet_Dessin::Constructor(source);
+        // Only a segment (or a composed line) has heads to copy; the copy gets heads of its own.
+        auto line = std::dynamic_pointer_cast<Objet_Line>(source.shared());
+        if (!line || line.get() == this)
+            return;
+        AArrow(line->FlecheD, true, false);
+        AArrow(line->FlecheF, false, true);
     }
-    VK_CATCH("Objet_Line:Dessine")
+    VK_CATCH("Objet_Line:Constructor")
 }
 
-void Objet_Line::Dessine_inPDF(vk::Graphics&, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool) {
-    VK_TRY { Trace_Points_PDF(*this, pdf, LPointsX, LPointsY, dx, dy, zoom);
+void Objet_Line::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
+{
+    Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
 }
-VK_CATCH("Objet_Line:Dessine_inPDF")
+
+bool Objet_Line::Center_Near(double)
+{
+    return false;
 }
+
+// The heads do not count. (clang-format mistakes VK_TRY around a lone statement for a
+// one-line body.)
+// clang-format off
+double Objet_Line::Longueur_Objet(double factor)
+{
+    VK_TRY
+    {
+        return Geometrie::Distance(LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1)) * factor;
+    }
+    VK_CATCH("Objet_Line:Longueur_Objet", 0.0)
+}
+// clang-format on
 
 int64_t Objet_Line::Return_type()
 {
     return Code_Objet::Line;
 }
 
+QString Objet_Line::Return_Name()
+{
+    return Translation::dc_Line();
+}
+
+// The heads follow by themselves: they are drawn from the ends and the segment's direction.
 void Objet_Line::Rotate(double cx, double cy, double angle)
 {
-    if (Refuse_Si_Verrouille())
-        return;
-    Geometrie::Tourne_Points(LPointsX, LPointsY, cx, cy, angle);
-    Min_Max();
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        for (int64_t end = 0; end <= 1; ++end) {
+            Geometrie::Rotate_Point(cx, cy, LPointsX(end), LPointsY(end), angle);
+            LPointsX(end) = Geometrie::X_Inter1;
+            LPointsY(end) = Geometrie::Y_Inter1;
+        }
+        Min_Max();
+    }
+    VK_CATCH("Objet_Line:DoRotate")
+}
+
+void Objet_Line::Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows)
+{
+    VK_TRY
+    {
+        Objet_Dessin::Scale(factorX, factorY, scaleTextSizes, scaleArrows);
+        if (!scaleArrows)
+            return;
+        // A head has one size along the line, whatever its direction: the mean of the factors.
+        const double mean = (factorX + factorY) / 2.0;
+        if (FlecheD)
+            FlecheD->ScaleArrow(mean);
+        if (FlecheF)
+            FlecheF->ScaleArrow(mean);
+        Min_Max();
+    }
+    VK_CATCH("Objet_Line:Scale")
 }

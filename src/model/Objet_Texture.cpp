@@ -1,8 +1,10 @@
 #include "model/Objet_Texture.h"
 
+#include "model/Undo_Data.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>
+#include <memory>
 
 int64_t Objet_Texture::Return_type()
 {
@@ -13,6 +15,44 @@ QString Objet_Texture::Return_Name()
 {
     // A fixed name, the same in every language.
     return QStringLiteral("Texture");
+}
+
+void Objet_Texture::Constructor(const vk::Ref<Objet_Dessin>& source)
+{
+    VK_TRY
+    {
+        Objet_Dessin::Constructor(source);
+        const auto area = std::dynamic_pointer_cast<Objet_Texture>(source.shared());
+        if (!area || area.get() == this)
+            return;
+        // New arrays, never the source's nor storage this area may share with another holder;
+        // the last index of Tabx governs both.
+        const int64_t last = area->Tabx.LastIndex();
+        Tabx = vk::Array<double>(last);
+        Taby = vk::Array<double>(last);
+        for (int64_t i = 0; i <= last; ++i) {
+            Tabx(i) = area->Tabx(i);
+            Taby(i) = area->Taby(i);
+        }
+    }
+    VK_CATCH("Objet_Texture:Constructor")
+}
+
+void Objet_Texture::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    data->Ajoute_Integer(Code_Objet::Texture);
+    data->Ajoute_Double(Ep_Trait);
+    data->Ajoute_Double(Ech_Obj);
+    data->Ajoute_Integer(CLine);
+    data->Ajoute_Integer(TrLine);
+    const int64_t last = Tabx.LastIndex();
+    data->Ajoute_Integer(last);
+    for (int64_t i = 0; i <= last; ++i) {
+        data->Ajoute_Double(Tabx(i));
+        data->Ajoute_Double(Taby(i));
+    }
+    data->Ajoute_Pointille(isPointille, SPointille);
+    Objet_Dessin::WriteUndo(data);
 }
 
 void Objet_Texture::Deplace(double dx, double dy)

@@ -5,6 +5,7 @@
 
 #include "model/Objet_Arc.h"
 #include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Line.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
@@ -38,6 +39,23 @@ void litArc(Undo_Data& data, Objet_Arc& arc)
     arc.FlecheF = data.Lit_Fleche();
 }
 
+// I 1; D Ep_Trait, Ech_Obj; I CLine, TrLine; D X0, Y0, X1, Y1; dash entry; the start and the
+// end arrow entries.
+void litLine(Undo_Data& data, Objet_Line& line)
+{
+    line.Ep_Trait = data.Lit_Double();
+    line.Ech_Obj = data.Lit_Double();
+    line.CLine = data.Lit_Integer();
+    line.TrLine = data.Lit_Integer();
+    for (int64_t end = 0; end <= 1; ++end) {
+        line.LPointsX(end) = data.Lit_Double();
+        line.LPointsY(end) = data.Lit_Double();
+    }
+    data.Lit_Pointille(line);
+    line.FlecheD = data.Lit_Fleche();
+    line.FlecheF = data.Lit_Fleche();
+}
+
 // I 10; D Ep_Trait, Ech_Obj; I CLine, TrLine, the last index n of the segment ends; D the n + 1
 // pairs Tabx(i), Taby(i); dash entry.
 void litTexture(Undo_Data& data, Objet_Texture& area)
@@ -67,6 +85,9 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
     const int64_t code = Lit_Integer();
     const vk::Ref<Objet_Dessin> object = Nouvel_Objet_De_Type(code);
     switch (code) {
+    case Code_Objet::Line:
+        litLine(*this, static_cast<Objet_Line&>(*object));
+        break;
     case Code_Objet::Arc:
         litArc(*this, static_cast<Objet_Arc&>(*object));
         break;

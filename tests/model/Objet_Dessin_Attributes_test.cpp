@@ -1,4 +1,5 @@
 #include "common/Module1_Globals.h"
+#include "model/ModelTestSupport.h"
 #include "model/Objet_Dessin.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
@@ -13,28 +14,12 @@
 
 namespace {
 
-class Objet_Montre : public Objet_Dessin {
-public:
-    int64_t Code = Code_Objet::Line;
+using modeltest::valeurs;
 
-    double Affiche_Donnees(double, int64_t, int64_t, double, double, bool) override { return 0; }
-    void Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) override { }
-    void Lit_Data_EditPalet(double, double, double, double, bool, double) override { }
-    void Rotate(double, double, double) override { }
-    int64_t Return_type() override { return Code; }
-};
-
-vk::Ref<Objet_Montre> objet(int64_t code = Code_Objet::Line)
+// An ordinary kind unless the test names another.
+vk::Ref<modeltest::Objet_Essai> objet(int64_t code = Code_Objet::Line)
 {
-    auto o = vk::Ref<Objet_Montre>::make();
-    o->Constructor(nullptr);
-    o->Code = code;
-    return o;
-}
-
-std::vector<double> valeurs(const vk::Array<double>& a)
-{
-    return std::vector<double>(a.begin(), a.end());
+    return modeltest::objetEssai(code);
 }
 
 // A palette as it opens, then given arrow heads, a hatch, a texture and its pattern switch, as if

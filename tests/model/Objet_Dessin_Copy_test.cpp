@@ -3,15 +3,16 @@
 #include "model/Objet_Dessin.h"
 
 #include "common/Module1_Globals.h"
+#include "model/ModelTestSupport.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_Arc_TestSupport.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
 #include "model/TPointille.h"
 #include "model/TTexture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
+#include "platform/Exceptions.h"
 
 #include <QStringList>
 
@@ -21,99 +22,34 @@
 
 namespace {
 
-// A kind of test: the four operations every kind must have, the type code it is given, and
-// the base bodies for everything else.
-class Objet_Copie_Essai : public Objet_Dessin {
-public:
-    int64_t Code = Code_Objet::Aucun;
+using modeltest::fleche;
+using modeltest::hachure;
+using modeltest::Objet_Essai;
+using modeltest::objetEssai;
+using modeltest::texture;
+using modeltest::valeurs;
 
-    double Affiche_Donnees(double, int64_t, int64_t, double, double, bool) override { return 0.0; }
-    void Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) override { }
-    void Lit_Data_EditPalet(double, double, double, double, bool, double) override { }
-    void Rotate(double, double, double) override { }
-    int64_t Return_type() override { return Code; }
-};
-
-vk::Ref<Objet_Copie_Essai> objetEssai(int64_t code = Code_Objet::Aucun)
-{
-    auto o = vk::Ref<Objet_Copie_Essai>::make();
-    o->Constructor(nullptr);
-    o->Code = code;
-    return o;
-}
-
-vk::Ref<Objet_Copie_Essai> copieDe(const vk::Ref<Objet_Dessin>& source)
+vk::Ref<Objet_Essai> copieDe(const vk::Ref<Objet_Dessin>& source)
 {
     auto copy = objetEssai();
     copy->Constructor(source);
     return copy;
 }
 
-std::vector<double> valeurs(const vk::Array<double>& a)
-{
-    return std::vector<double>(a.begin(), a.end());
-}
-
-std::vector<int64_t> valeurs(const vk::Array<int64_t>& a)
-{
-    return std::vector<int64_t>(a.begin(), a.end());
-}
-
-vk::Ref<THachure> hachure(double a1, double s1, double s2, double a2, double s3, double s4)
-{
-    auto hatch = vk::Ref<THachure>::make();
-    hatch->Affecte(a1, s1, s2, a2, s3, s4);
-    return hatch;
-}
-
-vk::Ref<TTexture> texture()
-{
-    auto t = vk::Ref<TTexture>::make();
-    t->PasdeduplicationX = 10.0;
-    t->PasdeduplicationY = 12.0;
-    t->New_Line(0.0, 0.0, 10.0, 12.0);
-    return t;
-}
-
-vk::Ref<TArrow> fleche(int64_t type, double length1, double length2, double delta)
-{
-    auto arrow = vk::Ref<TArrow>::make();
-    arrow->Type = type;
-    arrow->Longueur1 = length1;
-    arrow->Longueur2 = length2;
-    arrow->Angle = 25.5;
-    arrow->Nombre = 2;
-    arrow->Delta = delta;
-    arrow->fl_rempli = true;
-    return arrow;
-}
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
-}
-
-class CopieObjet : public ::testing::Test {
+class CopieObjet : public modeltest::ObjetTest {
 protected:
     void SetUp() override
     {
-        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
+        ObjetTest::SetUp();
         savedHatchWidth = Module1::Ep_Hatch_Texture;
         Module1::Ep_Hatch_Texture = 0.4;
     }
     void TearDown() override
     {
         Module1::Ep_Hatch_Texture = savedHatchWidth;
-        vk::setErrorReporter({});
+        ObjetTest::TearDown();
     }
 
-    vk::ScopedUi ui;
-    QStringList tags;
     double savedHatchWidth = 0.0;
 };
 
@@ -310,7 +246,7 @@ TEST_F(CopieObjet, SourceWithoutHatchOrTextureGivesTheDefaultWidthAndScale)
 
 TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
 {
-    auto source = arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
+    auto source = arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
     source->Option1 = -1;
     source->FlecheD = fleche(2, 4.7, 9.2, -2.5);
     source->FlecheF = fleche(6, 3.0, 3.0, 0.0);
@@ -372,7 +308,6 @@ TEST_F(CopieObjet, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
     };
     const Cas cases[] = {
         { Code_Objet::ComposedLine, "Objet_ComposedLine" },
-        { Code_Objet::Line, "Objet_Line" },
         { Code_Objet::Rect, "Objet_Rect" },
         { Code_Objet::RRect, "Objet_RRect" },
         { Code_Objet::Oval, "Objet_Oval" },

@@ -10,15 +10,13 @@
 #include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"
+#include "support/PdfReadBack.h"
 
 #include <QColor>
 #include <QImage>
-#include <QMap>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <vector>
 
 namespace {
@@ -354,158 +352,8 @@ TEST_F(StyledDrawing, TheObjectsOwnColoursComeBackWhenTheDrawingFails)
 
 // ---- The PDF graphics state, read back from the written file
 
-// What one painting operator of the page drew, with the graphics state in force.
-struct Peinture {
-    QByteArray op;
-    double width = 1;
-    std::vector<double> dash;
-    double phase = 0;
-    int cap = 0;
-    QColor stroke = Qt::black;
-    QColor fill = Qt::black;
-    double strokeAlpha = 1;
-    double fillAlpha = 1;
-};
-
-// The objects of a PDF file and the content of its one page, run through the operators that
-// set the graphics state.
-class Lecture_PDF {
-public:
-    explicit Lecture_PDF(const QByteArray& bytes)
-    {
-        static const QRegularExpression start(QStringLiteral("(?m)^(\\d+) 0 obj\\b"));
-        const QString text = QString::fromLatin1(bytes);
-        for (const auto& match : start.globalMatch(text)) {
-            const qsizetype from = match.capturedEnd();
-            qsizetype end = bytes.indexOf("endobj", from);
-            const qsizetype stream = bytes.indexOf("stream", from);
-            if (stream >= 0 && stream < end)
-                end = bytes.indexOf("endobj", bytes.indexOf("endstream", stream));
-            mObjects.insert(match.captured(1).toInt(), bytes.mid(from, end - from));
-        }
-    }
-
-    std::vector<Peinture> peintures() const
-    {
-        std::vector<Peinture> paints;
-        std::vector<Peinture> saved;
-        Peinture state;
-        QList<QByteArray> operands;
-        const auto number = [&](qsizetype i) { return operands.value(i).toDouble(); };
-        const auto colour = [&]() {
-            return operands.size() == 3 ? QColor::fromRgbF(number(0), number(1), number(2)) : QColor();
-        };
-        for (const QByteArray& token : jetons(contenu())) {
-            if (!std::isalpha(static_cast<unsigned char>(token[0]))) {
-                operands.append(token);
-                continue;
-            }
-            if (token == "q") {
-                saved.push_back(state);
-            } else if (token == "Q" && !saved.empty()) {
-                state = saved.back();
-                saved.pop_back();
-            } else if (token == "w") {
-                state.width = number(0);
-            } else if (token == "J") {
-                state.cap = static_cast<int>(number(0));
-            } else if (token == "d") {
-                state.dash.clear();
-                for (qsizetype i = 1; i < operands.size() && operands[i] != "]"; ++i)
-                    state.dash.push_back(number(i));
-                state.phase = operands.last().toDouble();
-            } else if (token == "RG" || token == "SC" || token == "SCN") {
-                state.stroke = colour();
-            } else if (token == "rg" || token == "sc" || token == "scn") {
-                state.fill = colour();
-            } else if (token == "gs") {
-                const QByteArray gs = etatEtendu(operands.value(0).mid(1));
-                if (gs.contains("/CA "))
-                    state.strokeAlpha = entre(gs, "/CA ", "\n").toDouble();
-                if (gs.contains("/ca "))
-                    state.fillAlpha = entre(gs, "/ca ", "\n").toDouble();
-            } else if (QByteArrayList { "S", "s", "f", "F", "f*", "B", "B*", "b", "b*" }.contains(token)) {
-                paints.push_back(state);
-                paints.back().op = token;
-            }
-            operands.clear();
-        }
-        return paints;
-    }
-
-private:
-    static QByteArray entre(const QByteArray& text, const QByteArray& from, const QByteArray& to)
-    {
-        const qsizetype at = text.indexOf(from);
-        if (at < 0)
-            return {};
-        const qsizetype begin = at + from.size();
-        const qsizetype end = text.indexOf(to, begin);
-        return text.mid(begin, end < 0 ? -1 : end - begin);
-    }
-    static int reference(const QByteArray& text)
-    {
-        static const QRegularExpression ref(QStringLiteral("(\\d+) 0 R"));
-        const auto match = ref.match(QString::fromLatin1(text));
-        return match.hasMatch() ? match.captured(1).toInt() : -1;
-    }
-    QByteArray page() const
-    {
-        for (const QByteArray& body : mObjects) {
-            if (body.contains("/Type /Pages"))
-                return mObjects.value(reference(entre(body, "/Kids", "]")));
-        }
-        return {};
-    }
-    QByteArray etatEtendu(const QByteArray& name) const
-    {
-        const QByteArray resources = mObjects.value(reference(entre(page(), "/Resources", "\n")));
-        return mObjects.value(reference(entre(resources, "/" + name + " ", "\n")));
-    }
-    QByteArray contenu() const
-    {
-        const QByteArray body = mObjects.value(reference(entre(page(), "/Contents", "\n")));
-        qsizetype begin = body.indexOf("stream");
-        if (begin < 0)
-            return {};
-        begin += body[begin + 6] == '\r' ? 8 : 7;
-        const QByteArray data = body.mid(begin, body.lastIndexOf("endstream") - begin);
-        if (!body.contains("/FlateDecode"))
-            return data;
-        const quint32 hint = static_cast<quint32>(data.size()) * 8 + 1024;
-        QByteArray prefixed(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            prefixed[i] = static_cast<char>(hint >> (24 - 8 * i));
-        return qUncompress(prefixed + data);
-    }
-    static QList<QByteArray> jetons(const QByteArray& s)
-    {
-        QList<QByteArray> tokens;
-        qsizetype i = 0;
-        while (i < s.size()) {
-            const char c = s[i];
-            if (std::isspace(static_cast<unsigned char>(c))) {
-                ++i;
-            } else if (c == '[' || c == ']') {
-                tokens.append(QByteArray(1, c));
-                ++i;
-            } else {
-                qsizetype j = i + 1;
-                while (j < s.size() && !std::isspace(static_cast<unsigned char>(s[j])) && s[j] != '['
-                    && s[j] != ']' && s[j] != '/')
-                    ++j;
-                tokens.append(s.mid(i, j - i));
-                i = j;
-            }
-        }
-        return tokens;
-    }
-
-    QMap<int, QByteArray> mObjects;
-};
-
 // Each object sets up the state, then a stroke and a fill show it.
-std::vector<Peinture> pdfDe(std::initializer_list<Objet_Dessin*> objects)
+std::vector<vktest::PdfPaint> pdfDe(std::initializer_list<Objet_Dessin*> objects)
 {
     vk::PdfKit pdf;
     EXPECT_TRUE(pdf.CreateNewPDF());
@@ -524,14 +372,7 @@ std::vector<Peinture> pdfDe(std::initializer_list<Objet_Dessin*> objects)
         y += 40;
     }
     pdf.CloseFile();
-    return Lecture_PDF(pdf.GetBuffer()).peintures();
-}
-
-void expectCouleur(const QColor& actual, int r, int g, int b)
-{
-    EXPECT_NEAR(actual.redF(), r / 255.0, 0.002);
-    EXPECT_NEAR(actual.greenF(), g / 255.0, 0.002);
-    EXPECT_NEAR(actual.blueF(), b / 255.0, 0.002);
+    return vktest::PdfReadBack(pdf.GetBuffer()).read(0).paints;
 }
 
 TEST_F(StyledDrawing, ThePdfStateCarriesDashColoursAndTheUnzoomedWidth)
@@ -546,20 +387,20 @@ TEST_F(StyledDrawing, ThePdfStateCarriesDashColoursAndTheUnzoomedWidth)
     thin->Ep_Trait = 0.3;
     thin->CLine = 3;
 
-    const std::vector<Peinture> paints = pdfDe({ dashed.get(), thin.get() });
+    const std::vector<vktest::PdfPaint> paints = pdfDe({ dashed.get(), thin.get() });
     ASSERT_EQ(paints.size(), 4u);
-    const Peinture& stroke = paints[0];
+    const vktest::PdfPaint& stroke = paints[0];
     EXPECT_EQ(stroke.op, "S");
     EXPECT_EQ(stroke.dash, (std::vector<double> { 4, 2 }));
     EXPECT_EQ(stroke.phase, 1) << "half the width, truncated";
     EXPECT_EQ(stroke.cap, 0);
     EXPECT_EQ(stroke.width, 3);
-    expectCouleur(stroke.stroke, 255, 0, 0);
-    expectCouleur(paints[1].fill, 0x33, 0x66, 0x99);
+    vktest::expectPdfColour(stroke.stroke, 255, 0, 0);
+    vktest::expectPdfColour(paints[1].fill, 0x33, 0x66, 0x99);
 
     EXPECT_TRUE(paints[2].dash.empty()) << "the next object starts continuous";
     EXPECT_NEAR(paints[2].width, 0.3, 1e-6) << "no zoom and no minimum in PDF";
-    expectCouleur(paints[2].stroke, 0, 255, 0);
+    vktest::expectPdfColour(paints[2].stroke, 0, 255, 0);
 }
 
 TEST_F(StyledDrawing, ThePdfOpacitiesGoThroughAnExtendedGraphicsState)
@@ -568,13 +409,13 @@ TEST_F(StyledDrawing, ThePdfOpacitiesGoThroughAnExtendedGraphicsState)
     o->TrLine = 40;
     o->TrFond = 60;
     o->CFond = 5;
-    const std::vector<Peinture> paints = pdfDe({ o.get() });
+    const std::vector<vktest::PdfPaint> paints = pdfDe({ o.get() });
     ASSERT_EQ(paints.size(), 2u);
     // A translucent stroke may reach the file as its outline filled.
-    const Peinture& stroke = paints[0];
+    const vktest::PdfPaint& stroke = paints[0];
     EXPECT_NEAR(stroke.op == "S" ? stroke.strokeAlpha : stroke.fillAlpha, 0.4, 0.003);
     EXPECT_NEAR(paints[1].fillAlpha, 0.6, 0.003);
-    expectCouleur(paints[1].fill, 0, 0, 255);
+    vktest::expectPdfColour(paints[1].fill, 0, 0, 255);
 }
 
 TEST_F(StyledDrawing, APatternTooShortForAPageOrMissingDrawsContinuous)
@@ -587,7 +428,8 @@ TEST_F(StyledDrawing, APatternTooShortForAPageOrMissingDrawsContinuous)
     auto missing = trait(0, 0, 10, 10);
     missing->isPointille = true;
 
-    const std::vector<Peinture> paints = pdfDe({ dashed.get(), tiny.get(), dashed.get(), missing.get() });
+    const std::vector<vktest::PdfPaint> paints
+        = pdfDe({ dashed.get(), tiny.get(), dashed.get(), missing.get() });
     ASSERT_EQ(paints.size(), 8u);
     EXPECT_FALSE(paints[0].dash.empty());
     EXPECT_TRUE(paints[2].dash.empty());

@@ -1,5 +1,7 @@
 #include "model/Objet_Texture.h"
 
+#include "model/ModelTestSupport.h"
+#include "model/Objet_Dessin_Clone.h"
 #include "platform/ScriptedUi.h"
 
 #include <gtest/gtest.h>
@@ -8,19 +10,8 @@
 
 namespace {
 
-std::vector<double> valeurs(const vk::Array<double>& a)
-{
-    return std::vector<double>(a.begin(), a.end());
-}
-
-vk::Ref<Objet_Texture> area(std::vector<double> xs, std::vector<double> ys)
-{
-    auto t = vk::Ref<Objet_Texture>::make();
-    t->Tabx = vk::Array<double>(xs.begin(), xs.end());
-    t->Taby = vk::Array<double>(ys.begin(), ys.end());
-    t->Min_Max();
-    return t;
-}
+using modeltest::valeurs;
+using modeltest::zoneTexture;
 
 TEST(Objet_Texture, IsKindTenNamedTexture)
 {
@@ -32,7 +23,7 @@ TEST(Objet_Texture, IsKindTenNamedTexture)
 TEST(Objet_Texture, MinMaxBoxesEverySegmentEndAndWritesTheCorners)
 {
     // Wholly at negative coordinates: the box is still that of the ends.
-    auto t = area({ -5, -1, -4, -3 }, { -3, -2, -8, -6 });
+    auto t = zoneTexture({ -5, -1, -4, -3 }, { -3, -2, -8, -6 });
     EXPECT_EQ(t->Min_x, -5);
     EXPECT_EQ(t->Max_x, -1);
     EXPECT_EQ(t->Min_y, -8);
@@ -44,7 +35,7 @@ TEST(Objet_Texture, MinMaxBoxesEverySegmentEndAndWritesTheCorners)
 TEST(Objet_Texture, DeplaceShiftsSegmentsCornersAndBoxUnlessLocked)
 {
     vk::ScopedUi ui;
-    auto t = area({ 0, 10 }, { 0, 5 });
+    auto t = zoneTexture({ 0, 10 }, { 0, 5 });
     t->Deplace(3, 4);
     EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { 3, 13 }));
     EXPECT_EQ(valeurs(t->Taby), (std::vector<double> { 4, 9 }));
@@ -59,6 +50,51 @@ TEST(Objet_Texture, DeplaceShiftsSegmentsCornersAndBoxUnlessLocked)
     EXPECT_EQ(ui->beepCount(), 1);
     EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { 3, 13 }));
     EXPECT_EQ(t->Min_x, 3);
+}
+
+using TextureAreaCopy = modeltest::ObjetTest;
+
+TEST_F(TextureAreaCopy, HoldsTheSegmentsInArraysOfItsOwn)
+{
+    auto source = zoneTexture({ 0, 10, 5, 5 }, { 0, 0, -2, 8 });
+    source->CLine = 3;
+    source->isLocked = true;
+    auto copy = zoneTexture({ 1, 2 }, { 3, 4 });
+    const vk::Array<double> before = copy->Tabx; // another holder of the copy's old segments
+
+    copy->Constructor(source);
+
+    EXPECT_EQ(valeurs(copy->Tabx), (std::vector<double> { 0, 10, 5, 5 }));
+    EXPECT_EQ(valeurs(copy->Taby), (std::vector<double> { 0, 0, -2, 8 }));
+    EXPECT_FALSE(copy->Tabx.sharesStorageWith(source->Tabx));
+    EXPECT_FALSE(copy->Taby.sharesStorageWith(source->Taby));
+    EXPECT_EQ(valeurs(before), (std::vector<double> { 1, 2 }));
+    EXPECT_EQ(copy->CLine, 3) << "the common part comes first";
+    EXPECT_FALSE(copy->isLocked);
+    copy->Deplace(1, 1);
+    EXPECT_EQ(valeurs(source->Tabx), (std::vector<double> { 0, 10, 5, 5 }));
+
+    // The copy by kind, which the clipboard and duplication use, boxes the copied segments.
+    const auto byKind = vk::cast<Objet_Texture>(Module1::Copie_Objet(source));
+    EXPECT_EQ(valeurs(byKind->Taby), (std::vector<double> { 0, 0, -2, 8 }));
+    EXPECT_EQ(byKind->Min_y, -2);
+    EXPECT_EQ(byKind->Max_x, 10);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+TEST_F(TextureAreaCopy, FromAnotherKindTakesTheCommonPartAndLeavesTheSegments)
+{
+    auto source = modeltest::objetEssai(Code_Objet::Line);
+    source->CLine = 5;
+    source->Num_Layer = 2;
+    auto copy = zoneTexture({ 1, 2 }, { 3, 4 });
+
+    copy->Constructor(source);
+
+    EXPECT_EQ(copy->CLine, 5);
+    EXPECT_EQ(copy->Num_Layer, 2);
+    EXPECT_EQ(valeurs(copy->Tabx), (std::vector<double> { 1, 2 }));
+    EXPECT_EQ(valeurs(copy->Taby), (std::vector<double> { 3, 4 }));
 }
 
 } // namespace

@@ -5,7 +5,9 @@
 
 #include "model/Layer.h"
 #include "model/Layout.h"
+#include "model/ModelTestSupport.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_Arc_TestSupport.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
@@ -13,7 +15,6 @@
 #include "model/TPointille.h"
 #include "model/TTexture.h"
 #include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
 
 #include <QStringList>
 
@@ -26,64 +27,19 @@
 
 namespace {
 
-// A kind of test with the base's WriteUndo: it shows the common part alone.
-class Objet_Undo_Essai : public Objet_Dessin {
-public:
-    double Affiche_Donnees(double, int64_t, int64_t, double, double, bool) override { return 0.0; }
-    void Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) override { }
-    void Lit_Data_EditPalet(double, double, double, double, bool, double) override { }
-    void Rotate(double, double, double) override { }
-};
-
-template <class T> std::vector<T> valeurs(const vk::Array<T>& a)
-{
-    return std::vector<T>(a.begin(), a.end());
-}
-
-vk::Ref<THachure> hachure(double a1, double s1, double s2, double a2, double s3, double s4)
-{
-    auto hatch = vk::Ref<THachure>::make();
-    hatch->Affecte(a1, s1, s2, a2, s3, s4);
-    return hatch;
-}
-
-vk::Ref<TTexture> texture()
-{
-    auto t = vk::Ref<TTexture>::make();
-    t->PasdeduplicationX = 10.5;
-    t->PasdeduplicationY = 12.25;
-    t->New_Line(0.0, 0.5, 10.5, 12.25);
-    t->New_Line(-1.0, 3.0, 4.0, -2.75);
-    return t;
-}
-
-vk::Ref<TArrow> fleche(int64_t type, double length1, double length2, double delta)
-{
-    auto arrow = vk::Ref<TArrow>::make();
-    arrow->Type = type;
-    arrow->Longueur1 = length1;
-    arrow->Longueur2 = length2;
-    arrow->Angle = 27.5;
-    arrow->Nombre = 3;
-    arrow->Delta = delta;
-    arrow->fl_rempli = true;
-    return arrow;
-}
-
-vk::Ref<TPointille> pointille(std::initializer_list<double> values)
-{
-    auto pattern = vk::Ref<TPointille>::make();
-    pattern->valeurs = vk::Array<double>(values);
-    return pattern;
-}
+using modeltest::fleche;
+using modeltest::hachure;
+using modeltest::Objet_Essai;
+using modeltest::objetEssai;
+using modeltest::pointille;
+using modeltest::texture;
+using modeltest::valeurs;
+using modeltest::zoneTexture;
 
 // An arc with every style feature the record carries.
 vk::Ref<Objet_Arc> arcComplet()
 {
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { 120.125, 35.5, -247.75 };
-    a->LPointsY = vk::Array<double> { -48.375, 33.3, 20.0625 };
+    auto a = arctest::arc(120.125, -48.375, 35.5, 20.0625, 33.3, -247.75);
     a->Ep_Trait = 0.35;
     a->Ech_Obj = 50.0;
     a->CLine = -1;
@@ -111,10 +67,7 @@ vk::Ref<Objet_Arc> arcComplet()
 // A second arc: textured, plain, ungrouped, with an end head only.
 vk::Ref<Objet_Arc> arcTexture()
 {
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { 10.0, 5.0, 360.0 };
-    a->LPointsY = vk::Array<double> { 20.0, 0.0, 5.0 };
+    auto a = arctest::arc(10.0, 20.0, 5.0, 5.0, 0.0, 360.0);
     a->FlecheF = fleche(5, 8.0, 4.0, 0.0);
     a->mType_Texture = texture();
     a->textureScale = 1.75;
@@ -139,9 +92,10 @@ void expectMemesFleches(const vk::Ref<TArrow>& a, const vk::Ref<TArrow>& b)
     EXPECT_EQ(a->fl_rempli, b->fl_rempli);
 }
 
-// Every value that the record carries is the same; the style objects are the rebuilt object's
-// own. The fields the record leaves out (selection, handle state, Option1) are not compared.
-void expectMemeArc(const Objet_Arc& rebuilt, const Objet_Arc& original)
+// Every value of the line style, the dash and the common part is the same; the style objects
+// are the rebuilt object's own. The fields no record carries (selection, handle state) are not
+// compared.
+void expectMemeStyleEtPartieCommune(const Objet_Dessin& rebuilt, const Objet_Dessin& original)
 {
     EXPECT_EQ(valeurs(rebuilt.LPointsX), valeurs(original.LPointsX));
     EXPECT_EQ(valeurs(rebuilt.LPointsY), valeurs(original.LPointsY));
@@ -149,19 +103,14 @@ void expectMemeArc(const Objet_Arc& rebuilt, const Objet_Arc& original)
     EXPECT_EQ(rebuilt.Ech_Obj, original.Ech_Obj);
     EXPECT_EQ(rebuilt.CLine, original.CLine);
     EXPECT_EQ(rebuilt.TrLine, original.TrLine);
-    EXPECT_EQ(rebuilt.CFond, original.CFond);
-    EXPECT_EQ(rebuilt.TrFond, original.TrFond);
     EXPECT_EQ(rebuilt.hexColorLine, original.hexColorLine);
     EXPECT_EQ(rebuilt.hexColorBack, original.hexColorBack);
-    EXPECT_EQ(rebuilt.isRempli, original.isRempli);
     EXPECT_EQ(rebuilt.isPointille, original.isPointille);
     if (original.isPointille) {
         ASSERT_TRUE(rebuilt.SPointille);
         EXPECT_NE(rebuilt.SPointille.get(), original.SPointille.get());
         EXPECT_EQ(valeurs(rebuilt.SPointille->valeurs), valeurs(original.SPointille->valeurs));
     }
-    expectMemesFleches(rebuilt.FlecheD, original.FlecheD);
-    expectMemesFleches(rebuilt.FlecheF, original.FlecheF);
     EXPECT_EQ(rebuilt.isGrouped, original.isGrouped);
     EXPECT_EQ(valeurs(rebuilt.Num_Group),
         original.isGrouped ? valeurs(original.Num_Group) : std::vector<int64_t>());
@@ -200,14 +149,19 @@ void expectMemeArc(const Objet_Arc& rebuilt, const Objet_Arc& original)
     EXPECT_FALSE(rebuilt.mObj_Texture);
 }
 
-class UndoData : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
-    }
-    void TearDown() override { vk::setErrorReporter({}); }
+// The same, with the arc's own values (not Option1, which the record leaves out).
+void expectMemeArc(const Objet_Arc& rebuilt, const Objet_Arc& original)
+{
+    expectMemeStyleEtPartieCommune(rebuilt, original);
+    EXPECT_EQ(rebuilt.CFond, original.CFond);
+    EXPECT_EQ(rebuilt.TrFond, original.TrFond);
+    EXPECT_EQ(rebuilt.isRempli, original.isRempli);
+    expectMemesFleches(rebuilt.FlecheD, original.FlecheD);
+    expectMemesFleches(rebuilt.FlecheF, original.FlecheF);
+}
 
+class UndoData : public modeltest::ObjetTest {
+protected:
     // Every cursor stands just after the last value of its column.
     void expectCurseursAuBout(const Undo_Data& d)
     {
@@ -218,8 +172,6 @@ protected:
         EXPECT_EQ(d.i_pict, d.UD_TabPicture.Count());
     }
 
-    vk::ScopedUi ui;
-    QStringList tags;
     std::shared_ptr<Undo_Data> state = std::make_shared<Undo_Data>();
 };
 
@@ -280,8 +232,7 @@ TEST_F(UndoData, CommonPartFollowsTheRecordLayout)
     };
     for (const Cas& c : cases) {
         SCOPED_TRACE(c.name);
-        auto object = vk::Ref<Objet_Undo_Essai>::make();
-        object->Constructor(nullptr);
+        auto object = objetEssai();
         object->hexColorBack = QStringLiteral("&h00FFFFFF");
         c.setUp(*object);
         auto d = std::make_shared<Undo_Data>();
@@ -296,8 +247,7 @@ TEST_F(UndoData, CommonPartFollowsTheRecordLayout)
         EXPECT_TRUE(d->UD_TabPicture.empty());
 
         // And it reads back into a fresh object, to the end of every column.
-        auto rebuilt = vk::Ref<Objet_Undo_Essai>::make();
-        rebuilt->Constructor(nullptr);
+        auto rebuilt = objetEssai();
         d->Lit_Partie_Commune(*rebuilt);
         expectCurseursAuBout(*d);
         EXPECT_EQ(rebuilt->isGrouped, object->isGrouped);
@@ -323,7 +273,7 @@ TEST_F(UndoData, DashAndArrowEntries)
     EXPECT_TRUE(state->UD_TabDouble.empty());
     EXPECT_TRUE(state->UD_TabString.empty());
 
-    auto object = vk::Ref<Objet_Undo_Essai>::make();
+    auto object = objetEssai();
     EXPECT_THROW(state->Ajoute_Pointille(true, nullptr), vk::NilObjectException);
 
     state->Lit_Pointille(*object);
@@ -358,6 +308,66 @@ TEST_F(UndoData, ArcsComeBackIdenticalAndTheStateCanBeReadTwice)
         }
         expectCurseursAuBout(*state);
     }
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// A head of type 0 or below draws nothing: the arc writes it as no head, so that the record
+// after the arc is read in step and comes back intact.
+TEST_F(UndoData, AnArcWithAHeadOfNegativeTypeKeepsTheNextRecordInStep)
+{
+    const vk::Ref<Objet_Arc> arc = arcComplet();
+    arc->FlecheD = fleche(-3, 4.0, 6.0, 1.5);
+    const vk::Ref<Objet_Arc> next = arcTexture();
+    arc->WriteUndo(state);
+    next->WriteUndo(state);
+
+    state->Init_Compteurs();
+    const vk::Ref<Objet_Dessin> first = state->Extract_Object();
+    const vk::Ref<Objet_Dessin> second = state->Extract_Object();
+    expectCurseursAuBout(*state);
+    ASSERT_TRUE(vk::isa<Objet_Arc>(first));
+    ASSERT_TRUE(vk::isa<Objet_Arc>(second));
+    EXPECT_FALSE(vk::cast<Objet_Arc>(first)->FlecheD);
+    arc->FlecheD = nullptr; // what the rebuilt arc holds in its place
+    expectMemeArc(*vk::cast<Objet_Arc>(first), *arc);
+    expectMemeArc(*vk::cast<Objet_Arc>(second), *next);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// A texture area comes back with its segment ends at full precision, its dash and its style,
+// and its record ends where the next one starts: an area without segments after it comes back
+// without segments.
+TEST_F(UndoData, TextureAreasComeBackIdentical)
+{
+    const vk::Ref<Objet_Texture> full
+        = zoneTexture({ 0.125, 20.5, -3.3, 7.0 }, { 5.0, -3.75, 1.0 / 3.0, 9.5 });
+    full->Ep_Trait = 0.35;
+    full->Ech_Obj = 20.0;
+    full->CLine = -1;
+    full->hexColorLine = QStringLiteral("&h00102030");
+    full->TrLine = 65;
+    full->isPointille = true;
+    full->SPointille = pointille({ 6.0, 2.0, 1.0, 2.0 });
+    full->isGrouped = true;
+    full->Num_Group = vk::Array<int64_t> { 4, 9 };
+    full->isLocked = true;
+    full->Num_Layer = 2;
+    const vk::Ref<Objet_Texture> empty = zoneTexture({}, {});
+    empty->CLine = 3;
+    empty->TrLine = 40;
+    for (const auto& area : { full, empty })
+        area->WriteUndo(state);
+
+    state->Init_Compteurs();
+    for (const auto& original : { full, empty }) {
+        const vk::Ref<Objet_Dessin> rebuilt = state->Extract_Object();
+        ASSERT_TRUE(vk::isa<Objet_Texture>(rebuilt));
+        const auto area = vk::cast<Objet_Texture>(rebuilt);
+        EXPECT_EQ(valeurs(area->Tabx), valeurs(original->Tabx));
+        EXPECT_EQ(valeurs(area->Taby), valeurs(original->Taby));
+        expectMemeStyleEtPartieCommune(*area, *original);
+    }
+    expectCurseursAuBout(*state);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
@@ -463,7 +473,7 @@ TEST_F(UndoData, TextureAreaSegmentsAreReadPairByPair)
         state->Ajoute_Double(v);
     state->Ajoute_Boolean(true);
     state->Ajoute_String(QStringLiteral("Name:\t6\t3"));
-    Objet_Undo_Essai().WriteUndo(state);
+    Objet_Essai().WriteUndo(state);
 
     state->Init_Compteurs();
     const auto area = vk::cast<Objet_Texture>(state->Extract_Object());
@@ -495,7 +505,7 @@ TEST_F(UndoData, UnknownTypeCodesAreRefusedBeforeAnythingElseIsRead)
 // class, rather than rebuilding something else or dropping the object.
 TEST_F(UndoData, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
 {
-    for (int64_t code : { 1, 2, 3, 4, 5, 6, 7, 9, 14, 15 }) {
+    for (int64_t code : { 2, 3, 4, 5, 6, 7, 9, 14, 15 }) {
         auto d = std::make_shared<Undo_Data>();
         d->Ajoute_Integer(code);
         try {
@@ -618,7 +628,7 @@ TEST_F(UndoData, CountsBeyondTheColumnsAreRefused)
         if (c.wholeRecord) {
             EXPECT_THROW(d->Extract_Object(), vk::OutOfBoundsException);
         } else {
-            auto object = vk::Ref<Objet_Undo_Essai>::make();
+            auto object = objetEssai();
             EXPECT_THROW(d->Lit_Partie_Commune(*object), vk::OutOfBoundsException);
         }
     }

@@ -1,20 +1,20 @@
 #include "platform/Exceptions.h"
 #include "platform/GraphicsPath.h"
 #include "platform/PdfKit.h"
+#include "platform/Picture.h"
+#include "support/PdfReadBack.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
-#include <QMap>
+#include <QImage>
 #include <QPointF>
-#include <QRegularExpression>
+#include <QRectF>
 #include <QSizeF>
 #include <QTemporaryDir>
-#include <QTransform>
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <csignal>
 #include <numbers>
 #include <ostream>
@@ -27,277 +27,12 @@ using vk::Graphics;
 using vk::GraphicsPath;
 using vk::PdfExtGState;
 using vk::PdfKit;
+using vktest::expectPdfColour;
+using vktest::PdfPageReading;
+using vktest::PdfPaint;
+using vktest::PdfReadBack;
 
 namespace {
-
-// ---- Reading a written PDF back as a reader sees it
-
-// What one painting operator of a page draws, with the graphics state in force.
-struct Paint {
-    QByteArray op; // S, f, B ...
-    QByteArray pathOps; // the construction operators of its path: "mlh", "mccccc" ...
-    std::vector<QPointF> points; // in the page's default space: origin bottom left, y upwards
-    double width = 1;
-    std::vector<double> dash;
-    double phase = 0;
-    int cap = 0;
-    int join = 0;
-    QColor stroke = Qt::black;
-    QColor fill = Qt::black;
-    double strokeAlpha = 1;
-    double fillAlpha = 1;
-};
-
-struct PageReading {
-    std::vector<Paint> paints;
-    int textShows = 0; // Tj and TJ operators
-};
-
-QList<QByteArray> contentTokens(const QByteArray& s)
-{
-    QList<QByteArray> tokens;
-    const auto delimiter
-        = [](char c) { return QByteArray("[]()<>/{}%").contains(c) || std::isspace(uchar(c)); };
-    qsizetype i = 0;
-    while (i < s.size()) {
-        const char c = s[i];
-        if (std::isspace(uchar(c))) {
-            ++i;
-        } else if (c == '%') {
-            while (i < s.size() && s[i] != '\n')
-                ++i;
-        } else if (c == '[' || c == ']' || c == '{' || c == '}') {
-            tokens.append(QByteArray(1, c));
-            ++i;
-        } else if (c == '(') {
-            qsizetype j = i + 1;
-            for (int depth = 1; j < s.size() && depth > 0; ++j) {
-                if (s[j] == '\\')
-                    ++j;
-                else if (s[j] == '(')
-                    ++depth;
-                else if (s[j] == ')')
-                    --depth;
-            }
-            tokens.append(s.mid(i, j - i));
-            i = j;
-        } else if (s.mid(i, 2) == "<<" || s.mid(i, 2) == ">>") {
-            tokens.append(s.mid(i, 2));
-            i += 2;
-        } else if (c == '<') {
-            const qsizetype j = s.indexOf('>', i);
-            tokens.append(s.mid(i, j + 1 - i));
-            i = j + 1;
-        } else {
-            qsizetype j = i + 1;
-            while (j < s.size() && !delimiter(s[j]))
-                ++j;
-            tokens.append(s.mid(i, j - i));
-            i = j;
-        }
-    }
-    return tokens;
-}
-
-bool isOperator(const QByteArray& token)
-{
-    const char c = token[0];
-    return std::isalpha(uchar(c)) || c == '\'' || c == '"';
-}
-
-class PdfReadBack {
-public:
-    explicit PdfReadBack(QByteArray bytes)
-        : mBytes(std::move(bytes))
-    {
-        static const QRegularExpression objectStart(QStringLiteral("(?m)^(\\d+) 0 obj\\b"));
-        const QString text = QString::fromLatin1(mBytes);
-        qsizetype pos = 0;
-        for (;;) {
-            const QRegularExpressionMatch match = objectStart.match(text, pos);
-            if (!match.hasMatch())
-                break;
-            const qsizetype start = match.capturedEnd();
-            qsizetype end = mBytes.indexOf("endobj", start);
-            const qsizetype stream = mBytes.indexOf("stream", start);
-            if (stream >= 0 && stream < end)
-                end = mBytes.indexOf("endobj", mBytes.indexOf("endstream", stream));
-            if (end < 0)
-                break;
-            mObjects.insert(match.captured(1).toInt(), mBytes.mid(start, end - start));
-            pos = end;
-        }
-        for (const QByteArray& body : mObjects) {
-            if (body.contains("/Type /Pages"))
-                mPages = references(arrayAfter(body, "/Kids"));
-        }
-    }
-
-    bool complete() const { return mBytes.startsWith("%PDF-") && mBytes.trimmed().endsWith("%%EOF"); }
-    int pageCount() const { return static_cast<int>(mPages.size()); }
-
-    QSizeF pageSize(int page) const
-    {
-        const QList<QByteArray> box = arrayAfter(pageObject(page), "/MediaBox").simplified().split(' ');
-        return box.size() == 4
-            ? QSizeF(box[2].toDouble() - box[0].toDouble(), box[3].toDouble() - box[1].toDouble())
-            : QSizeF();
-    }
-
-    bool usesFont(int page) const { return resources(page).contains("/Font <<\n/F"); }
-
-    // Runs the page's content through a small interpreter of the operators Qt writes.
-    PageReading read(int page) const
-    {
-        PageReading reading;
-        struct State {
-            QTransform ctm;
-            Paint style;
-        };
-        State state;
-        std::vector<State> saved;
-        Paint path;
-        QList<QByteArray> operands;
-        const auto number = [&](qsizetype i) { return operands.value(i).toDouble(); };
-        const auto colour = [&]() {
-            QList<double> values;
-            for (const QByteArray& operand : operands) {
-                bool ok = false;
-                const double value = operand.toDouble(&ok);
-                if (ok)
-                    values.append(value);
-            }
-            return values.size() == 3 ? QColor::fromRgbF(values[0], values[1], values[2]) : QColor();
-        };
-        const auto addPoints = [&](const char* op, int count) {
-            path.pathOps += op;
-            for (int i = 0; i < count; ++i)
-                path.points.push_back(state.ctm.map(QPointF(number(2 * i), number(2 * i + 1))));
-        };
-        for (const QByteArray& token : contentTokens(content(page))) {
-            if (!isOperator(token)) {
-                operands.append(token);
-                continue;
-            }
-            Paint& style = state.style;
-            if (token == "q") {
-                saved.push_back(state);
-            } else if (token == "Q" && !saved.empty()) {
-                state = saved.back();
-                saved.pop_back();
-            } else if (token == "cm") {
-                state.ctm = QTransform(number(0), number(1), number(2), number(3), number(4), number(5))
-                    * state.ctm;
-            } else if (token == "w") {
-                style.width = number(0);
-            } else if (token == "J") {
-                style.cap = static_cast<int>(number(0));
-            } else if (token == "j") {
-                style.join = static_cast<int>(number(0));
-            } else if (token == "d") {
-                style.dash.clear();
-                for (qsizetype i = 1; i < operands.size() && operands[i] != "]"; ++i)
-                    style.dash.push_back(number(i));
-                style.phase = operands.last().toDouble();
-            } else if (token == "RG" || token == "SC" || token == "SCN") {
-                style.stroke = colour();
-            } else if (token == "rg" || token == "sc" || token == "scn") {
-                style.fill = colour();
-            } else if (token == "gs") {
-                const QByteArray gs = extGState(page, operands.value(0).mid(1));
-                if (gs.contains("/CA "))
-                    style.strokeAlpha = between(gs, "/CA ", "\n").toDouble();
-                if (gs.contains("/ca "))
-                    style.fillAlpha = between(gs, "/ca ", "\n").toDouble();
-            } else if (token == "m") {
-                addPoints("m", 1);
-            } else if (token == "l") {
-                addPoints("l", 1);
-            } else if (token == "c") {
-                addPoints("c", 3);
-            } else if (token == "h") {
-                path.pathOps += "h";
-            } else if (token == "Tj" || token == "TJ") {
-                ++reading.textShows;
-            } else if (QByteArrayList { "S", "s", "f", "F", "f*", "B", "B*", "b", "b*", "n" }.contains(
-                           token)) {
-                Paint paint = style;
-                paint.op = token;
-                paint.pathOps = path.pathOps;
-                paint.points = path.points;
-                if (token != "n")
-                    reading.paints.push_back(paint);
-                path = Paint();
-            }
-            operands.clear();
-        }
-        return reading;
-    }
-
-private:
-    static QByteArray between(const QByteArray& text, const QByteArray& from, const QByteArray& to)
-    {
-        const qsizetype start = text.indexOf(from);
-        if (start < 0)
-            return {};
-        const qsizetype begin = start + from.size();
-        const qsizetype end = text.indexOf(to, begin);
-        return text.mid(begin, end < 0 ? -1 : end - begin);
-    }
-
-    // The inside of the array that follows the key.
-    static QByteArray arrayAfter(const QByteArray& text, const QByteArray& key)
-    {
-        const qsizetype at = text.indexOf(key);
-        return at < 0 ? QByteArray() : between(text.mid(at + key.size()), "[", "]");
-    }
-
-    static QList<int> references(const QByteArray& text)
-    {
-        QList<int> numbers;
-        static const QRegularExpression reference(QStringLiteral("(\\d+) 0 R"));
-        for (const auto& match : reference.globalMatch(QString::fromLatin1(text)))
-            numbers.append(match.captured(1).toInt());
-        return numbers;
-    }
-
-    QByteArray pageObject(int page) const { return mObjects.value(mPages.value(page)); }
-
-    QByteArray resources(int page) const
-    {
-        const QList<int> ref = references(between(pageObject(page), "/Resources", "\n"));
-        return ref.isEmpty() ? QByteArray() : mObjects.value(ref[0]);
-    }
-
-    QByteArray extGState(int page, const QByteArray& name) const
-    {
-        const QList<int> ref = references(between(resources(page), "/" + name + " ", "\n"));
-        return ref.isEmpty() ? QByteArray() : mObjects.value(ref[0]);
-    }
-
-    QByteArray content(int page) const
-    {
-        const QList<int> ref = references(between(pageObject(page), "/Contents", "\n"));
-        const QByteArray body = ref.isEmpty() ? QByteArray() : mObjects.value(ref[0]);
-        qsizetype begin = body.indexOf("stream");
-        if (begin < 0)
-            return {};
-        begin += body[begin + 6] == '\r' ? 8 : 7;
-        const QByteArray data = body.mid(begin, body.lastIndexOf("endstream") - begin);
-        if (!body.contains("/FlateDecode"))
-            return data;
-        // qUncompress reads zlib data behind a 4-byte size hint.
-        const quint32 hint = static_cast<quint32>(data.size()) * 8 + 1024;
-        QByteArray prefixed(4, '\0');
-        for (int i = 0; i < 4; ++i)
-            prefixed[i] = static_cast<char>(hint >> (24 - 8 * i));
-        return qUncompress(prefixed + data);
-    }
-
-    QByteArray mBytes;
-    QMap<int, QByteArray> mObjects;
-    QList<int> mPages;
-};
 
 QByteArray readAll(const QString& path)
 {
@@ -339,13 +74,6 @@ PdfReadBack onePage(Steps&& steps, PdfKit::PageCoords coords = PdfKit::PageCoord
     return PdfReadBack(kit.GetBuffer());
 }
 
-void expectColour(const QColor& actual, int r, int g, int b)
-{
-    EXPECT_NEAR(actual.redF(), r / 255.0, 0.002);
-    EXPECT_NEAR(actual.greenF(), g / 255.0, 0.002);
-    EXPECT_NEAR(actual.blueF(), b / 255.0, 0.002);
-}
-
 // ---- Documents and pages
 
 TEST(PdfKitTest, WritesAFileOfPagesEachWithItsSizeAndADefaultState)
@@ -383,17 +111,17 @@ TEST(PdfKitTest, WritesAFileOfPagesEachWithItsSizeAndADefaultState)
     EXPECT_EQ(pdf.pageSize(0), QSizeF(300, 200));
     EXPECT_EQ(pdf.pageSize(1), QSizeF(400, 500)) << "sizes are whole points";
 
-    const PageReading first = pdf.read(0);
+    const PdfPageReading first = pdf.read(0);
     ASSERT_EQ(first.paints.size(), 1u);
     EXPECT_EQ(first.paints[0].width, 4);
-    expectColour(first.paints[0].stroke, 255, 0, 0);
+    expectPdfColour(first.paints[0].stroke, 255, 0, 0);
 
-    const PageReading second = pdf.read(1);
+    const PdfPageReading second = pdf.read(1);
     ASSERT_EQ(second.paints.size(), 1u);
-    const Paint& line = second.paints[0];
+    const PdfPaint& line = second.paints[0];
     EXPECT_EQ(line.width, 1);
     EXPECT_TRUE(line.dash.empty());
-    expectColour(line.stroke, 0, 0, 0);
+    expectPdfColour(line.stroke, 0, 0, 0);
     ASSERT_EQ(line.points.size(), 2u);
     EXPECT_EQ(line.points[0], QPointF(10, 480)) << "top-down coordinates on the taller page";
 }
@@ -408,7 +136,7 @@ TEST(PdfKitTest, PageCoordinatesChooseWhereTheOriginLies)
                 kit.StrokePath();
             },
             coords);
-        const PageReading page = pdf.read(0);
+        const PdfPageReading page = pdf.read(0);
         return page.paints.empty() || page.paints[0].points.empty() ? QPointF(-1, -1)
                                                                     : page.paints[0].points[0];
     };
@@ -438,16 +166,16 @@ TEST(PdfKitTest, StrokesADashedLineWithItsWidthColourAndCap)
         kit.LineTo(100, 50);
         kit.StrokePath();
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_EQ(page.paints.size(), 2u);
-    const Paint& dashed = page.paints[0];
+    const PdfPaint& dashed = page.paints[0];
     EXPECT_EQ(dashed.op, "S") << "a stroke, not an outline filled";
     EXPECT_EQ(dashed.width, 2);
     EXPECT_EQ(dashed.dash, (std::vector<double> { 4, 4, 1, 3 }));
     EXPECT_EQ(dashed.phase, 1);
     EXPECT_EQ(dashed.cap, 1);
     EXPECT_EQ(dashed.join, 2);
-    expectColour(dashed.stroke, 255, 0, 0);
+    expectPdfColour(dashed.stroke, 255, 0, 0);
     EXPECT_EQ(dashed.strokeAlpha, 1) << "the colour's own alpha is not used";
     EXPECT_EQ(dashed.points, (std::vector<QPointF> { { 10, 180 }, { 100, 180 } }));
     EXPECT_TRUE(page.paints[1].dash.empty());
@@ -479,7 +207,7 @@ TEST_P(PdfKitDashTest, DashTextBecomesThePdfDashArrayWhateverTheWidth)
         kit.LineTo(100, 20);
         kit.StrokePath();
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_EQ(page.paints.size(), 1u);
     ASSERT_EQ(page.paints[0].dash.size(), c.dash.size());
     for (size_t i = 0; i < c.dash.size(); ++i)
@@ -511,7 +239,7 @@ TEST(PdfKitTest, RefusesTextsThatAreNoDashPatternAndKeepsTheLastOne)
         kit.LineTo(100, 20);
         kit.StrokePath();
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_EQ(page.paints.size(), 1u);
     EXPECT_EQ(page.paints[0].dash, (std::vector<double> { 3, 1 }));
     EXPECT_EQ(page.paints[0].width, 1);
@@ -532,11 +260,11 @@ TEST(PdfKitTest, RestoreGraphicStateBringsBackTheSavedState)
         kit.LineTo(100, 20);
         kit.StrokePath();
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_EQ(page.paints.size(), 1u);
     EXPECT_EQ(page.paints[0].op, "S");
     EXPECT_EQ(page.paints[0].width, 2);
-    expectColour(page.paints[0].stroke, 0, 128, 0);
+    expectPdfColour(page.paints[0].stroke, 0, 128, 0);
     EXPECT_EQ(page.paints[0].strokeAlpha, 1);
 }
 
@@ -572,11 +300,11 @@ TEST(PdfKitTest, FillsWithTheAlphasOfTheCurrentExtGState)
         kit.LineTo(250, 60);
         kit.CloseAndFillStrokePath();
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_EQ(page.paints.size(), 3u);
     EXPECT_EQ(page.paints[0].op, "f") << "the nonzero winding rule";
     EXPECT_TRUE(page.paints[0].pathOps.endsWith('h'));
-    expectColour(page.paints[0].fill, 0, 0, 255);
+    expectPdfColour(page.paints[0].fill, 0, 0, 255);
     EXPECT_NEAR(page.paints[0].fillAlpha, 0.25, 0.003);
     EXPECT_NEAR(page.paints[1].fillAlpha, 0.25, 0.003);
     EXPECT_EQ(page.paints[2].op, "B");
@@ -593,10 +321,10 @@ TEST(PdfKitTest, AStrokeAlphaMakesTheStrokeTranslucent)
         kit.LineTo(100, 20);
         kit.StrokePath();
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_FALSE(page.paints.empty());
     // The writer may stroke it, or fill its outline: either way at half opacity.
-    const Paint& stroke = page.paints[0];
+    const PdfPaint& stroke = page.paints[0];
     EXPECT_NEAR(stroke.op == "S" ? stroke.strokeAlpha : stroke.fillAlpha, 0.5, 0.003);
 }
 
@@ -626,21 +354,49 @@ TEST(PdfKitTest, PageGraphicsAndPathVerbsDrawOnOnePageInCallOrder)
         g.SetFontSize(12);
         g.DrawText(QStringLiteral("Vorkanda"), 20, 150);
     });
-    const PageReading page = pdf.read(0);
+    const PdfPageReading page = pdf.read(0);
     ASSERT_EQ(page.paints.size(), 4u);
-    expectColour(page.paints[0].stroke, 0, 0, 255);
+    expectPdfColour(page.paints[0].stroke, 0, 0, 255);
     EXPECT_EQ(page.paints[0].width, 3);
-    expectColour(page.paints[1].stroke, 255, 0, 0);
+    expectPdfColour(page.paints[1].stroke, 255, 0, 0);
     EXPECT_EQ(page.paints[1].width, 1);
     EXPECT_EQ(page.paints[1].points[0], QPointF(10, 180));
     // The page graphics sets its own pen again after the kit's stroke.
-    expectColour(page.paints[2].stroke, 0, 0, 255);
+    expectPdfColour(page.paints[2].stroke, 0, 0, 255);
     EXPECT_EQ(page.paints[2].width, 3);
     EXPECT_EQ(page.paints[2].points[0], QPointF(110, 170));
     EXPECT_EQ(page.paints[3].pathOps.count('c'), page.paints[3].pathOps.size() - 1) << "arcs as Béziers";
     EXPECT_GE(page.paints[3].pathOps.size(), 2);
-    EXPECT_GE(page.textShows, 1);
+    EXPECT_GE(page.texts.size(), 1u);
     EXPECT_TRUE(pdf.usesFont(0));
+    // Text stays text, on its baseline, in the drawing colour.
+    EXPECT_EQ(page.text(), QStringLiteral("Vorkanda"));
+    EXPECT_EQ(page.texts[0].size, 12);
+    EXPECT_NEAR(page.texts[0].origin.x(), 20, 0.01);
+    EXPECT_NEAR(page.texts[0].origin.y(), 50, 0.01);
+    expectPdfColour(page.texts[0].fill, 0, 0, 255);
+}
+
+TEST(PdfKitTest, PicturesLandInTheirBoxAndThePageClipAppliesToThePathVerbs)
+{
+    const PdfReadBack pdf = onePage([](PdfKit& kit) {
+        Graphics& g = kit.PageGraphics();
+        QImage image(4, 3, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        g.DrawPicture(vk::Picture(image), 30, 40, 40, 30);
+        g.ClipToRect(10, 10, 50, 50);
+        kit.MoveTo(0, 0);
+        kit.LineTo(100, 100);
+        kit.StrokePath();
+    });
+    const PdfPageReading page = pdf.read(0);
+    ASSERT_EQ(page.images.size(), 1u);
+    EXPECT_EQ(page.images[0].bounds, QRectF(30, 130, 40, 30)) << "scaled to the box, top-down";
+    EXPECT_EQ(page.images[0].pixelWidth, 4);
+    EXPECT_EQ(page.images[0].pixelHeight, 3);
+    EXPECT_EQ(page.images[0].clips, 0);
+    ASSERT_EQ(page.paints.size(), 1u);
+    EXPECT_GE(page.paints[0].clips, 1);
 }
 
 TEST(PdfKitTest, EveryPageHasAFreshPageGraphics)
@@ -661,7 +417,7 @@ TEST(PdfKitTest, EveryPageHasAFreshPageGraphics)
 
     const PdfReadBack pdf(kit.GetBuffer());
     ASSERT_EQ(pdf.pageCount(), 2);
-    const PageReading page = pdf.read(1);
+    const PdfPageReading page = pdf.read(1);
     ASSERT_EQ(page.paints.size(), 1u);
     EXPECT_EQ(page.paints[0].points[0], QPointF(10, 190));
 }

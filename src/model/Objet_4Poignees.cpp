@@ -1,0 +1,199 @@
+// The rotated box model: its corners, bounds, copy, rotation, mirrors and colour setters.
+
+#include "model/Objet_4Poignees.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+// The half-diagonal's direction of a box of zero width, as the corner computation has always
+// written the quarter turn; drawings stored so far have their corners from it.
+constexpr double Quart_Tour_Sommets = 1.5707963267949;
+
+// After exchanging a pair of defining points, the handle that named one of them names the other.
+void Echange_Indice(int64_t& indice)
+{
+    if (indice == 0)
+        indice = 1;
+    else if (indice == 1)
+        indice = 0;
+}
+
+} // namespace
+
+void Calcul_Sommets_Boite(double x0, double y0, double x1, double y1, double angleDegres,
+    vk::Array<double>& X, vk::Array<double>& Y)
+{
+    X.ResizeTo(-1);
+    Y.ResizeTo(-1);
+    const auto ajoute = [&](double x, double y) {
+        X.Append(x);
+        Y.Append(y);
+    };
+
+    if (angleDegres == 0.0) {
+        // Unturned, the half-diagonals land on the defining coordinates: taken as they are, the
+        // corners and the bounds carry no rounding.
+        const double gauche = std::min(x0, x1);
+        const double droite = std::max(x0, x1);
+        const double haut = std::min(y0, y1);
+        const double bas = std::max(y0, y1);
+        ajoute(gauche, haut);
+        ajoute(droite, haut);
+        ajoute(droite, bas);
+        ajoute(gauche, bas);
+    } else {
+        // Each corner lies a half-diagonal r from the centre, in the direction of the
+        // half-diagonal in the box's frame (±t, π ± t) turned by the angle.
+        const double demiW = std::abs(x0 - x1) / 2.0;
+        const double demiH = std::abs(y0 - y1) / 2.0;
+        const double r = std::sqrt(demiW * demiW + demiH * demiH);
+        const double xc = (x0 + x1) / 2.0;
+        const double yc = (y0 + y1) / 2.0;
+        const double t = demiW != 0.0 ? std::atan(demiH / demiW) : Quart_Tour_Sommets;
+        const double a = angleDegres / Geometrie::Degres_Par_Radian;
+        const double pi = Geometrie::Pi;
+        for (const double phi : { pi + t + a, a - t, a + t, pi - t + a })
+            ajoute(xc + r * std::cos(phi), yc + r * std::sin(phi));
+    }
+    const double xPremier = X(0);
+    const double yPremier = Y(0);
+    ajoute(xPremier, yPremier);
+}
+
+double Replie_Angle_Boite(double degres)
+{
+    // Whole turns come off until the angle lies within [-360, 360]; an angle that is already
+    // there, 360 and -360 included, stays. fmod is exact, so the result is what subtracting
+    // turn after turn would give without its rounding and without its time.
+    if (!std::isfinite(degres) || (degres <= 360.0 && degres >= -360.0))
+        return degres;
+    const double reste = std::fmod(degres, 360.0);
+    if (degres > 0.0)
+        return reste == 0.0 ? 360.0 : reste;
+    return reste == 0.0 ? -360.0 : reste;
+}
+
+void Objet_4Poignees::Calcul_Sommets()
+{
+    Calcul_Sommets_Boite(
+        LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), angle, LocalPointsX, LocalPointsY);
+}
+
+void Objet_4Poignees::Min_Max()
+{
+    // An unturned box's handle names defining points: when the pair is exchanged, the handle
+    // follows its point, so that a drag crossing the opposite side keeps the same corner.
+    if (LPointsX(0) > LPointsX(1)) {
+        std::swap(LPointsX(0), LPointsX(1));
+        if (angle == 0.0)
+            Echange_Indice(x_modif);
+    }
+    if (LPointsY(0) > LPointsY(1)) {
+        std::swap(LPointsY(0), LPointsY(1));
+        if (angle == 0.0)
+            Echange_Indice(y_modif);
+    }
+
+    Calcul_Sommets();
+
+    Min_x = Max_x = LocalPointsX(0);
+    Min_y = Max_y = LocalPointsY(0);
+    // The last entry repeats the first corner.
+    for (int64_t i = 1; i <= LocalPointsX.LastIndex() - 1; ++i) {
+        Min_x = std::min(Min_x, LocalPointsX(i));
+        Max_x = std::max(Max_x, LocalPointsX(i));
+        Min_y = std::min(Min_y, LocalPointsY(i));
+        Max_y = std::max(Max_y, LocalPointsY(i));
+    }
+
+    if (angle != 0.0)
+        angle = Replie_Angle_Boite(angle);
+}
+
+void Objet_4Poignees::Constructor(const vk::Ref<Objet_Dessin>& source)
+{
+    VK_TRY
+    {
+        Objet_Dessin::Constructor(source);
+        // The corner cache is not copied: the copy by kind runs Min_Max right after this.
+        if (const auto box = std::dynamic_pointer_cast<Objet_4Poignees>(source.shared()))
+            angle = box->angle;
+    }
+    VK_CATCH("Objet_4Poignees:Constructor")
+}
+
+void Objet_4Poignees::MirrorH(double x)
+{
+    if (Refuse_Si_Verrouille())
+        return;
+    Objet_Dessin::MirrorH(x);
+    // A mirrored unturned box gets 360, not 0: from then on it counts as turned.
+    angle = 360.0 - angle;
+    Min_Max();
+}
+
+void Objet_4Poignees::MirrorV(double y)
+{
+    if (Refuse_Si_Verrouille())
+        return;
+    Objet_Dessin::MirrorV(y);
+    angle = 360.0 - angle;
+    Min_Max();
+}
+
+void Objet_4Poignees::Rotate(double cx, double cy, double a)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        // The box keeps its width and height; its centre turns about (cx, cy).
+        const double w = std::abs(LPointsX(0) - LPointsX(1));
+        const double h = std::abs(LPointsY(0) - LPointsY(1));
+        Geometrie::Rotate_Point(
+            cx, cy, (LPointsX(0) + LPointsX(1)) / 2.0, (LPointsY(0) + LPointsY(1)) / 2.0, a);
+        const double px = Geometrie::X_Inter1;
+        const double py = Geometrie::Y_Inter1;
+        LPointsX(0) = px - w / 2.0;
+        LPointsY(0) = py - h / 2.0;
+        LPointsX(1) = w / 2.0 + px;
+        LPointsY(1) = h / 2.0 + py;
+        angle = a * Geometrie::Degres_Par_Radian + angle;
+        Min_Max();
+    }
+    VK_CATCH("Objet_4Poignees:Rotate")
+}
+
+void Objet_4Poignees::ACFond(int64_t colour)
+{
+    CFond = colour;
+}
+
+void Objet_4Poignees::ACLine(int64_t colour)
+{
+    CLine = colour;
+}
+
+vk::Array<QPointF> Objet_4Poignees::Contour() const
+{
+    vk::Array<QPointF> points;
+    if (Est_Tourne()) {
+        for (int64_t i = 0; i <= 4; ++i)
+            points.Append(Sommet(i));
+    } else {
+        const double x0 = LPointsX(0);
+        const double y0 = LPointsY(0);
+        const double x1 = LPointsX(1);
+        const double y1 = LPointsY(1);
+        points = vk::Array<QPointF> { { x0, y0 }, { x1, y0 }, { x1, y1 }, { x0, y1 }, { x0, y0 } };
+    }
+    return points;
+}

@@ -1,0 +1,413 @@
+// The rotated box in the palettes: its hatch or texture in the attributes palette, its corners
+// or centre, size, angle, perimeter and area in the edit palette, and the values typed there
+// read back into the box. The rectangle, the rounded rectangle, the oval and the picture all
+// use these bodies; what differs between them goes by the type code.
+
+#include "model/Objet_4Poignees.h"
+
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_RRect.h"
+#include "model/Palette_Affichage.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Layout codes of rows 1 to 4: an oval's, and everybody else's (the rectangle's).
+constexpr int64_t Disposition_Oval = Code_Objet::Oval;
+constexpr int64_t Disposition_Rect = Code_Objet::Rect;
+
+// Width and height of an oval that count as equal: the oval is then a circle.
+constexpr double Tolerance_Cercle = 0.001;
+
+// Captions and entry fields of rows 5 to 11, written at every display.
+void Legende_Lignes_Tailles(Edit_Palette& palette, int64_t kind)
+{
+    palette.Label5.Text = QStringLiteral("w =");
+    palette.Label6.Text = QStringLiteral("h =");
+    palette.EditField5.Visible = true;
+    palette.EditField6.Visible = true;
+    palette.EditField10.Visible = false;
+    palette.Label20.Text.clear();
+    palette.Label21.Text.clear();
+    palette.Label24.Text.clear();
+    palette.EditField9.Visible = false;
+    // Row 9 holds only the rounded rectangle's angle and the circle's diameter: emptied here so
+    // that no value of an earlier object stays beside an empty caption.
+    palette.Label17.Text.clear();
+    palette.Label7.Text = QStringLiteral("A =");
+    // The angle is read back from row 7 for every kind but the rounded rectangle (the picture
+    // included), so its field is shown.
+    palette.EditField7.Visible = true;
+
+    if (kind == Code_Objet::Picture) {
+        palette.Label18.Text.clear();
+        palette.Label26.Text.clear();
+        palette.Label25.Text.clear();
+        palette.Label27.Text.clear();
+        return;
+    }
+    palette.Label25.Text = QStringLiteral("S =");
+    palette.Label27.Text = QStringLiteral("P =");
+    if (kind == Code_Objet::RRect) {
+        palette.Label7.Text = QStringLiteral("rw =");
+        palette.Label20.Text = QStringLiteral("rh =");
+        palette.Label24.Text = QStringLiteral("A =");
+        palette.EditField9.Visible = true;
+        palette.EditField10.Visible = true;
+    } else if (kind == Code_Objet::Oval) {
+        palette.Label20.Text = QStringLiteral("R =");
+        palette.Label24.Text = QStringLiteral("D =");
+        palette.EditField9.Visible = true;
+        palette.EditField10.Visible = true;
+    }
+}
+
+// The box's shape as the read-back works on it: the defining points, written at once, and the
+// working values taken on entry.
+class Lecture_Boite {
+    Objet_4Poignees& mBox;
+
+public:
+    explicit Lecture_Boite(Objet_4Poignees& box)
+        : mBox(box)
+        , W(box.LPointsX(1) - box.LPointsX(0))
+        , H(box.LPointsY(1) - box.LPointsY(0))
+        , XC((box.LPointsX(0) + box.LPointsX(1)) / 2.0)
+        , YC((box.LPointsY(0) + box.LPointsY(1)) / 2.0)
+        , Wn(W)
+        , Hn(H)
+    {
+        if (box.Est_Tourne()) {
+            C0x = box.LocalPointsX(0);
+            C0y = box.LocalPointsY(0);
+            C2x = box.LocalPointsX(2);
+            C2y = box.LocalPointsY(2);
+        }
+    }
+
+    double& X0() { return mBox.LPointsX(0); }
+    double& Y0() { return mBox.LPointsY(0); }
+    double& X1() { return mBox.LPointsX(1); }
+    double& Y1() { return mBox.LPointsY(1); }
+
+    // Centre mode: the centre moves to (xc, yc) as typed, the size stays.
+    void Deplace_Centre_X(double xc)
+    {
+        X0() += xc - XC;
+        X1() += xc - XC;
+        XC = xc;
+    }
+    void Deplace_Centre_Y(double yc)
+    {
+        Y0() += yc - YC;
+        Y1() += yc - YC;
+        YC = yc;
+    }
+
+    // The turned box whose corners 0 and 2 are the two copies, keeping its angle: the diagonal,
+    // seen in the box's own frame, gives the width and the height. `signe` keeps their signs
+    // (corner 0 typed past corner 2 crosses the defining points until Min_Max orders them).
+    void Refait_Depuis_Coins(bool signe)
+    {
+        const double d = Geometrie::Distance(C0x, C0y, C2x, C2y);
+        const double phi
+            = Geometrie::Angle2Pt(C0x, C0y, C2x, C2y) - mBox.angle / Geometrie::Degres_Par_Radian;
+        double w = d * std::cos(phi);
+        double h = d * std::sin(phi);
+        if (!signe) {
+            w = std::abs(w);
+            h = std::abs(h);
+        }
+        Place_Autour((C0x + C2x) / 2.0, (C0y + C2y) / 2.0, w, h);
+    }
+
+    // The turned box resized to Wn by Hn with corner 0 in place: corner 2 moves along the box's
+    // own axes.
+    void Refait_Taille()
+    {
+        const double theta = mBox.angle / Geometrie::Degres_Par_Radian;
+        const double dW = Wn - W;
+        const double dH = Hn - H;
+        C2x += dW * std::cos(theta) - dH * std::sin(theta);
+        C2y += dW * std::sin(theta) + dH * std::cos(theta);
+        Place_Autour((C0x + C2x) / 2.0, (C0y + C2y) / 2.0, Wn, Hn);
+    }
+
+    // A circle of diameter d about the centre (centre mode) or from the first defining point.
+    void Cercle(double d, bool centre)
+    {
+        if (centre) {
+            Place_Autour(XC, YC, d, d);
+        } else {
+            X1() = X0() + d;
+            Y1() = Y0() + d;
+        }
+    }
+
+    // Whether the box, as it was on entry, is a circle.
+    bool Cercle_A_L_Entree() const { return std::abs(std::abs(W) - std::abs(H)) < Tolerance_Cercle; }
+
+    // Working values: the size and centre on entry, the copies of corners 0 and 2 of a turned
+    // box, and the size for the rebuild of a turned box.
+    const double W;
+    const double H;
+    double XC;
+    double YC;
+    double C0x = 0.0;
+    double C0y = 0.0;
+    double C2x = 0.0;
+    double C2y = 0.0;
+    double Wn;
+    double Hn;
+
+private:
+    void Place_Autour(double cx, double cy, double w, double h)
+    {
+        X0() = cx - w / 2.0;
+        Y0() = cy - h / 2.0;
+        X1() = cx + w / 2.0;
+        Y1() = cy + h / 2.0;
+    }
+};
+
+// The angle typed into `text`, applied as the user sees it: with the Y axis pointing up the
+// angle is shown and typed as 360 - angle. An entry that means nothing leaves the angle alone.
+void Lit_Angle(double& angle, const QString& text, bool invertedY)
+{
+    if (text.isEmpty())
+        return;
+    const double shown = invertedY ? Palette_Affichage::Angle_Axe_Inverse(angle) : angle;
+    const std::optional<double> typed = Palette_Affichage::Evalue_Angle(shown, text);
+    if (!typed)
+        return;
+    angle = invertedY ? 360.0 - *typed : *typed;
+}
+
+} // namespace
+
+void Objet_4Poignees::Affiche_Attributs()
+{
+    // The palette passes changes to the drawing again however this ends.
+    const Palette_Affichage::Garde_Affiche_Attributs garde;
+    VK_TRY
+    {
+        Objet_Dessin::Affiche_Attributs();
+        // The base part leaves the palette without arrow heads: a box has none.
+        Palette_Affichage::Montre_Hachure_Texture(*this);
+    }
+    VK_CATCH("Objet_4Poignees:Affiche_Attributs")
+}
+
+// The tag names the rectangle: the display of every box kind has always been logged under it.
+// After an error the box still answers its scale, which the drawing window makes the drawing's
+// scale: a 0 there would divide every value shown and typed afterwards.
+double Objet_4Poignees::Affiche_Donnees(
+    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+{
+    VK_TRY
+    {
+        Edit_Palette& palette = *Module1::Palette_Edit;
+        palette.EditField8.Text = vk::Str(Ech_Obj);
+        double s = 0.0;
+        double f = 0.0;
+        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+        const double k = s * f;
+
+        // The first and the opposite corner: the bounding box of an unturned box, corners 0 and
+        // 2 of a turned one.
+        const bool tourne = Est_Tourne();
+        const double xa = tourne ? LocalPointsX(0) : Min_x;
+        const double ya = tourne ? LocalPointsY(0) : Min_y;
+        const double xb = tourne ? LocalPointsX(2) : Max_x;
+        const double yb = tourne ? LocalPointsY(2) : Max_y;
+        const double sensY = invertedY ? -1.0 : 1.0;
+        const double x1 = (xa - originX) * k;
+        const double x3 = (xb - originX) * k;
+        const double y1 = sensY * (ya - originY) * k;
+        const double y3 = sensY * (yb - originY) * k;
+        const double w = std::abs(LPointsX(1) - LPointsX(0)) * k;
+        const double h = std::abs(LPointsY(1) - LPointsY(0)) * k;
+        const double perimetre = Perimetre_Objet(s) * f;
+        const double surface = Surface_Objet(s);
+
+        const int64_t kind = Return_type();
+        // A picture is shown by its corners only, and the palette stays in corner mode after it.
+        if (kind == Code_Objet::Picture)
+            Module1::Fl_Edit_Centre = false;
+        palette.UpDownArrows1.Visible = false;
+        const int64_t disposition = kind == Code_Objet::Oval ? Disposition_Oval : Disposition_Rect;
+        const bool cercle = kind == Code_Objet::Oval && is_Circle();
+        if (Palette_Affichage::Lignes_Points_A_Refaire(palette, disposition))
+            Palette_Affichage::Refait_Lignes_Points(
+                palette, disposition, QStringLiteral("x3 ="), QStringLiteral("y3 ="));
+        Legende_Lignes_Tailles(palette, kind);
+
+        const Palette_Affichage::Textes_Unite textes(unit, decimals);
+        if (textes.Connue()) {
+            if (Module1::Fl_Edit_Centre) {
+                palette.Label8.Text = textes.Longueur((x1 + x3) / 2.0);
+                palette.Label9.Text = textes.Longueur((y1 + y3) / 2.0);
+            } else {
+                palette.Label8.Text = textes.Longueur(x1);
+                palette.Label9.Text = textes.Longueur(y1);
+                palette.Label10.Text = textes.Longueur(x3);
+                palette.Label11.Text = textes.Longueur(y3);
+            }
+            palette.Label12.Text = textes.Longueur(w);
+            palette.Label13.Text = textes.Longueur(h);
+            if (kind != Code_Objet::Picture) {
+                palette.Label26.Text = textes.Longueur(perimetre);
+                palette.Label18.Text = textes.Surface(surface, f);
+            }
+            if (cercle) {
+                palette.Label21.Text = textes.Longueur(w / 2.0);
+                palette.Label17.Text = palette.Label13.Text;
+            }
+        }
+
+        const QString texteAngle
+            = Module1::rtoa(Palette_Affichage::Angle_Unite(angle, angleUnit), decimals, false);
+        if (kind == Code_Objet::RRect)
+            palette.Label17.Text = texteAngle;
+        else
+            palette.Label14.Text = texteAngle;
+
+        palette.Update_Date_Layer(Num_Layer);
+        return Ech_Obj;
+    }
+    VK_CATCH("Objet_Rect:Affiche_Donnees", Ech_Obj)
+}
+
+// The fields are applied in a fixed order, each one only when it holds text, and each writes
+// the defining points at once for the next to see. Whether the box is turned is decided by the
+// angle on entry, even when an angle is typed too. The corners, bounds and outline are left
+// stale: the caller runs Min_Max right after.
+void Objet_4Poignees::Lit_Data_EditPalet(
+    double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
+{
+    VK_TRY
+    {
+        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
+        const auto evalue = [&](double current, const QString& text, double origin) -> std::optional<double> {
+            if (text.isEmpty())
+                return std::nullopt;
+            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
+        };
+        const bool centre = Module1::Fl_Edit_Centre;
+        const bool tourne = Est_Tourne();
+        const int64_t kind = Return_type();
+        Objet_RRect* const arrondi = dynamic_cast<Objet_RRect*>(this);
+        const bool oval = kind == Code_Objet::Oval;
+
+        Lecture_Boite b(*this);
+        bool aRefaire = false;
+        const QString texteY1 = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
+        const QString texteY3 = Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY);
+
+        // The reference point: the centre, the first defining point, or corner 0.
+        if (centre) {
+            if (const auto v = evalue(b.XC, palette.EditField1.Text, originX))
+                b.Deplace_Centre_X(*v);
+            if (const auto v = evalue(b.YC, texteY1, originY))
+                b.Deplace_Centre_Y(*v);
+        } else if (!tourne) {
+            if (const auto v = evalue(b.X0(), palette.EditField1.Text, originX))
+                b.X0() = *v;
+            if (const auto v = evalue(b.Y0(), texteY1, originY))
+                b.Y0() = *v;
+        } else {
+            if (const auto v = evalue(b.C0x, palette.EditField1.Text, originX)) {
+                b.C0x = *v;
+                aRefaire = true;
+            }
+            if (const auto v = evalue(b.C0y, texteY1, originY)) {
+                b.C0y = *v;
+                aRefaire = true;
+            }
+            if (aRefaire)
+                b.Refait_Depuis_Coins(true);
+            aRefaire = false;
+        }
+
+        // The opposite corner, in corner mode only.
+        if (!centre && !tourne) {
+            if (const auto v = evalue(b.X1(), palette.EditField3.Text, originX))
+                b.X1() = *v;
+            if (const auto v = evalue(b.Y1(), texteY3, originY))
+                b.Y1() = *v;
+        } else if (!centre) {
+            if (const auto v = evalue(b.C2x, palette.EditField3.Text, originX)) {
+                b.C2x = *v;
+                aRefaire = true;
+            }
+            if (const auto v = evalue(b.C2y, texteY3, originY)) {
+                b.C2y = *v;
+                aRefaire = true;
+            }
+            if (aRefaire)
+                b.Refait_Depuis_Coins(false);
+            aRefaire = false;
+        }
+
+        // Width and height: about the centre, from the first defining point, or from corner 0
+        // of a turned box.
+        if (const auto w = evalue(b.W, palette.EditField5.Text, 0.0)) {
+            if (centre) {
+                b.X0() -= (*w - b.W) / 2.0;
+                b.X1() += (*w - b.W) / 2.0;
+            } else if (!tourne) {
+                b.X1() = b.X0() + *w;
+            } else {
+                b.Wn = *w;
+                aRefaire = true;
+            }
+        }
+        if (const auto h = evalue(b.H, palette.EditField6.Text, 0.0)) {
+            if (centre) {
+                b.Y0() -= (*h - b.H) / 2.0;
+                b.Y1() += (*h - b.H) / 2.0;
+            } else if (!tourne) {
+                b.Y1() = b.Y0() + *h;
+            } else {
+                b.Hn = *h;
+                aRefaire = true;
+            }
+        }
+        if (aRefaire)
+            b.Refait_Taille();
+
+        // Row 7: the rounded rectangle's corner radius along the width, every other kind's angle.
+        if (arrondi) {
+            if (const auto r = evalue(arrondi->Diam1 / 2.0, palette.EditField7.Text, 0.0))
+                arrondi->Diam1 = 2.0 * *r;
+        } else {
+            Lit_Angle(angle, palette.EditField7.Text, invertedY);
+        }
+
+        // Rows 8 and 9: the rounded rectangle's other corner radius and its angle; the radius and
+        // diameter that make an oval a circle (starting from 0 when it is not one yet).
+        if (arrondi) {
+            if (const auto r = evalue(arrondi->Diam2 / 2.0, palette.EditField9.Text, 0.0))
+                arrondi->Diam2 = 2.0 * *r;
+            Lit_Angle(angle, palette.EditField10.Text, invertedY);
+        } else if (oval) {
+            const bool cercle = b.Cercle_A_L_Entree();
+            if (const auto r = evalue(cercle ? std::abs(b.W) / 2.0 : 0.0, palette.EditField9.Text, 0.0))
+                b.Cercle(2.0 * *r, centre);
+            if (const auto d = evalue(cercle ? std::abs(b.W) : 0.0, palette.EditField10.Text, 0.0))
+                b.Cercle(*d, centre);
+        }
+
+        if (const auto echelle = Palette_Affichage::Echelle_Tapee(palette))
+            Ech_Obj = *echelle;
+    }
+    VK_CATCH("Objet_4Poignees:Lit_Data_EditPalet")
+}

@@ -1,0 +1,209 @@
+// The segment on screen and in PDF: its stroke (width, colour, opacity, dash), its arrow heads,
+// its end handles, its highlight band, and its path written with the PDF document's own verbs.
+//
+// Screen and PDF page share one stroke routine; they differ in the pen width (the screen never
+// draws thinner than one pixel, a PDF page keeps the width it is given) and in the heads'
+// drawing call. Handles are a screen matter only: they never go into a PDF.
+
+#include "model/Objet_Line.h"
+
+#include "common/Module1_Globals.h"
+#include "common/Module1_Poignees.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_Dessin_Highlight.h"
+#include "model/Objet_Dessin_Style.h"
+#include "model/TArrow.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/GraphicsPath.h"
+#include "platform/PdfKit.h"
+
+#include <QPointF>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+// A segment at most this many pixels wide and tall shows its start handle only.
+constexpr double Taille_Min_Poignees = 3.0;
+
+// End `end` of the segment under the view: ((x + dx) * zoom, (y + dy) * zoom).
+QPointF Ecran(const Objet_Line& line, int64_t end, int64_t dx, int64_t dy, double zoom)
+{
+    return QPointF((line.LPointsX(end) + static_cast<double>(dx)) * zoom,
+        (line.LPointsY(end) + static_cast<double>(dy)) * zoom);
+}
+
+// The open path from end 0 to end 1 under the view.
+vk::GraphicsPath Chemin_Ecran(const Objet_Line& line, int64_t dx, int64_t dy, double zoom)
+{
+    const QPointF start = Ecran(line, 0, dx, dy, zoom);
+    const QPointF end = Ecran(line, 1, dx, dy, zoom);
+    vk::GraphicsPath path;
+    path.MoveToPoint(start.x(), start.y());
+    path.AddLineToPoint(end.x(), end.y());
+    return path;
+}
+
+// PENDING: fl_RoundPen of the front drawing's settings (w_Data_Prefs), which come with the
+// settings records; until then every drawing has the default of new settings, butt caps. The
+// front drawing is still required, as reading its settings will require it.
+bool Stylo_Rond_Dessin_Courant()
+{
+    static_cast<void>(*Module1::Dessin_Courant);
+    return false;
+}
+
+// The segment's stroke on g with the pen width w already worked out: its colour and opacity,
+// and for a dashed segment the dash, each length divided by w / zoom because the context counts
+// them in pen widths (so a dash keeps its drawing length times the zoom), starting at the
+// beginning of the pattern. Then the line, and the dash cleared for whatever follows. (The
+// screen set-up of Objet_Dessin_Style holds the width to one pixel at least, which a PDF page
+// must not.)
+void Trace_Ligne(Objet_Line& line, vk::Graphics& g, double w, int64_t dx, int64_t dy, double zoom)
+{
+    g.SetDrawingColor(Couleur_Trait(line));
+    g.SetPenSize(w);
+    if (line.isPointille) {
+        g.SetLineDash(line.Affecte_gLineDash(w / zoom));
+        g.SetLineDashOffset(0.0);
+    }
+    g.DrawPath(Chemin_Ecran(line, dx, dy, zoom), false);
+    Termine_Trait_Ecran(g);
+}
+
+// The heads at the two ends, each pointing from its end into the segment, drawn by
+// draw(head, screen point, direction). A segment without length has no direction: no heads.
+template <class DrawHead>
+void Pose_Fleches(Objet_Line& line, int64_t dx, int64_t dy, double zoom, DrawHead&& draw)
+{
+    const bool start = line.FlecheD && line.FlecheD->Type > 0;
+    const bool end = line.FlecheF && line.FlecheF->Type > 0;
+    if (!(start || end) || !(line.Longueur_Objet(1.0) > 0.0))
+        return;
+    const double a
+        = Geometrie::Angle2Pt(line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1));
+    if (start)
+        draw(*line.FlecheD, Ecran(line, 0, dx, dy, zoom), a);
+    if (end)
+        draw(*line.FlecheF, Ecran(line, 1, dx, dy, zoom), a + Pi);
+}
+
+// Saves the graphics state at its making and restores it on every way out.
+class Etat_Graphique_Sauve {
+public:
+    explicit Etat_Graphique_Sauve(vk::Graphics& g)
+        : mG(g)
+    {
+        g.SaveState();
+    }
+    ~Etat_Graphique_Sauve() { mG.RestoreState(); }
+    Etat_Graphique_Sauve(const Etat_Graphique_Sauve&) = delete;
+    Etat_Graphique_Sauve& operator=(const Etat_Graphique_Sauve&) = delete;
+
+private:
+    vk::Graphics& mG;
+};
+
+// An opacity in percent as a PDF alpha, 0 to 1.
+double Alpha_PDF(int64_t opacity)
+{
+    return std::clamp(static_cast<double>(opacity) / 100.0, 0.0, 1.0);
+}
+
+} // namespace
+
+void Objet_Line::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const double w = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
+        Trace_Ligne(*this, g, w, dx, dy, zoom);
+        // Solid, in the segment's colour, opacity and pen; the line runs on under them.
+        Pose_Fleches(*this, dx, dy, zoom, [&](TArrow& head, const QPointF& p, double direction) {
+            head.Draw_Arrow(g, p.x(), p.y(), w, direction, zoom, CLine, hexColorLine, TrLine);
+        });
+        if (isSelected)
+            Dessine_Poignees(g, dx, dy, zoom);
+    }
+    VK_CATCH("Objet_Line:Dessine")
+}
+
+void Objet_Line::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
+{
+    VK_TRY
+    {
+        // No handles while an object is dragged by a handle, except with the lasso.
+        if (!(Module1::Dessin_Courant->Objet_Drag < 1
+                || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso))
+            return;
+
+        vk::Color colour = Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
+        if (isLocked)
+            colour = vk::Color(255, 0, 0);
+        else if (isGrouped)
+            colour = Module1::Couleur_Gris;
+
+        const QPointF start = Ecran(*this, 0, dx, dy, zoom);
+        Module1::Draw_Poignee(g, start.x(), start.y(), 0.0, zoom, colour);
+        if ((Max_x - Min_x) * zoom > Taille_Min_Poignees || (Max_y - Min_y) * zoom > Taille_Min_Poignees) {
+            const QPointF end = Ecran(*this, 1, dx, dy, zoom);
+            Module1::Draw_Poignee(g, end.x(), end.y(), 0.0, zoom, colour);
+        }
+        isSelected = true;
+    }
+    VK_CATCH("Objet_Line:Dessine_Poignees")
+}
+
+// The band is solid and has no heads; the graphics state comes back as it was, also after an
+// error.
+void Objet_Line::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const double w = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth);
+        const Etat_Graphique_Sauve saved(g);
+        Pose_Couleur_Highlight(g);
+        g.SetPenSize(w);
+        g.SetLineCap(Stylo_Rond_Dessin_Courant() ? vk::Graphics::LineCapTypes::Round
+                                                 : vk::Graphics::LineCapTypes::Butt);
+        g.SetLineDash(vk::Array<double>());
+        g.DrawPath(Chemin_Ecran(*this, dx, dy, zoom), false);
+    }
+    VK_CATCH("Objet_Line:Highlight")
+}
+
+// The page's graphics context draws the line and the heads; the document gets the opacity as
+// its extended graphics state (fill alpha too from the line opacity: the heads are filled in
+// the line colour). The width has no minimum: a width of 0 is the thinnest line a reader shows.
+void Objet_Line::Dessine_inPDF(
+    vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const double w = zoomLineWidth ? Ep_Trait * zoom : Ep_Trait;
+        vk::PdfExtGState state;
+        state.StrokeAlpha = Alpha_PDF(TrLine);
+        state.FillAlpha = Alpha_PDF(TrLine);
+        pdf.SetExtGState(pdf.CreateExtGState(state));
+        Trace_Ligne(*this, g, w, dx, dy, zoom);
+        Pose_Fleches(*this, dx, dy, zoom, [&](TArrow& head, const QPointF& p, double direction) {
+            head.Draw_Arrow_inPDF(g, pdf, p.x(), p.y(), w, direction, zoom, CLine, hexColorLine, TrLine);
+        });
+    }
+    VK_CATCH("Objet_Line:Dessine_inPDF")
+}
+
+// Drawing units as they are, shifted by (dx, dy); no heads. The dash is cleared afterwards so
+// that the next object starts solid. Errors reach the caller.
+void Objet_Line::Dessine_PDF_File(vk::PdfKit& pdf, int64_t dx, int64_t dy)
+{
+    Objet_Dessin::Dessine_PDF_File(pdf, dx, dy);
+    pdf.MoveTo(LPointsX(0) + static_cast<double>(dx), LPointsY(0) + static_cast<double>(dy));
+    pdf.LineTo(LPointsX(1) + static_cast<double>(dx), LPointsY(1) + static_cast<double>(dy));
+    pdf.StrokePath();
+    pdf.SetLineDashPattern(QString(), 0.0);
+}

@@ -1,0 +1,165 @@
+#include "model/Palette_Affichage.h"
+
+#include "common/Module1_Entry.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+
+namespace Palette_Affichage {
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+bool Contient_Chiffre(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            return true;
+    }
+    return false;
+}
+
+// A typed value worth applying: a finite number (a division by zero in the entry gives none).
+std::optional<double> Si_Fini(double value)
+{
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+} // namespace
+
+Garde_Affiche_Attributs::~Garde_Affiche_Attributs()
+{
+    Module1::Fl_Affiche_Attributs = false;
+}
+
+void Montre_Hachure_Texture(const Objet_Dessin& objet)
+{
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    palette.CheckBox2.SetValue(objet.mObj_Texture != nullptr);
+    palette.mType_Hatch = objet.mType_Hatch;
+    palette.mType_Texture = objet.mType_Texture;
+    palette.FondTexture.Invalidate();
+}
+
+double Angle_Unite(double degres, int64_t angleUnit)
+{
+    if (angleUnit == 1)
+        return degres / 180.0 * Pi;
+    if (angleUnit == 3)
+        return 200.0 * degres / 180.0;
+    return degres;
+}
+
+double Angle_Axe_Inverse(double degres)
+{
+    double shown = 360.0 - degres;
+    if (std::isfinite(shown) && shown > 360.0)
+        shown -= 360.0 * std::ceil((shown - 360.0) / 360.0);
+    return shown;
+}
+
+Textes_Unite::Textes_Unite(double unit, int64_t decimals)
+    : mUnit(unit)
+    , mDecimals(decimals)
+{
+    if (unit == Unite_Pieds_Fractions || unit == Unite_Pouces_Fractions)
+        mDenominator = Module1::Frac_Denominator_Dessin_Courant();
+}
+
+bool Textes_Unite::Connue() const
+{
+    return mUnit > Unite_Pieds_Fractions || mUnit == Unite_Pieds_Fractions || mUnit == Unite_Pouces_Fractions;
+}
+
+QString Textes_Unite::Longueur(double value) const
+{
+    if (mUnit == Unite_Pieds_Fractions)
+        return Module1::DecimalToFractionalFeet(value, mDenominator, false);
+    if (mUnit == Unite_Pouces_Fractions)
+        return Module1::DecimalToFractionalFeet(value, mDenominator, true);
+    return Module1::rtoa(value, mDecimals, false);
+}
+
+QString Textes_Unite::Surface(double area, double unitFactor) const
+{
+    if (mUnit == Unite_Pouces_Fractions)
+        return Module1::rtoa(area * Pouces_Carres_Par_Metre_Carre, mDecimals, false);
+    return Module1::rtoa(area * unitFactor * unitFactor, mDecimals, false);
+}
+
+bool Lignes_Points_A_Refaire(const Edit_Palette& palette, int64_t code)
+{
+    return palette.Type_LastObject != code || palette.EditField3.Visible == Module1::Fl_Edit_Centre;
+}
+
+void Refait_Lignes_Points(
+    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
+{
+    palette.Type_LastObject = code;
+    palette.SegmentEdit = 0;
+    palette.PolyEdit = nullptr;
+    const bool centre = Module1::Fl_Edit_Centre;
+    if (centre) {
+        palette.Label1.Text = QStringLiteral("xc =");
+        palette.Label2.Text = QStringLiteral("yc =");
+        palette.Label3.Text.clear();
+        palette.Label4.Text.clear();
+        palette.Label10.Text.clear();
+        palette.Label11.Text.clear();
+    } else {
+        palette.Label1.Text = QStringLiteral("x1 =");
+        palette.Label2.Text = QStringLiteral("y1 =");
+        palette.Label3.Text = legendeX2;
+        palette.Label4.Text = legendeY2;
+    }
+    palette.EditField3.Visible = !centre;
+    palette.EditField4.Visible = !centre;
+}
+
+int64_t Unite_Entiere(double unit)
+{
+    const double truncated = std::trunc(unit);
+    if (!std::isfinite(truncated) || std::abs(truncated) > 9.0e18)
+        return 0;
+    return static_cast<int64_t>(truncated);
+}
+
+QString Texte_Y(const QString& text, bool invertedY)
+{
+    return invertedY ? Module1::Ajoute_Moins(text) : text;
+}
+
+std::optional<double> Evalue_Entree(
+    double current, const QString& text, double scaleFactor, double unitFactor, double origin, int64_t unit)
+{
+    if (!Contient_Chiffre(text))
+        return std::nullopt;
+    return Si_Fini(Module1::Evalue_Str(current, text, scaleFactor, unitFactor, origin, unit));
+}
+
+std::optional<double> Evalue_Angle(double currentDegrees, const QString& text)
+{
+    if (!Contient_Chiffre(text))
+        return std::nullopt;
+    return Si_Fini(Module1::Lit_Valeur(currentDegrees, text));
+}
+
+std::optional<double> Echelle_Tapee(const Edit_Palette& palette)
+{
+    if (!palette.Fl_Echelle_Change)
+        return std::nullopt;
+    const double echelle = vk::CDbl(palette.EditField8.Text);
+    if (echelle == 0.0 || !std::isfinite(echelle))
+        return std::nullopt;
+    return echelle;
+}
+
+} // namespace Palette_Affichage

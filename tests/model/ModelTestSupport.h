@@ -1,0 +1,117 @@
+#pragma once
+
+// What the tests of the drawing objects share: a fixture that collects the tags of the errors
+// that handlers report, a kind of test on the base bodies, the style objects the tests hand to
+// it (hatch, texture, arrow head, dash pattern), texture areas, and array values as vectors for
+// comparing.
+
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Texture.h"
+#include "model/TArrow.h"
+#include "model/THachure.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+#include "platform/ErrorGuard.h"
+#include "platform/ScriptedUi.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <vector>
+
+namespace modeltest {
+
+// A scripted user interface that counts beeps, and the tags of the errors that handlers report
+// while the test runs.
+class ObjetTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
+    }
+    void TearDown() override { vk::setErrorReporter({}); }
+
+    vk::ScopedUi ui;
+    QStringList tags;
+};
+
+// A kind of test: the four operations every kind must have, the type code it is given, and the
+// base bodies for everything else (the common part alone in an undo state, say).
+class Objet_Essai : public Objet_Dessin {
+public:
+    int64_t Code = Code_Objet::Aucun;
+
+    double Affiche_Donnees(double, int64_t, int64_t, double, double, bool) override { return 0.0; }
+    void Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) override { }
+    void Lit_Data_EditPalet(double, double, double, double, bool, double) override { }
+    void Rotate(double, double, double) override { }
+    int64_t Return_type() override { return Code; }
+};
+
+inline vk::Ref<Objet_Essai> objetEssai(int64_t code = Code_Objet::Aucun)
+{
+    auto o = vk::Ref<Objet_Essai>::make();
+    o->Constructor(nullptr);
+    o->Code = code;
+    return o;
+}
+
+template <class T> std::vector<T> valeurs(const vk::Array<T>& a)
+{
+    return std::vector<T>(a.begin(), a.end());
+}
+
+inline vk::Ref<THachure> hachure(double a1, double s1, double s2, double a2, double s3, double s4)
+{
+    auto hatch = vk::Ref<THachure>::make();
+    hatch->Affecte(a1, s1, s2, a2, s3, s4);
+    return hatch;
+}
+
+// A texture of two pattern lines, every value with a fraction.
+inline vk::Ref<TTexture> texture()
+{
+    auto t = vk::Ref<TTexture>::make();
+    t->PasdeduplicationX = 10.5;
+    t->PasdeduplicationY = 12.25;
+    t->New_Line(0.0, 0.5, 10.5, 12.25);
+    t->New_Line(-1.0, 3.0, 4.0, -2.75);
+    return t;
+}
+
+inline vk::Ref<TArrow> fleche(int64_t type, double length1, double length2, double delta)
+{
+    auto arrow = vk::Ref<TArrow>::make();
+    arrow->Type = type;
+    arrow->Longueur1 = length1;
+    arrow->Longueur2 = length2;
+    arrow->Angle = 27.5;
+    arrow->Nombre = 3;
+    arrow->Delta = delta;
+    arrow->fl_rempli = true;
+    return arrow;
+}
+
+// A pattern holding the values as given, past the filter that assigning values applies.
+inline vk::Ref<TPointille> pointille(std::initializer_list<double> values)
+{
+    auto pattern = vk::Ref<TPointille>::make();
+    pattern->valeurs = vk::Array<double>(values);
+    return pattern;
+}
+
+// A texture area from nothing with the segment ends given (point i is (xs[i], ys[i])), its
+// bounds computed.
+inline vk::Ref<Objet_Texture> zoneTexture(const std::vector<double>& xs, const std::vector<double>& ys)
+{
+    auto area = vk::Ref<Objet_Texture>::make();
+    area->Constructor(nullptr);
+    area->Tabx = vk::Array<double>(xs.begin(), xs.end());
+    area->Taby = vk::Array<double>(ys.begin(), ys.end());
+    area->Min_Max();
+    return area;
+}
+
+} // namespace modeltest
