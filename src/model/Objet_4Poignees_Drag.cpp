@@ -11,6 +11,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "geometry/Geometrie_Cercle.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_RRect.h"
@@ -25,16 +26,6 @@
 
 namespace {
 
-// The tools that shape the box they draw out in their own way: the rectangle and the rounded
-// rectangle from their centre, the circle by diameter, by radius and through three points.
-constexpr int64_t Outil_Rect_Centre = 19;
-constexpr int64_t Outil_RRect_Centre = 21;
-constexpr int64_t Outil_Cercle_Diametre = 22;
-constexpr int64_t Outil_Cercle_Rayon = 23;
-constexpr int64_t Outil_Cercle_Trois_Points = 24;
-
-// Chords and slopes within this of vertical or horizontal are taken as such.
-constexpr double Tolerance_Pente = 0.00001;
 // Sides that differ by no more than this already make a square.
 constexpr double Tolerance_Carre = 0.00001;
 
@@ -133,51 +124,16 @@ void Trace_Depuis_Centre(Objet_4Poignees& box, double x, double y)
     }
 }
 
-// The circle through three points, as the perpendicular bisectors of its two chords cross: each
-// bisector is vertical (a horizontal chord), horizontal (a vertical chord) or y = -x / s + b.
-// Nothing when the points are on one line or the chords too close to parallel to tell.
-std::optional<QPointF> Centre_Trois_Points(QPointF p0, QPointF p1, QPointF p2)
-{
-    const QPointF m1 = (p0 + p1) * 0.5;
-    const bool vertical1 = std::abs(p0.x() - p1.x()) <= Tolerance_Pente;
-    const double s1 = vertical1 ? 0.0 : (p0.y() - p1.y()) / (p0.x() - p1.x());
-    const bool horizontal1 = !vertical1 && std::abs(s1) <= Tolerance_Pente;
-    const double b1 = vertical1 || horizontal1 ? 0.0 : m1.y() + m1.x() / s1;
-
-    const QPointF m2 = (p1 + p2) * 0.5;
-    const bool vertical2 = std::abs(p1.x() - p2.x()) <= Tolerance_Pente;
-    const double s2 = vertical2 ? 0.0 : (p1.y() - p2.y()) / (p1.x() - p2.x());
-    const bool horizontal2 = !vertical2 && std::abs(s2) <= Tolerance_Pente;
-    const double b2 = vertical2 || horizontal2 ? 0.0 : m2.y() + m2.x() / s2;
-
-    if (vertical1 && vertical2)
-        return std::nullopt;
-    if (vertical1)
-        return QPointF(horizontal2 ? m2.x() : -(m1.y() - b2) * s2, m1.y());
-    if (vertical2)
-        return QPointF(horizontal1 ? m1.x() : -(m2.y() - b1) * s1, m2.y());
-    // Two chords both nearly horizontal have near-parallel bisectors, whatever their slopes.
-    if (std::abs(s1 - s2) <= Tolerance_Pente || (horizontal1 && horizontal2))
-        return std::nullopt;
-    if (!horizontal1 && !horizontal2) {
-        const double cx = (b2 - b1) / (1.0 / s2 - 1.0 / s1);
-        return QPointF(cx, -cx / s1 + b1);
-    }
-    if (horizontal1)
-        return QPointF(m1.x(), -m1.x() / s2 + b2);
-    return QPointF(m2.x(), -m2.x() / s1 + b1);
-}
-
 // Circle tools: the box becomes the square around the circle that the tool defines.
 void Trace_Cercle(Objet_4Poignees& box, int64_t tool, double x, double y)
 {
     QPointF centre;
     double r = 0.0;
-    if (tool == Outil_Cercle_Diametre) {
+    if (tool == Tools_Palette::Outil_Cercle_Diametre) {
         // The diameter from the mouse-down point to the cursor.
         centre = (QPointF(Geometrie::X_Depart, Geometrie::Y_Depart) + QPointF(x, y)) * 0.5;
         r = Geometrie::Distance(centre, QPointF(x, y));
-    } else if (tool == Outil_Cercle_Rayon) {
+    } else if (tool == Tools_Palette::Outil_Cercle_Rayon) {
         // The centre stays; the cursor is on the circle.
         centre = Centre(box);
         r = Geometrie::Distance(centre, QPointF(x, y));
@@ -187,7 +143,7 @@ void Trace_Cercle(Objet_4Poignees& box, int64_t tool, double x, double y)
         const WDessin& w = *Module1::Dessin_Courant;
         const Objet_Dessin& points = *vk::Ref<Objet_Dessin>(w.Liste_Objet(w.Liste_Selected(1)));
         const QPointF p0(points.LPointsX(0), points.LPointsY(0));
-        const std::optional<QPointF> found = Centre_Trois_Points(p0,
+        const std::optional<QPointF> found = Geometrie::Centre_Trois_Points(p0,
             QPointF(points.LPointsX(1), points.LPointsY(1)), QPointF(points.LPointsX(2), points.LPointsY(2)));
         if (found) {
             centre = *found;
@@ -335,10 +291,10 @@ void Objet_4Poignees::Modifie(double x, double y)
 
         // While a tool draws this box out, the tool decides its shape.
         const int64_t tool = Outil_Creation();
-        if (tool == Outil_Rect_Centre || tool == Outil_RRect_Centre)
+        if (tool == Tools_Palette::Outil_Rect_Centre || tool == Tools_Palette::Outil_RRect_Centre)
             Trace_Depuis_Centre(*this, x, y);
-        else if (tool == Outil_Cercle_Diametre || tool == Outil_Cercle_Rayon
-            || tool == Outil_Cercle_Trois_Points)
+        else if (tool == Tools_Palette::Outil_Cercle_Diametre || tool == Tools_Palette::Outil_Cercle_Rayon
+            || tool == Tools_Palette::Outil_Cercle_Trois_Points)
             Trace_Cercle(*this, tool, x, y);
         else
             Tire_Poignee(*this, x, y);
@@ -362,7 +318,7 @@ void Objet_4Poignees::Modifie_Contraint(double x, double y)
 
         // The rectangle tool drawing from the centre makes the square centred on the mouse-down
         // point: the box is built from that point to the cursor, squared, then mirrored about it.
-        const bool depuisCentre = Outil_Creation() == Outil_Rect_Centre;
+        const bool depuisCentre = Outil_Creation() == Tools_Palette::Outil_Rect_Centre;
         const QPointF depart(Geometrie::X_Inter1, Geometrie::Y_Inter1);
         if (!Est_Tourne()) {
             if (depuisCentre) {

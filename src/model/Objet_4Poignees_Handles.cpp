@@ -3,23 +3,18 @@
 
 #include "model/Objet_4Poignees.h"
 
-#include "common/Module1_Globals.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
 #include "geometry/Geometrie_Attraction.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_PointInBox.h"
+#include "model/Objet_Dessin_Poignees.h"
 #include "model/Objet_RRect.h"
-#include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 
 #include <array>
 #include <cmath>
 
 namespace {
-
-// A box at most this many pixels wide and high on screen shows its first handle only.
-constexpr double Taille_Min_Poignees = 3.0;
 
 // A handle: its position in drawing units and the values of the handle record that name it.
 struct Poignee {
@@ -88,26 +83,14 @@ void Objet_4Poignees::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, 
 {
     VK_TRY
     {
-        // No handles while an object is being dragged, except with the lasso.
-        if (!(Module1::Dessin_Courant->Objet_Drag < 1
-                || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso))
+        if (!Poignees_Visibles())
             return;
-
-        vk::Color colour = Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
-        if (isLocked)
-            colour = vk::Color(255, 0, 0);
-        else if (isGrouped)
-            colour = Module1::Couleur_Gris;
-
-        const auto ecran = [&](const QPointF& p) {
-            return QPointF(
-                (p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
-        };
+        const vk::Color colour = Couleur_Poignees(*this);
         const double a = angle / Geometrie::Degres_Par_Radian;
 
         vk::Array<QPointF> poignees;
         for (const Poignee& p : Poignees_Coins(*this))
-            poignees.Append(ecran(p.position));
+            poignees.Append(Point_Ecran(p.position, dx, dy, zoom));
         // The rounded rectangle's corner-diameter handle: the centre of the ellipse that rounds
         // corner 0, measured from handle 1 along the box's own axes.
         if (const auto* rrect = dynamic_cast<const Objet_RRect*>(this)) {
@@ -118,9 +101,7 @@ void Objet_4Poignees::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, 
                 h1.x() + d1 * std::cos(a) - d2 * std::sin(a), h1.y() + d2 * std::cos(a) + d1 * std::sin(a)));
         }
 
-        const bool visible
-            = (Max_x - Min_x) * zoom > Taille_Min_Poignees || (Max_y - Min_y) * zoom > Taille_Min_Poignees;
-        const int64_t dernier = visible ? poignees.LastIndex() : 0;
+        const int64_t dernier = Toutes_Poignees(*this, zoom) ? poignees.LastIndex() : 0;
         for (int64_t i = 0; i <= dernier; ++i)
             Module1::Draw_Poignee(g, poignees(i).x(), poignees(i).y(), a, zoom, colour);
 

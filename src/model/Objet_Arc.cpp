@@ -70,8 +70,3 @@ QPointF Objet_Arc::Position_Poignee(int64_t handle) const
         return Point_Parametre((start + end) / 2.0);
     }
 }
-
-// PENDING: drawing the arc into a PDF page (its flattened fill, pattern and outline through the
-// PDF kit, with the arrow heads) comes with the arc's PDF drawing; until then the arc leaves
-// the page as it is.
-void Objet_Arc::Dessine_inPDF(vk::Graphics&, vk::PdfKit&, int64_t, int64_t, double, bool) { }

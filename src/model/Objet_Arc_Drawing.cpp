@@ -9,17 +9,16 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_EndDirections.h"
 #include "geometry/Geometrie_Flattening.h"
 #include "model/Objet_Dessin_Highlight.h"
+#include "model/Objet_Dessin_Poignees.h"
 #include "model/Objet_Dessin_Style.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/TTexture.h"
-#include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsPath.h"
@@ -31,8 +30,6 @@ namespace {
 
 // Largest angular step of the flattened curve, radians (smaller on large ellipses).
 constexpr double Pas_Aplatissement = 0.03;
-// An arc at most this many pixels wide and tall shows its start handle only.
-constexpr double Taille_Min_Poignees = 3.0;
 // Steps of the highlight band along the curve, radians.
 constexpr double Pas_Bande_Min = 0.01;
 constexpr double Pas_Bande_Max = 0.06;
@@ -216,31 +213,20 @@ void Objet_Arc::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double
 {
     VK_TRY
     {
-        // No handles while objects or handles are dragged, except with the lasso.
-        if (!(Module1::Dessin_Courant->Objet_Drag < 1
-                || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso))
+        if (!Poignees_Visibles())
             return;
-
-        vk::Color colour = Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
-        if (isLocked)
-            colour = vk::Color(255, 0, 0);
-        else if (isGrouped)
-            colour = Module1::Couleur_Gris;
+        const vk::Color colour = Couleur_Poignees(*this);
         const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
 
-        const auto ecran = [&](const QPointF& p) {
-            return QPointF(
-                (p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
-        };
-        const QPointF start = ecran(Position_Poignee(1));
+        const QPointF start = Point_Ecran(Position_Poignee(1), dx, dy, zoom);
         Module1::Draw_Poignee(g, start.x(), start.y(), 0.0, zoom, colour);
 
-        if ((Max_x - Min_x) * zoom > Taille_Min_Poignees || (Max_y - Min_y) * zoom > Taille_Min_Poignees) {
-            const QPointF end = ecran(Position_Poignee(2));
+        if (Toutes_Poignees(*this, zoom)) {
+            const QPointF end = Point_Ecran(Position_Poignee(2), dx, dy, zoom);
             Module1::Draw_Poignee(g, end.x(), end.y(), 0.0, zoom, colour);
             // The middle handle is round: a disc in the handle colour on a slightly larger one
             // in the contrast colour.
-            const QPointF middle = ecran(Position_Poignee(3));
+            const QPointF middle = Point_Ecran(Position_Poignee(3), dx, dy, zoom);
             const auto s = static_cast<double>(Module1::Taille_Poignee);
             const auto h = static_cast<double>(Module1::Demi_Poignee);
             g.SetDrawingColor(contrast);

@@ -7,6 +7,8 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
+#include "geometry/Geometrie_Cercle.h"
+#include "geometry/Geometrie_Contrainte.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_State.h"
 #include "palettes/Tools_Palette_Pending.h"
@@ -18,8 +20,6 @@
 
 namespace {
 
-// Chords and slopes within this of vertical or horizontal are taken as such.
-constexpr double Tolerance_Pente = 0.00001;
 // Sweeps (radians) below this may still change their sense when an end is dragged back across
 // the start.
 constexpr double Petit_Balayage = 0.7853981633974483;
@@ -64,43 +64,6 @@ double Balayage_Vers(double cursor, double start, double sweep, int64_t& memory)
     return M;
 }
 
-// The centre of the circle through three points, or none when they are on one line (or the
-// chords are too close to parallel to define one).
-std::optional<QPointF> Centre_Trois_Points(double x1, double y1, double x2, double y2, double x3, double y3)
-{
-    // Each chord's perpendicular bisector: vertical chord, horizontal chord, or y = -x / slope + c.
-    const double mx1 = (x1 + x2) * 0.5;
-    const double my1 = (y1 + y2) * 0.5;
-    const bool vertical1 = std::abs(x1 - x2) <= Tolerance_Pente;
-    const double P = vertical1 ? 0.0 : (y1 - y2) / (x1 - x2);
-    const bool horizontal1 = !vertical1 && std::abs(P) <= Tolerance_Pente;
-    const double Q = vertical1 || horizontal1 ? 0.0 : my1 + mx1 / P;
-
-    const double mx2 = (x3 + x2) * 0.5;
-    const double my2 = (y3 + y2) * 0.5;
-    const bool vertical2 = std::abs(x2 - x3) <= Tolerance_Pente;
-    const double S = vertical2 ? 0.0 : (y2 - y3) / (x2 - x3);
-    const bool horizontal2 = !vertical2 && std::abs(S) <= Tolerance_Pente;
-    const double U = vertical2 || horizontal2 ? 0.0 : my2 + mx2 / S;
-
-    if (vertical1 && vertical2)
-        return std::nullopt;
-    if (vertical1)
-        return QPointF(horizontal2 ? mx2 : -(my1 - U) * S, my1);
-    if (vertical2)
-        return QPointF(horizontal1 ? mx1 : -(my2 - Q) * P, my2);
-    // Two chords both nearly horizontal have near-parallel bisectors, whatever their slopes.
-    if (std::abs(S - P) <= Tolerance_Pente || (horizontal1 && horizontal2))
-        return std::nullopt;
-    if (!horizontal1 && !horizontal2) {
-        const double V = (U - Q) / (1.0 / S - 1.0 / P);
-        return QPointF(V, -V / P + Q);
-    }
-    if (horizontal1)
-        return QPointF(mx1, -mx1 / S + U);
-    return QPointF(mx2, -mx2 / P + Q);
-}
-
 // The sweep (radians) from the direction K through M to Z about the centre: the way that passes
 // the middle point.
 double Balayage_Trois_Points(double K, double M, double Z)
@@ -110,13 +73,6 @@ double Balayage_Trois_Points(double K, double M, double Z)
     if (K > Z)
         return Geometrie::Tour - std::abs(K - Z);
     return std::abs(K - Z) - Geometrie::Tour;
-}
-
-// An angle in degrees within [0, 360).
-double Un_Tour(double degrees)
-{
-    const double r = std::fmod(degrees, 360.0);
-    return r < 0.0 ? r + 360.0 : r;
 }
 
 // Sets the six geometric values at once.
@@ -168,7 +124,8 @@ void Trace_Trois_Points(Objet_Arc& arc, const Objet_Dessin& points)
     const double y2 = points.LPointsY(1);
     const double x3 = points.LPointsX(2);
     const double y3 = points.LPointsY(2);
-    std::optional<QPointF> centre = Centre_Trois_Points(x1, y1, x2, y2, x3, y3);
+    std::optional<QPointF> centre
+        = Geometrie::Centre_Trois_Points(QPointF(x1, y1), QPointF(x2, y2), QPointF(x3, y3));
     double r = 0.0;
     if (centre) {
         r = std::sqrt((x1 - centre->x()) * (x1 - centre->x()) + (y1 - centre->y()) * (y1 - centre->y()));
@@ -262,33 +219,20 @@ void Objet_Arc::Modifie_Contraint(double x, double y)
             return;
         const double x1 = Geometrie::X_Inter1;
         const double y1 = Geometrie::Y_Inter1;
-        const vk::Array<double>& angles = Module1::Tab_ConstrainAngles;
-        // Without constraint angles there is no direction to hold to: the cursor leads.
-        if (angles.empty()) {
+        // The table angle, or its opposite, nearest to the cursor's direction from the reference
+        // point. Without constraint angles there is no direction to hold to: the cursor leads.
+        const std::optional<double> direction = Geometrie::Direction_Contrainte(
+            Geometrie::Angle2Pt(x1, y1, x, y) * Geometrie::Degres_Par_Radian, Module1::Tab_ConstrainAngles);
+        if (!direction) {
             Modifie(x, y);
             return;
         }
-
-        // The table angle, or its opposite, nearest to the cursor's direction from the reference
-        // point; on a tie the earlier index, and the angle before its opposite, wins. Each is
-        // taken within one turn, as the difference of angles expects: the opposite of 350 is
-        // 170, not 530.
-        const double cursor = Geometrie::Angle2Pt(x1, y1, x, y) * Geometrie::Degres_Par_Radian;
-        double best = 181.0;
-        double chosen = 0.0;
-        for (int64_t i = 0; i <= angles.LastIndex(); ++i) {
-            for (const double candidate : { Un_Tour(angles(i)), Un_Tour(angles(i) + 180.0) }) {
-                const double d = Geometrie::Diff_Angle(candidate, cursor);
-                if (d < best) {
-                    best = d;
-                    chosen = candidate;
-                }
-            }
-        }
-        const double theta = chosen * Geometrie::Pi / 180.0;
+        const double theta = *direction;
 
         // The point of that direction with the cursor's x when the cursor lies further away in
-        // x, otherwise with its y.
+        // x, otherwise with its y. Unlike Geometrie::Point_Sur_Direction, a direction held near
+        // vertical while x leads is not brought back to the reference point's y: the point stays
+        // on the chosen direction, however far along it.
         const double dx = x - x1;
         const double dy = y - y1;
         double px;
@@ -300,7 +244,7 @@ void Objet_Arc::Modifie_Contraint(double x, double y)
             py = y1 + dy;
             // A horizontal direction (0, 180 or 360) has no point at another y: keep the x.
             const double tangent = std::tan(theta);
-            px = std::abs(tangent) > Tolerance_Pente ? dy / tangent + x1 : x1;
+            px = std::abs(tangent) > Geometrie::Tolerance ? dy / tangent + x1 : x1;
         }
         Modifie(px, py);
     }

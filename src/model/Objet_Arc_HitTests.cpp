@@ -2,8 +2,9 @@
 
 #include "model/Objet_Arc.h"
 
+#include "geometry/Geometrie_Attraction.h"
 #include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
+#include "geometry/Geometrie_PointInBox.h"
 #include "platform/ErrorGuard.h"
 
 #include <cmath>
@@ -18,19 +19,6 @@ constexpr double Marge_Angulaire = 0.02;
 constexpr int64_t Poignee_Debut = 1;
 constexpr int64_t Poignee_Fin = 2;
 constexpr int64_t Poignee_Milieu = 3;
-
-// Moves the cursor point onto p when it lies within the squared distance `limit`; a point
-// exactly at the limit is accepted.
-bool Attire_Curseur(const QPointF& p, double limit)
-{
-    const double ex = Geometrie::X_Curseur - p.x();
-    const double ey = Geometrie::Y_Curseur - p.y();
-    if (!(limit >= ex * ex + ey * ey))
-        return false;
-    Geometrie::X_Curseur = p.x();
-    Geometrie::Y_Curseur = p.y();
-    return true;
-}
 
 } // namespace
 
@@ -83,8 +71,8 @@ bool Objet_Arc::Clic_On_Poignees(double x, double y, double tolerance)
         // On a whole circle the start and end handles coincide: the start wins.
         for (const int64_t handle : { Poignee_Debut, Poignee_Fin, Poignee_Milieu }) {
             const QPointF h = Position_Poignee(handle);
-            if (h.x() - tolerance <= x && x <= h.x() + tolerance && h.y() - tolerance <= y
-                && y <= h.y() + tolerance) {
+            if (Geometrie::Test_Point_In_Box(
+                    x, y, h.x() - tolerance, h.y() - tolerance, h.x() + tolerance, h.y() + tolerance)) {
                 isModif = true;
                 x_modif = handle;
                 return true;
@@ -99,7 +87,7 @@ bool Objet_Arc::Center_Near(double limit)
 {
     VK_TRY
     {
-        return Attire_Curseur(QPointF(Centre_X(), Centre_Y()), limit);
+        return Geometrie::Attire_Curseur(Centre_X(), Centre_Y(), limit);
     }
     VK_CATCH("Objet_Arc:Center_Near", false)
 }
@@ -110,10 +98,13 @@ bool Objet_Arc::Extremite_Near(double limit)
     {
         // An end whose handle is being dragged must not snap to its own previous place. The
         // start is tried first and wins even when the end is nearer.
-        if (!(isModif && x_modif == Poignee_Debut) && Attire_Curseur(Position_Poignee(Poignee_Debut), limit))
-            return true;
-        if (!(isModif && x_modif == Poignee_Fin) && Attire_Curseur(Position_Poignee(Poignee_Fin), limit))
-            return true;
+        for (const int64_t handle : { Poignee_Debut, Poignee_Fin }) {
+            if (isModif && x_modif == handle)
+                continue;
+            const QPointF end = Position_Poignee(handle);
+            if (Geometrie::Attire_Curseur(end.x(), end.y(), limit))
+                return true;
+        }
         return false;
     }
     VK_CATCH("Objet_Arc:Extremite_Near", false)

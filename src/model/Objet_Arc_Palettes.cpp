@@ -4,9 +4,9 @@
 #include "model/Objet_Arc.h"
 
 #include "app/Translation.h"
-#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "model/Palette_Affichage.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
@@ -15,74 +15,10 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double Pi = 3.141592653589793;
-// Square inches in a square metre: the area shown in the unit of fractional inches.
-constexpr double Pouces_Carres_Par_Metre_Carre = 1550.0031000062;
-
-// Length unit codes shown in feet and inches, or in inches, with fractions.
-constexpr double Unite_Pieds_Fractions = -4.0;
-constexpr double Unite_Pouces_Fractions = -5.0;
-
-// The start angle as the user sees it with the y axis pointing up: 360 - start, brought below
-// 360 by whole turns (so a start of 0 shows as 360).
-double Depart_Axe_Inverse(double start)
-{
-    double shown = 360.0 - start;
-    if (shown > 360.0)
-        shown -= 360.0 * std::ceil((shown - 360.0) / 360.0);
-    return shown;
-}
-
-// An angle in degrees in the angle unit: 1 radians, 3 grades, any other code degrees.
-double Angle_Unite(double degrees, int64_t angleUnit)
-{
-    if (angleUnit == 1)
-        return degrees / 180.0 * Pi;
-    if (angleUnit == 3)
-        return degrees * 200.0 / 180.0;
-    return degrees;
-}
-
-// The texts of lengths and areas already in the user's unit (feet for the fractional units).
-class Textes_Unite {
-public:
-    Textes_Unite(double unit, int64_t decimals)
-        : mUnit(unit)
-        , mDecimals(decimals)
-    {
-        if (unit == Unite_Pieds_Fractions || unit == Unite_Pouces_Fractions)
-            mDenominator = Module1::Frac_Denominator_Dessin_Courant();
-    }
-
-    QString Longueur(double value) const
-    {
-        if (mUnit == Unite_Pieds_Fractions)
-            return Module1::DecimalToFractionalFeet(value, mDenominator, false);
-        if (mUnit == Unite_Pouces_Fractions)
-            return Module1::DecimalToFractionalFeet(value, mDenominator, true);
-        return Module1::rtoa(value, mDecimals, false);
-    }
-
-    // `area` is in square drawing units times the square of the length factor, q the unit factor.
-    QString Surface(double area, double q) const
-    {
-        if (mUnit == Unite_Pouces_Fractions)
-            return Module1::rtoa(area * Pouces_Carres_Par_Metre_Carre, mDecimals, false);
-        return Module1::rtoa(area * q * q, mDecimals, false);
-    }
-
-private:
-    double mUnit;
-    int64_t mDecimals;
-    int64_t mDenominator = 0;
-};
-
-} // namespace
-
 void Objet_Arc::Affiche_Attributs()
 {
+    // The palette passes changes to the drawing again however this ends.
+    const Palette_Affichage::Garde_Affiche_Attributs garde;
     VK_TRY
     {
         Objet_Dessin::Affiche_Attributs();
@@ -91,11 +27,7 @@ void Objet_Arc::Affiche_Attributs()
         palette.ArrowEnd->Affecte_avec(FlecheF);
         palette.fl_ObjectWithArrow = true;
         palette.CDottedLine.Invalidate();
-        palette.CheckBox2.SetValue(mObj_Texture != nullptr);
-        palette.mType_Hatch = mType_Hatch;
-        palette.mType_Texture = mType_Texture;
-        palette.FondTexture.Invalidate();
-        Module1::Fl_Affiche_Attributs = false;
+        Palette_Affichage::Montre_Hachure_Texture(*this);
     }
     VK_CATCH("Objet_Arc:Affiche_Attributs")
 }
@@ -137,17 +69,18 @@ double Objet_Arc::Affiche_Donnees(
 
         const double xc = (Centre_X() - originX) * p * q;
         const double yc = invertedY ? (originY - Centre_Y()) * p * q : (Centre_Y() - originY) * p * q;
-        const double sa = invertedY ? Depart_Axe_Inverse(Angle_Depart()) : Angle_Depart();
+        const double sa = invertedY ? Palette_Affichage::Angle_Axe_Inverse(Angle_Depart()) : Angle_Depart();
         const double aa = invertedY ? -Balayage() : Balayage();
 
-        const Textes_Unite textes(unit, decimals);
+        // Every unit code has a text here: codes the shared texts do not know show as decimals.
+        const Palette_Affichage::Textes_Unite textes(unit, decimals);
         palette.Label8.Text = textes.Longueur(xc);
         palette.Label9.Text = textes.Longueur(yc);
         palette.Label17.Text = textes.Longueur(length * q);
         palette.Label26.Text = textes.Longueur(perimeter * q);
         palette.Label18.Text = textes.Surface(area, q);
-        palette.Label14.Text = Module1::rtoa(Angle_Unite(sa, angleUnit), decimals, false);
-        palette.Label21.Text = Module1::rtoa(Angle_Unite(aa, angleUnit), decimals, false);
+        palette.Label14.Text = Module1::rtoa(Palette_Affichage::Angle_Unite(sa, angleUnit), decimals, false);
+        palette.Label21.Text = Module1::rtoa(Palette_Affichage::Angle_Unite(aa, angleUnit), decimals, false);
 
         const double rx = Rayon_X() * p * q;
         palette.Label10.Text = textes.Longueur(rx);
@@ -179,57 +112,50 @@ double Objet_Arc::Affiche_Donnees(
     VK_CATCH("Objet_Arc:Affiche_Donnees", 0.0)
 }
 
-// Each field is read only when it holds text; radii and diameters are read against origin 0,
-// so an absolute entry is the new length and a relative one changes the present length. While
-// the arc is shown as a circle (the Ry field hidden), the radius and the diameter set both radii.
+// Each field is read only when it holds an entry that has a value: an empty field, one with no
+// digit or one that does not evaluate to a finite number leaves its quantity alone. Radii and
+// diameters are read against origin 0, so an absolute entry is the new length and a relative
+// one changes the present length. While the arc is shown as a circle (the Ry field hidden), the
+// radius and the diameter set both radii.
 void Objet_Arc::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     VK_TRY
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
-        const double a = lengthFactor;
-        const double b = unitFactor;
-        const double truncated = std::trunc(unit);
-        const int64_t u = std::isfinite(truncated) ? static_cast<int64_t>(truncated) : 0;
+        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
+        const auto saisie = [&](const QString& text, double current, double origin) {
+            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
+        };
         const bool circle = !palette.EditField5.Visible;
 
-        if (!palette.EditField1.Text.isEmpty())
-            LPointsX(0) = Module1::Evalue_Str(LPointsX(0), palette.EditField1.Text, a, b, originX, u);
-        if (!palette.EditField2.Text.isEmpty()) {
-            const QString text
-                = invertedY ? Module1::Ajoute_Moins(palette.EditField2.Text) : palette.EditField2.Text;
-            LPointsY(0) = Module1::Evalue_Str(LPointsY(0), text, a, b, originY, u);
-        }
-        if (!palette.EditField3.Text.isEmpty()) {
-            const double r = Module1::Evalue_Str(LPointsX(1), palette.EditField3.Text, a, b, 0.0, u);
-            LPointsX(1) = r;
+        if (const auto v = saisie(palette.EditField1.Text, LPointsX(0), originX))
+            LPointsX(0) = *v;
+        // yc is typed in the shown direction.
+        const QString texteY = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
+        if (const auto v = saisie(texteY, LPointsY(0), originY))
+            LPointsY(0) = *v;
+        if (const auto r = saisie(palette.EditField3.Text, LPointsX(1), 0.0)) {
+            LPointsX(1) = *r;
             if (circle)
-                LPointsY(2) = r;
+                LPointsY(2) = *r;
         }
-        if (!palette.EditField4.Text.isEmpty()) {
-            const double d = Module1::Evalue_Str(2.0 * LPointsX(1), palette.EditField4.Text, a, b, 0.0, u);
-            LPointsX(1) = d * 0.5;
+        if (const auto d = saisie(palette.EditField4.Text, 2.0 * LPointsX(1), 0.0)) {
+            LPointsX(1) = *d * 0.5;
             if (circle)
-                LPointsY(2) = d * 0.5;
+                LPointsY(2) = *d * 0.5;
         }
-        if (!palette.EditField5.Text.isEmpty())
-            LPointsY(2) = Module1::Evalue_Str(LPointsY(2), palette.EditField5.Text, a, b, 0.0, u);
-        if (!palette.EditField6.Text.isEmpty())
-            LPointsY(2) = Module1::Evalue_Str(2.0 * LPointsY(2), palette.EditField6.Text, a, b, 0.0, u) * 0.5;
-        if (!palette.EditField7.Text.isEmpty()) {
-            if (invertedY)
-                LPointsY(1)
-                    = 360.0 - Module1::Lit_Valeur(Depart_Axe_Inverse(LPointsY(1)), palette.EditField7.Text);
-            else
-                LPointsY(1) = Module1::Lit_Valeur(LPointsY(1), palette.EditField7.Text);
-        }
-        if (!palette.EditField9.Text.isEmpty()) {
-            if (invertedY)
-                LPointsX(2) = -Module1::Lit_Valeur(-LPointsX(2), palette.EditField9.Text);
-            else
-                LPointsX(2) = Module1::Lit_Valeur(LPointsX(2), palette.EditField9.Text);
-        }
+        if (const auto r = saisie(palette.EditField5.Text, LPointsY(2), 0.0))
+            LPointsY(2) = *r;
+        if (const auto d = saisie(palette.EditField6.Text, 2.0 * LPointsY(2), 0.0))
+            LPointsY(2) = *d * 0.5;
+        // Angles are typed as shown: with the Y axis up the start as 360 - start, the sweep negated.
+        const double start = invertedY ? Palette_Affichage::Angle_Axe_Inverse(LPointsY(1)) : LPointsY(1);
+        if (const auto a = Palette_Affichage::Evalue_Angle(start, palette.EditField7.Text))
+            LPointsY(1) = invertedY ? 360.0 - *a : *a;
+        const double sweep = invertedY ? -LPointsX(2) : LPointsX(2);
+        if (const auto a = Palette_Affichage::Evalue_Angle(sweep, palette.EditField9.Text))
+            LPointsX(2) = invertedY ? -*a : *a;
         if (palette.Fl_Echelle_Change)
             Ech_Obj = vk::CDbl(palette.EditField8.Text);
     }

@@ -6,12 +6,13 @@
 // The angles are written as stored, unfolded. Option1 lives in memory only.
 //
 // Undo values, by column:
-//   Integer: 8, CLine, TrLine, CFond, TrFond, start head (0, or its values when its type is
-//            above 0), end head
-//   Double:  Ep_Trait, Ech_Obj, centre x, centre y, rx, start angle, sweep, ry, heads' values
-//   Boolean: isRempli, dashed, heads' values
+//   Integer: 8, CLine, TrLine, CFond, TrFond, start head (0, or its Type and Nombre when its
+//            type is above 0), end head
+//   Double:  Ep_Trait, Ech_Obj, centre x, centre y, rx, start angle, sweep, ry, then each
+//            head's Angle, Longueur1, Longueur2 and Delta
+//   Boolean: isRempli, dashed, each head's fl_rempli
 //   String:  the dash pattern's text when dashed
-// then the common part of Objet_Dessin::WriteUndo.
+// then the common part of Objet_Dessin::WriteUndo. The heads keep their full precision.
 
 #include "model/Objet_Arc.h"
 
@@ -62,11 +63,17 @@ void Enregistrement(Objet_Arc& arc, const std::function<void(const QStringList&)
 
 } // namespace
 
-void Objet_Arc::Fichier_Texte2(vk::LineWriter& stream) { VK_TRY {
-    Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
+// clang-format off
+void Objet_Arc::Fichier_Texte2(vk::LineWriter& stream)
+{
+    VK_TRY
+    {
+        Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+    }
+    VK_CATCH("Objet_Arc:Fichier_Texte2")
 }
-VK_CATCH("Objet_Arc:Fichier_Texte2")
-}
+// clang-format on
 
 QString Objet_Arc::Return_As_String()
 {

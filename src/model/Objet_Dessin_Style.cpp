@@ -66,11 +66,16 @@ double Alpha_PDF(int64_t opacity)
 
 } // namespace
 
-// ---- The screen stroke
+// ---- The stroke
+
+double Largeur_Trait(const Objet_Dessin& object, double zoom, bool zoomLineWidth)
+{
+    return zoomLineWidth ? object.Ep_Trait * zoom : object.Ep_Trait;
+}
 
 double Largeur_Trait_Ecran(const Objet_Dessin& object, double zoom, bool zoomLineWidth)
 {
-    const double width = zoomLineWidth ? object.Ep_Trait * zoom : object.Ep_Trait;
+    const double width = Largeur_Trait(object, zoom, zoomLineWidth);
     return width < 1.0 ? 1.0 : width;
 }
 
@@ -84,13 +89,18 @@ vk::Color Couleur_Fond(const Objet_Dessin& object)
     return Module1::Return_Color(object.CFond, object.hexColorBack, object.TrFond);
 }
 
+void Prepare_Trait(Objet_Dessin& object, vk::Graphics& g, double w, double zoom)
+{
+    g.SetDrawingColor(Couleur_Trait(object));
+    g.SetPenSize(w);
+    if (object.isPointille)
+        g.SetLineDash(object.Affecte_gLineDash(w / zoom));
+}
+
 double Prepare_Trait_Ecran(Objet_Dessin& object, vk::Graphics& g, double zoom, bool zoomLineWidth)
 {
     const double width = Largeur_Trait_Ecran(object, zoom, zoomLineWidth);
-    g.SetDrawingColor(Couleur_Trait(object));
-    g.SetPenSize(width);
-    if (object.isPointille)
-        g.SetLineDash(object.Affecte_gLineDash(width / zoom));
+    Prepare_Trait(object, g, width, zoom);
     return width;
 }
 

@@ -18,18 +18,24 @@ namespace vk {
 class Graphics;
 }
 
-// Width of the screen stroke: Ep_Trait, times the zoom when widths follow it, and at least 1
-// (the object's own scale Ech_Obj does not enter it).
+// Width of the stroke: Ep_Trait, times the zoom when widths follow it (the object's own scale
+// Ech_Obj does not enter it). A PDF page takes it as it is, 0 and fractions of a unit included.
+double Largeur_Trait(const Objet_Dessin& object, double zoom, bool zoomLineWidth);
+
+// Width of the screen stroke: Largeur_Trait, and at least 1 pixel.
 double Largeur_Trait_Ecran(const Objet_Dessin& object, double zoom, bool zoomLineWidth);
 
 // The line colour with its opacity, and the fill colour with the fill opacity (Return_Color).
 vk::Color Couleur_Trait(const Objet_Dessin& object);
 vk::Color Couleur_Fond(const Objet_Dessin& object);
 
-// Sets the drawing colour, the pen size and, for a dashed object, the dash (Affecte_gLineDash
-// of w / zoom, so that dashes keep their drawing length at any zoom and width) and returns the
-// width w. The dash offset is left to the kind. A dashed object without a pattern raises
-// NilObjectException to the caller's handler.
+// Sets the drawing colour, the pen size w and, for a dashed object, the dash (Affecte_gLineDash
+// of w / zoom, so that dashes keep their drawing length at any zoom and width). The dash offset
+// is left to the kind. A dashed object without a pattern raises NilObjectException to the
+// caller's handler.
+void Prepare_Trait(Objet_Dessin& object, vk::Graphics& g, double w, double zoom);
+
+// Prepare_Trait with the screen width Largeur_Trait_Ecran, which it returns.
 double Prepare_Trait_Ecran(Objet_Dessin& object, vk::Graphics& g, double zoom, bool zoomLineWidth);
 
 // Clears the dash after the stroke, so that the next drawing starts continuous.

@@ -12,9 +12,9 @@
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_Dessin_Highlight.h"
+#include "model/Objet_Dessin_Poignees.h"
 #include "model/Objet_Dessin_Style.h"
 #include "model/TArrow.h"
-#include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/GraphicsPath.h"
@@ -27,14 +27,11 @@
 namespace {
 
 constexpr double Pi = 3.141592653589793;
-// A segment at most this many pixels wide and tall shows its start handle only.
-constexpr double Taille_Min_Poignees = 3.0;
 
 // End `end` of the segment under the view: ((x + dx) * zoom, (y + dy) * zoom).
 QPointF Ecran(const Objet_Line& line, int64_t end, int64_t dx, int64_t dy, double zoom)
 {
-    return QPointF((line.LPointsX(end) + static_cast<double>(dx)) * zoom,
-        (line.LPointsY(end) + static_cast<double>(dy)) * zoom);
+    return Point_Ecran(QPointF(line.LPointsX(end), line.LPointsY(end)), dx, dy, zoom);
 }
 
 // The open path from end 0 to end 1 under the view.
@@ -57,20 +54,14 @@ bool Stylo_Rond_Dessin_Courant()
     return false;
 }
 
-// The segment's stroke on g with the pen width w already worked out: its colour and opacity,
-// and for a dashed segment the dash, each length divided by w / zoom because the context counts
-// them in pen widths (so a dash keeps its drawing length times the zoom), starting at the
-// beginning of the pattern. Then the line, and the dash cleared for whatever follows. (The
-// screen set-up of Objet_Dessin_Style holds the width to one pixel at least, which a PDF page
-// must not.)
+// The segment's stroke on g with the pen width w already worked out (a screen holds it to one
+// pixel at least, a PDF page does not); a dashed segment starts at the beginning of its pattern.
+// Then the line, and the dash cleared for whatever follows.
 void Trace_Ligne(Objet_Line& line, vk::Graphics& g, double w, int64_t dx, int64_t dy, double zoom)
 {
-    g.SetDrawingColor(Couleur_Trait(line));
-    g.SetPenSize(w);
-    if (line.isPointille) {
-        g.SetLineDash(line.Affecte_gLineDash(w / zoom));
+    Prepare_Trait(line, g, w, zoom);
+    if (line.isPointille)
         g.SetLineDashOffset(0.0);
-    }
     g.DrawPath(Chemin_Ecran(line, dx, dy, zoom), false);
     Termine_Trait_Ecran(g);
 }
@@ -136,20 +127,12 @@ void Objet_Line::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, doubl
 {
     VK_TRY
     {
-        // No handles while an object is dragged by a handle, except with the lasso.
-        if (!(Module1::Dessin_Courant->Objet_Drag < 1
-                || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso))
+        if (!Poignees_Visibles())
             return;
-
-        vk::Color colour = Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
-        if (isLocked)
-            colour = vk::Color(255, 0, 0);
-        else if (isGrouped)
-            colour = Module1::Couleur_Gris;
-
+        const vk::Color colour = Couleur_Poignees(*this);
         const QPointF start = Ecran(*this, 0, dx, dy, zoom);
         Module1::Draw_Poignee(g, start.x(), start.y(), 0.0, zoom, colour);
-        if ((Max_x - Min_x) * zoom > Taille_Min_Poignees || (Max_y - Min_y) * zoom > Taille_Min_Poignees) {
+        if (Toutes_Poignees(*this, zoom)) {
             const QPointF end = Ecran(*this, 1, dx, dy, zoom);
             Module1::Draw_Poignee(g, end.x(), end.y(), 0.0, zoom, colour);
         }
@@ -184,7 +167,7 @@ void Objet_Line::Dessine_inPDF(
 {
     VK_TRY
     {
-        const double w = zoomLineWidth ? Ep_Trait * zoom : Ep_Trait;
+        const double w = Largeur_Trait(*this, zoom, zoomLineWidth);
         vk::PdfExtGState state;
         state.StrokeAlpha = Alpha_PDF(TrLine);
         state.FillAlpha = Alpha_PDF(TrLine);

@@ -16,10 +16,6 @@
 
 namespace {
 
-// The line tools that draw a new segment from its centre: freely (4) and constrained (18).
-constexpr int64_t Outil_Ligne_Centre = 4;
-constexpr int64_t Outil_Ligne_Contrainte_Centre = 18;
-
 // Whether the front drawing is drawing out a new object with this tool. The tool is asked for
 // only while a creation runs.
 bool Creation_Avec(int64_t tool)
@@ -45,7 +41,7 @@ void Objet_Line::Modifie(double x, double y)
     {
         if (Refuse_Si_Verrouille())
             return;
-        if (Creation_Avec(Outil_Ligne_Centre)) {
+        if (Creation_Avec(Tools_Palette::Outil_Ligne_Centre)) {
             // The middle stays; end 1 follows the cursor and end 0 is its mirror image.
             const double mx = (LPointsX(0) + LPointsX(1)) / 2.0;
             const double my = (LPointsY(0) + LPointsY(1)) / 2.0;
@@ -82,7 +78,7 @@ void Objet_Line::Modifie_Contraint(double x, double y)
         const int64_t fixed = 1 - moving;
 
         // A line drawn from its centre is measured from the creation click, its centre.
-        const bool fromCentre = Creation_Avec(Outil_Ligne_Contrainte_Centre);
+        const bool fromCentre = Creation_Avec(Tools_Palette::Outil_Ligne_Contrainte_Centre);
         if (fromCentre) {
             LPointsX(fixed) = Geometrie::X_Inter1;
             LPointsY(fixed) = Geometrie::Y_Inter1;

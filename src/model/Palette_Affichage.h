@@ -49,17 +49,18 @@ double Angle_Unite(double degres, int64_t angleUnit);
 double Angle_Axe_Inverse(double degres);
 
 // The texts of lengths and areas already converted to the user's unit (feet for the two
-// fractional units). Lengths: a decimal number with the given decimals (trailing zeros kept)
-// for the codes above -4, feet and inches (-4) or inches (-5) with the front drawing's fraction
-// denominator; areas: square units, square feet (-4) or square inches (-5). Any other code has
-// no text: the value labels are left as they are.
+// fractional units). Lengths: feet and inches (-4) or inches (-5) with the front drawing's
+// fraction denominator, otherwise a decimal number with the given decimals (trailing zeros
+// kept); areas: square feet (-4), square inches (-5), otherwise square units. Connue tells the
+// codes above -4 and the two fractional ones from the rest, for the kinds that leave their
+// value labels alone for any other code (the arc shows decimals for it).
 class Textes_Unite {
 public:
     // Reads the front drawing's denominator for the two fractional units (without a front
     // drawing that raises NilObjectException to the caller).
     Textes_Unite(double unit, int64_t decimals);
 
-    // Whether the unit code has texts at all.
+    // Whether the unit code is one of those above.
     bool Connue() const;
     QString Longueur(double value) const;
     // `area` in square drawing units times the square of the scale factor; `unitFactor` the

@@ -238,6 +238,17 @@ TEST_F(ArcPalettes, TheAttributesPaletteGetsTheHeadsAndThePattern)
     EXPECT_EQ(p.ArrowBegin->Type, 0);
 }
 
+TEST_F(ArcPalettes, AFailedAttributesDisplayStillFreesThePalette)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    Module1::Palette_Attributs = nullptr;
+    arc(0, 0, 10, 10, 0, 90)->Affiche_Attributs();
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags, QStringList { QStringLiteral("Objet_Arc:Affiche_Attributs") });
+    EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
+}
+
 TEST_F(ArcPalettes, TypedValuesChangeTheArc)
 {
     struct Champs {
@@ -289,6 +300,43 @@ TEST_F(ArcPalettes, TypedValuesChangeTheArc)
         EXPECT_DOUBLE_EQ(a->Balayage(), c.sweep);
         EXPECT_EQ(a->Ech_Obj, 1.0);
     }
+}
+
+TEST_F(ArcPalettes, EntriesWithoutAValueLeaveTheArcAlone)
+{
+    // The origin is elsewhere: a value read as 0 would put the centre there or a radius at 0.
+    for (const bool invertedY : { false, true }) {
+        for (const char* text : { "abc", "+", "()", "1/0", "0/0" }) {
+            SCOPED_TRACE(text);
+            for (const double ry : { 10.0, 20.0 }) {
+                auto a = arc(30, 40, 10, ry, 20, 90);
+                montre(a, 2, invertedY);
+                Edit_Palette& e = edit();
+                for (Edit_Palette_Field* f : { &e.EditField1, &e.EditField2, &e.EditField3, &e.EditField4,
+                         &e.EditField5, &e.EditField6, &e.EditField7, &e.EditField9 })
+                    f->Text = QString::fromUtf8(text);
+                a->Lit_Data_EditPalet(1, 1, 100, 50, invertedY, -1);
+                EXPECT_EQ(a->Centre_X(), 30);
+                EXPECT_EQ(a->Centre_Y(), 40);
+                EXPECT_EQ(a->Rayon_X(), 10);
+                EXPECT_EQ(a->Rayon_Y(), ry);
+                EXPECT_EQ(a->Angle_Depart(), 20);
+                EXPECT_EQ(a->Balayage(), 90);
+            }
+        }
+    }
+    // A typed 0 is a value, not a failure.
+    auto a = arc(30, 40, 10, 10, 20, 90);
+    montre(a);
+    Edit_Palette& e = edit();
+    for (Edit_Palette_Field* f :
+        { &e.EditField2, &e.EditField4, &e.EditField5, &e.EditField6, &e.EditField7, &e.EditField9 })
+        f->Text.clear();
+    e.EditField1.Text = QStringLiteral("0");
+    e.EditField3.Text = QStringLiteral("0");
+    a->Lit_Data_EditPalet(1, 1, 100, 50, false, -1);
+    EXPECT_EQ(a->Centre_X(), 100);
+    EXPECT_EQ(a->Rayon_X(), 0);
 }
 
 TEST_F(ArcPalettes, TheScaleAndTheShownArcsCircleRuleApplyToEverySelectedArc)

@@ -5,12 +5,7 @@
 
 #include "model/Objet_Arc.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
-
-#include <QStringList>
-
-#include <gtest/gtest.h>
+#include "model/ModelTestSupport.h"
 
 namespace arctest {
 
@@ -25,16 +20,7 @@ inline vk::Ref<Objet_Arc> arc(double xc, double yc, double rx, double ry, double
     return a;
 }
 
-class ArcTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
-    }
-    void TearDown() override { vk::setErrorReporter({}); }
-
-    vk::ScopedUi ui;
-    QStringList tags;
-};
+// The fixture of every drawing object's tests, under the name the arc's tests use.
+class ArcTest : public modeltest::ObjetTest { };
 
 } // namespace arctest

@@ -3,6 +3,7 @@
 #include "model/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Colors.h"
+#include "model/ModelTestSupport.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using arctest::arc;
+using modeltest::valeurs;
 using ArcData = arctest::ArcTest;
 
 vk::Ref<TArrow> fleche(int64_t type, double length, bool filled)
@@ -254,6 +256,49 @@ TEST_F(ArcData, UndoValuesComeBackInTheirOrder)
     EXPECT_EQ(back->Option1, 0); // kept in memory only
     EXPECT_EQ(state->i_int, state->UD_TabInteger.Count());
     EXPECT_EQ(state->i_doub, state->UD_TabDouble.Count());
+}
+
+// The columns of one arc, value for value. Without dash, heads, group or pattern; then with both
+// heads, whose lengths and Delta go to the Double column with their fractions.
+TEST_F(ArcData, UndoColumnsHoldTheArcValueForValue)
+{
+    auto a = arc(12.5, -3, 10, 5, 30, -90);
+    a->Ep_Trait = 0.75;
+    a->Ech_Obj = 20;
+    a->CLine = 4;
+    a->TrLine = 60;
+    a->CFond = -1;
+    a->TrFond = 20;
+    a->hexColorBack = QStringLiteral("&h000000FF");
+    a->hexColorLine = QStringLiteral("&h00102030");
+    a->isLocked = true;
+    a->Num_Layer = 3;
+    auto plain = std::make_shared<Undo_Data>();
+    a->WriteUndo(plain);
+    EXPECT_EQ(valeurs(plain->UD_TabInteger), (std::vector<int64_t> { 8, 4, 60, -1, 20, 0, 0, 3, 0 }));
+    EXPECT_EQ(valeurs(plain->UD_TabDouble), (std::vector<double> { 0.75, 20, 12.5, -3, 10, 30, -90, 5 }));
+    EXPECT_EQ(valeurs(plain->UD_TabBoolean), (std::vector<bool> { false, false, false, true }));
+    EXPECT_EQ(valeurs(plain->UD_TabString), (std::vector<QString> { "&h000000FF", "&h00102030" }));
+
+    a->isRempli = true;
+    a->AArrow(fleche(2, 8.5, true), true, false);
+    a->AArrow(fleche(6, 3.25, false), false, true);
+    auto headed = std::make_shared<Undo_Data>();
+    a->WriteUndo(headed);
+    EXPECT_EQ(valeurs(headed->UD_TabInteger), (std::vector<int64_t> { 8, 4, 60, -1, 20, 2, 2, 6, 2, 3, 0 }));
+    EXPECT_EQ(valeurs(headed->UD_TabDouble),
+        (std::vector<double> {
+            0.75, 20, 12.5, -3, 10, 30, -90, 5, 30, 8.5, 4.25, 1.5, 30, 3.25, 1.625, 1.5 }));
+    EXPECT_EQ(valeurs(headed->UD_TabBoolean), (std::vector<bool> { true, false, true, false, false, true }));
+
+    // The text form of the same arc: its custom fill colour as a three-field line (pure blue is
+    // palette colour 5), the negative sweep with its sign.
+    Module1::SetPalStandart();
+    const QStringList l = a->Return_As_String().split(QStringLiteral("\r\n"));
+    ASSERT_GE(l.size(), 11);
+    EXPECT_EQ(l[8], QStringLiteral("-90"));
+    EXPECT_EQ(l[9], QStringLiteral("5 20 &h000000FF"));
+    EXPECT_EQ(l[10], QStringLiteral("1"));
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #include "model/Objet_Dessin.h"
 
 #include "geometry/Geometrie_State.h"
+#include "model/ModelTestSupport.h"
 #include "model/Objet_Texture.h"
 #include "model/TPointille.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
 
 #include <QStringList>
 
@@ -49,24 +48,11 @@ vk::Ref<Objet_Essai> objet(
     return o;
 }
 
-std::vector<double> valeurs(const vk::Array<double>& a)
-{
-    return std::vector<double>(a.begin(), a.end());
-}
+using modeltest::valeurs;
 
 // Every test runs with a scripted user interface (beeps counted) and records the tags of the
 // errors that handlers report.
-class ObjetDessin : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
-    }
-    void TearDown() override { vk::setErrorReporter({}); }
-
-    vk::ScopedUi ui;
-    QStringList tags;
-};
+using ObjetDessin = modeltest::ObjetTest;
 
 TEST_F(ObjetDessin, NewObjectHoldsTheDefaults)
 {

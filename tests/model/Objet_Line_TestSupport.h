@@ -5,12 +5,7 @@
 
 #include "model/Objet_Line.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
-
-#include <QStringList>
-
-#include <gtest/gtest.h>
+#include "model/ModelTestSupport.h"
 
 namespace linetest {
 
@@ -25,16 +20,7 @@ inline vk::Ref<Objet_Line> segment(double x0, double y0, double x1, double y1)
     return s;
 }
 
-class LineTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
-    }
-    void TearDown() override { vk::setErrorReporter({}); }
-
-    vk::ScopedUi ui;
-    QStringList tags;
-};
+// The fixture of every drawing object's tests, under the name the segment's tests use.
+class LineTest : public modeltest::ObjetTest { };
 
 } // namespace linetest

@@ -1,0 +1,39 @@
+#include "model/Objet_Dessin_Poignees.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Tools_Palette_Pending.h"
+
+namespace {
+
+// An object at most this many pixels wide and tall shows its first handle only.
+constexpr double Taille_Min_Poignees = 3.0;
+
+} // namespace
+
+bool Poignees_Visibles()
+{
+    return Module1::Dessin_Courant->Objet_Drag < 1
+        || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso;
+}
+
+vk::Color Couleur_Poignees(const Objet_Dessin& object)
+{
+    if (object.isLocked)
+        return vk::Color(255, 0, 0);
+    if (object.isGrouped)
+        return Module1::Couleur_Gris;
+    return Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
+}
+
+bool Toutes_Poignees(const Objet_Dessin& object, double zoom)
+{
+    return (object.Max_x - object.Min_x) * zoom > Taille_Min_Poignees
+        || (object.Max_y - object.Min_y) * zoom > Taille_Min_Poignees;
+}
+
+QPointF Point_Ecran(const QPointF& p, int64_t dx, int64_t dy, double zoom)
+{
+    return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+}
