@@ -177,19 +177,6 @@ private:
     }
 };
 
-// The angle typed into `text`, applied as the user sees it: with the Y axis pointing up the
-// angle is shown and typed as 360 - angle. An entry that means nothing leaves the angle alone.
-void Lit_Angle(double& angle, const QString& text, bool invertedY)
-{
-    if (text.isEmpty())
-        return;
-    const double shown = invertedY ? Palette_Affichage::Angle_Axe_Inverse(angle) : angle;
-    const std::optional<double> typed = Palette_Affichage::Evalue_Angle(shown, text);
-    if (!typed)
-        return;
-    angle = invertedY ? 360.0 - *typed : *typed;
-}
-
 } // namespace
 
 void Objet_4Poignees::Affiche_Attributs()
@@ -389,7 +376,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
             if (const auto r = evalue(arrondi->Diam1 / 2.0, palette.EditField7.Text, 0.0))
                 arrondi->Diam1 = 2.0 * *r;
         } else {
-            Lit_Angle(angle, palette.EditField7.Text, invertedY);
+            Palette_Affichage::Lit_Angle(angle, palette.EditField7.Text, invertedY);
         }
 
         // Rows 8 and 9: the rounded rectangle's other corner radius and its angle; the radius and
@@ -397,7 +384,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
         if (arrondi) {
             if (const auto r = evalue(arrondi->Diam2 / 2.0, palette.EditField9.Text, 0.0))
                 arrondi->Diam2 = 2.0 * *r;
-            Lit_Angle(angle, palette.EditField10.Text, invertedY);
+            Palette_Affichage::Lit_Angle(angle, palette.EditField10.Text, invertedY);
         } else if (oval) {
             const bool cercle = b.Cercle_A_L_Entree();
             if (const auto r = evalue(cercle ? std::abs(b.W) / 2.0 : 0.0, palette.EditField9.Text, 0.0))

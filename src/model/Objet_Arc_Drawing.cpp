@@ -11,7 +11,7 @@
 #include "common/Module1_Poignees.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_EndDirections.h"
-#include "geometry/Geometrie_Flattening.h"
+#include "model/Objet_Arc_Outline.h"
 #include "model/Objet_Dessin_Highlight.h"
 #include "model/Objet_Dessin_Poignees.h"
 #include "model/Objet_Dessin_Style.h"
@@ -28,8 +28,6 @@
 
 namespace {
 
-// Largest angular step of the flattened curve, radians (smaller on large ellipses).
-constexpr double Pas_Aplatissement = 0.03;
 // Steps of the highlight band along the curve, radians.
 constexpr double Pas_Bande_Min = 0.01;
 constexpr double Pas_Bande_Max = 0.06;
@@ -47,101 +45,15 @@ double Parametre_Vue(const Objet_Arc& arc, double degrees, double zoom)
     return Geometrie::Angle_equi_ellipse(radians, arc.Rayon_X(), arc.Rayon_Y());
 }
 
-// The points of the arc's curve from its start to its end, drawing units.
-void Points_Courbe(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y)
-{
-    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
-    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
-    const double cx = arc.Centre_X();
-    const double cy = arc.Centre_Y();
-    const double rx = arc.Rayon_X();
-    const double ry = arc.Rayon_Y();
-    Geometrie::Points_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, Pas_Aplatissement, X, Y);
-}
-
-// A polygon through the points, with the arc's layer and scale and no style of its own yet.
-vk::Ref<Objet_Polygon> Polygone(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y)
-{
-    auto polygon = vk::Ref<Objet_Polygon>::make();
-    polygon->Constructor(nullptr);
-    polygon->LPointsX = X;
-    polygon->LPointsY = Y;
-    polygon->Ech_Obj = arc.Ech_Obj;
-    polygon->Num_Layer = arc.Num_Layer;
-    polygon->Min_Max();
-    return polygon;
-}
-
-// The sector in the fill colour: filled, and its rim stroked at the thinnest pen in that colour
-// too, so that the radii show only as the edge of the fill.
-void Dessine_Remplissage(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y,
-    vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
-{
-    vk::Array<double> sx = X.Clone();
-    vk::Array<double> sy = Y.Clone();
-    sx.Append(arc.Centre_X());
-    sy.Append(arc.Centre_Y());
-    sx.Append(X(0));
-    sy.Append(Y(0));
-    auto sector = Polygone(arc, sx, sy);
-    sector->isRempli = true;
-    sector->Ep_Trait = 0.0;
-    sector->CFond = arc.CFond;
-    sector->TrFond = arc.TrFond;
-    sector->hexColorBack = arc.hexColorBack;
-    sector->CLine = arc.CFond;
-    sector->TrLine = arc.TrFond;
-    sector->hexColorLine = arc.hexColorBack;
-    sector->Dessine(g, dx, dy, zoom, zoomLineWidth);
-}
-
 // PENDING: the texture area strokes its own segments (Objet_Texture::Dessine) once the texture
 // area is built; until then the arc strokes them here the way it will: the area's line colour
 // and opacity, its width (following the zoom when asked, at least one pixel), solid.
 void Dessine_Motif(
     Objet_Texture& motif, vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    vk::GraphicsPath path;
-    for (int64_t k = 0; k + 1 <= motif.Tabx.LastIndex(); k += 2) {
-        path.MoveToPoint((motif.Tabx(k) + dx) * zoom, (motif.Taby(k) + dy) * zoom);
-        path.AddLineToPoint((motif.Tabx(k + 1) + dx) * zoom, (motif.Taby(k + 1) + dy) * zoom);
-    }
     Prepare_Trait_Ecran(motif, g, zoom, zoomLineWidth);
-    g.DrawPath(path);
+    g.DrawPath(Chemin_Segments(motif, dx, dy, zoom));
     Termine_Trait_Ecran(g);
-}
-
-// The open curve in the line colour, width and dash, with the arrow heads at its two ends, each
-// laid along the first or last flattened segment; the curve runs on under the heads.
-void Dessine_Contour(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y,
-    vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
-{
-    auto outline = Polygone(arc, X, Y);
-    outline->Ep_Trait = arc.Ep_Trait;
-    outline->CLine = arc.CLine;
-    outline->TrLine = arc.TrLine;
-    outline->hexColorLine = arc.hexColorLine;
-    outline->CFond = arc.CFond;
-    outline->TrFond = arc.TrFond;
-    outline->hexColorBack = arc.hexColorBack;
-    outline->isPointille = arc.isPointille;
-    outline->SPointille = arc.SPointille;
-    outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
-
-    // A curve of a single point (a sweep of 0) has no direction and gets no head, as a polygon
-    // of one point draws nothing.
-    const int64_t n = X.LastIndex();
-    if (n < 1)
-        return;
-    const double pen = Largeur_Trait_Ecran(arc, zoom, zoomLineWidth);
-    // PENDING: the polygon lays its own heads once the polygon objects are built; the outline
-    // could then carry the arc's heads instead of the arc laying them here.
-    if (arc.FlecheD)
-        arc.FlecheD->Draw_Arrow(g, (X(0) + dx) * zoom, (Y(0) + dy) * zoom, pen,
-            Geometrie::Angle_Tangente_Points(X, Y, true), zoom, arc.CLine, arc.hexColorLine, arc.TrLine);
-    if (arc.FlecheF)
-        arc.FlecheF->Draw_Arrow(g, (X(n) + dx) * zoom, (Y(n) + dy) * zoom, pen,
-            Geometrie::Angle_Tangente_Points(X, Y, false), zoom, arc.CLine, arc.hexColorLine, arc.TrLine);
 }
 
 // C folded by whole turns into -Limite_Tour .. Limite_Tour, as subtracting or adding one turn
@@ -163,15 +75,20 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
     {
         vk::Array<double> X;
         vk::Array<double> Y;
-        Points_Courbe(*this, X, Y);
+        Points_Courbe_Arc(*this, X, Y);
         if (isRempli)
-            Dessine_Remplissage(*this, X, Y, g, dx, dy, zoom, zoomLineWidth);
+            Secteur_Arc(*this, X, Y)->Dessine(g, dx, dy, zoom, zoomLineWidth);
         if (mType_Hatch || mType_Texture) {
             Calcul_Texture();
             if (mObj_Texture)
                 Dessine_Motif(*mObj_Texture, g, dx, dy, zoom, zoomLineWidth);
         }
-        Dessine_Contour(*this, X, Y, g, dx, dy, zoom, zoomLineWidth);
+        Contour_Arc(*this, X, Y)->Dessine(g, dx, dy, zoom, zoomLineWidth);
+        // Solid, in the curve's colour (custom or not), opacity and screen pen.
+        const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
+        Pose_Fleches_Arc(*this, X, Y, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
+            head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+        });
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
     }

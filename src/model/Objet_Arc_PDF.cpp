@@ -18,8 +18,6 @@
 #include "platform/GraphicsPath.h"
 #include "platform/PdfKit.h"
 
-#include <algorithm>
-
 namespace {
 
 // PENDING: the texture area draws its own segments into a PDF page (Objet_Texture::Dessine_inPDF)
@@ -30,8 +28,8 @@ void Dessine_Motif_PDF(Objet_Texture& motif, vk::Graphics& g, vk::PdfKit& pdf, i
     double zoom, bool zoomLineWidth)
 {
     vk::PdfExtGState state;
-    state.StrokeAlpha = std::clamp(static_cast<double>(motif.TrLine) / 100.0, 0.0, 1.0);
-    state.FillAlpha = state.StrokeAlpha;
+    state.StrokeAlpha = Alpha_PDF(motif.TrLine);
+    state.FillAlpha = Alpha_PDF(motif.TrLine);
     pdf.SetExtGState(pdf.CreateExtGState(state));
     Prepare_Trait(motif, g, Largeur_Trait(motif, zoom, zoomLineWidth), zoom);
     g.DrawPath(Chemin_Segments(motif, dx, dy, zoom), false);

@@ -7,8 +7,6 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "model/Palette_Affichage.h"
-#include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
@@ -22,16 +20,14 @@ void Objet_Arc::Affiche_Attributs()
     VK_TRY
     {
         Objet_Dessin::Affiche_Attributs();
-        Attribut_Palette& palette = *Module1::Palette_Attributs;
-        palette.ArrowBegin->Affecte_avec(FlecheD);
-        palette.ArrowEnd->Affecte_avec(FlecheF);
-        palette.fl_ObjectWithArrow = true;
-        palette.CDottedLine.Invalidate();
+        Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
         Palette_Affichage::Montre_Hachure_Texture(*this);
     }
     VK_CATCH("Objet_Arc:Affiche_Attributs")
 }
 
+// After an error the arc still answers its scale, which the drawing window makes the drawing's
+// scale: a 0 there would divide every value shown and typed afterwards.
 double Objet_Arc::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
@@ -109,7 +105,7 @@ double Objet_Arc::Affiche_Donnees(
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
     }
-    VK_CATCH("Objet_Arc:Affiche_Donnees", 0.0)
+    VK_CATCH("Objet_Arc:Affiche_Donnees", Ech_Obj)
 }
 
 // Each field is read only when it holds an entry that has a value: an empty field, one with no
@@ -150,14 +146,13 @@ void Objet_Arc::Lit_Data_EditPalet(
         if (const auto d = saisie(palette.EditField6.Text, 2.0 * LPointsY(2), 0.0))
             LPointsY(2) = *d * 0.5;
         // Angles are typed as shown: with the Y axis up the start as 360 - start, the sweep negated.
-        const double start = invertedY ? Palette_Affichage::Angle_Axe_Inverse(LPointsY(1)) : LPointsY(1);
-        if (const auto a = Palette_Affichage::Evalue_Angle(start, palette.EditField7.Text))
-            LPointsY(1) = invertedY ? 360.0 - *a : *a;
+        Palette_Affichage::Lit_Angle(LPointsY(1), palette.EditField7.Text, invertedY);
         const double sweep = invertedY ? -LPointsX(2) : LPointsX(2);
         if (const auto a = Palette_Affichage::Evalue_Angle(sweep, palette.EditField9.Text))
             LPointsX(2) = invertedY ? -*a : *a;
-        if (palette.Fl_Echelle_Change)
-            Ech_Obj = vk::CDbl(palette.EditField8.Text);
+        // A scale that reads as 0, as no number or as no finite number is never set.
+        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette))
+            Ech_Obj = *scale;
     }
     VK_CATCH("Objet_Arc:Lit_Data_EditPalet")
 }

@@ -58,12 +58,6 @@ private:
     int64_t mTrLine;
 };
 
-// An opacity in percent as a PDF alpha, 0 to 1.
-double Alpha_PDF(int64_t opacity)
-{
-    return std::clamp(static_cast<double>(opacity) / 100.0, 0.0, 1.0);
-}
-
 } // namespace
 
 // ---- The stroke
@@ -77,6 +71,11 @@ double Largeur_Trait_Ecran(const Objet_Dessin& object, double zoom, bool zoomLin
 {
     const double width = Largeur_Trait(object, zoom, zoomLineWidth);
     return width < 1.0 ? 1.0 : width;
+}
+
+double Alpha_PDF(int64_t opacity)
+{
+    return std::clamp(static_cast<double>(opacity) / 100.0, 0.0, 1.0);
 }
 
 vk::Color Couleur_Trait(const Objet_Dessin& object)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The stroke set-up that the kinds' screen drawing shares, and the colours of an object's style.
+// The stroke set-up that the kinds' screen drawing shares, and the colours of an object's style
+// and their PDF opacity.
 //
 // A kind's Dessine strokes its outline like this:
 //
@@ -11,6 +12,8 @@
 // and fills with Couleur_Fond(*this) when isRempli is set.
 
 #include "platform/Color.h"
+
+#include <cstdint>
 
 class Objet_Dessin;
 
@@ -24,6 +27,9 @@ double Largeur_Trait(const Objet_Dessin& object, double zoom, bool zoomLineWidth
 
 // Width of the screen stroke: Largeur_Trait, and at least 1 pixel.
 double Largeur_Trait_Ecran(const Objet_Dessin& object, double zoom, bool zoomLineWidth);
+
+// An opacity in percent (TrLine, TrFond) as a PDF alpha, 0 to 1.
+double Alpha_PDF(int64_t opacity);
 
 // The line colour with its opacity, and the fill colour with the fill opacity (Return_Color).
 vk::Color Couleur_Trait(const Objet_Dessin& object);

@@ -22,8 +22,6 @@
 
 #include <QPointF>
 
-#include <algorithm>
-
 namespace {
 
 constexpr double Pi = 3.141592653589793;
@@ -98,12 +96,6 @@ public:
 private:
     vk::Graphics& mG;
 };
-
-// An opacity in percent as a PDF alpha, 0 to 1.
-double Alpha_PDF(int64_t opacity)
-{
-    return std::clamp(static_cast<double>(opacity) / 100.0, 0.0, 1.0);
-}
 
 } // namespace
 

@@ -11,8 +11,6 @@
 #include "common/Module1_Units.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Palette_Affichage.h"
-#include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
@@ -60,11 +58,7 @@ void Objet_Line::Affiche_Attributs()
     {
         const Palette_Affichage::Garde_Affiche_Attributs garde;
         Objet_Dessin::Affiche_Attributs();
-        Attribut_Palette& palette = *Module1::Palette_Attributs;
-        palette.ArrowBegin->Affecte_avec(FlecheD);
-        palette.ArrowEnd->Affecte_avec(FlecheF);
-        palette.fl_ObjectWithArrow = true;
-        palette.CDottedLine.Invalidate();
+        Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
     }
     VK_CATCH("Objet_Line:Affiche_Attributs")
 }

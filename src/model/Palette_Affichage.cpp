@@ -4,6 +4,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "model/Objet_Dessin.h"
+#include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "platform/Numbers.h"
@@ -38,6 +39,15 @@ std::optional<double> Si_Fini(double value)
 Garde_Affiche_Attributs::~Garde_Affiche_Attributs()
 {
     Module1::Fl_Affiche_Attributs = false;
+}
+
+void Montre_Fleches(const vk::Ref<TArrow>& debut, const vk::Ref<TArrow>& fin)
+{
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    palette.ArrowBegin->Affecte_avec(debut);
+    palette.ArrowEnd->Affecte_avec(fin);
+    palette.fl_ObjectWithArrow = true;
+    palette.CDottedLine.Invalidate();
 }
 
 void Montre_Hachure_Texture(const Objet_Dessin& objet)
@@ -150,6 +160,13 @@ std::optional<double> Evalue_Angle(double currentDegrees, const QString& text)
     if (!Contient_Chiffre(text))
         return std::nullopt;
     return Si_Fini(Module1::Lit_Valeur(currentDegrees, text));
+}
+
+void Lit_Angle(double& angle, const QString& text, bool invertedY)
+{
+    const double shown = invertedY ? Angle_Axe_Inverse(angle) : angle;
+    if (const auto typed = Evalue_Angle(shown, text))
+        angle = invertedY ? 360.0 - *typed : *typed;
 }
 
 std::optional<double> Echelle_Tapee(const Edit_Palette& palette)

@@ -2,8 +2,11 @@
 
 // What the drawing kinds share when they show themselves in the attributes and edit palettes
 // and when they read the values typed there back: the texts of lengths, areas and angles in the
-// drawing's units, the captions of the edit palette's point rows, the hatch and texture swatch,
-// and the evaluation of an entry that leaves a quantity alone when the entry means nothing.
+// drawing's units, the captions of the edit palette's point rows, the arrow heads and the hatch
+// and texture swatch, and the evaluation of an entry that leaves a quantity alone when the entry
+// means nothing.
+
+#include "platform/Ref.h"
 
 #include <QString>
 
@@ -12,6 +15,7 @@
 
 class Edit_Palette;
 class Objet_Dessin;
+class TArrow;
 
 namespace Palette_Affichage {
 
@@ -33,6 +37,11 @@ public:
     Garde_Affiche_Attributs(const Garde_Affiche_Attributs&) = delete;
     Garde_Affiche_Attributs& operator=(const Garde_Affiche_Attributs&) = delete;
 };
+
+// Shows the arrow heads of an object that carries them: the palette's own two heads take the
+// values of `debut` and `fin` (none gives the palette no head at that end), the palette is told
+// the object has heads, and the dash and arrow swatch redraws.
+void Montre_Fleches(const vk::Ref<TArrow>& debut, const vk::Ref<TArrow>& fin);
 
 // Shows the object's hatch or texture: the check box beside the swatch is on when the object
 // has its hatch or texture lines, the palette refers to the object's own hatch and texture (no
@@ -108,6 +117,12 @@ std::optional<double> Evalue_Entree(
 // to `currentDegrees` when it starts with an operator (Module1::Lit_Valeur); nothing as for
 // Evalue_Entree. Without a front drawing the error reaches the caller.
 std::optional<double> Evalue_Angle(double currentDegrees, const QString& text);
+
+// Reads the angle field `text` into `angle` (degrees) as the user sees it: with the Y axis
+// pointing up the angle is shown and typed as 360 - angle (Angle_Axe_Inverse), and the typed
+// value is stored back as 360 - value. An entry that Evalue_Angle gives nothing for leaves the
+// angle alone.
+void Lit_Angle(double& angle, const QString& text, bool invertedY);
 
 // The scale typed into the scale field, when the user changed that field
 // (Edit_Palette::Fl_Echelle_Change): a plain number, no expression and no unit. Nothing when the

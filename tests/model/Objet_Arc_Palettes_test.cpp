@@ -125,14 +125,15 @@ TEST_F(ArcPalettes, TheEditPaletteShowsTheArcsValues)
     EXPECT_EQ(e.Label18.Text, QStringLiteral("196350"));
 }
 
-TEST_F(ArcPalettes, AFailedDisplayReturnsZeroAndIsLogged)
+TEST_F(ArcPalettes, AFailedDisplayKeepsTheScaleAndIsLogged)
 {
     QStringList tags;
     vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
     Module1::Palette_Edit = nullptr;
     auto a = arc(0, 0, 10, 10, 0, 90);
     a->Ech_Obj = 50;
-    EXPECT_EQ(montre(a), 0.0);
+    // The caller makes the result the drawing's scale: the arc's own, never 0.
+    EXPECT_EQ(montre(a), 50.0);
     a->Lit_Data_EditPalet(1, 1, 0, 0, false, -1);
     vk::setErrorReporter({});
     EXPECT_EQ(tags,
@@ -357,6 +358,22 @@ TEST_F(ArcPalettes, TheScaleAndTheShownArcsCircleRuleApplyToEverySelectedArc)
     edit().Fl_Echelle_Change = true;
     shown->Lit_Data_EditPalet(1, 1, 0, 0, false, -1);
     EXPECT_EQ(shown->Ech_Obj, 25.0);
+}
+
+TEST_F(ArcPalettes, AScaleThatReadsAsZeroIsNeverSet)
+{
+    for (const char* text : { "0", "abc" }) {
+        SCOPED_TRACE(text);
+        auto a = arc(0, 0, 10, 10, 0, 90);
+        a->Ech_Obj = 2;
+        montre(a);
+        edit().Fl_Echelle_Change = true;
+        edit().EditField8.Text = QString::fromUtf8(text);
+        edit().EditField3.Text = QStringLiteral("12");
+        a->Lit_Data_EditPalet(1, 1, 0, 0, false, -1);
+        EXPECT_EQ(a->Ech_Obj, 2.0);
+        EXPECT_EQ(a->Rayon_X(), 12); // the other entries are applied either way
+    }
 }
 
 } // namespace
