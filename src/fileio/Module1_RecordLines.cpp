@@ -135,7 +135,10 @@ QStringList Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& 
     const Valeurs_Fleche d = start ? Valeurs_De(*start) : Valeurs_Absente(*end);
     const Valeurs_Fleche f = end ? Valeurs_De(*end) : Valeurs_Absente(*start);
 
-    const QString codes = Entier(d.code) + u' ' + Entier(f.code);
+    // The one-line form has no presence fields: its reader takes every type code above 0 as a
+    // head (10 as a head of type 10), so a missing head, or one of type 0, is written as 0 there.
+    const auto code = [oneLine](const Valeurs_Fleche& v) { return oneLine && !v.present ? 0 : v.code; };
+    const QString codes = Entier(code(d)) + u' ' + Entier(code(f));
     const QString angles = vk::Str(d.angle) + u' ' + vk::Str(f.angle);
     const QString sizes = QStringList { vk::Str(d.longueur1), vk::Str(f.longueur1), vk::Str(d.longueur2),
         vk::Str(f.longueur2), Entier(d.nombre), Entier(f.nombre), vk::Str(d.delta), vk::Str(f.delta) }

@@ -54,7 +54,8 @@ QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 // ("1"; the type codes, +10 for a filled head; the angles; lengths 1, lengths 2, numbers and
 // deltas; the start head's presence; the end head's presence) or, with oneLine, those values
 // on one line of 13 fields without the presences. A missing head is written with the other
-// head's values, type 0 (10 when the other is filled) and presence 0.
+// head's values and presence 0; its type is 0 on one line (which has no presence to tell it
+// apart), and in the six-line form 0, or 10 when the other head is filled.
 QStringList Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 void Ecrit_Fleches(
     vk::LineWriter& stream, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);

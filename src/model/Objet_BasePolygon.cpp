@@ -1,30 +1,67 @@
+// The point list as a whole: its copy, its arrow heads, its box, its measures, snapping to its
+// vertices and its centroid, turning, scaling and mirroring, and the removal of repeated points.
+
 #include "model/Objet_BasePolygon.h"
 
+#include "geometry/Geometrie_Attraction.h"
+#include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_Points.h"
+#include "geometry/Geometrie_Polygones.h"
+#include "model/Objet_Fleches.h"
+#include "model/TArrow.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-// PENDING: the edit palette and the handles of point lists come with the polygon objects.
-double Objet_BasePolygon::Affiche_Donnees(
-    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+namespace {
+
+// The length of the path through the points, without a closing edge.
+double Longueur_Chemin(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    return Objet_Dessin::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
+    double length = 0.0;
+    for (int64_t i = 1; i <= X.LastIndex(); ++i)
+        length += Geometrie::Distance(X(i - 1), Y(i - 1), X(i), Y(i));
+    return length;
 }
 
-void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
+} // namespace
+
+void Objet_BasePolygon::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
-    Objet_Dessin::Dessine_Poignees(g, dx, dy, zoom);
+    Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
 }
 
-void Objet_BasePolygon::Lit_Data_EditPalet(
-    double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
+void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    Objet_Dessin::Lit_Data_EditPalet(lengthFactor, unitFactor, originX, originY, invertedY, unit);
+    VK_TRY
+    {
+        if (!source || source.get() == this) {
+            Objet_Dessin::Constructor(source);
+            return;
+        }
+        // The common part copies points 0 and 1 into a list of two; the rest is appended.
+        LPointsX.ResizeTo(1);
+        LPointsY.ResizeTo(1);
+        Objet_Dessin::Constructor(source);
+        auto other = std::dynamic_pointer_cast<Objet_BasePolygon>(source.shared());
+        if (!other)
+            return;
+        for (int64_t i = 2; i <= other->LPointsX.LastIndex(); ++i) {
+            LPointsX.Append(other->LPointsX(i));
+            LPointsY.Append(other->LPointsY(i));
+        }
+        AArrow(other->FlecheD, true, false);
+        AArrow(other->FlecheF, false, true);
+    }
+    VK_CATCH("Objet_BasePolygon:Constructor")
 }
 
 void Objet_BasePolygon::Min_Max()
 {
+    if (LPointsX.LastIndex() < 0)
+        return;
     Min_x = Max_x = LPointsX(0);
     Min_y = Max_y = LPointsY(0);
     for (int64_t i = 1; i <= LPointsX.LastIndex(); ++i) {
@@ -35,20 +72,155 @@ void Objet_BasePolygon::Min_Max()
     }
 }
 
-void Objet_BasePolygon::Rotate(double cx, double cy, double angle)
+// clang-format off
+double Objet_BasePolygon::Longueur_Objet(double factor)
 {
-    if (Refuse_Si_Verrouille())
-        return;
-    Geometrie::Tourne_Points(LPointsX, LPointsY, cx, cy, angle);
-    Min_Max();
+    VK_TRY
+    {
+        return Longueur_Chemin(LPointsX, LPointsY) * factor;
+    }
+    VK_CATCH("Objet_Polygon:Longueur_Objet", 0.0)
+}
+// clang-format on
+
+// Always the perimeter of the closed outline, whether or not the last point repeats the first.
+double Objet_BasePolygon::Perimetre_Objet(double factor)
+{
+    VK_TRY
+    {
+        double length = Longueur_Chemin(LPointsX, LPointsY);
+        const int64_t n = LPointsX.LastIndex();
+        if (!Geometrie::Contour_Ferme(LPointsX, LPointsY))
+            length += Geometrie::Distance(LPointsX(n), LPointsY(n), LPointsX(0), LPointsY(0));
+        return length * factor;
+    }
+    VK_CATCH("Objet_Polygon:Perimetre_Objet", 0.0)
 }
 
+// The shoelace sum over the closed outline; the same for either direction of travel.
+double Objet_BasePolygon::Surface_Objet(double factor)
+{
+    VK_TRY
+    {
+        const vk::Array<double>& X = LPointsX;
+        const vk::Array<double>& Y = LPointsY;
+        if (!Geometrie::Is_Polygon_Simple(X, Y))
+            return std::numeric_limits<double>::quiet_NaN();
+        const int64_t n = X.LastIndex();
+        double sum = 0.0;
+        for (int64_t i = 1; i <= n; ++i)
+            sum += X(i) * Y(i - 1) - X(i - 1) * Y(i);
+        if (!Geometrie::Contour_Ferme(X, Y))
+            sum += X(0) * Y(n) - X(n) * Y(0);
+        return std::fabs(sum) * 0.5 * factor * factor;
+    }
+    VK_CATCH("Objet_Polygon:Surface_Objet", 0.0)
+}
+
+// The first vertex in list order within reach wins, not the nearest one.
+bool Objet_BasePolygon::Extremite_Near(double limit)
+{
+    VK_TRY
+    {
+        for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
+            if (isModif && i == x_modif)
+                continue;
+            if (Geometrie::Attire_Curseur(LPointsX(i), LPointsY(i), limit))
+                return true;
+        }
+        return false;
+    }
+    VK_CATCH("Objet_BasePolygon:Extremite_Near", false)
+}
+
+bool Objet_BasePolygon::Center_Near(double limit)
+{
+    VK_TRY
+    {
+        if (LPointsX.LastIndex() >= Max_Points_Centre)
+            return false;
+        const std::optional<QPointF> centre = Geometrie::Calcul_Center(LPointsX, LPointsY);
+        return centre && Geometrie::Attire_Curseur(centre->x(), centre->y(), limit);
+    }
+    VK_CATCH("Objet_Polygon:Center_Near", false)
+}
+
+// The heads follow by themselves: they are drawn along the end segments.
+void Objet_BasePolygon::Rotate(double cx, double cy, double angle)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        Geometrie::Tourne_Points(LPointsX, LPointsY, cx, cy, angle);
+        Min_Max();
+    }
+    VK_CATCH("Objet_BasePolygon:Rotate")
+}
+
+// Text sizes do not concern point lists.
+void Objet_BasePolygon::Scale(double factorX, double factorY, bool, bool scaleArrows)
+{
+    VK_TRY
+    {
+        for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
+            LPointsX(i) *= factorX;
+            LPointsY(i) *= factorY;
+        }
+        if (scaleArrows) {
+            // A head has one size along the line, whatever its direction: the mean factor.
+            const double mean = (factorX + factorY) / 2.0;
+            if (FlecheD)
+                FlecheD->ScaleArrow(mean);
+            if (FlecheF)
+                FlecheF->ScaleArrow(mean);
+        }
+        Min_Max();
+    }
+    VK_CATCH("Objet_BasePolygon:Scale")
+}
+
+// The order of the points, and so the heads, stay as they were.
+void Objet_BasePolygon::MirrorH(double x)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i)
+            LPointsX(i) = 2.0 * x - LPointsX(i);
+        Min_Max();
+    }
+    VK_CATCH("Objet_BasePolygon:MirrorH")
+}
+
+void Objet_BasePolygon::MirrorV(double y)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        for (int64_t i = 0; i <= LPointsY.LastIndex(); ++i)
+            LPointsY(i) = 2.0 * y - LPointsY(i);
+        Min_Max();
+    }
+    VK_CATCH("Objet_BasePolygon:MirrorV")
+}
+
+// Walking down keeps the indexes still to visit valid, and a run of equal points keeps its
+// first. Points 0 and 1 are never compared: the list never shrinks below two points. Removing a
+// repeated point cannot change the box.
 void Objet_BasePolygon::Test_Points()
 {
-    for (int64_t k = LPointsX.LastIndex(); k >= 2; --k) {
-        if (Geometrie::Points_egal(LPointsX(k), LPointsY(k), LPointsX(k - 1), LPointsY(k - 1))) {
-            LPointsX.Remove(k);
-            LPointsY.Remove(k);
+    VK_TRY
+    {
+        for (int64_t k = LPointsX.LastIndex(); k >= 2; --k) {
+            const double d = Geometrie::Distance(LPointsX(k), LPointsY(k), LPointsX(k - 1), LPointsY(k - 1));
+            if (d < Tolerance_Points_Repetes) {
+                LPointsX.Remove(k);
+                LPointsY.Remove(k);
+            }
         }
     }
+    VK_CATCH("Objet_BasePolygon:Test_Points")
 }

@@ -4,6 +4,10 @@
 
 #include "model/Objet_Arc.h"
 #include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
 #include "model/Objet_Texture.h"
 
 #include "platform/Exceptions.h"
@@ -31,26 +35,24 @@ template <class Kind> vk::Ref<Objet_Dessin> creer()
     return std::make_shared<Kind>();
 }
 
-// PENDING: the classes Objet_ComposedLine (composed lines), Objet_Rect, Objet_RRect, Objet_Oval
-// (rectangle, rounded rectangle and oval objects), Objet_String, Objet_Picture (text and picture
-// objects), Objet_Bezier, Objet_Spline (Bezier and spline objects) and Objet_Polygon (polygon
-// objects) are not built yet. Their rows carry no
-// class test and no creation: an object is matched to them by its type code alone, and making
-// one raises an error that names the class. Each of those subsystems fills in its row with
-// estUn<Kind> and creer<Kind>.
+// PENDING: the classes Objet_ComposedLine (composed lines), Objet_String, Objet_Picture (text
+// and picture objects), Objet_Bezier and Objet_Spline (Bezier and spline objects) are not built
+// yet. Their rows carry no class test and no creation: an object is matched to them by its type
+// code alone, and making one raises an error that names the class. Each of those subsystems
+// fills in its row with estUn<Kind> and creer<Kind>.
 //
 // The rows in the order in which the copy tests the classes: a derived class comes before its
 // base (Objet_ComposedLine before Objet_Line, Objet_Bezier before Objet_Polygon).
 constexpr Genre_Objet Genres[] = {
     { Code_Objet::ComposedLine, "Objet_ComposedLine", nullptr, nullptr },
     { Code_Objet::Line, "Objet_Line", estUn<Objet_Line>, creer<Objet_Line> },
-    { Code_Objet::Rect, "Objet_Rect", nullptr, nullptr },
-    { Code_Objet::RRect, "Objet_RRect", nullptr, nullptr },
-    { Code_Objet::Oval, "Objet_Oval", nullptr, nullptr },
+    { Code_Objet::Rect, "Objet_Rect", estUn<Objet_Rect>, creer<Objet_Rect> },
+    { Code_Objet::RRect, "Objet_RRect", estUn<Objet_RRect>, creer<Objet_RRect> },
+    { Code_Objet::Oval, "Objet_Oval", estUn<Objet_Oval>, creer<Objet_Oval> },
     { Code_Objet::String, "Objet_String", nullptr, nullptr },
     { Code_Objet::Arc, "Objet_Arc", estUn<Objet_Arc>, creer<Objet_Arc> },
     { Code_Objet::Bezier, "Objet_Bezier", nullptr, nullptr },
-    { Code_Objet::Polygon, "Objet_Polygon", nullptr, nullptr },
+    { Code_Objet::Polygon, "Objet_Polygon", estUn<Objet_Polygon>, creer<Objet_Polygon> },
     { Code_Objet::Spline, "Objet_Spline", nullptr, nullptr },
     { Code_Objet::Texture, "Objet_Texture", estUn<Objet_Texture>, creer<Objet_Texture> },
     { Code_Objet::Picture, "Objet_Picture", nullptr, nullptr },

@@ -1,66 +1,135 @@
+// The oval: its outline polygon, hit test, snap to the axis ends, circle test, rectangle
+// selection, measures, name and edit palette title.
+
 #include "model/Objet_Oval.h"
 
+#include "app/Translation.h"
+#include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_Flattening.h"
+#include "model/Objet_Boites.h"
 #include "model/Objet_Polygon.h"
+#include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
+
+#include <cmath>
 
 namespace {
 
-// The step with which the oval's outline is flattened for drawing.
-constexpr double Pas_Dessin_Ovale = 0.06;
-
-// The closed outline of the unturned ellipse.
-void Contour(Objet_Dessin& oval, vk::Array<double>& X, vk::Array<double>& Y)
-{
-    Geometrie::Points_Ellipse(oval.LPointsX(0), oval.LPointsY(0), oval.LPointsX(1), oval.LPointsY(1), 0.0,
-        6.2831853071796, Pas_Dessin_Ovale, X, Y);
-}
+// Width and height of the turned box's bounds that count as equal: the oval is a circle.
+constexpr double Tolerance_Cercle = 0.001;
 
 } // namespace
 
-// PENDING: the edit palette, handles and rotation of ovals come with the oval objects.
+vk::Ref<Objet_Polygon> Objet_Oval::Contour_Polygone(double step) const
+{
+    vk::Array<double> X;
+    vk::Array<double> Y;
+    Geometrie::Points_Ellipse(
+        LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), 0.0, Geometrie::Tour, step, X, Y);
+    return Boites::Nouveau_Contour(*this, X, Y);
+}
+
+void Objet_Oval::Min_Max()
+{
+    Objet_4Poignees::Min_Max();
+    // An outline that cannot be made leaves none rather than the one of the old geometry.
+    mPolygon = nullptr;
+    mPolygon = Contour_Polygone(Pas_Contour);
+}
+
 double Objet_Oval::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    return Objet_Dessin::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
+    const double scale
+        = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
+    Module1::Palette_Edit->Label15.Text = Translation::dc_Oval();
+    return scale;
 }
 
-void Objet_Oval::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
-{
-    Objet_Dessin::Dessine_Poignees(g, dx, dy, zoom);
-}
-
-void Objet_Oval::Lit_Data_EditPalet(
-    double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
-{
-    Objet_Dessin::Lit_Data_EditPalet(lengthFactor, unitFactor, originX, originY, invertedY, unit);
-}
-
-void Objet_Oval::Rotate(double cx, double cy, double angle)
-{
-    Objet_Dessin::Rotate(cx, cy, angle);
-}
-
-void Objet_Oval::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+bool Objet_Oval::Clic_On(double x, double y, double tolerance)
 {
     VK_TRY
     {
-        vk::Array<double> X, Y;
-        Contour(*this, X, Y);
-        Trace_Points(*this, g, X, Y, dx, dy, zoom, zoomLineWidth);
+        if (Boites::Clic_On_Contour(*this, mPolygon, x, y, tolerance))
+            return true;
+        // The handles of a selected oval sit on the corners of its box, away from the ellipse.
+        return isSelected && mPolygon && Objet_Dessin::Clic_On(x, y, tolerance)
+            && Boites::Pres_D_Un_Point(x, y, tolerance, Boites::Coins(*this));
     }
-    VK_CATCH("Objet_Oval:Dessine")
+    VK_CATCH("Objet_Oval:Clic_on", false)
 }
 
-void Objet_Oval::Dessine_inPDF(vk::Graphics&, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool) {
-    VK_TRY { vk::Array<double> X, Y;
-Contour(*this, X, Y);
-Trace_Points_PDF(*this, pdf, X, Y, dx, dy, zoom);
+bool Objet_Oval::Extremite_Near(double limit)
+{
+    VK_TRY
+    {
+        return Boites::Attire_Milieux_Cotes(*this, limit);
+    }
+    VK_CATCH("Objet_Oval:Extremite_Near", false)
 }
-VK_CATCH("Objet_Oval:Dessine_inPDF")
+
+void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        if (mPolygon)
+            mPolygon->Highlight(g, dx, dy, zoom, zoomLineWidth);
+    }
+    VK_CATCH("Objet_Oval:Highlight")
 }
+
+bool Objet_Oval::is_Circle()
+{
+    VK_TRY
+    {
+        return std::abs((Max_x - Min_x) - (Max_y - Min_y)) < Tolerance_Cercle;
+    }
+    VK_CATCH("Objet_Oval:is_Circle", false)
+}
+
+bool Objet_Oval::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
+{
+    VK_TRY
+    {
+        if (Objet_Dessin::is_In_Rect(other))
+            return true;
+        // Turned, the ellipse's own bounds are tighter than those of its box.
+        return Est_Tourne() && mPolygon && mPolygon->is_In_Rect(other);
+    }
+    VK_CATCH("Objet_Oval:is_In_Rect", false)
+}
+
+double Objet_Oval::Perimetre_Objet(double factor)
+{
+    VK_TRY
+    {
+        const double w = LPointsX(1) - LPointsX(0);
+        const double h = LPointsY(1) - LPointsY(0);
+        if (w <= 0.0 || h <= 0.0)
+            return 0.0;
+        return Boites::Perimetre_Ellipse(w / 2.0, h / 2.0) * factor;
+    }
+    VK_CATCH("Objet_Oval:Perimetre_Objet", 0.0)
+}
+
+// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
+// clang-format off
+double Objet_Oval::Surface_Objet(double factor)
+{
+    VK_TRY
+    {
+        return 0.7853981633974483 * (LPointsX(1) - LPointsX(0)) * (LPointsY(1) - LPointsY(0)) * factor * factor;
+    }
+    VK_CATCH("Objet_Oval:Surface_Objet", 0.0)
+}
+// clang-format on
 
 int64_t Objet_Oval::Return_type()
 {
     return Code_Objet::Oval;
+}
+
+QString Objet_Oval::Return_Name()
+{
+    return Translation::dc_Oval();
 }

@@ -1,27 +1,88 @@
 #pragma once
 
-// The oval: the ellipse inscribed in the box whose opposite corners are point 0 and point 1.
+// The oval: the ellipse (a circle when both axes are equal) inscribed in a box (Objet_4Poignees)
+// turned by `angle` degrees about its centre. Type code 3.
 //
-// PENDING: a stand-in, derived from Objet_Dessin, that draws the unturned ellipse with its style
-// on screen and into PDF, as the arrow heads need. The oval proper (a four-handle box with an
-// angle, its outline polygon, hatch and texture, handles, edit palette, records, undo) comes
-// with the rectangle, rounded rectangle and oval objects.
+// Geometry is the box's: before the turn the ellipse has its centre in the middle of the
+// defining corners and the half width and half height of the box as its radii. The bounding box
+// (Min_x .. Max_y) is that of the turned box's corners, not of the ellipse.
+//
+// Outline: mPolygon, the ellipse flattened into a closed polygon carrying the oval's style,
+// turned with it. Min_Max rebuilds it (step 0.03 radian) after every change of the geometry;
+// the drawing builds one (step 0.06) when none exists yet and otherwise passes the oval's
+// current style on to it. Hit test, highlight and rectangle selection go through it; an oval
+// without an outline (a copy before its first Min_Max) is never hit and shows no highlight.
+//
+// Snap points: the four ends of the axes (Extremite_Near, the middles of the box sides in
+// corner order) and the centre (the base's Center_Near); no corner and no middle snap.
+//
+// Sources: Objet_Oval.cpp (outline, hit test, snap, circle test, rectangle selection, measures,
+// name, edit palette title), Objet_Boites_Record.cpp (records), Objet_Oval_Drawing.cpp (screen
+// and PDF drawing).
 
-#include "model/Objet_Dessin.h"
+#include "model/Objet_4Poignees.h"
 
-class Objet_Oval : public Objet_Dessin {
+class Objet_Polygon;
+
+class Objet_Oval : public Objet_4Poignees {
 public:
-    using Objet_Dessin::Dessine;
-    using Objet_Dessin::Dessine_inPDF;
+    // The flattened outline; nil until Min_Max or a drawing builds it. The oval's own.
+    vk::Ref<Objet_Polygon> mPolygon;
 
+    // ---- Overrides, in the base's order.
+
+    // The box's edit-palette values, then the kind name as their title; returns Ech_Obj.
     double Affiche_Donnees(double unit, int64_t angleUnit, int64_t decimals, double originX, double originY,
         bool invertedY) override;
+    // Within the bounding box grown by the tolerance, then near the outline, near its centre, or
+    // inside a filled oval; a selected oval also within the square of half side `tolerance`
+    // around a box corner, where its handles are.
+    bool Clic_On(double x, double y, double tolerance) override;
+    // The outline's drawing (built first when missing, else restyled), the oval's own hatch or
+    // texture over it, and the handles when selected.
     void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
-    void Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom) override;
-    void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
-        bool invertedY, double unit) override;
+    // Snaps the cursor point onto the first axis end whose squared distance is at most `limit`.
+    bool Extremite_Near(double limit) override;
+    // Writes the drawing-file record (14 to 19 lines).
+    void Fichier_Texte2(vk::LineWriter& stream) override;
+    // The outline's highlight; nothing without an outline.
+    void Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
+    // The turned box's bounding box is square within 0.001.
+    bool is_Circle() override;
+    // Both corners of the bounding box inside `other`; a turned oval also when the outline's
+    // (tighter) bounding box is.
+    bool is_In_Rect(const vk::Ref<Objet_Dessin>& other) override;
+    // The box's bounds, then a new outline (step 0.03 radian). No handler: an outline that
+    // cannot be made raises to the caller.
+    void Min_Max() override;
+    // Perimeter of the ellipse (five terms of the Gauss-Kummer series) times the factor; 0 for a
+    // box of no width or no height.
+    double Perimetre_Objet(double factor) override;
     int64_t Return_type() override;
-    void Rotate(double cx, double cy, double angle) override;
+    // pi / 4 w h, times the square of the factor.
+    double Surface_Objet(double factor) override;
+    // The screen drawing on a PDF page, without handles.
     void Dessine_inPDF(
         vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
+    // The localised kind name ("Oval").
+    QString Return_Name() override;
+    void WriteUndo(const vk::Ref<Undo_Data>& data) override;
+    // The drawing-file record as one text, each line followed by the file's line end.
+    QString Return_As_String() override;
+
+    using Objet_4Poignees::Dessine;
+    using Objet_4Poignees::Dessine_inPDF;
+
+    // ---- The outline.
+
+    // A new outline polygon: the ellipse of the unturned box sampled every `step` radians (less
+    // on a large ellipse) and closed, carrying the oval's style, dash, hatch or texture and
+    // groups, turned by the oval's angle about the centre of its bounding box; not selected.
+    // Min_Max and the drawing store it in mPolygon. Raises when the oval has no defining points.
+    vk::Ref<Objet_Polygon> Contour_Polygone(double step) const;
+
+    // Angular steps (radians) of the outline: the one Min_Max keeps, and the coarser one the
+    // drawing uses when it has to build a missing outline.
+    static constexpr double Pas_Contour = 0.03;
+    static constexpr double Pas_Contour_Dessin = 0.06;
 };

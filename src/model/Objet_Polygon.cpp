@@ -1,60 +1,146 @@
+// The polygon's own geometry: its hit test, highlight band, segments, middle snap, orientation
+// and kind.
+
 #include "model/Objet_Polygon.h"
 
-#include "model/Objet_Dessin_Style.h"
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Attraction.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_Points.h"
+#include "geometry/Geometrie_PolygonHits.h"
 #include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
 
-void Trace_Points(Objet_Dessin& object, vk::Graphics& g, const vk::Array<double>& X,
-    const vk::Array<double>& Y, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+#include <array>
+#include <cmath>
+
+namespace {
+
+// Records the segment hit in the front drawing's Ref_Perp_Poly when the polygon is that
+// drawing's perpendicular reference: its perpendicular construction takes that segment.
+void Note_Segment_Reference(const Objet_Dessin& polygon, int64_t segment)
 {
-    if (X.LastIndex() < 0)
+    if (segment <= 0 || !Module1::Dessin_Courant)
         return;
-    vk::GraphicsPath path;
-    path.MoveToPoint((X(0) + dx) * zoom, (Y(0) + dy) * zoom);
-    for (int64_t i = 1; i <= X.LastIndex(); ++i)
-        path.AddLineToPoint((X(i) + dx) * zoom, (Y(i) + dy) * zoom);
-    if (object.isRempli) {
-        g.SetDrawingColor(Couleur_Fond(object));
-        g.FillPath(path);
+    WDessin& w = *Module1::Dessin_Courant;
+    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == &polygon)
+        w.Ref_Perp_Poly = segment;
+}
+
+} // namespace
+
+vk::Array<QPointF> Objet_Polygon::Points_Traces() const
+{
+    vk::Array<QPointF> points;
+    points.Append(QPointF(LPointsX(0), LPointsY(0)));
+    for (int64_t i = 0; i < LPointsX.LastIndex(); ++i) {
+        if (!Geometrie::Points_egal(LPointsX(i + 1), LPointsY(i + 1), LPointsX(i), LPointsY(i)))
+            points.Append(QPointF(LPointsX(i + 1), LPointsY(i + 1)));
     }
-    Prepare_Trait_Ecran(object, g, zoom, zoomLineWidth);
-    g.DrawPath(path);
-    Termine_Trait_Ecran(g);
+    return points;
 }
 
-void Trace_Points_PDF(Objet_Dessin& object, vk::PdfKit& pdf, const vk::Array<double>& X,
-    const vk::Array<double>& Y, int64_t dx, int64_t dy, double zoom)
-{
-    if (X.LastIndex() < 0)
-        return;
-    object.Dessine_PDF_File(pdf, dx, dy);
-    pdf.MoveTo((X(0) + dx) * zoom, (Y(0) + dy) * zoom);
-    for (int64_t i = 1; i <= X.LastIndex(); ++i)
-        pdf.LineTo((X(i) + dx) * zoom, (Y(i) + dy) * zoom);
-    if (object.isRempli)
-        pdf.FillStrokePath();
-    else
-        pdf.StrokePath();
-}
-
-void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+bool Objet_Polygon::Clic_On(double x, double y, double tolerance)
 {
     VK_TRY
     {
-        Trace_Points(*this, g, LPointsX, LPointsY, dx, dy, zoom, zoomLineWidth);
+        if (!Objet_Dessin::Clic_On(x, y, tolerance))
+            return false;
+        const bool filled = isRempli || mObj_Texture;
+        // The centroid counts as a hit too, so that a click at the centre of an open shape picks it.
+        int64_t segment = -1;
+        if (!Geometrie::Clic_On_Polygon(x, y, LPointsX, LPointsY, filled, tolerance, segment, true))
+            return false;
+        Note_Segment_Reference(*this, segment);
+        return true;
     }
-    VK_CATCH("Objet_Polygon:Dessine")
+    VK_CATCH("Objet_Polygon:Clic_on ", false)
 }
 
-void Objet_Polygon::Dessine_inPDF(vk::Graphics&, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool) {
-    VK_TRY { Trace_Points_PDF(*this, pdf, LPointsX, LPointsY, dx, dy, zoom);
+void Objet_Polygon::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const vk::Array<QPointF> points = Points_Traces();
+        if (points.LastIndex() >= 1)
+            Highlight_Polygon(g, points, dx, dy, zoom, zoomLineWidth, Ep_Trait);
+    }
+    VK_CATCH("Objet_Polygon:Highlight")
 }
-VK_CATCH("Objet_Polygon:Dessine_inPDF")
+
+// clang-format off
+double Objet_Polygon::Longueur_Segment(double factor, int64_t index)
+{
+    VK_TRY
+    {
+        return Geometrie::Distance(LPointsX(index - 1), LPointsY(index - 1), LPointsX(index), LPointsY(index))
+            * factor;
+    }
+    VK_CATCH("Objet_Polygon:Longueur_Segment", 0.0)
+}
+
+double Objet_Polygon::Angle_Segment(int64_t index)
+{
+    VK_TRY
+    {
+        return Geometrie::Angle2Pt(LPointsX(index - 1), LPointsY(index - 1), LPointsX(index), LPointsY(index));
+    }
+    VK_CATCH("Objet_Polygon:Angle_Segment", 0.0)
+}
+// clang-format on
+
+// The first middle in segment order within reach wins, not the nearest.
+bool Objet_Polygon::Middle_Near(double limit)
+{
+    VK_TRY
+    {
+        for (int64_t i = 1; i <= LPointsX.LastIndex(); ++i) {
+            const double mx = (LPointsX(i - 1) + LPointsX(i)) / 2.0;
+            const double my = (LPointsY(i - 1) + LPointsY(i)) / 2.0;
+            if (Geometrie::Attire_Curseur(mx, my, limit))
+                return true;
+        }
+        return false;
+    }
+    VK_CATCH("Objet_Polygon:Middle_Near", false)
+}
+
+// Three samples (the first point, and those a third and two thirds along the list) seen from
+// the middle of the bounding box: the points run clockwise on screen (y downwards) when the
+// samples follow one another towards growing directions, cyclically.
+bool Objet_Polygon::ClockWise()
+{
+    const int64_t count = LPointsX.Count();
+    if (count <= 3)
+        return true;
+    const double cx = (Min_x + Max_x) / 2.0;
+    const double cy = (Min_y + Max_y) / 2.0;
+    const std::array<int64_t, 3> samples { 0, std::llround(static_cast<double>(count) / 3.0),
+        std::llround(2.0 * static_cast<double>(count) / 3.0) };
+    std::array<double, 3> a {};
+    for (size_t k = 0; k < 3; ++k)
+        a[k] = Geometrie::Angle2Pt(cx, cy, LPointsX(samples[k]), LPointsY(samples[k]));
+    size_t smallest = 0;
+    size_t largest = 0;
+    for (size_t k = 1; k < 3; ++k) {
+        if (a[k] < a[smallest])
+            smallest = k;
+        if (a[k] > a[largest])
+            largest = k;
+    }
+    if (smallest == largest)
+        return true;
+    const size_t middle = 3 - smallest - largest;
+    return a[middle] < a[(middle + 1) % 3];
 }
 
 int64_t Objet_Polygon::Return_type()
 {
     return Code_Objet::Polygon;
+}
+
+QString Objet_Polygon::Return_Name()
+{
+    return Translation::dc_Polygon();
 }

@@ -1,41 +1,313 @@
+// The rounded rectangle: copy, outline, hit tests, handles, snaps, measures, scaling, name and
+// edit palette values.
+
 #include "model/Objet_RRect.h"
 
+#include "app/Translation.h"
+#include "common/Module1_Units.h"
+#include "geometry/Geometrie_Attraction.h"
 #include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
+#include "model/Objet_Boites.h"
+#include "model/Objet_Polygon.h"
+#include "model/Palette_Affichage.h"
+#include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
+
+namespace {
+
+// Each quarter of a corner ellipse is flattened into 35 points this far apart (radians), the
+// whole part of a quarter turn divided by the step, then the quarter's end point.
+constexpr double Pas_Coin = 0.044;
+constexpr int64_t Points_Par_Coin = 35;
+
+double Largeur(const Objet_4Poignees& box)
+{
+    return std::abs(box.LPointsX(1) - box.LPointsX(0));
+}
+
+double Hauteur(const Objet_4Poignees& box)
+{
+    return std::abs(box.LPointsY(1) - box.LPointsY(0));
+}
+
+} // namespace
+
+// ---- Copy and outline.
+
+void Objet_RRect::Constructor(const vk::Ref<Objet_Dessin>& source)
+{
+    VK_TRY
+    {
+        Objet_4Poignees::Constructor(source);
+        if (const auto rrect = std::dynamic_pointer_cast<Objet_RRect>(source.shared())) {
+            Diam1 = rrect->Diam1;
+            Diam2 = rrect->Diam2;
+        }
+    }
+    VK_CATCH("Objet_RRect:Constructor")
+}
+
+double Objet_RRect::Diam1_Limite() const
+{
+    return std::clamp(Diam1, 0.0, Largeur(*this));
+}
+
+double Objet_RRect::Diam2_Limite() const
+{
+    return std::clamp(Diam2, 0.0, Hauteur(*this));
+}
+
+vk::Ref<Objet_Polygon> Objet_RRect::Contour_Polygone() const
+{
+    const double x0 = std::min(LPointsX(0), LPointsX(1));
+    const double x1 = std::max(LPointsX(0), LPointsX(1));
+    const double y0 = std::min(LPointsY(0), LPointsY(1));
+    const double y1 = std::max(LPointsY(0), LPointsY(1));
+    const double r1 = Diam1_Limite() / 2.0;
+    const double r2 = Diam2_Limite() / 2.0;
+
+    vk::Array<double> X;
+    vk::Array<double> Y;
+    // Square corners, or a diameter as large as its side, give points that repeat the one
+    // before: they are left out, so that no edge of the outline has no length.
+    const auto ajoute = [&](double x, double y) {
+        if (X.LastIndex() >= 0 && X(X.LastIndex()) == x && Y(Y.LastIndex()) == y)
+            return;
+        X.Append(x);
+        Y.Append(y);
+    };
+
+    // From the start of the top side, clockwise on screen: each corner quarter from the end of
+    // one side to the start of the next; the sides are the edges between the quarters. The
+    // quarters' ends lie on the axes of their ellipse and are set exactly, so the outline closes
+    // on its first point.
+    struct Coin {
+        double cx, cy, depart;
+    };
+    const double pi = Geometrie::Pi;
+    const Coin coins[] = { { x1 - r1, y0 + r2, -pi / 2.0 }, { x1 - r1, y1 - r2, 0.0 },
+        { x0 + r1, y1 - r2, pi / 2.0 }, { x0 + r1, y0 + r2, pi } };
+    const auto point
+        = [&](const Coin& c, double t) { return QPointF(c.cx + r1 * std::cos(t), c.cy + r2 * std::sin(t)); };
+    const auto bout = [&](const Coin& c, int64_t quart) {
+        switch (quart % 4) {
+        case 0:
+            return QPointF(c.cx, c.cy - r2);
+        case 1:
+            return QPointF(c.cx + r1, c.cy);
+        case 2:
+            return QPointF(c.cx, c.cy + r2);
+        default:
+            return QPointF(c.cx - r1, c.cy);
+        }
+    };
+    ajoute(x0 + r1, y0);
+    for (int64_t k = 0; k < 4; ++k) {
+        const Coin& c = coins[k];
+        const QPointF debut = bout(c, k);
+        ajoute(debut.x(), debut.y());
+        double t = c.depart;
+        for (int64_t j = 1; j < Points_Par_Coin; ++j) {
+            t += Pas_Coin;
+            const QPointF p = point(c, t);
+            ajoute(p.x(), p.y());
+        }
+        const QPointF fin = bout(c, k + 1);
+        ajoute(fin.x(), fin.y());
+    }
+    return Boites::Nouveau_Contour(*this, X, Y);
+}
+
+void Objet_RRect::Min_Max()
+{
+    Objet_4Poignees::Min_Max();
+    // An outline that cannot be made leaves none rather than the one of the old geometry.
+    mPolygon = nullptr;
+    mPolygon = Contour_Polygone();
+}
+
+// ---- Corner-arc centres.
+
+std::array<QPointF, 4> Objet_RRect::Centres_Arcs() const
+{
+    const double a = (Largeur(*this) - Diam1) / 2.0;
+    const double b = (Hauteur(*this) - Diam2) / 2.0;
+    const QPointF centre((LPointsX(0) + LPointsX(1)) / 2.0, (LPointsY(0) + LPointsY(1)) / 2.0);
+    // Along the box's own axes from its centre, in corner order, then turned with the box.
+    const QPointF signes[] = { { -1.0, -1.0 }, { 1.0, -1.0 }, { 1.0, 1.0 }, { -1.0, 1.0 } };
+    std::array<QPointF, 4> centres;
+    for (int64_t k = 0; k < 4; ++k) {
+        double u = signes[k].x() * a;
+        double v = signes[k].y() * b;
+        Geometrie::Rotation_Point(u, v, angle);
+        centres[k] = centre + QPointF(u, v);
+    }
+    return centres;
+}
 
 QPointF Objet_RRect::Position_Poignee_Diametre() const
 {
-    const double w = std::abs(LPointsX(1) - LPointsX(0));
-    const double h = std::abs(LPointsY(1) - LPointsY(0));
-    // Offset from the centre in the box's own frame, then turned with the box.
-    double u = -(w - Diam1) / 2.0;
-    double v = -(h - Diam2) / 2.0;
-    Geometrie::Rotation_Point(u, v, angle);
-    return QPointF((LPointsX(0) + LPointsX(1)) / 2.0 + u, (LPointsY(0) + LPointsY(1)) / 2.0 + v);
+    return Centres_Arcs()[0];
+}
+
+// ---- Hit tests and handles.
+
+bool Objet_RRect::Clic_On(double x, double y, double tolerance)
+{
+    VK_TRY
+    {
+        if (Boites::Clic_On_Contour(*this, mPolygon, x, y, tolerance))
+            return true;
+        if (!mPolygon || !Objet_Dessin::Clic_On(x, y, tolerance))
+            return false;
+        if (Boites::Pres_D_Un_Point(x, y, tolerance, Centres_Arcs()))
+            return true;
+        // The handles of a selected shape sit on the corners of its box, outside the outline.
+        return isSelected && Boites::Pres_D_Un_Point(x, y, tolerance, Boites::Coins(*this));
+    }
+    VK_CATCH("Objet_RRect:Clic_on", false)
 }
 
 bool Objet_RRect::Clic_On_Poignees(double x, double y, double tolerance)
 {
     if (Objet_4Poignees::Clic_On_Poignees(x, y, tolerance))
         return true;
+    const QPointF handle = Position_Poignee_Diametre();
+    if (!Boites::Pres_D_Un_Point(x, y, tolerance, std::array { handle }))
+        return false;
+    isModif = true;
+    x_modif = 2;
+    y_modif = 2;
+    return true;
+}
+
+bool Objet_RRect::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
+{
     VK_TRY
     {
-        const QPointF p = Position_Poignee_Diametre();
-        if (!Geometrie::Test_Point_In_Box(
-                x, y, p.x() - tolerance, p.y() - tolerance, p.x() + tolerance, p.y() + tolerance))
-            return false;
-        isModif = true;
-        x_modif = 2;
-        y_modif = 2;
-        return true;
+        if (Objet_Dessin::is_In_Rect(other))
+            return true;
+        // Turned, the rounded outline's own bounds are tighter than those of its box.
+        return Est_Tourne() && mPolygon && mPolygon->is_In_Rect(other);
     }
-    VK_CATCH("Objet_RRect:Clic_On_Poignees", false)
+    VK_CATCH("Objet_RRect:is_In_Rect", false)
 }
+
+void Objet_RRect::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        if (mPolygon)
+            mPolygon->Highlight(g, dx, dy, zoom, zoomLineWidth);
+    }
+    VK_CATCH("Objet_RRect:Highlight")
+}
+
+// ---- Snaps.
+
+bool Objet_RRect::Center_Near(double limit)
+{
+    if (Objet_Dessin::Center_Near(limit))
+        return true;
+    for (const QPointF& c : Centres_Arcs()) {
+        if (Geometrie::Attire_Curseur(c.x(), c.y(), limit))
+            return true;
+    }
+    return false;
+}
+
+bool Objet_RRect::Extremite_Near(double limit)
+{
+    VK_TRY
+    {
+        if (Objet_4Poignees::Extremite_Near(limit))
+            return true;
+        // The handle being dragged is not offered as a snap point for itself.
+        if (isModif && x_modif == 2 && y_modif == 2)
+            return false;
+        const QPointF handle = Position_Poignee_Diametre();
+        return Geometrie::Attire_Curseur(handle.x(), handle.y(), limit);
+    }
+    VK_CATCH("Objet_RRect:Extremite_Near", false)
+}
+
+bool Objet_RRect::Middle_Near(double limit)
+{
+    VK_TRY
+    {
+        return Boites::Attire_Milieux_Cotes(*this, limit);
+    }
+    VK_CATCH("Objet_RRect:Middle_Near", false)
+}
+
+// ---- Measures and scaling.
+
+double Objet_RRect::Perimetre_Objet(double factor)
+{
+    const double d1 = Diam1_Limite();
+    const double d2 = Diam2_Limite();
+    double perimetre = 2.0 * (Largeur(*this) + Hauteur(*this)) - 2.0 * (d1 + d2);
+    // The four corner quarters together make one ellipse.
+    if (d1 * d2 > 0.0)
+        perimetre += Boites::Perimetre_Ellipse(d1 / 2.0, d2 / 2.0);
+    return perimetre * factor;
+}
+
+double Objet_RRect::Surface_Objet(double factor)
+{
+    const double d1 = Diam1_Limite();
+    const double d2 = Diam2_Limite();
+    return (Largeur(*this) * Hauteur(*this) - d1 * d2 + 0.7853981633974483 * d1 * d2) * factor * factor;
+}
+
+// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
+// clang-format off
+void Objet_RRect::Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows)
+{
+    VK_TRY
+    {
+        Objet_4Poignees::Scale(factorX, factorY, scaleTextSizes, scaleArrows);
+        // Diameters are sizes: a negative factor (a mirror) turns the box over, not its corners.
+        Diam1 *= std::abs(factorX);
+        Diam2 *= std::abs(factorY);
+        // The base rebuilt the outline with the old diameters.
+        Min_Max();
+    }
+    VK_CATCH("Objet_RRect:Scale")
+}
+// clang-format on
 
 int64_t Objet_RRect::Return_type()
 {
     return Code_Objet::RRect;
+}
+
+QString Objet_RRect::Return_Name()
+{
+    return Translation::dc_RRect();
+}
+
+// ---- Edit palette.
+
+double Objet_RRect::Affiche_Donnees(
+    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+{
+    const double scale
+        = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
+    Edit_Palette& palette = *Module1::Palette_Edit;
+    palette.Label15.Text = Translation::dc_RRect();
+
+    double s = 0.0;
+    double f = 0.0;
+    Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+    const Palette_Affichage::Textes_Unite textes(unit, decimals);
+    if (textes.Connue()) {
+        palette.Label14.Text = textes.Longueur(Diam1 * s * f * 0.5);
+        palette.Label21.Text = textes.Longueur(Diam2 * s * f * 0.5);
+    }
+    return scale;
 }

@@ -6,6 +6,10 @@
 #include "model/Objet_Arc.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
@@ -39,6 +43,29 @@ void litArc(Undo_Data& data, Objet_Arc& arc)
     arc.FlecheF = data.Lit_Fleche();
 }
 
+// I 2, 3 or 4; D Ep_Trait, Ech_Obj; I CLine, TrLine; D X0, Y0, X1, Y1; I CFond, TrFond;
+// B isRempli; (rounded rectangle: D Diam1, Diam2); dash entry; D angle.
+void litBoite(Undo_Data& data, Objet_4Poignees& box)
+{
+    box.Ep_Trait = data.Lit_Double();
+    box.Ech_Obj = data.Lit_Double();
+    box.CLine = data.Lit_Integer();
+    box.TrLine = data.Lit_Integer();
+    for (int64_t i = 0; i <= 1; ++i) {
+        box.LPointsX(i) = data.Lit_Double();
+        box.LPointsY(i) = data.Lit_Double();
+    }
+    box.CFond = data.Lit_Integer();
+    box.TrFond = data.Lit_Integer();
+    box.isRempli = data.Lit_Boolean();
+    if (auto* rrect = dynamic_cast<Objet_RRect*>(&box)) {
+        rrect->Diam1 = data.Lit_Double();
+        rrect->Diam2 = data.Lit_Double();
+    }
+    data.Lit_Pointille(box);
+    box.angle = data.Lit_Double();
+}
+
 // I 1; D Ep_Trait, Ech_Obj; I CLine, TrLine; D X0, Y0, X1, Y1; dash entry; the start and the
 // end arrow entries.
 void litLine(Undo_Data& data, Objet_Line& line)
@@ -54,6 +81,30 @@ void litLine(Undo_Data& data, Objet_Line& line)
     data.Lit_Pointille(line);
     line.FlecheD = data.Lit_Fleche();
     line.FlecheF = data.Lit_Fleche();
+}
+
+// I 7; D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond; B isRempli; I the last point index
+// n; D the n + 1 pairs X(i), Y(i); dash entry; the start and the end arrow entries.
+void litPolygon(Undo_Data& data, Objet_Polygon& polygon)
+{
+    polygon.Ep_Trait = data.Lit_Double();
+    polygon.Ech_Obj = data.Lit_Double();
+    polygon.CLine = data.Lit_Integer();
+    polygon.TrLine = data.Lit_Integer();
+    polygon.CFond = data.Lit_Integer();
+    polygon.TrFond = data.Lit_Integer();
+    polygon.isRempli = data.Lit_Boolean();
+    const int64_t last = data.Lit_Integer();
+    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
+    polygon.LPointsX.ResizeTo(last);
+    polygon.LPointsY.ResizeTo(last);
+    for (int64_t i = 0; i <= last; ++i) {
+        polygon.LPointsX(i) = data.Lit_Double();
+        polygon.LPointsY(i) = data.Lit_Double();
+    }
+    data.Lit_Pointille(polygon);
+    polygon.FlecheD = data.Lit_Fleche();
+    polygon.FlecheF = data.Lit_Fleche();
 }
 
 // I 10; D Ep_Trait, Ech_Obj; I CLine, TrLine, the last index n of the segment ends; D the n + 1
@@ -90,6 +141,14 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
         break;
     case Code_Objet::Arc:
         litArc(*this, static_cast<Objet_Arc&>(*object));
+        break;
+    case Code_Objet::Rect:
+    case Code_Objet::Oval:
+    case Code_Objet::RRect:
+        litBoite(*this, static_cast<Objet_4Poignees&>(*object));
+        break;
+    case Code_Objet::Polygon:
+        litPolygon(*this, static_cast<Objet_Polygon&>(*object));
         break;
     case Code_Objet::Texture:
         litTexture(*this, static_cast<Objet_Texture&>(*object));

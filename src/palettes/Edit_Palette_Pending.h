@@ -50,6 +50,13 @@ public:
     bool Enabled = false;
 };
 
+// The two buttons that remove a point of the shown segment of a point-list object; shown while
+// such an object is.
+class Edit_Palette_PointButton {
+public:
+    bool Visible = false;
+};
+
 class Edit_Palette {
 public:
     Edit_Palette_Label Label1, Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9, Label10,
@@ -59,6 +66,7 @@ public:
         EditField8, EditField9, EditField10;
     Edit_Palette_UpDownArrows UpDownArrows1;
     Edit_Palette_Button LayerButton;
+    Edit_Palette_PointButton BevelButton1, BevelButton2;
 
     // Type code of the object shown, 0 when none.
     int64_t Type_LastObject = 0;

@@ -328,10 +328,11 @@ TEST_F(BoxPalettes, ARoundedRectangleShowsItsAngleInRowNine)
 {
     const Edit_Palette& e = edit();
     auto rr = boite<Objet_RRect>(0, 0, 100, 50, 30);
-    edit().Label14.Text = QStringLiteral("corner width");
+    rr->Diam1 = 20;
     montre(*rr, 1);
     EXPECT_EQ(e.Label17.Text, QStringLiteral("30.0"));
-    EXPECT_EQ(e.Label14.Text, QStringLiteral("corner width"));
+    // Row 7 holds the first corner radius, not the angle.
+    EXPECT_EQ(e.Label14.Text, QStringLiteral("10.0"));
     EXPECT_EQ(e.Label24.Text, QStringLiteral("A ="));
     EXPECT_EQ(e.Label7.Text, QStringLiteral("rw ="));
     EXPECT_EQ(e.Label20.Text, QStringLiteral("rh ="));

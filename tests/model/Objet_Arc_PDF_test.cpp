@@ -129,20 +129,23 @@ TEST_F(ArcPdf, AFilledArcDrawsThePieInItsFillColourThenTheCurve)
     const vktest::PdfPageReading reading = exporte(*a);
     ASSERT_GE(reading.paints.size(), 2u);
 
+    // The pie is a filled polygon: its fill, then its rim stroked.
     const vktest::PdfPaint& pie = reading.paints[0];
-    EXPECT_EQ(pie.op, QByteArray("B"));
+    EXPECT_TRUE(pie.op.startsWith('f'));
     EXPECT_EQ(sousChemins(pie), 1);
     vktest::expectPdfColour(pie.fill, 0, 160, 0);
-    vktest::expectPdfColour(pie.stroke, 0, 160, 0);
-    EXPECT_EQ(pie.width, 0);
-    EXPECT_TRUE(pie.dash.empty());
+    const vktest::PdfPaint& rim = reading.paints[1];
+    EXPECT_EQ(rim.op, QByteArray("S"));
+    vktest::expectPdfColour(rim.stroke, 0, 160, 0);
+    EXPECT_EQ(rim.width, 0);
+    EXPECT_TRUE(rim.dash.empty());
     int atCentre = 0;
     for (const QPointF& p : pie.points)
         atCentre += std::hypot(p.x() - 100, p.y() - pagePoint(100, 100).y()) < 0.01 ? 1 : 0;
     EXPECT_EQ(atCentre, 1);
     expectPoint(pie.points.back(), pie.points.front());
 
-    const vktest::PdfPaint& curve = reading.paints[1];
+    const vktest::PdfPaint& curve = reading.paints[2];
     EXPECT_EQ(curve.op, QByteArray("S"));
     vktest::expectPdfColour(curve.stroke, 0, 0, 255);
     EXPECT_NEAR(curve.width, 3, 1e-6);
@@ -152,10 +155,12 @@ TEST_F(ArcPdf, AFilledArcDrawsThePieInItsFillColourThenTheCurve)
     ASSERT_EQ(curve.dash.size(), 2u);
     EXPECT_NEAR(curve.dash[0], 6, 1e-6);
     EXPECT_NEAR(curve.dash[1], 4, 1e-6);
-    ASSERT_EQ(reading.paints.size(), 4u);
-    for (size_t i = 2; i < reading.paints.size(); ++i) {
-        EXPECT_TRUE(reading.paints[i].dash.empty());
-        vktest::expectPdfColour(reading.paints[i].fill, 0, 0, 255);
+    // Each head is a filled polygon too: its fill, then its outline.
+    ASSERT_EQ(reading.paints.size(), 7u);
+    for (size_t i = 3; i < reading.paints.size(); ++i) {
+        const vktest::PdfPaint& head = reading.paints[i];
+        EXPECT_TRUE(head.dash.empty());
+        vktest::expectPdfColour(head.op == "S" ? head.stroke : head.fill, 0, 0, 255);
     }
 
     // The fill opacity is the pie's.
@@ -176,14 +181,15 @@ TEST_F(ArcPdf, HeadsAndCurveTakeACustomLineColour)
     a->AArrow(tete(6, 10), true, false);
     a->AArrow(tete(6, 10), false, true);
     const vktest::PdfPageReading reading = exporte(*a);
-    ASSERT_EQ(reading.paints.size(), 3u);
+    // The curve, then each head's fill and outline.
+    ASSERT_EQ(reading.paints.size(), 5u);
     vktest::expectPdfColour(reading.paints[0].stroke, 255, 136, 0);
 
     // Start head: its tip at (150, 100), its barbs inside the quarter towards the end, roughly
     // along the tangent (downwards on the page's top-down view).
     const vktest::PdfPaint& start = reading.paints[1];
-    const vktest::PdfPaint& end = reading.paints[2];
-    EXPECT_EQ(start.op, QByteArray("B"));
+    const vktest::PdfPaint& end = reading.paints[3];
+    EXPECT_TRUE(start.op.startsWith('f'));
     vktest::expectPdfColour(start.fill, 255, 136, 0);
     vktest::expectPdfColour(end.fill, 255, 136, 0);
     bool startTip = false;
@@ -205,7 +211,7 @@ TEST_F(ArcPdf, HeadsAndCurveTakeACustomLineColour)
     a->LPointsX(2) = 0;
     const vktest::PdfPageReading none = exporte(*a);
     for (const vktest::PdfPaint& p : none.paints)
-        EXPECT_NE(p.op, QByteArray("B"));
+        EXPECT_FALSE(p.op.startsWith('f'));
 }
 
 // The hatch or texture lies between the fill and the curve, in the line colour at the pattern's
@@ -216,13 +222,13 @@ TEST_F(ArcPdf, ThePatternComesBetweenTheFillAndTheCurve)
         const char* name;
         bool filled;
         double spacing; // of the hatch lines
-        QByteArray passes; // f: fill, p: pattern, c: curve
+        QByteArray passes; // f: fill, p: pattern, c: curve (the pie's rim is one too)
     };
     const Case cases[] = {
         { "hatched, unfilled", false, 8, "pc" },
-        { "hatched and filled", true, 8, "fpc" },
+        { "hatched and filled", true, 8, "fcpc" },
         { "hatch wider than the arc", false, 500, "c" },
-        { "hatch wider than the arc, filled", true, 500, "fc" },
+        { "hatch wider than the arc, filled", true, 500, "fcc" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -308,12 +308,8 @@ TEST_F(CopieObjet, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
     };
     const Cas cases[] = {
         { Code_Objet::ComposedLine, "Objet_ComposedLine" },
-        { Code_Objet::Rect, "Objet_Rect" },
-        { Code_Objet::RRect, "Objet_RRect" },
-        { Code_Objet::Oval, "Objet_Oval" },
         { Code_Objet::String, "Objet_String" },
         { Code_Objet::Bezier, "Objet_Bezier" },
-        { Code_Objet::Polygon, "Objet_Polygon" },
         { Code_Objet::Spline, "Objet_Spline" },
         { Code_Objet::Picture, "Objet_Picture" },
     };

@@ -1,0 +1,185 @@
+// Hit and inside tests of outlines given as point lists.
+
+#include "geometry/Geometrie_PolygonHits.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_Polygones.h"
+#include "geometry/Geometrie_State.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace Geometrie {
+
+namespace {
+
+// Two coordinates closer than this are one for the closed-list and vertical-edge tests.
+constexpr double Tolerance_Contour = 0.00001;
+// The centre test of the hit test runs only for outlines of fewer edges than this.
+constexpr int64_t Max_Aretes_Centre = 500;
+
+// ---- The inside test's rays
+
+// The four rays from the point, in voting order: towards growing x, growing y, falling y and
+// falling x. A horizontal ray measures across in y and ahead in x; a vertical one the reverse.
+enum class Rayon { XCroissant, YCroissant, YDecroissant, XDecroissant };
+
+bool Horizontal(Rayon r)
+{
+    return r == Rayon::XCroissant || r == Rayon::XDecroissant;
+}
+
+// The coordinate across the ray (the one the ray keeps) and the one along it.
+double Travers(Rayon r, QPointF p)
+{
+    return Horizontal(r) ? p.y() : p.x();
+}
+
+double Avant(Rayon r, QPointF p)
+{
+    return Horizontal(r) ? p.x() : p.y();
+}
+
+// Whether `a` lies strictly ahead of `from` along the ray.
+bool Devant(Rayon r, double from, double a)
+{
+    return (r == Rayon::XCroissant || r == Rayon::YCroissant) ? a > from : a < from;
+}
+
+// A straight line: y = pente * x + origine when incline, else the vertical line x = origine.
+struct Droite {
+    double pente = 0.0;
+    double origine = 0.0;
+    bool incline = false;
+};
+
+// The line of the closing edge from s to e, which has no entry in the edge table: its exact
+// slope (the table takes the slope of a near-flat edge as 0).
+Droite Droite_Fermeture(QPointF s, QPointF e)
+{
+    Droite d;
+    if (std::abs(s.x() - e.x()) > Tolerance_Contour) {
+        d.incline = true;
+        d.pente = (e.y() - s.y()) / (e.x() - s.x());
+        d.origine = s.y() - d.pente * s.x();
+    } else {
+        d.origine = s.x();
+    }
+    return d;
+}
+
+// Where the ray's line through p meets the line of the edge starting at s, along the ray. An
+// edge lying on the ray's own line has no single crossing: its start stands for it, so that a
+// flat run counts where it starts, under the vertex rule like any crossing. None when the lines
+// are parallel and apart.
+std::optional<double> Croisement_Rayon(Rayon r, QPointF p, QPointF s, const Droite& edge)
+{
+    if (Horizontal(r)) {
+        if (!edge.incline)
+            return edge.origine;
+        if (edge.pente == 0.0)
+            return edge.origine == p.y() ? std::optional<double>(s.x()) : std::nullopt;
+        return (p.y() - edge.origine) / edge.pente;
+    }
+    if (edge.incline)
+        return edge.pente * p.x() + edge.origine;
+    return edge.origine == p.x() ? std::optional<double>(s.y()) : std::nullopt;
+}
+
+// How often the ray from p crosses the edge s-e of line `edge`, q being the vertex before s
+// along the outline: 0 or 1.
+int Compte_Arete(Rayon r, QPointF p, QPointF q, QPointF s, QPointF e, const Droite& edge)
+{
+    const double u = Travers(r, p);
+    const double su = Travers(r, s);
+    const double eu = Travers(r, e);
+    // The edge meets the ray's line on the half-open span from its start, its end excluded.
+    if ((u > su && u >= eu) || (u < su && u <= eu))
+        return 0;
+    const double a = Avant(r, p);
+    if (!Devant(r, a, Avant(r, s)) && !Devant(r, a, Avant(r, e)))
+        return 0;
+    const std::optional<double> crossing = Croisement_Rayon(r, p, s, edge);
+    if (!crossing || !Devant(r, a, *crossing))
+        return 0;
+    // Through the edge's start: counted only where the outline passes from one side of the
+    // ray's line to the other, not where it only touches it.
+    if (u == su) {
+        const double qu = Travers(r, q);
+        if ((u <= qu && u < eu) || (u >= qu && u > eu))
+            return 0;
+    }
+    return 1;
+}
+
+} // namespace
+
+bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y, bool filled,
+    double tolerance, int64_t& edge, bool centreTest)
+{
+    const int64_t n = X.LastIndex();
+    for (int64_t i = 1; i <= n; ++i) {
+        const double x0 = X(i - 1);
+        const double y0 = Y(i - 1);
+        const double x1 = X(i);
+        const double y1 = Y(i);
+        if (x < std::min(x0, x1) - tolerance || x > std::max(x0, x1) + tolerance
+            || y < std::min(y0, y1) - tolerance || y > std::max(y0, y1) + tolerance)
+            continue;
+        bool hit = true; // a vertical edge: its widened box decides
+        if (std::abs(x0 - x1) > Tolerance_Contour) {
+            const double m = (y1 - y0) / (x1 - x0);
+            hit = tolerance > std::abs(y - m * x - (y0 - m * x0)) / std::sqrt(m * m + 1.0);
+        }
+        if (hit) {
+            edge = i;
+            return true;
+        }
+    }
+    if (centreTest && n < Max_Aretes_Centre) {
+        const std::optional<QPointF> c = Calcul_Center(X, Y);
+        if (c && tolerance * tolerance >= (x - c->x()) * (x - c->x()) + (y - c->y()) * (y - c->y()))
+            return true;
+    }
+    if (!filled)
+        return false;
+    Construc_TabEquaDroite(X, Y);
+    return Point_In_Polygon(x, y, X, Y);
+}
+
+bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    VK_TRY
+    {
+        const int64_t n = X.LastIndex();
+        const auto P = [&](int64_t k) { return QPointF(X(k), Y(k)); };
+        const bool closingEdge = !(X(n) == X(0) && Y(n) == Y(0));
+        const QPointF p(x, y);
+        int odd = 0;
+        for (const Rayon r :
+            { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant }) {
+            int64_t count = 0;
+            for (int64_t i = 1; i <= n; ++i) {
+                const QPointF q = i >= 2 ? P(i - 2) : (closingEdge ? P(n) : P(std::max<int64_t>(n - 1, 0)));
+                const EquationDroite& table = *TabEquaDroite(i);
+                Droite edge;
+                edge.pente = table.dd ? table.ad : 0.0;
+                edge.origine = table.dd ? table.bd : table.ad;
+                edge.incline = table.dd;
+                count += Compte_Arete(r, p, q, P(i - 1), P(i), edge);
+            }
+            if (closingEdge) {
+                const QPointF q = P(std::max<int64_t>(n - 1, 0));
+                count += Compte_Arete(r, p, q, P(n), P(0), Droite_Fermeture(P(n), P(0)));
+            }
+            if (count % 2 == 1)
+                ++odd;
+        }
+        return odd >= 3;
+    }
+    VK_CATCH("Geometrie:Point_In_Polygon", false)
+}
+
+} // namespace Geometrie

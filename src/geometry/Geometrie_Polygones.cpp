@@ -1,0 +1,95 @@
+#include "geometry/Geometrie_Polygones.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_LineCrossings.h"
+#include "geometry/Geometrie_State.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace Geometrie {
+
+namespace {
+
+// The outline's points with the first one repeated at the end when the list is open, so that
+// edge k joins point k to point k + 1.
+std::vector<QPointF> Contour_Ferme_Points(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    std::vector<QPointF> points;
+    const int64_t n = X.LastIndex();
+    points.reserve(static_cast<size_t>(n + 2));
+    for (int64_t i = 0; i <= n; ++i)
+        points.emplace_back(X(i), Y(i));
+    if (n >= 0 && !Contour_Ferme(X, Y))
+        points.emplace_back(X(0), Y(0));
+    return points;
+}
+
+bool Entre(double v, double a, double b, double tolerance)
+{
+    return v >= std::min(a, b) - tolerance && v <= std::max(a, b) + tolerance;
+}
+
+// Whether the edges a1-a2 and b1-b2 cross: their lines meet at a point that lies on both.
+bool Aretes_Croisees(const QPointF& a1, const QPointF& a2, const QPointF& b1, const QPointF& b2)
+{
+    if (!Intersection_Ligne_Ligne(a1.x(), a1.y(), a2.x(), a2.y(), b1.x(), b1.y(), b2.x(), b2.y()))
+        return false;
+    constexpr double tolerance = 0.0001;
+    return Entre(X_Inter1, a1.x(), a2.x(), tolerance) && Entre(Y_Inter1, a1.y(), a2.y(), tolerance)
+        && Entre(X_Inter1, b1.x(), b2.x(), tolerance) && Entre(Y_Inter1, b1.y(), b2.y(), tolerance);
+}
+
+} // namespace
+
+bool Contour_Ferme(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    const int64_t n = X.LastIndex();
+    if (n < 0)
+        return false;
+    return std::fabs(X(n) - X(0)) <= Tolerance && std::fabs(Y(n) - Y(0)) <= Tolerance;
+}
+
+bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    const std::vector<QPointF> p = Contour_Ferme_Points(X, Y);
+    const int64_t edges = static_cast<int64_t>(p.size()) - 1;
+    for (int64_t i = 0; i < edges; ++i) {
+        // Edge i + 1 is the neighbour of edge i; the last edge is the neighbour of the first.
+        for (int64_t j = i + 2; j < edges; ++j) {
+            if (i == 0 && j == edges - 1)
+                continue;
+            if (Aretes_Croisees(p[i], p[i + 1], p[j], p[j + 1]))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::optional<QPointF> Calcul_Center(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    VK_TRY
+    {
+        if (X.LastIndex() < 3 || !Is_Polygon_Simple(X, Y))
+            return std::nullopt;
+        const std::vector<QPointF> p = Contour_Ferme_Points(X, Y);
+        double doubleArea = 0.0;
+        double sx = 0.0;
+        double sy = 0.0;
+        for (size_t i = 0; i + 1 < p.size(); ++i) {
+            const double c = p[i].x() * p[i + 1].y() - p[i + 1].x() * p[i].y();
+            doubleArea += c;
+            sx += (p[i].x() + p[i + 1].x()) * c;
+            sy += (p[i].y() + p[i + 1].y()) * c;
+        }
+        if (doubleArea == 0.0)
+            return std::nullopt;
+        // 6 A = 3 times the doubled area.
+        return QPointF(sx / (3.0 * doubleArea), sy / (3.0 * doubleArea));
+    }
+    VK_CATCH("Objet_Polygon:Calcul_Center", std::nullopt)
+}
+
+} // namespace Geometrie

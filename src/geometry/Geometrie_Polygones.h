@@ -1,0 +1,34 @@
+#pragma once
+
+// Outlines given by a list of points, module Geometrie: whether an outline crosses itself, and
+// the centroid of the area it encloses.
+//
+// An outline joins consecutive points; when its last point differs from its first by more
+// than 0.00001 in x or y, an edge from the last point back to the first closes it.
+
+#include "platform/Array.h"
+
+#include <QPointF>
+
+#include <optional>
+
+namespace Geometrie {
+
+// Whether the outline is closed: its last point within Tolerance (0.00001) of its first in both
+// coordinates, so that the first vertex is stored twice. False for an empty list.
+bool Contour_Ferme(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// True when no two edges of the outline that are not neighbours cross: each pair is
+// intersected as lines (Intersection_Ligne_Ligne) and crosses when the crossing lies on both
+// edges within 0.0001. Consecutive edges, and the first and the last edge, are neighbours.
+// Every pair is tried: the cost grows with the square of the number of points. Arithmetic
+// only: no handler (a Y list shorter than X raises to the caller).
+bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// The centroid of the area enclosed by the outline, the outline closed when it is open.
+// Nothing for fewer than four points (last index below 3), for an outline that crosses itself
+// and for an area of 0. The lists are not changed. An error is logged with
+// "Objet_Polygon:Calcul_Center" and gives nothing.
+std::optional<QPointF> Calcul_Center(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+} // namespace Geometrie

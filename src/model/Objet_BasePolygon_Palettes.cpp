@@ -1,0 +1,223 @@
+// A point list in the palettes: its arrow heads and hatch or texture in the attributes palette;
+// one segment (its two points, dx, dy, length and direction) with the whole object's length,
+// perimeter and area in the edit palette; and the values typed there read back into the two
+// points of that segment.
+//
+// Shown values are in the drawing's unit at the object's own scale, measured from the user
+// origin, with y negated while the user's Y axis points up; typed values are read the same way.
+
+#include "model/Objet_BasePolygon.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Units.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Palette_Affichage.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Deux_Pi = 6.283185307179586;
+
+// The edit palette's layout code of the point-list kinds (shared with texts and texture areas).
+constexpr int64_t Code_Disposition = 5;
+// A polygon of more points shows no area: the crossing test behind it is quadratic.
+constexpr int64_t Dernier_Indice_Surface = 999;
+
+bool Est_Spline(Objet_BasePolygon& o)
+{
+    return o.Return_type() == Code_Objet::Spline;
+}
+
+// Captions of the rows of a newly shown object: segment 1, its differences, length and angle,
+// with every entry and the point buttons shown.
+void Legende_Premier_Segment(Edit_Palette& palette)
+{
+    palette.Label1.Text = QStringLiteral("x1 =");
+    palette.Label2.Text = QStringLiteral("y1 =");
+    palette.Label3.Text = QStringLiteral("x2 =");
+    palette.Label4.Text = QStringLiteral("y2 =");
+    palette.Label5.Text = QStringLiteral("dx =");
+    palette.Label6.Text = QStringLiteral("dy =");
+    palette.Label7.Text = QStringLiteral("L =");
+    palette.Label20.Text = QStringLiteral("A =");
+    palette.EditField5.Visible = true;
+    palette.EditField6.Visible = true;
+    palette.EditField7.Visible = true;
+    palette.EditField9.Visible = true;
+    palette.BevelButton1.Visible = true;
+    palette.BevelButton2.Visible = true;
+}
+
+// Captions of the rows of the shown segment k: its points are numbered k and k + 1 from 1.
+void Legende_Segment(Edit_Palette& palette, int64_t k)
+{
+    const QString first = vk::Str(k);
+    const QString second = vk::Str(k + 1);
+    palette.Label1.Text = QStringLiteral("x") + first + QStringLiteral(" =");
+    palette.Label2.Text = QStringLiteral("y") + first + QStringLiteral(" =");
+    palette.Label3.Text = QStringLiteral("x") + second + QStringLiteral(" =");
+    palette.Label4.Text = QStringLiteral("y") + second + QStringLiteral(" =");
+}
+
+} // namespace
+
+void Objet_BasePolygon::Affiche_Attributs()
+{
+    VK_TRY
+    {
+        const Palette_Affichage::Garde_Affiche_Attributs garde;
+        Objet_Dessin::Affiche_Attributs();
+        Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
+        Palette_Affichage::Montre_Hachure_Texture(*this);
+    }
+    VK_CATCH("Objet_BasePolygon:Affiche_Attributs")
+}
+
+// Showing another object binds the palette to this one at segment 1; showing the bound object
+// again keeps its segment. A segment beyond the last point shows the last one, while the
+// captions keep the stored number.
+double Objet_BasePolygon::Affiche_Donnees(
+    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+{
+    VK_TRY
+    {
+        Edit_Palette& palette = *Module1::Palette_Edit;
+        palette.EditField8.Text = vk::Str(Ech_Obj);
+        double s = 0.0;
+        double f = 0.0;
+        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+
+        const int64_t n = LPointsX.LastIndex();
+        const double length = Longueur_Objet(s);
+        const double perimeter = Perimetre_Objet(s);
+        const bool spline = Est_Spline(*this);
+        const double area = spline || (Return_type() == Code_Objet::Polygon && n <= Dernier_Indice_Surface)
+            ? Surface_Objet(s)
+            : std::numeric_limits<double>::quiet_NaN();
+
+        palette.Label15.Text = spline ? Translation::dc_Spline() : Translation::dc_Polygon();
+        palette.UpDownArrows1.Visible = true;
+        if (palette.PolyEdit.get() == this) {
+            Legende_Segment(palette, palette.SegmentEdit);
+        } else {
+            palette.SegmentEdit = 1;
+            palette.PolyEdit = vk::Ref<Objet_Dessin>(weak_from_this().lock());
+            Legende_Premier_Segment(palette);
+        }
+        if (palette.Type_LastObject != Code_Disposition) {
+            palette.Label24.Text = QStringLiteral("L =");
+            palette.Label25.Text = QStringLiteral("S =");
+            palette.Label27.Text = QStringLiteral("P =");
+            palette.EditField10.Visible = false;
+        }
+        palette.Type_LastObject = Code_Disposition;
+
+        const int64_t j = std::min(palette.SegmentEdit, n);
+        const int64_t i = std::max<int64_t>(j - 1, 0);
+        const double k = s * f;
+        const double sign = invertedY ? -1.0 : 1.0;
+        const double x1 = (LPointsX(i) - originX) * k;
+        const double x2 = (LPointsX(j) - originX) * k;
+        const double y1 = sign * (LPointsY(i) - originY) * k;
+        const double y2 = sign * (LPointsY(j) - originY) * k;
+        const double angle = Geometrie::Angle2Pt(x1, y1, x2, y2);
+        const double dx = x2 - x1;
+        const double dy = y2 - y1;
+
+        const Palette_Affichage::Textes_Unite textes(unit, decimals);
+        if (textes.Connue()) {
+            palette.Label8.Text = textes.Longueur(x1);
+            palette.Label9.Text = textes.Longueur(y1);
+            palette.Label10.Text = textes.Longueur(x2);
+            palette.Label11.Text = textes.Longueur(y2);
+            palette.Label12.Text = textes.Longueur(dx);
+            palette.Label13.Text = textes.Longueur(dy);
+            palette.Label14.Text = textes.Longueur(std::sqrt(dx * dx + dy * dy));
+            palette.Label17.Text = textes.Longueur(length * f);
+            palette.Label26.Text = textes.Longueur(perimeter * f);
+            palette.Label18.Text = textes.Surface(area, f);
+        }
+        palette.Label21.Text = Module1::rtoa(
+            Palette_Affichage::Angle_Unite(angle * Geometrie::Degres_Par_Radian, angleUnit), decimals, false);
+
+        palette.Update_Date_Layer(Num_Layer);
+        return Ech_Obj;
+    }
+    // The caller makes the result the drawing's scale: an interrupted display keeps the
+    // object's.
+    VK_CATCH("Objet_BasePolygon:Affiche_Donnees", Ech_Obj)
+}
+
+// The entries are applied in row order, each only when it holds an entry that has a value, each
+// on the points the earlier ones left. dx0, dy0, L0 and the direction are the segment's before
+// the first entry. The first point moves only with its own x and y entries; the second with
+// everything else.
+void Objet_BasePolygon::Lit_Data_EditPalet(
+    double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
+{
+    VK_TRY
+    {
+        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const int64_t j = palette.SegmentEdit;
+        // A segment that the list no longer has (points were removed), or none: nothing to do.
+        if (j < 1 || j > LPointsX.LastIndex())
+            return;
+        const int64_t i = j - 1;
+        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
+        const auto saisie = [&](const QString& text, double current, double origin) {
+            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
+        };
+
+        double& Xi = LPointsX(i);
+        double& Yi = LPointsY(i);
+        double& Xj = LPointsX(j);
+        double& Yj = LPointsY(j);
+        const double dx0 = Xj - Xi;
+        const double dy0 = Yj - Yi;
+        const double L0 = std::sqrt(dx0 * dx0 + dy0 * dy0);
+        const double q = Geometrie::Angle2Pt(Xi, Yi, Xj, Yj);
+
+        // y values and dy are typed in the shown direction.
+        const QString texteY1 = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
+        const QString texteY2 = Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY);
+        const QString texteDy = Palette_Affichage::Texte_Y(palette.EditField6.Text, invertedY);
+
+        if (const auto v = saisie(palette.EditField1.Text, Xi, originX))
+            Xi = *v;
+        if (const auto v = saisie(texteY1, Yi, originY))
+            Yi = *v;
+        if (const auto v = saisie(palette.EditField3.Text, Xj, originX))
+            Xj = *v;
+        if (const auto v = saisie(texteY2, Yj, originY))
+            Yj = *v;
+        if (const auto v = saisie(palette.EditField5.Text, dx0, 0.0))
+            Xj = Xi + *v;
+        if (const auto v = saisie(texteDy, dy0, 0.0))
+            Yj = Yi + *v;
+        // A segment whose points coincide has no direction to give a length along: it stays.
+        if (const auto v = saisie(palette.EditField7.Text, L0, 0.0); v && L0 > 0.0) {
+            Xj = Xi + *v * dx0 / L0;
+            Yj = Yi + *v * dy0 / L0;
+        }
+        const double actuel = (invertedY ? Deux_Pi - q : q) * Geometrie::Degres_Par_Radian;
+        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.EditField9.Text)) {
+            double t = *v / Geometrie::Degres_Par_Radian;
+            if (invertedY)
+                t = Deux_Pi - t;
+            // The segment turns about its first point and keeps the length the entries gave it.
+            const double K = Geometrie::Distance(Xi, Yi, Xj, Yj);
+            Xj = Xi + K * std::cos(t);
+            Yj = Yi + K * std::sin(t);
+        }
+
+        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette))
+            Ech_Obj = *scale;
+    }
+    VK_CATCH("Objet_BasePolygon:Lit_Data_EditPalet")
+}

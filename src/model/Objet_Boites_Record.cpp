@@ -1,0 +1,173 @@
+// The records of the three box shapes: the drawing-file record, the same record as one text
+// (which a composed line's record carries), and the undo values. The rectangle and the oval
+// differ only in their type code; the rounded rectangle adds its two corner diameters.
+//
+// Drawing-file record, one value per line:
+//   type code (2, 3, 4); "Ep_Trait angle"; Ech_Obj; line colour; X0; Y0; X1; Y1; fill colour;
+//   fill line; (rounded rectangle: Diam1; Diam2); dash (1 or 5 lines); group and lock (1 or 2);
+//   "0" (no arrow heads); Num_Layer.
+// The fill line is the fill flag, then, with a hatch or texture, tab-separated: ep_Hatch,
+// textureScale, and "1" with the hatch's fields or "2" with the texture's line. A hatch wins
+// over a texture. The angle and the corners are written as stored; the turned corners, the
+// bounds, the outline polygon and the pattern segments are derived and not written.
+//
+// Undo values, by column:
+//   Integer: the type code, CLine, TrLine, CFond, TrFond
+//   Double:  Ep_Trait, Ech_Obj, X0, Y0, X1, Y1, (rounded rectangle: Diam1, Diam2), angle
+//   Boolean: isRempli, dashed
+//   String:  the dash pattern's text when dashed
+// then the common part of Objet_Dessin::WriteUndo.
+
+#include "model/Objet_Oval.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+
+#include "fileio/Module1_RecordFill.h"
+#include "fileio/Module1_RecordLines.h"
+#include "model/Undo_Data.h"
+#include "platform/ErrorGuard.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+
+#include <functional>
+
+namespace {
+
+using Sortie = std::function<void(const QStringList&)>;
+
+// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
+// the blocks before it written. `diametres` holds the rounded rectangle's Diam1 and Diam2
+// lines, empty for the other kinds.
+void Enregistrement(Objet_4Poignees& box, const QStringList& diametres, const Sortie& out)
+{
+    out({ vk::Str(box.Return_type()), vk::Str(box.Ep_Trait) + u' ' + vk::Str(box.angle),
+        vk::Str(box.Ech_Obj) });
+    out(Module1::Lignes_Couleur(box.CLine, box.TrLine, box.hexColorLine));
+    out(Module1::Lignes_Points(box.LPointsX, box.LPointsY));
+    out(Module1::Lignes_Couleur(box.CFond, box.TrFond, box.hexColorBack));
+    out({ Module1::Ligne_Remplissage(box) });
+    out(diametres);
+    out(Module1::Lignes_Pointille(box.isPointille, box.SPointille));
+    out(Module1::Lignes_Groupe(box.isGrouped, box.Num_Group, box.isLocked));
+    // Box shapes carry no arrow heads.
+    out({ QStringLiteral("0"), vk::Str(box.Num_Layer) });
+}
+
+QStringList Lignes_Diametres(const Objet_RRect& rrect)
+{
+    return { vk::Str(rrect.Diam1), vk::Str(rrect.Diam2) };
+}
+
+void Ecrit(vk::LineWriter& stream, Objet_4Poignees& box, const QStringList& diametres)
+{
+    Enregistrement(
+        box, diametres, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+}
+
+// The whole record, or nothing: a failure reaches the caller before any text is returned.
+QString Texte(Objet_4Poignees& box, const QStringList& diametres)
+{
+    QStringList lines;
+    Enregistrement(box, diametres, [&lines](const QStringList& block) { lines << block; });
+    return Module1::Str_Lignes(lines);
+}
+
+// The box's own values; `diametres` points to the rounded rectangle's, nil for the other kinds.
+void Ecrit_Undo(Objet_4Poignees& box, const Objet_RRect* diametres, Undo_Data& data)
+{
+    data.Ajoute_Integer(box.Return_type());
+    data.Ajoute_Double(box.Ep_Trait);
+    data.Ajoute_Double(box.Ech_Obj);
+    data.Ajoute_Integer(box.CLine);
+    data.Ajoute_Integer(box.TrLine);
+    for (int64_t i = 0; i <= 1; ++i) {
+        data.Ajoute_Double(box.LPointsX(i));
+        data.Ajoute_Double(box.LPointsY(i));
+    }
+    data.Ajoute_Integer(box.CFond);
+    data.Ajoute_Integer(box.TrFond);
+    data.Ajoute_Boolean(box.isRempli);
+    if (diametres) {
+        data.Ajoute_Double(diametres->Diam1);
+        data.Ajoute_Double(diametres->Diam2);
+    }
+    data.Ajoute_Pointille(box.isPointille, box.SPointille);
+    data.Ajoute_Double(box.angle);
+}
+
+} // namespace
+
+// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
+// clang-format off
+void Objet_Rect::Fichier_Texte2(vk::LineWriter& stream)
+{
+    VK_TRY
+    {
+        Ecrit(stream, *this, {});
+    }
+    VK_CATCH("Objet_Rect:Fichier_Texte2")
+}
+
+QString Objet_Rect::Return_As_String()
+{
+    VK_TRY
+    {
+        return Texte(*this, {});
+    }
+    VK_CATCH("Objet_Rect:Return_As_String", QString())
+}
+
+void Objet_Oval::Fichier_Texte2(vk::LineWriter& stream)
+{
+    VK_TRY
+    {
+        Ecrit(stream, *this, {});
+    }
+    VK_CATCH("Objet_Oval:Fichier_Texte2")
+}
+
+QString Objet_Oval::Return_As_String()
+{
+    VK_TRY
+    {
+        return Texte(*this, {});
+    }
+    VK_CATCH("Objet_Oval:Return_As_String", QString())
+}
+
+void Objet_RRect::Fichier_Texte2(vk::LineWriter& stream)
+{
+    VK_TRY
+    {
+        Ecrit(stream, *this, Lignes_Diametres(*this));
+    }
+    VK_CATCH("Objet_RRect:Fichier_Texte2")
+}
+
+QString Objet_RRect::Return_As_String()
+{
+    VK_TRY
+    {
+        return Texte(*this, Lignes_Diametres(*this));
+    }
+    VK_CATCH("Objet_RRect:Return_As_String", QString())
+}
+// clang-format on
+
+void Objet_Rect::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    Ecrit_Undo(*this, nullptr, *data);
+    Objet_Dessin::WriteUndo(data);
+}
+
+void Objet_Oval::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    Ecrit_Undo(*this, nullptr, *data);
+    Objet_Dessin::WriteUndo(data);
+}
+
+void Objet_RRect::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    Ecrit_Undo(*this, this, *data);
+    Objet_Dessin::WriteUndo(data);
+}

@@ -1,0 +1,70 @@
+// The oval on screen and on a PDF page: its flattened outline polygon draws the fill, the hatch
+// or texture and the outline; the oval's own hatch or texture, cut to the exact ellipse, goes
+// over it; then the handles of a selected oval (on screen only).
+
+#include "model/Objet_Oval.h"
+
+#include "model/Objet_Boites_Decoupe.h"
+#include "model/Objet_Boites_Drawing.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Texture.h"
+#include "platform/ErrorGuard.h"
+
+namespace {
+
+// Tolerance of the cutting of the pattern to the ellipse, drawing units.
+constexpr double Tolerance_Coupe = 0.0001;
+
+// The outline handed the oval's present style, hatch or texture: built (with the drawing's
+// coarser step) when the oval has none yet. It keeps its pattern segments as long as the oval
+// keeps its own, so that a pattern changed, removed or made for another box never shows there.
+vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval, Boites::Base_Motif base)
+{
+    if (!oval.mPolygon) {
+        oval.mPolygon = oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin);
+        oval.mPolygon->isSelected = false;
+    }
+    const vk::Ref<Objet_Polygon> outline = oval.mPolygon;
+    Boites::Passe_Style(oval, *outline);
+    Boites::Passe_Motif(oval, *outline);
+    if (!(oval.mType_Hatch || oval.mType_Texture) || Boites::Motif_Perime(oval, base))
+        Boites::Oublie_Motif(*outline);
+    return outline;
+}
+
+void Trace_Ovale(Objet_Oval& oval, Boites::Base_Motif base, const Boites::Surface& s)
+{
+    s.Trace(*Contour_A_Jour(oval, base));
+    if (oval.mType_Hatch || oval.mType_Texture) {
+        const vk::Ref<Objet_Oval> self = std::static_pointer_cast<Objet_Oval>(oval.shared_from_this());
+        const vk::Ref<Objet_Texture> motif = Boites::Motif_A_Jour(oval, base, [&](vk::Array<TLine>& lines) {
+            Module1::do_CutTextureWithOval(lines, self, false, true, Tolerance_Coupe);
+        });
+        if (motif)
+            s.Trace_Motif(*motif);
+    }
+    if (oval.isSelected && !s.Est_Page())
+        oval.Dessine_Poignees(s.g, s.dx, s.dy, s.zoom);
+}
+
+} // namespace
+
+void Objet_Oval::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        Trace_Ovale(*this, { baseX0, baseY0, baseX1, baseY1 }, { g, nullptr, dx, dy, zoom, zoomLineWidth });
+    }
+    VK_CATCH("Objet_Oval:Dessine")
+}
+
+// A page never shows handles, selected or not.
+void Objet_Oval::Dessine_inPDF(
+    vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        Trace_Ovale(*this, { baseX0, baseY0, baseX1, baseY1 }, { g, &pdf, dx, dy, zoom, zoomLineWidth });
+    }
+    VK_CATCH("Objet_Oval:Dessine_inPDF")
+}

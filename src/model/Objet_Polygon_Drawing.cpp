@@ -1,0 +1,133 @@
+// The polygon on screen: fill, hatch or texture clipped to the outline, the outline with its
+// width, colour and dash, the arrow heads at its ends and the handles of a selected polygon.
+// Also what the PDF drawing shares with it: the path, the pattern and the heads.
+
+#include "model/Objet_Polygon.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Module1_Motifs.h"
+#include "geometry/Module1_Motifs_Polygon.h"
+#include "model/Objet_Dessin_Style.h"
+#include "model/Objet_Polygon_Trace.h"
+#include "model/Objet_Texture.h"
+#include "model/Objet_Texture_Trace.h"
+#include "model/TArrow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/GraphicsPath.h"
+
+namespace {
+
+// How near a crossing may come to a segment's end for the clipping (not consulted by the
+// polygon's clipping, passed for the clippers' common form).
+constexpr double Tolerance_Coupe = 0.0001;
+
+} // namespace
+
+vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom)
+{
+    const auto ecran = [&](const QPointF& p) {
+        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+    };
+    vk::GraphicsPath path;
+    const QPointF start = ecran(points(0));
+    path.MoveToPoint(start.x(), start.y());
+    for (int64_t i = 1; i <= points.LastIndex(); ++i) {
+        const QPointF p = ecran(points(i));
+        path.AddLineToPoint(p.x(), p.y());
+    }
+    return path;
+}
+
+// The end head sits on the last point of the object's list even when the drawn list dropped it
+// as a repeat; both heads point along the drawn list, so that a repeated end point never turns
+// a head to the default direction.
+void Pose_Fleches_Polygone(Objet_Polygon& polygon, const vk::Array<QPointF>& points, int64_t dx, int64_t dy,
+    double zoom, const std::function<void(TArrow& head, double x, double y, double direction)>& draw)
+{
+    const auto ecranX = [&](double x) { return (x + static_cast<double>(dx)) * zoom; };
+    const auto ecranY = [&](double y) { return (y + static_cast<double>(dy)) * zoom; };
+    const int64_t k = points.LastIndex();
+    if (polygon.FlecheD)
+        draw(*polygon.FlecheD, ecranX(polygon.LPointsX(0)), ecranY(polygon.LPointsY(0)),
+            Geometrie::Angle2Pt(points(0), points(1)));
+    if (polygon.FlecheF) {
+        const int64_t n = polygon.LPointsX.LastIndex();
+        draw(*polygon.FlecheF, ecranX(polygon.LPointsX(n)), ecranY(polygon.LPointsY(n)),
+            Geometrie::Angle2Pt(points(k), points(k - 1)));
+    }
+}
+
+vk::Ref<Objet_Texture> Objet_Polygon::Motif_A_Jour(const vk::Array<QPointF>& points)
+{
+    const bool inchange
+        = mObj_Texture && Min_x == baseX0 && Min_y == baseY0 && Max_x == baseX1 && Max_y == baseY1;
+    if (!inchange) {
+        vk::Array<TLine> lines = mType_Hatch
+            ? Module1::do_HachureRect(Min_x, Min_y, Max_x, Max_y, mType_Hatch, textureScale)
+            : Module1::do_TextureRect(Min_x, Min_y, Max_x, Max_y, mType_Texture, textureScale);
+        Module1::do_CutTextureWithPolygon(lines, points, false, true, Tolerance_Coupe);
+        mObj_Texture = lines.Count() >= 2 ? Nouveau_Motif(*this, lines) : nullptr;
+        baseX0 = Min_x;
+        baseY0 = Min_y;
+        baseX1 = Max_x;
+        baseY1 = Max_y;
+    }
+    if (mObj_Texture) {
+        mObj_Texture->CLine = CLine;
+        mObj_Texture->hexColorLine = hexColorLine;
+        mObj_Texture->TrLine = TrLine;
+    }
+    return mObj_Texture;
+}
+
+// The fill lies under the pattern, the pattern under the outline, the heads and handles on top.
+// The outline takes its own colour again after the pattern, which leaves its own set.
+void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const vk::Array<QPointF> points = Points_Traces();
+        if (points.LastIndex() < 1)
+            return;
+        const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
+        const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+        if (isRempli) {
+            g.SetDrawingColor(Couleur_Fond(*this));
+            g.FillPath(path, false);
+        }
+        if (mType_Hatch || mType_Texture) {
+            if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
+                Trace_Motif(*motif, g, dx, dy, zoom, zoomLineWidth);
+        }
+        Prepare_Trait(*this, g, pen, zoom);
+        g.DrawPath(path, false);
+        Termine_Trait_Ecran(g);
+        Pose_Fleches_Polygone(
+            *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
+                head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+            });
+        // A Bezier curve draws its own handles after this.
+        if (isSelected && Return_type() != Code_Objet::Bezier)
+            Dessine_Poignees(g, dx, dy, zoom);
+    }
+    VK_CATCH("Objet_Polygon:Dessine")
+}
+
+void Trace_Points(Objet_Dessin& object, vk::Graphics& g, const vk::Array<double>& X,
+    const vk::Array<double>& Y, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    if (X.LastIndex() < 0)
+        return;
+    vk::Array<QPointF> points;
+    for (int64_t i = 0; i <= X.LastIndex(); ++i)
+        points.Append(QPointF(X(i), Y(i)));
+    const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+    if (object.isRempli) {
+        g.SetDrawingColor(Couleur_Fond(object));
+        g.FillPath(path);
+    }
+    Prepare_Trait_Ecran(object, g, zoom, zoomLineWidth);
+    g.DrawPath(path);
+    Termine_Trait_Ecran(g);
+}

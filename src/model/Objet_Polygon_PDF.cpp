@@ -1,0 +1,78 @@
+// The polygon on a PDF page: the same fill, pattern, outline and heads as on screen, drawn
+// through the page's graphics context, with the opacities made the document's graphics state.
+// A page gets no handles, and its widths have no minimum.
+
+#include "model/Objet_Polygon.h"
+
+#include "model/Objet_Dessin_Style.h"
+#include "model/Objet_Polygon_Trace.h"
+#include "model/Objet_Texture.h"
+#include "model/Objet_Texture_Trace.h"
+#include "model/TArrow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/GraphicsPath.h"
+#include "platform/PdfKit.h"
+
+namespace {
+
+// Makes the opacity (percent) current as both the stroke and the fill alpha of the page.
+void Pose_Opacite(vk::PdfKit& pdf, int64_t opacity)
+{
+    vk::PdfExtGState state;
+    state.StrokeAlpha = Alpha_PDF(opacity);
+    state.FillAlpha = state.StrokeAlpha;
+    pdf.SetExtGState(pdf.CreateExtGState(state));
+}
+
+} // namespace
+
+// The line's opacity and colour are made current again after the pattern, which leaves its own:
+// the outline and the heads keep the polygon's line opacity whatever the pattern's.
+void Objet_Polygon::Dessine_inPDF(
+    vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        const vk::Array<QPointF> points = Points_Traces();
+        if (points.LastIndex() < 1)
+            return;
+        const double pen = Largeur_Trait(*this, zoom, zoomLineWidth);
+        const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+        if (isRempli) {
+            Pose_Opacite(pdf, TrFond);
+            g.SetDrawingColor(Couleur_Fond(*this));
+            g.FillPath(path, false);
+        }
+        if (mType_Hatch || mType_Texture) {
+            if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
+                Trace_Motif_PDF(*motif, g, pdf, dx, dy, zoom, zoomLineWidth);
+        }
+        Pose_Opacite(pdf, TrLine);
+        Prepare_Trait(*this, g, pen, zoom);
+        g.DrawPath(path, false);
+        Termine_Trait_Ecran(g);
+        Pose_Fleches_Polygone(
+            *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
+                head.Draw_Arrow_inPDF(g, pdf, x, y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+            });
+    }
+    VK_CATCH("Objet_Polygon:Dessine_inPDF")
+}
+
+// Drawing units shifted by (dx, dy) and scaled by the zoom, with the document's own path verbs
+// and the object's stroke and fill state.
+void Trace_Points_PDF(Objet_Dessin& object, vk::PdfKit& pdf, const vk::Array<double>& X,
+    const vk::Array<double>& Y, int64_t dx, int64_t dy, double zoom)
+{
+    if (X.LastIndex() < 0)
+        return;
+    object.Dessine_PDF_File(pdf, dx, dy);
+    pdf.MoveTo((X(0) + static_cast<double>(dx)) * zoom, (Y(0) + static_cast<double>(dy)) * zoom);
+    for (int64_t i = 1; i <= X.LastIndex(); ++i)
+        pdf.LineTo((X(i) + static_cast<double>(dx)) * zoom, (Y(i) + static_cast<double>(dy)) * zoom);
+    if (object.isRempli)
+        pdf.FillStrokePath();
+    else
+        pdf.StrokePath();
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// What the polygon's screen and PDF drawing share: the path through the drawn points under the
+// view, and the laying of the arrow heads.
+
+#include "platform/Array.h"
+
+#include <QPointF>
+
+#include <cstdint>
+#include <functional>
+
+class Objet_Polygon;
+class TArrow;
+
+namespace vk {
+class GraphicsPath;
+}
+
+// The open path through the points (drawing units), point p at ((p + (dx, dy)) * zoom).
+vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom);
+
+// Lays the heads of the polygon whose drawn points (Points_Traces, at least two) are `points`:
+// draw(head, x, y, direction) for the start head at point 0 and the end head at the last point
+// of the list, (x, y) under the view, the direction pointing from that end into the polygon
+// towards the nearest drawn point that does not coincide with it.
+void Pose_Fleches_Polygone(Objet_Polygon& polygon, const vk::Array<QPointF>& points, int64_t dx, int64_t dy,
+    double zoom, const std::function<void(TArrow& head, double x, double y, double direction)>& draw);

@@ -1,0 +1,99 @@
+// The rectangle on screen and on a PDF page: the fill, the hatch or texture cut to the turned
+// box, the outline with its width, colour and dash, and the handles of a selected rectangle
+// (on screen only). And the outline alone written with the PDF document's own path verbs.
+
+#include "model/Objet_Rect.h"
+
+#include "model/Objet_Boites_Decoupe.h"
+#include "model/Objet_Boites_Drawing.h"
+#include "model/Objet_Dessin_Style.h"
+#include "model/Objet_Texture.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/GraphicsPath.h"
+#include "platform/PdfKit.h"
+
+namespace {
+
+// Tolerance of the cutting of the pattern to the rectangle, drawing units.
+constexpr double Tolerance_Coupe = 0.0001;
+
+// The four corners under the view; the fill and the stroke close the path.
+vk::GraphicsPath Chemin_Coins(const Objet_Rect& rect, const Boites::Surface& s)
+{
+    const vk::Array<QPointF> corners = rect.Contour();
+    vk::GraphicsPath path;
+    path.MoveToPoint((corners(0).x() + s.dx) * s.zoom, (corners(0).y() + s.dy) * s.zoom);
+    for (int64_t i = 1; i <= 3; ++i)
+        path.AddLineToPoint((corners(i).x() + s.dx) * s.zoom, (corners(i).y() + s.dy) * s.zoom);
+    return path;
+}
+
+// The fill under the pattern, the pattern under the outline. The outline takes the rectangle's
+// own line colour and opacity again after the pattern, which leaves its own set.
+void Trace_Rectangle(Objet_Rect& rect, Boites::Base_Motif base, const Boites::Surface& s)
+{
+    vk::Graphics& g = s.g;
+    const double pen = s.Plume(rect);
+    const vk::GraphicsPath path = Chemin_Coins(rect, s);
+    if (rect.isRempli) {
+        s.Pose_Opacite(rect.TrFond);
+        g.SetDrawingColor(Couleur_Fond(rect));
+        g.FillPath(path, true);
+    }
+    s.Pose_Opacite(rect.TrLine);
+    g.SetDrawingColor(Couleur_Trait(rect));
+    if (rect.mType_Hatch || rect.mType_Texture) {
+        const vk::Ref<Objet_Rect> self = std::static_pointer_cast<Objet_Rect>(rect.shared_from_this());
+        const vk::Ref<Objet_Texture> motif = Boites::Motif_A_Jour(rect, base, [&](vk::Array<TLine>& lines) {
+            Module1::do_CutTextureWithRect(lines, self, false, true, Tolerance_Coupe);
+        });
+        if (motif) {
+            s.Trace_Motif(*motif);
+            s.Pose_Opacite(rect.TrLine);
+        }
+    }
+    Prepare_Trait(rect, g, pen, s.zoom);
+    g.DrawPath(path, true);
+    Termine_Trait_Ecran(g);
+    if (rect.isSelected && !s.Est_Page())
+        rect.Dessine_Poignees(g, s.dx, s.dy, s.zoom);
+}
+
+} // namespace
+
+void Objet_Rect::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        Trace_Rectangle(
+            *this, { baseX0, baseY0, baseX1, baseY1 }, { g, nullptr, dx, dy, zoom, zoomLineWidth });
+    }
+    VK_CATCH("Objet_Rect:Dessine")
+}
+
+// A page never shows handles, selected or not.
+void Objet_Rect::Dessine_inPDF(
+    vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    VK_TRY
+    {
+        Trace_Rectangle(*this, { baseX0, baseY0, baseX1, baseY1 }, { g, &pdf, dx, dy, zoom, zoomLineWidth });
+    }
+    VK_CATCH("Objet_Rect:Dessine_inPDF")
+}
+
+// The closed outline stroked in the state that the base sets (dash, colours, opacities, width);
+// no zoom, no fill, no pattern, no handles. No handler: an error reaches the caller.
+void Objet_Rect::Dessine_PDF_File(vk::PdfKit& pdf, int64_t dx, int64_t dy)
+{
+    Objet_Dessin::Dessine_PDF_File(pdf, dx, dy);
+    const vk::Array<QPointF> corners = Contour();
+    const auto x = [&](int64_t i) { return corners(i).x() + static_cast<double>(dx); };
+    const auto y = [&](int64_t i) { return corners(i).y() + static_cast<double>(dy); };
+    pdf.MoveTo(x(0), y(0));
+    for (int64_t i = 1; i <= 3; ++i)
+        pdf.LineTo(x(i), y(i));
+    pdf.LineTo(x(0), y(0));
+    pdf.StrokePath();
+}

@@ -1,0 +1,132 @@
+// Hit and inside tests of outlines given as point lists.
+
+#include "geometry/Geometrie_PolygonHits.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "platform/ErrorGuard.h"
+
+#include <QPointF>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+struct Contour {
+    vk::Array<double> X;
+    vk::Array<double> Y;
+};
+
+Contour contour(const std::vector<QPointF>& points)
+{
+    Contour c;
+    for (const QPointF& p : points) {
+        c.X.Append(p.x());
+        c.Y.Append(p.y());
+    }
+    return c;
+}
+
+bool dedans(const Contour& c, double x, double y)
+{
+    Geometrie::Construc_TabEquaDroite(c.X, c.Y);
+    return Geometrie::Point_In_Polygon(x, y, c.X, c.Y);
+}
+
+const std::vector<QPointF> Carre { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
+const std::vector<QPointF> Losange { { 5, 0 }, { 10, 5 }, { 5, 10 }, { 0, 5 } };
+
+template <class T> std::vector<T> ferme(std::vector<T> points)
+{
+    points.push_back(points.front());
+    return points;
+}
+
+TEST(PointInPolygon, FourRaysVoteOnTheInside)
+{
+    const struct {
+        const char* name;
+        std::vector<QPointF> points;
+        QPointF p;
+        bool inside;
+    } cases[] = {
+        { "square, open", Carre, { 5, 5 }, true },
+        { "square, closed", ferme(Carre), { 5, 5 }, true },
+        { "square, beyond its right side", Carre, { 12, 5 }, false },
+        { "square, at the height of its top side", ferme(Carre), { 5, 0 }, false },
+        // Every ray passes through one vertex, which counts once.
+        { "diamond centre, open", Losange, { 5, 5 }, true },
+        { "diamond centre, closed", ferme(Losange), { 5, 5 }, true },
+        // On an edge: only two rays count one, two against two.
+        { "diamond edge point", ferme(Losange), { 7.5, 2.5 }, false },
+        { "a single point", { { 5, 5 } }, { 5, 5 }, false },
+        { "two points enclose nothing", { { 0, 0 }, { 10, 10 } }, { 5, 4 }, false },
+        // A notch whose tip (5, 5) lies on the horizontal ray of (8, 5): touched, not crossed.
+        { "notch tip on a ray",
+            ferme(std::vector<QPointF> { { 0, 0 }, { 5, 5 }, { 10, 0 }, { 10, 10 }, { 0, 10 } }), { 2, 5 },
+            true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dedans(contour(c.points), c.p.x(), c.p.y()), c.inside);
+    }
+}
+
+TEST(PointInPolygon, AnEmptyOutlineIsLoggedAndIsOutside)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    EXPECT_FALSE(Geometrie::Point_In_Polygon(1, 1, vk::Array<double>(), vk::Array<double>()));
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags, QStringList { "Geometrie:Point_In_Polygon" });
+}
+
+TEST(ClicOnPolygon, EdgesThenCentroidThenInside)
+{
+    const Contour square = contour(ferme(Carre));
+    const struct {
+        const char* name;
+        QPointF p;
+        bool filled;
+        bool centre;
+        bool hit;
+        int64_t edge;
+    } cases[] = {
+        { "near edge 1", { 5, 0.5 }, false, true, true, 1 },
+        { "beside the vertical edge 2", { 10.5, 5 }, false, true, true, 2 },
+        { "the tolerance away from an edge", { 5, 1 }, false, false, false, -1 },
+        { "the centroid, asked", { 5, 5 }, false, true, true, -1 },
+        { "the centroid, not asked", { 5, 5 }, false, false, false, -1 },
+        { "inside, unfilled", { 3, 3 }, false, false, false, -1 },
+        { "inside, filled", { 3, 3 }, true, false, true, -1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int64_t edge = -1;
+        EXPECT_EQ(
+            Geometrie::Clic_On_Polygon(c.p.x(), c.p.y(), square.X, square.Y, c.filled, 1.0, edge, c.centre),
+            c.hit);
+        EXPECT_EQ(edge, c.edge);
+    }
+}
+
+TEST(ClicOnPolygon, TheCentroidIsTriedOnlyBelowFiveHundredEdges)
+{
+    // A closed circle of 500 edges and one of 499: a click at the centre, away from every edge.
+    for (const int edges : { 499, 500 }) {
+        SCOPED_TRACE(edges);
+        std::vector<QPointF> points;
+        for (int k = 0; k <= edges; ++k) {
+            const double a = 2.0 * 3.141592653589793 * k / edges;
+            points.emplace_back(50 * std::cos(a), 50 * std::sin(a));
+        }
+        points.back() = points.front();
+        const Contour c = contour(points);
+        int64_t edge = -1;
+        EXPECT_EQ(Geometrie::Clic_On_Polygon(0.5, 0, c.X, c.Y, false, 1.0, edge, true), edges < 500);
+    }
+}
+
+} // namespace

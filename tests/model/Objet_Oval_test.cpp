@@ -1,0 +1,173 @@
+// The oval: its outline polygon, hit test, circle test, rectangle selection and measures.
+
+#include "model/Objet_Oval.h"
+
+#include "model/ModelTestSupport.h"
+#include "model/Objet_Boites_TestSupport.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using boitestest::boite;
+using boitestest::curseur;
+
+constexpr double Pi = 3.141592653589793;
+
+class OvalTest : public modeltest::ObjetTest {
+protected:
+    void SetUp() override
+    {
+        ObjetTest::SetUp();
+        curseur(-1000.0, -1000.0);
+    }
+};
+
+// ---- Outline
+
+TEST_F(OvalTest, MinMaxKeepsAFineOutlineAndTheDrawingStepIsCoarser)
+{
+    const struct {
+        double r;
+        int64_t points, pointsDessin;
+    } cases[] = {
+        { 50, 211, 106 },
+        // Large: the step comes down to acos(1 - 2 / 20000) for both.
+        { 10000, 446, 446 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.r);
+        auto o = boite<Objet_Oval>(0, 0, 2 * c.r, 2 * c.r);
+        ASSERT_TRUE(o->mPolygon);
+        EXPECT_EQ(o->mPolygon->LPointsX.Count(), c.points);
+        EXPECT_EQ(o->Contour_Polygone(Objet_Oval::Pas_Contour_Dessin)->LPointsX.Count(), c.pointsDessin);
+    }
+}
+
+TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
+{
+    auto o = boite<Objet_Oval>(0, 0, 100, 40);
+    o->Ep_Trait = 2.5;
+    o->CLine = 12;
+    o->TrFond = 40;
+    o->isRempli = true;
+    o->Num_Layer = 3;
+    o->isSelected = true;
+    o->APointille(true, vk::Array<double> { 6, 2 });
+    o->angle = 90;
+    o->Min_Max();
+
+    const Objet_Polygon& p = *o->mPolygon;
+    EXPECT_EQ(p.Ep_Trait, 2.5);
+    EXPECT_EQ(p.CLine, 12);
+    EXPECT_EQ(p.TrFond, 40);
+    EXPECT_TRUE(p.isRempli);
+    EXPECT_EQ(p.Num_Layer, 3);
+    EXPECT_FALSE(p.isSelected);
+    ASSERT_TRUE(p.isPointille);
+    EXPECT_EQ(modeltest::valeurs(p.SPointille->valeurs), (std::vector<double> { 6, 2 }));
+    EXPECT_NE(p.SPointille.get(), o->SPointille.get());
+    // A quarter turn about the centre (50, 20): the ellipse stands 40 wide and 100 high (as
+    // near as its sampling comes to the ends of the axes).
+    EXPECT_NEAR(p.Min_x, 30, 0.01);
+    EXPECT_NEAR(p.Max_x, 70, 0.01);
+    EXPECT_NEAR(p.Min_y, -30, 0.01);
+    EXPECT_NEAR(p.Max_y, 70, 0.01);
+    // Closed on its first point.
+    const int64_t n = p.LPointsX.LastIndex();
+    EXPECT_NEAR(p.LPointsX(n), p.LPointsX(0), 1e-9);
+    EXPECT_NEAR(p.LPointsY(n), p.LPointsY(0), 1e-9);
+}
+
+// ---- Hit test
+
+TEST_F(OvalTest, CircleIsHitOnItsCurveAtItsCentreAndInsideOnlyWhenFilled)
+{
+    auto c = boite<Objet_Oval>(0, 0, 100, 100);
+    EXPECT_TRUE(c->Clic_On(50, 1, 3)); // on the curve
+    EXPECT_TRUE(c->Clic_On(51, 49, 3)); // at the centre
+    EXPECT_FALSE(c->Clic_On(50, 20, 3)); // 20 inside the curve
+    EXPECT_FALSE(c->Clic_On(2, 2, 3)); // a corner of the box, not selected
+
+    c->isRempli = true;
+    EXPECT_TRUE(c->Clic_On(50, 20, 3));
+    c->isRempli = false;
+    c->mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
+    EXPECT_TRUE(c->Clic_On(50, 20, 3));
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+TEST_F(OvalTest, SelectedOvalIsHitAtTheCornersOfItsBox)
+{
+    auto o = boite<Objet_Oval>(0, 0, 100, 50, 30);
+    const QPointF corner = o->Sommet(2);
+    EXPECT_FALSE(o->Clic_On(corner.x() - 2, corner.y() + 2, 3));
+    o->isSelected = true;
+    EXPECT_TRUE(o->Clic_On(corner.x() - 2, corner.y() + 2, 3));
+    EXPECT_FALSE(o->Clic_On(corner.x() - 4, corner.y(), 3));
+}
+
+TEST_F(OvalTest, OvalWithoutOutlineIsNeverHit)
+{
+    auto source = boite<Objet_Oval>(0, 0, 100, 100);
+    source->isRempli = true;
+    auto copy = vk::Ref<Objet_Oval>::make();
+    copy->Constructor(source);
+    copy->isSelected = true;
+    EXPECT_FALSE(copy->mPolygon);
+    EXPECT_FALSE(copy->Clic_On(50, 50, 3));
+    EXPECT_FALSE(copy->Clic_On(0, 0, 3));
+}
+
+// ---- Circle test and rectangle selection
+
+TEST_F(OvalTest, IsCircleWhenItsBoundsAreSquareWithinAThousandth)
+{
+    EXPECT_TRUE(boite<Objet_Oval>(0, 0, 100, 100.0009)->is_Circle());
+    EXPECT_FALSE(boite<Objet_Oval>(0, 0, 100, 100.001)->is_Circle());
+    EXPECT_TRUE(boite<Objet_Oval>(0, 0, 100, 100, 37)->is_Circle());
+}
+
+TEST_F(OvalTest, TurnedOvalIsSelectedByTheBoundsOfItsEllipse)
+{
+    // 100 x 40 about (50, 20) turned by 45 degrees: the box reaches 49.5 from the centre along
+    // x and y, the ellipse about 38.1.
+    auto selection = boite<Objet_Rect>(50 - 45, 20 - 45, 50 + 45, 20 + 45);
+    auto turned = boite<Objet_Oval>(0, 0, 100, 40, 45);
+    EXPECT_TRUE(turned->is_In_Rect(selection));
+    auto small = boite<Objet_Rect>(50 - 37, 20 - 37, 50 + 37, 20 + 37);
+    EXPECT_FALSE(turned->is_In_Rect(small));
+
+    // Unturned, both corners of the box must be inside.
+    auto flat = boite<Objet_Oval>(10, 10, 90, 30);
+    EXPECT_TRUE(flat->is_In_Rect(boite<Objet_Rect>(10, 10, 90, 30)));
+    EXPECT_FALSE(flat->is_In_Rect(boite<Objet_Rect>(11, 10, 90, 30)));
+}
+
+// ---- Measures
+
+TEST_F(OvalTest, PerimeterAndArea)
+{
+    const struct {
+        double w, h, angle, s, perimetre, surface;
+    } cases[] = {
+        { 4, 2, 0, 1, 9.6884480932, 2 * Pi },
+        { 2, 4, 0, 1, 9.6884480932, 2 * Pi },
+        { 4, 2, 0, 2, 2 * 9.6884480932, 8 * Pi },
+        { 20, 10, 30, 1, 48.442240466, 50 * Pi },
+        { 30, 30, 0, 1, 30 * Pi, 225 * Pi },
+        { 0, 10, 0, 1, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << " x " << c.h);
+        auto o = boite<Objet_Oval>(5, 5, 5 + c.w, 5 + c.h, c.angle);
+        EXPECT_NEAR(o->Perimetre_Objet(c.s), c.perimetre, 5e-9);
+        EXPECT_NEAR(o->Surface_Objet(c.s), c.surface, 1e-9);
+    }
+}
+
+} // namespace
