@@ -12,7 +12,11 @@
 #include "platform/Array.h"
 #include "platform/Ref.h"
 
+#include <QPointF>
+
 class Objet_Arc;
+class Objet_Oval;
+class Objet_Rect;
 class THachure;
 
 namespace Module1 {
@@ -43,6 +47,41 @@ vk::Array<TLine> do_TextureRect(
 // An error is logged with "Module1:do_CutTextureWithArc"; the changes made until then stay.
 void do_CutTextureWithArc(
     vk::Array<TLine>& lines, const vk::Ref<Objet_Arc>& arc, bool dropInside, bool unused, double tolerance);
+
+// Cuts the segments to the outline `points`, in place; an open outline is closed by an edge from
+// its last point to its first. A segment that crosses no edge stays (the same element, in its
+// place) or goes whole by the inside test of its middle: it goes when its middle is inside and
+// dropInside is set, or outside and dropInside is not. A crossing segment is replaced by its
+// pieces between successive crossings, appended at the end of the list, each judged by its
+// middle: an inside piece is kept unless dropInside, an outside one unless dropOutside. Flat
+// edges (ends closer than 0.001 in y) are first tilted slightly on a copy of the outline, so
+// that horizontal hatch lines never run along an edge. `unused` is not consulted. An error is
+// logged with "Module1:do_CutTextureWithPolygon"; the changes made until then stay.
+void do_CutTextureWithPolygon(vk::Array<TLine>& lines, const vk::Array<QPointF>& points, bool dropInside,
+    bool dropOutside, double unused);
+
+// Cutting to a turned rectangle and to an oval.
+//
+// PENDING: the routines of the hatch and texture line generation, which work through the line
+// crossings of the geometry intersections (Geometrie::Intersection_Ligne_Rect and
+// Intersection_Ligne_Oval with the crossing registers) and match crossings to the segment ends
+// within the tolerance. Until those are built these bodies cut each segment in the shape's own
+// axes, exactly, and keep the direction of what they keep; the tolerance is not used.
+//
+// Cuts the segments to the rectangle turned by its angle (the box of its two defining corners),
+// in place. dropInside false keeps the piece of each segment inside the rectangle (its outline
+// counts as inside) and drops a segment that has none; dropInside true keeps the pieces outside,
+// a segment crossing the rectangle becoming the piece before it, in its place, and the piece
+// after it, appended at the end of the list (appended pieces are not visited again). A segment
+// whose line misses the rectangle goes when dropOutside is set and stays otherwise. An error is
+// logged with "Module1:do_CutTextureWithRect"; the changes made until then stay.
+void do_CutTextureWithRect(vk::Array<TLine>& lines, const vk::Ref<Objet_Rect>& rect, bool dropInside,
+    bool dropOutside, double tolerance);
+
+// The same for the ellipse inscribed in the oval's box, turned by its angle. An oval of no width
+// or no height encloses nothing. Logged with "Module1:do_CutTextureWithOval".
+void do_CutTextureWithOval(vk::Array<TLine>& lines, const vk::Ref<Objet_Oval>& oval, bool dropInside,
+    bool dropOutside, double tolerance);
 
 // More lines than this in one pattern would freeze the program for a near-invisible result
 // (a spacing or a step far below a drawing unit over a large box): the generators then give an

@@ -17,6 +17,7 @@
 #include "model/Objet_Dessin_Style.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Texture.h"
+#include "model/Objet_Texture_Trace.h"
 #include "model/TArrow.h"
 #include "model/TTexture.h"
 #include "platform/ErrorGuard.h"
@@ -45,17 +46,6 @@ double Parametre_Vue(const Objet_Arc& arc, double degrees, double zoom)
     return Geometrie::Angle_equi_ellipse(radians, arc.Rayon_X(), arc.Rayon_Y());
 }
 
-// PENDING: the texture area strokes its own segments (Objet_Texture::Dessine) once the texture
-// area is built; until then the arc strokes them here the way it will: the area's line colour
-// and opacity, its width (following the zoom when asked, at least one pixel), solid.
-void Dessine_Motif(
-    Objet_Texture& motif, vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
-{
-    Prepare_Trait_Ecran(motif, g, zoom, zoomLineWidth);
-    g.DrawPath(Chemin_Segments(motif, dx, dy, zoom));
-    Termine_Trait_Ecran(g);
-}
-
 // C folded by whole turns into -Limite_Tour .. Limite_Tour, as subtracting or adding one turn
 // while it lies beyond would leave it: a sweep of several turns draws one.
 double Replie_Balayage(double c)
@@ -81,14 +71,9 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
         if (mType_Hatch || mType_Texture) {
             Calcul_Texture();
             if (mObj_Texture)
-                Dessine_Motif(*mObj_Texture, g, dx, dy, zoom, zoomLineWidth);
+                Trace_Motif(*mObj_Texture, g, dx, dy, zoom, zoomLineWidth);
         }
         Contour_Arc(*this, X, Y)->Dessine(g, dx, dy, zoom, zoomLineWidth);
-        // Solid, in the curve's colour (custom or not), opacity and screen pen.
-        const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
-        Pose_Fleches_Arc(*this, X, Y, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
-            head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, hexColorLine, TrLine);
-        });
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
     }

@@ -3,6 +3,7 @@
 #include "model/Objet_Arc.h"
 
 #include "geometry/Module1_Motifs.h"
+#include "model/Objet_Motif.h"
 #include "model/Objet_Texture.h"
 
 namespace {
@@ -31,7 +32,8 @@ constexpr double Tolerance_Coupe = 0.0001;
 
 } // namespace
 
-// The pattern is made afresh at every call, so it always follows the arc's present shape, fill,
+// Unlike the other shapes, which keep their segments while their bounding box stays, the arc
+// makes its pattern afresh at every call, so it always follows the arc's present shape, fill,
 // hatch, texture and scale. When the clipping leaves fewer than two segments, a pattern made
 // earlier for another shape is dropped rather than shown outside the sector.
 void Objet_Arc::Calcul_Texture()
@@ -43,37 +45,8 @@ void Objet_Arc::Calcul_Texture()
         Min_Max();
     }
 
-    vk::Array<TLine> lines;
-    if (mType_Hatch)
-        lines = Module1::do_HachureRect(Min_x, Min_y, Max_x, Max_y, mType_Hatch, textureScale);
-    else if (mType_Texture)
-        lines = Module1::do_TextureRect(Min_x, Min_y, Max_x, Max_y, mType_Texture, textureScale);
-
     const vk::Ref<Objet_Arc> self = std::static_pointer_cast<Objet_Arc>(shared_from_this());
-    Module1::do_CutTextureWithArc(lines, self, false, true, Tolerance_Coupe);
-
-    if (lines.Count() >= 2) {
-        auto pattern = vk::Ref<Objet_Texture>::make();
-        pattern->Constructor(nullptr);
-        pattern->Ep_Trait = ep_Hatch;
-        pattern->Ech_Obj = Ech_Obj;
-        pattern->Num_Layer = Num_Layer;
-        pattern->CLine = CLine;
-        pattern->TrLine = TrLine;
-        pattern->hexColorLine = hexColorLine;
-        for (const TLine& l : lines) {
-            pattern->Tabx.Append(l.Pt1X);
-            pattern->Tabx.Append(l.Pt2X);
-            pattern->Taby.Append(l.Pt1Y);
-            pattern->Taby.Append(l.Pt2Y);
-        }
-        mObj_Texture = pattern;
-    } else {
-        mObj_Texture = nullptr;
-    }
-
-    baseX0 = Min_x;
-    baseY0 = Min_y;
-    baseX1 = Max_x;
-    baseY1 = Max_y;
+    Refait_Motif(*this, [&](vk::Array<TLine>& lines) {
+        Module1::do_CutTextureWithArc(lines, self, false, true, Tolerance_Coupe);
+    });
 }

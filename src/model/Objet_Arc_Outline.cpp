@@ -73,6 +73,8 @@ vk::Ref<Objet_Polygon> Contour_Arc(
     outline->hexColorBack = arc.hexColorBack;
     outline->isPointille = arc.isPointille;
     outline->SPointille = arc.SPointille;
+    outline->FlecheD = arc.FlecheD;
+    outline->FlecheF = arc.FlecheF;
     return outline;
 }
 

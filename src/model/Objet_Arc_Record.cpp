@@ -16,9 +16,8 @@
 
 #include "model/Objet_Arc.h"
 
+#include "fileio/Module1_RecordFill.h"
 #include "fileio/Module1_RecordLines.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
 #include "model/Undo_Data.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
@@ -27,22 +26,6 @@
 #include <functional>
 
 namespace {
-
-// The fill line: "1" when filled, else "0"; with a hatch or a texture it goes on, each field
-// after a tab, with the pattern's line width, its scale, and "1" and the hatch's record or "2"
-// and the texture's line record. A hatch wins over a texture.
-QString Ligne_Remplissage(Objet_Arc& arc)
-{
-    QString line = arc.isRempli ? QStringLiteral("1") : QStringLiteral("0");
-    if (!arc.mType_Hatch && !arc.mType_Texture)
-        return line;
-    line += u'\t' + vk::Str(arc.ep_Hatch) + u'\t' + vk::Str(arc.textureScale) + u'\t';
-    if (arc.mType_Hatch)
-        line += QStringLiteral("1\t") + arc.mType_Hatch->Fichier_Texte();
-    else
-        line += QStringLiteral("2\t") + arc.mType_Texture->Fichier_Texte_OneLine();
-    return line;
-}
 
 // Hands the record's lines to `out` block by block, in record order, so that a failure leaves
 // the blocks before it written.
@@ -54,7 +37,7 @@ void Enregistrement(Objet_Arc& arc, const std::function<void(const QStringList&)
         vk::Str(arc.Rayon_X()) + u' ' + vk::Str(arc.Rayon_Y()), vk::Str(arc.Angle_Depart()),
         vk::Str(arc.Balayage()) });
     out(Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.hexColorBack));
-    out({ Ligne_Remplissage(arc) });
+    out({ Module1::Ligne_Remplissage(arc) });
     out(Module1::Lignes_Pointille(arc.isPointille, arc.SPointille));
     out(Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked));
     out(Module1::Lignes_Fleches(arc.FlecheD, arc.FlecheF, false));

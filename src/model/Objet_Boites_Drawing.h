@@ -1,8 +1,8 @@
 #pragma once
 
 // What the three box shapes share when they draw themselves, on screen and on a PDF page alike:
-// the surface they draw on, the upkeep of their hatch or texture segments, and the style that
-// the oval and the rounded rectangle hand to the outline polygon that draws them.
+// the surface they draw on, and the style that the oval and the rounded rectangle hand to the
+// outline polygon that draws them. Their hatch or texture upkeep is Motif_A_Jour (Objet_Motif.h).
 //
 // Each kind has one drawing routine taking a Surface; its Dessine and Dessine_inPDF only wrap
 // that routine in their error handlers. The page differs from the screen in four points: the pen
@@ -10,15 +10,10 @@
 // outline polygon and the pattern draw themselves with their page forms, and no handles are
 // drawn.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
-
 #include <cstdint>
-#include <functional>
 
 class Objet_Dessin;
 class Objet_Texture;
-class TLine;
 
 namespace vk {
 class Graphics;
@@ -49,30 +44,6 @@ struct Surface {
     // The segments of a hatch or texture in their own colour, opacity and width.
     void Trace_Motif(Objet_Texture& motif) const;
 };
-
-// The box for which a shape's pattern segments were made: its baseX0, baseY0, baseX1, baseY1.
-struct Base_Motif {
-    double& x0;
-    double& y0;
-    double& x1;
-    double& y1;
-};
-
-// Cuts a list of pattern segments, in place, down to what lies inside the shape.
-using Decoupe_Motif = std::function<void(vk::Array<TLine>&)>;
-
-// The shape's hatch or texture as segments, for a hatched or textured shape: mObj_Texture as it
-// is while the bounding box is the one it was made for, else made again over the bounding box
-// (the hatch when the shape has both) and cut by `decoupe`. With fewer than two segments left the
-// shape keeps none, rather than segments made for an earlier, larger box that would show outside
-// it. Either way the base values take the present bounding box. The segments are given the
-// shape's present line colour and opacity, which a layer colour may have replaced for this
-// drawing. Returns mObj_Texture (nil when none).
-vk::Ref<Objet_Texture> Motif_A_Jour(Objet_Dessin& shape, Base_Motif base, const Decoupe_Motif& decoupe);
-
-// Whether Motif_A_Jour is going to make the segments again: there are none, or they were made
-// for another bounding box.
-bool Motif_Perime(const Objet_Dessin& shape, Base_Motif base);
 
 // Hands the shape's present style to its outline polygon: width, line and fill colours (custom
 // texts included), opacities, fill, and the dash (a pattern of the outline's own holding the

@@ -122,16 +122,11 @@ public:
     // it moves, for the arc the handle number in x_modif alone; -1 when none.
     int64_t x_modif = 0;
     int64_t y_modif = 0;
-    // Left edge of the box for which mObj_Texture was made; -1 asks for the segments again.
+    // The bounding box for which mObj_Texture was made; -1 in baseX0 asks for the segments again.
     double baseX0 = 0.0;
-
-protected:
-    // The rest of that box.
     double baseX1 = 0.0;
     double baseY0 = 0.0;
     double baseY1 = 0.0;
-
-public:
     // Line width of the hatch or texture lines.
     double ep_Hatch = 0.25;
     // The hatch or texture turned into segments over the bounding box, kept between drawings.

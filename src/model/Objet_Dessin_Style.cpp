@@ -78,6 +78,19 @@ double Alpha_PDF(int64_t opacity)
     return std::clamp(static_cast<double>(opacity) / 100.0, 0.0, 1.0);
 }
 
+void Pose_Opacite_PDF(vk::PdfKit& pdf, int64_t strokeOpacity, int64_t fillOpacity)
+{
+    vk::PdfExtGState state;
+    state.StrokeAlpha = Alpha_PDF(strokeOpacity);
+    state.FillAlpha = Alpha_PDF(fillOpacity);
+    pdf.SetExtGState(pdf.CreateExtGState(state));
+}
+
+void Pose_Opacite_PDF(vk::PdfKit& pdf, int64_t opacity)
+{
+    Pose_Opacite_PDF(pdf, opacity, opacity);
+}
+
 vk::Color Couleur_Trait(const Objet_Dessin& object)
 {
     return Module1::Return_Color(object.CLine, object.hexColorLine, object.TrLine);
@@ -202,10 +215,7 @@ void Objet_Dessin::Dessine_PDF_File(vk::PdfKit& pdf, int64_t, int64_t)
     }
     pdf.SetStrokeColor(Couleur_Trait(*this));
     pdf.SetFillColor(Couleur_Fond(*this));
-    vk::PdfExtGState state;
-    state.StrokeAlpha = Alpha_PDF(TrLine);
-    state.FillAlpha = Alpha_PDF(TrFond);
-    pdf.SetExtGState(pdf.CreateExtGState(state));
+    Pose_Opacite_PDF(pdf, TrLine, TrFond);
     pdf.SetLineWidth(Ep_Trait);
 }
 

@@ -19,6 +19,7 @@ class Objet_Dessin;
 
 namespace vk {
 class Graphics;
+class PdfKit;
 }
 
 // Width of the stroke: Ep_Trait, times the zoom when widths follow it (the object's own scale
@@ -30,6 +31,13 @@ double Largeur_Trait_Ecran(const Objet_Dessin& object, double zoom, bool zoomLin
 
 // An opacity in percent (TrLine, TrFond) as a PDF alpha, 0 to 1.
 double Alpha_PDF(int64_t opacity);
+
+// Registers an extended graphics state with these opacities (percent) as its stroke and fill
+// alphas and makes it current on the page.
+void Pose_Opacite_PDF(vk::PdfKit& pdf, int64_t strokeOpacity, int64_t fillOpacity);
+
+// The same opacity for the stroke and the fill: lines, and heads filled in the line colour.
+void Pose_Opacite_PDF(vk::PdfKit& pdf, int64_t opacity);
 
 // The line colour with its opacity, and the fill colour with the fill opacity (Return_Color).
 vk::Color Couleur_Trait(const Objet_Dessin& object);

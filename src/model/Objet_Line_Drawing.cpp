@@ -160,10 +160,7 @@ void Objet_Line::Dessine_inPDF(
     VK_TRY
     {
         const double w = Largeur_Trait(*this, zoom, zoomLineWidth);
-        vk::PdfExtGState state;
-        state.StrokeAlpha = Alpha_PDF(TrLine);
-        state.FillAlpha = Alpha_PDF(TrLine);
-        pdf.SetExtGState(pdf.CreateExtGState(state));
+        Pose_Opacite_PDF(pdf, TrLine);
         Trace_Ligne(*this, g, w, dx, dy, zoom);
         Pose_Fleches(*this, dx, dy, zoom, [&](TArrow& head, const QPointF& p, double direction) {
             head.Draw_Arrow_inPDF(g, pdf, p.x(), p.y(), w, direction, zoom, CLine, hexColorLine, TrLine);

@@ -4,8 +4,9 @@
 
 #include "model/Objet_Oval.h"
 
-#include "model/Objet_Boites_Decoupe.h"
+#include "geometry/Module1_Motifs.h"
 #include "model/Objet_Boites_Drawing.h"
+#include "model/Objet_Motif.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Texture.h"
 #include "platform/ErrorGuard.h"
@@ -18,7 +19,7 @@ constexpr double Tolerance_Coupe = 0.0001;
 // The outline handed the oval's present style, hatch or texture: built (with the drawing's
 // coarser step) when the oval has none yet. It keeps its pattern segments as long as the oval
 // keeps its own, so that a pattern changed, removed or made for another box never shows there.
-vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval, Boites::Base_Motif base)
+vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
 {
     if (!oval.mPolygon) {
         oval.mPolygon = oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin);
@@ -27,17 +28,17 @@ vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval, Boites::Base_Motif base)
     const vk::Ref<Objet_Polygon> outline = oval.mPolygon;
     Boites::Passe_Style(oval, *outline);
     Boites::Passe_Motif(oval, *outline);
-    if (!(oval.mType_Hatch || oval.mType_Texture) || Boites::Motif_Perime(oval, base))
+    if (!(oval.mType_Hatch || oval.mType_Texture) || Motif_Perime(oval))
         Boites::Oublie_Motif(*outline);
     return outline;
 }
 
-void Trace_Ovale(Objet_Oval& oval, Boites::Base_Motif base, const Boites::Surface& s)
+void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
-    s.Trace(*Contour_A_Jour(oval, base));
+    s.Trace(*Contour_A_Jour(oval));
     if (oval.mType_Hatch || oval.mType_Texture) {
         const vk::Ref<Objet_Oval> self = std::static_pointer_cast<Objet_Oval>(oval.shared_from_this());
-        const vk::Ref<Objet_Texture> motif = Boites::Motif_A_Jour(oval, base, [&](vk::Array<TLine>& lines) {
+        const vk::Ref<Objet_Texture> motif = Motif_A_Jour(oval, [&](vk::Array<TLine>& lines) {
             Module1::do_CutTextureWithOval(lines, self, false, true, Tolerance_Coupe);
         });
         if (motif)
@@ -53,7 +54,7 @@ void Objet_Oval::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, b
 {
     VK_TRY
     {
-        Trace_Ovale(*this, { baseX0, baseY0, baseX1, baseY1 }, { g, nullptr, dx, dy, zoom, zoomLineWidth });
+        Trace_Ovale(*this, { g, nullptr, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Oval:Dessine")
 }
@@ -64,7 +65,7 @@ void Objet_Oval::Dessine_inPDF(
 {
     VK_TRY
     {
-        Trace_Ovale(*this, { baseX0, baseY0, baseX1, baseY1 }, { g, &pdf, dx, dy, zoom, zoomLineWidth });
+        Trace_Ovale(*this, { g, &pdf, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Oval:Dessine_inPDF")
 }

@@ -69,11 +69,9 @@ public:
     vk::Array<QPointF> Points_Traces() const;
 
 protected:
-    // The hatch or texture to draw over the outline `points` (Points_Traces): the kept segments
-    // while the bounding box is the one they were made for, else new ones clipped to the
-    // outline; none when fewer than two segments remain, rather than segments made for an
-    // earlier shape. The segments take the polygon's present line colour and opacity, which a
-    // layer colour may have replaced for this drawing. Only for a hatched or textured polygon.
+    // The hatch or texture to draw over the outline `points` (Points_Traces): Motif_A_Jour
+    // (Objet_Motif.h) with the segments clipped to that outline. Only for a hatched or textured
+    // polygon.
     vk::Ref<Objet_Texture> Motif_A_Jour(const vk::Array<QPointF>& points);
 };
 

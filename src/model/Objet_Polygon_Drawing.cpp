@@ -6,8 +6,8 @@
 
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Module1_Motifs.h"
-#include "geometry/Module1_Motifs_Polygon.h"
 #include "model/Objet_Dessin_Style.h"
+#include "model/Objet_Motif.h"
 #include "model/Objet_Polygon_Trace.h"
 #include "model/Objet_Texture.h"
 #include "model/Objet_Texture_Trace.h"
@@ -60,25 +60,9 @@ void Pose_Fleches_Polygone(Objet_Polygon& polygon, const vk::Array<QPointF>& poi
 
 vk::Ref<Objet_Texture> Objet_Polygon::Motif_A_Jour(const vk::Array<QPointF>& points)
 {
-    const bool inchange
-        = mObj_Texture && Min_x == baseX0 && Min_y == baseY0 && Max_x == baseX1 && Max_y == baseY1;
-    if (!inchange) {
-        vk::Array<TLine> lines = mType_Hatch
-            ? Module1::do_HachureRect(Min_x, Min_y, Max_x, Max_y, mType_Hatch, textureScale)
-            : Module1::do_TextureRect(Min_x, Min_y, Max_x, Max_y, mType_Texture, textureScale);
+    return ::Motif_A_Jour(*this, [&](vk::Array<TLine>& lines) {
         Module1::do_CutTextureWithPolygon(lines, points, false, true, Tolerance_Coupe);
-        mObj_Texture = lines.Count() >= 2 ? Nouveau_Motif(*this, lines) : nullptr;
-        baseX0 = Min_x;
-        baseY0 = Min_y;
-        baseX1 = Max_x;
-        baseY1 = Max_y;
-    }
-    if (mObj_Texture) {
-        mObj_Texture->CLine = CLine;
-        mObj_Texture->hexColorLine = hexColorLine;
-        mObj_Texture->TrLine = TrLine;
-    }
-    return mObj_Texture;
+    });
 }
 
 // The fill lies under the pattern, the pattern under the outline, the heads and handles on top.

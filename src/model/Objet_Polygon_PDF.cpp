@@ -14,19 +14,6 @@
 #include "platform/GraphicsPath.h"
 #include "platform/PdfKit.h"
 
-namespace {
-
-// Makes the opacity (percent) current as both the stroke and the fill alpha of the page.
-void Pose_Opacite(vk::PdfKit& pdf, int64_t opacity)
-{
-    vk::PdfExtGState state;
-    state.StrokeAlpha = Alpha_PDF(opacity);
-    state.FillAlpha = state.StrokeAlpha;
-    pdf.SetExtGState(pdf.CreateExtGState(state));
-}
-
-} // namespace
-
 // The line's opacity and colour are made current again after the pattern, which leaves its own:
 // the outline and the heads keep the polygon's line opacity whatever the pattern's.
 void Objet_Polygon::Dessine_inPDF(
@@ -40,7 +27,7 @@ void Objet_Polygon::Dessine_inPDF(
         const double pen = Largeur_Trait(*this, zoom, zoomLineWidth);
         const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
         if (isRempli) {
-            Pose_Opacite(pdf, TrFond);
+            Pose_Opacite_PDF(pdf, TrFond);
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);
         }
@@ -48,7 +35,7 @@ void Objet_Polygon::Dessine_inPDF(
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 Trace_Motif_PDF(*motif, g, pdf, dx, dy, zoom, zoomLineWidth);
         }
-        Pose_Opacite(pdf, TrLine);
+        Pose_Opacite_PDF(pdf, TrLine);
         Prepare_Trait(*this, g, pen, zoom);
         g.DrawPath(path, false);
         Termine_Trait_Ecran(g);

@@ -4,9 +4,10 @@
 
 #include "model/Objet_Rect.h"
 
-#include "model/Objet_Boites_Decoupe.h"
+#include "geometry/Module1_Motifs.h"
 #include "model/Objet_Boites_Drawing.h"
 #include "model/Objet_Dessin_Style.h"
+#include "model/Objet_Motif.h"
 #include "model/Objet_Texture.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
@@ -31,7 +32,7 @@ vk::GraphicsPath Chemin_Coins(const Objet_Rect& rect, const Boites::Surface& s)
 
 // The fill under the pattern, the pattern under the outline. The outline takes the rectangle's
 // own line colour and opacity again after the pattern, which leaves its own set.
-void Trace_Rectangle(Objet_Rect& rect, Boites::Base_Motif base, const Boites::Surface& s)
+void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
 {
     vk::Graphics& g = s.g;
     const double pen = s.Plume(rect);
@@ -45,7 +46,7 @@ void Trace_Rectangle(Objet_Rect& rect, Boites::Base_Motif base, const Boites::Su
     g.SetDrawingColor(Couleur_Trait(rect));
     if (rect.mType_Hatch || rect.mType_Texture) {
         const vk::Ref<Objet_Rect> self = std::static_pointer_cast<Objet_Rect>(rect.shared_from_this());
-        const vk::Ref<Objet_Texture> motif = Boites::Motif_A_Jour(rect, base, [&](vk::Array<TLine>& lines) {
+        const vk::Ref<Objet_Texture> motif = Motif_A_Jour(rect, [&](vk::Array<TLine>& lines) {
             Module1::do_CutTextureWithRect(lines, self, false, true, Tolerance_Coupe);
         });
         if (motif) {
@@ -66,8 +67,7 @@ void Objet_Rect::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, b
 {
     VK_TRY
     {
-        Trace_Rectangle(
-            *this, { baseX0, baseY0, baseX1, baseY1 }, { g, nullptr, dx, dy, zoom, zoomLineWidth });
+        Trace_Rectangle(*this, { g, nullptr, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Rect:Dessine")
 }
@@ -78,7 +78,7 @@ void Objet_Rect::Dessine_inPDF(
 {
     VK_TRY
     {
-        Trace_Rectangle(*this, { baseX0, baseY0, baseX1, baseY1 }, { g, &pdf, dx, dy, zoom, zoomLineWidth });
+        Trace_Rectangle(*this, { g, &pdf, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Rect:Dessine_inPDF")
 }

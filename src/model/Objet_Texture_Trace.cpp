@@ -46,9 +46,6 @@ void Trace_Motif(
 void Trace_Motif_PDF(Objet_Texture& motif, vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy,
     double zoom, bool zoomLineWidth)
 {
-    vk::PdfExtGState state;
-    state.StrokeAlpha = Alpha_PDF(motif.TrLine);
-    state.FillAlpha = state.StrokeAlpha;
-    pdf.SetExtGState(pdf.CreateExtGState(state));
+    Pose_Opacite_PDF(pdf, motif.TrLine);
     Trace_Segments(motif, g, Largeur_Trait(motif, zoom, zoomLineWidth), dx, dy, zoom);
 }

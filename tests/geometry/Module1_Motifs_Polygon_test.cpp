@@ -1,6 +1,6 @@
 // Clipping pattern lines to a straight-edged outline.
 
-#include "geometry/Module1_Motifs_Polygon.h"
+#include "geometry/Module1_Motifs.h"
 
 #include "platform/ErrorGuard.h"
 

@@ -135,4 +135,19 @@ TEST(ArcFill, FewerThanTwoSegmentsLeaveNoPattern)
     EXPECT_FALSE(a->mObj_Texture);
 }
 
+// Neither hatch nor texture: the pattern is dropped, and the base box still follows the arc.
+TEST(ArcFill, WithoutHatchOrTextureThePatternGoes)
+{
+    auto a = arc(0, 0, 100, 0, 90);
+    a->Affecte_Hatch(0, 10, 0, 0, 0, 0, 1);
+    a->Calcul_Texture();
+    ASSERT_TRUE(a->mObj_Texture);
+    a->mType_Hatch = nullptr;
+    a->mType_Texture = nullptr;
+    a->Calcul_Texture();
+    EXPECT_FALSE(a->mObj_Texture);
+    EXPECT_EQ(a->baseX0, a->Min_x);
+    EXPECT_EQ(a->baseY1, a->Max_y);
+}
+
 } // namespace

@@ -1,6 +1,6 @@
 // Cutting pattern lines to a turned rectangle or to an oval, in the shape's own axes.
 
-#include "model/Objet_Boites_Decoupe.h"
+#include "geometry/Module1_Motifs.h"
 
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_Oval.h"

@@ -1,6 +1,6 @@
 // Cutting pattern lines to a turned rectangle and to an oval.
 
-#include "model/Objet_Boites_Decoupe.h"
+#include "geometry/Module1_Motifs.h"
 
 #include "model/Objet_Boites_Drawing_TestSupport.h"
 
