@@ -4,6 +4,7 @@
 #include "model/Objet_Arc.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Polygon.h"
+#include "model/Objet_Spline.h"
 #include "platform/Array.h"
 
 #include <cmath>
@@ -42,10 +43,7 @@ double Angle_Tangente_Points(const vk::Array<double>& X, const vk::Array<double>
 }
 
 // The kinds are tried in this order: the segment (its subclasses included), the arc, the spline,
-// the polygon (Bezier curves included).
-//
-// PENDING: the spline's row, Angle_Tangente_Points on its computed curve LocalPointsX/Y, comes
-// with the spline kind; until then a spline answers 0 like the kinds without ends.
+// the polygon (Bezier curves included). A spline turns along its computed curve.
 double Angle_Tangente(const vk::Ref<Objet_Dessin>& object, bool atStart)
 {
     Objet_Dessin& o = *object; // a nil object fails here, as reading its points would
@@ -55,6 +53,8 @@ double Angle_Tangente(const vk::Ref<Objet_Dessin>& object, bool atStart)
     }
     if (auto* arc = dynamic_cast<Objet_Arc*>(&o))
         return Angle_Tangente_Arc(*arc, atStart);
+    if (auto* spline = dynamic_cast<Objet_Spline*>(&o))
+        return Angle_Tangente_Points(spline->LocalPointsX, spline->LocalPointsY, atStart);
     if (dynamic_cast<Objet_Polygon*>(&o))
         return Angle_Tangente_Points(o.LPointsX, o.LPointsY, atStart);
     return 0.0;

@@ -3,11 +3,13 @@
 #include "model/Objet_Dessin_Clone.h"
 
 #include "model/Objet_Arc.h"
+#include "model/Objet_Bezier.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
 #include "model/Objet_Texture.h"
 
 #include "platform/Exceptions.h"
@@ -35,9 +37,8 @@ template <class Kind> vk::Ref<Objet_Dessin> creer()
     return std::make_shared<Kind>();
 }
 
-// PENDING: the classes Objet_ComposedLine (composed lines), Objet_String, Objet_Picture (text
-// and picture objects), Objet_Bezier and Objet_Spline (Bezier and spline objects) are not built
-// yet. Their rows carry no class test and no creation: an object is matched to them by its type
+// PENDING: the classes Objet_ComposedLine (composed lines), Objet_String and Objet_Picture (text
+// and picture objects) are not built yet. Their rows carry no class test and no creation: an object is matched to them by its type
 // code alone, and making one raises an error that names the class. Each of those subsystems
 // fills in its row with estUn<Kind> and creer<Kind>.
 //
@@ -51,9 +52,9 @@ constexpr Genre_Objet Genres[] = {
     { Code_Objet::Oval, "Objet_Oval", estUn<Objet_Oval>, creer<Objet_Oval> },
     { Code_Objet::String, "Objet_String", nullptr, nullptr },
     { Code_Objet::Arc, "Objet_Arc", estUn<Objet_Arc>, creer<Objet_Arc> },
-    { Code_Objet::Bezier, "Objet_Bezier", nullptr, nullptr },
+    { Code_Objet::Bezier, "Objet_Bezier", estUn<Objet_Bezier>, creer<Objet_Bezier> },
     { Code_Objet::Polygon, "Objet_Polygon", estUn<Objet_Polygon>, creer<Objet_Polygon> },
-    { Code_Objet::Spline, "Objet_Spline", nullptr, nullptr },
+    { Code_Objet::Spline, "Objet_Spline", estUn<Objet_Spline>, creer<Objet_Spline> },
     { Code_Objet::Texture, "Objet_Texture", estUn<Objet_Texture>, creer<Objet_Texture> },
     { Code_Objet::Picture, "Objet_Picture", nullptr, nullptr },
 };

@@ -4,12 +4,14 @@
 #include "model/Undo_Data.h"
 
 #include "model/Objet_Arc.h"
+#include "model/Objet_Bezier.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
@@ -83,9 +85,10 @@ void litLine(Undo_Data& data, Objet_Line& line)
     line.FlecheF = data.Lit_Fleche();
 }
 
-// I 7; D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond; B isRempli; I the last point index
-// n; D the n + 1 pairs X(i), Y(i); dash entry; the start and the end arrow entries.
-void litPolygon(Undo_Data& data, Objet_Polygon& polygon)
+// I 7 (polygon) or 9 (spline); D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond;
+// B isRempli; I the last point index n; D the n + 1 pairs X(i), Y(i); dash entry; the start and
+// the end arrow entries.
+void litPolygon(Undo_Data& data, Objet_BasePolygon& polygon)
 {
     polygon.Ep_Trait = data.Lit_Double();
     polygon.Ech_Obj = data.Lit_Double();
@@ -105,6 +108,32 @@ void litPolygon(Undo_Data& data, Objet_Polygon& polygon)
     data.Lit_Pointille(polygon);
     polygon.FlecheD = data.Lit_Fleche();
     polygon.FlecheF = data.Lit_Fleche();
+}
+
+// I 14; D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond; B isRempli; I the last control
+// entry index n; D the n + 1 pairs mPtsX(i), mPtsY(i); dash entry; the start and the end arrow
+// entries. The curve is resampled from the control entries.
+void litBezier(Undo_Data& data, Objet_Bezier& bezier)
+{
+    bezier.Ep_Trait = data.Lit_Double();
+    bezier.Ech_Obj = data.Lit_Double();
+    bezier.CLine = data.Lit_Integer();
+    bezier.TrLine = data.Lit_Integer();
+    bezier.CFond = data.Lit_Integer();
+    bezier.TrFond = data.Lit_Integer();
+    bezier.isRempli = data.Lit_Boolean();
+    const int64_t last = data.Lit_Integer();
+    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
+    bezier.mPtsX.ResizeTo(last);
+    bezier.mPtsY.ResizeTo(last);
+    for (int64_t i = 0; i <= last; ++i) {
+        bezier.mPtsX(i) = data.Lit_Double();
+        bezier.mPtsY(i) = data.Lit_Double();
+    }
+    data.Lit_Pointille(bezier);
+    bezier.FlecheD = data.Lit_Fleche();
+    bezier.FlecheF = data.Lit_Fleche();
+    bezier.CalculCubicBezier();
 }
 
 // I 10; D Ep_Trait, Ech_Obj; I CLine, TrLine, the last index n of the segment ends; D the n + 1
@@ -147,8 +176,15 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
     case Code_Objet::RRect:
         litBoite(*this, static_cast<Objet_4Poignees&>(*object));
         break;
+    case Code_Objet::Bezier:
+        litBezier(*this, static_cast<Objet_Bezier&>(*object));
+        break;
     case Code_Objet::Polygon:
         litPolygon(*this, static_cast<Objet_Polygon&>(*object));
+        break;
+    case Code_Objet::Spline:
+        // The common part ends with Min_Max, which recomputes the curve.
+        litPolygon(*this, static_cast<Objet_Spline&>(*object));
         break;
     case Code_Objet::Texture:
         litTexture(*this, static_cast<Objet_Texture&>(*object));

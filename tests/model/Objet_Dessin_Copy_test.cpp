@@ -309,8 +309,6 @@ TEST_F(CopieObjet, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
     const Cas cases[] = {
         { Code_Objet::ComposedLine, "Objet_ComposedLine" },
         { Code_Objet::String, "Objet_String" },
-        { Code_Objet::Bezier, "Objet_Bezier" },
-        { Code_Objet::Spline, "Objet_Spline" },
         { Code_Objet::Picture, "Objet_Picture" },
     };
     for (const Cas& c : cases) {

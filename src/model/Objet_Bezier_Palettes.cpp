@@ -1,0 +1,203 @@
+// The Bezier path in the edit palette, one anchor at a time: its position, the lengths of its two
+// handles and the direction of its tangent, beside the length, area and perimeter of the whole
+// path; and the values typed there read back into that anchor and its handles.
+//
+// The palette's point index (SegmentEdit) holds a control entry: an anchor or either of its
+// handles shows that anchor. Shown values are in the drawing's unit at the object's own scale,
+// measured from the user origin, with y negated while the user's Y axis points up.
+
+#include "model/Objet_Bezier.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Units.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Palette_Affichage.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double Deux_Pi = 6.283185307179586;
+// The edit palette's layout code of the point-list kinds.
+constexpr int64_t Code_Disposition = 5;
+// A path of more samples shows no area: the crossing test behind it is quadratic.
+constexpr int64_t Dernier_Indice_Surface = 999;
+
+// The anchor shown for the palette's point index: anchor 1 for an index outside the handles
+// that can be grabbed. Its number from 1, and its index in the control entries.
+struct Ancre_Affichee {
+    int64_t numero;
+    int64_t indice;
+};
+
+Ancre_Affichee Ancre_De_La_Palette(int64_t segment, int64_t lastIndex)
+{
+    if (lastIndex - 1 < segment || segment < 1)
+        segment = 1;
+    const int64_t n = segment / 3 + 1;
+    return { n, 3 * n - 2 };
+}
+
+// An angle in radians in the angle unit: 2 degrees, 3 grades, any other code radians.
+double Angle_Affiche(double radians, int64_t angleUnit)
+{
+    if (angleUnit == 2)
+        return radians * Geometrie::Degres_Par_Radian;
+    if (angleUnit == 3)
+        return radians * 200.0 / 3.141592653589793;
+    return radians;
+}
+
+void Legende_Premier_Affichage(Edit_Palette& palette)
+{
+    palette.Label3.Text = QStringLiteral("l1 =");
+    palette.Label4.Text = QStringLiteral("l2 =");
+    palette.Label5.Text = QStringLiteral("A =");
+    for (Edit_Palette_Label* label : { &palette.Label6, &palette.Label7, &palette.Label13, &palette.Label14,
+             &palette.Label20, &palette.Label21 })
+        label->Text.clear();
+    for (Edit_Palette_Field* field : { &palette.EditField1, &palette.EditField2, &palette.EditField3,
+             &palette.EditField4, &palette.EditField5 })
+        field->Visible = true;
+    palette.EditField6.Visible = false;
+    palette.EditField7.Visible = false;
+    palette.EditField9.Visible = false;
+    palette.BevelButton1.Visible = false;
+    palette.BevelButton2.Visible = false;
+}
+
+} // namespace
+
+double Objet_Bezier::Affiche_Donnees(
+    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+{
+    VK_TRY
+    {
+        Edit_Palette& palette = *Module1::Palette_Edit;
+        palette.EditField8.Text = vk::Str(Ech_Obj);
+        double s = 0.0;
+        double f = 0.0;
+        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+        const double length = Longueur_Objet(s);
+        const double perimeter = Perimetre_Objet(s);
+        const double area = LPointsX.LastIndex() <= Dernier_Indice_Surface
+            ? Surface_Objet(s)
+            : std::numeric_limits<double>::quiet_NaN();
+
+        palette.Label15.Text = Translation::dc_Bezier();
+        palette.UpDownArrows1.Visible = true;
+        if (palette.PolyEdit.get() != this) {
+            palette.SegmentEdit = 1;
+            palette.PolyEdit = vk::Ref<Objet_Dessin>(weak_from_this().lock());
+            Legende_Premier_Affichage(palette);
+        }
+        const Ancre_Affichee ancre = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex());
+        palette.Label1.Text = QStringLiteral("x") + vk::Str(ancre.numero) + QStringLiteral(" =");
+        palette.Label2.Text = QStringLiteral("y") + vk::Str(ancre.numero) + QStringLiteral(" =");
+        if (palette.Type_LastObject != Code_Disposition) {
+            palette.Label24.Text = QStringLiteral("L =");
+            palette.Label25.Text = QStringLiteral("S =");
+            palette.Label27.Text = QStringLiteral("P =");
+            palette.EditField10.Visible = false;
+        }
+        palette.Type_LastObject = Code_Disposition;
+
+        const int64_t g = ancre.indice;
+        const double k = s * f;
+        const double sign = invertedY ? -1.0 : 1.0;
+        const double x = (mPtsX(g) - originX) * k;
+        const double y = sign * (mPtsY(g) - originY) * k;
+        const double l1 = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(g - 1), mPtsY(g - 1)) * k;
+        const double l2 = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(g + 1), mPtsY(g + 1)) * k;
+        const double angle
+            = Geometrie::Angle2Pt(mPtsX(g - 1), sign * mPtsY(g - 1), mPtsX(g + 1), sign * mPtsY(g + 1));
+
+        const Palette_Affichage::Textes_Unite textes(unit, decimals);
+        if (textes.Connue()) {
+            palette.Label8.Text = textes.Longueur(x);
+            palette.Label9.Text = textes.Longueur(y);
+            palette.Label10.Text = textes.Longueur(l1);
+            palette.Label11.Text = textes.Longueur(l2);
+            palette.Label17.Text = textes.Longueur(length * f);
+            palette.Label26.Text = textes.Longueur(perimeter * f);
+            palette.Label18.Text = textes.Surface(area, f);
+        }
+        palette.Label12.Text = Module1::rtoa(Angle_Affiche(angle, angleUnit), decimals, false);
+
+        palette.Update_Date_Layer(Num_Layer);
+        return Ech_Obj;
+    }
+    // The caller makes the result the drawing's scale: an interrupted display keeps the
+    // object's.
+    VK_CATCH("Objet_Bezier:Affiche_Donnees", Ech_Obj)
+}
+
+// The entries are applied in row order, each only when it holds a value, each on the points the
+// earlier ones left; the direction a0 is the tangent's before the first entry.
+void Objet_Bezier::Lit_Data_EditPalet(
+    double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
+{
+    VK_TRY
+    {
+        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const int64_t g = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex()).indice;
+        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
+        const auto saisie = [&](const QString& text, double current, double origin) {
+            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
+        };
+        const double a0 = Geometrie::Angle2Pt(mPtsX(g - 1), mPtsY(g - 1), mPtsX(g + 1), mPtsY(g + 1));
+
+        // The anchor takes its handles along.
+        if (const auto v = saisie(palette.EditField1.Text, mPtsX(g), originX)) {
+            const double d = *v - mPtsX(g);
+            mPtsX(g) = *v;
+            mPtsX(g - 1) += d;
+            mPtsX(g + 1) += d;
+        }
+        if (const auto v
+            = saisie(Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY), mPtsY(g), originY)) {
+            const double d = *v - mPtsY(g);
+            mPtsY(g) = *v;
+            mPtsY(g - 1) += d;
+            mPtsY(g + 1) += d;
+        }
+
+        // A typed handle length lays that handle along the tangent; none or less puts it on the
+        // anchor.
+        const auto poignee = [&](int64_t h, double side, const QString& text) {
+            const double d = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(h), mPtsY(h));
+            const auto l = saisie(text, d, 0.0);
+            if (!l)
+                return;
+            const double r = *l > 0.0 ? *l : 0.0;
+            mPtsX(h) = mPtsX(g) + side * r * std::cos(a0);
+            mPtsY(h) = mPtsY(g) + side * r * std::sin(a0);
+        };
+        poignee(g - 1, -1.0, palette.EditField3.Text);
+        poignee(g + 1, 1.0, palette.EditField4.Text);
+
+        // A typed direction turns both handles, at their lengths, into one line through the anchor.
+        const double actuel = (invertedY ? Deux_Pi - a0 : a0) * Geometrie::Degres_Par_Radian;
+        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.EditField5.Text)) {
+            double r = *v / Geometrie::Degres_Par_Radian;
+            if (invertedY)
+                r = Deux_Pi - r;
+            const double d1 = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(g - 1), mPtsY(g - 1));
+            const double d2 = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(g + 1), mPtsY(g + 1));
+            mPtsX(g - 1) = mPtsX(g) - d1 * std::cos(r);
+            mPtsY(g - 1) = mPtsY(g) - d1 * std::sin(r);
+            mPtsX(g + 1) = mPtsX(g) + d2 * std::cos(r);
+            mPtsY(g + 1) = mPtsY(g) + d2 * std::sin(r);
+        }
+
+        // A scale of zero or less would make every length shown infinite or turned over.
+        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette); scale && *scale > 0.0)
+            Ech_Obj = *scale;
+        CalculCubicBezier(g - 3, g + 3);
+    }
+    VK_CATCH("Objet_Bezier:Lit_Data_EditPalet")
+}

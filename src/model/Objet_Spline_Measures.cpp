@@ -1,0 +1,149 @@
+// The spline's extent, measures, hit test and centre snap. All of them work on the computed
+// curve, a chain of straight edges; only Min_Max recomputes it first.
+
+#include "model/Objet_Spline.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Attraction.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_PolygonHits.h"
+#include "geometry/Geometrie_Polygones.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The length of the chain through the points, without a closing edge.
+double Longueur_Chaine(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    double length = 0.0;
+    for (int64_t i = 1; i <= X.LastIndex(); ++i)
+        length += Geometrie::Distance(X(i - 1), Y(i - 1), X(i), Y(i));
+    return length;
+}
+
+// Records the edge hit in the front drawing's Ref_Perp_Poly when the spline is that drawing's
+// perpendicular reference.
+void Note_Arete_Reference(const Objet_Dessin& spline, int64_t edge)
+{
+    if (edge <= 0 || !Module1::Dessin_Courant)
+        return;
+    WDessin& w = *Module1::Dessin_Courant;
+    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == &spline)
+        w.Ref_Perp_Poly = edge;
+}
+
+} // namespace
+
+void Objet_Spline::Min_Max()
+{
+    VK_TRY
+    {
+        CalculSpline();
+        const int64_t n = LocalPointsX.LastIndex();
+        if (n < 0)
+            return;
+        Max_x = Min_x = LocalPointsX(0);
+        Max_y = Min_y = LocalPointsY(0);
+        for (int64_t i = 1; i <= n; ++i) {
+            if (LocalPointsX(i) > Max_x)
+                Max_x = LocalPointsX(i);
+            if (LocalPointsY(i) > Max_y)
+                Max_y = LocalPointsY(i);
+            if (LocalPointsX(i) < Min_x)
+                Min_x = LocalPointsX(i);
+            if (LocalPointsY(i) < Min_y)
+                Min_y = LocalPointsY(i);
+        }
+    }
+    VK_CATCH("Objet_Spline:DoMin_Max")
+}
+
+// No centre and no handle test: the closing chord of an open spline is no edge either.
+bool Objet_Spline::Clic_On(double x, double y, double tolerance)
+{
+    VK_TRY
+    {
+        if (!Objet_Dessin::Clic_On(x, y, tolerance))
+            return false;
+        const bool filled = isRempli || mObj_Texture;
+        int64_t edge = -1;
+        if (!Geometrie::Clic_On_Polygon(x, y, LocalPointsX, LocalPointsY, filled, tolerance, edge, false))
+            return false;
+        Note_Arete_Reference(*this, edge);
+        return true;
+    }
+    VK_CATCH("Objet_Spline:Clic_on", false)
+}
+
+bool Objet_Spline::Center_Near(double limit)
+{
+    VK_TRY
+    {
+        if (LocalPointsX.LastIndex() >= Max_Points_Centre)
+            return false;
+        const std::optional<QPointF> centre = Geometrie::Calcul_Center(LocalPointsX, LocalPointsY);
+        return centre && Geometrie::Attire_Curseur(centre->x(), centre->y(), limit);
+    }
+    VK_CATCH("Objet_Spline:Center_Near", false)
+}
+
+// clang-format off
+double Objet_Spline::Longueur_Objet(double factor)
+{
+    VK_TRY
+    {
+        return Longueur_Chaine(LocalPointsX, LocalPointsY) * factor;
+    }
+    VK_CATCH("Objet_Spline:Longueur_Objet", 0.0)
+}
+
+double Objet_Spline::Longueur_Segment(double factor, int64_t index)
+{
+    VK_TRY
+    {
+        return Geometrie::Distance(LocalPointsX(index - 1), LocalPointsY(index - 1), LocalPointsX(index),
+                   LocalPointsY(index)) * factor;
+    }
+    VK_CATCH("Objet_Spline:Longueur_Segment", 0.0)
+}
+// clang-format on
+
+// The closing chord counts for every curve that does not end where it begins, filled or not.
+double Objet_Spline::Perimetre_Objet(double factor)
+{
+    VK_TRY
+    {
+        const int64_t n = LocalPointsX.LastIndex();
+        double length = Longueur_Chaine(LocalPointsX, LocalPointsY);
+        if (!Geometrie::Contour_Ferme(LocalPointsX, LocalPointsY))
+            length += Geometrie::Distance(LocalPointsX(0), LocalPointsY(0), LocalPointsX(n), LocalPointsY(n));
+        return length * factor;
+    }
+    VK_CATCH("Objet_Spline:Perimetre_Objet", 0.0)
+}
+
+// The shoelace sum over the curve closed by its chord. A crossing outline is not rejected: its
+// loops of opposite sense subtract from each other.
+double Objet_Spline::Surface_Objet(double factor)
+{
+    VK_TRY
+    {
+        const vk::Array<double>& X = LocalPointsX;
+        const vk::Array<double>& Y = LocalPointsY;
+        const int64_t n = X.LastIndex();
+        if (n < 0)
+            throw vk::OutOfBoundsException();
+        double sum = 0.0;
+        for (int64_t i = 1; i <= n; ++i)
+            sum += X(i) * Y(i - 1) - X(i - 1) * Y(i);
+        if (!Geometrie::Contour_Ferme(X, Y))
+            sum += X(0) * Y(n) - X(n) * Y(0);
+        return std::fabs(sum) * 0.5 * factor * factor;
+    }
+    VK_CATCH("Objet_Spline:Surface_Objet", 0.0)
+}
