@@ -1,0 +1,140 @@
+// A large drawing of 100,000 objects (segments, arcs, rectangles, polygons, with dashes and
+// fills mixed in): one full repaint of the objects onto an off-screen picture, as the cached
+// picture of a drawing window is rebuilt, and a picking sweep that asks every object whether a
+// click touches it, as the arrow tool does.
+
+#include "common/Module1_Colors.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+#include "platform/Graphics.h"
+
+#include <QGuiApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int objectCount = 100000;
+constexpr double drawingSize = 4000;
+
+// Fonts and colours need an application object; the benchmark main makes none.
+void ensureApplication()
+{
+    // Made once and never destroyed: the objects and the module globals outlive main's
+    // return, and Qt must still be there when they go.
+    static QGuiApplication* application = nullptr;
+    if (application)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "DrawingObjects_bench";
+    static char* argv[] = { name, nullptr };
+    application = new QGuiApplication(argc, argv);
+    Module1::SetPalStandart();
+}
+
+template <class Kind>
+std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    object->LPointsX = xs;
+    object->LPointsY = ys;
+    object->Min_Max();
+    return object;
+}
+
+// The same drawing every run: a fixed seed.
+const std::vector<std::shared_ptr<Objet_Dessin>>& drawing()
+{
+    static auto& objects = *new std::vector<std::shared_ptr<Objet_Dessin>>();
+    if (!objects.empty())
+        return objects;
+    ensureApplication();
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> place(0, drawingSize);
+    std::uniform_real_distribution<double> size(2, 60);
+    objects.reserve(objectCount);
+    for (int i = 0; i < objectCount; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        const double w = size(random);
+        const double h = size(random);
+        std::shared_ptr<Objet_Dessin> object;
+        switch (i % 4) {
+        case 0:
+            object = made<Objet_Line>({ x, x + w }, { y, y + h });
+            break;
+        case 1:
+            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
+            break;
+        case 2:
+            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
+            object->isRempli = i % 8 == 2;
+            break;
+        default:
+            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
+            break;
+        }
+        object->Ep_Trait = 1 + i % 3;
+        object->CLine = i % 20;
+        if (i % 10 == 0)
+            object->APointille(true, vk::Array<double> { 6, 3 });
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+void BM_RepaintAllObjects(benchmark::State& state)
+{
+    const auto& objects = drawing();
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        vk::Graphics g(&picture);
+        for (const auto& object : objects)
+            object->Dessine(g, 0, 0, 0.5, true);
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_RepaintAllObjects)->Unit(benchmark::kMillisecond);
+
+// One kind at a time (0 segments, 1 arcs, 2 rectangles, 3 polygons), to see where a repaint
+// spends its time.
+void BM_RepaintOneKind(benchmark::State& state)
+{
+    const auto& objects = drawing();
+    const auto kind = state.range(0);
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        vk::Graphics g(&picture);
+        for (size_t i = static_cast<size_t>(kind); i < objects.size(); i += 4)
+            objects[i]->Dessine(g, 0, 0, 0.5, true);
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount / 4);
+}
+BENCHMARK(BM_RepaintOneKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
+
+void BM_PickingSweep(benchmark::State& state)
+{
+    const auto& objects = drawing();
+    for (auto _ : state) {
+        int hits = 0;
+        for (const auto& object : objects)
+            hits += object->Clic_On(1000, 1000, 3) ? 1 : 0;
+        benchmark::DoNotOptimize(hits);
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_PickingSweep)->Unit(benchmark::kMillisecond);
+
+} // namespace
