@@ -18,8 +18,7 @@
 #include "model/Objet_Bezier.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Objet_Spline.h"
-#include "model/Undo_Data.h"
+#include "model/Objet_BasePolygon_Record.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
 
@@ -54,22 +53,5 @@ QString Objet_Bezier::Return_As_String()
 // No handler: a failure (a dashed path without a pattern) reaches the code taking the state.
 void Objet_Bezier::WriteUndo(const vk::Ref<Undo_Data>& data)
 {
-    data->Ajoute_Integer(Code_Objet::Bezier);
-    data->Ajoute_Double(Ep_Trait);
-    data->Ajoute_Double(Ech_Obj);
-    data->Ajoute_Integer(CLine);
-    data->Ajoute_Integer(TrLine);
-    data->Ajoute_Integer(CFond);
-    data->Ajoute_Integer(TrFond);
-    data->Ajoute_Boolean(isRempli);
-    const int64_t n = mPtsX.LastIndex();
-    data->Ajoute_Integer(n);
-    for (int64_t i = 0; i <= n; ++i) {
-        data->Ajoute_Double(mPtsX(i));
-        data->Ajoute_Double(mPtsY(i));
-    }
-    data->Ajoute_Pointille(isPointille, SPointille);
-    data->Ajoute_Fleche(FlecheD);
-    data->Ajoute_Fleche(FlecheF);
-    Objet_Dessin::WriteUndo(data);
+    Ajoute_Undo_Liste_Points(*this, Code_Objet::Bezier, mPtsX, mPtsY, data);
 }

@@ -16,76 +16,36 @@
 
 #include "model/Objet_Polygon.h"
 
-#include "fileio/Module1_RecordFill.h"
 #include "fileio/Module1_RecordLines.h"
-#include "model/Undo_Data.h"
+#include "model/Objet_BasePolygon_Record.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"
 
-#include <functional>
-
-namespace {
-
-// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
-// the blocks before it written.
-void Enregistrement(Objet_Polygon& polygon, const std::function<void(const QStringList&)>& out)
-{
-    out({ vk::Str(Code_Objet::Polygon), vk::Str(polygon.Ep_Trait), vk::Str(polygon.Ech_Obj) });
-    out(Module1::Lignes_Couleur(polygon.CLine, polygon.TrLine, polygon.hexColorLine));
-    out(Module1::Lignes_Couleur(polygon.CFond, polygon.TrFond, polygon.hexColorBack));
-    out({ Module1::Ligne_Remplissage(polygon), vk::Str(polygon.LPointsX.LastIndex()) });
-    out(Module1::Lignes_Points(polygon.LPointsX, polygon.LPointsY));
-    out(Module1::Lignes_Pointille(polygon.isPointille, polygon.SPointille));
-    out(Module1::Lignes_Groupe(polygon.isGrouped, polygon.Num_Group, polygon.isLocked));
-    out(Module1::Lignes_Fleches(polygon.FlecheD, polygon.FlecheF, true));
-    out({ vk::Str(polygon.Num_Layer) });
-}
-
-} // namespace
-
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
 // clang-format off
 void Objet_Polygon::Fichier_Texte2(vk::LineWriter& stream)
 {
     VK_TRY
     {
-        Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+        // Block by block: a failure leaves the blocks before it written.
+        Enregistre_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY,
+            [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
     }
     VK_CATCH("Objet_Polygon:Fichier_Texte2")
 }
-// clang-format on
 
 QString Objet_Polygon::Return_As_String()
 {
     VK_TRY
     {
-        QStringList lines;
-        Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
-        return Module1::Str_Lignes(lines);
+        return Module1::Str_Lignes(Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Polygon:Return_As_String", QString())
 }
+// clang-format on
 
 // No handler: a failure (a dashed polygon without a pattern) reaches the code taking the state.
 void Objet_Polygon::WriteUndo(const vk::Ref<Undo_Data>& data)
 {
-    data->Ajoute_Integer(Code_Objet::Polygon);
-    data->Ajoute_Double(Ep_Trait);
-    data->Ajoute_Double(Ech_Obj);
-    data->Ajoute_Integer(CLine);
-    data->Ajoute_Integer(TrLine);
-    data->Ajoute_Integer(CFond);
-    data->Ajoute_Integer(TrFond);
-    data->Ajoute_Boolean(isRempli);
-    const int64_t n = LPointsX.LastIndex();
-    data->Ajoute_Integer(n);
-    for (int64_t i = 0; i <= n; ++i) {
-        data->Ajoute_Double(LPointsX(i));
-        data->Ajoute_Double(LPointsY(i));
-    }
-    data->Ajoute_Pointille(isPointille, SPointille);
-    data->Ajoute_Fleche(FlecheD);
-    data->Ajoute_Fleche(FlecheF);
-    Objet_Dessin::WriteUndo(data);
+    Ajoute_Undo_Liste_Points(*this, Code_Objet::Polygon, LPointsX, LPointsY, data);
 }

@@ -20,8 +20,6 @@
 #include "model/Objet_BasePolygon.h"
 #include "platform/Array.h"
 
-#include <QStringList>
-
 #include <cstdint>
 
 class Objet_Spline : public Objet_BasePolygon {
@@ -88,13 +86,3 @@ void Echantillonne_Spline(
 // Removes, in place, each point that lies on the segment between its neighbours within 0.015
 // drawing units; the first, the last and the point before the last always stay.
 void Allege_Spline(vk::Array<double>& X, vk::Array<double>& Y);
-
-// ---- Records shared by the point-list kinds that store their points as the polygon does.
-
-// The drawing-file record of a point-list object whose points are X / Y, its first line
-// `typeLine`: widths, colours, fill, the last index and the pairs, dash, group, heads, layer.
-QStringList Lignes_Liste_Points(Objet_BasePolygon& object, const QString& typeLine,
-    const vk::Array<double>& X, const vk::Array<double>& Y);
-
-// The undo values of such an object under type code `code`, the common part included.
-void Ajoute_Undo_Liste_Points(Objet_BasePolygon& object, int64_t code, const vk::Ref<Undo_Data>& data);

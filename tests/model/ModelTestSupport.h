@@ -2,8 +2,9 @@
 
 // What the tests of the drawing objects share: a fixture that collects the tags of the errors
 // that handlers report, a kind of test on the base bodies, the style objects the tests hand to
-// it (hatch, texture, arrow head, dash pattern), texture areas, and array values as vectors for
-// comparing.
+// it (hatch, texture, arrow head, dash pattern), texture areas, array values as vectors for
+// comparing, point-list objects from their points, and an object's drawing-file record with its
+// lines.
 
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Texture.h"
@@ -12,8 +13,13 @@
 #include "model/TPointille.h"
 #include "model/TTexture.h"
 #include "platform/ErrorGuard.h"
+#include "platform/LineStreams.h"
 #include "platform/ScriptedUi.h"
 
+#include <QBuffer>
+#include <QByteArray>
+#include <QPointF>
+#include <QString>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -112,6 +118,49 @@ inline vk::Ref<Objet_Texture> zoneTexture(const std::vector<double>& xs, const s
     area->Taby = vk::Array<double>(ys.begin(), ys.end());
     area->Min_Max();
     return area;
+}
+
+// A new point-list object of kind T through the points, made the way its builder makes it, its
+// bounds computed.
+template <class T> vk::Ref<T> listePoints(const std::vector<QPointF>& points)
+{
+    auto o = vk::Ref<T>::make();
+    o->Constructor(nullptr);
+    o->LPointsX.RemoveAll();
+    o->LPointsY.RemoveAll();
+    for (const QPointF& p : points) {
+        o->LPointsX.Append(p.x());
+        o->LPointsY.Append(p.y());
+    }
+    o->Min_Max();
+    return o;
+}
+
+// The closed square (0,0), (10,0), (10,10), (0,10), (0,0).
+inline std::vector<QPointF> carre()
+{
+    return { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 } };
+}
+
+// The record of `object` as the drawing-file writer puts it into the file.
+inline QByteArray record(Objet_Dessin& object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        vk::LineWriter writer(&buffer);
+        object.Fichier_Texte2(writer);
+        writer.Commit();
+    }
+    return buffer.data();
+}
+
+// The lines of a record; checks that every line ends with CR LF.
+inline QStringList lines(const QByteArray& bytes)
+{
+    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
+    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
+    return result;
 }
 
 } // namespace modeltest

@@ -10,15 +10,14 @@
 #include "model/TPointille.h"
 #include "model/TTexture.h"
 #include "model/Undo_Data.h"
-#include "platform/LineStreams.h"
-
-#include <QBuffer>
 
 #include <vector>
 
 namespace {
 
 using arctest::arc;
+using modeltest::lines;
+using modeltest::record;
 using modeltest::valeurs;
 using ArcData = arctest::ArcTest;
 
@@ -30,26 +29,6 @@ vk::Ref<TArrow> fleche(int64_t type, double length, bool filled)
     head->Longueur2 = length / 2;
     head->Delta = 1.5;
     return head;
-}
-
-// The record as the drawing-file writer puts it into the file.
-QByteArray record(Objet_Arc& a)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter writer(&buffer);
-        a.Fichier_Texte2(writer);
-        writer.Commit();
-    }
-    return buffer.data();
-}
-
-QStringList lines(const QByteArray& bytes)
-{
-    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
-    return result;
 }
 
 TEST_F(ArcData, CopyTakesGeometryOptionAndHeadsOfItsOwn)

@@ -7,9 +7,6 @@
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Undo_Data.h"
 #include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -17,26 +14,9 @@
 
 namespace {
 
+using modeltest::lines;
+using modeltest::record;
 using modeltest::valeurs;
-
-QByteArray record(Objet_Dessin& o)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter writer(&buffer);
-        o.Fichier_Texte2(writer);
-        writer.Commit();
-    }
-    return buffer.data();
-}
-
-QStringList lines(const QByteArray& bytes)
-{
-    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
-    return result;
-}
 
 // Two anchors, (0.5, 1) and (100.25, -3), with their handles; sampled.
 vk::Ref<Objet_Bezier> deuxAncres()

@@ -11,35 +11,14 @@
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Polygon.h"
 #include "model/Undo_Data.h"
-#include "platform/LineStreams.h"
-
-#include <QBuffer>
 
 #include <vector>
 
 namespace {
 
 using boitestest::boite;
-
-// The record as the drawing-file writer puts it into the file.
-QByteArray record(Objet_Dessin& shape)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter writer(&buffer);
-        shape.Fichier_Texte2(writer);
-        writer.Commit();
-    }
-    return buffer.data();
-}
-
-QStringList lines(const QByteArray& bytes)
-{
-    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
-    return result;
-}
+using modeltest::lines;
+using modeltest::record;
 
 // A 100 x 50 box turned by 30 degrees, filled, hatched, width 2.
 template <class Kind> vk::Ref<Kind> boiteHachuree()

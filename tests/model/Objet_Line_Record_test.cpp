@@ -7,9 +7,6 @@
 #include "model/THachure.h"
 #include "model/TPointille.h"
 #include "model/Undo_Data.h"
-#include "platform/LineStreams.h"
-
-#include <QBuffer>
 
 #include <limits>
 #include <vector>
@@ -17,6 +14,8 @@
 namespace {
 
 using linetest::segment;
+using modeltest::lines;
+using modeltest::record;
 
 vk::Ref<TArrow> tete(
     int64_t type, double l1, double l2, double angle, bool filled, int64_t number, double delta)
@@ -30,26 +29,6 @@ vk::Ref<TArrow> tete(
     a->Nombre = number;
     a->Delta = delta;
     return a;
-}
-
-// The record as the drawing-file writer puts it into the file.
-QByteArray record(Objet_Line& s)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter writer(&buffer);
-        s.Fichier_Texte2(writer);
-        writer.Commit();
-    }
-    return buffer.data();
-}
-
-QStringList lines(const QByteArray& bytes)
-{
-    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
-    return result;
 }
 
 // A segment with every style feature its records carry.

@@ -5,9 +5,6 @@
 #include "common/Module1_Colors.h"
 #include "model/Undo_Data.h"
 #include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -15,6 +12,8 @@
 
 namespace {
 
+using modeltest::lines;
+using modeltest::record;
 using modeltest::valeurs;
 using polygontest::carre;
 using polygontest::polygone;
@@ -28,26 +27,6 @@ vk::Ref<TArrow> tete(
     a->Longueur2 = l2;
     a->Delta = delta;
     return a;
-}
-
-// The record as the drawing-file writer puts it into the file.
-QByteArray record(Objet_Polygon& p)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter writer(&buffer);
-        p.Fichier_Texte2(writer);
-        writer.Commit();
-    }
-    return buffer.data();
-}
-
-QStringList lines(const QByteArray& bytes)
-{
-    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
-    return result;
 }
 
 class PolygonRecord : public modeltest::ObjetTest {

@@ -15,22 +15,9 @@ namespace polygontest {
 // A new polygon through the points, its bounds computed.
 inline vk::Ref<Objet_Polygon> polygone(const std::vector<QPointF>& points)
 {
-    auto p = vk::Ref<Objet_Polygon>::make();
-    p->Constructor(nullptr);
-    p->LPointsX.RemoveAll();
-    p->LPointsY.RemoveAll();
-    for (const QPointF& q : points) {
-        p->LPointsX.Append(q.x());
-        p->LPointsY.Append(q.y());
-    }
-    p->Min_Max();
-    return p;
+    return modeltest::listePoints<Objet_Polygon>(points);
 }
 
-// The closed square (0,0), (10,0), (10,10), (0,10), (0,0).
-inline std::vector<QPointF> carre()
-{
-    return { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 } };
-}
+using modeltest::carre;
 
 } // namespace polygontest

@@ -5,10 +5,7 @@
 
 #include "common/Module1_Colors.h"
 #include "model/Undo_Data.h"
-#include "platform/LineStreams.h"
 #include "platform/Numbers.h"
-
-#include <QBuffer>
 
 #include <gtest/gtest.h>
 
@@ -16,28 +13,11 @@
 
 namespace {
 
+using modeltest::lines;
+using modeltest::record;
 using modeltest::valeurs;
 using splinetest::carre;
 using splinetest::spline;
-
-QByteArray record(Objet_Spline& s)
-{
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        vk::LineWriter writer(&buffer);
-        s.Fichier_Texte2(writer);
-        writer.Commit();
-    }
-    return buffer.data();
-}
-
-QStringList lines(const QByteArray& bytes)
-{
-    QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
-    EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
-    return result;
-}
 
 class SplineRecord : public modeltest::ObjetTest {
 protected:

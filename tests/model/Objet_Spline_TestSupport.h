@@ -12,26 +12,13 @@
 
 namespace splinetest {
 
-// A new spline through the defining points, its curve and bounds computed.
+// A new spline through the defining points, its curve and its bounds computed.
 inline vk::Ref<Objet_Spline> spline(const std::vector<QPointF>& points)
 {
-    auto s = vk::Ref<Objet_Spline>::make();
-    s->Constructor(nullptr);
-    s->LPointsX.RemoveAll();
-    s->LPointsY.RemoveAll();
-    for (const QPointF& q : points) {
-        s->LPointsX.Append(q.x());
-        s->LPointsY.Append(q.y());
-    }
-    s->Min_Max();
-    return s;
+    return modeltest::listePoints<Objet_Spline>(points);
 }
 
-// The closed square (0,0), (10,0), (10,10), (0,10), (0,0).
-inline std::vector<QPointF> carre()
-{
-    return { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 }, { 0, 0 } };
-}
+using modeltest::carre;
 
 inline vk::Array<double> tableau(std::initializer_list<double> values)
 {

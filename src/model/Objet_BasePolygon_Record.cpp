@@ -1,0 +1,54 @@
+// The records shared by the point-list kinds: the drawing-file record, block by block or whole,
+// and the undo values.
+
+#include "model/Objet_BasePolygon_Record.h"
+
+#include "fileio/Module1_RecordFill.h"
+#include "fileio/Module1_RecordLines.h"
+#include "model/Undo_Data.h"
+#include "platform/Numbers.h"
+
+void Enregistre_Liste_Points(Objet_BasePolygon& object, const QString& typeLine, const vk::Array<double>& X,
+    const vk::Array<double>& Y, const std::function<void(const QStringList&)>& out)
+{
+    out({ typeLine, vk::Str(object.Ep_Trait), vk::Str(object.Ech_Obj) });
+    out(Module1::Lignes_Couleur(object.CLine, object.TrLine, object.hexColorLine));
+    out(Module1::Lignes_Couleur(object.CFond, object.TrFond, object.hexColorBack));
+    out({ Module1::Ligne_Remplissage(object), vk::Str(X.LastIndex()) });
+    out(Module1::Lignes_Points(X, Y));
+    out(Module1::Lignes_Pointille(object.isPointille, object.SPointille));
+    out(Module1::Lignes_Groupe(object.isGrouped, object.Num_Group, object.isLocked));
+    out(Module1::Lignes_Fleches(object.FlecheD, object.FlecheF, true));
+    out({ vk::Str(object.Num_Layer) });
+}
+
+QStringList Lignes_Liste_Points(Objet_BasePolygon& object, const QString& typeLine,
+    const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    QStringList lines;
+    Enregistre_Liste_Points(object, typeLine, X, Y, [&lines](const QStringList& block) { lines << block; });
+    return lines;
+}
+
+void Ajoute_Undo_Liste_Points(Objet_BasePolygon& object, int64_t code, const vk::Array<double>& X,
+    const vk::Array<double>& Y, const vk::Ref<Undo_Data>& data)
+{
+    data->Ajoute_Integer(code);
+    data->Ajoute_Double(object.Ep_Trait);
+    data->Ajoute_Double(object.Ech_Obj);
+    data->Ajoute_Integer(object.CLine);
+    data->Ajoute_Integer(object.TrLine);
+    data->Ajoute_Integer(object.CFond);
+    data->Ajoute_Integer(object.TrFond);
+    data->Ajoute_Boolean(object.isRempli);
+    const int64_t n = X.LastIndex();
+    data->Ajoute_Integer(n);
+    for (int64_t i = 0; i <= n; ++i) {
+        data->Ajoute_Double(X(i));
+        data->Ajoute_Double(Y(i));
+    }
+    data->Ajoute_Pointille(object.isPointille, object.SPointille);
+    data->Ajoute_Fleche(object.FlecheD);
+    data->Ajoute_Fleche(object.FlecheF);
+    object.Objet_Dessin::WriteUndo(data);
+}
