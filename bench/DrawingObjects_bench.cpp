@@ -13,6 +13,8 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -24,21 +26,12 @@ namespace {
 constexpr int objectCount = 100000;
 constexpr double drawingSize = 4000;
 
-// Fonts and colours need an application object; the benchmark main makes none.
+// The application object, and the standard colour palette the objects draw with.
 void ensureApplication()
 {
-    // Made once and never destroyed: the objects and the module globals outlive main's
-    // return, and Qt must still be there when they go.
-    static QGuiApplication* application = nullptr;
-    if (application)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "DrawingObjects_bench";
-    static char* argv[] = { name, nullptr };
-    application = new QGuiApplication(argc, argv);
-    Module1::SetPalStandart();
+    vkbench::ensureApplication();
+    static const bool palette = (Module1::SetPalStandart(), true);
+    (void)palette;
 }
 
 template <class Kind>

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPainter>
 
+#include "BenchSupport.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -17,19 +19,7 @@ namespace {
 
 constexpr int objectCount = 100000;
 
-// Fonts need an application object; the benchmark main makes none.
-void ensureApplication()
-{
-    static std::unique_ptr<QGuiApplication> application;
-    if (application)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "Graphics_bench";
-    static char* argv[] = { name, nullptr };
-    application = std::make_unique<QGuiApplication>(argc, argv);
-}
+using vkbench::ensureApplication;
 
 struct Segment {
     double x1, y1, x2, y2;
