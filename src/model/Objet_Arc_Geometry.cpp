@@ -1,6 +1,7 @@
 // The arc's geometry: bounds, length, perimeter and area, and the transformations.
 
 #include "model/Objet_Arc.h"
+#include "model/Objet_Fleches.h"
 
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_Measures.h"
@@ -182,13 +183,8 @@ void Objet_Arc::Scale(double factorX, double factorY, bool, bool scaleArrows)
         LPointsX(1) *= factorX;
         LPointsY(0) *= factorY;
         LPointsY(2) *= factorY;
-        if (scaleArrows) {
-            const double factor = (factorX + factorY) / 2.0;
-            if (FlecheD)
-                FlecheD->ScaleArrow(factor);
-            if (FlecheF)
-                FlecheF->ScaleArrow(factor);
-        }
+        if (scaleArrows)
+            Echelle_Fleches(FlecheD, FlecheF, factorX, factorY);
         Min_Max();
     }
     VK_CATCH("Objet_Arc:Scale")

@@ -167,14 +167,8 @@ void Objet_BasePolygon::Scale(double factorX, double factorY, bool, bool scaleAr
             LPointsX(i) *= factorX;
             LPointsY(i) *= factorY;
         }
-        if (scaleArrows) {
-            // A head has one size along the line, whatever its direction: the mean factor.
-            const double mean = (factorX + factorY) / 2.0;
-            if (FlecheD)
-                FlecheD->ScaleArrow(mean);
-            if (FlecheF)
-                FlecheF->ScaleArrow(mean);
-        }
+        if (scaleArrows)
+            Echelle_Fleches(FlecheD, FlecheF, factorX, factorY);
         Min_Max();
     }
     VK_CATCH("Objet_BasePolygon:Scale")

@@ -3,6 +3,7 @@
 // the control entries and resample the curve from them, while a move shifts both point sets.
 
 #include "model/Objet_Bezier.h"
+#include "model/Objet_Fleches.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -149,13 +150,8 @@ void Objet_Bezier::Scale(double factorX, double factorY, bool, bool scaleArrows)
             mPtsX(i) *= factorX;
             mPtsY(i) *= factorY;
         }
-        if (scaleArrows) {
-            const double mean = (factorX + factorY) / 2.0;
-            if (FlecheD)
-                FlecheD->ScaleArrow(mean);
-            if (FlecheF)
-                FlecheF->ScaleArrow(mean);
-        }
+        if (scaleArrows)
+            Echelle_Fleches(FlecheD, FlecheF, factorX, factorY);
         CalculCubicBezier();
         Min_Max();
     }

@@ -21,3 +21,12 @@ void Affecte_Fleches(
     if (atEnd)
         Affecte_Fleche(end, arrow);
 }
+
+void Echelle_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, double factorX, double factorY)
+{
+    const double mean = (factorX + factorY) / 2.0;
+    if (start)
+        start->ScaleArrow(mean);
+    if (end)
+        end->ScaleArrow(mean);
+}

@@ -17,3 +17,7 @@ void Affecte_Fleche(vk::Ref<TArrow>& head, const vk::Ref<TArrow>& arrow);
 // with both set, each end gets its own copy.
 void Affecte_Fleches(
     vk::Ref<TArrow>& start, vk::Ref<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd);
+
+// Scales the heads a kind holds with the object: a head has one size along the line, whatever
+// its direction, so it takes the mean of the two factors.
+void Echelle_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, double factorX, double factorY);

@@ -83,12 +83,7 @@ void Objet_Line::Scale(double factorX, double factorY, bool scaleTextSizes, bool
         Objet_Dessin::Scale(factorX, factorY, scaleTextSizes, scaleArrows);
         if (!scaleArrows)
             return;
-        // A head has one size along the line, whatever its direction: the mean of the factors.
-        const double mean = (factorX + factorY) / 2.0;
-        if (FlecheD)
-            FlecheD->ScaleArrow(mean);
-        if (FlecheF)
-            FlecheF->ScaleArrow(mean);
+        Echelle_Fleches(FlecheD, FlecheF, factorX, factorY);
         Min_Max();
     }
     VK_CATCH("Objet_Line:Scale")

@@ -6,12 +6,16 @@
 // comparing, point-list objects from their points, and an object's drawing-file record with its
 // lines.
 
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
 #include "model/TPointille.h"
 #include "model/TTexture.h"
+#include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
 #include "platform/ScriptedUi.h"
@@ -41,6 +45,42 @@ protected:
 
     vk::ScopedUi ui;
     QStringList tags;
+};
+
+// The fixture of the drawing tests: the standard colours in light mode, handles of the given
+// size, a front drawing whose drag state is given, and a tools palette.
+class DessinTest : public ObjetTest {
+protected:
+    explicit DessinTest(int64_t taillePoignee = 8, int64_t demiPoignee = 4, int64_t objetDrag = -1)
+        : mTaille(taillePoignee), mDemi(demiPoignee), mDrag(objetDrag)
+    {
+    }
+    void SetUp() override
+    {
+        ObjetTest::SetUp();
+        Module1::SetPalStandart();
+        Module1::Couleur_Noir = vk::Color(0, 0, 0);
+        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
+        Module1::Couleur_Gris = vk::Color(127, 127, 127);
+        Module1::Fl_DarkMode = false;
+        Module1::Taille_Poignee = mTaille;
+        Module1::Demi_Poignee = mDemi;
+        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant->Objet_Drag = mDrag;
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    }
+    void TearDown() override
+    {
+        Module1::Dessin_Courant = nullptr;
+        Module1::Palette_Outils = nullptr;
+        Module1::Fl_DarkMode = false;
+        ObjetTest::TearDown();
+    }
+
+private:
+    int64_t mTaille;
+    int64_t mDemi;
+    int64_t mDrag;
 };
 
 // A kind of test: the four operations every kind must have, the type code it is given, and the

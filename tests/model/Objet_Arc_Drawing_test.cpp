@@ -37,23 +37,11 @@ vk::Ref<TArrow> triangle(double length)
     return head;
 }
 
-class ArcDrawing : public ::testing::Test {
+class ArcDrawing : public modeltest::DessinTest {
 protected:
-    void SetUp() override
+    ArcDrawing()
+        : DessinTest(7, 3, 0)
     {
-        Module1::SetPalStandart();
-        Module1::Couleur_Noir = vk::Color(0, 0, 0);
-        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
-        Module1::Couleur_Gris = vk::Color(127, 127, 127);
-        Module1::Taille_Poignee = 7;
-        Module1::Demi_Poignee = 3;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    }
-    void TearDown() override
-    {
-        Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = nullptr;
     }
 
     // Renders on a white 240 x 240 picture.

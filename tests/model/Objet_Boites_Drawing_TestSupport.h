@@ -42,26 +42,11 @@ inline vk::Ref<Objet_RRect> rrect(
 
 // The standard palette on a light background, and a front drawing with a tools palette, which
 // the handles need.
-class BoxTest : public modeltest::ObjetTest {
+class BoxTest : public modeltest::DessinTest {
 protected:
-    void SetUp() override
+    BoxTest()
+        : DessinTest(7, 3, 0)
     {
-        ObjetTest::SetUp();
-        Module1::SetPalStandart();
-        Module1::Fl_DarkMode = false;
-        Module1::Couleur_Noir = vk::Color(0, 0, 0);
-        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
-        Module1::Couleur_Gris = vk::Color(127, 127, 127);
-        Module1::Taille_Poignee = 7;
-        Module1::Demi_Poignee = 3;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    }
-    void TearDown() override
-    {
-        Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = nullptr;
-        ObjetTest::TearDown();
     }
 };
 

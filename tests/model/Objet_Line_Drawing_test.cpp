@@ -37,29 +37,8 @@ vk::Ref<TArrow> tete(int64_t type, int64_t length, bool filled)
     return head;
 }
 
-class LineDrawing : public linetest::LineTest {
+class LineDrawing : public modeltest::DessinTest {
 protected:
-    void SetUp() override
-    {
-        LineTest::SetUp();
-        Module1::SetPalStandart();
-        Module1::Couleur_Noir = vk::Color(0, 0, 0);
-        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
-        Module1::Couleur_Gris = vk::Color(127, 127, 127);
-        Module1::Fl_DarkMode = false;
-        Module1::Taille_Poignee = 8;
-        Module1::Demi_Poignee = 4;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        Module1::Dessin_Courant->Objet_Drag = -1;
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    }
-    void TearDown() override
-    {
-        Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = nullptr;
-        Module1::Fl_DarkMode = false;
-        LineTest::TearDown();
-    }
 
     // Renders on a white 240 x 120 picture.
     void rendu(const std::function<void(vk::Graphics&)>& draw)

@@ -51,28 +51,8 @@ public:
     int64_t Return_type() override { return Code_Objet::Bezier; }
 };
 
-class PolygonDrawing : public modeltest::ObjetTest {
+class PolygonDrawing : public modeltest::DessinTest {
 protected:
-    void SetUp() override
-    {
-        ObjetTest::SetUp();
-        Module1::SetPalStandart();
-        Module1::Couleur_Noir = vk::Color(0, 0, 0);
-        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
-        Module1::Couleur_Gris = vk::Color(127, 127, 127);
-        Module1::Fl_DarkMode = false;
-        Module1::Taille_Poignee = 8;
-        Module1::Demi_Poignee = 4;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        Module1::Dessin_Courant->Objet_Drag = -1;
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    }
-    void TearDown() override
-    {
-        Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = nullptr;
-        ObjetTest::TearDown();
-    }
 
     // Renders on a white 240 x 120 picture.
     void rendu(const std::function<void(vk::Graphics&)>& draw)

@@ -40,28 +40,8 @@ vk::Ref<Objet_Spline> carre60()
     return spline({ { 30, 30 }, { 90, 30 }, { 90, 90 }, { 30, 90 }, { 30, 30 } });
 }
 
-class SplineDrawing : public modeltest::ObjetTest {
+class SplineDrawing : public modeltest::DessinTest {
 protected:
-    void SetUp() override
-    {
-        ObjetTest::SetUp();
-        Module1::SetPalStandart();
-        Module1::Couleur_Noir = vk::Color(0, 0, 0);
-        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
-        Module1::Couleur_Gris = vk::Color(127, 127, 127);
-        Module1::Fl_DarkMode = false;
-        Module1::Taille_Poignee = 8;
-        Module1::Demi_Poignee = 4;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        Module1::Dessin_Courant->Objet_Drag = -1;
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    }
-    void TearDown() override
-    {
-        Module1::Dessin_Courant = nullptr;
-        Module1::Palette_Outils = nullptr;
-        ObjetTest::TearDown();
-    }
 
     void dessine(Objet_Spline& s, double zoom = 1.0)
     {
