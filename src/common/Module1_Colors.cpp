@@ -97,11 +97,16 @@ QIcon Echantillon(int64_t index)
 
 } // namespace
 
+vk::Color Couleur_Enregistree(int64_t index, const QString& hexColour, int64_t opacity)
+{
+    const vk::Color colour = index >= 0 ? Tab_Couleurs(index) : Rouge_Vert_Bleu(Valeur_Couleur(hexColour));
+    // vk::Color keeps an opacity outside 0..100 within the alpha's bounds.
+    return vk::Color(colour.Red, colour.Green, colour.Blue, static_cast<int>((100 - opacity) * 255 / 100));
+}
+
 vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity)
 {
-    vk::Color colour = index >= 0 ? Tab_Couleurs(index) : Rouge_Vert_Bleu(Valeur_Couleur(hexColour));
-    // vk::Color keeps an opacity outside 0..100 within the alpha's bounds.
-    colour = vk::Color(colour.Red, colour.Green, colour.Blue, static_cast<int>((100 - opacity) * 255 / 100));
+    const vk::Color colour = Couleur_Enregistree(index, hexColour, opacity);
     if (Echange_Noir_Blanc()) {
         if (colour == Couleur_Noir)
             return Couleur_Blanc;

@@ -37,6 +37,9 @@ void SetPalStandart();
 // PDF, opaque black and opaque white swap. An index above 259 raises OutOfBoundsException to
 // the caller.
 vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity);
+// The same colour as the object stores it, never swapped for the dark display: what styled text
+// and files keep.
+vk::Color Couleur_Enregistree(int64_t index, const QString& hexColour, int64_t opacity);
 
 // The index of the palette colour nearest to the colour (sum of the red, green and blue
 // differences, alpha ignored); the lowest index wins a tie.

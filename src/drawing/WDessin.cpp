@@ -4,6 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "platform/DesktopTextArea.h"
 
 // Every field starts at the value the window's state is defined with: zero, false, empty or
 // nil unless given otherwise. The constructor then copies the application's settings and sets
@@ -235,8 +236,8 @@ WDessin::WDessin(QWidget* parent)
     , data_Labels(8) // elements 0 to 8
     , Canvas8(nullptr)
     , TextField1(nullptr)
-    , mCachedTA(nullptr)
-    , lTextEdit(nullptr)
+    , mCachedTA(std::make_unique<vk::DesktopTextArea>())
+    , lTextEdit(std::make_unique<vk::DesktopTextArea>())
     , TimerHideScrollBar()
     , EditField_NoStyled(nullptr)
     , Canvas9(nullptr)

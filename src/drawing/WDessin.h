@@ -49,6 +49,7 @@ class QTextEdit;
 
 namespace vk {
 class Canvas;
+class DesktopTextArea;
 class Graphics;
 class Group2D;
 class LineReader;
@@ -437,8 +438,8 @@ public:
     vk::Array<QLabel*> data_Labels; // the labels above Command_Input, 0 to 8
     vk::Canvas* Canvas8; // snap-names toggle
     QLineEdit* TextField1; // step of the arrow-key moves, in the drawing's unit
-    QTextEdit* mCachedTA; // hidden work area for styled text
-    QTextEdit* lTextEdit; // hidden work area of text layout and find/replace
+    std::unique_ptr<vk::DesktopTextArea> mCachedTA; // hidden work area for styled text
+    std::unique_ptr<vk::DesktopTextArea> lTextEdit; // hidden work area of text layout and find/replace
     std::unique_ptr<vk::Timer> TimerHideScrollBar;
     QTextEdit* EditField_NoStyled; // the plain in-place text editor of the text-with-leader tool
     vk::Canvas* Canvas9; // highlight toggle

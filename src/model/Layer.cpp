@@ -4,6 +4,8 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 QString drapeau(bool flag)
@@ -13,18 +15,30 @@ QString drapeau(bool flag)
 
 } // namespace
 
-void Layer::Init(double scale, const QString& name) { VK_TRY { Couleur = 7;
-hexCouleur.clear();
-Fl_Visible = true;
-Fl_Color = false;
-Fl_Actif = false;
-Fl_AImprimer = true;
-Scale = scale;
-NameLayer = name;
-first_object = 1;
-nombre_object = 0;
+// (clang-format mistakes VK_TRY around a plain run of assignments for a one-line body.)
+// clang-format off
+void Layer::Init(double scale, const QString& name)
+{
+    VK_TRY
+    {
+        Couleur = 7;
+        hexCouleur.clear();
+        Fl_Visible = true;
+        Fl_Color = false;
+        Fl_Actif = false;
+        Fl_AImprimer = true;
+        Scale = scale;
+        NameLayer = name;
+        first_object = 1;
+        nombre_object = 0;
+    }
+    VK_CATCH("Layer:Init")
 }
-VK_CATCH("Layer:Init")
+// clang-format on
+
+QString Layer::Nettoie_Nom(const QString& name)
+{
+    return Champ_Sur_Une_Ligne(name);
 }
 
 QString Layer::Fichier_Texte()
@@ -32,7 +46,7 @@ QString Layer::Fichier_Texte()
     VK_TRY
     {
         const QChar tab = QLatin1Char('\t');
-        return Champ_Sur_Une_Ligne(NameLayer) + tab + vk::Str(Scale) + tab + vk::Str(Couleur) + tab
+        return Nettoie_Nom(NameLayer) + tab + vk::Str(Scale) + tab + vk::Str(Couleur) + tab
             + drapeau(Fl_Actif) + tab + drapeau(Fl_Visible) + tab + drapeau(Fl_Color) + tab
             + vk::Str(first_object) + tab + vk::Str(nombre_object) + tab + drapeau(Fl_AImprimer) + tab
             + Champ_Sur_Une_Ligne(hexCouleur) + tab + vk::Str(Trans);
@@ -46,7 +60,10 @@ void Layer::Lit_Fichier(const QByteArray& line, double version)
     {
         const Record_Fields fields(line);
         NameLayer = fields.Texte(1, version > 3.5);
-        Scale = fields.Nombre(2);
+        // Layer scales divide in unit conversions: a damaged record (a missing or unreadable field
+        // reads as 0) gets the neutral scale instead.
+        const double scale = fields.Nombre(2);
+        Scale = std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
         // Files before version 2 keep their three flags in fields 6 to 8; their colour is lost.
         int64_t flags = 4;
         if (version >= 2.0) {

@@ -12,7 +12,7 @@
 // with flags as "1"/"0" and the name in UTF-8. Older files hold fewer fields (see Lit_Fichier).
 //
 // A name or custom colour holding a tab or a line break would break the record: the writer puts
-// a blank in their place.
+// a blank in their place, and a typed name goes through Nettoie_Nom before it is stored.
 
 #include <QByteArray>
 #include <QString>
@@ -39,6 +39,10 @@ public:
     int64_t first_object = 0;
     int64_t nombre_object = 0;
 
+    // A layer or layout name as the user typed it, made fit for the drawing file: each tab and
+    // line break becomes a blank. The layers window passes typed names through it.
+    static QString Nettoie_Nom(const QString& name);
+
     // The record line, without its line end; empty after a failure.
     QString Fichier_Texte();
     // The defaults of a layer in use: black, visible, printed, inactive, not in colour mode, the
@@ -47,6 +51,7 @@ public:
     // Fills the layer from the bytes of a record line of a drawing file of the given version
     // (5.4 for "5.40"). Fields the version does not hold keep their values, so Init comes first.
     // The name is UTF-8 above version 3.5, Windows-1252 up to it. Missing fields read as empty,
-    // 0 or false; nothing is reported for a short or damaged line.
+    // 0 or false; nothing is reported for a short or damaged line. A scale that is not a
+    // positive finite number reads as 1.
     void Lit_Fichier(const QByteArray& line, double version);
 };

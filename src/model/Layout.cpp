@@ -1,5 +1,6 @@
 #include "model/Layout.h"
 
+#include "model/Layer.h"
 #include "model/Record_Fields.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
@@ -23,7 +24,7 @@ QString Layout::Fichier_Texte()
     VK_TRY
     {
         const QChar tab = QLatin1Char('\t');
-        QString line = Champ_Sur_Une_Ligne(Name) + tab + vk::Str(Activ_Layer) + tab
+        QString line = Layer::Nettoie_Nom(Name) + tab + vk::Str(Activ_Layer) + tab
             + vk::Str(Tab_Num_Layers.LastIndex());
         for (const int64_t entry : Tab_Num_Layers)
             line += tab + vk::Str(entry);

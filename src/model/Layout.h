@@ -6,7 +6,9 @@
 // The drawing file keeps one line per layout (Fichier_Texte / Lit_Fichier): fields joined by
 // tabs
 //   name, Activ_Layer, U (the last index of Tab_Num_Layers, -1 when empty), entry 0 .. entry U
-// with the name in UTF-8 (Windows-1252 in files up to version 3.5).
+// with the name in UTF-8 (Windows-1252 in files up to version 3.5). The record has no escaping:
+// the writer, like the layers window for a typed name, makes each tab or line break of the name
+// a blank (Layer::Nettoie_Nom).
 
 #include "platform/Array.h"
 

@@ -17,7 +17,6 @@
 #include "model/Objet_Dessin_Style.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "model/TArrow.h"
 #include "model/TTexture.h"
 #include "platform/ErrorGuard.h"
@@ -71,7 +70,7 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
         if (mType_Hatch || mType_Texture) {
             Calcul_Texture();
             if (mObj_Texture)
-                Trace_Motif(*mObj_Texture, g, dx, dy, zoom, zoomLineWidth);
+                mObj_Texture->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         Contour_Arc(*this, X, Y)->Dessine(g, dx, dy, zoom, zoomLineWidth);
         if (isSelected)

@@ -4,8 +4,6 @@
 
 #include "geometry/Geometrie_Flattening.h"
 #include "model/Objet_Polygon.h"
-#include "model/Objet_Texture.h"
-#include "platform/GraphicsPath.h"
 
 namespace {
 
@@ -76,15 +74,4 @@ vk::Ref<Objet_Polygon> Contour_Arc(
     outline->FlecheD = arc.FlecheD;
     outline->FlecheF = arc.FlecheF;
     return outline;
-}
-
-vk::GraphicsPath Chemin_Segments(const Objet_Texture& motif, int64_t dx, int64_t dy, double zoom)
-{
-    const auto ecran = [&](double v, int64_t d) { return (v + static_cast<double>(d)) * zoom; };
-    vk::GraphicsPath path;
-    for (int64_t k = 0; k + 1 <= motif.Tabx.LastIndex(); k += 2) {
-        path.MoveToPoint(ecran(motif.Tabx(k), dx), ecran(motif.Taby(k), dy));
-        path.AddLineToPoint(ecran(motif.Tabx(k + 1), dx), ecran(motif.Taby(k + 1), dy));
-    }
-    return path;
 }

@@ -2,7 +2,7 @@
 
 // The arc flattened into what draws it, on screen and into a PDF page alike: the points of its
 // curve, the sector polygon in the fill colour, the open curve polygon in the line style with
-// the arc's arrow heads, and the path of its hatch or texture segments.
+// the arc's arrow heads.
 //
 // The polygons are temporary: they belong to no drawing and are never selected, so drawing them
 // never shows handles. They take the arc's colour indices together with its custom colour
@@ -15,11 +15,6 @@
 #include <cstdint>
 
 class Objet_Polygon;
-class Objet_Texture;
-
-namespace vk {
-class GraphicsPath;
-}
 
 // The points of the arc's curve from its start to its end, in drawing units.
 void Points_Courbe_Arc(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y);
@@ -35,6 +30,3 @@ vk::Ref<Objet_Polygon> Secteur_Arc(
 // the curve's ends, along the first and last flattened segments, with the curve's pen.
 vk::Ref<Objet_Polygon> Contour_Arc(
     const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y);
-
-// The segments of a hatch or texture area under the view, one subpath each.
-vk::GraphicsPath Chemin_Segments(const Objet_Texture& motif, int64_t dx, int64_t dy, double zoom);

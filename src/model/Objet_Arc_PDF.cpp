@@ -11,7 +11,6 @@
 #include "model/Objet_Arc_Outline.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"
@@ -31,7 +30,7 @@ void Objet_Arc::Dessine_inPDF(
         if (mType_Hatch || mType_Texture) {
             Calcul_Texture();
             if (mObj_Texture)
-                Trace_Motif_PDF(*mObj_Texture, g, pdf, dx, dy, zoom, zoomLineWidth);
+                mObj_Texture->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
         Contour_Arc(*this, X, Y)->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
     }

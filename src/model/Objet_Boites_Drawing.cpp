@@ -6,7 +6,6 @@
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Dessin_Style.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "model/TPointille.h"
 #include "platform/PdfKit.h"
 
@@ -33,14 +32,6 @@ void Surface::Trace(Objet_Dessin& object) const
         object.Dessine_inPDF(g, *pdf, dx, dy, zoom, zoomLineWidth);
     else
         object.Dessine(g, dx, dy, zoom, zoomLineWidth);
-}
-
-void Surface::Trace_Motif(Objet_Texture& motif) const
-{
-    if (Est_Page())
-        ::Trace_Motif_PDF(motif, g, *pdf, dx, dy, zoom, zoomLineWidth);
-    else
-        ::Trace_Motif(motif, g, dx, dy, zoom, zoomLineWidth);
 }
 
 // ---- The outline polygon

@@ -13,7 +13,6 @@
 #include <cstdint>
 
 class Objet_Dessin;
-class Objet_Texture;
 
 namespace vk {
 class Graphics;
@@ -39,10 +38,9 @@ struct Surface {
     // On a page, makes current a new graphics state whose stroke and fill alpha are the opacity
     // (percent) over 100; nothing on screen, where the colour's alpha does it.
     void Pose_Opacite(int64_t opacity) const;
-    // The object's own drawing on this surface (Dessine, or Dessine_inPDF on a page).
+    // The object's own drawing on this surface (Dessine, or Dessine_inPDF on a page); a hatch or
+    // texture area draws its segments in their own colour, opacity and width.
     void Trace(Objet_Dessin& object) const;
-    // The segments of a hatch or texture in their own colour, opacity and width.
-    void Trace_Motif(Objet_Texture& motif) const;
 };
 
 // Hands the shape's present style to its outline polygon: width, line and fill colours (custom

@@ -6,10 +6,12 @@
 #include "model/Objet_Bezier.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
+#include "model/Objet_Picture.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
+#include "model/Objet_String.h"
 #include "model/Objet_Texture.h"
 
 #include "platform/Exceptions.h"
@@ -37,10 +39,10 @@ template <class Kind> vk::Ref<Objet_Dessin> creer()
     return std::make_shared<Kind>();
 }
 
-// PENDING: the classes Objet_ComposedLine (composed lines), Objet_String and Objet_Picture (text
-// and picture objects) are not built yet. Their rows carry no class test and no creation: an object is matched to them by its type
-// code alone, and making one raises an error that names the class. Each of those subsystems
-// fills in its row with estUn<Kind> and creer<Kind>.
+// PENDING: the class Objet_ComposedLine (composed lines) is not built yet. Its row carries no
+// class test and no creation: an object is matched to it by its type code alone, and making one
+// raises an error that names the class. That subsystem fills in its row with estUn<Kind> and
+// creer<Kind>.
 //
 // The rows in the order in which the copy tests the classes: a derived class comes before its
 // base (Objet_ComposedLine before Objet_Line, Objet_Bezier before Objet_Polygon).
@@ -50,13 +52,13 @@ constexpr Genre_Objet Genres[] = {
     { Code_Objet::Rect, "Objet_Rect", estUn<Objet_Rect>, creer<Objet_Rect> },
     { Code_Objet::RRect, "Objet_RRect", estUn<Objet_RRect>, creer<Objet_RRect> },
     { Code_Objet::Oval, "Objet_Oval", estUn<Objet_Oval>, creer<Objet_Oval> },
-    { Code_Objet::String, "Objet_String", nullptr, nullptr },
+    { Code_Objet::String, "Objet_String", estUn<Objet_String>, creer<Objet_String> },
     { Code_Objet::Arc, "Objet_Arc", estUn<Objet_Arc>, creer<Objet_Arc> },
     { Code_Objet::Bezier, "Objet_Bezier", estUn<Objet_Bezier>, creer<Objet_Bezier> },
     { Code_Objet::Polygon, "Objet_Polygon", estUn<Objet_Polygon>, creer<Objet_Polygon> },
     { Code_Objet::Spline, "Objet_Spline", estUn<Objet_Spline>, creer<Objet_Spline> },
     { Code_Objet::Texture, "Objet_Texture", estUn<Objet_Texture>, creer<Objet_Texture> },
-    { Code_Objet::Picture, "Objet_Picture", nullptr, nullptr },
+    { Code_Objet::Picture, "Objet_Picture", estUn<Objet_Picture>, creer<Objet_Picture> },
 };
 
 const Genre_Objet* genreDuCode(int64_t code)

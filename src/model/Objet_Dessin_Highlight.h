@@ -2,7 +2,9 @@
 
 // The look every kind's highlight shares: a band of palette colour 3 (pure green) at alpha 127,
 // wider than the object's stroke. Objet_Dessin::Highlight_Polygon lays it along a list of
-// points; kinds that build their band themselves (line, arc, texture area) use these two.
+// points; kinds that stroke their band themselves (line, arc, texture area) use the routines
+// below, with the ends rounded when the front drawing asks for round pens, inside a saved
+// graphics state.
 
 namespace vk {
 class Graphics;
@@ -14,3 +16,19 @@ void Pose_Couleur_Highlight(vk::Graphics& g);
 // Width of the band in screen units for a stroke of `width` drawing units: w = width (times the
 // zoom when widths follow it), at least 1; then w + 4 below 4, 2w below 30, 1.5w from 30 on.
 double Largeur_Bande_Highlight(double width, double zoom, bool zoomLineWidth);
+
+// Whether the front drawing draws with rounded line ends (fl_RoundPen of its settings). Without
+// a front drawing NilObjectException reaches the caller.
+bool Stylo_Rond_Dessin_Courant();
+
+// Saves the graphics state at its making and restores it on every way out.
+class Etat_Graphique_Sauve {
+public:
+    explicit Etat_Graphique_Sauve(vk::Graphics& g);
+    ~Etat_Graphique_Sauve();
+    Etat_Graphique_Sauve(const Etat_Graphique_Sauve&) = delete;
+    Etat_Graphique_Sauve& operator=(const Etat_Graphique_Sauve&) = delete;
+
+private:
+    vk::Graphics& mG;
+};

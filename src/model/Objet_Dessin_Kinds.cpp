@@ -1,11 +1,14 @@
 #include "model/Objet_Dessin_Kinds.h"
 
+#include "model/Objet_String.h"
 #include "platform/Exceptions.h"
 
-// PENDING: the text kind Objet_String (its field Texte) comes with the text and picture objects;
-// this body then returns the object's Texte. No object answers type code 5 before that, so
-// nothing reaches this body yet; should one do so, the caller's handler logs the error.
-QString Texte_Objet_String(Objet_Dessin&)
+// Only a text answers type code 5; anything else that claims it is refused with an error that
+// the caller's handler reports.
+QString Texte_Objet_String(Objet_Dessin& text)
 {
-    throw vk::UnsupportedOperationException(QStringLiteral("The text kind is not available yet"));
+    const auto* string = dynamic_cast<const Objet_String*>(&text);
+    if (!string)
+        throw vk::IllegalCastException(QStringLiteral("The object of type code 5 is not a text"));
+    return string->Texte;
 }

@@ -9,7 +9,6 @@
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_Dessin_Highlight.h"
 #include "model/Objet_Dessin_Poignees.h"
@@ -43,15 +42,6 @@ vk::GraphicsPath Chemin_Ecran(const Objet_Line& line, int64_t dx, int64_t dy, do
     return path;
 }
 
-// PENDING: fl_RoundPen of the front drawing's settings (w_Data_Prefs), which come with the
-// settings records; until then every drawing has the default of new settings, butt caps. The
-// front drawing is still required, as reading its settings will require it.
-bool Stylo_Rond_Dessin_Courant()
-{
-    static_cast<void>(*Module1::Dessin_Courant);
-    return false;
-}
-
 // The segment's stroke on g with the pen width w already worked out (a screen holds it to one
 // pixel at least, a PDF page does not); a dashed segment starts at the beginning of its pattern.
 // Then the line, and the dash cleared for whatever follows.
@@ -80,22 +70,6 @@ void Pose_Fleches(Objet_Line& line, int64_t dx, int64_t dy, double zoom, DrawHea
     if (end)
         draw(*line.FlecheF, Ecran(line, 1, dx, dy, zoom), a + Pi);
 }
-
-// Saves the graphics state at its making and restores it on every way out.
-class Etat_Graphique_Sauve {
-public:
-    explicit Etat_Graphique_Sauve(vk::Graphics& g)
-        : mG(g)
-    {
-        g.SaveState();
-    }
-    ~Etat_Graphique_Sauve() { mG.RestoreState(); }
-    Etat_Graphique_Sauve(const Etat_Graphique_Sauve&) = delete;
-    Etat_Graphique_Sauve& operator=(const Etat_Graphique_Sauve&) = delete;
-
-private:
-    vk::Graphics& mG;
-};
 
 } // namespace
 

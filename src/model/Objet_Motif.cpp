@@ -3,7 +3,6 @@
 #include "geometry/Module1_Motifs.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "model/TTexture.h"
 
 void Refait_Motif(Objet_Dessin& shape, const Decoupe_Motif& decoupe)

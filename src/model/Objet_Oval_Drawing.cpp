@@ -42,7 +42,7 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
             Module1::do_CutTextureWithOval(lines, self, false, true, Tolerance_Coupe);
         });
         if (motif)
-            s.Trace_Motif(*motif);
+            s.Trace(*motif);
     }
     if (oval.isSelected && !s.Est_Page())
         oval.Dessine_Poignees(s.g, s.dx, s.dy, s.zoom);

@@ -10,7 +10,6 @@
 #include "model/Objet_Motif.h"
 #include "model/Objet_Polygon_Trace.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "model/TArrow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
@@ -82,7 +81,7 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         }
         if (mType_Hatch || mType_Texture) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
-                Trace_Motif(*motif, g, dx, dy, zoom, zoomLineWidth);
+                motif->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         Prepare_Trait(*this, g, pen, zoom);
         g.DrawPath(path, false);

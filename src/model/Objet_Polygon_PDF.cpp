@@ -7,7 +7,6 @@
 #include "model/Objet_Dessin_Style.h"
 #include "model/Objet_Polygon_Trace.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "model/TArrow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
@@ -33,7 +32,7 @@ void Objet_Polygon::Dessine_inPDF(
         }
         if (mType_Hatch || mType_Texture) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
-                Trace_Motif_PDF(*motif, g, pdf, dx, dy, zoom, zoomLineWidth);
+                motif->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
         Pose_Opacite_PDF(pdf, TrLine);
         Prepare_Trait(*this, g, pen, zoom);

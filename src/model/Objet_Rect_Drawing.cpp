@@ -50,7 +50,7 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
             Module1::do_CutTextureWithRect(lines, self, false, true, Tolerance_Coupe);
         });
         if (motif) {
-            s.Trace_Motif(*motif);
+            s.Trace(*motif);
             s.Pose_Opacite(rect.TrLine);
         }
     }

@@ -12,7 +12,6 @@
 #include "model/Objet_Motif.h"
 #include "model/Objet_Polygon_Trace.h"
 #include "model/Objet_Texture.h"
-#include "model/Objet_Texture_Trace.h"
 #include "model/TArrow.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
@@ -67,9 +66,9 @@ void Trace_Spline(Objet_Spline& spline, vk::Graphics& g, vk::PdfKit* pdf, int64_
             Module1::do_CutTextureWithPolygon(lines, points, false, true, Tolerance_Coupe);
         });
         if (motif && pdf)
-            Trace_Motif_PDF(*motif, g, *pdf, dx, dy, zoom, zoomLineWidth);
+            motif->Dessine_inPDF(g, *pdf, dx, dy, zoom, zoomLineWidth);
         else if (motif)
-            Trace_Motif(*motif, g, dx, dy, zoom, zoomLineWidth);
+            motif->Dessine(g, dx, dy, zoom, zoomLineWidth);
     }
     // The outline takes its own colour and opacity again after the pattern, which leaves its own.
     if (pdf)

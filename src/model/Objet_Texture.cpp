@@ -1,10 +1,43 @@
+// The texture area's data: its copy, its bounding box, its hit test and its four geometric
+// transformations, and the making of a shape's held area from pattern lines.
+
 #include "model/Objet_Texture.h"
 
-#include "model/Undo_Data.h"
+#include "geometry/Geometrie_PointTests.h"
+#include "geometry/Geometrie_Points.h"
+#include "model/TTexture.h"
 #include "platform/ErrorGuard.h"
 
-#include <algorithm>
 #include <memory>
+
+namespace {
+
+// The smallest and largest of the values, scanned from the first one, so that an area lying
+// wholly at negative coordinates gets its own extent. Nothing to scan leaves both as they are
+// and answers false.
+bool Etendue(const vk::Array<double>& values, double& minimum, double& maximum)
+{
+    if (values.empty())
+        return false;
+    minimum = maximum = values(0);
+    for (int64_t i = 1; i <= values.LastIndex(); ++i) {
+        const double v = values(i);
+        if (v > maximum)
+            maximum = v;
+        if (v < minimum)
+            minimum = v;
+    }
+    return true;
+}
+
+// Every value mirrored about the axis at `axis`.
+void Reflete(vk::Array<double>& values, double axis)
+{
+    for (double& v : values)
+        v = 2.0 * axis - v;
+}
+
+} // namespace
 
 int64_t Objet_Texture::Return_type()
 {
@@ -38,23 +71,6 @@ void Objet_Texture::Constructor(const vk::Ref<Objet_Dessin>& source)
     VK_CATCH("Objet_Texture:Constructor")
 }
 
-void Objet_Texture::WriteUndo(const vk::Ref<Undo_Data>& data)
-{
-    data->Ajoute_Integer(Code_Objet::Texture);
-    data->Ajoute_Double(Ep_Trait);
-    data->Ajoute_Double(Ech_Obj);
-    data->Ajoute_Integer(CLine);
-    data->Ajoute_Integer(TrLine);
-    const int64_t last = Tabx.LastIndex();
-    data->Ajoute_Integer(last);
-    for (int64_t i = 0; i <= last; ++i) {
-        data->Ajoute_Double(Tabx(i));
-        data->Ajoute_Double(Taby(i));
-    }
-    data->Ajoute_Pointille(isPointille, SPointille);
-    Objet_Dessin::WriteUndo(data);
-}
-
 void Objet_Texture::Deplace(double dx, double dy)
 {
     VK_TRY
@@ -78,22 +94,12 @@ void Objet_Texture::Deplace(double dx, double dy)
     VK_CATCH("Objet_Texture:Deplace")
 }
 
-// The scan starts from the first end, so that the box is exactly that of the segments wherever
-// they lie; an empty area keeps its box.
 void Objet_Texture::Min_Max()
 {
     VK_TRY
     {
-        if (!Tabx.empty()) {
-            Min_x = Max_x = Tabx(0);
-            Min_y = Max_y = Taby(0);
-            for (int64_t i = 1; i <= Tabx.LastIndex(); ++i) {
-                Max_x = std::max(Max_x, Tabx(i));
-                Max_y = std::max(Max_y, Taby(i));
-                Min_x = std::min(Min_x, Tabx(i));
-                Min_y = std::min(Min_y, Taby(i));
-            }
-        }
+        Etendue(Tabx, Min_x, Max_x);
+        Etendue(Taby, Min_y, Max_y);
         LPointsX(0) = Min_x;
         LPointsY(0) = Min_y;
         LPointsX(1) = Max_x;
@@ -102,22 +108,99 @@ void Objet_Texture::Min_Max()
     VK_CATCH("Objet_Texture:Min_Max")
 }
 
-// PENDING: every segment end turned about (cx, cy) with Geometrie::Rotate_Point, then Min_Max
-// (geometry core and style classes); until then only the lock refusal of the base.
+// Only the mirrored direction changes, so only its extent is scanned again.
+void Objet_Texture::MirrorH(double x)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        Reflete(Tabx, x);
+        Etendue(Tabx, Min_x, Max_x);
+        LPointsX(0) = Min_x;
+        LPointsX(1) = Max_x;
+    }
+    VK_CATCH("Objet_Texture:MirrorH")
+}
+
+void Objet_Texture::MirrorV(double y)
+{
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        Reflete(Taby, y);
+        Etendue(Taby, Min_y, Max_y);
+        LPointsY(0) = Min_y;
+        LPointsY(1) = Max_y;
+    }
+    VK_CATCH("Objet_Texture:MirrorV")
+}
+
 void Objet_Texture::Rotate(double cx, double cy, double angle)
 {
-    Objet_Dessin::Rotate(cx, cy, angle);
+    VK_TRY
+    {
+        if (Refuse_Si_Verrouille())
+            return;
+        Geometrie::Tourne_Points(Tabx, Taby, cx, cy, angle);
+        Min_Max();
+    }
+    VK_CATCH("Objet_Texture:DoRotate")
 }
 
-// PENDING: the handles of a selected texture area (style classes).
-void Objet_Texture::Dessine_Poignees(vk::Graphics&, int64_t, int64_t, double) { }
-
-// PENDING: the texture area in the edit palette (style classes, edit palette); the base answers 0.
-double Objet_Texture::Affiche_Donnees(
-    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+// The scale command scales every selected object, locked ones included; the line width belongs
+// to the style and stays.
+void Objet_Texture::Scale(double factorX, double factorY, bool, bool)
 {
-    return Objet_Dessin::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
+    VK_TRY
+    {
+        const int64_t last = Tabx.LastIndex();
+        for (int64_t i = 0; i <= last; ++i) {
+            Tabx(i) = Tabx(i) * factorX;
+            Taby(i) = Taby(i) * factorY;
+        }
+        Min_Max();
+    }
+    VK_CATCH("Objet_Texture:Scale")
 }
 
-// PENDING: reading the edit palette back into a texture area (style classes, edit palette).
-void Objet_Texture::Lit_Data_EditPalet(double, double, double, double, bool, double) { }
+// The widened bounding box first (the base test), then the segments in order: a point hits one
+// lying within its widened box and, unless the segment is vertical, strictly nearer than the
+// tolerance to its line. (clang-format mistakes VK_TRY before an early return for a one-line
+// body.)
+// clang-format off
+bool Objet_Texture::Clic_On(double x, double y, double tolerance)
+{
+    VK_TRY
+    {
+        if (!Objet_Dessin::Clic_On(x, y, tolerance))
+            return false;
+        for (int64_t i = 0; i + 1 <= Tabx.LastIndex(); i += 2) {
+            if (Geometrie::Point_In_Line(x, y, Tabx(i), Taby(i), Tabx(i + 1), Taby(i + 1), tolerance))
+                return true;
+        }
+        return false;
+    }
+    VK_CATCH("Objet_Texture:Clic_on", false)
+}
+// clang-format on
+
+vk::Ref<Objet_Texture> Nouveau_Motif(const Objet_Dessin& shape, const vk::Array<TLine>& lines)
+{
+    auto motif = vk::Ref<Objet_Texture>::make();
+    motif->Constructor(nullptr);
+    motif->Ep_Trait = shape.ep_Hatch;
+    motif->Ech_Obj = shape.Ech_Obj;
+    motif->Num_Layer = shape.Num_Layer;
+    motif->CLine = shape.CLine;
+    motif->TrLine = shape.TrLine;
+    motif->hexColorLine = shape.hexColorLine;
+    for (const TLine& l : lines) {
+        motif->Tabx.Append(l.Pt1X);
+        motif->Tabx.Append(l.Pt2X);
+        motif->Taby.Append(l.Pt1Y);
+        motif->Taby.Append(l.Pt2Y);
+    }
+    return motif;
+}

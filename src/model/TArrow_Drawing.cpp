@@ -95,7 +95,7 @@ vk::Ref<Objet_Dessin> TArrow::create_oArrow(double x, double y, double lineWidth
             head = polygone({ b1, tip, b2, { x + l2 * std::cos(a), y }, { x + l1 * std::cos(a), y }, b1 });
             break;
         case 7:
-            head = polygone({ b1, tip, b2, { x + std::max(l1, l2) / 2.0, y }, b1 });
+            head = polygone({ b1, tip, b2, { x + std::max(Longueur1, Longueur2) * scale / 2.0, y }, b1 });
             break;
         case 3: {
             auto line = nouvelObjet<Objet_Line>();
@@ -166,13 +166,19 @@ void TArrow::Draw_Arrow(vk::Graphics& g, double x, double y, double lineWidth, d
     VK_CATCH("TArrow:Draw_Arrow")
 }
 
+// clang-format off
 void TArrow::Draw_Arrow_inPDF(vk::Graphics& g, vk::PdfKit& pdf, double x, double y, double lineWidth,
-    double direction, double scale, int64_t colourIndex, const QString& hexColour,
-    int64_t opacity) { VK_TRY { drawCopies(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
-    [&g, &pdf](Objet_Dessin& head) { head.Dessine_inPDF(g, pdf, 0, 0, 1.0, true); });
+    double direction, double scale, int64_t colourIndex, const QString& hexColour, int64_t opacity)
+{
+    VK_TRY
+    {
+        // The head objects write into the page themselves; no PDF call of our own.
+        drawCopies(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
+            [&g, &pdf](Objet_Dessin& head) { head.Dessine_inPDF(g, pdf, 0, 0, 1.0, true); });
+    }
+    VK_CATCH("TArrow:Draw_Arrow_inPDF")
 }
-VK_CATCH("TArrow:Draw_Arrow_inPDF")
-}
+// clang-format on
 
 // The icons are drawn at twice the resolution: pen, head width and head scale are 2. The line
 // runs along the middle row from `first` to `second`, with a head at either end when asked.
@@ -199,14 +205,20 @@ std::shared_ptr<vk::Picture> TArrow::doIcon(
 
 // The narrow icon of the attributes palette keeps 20 pixels on the side of a single head and 10
 // on the other.
-std::shared_ptr<vk::Picture> TArrow::DoIcon1(bool atStart, bool atEnd) {
-    VK_TRY { if (atEnd) return doIcon(120, 10.0, 100.0, atStart, atEnd);
-if (atStart)
-    return doIcon(120, 20.0, 110.0, atStart, atEnd);
-return doIcon(120, 0.0, 0.0, atStart, atEnd);
+// clang-format off
+std::shared_ptr<vk::Picture> TArrow::DoIcon1(bool atStart, bool atEnd)
+{
+    VK_TRY
+    {
+        if (atEnd)
+            return doIcon(120, 10.0, 100.0, atStart, atEnd);
+        if (atStart)
+            return doIcon(120, 20.0, 110.0, atStart, atEnd);
+        return doIcon(120, 0.0, 0.0, atStart, atEnd);
+    }
+    VK_CATCH("TArrow:DoIcon1", nullptr)
 }
-VK_CATCH("TArrow:DoIcon1", nullptr)
-}
+// clang-format on
 
 std::shared_ptr<vk::Picture> TArrow::DoIcon2(bool atStart, bool atEnd)
 {

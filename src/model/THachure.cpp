@@ -15,15 +15,27 @@ void THachure::Affecte(double angle, double space1, double space2, bool cross)
     VK_CATCH("THachure:Affecte1")
 }
 
+// (clang-format mistakes VK_TRY around a plain run of assignments for a one-line body.)
+// clang-format off
 void THachure::Affecte(double angle1, double space1, double space2, double angle2, double space3,
-    double space4) { VK_TRY { Angle1 = angle1;
-Space1 = space1;
-Space2 = space2;
-Angle2 = angle2;
-Space3 = space3;
-Space4 = space4;
+    double space4)
+{
+    VK_TRY
+    {
+        Angle1 = angle1;
+        Space1 = space1;
+        Space2 = space2;
+        Angle2 = angle2;
+        Space3 = space3;
+        Space4 = space4;
+    }
+    VK_CATCH("THachure:Affecte2")
 }
-VK_CATCH("THachure:Affecte2")
+// clang-format on
+
+bool THachure::Est_Vide() const
+{
+    return Angle1 == 0.0 && Space1 == 0.0 && Space2 == 0.0 && Angle2 == 0.0 && Space3 == 0.0 && Space4 == 0.0;
 }
 
 QString THachure::Fichier_Texte()

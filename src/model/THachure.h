@@ -26,6 +26,9 @@ public:
     void Affecte(double angle, double space1, double space2, bool cross);
     // The six values, family by family.
     void Affecte(double angle1, double space1, double space2, double angle2, double space3, double space4);
+    // All six values are 0: the way to say "no hatch". An object given such a hatch drops it;
+    // values that merely add up to 0 (-45, 30, 15) are a real hatch.
+    bool Est_Vide() const;
     // The hatch record: six values, five tabs, no line end.
     QString Fichier_Texte();
 };

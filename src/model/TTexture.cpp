@@ -46,11 +46,17 @@ void TTexture::New_Line(double x1, double y1, double x2, double y2)
     VK_CATCH("TTexture:New_Line")
 }
 
-void TTexture::Fichier_Texte(vk::LineWriter& stream) {
-    VK_TRY { valeursDuRecord(*this, [&stream](const QString& value) { stream.WriteLine(value); });
+// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
+// clang-format off
+void TTexture::Fichier_Texte(vk::LineWriter& stream)
+{
+    VK_TRY
+    {
+        valeursDuRecord(*this, [&stream](const QString& value) { stream.WriteLine(value); });
+    }
+    VK_CATCH("TTexture:Fichier_Texte")
 }
-VK_CATCH("TTexture:Fichier_Texte")
-}
+// clang-format on
 
 QString TTexture::Fichier_Texte_OneLine()
 {

@@ -8,10 +8,12 @@
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
+#include "model/Objet_Picture.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
+#include "model/Objet_String.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
@@ -185,6 +187,12 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
     case Code_Objet::Spline:
         // The common part ends with Min_Max, which recomputes the curve.
         litPolygon(*this, static_cast<Objet_Spline&>(*object));
+        break;
+    case Code_Objet::String:
+        static_cast<Objet_String&>(*object).Lit_Undo(*this);
+        break;
+    case Code_Objet::Picture:
+        static_cast<Objet_Picture&>(*object).Lit_Undo(*this);
         break;
     case Code_Objet::Texture:
         litTexture(*this, static_cast<Objet_Texture&>(*object));

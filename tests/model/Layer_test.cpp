@@ -83,6 +83,9 @@ TEST(Layer, RecordLineShape)
     layer.NameLayer = QStringLiteral("a\tb\r\nc");
     EXPECT_EQ(layer.Fichier_Texte().split(QLatin1Char('\t')).size(), 11);
     EXPECT_TRUE(layer.Fichier_Texte().startsWith(QStringLiteral("a b  c\t")));
+    // A typed name gets the same cleaning before it is stored.
+    EXPECT_EQ(
+        Layer::Nettoie_Nom(QStringLiteral("Rez\tde\nchaussée\r")), QString::fromUtf8("Rez de chaussée "));
 }
 
 TEST(Layer, OlderVersionsKeepWhatTheyLack)
@@ -150,8 +153,8 @@ TEST(Layer, DamagedFieldsReadAsZeroOrFalse)
     }
 
     Layer numbers = initLayer();
-    numbers.Lit_Fichier("L\tabc\t7.9\t1\t1\t0\t-1.5\t1e300\t1\t\tNaN", 5.4);
-    EXPECT_EQ(numbers.Scale, 0);
+    numbers.Lit_Fichier("L\t0.5\t7.9\t1\t1\t0\t-1.5\t1e300\t1\t\tNaN", 5.4);
+    EXPECT_EQ(numbers.Scale, 0.5);
     EXPECT_EQ(numbers.Couleur, 7);
     EXPECT_EQ(numbers.first_object, -1);
     EXPECT_EQ(numbers.nombre_object, INT64_MAX);
@@ -165,6 +168,16 @@ TEST(Layer, DamagedFieldsReadAsZeroOrFalse)
     EXPECT_FALSE(shortLine.Fl_Visible);
     EXPECT_EQ(shortLine.first_object, 0);
     EXPECT_EQ(shortLine.Trans, 100);
+    EXPECT_EQ(shortLine.Scale, 1.0);
+
+    // Layer scales divide in unit conversions: a scale that is not a positive finite number
+    // reads as 1.
+    for (const char* scale : { "abc", "", "0", "-2", "NaN", "INF", "1e400" }) {
+        SCOPED_TRACE(scale);
+        Layer layer = initLayer();
+        layer.Lit_Fichier(QByteArray("L\t") + scale + "\t7\t1\t1\t0", 5.4);
+        EXPECT_EQ(layer.Scale, 1.0);
+    }
 
     Layer empty = initLayer();
     empty.Lit_Fichier(QByteArray(), 5.4);

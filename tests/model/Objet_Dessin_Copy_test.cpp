@@ -308,8 +308,6 @@ TEST_F(CopieObjet, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
     };
     const Cas cases[] = {
         { Code_Objet::ComposedLine, "Objet_ComposedLine" },
-        { Code_Objet::String, "Objet_String" },
-        { Code_Objet::Picture, "Objet_Picture" },
     };
     for (const Cas& c : cases) {
         SCOPED_TRACE(c.classe);

@@ -1,3 +1,5 @@
+// The texture area's data: kind, bounding box, copy, moves, mirrors, rotation, scale and hit test.
+
 #include "model/Objet_Texture.h"
 
 #include "model/ModelTestSupport.h"
@@ -6,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -95,6 +98,143 @@ TEST_F(TextureAreaCopy, FromAnotherKindTakesTheCommonPartAndLeavesTheSegments)
     EXPECT_EQ(copy->Num_Layer, 2);
     EXPECT_EQ(valeurs(copy->Tabx), (std::vector<double> { 1, 2 }));
     EXPECT_EQ(valeurs(copy->Taby), (std::vector<double> { 3, 4 }));
+}
+
+// ---- Mirrors, rotation and scale
+
+constexpr double Pi = 3.141592653589793;
+
+TEST(Objet_Texture, MirrorsRecomputeOnlyTheMirroredExtentFromTheFirstEnd)
+{
+    // The box is stale in the other direction on purpose: a mirror leaves it as it is.
+    auto t = zoneTexture({ 1, 5, 2, 3 }, { 10, 20, 30, 40 });
+    t->Min_y = -7;
+    t->LPointsY(0) = -7;
+
+    // Mirrored about x = 0 the area lies wholly at negative X: its right edge is -1, not 0.
+    t->MirrorH(0);
+    EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { -1, -5, -2, -3 }));
+    EXPECT_EQ(valeurs(t->Taby), (std::vector<double> { 10, 20, 30, 40 }));
+    EXPECT_EQ(t->Min_x, -5);
+    EXPECT_EQ(t->Max_x, -1);
+    EXPECT_EQ(valeurs(t->LPointsX), (std::vector<double> { -5, -1 }));
+    EXPECT_EQ(t->Min_y, -7);
+    EXPECT_EQ(valeurs(t->LPointsY), (std::vector<double> { -7, 40 }));
+
+    t->MirrorH(0);
+    EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { 1, 5, 2, 3 }));
+
+    t->MirrorV(5);
+    EXPECT_EQ(valeurs(t->Taby), (std::vector<double> { 0, -10, -20, -30 }));
+    EXPECT_EQ(t->Min_y, -30);
+    EXPECT_EQ(t->Max_y, 0);
+    EXPECT_EQ(valeurs(t->LPointsY), (std::vector<double> { -30, 0 }));
+    EXPECT_EQ(valeurs(t->LPointsX), (std::vector<double> { 1, 5 }));
+}
+
+TEST(Objet_Texture, RotateTurnsEveryEndAndBoxesTheAreaAgain)
+{
+    auto t = zoneTexture({ 10, 20, 15, 15 }, { 0, 0, -5, 5 });
+    t->Rotate(0, 0, Pi / 2);
+    const std::vector<double> xs { 0, 0, 5, -5 };
+    const std::vector<double> ys { 10, 20, 15, 15 };
+    for (size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_NEAR(t->Tabx(static_cast<int64_t>(i)), xs[i], 1e-12) << i;
+        EXPECT_NEAR(t->Taby(static_cast<int64_t>(i)), ys[i], 1e-12) << i;
+    }
+    EXPECT_NEAR(t->Min_x, -5, 1e-12);
+    EXPECT_NEAR(t->Max_y, 20, 1e-12);
+    EXPECT_EQ(t->LPointsX(0), t->Min_x);
+
+    // A whole turn about another centre brings every end back.
+    t->Rotate(3, -4, 2 * Pi);
+    for (size_t i = 0; i < xs.size(); ++i)
+        EXPECT_NEAR(t->Tabx(static_cast<int64_t>(i)), xs[i], 1e-12) << i;
+}
+
+TEST(Objet_Texture, ScaleScalesTheEndsAboutTheOriginAndKeepsTheWidth)
+{
+    auto t = zoneTexture({ -2, 4 }, { 3, 6 });
+    t->Ep_Trait = 0.5;
+    t->Scale(2, 1, true, true);
+    EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { -4, 8 }));
+    EXPECT_EQ(valeurs(t->Taby), (std::vector<double> { 3, 6 }));
+    EXPECT_EQ(t->Min_x, -4);
+    EXPECT_EQ(t->Max_x, 8);
+    EXPECT_EQ(t->Ep_Trait, 0.5);
+}
+
+TEST(Objet_Texture, ALockedAreaBeepsForEveryMoveButIsScaled)
+{
+    vk::ScopedUi ui;
+    auto t = zoneTexture({ 0, 10 }, { 0, 5 });
+    t->isLocked = true;
+    t->Deplace(1, 1);
+    t->Rotate(0, 0, 1);
+    t->MirrorH(3);
+    t->MirrorV(3);
+    EXPECT_EQ(ui->beepCount(), 4);
+    EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { 0, 10 }));
+    EXPECT_EQ(valeurs(t->Taby), (std::vector<double> { 0, 5 }));
+    EXPECT_EQ(t->Max_x, 10);
+
+    t->Scale(3, 2, false, false);
+    EXPECT_EQ(valeurs(t->Tabx), (std::vector<double> { 0, 30 }));
+    EXPECT_EQ(t->Max_y, 10);
+    EXPECT_EQ(ui->beepCount(), 4);
+}
+
+TEST_F(TextureAreaCopy, DamagedAreasAreReportedUnderTheOperationsTags)
+{
+    auto t = zoneTexture({ 0, 10 }, { 0, 5 });
+    t->Taby.ResizeTo(0); // fewer Y than X
+    t->Rotate(0, 0, 1);
+    t->Scale(2, 2, false, false);
+    t->Deplace(1, 1);
+    EXPECT_FALSE(t->Clic_On(5, 2, 100));
+    EXPECT_EQ(tags,
+        (QStringList { "Objet_Texture:DoRotate", "Objet_Texture:Scale", "Objet_Texture:Deplace",
+            "Objet_Texture:Clic_on" }));
+}
+
+// ---- Hit test
+
+TEST(Objet_Texture, ClicOnFindsASegmentWithinTheTolerance)
+{
+    // A segment of slope 3/4, whose distances to a point come out exact; a second one nearly
+    // vertical, and a third a little more than that.
+    const struct {
+        const char* name;
+        std::vector<double> xs, ys;
+        double x, y;
+        bool hit;
+    } cases[] = {
+        { "on the sloped segment", { 0, 8 }, { 0, 6 }, 4, 3, true },
+        { "just within the tolerance", { 0, 8 }, { 0, 6 }, 4, 5.4, true },
+        { "exactly at the tolerance", { 0, 8 }, { 0, 6 }, 4, 5.5, false },
+        { "on its line, beyond the end by less than tol", { 0, 8 }, { 0, 6 }, 9.5, 7.125, true },
+        { "on its line, beyond the end by more than tol", { 0, 8 }, { 0, 6 }, 12, 9, false },
+        { "second segment hit", { 0, 8, 20, 30 }, { 0, 6, 0, 0 }, 25, 1, true },
+        { "between the segments", { 0, 8, 20, 30 }, { 0, 6, 0, 0 }, 15, 0, false },
+        { "vertical: anywhere within its widened box", { 5, 5 }, { 0, 10 }, 3, 10, true },
+        { "0.000005 across counts as vertical", { 5, 5.000005 }, { 0, 10 }, 3, 10, true },
+        { "0.00002 across is measured to its line", { 5, 5.00002 }, { 0, 10 }, 3, 10, false },
+        { "no segment at all", {}, {}, 0, 0, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto t = zoneTexture(c.xs, c.ys);
+        EXPECT_EQ(t->Clic_On(c.x, c.y, 2.0), c.hit);
+    }
+}
+
+TEST(Objet_Texture, ClicOnNeedsThePointInTheWidenedBox)
+{
+    // The box says no before any segment is looked at: a box left stale misses.
+    auto t = zoneTexture({ 0, 10 }, { 0, 0 });
+    EXPECT_TRUE(t->Clic_On(10, 1, 2));
+    t->Max_x = 5;
+    EXPECT_FALSE(t->Clic_On(10, 1, 2));
 }
 
 } // namespace

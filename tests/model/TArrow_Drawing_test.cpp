@@ -5,13 +5,17 @@
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
+#include "platform/PdfKit.h"
 #include "platform/Picture.h"
+#include "support/PdfReadBack.h"
 
 #include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -82,6 +86,9 @@ TEST(TArrowGeometry, PolygonKindsUnturned)
         ASSERT_TRUE(vk::isa<Objet_Polygon>(made));
         expectPoints(made, c.expected);
     }
+    // The notch lies at half the longer length, times the scale.
+    expectPoints(build(head(7, 12, 0, 25), 0, 0, 0.0, 2.0),
+        { { 21.7514, -10.1428 }, { 0, 0 }, { 12, 0 }, { 21.7514, -10.1428 } });
 }
 
 TEST(TArrowGeometry, StrokeIsASegmentThroughTheTip)
@@ -237,6 +244,81 @@ TEST_F(TArrowDrawing, DamagedCountStillEnds)
     TArrow style = head(4, 4, 4, 0, true, int64_t(1) << 50, 0);
     style.Draw_Arrow(picture->Graphics(), 60, 30, 1.0, 0.0, 1.0, 7, QString(), 100);
     EXPECT_EQ(ink(60, 30), 255);
+}
+
+// ---- PDF
+
+constexpr double Hauteur_Page = 200;
+
+// One page, 200 by 200 top-down, drawn by the steps and read back.
+vktest::PdfPageReading pagePdf(const std::function<void(vk::PdfKit&)>& steps)
+{
+    vk::PdfKit kit;
+    EXPECT_TRUE(kit.CreateNewPDF());
+    kit.SetPageWidth(200);
+    kit.SetPageHeight(Hauteur_Page);
+    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    EXPECT_TRUE(kit.Append());
+    steps(kit);
+    kit.CloseFile();
+    return vktest::PdfReadBack(kit.GetBuffer()).read(0);
+}
+
+TEST_F(TArrowDrawing, PdfCopiesWithTheShapesOpacity)
+{
+    // Two filled triangles 10 drawing units apart at scale 2, pointing down the page
+    // (direction pi / 2): tips at (50, 40) and (50, 60).
+    TArrow style = head(6, 10, 10, 30, true, 2, 10);
+    const vktest::PdfPageReading reading = pagePdf([&](vk::PdfKit& kit) {
+        style.Draw_Arrow_inPDF(kit.PageGraphics(), kit, 50, 40, 1.5, Pi / 2, 2.0, 7, QString(), 50);
+    });
+    // Each copy: its fill, then its outline (a stroke, or the stroke's outline filled, as the
+    // PDF writer chooses for a translucent pen).
+    ASSERT_EQ(reading.paints.size(), 4u);
+    const double back = 20 * std::cos(30 * Pi / 180); // the back of the head, along the shape
+    const double across = 20 * std::sin(30 * Pi / 180);
+    for (int k = 0; k < 2; ++k) {
+        SCOPED_TRACE(k);
+        const double tipY = Hauteur_Page - (40 + 20 * k); // in page space, y up
+        const vktest::PdfPaint& fill = reading.paints[2 * k];
+        EXPECT_TRUE(fill.op.startsWith('f'));
+        // B1, the tip, B2, the back point on the axis, and B1 again.
+        const std::vector<QPointF> expected { { 50 + across, tipY - back }, { 50, tipY },
+            { 50 - across, tipY - back }, { 50, tipY - back }, { 50 + across, tipY - back } };
+        ASSERT_EQ(fill.points.size(), expected.size());
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_NEAR(fill.points[i].x(), expected[i].x(), 0.01);
+            EXPECT_NEAR(fill.points[i].y(), expected[i].y(), 0.01);
+        }
+        EXPECT_NEAR(fill.fillAlpha, 0.5, 0.005);
+        vktest::expectPdfColour(fill.fill, 0, 0, 0);
+
+        const vktest::PdfPaint& outline = reading.paints[2 * k + 1];
+        if (outline.op == "S") {
+            EXPECT_NEAR(outline.strokeAlpha, 0.5, 0.005);
+            EXPECT_NEAR(outline.width, 1.5, 1e-6);
+        } else {
+            EXPECT_NEAR(outline.fillAlpha, 0.5, 0.005);
+            double top = -1e9, left = 1e9, right = -1e9;
+            for (const QPointF& p : outline.points) {
+                top = std::max(top, p.y());
+                left = std::min(left, p.x());
+                right = std::max(right, p.x());
+            }
+            // The pen of width 1.5 reaches beyond the tip and the barbs.
+            EXPECT_GT(top, tipY + 0.7);
+            EXPECT_LT(left, 50 - across - 0.7);
+            EXPECT_GT(right, 50 + across + 0.7);
+        }
+    }
+
+    // No kind, or no copy: nothing reaches the page.
+    for (TArrow nothing : { head(0, 10, 10, 30, true), head(6, 10, 10, 30, true, 0) }) {
+        const vktest::PdfPageReading empty = pagePdf([&](vk::PdfKit& kit) {
+            nothing.Draw_Arrow_inPDF(kit.PageGraphics(), kit, 50, 40, 1.5, 0.0, 1.0, 7, QString(), 100);
+        });
+        EXPECT_TRUE(empty.paints.empty());
+    }
 }
 
 // ---- Icons

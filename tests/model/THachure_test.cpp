@@ -36,4 +36,14 @@ TEST(THachure, RecordHoldsSixValues)
     EXPECT_EQ(h.Fichier_Texte(), QStringLiteral("22.5\t0.1\t1e-07\t-90\t3\t0"));
 }
 
+TEST(THachure, OnlySixZerosAreEmpty)
+{
+    THachure h;
+    EXPECT_TRUE(h.Est_Vide());
+    h.Affecte(-45, 30, 15, false); // adds up to 0, yet a hatch
+    EXPECT_FALSE(h.Est_Vide());
+    h.Affecte(0, 0, 0, 0, 0, 1e-300);
+    EXPECT_FALSE(h.Est_Vide());
+}
+
 } // namespace

@@ -505,7 +505,7 @@ TEST_F(UndoData, UnknownTypeCodesAreRefusedBeforeAnythingElseIsRead)
 // class, rather than rebuilding something else or dropping the object.
 TEST_F(UndoData, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
 {
-    for (int64_t code : { 5, 6, 15 }) {
+    for (int64_t code : { 15 }) {
         auto d = std::make_shared<Undo_Data>();
         d->Ajoute_Integer(code);
         try {

@@ -1,0 +1,120 @@
+// A large drawing of 100,000 texts (one to three lines of a few words, some turned, some
+// filled): one full repaint onto an off-screen picture with the layouts cached, as the cached
+// picture of a drawing window is rebuilt, and the same repaint when every text must first be
+// laid out again (after a scaling, say).
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/Objet_String.h"
+#include "platform/Graphics.h"
+
+#include <QApplication>
+#include <QImage>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+constexpr int textCount = 100000;
+constexpr double drawingSize = 4000;
+
+// The texts style themselves in the front drawing window's scratch area, and a drawing window
+// is a widget: a widgets application, made once on the offscreen platform and never destroyed
+// (drawings and module globals built here outlive main's return).
+void ensureApplication()
+{
+    static QApplication* application = nullptr;
+    if (application)
+        return;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "vorkanda_bench";
+    static char* argv[] = { name, nullptr };
+    application = new QApplication(argc, argv);
+    Module1::SetPalStandart();
+    Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+}
+
+// The same drawing every run: a fixed seed.
+const std::vector<std::shared_ptr<Objet_String>>& drawing()
+{
+    static auto& texts = *new std::vector<std::shared_ptr<Objet_String>>();
+    if (!texts.empty())
+        return texts;
+    ensureApplication();
+    const QString phrases[] = {
+        QStringLiteral("Wall"),
+        QStringLiteral("Door 90 x 210"),
+        QStringLiteral("Section A-A\nscale 1:50"),
+        QStringLiteral("Reinforced concrete slab, 200 mm thick, see detail 4"),
+        QStringLiteral("Level +3.20\nfinished floor\nno slope"),
+    };
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> place(0, drawingSize);
+    std::uniform_real_distribution<double> width(20, 160);
+    std::uniform_int_distribution<int> size(6, 14);
+    texts.reserve(textCount);
+    for (int i = 0; i < textCount; ++i) {
+        auto text = std::make_shared<Objet_String>();
+        text->Constructor(nullptr);
+        const double x = place(random);
+        const double y = place(random);
+        text->LPointsX = { x, x + width(random) };
+        text->LPointsY = { y, y + 10 };
+        text->Texte = phrases[i % 5];
+        text->Ep_Trait = size(random);
+        text->mFont = QStringLiteral("DejaVu Sans");
+        text->CLine = i % 20;
+        text->Option1 = i % 7 == 0 ? 2 : 0;
+        text->Option2 = i % 3;
+        text->isRempli = i % 8 == 0;
+        text->CFond = 3;
+        text->angle = i % 6 == 0 ? 30.0 : 0.0;
+        text->Min_Max();
+        text->CreateST();
+        texts.push_back(text);
+    }
+    return texts;
+}
+
+void repaint(const std::vector<std::shared_ptr<Objet_String>>& texts, QImage& picture)
+{
+    picture.fill(Qt::white);
+    vk::Graphics g(&picture);
+    for (const auto& text : texts)
+        text->Dessine(g, 0, 0, 0.5, true);
+}
+
+void BM_RepaintTexts(benchmark::State& state)
+{
+    const auto& texts = drawing();
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    repaint(texts, picture); // lays every text out once
+    for (auto _ : state)
+        repaint(texts, picture);
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_RepaintTexts)->Unit(benchmark::kMillisecond);
+
+void BM_LayOutAndRepaintTexts(benchmark::State& state)
+{
+    const auto& texts = drawing();
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& text : texts)
+            text->fl_doCalcul = true;
+        state.ResumeTiming();
+        repaint(texts, picture);
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_LayOutAndRepaintTexts)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,125 @@
+// The picture: copy, kind and edit palette title, the page's window, linked picture files and
+// the report of pictures that could not be found.
+
+#include "model/Objet_Picture.h"
+
+#include "app/Translation.h"
+#include "drawing/WDessin.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileRef.h"
+#include "platform/Picture.h"
+#include "platform/Ui.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+double Objet_Picture::Affiche_Donnees(
+    double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
+{
+    const double scale
+        = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
+    Module1::Palette_Edit->Label15.Text = Translation::dc_Picture();
+    return scale;
+}
+
+// (clang-format garbles a VK_TRY body that opens with a call.)
+// clang-format off
+void Objet_Picture::Constructor(const vk::Ref<Objet_Dessin>& source)
+{
+    VK_TRY
+    {
+        Objet_4Poignees::Constructor(source);
+        if (const auto picture = std::dynamic_pointer_cast<Objet_Picture>(source.shared())) {
+            MPict = picture->MPict;
+            pdf_data = picture->pdf_data;
+            Texte = picture->Texte;
+        }
+    }
+    VK_CATCH("Objet_Picture:Constructor")
+}
+// clang-format on
+
+int64_t Objet_Picture::Return_type()
+{
+    return Code_Objet::Picture;
+}
+
+QString Objet_Picture::Return_Name()
+{
+    return Translation::dc_Picture();
+}
+
+void Objet_Picture::Attache_Fenetre(WDessin* window)
+{
+    mFenetre = window;
+}
+
+WDessin* Objet_Picture::Fenetre_Page() const
+{
+    return mFenetre.data();
+}
+
+bool Objet_Picture::Ouvre_Image_Liee(const vk::FileRef& dossierDessin)
+{
+    const vk::FileRef file = Fichier_Image_Liee(dossierDessin, Texte);
+    MPict = file.isValid() ? vk::Picture::Open(file.NativePath()) : nullptr;
+    return MPict != nullptr;
+}
+
+namespace {
+
+// A path written on another system: "C:\pictures\a.png" is absolute there.
+bool Chemin_Absolu(const QString& chemin)
+{
+    return QDir::isAbsolutePath(chemin) || (chemin.size() > 2 && chemin.at(1) == u':');
+}
+
+} // namespace
+
+vk::FileRef Fichier_Image_Liee(const vk::FileRef& dossierDessin, const QString& chemin)
+{
+    if (!dossierDessin.isValid() || chemin.isEmpty())
+        return {};
+    QString path = chemin;
+    path.replace(u'\\', u'/');
+    QStringList candidates;
+    if (!Chemin_Absolu(path)) {
+        candidates << path;
+    } else if (QDir::isAbsolutePath(path)) {
+        // An absolute path counts only where it leads into the drawing's folder.
+        const QString inside = QDir(dossierDessin.NativePath()).relativeFilePath(path);
+        if (!inside.startsWith(QLatin1String("..")) && !QDir::isAbsolutePath(inside))
+            candidates << inside;
+    }
+    // A drawing moved together with its pictures still finds them beside it.
+    candidates << QFileInfo(path).fileName();
+    for (const QString& candidate : candidates) {
+        const vk::FileRef file = vk::resolveInside(dossierDessin, candidate);
+        if (file.isValid())
+            return file;
+    }
+    return {};
+}
+
+int64_t Signale_Images_Manquantes(const vk::Array<std::shared_ptr<Objet_Dessin>>& objets)
+{
+    QStringList missing;
+    for (const std::shared_ptr<Objet_Dessin>& object : objets) {
+        const auto* picture = dynamic_cast<const Objet_Picture*>(object.get());
+        if (!picture || picture->MPict)
+            continue;
+        missing << (picture->Texte.isEmpty() ? Translation::dc_Picture() : picture->Texte);
+    }
+    if (missing.isEmpty())
+        return 0;
+    vk::MessageDialog dialog;
+    dialog.Icon = vk::MessageIcon::Caution;
+    dialog.Message = QStringLiteral("Some pictures of this drawing could not be found.");
+    dialog.Explanation
+        = QStringLiteral("They are shown as crossed boxes, and the drawing keeps their names:\n")
+        + missing.join(u'\n');
+    vk::ui().showMessage(dialog);
+    return missing.size();
+}

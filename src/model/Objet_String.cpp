@@ -1,0 +1,59 @@
+// The text: copy, attribute setters, kind and name.
+
+#include "model/Objet_String.h"
+
+#include "app/Translation.h"
+#include "platform/ErrorGuard.h"
+
+#include <memory>
+
+// The copy takes the text's own attributes, styles them uniformly and then takes the source's
+// styled text over that, so that per-run styles survive. The layout is not copied: the copy is
+// laid out afresh when first drawn.
+void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
+{
+    VK_TRY
+    {
+        Objet_4Poignees::Constructor(source);
+        const auto text = std::dynamic_pointer_cast<Objet_String>(source.shared());
+        if (!text)
+            return;
+        mFont = text->mFont;
+        Option1 = text->Option1;
+        Option2 = text->Option2;
+        angle = text->angle;
+        Texte = text->Texte;
+        CreateST();
+        mRTFData = text->mRTFData;
+    }
+    VK_CATCH("Objet_String:Constructor")
+}
+
+// The three setters change only the attribute: the styled text keeps its runs until the caller
+// runs CreateST.
+void Objet_String::AFont(const QString& fontName)
+{
+    mFont = fontName;
+}
+
+void Objet_String::AOption1(int64_t option)
+{
+    Option1 = option;
+}
+
+void Objet_String::AOption2(int64_t option)
+{
+    Option2 = option;
+}
+
+int64_t Objet_String::Return_type()
+{
+    return Code_Objet::String;
+}
+
+QString Objet_String::Return_Name()
+{
+    return Translation::dc_Text();
+}
+
+void Objet_String::DessineNew(vk::Graphics&, int64_t, int64_t, double) { }

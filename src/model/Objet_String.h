@@ -1,0 +1,150 @@
+#pragma once
+
+// The text: a styled, word-wrapped, multi-line text in a box (Objet_4Poignees) that may be
+// turned about its centre. Type code 5.
+//
+// Two forms of the text live side by side: Texte, the plain characters, and mRTFData, the same
+// text styled (runs of font, size, colour, bold/italic/underline; paragraph alignments) in RTF.
+// The styled form is what is laid out and drawn. The object-wide attributes (mFont, Ep_Trait as
+// the size, CLine/hexColorLine/TrLine as the colour, Option1, Option2) describe a uniformly
+// styled text: CreateST rebuilds mRTFData from them and Texte. Editing in place keeps per-run
+// differences in mRTFData only.
+//
+// Box: LPointsX/LPointsY elements 0 and 1 are the top-left and bottom-right corners before the
+// turn; the width is the line width the line breaking has, and drawing moves the bottom to the
+// end of the text and widens the box to lmini when it is narrower.
+//
+// Layout: DoCalculSText measures the styled text once into textArray, mTabPara and lmini; it is
+// valid while fl_doCalcul is false. Every change of the characters, styles, colour or sizes sets
+// fl_doCalcul; the next drawing lays the text out again and clears it. A change of the box alone
+// keeps the layout.
+//
+// Style code Option1: 2 bold, 3 italic, 4 underline, added (0, 2, 3, 4, 5, 6, 7, 9); any other
+// value is plain. Alignment code Option2: 0 left, 1 centre, 2 right; any other value the default.
+//
+// Scratch: the styled-text work goes through the hidden text area mCachedTA of the front drawing
+// window (Module1::Dessin_Courant); without a front window those operations change nothing.
+//
+// Sources: Objet_String.cpp (copy, setters, kind), Objet_String_Style.cpp (CreateST, Convertit),
+// Objet_String_Layout.cpp (DoCalculSText, nbMotsPossibles, Calcul_Lx_Ly),
+// Objet_String_Drawing.cpp (screen drawing, hit tests, Scale), Objet_String_PDF.cpp (drawing on
+// a PDF page), Objet_String_Palettes.cpp (attributes and edit palettes), Objet_String_Record.cpp
+// (drawing-file record, undo record, string form).
+
+#include "model/Objet_4Poignees.h"
+#include "platform/StyledText.h"
+
+// The metrics of one laid-out paragraph: per word, its ascent, its descent with the line gap and
+// the running width of the paragraph up to the end of the word. The three arrays have one
+// element per word; lg_cumul_mots never decreases.
+class mStyledParagraph {
+public:
+    vk::Array<double> ds_mot;
+    vk::Array<double> ht_mot;
+    vk::Array<double> lg_cumul_mots;
+
+    vk::TextAlignment textAlignt() const { return mTextAlignt; }
+    void setTextAlignt(vk::TextAlignment alignment) { mTextAlignt = alignment; }
+
+    virtual ~mStyledParagraph() = default;
+    // How many whole words, from word `first` on, fit into `width` (a word ending exactly at
+    // the width fits). lineWidth receives their width (left alone when none fits), descent and
+    // ascent their largest ds_mot and ht_mot (those of word `first` when none fits). A `first`
+    // beyond the last word is taken as the last word. Requires at least one word.
+    virtual int64_t nbMotsPossibles(
+        int64_t first, double width, double& lineWidth, double& descent, double& ascent);
+
+private:
+    vk::TextAlignment mTextAlignt = vk::TextAlignment::Default;
+};
+
+class Objet_String : public Objet_4Poignees {
+public:
+    // ---- Fields, in their declared order.
+
+    // The layout is out of date: the next drawing lays the text out first.
+    bool fl_doCalcul = true;
+
+private:
+    // The width of the widest word of the last layout: the narrowest the box may be.
+    double lmini = 0.0;
+
+public:
+    // Outline of the text box in surface coordinates (Calcul_Lx_Ly): elements 1 to 4 the
+    // corners, 0 the smallest and 5 the largest coordinate.
+    vk::Array<double> Lx = vk::Array<double>(5);
+    vk::Array<double> Ly = vk::Array<double>(5);
+    // Declared and kept, but nothing reads or writes them.
+    int64_t l_TextAscent = 0;
+    int64_t l_TextHeight = 0;
+    // Font name of the whole text.
+    QString mFont;
+    // The styled text in RTF form.
+    QString mRTFData;
+    // One entry per paragraph of the last layout.
+    vk::Array<vk::Ref<mStyledParagraph>> mTabPara;
+    int64_t Option1 = 0;
+    int64_t Option2 = 0;
+    double RotAngle_old = 0.0;
+
+private:
+    // The laid-out text as single characters, line ends as line feeds.
+    vk::Array<QString> textArray;
+
+public:
+    // The plain text; a line break may be CR LF, a lone CR or a lone LF.
+    QString Texte;
+
+    // ---- Overrides, in the base's order.
+
+    void Affiche_Attributs() override;
+    double Affiche_Donnees(double unit, int64_t angleUnit, int64_t decimals, double originX, double originY,
+        bool invertedY) override;
+    void AFont(const QString& fontName) override;
+    void AOption1(int64_t option) override;
+    void AOption2(int64_t option) override;
+    bool Clic_On(double x, double y, double tolerance) override;
+    bool Clic_OnText(double x, double y) override;
+    void Constructor(const vk::Ref<Objet_Dessin>& source) override;
+    void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
+    void Fichier_Texte2(vk::LineWriter& stream) override;
+    void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
+        bool invertedY, double unit) override;
+    int64_t Return_type() override;
+    void Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows) override;
+    void Dessine_inPDF(
+        vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
+    QString Return_Name() override;
+    void WriteUndo(const vk::Ref<Undo_Data>& data) override;
+    QString Return_As_String() override;
+
+    using Objet_4Poignees::Dessine;
+    using Objet_4Poignees::Dessine_inPDF;
+
+    // ---- The text's own operations.
+
+    // The outline of the text box in surface coordinates into Lx and Ly.
+    virtual void Calcul_Lx_Ly(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, double rotation);
+    // The text as the body of a PostScript string literal.
+    virtual QString Convertit(const QString& source);
+    // Rebuilds mRTFData from Texte and the object-wide attributes.
+    virtual void CreateST();
+    // Does nothing.
+    virtual void DessineNew(vk::Graphics& g, int64_t dx, int64_t dy, double zoom);
+    // Lays the styled text out into textArray, mTabPara and lmini.
+    virtual void DoCalculSText(vk::Graphics& g, const vk::StyledText& text);
+    // Takes the text's own values back from an undo state, in the order WriteUndo appended
+    // them (the common part follows them and is read by the undo state).
+    void Lit_Undo(Undo_Data& data);
+
+    // Read access for the drawing and for tests.
+    double Lmini() const { return lmini; }
+    const vk::Array<QString>& TextArray() const { return textArray; }
+
+};
+
+namespace Module1 {
+// The RTF text with the number of every \fs control word (font sizes in half points, a
+// fraction allowed) multiplied by the factor; escaped text such as "\\fs" stays as it is.
+QString Echelle_RTF(const QString& rtf, double factor);
+} // namespace Module1

@@ -1,0 +1,171 @@
+// The text's layout: its paragraphs and words measured once into the paragraph metrics, the
+// number of words that fit a line, and the outline of its box on a surface.
+
+#include "model/Objet_String.h"
+
+#include "common/Module1_Globals.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_String_Lines.h"
+#include "platform/DesktopTextArea.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The space a text area leaves between lines of the run's font beyond the surface's text height
+// (the run's font set on the surface): the area's line pitch less that height. Fonts of 2 units
+// or less get 1.
+double Ecart_Lignes(vk::Graphics& g, const vk::StyleRun& run)
+{
+    if (!(run.Size / 2.0 > 1.0))
+        return 1.0;
+    return vk::DesktopTextArea::LinePitch(run.Font, run.Size, run.Bold, run.Italic) - g.TextHeight();
+}
+
+} // namespace
+
+int64_t mStyledParagraph::nbMotsPossibles(
+    int64_t first, double width, double& lineWidth, double& descent, double& ascent)
+{
+    if (first > ds_mot.LastIndex() - 1)
+        first = ds_mot.LastIndex();
+    descent = ds_mot(first);
+    ascent = ht_mot(first);
+    const double base = first > 0 ? lg_cumul_mots(first - 1) : 0.0;
+    int64_t i = first;
+    while (i <= lg_cumul_mots.LastIndex() && !(lg_cumul_mots(i) - base > width)) {
+        ascent = std::max(ascent, ht_mot(i));
+        descent = std::max(descent, ds_mot(i));
+        lineWidth = lg_cumul_mots(i) - base;
+        ++i;
+    }
+    return i - first;
+}
+
+// A word ends at a space or a line feed (which it does not hold) or at the last character
+// (which it does); the word after a space starts with one space, measured with it. A word
+// that spans runs adds the widths of its pieces, each measured in its own run's font.
+void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
+{
+    VK_TRY
+    {
+        if (!Module1::Dessin_Courant)
+            return;
+        const int64_t runCount = text.StyleRunCount();
+        QString characters = text.Text();
+        characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        characters.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        vk::Array<QString> singles;
+        for (const QChar c : characters)
+            singles.Append(QString(c));
+        textArray = singles;
+        const int64_t last = textArray.LastIndex();
+
+        auto paragraph = vk::Ref<mStyledParagraph>::make();
+        lmini = 0.0;
+        mTabPara = vk::Array<vk::Ref<mStyledParagraph>>();
+        int64_t p = 0;
+        int64_t paragraphEnd = text.ParagraphAt(0).EndPosition;
+        int64_t k = 0;
+        int64_t runEnd = -1;
+        QString pending;
+        double carriedWidth = 0.0;
+        double runningWidth = 0.0;
+        double largestAscent = 0.0;
+        double largestDescent = 0.0;
+        double runAscent = 0.0;
+        double runDescent = 0.0;
+
+        for (int64_t l = 0; l <= last; ++l) {
+            if (paragraphEnd < l) {
+                ++p;
+                paragraphEnd = text.ParagraphAt(p).EndPosition;
+            }
+            if (runEnd < l && k < runCount) {
+                carriedWidth += g.TextWidth(pending);
+                pending.clear();
+                const vk::StyleRun run = text.StyleRunAt(k);
+                runEnd = text.StyleRunRange(k).EndPosition() - 1;
+                ++k;
+                TexteLignes::Pose_Style_Run(g, run, 1.0);
+                const double gap = Ecart_Lignes(g, run);
+                runAscent = g.FontAscent();
+                runDescent = (g.TextHeight() - runAscent) + gap;
+                largestDescent = std::max(largestDescent, runDescent);
+                largestAscent = std::max(largestAscent, runAscent);
+            }
+            const QString& ch = textArray(l);
+            const bool lineFeed = ch == QLatin1String("\n");
+            if (!lineFeed && ch != QLatin1String(" ") && l != last) {
+                pending += ch;
+                continue;
+            }
+            if (l == last)
+                pending += ch;
+            const double wordWidth = g.TextWidth(pending) + carriedWidth;
+            carriedWidth = 0.0;
+            lmini = std::max(lmini, wordWidth);
+            runningWidth += wordWidth;
+            paragraph->lg_cumul_mots.Append(runningWidth);
+            paragraph->ht_mot.Append(largestAscent);
+            paragraph->ds_mot.Append(largestDescent);
+            paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
+            pending = QStringLiteral(" ");
+            largestAscent = runAscent;
+            largestDescent = runDescent;
+            if (lineFeed && l != last) {
+                pending.clear();
+                paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
+                mTabPara.Append(paragraph);
+                paragraph = vk::Ref<mStyledParagraph>::make();
+                runningWidth = 0.0;
+            }
+        }
+        paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
+        mTabPara.Append(paragraph);
+    }
+    VK_CATCH("Objet_String:DoCalculSText")
+}
+
+// Unturned, the four corners of the box. Turned, the box grown by the font's descent at the
+// bottom, turned by `rotation` about the middle of its bottom edge.
+void Objet_String::Calcul_Lx_Ly(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, double rotation)
+{
+    const auto sx = [&](double v) { return (v + static_cast<double>(dx)) * zoom; };
+    const auto sy = [&](double v) { return (v + static_cast<double>(dy)) * zoom; };
+    const double x0 = sx(LPointsX(0));
+    const double y0 = sy(LPointsY(0));
+    const double x1 = sx(LPointsX(1));
+    const double y1 = sy(LPointsY(1));
+    if (angle == 0.0) {
+        const double xs[] = { x0, x1, x1, x0 };
+        const double ys[] = { y0, y0, y1, y1 };
+        for (int64_t n = 1; n <= 4; ++n) {
+            Lx(n) = xs[n - 1];
+            Ly(n) = ys[n - 1];
+        }
+    } else {
+        const double descent = g.TextHeight() - g.FontAscent();
+        const QPointF pivot((x0 + x1) / 2.0, y1);
+        const QPointF corners[] = { { x0, y0 }, { x0, y1 + descent }, { x1, y1 + descent }, { x1, y0 } };
+        for (int64_t n = 1; n <= 4; ++n) {
+            const double a = Geometrie::Angle2Pt(pivot, corners[n - 1]);
+            const double r = Geometrie::Distance(pivot, corners[n - 1]);
+            Lx(n) = std::cos(a + rotation) * r + pivot.x();
+            Ly(n) = std::sin(a + rotation) * r + pivot.y();
+        }
+    }
+    Lx(0) = Lx(1);
+    Lx(5) = Lx(1);
+    Ly(0) = Ly(1);
+    Ly(5) = Ly(1);
+    for (int64_t n = 2; n <= 4; ++n) {
+        Lx(0) = std::min(Lx(0), Lx(n));
+        Lx(5) = std::max(Lx(5), Lx(n));
+        Ly(0) = std::min(Ly(0), Ly(n));
+        Ly(5) = std::max(Ly(5), Ly(n));
+    }
+}

@@ -1,0 +1,253 @@
+// The drawing of a text that the screen and the PDF page share: one layout, one placement of
+// the lines, run by run.
+
+#include "model/Objet_String_Lines.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_Dessin_Style.h"
+#include "model/Objet_String.h"
+#include "platform/DesktopTextArea.h"
+#include "platform/Graphics.h"
+#include "platform/StyledText.h"
+
+namespace TexteLignes {
+
+namespace {
+
+const QString Saut_Ligne = QStringLiteral("\n");
+const QString Espace = QStringLiteral(" ");
+
+// The surface's state saved for the turn and the text styles, and restored on every way out.
+class Etat_Sauve {
+public:
+    explicit Etat_Sauve(vk::Graphics& g)
+        : mG(g)
+    {
+        mG.SaveState();
+    }
+    ~Etat_Sauve() { mG.RestoreState(); }
+    Etat_Sauve(const Etat_Sauve&) = delete;
+    Etat_Sauve& operator=(const Etat_Sauve&) = delete;
+
+private:
+    vk::Graphics& mG;
+};
+
+// Where the lines go: the view, the text's opacity, and the unturned box (its left and top edge
+// and the width the lines break at, drawing units).
+struct Placement {
+    vk::Graphics& g;
+    double dx;
+    double dy;
+    double zoom;
+    double transparence;
+    double x0;
+    double y0;
+    double largeur;
+
+    double Ecran_X(double x) const { return (x + dx) * zoom; }
+    double Ecran_Y(double y) const { return (y + dy) * zoom; }
+
+    void Pose_Style(const vk::StyleRun& run) const
+    {
+        Pose_Style_Run(g, run, zoom);
+        g.SetTransparency(transparence);
+    }
+};
+
+// How far a line of the given width moves right in the box: centred, right-aligned, or not.
+double Decalage_Alignement(vk::TextAlignment alignment, double boxWidth, double lineWidth)
+{
+    switch (alignment) {
+    case vk::TextAlignment::Center:
+        return (boxWidth - lineWidth) / 2.0;
+    case vk::TextAlignment::Right:
+        return boxWidth - lineWidth;
+    default:
+        return 0.0;
+    }
+}
+
+// The background: the turned corners as they are, drawn before the surface turns.
+void Remplit(Objet_String& text, vk::Graphics& g, double dx, double dy, double zoom)
+{
+    vk::Array<double> points(10);
+    points(0) = 0.0;
+    for (int64_t i = 0; i <= 4; ++i) {
+        points(2 * i + 1) = (text.LocalPointsX(i) + dx) * zoom;
+        points(2 * i + 2) = (text.LocalPointsY(i) + dy) * zoom;
+    }
+    g.SetDrawingColor(Couleur_Fond(text));
+    g.FillPolygon(points);
+}
+
+// One run, one paragraph, one word: the run's text in one piece. Answers the bottom of the line
+// in drawing units.
+double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, const Placement& p)
+{
+    const vk::StyleRun run = styled.StyleRunAt(0);
+    p.Pose_Style(run);
+    double lineWidth = 0.0;
+    double descent = 0.0;
+    double ascent = 0.0;
+    text.mTabPara(0)->nbMotsPossibles(0, p.largeur, lineWidth, descent, ascent);
+    const double x = p.x0 + Decalage_Alignement(styled.ParagraphAt(0).Alignment, p.largeur, lineWidth);
+    const double baseline = p.y0 + ascent;
+    p.g.DrawText(run.Text, p.Ecran_X(x), p.Ecran_Y(baseline), 0, false);
+    return baseline + descent;
+}
+
+// Every other text: the characters in order, a line started whenever the words that fit are
+// used up or a line feed ends the paragraph, a piece drawn whenever a run or a line ends. The
+// space at which a line breaks is not drawn, and a final line feed starts no line. Answers the
+// bottom of the last line in drawing units.
+double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p)
+{
+    const vk::Array<QString>& characters = text.TextArray();
+    const int64_t last = characters.LastIndex();
+    const int64_t runCount = styled.StyleRunCount();
+
+    double x = 0.0; // surface units
+    double baseline = p.y0; // drawing units
+    double lineWidth = 0.0;
+    double ascent = 0.0;
+    double descent = 0.0;
+    int64_t paragraph = -1;
+    int64_t run = -1;
+    int64_t runLast = -1;
+    int64_t firstWord = 0;
+    int64_t wordsThatFit = 0;
+    int64_t spaces = 0;
+    bool newLine = true;
+    QString piece;
+
+    const auto tracePiece = [&] {
+        if (!piece.isEmpty())
+            p.g.DrawText(piece, x, p.Ecran_Y(baseline), 0, false);
+    };
+
+    for (int64_t e = 0; e <= last; ++e) {
+        if (newLine) {
+            baseline += descent;
+            if (paragraph < text.mTabPara.LastIndex() && firstWord == 0)
+                ++paragraph;
+            spaces = 0;
+            mStyledParagraph& metrics = *text.mTabPara(paragraph);
+            wordsThatFit = metrics.nbMotsPossibles(firstWord, p.largeur, lineWidth, descent, ascent);
+            baseline += ascent;
+            x = p.Ecran_X(p.x0 + Decalage_Alignement(metrics.textAlignt(), p.largeur, lineWidth));
+            newLine = false;
+        }
+        // A layout older than the styled text may hold more characters than it has runs: the
+        // last run then goes on.
+        if (runLast < e && run + 1 < runCount) {
+            if (!piece.isEmpty()) {
+                tracePiece();
+                x += p.g.TextWidth(piece);
+            }
+            piece.clear();
+            ++run;
+            runLast = styled.StyleRunRange(run).EndPosition() - 1;
+            p.Pose_Style(styled.StyleRunAt(run));
+        }
+        const QString& character = characters(e);
+        if (character == Saut_Ligne) {
+            tracePiece();
+            piece.clear();
+            if (e != last) {
+                newLine = true;
+                firstWord = 0;
+            }
+        } else if (character == Espace) {
+            ++spaces;
+            if (spaces == wordsThatFit) {
+                tracePiece();
+                piece.clear();
+                firstWord += spaces;
+                newLine = true;
+            } else {
+                piece += character;
+            }
+        } else {
+            piece += character;
+        }
+    }
+    tracePiece();
+    return baseline + descent;
+}
+
+bool Piece_Unique(const Objet_String& text, const vk::StyledText& styled)
+{
+    return styled.StyleRunCount() == 1 && text.mTabPara.Count() == 1
+        && text.mTabPara(0)->lg_cumul_mots.Count() == 1;
+}
+
+} // namespace
+
+void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom)
+{
+    g.SetFontName(run.Font);
+    g.SetFontSize(static_cast<float>(run.Size * zoom));
+    g.SetDrawingColor(run.TextColor);
+    g.SetBold(run.Bold);
+    g.SetItalic(run.Italic);
+    g.SetUnderline(run.Underline);
+}
+
+bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom)
+{
+    if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || !Module1::Dessin_Courant
+        || !Module1::Dessin_Courant->mCachedTA)
+        return false;
+    vk::StyledText& styled = Module1::Dessin_Courant->mCachedTA->StyledText();
+    styled.SetRTFData(text.mRTFData);
+    if (text.fl_doCalcul) {
+        text.DoCalculSText(g, styled);
+        text.fl_doCalcul = false;
+    }
+    if (styled.StyleRunCount() == 0)
+        return false;
+
+    // The page surface carries the opacity of what it draws (the fill colour's alpha, the
+    // text's transparency), as the screen does; the document's graphics states govern only the
+    // document's own path verbs. So the opacity reaches the page once, and the states below
+    // leave the document's path verbs in the text's opacities, as every kind does.
+    const double x = static_cast<double>(dx);
+    const double y = static_cast<double>(dy);
+    if (text.isRempli) {
+        if (pdf)
+            Pose_Opacite_PDF(*pdf, text.TrFond);
+        Remplit(text, g, x, y, zoom);
+    }
+    if (pdf)
+        Pose_Opacite_PDF(*pdf, text.TrLine);
+
+    // Every line takes at least one word once the box is as wide as the widest word.
+    double width = text.LPointsX(1) - text.LPointsX(0);
+    if (width < text.Lmini()) {
+        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
+        width = text.Lmini();
+    }
+
+    double bottom = 0.0;
+    {
+        const Etat_Sauve saved(g);
+        if (text.angle != 0.0) {
+            const double cx = ((text.LPointsX(0) + text.LPointsX(1)) / 2.0 + x) * zoom;
+            const double cy = ((text.LPointsY(0) + text.LPointsY(1)) / 2.0 + y) * zoom;
+            g.Rotate(text.angle / Geometrie::Degres_Par_Radian, cx, cy);
+        }
+        const Placement placement { g, x, y, zoom, 100.0 - static_cast<double>(text.TrLine), text.LPointsX(0),
+            text.LPointsY(0), width };
+        bottom = Piece_Unique(text, styled) ? Trace_Piece_Unique(text, styled, placement)
+                                            : Trace_Lignes(text, styled, placement);
+    }
+    // The box ends one descent below the last baseline.
+    text.LPointsY(1) = bottom;
+    text.Min_Max();
+    return true;
+}
+
+} // namespace TexteLignes

@@ -1,0 +1,36 @@
+#pragma once
+
+// The drawing of a text, shared by the screen and the PDF page: the styled text loaded from the
+// object's RTF, the layout brought up to date, the fill, the box widened to the widest word, the
+// turn about the box centre, and the lines placed run by run from the cached word metrics. The
+// page gets exactly the screen's lines, in the same order and at the same places; it differs
+// only in the opacity states registered with the document and in having no handles (the
+// caller's).
+//
+// The lasting changes of a drawing: the layout (fl_doCalcul cleared once it ran), the box widened
+// to lmini when narrower, and its bottom moved to the bottom of the last line drawn (Min_Max).
+
+#include <cstdint>
+
+class Objet_String;
+
+namespace vk {
+class Graphics;
+class PdfKit;
+struct StyleRun;
+} // namespace vk
+
+namespace TexteLignes {
+
+// The run's font, its size times the zoom (surface units), colour, bold, italic and underline.
+void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom);
+
+// Draws the text on the surface: a drawing point (x, y) lands at ((x + dx) * zoom,
+// (y + dy) * zoom), every font size is multiplied by the zoom. On a PDF page `pdf` is the
+// document, nullptr on screen. Answers whether the text was drawn to its end (false when there
+// is nothing to draw, no front drawing window, or no style run); the caller draws the handles
+// after a whole drawing. The surface's saved state is restored on every way out, an exception
+// included, so that nothing drawn after the text inherits its turn or style.
+bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom);
+
+} // namespace TexteLignes

@@ -1,0 +1,143 @@
+// The text's records: the drawing-file record, the same record as one text (which a composed
+// line's record carries), and the undo values with their reader.
+//
+// Drawing-file record, one value per line:
+//   5; Ep_Trait; Ech_Obj; line colour; "X0 Y0 X1"; "Y1 " and the styled text (RTF); the plain
+//   text; mFont; Option1; Option2; fill colour; "1" or "0" for filled; angle; group and lock
+//   (1 or 2 lines); "0" (reserved); Num_Layer.
+// A value that holds line breaks is kept on its line by writing each break as the marker
+// "\&13\", which the reader turns back into a line feed. The plain text's breaks (CR LF, CR or
+// LF) become line feeds in the object itself first. The styled text's breaks are written the
+// same way; RTF reads a raw line end as nothing (or, after a backslash, as a paragraph mark,
+// whatever its form), so its CRs can become line feeds without changing what it says, and no
+// bare CR can split the record. The font name has its line breaks dropped.
+//
+// Undo values, by column, then the common part of Objet_Dessin::WriteUndo:
+//   Integer: 5, CLine, TrLine, Option1, Option2, CFond, TrFond
+//   Double:  Ep_Trait, Ech_Obj, X0, Y0, X1, Y1, angle
+//   String:  Texte, mRTFData, mFont (as held)
+//   Boolean: isRempli
+
+#include "model/Objet_String.h"
+
+#include "fileio/Module1_RecordLines.h"
+#include "model/Undo_Data.h"
+#include "platform/ErrorGuard.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+
+#include <functional>
+
+namespace {
+
+using Sortie = std::function<void(const QStringList&)>;
+
+const QString Marque_Saut = QStringLiteral("\\&13\\");
+
+// CR LF and lone CRs become line feeds.
+QString Sauts_En_LF(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    return text;
+}
+
+QString Marque_Sauts(const QString& text)
+{
+    return Sauts_En_LF(text).replace(u'\n', Marque_Saut);
+}
+
+QString Sans_Sauts(QString text)
+{
+    text.remove(u'\r');
+    text.remove(u'\n');
+    return text;
+}
+
+// Hands the record's lines to `out` block by block, in record order, so that a failure leaves
+// the blocks before it written.
+void Enregistrement(Objet_String& text, const Sortie& out)
+{
+    text.Texte = Sauts_En_LF(text.Texte);
+    out({ vk::Str(text.Return_type()), vk::Str(text.Ep_Trait), vk::Str(text.Ech_Obj) });
+    out(Module1::Lignes_Couleur(text.CLine, text.TrLine, text.hexColorLine));
+    out({ vk::Str(text.LPointsX(0)) + u' ' + vk::Str(text.LPointsY(0)) + u' ' + vk::Str(text.LPointsX(1)),
+        vk::Str(text.LPointsY(1)) + u' ' + Marque_Sauts(text.mRTFData), Marque_Sauts(text.Texte),
+        Sans_Sauts(text.mFont), vk::Str(text.Option1), vk::Str(text.Option2) });
+    out(Module1::Lignes_Couleur(text.CFond, text.TrFond, text.hexColorBack));
+    out({ text.isRempli ? QStringLiteral("1") : QStringLiteral("0"), vk::Str(text.angle) });
+    out(Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked));
+    out({ QStringLiteral("0"), vk::Str(text.Num_Layer) });
+}
+
+} // namespace
+
+// clang-format off
+void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
+{
+    VK_TRY
+    {
+        Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+    }
+    VK_CATCH("Objet_String:Fichier_Texte2")
+}
+
+// The whole record, or nothing: a failure reaches the handler before any text is returned.
+QString Objet_String::Return_As_String()
+{
+    VK_TRY
+    {
+        QStringList lines;
+        Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+        return Module1::Str_Lignes(lines);
+    }
+    VK_CATCH("Objet_String:Return_As_String", QString())
+}
+// clang-format on
+
+void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    data->Ajoute_Integer(Return_type());
+    data->Ajoute_Double(Ep_Trait);
+    data->Ajoute_Double(Ech_Obj);
+    data->Ajoute_Integer(CLine);
+    data->Ajoute_Integer(TrLine);
+    for (int64_t i = 0; i <= 1; ++i) {
+        data->Ajoute_Double(LPointsX(i));
+        data->Ajoute_Double(LPointsY(i));
+    }
+    data->Ajoute_String(Texte);
+    data->Ajoute_String(mRTFData);
+    data->Ajoute_String(mFont);
+    data->Ajoute_Integer(Option1);
+    data->Ajoute_Integer(Option2);
+    data->Ajoute_Integer(CFond);
+    data->Ajoute_Integer(TrFond);
+    data->Ajoute_Boolean(isRempli);
+    data->Ajoute_Double(angle);
+    Objet_Dessin::WriteUndo(data);
+}
+
+// The type code has been read by the undo state. The rebuilt text is laid out afresh when
+// first drawn (fl_doCalcul stays set).
+void Objet_String::Lit_Undo(Undo_Data& data)
+{
+    Ep_Trait = data.Lit_Double();
+    Ech_Obj = data.Lit_Double();
+    CLine = data.Lit_Integer();
+    TrLine = data.Lit_Integer();
+    for (int64_t i = 0; i <= 1; ++i) {
+        LPointsX(i) = data.Lit_Double();
+        LPointsY(i) = data.Lit_Double();
+    }
+    Texte = data.Lit_String();
+    mRTFData = data.Lit_String();
+    mFont = data.Lit_String();
+    Option1 = data.Lit_Integer();
+    Option2 = data.Lit_Integer();
+    CFond = data.Lit_Integer();
+    TrFond = data.Lit_Integer();
+    isRempli = data.Lit_Boolean();
+    angle = data.Lit_Double();
+    fl_doCalcul = true;
+}

@@ -1,0 +1,94 @@
+// The text's styled form built from its object-wide attributes, and its characters as the body
+// of a PostScript string literal.
+
+#include "model/Objet_String.h"
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/DesktopTextArea.h"
+
+namespace {
+
+bool Gras(int64_t option1)
+{
+    return option1 == 2 || option1 == 5 || option1 == 6 || option1 == 9;
+}
+
+bool Italique(int64_t option1)
+{
+    return option1 == 3 || option1 == 5 || option1 == 7 || option1 == 9;
+}
+
+bool Souligne(int64_t option1)
+{
+    return option1 == 4 || option1 == 6 || option1 == 7 || option1 == 9;
+}
+
+vk::TextAlignment Alignement(int64_t option2)
+{
+    switch (option2) {
+    case 0:
+        return vk::TextAlignment::Left;
+    case 1:
+        return vk::TextAlignment::Center;
+    case 2:
+        return vk::TextAlignment::Right;
+    default:
+        return vk::TextAlignment::Default;
+    }
+}
+
+} // namespace
+
+// Every character gets the same font, size (in single precision, as the styled text holds it),
+// colour and style, whatever its line breaks are, so the whole text is styled as one range.
+void Objet_String::CreateST()
+{
+    if (!Module1::Dessin_Courant || !Module1::Dessin_Courant->mCachedTA)
+        return;
+    vk::StyledText& st = Module1::Dessin_Courant->mCachedTA->StyledText();
+    st.SetText(Texte);
+    const int64_t length = st.Length();
+    const vk::Color colour = Module1::Couleur_Enregistree(CLine, hexColorLine, TrLine);
+
+    st.SetFont(0, length, mFont);
+    st.SetSize(0, length, static_cast<double>(static_cast<float>(Ep_Trait)));
+    st.SetTextColor(0, length, colour);
+    if (Gras(Option1))
+        st.SetBold(0, length, true);
+    if (Italique(Option1))
+        st.SetItalic(0, length, true);
+    if (Souligne(Option1))
+        st.SetUnderline(0, length, true);
+
+    const vk::TextAlignment alignment = Alignement(Option2);
+    for (int64_t i = 0; i < st.ParagraphCount(); ++i)
+        st.SetParagraphAlignment(i, alignment);
+
+    if (!Texte.isEmpty())
+        mRTFData = st.RTFData();
+    fl_doCalcul = true;
+}
+
+// Parentheses and the characters from 127 to 377 become three-digit octal escapes; the two
+// ligatures and the euro sign have their own forms, and any other character beyond 377 a "?".
+QString Objet_String::Convertit(const QString& source)
+{
+    QString result;
+    for (const uint code : source.toUcs4()) {
+        if (code == 338)
+            result += QStringLiteral("\\200");
+        else if (code == 339)
+            result += QStringLiteral("\\201");
+        else if (code == 8364)
+            result += QStringLiteral("euro");
+        else if (code > 377)
+            result += u'?';
+        else if (code == U'(' || code == U')' || code >= 127)
+            result += u'\\' + QString::number(code, 8).rightJustified(3, u'0');
+        else
+            result += QChar(static_cast<char16_t>(code));
+    }
+    return result;
+}

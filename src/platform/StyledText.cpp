@@ -1,0 +1,198 @@
+// The styled-text model: characters, one style per character, one alignment per paragraph.
+// The RTF reader and writer live in StyledText_RtfReader.cpp and StyledText_RtfWriter.cpp.
+
+#include "platform/StyledText.h"
+
+#include "platform/Exceptions.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace vk {
+
+namespace {
+
+bool isBreak(QChar c)
+{
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+// The positions where the paragraphs start; the first is 0.
+std::vector<int64_t> paragraphStarts(const QString& text)
+{
+    std::vector<int64_t> starts { 0 };
+    const int64_t n = text.size();
+    for (int64_t i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\r') && i + 1 < n && text.at(i + 1) == QLatin1Char('\n'))
+            continue; // the line feed after it ends the paragraph
+        if (isBreak(c))
+            starts.push_back(i + 1);
+    }
+    return starts;
+}
+
+} // namespace
+
+const StyledText::Layout& StyledText::layout() const
+{
+    if (!mLayout.valid) {
+        mLayout.paragraphStarts = paragraphStarts(mText);
+        mLayout.runStarts.clear();
+        for (size_t i = 0; i < mStyles.size(); ++i)
+            if (i == 0 || !(mStyles[i] == mStyles[i - 1]))
+                mLayout.runStarts.push_back(static_cast<int64_t>(i));
+        mLayout.valid = true;
+    }
+    return mLayout;
+}
+
+QString StyledText::Text() const
+{
+    return mText;
+}
+
+void StyledText::SetText(const QString& text)
+{
+    mText = text;
+    mStyles.assign(static_cast<size_t>(text.size()), CharStyle());
+    mAlignments.assign(1, TextAlignment::Default);
+    mLayout.valid = false;
+    syncParagraphs();
+}
+
+int64_t StyledText::Length() const
+{
+    return mText.size();
+}
+
+void StyledText::syncParagraphs()
+{
+    mLayout.valid = false;
+    mAlignments.resize(layout().paragraphStarts.size(), TextAlignment::Default);
+}
+
+// ---- Style runs
+
+int64_t StyledText::StyleRunCount() const
+{
+    return static_cast<int64_t>(layout().runStarts.size());
+}
+
+TextRange StyledText::StyleRunRange(int64_t index) const
+{
+    const std::vector<int64_t>& starts = layout().runStarts;
+    if (index < 0 || index >= static_cast<int64_t>(starts.size()))
+        throw OutOfBoundsException(QStringLiteral("Style run index %1 outside 0 .. %2")
+                                       .arg(index)
+                                       .arg(static_cast<int64_t>(starts.size()) - 1));
+    const int64_t start = starts[static_cast<size_t>(index)];
+    const int64_t end
+        = index + 1 < static_cast<int64_t>(starts.size()) ? starts[static_cast<size_t>(index + 1)] : Length();
+    return TextRange { start, end - start };
+}
+
+StyleRun StyledText::StyleRunAt(int64_t index) const
+{
+    const TextRange range = StyleRunRange(index);
+    StyleRun run = StyleAt(range.StartPos);
+    run.Text = mText.mid(range.StartPos, range.Length);
+    return run;
+}
+
+StyleRun StyledText::StyleAt(int64_t position) const
+{
+    CharStyle style;
+    if (!mStyles.empty()) {
+        const int64_t last = static_cast<int64_t>(mStyles.size()) - 1;
+        style = mStyles[static_cast<size_t>(std::clamp<int64_t>(position, 0, last))];
+    }
+    StyleRun run;
+    run.Font = style.font;
+    run.Size = style.size;
+    run.TextColor = style.color;
+    run.Bold = style.bold;
+    run.Italic = style.italic;
+    run.Underline = style.underline;
+    return run;
+}
+
+// ---- Paragraphs
+
+int64_t StyledText::ParagraphCount() const
+{
+    return static_cast<int64_t>(mAlignments.size());
+}
+
+Paragraph StyledText::ParagraphAt(int64_t index) const
+{
+    const std::vector<int64_t>& starts = layout().paragraphStarts;
+    if (index < 0 || index >= static_cast<int64_t>(starts.size()))
+        throw OutOfBoundsException(QStringLiteral("Paragraph index %1 outside 0 .. %2")
+                                       .arg(index)
+                                       .arg(static_cast<int64_t>(starts.size()) - 1));
+    Paragraph p;
+    p.StartPosition = starts[static_cast<size_t>(index)];
+    const int64_t end
+        = index + 1 < static_cast<int64_t>(starts.size()) ? starts[static_cast<size_t>(index + 1)] : Length();
+    p.Length = end - p.StartPosition;
+    p.EndPosition = p.StartPosition + p.Length - 1;
+    p.Alignment = static_cast<size_t>(index) < mAlignments.size() ? mAlignments[static_cast<size_t>(index)]
+                                                                  : TextAlignment::Default;
+    return p;
+}
+
+void StyledText::SetParagraphAlignment(int64_t index, TextAlignment alignment)
+{
+    if (index < 0 || index >= ParagraphCount())
+        throw OutOfBoundsException(
+            QStringLiteral("Paragraph index %1 outside 0 .. %2").arg(index).arg(ParagraphCount() - 1));
+    mAlignments[static_cast<size_t>(index)] = alignment;
+}
+
+// ---- Range setters
+
+template <class Change> void StyledText::changeRange(int64_t start, int64_t length, Change&& change)
+{
+    const int64_t n = Length();
+    if (length <= 0 || start >= n)
+        return;
+    int64_t end = start > std::numeric_limits<int64_t>::max() - length ? n : start + length;
+    end = std::min(end, n);
+    const int64_t first = std::max<int64_t>(start, 0);
+    mLayout.valid = false;
+    for (int64_t i = first; i < end; ++i)
+        change(mStyles[static_cast<size_t>(i)]);
+}
+
+void StyledText::SetFont(int64_t start, int64_t length, const QString& font)
+{
+    changeRange(start, length, [&](CharStyle& s) { s.font = font; });
+}
+
+void StyledText::SetSize(int64_t start, int64_t length, double size)
+{
+    changeRange(start, length, [&](CharStyle& s) { s.size = size; });
+}
+
+void StyledText::SetTextColor(int64_t start, int64_t length, Color color)
+{
+    changeRange(start, length, [&](CharStyle& s) { s.color = color; });
+}
+
+void StyledText::SetBold(int64_t start, int64_t length, bool on)
+{
+    changeRange(start, length, [&](CharStyle& s) { s.bold = on; });
+}
+
+void StyledText::SetItalic(int64_t start, int64_t length, bool on)
+{
+    changeRange(start, length, [&](CharStyle& s) { s.italic = on; });
+}
+
+void StyledText::SetUnderline(int64_t start, int64_t length, bool on)
+{
+    changeRange(start, length, [&](CharStyle& s) { s.underline = on; });
+}
+
+} // namespace vk

@@ -1,0 +1,160 @@
+#pragma once
+
+// Styled text: characters with a font, size, colour and bold/italic/underline per character,
+// cut into paragraphs that each carry an alignment, and its RTF form.
+//
+// Positions and lengths count characters (UTF-16 code units of QString), from 0.
+//
+// Paragraphs: a paragraph ends with its line break (a line feed; a carriage return, alone or
+// followed by a line feed, counts as one line break) or with the end of the text; the line
+// break belongs to the paragraph it ends. A text of n line breaks has n + 1 paragraphs, the
+// last one possibly empty; an empty text has one empty paragraph.
+//   Paragraph(i).StartPosition  the position of its first character
+//   Paragraph(i).Length         its characters, line break included
+//   Paragraph(i).EndPosition    StartPosition + Length - 1: the position of its last character
+//                               (its line break when it has one)
+//
+// Style runs: the text cut into maximal spans of characters that share every style attribute.
+// StyleRunRange(i).EndPosition() is the position just past the run (StartPos + Length). An
+// empty text has no runs.
+//
+// RTF: SetRTFData reads everything RTFData writes and the common subset of other writers
+// (font table, colour table, \f \fs \cf \b \i \ul \ulnone \plain \pard \par \line \ql \qc \qr
+// \qj, \uN with \ucN, \'hh in the declared code page (Windows-1252 and Mac Roman), a backslash
+// before a line end as a paragraph break, destinations it does not know skipped whole). Text
+// that is not RTF (not starting "{\rtf") is taken as plain text. RTFData writes a font table,
+// a colour table, one \pard with its alignment per paragraph and every run's attributes, sizes
+// as \fs in half points (a fraction written as a decimal, so any size comes back exactly), and
+// every character outside ASCII as \uN (with \uc0). Reading what RTFData wrote gives the same
+// text, runs and paragraph alignments.
+//   - RTFData is one line of ASCII: no carriage return or line feed anywhere. A line feed is
+//     written \par, a carriage return \u13, so texts with CR LF or lone CR come back exactly.
+//   - Reading, \par, \line and a backslash before a line end give a line feed ("\n"); a final
+//     \par gives a final line feed (and so an empty last paragraph).
+//   - \ql reads as Left, \qc Center, \qr Right; \pard, \qj and \qd as Default. RTFData writes
+//     nothing for Default, \ql for Left.
+//   - Font names are kept as the font table spells them ("Helvetica", "DejaVuSans-Bold"); a
+//     character without \f (and no \deff) gets DefaultFont "System", without \fs DefaultSize 12.
+//   - Colours carry red, green and blue only: a colour's Alpha is not written and reads back 0.
+//   - \fs writes twice the size as the shortest decimal that reads back exactly: \fs24 for 12,
+//     \fs7 for 3.5, \fs0.5 for 0.25, \fs21.2 for 10.6.
+
+#include "platform/Color.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+namespace vk {
+
+// The framework's paragraph alignment numbering.
+enum class TextAlignment : int64_t { Default = 0, Left = 1, Center = 2, Right = 3 };
+
+struct TextRange {
+    int64_t StartPos = 0;
+    int64_t Length = 0;
+    int64_t EndPosition() const { return StartPos + Length; }
+};
+
+// The attributes of one style run, and its characters.
+struct StyleRun {
+    QString Font;
+    double Size = 12.0;
+    Color TextColor;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    QString Text;
+};
+
+struct Paragraph {
+    int64_t StartPosition = 0;
+    int64_t Length = 0;
+    int64_t EndPosition = -1;
+    TextAlignment Alignment = TextAlignment::Default;
+};
+
+class StyledText {
+public:
+    // The style a character gets when nothing else is said (SetText, RTF without attributes).
+    static constexpr const char* DefaultFont = "System";
+    static constexpr double DefaultSize = 12.0;
+
+    StyledText() = default;
+
+    // The plain characters.
+    QString Text() const;
+    // Replaces the whole text: every character takes the default style and every paragraph the
+    // default alignment.
+    void SetText(const QString& text);
+    int64_t Length() const;
+
+    // The RTF form of the whole styled text.
+    QString RTFData() const;
+    // Replaces the whole styled text with the one the RTF describes. Raises
+    // UnsupportedFormatException for RTF whose groups do not close (the text is then left as it
+    // was).
+    void SetRTFData(const QString& rtf);
+
+    int64_t StyleRunCount() const;
+    // Raise OutOfBoundsException for an index outside 0 .. StyleRunCount() - 1.
+    StyleRun StyleRunAt(int64_t index) const;
+    TextRange StyleRunRange(int64_t index) const;
+
+    int64_t ParagraphCount() const;
+    // Raise OutOfBoundsException for an index outside 0 .. ParagraphCount() - 1.
+    Paragraph ParagraphAt(int64_t index) const;
+    void SetParagraphAlignment(int64_t index, TextAlignment alignment);
+
+    // Attribute setters over the characters start .. start + length - 1; the range is clipped
+    // to the text (a range wholly outside it changes nothing). Every other attribute of those
+    // characters stays as it was.
+    void SetFont(int64_t start, int64_t length, const QString& font);
+    void SetSize(int64_t start, int64_t length, double size);
+    void SetTextColor(int64_t start, int64_t length, Color color);
+    void SetBold(int64_t start, int64_t length, bool on);
+    void SetItalic(int64_t start, int64_t length, bool on);
+    void SetUnderline(int64_t start, int64_t length, bool on);
+
+    // The attributes of the character at `position` (the last character's for a position at or
+    // past the end; the default style for an empty text).
+    StyleRun StyleAt(int64_t position) const;
+
+    friend bool operator==(const StyledText&, const StyledText&) = default;
+
+private:
+    struct CharStyle {
+        QString font = QString::fromLatin1(DefaultFont);
+        double size = DefaultSize;
+        Color color;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        friend bool operator==(const CharStyle&, const CharStyle&) = default;
+    };
+    // Characters and their styles, one style per character; alignments one per paragraph.
+    QString mText;
+    std::vector<CharStyle> mStyles;
+    std::vector<TextAlignment> mAlignments {TextAlignment::Default};
+
+    // Where the style runs and the paragraphs start, worked out at the first query after a
+    // change. Not part of the value: copies compare equal whatever their cache holds. (Like the
+    // rest of the program, a StyledText is used from one thread at a time.)
+    struct Layout {
+        std::vector<int64_t> runStarts;
+        std::vector<int64_t> paragraphStarts;
+        bool valid = false;
+        friend bool operator==(const Layout&, const Layout&) { return true; }
+    };
+    mutable Layout mLayout;
+
+    friend class RtfReader;
+    friend class RtfWriter;
+    template <class Change>
+    void changeRange(int64_t start, int64_t length, Change&& change);
+    void syncParagraphs();
+    const Layout& layout() const;
+};
+
+} // namespace vk

@@ -1,0 +1,206 @@
+// The RTF writer of StyledText.
+//
+// The output is one line of ASCII without any carriage return or line feed (a drawing-file
+// record escapes only line feeds):
+//   {\rtf1\ansi\ansicpg1252\uc0{\fonttbl{\f0\fnil NAME;}...}{\colortbl;\redR\greenG\blueB;...}
+//   \pard[\ql|\qc|\qr] <runs> [\par \pard ...] }
+// Fonts and colours are numbered in the order of first use; black is \cf0 (the "auto" entry).
+// A run starts with all of \fN \fsN \cfN \b|\b0 \i|\i0 \ul|\ulnone, written again whenever any
+// attribute changes (also across paragraphs). \fs counts half points, a fraction written as a
+// shortest decimal ("\fs7" for 3.5, "\fs0.5" for 0.25). Characters: \\ \{ \} escaped, printable
+// ASCII as is, tab as \tab, line feed as \par, carriage return as \u13, everything else \uN
+// (a signed 16-bit N; a character outside the BMP as its two surrogates).
+
+#include "platform/StyledText.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <utility>
+
+namespace vk {
+
+class RtfWriter {
+public:
+    explicit RtfWriter(const StyledText& text)
+        : mText(text)
+    {
+    }
+
+    QString write();
+
+private:
+    using CharStyle = StyledText::CharStyle;
+
+    void word(const char* name)
+    {
+        mOut += QLatin1Char('\\') + QLatin1String(name);
+        mAfterWord = true;
+    }
+    void word(const char* name, const QString& param)
+    {
+        mOut += QLatin1Char('\\') + QLatin1String(name) + param;
+        mAfterWord = true;
+    }
+    void literal(QChar c)
+    {
+        if (mAfterWord)
+            mOut += QLatin1Char(' ');
+        mOut += c;
+        mAfterWord = false;
+    }
+    void symbol(QChar c)
+    {
+        mOut += QLatin1Char('\\');
+        mOut += c;
+        mAfterWord = false;
+    }
+    void brace(char c)
+    {
+        mOut += QLatin1Char(c);
+        mAfterWord = false;
+    }
+    void character(QChar c, bool inFontTable);
+    void styleWords(const CharStyle& style);
+
+    static int64_t colorKey(Color c) { return (int64_t(c.Red) << 16) | (int64_t(c.Green) << 8) | c.Blue; }
+    static QString halfPoints(double size);
+
+    const StyledText& mText;
+    QString mOut;
+    bool mAfterWord = false;
+    std::map<QString, int> mFontIndex;
+    std::map<int64_t, int> mColorIndex; // black (key 0) is the auto entry 0
+};
+
+QString RtfWriter::halfPoints(double size)
+{
+    double half = size * 2;
+    if (!std::isfinite(half))
+        half = StyledText::DefaultSize * 2;
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, half, std::chars_format::fixed);
+    if (result.ec != std::errc())
+        return QStringLiteral("24");
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+void RtfWriter::character(QChar c, bool inFontTable)
+{
+    const char16_t u = c.unicode();
+    if (u == u'\\' || u == u'{' || u == u'}') {
+        symbol(c);
+    } else if (inFontTable && u == u';') {
+        // A semicolon ends a font-table entry; inside a name it goes as a hex byte.
+        mOut += QLatin1String("\\'3b");
+        mAfterWord = false;
+    } else if (u >= 0x20 && u < 0x7F) {
+        literal(c);
+    } else if (u == u'\t' && !inFontTable) {
+        word("tab");
+    } else if (u == u'\n' && !inFontTable) {
+        word("par");
+    } else {
+        word("u", QString::number(static_cast<int16_t>(u)));
+    }
+}
+
+void RtfWriter::styleWords(const CharStyle& style)
+{
+    word("f", QString::number(mFontIndex.at(style.font)));
+    word("fs", halfPoints(style.size));
+    word("cf", QString::number(mColorIndex.at(colorKey(style.color))));
+    word(style.bold ? "b" : "b0");
+    word(style.italic ? "i" : "i0");
+    word(style.underline ? "ul" : "ulnone");
+}
+
+QString RtfWriter::write()
+{
+    const QString& text = mText.mText;
+    const auto& styles = mText.mStyles;
+
+    // Fonts and colours in the order of first use.
+    std::vector<QString> fonts;
+    std::vector<Color> colors;
+    mColorIndex.emplace(0, 0);
+    for (const CharStyle& s : styles) {
+        if (mFontIndex.emplace(s.font, static_cast<int>(fonts.size())).second)
+            fonts.push_back(s.font);
+        if (mColorIndex.emplace(colorKey(s.color), static_cast<int>(colors.size()) + 1).second)
+            colors.push_back(s.color);
+    }
+
+    mOut.reserve(text.size() * 2 + 200);
+    mOut += QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\uc0");
+    mAfterWord = true;
+    brace('{');
+    word("fonttbl");
+    for (size_t i = 0; i < fonts.size(); ++i) {
+        brace('{');
+        word("f", QString::number(i));
+        word("fnil");
+        mOut += QLatin1Char(' ');
+        mAfterWord = false;
+        const QString& name = fonts[i];
+        for (qsizetype k = 0; k < name.size(); ++k) {
+            // The reader drops raw spaces around a name: those of the name itself go as \u32.
+            if (name.at(k) == QLatin1Char(' ') && (k == 0 || k == name.size() - 1))
+                word("u", QStringLiteral("32"));
+            else
+                character(name.at(k), true);
+        }
+        mOut += QLatin1Char(';');
+        brace('}');
+    }
+    brace('}');
+    brace('{');
+    word("colortbl");
+    mOut += QLatin1Char(';');
+    mAfterWord = false;
+    for (const Color& c : colors) {
+        word("red", QString::number(c.Red));
+        word("green", QString::number(c.Green));
+        word("blue", QString::number(c.Blue));
+        mOut += QLatin1Char(';');
+        mAfterWord = false;
+    }
+    brace('}');
+
+    const CharStyle* written = nullptr;
+    const int64_t paragraphs = mText.ParagraphCount();
+    for (int64_t p = 0; p < paragraphs; ++p) {
+        const Paragraph para = mText.ParagraphAt(p);
+        word("pard");
+        switch (para.Alignment) {
+        case TextAlignment::Left:
+            word("ql");
+            break;
+        case TextAlignment::Center:
+            word("qc");
+            break;
+        case TextAlignment::Right:
+            word("qr");
+            break;
+        case TextAlignment::Default:
+            break;
+        }
+        for (int64_t i = para.StartPosition; i <= para.EndPosition; ++i) {
+            const CharStyle& style = styles[static_cast<size_t>(i)];
+            if (!written || !(*written == style)) {
+                styleWords(style);
+                written = &style;
+            }
+            character(text.at(i), false);
+        }
+    }
+    brace('}');
+    return mOut;
+}
+
+QString StyledText::RTFData() const
+{
+    return RtfWriter(*this).write();
+}
+
+} // namespace vk

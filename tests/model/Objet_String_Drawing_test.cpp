@@ -1,0 +1,352 @@
+// The text on screen, checked on the pixels of rendered pictures and on the box it leaves; its
+// hit tests; its scaling with the font sizes of its styled text.
+
+#include "model/ModelTestSupport.h"
+#include "model/Objet_String.h"
+#include "model/Objet_String_TestSupport.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/DesktopTextArea.h"
+#include "platform/Graphics.h"
+#include "platform/StyledText.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+using stringtest::nouveauTexte;
+
+const QString Police = QStringLiteral("DejaVu Sans");
+const QColor Blanc(Qt::white);
+const QColor Vert(0, 255, 0);
+
+class StringDrawing : public modeltest::DessinTest {
+protected:
+    void rendu(const std::function<void(vk::Graphics&)>& draw)
+    {
+        image.fill(Qt::white);
+        vk::Graphics g(&image);
+        draw(g);
+        g.Close();
+    }
+    void dessine(Objet_String& text, int64_t dx = 0, int64_t dy = 0, double zoom = 1.0)
+    {
+        rendu([&](vk::Graphics& g) { text.Dessine(g, dx, dy, zoom, false); });
+    }
+
+    // The smallest rectangle holding every dark pixel of the region (the text's black, not the
+    // fill or the soft edges of either against white); null when there is none.
+    QRect encre(QRect region = QRect()) const
+    {
+        if (region.isNull())
+            region = image.rect();
+        QRect bounds;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() + c.green() + c.blue() < 384)
+                    bounds |= QRect(x, y, 1, 1);
+            }
+        return bounds;
+    }
+    // Pixels of the region whose colour is mostly the given primary (red, green or blue).
+    int teinte(const QRect& region, int channel) const
+    {
+        int n = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y)
+            for (int x = region.left(); x <= region.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int v[] = { c.red(), c.green(), c.blue() };
+                n += v[channel] > 150 && v[(channel + 1) % 3] < 100 && v[(channel + 2) % 3] < 100 ? 1 : 0;
+            }
+        return n;
+    }
+
+    double largeur(const QString& text, double size = 12.0)
+    {
+        QImage scratch(10, 10, QImage::Format_ARGB32);
+        vk::Graphics g(&scratch);
+        g.SetFontName(Police);
+        g.SetFontSize(size);
+        return g.TextWidth(text);
+    }
+
+    QImage image { 400, 300, QImage::Format_ARGB32 };
+};
+
+// ---- What is drawn, and what drawing changes
+
+TEST_F(StringDrawing, WithoutCharactersStylesOrFrontWindowNothingIsDrawnOrChanged)
+{
+    const std::vector<std::function<void(Objet_String&)>> cases {
+        [](Objet_String& t) { t.Texte.clear(); },
+        [](Objet_String& t) { t.mRTFData.clear(); },
+        [](Objet_String&) { Module1::Dessin_Courant = nullptr; },
+    };
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(i);
+        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        auto t = nouveauTexte(QStringLiteral("Some words"), QRectF(20, 20, 5, 5));
+        t->isSelected = true;
+        t->isRempli = true;
+        cases[i](*t);
+        dessine(*t);
+        EXPECT_TRUE(encre().isNull());
+        EXPECT_TRUE(t->fl_doCalcul);
+        EXPECT_EQ(modeltest::valeurs(t->LPointsX), (std::vector<double> { 20, 25 }));
+        EXPECT_EQ(modeltest::valeurs(t->LPointsY), (std::vector<double> { 20, 25 }));
+    }
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+// A box narrower than the widest word grows to it, for good; its bottom moves to the end of the
+// text: one line pitch of the font per line (ascent, then descent with the line gap).
+TEST_F(StringDrawing, TheBoxWidensToTheWidestWordAndEndsWithTheText)
+{
+    const double pitch = vk::DesktopTextArea::LinePitch(Police, 12);
+    struct Cas {
+        QString text;
+        double width;
+        int lines;
+    };
+    const std::vector<Cas> cases {
+        { QStringLiteral("aaa bbb ccc"), 5, 3 },
+        { QStringLiteral("aaa bbb ccc"), 300, 1 },
+        { QStringLiteral("ab\ncd\nef"), 300, 3 },
+        { QStringLiteral("ab\ncd\n"), 300, 2 }, // a final line feed starts no line
+        { QStringLiteral("single"), 300, 1 },
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        auto t = nouveauTexte(c.text, QRectF(10, 20, c.width, 100));
+        dessine(*t);
+        EXPECT_FALSE(t->fl_doCalcul);
+        EXPECT_EQ(t->LPointsX(1), 10 + std::max(c.width, t->Lmini()));
+        EXPECT_NEAR(t->LPointsY(1), 20 + c.lines * pitch, 1e-9);
+        EXPECT_NEAR(t->Max_y, t->LPointsY(1), 1e-9);
+        // The ink lies in the box it leaves.
+        const QRect ink = encre();
+        EXPECT_GE(ink.top(), 20);
+        EXPECT_LE(ink.bottom(), t->LPointsY(1) + 1);
+        EXPECT_LE(ink.right(), t->LPointsX(1) + 1);
+
+        const double widened = t->LPointsX(1);
+        dessine(*t);
+        EXPECT_EQ(t->LPointsX(1), widened);
+    }
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+// Zoom 4: the break's space is not drawn, so the second line starts at the left edge exactly
+// where the same word alone starts.
+TEST_F(StringDrawing, ALineBrokenAtASpaceStartsWithTheNextCharacter)
+{
+    auto alone = nouveauTexte(QStringLiteral("mm"), QRectF(10, 10, 80, 10));
+    dessine(*alone, 0, 0, 4.0);
+    const QRect inkAlone = encre();
+
+    auto broken = nouveauTexte(QStringLiteral("ii mm"), QRectF(10, 10, 5, 10));
+    dessine(*broken, 0, 0, 4.0);
+    const double pitch = vk::DesktopTextArea::LinePitch(Police, 12);
+    const QRect secondLine = encre(QRect(0, static_cast<int>((10 + pitch) * 4) + 1, 400, 200));
+    ASSERT_FALSE(secondLine.isNull());
+    EXPECT_EQ(secondLine.left(), inkAlone.left());
+    EXPECT_EQ(secondLine.width(), inkAlone.width());
+}
+
+// Left, centre and right, on a one-word text (drawn in one piece, aligned by the styled text's
+// paragraph) and on a text of two paragraphs (aligned by the layout's paragraphs).
+TEST_F(StringDrawing, LinesAreAlignedInTheBox)
+{
+    for (const QString& text : { QStringLiteral("Hello"), QStringLiteral("Hello\nHello") }) {
+        for (const int64_t option2 : { 0, 1, 2 }) {
+            SCOPED_TRACE(testing::Message() << text.toStdString() << " alignment " << option2);
+            auto t = nouveauTexte(text, QRectF(50, 20, 200, 10), 12.0, Police, 0, option2);
+            dessine(*t);
+            const QRect ink = encre();
+            const double w = largeur(QStringLiteral("Hello"));
+            const double left = option2 == 0 ? 50 : option2 == 1 ? 50 + (200 - w) / 2 : 250 - w;
+            EXPECT_NEAR(ink.left(), left, 2.5);
+            EXPECT_NEAR(ink.right(), left + w, 2.5);
+        }
+    }
+}
+
+// Two runs on one line: the second piece starts where the first one's measured width ends, in
+// its own colour and size.
+TEST_F(StringDrawing, EachRunIsDrawnInItsOwnStyleAfterThePreviousPiece)
+{
+    vk::StyledText st;
+    st.SetText(QStringLiteral("ab cd"));
+    st.SetFont(0, 5, Police);
+    st.SetSize(0, 5, 12);
+    st.SetTextColor(0, 3, vk::Color(255, 0, 0));
+    st.SetTextColor(3, 2, vk::Color(0, 0, 255));
+    st.SetSize(3, 2, 24);
+    auto t = nouveauTexte(QStringLiteral("ab cd"), QRectF(20, 20, 300, 10));
+    t->mRTFData = st.RTFData();
+    dessine(*t);
+
+    const QRect all = image.rect();
+    EXPECT_GT(teinte(all, 0), 0);
+    EXPECT_GT(teinte(all, 2), 0);
+    const double split = 20 + largeur(QStringLiteral("ab "));
+    EXPECT_EQ(teinte(QRect(static_cast<int>(split) + 1, 0, 100, 300), 0), 0);
+    EXPECT_EQ(teinte(QRect(0, 0, static_cast<int>(split) - 1, 300), 2), 0);
+    // The large run's ascent sets the baseline: its ink reaches higher than the small run's.
+    EXPECT_LT(encre(QRect(static_cast<int>(split), 0, 150, 300)).top(),
+        encre(QRect(0, 0, static_cast<int>(split), 300)).top() - 4);
+}
+
+TEST_F(StringDrawing, TheOpacityIsTheObjects)
+{
+    auto t = nouveauTexte(QStringLiteral("Visible"), QRectF(20, 20, 300, 10));
+    t->TrLine = 0;
+    dessine(*t);
+    EXPECT_TRUE(encre().isNull());
+    t->TrLine = 100;
+    dessine(*t);
+    EXPECT_FALSE(encre().isNull());
+}
+
+// Turned a quarter about the centre of its box; the fill covers the turned box (its corners as
+// they are before the surface turns) under the text.
+TEST_F(StringDrawing, ATurnedTextTurnsAboutTheCentreOfItsBox)
+{
+    auto t = nouveauTexte(QStringLiteral("HHHHHHHH"), QRectF(100, 100, 100, 10));
+    t->isRempli = true;
+    t->CFond = 3;
+    dessine(*t); // settles the box height
+    t->angle = 90;
+    t->Min_Max();
+    dessine(*t);
+    const double cx = (t->LPointsX(0) + t->LPointsX(1)) / 2;
+    const double cy = (t->LPointsY(0) + t->LPointsY(1)) / 2;
+    const double h = t->LPointsY(1) - t->LPointsY(0);
+
+    // Below the text's end, inside the turned box but outside the unturned one: filled; inside
+    // the unturned box only: not.
+    EXPECT_EQ(image.pixelColor(static_cast<int>(cx), static_cast<int>(cy + 45)), Vert);
+    EXPECT_EQ(image.pixelColor(static_cast<int>(cx - 45), static_cast<int>(cy)), Blanc);
+    // The left-aligned line runs down from the top of the turned box (a clockwise quarter turn:
+    // turned the other way it would end at the bottom).
+    const QRect ink = encre();
+    EXPECT_GT(ink.height(), 3 * ink.width());
+    EXPECT_GE(ink.left(), cx - h / 2 - 1);
+    EXPECT_LE(ink.right(), cx + h / 2 + 1);
+    EXPECT_NEAR(ink.top(), cy - 50, 3);
+}
+
+TEST_F(StringDrawing, OnlyASelectedTextShowsItsHandles)
+{
+    for (const bool selected : { false, true }) {
+        SCOPED_TRACE(selected);
+        auto t = nouveauTexte(QStringLiteral("Text"), QRectF(100, 100, 100, 10));
+        t->isSelected = selected;
+        dessine(*t);
+        EXPECT_EQ(image.pixelColor(98, 98) != Blanc, selected);
+    }
+}
+
+// A drawing that fails after it has turned the surface still gives the surface back unturned,
+// so that the objects drawn after it are not turned with it.
+TEST_F(StringDrawing, AFailingDrawingRestoresTheSurface)
+{
+    auto t = nouveauTexte(QStringLiteral("two words"), QRectF(100, 100, 100, 10));
+    dessine(*t);
+    t->angle = 30;
+    t->Min_Max();
+    t->mTabPara = vk::Array<vk::Ref<mStyledParagraph>>(); // a layout that does not match
+    image.fill(Qt::white);
+    vk::Graphics g(&image);
+    g.SetFontName(QStringLiteral("Serif"));
+    t->Dessine(g, 0, 0, 1.0, false);
+    EXPECT_EQ(tags, QStringList { QStringLiteral("Objet_String:Dessine") });
+    EXPECT_TRUE(g.qPainter().worldTransform().isIdentity());
+    EXPECT_EQ(g.FontName(), QStringLiteral("Serif"));
+}
+
+// ---- Hit tests
+
+TEST_F(StringDrawing, HitTestsUseTheBoundsAndForATurnedTextItsOutline)
+{
+    auto t = nouveauTexte(QStringLiteral("Text"), QRectF(10, 10, 40, 20));
+    EXPECT_TRUE(t->Clic_On(52, 20, 3));
+    EXPECT_FALSE(t->Clic_On(54, 20, 3));
+    EXPECT_FALSE(t->Clic_OnText(52, 20));
+    EXPECT_FALSE(t->isSelected);
+    EXPECT_TRUE(t->Clic_OnText(50, 30));
+    EXPECT_TRUE(t->isSelected);
+
+    t->isSelected = false;
+    t->angle = 45;
+    t->Min_Max();
+    // A corner of the turned bounds: within the tolerance of the bounds, far from the outline.
+    EXPECT_FALSE(t->Clic_On(t->Min_x + 1, t->Min_y + 1, 3));
+    EXPECT_FALSE(t->Clic_OnText(t->Min_x + 1, t->Min_y + 1));
+    EXPECT_FALSE(t->isSelected);
+    EXPECT_TRUE(t->Clic_On(30, 20, 0));
+    EXPECT_TRUE(t->Clic_On(t->LocalPointsX(1) + 2, t->LocalPointsY(1), 3));
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+// ---- Scaling
+
+TEST_F(StringDrawing, ScalingTheSizesScalesTheTextSizeAndEveryFontSize)
+{
+    auto t = nouveauTexte(QStringLiteral("ab"), QRectF(10, 20, 50, 20), 12.0);
+    ASSERT_TRUE(t->mRTFData.contains(QStringLiteral("\\fs24")));
+    t->fl_doCalcul = false;
+    t->Scale(2, 2, false, false);
+    EXPECT_EQ(modeltest::valeurs(t->LPointsX), (std::vector<double> { 20, 120 }));
+    EXPECT_EQ(t->Ep_Trait, 12.0);
+    EXPECT_TRUE(t->mRTFData.contains(QStringLiteral("\\fs24")));
+    EXPECT_TRUE(t->fl_doCalcul);
+
+    t->fl_doCalcul = false;
+    t->Scale(2, 2, true, false);
+    EXPECT_EQ(t->Ep_Trait, 24.0);
+    EXPECT_TRUE(t->fl_doCalcul);
+    vk::StyledText st;
+    st.SetRTFData(t->mRTFData);
+    ASSERT_EQ(st.StyleRunCount(), 1);
+    EXPECT_EQ(st.StyleRunAt(0).Size, 24.0);
+    EXPECT_EQ(st.Text(), QStringLiteral("ab"));
+
+    // The mean of the two factors.
+    t->Scale(1, 2, true, false);
+    EXPECT_EQ(t->Ep_Trait, 36.0);
+    st.SetRTFData(t->mRTFData);
+    EXPECT_EQ(st.StyleRunAt(0).Size, 36.0);
+}
+
+TEST(EchelleRtfTest, MultipliesEverySizeWordAndLeavesEscapedTextAlone)
+{
+    struct Cas {
+        QString rtf;
+        double factor;
+        QString expected;
+    };
+    const std::vector<Cas> cases {
+        { QStringLiteral("{\\rtf1\\fs24 ab\\fs7.5 c}"), 2, QStringLiteral("{\\rtf1\\fs48 ab\\fs15 c}") },
+        { QStringLiteral("\\fs25\\b x"), 1.5, QStringLiteral("\\fs37.5\\b x") },
+        { QStringLiteral("a\\\\fs24 b"), 2, QStringLiteral("a\\\\fs24 b") },
+        { QStringLiteral("a\\\\\\fs24 b"), 2, QStringLiteral("a\\\\\\fs48 b") },
+        { QStringLiteral("\\'e9\\fs10\\f1\\fsx"), 0.5, QStringLiteral("\\'e9\\fs5\\f1\\fsx") },
+        { QString(), 2, QString() },
+    };
+    for (const Cas& c : cases) {
+        SCOPED_TRACE(c.rtf.toStdString());
+        EXPECT_EQ(Module1::Echelle_RTF(c.rtf, c.factor), c.expected);
+    }
+}
+
+} // namespace

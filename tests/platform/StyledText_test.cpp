@@ -1,0 +1,259 @@
+#include "platform/StyledText.h"
+
+#include "platform/DesktopTextArea.h"
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace vk;
+
+namespace {
+
+QString readFixture(const QString& name)
+{
+    QFile file(vktest::dataPath(QStringLiteral("rtf/") + name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+    return QString::fromLatin1(file.readAll());
+}
+
+struct ExpectedRun {
+    QString text;
+    QString font;
+    double size;
+    Color color;
+    bool bold, italic, underline;
+};
+
+void expectRuns(const StyledText& st, const std::vector<ExpectedRun>& runs)
+{
+    ASSERT_EQ(st.StyleRunCount(), static_cast<int64_t>(runs.size()));
+    for (size_t i = 0; i < runs.size(); ++i) {
+        SCOPED_TRACE(i);
+        const StyleRun r = st.StyleRunAt(static_cast<int64_t>(i));
+        EXPECT_EQ(r.Text, runs[i].text);
+        EXPECT_EQ(r.Font, runs[i].font);
+        EXPECT_EQ(r.Size, runs[i].size);
+        EXPECT_EQ(r.TextColor, runs[i].color);
+        EXPECT_EQ(r.Bold, runs[i].bold);
+        EXPECT_EQ(r.Italic, runs[i].italic);
+        EXPECT_EQ(r.Underline, runs[i].underline);
+    }
+}
+
+std::vector<TextAlignment> alignments(const StyledText& st)
+{
+    std::vector<TextAlignment> out;
+    for (int64_t i = 0; i < st.ParagraphCount(); ++i)
+        out.push_back(st.ParagraphAt(i).Alignment);
+    return out;
+}
+
+constexpr Color Black;
+constexpr Color Red(255, 0, 0);
+constexpr Color Blue(0, 0, 255);
+using A = TextAlignment;
+
+} // namespace
+
+TEST(StyledText, ParagraphsCountCrLfAndLoneCrAsOneBreak)
+{
+    StyledText st;
+    st.SetText(QStringLiteral("ab\r\ncd\ref\n"));
+    struct Case {
+        int64_t start, length, end;
+    };
+    const Case cases[] = { { 0, 4, 3 }, { 4, 3, 6 }, { 7, 3, 9 }, { 10, 0, 9 } };
+    ASSERT_EQ(st.ParagraphCount(), 4);
+    for (int64_t i = 0; i < 4; ++i) {
+        const Paragraph p = st.ParagraphAt(i);
+        EXPECT_EQ(p.StartPosition, cases[i].start) << i;
+        EXPECT_EQ(p.Length, cases[i].length) << i;
+        EXPECT_EQ(p.EndPosition, cases[i].end) << i;
+        EXPECT_EQ(p.Alignment, A::Default) << i;
+    }
+    EXPECT_THROW(st.ParagraphAt(4), OutOfBoundsException);
+    EXPECT_THROW(st.ParagraphAt(-1), OutOfBoundsException);
+
+    StyledText empty;
+    EXPECT_EQ(empty.Length(), 0);
+    EXPECT_EQ(empty.ParagraphCount(), 1);
+    EXPECT_EQ(empty.ParagraphAt(0).EndPosition, -1);
+    EXPECT_EQ(empty.StyleRunCount(), 0);
+    EXPECT_EQ(empty.StyleAt(5).Font, "System");
+    EXPECT_THROW(empty.StyleRunAt(0), OutOfBoundsException);
+}
+
+TEST(StyledText, SettersChangeClippedRangesAndRunsMerge)
+{
+    StyledText st;
+    st.SetText(QStringLiteral("abcdef\nxy"));
+    st.SetParagraphAlignment(1, A::Right);
+    EXPECT_THROW(st.SetParagraphAlignment(2, A::Left), OutOfBoundsException);
+    ASSERT_EQ(st.StyleRunCount(), 1);
+    EXPECT_EQ(st.StyleRunAt(0).Font, "System");
+    EXPECT_EQ(st.StyleRunAt(0).Size, 12.0);
+
+    st.SetBold(1, 2, true); // bc
+    st.SetFont(-2, 4, QStringLiteral("Courier")); // clipped to ab
+    st.SetSize(7, 100, 20); // clipped to xy
+    st.SetItalic(20, 3, true); // outside: nothing
+    st.SetUnderline(0, 0, true); // empty: nothing
+    st.SetTextColor(2, 1, Red); // c
+    st.SetBold(3, 1, true);
+    st.SetBold(3, 1, false); // d back as it was: merges with ef
+    expectRuns(st,
+        {
+            { "a", "Courier", 12, Black, false, false, false },
+            { "b", "Courier", 12, Black, true, false, false },
+            { "c", "System", 12, Red, true, false, false },
+            { "def\n", "System", 12, Black, false, false, false },
+            { "xy", "System", 20, Black, false, false, false },
+        });
+    const TextRange r = st.StyleRunRange(3);
+    EXPECT_EQ(r.StartPos, 3);
+    EXPECT_EQ(r.EndPosition(), 7);
+    EXPECT_EQ(st.StyleAt(100).Size, 20.0);
+    EXPECT_EQ(st.StyleAt(-1).Font, "Courier");
+    EXPECT_EQ(alignments(st), (std::vector<A> { A::Default, A::Right }));
+
+    st.SetText(QStringLiteral("new\ntext"));
+    EXPECT_EQ(alignments(st), (std::vector<A> { A::Default, A::Default }));
+    EXPECT_EQ(st.StyleRunCount(), 1);
+}
+
+TEST(StyledText, WriterOutputReadsBackEqual)
+{
+    StyledText st;
+    st.SetText(QString::fromUtf8("Plain é € \U0001D11E\tx{y}\\z;\nSecond\r\nThird\rlast"));
+    st.SetFont(0, 5, QString::fromUtf8("Ünï;{Font}"));
+    st.SetSize(2, 4, 3.5);
+    st.SetSize(6, 3, 0.25);
+    st.SetTextColor(3, 10, Color(1, 2, 3));
+    st.SetTextColor(20, 8, Red);
+    st.SetBold(8, 8, true);
+    st.SetItalic(10, 12, true);
+    st.SetUnderline(23, 9, true);
+    st.SetParagraphAlignment(0, A::Center);
+    st.SetParagraphAlignment(1, A::Right);
+    st.SetParagraphAlignment(2, A::Left);
+
+    const QString rtf = st.RTFData();
+    EXPECT_EQ(rtf, st.RTFData());
+    EXPECT_TRUE(rtf.startsWith(QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\uc0{\\fonttbl")));
+    EXPECT_TRUE(rtf.contains(QLatin1String("\\fs7 ")) || rtf.contains(QLatin1String("\\fs7\\")));
+    EXPECT_TRUE(rtf.contains(QLatin1String("\\fs0.5\\")));
+    EXPECT_TRUE(rtf.contains(QLatin1String("\\u-10188\\u-8930"))); // U+1D11E as surrogates
+    for (QChar c : rtf)
+        ASSERT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << rtf.toStdString();
+
+    StyledText back;
+    back.SetRTFData(rtf);
+    EXPECT_EQ(back.Text(), st.Text());
+    EXPECT_EQ(alignments(back), alignments(st));
+    EXPECT_TRUE(back == st) << rtf.toStdString();
+
+    // An empty text; a last paragraph that is empty but aligned; font names that are empty or
+    // start and end with spaces.
+    for (const QString& text : { QString(), QStringLiteral("a\n"), QStringLiteral("abc") }) {
+        StyledText s;
+        s.SetText(text);
+        s.SetParagraphAlignment(s.ParagraphCount() - 1, A::Right);
+        s.SetFont(0, 1, QString());
+        s.SetFont(1, 1, QStringLiteral(" a b "));
+        StyledText r;
+        r.SetText(QStringLiteral("old"));
+        r.SetRTFData(s.RTFData());
+        EXPECT_TRUE(r == s) << s.RTFData().toStdString();
+    }
+}
+
+TEST(StyledText, ReadsDesktopWriterRtf)
+{
+    StyledText st;
+    st.SetRTFData(readFixture(QStringLiteral("desktop.rtf")));
+    EXPECT_EQ(st.Text(), QString::fromUtf8("café\ncd €"));
+    expectRuns(st,
+        {
+            { QString::fromUtf8("café\n"), "Helvetica", 12, Black, false, false, false },
+            { QString::fromUtf8("cd €"), "DejaVuSans-Bold", 12, Red, true, false, false },
+        });
+    EXPECT_EQ(alignments(st), (std::vector<A> { A::Center, A::Center }));
+}
+
+TEST(StyledText, ReadsWordProcessorRtf)
+{
+    StyledText st;
+    st.SetRTFData(readFixture(QStringLiteral("wordprocessor.rtf")));
+    EXPECT_EQ(st.Text(), QString::fromUtf8("Hello\nworld€\n"));
+    expectRuns(st,
+        {
+            { "Hello", "Calibri", 11, Blue, false, true, false },
+            { QString::fromUtf8("\nworld€\n"), "Calibri", 11, Blue, false, false, false },
+        });
+    EXPECT_EQ(alignments(st), (std::vector<A> { A::Right, A::Right, A::Right }));
+}
+
+TEST(StyledText, ReadsGroupsSkippedDestinationsAndMacRoman)
+{
+    StyledText st;
+    st.SetRTFData(readFixture(QStringLiteral("misc.rtf")));
+    EXPECT_EQ(st.Text(), QString::fromUtf8("Abcé\nd\u00A0{}\te\nf"));
+    expectRuns(st,
+        {
+            { "A", "Geneva", 10, Black, false, false, false },
+            { "b", "Geneva", 10, Black, true, false, true },
+            { "c", "Geneva", 10, Black, true, false, false },
+            { QString::fromUtf8("é\nd\u00A0{}\t"), "Geneva", 10, Black, false, false, false },
+            { "e\nf", "Times", 12, Black, false, false, false },
+        });
+    EXPECT_EQ(alignments(st), (std::vector<A> { A::Default, A::Default, A::Left }));
+}
+
+TEST(StyledText, UnbalancedRtfRaisesAndKeepsTheText)
+{
+    for (const char* rtf : { R"({\rtf1 {\b x})", R"({\rtf1 x}})", R"({\rtf1\ansi x)" }) {
+        StyledText st;
+        st.SetText(QStringLiteral("kept"));
+        st.SetBold(0, 2, true);
+        const StyledText before = st;
+        EXPECT_THROW(st.SetRTFData(QString::fromLatin1(rtf)), UnsupportedFormatException) << rtf;
+        EXPECT_TRUE(st == before) << rtf;
+    }
+}
+
+TEST(StyledText, TextThatIsNotRtfIsPlainText)
+{
+    StyledText st;
+    st.SetRTFData(QStringLiteral("{not rtf}\nsecond"));
+    EXPECT_EQ(st.Text(), "{not rtf}\nsecond");
+    EXPECT_EQ(st.StyleRunCount(), 1);
+    EXPECT_EQ(st.ParagraphCount(), 2);
+}
+
+TEST(DesktopTextArea, LinePitchIsTheGraphicsTextHeight)
+{
+    struct Case {
+        const char* font;
+        double size;
+        bool bold, italic;
+    };
+    for (const Case& c : { Case { "System", 12, false, false }, Case { "System", 30, true, true },
+             Case { "DejaVu Sans", 9.5, false, true } }) {
+        Picture picture(10, 10);
+        Graphics& g = picture.Graphics();
+        g.SetFontName(QString::fromLatin1(c.font));
+        g.SetFontSize(c.size);
+        g.SetBold(c.bold);
+        g.SetItalic(c.italic);
+        const double pitch
+            = DesktopTextArea::LinePitch(QString::fromLatin1(c.font), c.size, c.bold, c.italic);
+        EXPECT_GT(pitch, 0) << c.font;
+        EXPECT_EQ(pitch, g.TextHeight()) << c.font << " " << c.size;
+        EXPECT_EQ(pitch, DesktopTextArea::LinePitch(QString::fromLatin1(c.font), c.size, c.bold, c.italic));
+    }
+}
