@@ -15,6 +15,27 @@ constexpr double Ecart_Fin = 0.0001;
 
 } // namespace
 
+double Pas_Ellipse(double rx, double ry, double step)
+{
+    const double c = 1.0 - 2.0 / (rx + ry);
+    if (-1.0 <= c && c <= 1.0)
+        return std::max(std::min(step, std::acos(c)), Pas_Minimal);
+    return step;
+}
+
+bool Ellipse_Echantillonnable(
+    double x1, double y1, double x2, double y2, double startAngle, double sweep, double step)
+{
+    for (const double v : { x1, y1, x2, y2, startAngle, sweep, step }) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    if (step <= 0.0)
+        return false;
+    const double used = Pas_Ellipse(std::abs((x1 - x2) * 0.5), std::abs((y1 - y2) * 0.5), step);
+    return std::abs(sweep) / used <= Max_Points_Ellipse;
+}
+
 void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
     vk::Array<double>& X, vk::Array<double>& Y)
 {
@@ -23,9 +44,7 @@ void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngl
     const double cx = (x1 + x2) * 0.5;
     const double cy = (y1 + y2) * 0.5;
 
-    const double c = 1.0 - 2.0 / (rx + ry);
-    if (-1.0 <= c && c <= 1.0)
-        step = std::max(std::min(step, std::acos(c)), Pas_Minimal);
+    step = Pas_Ellipse(rx, ry, step);
 
     // Whole steps in the sweep; a sweep of 0 (or one that is not a number) has none.
     const double signedStep = std::copysign(step, sweep);

@@ -3,9 +3,9 @@
 // Flattening of curves, module Geometrie: the points that follow an ellipse or an arc of one.
 //
 // The converters that turn a curved drawing object into a new polygon carrying its style
-// (DoConvertOvalToPolygon on a box or an oval, DoConvertArcToPolygon, and the Bezier and spline
-// converters) come with the polygon kind; their sampling of the ellipse is this routine, so
-// every outline of an oval or an arc, drawn, measured or exported, has the same points.
+// (Geometrie_Conversions.h) sample ellipses with this routine, as do the outlines the oval and
+// the arc draw, so every outline of an oval or an arc, drawn, measured, converted or exported,
+// has the same points.
 
 #include "platform/Array.h"
 
@@ -23,5 +23,18 @@ namespace Geometrie {
 // step that is not a finite number gives the first point and, when it can, the end point.
 void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
     vk::Array<double>& X, vk::Array<double>& Y);
+
+// The step Points_Ellipse takes on an ellipse of radii rx and ry for the wanted step.
+double Pas_Ellipse(double rx, double ry, double step);
+
+// Whether Points_Ellipse makes a bounded list of numbers of these arguments: all of them finite,
+// the step above 0 and no more than Max_Points_Ellipse points. Values from a damaged file fail
+// it; the converters then give no polygon.
+bool Ellipse_Echantillonnable(
+    double x1, double y1, double x2, double y2, double startAngle, double sweep, double step);
+
+// Far more than any outline needs (a whole turn at the smallest held step takes 6,285 points,
+// a measure at step 0.0001 on a small ellipse about 63,000).
+inline constexpr double Max_Points_Ellipse = 1000000.0;
 
 } // namespace Geometrie

@@ -1,10 +1,13 @@
-// End directions of arcs, along which their arrow heads are laid.
+// End directions of open objects, along which their arrow heads are laid.
 
 #include "geometry/Geometrie_EndDirections.h"
 
 #include "model/Objet_Arc.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +66,34 @@ TEST(AngleTangente, SegmentsAndPolygonsUseTheirEndSegments)
     polygon->LPointsX = vk::Array<double> { 0, 10, 10 };
     polygon->LPointsY = vk::Array<double> { 0, 0, 10 };
     EXPECT_EQ(Geometrie::Angle_Tangente(polygon, false), 4.7123889803847);
+}
+
+// A spline turns along its computed curve, not its defining points; boxes have no ends; a list
+// too short for an end segment raises to the caller.
+TEST(AngleTangente, SplinesUseTheirCurveBoxesAnswerZeroShortListsRaise)
+{
+    auto spline = vk::Ref<Objet_Spline>::make();
+    spline->LPointsX = vk::Array<double> { 0, 10 };
+    spline->LPointsY = vk::Array<double> { 0, 0 };
+    spline->LocalPointsX = vk::Array<double> { 0, 0, 5 };
+    spline->LocalPointsY = vk::Array<double> { 0, 10, 10 };
+    EXPECT_EQ(Geometrie::Angle_Tangente(spline, true), 1.5707963267949);
+    EXPECT_EQ(Geometrie::Angle_Tangente(spline, false), 3.141592653589793);
+
+    auto rect = vk::Ref<Objet_Rect>::make();
+    rect->LPointsX = vk::Array<double> { 0, 10 };
+    rect->LPointsY = vk::Array<double> { 0, 10 };
+    EXPECT_EQ(Geometrie::Angle_Tangente(rect, true), 0.0);
+    EXPECT_EQ(Geometrie::Angle_Tangente(rect, false), 0.0);
+
+    auto point = vk::Ref<Objet_Polygon>::make();
+    point->LPointsX = vk::Array<double> { 5 };
+    point->LPointsY = vk::Array<double> { 5 };
+    EXPECT_THROW(Geometrie::Angle_Tangente(point, true), vk::OutOfBoundsException);
+    EXPECT_THROW(Geometrie::Angle_Tangente(point, false), vk::OutOfBoundsException);
+    spline->LocalPointsX.RemoveAll();
+    spline->LocalPointsY.RemoveAll();
+    EXPECT_THROW(Geometrie::Angle_Tangente(spline, false), vk::OutOfBoundsException);
 }
 
 } // namespace

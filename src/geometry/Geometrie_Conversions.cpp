@@ -1,0 +1,151 @@
+// Conversions of curves to polygons: the ellipse of a box, ovals, arcs, Bezier curves and
+// splines.
+
+#include "geometry/Geometrie_Conversions.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_Flattening.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Bezier.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Spline.h"
+#include "platform/ErrorGuard.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Geometrie {
+
+namespace {
+
+// Angular step of an arc's outline, radians (less on a large ellipse).
+constexpr double Pas_Arc = 0.03;
+
+// The ellipse's points as Points_Ellipse gives them; false, with no points, for arguments it
+// cannot sample into a bounded list of numbers.
+bool Echantillonne_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep,
+    double step, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    if (!Ellipse_Echantillonnable(x1, y1, x2, y2, startAngle, sweep, step))
+        return false;
+    Points_Ellipse(x1, y1, x2, y2, startAngle, sweep, step, X, Y);
+    return true;
+}
+
+} // namespace
+
+vk::Ref<Objet_Polygon> Polygone_Avec_Style(
+    const vk::Ref<Objet_Dessin>& source, vk::Array<double> X, vk::Array<double> Y)
+{
+    auto polygon = vk::Ref<Objet_Polygon>::make();
+    polygon->Constructor(source);
+    polygon->LPointsX = std::move(X);
+    polygon->LPointsY = std::move(Y);
+    polygon->isSelected = source->isSelected;
+    return polygon;
+}
+
+// clang-format off
+vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
+    double x1, double y1, double x2, double y2, double startAngle, double sweep, double step)
+{
+    VK_TRY
+    {
+        auto polygon = vk::Ref<Objet_Polygon>::make();
+        polygon->Constructor(nullptr);
+        if (!Echantillonne_Ellipse(
+                x1, y1, x2, y2, startAngle, sweep, step, polygon->LPointsX, polygon->LPointsY))
+            return nullptr;
+        polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertOvalToPolygon", nullptr)
+}
+
+vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
+    const vk::Ref<Objet_Dessin>& object, double startAngle, double sweep, double step)
+{
+    VK_TRY
+    {
+        const vk::Ref<Objet_Oval> oval = vk::cast<Objet_Oval>(object);
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        if (!Echantillonne_Ellipse(oval->LPointsX(0), oval->LPointsY(0), oval->LPointsX(1), oval->LPointsY(1),
+                startAngle, sweep, step, X, Y))
+            return nullptr;
+        auto polygon = Polygone_Avec_Style(oval, std::move(X), std::move(Y));
+        // Turned about the centre of the oval's bounds, which is its box's centre; the turn
+        // recomputes the bounds.
+        if (oval->angle != 0.0)
+            polygon->Rotate((oval->Max_x + oval->Min_x) * 0.5, (oval->Max_y + oval->Min_y) * 0.5,
+                oval->angle / Degres_Par_Radian);
+        else
+            polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertOvalToPolygon", nullptr)
+}
+
+// The ends are the ellipse's parameters of the arc's two end directions, in the same turn as
+// those directions, so the sampled sweep keeps the arc's sense and size.
+vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object)
+{
+    VK_TRY
+    {
+        const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(object);
+        const double cx = arc->Centre_X();
+        const double cy = arc->Centre_Y();
+        const double rx = arc->Rayon_X();
+        const double ry = arc->Rayon_Y();
+        const double t0 = arc->Parametre_Angle(arc->Angle_Depart());
+        const double t1 = arc->Parametre_Angle(arc->Angle_Depart() + arc->Balayage());
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        if (!Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, Pas_Arc, X, Y))
+            return nullptr;
+        // The surface of a filled or patterned arc is its sector.
+        if (arc->isRempli || arc->mObj_Texture) {
+            X.Append(cx);
+            Y.Append(cy);
+            X.Append(X(0));
+            Y.Append(Y(0));
+        }
+        auto polygon = Polygone_Avec_Style(arc, std::move(X), std::move(Y));
+        polygon->AArrow(arc->FlecheD, true, false);
+        polygon->AArrow(arc->FlecheF, false, true);
+        polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertArcToPolygon", nullptr)
+}
+
+// Thinned as the spline thins its curve, so a straight stretch costs two points.
+vk::Ref<Objet_Polygon> DoConvertBezierToPolygon(const vk::Ref<Objet_Bezier>& curve)
+{
+    VK_TRY
+    {
+        curve->CalculCubicBezier();
+        auto polygon = Polygone_Avec_Style(curve, curve->LPointsX.Clone(), curve->LPointsY.Clone());
+        Allege_Spline(polygon->LPointsX, polygon->LPointsY);
+        polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertBezierToPolygon", nullptr)
+}
+
+vk::Ref<Objet_Polygon> DoConvertSplineToPolygon(const vk::Ref<Objet_Spline>& spline)
+{
+    VK_TRY
+    {
+        spline->CalculSpline();
+        auto polygon
+            = Polygone_Avec_Style(spline, spline->LocalPointsX.Clone(), spline->LocalPointsY.Clone());
+        polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertSplineToPolygon", nullptr)
+}
+// clang-format on
+
+} // namespace Geometrie

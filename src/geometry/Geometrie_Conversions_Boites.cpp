@@ -1,0 +1,160 @@
+// Conversions of lines, rectangles, rounded rectangles and texts to polygons.
+
+#include "geometry/Geometrie_Conversions.h"
+
+#include "geometry/Geometrie_Core.h"
+#include "model/Objet_4Poignees.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_String.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Picture.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Geometrie {
+
+namespace {
+
+// A rounded corner: 35 points every 0.044 radian of its ellipse past its start (the point before
+// it), then its end, a quarter turn on.
+constexpr int64_t Points_Coin = 35;
+constexpr double Pas_Coin = 0.044;
+
+// Turns the polygon of a box shape by the box's angle about the centre of the box's bounds and
+// recomputes its bounds; an unturned box only recomputes them.
+void Tourne_Comme_La_Boite(Objet_Polygon& polygon, const Objet_4Poignees& box)
+{
+    if (box.angle != 0.0)
+        polygon.Rotate(
+            (box.Max_x + box.Min_x) * 0.5, (box.Max_y + box.Min_y) * 0.5, box.angle / Degres_Par_Radian);
+    else
+        polygon.Min_Max();
+}
+
+} // namespace
+
+// clang-format off
+// The inner points are accumulated step by step from the start; the last is the line's end.
+vk::Ref<Objet_Polygon> DoConvertLineToPolygon(const vk::Ref<Objet_Dessin>& object, int64_t parts)
+{
+    VK_TRY
+    {
+        const vk::Ref<Objet_Line> line = vk::cast<Objet_Line>(object);
+        const double x0 = line->LPointsX(0);
+        const double y0 = line->LPointsY(0);
+        const double x1 = line->LPointsX(1);
+        const double y1 = line->LPointsY(1);
+        vk::Array<double> X { x0 };
+        vk::Array<double> Y { y0 };
+        if (parts > 1) {
+            const double dx = (x1 - x0) / static_cast<double>(parts);
+            const double dy = (y1 - y0) / static_cast<double>(parts);
+            double x = x0;
+            double y = y0;
+            for (int64_t i = 1; i < parts; ++i) {
+                x += dx;
+                y += dy;
+                X.Append(x);
+                Y.Append(y);
+            }
+        }
+        X.Append(x1);
+        Y.Append(y1);
+        auto polygon = Polygone_Avec_Style(line, std::move(X), std::move(Y));
+        polygon->isRempli = false;
+        polygon->AArrow(line->FlecheD, true, false);
+        polygon->AArrow(line->FlecheF, false, true);
+        polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertLineToPolygon", nullptr)
+}
+
+vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_Dessin>& object)
+{
+    VK_TRY
+    {
+        const vk::Ref<Objet_Rect> rect = vk::cast<Objet_Rect>(object);
+        const double x0 = rect->LPointsX(0);
+        const double y0 = rect->LPointsY(0);
+        const double x1 = rect->LPointsX(1);
+        const double y1 = rect->LPointsY(1);
+        auto polygon = Polygone_Avec_Style(rect, { x0, x1, x1, x0, x0 }, { y0, y0, y1, y1, y0 });
+        Tourne_Comme_La_Boite(*polygon, *rect);
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertRectToPolygon", nullptr)
+}
+
+// From the start of the top side: each side's far end, then the corner that follows it. A
+// corner's end lies on an axis of its ellipse and is written from the centre and the radii, so
+// the ring closes exactly on its first point.
+vk::Ref<Objet_Polygon> DoConvertRRectToPolygon(const vk::Ref<Objet_Dessin>& object)
+{
+    VK_TRY
+    {
+        const vk::Ref<Objet_RRect> rrect = vk::cast<Objet_RRect>(object);
+        const double x0 = rrect->LPointsX(0);
+        const double y0 = rrect->LPointsY(0);
+        const double x1 = rrect->LPointsX(1);
+        const double y1 = rrect->LPointsY(1);
+        const double rx = rrect->Diam1 * 0.5;
+        const double ry = rrect->Diam2 * 0.5;
+
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        const auto ajoute = [&](double x, double y) {
+            X.Append(x);
+            Y.Append(y);
+        };
+        const auto coin = [&](double cx, double cy, double depart, double finX, double finY) {
+            for (int64_t i = 1; i <= Points_Coin; ++i) {
+                const double t = depart + Pas_Coin * static_cast<double>(i);
+                ajoute(cx + rx * std::cos(t), cy + ry * std::sin(t));
+            }
+            ajoute(finX, finY);
+        };
+        ajoute(x0 + rx, y0);
+        ajoute(x1 - rx, y0);
+        coin(x1 - rx, y0 + ry, Trois_Quarts_Tour, x1, y0 + ry);
+        ajoute(x1, y1 - ry);
+        coin(x1 - rx, y1 - ry, 0.0, x1 - rx, y1);
+        ajoute(x0 + rx, y1);
+        coin(x0 + rx, y1 - ry, Quart_Tour, x0, y1 - ry);
+        ajoute(x0, y0 + ry);
+        coin(x0 + rx, y0 + ry, Pi, x0 + rx, y0);
+
+        auto polygon = Polygone_Avec_Style(rrect, std::move(X), std::move(Y));
+        Tourne_Comme_La_Boite(*polygon, *rrect);
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertRRectToPolygon", nullptr)
+}
+
+// The corners come from the box and its angle, as the text's hit test and handles take them,
+// and are already turned. The scratch drawing lays the text out and fits its box to the lines.
+vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_String>& text)
+{
+    VK_TRY
+    {
+        {
+            vk::Picture scratch(200, 200);
+            text->Dessine(scratch.Graphics(), 0, 0, 1.0, true);
+        }
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        Calcul_Sommets_Boite(text->LPointsX(0), text->LPointsY(0), text->LPointsX(1), text->LPointsY(1),
+            text->angle, X, Y);
+        auto polygon = Polygone_Avec_Style(text, std::move(X), std::move(Y));
+        polygon->Min_Max();
+        return polygon;
+    }
+    VK_CATCH("Geometrie:DoConvertRectToPolygon", nullptr)
+}
+// clang-format on
+
+} // namespace Geometrie

@@ -1,0 +1,65 @@
+// The sampling of ellipses: how the step is held, how the parameter advances and when the end
+// of the sweep gets a point of its own.
+
+#include "geometry/Geometrie_Flattening.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+struct Echantillon {
+    vk::Array<double> X;
+    vk::Array<double> Y;
+};
+
+Echantillon ellipse(double x1, double y1, double x2, double y2, double start, double sweep, double step)
+{
+    Echantillon e;
+    Geometrie::Points_Ellipse(x1, y1, x2, y2, start, sweep, step, e.X, e.Y);
+    return e;
+}
+
+// The parameter is summed step by step, not multiplied: on a whole turn the two differ in the
+// last bits, and the points follow the sum.
+TEST(PointsEllipse, AdvancesTheParameterByRepeatedAddition)
+{
+    const Echantillon e = ellipse(0, 0, 200, 100, 0.3, 6.2831853071796, 0.06);
+    ASSERT_EQ(e.X.Count(), 106);
+    double t = 0.3;
+    int64_t differentFromProduct = 0;
+    for (int64_t i = 1; i <= 104; ++i) {
+        t += 0.06;
+        EXPECT_EQ(e.X(i), 100 + 100 * std::cos(t)) << i;
+        EXPECT_EQ(e.Y(i), 50 + 50 * std::sin(t)) << i;
+        if (100 + 100 * std::cos(0.3 + 0.06 * static_cast<double>(i)) != e.X(i))
+            ++differentFromProduct;
+    }
+    EXPECT_GT(differentFromProduct, 0) << "the case does not tell a sum from a product";
+}
+
+// The last whole step ends 0.00005 or 0.0002 short of the sweep (step 0.1, held on this
+// ellipse by acos(0) only from above): only the second is far enough for an end point.
+TEST(PointsEllipse, AddsTheEndOnlyWhenTheLastStepStopsMoreThanATenThousandthShort)
+{
+    const Echantillon near = ellipse(0, 0, 2, 2, 0, 1.00005, 0.1);
+    EXPECT_EQ(near.X.Count(), 11);
+    const Echantillon far = ellipse(0, 0, 2, 2, 0, 1.0002, 0.1);
+    ASSERT_EQ(far.X.Count(), 12);
+    EXPECT_EQ(far.X(11), 1 + std::cos(1.0002));
+    EXPECT_EQ(far.Y(11), 1 + std::sin(1.0002));
+}
+
+// Radii adding up to 1 are the smallest that the step limit governs: a wanted step of 0.0001
+// becomes 0.001 there, while a smaller ellipse keeps it.
+TEST(PointsEllipse, HoldsTheStepAtOneThousandthFromRadiiAddingUpToOne)
+{
+    const Echantillon held = ellipse(0, 0, 1, 1, 0, 1, 0.0001);
+    EXPECT_EQ(held.X(1), 0.5 + 0.5 * std::cos(0.001));
+    EXPECT_EQ(held.X.Count(), 1001);
+    const Echantillon kept = ellipse(0, 0, 0.99, 0.99, 0, 1, 0.0001);
+    EXPECT_EQ(kept.X(1), 0.495 + 0.495 * std::cos(0.0001));
+}
+
+} // namespace
