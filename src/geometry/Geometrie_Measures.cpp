@@ -1,7 +1,8 @@
 #include "geometry/Geometrie_Measures.h"
 
+#include "geometry/Geometrie_Conversions.h"
 #include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Flattening.h"
+#include "model/Objet_Polygon.h"
 
 #include <cmath>
 
@@ -9,6 +10,7 @@ namespace Geometrie {
 
 namespace {
 
+// The wanted step of the measuring outline; the flattening holds it within its own bounds.
 constexpr double Pas_Mesure = 0.0001;
 
 } // namespace
@@ -20,13 +22,12 @@ double Longueur_Arc(double cx, double cy, double rx, double ry, double start, do
 
     const double t1 = Angle_equi_ellipse(start / Degres_Par_Radian, rx, ry);
     const double t2 = Angle_equi_ellipse(end / Degres_Par_Radian, rx, ry);
-    vk::Array<double> X;
-    vk::Array<double> Y;
-    Points_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t1, t2 - t1, Pas_Mesure, X, Y);
-    double length = 0.0;
-    for (int64_t i = 1; i <= X.LastIndex(); ++i)
-        length += Distance(X(i - 1), Y(i - 1), X(i), Y(i));
-    return length;
+    // The box form refuses an arc it cannot sample in bounded work (values that are no numbers,
+    // or a degenerate ellipse whose parameters are the huge directions themselves); measuring
+    // the missing outline is then a nil-object error for the caller's handler.
+    const vk::Ref<Objet_Polygon> outline
+        = DoConvertOvalToPolygon(cx - rx, cy - ry, cx + rx, cy + ry, t1, t2 - t1, Pas_Mesure);
+    return outline->Longueur_Objet(1.0);
 }
 
 } // namespace Geometrie

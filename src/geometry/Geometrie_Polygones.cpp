@@ -2,10 +2,10 @@
 
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_LineCrossings.h"
+#include "geometry/Geometrie_PointTests.h"
 #include "geometry/Geometrie_State.h"
 #include "platform/ErrorGuard.h"
 
-#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -13,33 +13,34 @@ namespace Geometrie {
 
 namespace {
 
-// The outline's points with the first one repeated at the end when the list is open, so that
-// edge k joins point k to point k + 1.
+// The outline's points with the first one repeated at the end when the list is open (its last
+// point more than Tolerance from its first in x or y), so that edge k joins point k to point
+// k + 1. The first and the last point are read whatever the length: empty lists are an index
+// error.
 std::vector<QPointF> Contour_Ferme_Points(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    std::vector<QPointF> points;
     const int64_t n = X.LastIndex();
+    const bool ouvert = std::abs(X(n) - X(0)) > Tolerance || std::abs(Y(n) - Y(0)) > Tolerance;
+    std::vector<QPointF> points;
     points.reserve(static_cast<size_t>(n + 2));
     for (int64_t i = 0; i <= n; ++i)
         points.emplace_back(X(i), Y(i));
-    if (n >= 0 && !Contour_Ferme(X, Y))
+    if (ouvert)
         points.emplace_back(X(0), Y(0));
     return points;
 }
 
-bool Entre(double v, double a, double b, double tolerance)
-{
-    return v >= std::min(a, b) - tolerance && v <= std::max(a, b) + tolerance;
-}
-
-// Whether the edges a1-a2 and b1-b2 cross: their lines meet at a point that lies on both.
+// Whether the edges a1-a2 and b1-b2 meet: their lines cross (or, parallel, share an end) at a
+// point that lies on both edges within 0.0001, so edges that only touch meet too.
 bool Aretes_Croisees(const QPointF& a1, const QPointF& a2, const QPointF& b1, const QPointF& b2)
 {
     if (!Intersection_Ligne_Ligne(a1.x(), a1.y(), a2.x(), a2.y(), b1.x(), b1.y(), b2.x(), b2.y()))
         return false;
     constexpr double tolerance = 0.0001;
-    return Entre(X_Inter1, a1.x(), a2.x(), tolerance) && Entre(Y_Inter1, a1.y(), a2.y(), tolerance)
-        && Entre(X_Inter1, b1.x(), b2.x(), tolerance) && Entre(Y_Inter1, b1.y(), b2.y(), tolerance);
+    const double x = X_Inter1;
+    const double y = Y_Inter1;
+    return Point_In_Line(x, y, a1.x(), a1.y(), a2.x(), a2.y(), tolerance)
+        && Point_In_Line(x, y, b1.x(), b1.y(), b2.x(), b2.y(), tolerance);
 }
 
 } // namespace
@@ -72,22 +73,23 @@ std::optional<QPointF> Calcul_Center(const vk::Array<double>& X, const vk::Array
 {
     VK_TRY
     {
-        if (X.LastIndex() < 3 || !Is_Polygon_Simple(X, Y))
+        if (!Is_Polygon_Simple(X, Y) || X.LastIndex() < 3)
             return std::nullopt;
         const std::vector<QPointF> p = Contour_Ferme_Points(X, Y);
-        double doubleArea = 0.0;
+        double sum = 0.0;
         double sx = 0.0;
         double sy = 0.0;
         for (size_t i = 0; i + 1 < p.size(); ++i) {
             const double c = p[i].x() * p[i + 1].y() - p[i + 1].x() * p[i].y();
-            doubleArea += c;
+            sum += c;
             sx += (p[i].x() + p[i + 1].x()) * c;
             sy += (p[i].y() + p[i + 1].y()) * c;
         }
-        if (doubleArea == 0.0)
+        // The signed area; its sign, the direction of travel, cancels out below.
+        const double area = 0.5 * sum;
+        if (area == 0.0)
             return std::nullopt;
-        // 6 A = 3 times the doubled area.
-        return QPointF(sx / (3.0 * doubleArea), sy / (3.0 * doubleArea));
+        return QPointF(sx / 6.0 / area, sy / 6.0 / area);
     }
     VK_CATCH("Objet_Polygon:Calcul_Center", std::nullopt)
 }

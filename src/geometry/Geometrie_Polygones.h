@@ -18,17 +18,19 @@ namespace Geometrie {
 // coordinates, so that the first vertex is stored twice. False for an empty list.
 bool Contour_Ferme(const vk::Array<double>& X, const vk::Array<double>& Y);
 
-// True when no two edges of the outline that are not neighbours cross: each pair is
-// intersected as lines (Intersection_Ligne_Ligne) and crosses when the crossing lies on both
-// edges within 0.0001. Consecutive edges, and the first and the last edge, are neighbours.
-// Every pair is tried: the cost grows with the square of the number of points. Arithmetic
-// only: no handler (a Y list shorter than X raises to the caller).
+// True when no two edges of the outline that are not neighbours meet: each pair is intersected
+// as lines (Intersection_Ligne_Ligne) and meets when the crossing lies on both edges within
+// 0.0001 (Point_In_Line), so edges that only touch meet too. Consecutive edges, and the first
+// and the last edge, are neighbours and never compared: an outline that doubles back along its
+// own edge passes. Every other pair is tried: the cost grows with the square of the number of
+// points. Overwrites X_Inter1, Y_Inter1. No handler: empty lists, or a Y list shorter than X,
+// raise the index error to the caller.
 bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y);
 
 // The centroid of the area enclosed by the outline, the outline closed when it is open.
-// Nothing for fewer than four points (last index below 3), for an outline that crosses itself
-// and for an area of 0. The lists are not changed. An error is logged with
-// "Objet_Polygon:Calcul_Center" and gives nothing.
+// Nothing for an outline that crosses itself (Is_Polygon_Simple), for fewer than four listed
+// points (last index below 3) and for an area of exactly 0. The lists are not changed. An error,
+// such as empty lists, is logged with "Objet_Polygon:Calcul_Center" and gives nothing.
 std::optional<QPointF> Calcul_Center(const vk::Array<double>& X, const vk::Array<double>& Y);
 
 } // namespace Geometrie

@@ -59,4 +59,9 @@ extern double Y_Sommet_CoteAng;
 extern double Angle1_CoteAng;
 extern double Angle2_CoteAng;
 
+// Gives all of the state above its start values: every Double 0, both crossing lists empty
+// and apart, the edge table one nil slot. The program runs it once at start-up; calling it
+// again puts the module back as it started.
+void Initialise_Etat();
+
 } // namespace Geometrie

@@ -7,6 +7,7 @@
 #include "geometry/Geometrie_Measures.h"
 #include "geometry/Geometrie_State.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
 
 #include <QStringList>
 
@@ -34,8 +35,9 @@ TEST(GeometrieCore, Angle2PtFollowsTheDirectionTestsAndFoldsBelowAFullTurn)
         { 0, 0, -1, 1, 3 * Pi / 4 },
         { 0, 0, 1, -1, 5.497787143782152 },
     };
+    // Exact: the quarter turns and the full turn are the 13-decimal literals, not π/2 and 2π.
     for (const AngleCase& c : cases)
-        EXPECT_NEAR(Geometrie::Angle2Pt(c.x1, c.y1, c.x2, c.y2), c.expected, 1e-14)
+        EXPECT_EQ(Geometrie::Angle2Pt(c.x1, c.y1, c.x2, c.y2), c.expected)
             << c.x1 << "," << c.y1 << " -> " << c.x2 << "," << c.y2;
 
     // Just below the +x axis: folded by the shortened turn into a tiny positive angle.
@@ -46,7 +48,7 @@ TEST(GeometrieCore, Angle2PtFollowsTheDirectionTestsAndFoldsBelowAFullTurn)
 
 TEST(GeometrieCore, AngleEquiEllipseGivesTheEccentricAngleInTheSameTurn)
 {
-    EXPECT_NEAR(Geometrie::Angle_equi_ellipse(Pi / 4, 2, 1), 1.1071487177940904, 1e-15);
+    EXPECT_EQ(Geometrie::Angle_equi_ellipse(Pi / 4, 2, 1), 1.1071487177940904);
     // The same direction one turn on, and mirrored below zero.
     EXPECT_NEAR(Geometrie::Angle_equi_ellipse(Pi / 4 + 2 * Pi, 2, 1), 1.1071487177940904 + 2 * Pi, 1e-12);
     EXPECT_NEAR(Geometrie::Angle_equi_ellipse(-Pi / 4, 2, 1), -1.1071487177940904, 1e-12);
@@ -238,6 +240,23 @@ TEST(GeometrieMeasures, LongueurArcIsExactOnACircleAndMeasuresTheOutlineOfAnElli
     // Its upper half (directions 180 to 360) is half of it, and a quarter a quarter.
     EXPECT_NEAR(Geometrie::Longueur_Arc(5, 7, 20, 10, 180, 360), whole / 2, 1e-6);
     EXPECT_NEAR(Geometrie::Longueur_Arc(5, 7, 20, 10, 0, 90), whole / 4, 1e-6);
+
+    // A huge end direction is folded at once: between one and a half and two turns of the
+    // outline (its eccentric angle lies between 3π and 4π).
+    const double huge = Geometrie::Longueur_Arc(5, 7, 20, 10, 0, 1e300);
+    EXPECT_GE(huge, 1.5 * whole);
+    EXPECT_LE(huge, 2 * whole);
+}
+
+TEST(GeometrieMeasures, AnArcThatCannotBeFlattenedIsANilOutlineForTheCaller)
+{
+    // A flat ellipse keeps the directions as its parameters: a huge one would need endless
+    // points. An end that is no number cannot be sampled either.
+    EXPECT_THROW(Geometrie::Longueur_Arc(0, 0, 5, 0, 0, 1e300), vk::NilObjectException);
+    EXPECT_THROW(Geometrie::Longueur_Arc(0, 0, 20, 10, 0, NAN), vk::NilObjectException);
+    // A flat ellipse over a sane sweep is measured: a quarter turn of a 5-by-0 ellipse runs from
+    // its end to its centre.
+    EXPECT_NEAR(Geometrie::Longueur_Arc(0, 0, 5, 0, 0, 90), 5, 1e-9);
 }
 
 } // namespace

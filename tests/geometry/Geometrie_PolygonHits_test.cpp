@@ -112,6 +112,17 @@ TEST(ClicOnPolygon, EdgesThenCentroidThenInside)
     }
 }
 
+TEST(ClicOnPolygon, AnOpenListHasNoClosingEdgeButItsInsideIsClosed)
+{
+    // Beside the edge from (0, 10) back to (0, 0), which the open list does not hold.
+    const Contour open = contour(Carre);
+    int64_t edge = -1;
+    EXPECT_FALSE(Geometrie::Clic_On_Polygon(0.5, 5, open.X, open.Y, false, 1.0, edge, true));
+    EXPECT_EQ(edge, -1);
+    EXPECT_TRUE(Geometrie::Clic_On_Polygon(0.5, 5, open.X, open.Y, true, 1.0, edge, true));
+    EXPECT_EQ(edge, -1);
+}
+
 TEST(ClicOnPolygon, TheCentroidIsTriedOnlyBelowFiveHundredEdges)
 {
     // A closed circle of 500 edges and one of 499: a click at the centre, away from every edge.

@@ -2,7 +2,14 @@
 
 #include "geometry/Geometrie_Polygones.h"
 
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+
+#include <QStringList>
+
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -14,37 +21,71 @@ TEST(GeometriePolygones, SelfCrossing)
         bool simple;
     } cases[] = {
         { "two points", { 0, 5 }, { 0, 5 }, true },
+        { "triangle", { 0, 10, 3 }, { 0, 2, 8 }, true },
         { "closed square", { 0, 10, 10, 0, 0 }, { 0, 0, 10, 10, 0 }, true },
         { "open square", { 0, 10, 10, 0 }, { 0, 0, 10, 10 }, true },
         { "closed bow-tie", { 0, 10, 10, 0, 0 }, { 0, 10, 0, 10, 0 }, false },
-        // The closing edge from (0, 10) back to (0, 0) meets nothing; the second and the fourth
-        // edges cross.
+        // The closing edge from (0, 10) back to (0, 0) meets nothing; the first and the third
+        // edges cross at (5, 5).
         { "open bow-tie", { 0, 10, 10, 0 }, { 0, 10, 0, 10 }, false },
         // The closing edge crosses the second edge.
         { "closing edge crosses", { 0, 10, 10, 5 }, { 0, 0, 10, -5 }, false },
-        // Two edges that only touch at a vertex they share count as crossing.
+        // Two edges that only touch at a vertex they share count as meeting.
         { "touching at a vertex", { 0, 10, 5, 10, 0, 5, 0 }, { 0, 0, 5, 10, 10, 5, 0 }, false },
+        // A vertex 0.00005 above the first edge touches it within 0.0001; 0.001 above, it is clear.
+        { "vertex within 0.0001 of an edge", { 0, 10, 10, 5, 0, 0 }, { 0, 0, 10, 0.00005, 10, 0 }, false },
+        { "vertex 0.001 from an edge", { 0, 10, 10, 5, 0, 0 }, { 0, 0, 10, 0.001, 10, 0 }, true },
+        // Neighbours are never compared, nor the first edge with the closing one.
+        { "doubling back along an edge", { 0, 10, 5 }, { 0, 0, 0 }, true },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Geometrie::Is_Polygon_Simple(c.X, c.Y), c.simple) << c.name;
+
+    // It reads the first and the last point: empty lists are an index error for the caller.
+    EXPECT_THROW(
+        Geometrie::Is_Polygon_Simple(vk::Array<double>(), vk::Array<double>()), vk::OutOfBoundsException);
 }
 
 TEST(GeometriePolygones, CentroidOfTheEnclosedArea)
 {
-    vk::Array<double> X { 0, 12, 0 };
-    vk::Array<double> Y { 0, 0, 6 };
-    EXPECT_FALSE(Geometrie::Calcul_Center(X, Y)); // three points
+    const struct {
+        const char* name;
+        vk::Array<double> X, Y;
+        std::optional<QPointF> centre;
+    } cases[] = {
+        { "closed square", { 0, 10, 10, 0, 0 }, { 0, 0, 10, 10, 0 }, QPointF(5, 5) },
+        { "open square", { 0, 10, 10, 0 }, { 0, 0, 10, 10 }, QPointF(5, 5) },
+        { "open rectangle, the other way round", { 0, 0, 12, 12 }, { 0, 6, 6, 0 }, QPointF(6, 3) },
+        // An L: the centroid of the area, not of the vertices.
+        { "closed L", { 0, 3, 3, 1, 1, 0, 0 }, { 0, 0, 1, 1, 2, 2, 0 }, QPointF(1.25, 0.75) },
+        { "crossed outline", { 0, 10, 10, 0, 0 }, { 0, 10, 0, 10, 0 }, std::nullopt },
+        { "three points", { 0, 10, 0 }, { 0, 0, 10 }, std::nullopt },
+        { "open list without area", { 0, 10, 20, 30 }, { 0, 0, 0, 0 }, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t last = c.X.LastIndex();
+        const std::optional<QPointF> centre = Geometrie::Calcul_Center(c.X, c.Y);
+        ASSERT_EQ(centre.has_value(), c.centre.has_value());
+        if (centre) {
+            EXPECT_EQ(centre->x(), c.centre->x());
+            EXPECT_EQ(centre->y(), c.centre->y());
+        }
+        // The caller's lists stay as they were, also when the routine closed them for itself.
+        EXPECT_EQ(c.X.LastIndex(), last);
+        EXPECT_EQ(c.Y.LastIndex(), last);
+    }
+}
 
-    vk::Array<double> openX { 0, 12, 12, 0 };
-    vk::Array<double> openY { 0, 0, 6, 6 };
-    const auto open = Geometrie::Calcul_Center(openX, openY);
-    ASSERT_TRUE(open);
-    EXPECT_EQ(*open, QPointF(6, 3));
-    EXPECT_EQ(openX.LastIndex(), 3); // the caller's lists stay as they were
-
-    vk::Array<double> flatX { 0, 5, 10, 0 };
-    vk::Array<double> flatY { 0, 0, 0, 0 };
-    EXPECT_FALSE(Geometrie::Calcul_Center(flatX, flatY)); // no area
+TEST(GeometriePolygones, CentroidOfListsItCannotReadIsLoggedAndNothing)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    EXPECT_FALSE(Geometrie::Calcul_Center(vk::Array<double>(), vk::Array<double>()));
+    EXPECT_FALSE(
+        Geometrie::Calcul_Center(vk::Array<double> { 0, 10, 10, 0 }, vk::Array<double> { 0, 0, 10 }));
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags, QStringList({ "Objet_Polygon:Calcul_Center", "Objet_Polygon:Calcul_Center" }));
 }
 
 } // namespace
