@@ -3,13 +3,14 @@
 // picture of a drawing window is rebuilt, and the same repaint when every text must first be
 // laid out again (after a scaling, say).
 
+#include "BenchSupport.h"
+
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/Objet_String.h"
 #include "platform/Graphics.h"
 
-#include <QApplication>
 #include <QImage>
 
 #include <benchmark/benchmark.h>
@@ -23,22 +24,17 @@ namespace {
 constexpr int textCount = 100000;
 constexpr double drawingSize = 4000;
 
-// The texts style themselves in the front drawing window's scratch area, and a drawing window
-// is a widget: a widgets application, made once on the offscreen platform and never destroyed
-// (drawings and module globals built here outlive main's return).
+// The texts style themselves in the front drawing window's scratch area: the application, the
+// standard colours and a front drawing, made once.
 void ensureApplication()
 {
-    static QApplication* application = nullptr;
-    if (application)
-        return;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "vorkanda_bench";
-    static char* argv[] = { name, nullptr };
-    application = new QApplication(argc, argv);
-    Module1::SetPalStandart();
-    Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+    vkbench::ensureApplication();
+    static const bool made = [] {
+        Module1::SetPalStandart();
+        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        return true;
+    }();
+    (void)made;
 }
 
 // The same drawing every run: a fixed seed.

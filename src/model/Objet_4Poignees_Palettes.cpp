@@ -201,10 +201,7 @@ double Objet_4Poignees::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double s = 0.0;
-        double f = 0.0;
-        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+        const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double k = s * f;
 
         // The first and the opposite corner: the bounding box of an unturned box, corners 0 and
@@ -214,11 +211,11 @@ double Objet_4Poignees::Affiche_Donnees(
         const double ya = tourne ? LocalPointsY(0) : Min_y;
         const double xb = tourne ? LocalPointsX(2) : Max_x;
         const double yb = tourne ? LocalPointsY(2) : Max_y;
-        const double sensY = invertedY ? -1.0 : 1.0;
-        const double x1 = (xa - originX) * k;
-        const double x3 = (xb - originX) * k;
-        const double y1 = sensY * (ya - originY) * k;
-        const double y3 = sensY * (yb - originY) * k;
+        const Palette_Affichage::Repere_Affichage repere({ s, f }, originX, originY, invertedY);
+        const double x1 = repere.X(xa);
+        const double x3 = repere.X(xb);
+        const double y1 = repere.Y(ya);
+        const double y3 = repere.Y(yb);
         const double w = std::abs(LPointsX(1) - LPointsX(0)) * k;
         const double h = std::abs(LPointsY(1) - LPointsY(0)) * k;
         const double perimetre = Perimetre_Objet(s) * f;
@@ -242,10 +239,7 @@ double Objet_4Poignees::Affiche_Donnees(
                 palette.Label8.Text = textes.Longueur((x1 + x3) / 2.0);
                 palette.Label9.Text = textes.Longueur((y1 + y3) / 2.0);
             } else {
-                palette.Label8.Text = textes.Longueur(x1);
-                palette.Label9.Text = textes.Longueur(y1);
-                palette.Label10.Text = textes.Longueur(x3);
-                palette.Label11.Text = textes.Longueur(y3);
+                Palette_Affichage::Montre_Lignes_Points(palette, textes, x1, y1, x3, y3);
             }
             palette.Label12.Text = textes.Longueur(w);
             palette.Label13.Text = textes.Longueur(h);
@@ -282,12 +276,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
     VK_TRY
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto evalue = [&](double current, const QString& text, double origin) -> std::optional<double> {
-            if (text.isEmpty())
-                return std::nullopt;
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const bool centre = Module1::Fl_Edit_Centre;
         const bool tourne = Est_Tourne();
         const int64_t kind = Return_type();
@@ -301,21 +290,21 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // The reference point: the centre, the first defining point, or corner 0.
         if (centre) {
-            if (const auto v = evalue(b.XC, palette.EditField1.Text, originX))
+            if (const auto v = saisie(palette.EditField1.Text, b.XC, originX))
                 b.Deplace_Centre_X(*v);
-            if (const auto v = evalue(b.YC, texteY1, originY))
+            if (const auto v = saisie(texteY1, b.YC, originY))
                 b.Deplace_Centre_Y(*v);
         } else if (!tourne) {
-            if (const auto v = evalue(b.X0(), palette.EditField1.Text, originX))
+            if (const auto v = saisie(palette.EditField1.Text, b.X0(), originX))
                 b.X0() = *v;
-            if (const auto v = evalue(b.Y0(), texteY1, originY))
+            if (const auto v = saisie(texteY1, b.Y0(), originY))
                 b.Y0() = *v;
         } else {
-            if (const auto v = evalue(b.C0x, palette.EditField1.Text, originX)) {
+            if (const auto v = saisie(palette.EditField1.Text, b.C0x, originX)) {
                 b.C0x = *v;
                 aRefaire = true;
             }
-            if (const auto v = evalue(b.C0y, texteY1, originY)) {
+            if (const auto v = saisie(texteY1, b.C0y, originY)) {
                 b.C0y = *v;
                 aRefaire = true;
             }
@@ -326,16 +315,16 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // The opposite corner, in corner mode only.
         if (!centre && !tourne) {
-            if (const auto v = evalue(b.X1(), palette.EditField3.Text, originX))
+            if (const auto v = saisie(palette.EditField3.Text, b.X1(), originX))
                 b.X1() = *v;
-            if (const auto v = evalue(b.Y1(), texteY3, originY))
+            if (const auto v = saisie(texteY3, b.Y1(), originY))
                 b.Y1() = *v;
         } else if (!centre) {
-            if (const auto v = evalue(b.C2x, palette.EditField3.Text, originX)) {
+            if (const auto v = saisie(palette.EditField3.Text, b.C2x, originX)) {
                 b.C2x = *v;
                 aRefaire = true;
             }
-            if (const auto v = evalue(b.C2y, texteY3, originY)) {
+            if (const auto v = saisie(texteY3, b.C2y, originY)) {
                 b.C2y = *v;
                 aRefaire = true;
             }
@@ -346,7 +335,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // Width and height: about the centre, from the first defining point, or from corner 0
         // of a turned box.
-        if (const auto w = evalue(b.W, palette.EditField5.Text, 0.0)) {
+        if (const auto w = saisie(palette.EditField5.Text, b.W, 0.0)) {
             if (centre) {
                 b.X0() -= (*w - b.W) / 2.0;
                 b.X1() += (*w - b.W) / 2.0;
@@ -357,7 +346,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
                 aRefaire = true;
             }
         }
-        if (const auto h = evalue(b.H, palette.EditField6.Text, 0.0)) {
+        if (const auto h = saisie(palette.EditField6.Text, b.H, 0.0)) {
             if (centre) {
                 b.Y0() -= (*h - b.H) / 2.0;
                 b.Y1() += (*h - b.H) / 2.0;
@@ -373,7 +362,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // Row 7: the rounded rectangle's corner radius along the width, every other kind's angle.
         if (arrondi) {
-            if (const auto r = evalue(arrondi->Diam1 / 2.0, palette.EditField7.Text, 0.0))
+            if (const auto r = saisie(palette.EditField7.Text, arrondi->Diam1 / 2.0, 0.0))
                 arrondi->Diam1 = 2.0 * *r;
         } else {
             Palette_Affichage::Lit_Angle(angle, palette.EditField7.Text, invertedY);
@@ -382,19 +371,18 @@ void Objet_4Poignees::Lit_Data_EditPalet(
         // Rows 8 and 9: the rounded rectangle's other corner radius and its angle; the radius and
         // diameter that make an oval a circle (starting from 0 when it is not one yet).
         if (arrondi) {
-            if (const auto r = evalue(arrondi->Diam2 / 2.0, palette.EditField9.Text, 0.0))
+            if (const auto r = saisie(palette.EditField9.Text, arrondi->Diam2 / 2.0, 0.0))
                 arrondi->Diam2 = 2.0 * *r;
             Palette_Affichage::Lit_Angle(angle, palette.EditField10.Text, invertedY);
         } else if (oval) {
             const bool cercle = b.Cercle_A_L_Entree();
-            if (const auto r = evalue(cercle ? std::abs(b.W) / 2.0 : 0.0, palette.EditField9.Text, 0.0))
+            if (const auto r = saisie(palette.EditField9.Text, cercle ? std::abs(b.W) / 2.0 : 0.0, 0.0))
                 b.Cercle(2.0 * *r, centre);
-            if (const auto d = evalue(cercle ? std::abs(b.W) : 0.0, palette.EditField10.Text, 0.0))
+            if (const auto d = saisie(palette.EditField10.Text, cercle ? std::abs(b.W) : 0.0, 0.0))
                 b.Cercle(*d, centre);
         }
 
-        if (const auto echelle = Palette_Affichage::Echelle_Tapee(palette))
-            Ech_Obj = *echelle;
+        Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }
     VK_CATCH("Objet_4Poignees:Lit_Data_EditPalet")
 }

@@ -34,10 +34,7 @@ double Objet_Arc::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double p = 0.0;
-        double q = 0.0;
-        Module1::Calcul_Coef_Unite(p, q, unit, Ech_Obj, false);
+        const auto [p, q] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
         palette.Label15.Text = Translation::dc_Arc();
         palette.Type_LastObject = Code_Objet::Arc;
@@ -119,10 +116,7 @@ void Objet_Arc::Lit_Data_EditPalet(
     VK_TRY
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto saisie = [&](const QString& text, double current, double origin) {
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const bool circle = !palette.EditField5.Visible;
 
         if (const auto v = saisie(palette.EditField1.Text, LPointsX(0), originX))
@@ -151,8 +145,7 @@ void Objet_Arc::Lit_Data_EditPalet(
         if (const auto a = Palette_Affichage::Evalue_Angle(sweep, palette.EditField9.Text))
             LPointsX(2) = invertedY ? -*a : *a;
         // A scale that reads as 0, as no number or as no finite number is never set.
-        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette))
-            Ech_Obj = *scale;
+        Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }
     VK_CATCH("Objet_Arc:Lit_Data_EditPalet")
 }

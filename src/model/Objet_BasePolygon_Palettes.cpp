@@ -88,10 +88,7 @@ double Objet_BasePolygon::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double s = 0.0;
-        double f = 0.0;
-        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+        const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
         const int64_t n = LPointsX.LastIndex();
         const double length = Longueur_Objet(s);
@@ -120,24 +117,18 @@ double Objet_BasePolygon::Affiche_Donnees(
 
         const int64_t j = std::min(palette.SegmentEdit, n);
         const int64_t i = std::max<int64_t>(j - 1, 0);
-        const double k = s * f;
-        const double sign = invertedY ? -1.0 : 1.0;
-        const double x1 = (LPointsX(i) - originX) * k;
-        const double x2 = (LPointsX(j) - originX) * k;
-        const double y1 = sign * (LPointsY(i) - originY) * k;
-        const double y2 = sign * (LPointsY(j) - originY) * k;
+        const Palette_Affichage::Repere_Affichage repere({ s, f }, originX, originY, invertedY);
+        const double x1 = repere.X(LPointsX(i));
+        const double x2 = repere.X(LPointsX(j));
+        const double y1 = repere.Y(LPointsY(i));
+        const double y2 = repere.Y(LPointsY(j));
         const double angle = Geometrie::Angle2Pt(x1, y1, x2, y2);
         const double dx = x2 - x1;
         const double dy = y2 - y1;
 
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
         if (textes.Connue()) {
-            palette.Label8.Text = textes.Longueur(x1);
-            palette.Label9.Text = textes.Longueur(y1);
-            palette.Label10.Text = textes.Longueur(x2);
-            palette.Label11.Text = textes.Longueur(y2);
-            palette.Label12.Text = textes.Longueur(dx);
-            palette.Label13.Text = textes.Longueur(dy);
+            Palette_Affichage::Montre_Points_Ecarts(palette, textes, x1, y1, x2, y2);
             palette.Label14.Text = textes.Longueur(std::sqrt(dx * dx + dy * dy));
             palette.Label17.Text = textes.Longueur(length * f);
             palette.Label26.Text = textes.Longueur(perimeter * f);
@@ -169,10 +160,7 @@ void Objet_BasePolygon::Lit_Data_EditPalet(
         if (j < 1 || j > LPointsX.LastIndex())
             return;
         const int64_t i = j - 1;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto saisie = [&](const QString& text, double current, double origin) {
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 
         double& Xi = LPointsX(i);
         double& Yi = LPointsY(i);
@@ -216,8 +204,7 @@ void Objet_BasePolygon::Lit_Data_EditPalet(
             Yj = Yi + K * std::sin(t);
         }
 
-        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette))
-            Ech_Obj = *scale;
+        Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }
     VK_CATCH("Objet_BasePolygon:Lit_Data_EditPalet")
 }

@@ -78,10 +78,7 @@ double Objet_Bezier::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double s = 0.0;
-        double f = 0.0;
-        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
+        const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double length = Longueur_Objet(s);
         const double perimeter = Perimetre_Objet(s);
         const double area = LPointsX.LastIndex() <= Dernier_Indice_Surface
@@ -109,8 +106,9 @@ double Objet_Bezier::Affiche_Donnees(
         const int64_t g = ancre.indice;
         const double k = s * f;
         const double sign = invertedY ? -1.0 : 1.0;
-        const double x = (mPtsX(g) - originX) * k;
-        const double y = sign * (mPtsY(g) - originY) * k;
+        const Palette_Affichage::Repere_Affichage repere({ s, f }, originX, originY, invertedY);
+        const double x = repere.X(mPtsX(g));
+        const double y = repere.Y(mPtsY(g));
         const double l1 = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(g - 1), mPtsY(g - 1)) * k;
         const double l2 = Geometrie::Distance(mPtsX(g), mPtsY(g), mPtsX(g + 1), mPtsY(g + 1)) * k;
         const double angle
@@ -145,10 +143,7 @@ void Objet_Bezier::Lit_Data_EditPalet(
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const int64_t g = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex()).indice;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto saisie = [&](const QString& text, double current, double origin) {
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const double a0 = Geometrie::Angle2Pt(mPtsX(g - 1), mPtsY(g - 1), mPtsX(g + 1), mPtsY(g + 1));
 
         // The anchor takes its handles along.

@@ -141,6 +141,15 @@ double Largeur_Bande_Highlight(double width, double zoom, bool zoomLineWidth)
     return 1.5 * w;
 }
 
+void Prepare_Bande_Highlight(vk::Graphics& g, double w)
+{
+    Pose_Couleur_Highlight(g);
+    g.SetPenSize(w);
+    g.SetLineCap(
+        Stylo_Rond_Dessin_Courant() ? vk::Graphics::LineCapTypes::Round : vk::Graphics::LineCapTypes::Butt);
+    g.SetLineDash(vk::Array<double>());
+}
+
 // The band is filled segment by segment, each quad sharing with the next the edge between their
 // junctions, so the pieces meet in mitred corners. A closed list (last point exactly the first)
 // mitres its closing corner too; an open one ends in square caps. The drawing colour stays the

@@ -21,6 +21,11 @@ double Largeur_Bande_Highlight(double width, double zoom, bool zoomLineWidth);
 // a front drawing NilObjectException reaches the caller.
 bool Stylo_Rond_Dessin_Courant();
 
+// Sets g up to stroke a band of pen w: the highlight colour, the pen, rounded ends when the
+// front drawing asks for round pens (square-cut otherwise), and no dash. The caller saves the
+// graphics state first (Etat_Graphique_Sauve).
+void Prepare_Bande_Highlight(vk::Graphics& g, double w);
+
 // Saves the graphics state at its making and restores it on every way out.
 class Etat_Graphique_Sauve {
 public:

@@ -115,11 +115,7 @@ void Objet_Line::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
     {
         const double w = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth);
         const Etat_Graphique_Sauve saved(g);
-        Pose_Couleur_Highlight(g);
-        g.SetPenSize(w);
-        g.SetLineCap(Stylo_Rond_Dessin_Courant() ? vk::Graphics::LineCapTypes::Round
-                                                 : vk::Graphics::LineCapTypes::Butt);
-        g.SetLineDash(vk::Array<double>());
+        Prepare_Bande_Highlight(g, w);
         g.DrawPath(Chemin_Ecran(*this, dx, dy, zoom), false);
     }
     VK_CATCH("Objet_Line:Highlight")

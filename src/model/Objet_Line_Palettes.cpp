@@ -71,23 +71,20 @@ double Objet_Line::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double c = 0.0;
-        double f = 0.0;
-        Module1::Calcul_Coef_Unite(c, f, unit, Ech_Obj, false);
+        const Palette_Affichage::Facteurs_Unite facteurs
+            = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
         palette.Label15.Text = Translation::dc_Line();
         palette.UpDownArrows1.Visible = false;
         if (Palette_Affichage::Lignes_Points_A_Refaire(palette, Code_Objet::Line))
             Legende_Lignes(palette);
 
-        const double k = c * f;
-        const double s = invertedY ? -1.0 : 1.0;
-        const double x1 = (LPointsX(0) - originX) * k;
-        const double x2 = (LPointsX(1) - originX) * k;
-        const double y1 = s * (LPointsY(0) - originY) * k;
-        const double y2 = s * (LPointsY(1) - originY) * k;
-        const double length = Longueur_Objet(c) * f;
+        const Palette_Affichage::Repere_Affichage repere(facteurs, originX, originY, invertedY);
+        const double x1 = repere.X(LPointsX(0));
+        const double x2 = repere.X(LPointsX(1));
+        const double y1 = repere.Y(LPointsY(0));
+        const double y2 = repere.Y(LPointsY(1));
+        const double length = Longueur_Objet(facteurs.echelle) * facteurs.unite;
         const double angle = Geometrie::Angle2Pt(x1, y1, x2, y2);
 
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
@@ -98,10 +95,7 @@ double Objet_Line::Affiche_Donnees(
                 palette.Label10.Text.clear();
                 palette.Label11.Text.clear();
             } else {
-                palette.Label8.Text = textes.Longueur(x1);
-                palette.Label9.Text = textes.Longueur(y1);
-                palette.Label10.Text = textes.Longueur(x2);
-                palette.Label11.Text = textes.Longueur(y2);
+                Palette_Affichage::Montre_Lignes_Points(palette, textes, x1, y1, x2, y2);
             }
             palette.Label12.Text = textes.Longueur(x2 - x1);
             palette.Label13.Text = textes.Longueur(y2 - y1);
@@ -126,10 +120,7 @@ void Objet_Line::Lit_Data_EditPalet(
     VK_TRY
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto saisie = [&](const QString& text, double current, double origin) {
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 
         double& X0 = LPointsX(0);
         double& Y0 = LPointsY(0);
@@ -219,8 +210,7 @@ void Objet_Line::Lit_Data_EditPalet(
         }
 
         // After the coordinates, which the caller reads at the scale typed already.
-        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette))
-            Ech_Obj = *scale;
+        Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }
     VK_CATCH("Objet_Line:Lit_Data_EditPalet")
 }

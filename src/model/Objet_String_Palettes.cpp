@@ -23,30 +23,15 @@ namespace {
 constexpr int64_t Disposition_Texte = 5;
 
 // Captions and entry fields of a text: the two corners of its bounds, its width and height, and
-// its angle; the height and row 7 take no entry, nor does row 11. The measures of the other kinds
-// (length, area, perimeter) are emptied so that none of an earlier object stays beside the text;
-// their captions stay for the kinds sharing the layout number, which write them only when the
-// number changes.
+// its angle; the height takes no entry. The captions of the other kinds' measures stay for the
+// kinds sharing the layout number, which write them only when the number changes.
 void Legende_Lignes(Edit_Palette& palette)
 {
-    palette.Type_LastObject = Disposition_Texte;
-    palette.SegmentEdit = 0;
-    palette.PolyEdit = nullptr;
-    palette.Label1.Text = QStringLiteral("x1 =");
-    palette.Label2.Text = QStringLiteral("y1 =");
-    palette.Label3.Text = QStringLiteral("x2 =");
-    palette.Label4.Text = QStringLiteral("y2 =");
-    palette.Label5.Text = QStringLiteral("w =");
-    palette.Label6.Text = QStringLiteral("h =");
-    palette.Label7.Text.clear();
+    Palette_Affichage::Legende_Lignes_Boite(
+        palette, Disposition_Texte, QStringLiteral("w ="), QStringLiteral("h ="));
     palette.Label20.Text = QStringLiteral("A =");
-    for (Edit_Palette_Field* shown : { &palette.EditField1, &palette.EditField2, &palette.EditField3,
-             &palette.EditField4, &palette.EditField5, &palette.EditField9 })
-        shown->Visible = true;
-    for (Edit_Palette_Field* hidden : { &palette.EditField6, &palette.EditField7, &palette.EditField10 })
-        hidden->Visible = false;
-    for (Edit_Palette_Label* measure : { &palette.Label17, &palette.Label18, &palette.Label26 })
-        measure->Text.clear();
+    palette.EditField5.Visible = true;
+    palette.EditField9.Visible = true;
     palette.BevelButton1.Visible = false;
     palette.BevelButton2.Visible = false;
 }
@@ -75,36 +60,17 @@ double Objet_String::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double s = 0.0;
-        double f = 0.0;
-        Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
-        const double k = s * f;
-
-        // The bounds of the turned box, as the user sees them.
-        const double sensY = invertedY ? -1.0 : 1.0;
-        const double x1 = (Min_x - originX) * k;
-        const double x2 = (Max_x - originX) * k;
-        const double y1 = sensY * (Min_y - originY) * k;
-        const double y2 = sensY * (Max_y - originY) * k;
-        const double w = x2 - x1;
-        const double h = y2 - y1;
+        const Palette_Affichage::Repere_Affichage repere(
+            Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj), originX, originY, invertedY);
         const double angleAffiche = invertedY ? Palette_Affichage::Angle_Axe_Inverse(angle) : angle;
 
         palette.Label15.Text = Translation::dc_Text();
         palette.UpDownArrows1.Visible = false;
         Legende_Lignes(palette);
 
-        const Palette_Affichage::Textes_Unite textes(unit, decimals);
-        if (textes.Connue()) {
-            palette.Label8.Text = textes.Longueur(x1);
-            palette.Label9.Text = textes.Longueur(y1);
-            palette.Label10.Text = textes.Longueur(x2);
-            palette.Label11.Text = textes.Longueur(y2);
-            palette.Label12.Text = textes.Longueur(w);
-            palette.Label13.Text = textes.Longueur(h);
-        }
-        palette.Label14.Text.clear();
+        // The bounds of the turned box.
+        Palette_Affichage::Montre_Bornes(
+            palette, repere, Palette_Affichage::Textes_Unite(unit, decimals), Min_x, Min_y, Max_x, Max_y);
         palette.Label21.Text
             = Module1::rtoa(Palette_Affichage::Angle_Unite(angleAffiche, angleUnit), decimals, false);
 
@@ -124,10 +90,7 @@ void Objet_String::Lit_Data_EditPalet(
     VK_TRY
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto saisie = [&](const QString& text, double current, double origin) {
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         double& x0 = LPointsX(0);
         double& y0 = LPointsY(0);
         double& x1 = LPointsX(1);
@@ -158,8 +121,7 @@ void Objet_String::Lit_Data_EditPalet(
             x1 = x0 + *w;
         Palette_Affichage::Lit_Angle(angle, palette.EditField9.Text, invertedY);
 
-        if (const auto echelle = Palette_Affichage::Echelle_Tapee(palette))
-            Ech_Obj = *echelle;
+        Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }
     VK_CATCH("Objet_String:Lit_Data_EditPalet")
 }

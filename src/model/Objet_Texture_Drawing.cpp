@@ -135,11 +135,7 @@ void Objet_Texture::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zo
     {
         const double w = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth);
         const Etat_Graphique_Sauve saved(g);
-        Pose_Couleur_Highlight(g);
-        g.SetPenSize(w);
-        g.SetLineCap(Stylo_Rond_Dessin_Courant() ? vk::Graphics::LineCapTypes::Round
-                                                 : vk::Graphics::LineCapTypes::Butt);
-        g.SetLineDash(vk::Array<double>());
+        Prepare_Bande_Highlight(g, w);
         Segments_Visibles(*this, Vue_Visible(g, dx, dy, zoom, w), [&](const QPointF& a, const QPointF& b) {
             vk::GraphicsPath path;
             path.MoveToPoint(a.x(), a.y());

@@ -27,32 +27,13 @@ constexpr int64_t Disposition_Texture = Code_Objet::Texture;
 // the rows below them are emptied.
 void Legende_Lignes(Edit_Palette& palette)
 {
-    palette.Type_LastObject = Disposition_Texture;
-    palette.SegmentEdit = 0;
-    palette.PolyEdit = nullptr;
-    palette.Label1.Text = QStringLiteral("x1 =");
-    palette.Label2.Text = QStringLiteral("y1 =");
-    palette.Label3.Text = QStringLiteral("x2 =");
-    palette.Label4.Text = QStringLiteral("y2 =");
-    palette.Label5.Text = QStringLiteral("dx =");
-    palette.Label6.Text = QStringLiteral("dy =");
-    palette.Label7.Text.clear();
-    palette.Label20.Text.clear();
-    palette.Label24.Text.clear();
-    palette.Label25.Text.clear();
-    palette.Label27.Text.clear();
-    palette.Label17.Text.clear();
-    palette.Label18.Text.clear();
-    palette.Label26.Text.clear();
-    palette.EditField1.Visible = true;
-    palette.EditField2.Visible = true;
-    palette.EditField3.Visible = true;
-    palette.EditField4.Visible = true;
+    Palette_Affichage::Legende_Lignes_Boite(
+        palette, Disposition_Texture, QStringLiteral("dx ="), QStringLiteral("dy ="));
+    for (Edit_Palette_Label* caption :
+        { &palette.Label20, &palette.Label24, &palette.Label25, &palette.Label27 })
+        caption->Text.clear();
     palette.EditField5.Visible = false;
-    palette.EditField6.Visible = false;
-    palette.EditField7.Visible = false;
     palette.EditField9.Visible = false;
-    palette.EditField10.Visible = false;
 }
 
 } // namespace
@@ -77,34 +58,15 @@ double Objet_Texture::Affiche_Donnees(
     VK_TRY
     {
         Edit_Palette& palette = *Module1::Palette_Edit;
-        palette.EditField8.Text = vk::Str(Ech_Obj);
-        double f1 = 0.0;
-        double f2 = 0.0;
-        Module1::Calcul_Coef_Unite(f1, f2, unit, Ech_Obj, false);
-
-        const double x1 = (Min_x - originX) * f1 * f2;
-        const double x2 = (Max_x - originX) * f1 * f2;
-        double y1 = (Min_y - originY) * f1 * f2;
-        double y2 = (Max_y - originY) * f1 * f2;
-        if (invertedY) {
-            y1 = -y1;
-            y2 = -y2;
-        }
+        const Palette_Affichage::Repere_Affichage repere(
+            Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj), originX, originY, invertedY);
 
         palette.Label15.Text = Return_Name();
         palette.UpDownArrows1.Visible = false;
         Legende_Lignes(palette);
 
-        const Palette_Affichage::Textes_Unite textes(unit, decimals);
-        if (textes.Connue()) {
-            palette.Label8.Text = textes.Longueur(x1);
-            palette.Label9.Text = textes.Longueur(y1);
-            palette.Label10.Text = textes.Longueur(x2);
-            palette.Label11.Text = textes.Longueur(y2);
-            palette.Label12.Text = textes.Longueur(x2 - x1);
-            palette.Label13.Text = textes.Longueur(y2 - y1);
-        }
-        palette.Label14.Text.clear();
+        Palette_Affichage::Montre_Bornes(
+            palette, repere, Palette_Affichage::Textes_Unite(unit, decimals), Min_x, Min_y, Max_x, Max_y);
         palette.Label21.Text.clear();
 
         palette.Update_Date_Layer(Num_Layer);
@@ -122,10 +84,7 @@ void Objet_Texture::Lit_Data_EditPalet(
     VK_TRY
     {
         const Edit_Palette& palette = *Module1::Palette_Edit;
-        const int64_t u = Palette_Affichage::Unite_Entiere(unit);
-        const auto saisie = [&](const QString& text, double current, double origin) {
-            return Palette_Affichage::Evalue_Entree(current, text, lengthFactor, unitFactor, origin, u);
-        };
+        const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 
         if (const auto v = saisie(palette.EditField1.Text, LPointsX(0), originX))
             Deplace(*v - LPointsX(0), 0.0);
@@ -138,8 +97,7 @@ void Objet_Texture::Lit_Data_EditPalet(
             = saisie(Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY), LPointsY(1), originY))
             Deplace(0.0, *v - LPointsY(1));
 
-        if (const auto scale = Palette_Affichage::Echelle_Tapee(palette))
-            Ech_Obj = *scale;
+        Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }
     VK_CATCH("Objet_Texture:Lit_Data_EditPalet")
 }

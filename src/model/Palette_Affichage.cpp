@@ -105,33 +105,100 @@ QString Textes_Unite::Surface(double area, double unitFactor) const
     return Module1::rtoa(area * unitFactor * unitFactor, mDecimals, false);
 }
 
+Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet)
+{
+    palette.EditField8.Text = vk::Str(echelleObjet);
+    Facteurs_Unite facteurs;
+    Module1::Calcul_Coef_Unite(facteurs.echelle, facteurs.unite, unit, echelleObjet, false);
+    return facteurs;
+}
+
+Repere_Affichage::Repere_Affichage(
+    const Facteurs_Unite& facteurs, double originX, double originY, bool invertedY)
+    : mK(facteurs.echelle * facteurs.unite)
+    , mOriginX(originX)
+    , mOriginY(originY)
+    , mSensY(invertedY ? -1.0 : 1.0)
+{
+}
+
+void Montre_Lignes_Points(
+    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2)
+{
+    palette.Label8.Text = textes.Longueur(x1);
+    palette.Label9.Text = textes.Longueur(y1);
+    palette.Label10.Text = textes.Longueur(x2);
+    palette.Label11.Text = textes.Longueur(y2);
+}
+
+void Montre_Points_Ecarts(
+    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2)
+{
+    Montre_Lignes_Points(palette, textes, x1, y1, x2, y2);
+    palette.Label12.Text = textes.Longueur(x2 - x1);
+    palette.Label13.Text = textes.Longueur(y2 - y1);
+}
+
+void Montre_Bornes(Edit_Palette& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
+    double minX, double minY, double maxX, double maxY)
+{
+    if (textes.Connue())
+        Montre_Points_Ecarts(palette, textes, repere.X(minX), repere.Y(minY), repere.X(maxX), repere.Y(maxY));
+    palette.Label14.Text.clear();
+}
+
 bool Lignes_Points_A_Refaire(const Edit_Palette& palette, int64_t code)
 {
     return palette.Type_LastObject != code || palette.EditField3.Visible == Module1::Fl_Edit_Centre;
 }
 
-void Refait_Lignes_Points(
+void Legende_Lignes_Coins(
     Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
 {
     palette.Type_LastObject = code;
     palette.SegmentEdit = 0;
     palette.PolyEdit = nullptr;
-    const bool centre = Module1::Fl_Edit_Centre;
-    if (centre) {
-        palette.Label1.Text = QStringLiteral("xc =");
-        palette.Label2.Text = QStringLiteral("yc =");
-        palette.Label3.Text.clear();
-        palette.Label4.Text.clear();
-        palette.Label10.Text.clear();
-        palette.Label11.Text.clear();
-    } else {
-        palette.Label1.Text = QStringLiteral("x1 =");
-        palette.Label2.Text = QStringLiteral("y1 =");
-        palette.Label3.Text = legendeX2;
-        palette.Label4.Text = legendeY2;
+    palette.Label1.Text = QStringLiteral("x1 =");
+    palette.Label2.Text = QStringLiteral("y1 =");
+    palette.Label3.Text = legendeX2;
+    palette.Label4.Text = legendeY2;
+    palette.EditField3.Visible = true;
+    palette.EditField4.Visible = true;
+}
+
+void Legende_Lignes_Boite(
+    Edit_Palette& palette, int64_t code, const QString& legende5, const QString& legende6)
+{
+    Legende_Lignes_Coins(palette, code, QStringLiteral("x2 ="), QStringLiteral("y2 ="));
+    palette.Label5.Text = legende5;
+    palette.Label6.Text = legende6;
+    palette.Label7.Text.clear();
+    for (Edit_Palette_Label* measure : { &palette.Label17, &palette.Label18, &palette.Label26 })
+        measure->Text.clear();
+    palette.EditField1.Visible = true;
+    palette.EditField2.Visible = true;
+    for (Edit_Palette_Field* hidden : { &palette.EditField6, &palette.EditField7, &palette.EditField10 })
+        hidden->Visible = false;
+}
+
+void Refait_Lignes_Points(
+    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
+{
+    if (!Module1::Fl_Edit_Centre) {
+        Legende_Lignes_Coins(palette, code, legendeX2, legendeY2);
+        return;
     }
-    palette.EditField3.Visible = !centre;
-    palette.EditField4.Visible = !centre;
+    palette.Type_LastObject = code;
+    palette.SegmentEdit = 0;
+    palette.PolyEdit = nullptr;
+    palette.Label1.Text = QStringLiteral("xc =");
+    palette.Label2.Text = QStringLiteral("yc =");
+    palette.Label3.Text.clear();
+    palette.Label4.Text.clear();
+    palette.Label10.Text.clear();
+    palette.Label11.Text.clear();
+    palette.EditField3.Visible = false;
+    palette.EditField4.Visible = false;
 }
 
 int64_t Unite_Entiere(double unit)
@@ -140,6 +207,18 @@ int64_t Unite_Entiere(double unit)
     if (!std::isfinite(truncated) || std::abs(truncated) > 9.0e18)
         return 0;
     return static_cast<int64_t>(truncated);
+}
+
+Saisie::Saisie(double scaleFactor, double unitFactor, double unit)
+    : mScaleFactor(scaleFactor)
+    , mUnitFactor(unitFactor)
+    , mUnit(Unite_Entiere(unit))
+{
+}
+
+std::optional<double> Saisie::operator()(const QString& text, double current, double origin) const
+{
+    return Evalue_Entree(current, text, mScaleFactor, mUnitFactor, origin, mUnit);
 }
 
 QString Texte_Y(const QString& text, bool invertedY)
@@ -177,6 +256,12 @@ std::optional<double> Echelle_Tapee(const Edit_Palette& palette)
     if (echelle == 0.0 || !std::isfinite(echelle))
         return std::nullopt;
     return echelle;
+}
+
+void Lit_Echelle(const Edit_Palette& palette, double& echelle)
+{
+    if (const auto tapee = Echelle_Tapee(palette))
+        echelle = *tapee;
 }
 
 } // namespace Palette_Affichage

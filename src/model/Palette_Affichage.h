@@ -82,12 +82,71 @@ private:
     int64_t mDenominator = 0;
 };
 
+// ---- Edit palette: the values.
+
+// The factors that turn an object's measures into the user's unit at the object's own scale
+// (Module1::Calcul_Coef_Unite): `echelle` goes to the object's Longueur_Objet, Perimetre_Objet
+// and Surface_Objet, `unite` multiplies the lengths they give.
+struct Facteurs_Unite {
+    double echelle = 0.0;
+    double unite = 0.0;
+};
+
+// Shows the object's scale `echelleObjet` in the scale field and gives the factors of the unit
+// code `unit` at that scale.
+Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet);
+
+// Positions as the edit palette shows them: in the user's unit at the object's scale, measured
+// from the user origin (in drawing units), y negated while the user's Y axis points up.
+class Repere_Affichage {
+public:
+    Repere_Affichage(const Facteurs_Unite& facteurs, double originX, double originY, bool invertedY);
+
+    double X(double x) const { return (x - mOriginX) * mK; }
+    double Y(double y) const { return mSensY * (y - mOriginY) * mK; }
+
+private:
+    double mK;
+    double mOriginX;
+    double mOriginY;
+    double mSensY;
+};
+
 // ---- Edit palette: the rows of the reference points (rows 1 to 4).
+
+// Shows two points in the value labels of rows 1 to 4: x1, y1, x2, y2 (shown positions).
+void Montre_Lignes_Points(
+    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
+
+// Shows two points in rows 1 to 4 as Montre_Lignes_Points, and their differences x2 - x1 and
+// y2 - y1 in rows 5 and 6.
+void Montre_Points_Ecarts(
+    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
+
+// Shows a box by the corners of its bounds, (minX, minY) and (maxX, maxY) in drawing units: rows
+// 1 to 6 as Montre_Points_Ecarts when the unit is one Textes_Unite knows, and the value of row 7
+// emptied.
+void Montre_Bornes(Edit_Palette& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
+    double minX, double minY, double maxX, double maxY);
 
 // Whether rows 1 to 4 must be captioned again for the layout `code`: the rows are captioned for
 // another layout, or for the other mode (the x of the second point is shown in centre mode or
 // hidden in corner mode).
 bool Lignes_Points_A_Refaire(const Edit_Palette& palette, int64_t code);
+
+// Captions rows 1 to 4 for the layout `code` in corner mode, whatever Module1::Fl_Edit_Centre
+// says: "x1 =", "y1 =", the captions of the second point, and the fields of the second point
+// shown. Records the layout and ends any editing of a polygon's points.
+void Legende_Lignes_Coins(
+    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2);
+
+// Captions rows 1 to 6 of a box shown by the corners of its bounds, for the layout `code`: rows
+// 1 to 4 as Legende_Lignes_Coins with "x2 =" and "y2 =", rows 5 and 6 `legende5` and `legende6`,
+// row 7 uncaptioned. EditField1 to EditField4 are shown, EditField6, EditField7 and EditField10
+// hidden (EditField5 and EditField9 are the kind's), and the measures of the other kinds
+// (length, area, perimeter) emptied, so that none of an earlier object stays beside the box.
+void Legende_Lignes_Boite(
+    Edit_Palette& palette, int64_t code, const QString& legende5, const QString& legende6);
 
 // Captions rows 1 to 4 for the layout `code` in the current mode of Module1::Fl_Edit_Centre:
 // centre mode "xc =", "yc =", rows 3 and 4 emptied and their entry fields hidden; otherwise
@@ -101,6 +160,21 @@ void Refait_Lignes_Points(
 // The unit code as the entry evaluation takes it: truncated toward zero (0 when not finite or
 // beyond any code).
 int64_t Unite_Entiere(double unit);
+
+// Reads typed lengths and coordinates with the reading factors and the unit code of one call of
+// a kind's Lit_Data_EditPalet: Evalue_Entree for each entry.
+class Saisie {
+public:
+    Saisie(double scaleFactor, double unitFactor, double unit);
+
+    // The new value of the quantity whose present value is `current`, or nothing (Evalue_Entree).
+    std::optional<double> operator()(const QString& text, double current, double origin) const;
+
+private:
+    double mScaleFactor;
+    double mUnitFactor;
+    int64_t mUnit;
+};
 
 // A y entry in the stored direction: negated as an expression when the Y axis points up.
 QString Texte_Y(const QString& text, bool invertedY);
@@ -129,5 +203,8 @@ void Lit_Angle(double& angle, const QString& text, bool invertedY);
 // field was not changed, or its text reads as 0, as no number or as a number that is not
 // finite: the object then keeps its scale, as the drawing keeps its own.
 std::optional<double> Echelle_Tapee(const Edit_Palette& palette);
+
+// Sets `echelle` to the typed scale when there is one (Echelle_Tapee).
+void Lit_Echelle(const Edit_Palette& palette, double& echelle);
 
 } // namespace Palette_Affichage

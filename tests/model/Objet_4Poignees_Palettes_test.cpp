@@ -4,11 +4,11 @@
 // them; the rounded rectangle is the real one.
 
 #include "model/Objet_4Poignees.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Texture.h"
 #include "model/THachure.h"
@@ -18,7 +18,6 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -27,7 +26,9 @@
 
 namespace {
 
-constexpr double Metre = 2834.6456692913384;
+using palettetest::edit;
+using palettetest::Metre;
+
 
 // A box kind answering the given type code.
 class Boite : public Objet_4Poignees {
@@ -77,33 +78,14 @@ class BoxPalettes : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = Metre;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        for (const char* name : { "Base", "Walls" }) {
-            auto layer = std::make_shared<Layer>();
-            layer->NameLayer = QString::fromUtf8(name);
-            Module1::Dessin_Courant->Tab_Layers.Append(layer);
-        }
-        Module1::Dessin_Courant->Actif_Layer = 0;
+        palettetest::installe("Walls");
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
     }
     void TearDown() override
     {
         vk::setErrorReporter({});
-        Module1::Palette_Edit = nullptr;
-        Module1::Palette_Attributs = nullptr;
-        Module1::Dessin_Courant = nullptr;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        QLocale::setDefault(QLocale::system());
+        palettetest::retire();
     }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
 
     // Shows the box: decimals, then the unit and the origin.
     double montre(Objet_4Poignees& b, int64_t decimals = 0, bool invertedY = false, double unit = -1,

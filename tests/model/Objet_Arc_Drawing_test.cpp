@@ -3,6 +3,7 @@
 
 #include "model/Objet_Arc.h"
 
+#include "model/DrawingTestSupport.h"
 #include "model/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Colors.h"
@@ -37,38 +38,17 @@ vk::Ref<TArrow> triangle(double length)
     return head;
 }
 
-class ArcDrawing : public modeltest::DessinTest {
+class ArcDrawing : public modeltest::RenduTest {
 protected:
     ArcDrawing()
-        : DessinTest(7, 3, 0)
+        : RenduTest(240, 240, 7, 3, 0)
     {
     }
 
-    // Renders on a white 240 x 240 picture.
-    void rendu(const std::function<void(vk::Graphics&)>& draw)
-    {
-        image.fill(Qt::white);
-        vk::Graphics g(&image);
-        draw(g);
-        g.Close();
-    }
     void dessine(const vk::Ref<Objet_Arc>& a, int64_t dx = 0, int64_t dy = 0, double zoom = 1.0)
     {
         rendu([&](vk::Graphics& g) { a->Dessine(g, dx, dy, zoom, false); });
     }
-
-    QColor at(double x, double y) const { return image.pixelColor(static_cast<int>(x), static_cast<int>(y)); }
-    bool blanc(double x, double y) const { return at(x, y) == QColor(Qt::white); }
-    bool sombre(double x, double y) const { return qGray(at(x, y).rgb()) < 100; }
-    // Whether the pixel is near the colour (each channel within 40).
-    bool proche(double x, double y, const QColor& c) const
-    {
-        const QColor p = at(x, y);
-        return std::abs(p.red() - c.red()) <= 40 && std::abs(p.green() - c.green()) <= 40
-            && std::abs(p.blue() - c.blue()) <= 40;
-    }
-
-    QImage image { 240, 240, QImage::Format_ARGB32 };
 };
 
 TEST_F(ArcDrawing, AnUnfilledArcStrokesItsCurveAndNothingElse)

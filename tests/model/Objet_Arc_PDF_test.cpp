@@ -1,6 +1,7 @@
 // The arc in PDF: its fill, pattern, outline, dash and arrow heads, checked on the written
 // document read back.
 
+#include "model/DrawingTestSupport.h"
 #include "model/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Colors.h"
@@ -33,15 +34,7 @@ vk::Ref<TArrow> tete(int64_t type, int64_t length)
 // One in-memory document of one page, 300 by 300 top-down, drawn by the steps and read back.
 vktest::PdfPageReading page(const std::function<void(vk::PdfKit&)>& steps)
 {
-    vk::PdfKit kit;
-    EXPECT_TRUE(kit.CreateNewPDF());
-    kit.SetPageWidth(300);
-    kit.SetPageHeight(Hauteur_Page);
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
-    EXPECT_TRUE(kit.Append());
-    steps(kit);
-    kit.CloseFile();
-    return vktest::PdfReadBack(kit.GetBuffer()).read(0);
+    return modeltest::page(steps, 300, Hauteur_Page);
 }
 
 // The arc drawn into a page at the export's zoom 1 with widths following it, shifted by (dx, dy).

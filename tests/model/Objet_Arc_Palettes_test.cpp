@@ -3,17 +3,16 @@
 #include "model/Objet_Arc.h"
 
 #include "model/Objet_Arc_TestSupport.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -22,33 +21,14 @@
 
 namespace {
 
+using palettetest::edit;
+
 using arctest::arc;
 
 class ArcPalettes : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = 2834.6456692913384;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        for (const char* name : { "Base", "Walls" }) {
-            auto layer = std::make_shared<Layer>();
-            layer->NameLayer = QString::fromUtf8(name);
-            Module1::Dessin_Courant->Tab_Layers.Append(layer);
-        }
-        Module1::Dessin_Courant->Actif_Layer = 0;
-    }
-    void TearDown() override
-    {
-        Module1::Palette_Edit = nullptr;
-        Module1::Palette_Attributs = nullptr;
-        Module1::Dessin_Courant = nullptr;
-        QLocale::setDefault(QLocale::system());
-    }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
+    void SetUp() override { palettetest::installe("Walls"); }
+    void TearDown() override { palettetest::retire(); }
 
     // Shows the arc in drawing units at scale 1 with the given decimals.
     double montre(const vk::Ref<Objet_Arc>& a, int64_t decimals = 2, bool invertedY = false,

@@ -2,6 +2,7 @@
 // back into the points of the shown segment.
 
 #include "model/Objet_BasePolygon_TestSupport.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -10,12 +11,13 @@
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
 
 namespace {
+
+using palettetest::edit;
 
 using polytest::liste;
 using polytest::points;
@@ -28,24 +30,13 @@ protected:
     void SetUp() override
     {
         ObjetTest::SetUp();
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = 2834.6456692913384;
-        Module1::Fl_Affiche_Attributs = false;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        palettetest::installe();
     }
     void TearDown() override
     {
-        Module1::Palette_Edit = nullptr;
-        Module1::Palette_Attributs = nullptr;
-        Module1::Dessin_Courant = nullptr;
-        Module1::Fl_Affiche_Attributs = false;
-        QLocale::setDefault(QLocale::system());
+        palettetest::retire();
         ObjetTest::TearDown();
     }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
 
     // Shows the object in drawing units (scale 1) with 2 decimals and angles in degrees.
     static double montre(const vk::Ref<polytest::Liste_Essai>& o, bool invertedY = false, double unit = -1,
@@ -58,14 +49,10 @@ protected:
     // drawing window does, in drawing units at scale 1; the fields are emptied afterwards.
     void tape(const vk::Ref<polytest::Liste_Essai>& o, const QStringList& texts, bool invertedY = false)
     {
-        Edit_Palette_Field* fields[]
-            = { &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4,
-                  &edit().EditField5, &edit().EditField6, &edit().EditField7, &edit().EditField9 };
-        for (qsizetype i = 0; i < 8; ++i)
-            fields[i]->Text = texts.value(i);
-        o->Lit_Data_EditPalet(1.0, 1.0, 0, 0, invertedY, -1);
-        for (Edit_Palette_Field* f : fields)
-            f->Text.clear();
+        palettetest::tape(
+            { &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4,
+                &edit().EditField5, &edit().EditField6, &edit().EditField7, &edit().EditField9 },
+            texts, [&] { o->Lit_Data_EditPalet(1.0, 1.0, 0, 0, invertedY, -1); });
     }
 
     static void expectPoint(const Objet_Dessin& o, int64_t i, double x, double y)

@@ -3,13 +3,13 @@
 
 #include "model/ModelTestSupport.h"
 #include "model/Objet_Bezier_TestSupport.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
 #include "palettes/Edit_Palette_Pending.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -18,6 +18,8 @@
 #include <vector>
 
 namespace {
+
+using palettetest::edit;
 
 using beziertest::bezier;
 using modeltest::valeurs;
@@ -37,20 +39,13 @@ protected:
     void SetUp() override
     {
         ObjetTest::SetUp();
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = 2834.6456692913384;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        palettetest::installe();
     }
     void TearDown() override
     {
-        Module1::Palette_Edit = nullptr;
-        Module1::Dessin_Courant = nullptr;
-        QLocale::setDefault(QLocale::system());
+        palettetest::retire();
         ObjetTest::TearDown();
     }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
 
     // Shows the path in drawing units (pixels at scale 1), 2 decimals, angles in degrees.
     static double montre(const vk::Ref<Objet_Bezier>& b, bool invertedY = false, double unit = -1)
@@ -61,13 +56,9 @@ protected:
     // Types the texts into EditField1 to EditField5 and applies them in drawing units.
     void tape(const vk::Ref<Objet_Bezier>& b, const QStringList& texts, bool invertedY = false)
     {
-        Edit_Palette_Field* fields[] = { &edit().EditField1, &edit().EditField2, &edit().EditField3,
-            &edit().EditField4, &edit().EditField5 };
-        for (qsizetype i = 0; i < 5; ++i)
-            fields[i]->Text = texts.value(i);
-        b->Lit_Data_EditPalet(1.0, 1.0, 0, 0, invertedY, -1);
-        for (Edit_Palette_Field* f : fields)
-            f->Text.clear();
+        palettetest::tape({ &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4,
+                              &edit().EditField5 },
+            texts, [&] { b->Lit_Data_EditPalet(1.0, 1.0, 0, 0, invertedY, -1); });
     }
 
     static void expectEntry(const Objet_Bezier& b, int64_t i, double x, double y)
@@ -137,7 +128,7 @@ TEST_F(BezierPalettes, AreasInSquareInchesAndNoneForLongPaths)
         }
     }
     square->CalculCubicBezier();
-    const double squareMetres = square->Surface_Objet(1 / 2834.6456692913384);
+    const double squareMetres = square->Surface_Objet(1 / palettetest::Metre);
     montre(square, false, -5);
     EXPECT_EQ(edit().Label18.Text, Module1::rtoa(1550.0031000062 * squareMetres, 2, false));
     EXPECT_EQ(edit().Label18.Text, QStringLiteral("1.00"));

@@ -4,17 +4,16 @@
 #include "model/Objet_Line.h"
 
 #include "model/Objet_Line_TestSupport.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "platform/Numbers.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -23,6 +22,8 @@
 
 namespace {
 
+using palettetest::edit;
+
 using linetest::segment;
 
 class LinePalettes : public linetest::LineTest {
@@ -30,32 +31,13 @@ protected:
     void SetUp() override
     {
         LineTest::SetUp();
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = 2834.6456692913384;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        for (const char* name : { "Base", "Walls" }) {
-            auto layer = std::make_shared<Layer>();
-            layer->NameLayer = QString::fromUtf8(name);
-            Module1::Dessin_Courant->Tab_Layers.Append(layer);
-        }
-        Module1::Dessin_Courant->Actif_Layer = 0;
+        palettetest::installe("Walls");
     }
     void TearDown() override
     {
-        Module1::Palette_Edit = nullptr;
-        Module1::Palette_Attributs = nullptr;
-        Module1::Dessin_Courant = nullptr;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        QLocale::setDefault(QLocale::system());
+        palettetest::retire();
         LineTest::TearDown();
     }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
 
     // Shows the segment in drawing units (scale 1) with 2 decimals and angles in degrees.
     double montre(const vk::Ref<Objet_Line>& s, bool invertedY = false, double unit = -1,
@@ -69,14 +51,10 @@ protected:
     void tape(const vk::Ref<Objet_Line>& s, const QStringList& texts, bool invertedY = false, double x0 = 0,
         double y0 = 0)
     {
-        Edit_Palette_Field* fields[]
-            = { &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4,
-                  &edit().EditField5, &edit().EditField6, &edit().EditField7, &edit().EditField9 };
-        for (qsizetype i = 0; i < 8; ++i)
-            fields[i]->Text = texts.value(i);
-        s->Lit_Data_EditPalet(1.0, 1.0, x0, y0, invertedY, -1);
-        for (Edit_Palette_Field* f : fields)
-            f->Text.clear();
+        palettetest::tape(
+            { &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4,
+                &edit().EditField5, &edit().EditField6, &edit().EditField7, &edit().EditField9 },
+            texts, [&] { s->Lit_Data_EditPalet(1.0, 1.0, x0, y0, invertedY, -1); });
     }
 
     static void expectEnds(const Objet_Line& s, double x0, double y0, double x1, double y1)

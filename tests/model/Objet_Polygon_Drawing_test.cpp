@@ -1,6 +1,7 @@
 // The polygon on screen, checked on the pixels of rendered pictures (outline, fill, hatch, dash,
 // arrow heads, handles), and in PDF, checked on the written document read back.
 
+#include "model/DrawingTestSupport.h"
 #include "model/Objet_Polygon_TestSupport.h"
 
 #include "common/Module1_Colors.h"
@@ -51,31 +52,13 @@ public:
     int64_t Return_type() override { return Code_Objet::Bezier; }
 };
 
-class PolygonDrawing : public modeltest::DessinTest {
+class PolygonDrawing : public modeltest::RenduTest {
 protected:
-
-    // Renders on a white 240 x 120 picture.
-    void rendu(const std::function<void(vk::Graphics&)>& draw)
-    {
-        image.fill(Qt::white);
-        vk::Graphics g(&image);
-        draw(g);
-        g.Close();
-    }
     void dessine(const vk::Ref<Objet_Polygon>& p, int64_t dx = 0, int64_t dy = 0, double zoom = 1.0)
     {
         rendu([&](vk::Graphics& g) { p->Dessine(g, dx, dy, zoom, false); });
     }
 
-    QColor at(double x, double y) const { return image.pixelColor(static_cast<int>(x), static_cast<int>(y)); }
-    bool blanc(double x, double y) const { return at(x, y) == QColor(Qt::white); }
-    bool sombre(double x, double y) const { return qGray(at(x, y).rgb()) < 100; }
-    bool proche(double x, double y, const QColor& c) const
-    {
-        const QColor p = at(x, y);
-        return std::abs(p.red() - c.red()) <= 40 && std::abs(p.green() - c.green()) <= 40
-            && std::abs(p.blue() - c.blue()) <= 40;
-    }
     // Pixels of the rectangle [x0, x1) x [y0, y1) that are not white.
     int peints(int x0, int y0, int x1, int y1) const
     {
@@ -86,8 +69,6 @@ protected:
         return n;
     }
     int peintsPartout() const { return peints(0, 0, image.width(), image.height()); }
-
-    QImage image { 240, 120, QImage::Format_ARGB32 };
 };
 
 // ---- Outline and fill

@@ -1,6 +1,7 @@
 // The text on screen, checked on the pixels of rendered pictures and on the box it leaves; its
 // hit tests; its scaling with the font sizes of its styled text.
 
+#include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
 #include "model/Objet_String.h"
 #include "model/Objet_String_TestSupport.h"
@@ -28,14 +29,11 @@ const QString Police = QStringLiteral("DejaVu Sans");
 const QColor Blanc(Qt::white);
 const QColor Vert(0, 255, 0);
 
-class StringDrawing : public modeltest::DessinTest {
+class StringDrawing : public modeltest::RenduTest {
 protected:
-    void rendu(const std::function<void(vk::Graphics&)>& draw)
+    StringDrawing()
+        : RenduTest(400, 300)
     {
-        image.fill(Qt::white);
-        vk::Graphics g(&image);
-        draw(g);
-        g.Close();
     }
     void dessine(Objet_String& text, int64_t dx = 0, int64_t dy = 0, double zoom = 1.0)
     {
@@ -78,8 +76,6 @@ protected:
         g.SetFontSize(size);
         return g.TextWidth(text);
     }
-
-    QImage image { 400, 300, QImage::Format_ARGB32 };
 };
 
 // ---- What is drawn, and what drawing changes

@@ -3,17 +3,16 @@
 
 #include "model/ModelTestSupport.h"
 #include "model/Objet_String_TestSupport.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
 #include "model/Objet_Texture.h"
 #include "model/THachure.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 
-#include <QLocale>
 #include <QRectF>
 #include <QStringList>
 
@@ -21,7 +20,9 @@
 
 namespace {
 
-constexpr double Metre = 2834.6456692913384;
+using palettetest::edit;
+using palettetest::Metre;
+
 // Drawing units per foot and per inch at scale 1.
 constexpr double Pied = 864.0;
 constexpr double Pouce = 72.0;
@@ -31,30 +32,13 @@ protected:
     void SetUp() override
     {
         DessinTest::SetUp();
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = Metre;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        for (const char* name : { "Base", "Notes" }) {
-            auto layer = std::make_shared<Layer>();
-            layer->NameLayer = QString::fromUtf8(name);
-            Module1::Dessin_Courant->Tab_Layers.Append(layer);
-        }
-        Module1::Dessin_Courant->Actif_Layer = 0;
+        palettetest::installe("Notes", false);
     }
     void TearDown() override
     {
-        Module1::Palette_Edit = nullptr;
-        Module1::Palette_Attributs = nullptr;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        QLocale::setDefault(QLocale::system());
+        palettetest::retire();
         DessinTest::TearDown();
     }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
 
     // A text in the box from (x0, y0) to (x1, y1), turned by `angle` degrees.
     static vk::Ref<Objet_String> texte(double x0, double y0, double x1, double y1, double angle = 0)
@@ -77,17 +61,15 @@ protected:
     void tape(Objet_String& t, const QStringList& texts, bool invertedY = false, double unit = -1,
         double x0 = 0, double y0 = 0)
     {
-        Edit_Palette_Field* fields[] = { &edit().EditField1, &edit().EditField2, &edit().EditField3,
-            &edit().EditField4, &edit().EditField5, &edit().EditField6, &edit().EditField9 };
-        for (qsizetype i = 0; i < 7; ++i)
-            fields[i]->Text = texts.value(i);
-        double s = 0;
-        double f = 0;
-        Module1::Calcul_Coef_Unite(s, f, unit, t.Ech_Obj, true);
-        t.Lit_Data_EditPalet(s, f, x0, y0, invertedY, unit);
-        t.Min_Max();
-        for (Edit_Palette_Field* field : fields)
-            field->Text.clear();
+        palettetest::tape({ &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4,
+                              &edit().EditField5, &edit().EditField6, &edit().EditField9 },
+            texts, [&] {
+                double s = 0;
+                double f = 0;
+                Module1::Calcul_Coef_Unite(s, f, unit, t.Ech_Obj, true);
+                t.Lit_Data_EditPalet(s, f, x0, y0, invertedY, unit);
+                t.Min_Max();
+            });
     }
 
     static void expectBox(const Objet_String& t, double x0, double y0, double x1, double y1)

@@ -3,6 +3,7 @@
 
 #include "model/Objet_Texture.h"
 
+#include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
 
 #include "palettes/Tools_Palette_Pending.h"
@@ -22,38 +23,7 @@ namespace {
 
 using modeltest::zoneTexture;
 
-class TextureDrawing : public modeltest::DessinTest {
-protected:
-    // Renders on a white 240 x 120 picture.
-    void rendu(const std::function<void(vk::Graphics&)>& draw)
-    {
-        image.fill(Qt::white);
-        vk::Graphics g(&image);
-        draw(g);
-        g.Close();
-    }
-
-    QColor at(double x, double y) const { return image.pixelColor(static_cast<int>(x), static_cast<int>(y)); }
-    bool blanc(double x, double y) const { return at(x, y) == QColor(Qt::white); }
-    bool sombre(double x, double y) const { return qGray(at(x, y).rgb()) < 100; }
-    // Whether the pixel is near the colour (each channel within 40).
-    bool proche(double x, double y, const QColor& c) const
-    {
-        const QColor p = at(x, y);
-        return std::abs(p.red() - c.red()) <= 40 && std::abs(p.green() - c.green()) <= 40
-            && std::abs(p.blue() - c.blue()) <= 40;
-    }
-    // Painted rows of column x between y0 and y1 (exclusive).
-    int lignesPeintes(int x, int y0, int y1) const
-    {
-        int n = 0;
-        for (int y = y0; y < y1; ++y)
-            n += blanc(x, y) ? 0 : 1;
-        return n;
-    }
-
-    QImage image { 240, 120, QImage::Format_ARGB32 };
-};
+class TextureDrawing : public modeltest::RenduTest { };
 
 // Two horizontal segments, at y = 30 and y = 80, from x = 20 to 200.
 vk::Ref<Objet_Texture> deuxTraits()
@@ -277,19 +247,7 @@ TEST_F(TextureDrawing, ADamagedAreaIsReportedUnderEachOperationsTag)
 
 // ---- PDF
 
-// One in-memory document of one page, 300 by 200 top-down, drawn by the steps and read back.
-vktest::PdfPageReading page(const std::function<void(vk::PdfKit&)>& steps)
-{
-    vk::PdfKit kit;
-    EXPECT_TRUE(kit.CreateNewPDF());
-    kit.SetPageWidth(300);
-    kit.SetPageHeight(200);
-    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
-    EXPECT_TRUE(kit.Append());
-    steps(kit);
-    kit.CloseFile();
-    return vktest::PdfReadBack(kit.GetBuffer()).read(0);
-}
+using modeltest::page;
 
 TEST_F(TextureDrawing, APdfPageGetsOnePathOfTheVisibleSegmentsAndNoHandles)
 {

@@ -4,15 +4,14 @@
 #include "model/Objet_Texture.h"
 
 #include "model/ModelTestSupport.h"
+#include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <gtest/gtest.h>
@@ -20,6 +19,8 @@
 #include <vector>
 
 namespace {
+
+using palettetest::edit;
 
 using modeltest::valeurs;
 using modeltest::zoneTexture;
@@ -29,31 +30,13 @@ protected:
     void SetUp() override
     {
         ObjetTest::SetUp();
-        QLocale::setDefault(QLocale::c());
-        Module1::Points_Par_Metre = 2834.6456692913384;
-        Module1::Fl_Edit_Centre = false;
-        Module1::Fl_Affiche_Attributs = false;
-        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        for (const char* name : { "Base", "Hatches" }) {
-            auto layer = std::make_shared<Layer>();
-            layer->NameLayer = QString::fromUtf8(name);
-            Module1::Dessin_Courant->Tab_Layers.Append(layer);
-        }
-        Module1::Dessin_Courant->Actif_Layer = 0;
+        palettetest::installe("Hatches");
     }
     void TearDown() override
     {
-        Module1::Palette_Edit = nullptr;
-        Module1::Palette_Attributs = nullptr;
-        Module1::Dessin_Courant = nullptr;
-        Module1::Fl_Affiche_Attributs = false;
-        QLocale::setDefault(QLocale::system());
+        palettetest::retire();
         ObjetTest::TearDown();
     }
-
-    Edit_Palette& edit() { return *Module1::Palette_Edit; }
 
     // Shows the area with 2 decimals, in drawing units unless another unit is given.
     double montre(const vk::Ref<Objet_Texture>& t, bool invertedY = false, double unit = -1, double x0 = 0,
@@ -67,13 +50,8 @@ protected:
     void tape(const vk::Ref<Objet_Texture>& t, const QStringList& texts, bool invertedY = false,
         double x0 = 0, double y0 = 0)
     {
-        Edit_Palette_Field* fields[]
-            = { &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4 };
-        for (qsizetype i = 0; i < 4; ++i)
-            fields[i]->Text = texts.value(i);
-        t->Lit_Data_EditPalet(1.0, 1.0, x0, y0, invertedY, -1);
-        for (Edit_Palette_Field* f : fields)
-            f->Text.clear();
+        palettetest::tape({ &edit().EditField1, &edit().EditField2, &edit().EditField3, &edit().EditField4 },
+            texts, [&] { t->Lit_Data_EditPalet(1.0, 1.0, x0, y0, invertedY, -1); });
     }
 
     // An area whose box runs from (10, 20) to (40, 60).

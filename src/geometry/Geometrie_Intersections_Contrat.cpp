@@ -1,0 +1,45 @@
+// The steps every pair routine of the object crossings shares: its snap threshold and the
+// taking of a candidate.
+
+#include "geometry/Geometrie_Intersections.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_State.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Geometrie {
+
+double Seuil_Accroche()
+{
+    return Module1::Dessin_Courant->AccrocheCarre;
+}
+
+double Seuil_Huit_Pixels()
+{
+    const double pixels = 8.0 / Module1::Dessin_Courant->Coef_Zoom;
+    return pixels * pixels;
+}
+
+bool Accepte_Candidat(double x, double y, double threshold)
+{
+    const double dx = x - X_Curseur;
+    const double dy = y - Y_Curseur;
+    // A candidate that is not a number fails the comparison and is never taken.
+    if (!(threshold > dx * dx + dy * dy))
+        return false;
+    X_Curseur = x;
+    Y_Curseur = y;
+    return true;
+}
+
+bool Cote_Pres_Du_Curseur(double x1, double y1, double x2, double y2, double threshold)
+{
+    const double margin = std::sqrt(threshold);
+    return std::min(x1, x2) - margin <= X_Curseur && X_Curseur <= std::max(x1, x2) + margin
+        && std::min(y1, y2) - margin <= Y_Curseur && Y_Curseur <= std::max(y1, y2) + margin;
+}
+
+} // namespace Geometrie

@@ -1,0 +1,80 @@
+#pragma once
+
+// What the tests of the kinds in the attributes and edit palettes share: the palettes and the
+// settings they read put in place and taken away again, and typing into the edit palette's
+// fields.
+
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+#include <memory>
+
+namespace palettetest {
+
+// Metres in drawing units (points).
+inline constexpr double Metre = 2834.6456692913384;
+
+// Numbers in the C locale, metres at their points, corner mode, the attributes palette passing
+// changes to the drawing, and new edit and attributes palettes. A new front drawing is made
+// unless the fixture made its own already (`nouveauDessin` false); with `calque1` it holds the
+// layers "Base" and `calque1`, layer 0 active.
+inline void installe(const char* calque1 = nullptr, bool nouveauDessin = true)
+{
+    QLocale::setDefault(QLocale::c());
+    Module1::Points_Par_Metre = Metre;
+    Module1::Fl_Edit_Centre = false;
+    Module1::Fl_Affiche_Attributs = false;
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    if (nouveauDessin)
+        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+    if (calque1 == nullptr)
+        return;
+    for (const char* name : { "Base", calque1 }) {
+        auto layer = std::make_shared<Layer>();
+        layer->NameLayer = QString::fromUtf8(name);
+        Module1::Dessin_Courant->Tab_Layers.Append(layer);
+    }
+    Module1::Dessin_Courant->Actif_Layer = 0;
+}
+
+// Takes away what installe put in place, the front drawing included, and leaves the modes and
+// the locale as other tests expect them.
+inline void retire()
+{
+    Module1::Palette_Edit = nullptr;
+    Module1::Palette_Attributs = nullptr;
+    Module1::Dessin_Courant = nullptr;
+    Module1::Fl_Edit_Centre = false;
+    Module1::Fl_Affiche_Attributs = false;
+    QLocale::setDefault(QLocale::system());
+}
+
+inline Edit_Palette& edit()
+{
+    return *Module1::Palette_Edit;
+}
+
+// Types texts(i) into the i-th field (nothing into a field past the texts), runs `applique` as
+// the drawing window reads the fields back, and empties the fields again.
+template <class Applique>
+void tape(std::initializer_list<Edit_Palette_Field*> fields, const QStringList& texts, Applique&& applique)
+{
+    qsizetype i = 0;
+    for (Edit_Palette_Field* field : fields)
+        field->Text = texts.value(i++);
+    applique();
+    for (Edit_Palette_Field* field : fields)
+        field->Text.clear();
+}
+
+} // namespace palettetest
