@@ -70,4 +70,26 @@ bool Point_In_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
     VK_CATCH("Geometrie:Point_In_Arc", false)
 }
 
+bool Point_On_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
+{
+    VK_TRY
+    {
+        const double cx = arc->Centre_X();
+        const double cy = arc->Centre_Y();
+        const double rx = arc->Rayon_X();
+        const double ry = arc->Rayon_Y();
+        const double ecart = std::fabs(rx - ry) < 1e-5
+            ? Distance(x, y, cx, cy) - rx
+            : (x - cx) * (x - cx) / rx / rx + (y - cy) * (y - cy) / ry / ry - 1.0;
+        // A zero radius gives an infinite or undefined gap: never on the curve.
+        if (!(std::fabs(ecart) < 1e-4))
+            return false;
+        constexpr double pi = 3.141592653589793;
+        const double start = arc->Angle_Depart() / 180.0 * pi;
+        const double end = (arc->Angle_Depart() + arc->Balayage()) / 180.0 * pi;
+        return Angle_In_Arc(Angle2Pt(cx, cy, x, y), start, end, 0.0);
+    }
+    VK_CATCH("Geometrie:Point_On_Arc", false)
+}
+
 } // namespace Geometrie

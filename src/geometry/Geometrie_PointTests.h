@@ -30,4 +30,11 @@ bool Point_In_Oval(double x, double y, double cx, double cy, double rx, double r
 // false.
 bool Point_In_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc);
 
+// Whether (x, y) lies on the arc's curve: within 1e-4 (strictly) of a circle's radius in drawing
+// units, or with ((x - cx) / rx)² + ((y - cy) / ry)² within 1e-4 of 1 on an ellipse (radii that
+// differ by 1e-5 or more), and with its polar direction from the centre inside the sweep (bounds
+// included). A zero radius keeps every point off the curve. An error is logged with
+// "Geometrie:Point_On_Arc" and gives false.
+bool Point_On_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc);
+
 } // namespace Geometrie
