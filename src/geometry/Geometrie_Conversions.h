@@ -67,7 +67,8 @@ vk::Ref<Objet_Polygon> DoConvertSplineToPolygon(const vk::Ref<Objet_Spline>& spl
 
 // An Objet_Line (a composed line by its two ends) cut into `parts` equal parts: parts + 1
 // points, two when parts is below 2, the line's own ends exactly at both ends. Never filled;
-// the line's arrow heads at its ends.
+// the line's arrow heads at its ends. Nil, as for an ellipse, when that would be more than
+// Max_Points_Ellipse points (a number typed at a prompt is not bounded).
 vk::Ref<Objet_Polygon> DoConvertLineToPolygon(const vk::Ref<Objet_Dessin>& line, int64_t parts);
 
 // An Objet_Rect: the corners (X0, Y0), (X1, Y0), (X1, Y1), (X0, Y1) of its defining points and

@@ -3,6 +3,7 @@
 #include "geometry/Geometrie_Conversions.h"
 
 #include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_Flattening.h"
 #include "model/Objet_4Poignees.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Polygon.h"
@@ -44,6 +45,10 @@ vk::Ref<Objet_Polygon> DoConvertLineToPolygon(const vk::Ref<Objet_Dessin>& objec
     VK_TRY
     {
         const vk::Ref<Objet_Line> line = vk::cast<Objet_Line>(object);
+        // A count typed at a prompt may be anything: past the ellipse's bound on a flattened
+        // outline there is no polygon rather than a list that cannot be held.
+        if (static_cast<double>(parts) + 1.0 > Max_Points_Ellipse)
+            return nullptr;
         const double x0 = line->LPointsX(0);
         const double y0 = line->LPointsY(0);
         const double x1 = line->LPointsX(1);

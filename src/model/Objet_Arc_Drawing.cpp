@@ -1,9 +1,9 @@
 // The arc on screen: fill, hatch or texture, outline with its dash and arrow heads, handles,
 // highlight band, and the end points under a view.
 //
-// The arc never strokes a curve of its own: it flattens itself into the points of a polygon (the
-// sector for the fill, the open curve for the outline) and lets polygons carrying its style draw
-// them, so that arcs look exactly like the point lists they turn into when converted or exported.
+// The arc never strokes a curve of its own: it converts copies of itself into polygons (the
+// sector for the fill, the open curve for the outline) and lets them draw, so that arcs look
+// exactly like the point lists they turn into when converted or exported.
 
 #include "model/Objet_Arc.h"
 
@@ -58,26 +58,29 @@ double Replie_Balayage(double c)
 
 } // namespace
 
+// (clang-format mistakes VK_TRY before a braced block for a one-line body.)
+// clang-format off
 void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     VK_TRY
     {
-        vk::Array<double> X;
-        vk::Array<double> Y;
-        Points_Courbe_Arc(*this, X, Y);
-        if (isRempli)
-            Secteur_Arc(*this, X, Y)->Dessine(g, dx, dy, zoom, zoomLineWidth);
+        if (isRempli) {
+            if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this))
+                sector->Dessine(g, dx, dy, zoom, zoomLineWidth);
+        }
         if (mType_Hatch || mType_Texture) {
             Calcul_Texture();
             if (mObj_Texture)
                 mObj_Texture->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
-        Contour_Arc(*this, X, Y)->Dessine(g, dx, dy, zoom, zoomLineWidth);
+        if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this))
+            outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
     }
     VK_CATCH("Objet_Arc:Dessine")
 }
+// clang-format on
 
 vk::Ref<TLine> Objet_Arc::Extremite_Arc(int64_t dx, int64_t dy, double zoom)
 {

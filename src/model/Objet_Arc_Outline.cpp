@@ -1,77 +1,54 @@
-// The arc flattened into the points and temporary polygons that draw it.
+// The arc flattened into the temporary polygons that draw it.
 
 #include "model/Objet_Arc_Outline.h"
 
-#include "geometry/Geometrie_Flattening.h"
+#include "geometry/Geometrie_Conversions.h"
+#include "model/Objet_Arc.h"
 #include "model/Objet_Polygon.h"
+#include "platform/Exceptions.h"
+
+#include <memory>
 
 namespace {
 
-// Largest angular step of the flattened curve, radians (smaller on large ellipses).
-constexpr double Pas_Aplatissement = 0.03;
-
-// A polygon through the points, with the arc's layer and scale and no style of its own yet.
-vk::Ref<Objet_Polygon> Polygone(const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y)
+// A copy of the arc by its copy constructor: never selected, no pattern segments, a dash
+// pattern and heads of its own. The copy only reads the arc, which need not be held by anyone.
+vk::Ref<Objet_Arc> Copie(const Objet_Arc& arc)
 {
-    auto polygon = vk::Ref<Objet_Polygon>::make();
-    polygon->Constructor(nullptr);
-    polygon->LPointsX = X;
-    polygon->LPointsY = Y;
-    polygon->Ech_Obj = arc.Ech_Obj;
-    polygon->Num_Layer = arc.Num_Layer;
-    polygon->isSelected = false;
-    polygon->Min_Max();
-    return polygon;
+    if (arc.LPointsX.LastIndex() < 2 || arc.LPointsY.LastIndex() < 2)
+        throw vk::OutOfBoundsException(QStringLiteral("The arc has no sweep or no vertical radius"));
+    auto copy = vk::Ref<Objet_Arc>::make();
+    copy->Constructor(
+        std::shared_ptr<Objet_Dessin>(std::shared_ptr<Objet_Dessin>(), const_cast<Objet_Arc*>(&arc)));
+    copy->mType_Hatch = nullptr;
+    copy->mType_Texture = nullptr;
+    return copy;
 }
 
 } // namespace
 
-void Points_Courbe_Arc(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y)
+vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc)
 {
-    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
-    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
-    const double cx = arc.Centre_X();
-    const double cy = arc.Centre_Y();
-    const double rx = arc.Rayon_X();
-    const double ry = arc.Rayon_Y();
-    Geometrie::Points_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, Pas_Aplatissement, X, Y);
-}
-
-vk::Ref<Objet_Polygon> Secteur_Arc(
-    const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y)
-{
-    vk::Array<double> sx = X.Clone();
-    vk::Array<double> sy = Y.Clone();
-    sx.Append(arc.Centre_X());
-    sy.Append(arc.Centre_Y());
-    sx.Append(X(0));
-    sy.Append(Y(0));
-    auto sector = Polygone(arc, sx, sy);
-    sector->isRempli = true;
+    const vk::Ref<Objet_Arc> copy = Copie(arc);
+    // Filled, the converter closes the curve through the centre.
+    copy->isRempli = true;
+    copy->isPointille = false;
+    copy->FlecheD = nullptr;
+    copy->FlecheF = nullptr;
+    const vk::Ref<Objet_Polygon> sector = Geometrie::DoConvertArcToPolygon(copy);
+    if (!sector)
+        return nullptr;
     sector->Ep_Trait = 0.0;
-    sector->CFond = arc.CFond;
-    sector->TrFond = arc.TrFond;
-    sector->hexColorBack = arc.hexColorBack;
     sector->CLine = arc.CFond;
-    sector->TrLine = arc.TrFond;
     sector->hexColorLine = arc.hexColorBack;
+    sector->TrLine = arc.TrFond;
     return sector;
 }
 
-vk::Ref<Objet_Polygon> Contour_Arc(
-    const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y)
+vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc)
 {
-    auto outline = Polygone(arc, X, Y);
-    outline->Ep_Trait = arc.Ep_Trait;
-    outline->CLine = arc.CLine;
-    outline->TrLine = arc.TrLine;
-    outline->hexColorLine = arc.hexColorLine;
-    outline->CFond = arc.CFond;
-    outline->TrFond = arc.TrFond;
-    outline->hexColorBack = arc.hexColorBack;
-    outline->isPointille = arc.isPointille;
-    outline->SPointille = arc.SPointille;
-    outline->FlecheD = arc.FlecheD;
-    outline->FlecheF = arc.FlecheF;
-    return outline;
+    const vk::Ref<Objet_Arc> copy = Copie(arc);
+    // Unfilled (and without pattern segments, which a copy never has) the curve stays open.
+    copy->isRempli = false;
+    return Geometrie::DoConvertArcToPolygon(copy);
 }

@@ -1,32 +1,30 @@
 #pragma once
 
-// The arc flattened into what draws it, on screen and into a PDF page alike: the points of its
-// curve, the sector polygon in the fill colour, the open curve polygon in the line style with
-// the arc's arrow heads.
+// The arc flattened into what draws it, on screen and into a PDF page alike: the sector polygon
+// in the fill colour and the open curve polygon in the line style with the arc's arrow heads.
 //
-// The polygons are temporary: they belong to no drawing and are never selected, so drawing them
+// Each is the converter's polygon (Geometrie::DoConvertArcToPolygon) of a copy of the arc made
+// by its copy constructor and stripped of what that polygon must not carry, so that an arc looks
+// exactly like the point list it turns into when converted or exported. The polygons are
+// temporary: they belong to no drawing and are never selected (a copy never is), so drawing them
 // never shows handles. They take the arc's colour indices together with its custom colour
-// texts, so that an arc in a custom colour keeps it wherever it is drawn.
+// texts, and dash patterns and arrow heads of their own.
+//
+// A damaged arc (no sweep or no vertical radius) raises OutOfBoundsException before anything is
+// copied, so that the drawing reports it once under its own tag. An arc whose curve cannot be
+// sampled (a value that is no number) gives no polygon: there is nothing to draw.
 
-#include "model/Objet_Arc.h"
-#include "platform/Array.h"
 #include "platform/Ref.h"
 
-#include <cstdint>
-
+class Objet_Arc;
 class Objet_Polygon;
 
-// The points of the arc's curve from its start to its end, in drawing units.
-void Points_Courbe_Arc(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y);
+// The sector: the curve from start to end, the centre and the first point again, filled in the
+// fill colour and opacity and stroked at width 0 in that colour too, so that the radii show only
+// as the edge of the fill. No dash, no heads, no pattern.
+vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc);
 
-// The sector through the curve's points X, Y, the centre and back to the first point: a filled
-// polygon in the fill colour and opacity whose rim is stroked at width 0 in that colour too, so
-// that the radii show only as the edge of the fill. No dash, no heads, no pattern.
-vk::Ref<Objet_Polygon> Secteur_Arc(
-    const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y);
-
-// The open curve through X, Y in the arc's line colour, opacity, width and dash (and its fill
-// colour, unused: the curve is not filled), carrying the arc's heads: the polygon lays them at
-// the curve's ends, along the first and last flattened segments, with the curve's pen.
-vk::Ref<Objet_Polygon> Contour_Arc(
-    const Objet_Arc& arc, const vk::Array<double>& X, const vk::Array<double>& Y);
+// The open curve from start to end (no radii, even for a filled arc) in the arc's line colour,
+// opacity, width and dash, carrying copies of the arc's heads: the polygon lays them at the
+// curve's ends, along the first and last flattened segments, with the curve's pen. No pattern.
+vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc);

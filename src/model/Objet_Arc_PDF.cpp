@@ -22,17 +22,17 @@ void Objet_Arc::Dessine_inPDF(
 {
     VK_TRY
     {
-        vk::Array<double> X;
-        vk::Array<double> Y;
-        Points_Courbe_Arc(*this, X, Y);
-        if (isRempli)
-            Secteur_Arc(*this, X, Y)->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
+        if (isRempli) {
+            if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this))
+                sector->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
+        }
         if (mType_Hatch || mType_Texture) {
             Calcul_Texture();
             if (mObj_Texture)
                 mObj_Texture->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
-        Contour_Arc(*this, X, Y)->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
+        if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this))
+            outline->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
     }
     VK_CATCH("Objet_Arc:Dessine_inPDF")
 }

@@ -1,19 +1,17 @@
 // What the three box shapes share: hit and snap tests on their corners and outlines, the
-// outline polygon carrying a shape's style, and the perimeter of an ellipse.
+// reference that hands a shape to its outline's converter, and the perimeter of an ellipse.
 
 #include "model/Objet_Boites.h"
 
 #include "geometry/Geometrie_Attraction.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_PointInBox.h"
-#include "geometry/Geometrie_Points.h"
 #include "geometry/Geometrie_PolygonHits.h"
 #include "model/Objet_4Poignees.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Texture.h"
 
 #include <memory>
-#include <utility>
 
 namespace Boites {
 
@@ -57,23 +55,9 @@ bool Clic_On_Contour(
         x, y, outline->LPointsX, outline->LPointsY, Compte_Rempli(shape), tolerance, edge, true);
 }
 
-vk::Ref<Objet_Polygon> Nouveau_Contour(const Objet_4Poignees& box, vk::Array<double> X, vk::Array<double> Y)
+vk::Ref<Objet_Dessin> Reference_Lue(const Objet_4Poignees& box)
 {
-    auto outline = std::make_shared<Objet_Polygon>();
-    // The copy constructor only reads its source; a reference that does not own the box lets
-    // this work on a box that is not (yet) held by anyone.
-    const std::shared_ptr<Objet_Dessin> source(
-        std::shared_ptr<Objet_Dessin>(), const_cast<Objet_4Poignees*>(&box));
-    outline->Constructor(source);
-    if (box.angle != 0.0) {
-        Geometrie::Tourne_Points(X, Y, (box.Min_x + box.Max_x) / 2.0, (box.Min_y + box.Max_y) / 2.0,
-            box.angle / Geometrie::Degres_Par_Radian);
-    }
-    outline->LPointsX = std::move(X);
-    outline->LPointsY = std::move(Y);
-    outline->isSelected = false;
-    outline->Min_Max();
-    return outline;
+    return std::shared_ptr<Objet_Dessin>(std::shared_ptr<Objet_Dessin>(), const_cast<Objet_4Poignees*>(&box));
 }
 
 double Perimetre_Ellipse(double a, double b)

@@ -1,8 +1,8 @@
 #pragma once
 
 // What the three box shapes (rectangle, oval, rounded rectangle) share: the filled test of hit
-// testing, the hit and snap tests on lists of points, the outline polygon that carries a shape's
-// style, and the perimeter of an ellipse.
+// testing, the hit and snap tests on lists of points, the reference through which a shape hands
+// itself to the converter that makes its outline, and the perimeter of an ellipse.
 
 #include "platform/Array.h"
 #include "platform/Ref.h"
@@ -40,11 +40,10 @@ std::array<QPointF, 4> Coins(const Objet_4Poignees& box);
 bool Clic_On_Contour(
     Objet_Dessin& shape, const vk::Ref<Objet_Polygon>& outline, double x, double y, double tolerance);
 
-// A new outline polygon through the points X, Y (drawing units, before the turn) with the
-// shape's style (the copy constructor's: colours, opacities, width, fill, dash, hatch or
-// texture, layer, groups), turned by the box's angle about the centre of its bounding box, its
-// bounds computed. Not selected.
-vk::Ref<Objet_Polygon> Nouveau_Contour(const Objet_4Poignees& box, vk::Array<double> X, vk::Array<double> Y);
+// The box as a drawing-object reference that does not own it, for a routine that only reads its
+// source while it runs (the converters to polygons): it serves a box that is not (yet) held by
+// anyone too.
+vk::Ref<Objet_Dessin> Reference_Lue(const Objet_4Poignees& box);
 
 // The perimeter of the ellipse of radii a and b by the first five terms of the Gauss-Kummer
 // series; 0 when a + b is 0.

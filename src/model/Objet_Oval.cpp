@@ -4,8 +4,8 @@
 #include "model/Objet_Oval.h"
 
 #include "app/Translation.h"
+#include "geometry/Geometrie_Conversions.h"
 #include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Flattening.h"
 #include "model/Objet_Boites.h"
 #include "model/Objet_Polygon.h"
 #include "palettes/Edit_Palette_Pending.h"
@@ -22,11 +22,11 @@ constexpr double Tolerance_Cercle = 0.001;
 
 vk::Ref<Objet_Polygon> Objet_Oval::Contour_Polygone(double step) const
 {
-    vk::Array<double> X;
-    vk::Array<double> Y;
-    Geometrie::Points_Ellipse(
-        LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), 0.0, Geometrie::Tour, step, X, Y);
-    return Boites::Nouveau_Contour(*this, X, Y);
+    const vk::Ref<Objet_Polygon> outline
+        = Geometrie::DoConvertOvalToPolygon(Boites::Reference_Lue(*this), 0.0, Geometrie::Tour, step);
+    if (outline)
+        outline->isSelected = false;
+    return outline;
 }
 
 void Objet_Oval::Min_Max()

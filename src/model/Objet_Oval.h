@@ -52,8 +52,8 @@ public:
     // Both corners of the bounding box inside `other`; a turned oval also when the outline's
     // (tighter) bounding box is.
     bool is_In_Rect(const vk::Ref<Objet_Dessin>& other) override;
-    // The box's bounds, then a new outline (step 0.03 radian). No handler: an outline that
-    // cannot be made raises to the caller.
+    // The box's bounds, then a new outline (step 0.03 radian); none when it cannot be made. No
+    // handler: a box without its two defining points raises to the caller.
     void Min_Max() override;
     // Perimeter of the ellipse (five terms of the Gauss-Kummer series) times the factor; 0 for a
     // box of no width or no height.
@@ -75,10 +75,11 @@ public:
 
     // ---- The outline.
 
-    // A new outline polygon: the ellipse of the unturned box sampled every `step` radians (less
-    // on a large ellipse) and closed, carrying the oval's style, dash, hatch or texture and
-    // groups, turned by the oval's angle about the centre of its bounding box; not selected.
-    // Min_Max and the drawing store it in mPolygon. Raises when the oval has no defining points.
+    // A new outline polygon: the whole ellipse as the converter flattens an oval (sampled every
+    // `step` radians, less on a large ellipse, and closed, carrying the oval's style, dash, hatch
+    // or texture and groups, turned by the oval's angle about the centre of its bounding box);
+    // not selected. Min_Max and the drawing store it in mPolygon. Nil when the converter gives
+    // none: a box that is no numbers, or an oval without its defining points (logged).
     vk::Ref<Objet_Polygon> Contour_Polygone(double step) const;
 
     // Angular steps (radians) of the outline: the one Min_Max keeps, and the coarser one the

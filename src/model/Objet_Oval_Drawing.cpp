@@ -19,13 +19,14 @@ constexpr double Tolerance_Coupe = 0.0001;
 // The outline handed the oval's present style, hatch or texture: built (with the drawing's
 // coarser step) when the oval has none yet. It keeps its pattern segments as long as the oval
 // keeps its own, so that a pattern changed, removed or made for another box never shows there.
+// Nil for an oval whose ellipse cannot be flattened (a box that is no numbers).
 vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
 {
-    if (!oval.mPolygon) {
+    if (!oval.mPolygon)
         oval.mPolygon = oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin);
-        oval.mPolygon->isSelected = false;
-    }
     const vk::Ref<Objet_Polygon> outline = oval.mPolygon;
+    if (!outline)
+        return nullptr;
     Boites::Passe_Style(oval, *outline);
     Boites::Passe_Motif(oval, *outline);
     if (!(oval.mType_Hatch || oval.mType_Texture) || Motif_Perime(oval))
@@ -35,7 +36,8 @@ vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
 
 void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
-    s.Trace(*Contour_A_Jour(oval));
+    if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval))
+        s.Trace(*outline);
     if (oval.mType_Hatch || oval.mType_Texture) {
         const vk::Ref<Objet_Oval> self = std::static_pointer_cast<Objet_Oval>(oval.shared_from_this());
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(oval, [&](vk::Array<TLine>& lines) {

@@ -6,6 +6,7 @@
 #include "app/Translation.h"
 #include "common/Module1_Units.h"
 #include "geometry/Geometrie_Attraction.h"
+#include "geometry/Geometrie_Conversions.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_Boites.h"
 #include "model/Objet_Polygon.h"
@@ -18,11 +19,6 @@
 #include <memory>
 
 namespace {
-
-// Each quarter of a corner ellipse is flattened into 35 points this far apart (radians), the
-// whole part of a quarter turn divided by the step, then the quarter's end point.
-constexpr double Pas_Coin = 0.044;
-constexpr int64_t Points_Par_Coin = 35;
 
 double Largeur(const Objet_4Poignees& box)
 {
@@ -61,65 +57,26 @@ double Objet_RRect::Diam2_Limite() const
     return std::clamp(Diam2, 0.0, Hauteur(*this));
 }
 
-vk::Ref<Objet_Polygon> Objet_RRect::Contour_Polygone() const
+// The converter takes the diameters as they are; the outline's are limited to the sides for the
+// conversion only, and the stored ones come back whatever happens in it.
+vk::Ref<Objet_Polygon> Objet_RRect::Contour_Polygone()
 {
-    const double x0 = std::min(LPointsX(0), LPointsX(1));
-    const double x1 = std::max(LPointsX(0), LPointsX(1));
-    const double y0 = std::min(LPointsY(0), LPointsY(1));
-    const double y1 = std::max(LPointsY(0), LPointsY(1));
-    const double r1 = Diam1_Limite() / 2.0;
-    const double r2 = Diam2_Limite() / 2.0;
-
-    vk::Array<double> X;
-    vk::Array<double> Y;
-    // Square corners, or a diameter as large as its side, give points that repeat the one
-    // before: they are left out, so that no edge of the outline has no length.
-    const auto ajoute = [&](double x, double y) {
-        if (X.LastIndex() >= 0 && X(X.LastIndex()) == x && Y(Y.LastIndex()) == y)
-            return;
-        X.Append(x);
-        Y.Append(y);
-    };
-
-    // From the start of the top side, clockwise on screen: each corner quarter from the end of
-    // one side to the start of the next; the sides are the edges between the quarters. The
-    // quarters' ends lie on the axes of their ellipse and are set exactly, so the outline closes
-    // on its first point.
-    struct Coin {
-        double cx, cy, depart;
-    };
-    const double pi = Geometrie::Pi;
-    const Coin coins[] = { { x1 - r1, y0 + r2, -pi / 2.0 }, { x1 - r1, y1 - r2, 0.0 },
-        { x0 + r1, y1 - r2, pi / 2.0 }, { x0 + r1, y0 + r2, pi } };
-    const auto point
-        = [&](const Coin& c, double t) { return QPointF(c.cx + r1 * std::cos(t), c.cy + r2 * std::sin(t)); };
-    const auto bout = [&](const Coin& c, int64_t quart) {
-        switch (quart % 4) {
-        case 0:
-            return QPointF(c.cx, c.cy - r2);
-        case 1:
-            return QPointF(c.cx + r1, c.cy);
-        case 2:
-            return QPointF(c.cx, c.cy + r2);
-        default:
-            return QPointF(c.cx - r1, c.cy);
+    struct Diametres_Gardes {
+        Objet_RRect& shape;
+        const double d1 = shape.Diam1;
+        const double d2 = shape.Diam2;
+        ~Diametres_Gardes()
+        {
+            shape.Diam1 = d1;
+            shape.Diam2 = d2;
         }
-    };
-    ajoute(x0 + r1, y0);
-    for (int64_t k = 0; k < 4; ++k) {
-        const Coin& c = coins[k];
-        const QPointF debut = bout(c, k);
-        ajoute(debut.x(), debut.y());
-        double t = c.depart;
-        for (int64_t j = 1; j < Points_Par_Coin; ++j) {
-            t += Pas_Coin;
-            const QPointF p = point(c, t);
-            ajoute(p.x(), p.y());
-        }
-        const QPointF fin = bout(c, k + 1);
-        ajoute(fin.x(), fin.y());
-    }
-    return Boites::Nouveau_Contour(*this, X, Y);
+    } gardes { *this };
+    Diam1 = Diam1_Limite();
+    Diam2 = Diam2_Limite();
+    const vk::Ref<Objet_Polygon> outline = Geometrie::DoConvertRRectToPolygon(Boites::Reference_Lue(*this));
+    if (outline)
+        outline->isSelected = false;
+    return outline;
 }
 
 void Objet_RRect::Min_Max()

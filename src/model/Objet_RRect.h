@@ -96,11 +96,13 @@ public:
 
     // ---- The outline.
 
-    // A new outline polygon along the straight sides and the flattened corner arcs (35 points a
-    // quarter, 0.044 radian apart, and the arc's end), the diameters limited to the sides,
-    // carrying the shape's whole style, hatch or texture, turned by the shape's angle about the
-    // centre of its bounding box; not selected. Min_Max and the drawing store it in mPolygon.
-    vk::Ref<Objet_Polygon> Contour_Polygone() const;
+    // A new outline polygon: the converter's ring of 149 points along the straight sides and the
+    // flattened corner arcs (35 points a quarter, 0.044 radian apart, and the arc's end), made
+    // with the diameters limited to the sides (the stored ones stay), carrying the shape's whole
+    // style, hatch or texture, turned by the shape's angle about the centre of its bounding box;
+    // not selected. Min_Max and the drawing store it in mPolygon. Nil when the converter gives
+    // none (logged).
+    vk::Ref<Objet_Polygon> Contour_Polygone();
 
     // ---- Reading the shape.
 

@@ -12,19 +12,19 @@
 namespace {
 
 // The outline makes its pattern again at every drawing, so that it always follows the shape's
-// present hatch or texture.
+// present hatch or texture. One built here limits the diameters to the sides as Min_Max does,
+// so that a shape looks the same before and after its first change.
 void Trace_Rectangle_Arrondi(Objet_RRect& shape, const Boites::Surface& s)
 {
-    if (!shape.mPolygon) {
+    if (!shape.mPolygon)
         shape.mPolygon = shape.Contour_Polygone();
-        shape.mPolygon->isSelected = false;
+    if (const vk::Ref<Objet_Polygon> outline = shape.mPolygon) {
+        Boites::Passe_Style(shape, *outline);
+        Boites::Passe_Motif(shape, *outline);
+        Boites::Oublie_Motif(*outline);
+        s.Trace(*outline);
+        shape.mObj_Texture = outline->mObj_Texture;
     }
-    const vk::Ref<Objet_Polygon> outline = shape.mPolygon;
-    Boites::Passe_Style(shape, *outline);
-    Boites::Passe_Motif(shape, *outline);
-    Boites::Oublie_Motif(*outline);
-    s.Trace(*outline);
-    shape.mObj_Texture = outline->mObj_Texture;
     if (shape.isSelected && !s.Est_Page())
         shape.Dessine_Poignees(s.g, s.dx, s.dy, s.zoom);
 }

@@ -4,7 +4,7 @@
 #include "model/TArrow.h"
 
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_Flattening.h"
+#include "geometry/Geometrie_Conversions.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
@@ -71,13 +71,14 @@ vk::Ref<Objet_Dessin> TArrow::create_oArrow(double x, double y, double lineWidth
         bool turned = direction != 0.0;
         switch (Type) {
         case 1:
-            // An ellipse along a direction is flattened so that it can turn; a circle, or an
-            // ellipse along +x, stays an oval and is never turned.
+            // An ellipse along a direction is flattened so that it can turn (lengths, scale or
+            // tip that are no numbers give no ellipse, and no head); a circle, or an ellipse
+            // along +x, stays an oval and is never turned.
             if (turned && Longueur1 != Longueur2) {
-                auto polygon = nouvelObjet<Objet_Polygon>();
-                Geometrie::Points_Ellipse(x - l1, y - l2, x + l1, y + l2, 0.0, Tour_Ellipse, Pas_Ellipse,
-                    polygon->LPointsX, polygon->LPointsY);
-                head = polygon;
+                head = Geometrie::DoConvertOvalToPolygon(
+                    x - l1, y - l2, x + l1, y + l2, 0.0, Tour_Ellipse, Pas_Ellipse);
+                if (!head)
+                    return nullptr;
             } else {
                 auto oval = nouvelObjet<Objet_Oval>();
                 oval->LPointsX(0) = x - l1;

@@ -351,6 +351,20 @@ TEST_F(Conversions, LinesAreCutIntoEqualParts)
     EXPECT_NE(q->FlecheF, l->FlecheF);
 }
 
+// A count typed at a prompt: up to the ellipse's million points, then no polygon and no
+// allocation of the size asked for.
+TEST_F(Conversions, ALineCutIntoTooManyPartsGivesNoPolygon)
+{
+    auto l = ligne(0, 0, 3, 0);
+    auto most = Geometrie::DoConvertLineToPolygon(l, 999'999);
+    ASSERT_TRUE(most);
+    EXPECT_EQ(most->LPointsX.Count(), 1'000'000);
+    EXPECT_EQ(most->LPointsX(999'999), 3.0);
+    for (const int64_t parts : { int64_t { 1'000'000 }, std::numeric_limits<int64_t>::max() })
+        EXPECT_FALSE(Geometrie::DoConvertLineToPolygon(l, parts)) << parts;
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+}
+
 TEST_F(Conversions, RectanglesGiveTheirCornersTurnedAboutTheirCentre)
 {
     auto r = boite<Objet_Rect>(10, 20, 50, 40);

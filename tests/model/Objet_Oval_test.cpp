@@ -2,6 +2,7 @@
 
 #include "model/Objet_Oval.h"
 
+#include "geometry/Geometrie_Conversions.h"
 #include "model/ModelTestSupport.h"
 #include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Polygon.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -56,6 +58,10 @@ TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
     o->TrFond = 40;
     o->isRempli = true;
     o->Num_Layer = 3;
+    o->CFond = -1;
+    o->hexColorBack = QStringLiteral("&h00A0B0C0");
+    o->isGrouped = true;
+    o->Num_Group = vk::Array<int64_t> { 5, 2 };
     o->isSelected = true;
     o->APointille(true, vk::Array<double> { 6, 2 });
     o->angle = 90;
@@ -67,6 +73,8 @@ TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
     EXPECT_EQ(p.TrFond, 40);
     EXPECT_TRUE(p.isRempli);
     EXPECT_EQ(p.Num_Layer, 3);
+    EXPECT_EQ(p.hexColorBack, QStringLiteral("&h00A0B0C0"));
+    EXPECT_EQ(modeltest::valeurs(p.Num_Group), (std::vector<int64_t> { 5, 2 }));
     EXPECT_FALSE(p.isSelected);
     ASSERT_TRUE(p.isPointille);
     EXPECT_EQ(modeltest::valeurs(p.SPointille->valeurs), (std::vector<double> { 6, 2 }));
@@ -81,6 +89,24 @@ TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
     const int64_t n = p.LPointsX.LastIndex();
     EXPECT_NEAR(p.LPointsX(n), p.LPointsX(0), 1e-9);
     EXPECT_NEAR(p.LPointsY(n), p.LPointsY(0), 1e-9);
+}
+
+// The outline is the converter's polygon of the whole oval; a box that is no numbers has none,
+// is never hit and reports nothing.
+TEST_F(OvalTest, OutlineIsTheConvertersWholeOvalAndABoxOfNoNumbersHasNone)
+{
+    auto o = boite<Objet_Oval>(10, 20, 110, 60, 30);
+    const auto whole = Geometrie::DoConvertOvalToPolygon(o, 0, 6.2831853071796, 0.03);
+    ASSERT_TRUE(o->mPolygon);
+    EXPECT_EQ(modeltest::valeurs(o->mPolygon->LPointsX), modeltest::valeurs(whole->LPointsX));
+    EXPECT_EQ(modeltest::valeurs(o->mPolygon->LPointsY), modeltest::valeurs(whole->LPointsY));
+
+    for (const double x : { NAN, INFINITY }) {
+        auto broken = boite<Objet_Oval>(0, 0, x, 40);
+        EXPECT_FALSE(broken->mPolygon) << x;
+        EXPECT_FALSE(broken->Clic_On(0, 20, 3)) << x;
+    }
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
 // ---- Hit test

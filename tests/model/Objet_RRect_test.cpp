@@ -2,10 +2,14 @@
 
 #include "model/Objet_RRect.h"
 
+#include "common/Module1_Colors.h"
+#include "geometry/Geometrie_Conversions.h"
 #include "model/ModelTestSupport.h"
 #include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Rect.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
 
 #include <QRectF>
 
@@ -94,6 +98,44 @@ TEST_F(RRectTest, OutlineLimitsTheDiametersToTheSidesAndKeepsTheStoredOnes)
     const Objet_Polygon& p = *r->mPolygon;
     for (int64_t i = 0; i <= p.LPointsX.LastIndex(); ++i)
         EXPECT_NEAR(std::hypot(p.LPointsX(i) - 5, p.LPointsY(i) - 5), 5.0, 1e-12) << i;
+}
+
+// The outline is the converter's ring of 149 points, square corners included, made with each
+// diameter limited to its side (and to 0 from below); the stored diameters stay. An outline the
+// drawing has to build first is made the same way.
+TEST_F(RRectTest, OutlineIsTheConvertersRingWithTheDiametersLimitedToTheSides)
+{
+    const struct {
+        double d1, d2, limite1, limite2;
+    } cases[] = {
+        { 40, 20, 40, 20 },
+        { 0, 0, 0, 0 },
+        { 100, 100, 100, 60 },
+        { 300, -4, 100, 0 },
+    };
+    Module1::SetPalStandart(); // the drawing's colours
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.d1 << ", " << c.d2);
+        auto r = arrondi(10, 20, 110, 80, c.d1, c.d2, 30);
+        auto limite = arrondi(10, 20, 110, 80, c.limite1, c.limite2, 30);
+        const auto ring = Geometrie::DoConvertRRectToPolygon(limite);
+        ASSERT_TRUE(r->mPolygon);
+        ASSERT_EQ(r->mPolygon->LPointsX.Count(), 149);
+        EXPECT_EQ(modeltest::valeurs(r->mPolygon->LPointsX), modeltest::valeurs(ring->LPointsX));
+        EXPECT_EQ(modeltest::valeurs(r->mPolygon->LPointsY), modeltest::valeurs(ring->LPointsY));
+        EXPECT_EQ(r->Diam1, c.d1);
+        EXPECT_EQ(r->Diam2, c.d2);
+
+        auto copy = vk::Ref<Objet_RRect>::make();
+        copy->Constructor(r);
+        vk::Picture scratch(20, 20);
+        copy->Dessine(scratch.Graphics(), 0, 0, 1.0, true);
+        ASSERT_TRUE(copy->mPolygon);
+        EXPECT_EQ(modeltest::valeurs(copy->mPolygon->LPointsX), modeltest::valeurs(ring->LPointsX));
+        EXPECT_FALSE(copy->mPolygon->isSelected);
+        EXPECT_EQ(copy->Diam1, c.d1);
+    }
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
 TEST_F(RRectTest, TurnedOutlineTurnsAboutTheCentre)
