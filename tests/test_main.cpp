@@ -11,6 +11,15 @@
 
 #include <gtest/gtest.h>
 
+// The tests run with AddressSanitizer but without its leak check: Qt keeps caches (fonts,
+// plugins) alive until exit, and the leak checker's thread-stopping tracer crashes in processes
+// that have loaded some of Qt's plugins, failing a test that passed. Set here rather than in the
+// test environment so that running a test program by hand behaves the same.
+extern "C" const char* __asan_default_options()
+{
+    return "detect_leaks=0";
+}
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

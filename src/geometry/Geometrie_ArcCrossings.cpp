@@ -1,6 +1,7 @@
 #include "geometry/Geometrie_ArcCrossings.h"
 
 #include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_EllipseLine.h"
 #include "geometry/Geometrie_LineCrossings.h"
 #include "geometry/Geometrie_PointTests.h"
 #include "geometry/Geometrie_State.h"
@@ -17,8 +18,8 @@ namespace {
 constexpr double Tolerance_Rayon = 0.0001;
 
 // The crossings of the line (x1, y1)-(x2, y2) with the whole ellipse of the arc, written into
-// the module points; the module points are left as they are when the line misses the ellipse.
-void Croisements_Ellipse(const Objet_Arc& arc, double x1, double y1, double x2, double y2)
+// the module points. False when none was computed: the module points are then left as they are.
+bool Croisements_Ellipse(const Objet_Arc& arc, double x1, double y1, double x2, double y2)
 {
     const double cx = arc.Centre_X();
     const double cy = arc.Centre_Y();
@@ -26,41 +27,36 @@ void Croisements_Ellipse(const Objet_Arc& arc, double x1, double y1, double x2, 
     const double ry = arc.Rayon_Y();
 
     if (!(std::abs(x1 - x2) > Tolerance)) {
-        // Vertical: only within the arc's box; the first crossing is the upper one.
-        if (arc.Min_x <= x1 && x1 <= arc.Max_x) {
-            const double h = std::sqrt((1.0 - (x1 - cx) * (x1 - cx) / (rx * rx)) * ry * ry);
-            X_Inter1 = x1;
-            Y_Inter1 = cy - h;
-            X_Inter2 = x1;
-            Y_Inter2 = cy + h;
-        }
-        return;
+        // Vertical: only within the arc's box; the first crossing has the smaller y. A value
+        // under the root that comes out negative gives points that are not numbers, which no
+        // sector holds.
+        if (!(arc.Min_x <= x1 && x1 <= arc.Max_x))
+            return false;
+        const double h = std::sqrt(Carre_Demi_Corde_Verticale(x1, cx, rx, ry));
+        X_Inter1 = x1;
+        Y_Inter1 = cy - h;
+        X_Inter2 = x1;
+        Y_Inter2 = cy + h;
+        return true;
     }
     if (std::abs(y1 - y2) < Tolerance) {
         // Horizontal: the y of the registers stays that of the line's own points.
         const double t = (1.0 - (y1 - cy) * (y1 - cy) / (ry * ry)) * rx * rx;
-        if (t > 0.0) {
-            X_Inter1 = cx + std::sqrt(t);
-            X_Inter2 = cx - std::sqrt(t);
-        }
-        return;
+        if (!(t > 0.0))
+            return false;
+        X_Inter1 = cx + std::sqrt(t);
+        X_Inter2 = cx - std::sqrt(t);
+        return true;
     }
     // Sloped: the crossing with the greater x first; a tangent line does not cross.
-    const double m = (y2 - y1) / (x2 - x1);
-    const double k = (y1 - cy) - m * (x1 - cx);
-    const double a = 1.0 / (rx * rx) + m * m / (ry * ry);
-    const double b = 2.0 * m * k / (ry * ry);
-    const double c = k * k / (ry * ry) - 1.0;
-    const double d = b * b - 4.0 * a * c;
-    if (!(d > 0.0))
-        return;
-    const double s = std::sqrt(d);
-    const double u1 = (s - b) * 0.5 / a;
-    const double u2 = -(s + b) * 0.5 / a;
-    X_Inter1 = cx + u1;
-    Y_Inter1 = cy + m * u1 + k;
-    X_Inter2 = cx + u2;
-    Y_Inter2 = cy + m * u2 + k;
+    Croisements_Ligne_Ellipse c {};
+    if (!Croisements_Ellipse_Pente(x1, y1, x2, y2, cx, cy, rx, ry, c))
+        return false;
+    X_Inter1 = c.x1;
+    Y_Inter1 = c.y1;
+    X_Inter2 = c.x2;
+    Y_Inter2 = c.y2;
+    return true;
 }
 
 void Ajoute_Croisement(double x, double y)
@@ -82,20 +78,23 @@ void Croisement_Rayon(double cx, double cy, double ex, double ey, double x1, dou
 
 int64_t Intersection_Ligne_Arc(const vk::Ref<Objet_Arc>& arc, bool pie)
 {
-    VK_TRY
-    {
+    try {
         const double x1 = X_Inter1;
         const double y1 = Y_Inter1;
         const double x2 = X_Inter2;
         const double y2 = Y_Inter2;
-        Croisements_Ellipse(*arc, x1, y1, x2, y2);
+        const bool surEllipse = Croisements_Ellipse(*arc, x1, y1, x2, y2);
 
         Tab_X_Inter.RemoveAll();
         Tab_Y_Inter.RemoveAll();
-        if (Point_In_Arc(X_Inter1, Y_Inter1, arc))
-            Ajoute_Croisement(X_Inter1, Y_Inter1);
-        if (Point_In_Arc(X_Inter2, Y_Inter2, arc))
-            Ajoute_Croisement(X_Inter2, Y_Inter2);
+        // Only crossings of the ellipse are tested: when the line misses it (or, vertical, the
+        // arc's box), the module points still hold the line's own points, which are no crossing.
+        if (surEllipse) {
+            if (Point_In_Arc(X_Inter1, Y_Inter1, arc))
+                Ajoute_Croisement(X_Inter1, Y_Inter1);
+            if (Point_In_Arc(X_Inter2, Y_Inter2, arc))
+                Ajoute_Croisement(X_Inter2, Y_Inter2);
+        }
 
         if (pie) {
             // The radii end on the ellipse in the directions of the arc's two ends.
@@ -108,8 +107,13 @@ int64_t Intersection_Ligne_Arc(const vk::Ref<Objet_Arc>& arc, bool pie)
             Croisement_Rayon(cx, cy, end.x(), end.y(), x1, y1, x2, y2);
         }
         return Tab_X_Inter.LastIndex();
+    } catch (const vk::RuntimeException& caught) {
+        // No crossing, and lists that say the same to a caller that reads their length.
+        Tab_X_Inter.RemoveAll();
+        Tab_Y_Inter.RemoveAll();
+        vk::reportError(&caught, QStringLiteral("WDessin:Intersection_Ligne_Arc"));
+        return -1;
     }
-    VK_CATCH("WDessin:Intersection_Ligne_Arc", int64_t(-1))
 }
 
 } // namespace Geometrie

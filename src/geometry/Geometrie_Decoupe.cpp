@@ -2,9 +2,9 @@
 
 #include "common/Module1_Globals.h"
 #include "geometry/Geometrie_ArcCrossings.h"
+#include "geometry/Geometrie_BoxCrossings.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_LineCrossings.h"
-#include "geometry/Geometrie_Pending_Crossings.h"
 #include "geometry/Geometrie_PointTests.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"

@@ -63,10 +63,12 @@ void do_CutTextureWithPolygon(vk::Array<TLine>& lines, const vk::Array<QPointF>&
 // Cutting to a turned rectangle and to an oval.
 //
 // PENDING: the routines of the hatch and texture line generation, which work through the line
-// crossings of the geometry intersections (Geometrie::Intersection_Ligne_Rect and
-// Intersection_Ligne_Oval with the crossing registers) and match crossings to the segment ends
-// within the tolerance. Until those are built these bodies cut each segment in the shape's own
-// axes, exactly, and keep the direction of what they keep; the tolerance is not used.
+// crossings of the geometry intersections and match crossings to the segment ends within the
+// tolerance. Those crossings are built (Geometrie::Intersection_Ligne_Rect and
+// Intersection_Ligne_Oval with the crossing registers, Geometrie_BoxCrossings.h); the case rules
+// of these two routines that use them are not. Until they are, these bodies cut each segment in
+// the shape's own axes, exactly, and keep the direction of what they keep; the tolerance is not
+// used.
 //
 // Cuts the segments to the rectangle turned by its angle (the box of its two defining corners),
 // in place. dropInside false keeps the piece of each segment inside the rectangle (its outline

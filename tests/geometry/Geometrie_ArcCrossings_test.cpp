@@ -5,6 +5,9 @@
 #include "geometry/Geometrie_PointTests.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"
+#include "platform/ErrorGuard.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -53,7 +56,8 @@ TEST(IntersectionLigneArc, ListsTheCrossingsOnTheArcThenOnItsRadii)
         { "horizontal", { -20, 5 }, { 20, 5 }, false, { { std::sqrt(75.0), 5 } } },
         { "horizontal with the radii", { -20, 5 }, { 20, 5 }, true, { { std::sqrt(75.0), 5 }, { 0, 5 } } },
         { "vertical", { 2, -20 }, { 2, 20 }, false, { { 2, std::sqrt(96.0) } } },
-        { "missing the circle", { -20, 30 }, { 20, 31 }, true, {} },
+        { "missing the circle", { -20, 30 }, { 20, 31 }, false, {} },
+        { "missing the circle and the radii", { -20, 30 }, { 20, 31 }, true, {} },
         { "crossing outside the sweep", { -20, -5 }, { 20, -5 }, false, {} },
         // Sloped through the centre: the greater x first; both radii cross at the centre.
         { "diagonal", { -20, -20 }, { 20, 20 }, true,
@@ -68,12 +72,79 @@ TEST(IntersectionLigneArc, ListsTheCrossingsOnTheArcThenOnItsRadii)
             EXPECT_NEAR(list[i].y, c.expected[i].y, 1e-9) << i;
         }
     }
+}
 
-    // A vertical line beside the arc's box tests its own points instead: (2, 3) lies in the sector.
-    const auto own = crossings(arc(0, 0, 10, 10, 30, 30), { 2, 1 }, { 2, 3 }, false);
-    ASSERT_EQ(own.size(), 1u);
-    EXPECT_EQ(own[0].x, 2);
-    EXPECT_EQ(own[0].y, 3);
+TEST(IntersectionLigneArc, ALineThatMissesTheEllipseHasNoCrossingWithIt)
+{
+    // A vertical line beside the arc's box (Min_x 5) gets no ellipse crossing; (2, 3) lies in the
+    // sector but is a point of the line, not of the outline, and is not listed.
+    auto narrow = arc(0, 0, 10, 10, 30, 30);
+    ASSERT_NEAR(narrow->Min_x, 5.0, 1e-9);
+    EXPECT_TRUE(crossings(narrow, { 2, 1 }, { 2, 3 }, false).empty());
+    // The line still leaves the module points as they were: its own two points.
+    EXPECT_EQ(Geometrie::X_Inter1, 2);
+    EXPECT_EQ(Geometrie::Y_Inter1, 1);
+    EXPECT_EQ(Geometrie::X_Inter2, 2);
+    EXPECT_EQ(Geometrie::Y_Inter2, 3);
+    // With the radii, the line's crossings with them are the whole outline it meets.
+    const auto radii = crossings(narrow, { 2, 1 }, { 2, 3 }, true);
+    ASSERT_EQ(radii.size(), 2u);
+    EXPECT_NEAR(radii[0].x, 2, 1e-9);
+    EXPECT_NEAR(radii[0].y, 2 / std::sqrt(3.0), 1e-9);
+    EXPECT_NEAR(radii[1].x, 2, 1e-9);
+    EXPECT_NEAR(radii[1].y, 2 * std::sqrt(3.0), 1e-9);
+
+    // A horizontal tangent does not cross, even with an end of the line on its point of contact,
+    // which lies in the sector.
+    auto half = arc(0, 0, 10, 10, 0, 180);
+    ASSERT_TRUE(Geometrie::Point_In_Arc(0, 10, half));
+    EXPECT_TRUE(crossings(half, { 0, 10 }, { 5, 10 }, false).empty());
+}
+
+TEST(IntersectionLigneArc, TheModulePointsHoldBothEllipseCrossings)
+{
+    // Whether or not on the arc: the line extension reads them after the call.
+    auto quarter = arc(0, 0, 10, 10, 0, 90);
+    EXPECT_EQ(crossings(quarter, { -20, 5 }, { 20, 5 }, false).size(), 1u);
+    EXPECT_NEAR(Geometrie::X_Inter1, std::sqrt(75.0), 1e-12);
+    EXPECT_EQ(Geometrie::Y_Inter1, 5);
+    EXPECT_NEAR(Geometrie::X_Inter2, -std::sqrt(75.0), 1e-12);
+    EXPECT_EQ(Geometrie::Y_Inter2, 5);
+    // Vertical: the smaller y first.
+    crossings(quarter, { 2, 20 }, { 2, -20 }, false);
+    EXPECT_EQ(Geometrie::X_Inter1, 2);
+    EXPECT_NEAR(Geometrie::Y_Inter1, -std::sqrt(96.0), 1e-12);
+    EXPECT_NEAR(Geometrie::Y_Inter2, std::sqrt(96.0), 1e-12);
+}
+
+TEST(IntersectionLigneArc, TheRadiiOfAnEllipticArcEndOnTheEllipseInTheirDirections)
+{
+    // rx 20, ry 10, from 45 to 90 degrees: the start radius runs along y = x to (√80, √80).
+    auto a = arc(0, 0, 20, 10, 45, 45);
+    const auto list = crossings(a, { -30, 5 }, { 30, 5 }, true);
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_NEAR(list[0].x, 5, 1e-9);
+    EXPECT_NEAR(list[0].y, 5, 1e-9);
+    EXPECT_NEAR(list[1].x, 0, 1e-9);
+    EXPECT_NEAR(list[1].y, 5, 1e-9);
+    // Beyond the start radius's end (y above √80) only the end radius is met.
+    const auto high = crossings(a, { -30, 9.5 }, { 30, 9.5 }, true);
+    ASSERT_EQ(high.size(), 2u);
+    EXPECT_NEAR(high[0].x, std::sqrt((1 - 0.9025) * 400), 1e-9); // on the curve, at about 57°
+    EXPECT_NEAR(high[1].x, 0, 1e-9);
+}
+
+TEST(IntersectionLigneArc, AFailureAnswersMinusOneWithEmptyLists)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    crossings(arc(0, 0, 10, 10, 0, 90), { -20, 5 }, { 20, 5 }, true);
+    ASSERT_EQ(Geometrie::Tab_X_Inter.LastIndex(), 1);
+    EXPECT_EQ(Geometrie::Intersection_Ligne_Arc(vk::Ref<Objet_Arc>(), true), -1);
+    EXPECT_EQ(Geometrie::Tab_X_Inter.LastIndex(), -1);
+    EXPECT_EQ(Geometrie::Tab_Y_Inter.LastIndex(), -1);
+    EXPECT_EQ(tags, QStringList({ QStringLiteral("WDessin:Intersection_Ligne_Arc") }));
+    vk::setErrorReporter({});
 }
 
 TEST(PointTests, PointInLineHasASquareZoneAroundTheSegment)

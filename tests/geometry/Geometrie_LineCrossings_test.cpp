@@ -36,6 +36,12 @@ TEST(LineCrossings, SegmentsCrossAsInfiniteLinesAndParallelOnesOnlyAtASharedEnd)
         { 0, 0, 0.00005, 10, -5, 5, 5, 5, true, 0.000025, 5 },
         { -5, 5, 5, 5, 0, 0, 0.00005, 10, true, 0, 5 }, // the second counts as vertical below 1e-4
         { 0, 0, 1, 2, -10, 3, 10, 3, true, 1.5, 3 },
+        { 5, 0, 5, 10, 0, 0, 10, 10, true, 5, 5 }, // the first vertical, the second sloped
+        { 0, 0, 0, 10, 5, 0, 5, 10, false, Marque, Marque }, // vertical, apart: parallel
+        { 0, 0, 0, 10, 0, 10.00005, 0.00005, 20, true, 0, 10 }, // both vertical, ends within 1e-4
+        // Slopes within 1e-5 are parallel: no crossing far away, only at a shared end.
+        { 0, 0, 10, 0, 0, 1, 10, 1.00005, false, Marque, Marque },
+        { 0, 0, 10, 0, 10.00009, -0.00009, 20, -0.00004, true, 10, 0 },
     };
     for (const auto& c : cases) {
         marque();

@@ -1,12 +1,7 @@
-// PENDING: the current-line crossings with ovals and rectangles belong to the geometry
-// intersections, which replace these bodies with their own. Until then they follow that
-// contract for the oval and rectangle objects only; the oval crossing's two other forms (on an
-// ellipse given by its centre, radii and angle, and on a line given by its two points) are
-// missing, and the hatch and texture clipping still cut their segments without them.
-
-#include "geometry/Geometrie_Pending_Crossings.h"
+#include "geometry/Geometrie_BoxCrossings.h"
 
 #include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_EllipseLine.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_4Poignees.h"
 #include "platform/ErrorGuard.h"
@@ -17,77 +12,95 @@ namespace Geometrie {
 
 namespace {
 
-// Two crossings closer than this in x and in y are one.
+// Two crossings of a rectangle closer than this in x and in y are one.
 constexpr double Tolerance_Croisement = 0.0001;
 
-// Both module points turned by minus / plus the angle (degrees) about the drawing origin.
-void Tourne_Points_Module(double angle, bool versLaForme)
+// Both module points turned by minus the angle (degrees) about the drawing origin: into the
+// axes of a shape turned by that angle.
+void Points_Module_Vers_Forme(double angle)
 {
-    if (versLaForme) {
-        Rotation_Inverse(X_Inter1, Y_Inter1, angle);
-        Rotation_Inverse(X_Inter2, Y_Inter2, angle);
-    } else {
-        Rotation_Point(X_Inter1, Y_Inter1, angle);
-        Rotation_Point(X_Inter2, Y_Inter2, angle);
-    }
+    Rotation_Inverse(X_Inter1, Y_Inter1, angle);
+    Rotation_Inverse(X_Inter2, Y_Inter2, angle);
+}
+
+// The opposite turn: back into the drawing's axes.
+void Points_Module_Vers_Dessin(double angle)
+{
+    Rotation_Point(X_Inter1, Y_Inter1, angle);
+    Rotation_Point(X_Inter2, Y_Inter2, angle);
 }
 
 } // namespace
 
-// clang-format off
-bool Intersection_Ligne_Oval(const vk::Ref<Objet_4Poignees>& shape)
+bool Intersection_Ligne_Oval(double cx, double cy, double rx, double ry, double angle)
 {
     VK_TRY
     {
-        double cx = (shape->LPointsX(0) + shape->LPointsX(1)) / 2.0;
-        double cy = (shape->LPointsY(0) + shape->LPointsY(1)) / 2.0;
-        const double rx = (shape->LPointsX(1) - shape->LPointsX(0)) / 2.0;
-        const double ry = (shape->LPointsY(1) - shape->LPointsY(0)) / 2.0;
-        const double angle = shape->angle;
-        // A flat ellipse has no crossing to offer.
-        if (!(rx > 0.0 && ry > 0.0))
-            return false;
-        if (angle != 0.0) {
+        const bool tourne = angle != 0.0;
+        if (tourne) {
             Rotation_Inverse(cx, cy, angle);
-            Tourne_Points_Module(angle, true);
+            Points_Module_Vers_Forme(angle);
         }
         if (std::abs(X_Inter1 - X_Inter2) > Tolerance) {
             // Sloped: the crossing with the greater x first; a tangent does not cross.
-            const double m = (Y_Inter2 - Y_Inter1) / (X_Inter2 - X_Inter1);
-            const double k = (Y_Inter1 - cy) - m * (X_Inter1 - cx);
-            const double a = 1.0 / (rx * rx) + m * m / (ry * ry);
-            const double b = 2.0 * m * k / (ry * ry);
-            const double c = k * k / (ry * ry) - 1.0;
-            const double d = b * b - 4.0 * a * c;
-            if (!(d > 0.0))
+            Croisements_Ligne_Ellipse c {};
+            if (!Croisements_Ellipse_Pente(X_Inter1, Y_Inter1, X_Inter2, Y_Inter2, cx, cy, rx, ry, c))
                 return false;
-            const double s = std::sqrt(d);
-            const double u1 = (s - b) * 0.5 / a;
-            const double u2 = -(s + b) * 0.5 / a;
-            X_Inter1 = cx + u1;
-            Y_Inter1 = cy + m * u1 + k;
-            X_Inter2 = cx + u2;
-            Y_Inter2 = cy + m * u2 + k;
+            // A zero radius gives points that are not numbers: no crossing.
+            if (!(std::isfinite(c.x1) && std::isfinite(c.y1) && std::isfinite(c.x2) && std::isfinite(c.y2)))
+                return false;
+            X_Inter1 = c.x1;
+            Y_Inter1 = c.y1;
+            X_Inter2 = c.x2;
+            Y_Inter2 = c.y2;
         } else {
-            // Vertical: the upper crossing first; a tangent gives the point of contact twice.
+            // Vertical: the crossing with the smaller y first; a tangent gives its point twice.
             const double x = X_Inter1;
             if (!(cx - rx <= x && x <= cx + rx))
                 return false;
-            const double sousRacine = (1.0 - (x - cx) * (x - cx) / (rx * rx)) * ry * ry;
-            if (sousRacine < 0.0) {
-                if (angle != 0.0)
-                    Tourne_Points_Module(angle, false);
+            const double carre = Carre_Demi_Corde_Verticale(x, cx, rx, ry);
+            if (!(carre >= 0.0)) {
+                // Below 0 through rounding, or not a number (a zero radius).
+                if (tourne)
+                    Points_Module_Vers_Dessin(angle);
                 return false;
             }
-            const double h = std::sqrt(sousRacine);
+            const double h = std::sqrt(carre);
             X_Inter2 = x;
             Y_Inter2 = cy + h;
             X_Inter1 = x;
             Y_Inter1 = cy - h;
         }
-        if (angle != 0.0)
-            Tourne_Points_Module(angle, false);
+        if (tourne)
+            Points_Module_Vers_Dessin(angle);
         return true;
+    }
+    VK_CATCH("WDessin:Intersection_Ligne_Oval", false)
+}
+
+bool Intersection_Ligne_Oval(
+    double x1, double y1, double x2, double y2, double cx, double cy, double rx, double ry, double angle)
+{
+    VK_TRY
+    {
+        X_Inter1 = x1;
+        Y_Inter1 = y1;
+        X_Inter2 = x2;
+        Y_Inter2 = y2;
+        return Intersection_Ligne_Oval(cx, cy, rx, ry, angle);
+    }
+    VK_CATCH("WDessin:Intersection_Ligne_Oval", false)
+}
+
+bool Intersection_Ligne_Oval(const vk::Ref<Objet_4Poignees>& shape)
+{
+    VK_TRY
+    {
+        const double cx = (shape->LPointsX(0) + shape->LPointsX(1)) / 2.0;
+        const double cy = (shape->LPointsY(0) + shape->LPointsY(1)) / 2.0;
+        const double rx = (shape->LPointsX(1) - shape->LPointsX(0)) / 2.0;
+        const double ry = (shape->LPointsY(1) - shape->LPointsY(0)) / 2.0;
+        return Intersection_Ligne_Oval(cx, cy, rx, ry, shape->angle);
     }
     VK_CATCH("WDessin:Intersection_Ligne_Oval", false)
 }
@@ -101,14 +114,15 @@ bool Intersection_Ligne_Rect(const vk::Ref<Objet_4Poignees>& shape)
         double ymin = shape->LPointsY(0);
         double ymax = shape->LPointsY(1);
         const double angle = shape->angle;
-        if (angle != 0.0) {
+        const bool tourne = angle != 0.0;
+        if (tourne) {
             // In the shape's own axes the box lies around its turned centre.
             double cx = (xmin + xmax) / 2.0;
             double cy = (ymin + ymax) / 2.0;
             const double demiLargeur = std::abs(xmax - xmin) / 2.0;
             const double demiHauteur = std::abs(ymax - ymin) / 2.0;
             Rotation_Inverse(cx, cy, angle);
-            Tourne_Points_Module(angle, true);
+            Points_Module_Vers_Forme(angle);
             xmin = cx - demiLargeur;
             xmax = cx + demiLargeur;
             ymin = cy - demiHauteur;
@@ -140,7 +154,8 @@ bool Intersection_Ligne_Rect(const vk::Ref<Objet_4Poignees>& shape)
             const double yDroite = m * xmax + k;
             if (ymin <= yDroite && yDroite <= ymax)
                 touche(xmax, yDroite);
-            // A horizontal line meets only the left and right sides.
+            // A horizontal line meets only the left and right sides: for the top and the bottom
+            // its x would be infinite or not a number.
             if (m != 0.0) {
                 const double xHaut = (ymin - k) / m;
                 if (xmin <= xHaut && xHaut <= xmax)
@@ -150,10 +165,12 @@ bool Intersection_Ligne_Rect(const vk::Ref<Objet_4Poignees>& shape)
                     touche(xBas, ymax);
             }
         } else if (xmin <= X_Inter1 && X_Inter1 <= xmax) {
-            touche(X_Inter1, ymin);
+            // Vertical: each crossing keeps the x of its own point of the line.
+            x1 = X_Inter1;
+            y1 = ymin;
             x2 = X_Inter2;
             y2 = ymax;
-            second = true;
+            premier = second = true;
         }
 
         if (premier) {
@@ -164,15 +181,15 @@ bool Intersection_Ligne_Rect(const vk::Ref<Objet_4Poignees>& shape)
             X_Inter2 = x2;
             Y_Inter2 = y2;
         } else {
+            // One crossing: repeated. None: both points hold the line's first point.
             X_Inter2 = X_Inter1;
             Y_Inter2 = Y_Inter1;
         }
-        if (angle != 0.0)
-            Tourne_Points_Module(angle, false);
+        if (tourne)
+            Points_Module_Vers_Dessin(angle);
         return premier;
     }
     VK_CATCH("WDessin:Intersection_Ligne_Rect", false)
 }
-// clang-format on
 
 } // namespace Geometrie
