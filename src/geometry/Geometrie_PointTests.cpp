@@ -1,7 +1,10 @@
 #include "geometry/Geometrie_PointTests.h"
 
 #include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_4Poignees.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>
@@ -22,6 +25,45 @@ constexpr double Marge_Angulaire = 1e-12;
 
 } // namespace
 
+bool PointInSegmentBox(double x, double y, double x1, double y1, double x2, double y2)
+{
+    if (x < x1 && x < x2)
+        return false;
+    if (x > x1 && x > x2)
+        return false;
+    if (y < y1 && y < y2)
+        return false;
+    if (y > y1 && y > y2)
+        return false;
+    return true;
+}
+
+void PointPlusProche(double x, double y, double x1, double y1, double x2, double y2)
+{
+    VK_TRY
+    {
+        if (Distance(x, y, x1, y1) < Distance(x, y, x2, y2)) {
+            X_Inter1 = x1;
+            Y_Inter1 = y1;
+        } else {
+            X_Inter1 = x2;
+            Y_Inter1 = y2;
+        }
+    }
+    VK_CATCH("Geometrie:PointPlusProche")
+}
+
+bool Point_Extremite_Ligne(double x, double y, const vk::Ref<Objet_Line>& line)
+{
+    VK_TRY
+    {
+        if (x == line->LPointsX(0) && y == line->LPointsY(0))
+            return true;
+        return x == line->LPointsX(1) && y == line->LPointsY(1);
+    }
+    VK_CATCH("Geometrie:Point_Extremite_Ligne", false)
+}
+
 bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y2, double tolerance)
 {
     VK_TRY
@@ -39,6 +81,16 @@ bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y
     VK_CATCH("Geometrie:Point_In_Line", false)
 }
 
+bool Point_In_Line(double x, double y, const vk::Ref<Objet_Line>& line, double tolerance)
+{
+    VK_TRY
+    {
+        return Point_In_Line(
+            x, y, line->LPointsX(0), line->LPointsY(0), line->LPointsX(1), line->LPointsY(1), tolerance);
+    }
+    VK_CATCH("Geometrie:Point_In_Line", false)
+}
+
 bool Point_In_Oval(double x, double y, double cx, double cy, double rx, double ry, double angle)
 {
     VK_TRY
@@ -50,6 +102,20 @@ bool Point_In_Oval(double x, double y, double cx, double cy, double rx, double r
         const double dx = x - cx;
         const double dy = y - cy;
         return dx * dx / rx / rx + dy * dy / ry / ry < Limite_Ovale;
+    }
+    VK_CATCH("Geometrie:Point_In_Oval", false)
+}
+
+bool Point_In_Oval(double x, double y, const vk::Ref<Objet_Dessin>& oval)
+{
+    VK_TRY
+    {
+        const double x0 = oval->LPointsX(0);
+        const double x1 = oval->LPointsX(1);
+        const double y0 = oval->LPointsY(0);
+        const double y1 = oval->LPointsY(1);
+        const double angle = vk::cast<Objet_4Poignees>(oval)->angle;
+        return Point_In_Oval(x, y, (x0 + x1) * 0.5, (y0 + y1) * 0.5, (x1 - x0) * 0.5, (y1 - y0) * 0.5, angle);
     }
     VK_CATCH("Geometrie:Point_In_Oval", false)
 }
@@ -90,6 +156,20 @@ bool Point_On_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
         return Angle_In_Arc(Angle2Pt(cx, cy, x, y), start, end, 0.0);
     }
     VK_CATCH("Geometrie:Point_On_Arc", false)
+}
+
+QPointF Projection_Point(double x, double y, double x1, double y1, double x2, double y2)
+{
+    if (!(std::abs(x1 - x2) > 0.0001))
+        return QPointF(x1, y);
+    const double m = (y2 - y1) / (x2 - x1);
+    const double b = y1 - m * x1;
+    if (!(std::abs(m) > 0.00001))
+        return QPointF(x, y1);
+    // The perpendicular through (x, y) has the slope k; the foot is where the two lines meet.
+    const double k = -1.0 / m;
+    const double footX = ((y - k * x) - b) / (m - k);
+    return QPointF(footX, footX * m + b);
 }
 
 } // namespace Geometrie

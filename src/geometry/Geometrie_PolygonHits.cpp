@@ -5,6 +5,7 @@
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_Polygones.h"
 #include "geometry/Geometrie_State.h"
+#include "model/Objet_Spline.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>
@@ -114,6 +115,41 @@ int Compte_Arete(Rayon r, QPointF p, QPointF q, QPointF s, QPointF e, const Droi
     return 1;
 }
 
+// How often the ray from p crosses the closed outline X, Y, whose edges TabEquaDroite holds
+// (the closing edge, when the last point differs from the first, from its own two ends).
+int64_t Compte_Rayon(Rayon r, QPointF p, const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    const int64_t n = X.LastIndex();
+    const auto P = [&](int64_t k) { return QPointF(X(k), Y(k)); };
+    const bool closingEdge = !(X(n) == X(0) && Y(n) == Y(0));
+    int64_t count = 0;
+    for (int64_t i = 1; i <= n; ++i) {
+        const QPointF q = i >= 2 ? P(i - 2) : (closingEdge ? P(n) : P(std::max<int64_t>(n - 1, 0)));
+        const EquationDroite& table = *TabEquaDroite(i);
+        Droite edge;
+        edge.pente = table.dd ? table.ad : 0.0;
+        edge.origine = table.dd ? table.bd : table.ad;
+        edge.incline = table.dd;
+        count += Compte_Arete(r, p, q, P(i - 1), P(i), edge);
+    }
+    if (closingEdge)
+        count += Compte_Arete(r, p, P(std::max<int64_t>(n - 1, 0)), P(n), P(0), Droite_Fermeture(P(n), P(0)));
+    return count;
+}
+
+// The ray of the spline test for a point in direction theta from the centre of the outline's
+// box: along the nearest axis, away from the centre. Each upper bound belongs to its quarter.
+Rayon Rayon_Depuis_Centre(double theta)
+{
+    if (theta <= 0.7853981633974483 || theta > 5.497787143782138)
+        return Rayon::XCroissant;
+    if (theta <= 2.356194490192345)
+        return Rayon::YCroissant;
+    if (theta <= 3.9269908169872414)
+        return Rayon::XDecroissant;
+    return Rayon::YDecroissant;
+}
+
 } // namespace
 
 bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y, bool filled,
@@ -153,31 +189,27 @@ bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::
 {
     VK_TRY
     {
-        const int64_t n = X.LastIndex();
-        const auto P = [&](int64_t k) { return QPointF(X(k), Y(k)); };
-        const bool closingEdge = !(X(n) == X(0) && Y(n) == Y(0));
         const QPointF p(x, y);
         int odd = 0;
         for (const Rayon r :
-            { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant }) {
-            int64_t count = 0;
-            for (int64_t i = 1; i <= n; ++i) {
-                const QPointF q = i >= 2 ? P(i - 2) : (closingEdge ? P(n) : P(std::max<int64_t>(n - 1, 0)));
-                const EquationDroite& table = *TabEquaDroite(i);
-                Droite edge;
-                edge.pente = table.dd ? table.ad : 0.0;
-                edge.origine = table.dd ? table.bd : table.ad;
-                edge.incline = table.dd;
-                count += Compte_Arete(r, p, q, P(i - 1), P(i), edge);
-            }
-            if (closingEdge) {
-                const QPointF q = P(std::max<int64_t>(n - 1, 0));
-                count += Compte_Arete(r, p, q, P(n), P(0), Droite_Fermeture(P(n), P(0)));
-            }
-            if (count % 2 == 1)
-                ++odd;
-        }
+            { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant })
+            odd += Compte_Rayon(r, p, X, Y) % 2;
         return odd >= 3;
+    }
+    VK_CATCH("Geometrie:Point_In_Polygon", false)
+}
+
+bool Point_In_Polygon(double x, double y, const vk::Ref<Objet_Spline>& spline)
+{
+    VK_TRY
+    {
+        if (x < spline->Min_x || x > spline->Max_x || y < spline->Min_y || y > spline->Max_y)
+            return false;
+        const double cx = (spline->Max_x + spline->Min_x) * 0.5;
+        const double cy = (spline->Max_y + spline->Min_y) * 0.5;
+        const Rayon rayon = Rayon_Depuis_Centre(Angle2Pt(cx, cy, x, y));
+        const int64_t count = Compte_Rayon(rayon, QPointF(x, y), spline->LocalPointsX, spline->LocalPointsY);
+        return count % 2 == 1;
     }
     VK_CATCH("Geometrie:Point_In_Polygon", false)
 }

@@ -6,8 +6,11 @@
 // outlines repeat their first point as their last.
 
 #include "platform/Array.h"
+#include "platform/Ref.h"
 
 #include <cstdint>
+
+class Objet_Spline;
 
 namespace Geometrie {
 
@@ -26,5 +29,14 @@ bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::A
 // Construc_TabEquaDroite built for the same lists just before. An error is logged with
 // "Geometrie:Point_In_Polygon" and gives false.
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// Whether (x, y) lies inside the closed outline of the spline's curve points (LocalPointsX,
+// LocalPointsY; closed by an edge back to the first point unless the last repeats it). A point
+// outside the spline's bounds (Min_x .. Max_y, edges included) is outside at once; any other casts
+// one ray, along the axis nearest to its direction from the centre of the bounds and away from
+// it, and is inside when the ray crosses the outline an odd number of times, judging each edge as
+// the four-ray form does. Reads the edge table that Construc_TabEquaDroite built for the curve
+// points just before. An error is logged with "Geometrie:Point_In_Polygon" and gives false.
+bool Point_In_Polygon(double x, double y, const vk::Ref<Objet_Spline>& spline);
 
 } // namespace Geometrie

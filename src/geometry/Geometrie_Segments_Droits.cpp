@@ -1,8 +1,8 @@
 #include "geometry/Geometrie_Segments_Droits.h"
 
 #include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_PointTests.h"
 #include "geometry/Geometrie_Reconnaissance.h"
-#include "geometry/Geometrie_SegmentPoints.h"
 #include "model/Objet_Rect.h"
 
 #include <algorithm>

@@ -26,6 +26,7 @@ TEST_F(GeometriePoints, PointsEgalFollowsTheFrontZoom)
     window->Coef_Zoom = 2;
     Module1::Dessin_Courant = window;
     EXPECT_TRUE(Geometrie::Points_egal(0, 0, 0.0049, 0));
+    EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.005, 0)); // exactly at 0.01 / 2
     EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.006, 0));
     // A window not sized yet has no zoom: the plain tolerance applies.
     window->Coef_Zoom = 0;

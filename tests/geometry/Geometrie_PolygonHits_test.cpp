@@ -3,6 +3,8 @@
 #include "geometry/Geometrie_PolygonHits.h"
 
 #include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_Spline.h"
 #include "platform/ErrorGuard.h"
 
 #include <QPointF>
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -79,6 +82,80 @@ TEST(PointInPolygon, AnEmptyOutlineIsLoggedAndIsOutside)
     QStringList tags;
     vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
     EXPECT_FALSE(Geometrie::Point_In_Polygon(1, 1, vk::Array<double>(), vk::Array<double>()));
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags, QStringList { "Geometrie:Point_In_Polygon" });
+}
+
+// A spline whose computed curve is the given points, its bounds theirs.
+vk::Ref<Objet_Spline> courbe(const std::vector<QPointF>& points)
+{
+    auto s = vk::Ref<Objet_Spline>::make();
+    s->Constructor(nullptr);
+    const Contour c = contour(points);
+    s->LocalPointsX = c.X;
+    s->LocalPointsY = c.Y;
+    s->Min_x = *std::min_element(c.X.begin(), c.X.end());
+    s->Max_x = *std::max_element(c.X.begin(), c.X.end());
+    s->Min_y = *std::min_element(c.Y.begin(), c.Y.end());
+    s->Max_y = *std::max_element(c.Y.begin(), c.Y.end());
+    return s;
+}
+
+bool dansCourbe(const vk::Ref<Objet_Spline>& s, double x, double y)
+{
+    Geometrie::Construc_TabEquaDroite(s->LocalPointsX, s->LocalPointsY);
+    return Geometrie::Point_In_Polygon(x, y, s);
+}
+
+TEST(PointInPolygon, SplineFormCastsOneRayAwayFromTheCentre)
+{
+    const struct {
+        const char* name;
+        std::vector<QPointF> points;
+        QPointF p;
+        bool inside;
+    } cases[] = {
+        { "square centre: towards growing x", ferme(Carre), { 5, 5 }, true },
+        { "square, inside near a corner", Carre, { 1, 9 }, true },
+        { "square, outside its box", ferme(Carre), { 10.5, 5 }, false },
+        // A point on the outline: its ray leaves away from the centre and crosses nothing,
+        // where a ray always towards growing x would count the far side.
+        { "square, on its left side", ferme(Carre), { 0, 3 }, false },
+        { "square, on its top side", Carre, { 3, 0 }, false },
+        // The middles of the diamond's sides lie in the diagonal directions from the centre;
+        // the ray away from the centre leaves the diamond at once, any other crosses it.
+        { "diamond, lower left side", ferme(Losange), { 2.5, 2.5 }, false },
+        { "diamond, upper left side", ferme(Losange), { 2.5, 7.5 }, false },
+        { "diamond, upper right side", ferme(Losange), { 7.5, 7.5 }, false },
+        { "diamond, lower right side", Losange, { 7.5, 2.5 }, false },
+        { "diamond, inside", Losange, { 6, 3 }, true },
+        // Through the closing point of a closed list: judged with the last-but-one point before it.
+        { "diamond, ray through its first point", ferme(Losange), { 5, 4 }, true },
+        { "two points enclose nothing", { { 0, 0 }, { 10, 10 } }, { 5, 4 }, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(dansCourbe(courbe(c.points), c.p.x(), c.p.y()), c.inside);
+    }
+}
+
+TEST(PointInPolygon, SplineFormRejectsPointsOutsideItsBoundsFirst)
+{
+    QStringList tags;
+    vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
+    const auto square = courbe(ferme(Carre));
+    Geometrie::TabEquaDroite.ResizeTo(0); // a table that holds no edge
+    EXPECT_FALSE(Geometrie::Point_In_Polygon(12, 5, square));
+    EXPECT_TRUE(tags.isEmpty());
+    EXPECT_FALSE(Geometrie::Point_In_Polygon(5, 5, square));
+    EXPECT_EQ(tags, QStringList { "Geometrie:Point_In_Polygon" });
+
+    // A curve without points, once past its bounds, is an error too.
+    tags.clear();
+    auto empty = courbe(Carre);
+    empty->LocalPointsX = vk::Array<double>();
+    empty->LocalPointsY = vk::Array<double>();
+    EXPECT_FALSE(Geometrie::Point_In_Polygon(5, 5, empty));
     vk::setErrorReporter({});
     EXPECT_EQ(tags, QStringList { "Geometrie:Point_In_Polygon" });
 }

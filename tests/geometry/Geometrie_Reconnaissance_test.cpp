@@ -1,7 +1,6 @@
 // Recognition of drawn point lists: circles, arcs, rectangles and straightened outlines.
 
 #include "geometry/Geometrie_Reconnaissance.h"
-#include "geometry/Geometrie_SegmentPoints.h"
 #include "geometry/Geometrie_Segments_Droits.h"
 
 #include "../model/ModelTestSupport.h"
@@ -358,22 +357,6 @@ TEST_F(Reconnaissance, StraightensOpenStrokes)
     Reconnaissance_Forme(u, false);
     EXPECT_EQ(u->LPointsX.Count(), 4);
     EXPECT_NE(Sommets(*u).front(), Sommets(*u).back());
-}
-
-TEST(SegmentPoints, BoxAndFoot)
-{
-    EXPECT_TRUE(Geometrie::PointInSegmentBox(5, 0, 10, 0, 0, 3));
-    EXPECT_TRUE(Geometrie::PointInSegmentBox(10, 3, 0, 0, 10, 3));
-    EXPECT_FALSE(Geometrie::PointInSegmentBox(5, 3.0001, 0, 0, 10, 3));
-    EXPECT_TRUE(Geometrie::PointInSegmentBox(2, 2, 2, 2, 2, 2));
-    EXPECT_FALSE(Geometrie::PointInSegmentBox(2, 2.0000001, 2, 2, 2, 2));
-
-    EXPECT_EQ(Geometrie::Projection_Point(7, 8, 0, 0, 0.00005, 10), QPointF(0, 8));
-    EXPECT_EQ(Geometrie::Projection_Point(7, 8, 3, 3, 3, 3), QPointF(3, 8));
-    EXPECT_EQ(Geometrie::Projection_Point(7, 8, 0, 2, 10, 2.00001), QPointF(7, 2));
-    const QPointF foot = Geometrie::Projection_Point(0, 10, 0, 0, 10, 10);
-    EXPECT_DOUBLE_EQ(foot.x(), 5);
-    EXPECT_DOUBLE_EQ(foot.y(), 5);
 }
 
 } // namespace

@@ -1,0 +1,236 @@
+#include "geometry/Geometrie_Inside.h"
+
+#include "geometry/Geometrie_Containment.h"
+#include "geometry/Geometrie_Conversions.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_LineCrossings.h"
+#include "geometry/Geometrie_PointTests.h"
+#include "geometry/Geometrie_PolygonHits.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Picture.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "model/Objet_String.h"
+#include "model/Objet_Texture.h"
+#include "platform/ErrorGuard.h"
+
+#include <QPointF>
+
+#include <cmath>
+#include <functional>
+
+namespace Geometrie {
+
+namespace {
+
+// The point test of an outline: whether (x, y) lies inside it.
+using Test_Point = std::function<bool(double, double)>;
+
+// Step in radians of an oval candidate's flattened outline.
+constexpr double Pas_Ovale = 0.06;
+
+// A rectangle, rounded rectangle, oval or text: judged by its flattened outline, turned.
+bool Est_Boite_Aplatie(const vk::Ref<Objet_Dessin>& o)
+{
+    return vk::isa<Objet_Oval>(o) || vk::isa<Objet_RRect>(o) || vk::isa<Objet_Rect>(o)
+        || vk::isa<Objet_String>(o);
+}
+
+// A shape whose inside is bounded by its flattened outline.
+bool Est_Forme_Fermee(const vk::Ref<Objet_Dessin>& o)
+{
+    return vk::isa<Objet_Arc>(o) || Est_Boite_Aplatie(o) || vk::isa<Objet_Spline>(o)
+        || vk::isa<Objet_Polygon>(o);
+}
+
+// The outline of a closed shape as a polygon: the converters' polygon, or a polygon (a Bezier
+// curve too) itself. A conversion that fails gives nil, and reading its points then raises.
+vk::Ref<Objet_Polygon> Contour_Aplati(const vk::Ref<Objet_Dessin>& shape)
+{
+    if (vk::isa<Objet_Arc>(shape))
+        return DoConvertArcToPolygon(shape);
+    if (vk::isa<Objet_Oval>(shape))
+        return DoConvertOvalToPolygon(shape, 0.0, Tour, Pas_Ovale);
+    if (vk::isa<Objet_RRect>(shape))
+        return DoConvertRRectToPolygon(shape);
+    if (vk::isa<Objet_Rect>(shape))
+        return DoConvertRectToPolygon(shape);
+    if (vk::isa<Objet_String>(shape))
+        return DoConvertRectToPolygon(vk::cast<Objet_String>(shape));
+    if (vk::isa<Objet_Spline>(shape))
+        return DoConvertSplineToPolygon(vk::cast<Objet_Spline>(shape));
+    return vk::cast<Objet_Polygon>(shape);
+}
+
+// The four corners of a picture's box turned by its angle, as it is drawn.
+void Coins_Image(const vk::Ref<Objet_Dessin>& picture, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    Calcul_Sommets_Boite(picture->LPointsX(0), picture->LPointsY(0), picture->LPointsX(1),
+        picture->LPointsY(1), vk::cast<Objet_4Poignees>(picture)->angle, X, Y);
+    X.ResizeTo(3); // the first corner again, which closes the outline, is not a corner of its own
+    Y.ResizeTo(3);
+}
+
+// Whether every point (X(i), Y(i)), i from 0 to the last index of X, passes the test; stops at
+// the first that fails.
+bool Tous_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const Test_Point& dedans)
+{
+    for (int64_t i = 0; i <= X.LastIndex(); ++i)
+        if (!dedans(X(i), Y(i)))
+            return false;
+    return true;
+}
+
+bool Aucun_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const Test_Point& dedans)
+{
+    return Tous_Dedans(X, Y, [&](double x, double y) { return !dedans(x, y); });
+}
+
+// Whether the segment a-b meets an edge O[k]-O[k + 1] of the outline, ends and touching
+// included. The edge from the last point back to the first is not needed: a segment whose ends
+// lie inside and that leaves the outline through that edge comes back through another one.
+bool Segment_Coupe_Contour(QPointF a, QPointF b, const vk::Array<double>& OX, const vk::Array<double>& OY)
+{
+    const bool incline = std::abs(a.x() - b.x()) > Tolerance;
+    const double pente = incline ? (b.y() - a.y()) / (b.x() - a.x()) : 0.0;
+    const double origine = incline ? a.y() - pente * a.x() : a.x();
+    for (int64_t k = 0; k < OX.LastIndex(); ++k) {
+        const double x3 = OX(k);
+        const double y3 = OY(k);
+        const double x4 = OX(k + 1);
+        const double y4 = OY(k + 1);
+        if (Intersection2_Ligne_Ligne(a.x(), pente, origine, incline, x3, y3, x4, y4)
+            && PointInSegmentBox(X_Inter1, Y_Inter1, a.x(), a.y(), b.x(), b.y())
+            && PointInSegmentBox(X_Inter1, Y_Inter1, x3, y3, x4, y4))
+            return true;
+    }
+    return false;
+}
+
+// Whether the characteristic points of the candidate all pass the outline's point test, tried
+// one at a time up to the first that fails. An arc gives its centre and the points where it
+// starts, turns half its sweep and ends, taken on its own ellipse at those polar directions.
+bool Points_Caracteristiques_Dedans(const vk::Ref<Objet_Dessin>& candidate, const Test_Point& dedans)
+{
+    if (vk::isa<Objet_Arc>(candidate)) {
+        const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(candidate);
+        if (!dedans(arc->Centre_X(), arc->Centre_Y()))
+            return false;
+        const double depart = arc->Angle_Depart();
+        for (const double degres : { depart, depart + arc->Balayage() / 2.0, depart + arc->Balayage() }) {
+            const QPointF p = arc->Point_Parametre(arc->Parametre_Angle(degres));
+            if (!dedans(p.x(), p.y()))
+                return false;
+        }
+        return true;
+    }
+    if (vk::isa<Objet_Spline>(candidate)) {
+        const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(candidate);
+        return Tous_Dedans(spline->LocalPointsX, spline->LocalPointsY, dedans);
+    }
+    if (Est_Boite_Aplatie(candidate)) {
+        const vk::Ref<Objet_Polygon> contour = Contour_Aplati(candidate);
+        return Tous_Dedans(contour->LPointsX, contour->LPointsY, dedans);
+    }
+    if (vk::isa<Objet_Picture>(candidate)) {
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        Coins_Image(candidate, X, Y);
+        return Tous_Dedans(X, Y, dedans);
+    }
+    return Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dedans);
+}
+
+} // namespace
+
+// clang-format off
+bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline)
+{
+    VK_TRY
+    {
+        (void)*candidate; // a nil candidate is an error, not an object of no kind
+        const vk::Array<double>& OX = outline->LPointsX;
+        const vk::Array<double>& OY = outline->LPointsY;
+        Construc_TabEquaDroite(OX, OY);
+        const Test_Point dansContour = [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); };
+
+        // A closed shape: its outline inside, then no vertex of the outline inside the shape
+        // (which catches an outline reaching into it between its points).
+        if (Est_Forme_Fermee(candidate)) {
+            const vk::Ref<Objet_Polygon> forme = Contour_Aplati(candidate);
+            const vk::Array<double>& FX = forme->LPointsX;
+            const vk::Array<double>& FY = forme->LPointsY;
+            if (!Tous_Dedans(FX, FY, dansContour))
+                return false;
+            Construc_TabEquaDroite(FX, FY);
+            return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Polygon(x, y, FX, FY); });
+        }
+        if (vk::isa<Objet_Picture>(candidate)) {
+            vk::Array<double> X;
+            vk::Array<double> Y;
+            Coins_Image(candidate, X, Y);
+            if (!Tous_Dedans(X, Y, dansContour))
+                return false;
+            return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, candidate); });
+        }
+        // Lines and texture areas: their points inside, and no segment leaving the outline.
+        if (vk::isa<Objet_Line>(candidate)) {
+            if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
+                return false;
+            return !Segment_Coupe_Contour(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
+                QPointF(candidate->LPointsX(1), candidate->LPointsY(1)), OX, OY);
+        }
+        if (vk::isa<Objet_Texture>(candidate)) {
+            const vk::Ref<Objet_Texture> texture = vk::cast<Objet_Texture>(candidate);
+            const vk::Array<double>& X = texture->Tabx;
+            const vk::Array<double>& Y = texture->Taby;
+            if (!Tous_Dedans(X, Y, dansContour))
+                return false;
+            for (int64_t j = 0; j <= X.LastIndex(); j += 2)
+                if (Segment_Coupe_Contour(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1)), OX, OY))
+                    return false;
+            return true;
+        }
+        return true;
+    }
+    VK_CATCH("Geometrie:Objet_In_Polygon", false)
+}
+
+bool Objet_In_Arc(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Arc>& arc)
+{
+    VK_TRY
+    {
+        return Points_Caracteristiques_Dedans(
+            candidate, [&](double x, double y) { return Point_In_Arc(x, y, arc); });
+    }
+    VK_CATCH("Geometrie:Objet_In_Arc", false)
+}
+
+bool Objet_In_Oval(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& oval)
+{
+    VK_TRY
+    {
+        return Points_Caracteristiques_Dedans(
+            candidate, [&](double x, double y) { return Point_In_Oval(x, y, oval); });
+    }
+    VK_CATCH("Geometrie:Objet_In_Oval", false)
+}
+
+bool Objet_In_Spline(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Spline>& spline)
+{
+    VK_TRY
+    {
+        Construc_TabEquaDroite(spline->LocalPointsX, spline->LocalPointsY);
+        return Points_Caracteristiques_Dedans(
+            candidate, [&](double x, double y) { return Point_In_Polygon(x, y, spline); });
+    }
+    VK_CATCH("Geometrie:Objet_In_Spline", false)
+}
+// clang-format on
+
+} // namespace Geometrie
