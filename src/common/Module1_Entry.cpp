@@ -72,6 +72,7 @@ QString Remplace_Pieds_Pouces(const QString& entry, int64_t unit)
 
 } // namespace
 
+// clang-format off
 QString Calc(const QString& expression)
 {
     VK_TRY
@@ -126,7 +127,9 @@ QString Calc(const QString& expression)
     }
     VK_CATCH("Module1:Calc", QString())
 }
+// clang-format on
 
+// clang-format off
 double Calcul(const QString& expression)
 {
     VK_TRY
@@ -154,6 +157,7 @@ double Calcul(const QString& expression)
     }
     VK_CATCH("Module1:Calcul", 0.0)
 }
+// clang-format on
 
 QString Ajoute_Moins(const QString& entry)
 {
@@ -176,7 +180,7 @@ double Evalue_Str(
     {
         if (entry.isEmpty())
             return 0.0;
-        const QString e = unit < -3 ? Remplace_Pieds_Pouces(entry, unit) : entry;
+        const QString e = unit == -4 || unit == -5 ? Remplace_Pieds_Pouces(entry, unit) : entry;
         QString expression;
         if (!e.isEmpty() && Est_Operateur(e.at(0)))
             expression = vk::Format(current / scaleFactor * unitFactor, Motif_Nombre) + e;
@@ -187,6 +191,7 @@ double Evalue_Str(
     VK_CATCH("Module1:Evalue_Str", 0.0)
 }
 
+// clang-format off
 double FractionalToDecimalFeet(const QString& text)
 {
     VK_TRY
@@ -237,6 +242,7 @@ double FractionalToDecimalFeet(const QString& text)
     }
     VK_CATCH("Module1:FractionalToDecimalFeet", 0.0)
 }
+// clang-format on
 
 double Lit_Valeur(double current, const QString& entry)
 {

@@ -41,10 +41,24 @@ double Calcul_Unite_Angle(int64_t angleUnit)
     }
 }
 
+namespace {
+
+// A whole number as plain digits, without grouping or exponent.
+QString Entier(double whole)
+{
+    return QString::number(whole, 'f', 0);
+}
+
+} // namespace
+
+// clang-format off
 QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnly)
 {
     VK_TRY
     {
+        // A damaged value has no feet and inches: it is shown as it is ("NaN", "INF").
+        if (!std::isfinite(feet))
+            return vk::Str(feet);
         const double magnitude = std::abs(feet);
         double wholeFeet = std::floor(magnitude);
         const double inches = (magnitude - wholeFeet) * 12.0;
@@ -71,12 +85,12 @@ QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnl
 
         QString text;
         if (inchesOnly) {
-            text = vk::Str(wholeInches + 12.0 * wholeFeet) + fraction + QLatin1Char('"');
+            text = Entier(wholeInches + 12.0 * wholeFeet) + fraction + QLatin1Char('"');
         } else {
             if (wholeFeet >= 1.0)
-                text = vk::Str(wholeFeet) + QStringLiteral("' ");
+                text = Entier(wholeFeet) + QStringLiteral("' ");
             if (wholeInches > 0.0)
-                text += vk::Str(wholeInches);
+                text += Entier(wholeInches);
             text += fraction;
             if (wholeInches > 0.0 || !fraction.isEmpty())
                 text += QLatin1Char('"');
@@ -85,7 +99,9 @@ QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnl
     }
     VK_CATCH("Module1:DecimalToFractionalFeet", QString())
 }
+// clang-format on
 
+// clang-format off
 QString rtoa(double value, int64_t decimals, bool optionalDecimals)
 {
     VK_TRY
@@ -102,5 +118,6 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
     }
     VK_CATCH("Module1:rtoa", QString())
 }
+// clang-format on
 
 } // namespace Module1

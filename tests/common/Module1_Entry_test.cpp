@@ -103,11 +103,20 @@ TEST_F(Entry, EvalueStrReadsAbsoluteAndRelativeEntries)
         { 0, "5'", 1, 0, -5, 60 },
         { 0, "3 1/2\"", 1, 0, -5, 3.5 },
         { 0, "1'6\"", 1, 0, -5, 18 },
+        // Other units drop the marks with every character outside the expression.
+        { 0, "5'3\"", 1, 0, -3, 53 },
     };
     for (const auto& c : cases)
         EXPECT_NEAR(Module1::Evalue_Str(c.current, QString::fromUtf8(c.entry), c.scale, 1, c.origin, c.unit),
             c.result, 1e-7)
             << c.entry;
+}
+
+TEST_F(Entry, FeetAndInchEntriesTravelAsEightDecimalText)
+{
+    // 5' 3 1/2" is 5.291666... feet; the entry comes back as its eight-decimal text reads.
+    EXPECT_EQ(Module1::Evalue_Str(0, QStringLiteral("5'3 1/2\""), 1, 1, 0, -4), 5.29166667);
+    EXPECT_EQ(Module1::Evalue_Str(0, QStringLiteral("1/3\""), 1, 1, 0, -5), 0.33333333);
 }
 
 TEST_F(Entry, RejectedFeetAndInchTokensBeepAndCountZero)

@@ -6,6 +6,8 @@
 
 #include <QLocale>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -42,13 +44,13 @@ TEST_F(Units, CalculCoefUniteGivesTheFactorsBothWays)
         SCOPED_TRACE(c.name);
         double p = -7, q = -7;
         Module1::Calcul_Coef_Unite(p, q, c.unit, c.scale, c.reading);
-        EXPECT_DOUBLE_EQ(p, c.scaleFactor);
+        EXPECT_EQ(p, c.scaleFactor);
         EXPECT_EQ(q, c.unitFactor);
     }
     // 10 mm typed at scale 1 is 28.346456692913385 drawing units.
     double p, q;
     Module1::Calcul_Coef_Unite(p, q, 1000, 1, true);
-    EXPECT_DOUBLE_EQ(10 * p / q, 28.346456692913385);
+    EXPECT_EQ(10 * p / q, 28.346456692913385);
     EXPECT_EQ(Module1::Calcul_Unite_Angle(3), 1.1111111111111112);
     EXPECT_EQ(Module1::Calcul_Unite_Angle(4), 0.0);
 }
@@ -74,6 +76,9 @@ TEST_F(Units, DecimalToFractionalFeet)
         EXPECT_EQ(Module1::DecimalToFractionalFeet(c.feet, 16, false), QString::fromUtf8(c.feetAndInches));
         EXPECT_EQ(Module1::DecimalToFractionalFeet(c.feet, 16, true), QString::fromUtf8(c.inches));
     }
+    EXPECT_EQ(Module1::DecimalToFractionalFeet(1e22, 16, false), QStringLiteral("10000000000000000000000' "));
+    EXPECT_EQ(Module1::DecimalToFractionalFeet(std::nan(""), 16, false), QStringLiteral("NaN"));
+    EXPECT_EQ(Module1::DecimalToFractionalFeet(-INFINITY, 16, true), QStringLiteral("-INF"));
 }
 
 TEST_F(Units, RtoaWritesTheDecimalsAsked)
