@@ -1,0 +1,38 @@
+#pragma once
+
+// The mouse cursor of the drawing windows.
+//
+// The drawing window asks for a cursor kind (a whole number) for its tool and for what lies
+// under the pointer, on every mouse move. Display_Cursor shows the kind's cursor over the whole
+// application, in the light or the dark variant after Fl_DarkMode, and remembers the kind in
+// Curseur_Affiche so that asking again for the kind on screen costs one comparison: no picture,
+// no cursor object, not even the appearance is looked at. Code that shows a cursor of its own
+// (the standard pointer when the pointer leaves the canvas, the wait cursor of long commands)
+// sets Curseur_Affiche to -1, so that the next request is applied even for the same kind.
+//
+// Kinds:
+// - 256 to 263, 265, 270, 400 to 406, 410 to 419, 500, 4001 to 4003: the program's own cursor
+//   pictures (CursorPictures.h), each with its hot spot;
+// - 260 pointing hand, 264 magnifier, 268 open hand, 269 closed hand: the same in both
+//   appearances;
+// - any other kind (0, 100, 1260 ...) leaves the cursor on screen as it is and is remembered.
+//
+// A picture that cannot be read is reported to the error logger under "Module1:Display_Cursor";
+// Curseur_Affiche then keeps its previous kind, so the next request for the kind tries again.
+
+#include <QCursor>
+
+#include <cstdint>
+
+namespace Module1 {
+
+void Display_Cursor(int64_t kind);
+
+// Replaces the application-wide cursor, shown over every window of the program whatever the
+// widget under the pointer asks for.
+// PENDING: the application object (App) is not built yet; it is to own this cursor as its
+// MouseCursor property. Until then the cursor is Qt's override cursor, of which the program
+// keeps exactly one: this replaces it, or sets it when there is none.
+void Set_App_MouseCursor(const QCursor& cursor);
+
+} // namespace Module1
