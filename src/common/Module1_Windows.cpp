@@ -1,0 +1,98 @@
+#include "common/Module1_Windows.h"
+
+#include "palettes/Tools_Palette_Pending.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+// Gap between the tools palette and a dialog opened beside it.
+constexpr int64_t Ecart_Palette = 8;
+// Pixels of a window that must stay inside a screen's area for the user to grab it.
+constexpr int64_t Marge_Visible = 10;
+// How far the top of a window (its title bar) may lie above a screen's area.
+constexpr int64_t Marge_Titre = 15;
+
+// The outer frame of the tools palette.
+QRect Cadre_Palette_Outils()
+{
+    const Tools_Palette& palette = *Palette_Outils; // NilObjectException when there is none
+    (void)palette;
+    // PENDING: the tools palette is still a stand-in without a window; its outer frame (left,
+    // top, width) is to be read here once it is one. Until then dialogs open as beside a
+    // palette of no size at the desktop's origin.
+    return QRect(0, 0, 0, 0);
+}
+
+} // namespace
+
+QSize Taille_Ecran_Principal()
+{
+    const QScreen* ecran = QGuiApplication::primaryScreen();
+    return ecran ? ecran->geometry().size() : QSize(0, 0);
+}
+
+QList<QRect> Zones_Ecrans()
+{
+    // Qt lists the primary screen first, as the main screen is screen 0 of the desktop.
+    QList<QRect> zones;
+    for (const QScreen* ecran : QGuiApplication::screens())
+        zones.append(ecran->availableGeometry());
+    return zones;
+}
+
+void Move_Dialog_OnScreen(QWidget& w)
+{
+    Move_Dialog_OnScreen(w, Cadre_Palette_Outils(), Taille_Ecran_Principal());
+}
+
+void Move_Dialog_OnScreen(QWidget& w, const QRect& palette, const QSize& ecran)
+{
+    const QSize dialogue = w.frameGeometry().size();
+    const int64_t left = static_cast<double>(palette.left()) < ecran.width() / 2.0
+        ? palette.left() + palette.width() + Ecart_Palette
+        : palette.left() - Ecart_Palette - dialogue.width();
+    const int64_t top = palette.top() + dialogue.height() < ecran.height()
+        ? palette.top()
+        : ecran.height() - dialogue.height();
+    // move() places a top-level window by its outer frame.
+    w.move(static_cast<int>(left), static_cast<int>(top));
+}
+
+bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height)
+{
+    return Is_On_Screen(left, top, width, height, Zones_Ecrans());
+}
+
+bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height, const QList<QRect>& zones)
+{
+    for (const QRect& zone : zones) {
+        const int64_t L = zone.left();
+        const int64_t T = zone.top();
+        const int64_t W = zone.width();
+        const int64_t H = zone.height();
+        const bool horsZone = L + W < left + Marge_Visible || T + H < top + Marge_Visible
+            || left + width - Marge_Visible < L || top + height - Marge_Visible < T || top + Marge_Titre < T;
+        if (!horsZone)
+            return true;
+    }
+    return false;
+}
+
+void SetTransparency(QWidget& w, float alpha)
+{
+    // The window system takes the opacity in 256 steps; Qt keeps alpha × 255 truncated, the
+    // same step the layered-window byte would have been. A window opacity changes nothing else
+    // of the window's style.
+    const double opacite = std::isnan(alpha) ? 1.0 : std::clamp(static_cast<double>(alpha), 0.0, 1.0);
+    w.setWindowOpacity(opacite);
+}
+
+} // namespace Module1

@@ -1,0 +1,54 @@
+#pragma once
+
+// Window placement and translucency, module Module1: where the tool-option dialogs open, whether
+// a palette left where the user last put it can still be reached, and the translucency of the
+// palettes.
+//
+// Screen coordinates are pixels of the desktop, origin at the top-left corner of the main
+// screen, y downwards; a window's left, top, width and height are those of its outer frame.
+// The routines that read the screens have a form that takes the screens' geometry as an
+// argument, which the others call with the screens of the running session.
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+
+#include <cstdint>
+
+class QWidget;
+
+namespace Module1 {
+
+// ---- The screens of the session
+
+// Full size of the main screen (an empty size when the session has no screen).
+QSize Taille_Ecran_Principal();
+// Available area of every screen (less task bars and docks), the main screen first.
+QList<QRect> Zones_Ecrans();
+
+// ---- Placement
+
+// Opens the dialog `w` beside the tools palette: 8 pixels to the palette's right when the
+// palette stands in the left half of the main screen, else 8 pixels to its left; tops aligned
+// unless the dialog would then pass the screen's bottom, where its bottom is put instead.
+// Raises NilObjectException when there is no tools palette.
+void Move_Dialog_OnScreen(QWidget& w);
+// The same beside the palette frame `palette`, on a main screen of size `ecran`.
+void Move_Dialog_OnScreen(QWidget& w, const QRect& palette, const QSize& ecran);
+
+// Whether a window frame can still be reached on one of the screens: at least 10 pixels of it
+// inside a screen's available area in each direction, and its top (its title bar) no more than
+// 15 pixels above that area.
+bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height);
+// The same against the given available areas.
+bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height, const QList<QRect>& zones);
+
+// ---- Translucency
+
+// Shows the whole window `w` with the opacity `alpha`: 1 opaque, 0 invisible (the window stays
+// open). The opacity goes to the window system in 256 steps, alpha × 255 truncated; a value
+// outside 0 … 1 is taken as the nearer end, a non-number as opaque. The window's other
+// properties are left as they are.
+void SetTransparency(QWidget& w, float alpha);
+
+} // namespace Module1

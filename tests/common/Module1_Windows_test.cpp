@@ -1,0 +1,120 @@
+#include "common/Module1_Windows.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Exceptions.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize Ecran(1920, 1080);
+
+// Where a dialog of the given size opens beside the palette frame, on a 1920 × 1080 screen.
+QPoint placement(const QRect& palette, const QSize& dialogue)
+{
+    QWidget w;
+    w.resize(dialogue);
+    Module1::Move_Dialog_OnScreen(w, palette, Ecran);
+    return w.pos();
+}
+
+TEST(Move_Dialog_OnScreen, BesideTheToolsPalette)
+{
+    const QSize dialogue(300, 400);
+    // Palette in the left half: 8 pixels to its right, tops aligned.
+    EXPECT_EQ(placement(QRect(100, 200, 60, 500), dialogue), QPoint(168, 200));
+    // Exactly half the screen width counts as the right half: 8 pixels to its left.
+    EXPECT_EQ(placement(QRect(960, 200, 60, 500), dialogue), QPoint(652, 200));
+    EXPECT_EQ(placement(QRect(959, 200, 60, 500), dialogue), QPoint(1027, 200));
+    // Bottom on the screen's bottom when the aligned top would take it to the edge or past it.
+    EXPECT_EQ(placement(QRect(100, 800, 60, 200), dialogue), QPoint(168, 680));
+    EXPECT_EQ(placement(QRect(100, 680, 60, 200), dialogue), QPoint(168, 680));
+    EXPECT_EQ(placement(QRect(100, 679, 60, 200), dialogue), QPoint(168, 679));
+    // Taller than the screen: a negative top.
+    EXPECT_EQ(placement(QRect(100, 0, 60, 200), QSize(300, 1200)), QPoint(168, -120));
+}
+
+TEST(Move_Dialog_OnScreen, NeedsTheToolsPalette)
+{
+    const auto saved = Module1::Palette_Outils;
+    Module1::Palette_Outils = nullptr;
+    QWidget w;
+    EXPECT_THROW(Module1::Move_Dialog_OnScreen(w), vk::NilObjectException);
+    Module1::Palette_Outils = saved;
+}
+
+TEST(Is_On_Screen, TenPixelsInsideAndTheTitleBarReachable)
+{
+    const QList<QRect> zone { QRect(0, 30, 1920, 1010) }; // a panel along the top
+    struct Cas {
+        int64_t left, top, width, height;
+        bool onScreen;
+    };
+    const Cas cases[] = {
+        { 100, 100, 200, 300, true },
+        { 100, 15, 200, 300, true }, // top 15 pixels above the area
+        { 100, 14, 200, 300, false }, // 16 above
+        { 1910, 100, 200, 300, true }, // 10 pixels inside on the right
+        { 1911, 100, 200, 300, false },
+        { -190, 100, 200, 300, true }, // 10 inside on the left
+        { -191, 100, 200, 300, false },
+        { 100, 1030, 200, 300, true }, // 10 inside at the bottom
+        { 100, 1031, 200, 300, false },
+    };
+    for (const Cas& c : cases)
+        EXPECT_EQ(Module1::Is_On_Screen(c.left, c.top, c.width, c.height, zone), c.onScreen)
+            << c.left << ", " << c.top;
+    EXPECT_FALSE(Module1::Is_On_Screen(100, 100, 200, 300, {}));
+}
+
+TEST(Is_On_Screen, AnyScreenWillDo)
+{
+    const QList<QRect> zones { QRect(0, 0, 1920, 1040), QRect(1920, 200, 1280, 984) };
+    EXPECT_TRUE(Module1::Is_On_Screen(2500, 400, 300, 300, zones));
+    // Below the first screen's area and above the second's title-bar limit.
+    EXPECT_FALSE(Module1::Is_On_Screen(2500, 100, 300, 300, zones));
+    EXPECT_TRUE(Module1::Is_On_Screen(2500, 185, 300, 300, zones));
+}
+
+TEST(Is_On_Screen, AsksTheScreensOfTheSession)
+{
+    const QList<QRect> zones = Module1::Zones_Ecrans();
+    ASSERT_FALSE(zones.isEmpty());
+    const QRect z = zones.first();
+    EXPECT_TRUE(Module1::Is_On_Screen(z.left() + 20, z.top() + 20, 100, 100));
+    EXPECT_FALSE(Module1::Is_On_Screen(z.right() + 1000, z.top() + 20, 100, 100));
+    EXPECT_FALSE(Module1::Taille_Ecran_Principal().isEmpty());
+}
+
+TEST(SetTransparency, OpacityIn256Steps)
+{
+    QWidget w;
+    struct Cas {
+        float alpha;
+        int octet;
+    };
+    // 0.9 in single precision is 0.89999998: 229.49… truncated.
+    const Cas cases[] = { { 1.0f, 255 }, { 0.9f, 229 }, { 0.5f, 127 }, { 0.0f, 0 }, { 1.5f, 255 },
+        { -0.2f, 0 }, { std::numeric_limits<float>::quiet_NaN(), 255 } };
+    for (const Cas& c : cases) {
+        Module1::SetTransparency(w, c.alpha);
+        EXPECT_EQ(qRound(w.windowOpacity() * 255), c.octet) << c.alpha;
+    }
+}
+
+TEST(SetTransparency, KeepsTheWindowsOtherProperties)
+{
+    QWidget w(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint);
+    w.setAttribute(Qt::WA_ShowWithoutActivating);
+    const Qt::WindowFlags flags = w.windowFlags();
+    w.show();
+    Module1::SetTransparency(w, 0.0f);
+    EXPECT_TRUE(w.isVisible()); // invisible, but still open
+    EXPECT_EQ(w.windowFlags(), flags);
+    EXPECT_TRUE(w.testAttribute(Qt::WA_ShowWithoutActivating));
+    Module1::SetTransparency(w, 1.0f);
+    EXPECT_EQ(w.windowOpacity(), 1.0);
+}
+
+} // namespace
