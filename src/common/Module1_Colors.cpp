@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -99,9 +100,18 @@ QIcon Echantillon(int64_t index)
 
 vk::Color Couleur_Enregistree(int64_t index, const QString& hexColour, int64_t opacity)
 {
-    const vk::Color colour = index >= 0 ? Tab_Couleurs(index) : Rouge_Vert_Bleu(Valeur_Couleur(hexColour));
-    // vk::Color keeps an opacity outside 0..100 within the alpha's bounds.
-    return vk::Color(colour.Red, colour.Green, colour.Blue, static_cast<int>((100 - opacity) * 255 / 100));
+    // An index beyond the palette comes only from a damaged file: it draws black, as an unreadable
+    // custom colour does, rather than failing every paint of the object.
+    vk::Color colour;
+    if (index >= Nb_Couleurs_Palette)
+        colour = Rouge_Vert_Bleu(0);
+    else if (index >= 0)
+        colour = Tab_Couleurs(index);
+    else
+        colour = Rouge_Vert_Bleu(Valeur_Couleur(hexColour));
+    // An opacity outside 0..100 (a damaged file) counts as the nearest bound.
+    const int64_t transparency = (100 - std::clamp<int64_t>(opacity, 0, 100)) * 255 / 100;
+    return vk::Color(colour.Red, colour.Green, colour.Blue, static_cast<int>(transparency));
 }
 
 vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity)

@@ -34,8 +34,7 @@ void SetPalStandart();
 // colour text read as a number (only its red, green and blue are used; a text that is no number
 // gives black), with the alpha 255 * (100 - opacity) / 100, truncated. While the drawing is
 // painted dark (Fl_DarkMode), nothing prints, a front drawing exists and it is not annotating a
-// PDF, opaque black and opaque white swap. An index above 259 raises OutOfBoundsException to
-// the caller.
+// PDF, opaque black and opaque white swap. An index above 259 (a damaged file) is black.
 vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity);
 // The same colour as the object stores it, never swapped for the dark display: what styled text
 // and files keep.

@@ -187,6 +187,8 @@ extern bool Fl_Edit_Table; // hatch and texture windows open as table editors
 
 extern vk::Ref<Data_Prefs> Gbl_Data_Prefs; // copied into each new drawing window
 extern vk::Ref<Data_Cote> Gbl_Data_Cote; // copied into each new drawing window
+// Makes both records anew with their built-in defaults (start-up, before the preferences).
+void Cree_Reglages_Par_Defaut();
 
 // ---- Resource tables and working arrays; Init_Defaut and then the preferences fill the
 // tables, which exist with these sizes from the start.

@@ -3,6 +3,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "platform/DesktopTextArea.h"
 
@@ -243,12 +245,15 @@ WDessin::WDessin(QWidget* parent)
     , Canvas9(nullptr)
 {
     // The window's own settings records, copies of the application's defaults, so that a
-    // change on either side leaves the other alone.
-    // PENDING: the settings records Data_Cote and Data_Prefs (application object and settings
-    // records) are not built yet, so w_Data_Cote and w_Data_Prefs stay nil. Once they exist,
-    // this makes both records, runs their constructors and copies Module1::Gbl_Data_Cote and
-    // Module1::Gbl_Data_Prefs into them with Affecte; a nil default then raises
-    // NilObjectException here, before any frame or control exists.
+    // change on either side leaves the other alone. Start-up makes the defaults before any
+    // window; a window made without them (a tool or a test that skips start-up) keeps the
+    // built-in defaults of new records rather than failing.
+    w_Data_Cote = vk::Ref<Data_Cote>::make();
+    if (Module1::Gbl_Data_Cote)
+        w_Data_Cote->Affecte(Module1::Gbl_Data_Cote);
+    w_Data_Prefs = vk::Ref<Data_Prefs>::make();
+    if (Module1::Gbl_Data_Prefs)
+        w_Data_Prefs->Affecte(Module1::Gbl_Data_Prefs);
 
     Calcul_hiDPI_scale();
 

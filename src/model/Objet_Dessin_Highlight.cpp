@@ -2,6 +2,7 @@
 
 #include "model/Objet_Dessin_Highlight.h"
 
+#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
@@ -102,13 +103,9 @@ void Remplit_Quad(vk::Graphics& g, vk::Array<double>& quad, const QPointF& start
 
 } // namespace
 
-// PENDING: fl_RoundPen of the front drawing's settings (w_Data_Prefs), which come with the
-// settings records; until then every drawing has the default of new settings, butt caps. The
-// front drawing is still required, as reading its settings will require it.
 bool Stylo_Rond_Dessin_Courant()
 {
-    static_cast<void>(*Module1::Dessin_Courant);
-    return false;
+    return Module1::Dessin_Courant->w_Data_Prefs->fl_RoundPen;
 }
 
 Etat_Graphique_Sauve::Etat_Graphique_Sauve(vk::Graphics& g)

@@ -6,9 +6,11 @@
 
 #include "model/Objet_Line.h"
 
+#include "app/Data_Prefs.h"
 #include "app/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Palette_Affichage.h"
 #include "palettes/Edit_Palette_Pending.h"
@@ -22,12 +24,14 @@ namespace {
 constexpr double Deux_Pi = 6.283185307179586;
 constexpr double Degres_Par_Radian = 57.29577951308232;
 
-// PENDING: the scale in force is echelle of the front drawing's settings (w_Data_Prefs), which
-// come with the settings records. An interrupted display returns it so that the drawing keeps
-// its scale (the caller stores what the display returns). Until the settings exist the
-// segment's own scale stands in, the value a completed display makes the scale.
+// The scale in force: echelle of the front drawing's settings. An interrupted display returns
+// it so that the drawing keeps its scale (the caller stores what the display returns). With no
+// front drawing the segment's own scale stands in, the value a completed display returns.
 double Echelle_En_Vigueur(const Objet_Line& line) noexcept
 {
+    const WDessin* front = Module1::Dessin_Courant.get();
+    if (front && front->w_Data_Prefs)
+        return front->w_Data_Prefs->echelle;
     return line.Ech_Obj;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/Ref.h"
 
+#include <array>
 #include <cstdint>
 
 class Tools_Palette {
@@ -25,8 +26,40 @@ public:
     static constexpr int64_t Outil_Arc_Diametre = 26;
     static constexpr int64_t Outil_Arc_Ellipse = 27;
 
+    // Tool numbers the tool-option dispatcher maps to their option windows.
+    static constexpr int64_t Outil_Fleche = 0;
+    static constexpr int64_t Outil_Cote = 10;
+    static constexpr int64_t Outil_Ligne_Contrainte = 11;
+    static constexpr int64_t Outil_Coupe_Lignes = 12; // also the button of the cut-lines group
+    static constexpr int64_t Outil_Paralleles = 13;
+    static constexpr int64_t Outil_Texte_Ligne = 16;
+    static constexpr int64_t Outil_Polygone_Regulier = 28;
+    static constexpr int64_t Outil_Crayon = 30;
+    static constexpr int64_t Outil_Cote_Multiple = 31;
+    static constexpr int64_t Outil_Cote_Angulaire = 32;
+    static constexpr int64_t Outil_Chanfrein = 33;
+    static constexpr int64_t Outil_Conge = 34;
+    static constexpr int64_t Outil_Mesure = 35;
+    static constexpr int64_t Outil_Cote_Rayon = 36;
+    static constexpr int64_t Outil_Cote_Diametre = 37;
+    static constexpr int64_t Outil_Ciseaux = 38;
+    static constexpr int64_t Outil_Texte_Ligne_Centre = 40;
+
+    // A tool button; the stand-in counts the repaints asked of it.
+    class Bouton_Outil {
+    public:
+        void Refresh() { ++Nb_Refresh; }
+        int64_t Nb_Refresh = 0;
+    };
+
+    // The tool button of a tool number.
+    Bouton_Outil& Tools(int64_t tool) { return mTools.at(static_cast<size_t>(tool)); }
+
     // The current tool, one for all drawing windows; 0 is the arrow.
     int64_t Tool_Selected = 0;
+
+private:
+    std::array<Bouton_Outil, 64> mTools;
 };
 
 namespace Module1 {

@@ -3,7 +3,6 @@
 #include "app/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/Exceptions.h"
 
 #include <QAction>
 #include <QMenu>
@@ -97,9 +96,32 @@ TEST_F(Module1Colors, ReturnColorFoldsTheOpacityIntoTheAlpha)
             << c.index << " " << c.hex << " " << c.opacity;
 }
 
-TEST_F(Module1Colors, AnIndexOutsideThePaletteReachesTheCaller)
+TEST_F(Module1Colors, WholeRowsOfThePaletteHoldTheirStoredValues)
 {
-    EXPECT_THROW(Module1::Return_Color(260, QString(), 100), vk::OutOfBoundsException);
+    // Stored drawings keep indexes: rows that a generated palette would get wrong.
+    const struct {
+        int64_t first;
+        uint32_t values[10];
+    } rows[] = {
+        // clang-format off
+        { 20, { 0xFF4000, 0xFF9F80, 0xA62900, 0xA66853, 0x802000, 0x805040, 0x4C1300, 0x4C3026, 0x260A00, 0x261813 } },
+        { 140, { 0x00BFFF, 0x80DFFF, 0x007CA6, 0x5391A6, 0x006080, 0x407080, 0x00394C, 0x26434C, 0x001D26, 0x132126 } },
+        { 250, { 0x545454, 0x767676, 0x989898, 0xBBBBBB, 0xDDDDDD, 0xFFFFFF, 0x1D1D1D, 0x6C6C6C, 0xB4B4B4, 0xEEEEEE } },
+        // clang-format on
+    };
+    for (const auto& row : rows) {
+        for (int64_t i = 0; i < 10; ++i)
+            EXPECT_EQ(Module1::Tab_Couleurs(row.first + i), rgb(row.values[i])) << "index " << row.first + i;
+    }
+}
+
+TEST_F(Module1Colors, AnIndexBeyondThePaletteDrawsBlackWithItsOpacity)
+{
+    EXPECT_EQ(Module1::Return_Color(260, QString(), 100), rgb(0x000000, 0));
+    EXPECT_EQ(Module1::Return_Color(99999, QStringLiteral("&h00FF0000"), 50), rgb(0x000000, 127));
+    // An opacity outside 0..100 counts as the nearest bound.
+    EXPECT_EQ(Module1::Return_Color(1, QString(), 250), rgb(0xFF0000, 0));
+    EXPECT_EQ(Module1::Return_Color(1, QString(), -7), rgb(0xFF0000, 255));
 }
 
 TEST_F(Module1Colors, TheDarkDisplaySwapsOpaqueBlackAndWhiteOnlyOnScreen)

@@ -3,7 +3,11 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -172,4 +176,95 @@ TEST(WDessin, TwoWindowsShareNoArray)
     EXPECT_EQ(show(second.Liste_Selected).toStdString(), "[0]");
     EXPECT_EQ(show(second.Layers_Layout).toStdString(), "[nil]");
     EXPECT_EQ(show(WDessinProbe::alignmentX(second)).toStdString(), "[0, 0, 0]");
+}
+
+// ---- The window's settings records
+
+namespace {
+
+// Start-up's application defaults for one test, taken away again at its end.
+class ReglagesApplication : public ::testing::Test {
+protected:
+    void SetUp() override { Module1::Cree_Reglages_Par_Defaut(); }
+    void TearDown() override
+    {
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(ReglagesApplication, StartUpMakesFreshDefaultRecords)
+{
+    const Data_Prefs* prefs = Module1::Gbl_Data_Prefs.get();
+    const Data_Cote* cote = Module1::Gbl_Data_Cote.get();
+    Module1::Gbl_Data_Prefs->echelle = 200;
+
+    Module1::Cree_Reglages_Par_Defaut();
+
+    EXPECT_NE(Module1::Gbl_Data_Prefs.get(), prefs);
+    EXPECT_NE(Module1::Gbl_Data_Cote.get(), cote);
+    EXPECT_EQ(Module1::Gbl_Data_Prefs->echelle, 50.0);
+    EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_TextSize, 10);
+}
+
+// The window copies the defaults into records of its own: later changes on either side stay
+// on that side. The dash pattern is not part of the copy; the dimension-style set-up of a new
+// drawing brings it.
+TEST_F(ReglagesApplication, TheWindowCopiesTheApplicationSettingsIntoItsOwnRecords)
+{
+    Data_Prefs& prefs = *Module1::Gbl_Data_Prefs;
+    Data_Cote& cote = *Module1::Gbl_Data_Cote;
+    prefs.echelle = 100;
+    prefs.unite = 1000;
+    prefs.tools_In_Menu(3) = false;
+    cote.Cote_TextSize = 14;
+    cote.Cote_AdText_R = QStringLiteral("Rayon ");
+    cote.Cote_Fleche->Affecte(15, 6, 30.0);
+    cote.mPointille->Affecte({ 4, 4 });
+
+    WDessin w;
+    ASSERT_TRUE(w.w_Data_Prefs);
+    ASSERT_TRUE(w.w_Data_Cote);
+    EXPECT_NE(w.w_Data_Prefs, Module1::Gbl_Data_Prefs);
+    EXPECT_NE(w.w_Data_Cote, Module1::Gbl_Data_Cote);
+    EXPECT_NE(w.w_Data_Cote->Cote_Fleche, cote.Cote_Fleche);
+    EXPECT_FALSE(w.w_Data_Prefs->tools_In_Menu.sharesStorageWith(prefs.tools_In_Menu));
+
+    EXPECT_EQ(w.w_Data_Prefs->echelle, 100.0);
+    EXPECT_EQ(w.w_Data_Prefs->unite, 1000.0);
+    EXPECT_FALSE(w.w_Data_Prefs->tools_In_Menu(3));
+    EXPECT_EQ(w.w_Data_Cote->Cote_TextSize, 14);
+    EXPECT_EQ(w.w_Data_Cote->Cote_AdText_R, QStringLiteral("Rayon "));
+    EXPECT_EQ(w.w_Data_Cote->Cote_Fleche->Type, 5);
+    EXPECT_TRUE(w.w_Data_Cote->Cote_Fleche->fl_rempli);
+    EXPECT_EQ(show(w.w_Data_Cote->mPointille->valeurs).toStdString(), "[0]");
+
+    prefs.echelle = 7;
+    prefs.tools_In_Menu(4) = false;
+    cote.Cote_Fleche->Affecte(2, 40, 60.0);
+    EXPECT_EQ(w.w_Data_Prefs->echelle, 100.0);
+    EXPECT_TRUE(w.w_Data_Prefs->tools_In_Menu(4));
+    EXPECT_EQ(w.w_Data_Cote->Cote_Fleche->Type, 5);
+    EXPECT_EQ(w.w_Data_Cote->Cote_Fleche->Longueur1, 6.0);
+
+    w.w_Data_Prefs->nb_virgule = 1;
+    w.w_Data_Cote->Cote_Fleche->Type = 3;
+    EXPECT_EQ(prefs.nb_virgule, 4);
+    EXPECT_EQ(cote.Cote_Fleche->Type, 2);
+}
+
+// A window made before start-up has made the defaults (a tool, a test) still gets records,
+// with the built-in defaults.
+TEST(WDessin, WithoutApplicationDefaultsTheRecordsKeepTheBuiltInValues)
+{
+    ASSERT_FALSE(Module1::Gbl_Data_Prefs);
+    ASSERT_FALSE(Module1::Gbl_Data_Cote);
+    WDessin w;
+    ASSERT_TRUE(w.w_Data_Prefs);
+    ASSERT_TRUE(w.w_Data_Cote);
+    EXPECT_EQ(w.w_Data_Prefs->echelle, 50.0);
+    EXPECT_EQ(w.w_Data_Prefs->tools_In_Menu.Count(), 40);
+    EXPECT_EQ(w.w_Data_Cote->Cote_TextFont, QStringLiteral("System"));
 }
