@@ -1,12 +1,11 @@
 #include "common/Module1_Entry.h"
 
+#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
-
-#include <algorithm>
 
 namespace Module1 {
 
@@ -52,9 +51,10 @@ QString Remplace_Pieds_Pouces(const QString& entry, int64_t unit)
         QString piece = pouce >= 0 ? reste.left(pouce + 1) : reste.left(pied + 1);
         if (pouce >= 0 && piece.count(Marque_Pied) >= 2)
             piece = reste.left(pied + 1);
-        // The token starts at the run of digits just before the foot mark (at the piece's start
-        // when there is none).
-        qsizetype k = pied >= 1 ? std::min(pied - 1, piece.size() - 1) : 0;
+        // The token starts at the run of digits just before the first foot mark; a piece with
+        // no foot mark (an inch mark comes first, as in 3"+2') is scanned from its start, where
+        // one leading character that is not a digit stays outside the token.
+        qsizetype k = pied >= 1 && pied < piece.size() ? pied - 1 : 0;
         while (k >= 0 && Est_Chiffre(piece.at(k)))
             --k;
         QString token = piece;
@@ -260,15 +260,13 @@ double Lit_Valeur(double current, const QString& entry)
     return result;
 }
 
-// PENDING: unite_Angle and frac_Denominator of the front drawing's w_Data_Prefs come with the
-// settings records (application object and settings records); until then every drawing counts
-// angles in degrees and inch fractions in sixteenths, the preferences' defaults.
 int64_t Unite_Angle_Dessin_Courant()
 {
-    static_cast<void>(*Dessin_Courant);
-    return 2;
+    return static_cast<int64_t>(Dessin_Courant->w_Data_Prefs->unite_Angle);
 }
 
+// PENDING: frac_Denominator of the front drawing's w_Data_Prefs; the edit palette's texts still
+// count inch fractions in sixteenths until the palette's own work takes the drawing's setting.
 int64_t Frac_Denominator_Dessin_Courant()
 {
     static_cast<void>(*Dessin_Courant);

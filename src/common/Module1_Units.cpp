@@ -101,23 +101,4 @@ QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnl
 }
 // clang-format on
 
-// clang-format off
-QString rtoa(double value, int64_t decimals, bool optionalDecimals)
-{
-    VK_TRY
-    {
-        QString pattern = QStringLiteral("-#");
-        const QChar place = optionalDecimals ? QLatin1Char('#') : QLatin1Char('0');
-        if (decimals > 0)
-            pattern += QLatin1Char('.') + QString(decimals, place);
-        QString text = vk::Format(value, pattern);
-        // A decimal mark left without decimals goes.
-        if (!text.isEmpty() && !QStringLiteral("+-0123456789").contains(text.back()))
-            text.chop(1);
-        return text;
-    }
-    VK_CATCH("Module1:rtoa", QString())
-}
-// clang-format on
-
 } // namespace Module1

@@ -1,13 +1,15 @@
 #pragma once
 
-// Units and number texts of module Module1: the factors between drawing units and the unit the
-// user chose, lengths written in feet and inches with fractions, and numbers written with a
-// chosen number of decimals.
+// Units of module Module1: the factors between drawing units and the unit the user chose, and
+// lengths written in feet and inches with fractions. Numbers with a chosen number of decimals
+// (rtoa) and the unit names are in Module1_NumberTexts.h, included here for their callers.
 //
 // Length unit codes (Data_Prefs.unite, compared exactly): a positive code is a metric unit given
 // by its count per metre (1000 mm, 100 cm, 1 m, 0.001 km); -1 drawing units, -2 feet, -3 inches,
 // -4 feet and inches with fractions, -5 inches with fractions. Angle unit codes: 1 radians,
 // 2 degrees, 3 grades.
+
+#include "common/Module1_NumberTexts.h"
 
 #include <QString>
 
@@ -34,10 +36,5 @@ double Calcul_Unite_Angle(int64_t angleUnit);
 // written as vk::Str writes it. An error is logged with "Module1:DecimalToFractionalFeet" and
 // gives "".
 QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnly);
-
-// The value with the given number of decimals, in the user's notation: always that many with
-// `optionalDecimals` false, only the significant ones with true (and then no decimal mark left
-// alone at the end). An error is logged with "Module1:rtoa" and gives "".
-QString rtoa(double value, int64_t decimals, bool optionalDecimals);
 
 } // namespace Module1

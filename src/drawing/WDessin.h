@@ -1334,8 +1334,9 @@ public:
     void Fini_OpenFile(bool visible, double version);
     // Sets a new drawing up: page size, selection frame, base snapshot, cached picture, zoom 1.
     void Init_Dessin(bool plan);
-    // Reads a drawing or model file into this window.
-    void Open_File(const vk::FileRef& file, bool visible);
+    // Reads a drawing or model file into this window; true when the whole file was read (a
+    // failed read keeps what was read so far and has been reported).
+    bool Open_File(const vk::FileRef& file, bool visible);
     // Reads the plain-text file kept in GlobalPathFile, asking for one when none is kept or askFile.
     QString ReadTextFile(bool askFile);
     // Writes a text to that file, asking for it when none is kept or when askFile.
@@ -1720,10 +1721,6 @@ public:
         const QString& text);
     // Page setup; then the drawing-size window.
     void Do_FImp();
-    // Shows the pages of a PDF file under the drawing for annotation.
-    void ImportPDFtoAnnotate(const vk::FileRef& file);
-    // Turns the pages of a PDF file into drawing objects; returns the number of segments read.
-    int64_t ImportPDFtoEdit(const vk::FileRef& file);
     // Turns a vector picture into drawing objects.
     void ImportPicture(const std::shared_ptr<vk::Picture>& picture);
     // Prints the drawing.
@@ -1733,7 +1730,14 @@ public:
     // File > Export PDF: writes the annotated PDF with the drawing over its pages.
     bool _FileExportPDF_Action();
 
+public:
+    // Shows the pages of a PDF file under the drawing for annotation.
+    void ImportPDFtoAnnotate(const vk::FileRef& file);
+    // Turns the pages of a PDF file into drawing objects; returns the number of segments read.
+    int64_t ImportPDFtoEdit(const vk::FileRef& file);
+
     // --- DXF and DWG export ---
-    // Exports the drawing as a DWG file.
-    void DoSaveasDWGfile(bool askUser);
+    // Exports the drawing as a DWG file; true when the DWG file was written (a failure has
+    // been reported to the user).
+    bool DoSaveasDWGfile(bool askUser);
 };

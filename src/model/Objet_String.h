@@ -31,6 +31,7 @@
 // a PDF page), Objet_String_Palettes.cpp (attributes and edit palettes), Objet_String_Record.cpp
 // (drawing-file record, undo record, string form).
 
+#include "common/Module1_NumberTexts.h"
 #include "model/Objet_4Poignees.h"
 #include "platform/StyledText.h"
 
@@ -142,9 +143,3 @@ public:
     const vk::Array<QString>& TextArray() const { return textArray; }
 
 };
-
-namespace Module1 {
-// The RTF text with the number of every \fs control word (font sizes in half points, a
-// fraction allowed) multiplied by the factor; escaped text such as "\\fs" stays as it is.
-QString Echelle_RTF(const QString& rtf, double factor);
-} // namespace Module1

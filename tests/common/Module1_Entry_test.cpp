@@ -2,6 +2,7 @@
 
 #include "common/Module1_Entry.h"
 
+#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ScriptedUi.h"
@@ -103,6 +104,17 @@ TEST_F(Entry, EvalueStrReadsAbsoluteAndRelativeEntries)
         { 0, "5'", 1, 0, -5, 60 },
         { 0, "3 1/2\"", 1, 0, -5, 3.5 },
         { 0, "1'6\"", 1, 0, -5, 18 },
+        // The token starts at the digits just before the foot mark, whatever precedes them.
+        { 0, "12+5'3\"", 1, 0, -4, 17.25 },
+        // Without a foot mark it starts after one leading character that is not a digit...
+        { 24, "+3\"", 1, 0, -4, 24.25 },
+        // ... so a sum before an inch mark reads as the inches of its first number.
+        { 0, "2+3\"", 1, 0, -4, 2.0 / 12 },
+        // An inch mark before the next foot mark ends a token of its own.
+        { 0, "3\"+2'", 1, 0, -4, 2.25 },
+        // The inch part's number carries its sign: the architects' 10'-3" is 10 feet less 3
+        // inches, not a separator.
+        { 0, "10'-3\"", 1, 0, -4, 9.75 },
         // Other units drop the marks with every character outside the expression.
         { 0, "5'3\"", 1, 0, -3, 53 },
     };
@@ -133,6 +145,12 @@ TEST_F(Entry, LitValeurReadsAnglesOfTheFrontDrawing)
     Module1::Dessin_Courant = vk::Ref<WDessin>::make();
     EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("+10")), 100);
     EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("45")), 45);
+    Module1::Dessin_Courant->w_Data_Prefs->unite_Angle = 1;
+    // 90 degrees reach the expression as the eight-decimal text of pi / 2.
+    EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("+0.1")), 180 * 1.67079633 / 3.141592653589793);
+    Module1::Dessin_Courant->w_Data_Prefs->unite_Angle = 3;
+    EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("100")), 90);
+    EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("*2")), 180);
     Module1::Dessin_Courant = nullptr;
     EXPECT_THROW(Module1::Lit_Valeur(90, QStringLiteral("45")), vk::NilObjectException);
 }

@@ -1,4 +1,4 @@
-// Unit factors, feet-and-inch texts and number texts.
+// Unit factors and feet-and-inch texts.
 
 #include "common/Module1_Units.h"
 
@@ -79,18 +79,6 @@ TEST_F(Units, DecimalToFractionalFeet)
     EXPECT_EQ(Module1::DecimalToFractionalFeet(1e22, 16, false), QStringLiteral("10000000000000000000000' "));
     EXPECT_EQ(Module1::DecimalToFractionalFeet(std::nan(""), 16, false), QStringLiteral("NaN"));
     EXPECT_EQ(Module1::DecimalToFractionalFeet(-INFINITY, 16, true), QStringLiteral("-INF"));
-}
-
-TEST_F(Units, RtoaWritesTheDecimalsAsked)
-{
-    EXPECT_EQ(Module1::rtoa(12.5, 2, false), QStringLiteral("12.50"));
-    EXPECT_EQ(Module1::rtoa(12.5, 2, true), QStringLiteral("12.5"));
-    EXPECT_EQ(Module1::rtoa(12, 2, true), QStringLiteral("12"));
-    EXPECT_EQ(Module1::rtoa(-3.14159, 3, false), QStringLiteral("-3.142"));
-    EXPECT_EQ(Module1::rtoa(2.6, 0, false), QStringLiteral("3"));
-    EXPECT_EQ(Module1::rtoa(7, 3, false), QStringLiteral("7.000"));
-    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
-    EXPECT_EQ(Module1::rtoa(0.5, 1, false), QStringLiteral("0,5"));
 }
 
 } // namespace

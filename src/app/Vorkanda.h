@@ -1,0 +1,267 @@
+#pragma once
+
+// The application object: the one Vorkanda of the run, made by main() beside the Qt
+// application (vk::Application) and reached everywhere through App().
+//
+// It turns Qt's application events into the program's own (opening, activation and
+// deactivation, a new or an opened document, the request to quit and the closing), carries
+// the application's menu commands and a few methods on application-wide state, and owns the
+// frame window that holds the drawing windows. All other application-wide state lives in the
+// Module1 globals.
+//
+// Start-up order (Event_Opening): frame maximised, alignment shortcuts, scripts, Init_Prog
+// (fonts, Text-menu styles, colour constants, settings records, arrow, palette of colours,
+// resource tables, preferences and palettes, recent files, composed lines, the modal splash,
+// the converter program, the composed-line palette); then the version request, Fl_App_Ready,
+// the hand-off folders and the tool-item texts. The first drawing comes after all of that
+// (Event_DocumentCreated or Event_DocumentOpened). Activation does nothing while
+// Fl_App_Ready is clear.
+//
+// Error reports of the object carry tags "App1:" and the event or method.
+
+#include "app/Vorkanda_MenuBar.h"
+#include "app/Vorkanda_PaletteWindows.h"
+#include "platform/FileRef.h"
+#include "platform/Ref.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QApplication;
+class QMainWindow;
+class QMdiArea;
+class WDessin;
+namespace vk {
+class Picture;
+}
+
+// The latest-version check: one request per start for the version page, whose first line holds
+// the latest version as a decimal number. Versions are compared in hundredths (× 100, rounded).
+// Network failures, time-outs and odd replies show nothing; the reply is read in memory.
+class FileDownloader : public QObject {
+    Q_OBJECT
+public:
+    // The transfer time-out of the request, seconds.
+    static constexpr int Delai_Secondes = 60;
+
+    explicit FileDownloader(QObject* parent = nullptr);
+
+    // Sends the request and returns at once; the object deletes itself when the transfer has
+    // ended. An empty address sends nothing (and the object goes at once).
+    void Send(const QString& method, const QString& url, int timeoutSeconds);
+
+    // The reply body has arrived: tells the user when the page names a newer version than
+    // `ownVersion`. The address and the HTTP status are not looked at.
+    static void Event_FileReceived(
+        const QString& url, int64_t httpStatus, const QByteArray& body, const QString& ownVersion);
+
+    // The first line of a reply (up to CR LF, LF or CR), its leading number × 100 rounded;
+    // 0 when it does not start with a number.
+    static int64_t Version_Centiemes(const QString& text);
+    static QString Premiere_Ligne(const QByteArray& body);
+};
+
+class Vorkanda : public QObject {
+    Q_OBJECT
+public:
+    // The program's own version, as the application's version data gives it.
+    static inline const QString Version_Texte = QStringLiteral("5.51");
+
+    Vorkanda();
+    ~Vorkanda() override;
+    Vorkanda(const Vorkanda&) = delete;
+    Vorkanda& operator=(const Vorkanda&) = delete;
+
+    // Connects the object to the Qt application: activation state, files handed over by the
+    // desktop, the quit request of the frame and the end of the run. main() calls it once.
+    void Install(QApplication& application);
+
+    // Runs the opening event, then the first document event: one Event_DocumentOpened per file
+    // given on the command line, or Event_DocumentCreated when none was given.
+    void Start(const QStringList& files);
+
+    // ---- Application events ----------------------------------------------------------------
+
+    void Event_Activated();
+    void Event_Closing();
+    void Event_Deactivated();
+    void Event_MenuBarSelected();
+    void Event_DocumentCreated();
+    void Event_Opening();
+    void Event_DocumentOpened(const vk::FileRef& file);
+    // Marks that the program is quitting; returns true to refuse the quit (never).
+    bool Event_CancelClosing();
+
+    // The quit request (the frame's close box, File > Quit, the session ending): raises
+    // Event_CancelClosing, then asks every drawing window; when one refuses, the quit is
+    // cancelled and Fl_Quitting cleared, so that the windows' own events work again. Returns
+    // whether the run ends (the drawing windows are then closed and the event loop quits).
+    bool Demande_Quitter();
+
+    // ---- Start-up ---------------------------------------------------------------------------
+
+    void Init_Prog();
+    // Looks for the converter program beside the executable; without it the DWG save and
+    // folder conversion entries are removed. Gives Fl_DWG_Converter.
+    bool Cherche_Convertisseur();
+    // The converter program beside the executable ("VRKDtoDWG", else "VRKDtoDWG.exe"); nil
+    // when neither exists.
+    static vk::FileRef Fichier_Convertisseur();
+    // Sets the texts of the nine tool items from the localised shape and variant texts.
+    void Textes_Outils();
+    // Appends the eight entries of the Text menu's style submenu.
+    void Remplit_TextStyle();
+    // Shows the about window as a splash and returns once its timer has closed it.
+    void Montre_Splash();
+
+    // ---- Document events and the hand-off folders -------------------------------------------
+
+    void Do_OpenKX();
+    // The two hand-off folders in the order they are read; an entry is nil when its location
+    // does not exist or is no folder.
+    vk::FileRef Dossier_KX_Systeme() const;
+    vk::FileRef Dossier_KX_Utilisateur() const;
+    // Opens every entry of `folder` (last first), then removes exactly those entries.
+    void Ouvre_Et_Supprime(const vk::FileRef& folder);
+
+    // ---- Activation: clipboard and palettes -------------------------------------------------
+
+    enum class Genre_Texte { Aucun, Dessin, DXF };
+    // Drawing text (first line "VRKD") or DXF text (sixth line "$ACADVER"), letter case
+    // ignored, whole lines compared; lines end at CR LF, LF or a lone CR.
+    static Genre_Texte Genre_Texte_PressePapiers(const QString& text);
+    // Looks at the system clipboard: a vector picture changed since the last import goes into
+    // the internal object clipboard, drawing or DXF text is offered as a new drawing.
+    void Importe_PressePapiers();
+    void Importe_Image(const std::shared_ptr<vk::Picture>& picture);
+    void Importe_Texte(const QString& text, Genre_Texte genre);
+    void Affiche_Palettes();
+
+    // ---- Resource tables, preferences and settings files (their own subsystems) -------------
+
+    void Ecrit_Preferences();
+    void Init_Defaut();
+    void Lit_Preferences();
+    void Save_OpenRecent();
+    void Update_MenuTextSize();
+    void Save_CompositeLines();
+    void Charge_CompositeLines();
+
+    // ---- Application menu commands: bodies in Vorkanda_*Commands*.cpp -----------------------
+    // Each handler returns true: the command was handled.
+
+    bool _WindowsTools_Action();
+    bool _WindowsText_Action();
+    bool _WindowsMouseposition_Action();
+    bool _WindowsLibrary_Action();
+    bool _WindowsLayers_Action();
+    bool _WindowsEdit_Action();
+    bool _WindowScript_Action();
+    bool _WindowsCommandLine_Action();
+    bool _WindowsAttirances_Action();
+    bool _WindowAttribut_Action();
+    bool _WindowsComposedLines_Action();
+    bool _FileOpen_Action();
+    bool _FileNew_Action();
+    bool _FileConvert_Action();
+    bool _EditTextures_Action();
+    bool _EditTextSizes_Action();
+    bool _EditSelectSpecial_Action();
+    bool _EditPref_Action();
+    bool _EditLinesthickness_Action();
+    bool _EditHatch_Action();
+    bool _EditDottedlines_Action();
+    bool _EditArrow_Action();
+    bool _CNewPlan_Action();
+    bool _CNewCahier_Action();
+    bool _AppleAbout_Action();
+    bool _EditFontMenu_Action();
+    bool _FileAnnotadePDF_Action();
+    bool _FileExtractDF_Action();
+
+    void DoConvert_Files();
+    void DoEditArrow();
+    void DoEditConstrainAngles();
+    void DoEditDottedLines();
+    void DoEditHatch();
+    void DoEditLinesThickness();
+    void DoEditTextSizes();
+    void DoEditTextures();
+
+    // Binds the 28 menu handlers to their items.
+    void Bind_App_MenuHandlers();
+
+    // (Small declarations of the commands go here.)
+
+    // Puts the constraint angles aside and installs the isometric ones (0, 30, 90, 150), or
+    // brings the angles put aside back. With nothing put aside the current angles stay.
+    static void Bascule_Angles_Isometriques(bool isometrique);
+    // The Window-menu commands share one toggle; the layers window also refreshes its list.
+    // Hooks for the parts of the layers window that are not built yet (PENDING: Update).
+    std::function<void()> DialogLayers_Update;
+    // Makes the arrow the current tool (the preferences and special-selection commands).
+    static void Selectionne_Outil_Fleche();
+    // The summary of a PDF extraction: objects, lines and the time from `ticks` (sixtieths of a
+    // second) in tenths of a second: "152 objects, equivalent to 640 lines, imported in 2.3s.".
+    static QString Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t ticks);
+
+    // ---- End of the commands' section --------------------------------------------------------
+
+    // ---- State ------------------------------------------------------------------------------
+
+    // The frame window that holds the drawing windows, and its MDI area.
+    QPointer<QMainWindow> MDI_Frame;
+    QPointer<QMdiArea> MDI_Area;
+    std::unique_ptr<Vorkanda_MenuBar> Menus;
+    // PENDING: the palette windows (see Vorkanda_PaletteWindows.h).
+    Palettes_Fenetres Palettes;
+    // The about window, open while the splash shows.
+    QPointer<QWidget> WAbout;
+    // How long the splash stays up, milliseconds.
+    int Duree_Splash = 1500;
+
+    // Address of the version page; a preference, empty by default: then no request is sent.
+    QString URL_Page_Version;
+
+    // Fingerprint of the clipboard picture imported last, and whether the system clipboard
+    // changed since: a picture goes into the internal object clipboard once per change, so
+    // objects the user copied inside the program meanwhile are not replaced at each activation.
+    QByteArray Empreinte_Image_Importee;
+    bool Fl_PressePapiers_Change = true;
+
+    // The services the application object calls on other subsystems. Each starts as the
+    // program's own; tests replace them.
+    struct Services {
+        // New drawing window: shown or hidden, plan or workbook; nil when it failed.
+        std::function<vk::Ref<WDessin>(bool show, bool plan)> New_Dessin;
+        std::function<void(const vk::FileRef&)> Test_and_Open;
+        std::function<void(const vk::FileRef&)> Do_OpenFile;
+        std::function<void(const vk::FileRef&)> Do_OpenVRKDFile;
+        std::function<void(const vk::FileRef&, const QString& extension)> Do_Open_DWg_DXF_File;
+        // Reads a clipboard vector picture (SVG data) into a picture with vector shapes.
+        std::function<std::shared_ptr<vk::Picture>(const QByteArray& svg)> Lit_Image_Vectorielle;
+        // Turns a picture's vector shapes into objects of a hidden drawing and copies them into
+        // the internal object clipboard.
+        std::function<void(const std::shared_ptr<vk::Picture>&)> Copie_Image_Vectorielle;
+        // Whether a picture carries a group of vector shapes.
+        std::function<bool(const std::shared_ptr<vk::Picture>&)> A_Des_Formes;
+        // Sends the version request; the default sends nothing (see FileDownloader).
+        std::function<void(const QString& url)> Demande_Version;
+        // The drawing windows open now, in the order they were opened.
+        std::function<QList<WDessin*>()> Fenetres_Dessin;
+    };
+    Services Service;
+
+private:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void Services_Par_Defaut();
+};
+
+// The application object; raises NilObjectException before main() has made it.
+Vorkanda& App();

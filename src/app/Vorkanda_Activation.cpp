@@ -1,0 +1,84 @@
+// Activation and deactivation of the program, the request to quit and the end of the run.
+//
+// The palettes hide while another program is in front and come back with it; the Window-menu
+// check marks keep recording which palettes the user wants meanwhile.
+
+#include "app/Vorkanda.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+
+#include <QCoreApplication>
+
+// clang-format off
+void Vorkanda::Event_Activated()
+{
+    VK_TRY {
+        if (!Module1::Fl_App_Ready)
+            return;
+        Do_OpenKX();
+        Importe_PressePapiers();
+        Affiche_Palettes();
+    } VK_CATCH("App1:Activate")
+}
+// clang-format on
+
+void Vorkanda::Event_Deactivated()
+{
+    // Palettes not made yet (early in start-up) are skipped.
+    for (QWidget* palette : Palettes.Fenetres) {
+        if (palette != nullptr)
+            palette->hide();
+    }
+}
+
+bool Vorkanda::Event_CancelClosing()
+{
+    Module1::Fl_Quitting = true;
+    return false;
+}
+
+bool Vorkanda::Demande_Quitter()
+{
+    if (Event_CancelClosing())
+        return false;
+    for (WDessin* window : Service.Fenetres_Dessin()) {
+        if (window->Event_CancelClosing(true)) {
+            // The quit is off: the drawing windows' own activation and closing events must
+            // work again, or windows closed later would leave stale menu entries behind.
+            Module1::Fl_Quitting = false;
+            return false;
+        }
+    }
+    QCoreApplication::quit();
+    return true;
+}
+
+void Vorkanda::Event_MenuBarSelected()
+{
+    // PENDING: the menu enabling of the whole menu bar comes with it; the application's part
+    // is the folder conversion, which needs the converter program.
+    if (Menus->FileConvert)
+        Menus->FileConvert->setEnabled(Module1::Fl_DWG_Converter);
+}
+
+// clang-format off
+void Vorkanda::Event_Closing()
+{
+    VK_TRY {
+        if (WAbout && WAbout->isVisible())
+            WAbout->close();
+        Ecrit_Preferences();
+        Save_OpenRecent();
+        Save_CompositeLines();
+        for (QWidget* palette : Palettes.Fenetres) {
+            if (palette != nullptr)
+                palette->close();
+        }
+        // The converter program runs from beside the executable; no copy of it is left in a
+        // shared folder, so there is nothing to remove here. The run's private temporary folder
+        // goes with everything in it when the program ends.
+    } VK_CATCH("App1:Close")
+}
+// clang-format on

@@ -1,0 +1,142 @@
+// The system clipboard, looked at each time the program becomes active.
+//
+// A vector picture goes without a question into the internal object clipboard, once per change
+// of the system clipboard. Drawing text or DXF text is offered, after a question, as a new
+// drawing without a file; the clipboard's text is emptied once that drawing exists, so that the
+// same text is not offered again.
+
+#include "app/Vorkanda.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/Encodings.h"
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+#include "platform/Ui.h"
+#include "platform/UserFolders.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QRegularExpression>
+#include <QTemporaryFile>
+
+namespace {
+
+// The clipboard format of vector pictures.
+const QString Format_Image_Vectorielle = QStringLiteral("image/svg+xml");
+
+// Line `index` (from 0) of a text; empty beyond its end. Lines end at CR LF, LF or a lone CR,
+// so text copied from programs of any system is recognised.
+QString Ligne(const QString& text, qsizetype index)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    const QStringList lines = text.split(lineEnd);
+    return index < lines.size() ? lines.at(index) : QString();
+}
+
+bool Egal(const QString& line, const QString& expected)
+{
+    return line.compare(expected, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+Vorkanda::Genre_Texte Vorkanda::Genre_Texte_PressePapiers(const QString& text)
+{
+    if (Egal(Ligne(text, 0), QStringLiteral("VRKD")))
+        return Genre_Texte::Dessin;
+    // In a DXF file the sixth line names the first variable of the header section.
+    if (Egal(Ligne(text, 5), QStringLiteral("$ACADVER")))
+        return Genre_Texte::DXF;
+    return Genre_Texte::Aucun;
+}
+
+void Vorkanda::Importe_PressePapiers()
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr)
+        return;
+    const QMimeData* data = clipboard->mimeData();
+    if (data == nullptr)
+        return;
+    // Taken first: importing a picture runs windows, and the clipboard data may change.
+    const bool hasText = data->hasText();
+    const QString text = hasText ? data->text() : QString();
+
+    const bool changed = Fl_PressePapiers_Change;
+    Fl_PressePapiers_Change = false;
+    if (data->hasFormat(Format_Image_Vectorielle)) {
+        const QByteArray svg = data->data(Format_Image_Vectorielle);
+        const QByteArray fingerprint = QCryptographicHash::hash(svg, QCryptographicHash::Sha256);
+        // A picture already imported stays out, so that objects the user copied inside the
+        // program since are not replaced by it at every activation.
+        if (changed || fingerprint != Empreinte_Image_Importee) {
+            Empreinte_Image_Importee = fingerprint;
+            const std::shared_ptr<vk::Picture> picture = Service.Lit_Image_Vectorielle(svg);
+            if (picture && Service.A_Des_Formes(picture))
+                Importe_Image(picture);
+        }
+    }
+
+    if (hasText) {
+        const Genre_Texte genre = Genre_Texte_PressePapiers(text);
+        if (genre != Genre_Texte::Aucun)
+            Importe_Texte(text, genre);
+    }
+}
+
+void Vorkanda::Importe_Image(const std::shared_ptr<vk::Picture>& picture)
+{
+    Service.Copie_Image_Vectorielle(picture);
+}
+
+void Vorkanda::Importe_Texte(const QString& text, Genre_Texte genre)
+{
+    const bool drawing = genre == Genre_Texte::Dessin;
+    vk::MessageDialog question;
+    question.Icon = vk::MessageIcon::Caution;
+    question.Message = drawing ? Translation::dc_VRKD_clipboard() : Translation::dc_DXF_clipboard();
+    question.ActionCaption = Translation::dc_yes();
+    question.AlternateCaption = Translation::dc_No();
+    if (vk::ui().showMessage(question) != vk::MessageButton::Action)
+        return;
+
+    // A file of the run's own temporary folder under a name nobody else can take; it goes when
+    // this scope ends, whatever the opener did.
+    const QByteArray bytes = drawing ? text.toUtf8() : vk::encodeWindows1252(text);
+    std::unique_ptr<QTemporaryFile> temporary;
+    try {
+        temporary = std::make_unique<QTemporaryFile>(
+            vk::temporaryFolder().Child(QStringLiteral("TempClipBoardFile.XXXXXX")).NativePath());
+    } catch (const vk::IOException&) {
+        temporary.reset();
+    }
+    if (!temporary || !temporary->open() || temporary->write(bytes) != bytes.size() || !temporary->flush()) {
+        vk::ui().beep();
+        vk::ui().beep();
+        return;
+    }
+    temporary->close();
+    const vk::FileRef file(temporary->fileName());
+
+    const vk::Ref<WDessin> before = Module1::Dernier_Dessin;
+    if (drawing)
+        Service.Do_OpenVRKDFile(file);
+    else
+        Service.Do_Open_DWg_DXF_File(file, QStringLiteral(".dxf"));
+    const vk::Ref<WDessin> opened = Module1::Dernier_Dessin;
+
+    // Only a window that this open made is marked: when the open failed, Dernier_Dessin still
+    // names an earlier drawing, which must keep its file and its state; the clipboard then
+    // keeps its text too.
+    if (!opened || opened.get() == before.get())
+        return;
+    opened->MyFile = vk::FileRef();
+    opened->Fl_Fichiermodifie = true;
+    opened->setWindowModified(true);
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString());
+}

@@ -1,0 +1,115 @@
+// Conversion of every drawing of one folder into a DWG file beside it, through hidden drawing
+// windows and the DWG export.
+
+#include "app/Vorkanda.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "platform/Ui.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QScopeGuard>
+
+using namespace Module1;
+
+namespace {
+
+// The first line of a file (up to CR or LF); null when the file cannot be opened.
+QString Premiere_Ligne(const vk::FileRef& fichier)
+{
+    QFile flux(fichier.NativePath());
+    if (!flux.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray debut = flux.read(4096);
+    qsizetype fin = 0;
+    while (fin < debut.size() && debut[fin] != '\r' && debut[fin] != '\n')
+        ++fin;
+    return QString::fromUtf8(debut.left(fin));
+}
+
+QString Texte_Convertis(int64_t nombre)
+{
+    return QString::number(nombre) + QStringLiteral(" ") + Translation::dc_converted_files();
+}
+
+} // namespace
+
+// Only a drawing that was read whole is exported, so a good DWG file beside it is never
+// replaced by a partial one, and only the DWG files actually written are counted.
+void Vorkanda::DoConvert_Files()
+{
+    const QString chemin = vk::ui().selectFolder(Translation::dc_Convert(), QString());
+    if (chemin.isEmpty())
+        return;
+    const vk::FileRef dossier(chemin);
+    if (!dossier.IsFolder())
+        return;
+    // The items as they are now: the DWG files this run writes are not met again.
+    const QList<vk::FileRef> elements = dossier.Children();
+    const int64_t nombre = elements.size();
+    if (nombre == 0)
+        return;
+
+    Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Curseur_Affiche = -1;
+    Fl_ConvertingFiles = true;
+    // An unexpected error must not leave closed windows out of the recent files for the rest of
+    // the run, nor the progress window on screen.
+    const auto fin = qScopeGuard([] {
+        Fl_ConvertingFiles = false;
+        if (DialogRead::Existe())
+            DialogRead::Instance().Close();
+    });
+
+    DialogRead& progres = DialogRead::Instance();
+    progres.Title = Translation::dc_Convert();
+    progres.ProgressBar1.MaximumValue = 2 * nombre;
+    progres.Show();
+
+    int64_t convertis = 0;
+    for (int64_t i = nombre - 1; i >= 0; --i) {
+        vk::FileRef element = elements[i];
+        if (element.IsAlias())
+            element = element.AliasTarget();
+        if (!element.isValid() || element.IsFolder())
+            continue;
+        if (Premiere_Ligne(element).compare(QStringLiteral("VRKD"), Qt::CaseInsensitive) != 0)
+            continue;
+        progres.Label1.Text = element.Name();
+        progres.Label1.Refresh();
+
+        bool ecrit = false;
+        {
+            const vk::Ref<WDessin> fenetre = Service.New_Dessin(false, true);
+            // The hidden window goes, and the untitled-drawing numbering is given back, even
+            // when the read or the export raises.
+            const auto ferme = qScopeGuard([&fenetre] {
+                if (!fenetre)
+                    return;
+                fenetre->close();
+                Nb_Dessins -= 1;
+            });
+            const bool lu = fenetre->Open_File(element, false);
+            progres.ProgressBar1.Value = 2 * convertis + 1;
+            progres.ProgressBar1.Refresh();
+            QCoreApplication::processEvents();
+            ecrit = lu && fenetre->DoSaveasDWGfile(false);
+        }
+        if (!ecrit)
+            continue;
+        ++convertis;
+        progres.ProgressBar1.Value = 2 * convertis;
+        progres.ProgressBar1.Refresh();
+        QCoreApplication::processEvents();
+        progres.Label2.Text = Texte_Convertis(convertis);
+        progres.Label2.Refresh();
+    }
+    progres.Close();
+    Fl_ConvertingFiles = false;
+    if (convertis > 1)
+        vk::ui().msgBox(Texte_Convertis(convertis));
+}

@@ -1,0 +1,90 @@
+// The application's commands that need no drawing: open, new plan or workbook, folder
+// conversion, the about window and the choice of the fonts the font menus offer.
+
+#include "app/Vorkanda.h"
+
+#include "common/Module1_Globals.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Ui.h"
+
+#include <QScopeGuard>
+
+using namespace Module1;
+
+// The file types of the open dialog; DWG only while the converter program can read it.
+static QList<vk::FileFilter> Filtres_Ouverture(bool avecDWG)
+{
+    QList<vk::FileFilter> filtres {
+        { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd"), QStringLiteral("VRKD") } },
+        { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd"), QStringLiteral("MVRKD") } },
+        { QStringLiteral("Document DXF"), { QStringLiteral("dxf"), QStringLiteral("DXF") } },
+    };
+    if (avecDWG)
+        filtres.append({ QStringLiteral("Document DWG"), { QStringLiteral("dwg"), QStringLiteral("DWG") } });
+    filtres.append({ QStringLiteral("*.*"), {} });
+    return filtres;
+}
+
+// clang-format off
+bool Vorkanda::_FileOpen_Action()
+{
+    // The palettes take the focus again however the command ends.
+    Fl_PaletteFocus = false;
+    const auto focus = qScopeGuard([] { Fl_PaletteFocus = true; });
+    VK_TRY {
+        const QString chemin = vk::ui().openFile(QString(),
+            Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
+            Filtres_Ouverture(Fl_DWG_Converter));
+        Fl_PaletteFocus = true;
+        Service.Test_and_Open(chemin.isEmpty() ? vk::FileRef() : vk::FileRef(chemin));
+    } VK_CATCH("App1:OpenVorkandafile", true)
+    return true;
+}
+
+bool Vorkanda::_CNewPlan_Action()
+{
+    VK_TRY {
+        Dernier_Dessin = Service.New_Dessin(true, true);
+    } VK_CATCH("App1:FileNew", true)
+    return true;
+}
+
+bool Vorkanda::_CNewCahier_Action()
+{
+    VK_TRY {
+        Dernier_Dessin = Service.New_Dessin(true, false);
+    } VK_CATCH("App1:FileNew", true)
+    return true;
+}
+// clang-format on
+
+// The item only opens its submenu.
+bool Vorkanda::_FileNew_Action()
+{
+    return false;
+}
+
+bool Vorkanda::_FileConvert_Action()
+{
+    DoConvert_Files();
+    return true;
+}
+
+// Each opening makes the window anew.
+bool Vorkanda::_AppleAbout_Action()
+{
+    WAbout_Fenetre::Instance().ShowModal();
+    if (WAbout_Fenetre::Existe())
+        WAbout_Fenetre::Instance().Close();
+    return true;
+}
+
+bool Vorkanda::_EditFontMenu_Action()
+{
+    DialogFont::Instance().ShowModal();
+    if (DialogFont::Existe())
+        DialogFont::Instance().Close();
+    return true;
+}

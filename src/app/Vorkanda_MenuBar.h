@@ -1,0 +1,116 @@
+#pragma once
+
+// PENDING: the application's menu bar is built with the menus and their enabling; until then
+// this holds the items that the application object and its commands read and change, with
+// their default texts, shortcuts and places, so that start-up, the palette check marks and the
+// commands work on real menu items. The menu bar replaces this header; the accessors keep
+// their names.
+//
+// A palette item of the Window menu is checkable: its check mark says whether its palette is
+// shown (the Window-menu commands set and clear it, the preferences store it).
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <cstdint>
+#include <memory>
+
+// Items of the Text menu's style submenu: the text style (0 plain, 1 bold, 2 italic,
+// 3 underline) or the alignment (0 left, 1 centre, 2 right) that the item applies.
+class FontStyle : public QAction {
+public:
+    explicit FontStyle(const QString& text, QObject* parent = nullptr)
+        : QAction(text, parent)
+    {
+    }
+    int64_t mIndex = 0;
+};
+
+class FontPos : public QAction {
+public:
+    explicit FontPos(const QString& text, QObject* parent = nullptr)
+        : QAction(text, parent)
+    {
+    }
+    int64_t mIndex = 0;
+};
+
+class Vorkanda_MenuBar {
+public:
+    Vorkanda_MenuBar();
+    ~Vorkanda_MenuBar();
+    Vorkanda_MenuBar(const Vorkanda_MenuBar&) = delete;
+    Vorkanda_MenuBar& operator=(const Vorkanda_MenuBar&) = delete;
+
+    // Owns every menu below; the frame window takes it over when it is shown.
+    QPointer<QMenuBar> Bar;
+
+    // File menu: FileNew (CNewPlan, CNewCahier), FileOpen, FileOpenR, FileClose, separator,
+    // FileSave, FileSaveas (SaveasVRKD, SaveasDXFfile, SaveasDWGfile), FileConvert,
+    // separator, FileImportPicture, FilePDF, FileFimp, FileImp, separator, FileQuit.
+    QMenu* MenuFile = nullptr;
+    QMenu* FileNew = nullptr;
+    QAction* CNewPlan = nullptr;
+    QAction* CNewCahier = nullptr;
+    QAction* FileOpen = nullptr;
+    QMenu* FileOpenR = nullptr;
+    QAction* FileClose = nullptr;
+    QAction* FileSave = nullptr;
+    QMenu* FileSaveas = nullptr;
+    QAction* SaveasDWGfile = nullptr;
+    QAction* FileConvert = nullptr;
+    QAction* FileImportPicture = nullptr;
+    QAction* FileAnnotadePDF = nullptr;
+    QAction* FileExtractDF = nullptr;
+    QAction* FileQuit = nullptr;
+
+    // Edit menu.
+    QMenu* MenuEdit = nullptr;
+    QAction* EditPref = nullptr;
+    QAction* EditSelectSpecial = nullptr;
+    QAction* EditLinesthickness = nullptr;
+    QAction* EditTextSizes = nullptr;
+    QAction* EditFontMenu = nullptr;
+    QAction* EditArrow = nullptr;
+    QAction* EditDottedlines = nullptr;
+    QAction* EditHatch = nullptr;
+    QAction* EditTextures = nullptr;
+
+    // Arrange items and the tool items whose texts start-up composes.
+    QMenu* MenuArrange = nullptr;
+    QAction* AlignLeft = nullptr;
+    QAction* AlignRight = nullptr;
+    QAction* AlignTop = nullptr;
+    QAction* AlignBottom = nullptr;
+    QMenu* MenuTools = nullptr;
+    QAction* Line_free_2E = nullptr;
+    QAction* Line_free_CE = nullptr;
+    QAction* Line_C_2E = nullptr;
+    QAction* Line_C_CE = nullptr;
+    QAction* Rect_2E = nullptr;
+    QAction* Rect_CE = nullptr;
+    QAction* Rect_R_2E = nullptr;
+    QAction* Rect_R_CE = nullptr;
+    QAction* Oval_2E = nullptr;
+
+    // Text menu and its style submenu, empty until start-up fills it.
+    QMenu* MenuText = nullptr;
+    QMenu* TextStyle = nullptr;
+
+    // Window menu: the palette items (checkable), the command line and About.
+    QMenu* MenuWindows = nullptr;
+    QAction* WindowsTools = nullptr;
+    QAction* WindowAttribut = nullptr;
+    QAction* WindowsEdit = nullptr;
+    QAction* WindowsAttirances = nullptr;
+    QAction* WindowsMouseposition = nullptr;
+    QAction* WindowsLayers = nullptr;
+    QAction* WindowScript = nullptr;
+    QAction* WindowsText = nullptr;
+    QAction* WindowsComposedLines = nullptr;
+    QAction* WindowsLibrary = nullptr;
+    QAction* WindowsCommandLine = nullptr;
+    QAction* AppleAbout = nullptr;
+};

@@ -1,0 +1,108 @@
+// The File-menu commands that open a PDF file in a new drawing: for annotation (its pages as
+// pictures) or for editing (its vector content as drawing objects, with a summary).
+
+#include "app/Vorkanda.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+#include "platform/Ticks.h"
+#include "platform/Ui.h"
+
+#include <QCoreApplication>
+#include <QScopeGuard>
+
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+// Asks for the PDF file; nil when the user cancelled (with a beep). The chosen file's folder
+// becomes the next file dialog's start.
+vk::FileRef Choisit_PDF()
+{
+    const QString chemin = vk::ui().openFile(QString(),
+        Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
+        { { QStringLiteral("application/pdf"), { QStringLiteral("pdf"), QStringLiteral("PDF") } } });
+    if (chemin.isEmpty()) {
+        vk::ui().beep();
+        return {};
+    }
+    const vk::FileRef fichier(chemin);
+    Dernier_Dossier = fichier.Parent();
+    return fichier;
+}
+
+// However the command ends, the palettes take the focus again and the progress window closes.
+auto Fin_Commande_PDF()
+{
+    return qScopeGuard([] {
+        Fl_PaletteFocus = true;
+        if (DialogRead::Existe())
+            DialogRead::Instance().Close();
+    });
+}
+
+void Affiche_Progression(DialogRead& progres)
+{
+    progres.Show();
+    progres.ProgressBar1.Indeterminee = true;
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+QString Vorkanda::Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t ticks)
+{
+    const double secondes = std::round(static_cast<double>(ticks) / 6.0) / 10.0;
+    return QString::number(objets) + QStringLiteral(" ") + Translation::dc_pdfImport1() + QString::number(lignes)
+        + Translation::dc_pdfimport2() + vk::Str(secondes) + QStringLiteral("s.");
+}
+
+// clang-format off
+bool Vorkanda::_FileAnnotadePDF_Action()
+{
+    Fl_PaletteFocus = false;
+    const auto fin = Fin_Commande_PDF();
+    VK_TRY {
+        const vk::FileRef fichier = Choisit_PDF();
+        if (!fichier.isValid())
+            return true;
+        Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        Affiche_Progression(DialogRead::Instance());
+        Dernier_Dessin = Service.New_Dessin(true, false);
+        Dernier_Dessin->ImportPDFtoAnnotate(fichier);
+        Dernier_Dessin->Ordonne_Liste();
+        Dernier_Dessin->UpDate_Dim_Dessin();
+    } VK_CATCH("App1:FileAnnotatePDF", true)
+    return true;
+}
+
+bool Vorkanda::_FileExtractDF_Action()
+{
+    Fl_PaletteFocus = false;
+    const auto fin = Fin_Commande_PDF();
+    VK_TRY {
+        const vk::FileRef fichier = Choisit_PDF();
+        if (!fichier.isValid())
+            return true;
+        const int64_t t0 = vk::Ticks();
+        Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        Dernier_Dessin = Service.New_Dessin(true, false);
+        DialogRead& progres = DialogRead::Instance();
+        progres.Label1.Text = Translation::dc_ExtractPDfprogress();
+        Affiche_Progression(progres);
+        const int64_t lignes = Dernier_Dessin->ImportPDFtoEdit(fichier);
+        progres.Close();
+        QCoreApplication::processEvents();
+        const int64_t t1 = vk::Ticks();
+        vk::ui().msgBox(Message_Extraction_PDF(Dernier_Dessin->Dim_Liste, lignes, t1 - t0));
+    } VK_CATCH("App1:FileExtractPDF", true)
+    return true;
+}
+// clang-format on

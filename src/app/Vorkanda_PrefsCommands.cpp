@@ -1,0 +1,123 @@
+// The preferences command: the preferences window on copies of the front drawing's settings,
+// then the effects the window leaves to the command (isometric constraint angles, refresh of the
+// front drawing, translucency and help tags of the shown palettes).
+
+#include "app/Vorkanda.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Exceptions.h"
+
+#include <QAction>
+#include <QWidget>
+
+using namespace Module1;
+
+namespace {
+
+// How a palette's window is refreshed when the help-tags setting changed.
+enum class Rafraichit { Rien, Toujours, SiVisible };
+
+void Rafraichit_Palette(QAction& item, QWidget& fenetre, Rafraichit comment)
+{
+    if (comment == Rafraichit::Rien)
+        return;
+    if (fenetre.isVisible()) {
+        fenetre.hide();
+        fenetre.show();
+    } else if (comment == Rafraichit::Toujours) {
+        // A collapsed layers or snap window is hidden while its item is checked.
+        fenetre.show();
+        fenetre.hide();
+    } else {
+        return;
+    }
+    item.setChecked(true);
+}
+
+} // namespace
+
+// PENDING: the tools palette's DoSelectTools also deselects and updates the front drawing for
+// the tool; its stand-in keeps the current tool only.
+void Vorkanda::Selectionne_Outil_Fleche()
+{
+    Palette_Outils->Tool_Selected = 0;
+}
+
+void Vorkanda::Bascule_Angles_Isometriques(bool isometrique)
+{
+    if (isometrique) {
+        Tab_ConstrainAngles_Saved.ResizeTo(Tab_ConstrainAngles.LastIndex());
+        for (int64_t i = 0; i <= Tab_ConstrainAngles.LastIndex(); ++i)
+            Tab_ConstrainAngles_Saved(i) = Tab_ConstrainAngles(i);
+        Tab_ConstrainAngles.ResizeTo(3);
+        Tab_ConstrainAngles(0) = 0;
+        Tab_ConstrainAngles(1) = 30;
+        Tab_ConstrainAngles(2) = 90;
+        Tab_ConstrainAngles(3) = 150;
+        return;
+    }
+    // Nothing was put aside when the isometric grid was already on at start-up: the table then
+    // holds the angles the preferences gave, which are kept rather than emptied.
+    if (Tab_ConstrainAngles_Saved.LastIndex() < 0)
+        return;
+    Tab_ConstrainAngles.ResizeTo(Tab_ConstrainAngles_Saved.LastIndex());
+    for (int64_t i = 0; i <= Tab_ConstrainAngles_Saved.LastIndex(); ++i)
+        Tab_ConstrainAngles(i) = Tab_ConstrainAngles_Saved(i);
+    Tab_ConstrainAngles_Saved.ResizeTo(-1);
+}
+
+bool Vorkanda::_EditPref_Action()
+{
+    Gbl_Minimize_Delay = 0;
+    Selectionne_Outil_Fleche();
+    if (Dessin_Courant)
+        Dessin_Courant->Deselect_All(true);
+    const bool helpTagsAvant = Fl_HelpTags;
+    Gbl_Minimize_Delay = 1000;
+    const bool isometriqueAvant = Gbl_Data_Prefs->fl_Grid_Isometric;
+
+    DialogPrefNew& fenetre = DialogPrefNew::Instance();
+    fenetre.ShowModal();
+    if (fenetre.IsOK) {
+        if (Gbl_Data_Prefs->fl_Grid_Isometric != isometriqueAvant)
+            Bascule_Angles_Isometriques(Gbl_Data_Prefs->fl_Grid_Isometric);
+        if (Dessin_Courant) {
+            Dessin_Courant->UpdatePrefGeneral();
+            Dessin_Courant->UpDate_Ruler();
+        }
+    }
+    fenetre.Close();
+
+    struct Palette {
+        QAction* item;
+        QWidget* fenetre;
+        Rafraichit rafraichit;
+    };
+    const Vorkanda_MenuBar& m = *Menus;
+    // PENDING: the command-line window is no widget yet; its stand-in has no opacity.
+    QWidget* ligneCommande = nullptr;
+    const Palette palettes[] = {
+        { m.WindowsEdit, Palettes[Palette_Id::Edit], Rafraichit::Rien },
+        { m.WindowsLayers, Palettes[Palette_Id::Layers], Rafraichit::Toujours },
+        { m.WindowsAttirances, Palettes[Palette_Id::Attir], Rafraichit::Toujours },
+        { m.WindowsMouseposition, Palettes[Palette_Id::MousePosition], Rafraichit::Rien },
+        { m.WindowAttribut, Palettes[Palette_Id::Attributs], Rafraichit::SiVisible },
+        { m.WindowsText, Palettes[Palette_Id::Text], Rafraichit::SiVisible },
+        { m.WindowsTools, Palettes[Palette_Id::Outils], Rafraichit::SiVisible },
+        { m.WindowsCommandLine, ligneCommande, Rafraichit::SiVisible },
+        { m.WindowsLibrary, Palettes[Palette_Id::Library], Rafraichit::SiVisible },
+    };
+    for (const Palette& p : palettes) {
+        if (!p.item->isChecked() || !p.fenetre)
+            continue;
+        SetTransparency(*p.fenetre, static_cast<float>(Gbl_Transparency));
+        if (Fl_HelpTags != helpTagsAvant)
+            Rafraichit_Palette(*p.item, *p.fenetre, p.rafraichit);
+    }
+    return true;
+}

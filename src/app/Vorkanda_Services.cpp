@@ -1,0 +1,103 @@
+// The services the application object calls on other subsystems: the openers, new drawings,
+// the clipboard picture reader and the version request. The object calls them only through
+// Vorkanda::Service, so tests can stand in for them.
+
+#include "app/Vorkanda.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/Picture.h"
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+// Reports that an opener of a subsystem not built yet was asked to open a file, as the opener
+// itself reports a failure: through the error logger, and then returns normally.
+void Signale_Ouverture_Impossible(const QString& tag, const vk::FileRef& file)
+{
+    const vk::UnsupportedOperationException failure(
+        QStringLiteral("This kind of file cannot be opened yet: %1").arg(file.NativePath()));
+    vk::reportError(&failure, tag);
+}
+
+} // namespace
+
+void Vorkanda::Services_Par_Defaut()
+{
+    // The frame's placement of drawing windows comes with the window shell; until then they
+    // open as windows of their own.
+    Service.New_Dessin = [](bool show, bool plan) { return Module1::New_Dessin(show, plan); };
+
+    // PENDING: the file-open entry checks readability, asks when a drawing of the same name
+    // is open, and opens; until it is built, only the readability check is made here.
+    Service.Test_and_Open = [this](const vk::FileRef& file) {
+        if (!file.isValid())
+            return;
+        Module1::Dernier_Dossier = file.Parent();
+        if (!file.IsReadable()) {
+            vk::ui().beep();
+            vk::ui().beep();
+            vk::ui().msgBox(Translation::dc_FileAuthorisationRead());
+            return;
+        }
+        Service.Do_OpenFile(file);
+    };
+    // PENDING: the file-open entry, the drawing reader and the DXF/DWG import are built with
+    // their subsystems; until then they report that the file cannot be opened.
+    Service.Do_OpenFile = [](const vk::FileRef& file) {
+        Signale_Ouverture_Impossible(QStringLiteral("App1:Do_OpenFile"), file);
+    };
+    Service.Do_OpenVRKDFile = [](const vk::FileRef& file) {
+        Signale_Ouverture_Impossible(QStringLiteral("Module1:Do_OpenVRKDFile"), file);
+    };
+    Service.Do_Open_DWg_DXF_File = [](const vk::FileRef& file, const QString&) {
+        Signale_Ouverture_Impossible(QStringLiteral("Module1:Do_Open_DWg_DXF_File"), file);
+    };
+
+    // PENDING: the SVG reader that turns clipboard vector data into a picture with a group of
+    // vector shapes comes with the picture import; until then no clipboard picture has shapes.
+    Service.Lit_Image_Vectorielle = [](const QByteArray&) { return std::shared_ptr<vk::Picture>(); };
+    Service.A_Des_Formes = [](const std::shared_ptr<vk::Picture>& picture) { return picture != nullptr; };
+
+    // The scratch drawing: hidden, filled from the picture, copied from and closed again. It is
+    // never marked modified, so closing it asks nothing.
+    Service.Copie_Image_Vectorielle = [this](const std::shared_ptr<vk::Picture>& picture) {
+        const vk::Ref<WDessin> scratch = Service.New_Dessin(false, true);
+        if (!scratch)
+            return;
+        scratch->ImportPicture(picture);
+        scratch->Select_All();
+        scratch->Liste_Copy();
+        scratch->close();
+    };
+
+    Service.Demande_Version = [](const QString& url) {
+        auto* downloader = new FileDownloader;
+        downloader->Send(QStringLiteral("GET"), url, FileDownloader::Delai_Secondes);
+    };
+
+    // Drawing windows in the frame, then those open as windows of their own.
+    Service.Fenetres_Dessin = [this]() {
+        QList<WDessin*> windows;
+        if (MDI_Area) {
+            for (QMdiSubWindow* sub : MDI_Area->subWindowList(QMdiArea::CreationOrder)) {
+                if (auto* window = qobject_cast<WDessin*>(sub->widget()))
+                    windows.append(window);
+            }
+        }
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* window = qobject_cast<WDessin*>(widget);
+            if (window != nullptr && window->isVisible() && !windows.contains(window))
+                windows.append(window);
+        }
+        return windows;
+    };
+}

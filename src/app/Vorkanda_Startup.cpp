@@ -1,0 +1,268 @@
+// The application object itself, its connection to the Qt application, and start-up.
+
+#include "app/Vorkanda.h"
+
+#include "app/Translation.h"
+#include "app/Vorkanda_Pending.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Fonts.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/TArrow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/UserFolders.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFileOpenEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+Vorkanda* gApplication = nullptr;
+
+// The frame window: closing it is the request to quit.
+class Vorkanda_Frame : public QMainWindow {
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        bool ends = false;
+        vk::guardEvent(QStringLiteral("App1:CancelClosing"), [&] { ends = App().Demande_Quitter(); });
+        if (ends)
+            event->accept();
+        else
+            event->ignore();
+    }
+};
+
+// PENDING: the about window comes with the small windows; until then the splash is a plain
+// window with the program's name and version that its timer closes.
+QDialog* Make_WAbout(int closeAfterMs)
+{
+    auto* about = new QDialog(nullptr, Qt::SplashScreen);
+    about->setWindowModality(Qt::ApplicationModal);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    auto* layout = new QVBoxLayout(about);
+    layout->addWidget(new QLabel(QStringLiteral("Vorkanda %1").arg(Vorkanda::Version_Texte), about));
+    auto* timer1 = new QTimer(about);
+    timer1->setSingleShot(true);
+    timer1->setInterval(closeAfterMs);
+    QObject::connect(timer1, &QTimer::timeout, about,
+        [about] { vk::guardEvent(QStringLiteral("WAbout:Timer1"), [about] { about->close(); }); });
+    timer1->start();
+    return about;
+}
+
+} // namespace
+
+Vorkanda& App()
+{
+    if (gApplication == nullptr)
+        throw vk::NilObjectException(QStringLiteral("The application object does not exist"));
+    return *gApplication;
+}
+
+Vorkanda::Vorkanda()
+    : Menus(std::make_unique<Vorkanda_MenuBar>())
+{
+    gApplication = this;
+    Services_Par_Defaut();
+    // Any change of the system clipboard lets its picture be imported again.
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        connect(clipboard, &QClipboard::dataChanged, this, [this] { Fl_PressePapiers_Change = true; });
+}
+
+Vorkanda::~Vorkanda()
+{
+    if (gApplication == this)
+        gApplication = nullptr;
+    delete MDI_Frame.data();
+}
+
+void Vorkanda::Install(QApplication& application)
+{
+    auto* frame = new Vorkanda_Frame;
+    frame->setWindowTitle(QStringLiteral("Vorkanda"));
+    MDI_Area = new QMdiArea(frame);
+    frame->setCentralWidget(MDI_Area);
+    frame->setMenuBar(Menus->Bar);
+    frame->resize(1024, 768);
+    MDI_Frame = frame;
+
+    application.installEventFilter(this);
+    connect(
+        &application, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationActive)
+                vk::guardEvent(QStringLiteral("App1:Activate"), [this] { Event_Activated(); });
+            else if (state == Qt::ApplicationInactive)
+                vk::guardEvent(QStringLiteral("App1:Deactivate"), [this] { Event_Deactivated(); });
+        });
+    connect(&application, &QCoreApplication::aboutToQuit, this,
+        [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
+    connect(Menus->FileQuit, &QAction::triggered, this, [this] {
+        vk::guardEvent(QStringLiteral("App1:CancelClosing"), [this] {
+            if (MDI_Frame)
+                MDI_Frame->close();
+        });
+    });
+}
+
+bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
+{
+    // A file handed over by the desktop while the program runs.
+    if (watched == qApp && event->type() == QEvent::FileOpen) {
+        const QString path = static_cast<QFileOpenEvent*>(event)->file();
+        vk::guardEvent(
+            QStringLiteral("App1:OpenDocument"), [this, &path] { Event_DocumentOpened(vk::FileRef(path)); });
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Vorkanda::Start(const QStringList& files)
+{
+    Event_Opening();
+    if (files.isEmpty()) {
+        Event_DocumentCreated();
+        return;
+    }
+    for (const QString& path : files)
+        Event_DocumentOpened(vk::FileRef(path));
+}
+
+// clang-format off
+void Vorkanda::Event_Opening()
+{
+    VK_TRY {
+        if (MDI_Frame)
+            MDI_Frame->showMaximized();
+        Menus->AlignLeft->setShortcut(QKeySequence(QStringLiteral("Shift+Left")));
+        Menus->AlignRight->setShortcut(QKeySequence(QStringLiteral("Shift+Right")));
+        Menus->AlignTop->setShortcut(QKeySequence(QStringLiteral("Shift+Up")));
+        Menus->AlignBottom->setShortcut(QKeySequence(QStringLiteral("Shift+Down")));
+        Module1::Load_Scripts();
+        Init_Prog();
+        // The version request, the gate and the hand-off folders come after the splash.
+        Service.Demande_Version(URL_Page_Version);
+        Module1::Fl_App_Ready = true;
+        Do_OpenKX();
+        Textes_Outils();
+    } VK_CATCH("App1:Open")
+}
+
+void Vorkanda::Init_Prog()
+{
+    VK_TRY {
+        Module1::Init_Liste_Fonts();
+        Remplit_TextStyle();
+        Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
+        Module1::Couleur_Blanc = vk::Color::RGB(255, 255, 255);
+        Module1::Couleur_Gris = vk::Color::RGB(127, 127, 127);
+        Module1::Couleur_GrisClair = vk::Color::RGB(187, 187, 187);
+        Module1::Couleur_GrisFonce = vk::Color::RGB(87, 87, 87);
+        Module1::Fl_Affiche_Attributs = false;
+        Module1::Points_Par_Metre = 2834.6456692913384;
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::PTTA_Fleche = vk::Ref<TArrow>::make();
+        Module1::TextFontPTTA = QStringLiteral("System");
+        Module1::SetPalStandart();
+        Init_Defaut();
+        Lit_Preferences();
+        Module1::Charge_OpenRecent();
+        Charge_CompositeLines();
+
+        // The splash is modal: the rest of start-up waits until its timer has closed it.
+        Montre_Splash();
+
+        Cherche_Convertisseur();
+
+        // PENDING: the composed-line palette is made here once it exists; until then a window
+        // placed in its slot is shown or hidden as its Window-menu item says.
+        if (QWidget* composedLines = Palettes[Palette_Id::ComposedLines])
+            composedLines->setVisible(Menus->WindowsComposedLines->isChecked());
+    } VK_CATCH("App1:Init_Prog")
+}
+// clang-format on
+
+void Vorkanda::Montre_Splash()
+{
+    // A loop of our own rather than exec(): the timer may already have closed the window while
+    // it was being shown, and then there is nothing to wait for.
+    QPointer<QDialog> about = Make_WAbout(Duree_Splash);
+    WAbout = about.data();
+    QEventLoop wait;
+    connect(about, &QObject::destroyed, &wait, &QEventLoop::quit);
+    about->show();
+    if (about && about->isVisible())
+        wait.exec();
+    if (about)
+        about->deleteLater();
+}
+
+void Vorkanda::Remplit_TextStyle()
+{
+    const QString styles[] = { Translation::dc_Plain(), Translation::dc_Bold(), Translation::dc_Italic(),
+        Translation::dc_Underline() };
+    for (int64_t i = 0; i < 4; ++i) {
+        auto* entry = new FontStyle(styles[i], Menus->TextStyle);
+        entry->mIndex = i;
+        Menus->TextStyle->addAction(entry);
+    }
+    Menus->TextStyle->addSeparator();
+    const QString positions[] = { Translation::dc_Left(), Translation::dc_Center(), Translation::dc_Right() };
+    for (int64_t i = 0; i < 3; ++i) {
+        auto* entry = new FontPos(positions[i], Menus->TextStyle);
+        entry->mIndex = i;
+        Menus->TextStyle->addAction(entry);
+    }
+}
+
+void Vorkanda::Textes_Outils()
+{
+    const QString blank = QStringLiteral(" ");
+    const QString twoTips = Translation::dc_2_tips();
+    const QString centreTip = Translation::dc_center_tip();
+    Menus->Line_free_2E->setText(Translation::dc_FreeLine() + blank + twoTips);
+    Menus->Line_free_CE->setText(Translation::dc_FreeLine() + blank + centreTip);
+    Menus->Line_C_2E->setText(Translation::dc_ConstrainLine() + blank + twoTips);
+    Menus->Line_C_CE->setText(Translation::dc_ConstrainLine() + blank + centreTip);
+    Menus->Rect_2E->setText(Translation::dc_Rect() + blank + twoTips);
+    Menus->Rect_CE->setText(Translation::dc_Rect() + blank + centreTip);
+    Menus->Rect_R_2E->setText(Translation::dc_RRect() + blank + twoTips);
+    Menus->Rect_R_CE->setText(Translation::dc_RRect() + blank + centreTip);
+    Menus->Oval_2E->setText(Translation::dc_Oval() + blank + twoTips);
+}
+
+vk::FileRef Vorkanda::Fichier_Convertisseur()
+{
+    // Only beside the executable: a relative name would resolve against whatever folder the
+    // program was started from, where anyone may have put a program of that name.
+    const vk::FileRef folder = vk::applicationFolder();
+    for (const QString& name : { QStringLiteral("VRKDtoDWG"), QStringLiteral("VRKDtoDWG.exe") }) {
+        const vk::FileRef candidate = folder.Child(name);
+        if (candidate.Exists() && !candidate.IsFolder())
+            return candidate;
+    }
+    return vk::FileRef();
+}
+
+bool Vorkanda::Cherche_Convertisseur()
+{
+    Module1::Fl_DWG_Converter = Fichier_Convertisseur().isValid();
+    if (!Module1::Fl_DWG_Converter) {
+        if (Menus->SaveasDWGfile)
+            Menus->FileSaveas->removeAction(Menus->SaveasDWGfile);
+        if (Menus->FileConvert)
+            Menus->MenuFile->removeAction(Menus->FileConvert);
+    }
+    return Module1::Fl_DWG_Converter;
+}

@@ -1,0 +1,140 @@
+// The Edit-menu editors of the global style tables, and the special selection. The editor
+// windows read and write the tables themselves; the commands open them, close them afterwards
+// so that every opening starts from the table, and refresh what lists the table.
+
+#include "app/Vorkanda.h"
+
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+
+using namespace Module1;
+
+namespace {
+
+template <class Fenetre> void Edite_Table(Fenetre& fenetre)
+{
+    fenetre.ShowModal();
+    if (Fenetre::Existe())
+        Fenetre::Instance().Close();
+}
+
+void Edite_Liste(bool lignes)
+{
+    DialogLineThickness& fenetre = DialogLineThickness::Instance();
+    fenetre.Fl_Is_Lines = lignes;
+    if (Dessin_Courant)
+        Dessin_Courant->Deselect_All(true);
+    Edite_Table(fenetre);
+}
+
+} // namespace
+
+void Vorkanda::DoEditLinesThickness()
+{
+    Edite_Liste(true);
+    // PENDING: Attribut_Palette.Update_PopupMenu1 refills the palette's line-width menu once the
+    // palette window is built.
+}
+
+void Vorkanda::DoEditTextSizes()
+{
+    Edite_Liste(false);
+    // PENDING: Text_Palette.Update_PopupMenu2 refills the text palette's size menu once the
+    // palette window is built.
+    Update_MenuTextSize();
+}
+
+void Vorkanda::DoEditArrow()
+{
+    Edite_Table(DialogArrow::Instance());
+}
+
+void Vorkanda::DoEditDottedLines()
+{
+    Edite_Table(DialogPointille::Instance());
+}
+
+void Vorkanda::DoEditConstrainAngles()
+{
+    Edite_Table(DialogConstrainAngles::Instance());
+}
+
+// A hatch window left open as a chooser is closed, so that it opens again as the editor.
+void Vorkanda::DoEditHatch()
+{
+    if (DialogHachure::Existe())
+        DialogHachure::Instance().Close();
+    Fl_Edit_Table = true;
+    Edite_Table(DialogHachure::Instance());
+}
+
+bool Vorkanda::_EditLinesthickness_Action()
+{
+    DoEditLinesThickness();
+    return true;
+}
+
+bool Vorkanda::_EditTextSizes_Action()
+{
+    DoEditTextSizes();
+    return true;
+}
+
+bool Vorkanda::_EditArrow_Action()
+{
+    DoEditArrow();
+    return true;
+}
+
+bool Vorkanda::_EditDottedlines_Action()
+{
+    DoEditDottedLines();
+    return true;
+}
+
+bool Vorkanda::_EditHatch_Action()
+{
+    DoEditHatch();
+    return true;
+}
+
+// clang-format off
+bool Vorkanda::_EditTextures_Action()
+{
+    VK_TRY {
+        DoEditTextures();
+    } VK_CATCH("App1:EditTextures", true)
+    return true;
+}
+// clang-format on
+
+bool Vorkanda::_EditSelectSpecial_Action()
+{
+    if (!Dessin_Courant)
+        return true;
+    DialogSelectSpecial& fenetre = DialogSelectSpecial::Instance();
+    fenetre.ShowModal();
+    if (!fenetre.IsOk) {
+        fenetre.Close();
+        return true;
+    }
+    Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Curseur_Affiche = -1;
+    WDessin& dessin = *Dessin_Courant;
+    if (fenetre.Deselect_Before && dessin.NbSelected > 0)
+        dessin.Deselect_All(true);
+    if (fenetre.With_Mouse) {
+        // The window stays alive, hidden: the next mouse selection reads its criteria.
+        dessin.Fl_SelectSpecial = true;
+        Selectionne_Outil_Fleche();
+        dessin.Update_Mouse_Cursor();
+        return true;
+    }
+    dessin.DoSelectSpecial();
+    if (DialogSelectSpecial::Existe())
+        DialogSelectSpecial::Instance().Close();
+    return true;
+}

@@ -1,0 +1,156 @@
+#include "common/Module1_NumberTexts.h"
+
+#include "app/Translation.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <QLocale>
+
+#include <charconv>
+#include <cmath>
+
+namespace Module1 {
+
+// clang-format off
+QString rtoa(double value, int64_t decimals, bool optionalDecimals)
+{
+    VK_TRY
+    {
+        QString pattern = QStringLiteral("-#");
+        if (decimals > 0)
+            pattern += QLatin1Char('.') + QString(decimals, optionalDecimals ? QLatin1Char('#') : QLatin1Char('0'));
+        QString text = vk::Format(value, pattern);
+        // Optional decimals that are all zero leave the decimal mark alone at the end. Only the
+        // mark goes: the words of values that are not finite ("INF") stay whole.
+        const QString mark = QLocale().decimalPoint();
+        if (decimals > 0 && !mark.isEmpty() && text.endsWith(mark))
+            text.chop(mark.size());
+        return text;
+    }
+    VK_CATCH("Module1:rtoa", QString())
+}
+// clang-format on
+
+QString Str_Unite(double unit)
+{
+    if (unit == -1.0)
+        return QStringLiteral("pixel");
+    if (unit == -2.0)
+        return QStringLiteral("foot");
+    if (unit == -3.0)
+        return QStringLiteral("inch");
+    if (unit == 0.001)
+        return QStringLiteral("km");
+    if (unit == 1.0)
+        return QStringLiteral("m");
+    if (unit == 100.0)
+        return QStringLiteral("cm");
+    if (unit == 1000.0)
+        return QStringLiteral("mm");
+    return QString();
+}
+
+QString Str_Edit_Unite(double unit)
+{
+    if (unit == -1.0)
+        return Translation::dc_Editpixel();
+    if (unit == -2.0 || unit == -4.0)
+        return Translation::dc_Editfoot();
+    if (unit == -3.0 || unit == -5.0)
+        return Translation::dc_Editinch();
+    if (unit == 0.001)
+        return Translation::dc_Editkm();
+    if (unit == 1.0)
+        return Translation::dc_Editm();
+    if (unit == 100.0)
+        return Translation::dc_Editcm();
+    if (unit == 1000.0)
+        return Translation::dc_Editmm();
+    return Translation::dc_Edit();
+}
+
+QString Str_Unite_Angle(int64_t angleUnit)
+{
+    switch (angleUnit) {
+    case 1:
+        return Translation::dc_radians();
+    case 2:
+        return Translation::dc_degres();
+    case 3:
+        return Translation::dc_grades();
+    default:
+        return QString();
+    }
+}
+
+namespace {
+
+bool Est_Chiffre(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// The end of the size that starts at `start`: digits, then a fraction only when a digit follows
+// its point, as the RTF reader takes a \fs parameter. `start` itself when no digit is there.
+qsizetype Fin_Taille(const QString& rtf, qsizetype start)
+{
+    const qsizetype n = rtf.size();
+    qsizetype end = start;
+    while (end < n && Est_Chiffre(rtf.at(end)))
+        ++end;
+    if (end > start && end + 1 < n && rtf.at(end) == QLatin1Char('.') && Est_Chiffre(rtf.at(end + 1))) {
+        end += 2;
+        while (end < n && Est_Chiffre(rtf.at(end)))
+            ++end;
+    }
+    return end;
+}
+
+// A size as the RTF writer writes it: the shortest decimal that reads back to the same value,
+// never an exponent.
+QString Texte_Taille(double halfPoints)
+{
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, halfPoints, std::chars_format::fixed);
+    return QString::fromLatin1(buffer, result.ptr - buffer);
+}
+
+} // namespace
+
+QString Echelle_RTF(const QString& rtf, double factor)
+{
+    QString result;
+    result.reserve(rtf.size());
+    const qsizetype n = rtf.size();
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = rtf.at(i);
+        if (c != QLatin1Char('\\')) {
+            result += c;
+            ++i;
+            continue;
+        }
+        // A backslash before anything but a letter escapes it (\\ \{ \} \'): that character is
+        // text, even a backslash followed by the letters fs.
+        if (i + 1 < n && !rtf.at(i + 1).isLetter()) {
+            result += rtf.mid(i, 2);
+            i += 2;
+            continue;
+        }
+        const bool sizeWord = QStringView(rtf).mid(i + 1, 2) == QLatin1String("fs");
+        const qsizetype start = i + 3;
+        const qsizetype end = sizeWord ? Fin_Taille(rtf, start) : start;
+        const double scaled = rtf.mid(start, end - start).toDouble() * factor;
+        if (end == start || !std::isfinite(scaled)) {
+            // Another control word, or a size that cannot be scaled: copied as it stands.
+            result += c;
+            ++i;
+            continue;
+        }
+        result += QStringLiteral("\\fs") + Texte_Taille(scaled);
+        i = end;
+    }
+    return result;
+}
+
+} // namespace Module1

@@ -1,0 +1,436 @@
+// The application's menu commands: preferences, palette windows, folder conversion, PDF
+// commands, table editors and texture editing, with the drawing window's missing parts played
+// through its stand-in bodies.
+
+#include "app/Vorkanda_TestFixture.h"
+#include "app/Vorkanda_TextureEditing.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/TTexture.h"
+#include "palettes/Tools_Palette_Pending.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <memory>
+
+using namespace Module1;
+
+namespace {
+
+class CommandesTest : public VorkandaTest {
+protected:
+    CommandesTest()
+    {
+        WDessin_Pending::Efface();
+        Palette_Outils = vk::Ref<Tools_Palette>::make();
+        app.Service.New_Dessin = [this](bool, bool plan) {
+            ++nbDessins;
+            Nb_Dessins += 1;
+            vk::Ref<WDessin> d = drawing();
+            d->Fl_Plan = plan;
+            return d;
+        };
+        Fl_PaletteFocus = true;
+        Fl_ConvertingFiles = false;
+    }
+    ~CommandesTest() override
+    {
+        WDessin_Pending::Efface();
+        DialogPrefNew::Reponse_Utilisateur = nullptr;
+        DialogTexture::Reponse_Utilisateur = nullptr;
+        Palette_Outils = nullptr;
+        Fl_PaletteFocus = true;
+    }
+
+    int nbDessins = 0;
+};
+
+// ---- Preferences: isometric constraint angles
+
+vk::Array<double> angles(std::initializer_list<double> valeurs)
+{
+    vk::Array<double> a;
+    for (double v : valeurs)
+        a.Append(v);
+    return a;
+}
+
+TEST_F(CommandesTest, IsometricSwitchSavesAndRestoresTheExactAngles)
+{
+    Tab_ConstrainAngles = angles({ 0, 15, 45, 60, 90 });
+    Tab_ConstrainAngles_Saved = vk::Array<double>();
+    Gbl_Data_Prefs->fl_Grid_Isometric = false;
+    DialogPrefNew::Reponse_Utilisateur = [](DialogPrefNew& f) {
+        f.IsOK = true;
+        Gbl_Data_Prefs->fl_Grid_Isometric = !Gbl_Data_Prefs->fl_Grid_Isometric;
+    };
+    ASSERT_TRUE(app._EditPref_Action());
+    EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 3);
+    EXPECT_EQ(Tab_ConstrainAngles(1), 30);
+    EXPECT_EQ(Tab_ConstrainAngles(3), 150);
+    app._EditPref_Action();
+    ASSERT_EQ(Tab_ConstrainAngles.LastIndex(), 4);
+    EXPECT_EQ(Tab_ConstrainAngles(1), 15);
+    EXPECT_EQ(Tab_ConstrainAngles(3), 60);
+    EXPECT_EQ(Tab_ConstrainAngles_Saved.LastIndex(), -1);
+    EXPECT_FALSE(DialogPrefNew::Existe());
+    EXPECT_EQ(Gbl_Minimize_Delay, 1000);
+}
+
+// With the grid already on at start nothing was put aside: the angles stay instead of emptying.
+TEST_F(CommandesTest, IsometricOffWithNothingSavedKeepsTheAngles)
+{
+    Tab_ConstrainAngles = angles({ 0, 45, 90, 135 });
+    Tab_ConstrainAngles_Saved = vk::Array<double>();
+    Vorkanda::Bascule_Angles_Isometriques(false);
+    EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 3);
+    EXPECT_EQ(Tab_ConstrainAngles(1), 45);
+}
+
+TEST_F(CommandesTest, PreferencesCancelNeitherSwitchesNorRefreshes)
+{
+    Tab_ConstrainAngles = angles({ 0, 45 });
+    Dessin_Courant = drawing();
+    Palette_Outils->Tool_Selected = 5;
+    DialogPrefNew::Reponse_Utilisateur = [](DialogPrefNew& f) {
+        f.IsOK = false;
+        Gbl_Data_Prefs->fl_Grid_Isometric = true; // ignored: the window wrote nothing
+    };
+    app._EditPref_Action();
+    Gbl_Data_Prefs->fl_Grid_Isometric = false;
+    EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 1);
+    EXPECT_EQ(WDessin_Pending::Journal, QStringList { QStringLiteral("Deselect_All") });
+    EXPECT_EQ(Palette_Outils->Tool_Selected, 0);
+}
+
+TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyCheckedPalettes)
+{
+    Dessin_Courant = drawing();
+    QWidget text, edit;
+    app.Palettes.Set(Palette_Id::Text, &text);
+    app.Palettes.Set(Palette_Id::Edit, &edit);
+    app.Menus->WindowsText->setChecked(true);
+    app.Menus->WindowsEdit->setChecked(false);
+    text.show();
+    const bool helpTags = Fl_HelpTags;
+    Gbl_Transparency = 0.5;
+    DialogPrefNew::Reponse_Utilisateur = [](DialogPrefNew& f) {
+        f.IsOK = true;
+        Fl_HelpTags = !Fl_HelpTags;
+    };
+    app._EditPref_Action();
+    Fl_HelpTags = helpTags;
+    EXPECT_EQ(
+        WDessin_Pending::Journal, (QStringList { "Deselect_All", "UpdatePrefGeneral", "UpDate_Ruler" }));
+    EXPECT_TRUE(text.isVisible());
+    EXPECT_NEAR(text.windowOpacity(), 0.5, 0.01);
+    EXPECT_DOUBLE_EQ(edit.windowOpacity(), 1.0);
+}
+
+// ---- Palette windows
+
+TEST_F(CommandesTest, PaletteItemTogglesWindowAndCheckMark)
+{
+    QWidget attir, little;
+    app.Palettes.Set(Palette_Id::Attir, &attir);
+    app.Palettes.Set(Palette_Id::LittleAttir, &little);
+    attir.move(400, 300);
+    app.Menus->WindowsAttirances->setChecked(false);
+    app._WindowsAttirances_Action();
+    EXPECT_TRUE(attir.isVisible());
+    EXPECT_TRUE(app.Menus->WindowsAttirances->isChecked());
+    EXPECT_EQ(attir.pos(), QPoint(400, 300)); // no key held: where it was
+    // Collapsed into its compact twin: hiding hides that one too.
+    attir.hide();
+    little.show();
+    app._WindowsAttirances_Action();
+    EXPECT_FALSE(little.isVisible());
+    EXPECT_FALSE(attir.isVisible());
+    EXPECT_FALSE(app.Menus->WindowsAttirances->isChecked());
+}
+
+TEST_F(CommandesTest, LayersItemRefreshesAndExpandsWhenShown)
+{
+    QWidget layers;
+    app.Palettes.Set(Palette_Id::Layers, &layers);
+    app.Palettes.Layers_Fl_minimize = true;
+    int updates = 0;
+    app.DialogLayers_Update = [&] {
+        EXPECT_FALSE(layers.isVisible());
+        ++updates;
+    };
+    app.Menus->WindowsLayers->setChecked(false);
+    app._WindowsLayers_Action();
+    EXPECT_EQ(updates, 1);
+    EXPECT_TRUE(layers.isVisible());
+    EXPECT_FALSE(app.Palettes.Layers_Fl_minimize);
+}
+
+TEST_F(CommandesTest, CommandLineFollowsItsFlippedMark)
+{
+    app.Menus->WindowsCommandLine->setChecked(false);
+    app._WindowsCommandLine_Action();
+    EXPECT_TRUE(Command_Line_Fenetre::Instance().Visible);
+    app._WindowsCommandLine_Action();
+    EXPECT_FALSE(Command_Line_Fenetre::Instance().Visible);
+    EXPECT_FALSE(app.Menus->WindowsCommandLine->isChecked());
+}
+
+// ---- Folder conversion
+
+class ConversionTest : public CommandesTest {
+protected:
+    void ecrit(const QString& nom, const QByteArray& contenu)
+    {
+        QFile f(dossier.filePath(nom));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(contenu);
+    }
+    QTemporaryDir dossier;
+    QStringList lus, exportes;
+};
+
+TEST_F(ConversionTest, OnlyDrawingsReadWholeAreExportedAndCounted)
+{
+    ecrit("a.vrkd", "VRKD\r\nrest");
+    ecrit("b.vrkd", "VRKD\r\nbroken");
+    ecrit("c.vrkd", "vrkd\nrest");
+    ecrit("m.mvrkd", "MVRKD\r\n");
+    ecrit("notes.txt", "hello");
+    QDir(dossier.path()).mkdir("sub");
+    WDessin_Pending::Sur_Open_File = [this](WDessin& d, const vk::FileRef& f) {
+        EXPECT_TRUE(Fl_ConvertingFiles);
+        lus << f.Name();
+        d.WName = f.Name();
+        return f.Name() != "b.vrkd";
+    };
+    // The export of c fails (converter missing, say): it does not count.
+    WDessin_Pending::Sur_DoSaveasDWGfile = [this](WDessin& d) {
+        exportes << d.WName;
+        return d.WName != "c.vrkd";
+    };
+    const int64_t compteur = Nb_Dessins;
+    ui->answerFolder(dossier.path());
+    app.DoConvert_Files();
+    EXPECT_EQ(lus, (QStringList { "c.vrkd", "b.vrkd", "a.vrkd" })); // last item first
+    EXPECT_EQ(exportes, (QStringList { "c.vrkd", "a.vrkd" }));
+    EXPECT_EQ(Nb_Dessins, compteur);
+    EXPECT_FALSE(Fl_ConvertingFiles);
+    EXPECT_FALSE(DialogRead::Existe());
+    // One converted file: no message box.
+    EXPECT_TRUE(ui->requests().size() == 1);
+}
+
+TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)
+{
+    ecrit("a.vrkd", "VRKD\r\n");
+    ecrit("b.txt", "VRKD\r\n");
+    WDessin_Pending::Sur_Open_File = [](WDessin&, const vk::FileRef&) { return true; };
+    WDessin_Pending::Sur_DoSaveasDWGfile = [](WDessin&) { return true; };
+    ui->answerFolder(dossier.path());
+    app.DoConvert_Files();
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests().last().message.Message, "2 converted files.");
+}
+
+TEST_F(ConversionTest, UnexpectedErrorStillEndsTheConversionState)
+{
+    ecrit("a.vrkd", "VRKD\r\n");
+    WDessin_Pending::Sur_Open_File
+        = [](WDessin&, const vk::FileRef&) -> bool { throw vk::IOException(QStringLiteral("disk gone")); };
+    const int64_t compteur = Nb_Dessins;
+    ui->answerFolder(dossier.path());
+    EXPECT_THROW(app.DoConvert_Files(), vk::IOException);
+    EXPECT_FALSE(Fl_ConvertingFiles);
+    EXPECT_FALSE(DialogRead::Existe());
+    EXPECT_EQ(Nb_Dessins, compteur);
+}
+
+TEST_F(ConversionTest, NoFolderOrEmptyFolderDoesNothing)
+{
+    app.DoConvert_Files(); // cancelled
+    ui->answerFolder(dossier.path());
+    app.DoConvert_Files(); // empty
+    EXPECT_EQ(nbDessins, 0);
+    EXPECT_FALSE(Fl_ConvertingFiles);
+}
+
+// ---- PDF commands
+
+TEST_F(CommandesTest, PdfCancelBeepsAndMakesNothing)
+{
+    app._FileAnnotadePDF_Action();
+    EXPECT_EQ(ui->beepCount(), 1);
+    EXPECT_EQ(nbDessins, 0);
+    EXPECT_TRUE(Fl_PaletteFocus);
+}
+
+TEST_F(CommandesTest, PdfImportErrorRestoresFocusAndClosesTheProgressWindow)
+{
+    QTemporaryDir dossier;
+    const QString pdf = dossier.filePath("doc.pdf");
+    ui->answerFile(pdf);
+    WDessin_Pending::Sur_ImportPDFtoAnnotate = [](WDessin&, const vk::FileRef&) {
+        EXPECT_TRUE(DialogRead::Instance().Visible);
+        EXPECT_FALSE(Fl_PaletteFocus);
+        throw vk::IOException(QStringLiteral("damaged"));
+    };
+    EXPECT_TRUE(app._FileAnnotadePDF_Action());
+    EXPECT_EQ(reported, QStringList { "App1:FileAnnotatePDF" });
+    EXPECT_TRUE(Fl_PaletteFocus);
+    EXPECT_FALSE(DialogRead::Existe());
+    EXPECT_EQ(Dernier_Dossier.NativePath(), dossier.path());
+    EXPECT_FALSE(Dernier_Dessin->Fl_Plan);
+}
+
+TEST_F(CommandesTest, PdfExtractionReportsObjectsLinesAndTime)
+{
+    ui->answerFile(QStringLiteral("/tmp/doc.pdf"));
+    WDessin_Pending::Sur_ImportPDFtoEdit = [](WDessin& d, const vk::FileRef&) -> int64_t {
+        EXPECT_EQ(DialogRead::Instance().Label1.Text, Translation::dc_ExtractPDfprogress());
+        d.Dim_Liste = 152;
+        return 640;
+    };
+    app._FileExtractDF_Action();
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_TRUE(ui->requests().last().message.Message.startsWith(
+        "152 objects, equivalent to 640 lines, imported in "));
+    EXPECT_FALSE(DialogRead::Existe());
+}
+
+TEST(MessageExtraction, TimeInTenthsOfASecond)
+{
+    EXPECT_EQ(Vorkanda::Message_Extraction_PDF(152, 640, 138),
+        "152 objects, equivalent to 640 lines, imported in 2.3s.");
+    EXPECT_EQ(
+        Vorkanda::Message_Extraction_PDF(1, 2, 120), "1 objects, equivalent to 2 lines, imported in 2s.");
+    EXPECT_EQ(Vorkanda::Message_Extraction_PDF(1, 2, 2), "1 objects, equivalent to 2 lines, imported in 0s.");
+}
+
+// ---- Table editors
+
+TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
+{
+    Fl_Edit_Table = false;
+    DialogHachure::Instance(); // left open as a chooser
+    bool editeur = false;
+    DialogHachure::Reponse_Utilisateur = [&](DialogHachure& f) { editeur = f.Editeur; };
+    app.DoEditHatch();
+    DialogHachure::Reponse_Utilisateur = nullptr;
+    EXPECT_TRUE(editeur);
+    EXPECT_FALSE(DialogHachure::Existe());
+}
+
+TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
+{
+    EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
+    EXPECT_EQ(DialogSelectSpecial::Nb_ShowModal, 0);
+    Dessin_Courant = drawing();
+    Dessin_Courant->NbSelected = 0;
+    DialogSelectSpecial::Reponse_Utilisateur = [](DialogSelectSpecial& f) {
+        f.IsOk = true;
+        f.With_Mouse = true;
+    };
+    app._EditSelectSpecial_Action();
+    DialogSelectSpecial::Reponse_Utilisateur = nullptr;
+    EXPECT_TRUE(Dessin_Courant->Fl_SelectSpecial);
+    EXPECT_TRUE(DialogSelectSpecial::Existe());
+    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "Update_Mouse_Cursor" }); // empty selection kept
+    DialogSelectSpecial::Instance().Close();
+}
+
+// ---- Texture editing
+
+TEST(TextureLayout, FrameAtFiveOrShiftedWithALineReachingLeft)
+{
+    TTexture t;
+    t.PasdeduplicationX = 10;
+    t.PasdeduplicationY = 8;
+    t.New_Line(0, 0, 10, 8);
+    Edition_Texture::Disposition d = Edition_Texture::Dispose(t);
+    EXPECT_EQ(d.Cadre_X1, 5);
+    EXPECT_EQ(d.Cadre_Y1, 5);
+    EXPECT_EQ(d.Largeur, 20);
+    t.New_Line(-2, 0, 3, 3);
+    d = Edition_Texture::Dispose(t);
+    EXPECT_EQ(d.Cadre_X1, 7);
+    EXPECT_EQ(d.Cadre_Y1, 5);
+    EXPECT_EQ(d.Lignes[1].Pt1X, 5);
+    // Stored back relative to the frame's corner, the line starts at (-2, 0) again.
+    EXPECT_EQ(d.Lignes[1].Pt1X - d.Cadre_X1, -2);
+    EXPECT_EQ(d.Largeur, 22);
+}
+
+TEST(TextureLayout, ZoomIsTheLargestPowerOfTwoBelowTheRatio)
+{
+    struct Cas {
+        int64_t canvas;
+        double taille;
+        double zoom;
+    };
+    const Cas cas[] = { { 100, 20, 4 }, { 160, 20, 4 }, { 180, 20, 8 }, { 40, 20, 1 }, { 20, 20, 0.5 },
+        { 10, 20, 0.5 }, { 100000, 20, 32 } };
+    for (const Cas& c : cas)
+        EXPECT_EQ(Edition_Texture::Zoom(c.canvas, 1000000, c.taille, 1), c.zoom) << c.canvas;
+}
+
+TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingOfFrameAndLines)
+{
+    auto texture = vk::Ref<TTexture>::make();
+    texture->PasdeduplicationX = 10;
+    texture->PasdeduplicationY = 10;
+    texture->New_Line(-2, 0, 4, 4);
+    const vk::Ref<TTexture> ancienne = Tab_Textures(3);
+    Tab_Textures(3) = texture;
+    DialogTexture::Reponse_Utilisateur = [](DialogTexture& f) {
+        EXPECT_TRUE(f.Editeur);
+        f.IsOK = true;
+        f.STex = 3;
+    };
+    const int64_t compteur = Nb_Dessins;
+    app.DoEditTextures();
+    Tab_Textures(3) = ancienne;
+    ASSERT_TRUE(Dernier_Dessin);
+    EXPECT_EQ(Dernier_Dessin->WName, "Edit texture number 3");
+    EXPECT_TRUE(Edition_Texture::Est_Fenetre_Texture(*Dernier_Dessin));
+    EXPECT_EQ(Nb_Dessins, compteur);
+    const auto& objets = WDessin_Pending::Objets_Crees;
+    ASSERT_EQ(objets.size(), 2u);
+    EXPECT_EQ(objets[0].Genre, "Rect");
+    EXPECT_EQ(objets[0].X1, 7);
+    EXPECT_EQ(objets[0].Couleur, 250);
+    EXPECT_EQ(objets[0].Epaisseur, 0.2);
+    EXPECT_FALSE(objets[0].Rempli);
+    EXPECT_EQ(objets[1].X1, 5);
+    EXPECT_EQ(objets[1].Couleur, 7);
+    Dernier_Dessin->close();
+}
+
+// A user's drawing bearing the name is no texture window.
+TEST_F(CommandesTest, TextureWindowIsKnownByItsMarkNotItsName)
+{
+    vk::Ref<WDessin> d = drawing();
+    d->WName = "Edit texture number 2";
+    EXPECT_FALSE(Edition_Texture::Est_Fenetre_Texture(*d));
+    Edition_Texture::Marque(*d, 2);
+    EXPECT_TRUE(Edition_Texture::Est_Fenetre_Texture(*d));
+    d->WName = "plan.vrkd"; // saved as a drawing file
+    EXPECT_FALSE(Edition_Texture::Est_Fenetre_Texture(*d));
+}
+
+TEST_F(CommandesTest, EditTextureCancelledDoesNothing)
+{
+    app.DoEditTextures();
+    EXPECT_TRUE(Fl_Edit_Table);
+    EXPECT_TRUE(WDessin_Pending::Objets_Crees.empty());
+    EXPECT_FALSE(DialogTexture::Existe());
+}
+
+} // namespace

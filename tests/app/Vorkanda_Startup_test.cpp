@@ -1,0 +1,114 @@
+#include "Vorkanda_TestFixture.h"
+
+#include "platform/UserFolders.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST_F(VorkandaTest, StartUpRunsTheSplashBeforeTheVersionRequestTheGateAndTheHandOffFolder)
+{
+    Module1::Fl_App_Ready = false;
+    app.Duree_Splash = 120;
+    app.URL_Page_Version = QStringLiteral("https://example.invalid/vorkanda/version.html");
+    const QString handOff = vk::preferencesFolder().Child(QStringLiteral("TempFilesKX")).NativePath();
+    QDir().mkpath(handOff);
+    QFile waiting(handOff + QStringLiteral("/waiting.vrkd"));
+    ASSERT_TRUE(waiting.open(QIODevice::WriteOnly));
+    waiting.close();
+
+    QStringList steps;
+    QElapsedTimer clock;
+    qint64 versionAfterMs = -1;
+    app.Service.Demande_Version = [&](const QString& url) {
+        steps.append(QStringLiteral("version %1 ready=%2 splash=%3")
+                         .arg(url)
+                         .arg(Module1::Fl_App_Ready)
+                         .arg(app.WAbout.isNull() ? "closed" : "open"));
+        versionAfterMs = clock.elapsed();
+    };
+    app.Service.Do_OpenFile
+        = [&](const vk::FileRef& file) { steps.append(QStringLiteral("open ") + file.Name()); };
+    clock.start();
+
+    app.Event_Opening();
+
+    EXPECT_EQ(steps,
+        (QStringList { "version https://example.invalid/vorkanda/version.html ready=0 splash=closed",
+            "open waiting.vrkd" }));
+    EXPECT_GE(versionAfterMs, 100);
+    EXPECT_TRUE(Module1::Fl_App_Ready);
+    EXPECT_FALSE(waiting.exists());
+    EXPECT_TRUE(reported.isEmpty());
+    QDir(handOff).removeRecursively();
+}
+
+TEST_F(VorkandaTest, StartUpSetsTheMenusColoursAndRecords)
+{
+    app.Duree_Splash = 0;
+    Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>();
+    app.Event_Opening();
+
+    const QList<QAction*> styles = app.Menus->TextStyle->actions();
+    ASSERT_EQ(styles.size(), 8);
+    const QStringList texts { "Plain", "Bold", "Italic", "Underlined", "", "Left", "Center", "Right" };
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(styles[i]->text(), texts[i]) << i;
+    EXPECT_TRUE(styles[4]->isSeparator());
+    for (int i = 0; i < 4; ++i) {
+        auto* style = dynamic_cast<FontStyle*>(styles[i]);
+        ASSERT_NE(style, nullptr);
+        EXPECT_EQ(style->mIndex, i);
+        auto* position = i < 3 ? dynamic_cast<FontPos*>(styles[5 + i]) : nullptr;
+        if (i < 3) {
+            ASSERT_NE(position, nullptr);
+            EXPECT_EQ(position->mIndex, i);
+        }
+    }
+    EXPECT_EQ(app.Menus->Line_C_CE->text(), QStringLiteral("Ligne contrainte center + tip"));
+    EXPECT_EQ(app.Menus->Oval_2E->text(), QStringLiteral("Oval 2 tips"));
+    EXPECT_EQ(app.Menus->AlignTop->shortcut(), QKeySequence(QStringLiteral("Shift+Up")));
+    EXPECT_EQ(Module1::Couleur_GrisClair, vk::Color::RGB(187, 187, 187));
+    EXPECT_TRUE(Module1::Gbl_Data_Prefs);
+    EXPECT_EQ(Module1::TextFontPTTA, QStringLiteral("System"));
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(VorkandaTest, TheConverterIsLookedForBesideTheProgramOnly)
+{
+    const QString besideProgram = QCoreApplication::applicationDirPath();
+    for (const QString& name : { QStringLiteral("VRKDtoDWG"), QStringLiteral("VRKDtoDWG.exe") }) {
+        if (QFile::exists(besideProgram + QLatin1Char('/') + name))
+            GTEST_SKIP() << "a converter program lies beside the test program";
+    }
+    // One in the working folder does not count.
+    QTemporaryDir work;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(work.path());
+    QFile planted(work.filePath(QStringLiteral("VRKDtoDWG")));
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.close();
+
+    EXPECT_FALSE(app.Cherche_Convertisseur());
+    EXPECT_FALSE(Module1::Fl_DWG_Converter);
+    EXPECT_FALSE(app.Menus->FileSaveas->actions().contains(app.Menus->SaveasDWGfile));
+    EXPECT_FALSE(app.Menus->MenuFile->actions().contains(app.Menus->FileConvert));
+    QDir::setCurrent(previous);
+
+    for (const QString& name : { QStringLiteral("VRKDtoDWG"), QStringLiteral("VRKDtoDWG.exe") }) {
+        Vorkanda other;
+        QFile converter(besideProgram + QLatin1Char('/') + name);
+        ASSERT_TRUE(converter.open(QIODevice::WriteOnly));
+        converter.close();
+        EXPECT_TRUE(other.Cherche_Convertisseur()) << name.toStdString();
+        converter.remove();
+        EXPECT_TRUE(other.Menus->FileSaveas->actions().contains(other.Menus->SaveasDWGfile));
+        EXPECT_TRUE(other.Menus->MenuFile->actions().contains(other.Menus->FileConvert));
+    }
+}
+
+} // namespace

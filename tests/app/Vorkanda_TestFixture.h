@@ -1,0 +1,52 @@
+#pragma once
+
+// A fixture for the application object's tests: a fresh Vorkanda with its services replaced by
+// recorders, a scripted user interface, an error reporter that records tags, and the module
+// globals the object changes put back afterwards.
+
+#include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+#include "platform/ScriptedUi.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+class VorkandaTest : public ::testing::Test {
+private:
+    bool savedReady;
+    bool savedQuitting;
+    vk::Ref<WDessin> savedLast;
+    vk::Ref<WDessin> savedCurrent;
+
+protected:
+    VorkandaTest()
+        : savedReady(Module1::Fl_App_Ready)
+        , savedQuitting(Module1::Fl_Quitting)
+        , savedLast(Module1::Dernier_Dessin)
+        , savedCurrent(Module1::Dessin_Courant)
+    {
+        Module1::Cree_Reglages_Par_Defaut();
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
+        app.Service.Do_OpenFile = [this](const vk::FileRef& file) { opened.append(file.Name()); };
+        app.Service.Demande_Version = [](const QString&) {};
+    }
+    ~VorkandaTest() override
+    {
+        vk::setErrorReporter({});
+        Module1::Fl_App_Ready = savedReady;
+        Module1::Fl_Quitting = savedQuitting;
+        Module1::Dernier_Dessin = savedLast;
+        Module1::Dessin_Courant = savedCurrent;
+    }
+
+    // A drawing window outside any frame.
+    static vk::Ref<WDessin> drawing() { return vk::Ref<WDessin>(std::make_shared<WDessin>()); }
+
+    vk::ScopedUi ui;
+    Vorkanda app;
+    QStringList reported; // tags handed to the error logger
+    QStringList opened; // names handed to Do_OpenFile, in order
+};

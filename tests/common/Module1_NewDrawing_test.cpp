@@ -1,0 +1,112 @@
+// New drawing windows: their numbering, kind, visibility and the steps that prepare them.
+
+#include "common/Module1_NewDrawing.h"
+
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/TPointille.h"
+#include "platform/ErrorGuard.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class NewDrawing : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WDessin_Pending::Efface();
+        Module1::Nb_Dessins = 0;
+        Module1::Dessin_Courant = nullptr;
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+    }
+    void TearDown() override
+    {
+        Module1::Dessin_Courant = nullptr;
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+        Module1::Nb_Dessins = 0;
+        WDessin_Pending::Efface();
+    }
+};
+
+TEST_F(NewDrawing, NumbersEachWindowAndMakesItTheFrontDrawing)
+{
+    const vk::Ref<WDessin> first = Module1::New_Dessin(true, true);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->WName, QStringLiteral("Untitled 1"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Untitled 1"));
+    EXPECT_EQ(Module1::Dessin_Courant, first);
+
+    // A folder conversion gives back the number of each hidden window it used.
+    ASSERT_TRUE(Module1::New_Dessin(false, true));
+    Module1::Nb_Dessins -= 1;
+
+    const vk::Ref<WDessin> second = Module1::New_Dessin(true, true);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->WName, QStringLiteral("Untitled 2"));
+    EXPECT_EQ(Module1::Nb_Dessins, 2);
+    EXPECT_EQ(Module1::Dessin_Courant, second);
+    EXPECT_FALSE(second->Fl_Fichiermodifie);
+}
+
+TEST_F(NewDrawing, ShowsAndRedrawsOnlyWhenAsked)
+{
+    const struct {
+        bool show, plan;
+        QStringList calls;
+    } cases[] = {
+        { true, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
+        { true, false, { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
+        { false, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "show " << c.show << " plan " << c.plan);
+        WDessin_Pending::Journal.clear();
+        const vk::Ref<WDessin> window = Module1::New_Dessin(c.show, c.plan);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(window->isVisible(), c.show);
+        EXPECT_EQ(window->Fl_Plan, c.plan);
+        EXPECT_EQ(WDessin_Pending::Journal, c.calls);
+    }
+}
+
+TEST_F(NewDrawing, TakesTheApplicationsSettingsWithoutSharingThem)
+{
+    Module1::Gbl_Data_Prefs->echelle = 20;
+    Module1::Gbl_Data_Cote->Cote_Nb_virgule = 2;
+    Module1::Gbl_Data_Cote->mPointille->Affecte({ 4, 2 });
+
+    const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->w_Data_Prefs->echelle, 20);
+    EXPECT_EQ(window->w_Data_Cote->Cote_Nb_virgule, 2);
+    ASSERT_EQ(window->w_Data_Cote->mPointille->valeurs.LastIndex(), 1);
+    EXPECT_EQ(window->w_Data_Cote->mPointille->valeurs(0), 4);
+    EXPECT_EQ(window->w_Data_Cote->mPointille->valeurs(1), 2);
+
+    Module1::Gbl_Data_Cote->mPointille->Affecte({ 6, 6 });
+    EXPECT_EQ(window->w_Data_Cote->mPointille->valeurs(0), 4);
+}
+
+TEST_F(NewDrawing, AFailureIsLoggedAndLeavesTheFrontDrawingAsItWas)
+{
+    QStringList tags;
+    vk::setErrorReporter([&tags](const std::exception*, const QString& tag) { tags.append(tag); });
+    const vk::Ref<WDessin> front = Module1::New_Dessin(true, true);
+    ASSERT_TRUE(front);
+    // Without the application's dimension style the new window cannot take it.
+    Module1::Gbl_Data_Cote = nullptr;
+
+    EXPECT_FALSE(Module1::New_Dessin(true, true));
+    EXPECT_EQ(Module1::Dessin_Courant, front);
+    EXPECT_EQ(Module1::Nb_Dessins, 2);
+    vk::setErrorReporter({});
+    EXPECT_EQ(tags, QStringList { QStringLiteral("Module1:New_Dessin") });
+}
+
+} // namespace
