@@ -265,12 +265,9 @@ int64_t Unite_Angle_Dessin_Courant()
     return static_cast<int64_t>(Dessin_Courant->w_Data_Prefs->unite_Angle);
 }
 
-// PENDING: frac_Denominator of the front drawing's w_Data_Prefs; the edit palette's texts still
-// count inch fractions in sixteenths until the palette's own work takes the drawing's setting.
 int64_t Frac_Denominator_Dessin_Courant()
 {
-    static_cast<void>(*Dessin_Courant);
-    return 16;
+    return Dessin_Courant->w_Data_Prefs->frac_Denominator;
 }
 
 } // namespace Module1

@@ -5,6 +5,7 @@
 #include "model/Objet_Arc_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
+#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/Objet_Texture.h"
@@ -172,7 +173,9 @@ TEST_F(ArcPalettes, AnglesWithTheYAxisUpAndInOtherUnits)
 
 TEST_F(ArcPalettes, FractionalUnitsShowFeetAndInches)
 {
-    // A whole circle of one inch radius (72 drawing units) at scale 1.
+    // A whole circle of one inch radius (72 drawing units) at scale 1, inch fractions in
+    // sixteenths as the drawing sets them.
+    Module1::Dessin_Courant->w_Data_Prefs->frac_Denominator = 16;
     auto a = arc(0, 0, 72, 72, 0, 360);
     montre(a, 2, false, 2, -5);
     EXPECT_EQ(edit().Label10.Text, QStringLiteral("1\""));
