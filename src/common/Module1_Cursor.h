@@ -30,9 +30,8 @@ void Display_Cursor(int64_t kind);
 
 // Replaces the application-wide cursor, shown over every window of the program whatever the
 // widget under the pointer asks for.
-// PENDING: the application object (App) is not built yet; it is to own this cursor as its
-// MouseCursor property. Until then the cursor is Qt's override cursor, of which the program
-// keeps exactly one: this replaces it, or sets it when there is none.
+// The application's cursor is Qt's override cursor, of which the program keeps exactly one: this
+// replaces it, or sets it when there is none.
 void Set_App_MouseCursor(const QCursor& cursor);
 
 } // namespace Module1
