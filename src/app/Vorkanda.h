@@ -112,7 +112,7 @@ public:
     bool Cherche_Convertisseur();
     // The converter program beside the executable ("VRKDtoDWG", else "VRKDtoDWG.exe"); nil
     // when neither exists.
-    static vk::FileRef Fichier_Convertisseur();
+    static vk::FileRef DXF_Converter();
     // Sets the texts of the nine tool items from the localised shape and variant texts.
     void Textes_Outils();
     // Appends the eight entries of the Text menu's style submenu.

@@ -32,9 +32,23 @@ void Signale_Ouverture_Impossible(const QString& tag, const vk::FileRef& file)
 
 void Vorkanda::Services_Par_Defaut()
 {
-    // The frame's placement of drawing windows comes with the window shell; until then they
-    // open as windows of their own.
-    Service.New_Dessin = [](bool show, bool plan) { return Module1::New_Dessin(show, plan); };
+    // A drawing window that is shown opens in the frame's window area; a hidden one (folder
+    // conversion, scratch copies) stays out of it.
+    Service.New_Dessin = [this](bool show, bool plan) {
+        const vk::Ref<WDessin> window = Module1::New_Dessin(false, plan);
+        if (window && show) {
+            if (MDI_Area) {
+                // The frame around the window takes the window's own size.
+                const QSize size = window->size();
+                QMdiSubWindow* frame = MDI_Area->addSubWindow(window.get());
+                frame->show();
+                frame->resize(frame->size() - window->size() + size);
+            }
+            window->show();
+            window->UpdateWPictAndRedraw();
+        }
+        return window;
+    };
 
     // PENDING: the file-open entry checks readability, asks when a drawing of the same name
     // is open, and opens; until it is built, only the readability check is made here.

@@ -242,7 +242,7 @@ void Vorkanda::Textes_Outils()
     Menus->Oval_2E->setText(Translation::dc_Oval() + blank + twoTips);
 }
 
-vk::FileRef Vorkanda::Fichier_Convertisseur()
+vk::FileRef Vorkanda::DXF_Converter()
 {
     // Only beside the executable: a relative name would resolve against whatever folder the
     // program was started from, where anyone may have put a program of that name.
@@ -257,7 +257,7 @@ vk::FileRef Vorkanda::Fichier_Convertisseur()
 
 bool Vorkanda::Cherche_Convertisseur()
 {
-    Module1::Fl_DWG_Converter = Fichier_Convertisseur().isValid();
+    Module1::Fl_DWG_Converter = DXF_Converter().isValid();
     if (!Module1::Fl_DWG_Converter) {
         if (Menus->SaveasDWGfile)
             Menus->FileSaveas->removeAction(Menus->SaveasDWGfile);

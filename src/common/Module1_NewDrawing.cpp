@@ -37,6 +37,7 @@ vk::Ref<WDessin> New_Dessin(bool show, bool plan)
         // here, right after construction, and not by the constructor.
         Dessin_Courant = window;
         try {
+            window->Open_Controls();
             window->Event_Opening();
             window->Init_Dessin(plan);
             window->Init_Data_Cote();

@@ -35,6 +35,7 @@ WDessin::WDessin(QWidget* parent)
     , Fl_Fichiermodifie(false)
     , Fl_ObjetModif(false)
     , Fl_DoPeriodicSave(false)
+    , Fl_ModifieBase(false)
     , Actived_Time(0)
     , Elapsed_Time(0)
     , Last_Time(0)
@@ -157,6 +158,7 @@ WDessin::WDessin(QWidget* parent)
     , Last_Attirant2(0)
     , Tab_Attir_PointX { 0.0, 0.0, 0.0 }
     , Tab_Attir_PointY { 0.0, 0.0, 0.0 }
+    , Tab_Attir_PointVide { false, false, false }
     , Fl_Tab_Attir_Point(false)
     , Fl_Perpendiculaire(false)
     , Fl_Tangente(false)
@@ -257,13 +259,15 @@ WDessin::WDessin(QWidget* parent)
 
     Calcul_hiDPI_scale();
 
-    // PENDING: the frame (Layout), the controls (CreateControls) and the opening event
-    // (Event_Opening) follow here, in that order, once the window shell's controls and the
-    // canvas input and window events are built. Until then a new window has no controls and
-    // no first layer.
+    // The frame and then the controls, both of which read the settings copies. The opening
+    // event comes last, but from the creator: it makes the window the front drawing, a shared
+    // reference that exists only once the constructor has returned (Module1::New_Dessin).
+    Layout();
+    CreateControls();
 }
 
-// The members give up every reference the window holds; Qt deletes the child controls.
+// The members give up every reference the window holds; Qt deletes the child controls. Only
+// the window's last holder gets here: closing the window only hides it.
 WDessin::~WDessin() = default;
 
 // The pixel scale of the cached picture and the rulers' pictures: 2 while anti-aliasing is on

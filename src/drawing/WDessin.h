@@ -32,6 +32,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -80,6 +81,8 @@ class WDessin : public QWidget {
 
     // The tests read private state through it.
     friend struct WDessinProbe;
+    friend struct WDessinLifecycleProbe;
+    friend struct WDessinStateProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -131,6 +134,9 @@ public:
 private:
     bool Fl_ObjetModif; // the pointer gesture in progress has changed objects
     bool Fl_DoPeriodicSave; // a periodic save fell due during a tool action; runs at its end
+    // The modified state the drawing had at its base snapshot: an undo back there restores it.
+    // True for a drawing born unsaved (from the clipboard, an import without a file of its own).
+    bool Fl_ModifieBase;
 public:
     // Editing time, in whole seconds of the tick count.
     int64_t Actived_Time; // last activation; -1 while the window is inactive
@@ -334,9 +340,11 @@ public:
     double AccrocheCarre; // square of the snap radius, squared drawing units
 private:
     int64_t Last_Attirant2; // second object of an intersection; 0 none
-    // Alignment reference points, slots 0 to 2, oldest first; a slot with x <= -1 is empty.
+    // Alignment reference points, slots 0 to 2, oldest first. Emptiness has its own flag, so
+    // that a point at any coordinate (also x <= -1) can be a reference.
     vk::Array<double> Tab_Attir_PointX;
     vk::Array<double> Tab_Attir_PointY;
+    vk::Array<bool> Tab_Attir_PointVide; // the slot holds no point; new slots hold the origin
     bool Fl_Tab_Attir_Point; // the last search aligned the cursor on a reference point
 public:
     bool Fl_Perpendiculaire; // a perpendicular constraint is active
@@ -412,6 +420,62 @@ public:
     double pdfHPage; // editing import: height of the current page, points
 
     // ===================================================================================
+    // The window's own state: modification mark, editing time, print area, alignment slots,
+    // and the lines of the drawing file that carry this state
+    // ===================================================================================
+
+    // Fl_Fichiermodifie and the window's modified mark, together.
+    void Set_Fichiermodifie(bool modified);
+    // A change is being recorded (Enregistre_Undo with clearRedo, or a change without a
+    // snapshot): marks the drawing modified. The first change over the base snapshot first
+    // keeps the state the drawing had there. Undo and redo do not call it.
+    void Marque_Modification();
+    // After an undo: back at the base snapshot the drawing takes the modified state it had
+    // there, otherwise it is modified.
+    void Fichiermodifie_Apres_Undo();
+
+    // Editing time from tick counts (60 a second): activation, deactivation (folds the active
+    // period into Elapsed_Time), and the text of Window > Info, which folds and restarts.
+    void Debut_Temps_Actif(int64_t ticks);
+    void Cumule_Temps_Actif(int64_t ticks);
+    QString Texte_Temps_Ecoule(int64_t ticks);
+
+    // Print area drawn with the mouse, from two opposite corners in any order; false (with a
+    // beep, nothing changed) when it is less than one unit wide or high.
+    bool Set_Print_Area(double x1, double y1, double x2, double y2);
+    // The unzoomed drawing size; false (with a beep, nothing changed) unless both are positive.
+    bool Set_Drawing_Size(int64_t width, int64_t height);
+
+    // Alignment reference slots.
+    void Vide_Attir_Points();
+    bool Attir_Point_Vide(int64_t slot) const;
+    // Keeps a snap point as the newest reference unless a slot holds it already.
+    void Stocke_Attir_Point(double x, double y);
+    // Moves x and y onto the references within the snap radius, slot by slot; the alignment
+    // code 600 + 10 * slot of x + slot of y (3 for an axis not aligned), or 0 when none is.
+    int64_t Aligne_Sur_Attir_Points(double& x, double& y) const;
+
+    // Lines of the drawing file. The version line tells a plan, a notebook with its page
+    // numbering or an annotated PDF; reading it returns the version number.
+    QString Ligne_Version() const;
+    double Lit_Ligne_Version(const QString& line);
+    // Width and height lines: size, origin, print origin, scroll, zoom or editing time, pages.
+    QString Ligne_Largeur() const;
+    QString Ligne_Hauteur() const;
+    void Lit_Ligne_Largeur(const QString& line);
+    void Lit_Ligne_Hauteur(const QString& line);
+    // Layers line: the layer count and the two layer-scope options (both on when absent).
+    QString Ligne_Layers() const;
+    void Lit_Ligne_Layers(const QString& line);
+    // The printer setup string as Base64 lines of 76 characters, and back (plain text in
+    // files of version 3.7 and older).
+    QStringList Lignes_Setup() const;
+    static QString Lit_Lignes_Setup(const QStringList& lines, double version);
+    // Imports again the PDF file kept in an annotated drawing (Base64 lines) through a private
+    // temporary file, removed once imported.
+    void Importe_PDF_Stocke(const QStringList& base64Lines);
+
+    // ===================================================================================
     // Controls, made when the window is built and owned by it; null until then
     // ===================================================================================
 
@@ -456,6 +520,12 @@ public:
     // The two halves of CreateControls, run in turn.
     void _CreateControls0();
     void _CreateControls1();
+    // Connects the events of the controls to their handlers below; run once, after the controls
+    // are made. A control not made is left out.
+    void Bind_Handlers();
+    // Runs the controls' Opening handlers, in the order the controls are made; the window's
+    // construction runs it after making the controls and before the window's own opening.
+    void Open_Controls();
 
     // Kept with no behaviour: scripts may name them.
     void Aa_Commentaires() { }
@@ -862,6 +932,11 @@ public:
     // Binds the menu commands below to their items, each under the item name between its
     // leading underscore and "_Action".
     void AddMenuHandlers(QObject* target);
+    // A menu command of the window.
+    using MenuHandler = bool (WDessin::*)();
+    // The window's command for the menu item of this name, the case of the letters ignored;
+    // null for an item that the window leaves to the application.
+    static MenuHandler Bind(const QString& itemName);
 
     // Menu commands: each runs the command of the item of its name; true when handled.
     bool _ActionConverttolines_Action();

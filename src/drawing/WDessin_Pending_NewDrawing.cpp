@@ -1,26 +1,14 @@
 // PENDING: stand-in bodies of drawing-window members that a new drawing (Module1::New_Dessin)
-// calls and whose own subsystems are not built yet: the opening event (canvas input and window
-// events), the dimension style (dimension tools) and the redraw (scene rendering). Each does the
-// least a new drawing needs and records its call in WDessin_Pending::Journal; the subsystems
-// that own these members replace the bodies.
+// calls and whose own subsystems are not built yet: the dimension style (dimension tools) and
+// the redraw (scene rendering). Each does the least a new drawing needs and records its call in
+// WDessin_Pending::Journal; the subsystems that own these members replace the bodies.
 
 #include "drawing/WDessin.h"
 
 #include "app/Data_Cote.h"
-#include "app/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/TPointille.h"
-
-// PENDING: the opening event also adds the window's entry to the Window menu, counts it among
-// the drawing windows, creates its first layer, and starts its timers, rulers and command bar.
-// This names the window only. New_Dessin makes the window Dessin_Courant before raising it.
-void WDessin::Event_Opening()
-{
-    WDessin_Pending::Journal << QStringLiteral("Event_Opening");
-    WName = Translation::dc_defautfilename() + QLatin1Char(' ') + QString::number(Module1::Nb_Dessins);
-    setWindowTitle(WName);
-}
 
 // PENDING: the field-by-field copy of the application's dimension style comes with the dimension
 // tools. The constructor has already copied the record with Affecte, which leaves the dash

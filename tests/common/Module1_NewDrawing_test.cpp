@@ -39,7 +39,7 @@ TEST_F(NewDrawing, NumbersEachWindowAndMakesItTheFrontDrawing)
     const vk::Ref<WDessin> first = Module1::New_Dessin(true, true);
     ASSERT_TRUE(first);
     EXPECT_EQ(first->WName, QStringLiteral("Untitled 1"));
-    EXPECT_EQ(first->windowTitle(), QStringLiteral("Untitled 1"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Untitled 1-Layer0"));
     EXPECT_EQ(Module1::Dessin_Courant, first);
 
     // A folder conversion gives back the number of each hidden window it used.

@@ -121,11 +121,13 @@ struct WDessinProbe {
             { "Cahier_Intitule", show(w.Cahier_Intitule), "\"\"" },
             { "pdfGbl", show(w.pdfGbl), "nil" },
             { "Liste_PDFPages", show(w.Liste_PDFPages), "[]" },
-            // Controls, built later with the window's frame
-            { "Canvas1", show(w.Canvas1), "nil" },
-            { "TimerPeriodicSave", show(w.TimerPeriodicSave), "nil" },
-            { "Command_Input", show(w.Command_Input), "[nil, nil, nil, nil, nil, nil, nil, nil, nil]" },
-            { "data_Labels", show(w.data_Labels), "[nil, nil, nil, nil, nil, nil, nil, nil, nil]" },
+            // Controls, made by the constructor with the window's frame
+            { "Canvas1", show(w.Canvas1), "object" },
+            { "TimerPeriodicSave", show(w.TimerPeriodicSave), "object" },
+            { "Command_Input", show(w.Command_Input),
+                "[object, object, object, object, object, object, object, object, object]" },
+            { "data_Labels", show(w.data_Labels),
+                "[object, object, object, object, object, object, object, object, object]" },
         };
     }
 

@@ -1,0 +1,228 @@
+// The drawing window's frame, its opening as a new drawing, its entry in the Window menu, and
+// the rule that keeps the window object alive as long as something holds it.
+//
+// A drawing window is shared: the front-drawing reference, the Window-menu entry, the creator
+// and the palettes hold it through vk::Ref, and the window object goes when the last of them
+// lets go. Closing the window only hides it. So neither the window itself nor the frame that
+// the MDI area puts around it may delete the window on close: with the application quitting,
+// the front drawing and the Window menu keep their references to closed windows, and palettes
+// or the preferences may still read them.
+
+#include "drawing/WDessin_Lifecycle.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Layer.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/Ticks.h"
+#include "platform/Timer.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPalette>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+// Watches the window's parent: the frame that QMdiArea::addSubWindow puts around a widget
+// deletes itself, and the window with it, when it is closed. The frame of a drawing window is
+// made to only hide on close instead, and goes when its window goes.
+class Garde_Cadre : public QObject {
+public:
+    explicit Garde_Cadre(WDessin& window)
+        : QObject(&window)
+    {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ParentChange)
+            Adopte_Cadre(static_cast<QWidget*>(watched));
+        return false;
+    }
+
+private:
+    static void Adopte_Cadre(QWidget* window)
+    {
+        auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+        if (frame == nullptr)
+            return;
+        frame->setAttribute(Qt::WA_DeleteOnClose, false);
+        QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater, Qt::UniqueConnection);
+    }
+};
+
+} // namespace
+
+// ---- Frame
+
+void WDessin::Layout()
+{
+    setAutoFillBackground(true);
+    QPalette background = palette();
+    background.setColor(QPalette::Window, Qt::white);
+    setPalette(background);
+    // The one menu bar is the frame's: the application and every drawing window share it.
+    resize(860, 550);
+    setMinimumSize(320, 150);
+    setMaximumSize(32000, 32000);
+    // The title is replaced by the opening event. A widget's default window flags give the
+    // title bar, the close, minimise and maximise buttons and a resizable frame, and it stays
+    // hidden until shown.
+    setWindowTitle(QStringLiteral("Drawing "));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    new Garde_Cadre(*this);
+}
+
+// ---- Opening of a new window
+
+// clang-format off
+void WDessin::Event_Opening()
+{
+    VK_TRY {
+        WDessin_Pending::Journal << QStringLiteral("Event_Opening");
+        if (Module1::Fl_Library_Drawing) {
+            // A library window is a hidden store of symbols: never the front drawing, no
+            // Window-menu entry, no name of its own.
+            Is_WLibrary = true;
+        } else {
+            // Module1::New_Dessin has made the window the front drawing before raising this
+            // event: the front drawing is a shared reference, which only the creator has.
+            WName = Translation::dc_defautfilename() + QLatin1Char(' ') + QString::number(Module1::Nb_Dessins);
+            MWindows::Ajoute(*this, Module1::Dessin_Courant.get() == this ? Module1::Dessin_Courant
+                                                                          : vk::Ref<WDessin>());
+            // PENDING: PageW and PageH come from a new printer setup with the printing subsystem.
+            Elapsed_Time = 0;
+            Actived_Time = vk::Ticks() / 60;
+        }
+
+        Coef_Zoom = 1.0;
+        // PENDING: update_BZoom shows the zoom in PopupMenuZoom with scene rendering.
+        Fl_DoDessin = true;
+        auto first = std::make_shared<Layer>();
+        first->Init(w_Data_Prefs->echelle, Translation::dc_Layer() + QLatin1Char('0'));
+        first->Fl_Actif = true;
+        Tab_Layers.RemoveAll();
+        Tab_Layers.Append(first);
+        Actif_Layer = 0;
+        Undo_Layers.RemoveAll();
+        Undo_Layers.Append(std::make_shared<Layer>());
+        Layers_Layout.RemoveAll();
+        Activ_Layout = -1;
+        Fl_CoteS = false;
+        Fl_CoteM = false;
+        Fl_ClicClicLocal = false;
+        regPoly_nbSides = 6;
+        Fl_SelectWALayers = true;
+        Fl_AttirWALayers = true;
+        if (ScrollBar1 != nullptr)
+            ScrollBar1->setMaximum(static_cast<int>(std::max<int64_t>(0, Largeur_Dessin - width() + 15)));
+        if (ScrollBar2 != nullptr)
+            ScrollBar2->setMaximum(static_cast<int>(std::max<int64_t>(0, Hauteur_Dessin - height() + 15)));
+        setWindowTitle(WName + QLatin1Char('-') + first->NameLayer);
+
+        if (!Is_WLibrary) {
+            if (EditField1 != nullptr)
+                EditField1->setGeometry(-200, EditField1->y(), 20, EditField1->height());
+            // PENDING: the command bar is hidden (update_command_line with false) with the
+            // command line, and the rulers are set up with the rulers subsystem.
+            if (!TimerPeriodicSave)
+                throw vk::NilObjectException(QStringLiteral("The periodic-save timer does not exist"));
+            TimerPeriodicSave->setRunMode(vk::Timer::Multiple);
+            TimerPeriodicSave->setPeriod(w_Data_Prefs->periodicSave_Time * 60000);
+            TimerPeriodicSave->Reset();
+        }
+    } VK_CATCH("WDessin:Open")
+}
+// clang-format on
+
+// ---- Window-menu entries
+
+MWindows::MWindows(QMenu* menu, WDessin& window, vk::Ref<WDessin> holder)
+    : QAction(window.WName, menu)
+    , mFenetre(&window)
+    , mHolder(std::move(holder))
+{
+    setCheckable(true);
+    connect(&window, &QObject::destroyed, this, [this] {
+        // The window went without its closing (Qt deleted it): its entry goes too.
+        if (QMenu* owner = qobject_cast<QMenu*>(parent()); owner && owner->actions().contains(this)) {
+            owner->removeAction(this);
+            Module1::Nb_Fenetres_Dessin -= 1;
+        }
+        deleteLater();
+    });
+}
+
+bool MWindows::IsWindow(const WDessin& window) const
+{
+    return mFenetre.data() == &window;
+}
+
+QMenu* MWindows::Menu()
+{
+    try {
+        return App().Menus ? App().Menus->MenuWindows : nullptr;
+    } catch (const vk::NilObjectException&) {
+        return nullptr;
+    }
+}
+
+void MWindows::Ajoute(WDessin& window, vk::Ref<WDessin> holder)
+{
+    QMenu* menu = Menu();
+    if (menu == nullptr)
+        return;
+    for (QAction* action : menu->actions()) {
+        if (auto* other = dynamic_cast<MWindows*>(action))
+            other->setChecked(false);
+    }
+    auto* entry = new MWindows(menu, window, std::move(holder));
+    entry->setChecked(true);
+    // PENDING: the Window menu's fixed entries come with the menu bar; until they are all
+    // there, an entry whose position lies beyond the menu's end goes at the end.
+    const QList<QAction*> actions = menu->actions();
+    const int64_t position = Premiere_Position + Module1::Nb_Fenetres_Dessin;
+    if (position < actions.size())
+        menu->insertAction(actions[static_cast<int>(position)], entry);
+    else
+        menu->addAction(entry);
+    Module1::Nb_Fenetres_Dessin += 1;
+}
+
+MWindows* MWindows::Entree(const WDessin& window)
+{
+    QMenu* menu = Menu();
+    if (menu == nullptr)
+        return nullptr;
+    for (QAction* action : menu->actions()) {
+        auto* entry = dynamic_cast<MWindows*>(action);
+        if (entry != nullptr && entry->IsWindow(window))
+            return entry;
+    }
+    return nullptr;
+}
+
+void MWindows::Retire(const WDessin& window)
+{
+    MWindows* entry = Entree(window);
+    if (entry == nullptr)
+        return;
+    entry->Menu()->removeAction(entry);
+    Module1::Nb_Fenetres_Dessin -= 1;
+    // The entry may be the window's last holder; the window then goes after the running event.
+    entry->mHolder = nullptr;
+    entry->deleteLater();
+}

@@ -1,0 +1,270 @@
+// The drawing window's frame, its opening as a new drawing, its Window-menu entry, and its life
+// under shared references: a closed window stays as long as something holds it.
+
+#include "drawing/WDessin_Lifecycle.h"
+
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Layer.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Timer.h"
+
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+void processDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A fresh run: the application object with its menu bar, start-up's settings records, no
+// drawing made yet. The module globals the windows change are put back afterwards.
+class WindowLifecycle : public ::testing::Test {
+protected:
+    WindowLifecycle()
+        : savedCurrent(Module1::Dessin_Courant)
+        , savedLast(Module1::Dernier_Dessin)
+        , savedDrawings(Module1::Nb_Dessins)
+        , savedListed(Module1::Nb_Fenetres_Dessin)
+    {
+        WDessin_Pending::Efface();
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::Dessin_Courant = nullptr;
+        Module1::Nb_Dessins = 0;
+        Module1::Nb_Fenetres_Dessin = 0;
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
+        // The drawing windows' entries follow the Window menu's 18 fixed entries; those the
+        // menu bar does not make yet are stood in for.
+        QMenu* menu = app.Menus->MenuWindows;
+        while (menu->actions().size() < MWindows::Premiere_Position)
+            menu->addAction(QStringLiteral("fixed"));
+    }
+    ~WindowLifecycle() override
+    {
+        vk::setErrorReporter({});
+        Module1::Fl_Library_Drawing = false;
+        Module1::Dessin_Courant = savedCurrent;
+        Module1::Dernier_Dessin = savedLast;
+        Module1::Nb_Dessins = savedDrawings;
+        Module1::Nb_Fenetres_Dessin = savedListed;
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+        processDeferredDeletes();
+    }
+
+    QList<QAction*> windowMenu() const { return app.Menus->MenuWindows->actions(); }
+
+    vk::Ref<WDessin> savedCurrent;
+    vk::Ref<WDessin> savedLast;
+    int64_t savedDrawings;
+    int64_t savedListed;
+    Vorkanda app;
+    QStringList reported;
+};
+
+} // namespace
+
+// Reads the window's private state for the tests (a friend of WDessin).
+struct WDessinLifecycleProbe {
+    static bool isLibrary(const WDessin& w) { return w.Is_WLibrary; }
+    static int64_t undoLayers(const WDessin& w) { return w.Undo_Layers.Count(); }
+};
+
+TEST_F(WindowLifecycle, NewPlansAreNamedTitledAndListedInTheWindowMenu)
+{
+    const vk::Ref<WDessin> first = Module1::New_Dessin(true, true);
+    const vk::Ref<WDessin> second = Module1::New_Dessin(true, true);
+    ASSERT_TRUE(first);
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+
+    EXPECT_EQ(first->WName, QStringLiteral("Untitled 1"));
+    EXPECT_EQ(first->windowTitle(), QStringLiteral("Untitled 1-Layer0"));
+    EXPECT_EQ(second->WName, QStringLiteral("Untitled 2"));
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 2);
+
+    const QList<QAction*> menu = windowMenu();
+    ASSERT_GE(menu.size(), 20);
+    auto* entry1 = dynamic_cast<MWindows*>(menu[18]);
+    auto* entry2 = dynamic_cast<MWindows*>(menu[19]);
+    ASSERT_TRUE(entry1 && entry2);
+    EXPECT_TRUE(entry1->IsWindow(*first));
+    EXPECT_TRUE(entry2->IsWindow(*second));
+    EXPECT_EQ(entry2->text(), QStringLiteral("Untitled 2"));
+    int checked = 0;
+    for (QAction* action : menu)
+        checked += action->isChecked() ? 1 : 0;
+    EXPECT_EQ(checked, 1);
+    EXPECT_TRUE(entry2->isChecked());
+
+    for (const vk::Ref<WDessin>& w : { first, second }) {
+        ASSERT_EQ(w->Tab_Layers.Count(), 1);
+        EXPECT_TRUE(w->Tab_Layers(0)->Fl_Actif);
+        EXPECT_EQ(w->Tab_Layers(0)->Scale, w->w_Data_Prefs->echelle);
+        EXPECT_EQ(WDessinLifecycleProbe::undoLayers(*w), 1);
+        EXPECT_EQ(w->Layers_Layout.Count(), 0);
+        EXPECT_EQ(w->Activ_Layout, -1);
+        EXPECT_EQ(w->Dim_Liste, 0);
+        EXPECT_FALSE(w->Fl_Fichiermodifie);
+        EXPECT_FALSE(w->isWindowModified());
+        EXPECT_EQ(w->Coef_Zoom, 1.0);
+        EXPECT_TRUE(w->Fl_SelectWALayers);
+        EXPECT_TRUE(w->Fl_AttirWALayers);
+        EXPECT_FALSE(WDessinLifecycleProbe::isLibrary(*w));
+        ASSERT_TRUE(w->TimerPeriodicSave);
+        EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
+        EXPECT_EQ(w->TimerPeriodicSave->Period(), w->w_Data_Prefs->periodicSave_Time * 60000);
+    }
+}
+
+// The symbol library palette builds its store as a hidden drawing window while its flag is set.
+TEST_F(WindowLifecycle, ALibraryWindowIsNeitherFrontNorListedNorSavedPeriodically)
+{
+    const vk::Ref<WDessin> front = Module1::New_Dessin(false, true);
+    const int64_t listed = Module1::Nb_Fenetres_Dessin;
+    const qsizetype entries = windowMenu().size();
+
+    Module1::Fl_Library_Drawing = true;
+    const vk::Ref<WDessin> library(std::make_shared<WDessin>());
+    library->Event_Opening();
+    library->Init_Dessin(true);
+    Module1::Fl_Library_Drawing = false;
+
+    EXPECT_TRUE(WDessinLifecycleProbe::isLibrary(*library));
+    EXPECT_EQ(Module1::Dessin_Courant, front);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, listed);
+    EXPECT_EQ(windowMenu().size(), entries);
+    EXPECT_EQ(MWindows::Entree(*library), nullptr);
+    ASSERT_TRUE(library->TimerPeriodicSave);
+    EXPECT_EQ(library->TimerPeriodicSave->RunMode(), vk::Timer::Off);
+    EXPECT_FALSE(library->TimerPeriodicSave->isActive());
+    // It still gets the first layer that Init_Dessin renames.
+    EXPECT_EQ(library->Tab_Layers.Count(), 1);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+TEST_F(WindowLifecycle, EachWindowChangesOnlyItsOwnSettings)
+{
+    const double step = Module1::Gbl_Data_Prefs->pas_Grille;
+    const vk::Ref<WDessin> first = Module1::New_Dessin(false, true);
+    const vk::Ref<WDessin> second = Module1::New_Dessin(false, true);
+
+    first->w_Data_Prefs->pas_Grille = step + 7;
+
+    EXPECT_EQ(second->w_Data_Prefs->pas_Grille, step);
+    EXPECT_EQ(Module1::Gbl_Data_Prefs->pas_Grille, step);
+    Module1::Gbl_Data_Prefs->pas_Grille = step + 3;
+    EXPECT_EQ(second->w_Data_Prefs->pas_Grille, step);
+}
+
+TEST_F(WindowLifecycle, TheFrameKeepsItsSizeLimits)
+{
+    WDessin w;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Drawing "));
+    EXPECT_EQ(w.size(), QSize(860, 550));
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose));
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
+
+    w.resize(100, 40);
+    EXPECT_EQ(w.size(), QSize(320, 150));
+    w.resize(40000, 40000);
+    EXPECT_EQ(w.size(), QSize(32000, 32000));
+
+    // In the frame's window area, the sub-window cannot squeeze it either.
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    QMdiSubWindow* frame = area.addSubWindow(new WDessin);
+    frame->show();
+    frame->resize(50, 50);
+    EXPECT_GE(frame->widget()->width(), 320);
+    EXPECT_GE(frame->widget()->height(), 150);
+}
+
+// The front drawing and the Window menu hold their windows; closing a window, also while the
+// application quits and nothing lets go of it, must not delete the window under them.
+TEST_F(WindowLifecycle, AClosedWindowLivesAsLongAsItIsHeld)
+{
+    QMdiArea area;
+    area.show();
+    vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    QMdiSubWindow* frame = area.addSubWindow(window.get());
+    frame->show();
+    QPointer<WDessin> alive(window.get());
+    QPointer<QMdiSubWindow> frameAlive(frame);
+
+    frame->close();
+    processDeferredDeletes();
+    ASSERT_TRUE(alive);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(Module1::Dessin_Courant, window);
+    EXPECT_EQ(window->WName, QStringLiteral("Untitled 1"));
+    ASSERT_NE(MWindows::Entree(*window), nullptr);
+
+    // Once its entry and every other holder let go, the window goes, and its frame with it.
+    MWindows::Retire(*window);
+    Module1::Dessin_Courant = nullptr;
+    window = nullptr;
+    processDeferredDeletes();
+    processDeferredDeletes();
+    EXPECT_FALSE(alive);
+    EXPECT_FALSE(frameAlive);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 0);
+}
+
+TEST_F(WindowLifecycle, RemovingAnEntryMovesTheNextWindowsUp)
+{
+    const vk::Ref<WDessin> first = Module1::New_Dessin(false, true);
+    const vk::Ref<WDessin> second = Module1::New_Dessin(false, true);
+    QPointer<MWindows> entry(MWindows::Entree(*first));
+
+    MWindows::Retire(*first);
+    processDeferredDeletes();
+
+    EXPECT_FALSE(entry);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 1);
+    auto* moved = dynamic_cast<MWindows*>(windowMenu().value(18));
+    ASSERT_NE(moved, nullptr);
+    EXPECT_TRUE(moved->IsWindow(*second));
+    // A third window goes after it.
+    const vk::Ref<WDessin> third = Module1::New_Dessin(false, true);
+    auto* next = dynamic_cast<MWindows*>(windowMenu().value(19));
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->IsWindow(*third));
+}
+
+// A window that goes without its closing event (Qt deleted it with its parent) takes its entry
+// with it: nothing in the menu can reach a window that is gone.
+TEST_F(WindowLifecycle, TheEntryOfAWindowThatIsGoneGoesToo)
+{
+    auto* parent = new QWidget;
+    auto* window = new WDessin(parent);
+    window->Event_Opening();
+    ASSERT_NE(MWindows::Entree(*window), nullptr);
+    const qsizetype entries = windowMenu().size();
+
+    delete parent;
+    processDeferredDeletes();
+
+    EXPECT_EQ(windowMenu().size(), entries - 1);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 0);
+    for (QAction* action : windowMenu()) {
+        if (auto* entry = dynamic_cast<MWindows*>(action)) {
+            EXPECT_NE(entry->Fenetre(), nullptr);
+        }
+    }
+}

@@ -1,0 +1,427 @@
+// The window's own state: start values of a new window, the modified mark across undo, the
+// editing time, the print area, the alignment slots and the lines of the drawing file.
+
+#include "drawing/WDessin.h"
+
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Undo_Data.h"
+#include "platform/Exceptions.h"
+#include "platform/Ref.h"
+#include "platform/ScriptedUi.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Reads and sets the window's private state for these tests (a friend of WDessin).
+struct WDessinStateProbe {
+    static void startValues(const WDessin& w)
+    {
+        // Document content, file and undo state
+        EXPECT_EQ(w.Dim_Liste, 0);
+        EXPECT_EQ(w.Liste_Objet.Count(), 0);
+        EXPECT_EQ(w.Liste_Selected.Count(), 1);
+        EXPECT_EQ(w.NbSelected, 0);
+        EXPECT_EQ(w.Nb_groupe, 0);
+        EXPECT_EQ(w.Actif_Layer, 0);
+        EXPECT_EQ(w.Layers_Layout.Count(), 1);
+        EXPECT_EQ(w.Activ_Layout, 0);
+        EXPECT_EQ(w.Views_stored.Count(), 0);
+        EXPECT_EQ(
+            w.Largeur_Dessin_initiale + w.Hauteur_Dessin_initiale + w.Largeur_Dessin + w.Hauteur_Dessin, 0);
+        EXPECT_FALSE(w.Fl_Fichiermodifie || w.Fl_ObjetModif || w.Fl_DoPeriodicSave || w.Fl_ModifieBase);
+        EXPECT_EQ(w.Actived_Time + w.Elapsed_Time + w.Last_Time, 0);
+        EXPECT_EQ(w.Array_UndoData.Count() + w.Array_RedoData.Count(), 0);
+        EXPECT_EQ(w.p_indexTabUndo + w.Undo_Dim_Liste, 0);
+        EXPECT_FALSE(w.Is_WLibrary);
+        EXPECT_EQ(w.Couleur_Fond, 0);
+        EXPECT_EQ(w.Undo_Layers.Count(), 0);
+        EXPECT_EQ(w.Undo_deltax + w.Undo_deltay + w.Undo_Nb_Groupe + w.Undo_ScaleFactor, 0);
+        EXPECT_FALSE(w.isWindowModified());
+        // View, display and rendering cache
+        EXPECT_EQ(w.deltax + w.deltay + w.dx_origine + w.dy_origine, 0.0);
+        EXPECT_EQ(w.w_mode_display, 0);
+        EXPECT_FALSE(w.fl_pDarkMode || w.fl_need_update_wPict || w.fl_Draw_Zero);
+        EXPECT_EQ(w.WP_deltax + w.WP_deltay + w.WP_nbObj + w.WP_NbSelected + w.WP_TabUndo, 0);
+        EXPECT_EQ(w.WP_Print_dx + w.WP_Print_dy + w.XPre + w.YPre + w.Num_Displayed, 0);
+        EXPECT_FALSE(
+            w.Fl_MouseInEditField1 || w.Fl_PopUpMenu || w.Fl_isActive || w.Fl_DoDessin || w.fl_updatePMZoom);
+        EXPECT_FALSE(w.FlCanvas2Down || w.FlCanvas3Down || w.FlCanvas4Down || w.FlCanvas5Down);
+        // Tool sequence and pointer state
+        EXPECT_EQ(
+            w.MMouseDown + w.code_KeyDown + w.NumStringEdit + w.regPoly_modeDrawing + w.regPoly_XType, 0);
+        EXPECT_EQ(w.sideType + w.topType, 0);
+        EXPECT_EQ(w.dMoveArrow + w.Firstx + w.Lasty + w.Pr_LSize + w.angleRotation + w.regPoly_XValue, 0.0);
+        EXPECT_EQ(w.sensx + w.sensy + w.Clic_x1 + w.Clic_y2 + w.extr_X + w.extr_Y + w.DLineStep, 0.0);
+        EXPECT_FALSE(w.Fl_Create || w.Fl_DoubleClick || w.Fl_ClicClicLocal || w.Fl_Arc || w.Fl_Polygone);
+        EXPECT_FALSE(w.Fl_CoteS || w.Fl_CoteM || w.Fl_CoteRD || w.Fl_Cote_Angulaire || w.Fl_PasteSpecial);
+        EXPECT_FALSE(
+            w.Fl_SelectSpecial || w.Fl_DuplicCircular || w.fl_scale_selected || w.Fl_Plan || w.Fl_Spline);
+        // Snapping and constraint state: the slots hold the origin, not empty
+        EXPECT_FALSE(w.FlTrouvePoint || w.FlDes_Ancrage || w.Fl_Tab_Attir_Point || w.Fl_Perpendiculaire);
+        EXPECT_FALSE(w.Fl_Tangente || w.Fl_AttirWALayers);
+        EXPECT_EQ(w.type_Attirance + w.Last_Attirant + w.First_Attirant + w.Ref_Perp + w.Ref_Perp_Abs, 0);
+        EXPECT_EQ(w.Ref_Perp_Poly, 0);
+        EXPECT_EQ(w.AccrocheCarre, 0.0);
+        for (int64_t slot = 0; slot <= 2; ++slot)
+            EXPECT_FALSE(w.Attir_Point_Vide(slot)) << slot;
+        // Scripting, printing and PDF state
+        EXPECT_EQ(w.GlobalScript1 + w.GlobalScript10, 0.0);
+        EXPECT_TRUE(w.GblScriptString5.isEmpty() && w.UserInput1.isEmpty() && w.MySetupString.isEmpty());
+        EXPECT_EQ(w.Last_Object_Script + w.Cahier_Number + w.Cahier_Position + w.Print_dx + w.Print_dy, 0);
+        EXPECT_FALSE(w.Cahier_Fl_NPage || w.Cahier_Fl_Sauf1 || w.fl_onePage || w.fl_drawingPrintArea);
+        EXPECT_FALSE(w.fl_AnnotatePDF);
+        EXPECT_EQ(w.PageW + w.PageH + w.PageW_m + w.PageH_m + w.pdfOffsetY + w.pdfHPage, 0.0);
+    }
+
+    static int64_t lastObjectScript(const WDessin& w) { return w.Last_Object_Script; }
+    static bool& library(WDessin& w) { return w.Is_WLibrary; }
+};
+
+TEST(WDessinState, ANewWindowStartsFromItsDefinedValues)
+{
+    WDessin w;
+    WDessinStateProbe::startValues(w);
+}
+
+// ---- Modified mark across undo
+
+namespace {
+
+// Stand-ins for the snapshot taking of undo and redo: only the stack's size counts here.
+void base(WDessin& w)
+{
+    w.Array_UndoData.RemoveAll();
+    w.Array_UndoData.Append(std::make_shared<Undo_Data>());
+}
+void change(WDessin& w)
+{
+    w.Marque_Modification();
+    w.Array_UndoData.Append(std::make_shared<Undo_Data>());
+}
+void undo(WDessin& w)
+{
+    w.Array_UndoData.Pop();
+    w.Fichiermodifie_Apres_Undo();
+}
+
+} // namespace
+
+TEST(WDessinState, UndoBackToTheBaseGivesBackTheModifiedStateOfTheBase)
+{
+    for (const bool bornUnsaved : { false, true }) {
+        WDessin w;
+        base(w);
+        if (bornUnsaved) // as a drawing made from the clipboard: no file, marked modified
+            w.Set_Fichiermodifie(true);
+
+        change(w);
+        EXPECT_TRUE(w.Fl_Fichiermodifie && w.isWindowModified());
+        change(w);
+        undo(w);
+        EXPECT_TRUE(w.Fl_Fichiermodifie) << "one change is still there";
+        undo(w);
+        EXPECT_EQ(w.Fl_Fichiermodifie, bornUnsaved);
+        EXPECT_EQ(w.isWindowModified(), bornUnsaved);
+
+        // A new change from the base, undone again, still knows the base's state.
+        change(w);
+        undo(w);
+        EXPECT_EQ(w.Fl_Fichiermodifie, bornUnsaved);
+    }
+}
+
+// ---- Editing time
+
+TEST(WDessinState, ActivePeriodsAddUpInWholeSeconds)
+{
+    WDessin w;
+    w.Debut_Temps_Actif(6054); // 100.9 s
+    w.Cumule_Temps_Actif(11490); // 191.5 s
+    EXPECT_EQ(w.Elapsed_Time, 91);
+    EXPECT_EQ(w.Actived_Time, -1);
+    w.Cumule_Temps_Actif(20000); // not active: nothing more
+    EXPECT_EQ(w.Elapsed_Time, 91);
+
+    // An activation in the tick count's first second still counts.
+    w.Debut_Temps_Actif(30);
+    w.Cumule_Temps_Actif(630);
+    EXPECT_EQ(w.Elapsed_Time, 101);
+
+    w.Elapsed_Time = 3600 + 120 + 7 - 5;
+    w.Debut_Temps_Actif(600);
+    EXPECT_EQ(w.Texte_Temps_Ecoule(900), QStringLiteral("Elapsed Time = 1 hours 2 minutes 7 seconds"));
+    EXPECT_EQ(w.Actived_Time, 15) << "the window stays active";
+
+    WDessin library;
+    WDessinStateProbe::library(library) = true;
+    library.Debut_Temps_Actif(600);
+    library.Cumule_Temps_Actif(6000);
+    EXPECT_EQ(library.Elapsed_Time, 0);
+}
+
+// ---- Print area and drawing size
+
+TEST(WDessinState, APrintAreaCanBeDrawnFromAnyCorner)
+{
+    vk::ScopedUi ui;
+    for (const auto& [x1, y1, x2, y2] : { std::array { 100.0, 50.0, 700.0, 450.0 },
+             std::array { 700.0, 450.0, 100.0, 50.0 }, std::array { 700.0, 50.0, 100.0, 450.0 } }) {
+        WDessin w;
+        w.fl_drawingPrintArea = true;
+        ASSERT_TRUE(w.Set_Print_Area(x1, y1, x2, y2));
+        EXPECT_EQ(w.Print_dx, 100);
+        EXPECT_EQ(w.Print_dy, 50);
+        EXPECT_EQ(w.Largeur_Dessin_initiale, 599);
+        EXPECT_EQ(w.Hauteur_Dessin_initiale, 399);
+        EXPECT_EQ(w.PageW, 600.0);
+        EXPECT_EQ(w.PageW_m, 600.0);
+        EXPECT_EQ(w.PageH, 400.0);
+        EXPECT_EQ(w.PageH_m, 400.0);
+        EXPECT_EQ(w.nb_pages_H, 1.0);
+        EXPECT_EQ(w.nb_pages_V, 1.0);
+        EXPECT_FALSE(w.fl_drawingPrintArea);
+    }
+    EXPECT_EQ(ui->beepCount(), 0);
+}
+
+TEST(WDessinState, APrintAreaOrSizeOfNoExtentIsRefusedWithABeep)
+{
+    vk::ScopedUi ui;
+    WDessin w;
+    w.PageW = 595;
+    w.PageH = 842;
+    w.Largeur_Dessin_initiale = 595;
+    w.Hauteur_Dessin_initiale = 842;
+    for (const auto& [x1, y1, x2, y2] : { std::array { 10.0, 10.0, 10.0, 300.0 },
+             std::array { 10.0, 10.0, 11.5, 300.0 }, std::array { 10.0, 10.0, 300.0, 10.0 },
+             std::array { 0.0, 0.0, 1e300, 50.0 }, std::array { 0.0, 0.0, std::nan(""), 50.0 } })
+        EXPECT_FALSE(w.Set_Print_Area(x1, y1, x2, y2)) << x1 << " " << y1 << " " << x2 << " " << y2;
+    EXPECT_FALSE(w.Set_Drawing_Size(0, 100));
+    EXPECT_FALSE(w.Set_Drawing_Size(100, -5));
+    EXPECT_EQ(ui->beepCount(), 7);
+    EXPECT_EQ(w.PageW, 595.0);
+    EXPECT_EQ(w.PageH, 842.0);
+    EXPECT_EQ(w.Largeur_Dessin_initiale, 595);
+    EXPECT_EQ(w.Hauteur_Dessin_initiale, 842);
+    EXPECT_EQ(w.nb_pages_H, -1.0);
+
+    EXPECT_TRUE(w.Set_Drawing_Size(1784, 841));
+    EXPECT_EQ(w.Largeur_Dessin_initiale, 1784);
+}
+
+// ---- Alignment slots
+
+TEST(WDessinState, AlignmentTakesEachAxisFromTheSlotsInRange)
+{
+    WDessin w;
+    w.AccrocheCarre = 64; // 8 units
+    double x = 5, y = 300;
+    EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 623) << "a new window aligns on the origin";
+    EXPECT_EQ(x, 0.0);
+
+    w.Vide_Attir_Points();
+    x = -1, y = -1;
+    EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 0) << "empty slots align nothing";
+
+    // Points at x <= -1 are references too.
+    w.Stocke_Attir_Point(-50, -20);
+    w.Stocke_Attir_Point(-200, 400);
+    w.Stocke_Attir_Point(300, -20);
+    struct Case {
+        double x, y;
+        int64_t code;
+        double alignedX, alignedY;
+    };
+    for (const Case& c : { Case { 1000, 403, 631, 1000, 400 }, Case { 297, 1000, 623, 300, 1000 },
+             Case { -47, 1000, 603, -50, 1000 }, Case { -53, 398, 601, -50, 400 },
+             Case { 100, 100, 0, 100, 100 } }) {
+        x = c.x, y = c.y;
+        EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), c.code) << c.x << " " << c.y;
+        EXPECT_EQ(x, c.alignedX);
+        EXPECT_EQ(y, c.alignedY);
+    }
+}
+
+TEST(WDessinState, TheSlotsKeepTheThreeLatestDistinctPoints)
+{
+    WDessin w;
+    w.AccrocheCarre = 1;
+    w.Vide_Attir_Points();
+    w.Stocke_Attir_Point(-1, -1); // the old sentinel value is a point like any other
+    EXPECT_FALSE(w.Attir_Point_Vide(2));
+    w.Stocke_Attir_Point(10, 10);
+    w.Stocke_Attir_Point(-1, -1); // already kept
+    EXPECT_TRUE(w.Attir_Point_Vide(0));
+    w.Stocke_Attir_Point(20, 20);
+    w.Stocke_Attir_Point(30, 30); // drops the oldest
+    double x = -1, y = 500;
+    EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 0);
+    x = 10, y = 30;
+    EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 602);
+}
+
+// ---- Lines of the drawing file
+
+TEST(WDessinState, TheVersionLineTellsTheKindOfDrawing)
+{
+    WDessin plan;
+    plan.Fl_Plan = true;
+    plan.Cahier_Intitule = QStringLiteral("ignored");
+    EXPECT_EQ(plan.Ligne_Version(), QStringLiteral("5.40"));
+
+    WDessin notebook;
+    notebook.Cahier_Fl_NPage = true;
+    notebook.Cahier_Intitule = QStringLiteral("Page ");
+    notebook.Cahier_Number = 1;
+    notebook.Cahier_Position = 4;
+    EXPECT_EQ(notebook.Ligne_Version(), QStringLiteral("5.40cVFPage //1//4//"));
+
+    notebook.fl_AnnotatePDF = true;
+    EXPECT_EQ(notebook.Ligne_Version(), QStringLiteral("5.40cVFPage //1//4//")) << "no pages: no annotation";
+
+    WDessin reader;
+    reader.Fl_Plan = true;
+    EXPECT_EQ(reader.Lit_Ligne_Version(QStringLiteral("5.40-AnnotatePDF")), 5.40);
+    EXPECT_TRUE(reader.fl_AnnotatePDF);
+    EXPECT_TRUE(reader.Fl_Plan);
+    EXPECT_EQ(reader.Lit_Ligne_Version(QStringLiteral("3.65")), 3.65);
+}
+
+// The user's texts go into a "//"-separated line: whatever they hold, the numbers read back
+// and the line stays one line. Texts that fit read back exactly, however often saved.
+TEST(WDessinState, PageNumberingTextsReadBackWithTheirNumbers)
+{
+    struct Case {
+        QString before, after, readBefore, readAfter;
+    };
+    for (const Case& c : {
+             Case { QStringLiteral("Page "), QString(), QStringLiteral("Page "), QString() },
+             Case { QStringLiteral("a//b"), QStringLiteral("x//y"), QStringLiteral("a/ /b"),
+                 QStringLiteral("x//y") },
+             Case { QStringLiteral("p.///"), QStringLiteral(" of 9"), QStringLiteral("p./ / / "),
+                 QStringLiteral(" of 9") },
+             Case { QStringLiteral("two\r\nlines"), QStringLiteral("x\ny"), QStringLiteral("two  lines"),
+                 QStringLiteral("x y") },
+         }) {
+        WDessin writer;
+        writer.Cahier_Fl_Sauf1 = true;
+        writer.Cahier_Intitule = c.before;
+        writer.Cahier_Intitule2 = c.after;
+        writer.Cahier_Number = -3;
+        writer.Cahier_Position = 5;
+        QString line = writer.Ligne_Version();
+        EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r')) << line.toStdString();
+        for (int round = 0; round < 2; ++round) {
+            WDessin reader;
+            reader.Fl_Plan = true;
+            reader.Lit_Ligne_Version(line);
+            EXPECT_FALSE(reader.Fl_Plan);
+            EXPECT_FALSE(reader.Cahier_Fl_NPage);
+            EXPECT_TRUE(reader.Cahier_Fl_Sauf1);
+            EXPECT_EQ(reader.Cahier_Intitule, c.readBefore) << line.toStdString();
+            EXPECT_EQ(reader.Cahier_Number, -3) << line.toStdString();
+            EXPECT_EQ(reader.Cahier_Position, 5) << line.toStdString();
+            EXPECT_EQ(reader.Cahier_Intitule2, c.readAfter) << line.toStdString();
+            line = reader.Ligne_Version();
+        }
+    }
+}
+
+TEST(WDessinState, PrintingValuesAndEditingTimeGoThroughTheSizeLines)
+{
+    WDessin writer;
+    writer.Largeur_Dessin_initiale = 1784;
+    writer.Hauteur_Dessin_initiale = 841;
+    writer.dx_origine = 12.5;
+    writer.Print_dx = 30;
+    writer.Print_dy = -4;
+    writer.deltax = -100;
+    writer.Coef_Zoom = 1.5;
+    writer.nb_pages_H = 3;
+    writer.fl_onePage = true;
+    writer.Elapsed_Time = 4567;
+    EXPECT_EQ(writer.Ligne_Largeur(), QStringLiteral("1784 12.5 30 -100 1.5 3 1"));
+    EXPECT_EQ(writer.Ligne_Hauteur(), QStringLiteral("841 0 -4 0 4567 -1"));
+
+    WDessin reader;
+    reader.Lit_Ligne_Largeur(writer.Ligne_Largeur());
+    reader.Lit_Ligne_Hauteur(writer.Ligne_Hauteur());
+    EXPECT_EQ(reader.Print_dx, 30);
+    EXPECT_EQ(reader.Print_dy, -4);
+    EXPECT_EQ(reader.nb_pages_H, 3.0);
+    EXPECT_EQ(reader.nb_pages_V, -1.0);
+    EXPECT_TRUE(reader.fl_onePage);
+    EXPECT_EQ(reader.Elapsed_Time, 4567);
+}
+
+TEST(WDessinState, LayerScopeOptionsAreOnWhenTheFileHasNone)
+{
+    WDessin w;
+    w.Fl_SelectWALayers = true;
+    EXPECT_EQ(w.Ligne_Layers(), QStringLiteral("0 1 0"));
+    struct Case {
+        const char* line;
+        bool select, attir;
+    };
+    for (const Case& c : { Case { "3", true, true }, Case { "3 0", false, true },
+             Case { "3 1 0", true, false }, Case { "3 0 0", false, false } }) {
+        w.Lit_Ligne_Layers(QString::fromLatin1(c.line));
+        EXPECT_EQ(w.Fl_SelectWALayers, c.select) << c.line;
+        EXPECT_EQ(w.Fl_AttirWALayers, c.attir) << c.line;
+    }
+}
+
+TEST(WDessinState, ThePrinterSetupIsKeptInBase64AboveVersion3_7)
+{
+    WDessin w;
+    w.MySetupString
+        = QStringLiteral("printer=Büro A4;orientation=landscape;margins=10 10 10 10;") + QString(60, u'x');
+    const QStringList lines = w.Lignes_Setup();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines.at(0).size(), 76);
+    EXPECT_EQ(lines.at(1).size(), 76);
+    EXPECT_LT(lines.at(2).size(), 76);
+    EXPECT_EQ(WDessin::Lit_Lignes_Setup(lines, 5.4), w.MySetupString);
+    EXPECT_EQ(
+        WDessin::Lit_Lignes_Setup({ QStringLiteral("plain setup") }, 3.7), QStringLiteral("plain setup"));
+    EXPECT_EQ(WDessin::Lit_Lignes_Setup({ QStringLiteral("not base64 !") }, 5.4), QString());
+}
+
+// ---- PDF kept in an annotated drawing
+
+TEST(WDessinState, AKeptPdfIsImportedFromAPrivateFileRemovedAfterwards)
+{
+    WDessin w;
+    const QByteArray pdf = "%PDF-1.4 test bytes";
+    QString seen;
+    WDessin_Pending::Sur_ImportPDFtoAnnotate = [&](WDessin&, const vk::FileRef& file) {
+        seen = file.NativePath();
+        QFile in(seen);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        EXPECT_EQ(in.readAll(), pdf);
+        EXPECT_EQ(QFileInfo(seen).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    };
+    const QString encoded = QString::fromLatin1(pdf.toBase64());
+    w.Importe_PDF_Stocke({ encoded.left(10), encoded.mid(10) });
+    WDessin_Pending::Efface();
+
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_FALSE(QFileInfo(seen).fileName() == QStringLiteral("Temp_pdf.pdf"));
+    EXPECT_FALSE(QFileInfo::exists(seen));
+    EXPECT_THROW(w.Importe_PDF_Stocke({ QStringLiteral("%%%") }), vk::IOException);
+}
+
+TEST(WDessinState, StartingAScriptFromThePaletteUnsetsTheNumberVariables)
+{
+    WDessin w;
+    w.GlobalScript3 = 7;
+    w.GblScriptString2 = QStringLiteral("kept");
+    w.Init_GlobalScript();
+    for (double v : { w.GlobalScript1, w.GlobalScript3, w.GlobalScript10 })
+        EXPECT_EQ(v, -1000.0);
+    EXPECT_EQ(w.GblScriptString2, QStringLiteral("kept"));
+    EXPECT_EQ(WDessinStateProbe::lastObjectScript(w), 0);
+}
