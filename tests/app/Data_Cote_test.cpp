@@ -1,6 +1,7 @@
 // The dimension-style record: its defaults, and the copy that takes the arrow head by value and
 // leaves the dash pattern alone.
 
+#include "app/Champs_TestSupport.h"
 #include "app/Data_Cote.h"
 
 #include "model/TArrow.h"
@@ -17,24 +18,8 @@
 
 namespace {
 
-using Champs = std::vector<std::pair<std::string, std::string>>;
-
-std::string texte(bool v)
-{
-    return v ? "true" : "false";
-}
-std::string texte(int64_t v)
-{
-    return std::to_string(v);
-}
-std::string texte(double v)
-{
-    return QString::number(v, 'g', 17).toStdString();
-}
-std::string texte(const QString& v)
-{
-    return '"' + v.toStdString() + '"';
-}
+using recordtest::Champs;
+using recordtest::texte;
 // Type, Longueur1, Longueur2, Angle, Nombre, Delta, fl_rempli.
 std::string texte(const TArrow& a)
 {

@@ -1,6 +1,7 @@
 // The general settings record: its defaults, the field-by-field copy, and the readers that take
 // the front drawing's settings (round pens of the highlight, the scale in force).
 
+#include "app/Champs_TestSupport.h"
 #include "app/Data_Prefs.h"
 
 #include "model/DrawingTestSupport.h"
@@ -22,24 +23,8 @@
 
 namespace {
 
-using Champs = std::vector<std::pair<std::string, std::string>>;
-
-std::string texte(bool v)
-{
-    return v ? "true" : "false";
-}
-std::string texte(int64_t v)
-{
-    return std::to_string(v);
-}
-std::string texte(double v)
-{
-    return QString::number(v, 'g', 17).toStdString();
-}
-std::string texte(const QString& v)
-{
-    return '"' + v.toStdString() + '"';
-}
+using recordtest::Champs;
+using recordtest::texte;
 std::string texte(const vk::Array<bool>& v)
 {
     std::string s;
