@@ -4,9 +4,9 @@
 #include "geometry/Geometrie_Intersections_Ellipses.h"
 
 #include "geometry/Geometrie_State.h"
+#include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
 #include "model/Objet_Arc.h"
-#include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 
@@ -18,21 +18,12 @@
 
 namespace {
 
-using boitestest::boite;
-using boitestest::curseur;
+using intersectiontest::arc;
+using intersectiontest::boite;
+using intersectiontest::curseur;
 using modeltest::valeurs;
 
 using Routine = bool (*)(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&);
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
-}
 
 vk::Ref<Objet_Arc> cercle(double cx, double cy, double r)
 {

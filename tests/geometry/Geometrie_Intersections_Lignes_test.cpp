@@ -10,7 +10,7 @@
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
 
-#include "model/ModelTestSupport.h"
+#include "geometry/IntersectionsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,53 +20,19 @@
 
 namespace {
 
+using intersectiontest::arc;
+using intersectiontest::boite;
+using intersectiontest::segment;
+
 using Routine = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
-
-vk::Ref<Objet_Line> segment(double x0, double y0, double x1, double y1)
-{
-    auto s = vk::Ref<Objet_Line>::make();
-    s->Constructor(nullptr);
-    s->LPointsX = vk::Array<double> { x0, x1 };
-    s->LPointsY = vk::Array<double> { y0, y1 };
-    s->Min_Max();
-    return s;
-}
-
-template <class Kind> vk::Ref<Kind> boite(double x0, double y0, double x1, double y1, double angle = 0.0)
-{
-    auto b = vk::Ref<Kind>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
-}
 
 struct Pt {
     double x, y;
 };
 
-// A front drawing at zoom 1 whose snap distance is 2 (AccrocheCarre 4).
-class IntersectionPaires : public modeltest::DessinTest {
+// Runs a pair routine from a cursor point and checks where it leaves it.
+class IntersectionPaires : public intersectiontest::IntersectionsTest {
 protected:
-    void SetUp() override
-    {
-        DessinTest::SetUp();
-        Module1::Dessin_Courant->Coef_Zoom = 1.0;
-        Module1::Dessin_Courant->AccrocheCarre = 4.0;
-    }
-
     // Runs the routine from the cursor `c`; the cursor point it leaves is in `apres`.
     bool croise(const Routine& routine, const vk::Ref<Objet_Dessin>& a, const vk::Ref<Objet_Dessin>& b, Pt c)
     {

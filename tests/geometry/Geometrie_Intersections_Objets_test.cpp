@@ -16,7 +16,7 @@
 #include "model/Objet_Spline.h"
 #include "model/Objet_String.h"
 
-#include "model/ModelTestSupport.h"
+#include "geometry/IntersectionsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,38 +27,11 @@
 
 namespace {
 
+using intersectiontest::arc;
+using intersectiontest::boite;
+using intersectiontest::segment;
+
 using Routine = bool (*)(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&);
-
-vk::Ref<Objet_Line> segment(double x0, double y0, double x1, double y1)
-{
-    auto s = vk::Ref<Objet_Line>::make();
-    s->Constructor(nullptr);
-    s->LPointsX = vk::Array<double> { x0, x1 };
-    s->LPointsY = vk::Array<double> { y0, y1 };
-    s->Min_Max();
-    return s;
-}
-
-template <class Kind> vk::Ref<Kind> boite(double x0, double y0, double x1, double y1, double angle = 0.0)
-{
-    auto b = vk::Ref<Kind>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
-}
 
 // A kind of line of the program's own, as the composed line is one.
 class Ligne_Derivee : public Objet_Line { };
@@ -73,13 +46,12 @@ struct Reponse {
 };
 
 // A front drawing at zoom 1 (eight pixels: threshold 64) whose snap distance is 3.
-class IntersectionObjets : public modeltest::DessinTest {
+class IntersectionObjets : public intersectiontest::IntersectionsTest {
 protected:
     void SetUp() override
     {
-        DessinTest::SetUp();
-        Module1::Dessin_Courant->Coef_Zoom = 1.0;
-        Module1::Dessin_Courant->AccrocheCarre = 9.0;
+        IntersectionsTest::SetUp();
+        reglages(1.0, 9.0);
     }
 
     static Reponse depuis(Pt c, const std::function<bool()>& call)

@@ -11,10 +11,8 @@
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
 
-#include "../model/ModelTestSupport.h"
-#include "../model/Objet_Arc_TestSupport.h"
-#include "../model/Objet_Boites_TestSupport.h"
-#include "../model/Objet_Line_TestSupport.h"
+#include "geometry/IntersectionsTestSupport.h"
+#include "model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +23,10 @@
 
 namespace {
 
-using boitestest::boite;
-using boitestest::curseur;
+using intersectiontest::arc;
+using intersectiontest::boite;
+using intersectiontest::curseur;
+using intersectiontest::segment;
 using Points = std::vector<QPointF>;
 using Routine = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
 
@@ -68,20 +68,12 @@ vk::Ref<Objet_Spline> courbe(const Points& points)
         << QString::number(Geometrie::Y_Curseur, 'g', 17).toStdString() << ")";
 }
 
-class PolygonesTest : public modeltest::DessinTest {
+class PolygonesTest : public intersectiontest::IntersectionsTest {
 protected:
     void SetUp() override
     {
-        DessinTest::SetUp();
-        reglages(1.0, 4.0);
+        IntersectionsTest::SetUp();
         curseur(0.0, 0.0);
-    }
-    // The zoom, whose eight screen pixels give the threshold of some routines, and the squared
-    // snap distance of the others.
-    static void reglages(double coefZoom, double accrocheCarre)
-    {
-        Module1::Dessin_Courant->Coef_Zoom = coefZoom;
-        Module1::Dessin_Courant->AccrocheCarre = accrocheCarre;
     }
 };
 
@@ -114,8 +106,7 @@ TEST_F(PolygonesTest, PolygonLineTakesTheCrossingOfTheSideWithTheWholeLine)
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
         curseur(c.curseur.x(), c.curseur.y());
-        EXPECT_EQ(
-            Geometrie::Intersection_Polygon_line(polygone(c.cote), linetest::segment(c.x0, c.y0, c.x1, c.y1)),
+        EXPECT_EQ(Geometrie::Intersection_Polygon_line(polygone(c.cote), segment(c.x0, c.y0, c.x1, c.y1)),
             c.trouve);
         EXPECT_TRUE(CurseurEn(c.attendu));
     }
@@ -125,7 +116,7 @@ TEST_F(PolygonesTest, PolygonLineTakesTheCrossingOfTheSideWithTheWholeLine)
 TEST_F(PolygonesTest, NoSideJoinsTheLastPointToTheFirst)
 {
     // The line y = 5 crosses the missing left side at (0, 5) and the right side at (10, 5).
-    const auto ligne = linetest::segment(-20, 5, -15, 5);
+    const auto ligne = segment(-20, 5, -15, 5);
     Points u = { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
     curseur(0.5, 5);
     EXPECT_FALSE(Geometrie::Intersection_Polygon_line(polygone(u), ligne));
@@ -141,7 +132,7 @@ TEST_F(PolygonesTest, TheFirstAcceptableSideWinsNotTheNearest)
     // Sides 0, 1 and 2 cross y = 0 at x = 0.5, 1.5 and 2.5; the cursor is nearest the third.
     const auto zigzag = polygone({ { 0, -5 }, { 1, 5 }, { 2, -5 }, { 3, 5 } });
     curseur(2.4, 0);
-    EXPECT_TRUE(Geometrie::Intersection_Polygon_line(zigzag, linetest::segment(-10, 0, 10, 0)));
+    EXPECT_TRUE(Geometrie::Intersection_Polygon_line(zigzag, segment(-10, 0, 10, 0)));
     EXPECT_TRUE(CurseurEn(QPointF(0.5, 0)));
 
     curseur(2.4, 0);
@@ -186,15 +177,15 @@ TEST_F(PolygonesTest, PolygonArcTakesOnlyCrossingsOnTheDrawnArc)
     const Points diametre = { { -10, 0 }, { 10, 0 } };
     // The left half: (4, 0) lies on the ellipse but off the arc, (-4, 0) on it.
     curseur(0, 0);
-    EXPECT_TRUE(Geometrie::Intersection_Polygon_Arc(polygone(diametre), arctest::arc(0, 0, 4, 4, 90, 180)));
+    EXPECT_TRUE(Geometrie::Intersection_Polygon_Arc(polygone(diametre), arc(0, 0, 4, 4, 90, 180)));
     EXPECT_TRUE(CurseurEn(QPointF(-4, 0)));
     // The right half takes (4, 0), the first in order.
     curseur(0, 0);
-    EXPECT_TRUE(Geometrie::Intersection_Polygon_Arc(polygone(diametre), arctest::arc(0, 0, 4, 4, -90, 180)));
+    EXPECT_TRUE(Geometrie::Intersection_Polygon_Arc(polygone(diametre), arc(0, 0, 4, 4, -90, 180)));
     EXPECT_TRUE(CurseurEn(QPointF(4, 0)));
     // The upper half: neither crossing is on it.
     curseur(0, 0);
-    EXPECT_FALSE(Geometrie::Intersection_Polygon_Arc(polygone(diametre), arctest::arc(0, 0, 4, 4, 10, 160)));
+    EXPECT_FALSE(Geometrie::Intersection_Polygon_Arc(polygone(diametre), arc(0, 0, 4, 4, 10, 160)));
     EXPECT_TRUE(CurseurEn(QPointF(0, 0)));
 }
 
@@ -215,15 +206,15 @@ TEST_F(PolygonesTest, EachRoutineKeepsItsOwnThreshold)
             { 4, 3.9 }, true },
         { "oval at 8 px", Geometrie::Intersection_Polygon_Oval, boite<Objet_Oval>(-4, -4, 4, 4), { 4, 4 },
             false },
-        { "arc within 8 px", Geometrie::Intersection_Polygon_Arc, arctest::arc(0, 0, 4, 4, -90, 180),
-            { 4, 3.9 }, true },
+        { "arc within 8 px", Geometrie::Intersection_Polygon_Arc, arc(0, 0, 4, 4, -90, 180), { 4, 3.9 },
+            true },
         { "polygon within 8 px", Geometrie::Intersection_Polygon_Polygon, polygone({ { 4, -10 }, { 4, 10 } }),
             { 4, 3.9 }, true },
         { "spline within 8 px", Geometrie::Intersection_Polygon_Spline, courbe({ { 4, -10 }, { 4, 10 } }),
             { 4, 3.9 }, true },
-        { "line beyond AccrocheCarre", Geometrie::Intersection_Polygon_line, linetest::segment(4, -10, 4, 10),
+        { "line beyond AccrocheCarre", Geometrie::Intersection_Polygon_line, segment(4, -10, 4, 10),
             { 4, 3.9 }, false },
-        { "line within AccrocheCarre", Geometrie::Intersection_Polygon_line, linetest::segment(4, -10, 4, 10),
+        { "line within AccrocheCarre", Geometrie::Intersection_Polygon_line, segment(4, -10, 4, 10),
             { 4, 0.9 }, true },
         { "rectangle beyond AccrocheCarre", Geometrie::Intersection_Polygon_Rect,
             boite<Objet_Rect>(4, -10, 8, 10), { 4, 3.9 }, false },
@@ -252,8 +243,8 @@ TEST_F(PolygonesTest, ZoomedInTheSidePreTestKeepsCrossingsWithinSnapDistance)
         vk::Ref<Objet_Dessin> second;
     };
     const std::vector<Cas> cas = {
-        { "line", Geometrie::Intersection_Polygon_line, linetest::segment(0, 8, 1, 8) },
-        { "arc", Geometrie::Intersection_Polygon_Arc, arctest::arc(10, 0, 8, 8, 0, 180) },
+        { "line", Geometrie::Intersection_Polygon_line, segment(0, 8, 1, 8) },
+        { "arc", Geometrie::Intersection_Polygon_Arc, arc(10, 0, 8, 8, 0, 180) },
         { "oval", Geometrie::Intersection_Polygon_Oval, boite<Objet_Oval>(2, -8, 18, 8) },
         { "polygon", Geometrie::Intersection_Polygon_Polygon, polygone({ { 0, 8 }, { 20, 8 } }) },
         { "spline", Geometrie::Intersection_Polygon_Spline, courbe({ { 0, 8 }, { 20, 8 } }) },
@@ -372,7 +363,7 @@ TEST_F(PolygonesTest, PolygonRectCrossesTheBoxSidesWithinTheBox)
 
 TEST_F(PolygonesTest, ListsWithoutSidesAndMalformedObjects)
 {
-    const auto ligne = linetest::segment(0, 0, 1, 1);
+    const auto ligne = segment(0, 0, 1, 1);
     struct Cas {
         const char* tag;
         Routine routine;
@@ -381,9 +372,9 @@ TEST_F(PolygonesTest, ListsWithoutSidesAndMalformedObjects)
     };
     const std::vector<Cas> cas = {
         { "Geometrie:Intersection_Polygon_line", Geometrie::Intersection_Polygon_line, ligne,
-            arctest::arc(0, 0, 1, 1, 0, 360) },
+            arc(0, 0, 1, 1, 0, 360) },
         { "Geometrie:Intersection_Polygon_Arc", Geometrie::Intersection_Polygon_Arc,
-            arctest::arc(0, 0, 1, 1, 0, 360) },
+            arc(0, 0, 1, 1, 0, 360) },
         { "Geometrie:Intersection_Polygon_Oval", Geometrie::Intersection_Polygon_Oval,
             boite<Objet_Oval>(-1, -1, 1, 1) },
         { "Geometrie:Intersection_Polygon_Polygon", Geometrie::Intersection_Polygon_Polygon,

@@ -3,9 +3,9 @@
 #include "geometry/Geometrie_Intersections.h"
 
 #include "geometry/Geometrie_State.h"
+#include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
 #include "model/Objet_Arc.h"
-#include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_RRect.h"
@@ -17,20 +17,11 @@
 
 namespace {
 
-using boitestest::boite;
-using boitestest::curseur;
+using intersectiontest::arc;
+using intersectiontest::boite;
+using intersectiontest::curseur;
 
 using Routine = bool (*)(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&);
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
-}
 
 // A rounded rectangle with large corners: they play no part, only its box does.
 vk::Ref<Objet_Dessin> rectArrondi(double x0, double y0, double x1, double y1)

@@ -9,6 +9,7 @@
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
 
+#include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
 
 #include <QPointF>
@@ -24,6 +25,8 @@
 
 namespace {
 
+using intersectiontest::arc;
+using intersectiontest::curseur;
 using modeltest::listePoints;
 
 // A spline whose computed curve is the given polyline; its defining points stay apart from it.
@@ -42,27 +45,9 @@ vk::Ref<Objet_Spline> spline(const std::vector<QPointF>& curve)
     return s;
 }
 
-// An arc of centre (cx, cy), radii rx and ry, from `start` over `sweep` degrees.
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    return listePoints<Objet_Arc>({ { cx, cy }, { rx, start }, { sweep, ry } });
-}
-
-class SplineCrossings : public modeltest::DessinTest {
+// A snap distance of 2 drawing units.
+class SplineCrossings : public intersectiontest::IntersectionsTest {
 protected:
-    void SetUp() override
-    {
-        DessinTest::SetUp();
-        // A snap distance of 2 drawing units.
-        Module1::Dessin_Courant->Coef_Zoom = 1.0;
-        Module1::Dessin_Courant->AccrocheCarre = 4.0;
-    }
-
-    static void Curseur(double x, double y)
-    {
-        Geometrie::X_Curseur = x;
-        Geometrie::Y_Curseur = y;
-    }
     // The cursor point, compared exactly (QPointF compares with a tolerance).
     using Point = std::pair<double, double>;
     static Point Position() { return { Geometrie::X_Curseur, Geometrie::Y_Curseur }; }
@@ -77,13 +62,13 @@ TEST_F(SplineCrossings, SplineSplineTakesTheCrossingWithinTheSnapDistance)
     const auto a = spline({ { 0, 0 }, { 10, 10 } });
     const auto b = spline({ { 0, 10 }, { 10, 0 } });
 
-    Curseur(5.5, 5);
+    curseur(5.5, 5);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Spline(a, b));
     EXPECT_EQ(Position(), P(5, 5));
 
     // Too far, and exactly at the snap distance: refused, the cursor stays.
     for (const QPointF cursor : { QPointF(8, 8), QPointF(7, 5) }) {
-        Curseur(cursor.x(), cursor.y());
+        curseur(cursor.x(), cursor.y());
         EXPECT_FALSE(Geometrie::Intersection_Spline_Spline(a, b));
         EXPECT_EQ(Position(), P(cursor));
     }
@@ -98,12 +83,12 @@ TEST_F(SplineCrossings, SplineSplineTakesTheFirstCrossingInEdgeOrderNotTheNeares
     const auto backwards = spline({ { 4, 0 }, { 2, 2 }, { 0, 0 } });
     const auto horizontal = spline({ { -1, 1 }, { 5, 1 } });
 
-    Curseur(2.6, 1);
+    curseur(2.6, 1);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Spline(zigzag, horizontal));
     EXPECT_EQ(Position(), P(1, 1));
 
     // Within one edge of the first spline, the second spline's edges go in their order.
-    Curseur(1.4, 1);
+    curseur(1.4, 1);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Spline(horizontal, backwards));
     EXPECT_EQ(Position(), P(3, 1));
 }
@@ -115,11 +100,11 @@ TEST_F(SplineCrossings, SplineSplineTakesYOnTheFirstSplinesEdge)
     const auto steep = spline({ { 0, 0 }, { 1, 2 } });
     const auto flat = spline({ { -1, 0.1 }, { 9, 0.3 } });
 
-    Curseur(0.06, 0.12);
+    curseur(0.06, 0.12);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Spline(steep, flat));
     EXPECT_EQ(Position(), P(0.06060606060606061, 0.12121212121212122));
 
-    Curseur(0.06, 0.12);
+    curseur(0.06, 0.12);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Spline(flat, steep));
     EXPECT_EQ(Position(), P(0.06060606060606061, 0.1212121212121212));
 }
@@ -152,7 +137,7 @@ TEST_F(SplineCrossings, SplineSplineEdgeForms)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Curseur(c.cursor.x(), c.cursor.y());
+        curseur(c.cursor.x(), c.cursor.y());
         EXPECT_EQ(Geometrie::Intersection_Spline_Spline(spline(c.first), spline(c.second)), c.found);
         EXPECT_EQ(Position(), P(c.found ? c.at : c.cursor));
     }
@@ -166,7 +151,7 @@ TEST_F(SplineCrossings, SplineSplineCrossesTheComputedCurveNotTheDefiningPoints)
     b->LPointsX = vk::Array<double>({ 0.0, 10.0 });
     b->LPointsY = vk::Array<double>({ 10.0, 0.0 });
 
-    Curseur(5, 5);
+    curseur(5, 5);
     EXPECT_FALSE(Geometrie::Intersection_Spline_Spline(a, b));
     EXPECT_EQ(Position(), P(5, 5));
 }
@@ -201,7 +186,7 @@ TEST_F(SplineCrossings, SplineLineCrossesTheWholeLineThroughTheLineObject)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Curseur(c.cursor.x(), c.cursor.y());
+        curseur(c.cursor.x(), c.cursor.y());
         EXPECT_EQ(
             Geometrie::Intersection_Spline_line(spline(c.curve), listePoints<Objet_Line>(c.line)), c.found);
         EXPECT_EQ(Position(), P(c.found ? c.at : c.cursor));
@@ -216,11 +201,11 @@ TEST_F(SplineCrossings, SplineLineTakesYOnTheFlatterLine)
     const auto steep = std::vector<QPointF> { { 0, 0 }, { 1, 2 } };
     const auto flat = std::vector<QPointF> { { -1, 0.1 }, { 9, 0.3 } };
 
-    Curseur(0.06, 0.12);
+    curseur(0.06, 0.12);
     EXPECT_TRUE(Geometrie::Intersection_Spline_line(spline(steep), listePoints<Objet_Line>(flat)));
     EXPECT_EQ(Position(), P(0.06060606060606061, 0.1212121212121212));
 
-    Curseur(0.06, 0.12);
+    curseur(0.06, 0.12);
     EXPECT_TRUE(Geometrie::Intersection_Spline_line(spline(flat), listePoints<Objet_Line>(steep)));
     EXPECT_EQ(Position(), P(0.06060606060606061, 0.1212121212121212));
 }
@@ -235,24 +220,24 @@ TEST_F(SplineCrossings, SplineArcKeepsTheOrderOfTheCrossingsAndTheDrawnArc)
     const auto leftHalf = arc(0, 0, 1, 1, 90, 180);
 
     // Both crossings are within reach: the one of larger x comes first, though farther.
-    Curseur(-0.5, 0);
+    curseur(-0.5, 0);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Arc(horizontal, circle));
     EXPECT_EQ(Position(), P(1, 0));
 
     // Off the drawn arc the first crossing is refused and the second one taken.
-    Curseur(-0.5, 0);
+    curseur(-0.5, 0);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Arc(horizontal, leftHalf));
     EXPECT_EQ(Position(), P(-1, 0));
 
     // A vertical edge: the crossing of larger y first.
-    Curseur(0.6, -0.5);
+    curseur(0.6, -0.5);
     EXPECT_TRUE(Geometrie::Intersection_Spline_Arc(vertical, circle));
     EXPECT_EQ(Position(), P(0.6, 0.8));
 
     // An edge tangent to the circle, and a vertical edge beyond the arc's box: nothing.
-    Curseur(0, 1);
+    curseur(0, 1);
     EXPECT_FALSE(Geometrie::Intersection_Spline_Arc(spline({ { -5, 1 }, { 5, 1 } }), circle));
-    Curseur(1.5, 0);
+    curseur(1.5, 0);
     EXPECT_FALSE(Geometrie::Intersection_Spline_Arc(spline({ { 1.5, -5 }, { 1.5, 5 } }), circle));
     EXPECT_EQ(Position(), P(1.5, 0));
     EXPECT_TRUE(tags.isEmpty());
@@ -278,7 +263,7 @@ TEST_F(SplineCrossings, SplineOvalCrossesTheEllipseOfItsBox)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Curseur(c.cursor.x(), c.cursor.y());
+        curseur(c.cursor.x(), c.cursor.y());
         EXPECT_EQ(Geometrie::Intersection_Spline_Oval(spline(c.curve), oval), c.found);
         EXPECT_EQ(Position(), P(c.found ? c.at : c.cursor));
     }
@@ -317,7 +302,7 @@ TEST_F(SplineCrossings, SplineRectCrossesTheSidesOfTheBoxInTheirOrder)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        Curseur(c.cursor.x(), c.cursor.y());
+        curseur(c.cursor.x(), c.cursor.y());
         EXPECT_EQ(Geometrie::Intersection_Spline_Rect(spline(c.curve), c.box), c.found);
         EXPECT_EQ(Position(), P(c.found ? c.at : c.cursor));
     }
@@ -360,13 +345,13 @@ TEST_F(SplineCrossings, EveryRoutineSnapsWithinTheSnapDistanceAtAHighZoom)
     const auto edge = spline({ { 0, 0 }, { 10, 0 } });
     for (const Partenaire& p : Partenaires()) {
         SCOPED_TRACE(p.tag);
-        Curseur(-0.3, 0);
+        curseur(-0.3, 0);
         EXPECT_TRUE(p.routine(edge, p.other));
         EXPECT_EQ(Position(), P(0, 0));
 
         // At exactly the snap distance, and beyond: refused, the cursor stays.
         for (const QPointF cursor : { QPointF(-0.5, 0), QPointF(-0.6, 0) }) {
-            Curseur(cursor.x(), cursor.y());
+            curseur(cursor.x(), cursor.y());
             EXPECT_FALSE(p.routine(edge, p.other));
             EXPECT_EQ(Position(), P(cursor));
         }
@@ -384,7 +369,7 @@ TEST_F(SplineCrossings, EveryRoutineLogsADamagedOrWrongObjectAndAnswersFalse)
         for (const vk::Ref<Objet_Dessin>& first :
             { vk::Ref<Objet_Dessin>(shortY), vk::Ref<Objet_Dessin>(polygon), vk::Ref<Objet_Dessin>() }) {
             tags.clear();
-            Curseur(0.1, 0);
+            curseur(0.1, 0);
             EXPECT_FALSE(p.routine(first, p.other));
             EXPECT_EQ(Position(), P(0.1, 0));
             EXPECT_EQ(tags, QStringList { p.tag });

@@ -15,6 +15,7 @@
 #include "model/THachure.h"
 #include "model/TPointille.h"
 #include "model/TTexture.h"
+#include "model/Undo_Data.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
@@ -28,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <vector>
 
 namespace modeltest {
@@ -201,6 +204,46 @@ inline QStringList lines(const QByteArray& bytes)
     QStringList result = QString::fromUtf8(bytes).split(QStringLiteral("\r\n"));
     EXPECT_EQ(result.takeLast(), QString()) << "every line ends with CR LF";
     return result;
+}
+
+// An undo state holding the object after its style is set: line width 0.5, scale 2, line colour
+// 5 at 70, fill colour 3 at 40, layer 6.
+inline std::shared_ptr<Undo_Data> undoStyle(Objet_Dessin& object)
+{
+    object.Ep_Trait = 0.5;
+    object.Ech_Obj = 2;
+    object.CLine = 5;
+    object.TrLine = 70;
+    object.CFond = 3;
+    object.TrFond = 40;
+    object.Num_Layer = 6;
+    auto state = std::make_shared<Undo_Data>();
+    object.WriteUndo(state);
+    return state;
+}
+
+// An undo state holding two objects one after the other, its cursors back at the start, and the
+// count of each column once the first was written: where its cursors stand after reading the
+// first back.
+struct UndoALaSuite {
+    std::shared_ptr<Undo_Data> state;
+    int64_t ints = 0;
+    int64_t doubles = 0;
+    int64_t booleans = 0;
+    int64_t strings = 0;
+};
+
+inline UndoALaSuite undoALaSuite(Objet_Dessin& first, Objet_Dessin& second)
+{
+    UndoALaSuite undo { std::make_shared<Undo_Data>() };
+    first.WriteUndo(undo.state);
+    undo.ints = undo.state->UD_TabInteger.Count();
+    undo.doubles = undo.state->UD_TabDouble.Count();
+    undo.booleans = undo.state->UD_TabBoolean.Count();
+    undo.strings = undo.state->UD_TabString.Count();
+    second.WriteUndo(undo.state);
+    undo.state->Init_Compteurs();
+    return undo;
 }
 
 } // namespace modeltest

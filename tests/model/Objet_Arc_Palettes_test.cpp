@@ -43,11 +43,8 @@ TEST_F(ArcPalettes, TheEditPaletteShowsTheArcsValues)
 {
     auto a = arc(30, 40, 10, 10, 0, 90);
     a->Num_Layer = 1;
-    edit().UpDownArrows1.Visible = true;
-    edit().SegmentEdit = 3;
-    edit().PolyEdit = arc(0, 0, 1, 1, 0, 1);
+    palettetest::laisseEdition(arc(0, 0, 1, 1, 0, 1));
     edit().EditField7.Visible = false;
-    edit().EditField1.Text = QStringLiteral("typed");
 
     EXPECT_EQ(montre(a), 1.0);
     const Edit_Palette& e = edit();
@@ -57,10 +54,7 @@ TEST_F(ArcPalettes, TheEditPaletteShowsTheArcsValues)
     EXPECT_EQ(e.SegmentEdit, 0);
     EXPECT_FALSE(e.PolyEdit);
     EXPECT_EQ(e.EditField8.Text, QStringLiteral("1"));
-    const struct {
-        const Edit_Palette_Label& label;
-        const char* text;
-    } shown[] = {
+    const palettetest::Libelle shown[] = {
         { e.Label1, "xc =" },
         { e.Label8, "30.00" },
         { e.Label2, "yc =" },

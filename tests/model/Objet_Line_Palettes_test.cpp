@@ -110,12 +110,9 @@ TEST_F(LinePalettes, TheEditPaletteShowsTheEndsDifferencesLengthAndAngle)
 {
     auto s = segment(10, 20, 40, 60);
     s->Num_Layer = 1;
-    edit().UpDownArrows1.Visible = true;
-    edit().SegmentEdit = 3;
-    edit().PolyEdit = segment(0, 0, 1, 1);
+    palettetest::laisseEdition(segment(0, 0, 1, 1));
     edit().EditField10.Visible = true;
     edit().Label17.Text = QStringLiteral("old");
-    edit().EditField1.Text = QStringLiteral("typed");
 
     EXPECT_EQ(montre(s), 1.0);
     const Edit_Palette& e = edit();
@@ -125,10 +122,7 @@ TEST_F(LinePalettes, TheEditPaletteShowsTheEndsDifferencesLengthAndAngle)
     EXPECT_EQ(e.SegmentEdit, 0);
     EXPECT_FALSE(e.PolyEdit);
     EXPECT_EQ(e.EditField8.Text, QStringLiteral("1"));
-    const struct {
-        const Edit_Palette_Label& label;
-        const char* text;
-    } shown[] = {
+    const palettetest::Libelle shown[] = {
         { e.Label1, "x1 =" },
         { e.Label8, "10.00" },
         { e.Label2, "y1 =" },

@@ -143,15 +143,7 @@ TEST_F(PolygonRecord, AFailureWritesTheBlocksBeforeItAndGivesNoText)
 TEST_F(PolygonRecord, UndoColumnsOfAPlainPolygon)
 {
     auto p = polygone({ { 1, 2 }, { 3, 4 }, { 5, 6 }, { 7, 8 } });
-    p->Ep_Trait = 0.5;
-    p->Ech_Obj = 2;
-    p->CLine = 5;
-    p->TrLine = 70;
-    p->CFond = 3;
-    p->TrFond = 40;
-    p->Num_Layer = 6;
-    auto state = std::make_shared<Undo_Data>();
-    p->WriteUndo(state);
+    const auto state = modeltest::undoStyle(*p);
     EXPECT_EQ(valeurs(state->UD_TabInteger), (std::vector<int64_t> { 7, 5, 70, 3, 40, 3, 0, 0, 6, 0 }));
     EXPECT_EQ(valeurs(state->UD_TabDouble), (std::vector<double> { 0.5, 2, 1, 2, 3, 4, 5, 6, 7, 8 }));
     EXPECT_EQ(valeurs(state->UD_TabBoolean), (std::vector<bool> { false, false, false, false }));
@@ -175,20 +167,13 @@ TEST_F(PolygonRecord, PolygonsComeBackFromTheUndoStateOneAfterTheOther)
     second->CLine = -1;
     second->hexColorLine = QStringLiteral("&h00102030");
 
-    auto state = std::make_shared<Undo_Data>();
-    first->WriteUndo(state);
-    const int64_t ints = state->UD_TabInteger.Count();
-    const int64_t doubles = state->UD_TabDouble.Count();
-    const int64_t booleans = state->UD_TabBoolean.Count();
-    const int64_t strings = state->UD_TabString.Count();
-    second->WriteUndo(state);
-
-    state->Init_Compteurs();
+    const auto undo = modeltest::undoALaSuite(*first, *second);
+    const auto& state = undo.state;
     auto back = vk::cast<Objet_Polygon>(state->Extract_Object());
-    EXPECT_EQ(state->i_int, ints);
-    EXPECT_EQ(state->i_doub, doubles);
-    EXPECT_EQ(state->i_bool, booleans);
-    EXPECT_EQ(state->i_str, strings);
+    EXPECT_EQ(state->i_int, undo.ints);
+    EXPECT_EQ(state->i_doub, undo.doubles);
+    EXPECT_EQ(state->i_bool, undo.booleans);
+    EXPECT_EQ(state->i_str, undo.strings);
     ASSERT_TRUE(back->FlecheD);
     EXPECT_EQ(back->FlecheD->Longueur1, 12.7);
     EXPECT_EQ(back->FlecheD->Angle, 22.5);

@@ -88,15 +88,7 @@ TEST_F(SplineRecord, AFailureWritesNothingAndGivesNoText)
 TEST_F(SplineRecord, UndoColumnsHaveThePolygonLayoutUnderCode9)
 {
     auto s = spline({ { 1, 2 }, { 3, 4 }, { 5, 6 }, { 7, 8 } });
-    s->Ep_Trait = 0.5;
-    s->Ech_Obj = 2;
-    s->CLine = 5;
-    s->TrLine = 70;
-    s->CFond = 3;
-    s->TrFond = 40;
-    s->Num_Layer = 6;
-    auto state = std::make_shared<Undo_Data>();
-    s->WriteUndo(state);
+    const auto state = modeltest::undoStyle(*s);
     EXPECT_EQ(valeurs(state->UD_TabInteger), (std::vector<int64_t> { 9, 5, 70, 3, 40, 3, 0, 0, 6, 0 }));
     EXPECT_EQ(valeurs(state->UD_TabDouble), (std::vector<double> { 0.5, 2, 1, 2, 3, 4, 5, 6, 7, 8 }));
     EXPECT_EQ(valeurs(state->UD_TabBoolean), (std::vector<bool> { false, false, false, false }));
@@ -113,22 +105,15 @@ TEST_F(SplineRecord, SplinesComeBackFromTheUndoStateOneAfterTheOther)
     first->AArrow(head, true, false);
     auto second = spline(carre());
 
-    auto state = std::make_shared<Undo_Data>();
-    first->WriteUndo(state);
-    const int64_t ints = state->UD_TabInteger.Count();
-    const int64_t doubles = state->UD_TabDouble.Count();
-    const int64_t booleans = state->UD_TabBoolean.Count();
-    const int64_t strings = state->UD_TabString.Count();
-    second->WriteUndo(state);
-
-    state->Init_Compteurs();
+    const auto undo = modeltest::undoALaSuite(*first, *second);
+    const auto& state = undo.state;
     const vk::Ref<Objet_Dessin> a = state->Extract_Object();
     ASSERT_TRUE(vk::isa<Objet_Spline>(a));
     auto back = vk::cast<Objet_Spline>(a);
-    EXPECT_EQ(state->i_int, ints);
-    EXPECT_EQ(state->i_doub, doubles);
-    EXPECT_EQ(state->i_bool, booleans);
-    EXPECT_EQ(state->i_str, strings);
+    EXPECT_EQ(state->i_int, undo.ints);
+    EXPECT_EQ(state->i_doub, undo.doubles);
+    EXPECT_EQ(state->i_bool, undo.booleans);
+    EXPECT_EQ(state->i_str, undo.strings);
     EXPECT_EQ(valeurs(back->LPointsX), (std::vector<double> { 0.125, 10, 20 }));
     EXPECT_EQ(valeurs(back->LPointsY), (std::vector<double> { 0, 1e-7, 10 }));
     EXPECT_EQ(valeurs(back->LocalPointsX), valeurs(first->LocalPointsX));

@@ -1,13 +1,14 @@
 #pragma once
 
 // What the tests of the kinds in the attributes and edit palettes share: the palettes and the
-// settings they read put in place and taken away again, and typing into the edit palette's
-// fields.
+// settings they read put in place and taken away again, an edit palette left over from another
+// object, the labels a display shows, and typing into the edit palette's fields.
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
+#include "model/Objet_Dessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 
@@ -63,6 +64,22 @@ inline Edit_Palette& edit()
 {
     return *Module1::Palette_Edit;
 }
+
+// Leaves the edit palette as another object's editing left it: the arrows shown, a segment of
+// `polyEdit` being edited, and text typed into the first field but not yet read back.
+inline void laisseEdition(const vk::Ref<Objet_Dessin>& polyEdit)
+{
+    edit().UpDownArrows1.Visible = true;
+    edit().SegmentEdit = 3;
+    edit().PolyEdit = polyEdit;
+    edit().EditField1.Text = QStringLiteral("typed");
+}
+
+// A row of the labels a display is expected to show: the label and its text.
+struct Libelle {
+    const Edit_Palette_Label& label;
+    const char* text;
+};
 
 // Types texts(i) into the i-th field (nothing into a field past the texts), runs `applique` as
 // the drawing window reads the fields back, and empties the fields again.

@@ -1,0 +1,38 @@
+#pragma once
+
+// What the crossing tests share: the objects they cross, made the way the drawing window makes
+// them, the cursor point set and read, and a front drawing at a known zoom and snap distance.
+
+#include "geometry/Geometrie_State.h"
+#include "model/ModelTestSupport.h"
+#include "model/Objet_Arc_TestSupport.h"
+#include "model/Objet_Boites_TestSupport.h"
+#include "model/Objet_Line_TestSupport.h"
+
+namespace intersectiontest {
+
+using arctest::arc;
+using boitestest::boite;
+using boitestest::curseur;
+using linetest::segment;
+
+// A front drawing at zoom 1 (eight pixels: a threshold of 64) whose snap distance is 2
+// (AccrocheCarre 4).
+class IntersectionsTest : public modeltest::DessinTest {
+protected:
+    void SetUp() override
+    {
+        DessinTest::SetUp();
+        reglages(1.0, 4.0);
+    }
+
+    // The zoom, whose eight screen pixels give the threshold of some routines, and the squared
+    // snap distance of the others.
+    static void reglages(double coefZoom, double accrocheCarre)
+    {
+        Module1::Dessin_Courant->Coef_Zoom = coefZoom;
+        Module1::Dessin_Courant->AccrocheCarre = accrocheCarre;
+    }
+};
+
+} // namespace intersectiontest
