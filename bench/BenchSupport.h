@@ -2,7 +2,11 @@
 
 // What the benchmark programs share.
 
+#include "platform/Color.h"
+
 #include <QApplication>
+
+#include <vector>
 
 namespace vkbench {
 
@@ -21,6 +25,29 @@ inline void ensureApplication()
     static char name[] = "vorkanda_bench";
     static char* argv[] = { name, nullptr };
     application = new QApplication(argc, argv);
+}
+
+// A styled straight stroke of a generated drawing.
+struct Segment {
+    double x1, y1, x2, y2;
+    vk::Color color;
+    double width;
+    bool dashed;
+};
+
+// `count` strokes spread over a spanX x spanY area, in a few colours and widths, one in ten
+// dashed: the same drawing whatever the surface it is drawn on.
+inline std::vector<Segment> generatedSegments(int count, int spanX, int spanY)
+{
+    std::vector<Segment> list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const double x = (i * 37) % spanX;
+        const double y = (i * 53) % spanY;
+        list.push_back({ x, y, x + 40 + i % 60, y + 30 - i % 45, vk::Color(i % 7 * 30, 0, i % 3 * 80, 0),
+            1.0 + (i % 4) * 0.5, i % 10 == 0 });
+    }
+    return list;
 }
 
 } // namespace vkbench

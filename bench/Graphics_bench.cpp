@@ -21,26 +21,11 @@ constexpr int objectCount = 100000;
 
 using vkbench::ensureApplication;
 
-struct Segment {
-    double x1, y1, x2, y2;
-    vk::Color color;
-    double pen;
-    bool dashed;
-};
+using vkbench::Segment;
 
 const std::vector<Segment>& segments()
 {
-    static const std::vector<Segment> all = [] {
-        std::vector<Segment> list;
-        list.reserve(objectCount);
-        for (int i = 0; i < objectCount; ++i) {
-            const double x = (i * 37) % 1900;
-            const double y = (i * 53) % 1400;
-            list.push_back({ x, y, x + 40 + i % 60, y + 30 - i % 45, vk::Color(i % 7 * 30, 0, i % 3 * 80, 0),
-                1.0 + (i % 4) * 0.5, i % 10 == 0 });
-        }
-        return list;
-    }();
+    static const std::vector<Segment> all = vkbench::generatedSegments(objectCount, 1900, 1400);
     return all;
 }
 
@@ -61,7 +46,7 @@ void BM_GraphicsLinePaths(benchmark::State& state)
     for (auto _ : state) {
         for (const Segment& s : segments()) {
             g.SetDrawingColor(s.color);
-            g.SetPenSize(s.pen);
+            g.SetPenSize(s.width);
             if (s.dashed)
                 g.SetLineDash(dash);
             vk::GraphicsPath path;
@@ -85,7 +70,7 @@ void BM_QtLinePaths(benchmark::State& state)
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto _ : state) {
         for (const Segment& s : segments()) {
-            QPen pen(s.color.toQColor(), s.pen, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+            QPen pen(s.color.toQColor(), s.width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
             if (s.dashed)
                 pen.setDashPattern({ 5, 3 });
             painter.setPen(pen);

@@ -21,26 +21,11 @@ constexpr int objectCount = 100000;
 
 using vkbench::ensureApplication;
 
-struct Segment {
-    double x1, y1, x2, y2;
-    vk::Color color;
-    double width;
-    bool dashed;
-};
+using vkbench::Segment;
 
 const std::vector<Segment>& segments()
 {
-    static const std::vector<Segment> all = [] {
-        std::vector<Segment> list;
-        list.reserve(objectCount);
-        for (int i = 0; i < objectCount; ++i) {
-            const double x = (i * 37) % 1100;
-            const double y = (i * 53) % 800;
-            list.push_back({ x, y, x + 40 + i % 60, y + 30 - i % 45, vk::Color(i % 7 * 30, 0, i % 3 * 80, 0),
-                1.0 + (i % 4) * 0.5, i % 10 == 0 });
-        }
-        return list;
-    }();
+    static const std::vector<Segment> all = vkbench::generatedSegments(objectCount, 1100, 800);
     return all;
 }
 
