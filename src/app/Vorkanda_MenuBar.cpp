@@ -1,5 +1,7 @@
 #include "app/Vorkanda_MenuBar.h"
 
+#include "app/Translation.h"
+
 namespace {
 
 QAction* item(QMenu* menu, const QString& text, const QString& shortcut = QString())
@@ -77,6 +79,9 @@ Vorkanda_MenuBar::Vorkanda_MenuBar()
 
     MenuText = Bar->addMenu(QStringLiteral("Text"));
     TextStyle = MenuText->addMenu(QStringLiteral("Style"));
+
+    MenuLayersLayout = Bar->addMenu(Translation::dc_Layer_layout());
+    MenuLayersLayout->setObjectName(QStringLiteral("MenuLayersLayout"));
 
     MenuWindows = Bar->addMenu(QStringLiteral("Window"));
     WindowsTools = paletteItem(MenuWindows, QStringLiteral("Tools"));

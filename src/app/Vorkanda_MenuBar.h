@@ -99,6 +99,9 @@ public:
     QMenu* MenuText = nullptr;
     QMenu* TextStyle = nullptr;
 
+    // Layer layouts menu: one item per layout of the front drawing, rebuilt by that drawing.
+    QMenu* MenuLayersLayout = nullptr;
+
     // Window menu: the palette items (checkable), the command line and About.
     QMenu* MenuWindows = nullptr;
     QAction* WindowsTools = nullptr;

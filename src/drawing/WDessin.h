@@ -1218,9 +1218,9 @@ public:
     int64_t Delete_Layers_Without_Object();
     // Deselects the objects on hidden layers.
     void DeselectionneOnLayerInvisible();
-    // Deselects the objects of that layer.
+    // Deselects the objects that are not on that layer (a group leaves whole), then repaints.
     void Deselect_Object_OnLayer(int64_t layer);
-    // Moves the selected objects to that layer.
+    // Moves the selected objects that are not locked to the end of that layer, as one undo step.
     void DoPutOnLayer(int64_t layer);
     // Merge command; has no effect.
     void Fusionne_Selection();
@@ -1232,8 +1232,9 @@ public:
     void Hierarchise_Objets(int64_t from);
     // Locks the selected objects.
     void Lock_Selection();
-    // Adds an empty layer with a generated name, after the last layer or before the first.
-    void New_Layer(bool atEnd, bool);
+    // Adds an empty layer with a generated name, after the last layer or before the first (which
+    // renumbers nothing: every layer number then names the layer below); reorder rebuilds the runs.
+    void New_Layer(bool reorder, bool atEnd);
     // Line colour number of object index; 0 outside the list.
     int64_t Object_ColorLine(int64_t index);
     // Layer of object index; 0 outside the list.

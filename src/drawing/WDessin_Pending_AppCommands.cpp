@@ -1,13 +1,13 @@
 // PENDING: stand-in bodies of drawing-window members that the application's menu commands call
 // and whose own subsystems are not built yet: preparing a new drawing (file save and open),
-// reading a drawing file, the DWG export, the PDF imports, object creation, layer order,
-// selection, the view's zoom, scroll bars, rulers and cursor. Each body does the least the
-// commands need and records its call in WDessin_Pending::Journal; the subsystems that own these
-// members replace the bodies.
+// reading a drawing file, the DWG export, the PDF imports, selection, the view's zoom, scroll
+// bars, rulers and cursor. Each body does the least the commands need and records its call in
+// WDessin_Pending::Journal; the subsystems that own these members replace the bodies.
 
 #include "drawing/WDessin.h"
 
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Objet_Dessin.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -28,6 +28,10 @@ void WDessin::Init_Dessin(bool plan)
     note(QStringLiteral("Init_Dessin"));
     Fl_Plan = plan;
     Coef_Zoom = 1.0;
+    // The selection frame at index 0: a rectangle of no size that no layer counts.
+    Liste_Objet.RemoveAll();
+    Dim_Liste = -1;
+    Add_Rect(0, 0, 0, 0, 1, 250, QString(), 0, QString(), false, 100, 100);
 }
 
 // PENDING: the drawing-file reader. Without it nothing is read and the read fails.
@@ -63,60 +67,14 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     return WDessin_Pending::Sur_ImportPDFtoEdit(*this, file);
 }
 
-// PENDING: object creation makes an Objet_Rect on the active layer; this records its values.
-void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString&, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    note(QStringLiteral("Add_Rect"));
-    WDessin_Pending::Objet_Cree objet;
-    objet.Genre = QStringLiteral("Rect");
-    objet.X1 = x1;
-    objet.Y1 = y1;
-    objet.X2 = x2;
-    objet.Y2 = y2;
-    objet.Epaisseur = width;
-    objet.Couleur = lineColour;
-    objet.Couleur_Hex = lineHex;
-    objet.Couleur_Fond = fillColour;
-    objet.Rempli = filled;
-    objet.Opacite = lineOpacity;
-    objet.Opacite_Fond = fillOpacity;
-    WDessin_Pending::Objets_Crees.push_back(objet);
-}
-
-// PENDING: object creation makes an Objet_Line on the active layer; this records its values.
-void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
-    const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
-{
-    note(QStringLiteral("Add_Line"));
-    WDessin_Pending::Objet_Cree objet;
-    objet.Genre = QStringLiteral("Line");
-    objet.X1 = x1;
-    objet.Y1 = y1;
-    objet.X2 = x2;
-    objet.Y2 = y2;
-    objet.Epaisseur = width;
-    objet.Couleur = colour;
-    objet.Couleur_Hex = colourHex;
-    objet.Selectionne = selected;
-    objet.Fleche_Debut = arrowStart;
-    objet.Fleche_Fin = arrowEnd;
-    objet.Opacite = opacity;
-    WDessin_Pending::Objets_Crees.push_back(objet);
-}
-
-// PENDING: layer order of the object list (groups and layers).
-void WDessin::Ordonne_Liste()
-{
-    note(QStringLiteral("Ordonne_Liste"));
-}
-
 // PENDING: emptying the selection (object list and selection).
 void WDessin::Deselect_All(bool)
 {
     note(QStringLiteral("Deselect_All"));
+    for (int64_t i = 1; i <= std::min(Dim_Liste, Liste_Objet.LastIndex()); ++i)
+        Liste_Objet(i)->isSelected = false;
     NbSelected = 0;
+    Liste_Selected.ResizeTo(0);
 }
 
 // PENDING: selection by the criteria of the select-special window; it closes the window.

@@ -76,6 +76,14 @@ public:
     // Set when the user changes the scale field, cleared by the drawing window after applying.
     bool Fl_Echelle_Change = false;
 
+    // The position of the object shown and the selection count, as the palette shows them
+    // ("2/5"); empty once the palette is cleared.
+    QString NbSelected_Text;
+    void Update_NbSelected(int64_t position, int64_t count)
+    {
+        NbSelected_Text = vk::Str(position) + QLatin1Char('/') + vk::Str(count);
+    }
+
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer, and keeps its index in Label23. A layer beyond the drawing's layers changes
     // nothing. Assumes a front drawing (nil raises NilObjectException to the caller).

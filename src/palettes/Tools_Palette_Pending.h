@@ -5,10 +5,13 @@
 // the whole application, which the drawing objects read while they are drawn out or edited, so
 // that their code can be written and checked now. The window replaces this header.
 
+#include "platform/Array.h"
 #include "platform/Ref.h"
 
 #include <array>
 #include <cstdint>
+
+class Objet_Dessin;
 
 class Tools_Palette {
 public:
@@ -57,6 +60,10 @@ public:
 
     // The current tool, one for all drawing windows; 0 is the arrow.
     int64_t Tool_Selected = 0;
+
+    // The internal object clipboard: copies at 1 to Dim_Copie (element 0 holds none).
+    vk::Array<vk::Ref<Objet_Dessin>> Liste_Copie = vk::Array<vk::Ref<Objet_Dessin>>(0);
+    int64_t Dim_Copie = 0;
 
 private:
     std::array<Bouton_Outil, 64> mTools;

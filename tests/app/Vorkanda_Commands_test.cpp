@@ -8,7 +8,9 @@
 #include "app/Data_Prefs.h"
 #include "app/Translation.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Objet_Dessin.h"
 #include "model/TTexture.h"
 #include "palettes/Tools_Palette_Pending.h"
 
@@ -401,15 +403,17 @@ TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingOfFrameAndLines)
     EXPECT_EQ(Dernier_Dessin->WName, "Edit texture number 3");
     EXPECT_TRUE(Edition_Texture::Est_Fenetre_Texture(*Dernier_Dessin));
     EXPECT_EQ(Nb_Dessins, compteur);
-    const auto& objets = WDessin_Pending::Objets_Crees;
-    ASSERT_EQ(objets.size(), 2u);
-    EXPECT_EQ(objets[0].Genre, "Rect");
-    EXPECT_EQ(objets[0].X1, 7);
-    EXPECT_EQ(objets[0].Couleur, 250);
-    EXPECT_EQ(objets[0].Epaisseur, 0.2);
-    EXPECT_FALSE(objets[0].Rempli);
-    EXPECT_EQ(objets[1].X1, 5);
-    EXPECT_EQ(objets[1].Couleur, 7);
+    // The frame and the pattern line, after the selection frame at index 0.
+    WDessin& d = *Dernier_Dessin;
+    ASSERT_EQ(d.Dim_Liste, 2);
+    Objet_Dessin& cadre = *d.Liste_Objet(1);
+    EXPECT_EQ(cadre.Return_type(), Code_Objet::Rect);
+    EXPECT_EQ(cadre.LPointsX(0), 7);
+    EXPECT_EQ(cadre.CLine, 250);
+    EXPECT_EQ(cadre.Ep_Trait, 0.2);
+    EXPECT_FALSE(cadre.isRempli);
+    EXPECT_EQ(d.Liste_Objet(2)->LPointsX(0), 5);
+    EXPECT_EQ(d.Liste_Objet(2)->CLine, 7);
     Dernier_Dessin->close();
 }
 
@@ -429,7 +433,6 @@ TEST_F(CommandesTest, EditTextureCancelledDoesNothing)
 {
     app.DoEditTextures();
     EXPECT_TRUE(Fl_Edit_Table);
-    EXPECT_TRUE(WDessin_Pending::Objets_Crees.empty());
     EXPECT_FALSE(DialogTexture::Existe());
 }
 

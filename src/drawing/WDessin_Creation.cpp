@@ -1,0 +1,349 @@
+// The creation of drawing objects: every object enters a drawing through one of the Add_
+// members. Each builds its object from its arguments, stamps it with the active layer and the
+// drawing's scale, and appends it at the end of the object list, past the layers' runs; the
+// caller places the new objects in their layers, takes its undo snapshot and redraws once.
+//
+// The palette-colour forms pass "" for every custom colour text. Dim_Liste rises only together
+// with the append, so a creation that fails part-way leaves it equal to the list's last index.
+
+#include "drawing/WDessin_Creation.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_BasePolygon.h"
+#include "model/Objet_ComposedLine.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Picture.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "model/TArrow.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+
+namespace Creation {
+
+void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QString& hex, int64_t opacity)
+{
+    // A window that has not opened yet has no layer to impose a colour.
+    const bool hasLayer = w.Actif_Layer >= 0 && w.Actif_Layer <= w.Tab_Layers.LastIndex();
+    if (hasLayer && w.Tab_Layers(w.Actif_Layer)->Fl_Color) {
+        object.CLine = w.Tab_Layers(w.Actif_Layer)->Couleur;
+        object.hexColorLine = w.Tab_Layers(w.Actif_Layer)->hexCouleur;
+    } else {
+        object.CLine = colour;
+        object.hexColorLine = hex;
+    }
+    object.TrLine = opacity;
+    object.Ech_Obj = w.w_Data_Prefs->echelle;
+}
+
+void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool filled, int64_t opacity)
+{
+    object.CFond = colour;
+    object.hexColorBack = hex;
+    object.TrFond = opacity;
+    object.isRempli = filled;
+}
+
+void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)
+{
+    // An end without its flag keeps no head, so the palette is read only for the ends asked.
+    if (atStart)
+        object.AArrow(Module1::Palette_Attributs->ArrowBegin, true, false);
+    if (atEnd)
+        object.AArrow(Module1::Palette_Attributs->ArrowEnd, false, true);
+}
+
+void Ajoute(WDessin& w, const vk::Ref<Objet_Dessin>& object, bool selected)
+{
+    object->Num_Layer = w.Actif_Layer;
+    object->Min_Max();
+    const int64_t index = w.Liste_Objet.LastIndex() + 1;
+    w.Liste_Objet.Append(object);
+    w.Dim_Liste = index;
+    if (selected) {
+        object->isSelected = true;
+        w.NbSelected += 1;
+        w.Liste_Selected.ResizeTo(w.NbSelected);
+        w.Liste_Selected(w.NbSelected) = index;
+    }
+}
+
+} // namespace Creation
+
+namespace {
+
+template <class Kind> std::shared_ptr<Kind> nouveau()
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    return object;
+}
+
+void coins(Objet_Dessin& object, double x1, double y1, double x2, double y2)
+{
+    object.LPointsX(0) = x1;
+    object.LPointsY(0) = y1;
+    object.LPointsX(1) = x2;
+    object.LPointsY(1) = y2;
+}
+
+// The rectangle, the rounded rectangle and the oval: a box with line and fill, never selected.
+void ajouteBoite(WDessin& w, const vk::Ref<Objet_Dessin>& object, double x1, double y1, double x2, double y2,
+    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
+    bool filled, int64_t lineOpacity, int64_t fillOpacity)
+{
+    object->Ep_Trait = width;
+    Creation::Couleur_Ligne(w, *object, lineColour, lineHex, lineOpacity);
+    Creation::Remplissage(*object, fillColour, fillHex, filled, fillOpacity);
+    coins(*object, x1, y1, x2, y2);
+    Creation::Ajoute(w, object, false);
+}
+
+} // namespace
+
+// ---- Lines, boxes, arcs and pictures
+
+void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
+    bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
+{
+    Add_Line(x1, y1, x2, y2, width, colour, QString(), selected, arrowStart, arrowEnd, opacity);
+}
+
+void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
+    const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
+{
+    VK_TRY
+    {
+        auto line = nouveau<Objet_Line>();
+        line->Ep_Trait = width;
+        Creation::Couleur_Ligne(*this, *line, colour, colourHex, opacity);
+        coins(*line, x1, y1, x2, y2);
+        Creation::Fleches(*line, arrowStart, arrowEnd);
+        Creation::Ajoute(*this, line, selected);
+    }
+    VK_CATCH("WDessin:Add_Line")
+}
+
+void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity)
+{
+    Add_Rect(x1, y1, x2, y2, width, lineColour, QString(), fillColour, QString(), filled, lineOpacity,
+        fillOpacity);
+}
+
+void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+    int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        ajouteBoite(*this, nouveau<Objet_Rect>(), x1, y1, x2, y2, width, lineColour, lineHex, fillColour,
+            fillHex, filled, lineOpacity, fillOpacity);
+    }
+    VK_CATCH("WDessin:Add_Rect")
+}
+
+void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity)
+{
+    Add_Oval(x1, y1, x2, y2, width, lineColour, QString(), fillColour, QString(), filled, lineOpacity,
+        fillOpacity);
+}
+
+void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+    int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        ajouteBoite(*this, nouveau<Objet_Oval>(), x1, y1, x2, y2, width, lineColour, lineHex, fillColour,
+            fillHex, filled, lineOpacity, fillOpacity);
+    }
+    VK_CATCH("WDessin:Add_Oval")
+}
+
+void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
+    double width, int64_t lineColour, int64_t fillColour, bool filled, int64_t lineOpacity,
+    int64_t fillOpacity)
+{
+    Add_RRect(x1, y1, x2, y2, diameter1, diameter2, width, lineColour, QString(), fillColour, QString(),
+        filled, lineOpacity, fillOpacity);
+}
+
+void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
+    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
+    bool filled, int64_t lineOpacity, int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        auto box = nouveau<Objet_RRect>();
+        box->Diam1 = diameter1;
+        box->Diam2 = diameter2;
+        ajouteBoite(*this, box, x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex, filled,
+            lineOpacity, fillOpacity);
+    }
+    VK_CATCH("WDessin:Add_RRect")
+}
+
+void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep,
+    double width, int64_t lineColour, int64_t fillColour, bool filled, bool selected, bool arrowStart,
+    bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
+{
+    Add_Arc(xc, yc, rx, ry, startAngle, sweep, width, lineColour, QString(), fillColour, QString(), filled,
+        selected, arrowStart, arrowEnd, lineOpacity, fillOpacity);
+}
+
+void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep,
+    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
+    bool filled, bool selected, bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        auto arc = nouveau<Objet_Arc>();
+        arc->Ep_Trait = width;
+        Creation::Couleur_Ligne(*this, *arc, lineColour, lineHex, lineOpacity);
+        Creation::Remplissage(*arc, fillColour, fillHex, filled, fillOpacity);
+        arc->LPointsX.ResizeTo(2);
+        arc->LPointsY.ResizeTo(2);
+        arc->LPointsX(0) = xc;
+        arc->LPointsX(1) = rx;
+        arc->LPointsX(2) = sweep;
+        arc->LPointsY(0) = yc;
+        arc->LPointsY(1) = startAngle;
+        arc->LPointsY(2) = ry;
+        Creation::Fleches(*arc, arrowStart, arrowEnd);
+        Creation::Ajoute(*this, arc, selected);
+    }
+    VK_CATCH("WDessin:Add_Arc")
+}
+
+void WDessin::Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2,
+    double y2, const QString& path)
+{
+    VK_TRY
+    {
+        auto object = nouveau<Objet_Picture>();
+        coins(*object, x1, y1, x2, y2);
+        object->MPict = picture;
+        object->Texte = path;
+        Creation::Ajoute(*this, object, false);
+    }
+    VK_CATCH("WDessin:Add_Pict")
+}
+
+void WDessin::AddArrowAtLastObject(int64_t arrow, bool atStart, bool atEnd)
+{
+    if (arrow < 0 || arrow > 15)
+        return;
+    Liste_Objet(Dim_Liste)->AArrow(Module1::Tab_Arrows(arrow), atStart, atEnd);
+}
+
+// ---- Polygons and splines
+
+void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, int64_t fillColour,
+    bool filled, bool selected, int64_t lineOpacity, int64_t fillOpacity)
+{
+    Add_Polygon(x, y, width, lineColour, QString(), fillColour, QString(), filled, selected, false, false,
+        lineOpacity, fillOpacity);
+}
+
+void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
+    int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool arrowStart, bool arrowEnd,
+    int64_t lineOpacity, int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        auto polygon = nouveau<Objet_Polygon>();
+        polygon->Ep_Trait = width;
+        Creation::Couleur_Ligne(*this, *polygon, lineColour, lineHex, lineOpacity);
+        Creation::Remplissage(*polygon, fillColour, fillHex, filled, fillOpacity);
+        polygon->LPointsX.ResizeTo(0);
+        polygon->LPointsY.ResizeTo(0);
+        polygon->LPointsX(0) = x;
+        polygon->LPointsY(0) = y;
+        Creation::Fleches(*polygon, arrowStart, arrowEnd);
+        Creation::Ajoute(*this, polygon, selected);
+    }
+    VK_CATCH("WDessin:Add_Polygon")
+}
+
+void WDessin::Add_PointToPolygon(double x, double y)
+{
+    auto pointList = [this](int64_t index) -> std::shared_ptr<Objet_BasePolygon> {
+        if (index < 0 || index > Dim_Liste || index > Liste_Objet.LastIndex())
+            return nullptr;
+        return std::dynamic_pointer_cast<Objet_BasePolygon>(Liste_Objet(index));
+    };
+    std::shared_ptr<Objet_BasePolygon> target = pointList(Dim_Liste);
+    if (!target)
+        target = pointList(Last_Object_Script);
+    if (!target)
+        return;
+    target->LPointsX.Append(x);
+    target->LPointsY.Append(y);
+    target->Min_Max();
+}
+
+void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    int64_t fillColour, bool filled, bool selected, int64_t lineOpacity, int64_t fillOpacity)
+{
+    Add_Spline(x1, y1, x2, y2, width, lineColour, QString(), fillColour, QString(), filled, selected, false,
+        false, lineOpacity, fillOpacity);
+}
+
+void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
+    bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        auto spline = nouveau<Objet_Spline>();
+        spline->Ep_Trait = width;
+        Creation::Couleur_Ligne(*this, *spline, lineColour, lineHex, lineOpacity);
+        Creation::Remplissage(*spline, fillColour, fillHex, filled, fillOpacity);
+        // A tool draws the spline out from a third point that follows the pointer; a special
+        // state of the window other than -1001 makes the two given points alone.
+        const int64_t tool = Module1::Palette_Outils->Tool_Selected;
+        const bool twoPoints = tool < 0 && tool != -1001;
+        spline->LPointsX.ResizeTo(twoPoints ? 1 : 2);
+        spline->LPointsY.ResizeTo(twoPoints ? 1 : 2);
+        coins(*spline, x1, y1, x2, y2);
+        if (!twoPoints) {
+            spline->LPointsX(2) = x2;
+            spline->LPointsY(2) = y2;
+        }
+        Creation::Fleches(*spline, arrowStart, arrowEnd);
+        Creation::Ajoute(*this, spline, selected);
+    }
+    VK_CATCH("WDessin:Add_Spline")
+}
+
+// ---- Composed lines
+
+void WDessin::Add_ComposedLine(int64_t style, double x1, double y1, double x2, double y2, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+    int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        auto line = std::make_shared<Objet_ComposedLine>();
+        // A copy of the style brings its width, dash, heads and a model of its own.
+        if (style >= 0 && style <= Module1::Tab_ComposedLines.LastIndex())
+            line->Constructor(Module1::Tab_ComposedLines(style));
+        else
+            line->Constructor(nullptr);
+        Creation::Couleur_Ligne(*this, *line, lineColour, lineHex, lineOpacity);
+        Creation::Remplissage(*line, fillColour, fillHex, filled, fillOpacity);
+        coins(*line, x1, y1, x2, y2);
+        Creation::Ajoute(*this, line, false);
+    }
+    VK_CATCH("WDessin:Add_ComposedLine")
+}

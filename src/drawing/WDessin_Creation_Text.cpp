@@ -1,0 +1,80 @@
+// The creation of texts: a text object gets its box from the text measured once in its font,
+// around the anchor that the caller gives (the anchor's y is the box's lower edge).
+
+#include "drawing/WDessin_Creation.h"
+
+#include "drawing/WDessin.h"
+#include "model/Objet_String.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+void WDessin::Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
+    bool italic, bool underline, int64_t lineColour, int64_t fillColour, const QString& font, bool selected,
+    bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity)
+{
+    Add_String(text, x, y, size, alignment, bold, italic, underline, lineColour, QString(), fillColour,
+        QString(), font, selected, filled, angle, lineOpacity, fillOpacity);
+}
+
+void WDessin::Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
+    bool italic, bool underline, int64_t lineColour, const QString& lineHex, int64_t fillColour,
+    const QString& fillHex, const QString& font, bool selected, bool filled, double angle,
+    int64_t lineOpacity, int64_t fillOpacity)
+{
+    VK_TRY
+    {
+        auto string = std::make_shared<Objet_String>();
+        string->Constructor(nullptr);
+        if (size == 0)
+            size = 1;
+        string->Texte = text;
+        string->mFont = font;
+        Creation::Couleur_Ligne(*this, *string, lineColour, lineHex, lineOpacity);
+        Creation::Remplissage(*string, fillColour, fillHex, filled, fillOpacity);
+        string->Ep_Trait = size;
+        string->Option2 = alignment;
+        string->angle = angle;
+        string->Option1 = (bold ? 2 : 0) + (italic ? 3 : 0) + (underline ? 4 : 0);
+
+        vk::Picture scratch(100, 100);
+        vk::Graphics& g = scratch.Graphics();
+        g.SetFontName(font);
+        g.SetFontSize(size);
+        g.SetBold(bold);
+        g.SetItalic(italic);
+        g.SetUnderline(underline);
+
+        // CR LF and a lone CR break lines as LF does.
+        QString lines = text;
+        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QStringList fields = lines.split(QLatin1Char('\n'));
+        const int64_t n = fields.size();
+        double w = 0;
+        for (const QString& line : fields)
+            w = std::max(w, g.TextWidth(line) * 1.1);
+        const double width = std::ceil(w);
+        const double h = g.TextHeight();
+        const double a = g.TextAscent();
+
+        string->LPointsX(0) = x;
+        string->LPointsY(0) = n > 1 ? y - h * static_cast<double>(n - 1) - a : y - a;
+        string->LPointsX(1) = x + width;
+        string->LPointsY(1) = y;
+        if (alignment == 1)
+            string->LPointsX(0) = x - (string->LPointsX(1) - x) * 0.5;
+        else if (alignment == 2)
+            string->LPointsX(0) = x - (string->LPointsX(1) - x);
+        string->LPointsX(1) = string->LPointsX(0) + width;
+
+        string->CreateST();
+        Creation::Ajoute(*this, string, selected);
+    }
+    VK_CATCH("WDessin:Add_String")
+}

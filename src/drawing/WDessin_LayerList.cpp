@@ -1,0 +1,158 @@
+// The object list in layer order. Liste_Objet holds the objects of layer 0, then those of
+// layer 1 and so on, each layer owning the run first_object .. first_object + nombre_object - 1;
+// within a run an object further down lies above the ones before it. Element 0 is the selection
+// frame, which no layer counts. New objects are appended past the last run and placed by one of
+// the operations below once the command that made them is done.
+
+#include "drawing/WDessin.h"
+
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+namespace {
+
+// 1 + the objects of layers 0 to `last`: the index just past the end of that layer's run.
+int64_t finDeRun(const WDessin& w, int64_t last)
+{
+    int64_t h = 1;
+    for (int64_t i = 0; i <= last; ++i)
+        h += w.Tab_Layers(i)->nombre_object;
+    return h;
+}
+
+// Gives each layer its run from the counts, the runs following each other from index 1.
+void enchaineRuns(WDessin& w)
+{
+    int64_t first = 1;
+    for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i) {
+        w.Tab_Layers(i)->first_object = first;
+        first += w.Tab_Layers(i)->nombre_object;
+    }
+}
+
+} // namespace
+
+// A stable distribution by layer, in one pass over the list. An object whose layer number names
+// no layer (a damaged or hand-edited file) goes to the active layer, or to layer 0 when that is
+// no layer either, so that no index of the list is left empty; a missing object is dropped and
+// the list closes up behind it.
+void WDessin::Ordonne_Liste()
+{
+    VK_TRY
+    {
+        const int64_t nbLayers = Tab_Layers.Count();
+        if (nbLayers < 1)
+            return;
+        const int64_t refuge = Actif_Layer >= 0 && Actif_Layer < nbLayers ? Actif_Layer : 0;
+        std::vector<std::vector<vk::Ref<Objet_Dessin>>> parLayer(static_cast<size_t>(nbLayers));
+        const int64_t last = std::min(Dim_Liste, Liste_Objet.LastIndex());
+        for (int64_t i = 1; i <= last; ++i) {
+            const vk::Ref<Objet_Dessin>& object = Liste_Objet(i);
+            if (!object)
+                continue;
+            if (object->Num_Layer < 0 || object->Num_Layer >= nbLayers)
+                object->Num_Layer = refuge;
+            parLayer[static_cast<size_t>(object->Num_Layer)].push_back(object);
+        }
+
+        vk::Array<std::shared_ptr<Objet_Dessin>> liste;
+        liste.Append(Liste_Objet.LastIndex() >= 0 ? Liste_Objet(0) : nullptr);
+        for (int64_t i = 0; i < nbLayers; ++i) {
+            Layer& layer = *Tab_Layers(i);
+            layer.first_object = liste.LastIndex() + 1;
+            layer.nombre_object = static_cast<int64_t>(parLayer[static_cast<size_t>(i)].size());
+            for (const vk::Ref<Objet_Dessin>& object : parLayer[static_cast<size_t>(i)])
+                liste.Append(object);
+        }
+        Liste_Objet = liste;
+        Dim_Liste = Liste_Objet.LastIndex();
+    }
+    VK_CATCH("WDessin:Ordonne_Liste")
+}
+
+// Each unplaced object goes to the end of its layer's run, in the order in which they were
+// appended; done as one rebuild of the list instead of one insertion per object.
+void WDessin::Hierarchise_Objets(int64_t from)
+{
+    if (from > Dim_Liste)
+        return;
+    const int64_t nbLayers = Tab_Layers.Count();
+    // Checked before anything moves, so that a refusal leaves the list as it was.
+    for (int64_t k = from; k <= Dim_Liste; ++k) {
+        const int64_t layer = Liste_Objet(k)->Num_Layer;
+        if (layer < 0 || layer >= nbLayers)
+            throw vk::OutOfBoundsException(
+                QStringLiteral("Object %1 is on layer %2, which does not exist").arg(k).arg(layer));
+    }
+    std::vector<std::vector<vk::Ref<Objet_Dessin>>> nouveaux(static_cast<size_t>(nbLayers));
+    for (int64_t k = from; k <= Dim_Liste; ++k)
+        nouveaux[static_cast<size_t>(Liste_Objet(k)->Num_Layer)].push_back(Liste_Objet(k));
+
+    const int64_t placedEnd = finDeRun(*this, nbLayers - 1);
+    vk::Array<std::shared_ptr<Objet_Dessin>> liste;
+    liste.Append(Liste_Objet(0));
+    for (int64_t i = 0; i < nbLayers; ++i) {
+        Layer& layer = *Tab_Layers(i);
+        const int64_t start = layer.first_object;
+        for (int64_t k = start; k < start + layer.nombre_object; ++k)
+            liste.Append(Liste_Objet(k));
+        for (const vk::Ref<Objet_Dessin>& object : nouveaux[static_cast<size_t>(i)])
+            liste.Append(object);
+        layer.nombre_object += static_cast<int64_t>(nouveaux[static_cast<size_t>(i)].size());
+    }
+    // Objects past the runs but before `from` are not placed by this call: they stay unplaced,
+    // after the runs, in their order.
+    for (int64_t k = placedEnd; k < from; ++k)
+        liste.Append(Liste_Objet(k));
+    Liste_Objet = liste;
+    enchaineRuns(*this);
+}
+
+// clang-format off
+int64_t WDessin::ObjetsHierarchises()
+{
+    VK_TRY {
+        int64_t count = 0;
+        for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)
+            count += Tab_Layers(i)->nombre_object;
+        return count;
+    } VK_CATCH("WDessin:ObjetsHierarchises", 0)
+}
+// clang-format on
+
+// The selected objects, appended by a creation, become the topmost objects of the active layer.
+// An object of no extent is no object to keep: then nothing moves and no snapshot is taken.
+void WDessin::Update_Tab_Layers(bool takeUndo)
+{
+    if (NbSelected < 1)
+        return;
+    if (Liste_Objet(Liste_Selected(NbSelected))->Taille_Nulle())
+        return;
+
+    std::vector<vk::Ref<Objet_Dessin>> moved;
+    std::vector<int64_t> indices;
+    for (int64_t j = 1; j <= NbSelected; ++j) {
+        moved.push_back(Liste_Objet(Liste_Selected(j)));
+        indices.push_back(Liste_Selected(j));
+    }
+    std::sort(indices.begin(), indices.end(), std::greater<>());
+    for (int64_t index : indices)
+        Liste_Objet.Remove(index);
+    int64_t h = finDeRun(*this, Actif_Layer);
+    for (int64_t j = 1; j <= NbSelected; ++j) {
+        Liste_Objet.Insert(h, moved[static_cast<size_t>(j - 1)]);
+        Liste_Selected(j) = h;
+        h += 1;
+    }
+    Tab_Layers(Actif_Layer)->nombre_object += NbSelected;
+    for (int64_t i = Actif_Layer + 1; i <= Tab_Layers.LastIndex(); ++i)
+        Tab_Layers(i)->first_object += NbSelected;
+
+    if (takeUndo)
+        Array_UndoData.Append(Enregistre_Undo(true));
+}

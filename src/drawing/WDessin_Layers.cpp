@@ -1,0 +1,384 @@
+// Layers as a whole: creating one with a generated name, making one active, moving the
+// selection to another, deleting one with its objects, exchanging the numbers of two, the
+// layer queries of scripts and exports, and keeping the selection off hidden layers.
+//
+// Everything else names a layer by its index in Tab_Layers: the objects' Num_Layer,
+// Actif_Layer, and in each layout its Tab_Num_Layers and Activ_Layer. A change of the table
+// renumbers all of them, so that the runs of the object list stay valid.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "model/Layer.h"
+#include "model/Layout.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/DialogLayers_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+#include "platform/Ui.h"
+
+#include <QAction>
+#include <QCursor>
+
+#include <vector>
+
+// ---- Creation and activation
+
+void WDessin::New_Layer(bool reorder, bool atEnd)
+{
+    VK_TRY
+    {
+        const QString base = Fl_Plan ? Translation::dc_Layer() : Translation::dc_Page();
+        const int64_t last = Tab_Layers.LastIndex();
+        int64_t n = last + 1;
+        QString name;
+        for (;;) {
+            name = fl_AnnotatePDF ? QString(base + QLatin1Char(' ') + QString::number(n + 1))
+                                  : QString(base + QString::number(n));
+            int64_t equal = 0;
+            for (int64_t i = 0; i <= last; ++i) {
+                if (Tab_Layers(i)->NameLayer.compare(name, Qt::CaseInsensitive) == 0)
+                    equal += 1;
+            }
+            if (equal == 0)
+                break;
+            n += equal;
+        }
+        auto layer = std::make_shared<Layer>();
+        layer->Init(w_Data_Prefs->echelle, name);
+        if (atEnd)
+            Tab_Layers.Append(layer);
+        else
+            Tab_Layers.Insert(0, layer);
+        if (reorder)
+            Ordonne_Liste();
+    }
+    VK_CATCH("WDessin:New_Layer")
+}
+
+void WDessin::Set_Activ_Layer(int64_t index)
+{
+    if (!Fl_Plan)
+        return;
+    Layer& layer = *Tab_Layers(index);
+    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)
+        Tab_Layers(i)->Fl_Actif = false;
+    layer.Fl_Actif = true;
+    Actif_Layer = index;
+    setWindowTitle(WName + QLatin1Char('-') + layer.NameLayer);
+    w_Data_Prefs->echelle = layer.Scale;
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->EditField8.Text = vk::Str(w_Data_Prefs->echelle);
+    if (Module1::Palette_Layers)
+        Module1::Palette_Layers->Affiche_Layers();
+    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
+        UpDate_Ruler();
+    if (w_Data_Prefs->fl_Grid_visible)
+        UpdateWPictAndRedraw();
+    if (Module1::Palette_LittleLayers)
+        Module1::Palette_LittleLayers->UpdateData();
+}
+
+// ---- Moving the selection to a layer
+
+namespace {
+
+// What a move to another layer changes, kept so that a failed move gives the drawing back whole.
+struct Etat_Deplacement {
+    vk::Array<std::shared_ptr<Objet_Dessin>> liste;
+    int64_t dim = 0;
+    std::vector<std::pair<int64_t, int64_t>> runs;
+    vk::Array<int64_t> selection;
+    int64_t nbSelected = 0;
+    int64_t actif = 0;
+    int64_t undo = 0;
+    vk::Array<vk::Ref<Objet_Dessin>> presse;
+    int64_t dimPresse = 0;
+
+    explicit Etat_Deplacement(WDessin& w)
+        : liste(w.Liste_Objet.Clone())
+        , dim(w.Dim_Liste)
+        , selection(w.Liste_Selected.Clone())
+        , nbSelected(w.NbSelected)
+        , actif(w.Actif_Layer)
+        , undo(w.Array_UndoData.Count())
+        , presse(Module1::Palette_Outils->Liste_Copie.Clone())
+        , dimPresse(Module1::Palette_Outils->Dim_Copie)
+    {
+        for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
+            runs.emplace_back(w.Tab_Layers(i)->first_object, w.Tab_Layers(i)->nombre_object);
+    }
+
+    void rendPressePapiers() const
+    {
+        Module1::Palette_Outils->Liste_Copie = presse;
+        Module1::Palette_Outils->Dim_Copie = dimPresse;
+    }
+
+    void restaure(WDessin& w) const
+    {
+        w.Liste_Objet = liste;
+        w.Dim_Liste = dim;
+        for (int64_t i = 0; i <= w.Tab_Layers.LastIndex() && i < static_cast<int64_t>(runs.size()); ++i) {
+            w.Tab_Layers(i)->first_object = runs[static_cast<size_t>(i)].first;
+            w.Tab_Layers(i)->nombre_object = runs[static_cast<size_t>(i)].second;
+        }
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            w.Liste_Objet(i)->isSelected = false;
+        for (int64_t j = 1; j <= nbSelected; ++j)
+            w.Liste_Objet(selection(j))->isSelected = true;
+        w.Liste_Selected = selection;
+        w.NbSelected = nbSelected;
+        w.Actif_Layer = actif;
+        while (w.Array_UndoData.Count() > undo)
+            w.Array_UndoData.Remove(w.Array_UndoData.LastIndex());
+        rendPressePapiers();
+    }
+};
+
+} // namespace
+
+// The objects go through the internal clipboard: copied, deleted and pasted while layer n
+// stands in as the active layer. Locked objects stay where they are and out of the move; the
+// clipboard keeps what the user had copied; a failure on the way gives the drawing back as it
+// was before the move.
+void WDessin::DoPutOnLayer(int64_t layer)
+{
+    VK_TRY
+    {
+        (void)Tab_Layers(layer);
+        const Etat_Deplacement avant(*this);
+        try {
+            for (int64_t j = NbSelected; j >= 1; --j) {
+                Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
+                if (object.isLocked) {
+                    object.isSelected = false;
+                    Liste_Selected.Remove(j);
+                    NbSelected -= 1;
+                }
+            }
+            if (NbSelected < 1) {
+                avant.restaure(*this);
+                vk::ui().beep();
+                return;
+            }
+            Liste_Copy();
+            Liste_Clear(false);
+            Actif_Layer = layer;
+            Liste_Paste(true);
+            Array_UndoData.Append(Enregistre_Undo(true));
+            Actif_Layer = avant.actif;
+            avant.rendPressePapiers();
+        } catch (...) {
+            avant.restaure(*this);
+            throw;
+        }
+    }
+    VK_CATCH("WDessin:DoPutOnLayer")
+}
+
+// ---- Deletion and renumbering
+
+bool WDessin::Delete_Layer(int64_t index, bool interactive) {
+    VK_TRY { if (index == Actif_Layer) { vk::ui().beep();
+vk::ui().beep();
+return false;
+}
+Layer& deleted = *Tab_Layers(index);
+if (interactive) {
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+const int64_t first = deleted.first_object;
+const int64_t count = deleted.nombre_object;
+
+// The run goes in one piece; the objects after it close up.
+if (count > 0) {
+    vk::Array<std::shared_ptr<Objet_Dessin>> liste;
+    for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i) {
+        if (i < first || i > first + count - 1)
+            liste.Append(Liste_Objet(i));
+    }
+    Liste_Objet = liste;
+}
+Dim_Liste -= count;
+for (int64_t i = first; i <= Dim_Liste; ++i)
+    Liste_Objet(i)->Num_Layer -= 1;
+
+for (int64_t j = NbSelected; j >= 1; --j) {
+    const int64_t s = Liste_Selected(j);
+    if (s >= first && s <= first + count - 1) {
+        Liste_Selected.Remove(j);
+        NbSelected -= 1;
+    } else if (s > first + count - 1) {
+        Liste_Selected(j) = s - count;
+    }
+}
+
+for (int64_t k = index + 1; k <= Tab_Layers.LastIndex(); ++k)
+    Tab_Layers(k)->first_object -= count;
+Tab_Layers.Remove(index);
+if (index < Actif_Layer)
+    Actif_Layer -= 1;
+
+for (int64_t l = 0; l <= Layers_Layout.LastIndex(); ++l) {
+    ::Layout& layout = *Layers_Layout(l);
+    for (int64_t e = layout.Tab_Num_Layers.LastIndex(); e >= 0; --e) {
+        if (layout.Tab_Num_Layers(e) == index)
+            layout.Tab_Num_Layers.Remove(e);
+        else if (layout.Tab_Num_Layers(e) > index)
+            layout.Tab_Num_Layers(e) -= 1;
+    }
+    if (layout.Activ_Layer >= index)
+        layout.Activ_Layer -= 1;
+}
+Last_Attirant = 0;
+
+if (interactive) {
+    UpdateWPictAndRedraw();
+    Update_Mouse_Cursor();
+    Array_UndoData.Append(Enregistre_Undo(true));
+}
+return true;
+}
+VK_CATCH("WDessin:Delete_Layer", false)
+}
+
+int64_t WDessin::Delete_Layers_Without_Object()
+{
+    VK_TRY
+    {
+        int64_t count = 0;
+        for (int64_t i = Tab_Layers.LastIndex(); i >= 0; --i) {
+            if (Tab_Layers(i)->nombre_object != 0)
+                continue;
+            if (i == Actif_Layer) {
+                const int64_t next = i < Tab_Layers.LastIndex() ? i + 1 : (i >= 1 ? 0 : i);
+                Tab_Layers(i)->Fl_Actif = false;
+                Actif_Layer = next;
+                Tab_Layers(next)->Fl_Actif = true;
+            }
+            if (Delete_Layer(i, false))
+                count += 1;
+        }
+        return count;
+    }
+    VK_CATCH("WDessin:Delete_Layers_Without_Object", 0)
+}
+
+void WDessin::ChangeNumLayer(int64_t a, int64_t b)
+{
+    VK_TRY
+    {
+        if (a == b)
+            return;
+        auto renumerote = [this](int64_t from, int64_t to) {
+            const Layer& layer = *Tab_Layers(from);
+            for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i)
+                Liste_Objet(i)->Num_Layer = to;
+        };
+        renumerote(a, b);
+        renumerote(b, a);
+        auto echange = [a, b](int64_t value) { return value == a ? b : (value == b ? a : value); };
+        for (int64_t l = 0; l <= Layers_Layout.LastIndex(); ++l) {
+            ::Layout& layout = *Layers_Layout(l);
+            for (int64_t e = 0; e <= layout.Tab_Num_Layers.LastIndex(); ++e)
+                layout.Tab_Num_Layers(e) = echange(layout.Tab_Num_Layers(e));
+            layout.Activ_Layer = echange(layout.Activ_Layer);
+        }
+    }
+    VK_CATCH("WDessin:ChangeNumLayer")
+}
+
+// ---- Queries
+
+bool WDessin::AllLayers_are_visible()
+{
+    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
+        if (!Tab_Layers(i)->Fl_Visible)
+            return false;
+    }
+    return true;
+}
+
+int64_t WDessin::All_Visible_Objects()
+{
+    int64_t count = 0;
+    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
+        if (Tab_Layers(i)->Fl_Visible)
+            count += Tab_Layers(i)->nombre_object;
+    }
+    return count;
+}
+
+int64_t WDessin::Object_LayerNumber(int64_t index)
+{
+    return index >= 1 && index <= Dim_Liste ? Liste_Objet(index)->Num_Layer : 0;
+}
+
+int64_t WDessin::Object_ColorLine(int64_t index)
+{
+    return index >= 1 && index <= Dim_Liste ? Liste_Objet(index)->CLine : 0;
+}
+
+// ---- The selection and the layers
+
+void WDessin::DeselectionneOnLayerInvisible()
+{
+    VK_TRY
+    {
+        for (int64_t j = NbSelected; j >= 1; --j) {
+            Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
+            if (!Tab_Layers(object.Num_Layer)->Fl_Visible) {
+                object.isSelected = false;
+                Liste_Selected.Remove(j);
+                NbSelected -= 1;
+            }
+        }
+        Liste_Selected.ResizeTo(NbSelected);
+
+        if (NbSelected > 0) {
+            if (WindowsEdit()->isChecked()) {
+                Expand_Attribut_and_Edit_Palette();
+                const Data_Prefs& prefs = *w_Data_Prefs;
+                w_Data_Prefs->echelle
+                    = Liste_Objet(Liste_Selected(NbSelected))
+                          ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                              prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                Num_Displayed = NbSelected;
+            }
+            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        } else {
+            Efface_EditPalette(true);
+        }
+    }
+    VK_CATCH("WDessin:DeselectionneOnLayerInvisible")
+}
+
+// Deselecting at one position may take a whole group out, so every pass starts again from the
+// front of the shortened list; each pass takes out at least one entry.
+void WDessin::Deselect_Object_OnLayer(int64_t layer)
+{
+    VK_TRY
+    {
+        bool again = true;
+        while (again) {
+            again = false;
+            for (int64_t j = 1; j <= NbSelected; ++j) {
+                const Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
+                if (object.Num_Layer != layer && object.isSelected) {
+                    Deselectionne_Objet(j);
+                    again = true;
+                    break;
+                }
+            }
+        }
+        UpdateWPictAndRedraw();
+    }
+    VK_CATCH("WDessin:Deselect_Object_OnLayer")
+}

@@ -1,0 +1,103 @@
+// Layer layouts: applying a named set of shown layers and an active layer to the drawing, and
+// the Layer layouts menu that lists the front drawing's layouts with their shortcuts.
+
+#include "drawing/Menu_LayersLayout.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "model/Layout.h"
+#include "palettes/DialogLayers_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <QKeySequence>
+#include <QMenu>
+
+// Only the layers' shown and active flags change: their print flags, colours, scales and
+// objects stay, and so does the layout. The layout's active layer is not made visible; an active
+// layer that names no layer falls back to layer 0, which is then shown too.
+void WDessin::Update_Activ_Layout(int64_t index)
+{
+    Activ_Layout = index;
+    if (index >= 0) {
+        const int64_t last = Tab_Layers.LastIndex();
+        for (int64_t i = 0; i <= last; ++i) {
+            Tab_Layers(i)->Fl_Actif = false;
+            Tab_Layers(i)->Fl_Visible = false;
+        }
+        const ::Layout& layout = *Layers_Layout(index);
+        for (int64_t e = 0; e <= layout.Tab_Num_Layers.LastIndex(); ++e) {
+            const int64_t k = layout.Tab_Num_Layers(e);
+            if (k >= 0 && k <= last)
+                Tab_Layers(k)->Fl_Visible = true;
+        }
+        const int64_t a = layout.Activ_Layer;
+        if (a >= 0 && a <= last) {
+            Tab_Layers(a)->Fl_Actif = true;
+            Actif_Layer = a;
+        } else {
+            Tab_Layers(0)->Fl_Actif = true;
+            Tab_Layers(0)->Fl_Visible = true;
+            Actif_Layer = 0;
+        }
+        const Layer& active = *Tab_Layers(Actif_Layer);
+        if (Module1::Palette_Edit)
+            Module1::Palette_Edit->EditField8.Text = vk::Str(active.Scale);
+        setWindowTitle(WName + QLatin1Char('-') + active.NameLayer);
+    }
+    DeselectionneOnLayerInvisible();
+    WP_Coef_Zoom = -1;
+    UpdateWPictAndRedraw();
+}
+
+void WDessin::Update_Menu_LayersLayout() { VK_TRY { QMenu* menu = MenuLayersLayout()->menu();
+const QList<QAction*> items = menu->actions();
+for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    menu->removeAction(*it);
+    (*it)->deleteLater();
+}
+for (int64_t i = 0; i <= Layers_Layout.LastIndex(); ++i) {
+    auto* item = new Menu_LayersLayout(Layers_Layout(i)->Name, QVariant::fromValue<qlonglong>(i), menu);
+    item->setEnabled(true);
+    if (i < 9)
+        item->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+    menu->addAction(item);
+}
+if (Layers_Layout.LastIndex() < 0) {
+    auto* item = new Menu_LayersLayout(Translation::dc_Nolayout(), QVariant(), menu);
+    item->setEnabled(false);
+    menu->addAction(item);
+}
+}
+VK_CATCH("Update_Menu_LayersLayout")
+}
+
+Menu_LayersLayout::Menu_LayersLayout(const QString& text, const QVariant& tag, QObject* parent)
+    : QAction(text, parent)
+    , Tag(tag)
+{
+    connect(this, &QAction::triggered, this, [this] {
+        vk::guardEvent(
+            QStringLiteral("Menu_LayersLayout:Event_MenuItemSelected"), [this] { Event_MenuItemSelected(); });
+    });
+}
+
+bool Menu_LayersLayout::Event_MenuItemSelected()
+{
+    if (!Module1::Dessin_Courant)
+        return false;
+    WDessin& front = *Module1::Dessin_Courant;
+    const int64_t t = Tag.isValid() ? Tag.toLongLong() : 0;
+    if (t > front.Layers_Layout.LastIndex())
+        return false;
+    front.Update_Activ_Layout(t);
+    if (front.WindowsLayers()->isChecked() && Module1::Palette_Layers
+        && !Module1::Palette_Layers->Fl_ColorPalette) {
+        Module1::Palette_Layers->Affiche_Layers_Layout(t);
+        Module1::Palette_Layers->PopupMenu1.ListIndex = t;
+    }
+    return false;
+}
