@@ -110,8 +110,10 @@ struct Etat_Deplacement {
         , presse(Module1::Palette_Outils->Liste_Copie.Clone())
         , dimPresse(Module1::Palette_Outils->Dim_Copie)
     {
-        for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
-            runs.emplace_back(w.Tab_Layers(i)->first_object, w.Tab_Layers(i)->nombre_object);
+        for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i) {
+            const Layer* layer = w.Tab_Layers(i).get();
+            runs.emplace_back(layer ? layer->first_object : 0, layer ? layer->nombre_object : 0);
+        }
     }
 
     void rendPressePapiers() const
@@ -125,6 +127,8 @@ struct Etat_Deplacement {
         w.Liste_Objet = liste;
         w.Dim_Liste = dim;
         for (int64_t i = 0; i <= w.Tab_Layers.LastIndex() && i < static_cast<int64_t>(runs.size()); ++i) {
+            if (!w.Tab_Layers(i))
+                continue;
             w.Tab_Layers(i)->first_object = runs[static_cast<size_t>(i)].first;
             w.Tab_Layers(i)->nombre_object = runs[static_cast<size_t>(i)].second;
         }

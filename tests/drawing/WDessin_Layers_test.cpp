@@ -1,0 +1,366 @@
+// Layers as a whole: creation with generated names, activation, moving the selection to a
+// layer, deletion with renumbering, exchange of two layers' numbers, the layer queries and the
+// selection kept off hidden layers.
+
+#include "DrawingFixture.h"
+#include "LayerListCheck.h"
+
+#include "app/Vorkanda_MenuBar.h"
+#include "model/Layout.h"
+#include "model/Objet_Line.h"
+
+namespace {
+
+class Calques : public vktest::DrawingFixture {
+protected:
+    QStringList names() const
+    {
+        QStringList result;
+        for (int64_t i = 0; i <= d->Tab_Layers.LastIndex(); ++i)
+            result << d->Tab_Layers(i)->NameLayer;
+        return result;
+    }
+
+    vk::Ref<::Layout> layout(std::initializer_list<int64_t> shown, int64_t active)
+    {
+        auto l = vk::Ref<::Layout>::make();
+        for (int64_t k : shown)
+            l->Tab_Num_Layers.Append(k);
+        l->Activ_Layer = active;
+        d->Layers_Layout.Append(l);
+        return l;
+    }
+
+    static std::vector<int64_t> entries(const ::Layout& l)
+    {
+        return std::vector<int64_t>(l.Tab_Num_Layers.begin(), l.Tab_Num_Layers.end());
+    }
+};
+
+// ---- Creation and activation
+
+TEST_F(Calques, NewLayersTakeTheNextFreeGeneratedName)
+{
+    d->New_Layer(true, true);
+    EXPECT_EQ(names(), (QStringList { "Layer0", "Layer1" }));
+    d->Tab_Layers(1)->NameLayer = "layer2"; // the user renamed it; names compare without case
+    d->New_Layer(true, true);
+    EXPECT_EQ(names().last(), "Layer3");
+
+    d->w_Data_Prefs->echelle = 25;
+    d->New_Layer(false, true);
+    const Layer& layer = *d->Tab_Layers(3);
+    EXPECT_EQ((std::vector<int64_t> { layer.Couleur, layer.Trans, layer.first_object, layer.nombre_object }),
+        (std::vector<int64_t> { 7, 100, 1, 0 }));
+    EXPECT_TRUE(layer.hexCouleur.isEmpty());
+    EXPECT_EQ(layer.Scale, 25);
+    EXPECT_TRUE(layer.Fl_Visible && layer.Fl_AImprimer);
+    EXPECT_FALSE(layer.Fl_Actif || layer.Fl_Color);
+    EXPECT_EQ(d->Actif_Layer, 0);
+}
+
+TEST_F(Calques, PagesAreNamedForNotebooksAndAnnotatedDocuments)
+{
+    d->Fl_Plan = false;
+    d->Tab_Layers(0)->NameLayer = "Page 1";
+    d->New_Layer(true, true);
+    EXPECT_EQ(names().last(), "Page1");
+    d->fl_AnnotatePDF = true;
+    d->New_Layer(true, true);
+    EXPECT_EQ(names().last(), "Page 3");
+}
+
+TEST_F(Calques, TheRunOfANewLayerStartsAfterTheObjectsOnceReordered)
+{
+    placed({ 0, 0 });
+    d->New_Layer(true, true);
+    EXPECT_EQ(d->Tab_Layers(1)->first_object, 3);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+    // At the front, nothing is renumbered: the import that does it has no object yet.
+    d->New_Layer(false, false);
+    EXPECT_EQ(names(), (QStringList { "Layer2", "Layer0", "Layer1" }));
+    EXPECT_EQ(d->Liste_Objet(1)->Num_Layer, 0);
+    EXPECT_EQ(d->Actif_Layer, 0);
+}
+
+TEST_F(Calques, ActivatingALayerShowsItEverywhereButMakesItNoVisible)
+{
+    layers(3);
+    d->WName = "plan";
+    d->w_Data_Prefs->fl_Rulers = true;
+    d->Tab_Layers(2)->Scale = 50;
+    d->Tab_Layers(2)->Fl_Visible = false;
+    d->Set_Activ_Layer(2);
+    for (int64_t i = 0; i <= 3; ++i)
+        EXPECT_EQ(d->Tab_Layers(i)->Fl_Actif, i == 2) << i;
+    EXPECT_EQ(d->Actif_Layer, 2);
+    EXPECT_EQ(d->windowTitle(), "plan-Layer2");
+    EXPECT_EQ(d->w_Data_Prefs->echelle, 50);
+    EXPECT_EQ(Module1::Palette_Edit->EditField8.Text, "50");
+    EXPECT_FALSE(d->Tab_Layers(2)->Fl_Visible);
+    EXPECT_EQ(Module1::Palette_Layers->Nb_Affiche_Layers, 1);
+    EXPECT_EQ(Module1::Palette_LittleLayers->Nb_UpdateData, 1);
+    EXPECT_TRUE(WDessin_Pending::Journal.contains("UpDate_Ruler"));
+
+    d->Fl_Plan = false;
+    d->Set_Activ_Layer(1);
+    EXPECT_EQ(d->Actif_Layer, 2) << "a notebook changes nothing";
+    EXPECT_TRUE(d->Tab_Layers(2)->Fl_Actif);
+}
+
+// ---- Moving the selection to a layer
+
+TEST_F(Calques, TheSelectionMovesToTheEndOfTheLayerAsOneStep)
+{
+    layers(2);
+    placed({ 0, 1, 0, 2 });
+    select({ 3, 1, 2 }); // the objects 2, 1 and 3
+    // Something the user had copied before survives the move.
+    auto copied = vk::Ref<Objet_Line>::make();
+    Module1::Palette_Outils->Liste_Copie = { nullptr, copied };
+    Module1::Palette_Outils->Dim_Copie = 1;
+    const int64_t undo = d->Array_UndoData.Count();
+
+    d->DoPutOnLayer(2);
+    EXPECT_EQ(ids(), (std::vector<double> { 4, 2, 1, 3 }));
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 2, 3, 4 }));
+    for (int64_t i = 2; i <= 4; ++i)
+        EXPECT_EQ(d->Liste_Objet(i)->Num_Layer, 2);
+    EXPECT_EQ(d->Actif_Layer, 0);
+    EXPECT_EQ(d->Array_UndoData.Count(), undo + 1);
+    EXPECT_EQ(Module1::Palette_Outils->Dim_Copie, 1);
+    EXPECT_EQ(Module1::Palette_Outils->Liste_Copie(1), copied);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
+}
+
+// A locked object is neither moved nor copied: it stays where it was, and no duplicate appears.
+TEST_F(Calques, LockedObjectsStayWhereTheyAre)
+{
+    layers(1);
+    placed({ 0, 0 });
+    d->Liste_Objet(1)->isLocked = true;
+    select({ 1, 2 });
+    d->DoPutOnLayer(1);
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 2 }));
+    EXPECT_EQ(d->Liste_Objet(1)->Num_Layer, 0);
+    EXPECT_EQ(d->Liste_Objet(2)->Num_Layer, 1);
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 2 }));
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+
+    // Nothing left to move: a beep, and the selection stays.
+    d->Deselect_All(true);
+    select({ 1 });
+    const int64_t undo = d->Array_UndoData.Count();
+    d->DoPutOnLayer(1);
+    EXPECT_EQ(ui->beepCount(), 1);
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1 }));
+    EXPECT_EQ(d->Array_UndoData.Count(), undo);
+}
+
+TEST_F(Calques, ALayerOfAnotherScaleAsksWhetherToScale)
+{
+    layers(1);
+    d->Tab_Layers(1)->Scale = 2;
+    placed({ 0 });
+    select({ 1 });
+    ui->answerMessage(vk::MessageButton::Cancel);
+    d->DoPutOnLayer(1);
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(d->Liste_Objet(1)->LPointsX(1), 10) << "refused: the size is kept";
+}
+
+// The question of the paste comes once the objects are deleted; a failure there gives them back.
+TEST_F(Calques, AFailedMoveGivesTheDrawingBack)
+{
+    struct Failing : vk::ScriptedUi {
+        vk::MessageButton showMessage(const vk::MessageDialog&) override
+        {
+            throw vk::UnsupportedOperationException(QStringLiteral("no answer"));
+        }
+    };
+    layers(2);
+    d->Tab_Layers(2)->Scale = 3;
+    placed({ 0, 1 });
+    select({ 2 });
+    auto previous = vk::setUi(std::make_unique<Failing>());
+    d->DoPutOnLayer(2);
+    vk::setUi(std::move(previous));
+    EXPECT_EQ(reported, QStringList { "WDessin:DoPutOnLayer" });
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 2 }));
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 2 }));
+    EXPECT_EQ(d->Tab_Layers(1)->nombre_object, 1);
+    EXPECT_EQ(d->Actif_Layer, 0);
+    EXPECT_EQ(Module1::Palette_Outils->Dim_Copie, 0);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+}
+
+// ---- Deletion and renumbering
+
+TEST_F(Calques, TheActiveLayerIsNeverDeleted)
+{
+    placed({ 0 });
+    EXPECT_FALSE(d->Delete_Layer(0, true));
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(d->Tab_Layers.Count(), 1);
+    EXPECT_EQ(d->Dim_Liste, 1);
+}
+
+TEST_F(Calques, DeletingALayerRenumbersEverythingAboveIt)
+{
+    layers(4);
+    placed({ 0, 1, 3, 3, 4 });
+    d->Set_Activ_Layer(4);
+    select({ 5, 3 });
+    const vk::Ref<::Layout> a = layout({ 1, 3, 4 }, 3);
+    const vk::Ref<::Layout> b = layout({ 3 }, 0);
+    const vk::Ref<::Layout> c = layout({ 0 }, 4);
+    const int64_t undo = d->Array_UndoData.Count();
+
+    EXPECT_TRUE(d->Delete_Layer(3, true));
+    EXPECT_EQ(ids(), (std::vector<double> { 1, 2, 5 }));
+    EXPECT_EQ(d->Liste_Objet(3)->Num_Layer, 3);
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 3 }));
+    EXPECT_EQ(d->Actif_Layer, 3);
+    EXPECT_TRUE(d->Tab_Layers(3)->Fl_Actif);
+    EXPECT_EQ(entries(*a), (std::vector<int64_t> { 1, 3 }));
+    EXPECT_EQ(a->Activ_Layer, 2);
+    EXPECT_TRUE(entries(*b).empty());
+    EXPECT_EQ(b->Activ_Layer, 0);
+    EXPECT_EQ(c->Activ_Layer, 3);
+    EXPECT_EQ(d->Array_UndoData.Count(), undo + 1);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+
+    // Layer 0 with a layout active on it: the layout's active layer becomes -1.
+    EXPECT_TRUE(d->Delete_Layer(0, false));
+    EXPECT_EQ(b->Activ_Layer, -1);
+    EXPECT_EQ(d->Array_UndoData.Count(), undo + 1);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+}
+
+TEST_F(Calques, DeletingAnEmptyLayerMovesNoObject)
+{
+    layers(2);
+    placed({ 0, 2 });
+    EXPECT_TRUE(d->Delete_Layer(1, false));
+    EXPECT_EQ(d->Dim_Liste, 2);
+    EXPECT_EQ(d->Liste_Objet(2)->Num_Layer, 1);
+    EXPECT_EQ(d->Tab_Layers(1)->first_object, 2);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+    EXPECT_FALSE(d->Delete_Layer(5, false));
+    EXPECT_EQ(reported, QStringList { "WDessin:Delete_Layer" });
+}
+
+TEST_F(Calques, EmptyLayersGoAndTheActiveOneMovesUp)
+{
+    layers(4);
+    placed({ 0, 2, 4 });
+    d->Set_Activ_Layer(3);
+    EXPECT_EQ(d->Delete_Layers_Without_Object(), 2);
+    EXPECT_EQ(names(), (QStringList { "Layer0", "Layer2", "Layer4" }));
+    EXPECT_EQ(d->Actif_Layer, 2);
+    EXPECT_TRUE(d->Tab_Layers(2)->Fl_Actif);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+}
+
+TEST_F(Calques, AllLayersEmptyLeavesLayerZeroActive)
+{
+    layers(3);
+    d->Set_Activ_Layer(1);
+    EXPECT_EQ(d->Delete_Layers_Without_Object(), 3);
+    EXPECT_EQ(d->Tab_Layers.Count(), 1);
+    EXPECT_EQ(d->Actif_Layer, 0);
+    EXPECT_TRUE(d->Tab_Layers(0)->Fl_Actif);
+    EXPECT_EQ(ui->beepCount(), 2);
+}
+
+TEST_F(Calques, ExchangingTwoLayersSwapsTheirNumbersEverywhere)
+{
+    layers(5);
+    placed({ 2, 3, 3 });
+    const vk::Ref<::Layout> l = layout({ 2, 3, 5 }, 2);
+    d->ChangeNumLayer(2, 2);
+    EXPECT_EQ(entries(*l), (std::vector<int64_t> { 2, 3, 5 }));
+    d->ChangeNumLayer(2, 3);
+    EXPECT_EQ(entries(*l), (std::vector<int64_t> { 3, 2, 5 }));
+    EXPECT_EQ(l->Activ_Layer, 3);
+    EXPECT_EQ((std::vector<int64_t> {
+                  d->Liste_Objet(1)->Num_Layer, d->Liste_Objet(2)->Num_Layer, d->Liste_Objet(3)->Num_Layer }),
+        (std::vector<int64_t> { 3, 2, 2 }));
+    // The layers window then exchanges the two entries and rebuilds the list.
+    std::swap(d->Tab_Layers(2), d->Tab_Layers(3));
+    d->Ordonne_Liste();
+    EXPECT_EQ(ids(), (std::vector<double> { 2, 3, 1 }));
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+}
+
+// ---- Queries
+
+TEST_F(Calques, QueriesAnswerZeroOutsideTheList)
+{
+    layers(1);
+    placed({ 1 });
+    d->Liste_Objet(1)->CLine = 44;
+    const struct {
+        int64_t index, layer, colour;
+    } cases[] = { { 0, 0, 0 }, { -1, 0, 0 }, { 2, 0, 0 }, { 1, 1, 44 } };
+    for (const auto& c : cases) {
+        EXPECT_EQ(d->Object_LayerNumber(c.index), c.layer) << c.index;
+        EXPECT_EQ(d->Object_ColorLine(c.index), c.colour) << c.index;
+    }
+}
+
+TEST_F(Calques, VisibleObjectsCountTheShownLayers)
+{
+    layers(1);
+    placed({ 0, 1, 1 });
+    EXPECT_EQ(d->All_Visible_Objects(), 3);
+    EXPECT_TRUE(WDessinLayersProbe::allLayersVisible(*d));
+    d->Tab_Layers(1)->Fl_Visible = false;
+    EXPECT_EQ(d->All_Visible_Objects(), 1);
+    EXPECT_FALSE(WDessinLayersProbe::allLayersVisible(*d));
+    d->Tab_Layers(0)->Fl_Visible = false;
+    EXPECT_EQ(d->All_Visible_Objects(), 0);
+}
+
+// ---- The selection and the layers
+
+TEST_F(Calques, ObjectsOnHiddenLayersLeaveTheSelection)
+{
+    layers(2);
+    placed({ 0, 1, 0, 2, 0 });
+    app.Menus->WindowsEdit->setChecked(true);
+    select({ 1, 4, 3, 5, 2 }); // positions 2 and 4 hold the objects of layers 1 and 2
+    d->Tab_Layers(1)->Fl_Visible = false;
+    d->Tab_Layers(2)->Fl_Visible = false;
+    d->DeselectionneOnLayerInvisible();
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 3, 2 }));
+    EXPECT_FALSE(d->Liste_Objet(4)->isSelected || d->Liste_Objet(5)->isSelected);
+    EXPECT_EQ(Module1::Palette_Edit->NbSelected_Text, "3/3");
+    EXPECT_TRUE(vktest::ListeEnOrdre(*d));
+
+    d->Tab_Layers(0)->Fl_Visible = false;
+    d->DeselectionneOnLayerInvisible();
+    EXPECT_EQ(d->NbSelected, 0);
+    EXPECT_TRUE(Module1::Palette_Edit->NbSelected_Text.isEmpty());
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
+}
+
+TEST_F(Calques, OnlyObjectsOfTheLayerStaySelectedAndGroupsLeaveWhole)
+{
+    layers(1);
+    placed({ 0, 0, 1, 1 });
+    for (int64_t i : { 2, 3 }) {
+        d->Liste_Objet(i)->isGrouped = true;
+        d->Liste_Objet(i)->Num_Group.Append(5);
+    }
+    select({ 1, 2, 3, 4 });
+    d->Deselect_Object_OnLayer(1);
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 4 }));
+    WDessin_Pending::Journal.clear();
+    d->Deselect_Object_OnLayer(1);
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 4 }));
+    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "UpdateWPictAndRedraw" });
+}
+
+} // namespace
