@@ -1248,7 +1248,8 @@ public:
     void Renum_Decompos_Groupe();
     // Makes layer index the active layer; the title and the drawing scale follow it.
     void Set_Activ_Layer(int64_t index);
-    // Removes the outermost group of the selected objects.
+    // Removes the outermost group of the selected objects; with Alt held, asks whether to remove
+    // every level or to keep only the innermost one.
     void UnGroup_Selection();
     // Unlocks the selected objects.
     void UnLock_Selection();

@@ -27,6 +27,9 @@
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 
+#include <algorithm>
+#include <typeinfo>
+
 namespace Creation {
 
 void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QString& hex, int64_t opacity)
@@ -289,7 +292,17 @@ void WDessin::Add_PointToPolygon(double x, double y)
         return;
     target->LPointsX.Append(x);
     target->LPointsY.Append(y);
-    target->Min_Max();
+    // A plain polygon's bounds are those of its points, so the new point only widens them: an
+    // import that builds a polygon point by point stays linear. Curves compute theirs again.
+    const Objet_BasePolygon& kind = *target;
+    if (typeid(kind) == typeid(Objet_Polygon) && target->LPointsX.LastIndex() > 0) {
+        target->Min_x = std::min(target->Min_x, x);
+        target->Max_x = std::max(target->Max_x, x);
+        target->Min_y = std::min(target->Min_y, y);
+        target->Max_y = std::max(target->Max_y, y);
+    } else {
+        target->Min_Max();
+    }
 }
 
 void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,

@@ -156,29 +156,33 @@ void WDessin::UnGroup_Selection()
 // a group spread over layers becomes one group per layer. Every object of the list is renumbered
 // by its own layer, also one that no layer's run counts (a file whose counts are wrong), so that
 // two unrelated sets never end up sharing a number.
-void WDessin::Renum_Decompos_Groupe() {
-    VK_TRY { for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) { Layer& layer = *Tab_Layers(i);
-if (layer.first_object + layer.nombre_object - 1 > Dim_Liste)
-    layer.nombre_object = Dim_Liste - layer.first_object + 1;
-}
-QHash<std::pair<int64_t, int64_t>, int64_t> nouveaux;
-for (int64_t i = 1; i <= Dim_Liste; ++i) {
-    Objet_Dessin& object = *Liste_Objet(i);
-    if (!object.isGrouped)
-        continue;
-    for (int64_t level = 0; level <= object.Num_Group.LastIndex(); ++level) {
-        const std::pair<int64_t, int64_t> key(object.Num_Layer, object.Num_Group(level));
-        auto found = nouveaux.constFind(key);
-        if (found == nouveaux.constEnd()) {
-            Nb_groupe += 1;
-            found = nouveaux.insert(key, Nb_groupe);
+// clang-format off
+void WDessin::Renum_Decompos_Groupe()
+{
+    VK_TRY {
+        for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
+            Layer& layer = *Tab_Layers(i);
+            if (layer.first_object + layer.nombre_object - 1 > Dim_Liste)
+                layer.nombre_object = Dim_Liste - layer.first_object + 1;
         }
-        object.Num_Group(level) = found.value();
-    }
+        QHash<std::pair<int64_t, int64_t>, int64_t> nouveaux;
+        for (int64_t i = 1; i <= Dim_Liste; ++i) {
+            Objet_Dessin& object = *Liste_Objet(i);
+            if (!object.isGrouped)
+                continue;
+            for (int64_t level = 0; level <= object.Num_Group.LastIndex(); ++level) {
+                const std::pair<int64_t, int64_t> key(object.Num_Layer, object.Num_Group(level));
+                auto found = nouveaux.constFind(key);
+                if (found == nouveaux.constEnd()) {
+                    Nb_groupe += 1;
+                    found = nouveaux.insert(key, Nb_groupe);
+                }
+                object.Num_Group(level) = found.value();
+            }
+        }
+    } VK_CATCH("WDessin:Renum_Decompos_Groupe")
 }
-}
-VK_CATCH("WDessin:Renum_Decompos_Groupe")
-}
+// clang-format on
 
 // clang-format off
 int64_t WDessin::Group_Ayant(const std::shared_ptr<Objet_Dessin>&)

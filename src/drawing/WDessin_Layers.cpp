@@ -188,75 +188,80 @@ void WDessin::DoPutOnLayer(int64_t layer)
 
 // ---- Deletion and renumbering
 
-bool WDessin::Delete_Layer(int64_t index, bool interactive) {
-    VK_TRY { if (index == Actif_Layer) { vk::ui().beep();
-vk::ui().beep();
-return false;
-}
-Layer& deleted = *Tab_Layers(index);
-if (interactive) {
-    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-    Module1::Curseur_Affiche = -1;
-}
-const int64_t first = deleted.first_object;
-const int64_t count = deleted.nombre_object;
+// clang-format off
+bool WDessin::Delete_Layer(int64_t index, bool interactive)
+{
+    VK_TRY {
+        if (index == Actif_Layer) {
+            vk::ui().beep();
+            vk::ui().beep();
+            return false;
+        }
+        const Layer& deleted = *Tab_Layers(index);
+        if (interactive) {
+            Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+            Module1::Curseur_Affiche = -1;
+        }
+        const int64_t first = deleted.first_object;
+        const int64_t count = deleted.nombre_object;
 
-// The run goes in one piece; the objects after it close up.
-if (count > 0) {
-    vk::Array<std::shared_ptr<Objet_Dessin>> liste;
-    for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i) {
-        if (i < first || i > first + count - 1)
-            liste.Append(Liste_Objet(i));
-    }
-    Liste_Objet = liste;
-}
-Dim_Liste -= count;
-for (int64_t i = first; i <= Dim_Liste; ++i)
-    Liste_Objet(i)->Num_Layer -= 1;
+        // The run goes in one piece; the objects after it close up.
+        if (count > 0) {
+            vk::Array<std::shared_ptr<Objet_Dessin>> liste;
+            for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i) {
+                if (i < first || i > first + count - 1)
+                    liste.Append(Liste_Objet(i));
+            }
+            Liste_Objet = liste;
+        }
+        Dim_Liste -= count;
+        for (int64_t i = first; i <= Dim_Liste; ++i)
+            Liste_Objet(i)->Num_Layer -= 1;
 
-for (int64_t j = NbSelected; j >= 1; --j) {
-    const int64_t s = Liste_Selected(j);
-    if (s >= first && s <= first + count - 1) {
-        Liste_Selected.Remove(j);
-        NbSelected -= 1;
-    } else if (s > first + count - 1) {
-        Liste_Selected(j) = s - count;
-    }
+        for (int64_t j = NbSelected; j >= 1; --j) {
+            const int64_t s = Liste_Selected(j);
+            if (s >= first && s <= first + count - 1) {
+                Liste_Selected.Remove(j);
+                NbSelected -= 1;
+            } else if (s > first + count - 1) {
+                Liste_Selected(j) = s - count;
+            }
+        }
+
+        for (int64_t k = index + 1; k <= Tab_Layers.LastIndex(); ++k)
+            Tab_Layers(k)->first_object -= count;
+        Tab_Layers.Remove(index);
+        if (index < Actif_Layer)
+            Actif_Layer -= 1;
+
+        for (int64_t l = 0; l <= Layers_Layout.LastIndex(); ++l) {
+            if (!Layers_Layout(l))
+                continue;
+            ::Layout& layout = *Layers_Layout(l);
+            for (int64_t e = layout.Tab_Num_Layers.LastIndex(); e >= 0; --e) {
+                if (layout.Tab_Num_Layers(e) == index)
+                    layout.Tab_Num_Layers.Remove(e);
+                else if (layout.Tab_Num_Layers(e) > index)
+                    layout.Tab_Num_Layers(e) -= 1;
+            }
+            if (layout.Activ_Layer >= index)
+                layout.Activ_Layer -= 1;
+        }
+        Last_Attirant = 0;
+
+        if (interactive) {
+            UpdateWPictAndRedraw();
+            Update_Mouse_Cursor();
+            Array_UndoData.Append(Enregistre_Undo(true));
+        }
+        return true;
+    } VK_CATCH("WDessin:Delete_Layer", false)
 }
 
-for (int64_t k = index + 1; k <= Tab_Layers.LastIndex(); ++k)
-    Tab_Layers(k)->first_object -= count;
-Tab_Layers.Remove(index);
-if (index < Actif_Layer)
-    Actif_Layer -= 1;
-
-for (int64_t l = 0; l <= Layers_Layout.LastIndex(); ++l) {
-    ::Layout& layout = *Layers_Layout(l);
-    for (int64_t e = layout.Tab_Num_Layers.LastIndex(); e >= 0; --e) {
-        if (layout.Tab_Num_Layers(e) == index)
-            layout.Tab_Num_Layers.Remove(e);
-        else if (layout.Tab_Num_Layers(e) > index)
-            layout.Tab_Num_Layers(e) -= 1;
-    }
-    if (layout.Activ_Layer >= index)
-        layout.Activ_Layer -= 1;
-}
-Last_Attirant = 0;
-
-if (interactive) {
-    UpdateWPictAndRedraw();
-    Update_Mouse_Cursor();
-    Array_UndoData.Append(Enregistre_Undo(true));
-}
-return true;
-}
-VK_CATCH("WDessin:Delete_Layer", false)
-}
-
+// Walking down, the layers that a deletion moves have been looked at already.
 int64_t WDessin::Delete_Layers_Without_Object()
 {
-    VK_TRY
-    {
+    VK_TRY {
         int64_t count = 0;
         for (int64_t i = Tab_Layers.LastIndex(); i >= 0; --i) {
             if (Tab_Layers(i)->nombre_object != 0)
@@ -271,9 +276,9 @@ int64_t WDessin::Delete_Layers_Without_Object()
                 count += 1;
         }
         return count;
-    }
-    VK_CATCH("WDessin:Delete_Layers_Without_Object", 0)
+    } VK_CATCH("WDessin:Delete_Layers_Without_Object", 0)
 }
+// clang-format on
 
 void WDessin::ChangeNumLayer(int64_t a, int64_t b)
 {
@@ -290,6 +295,8 @@ void WDessin::ChangeNumLayer(int64_t a, int64_t b)
         renumerote(b, a);
         auto echange = [a, b](int64_t value) { return value == a ? b : (value == b ? a : value); };
         for (int64_t l = 0; l <= Layers_Layout.LastIndex(); ++l) {
+            if (!Layers_Layout(l))
+                continue;
             ::Layout& layout = *Layers_Layout(l);
             for (int64_t e = 0; e <= layout.Tab_Num_Layers.LastIndex(); ++e)
                 layout.Tab_Num_Layers(e) = echange(layout.Tab_Num_Layers(e));

@@ -28,7 +28,7 @@ void WDessin::Update_Activ_Layout(int64_t index)
             Tab_Layers(i)->Fl_Actif = false;
             Tab_Layers(i)->Fl_Visible = false;
         }
-        const ::Layout& layout = *Layers_Layout(index);
+        const ::Layout& layout = *vk::Ref<::Layout>(Layers_Layout(index));
         for (int64_t e = 0; e <= layout.Tab_Num_Layers.LastIndex(); ++e) {
             const int64_t k = layout.Tab_Num_Layers(e);
             if (k >= 0 && k <= last)
@@ -53,27 +53,32 @@ void WDessin::Update_Activ_Layout(int64_t index)
     UpdateWPictAndRedraw();
 }
 
-void WDessin::Update_Menu_LayersLayout() { VK_TRY { QMenu* menu = MenuLayersLayout()->menu();
-const QList<QAction*> items = menu->actions();
-for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    menu->removeAction(*it);
-    (*it)->deleteLater();
+// clang-format off
+void WDessin::Update_Menu_LayersLayout()
+{
+    VK_TRY {
+        QMenu* menu = MenuLayersLayout()->menu();
+        const QList<QAction*> items = menu->actions();
+        for (auto it = items.rbegin(); it != items.rend(); ++it) {
+            menu->removeAction(*it);
+            (*it)->deleteLater();
+        }
+        for (int64_t i = 0; i <= Layers_Layout.LastIndex(); ++i) {
+            auto* item = new Menu_LayersLayout(
+                vk::Ref<::Layout>(Layers_Layout(i))->Name, QVariant::fromValue<qlonglong>(i), menu);
+            item->setEnabled(true);
+            if (i < 9)
+                item->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
+            menu->addAction(item);
+        }
+        if (Layers_Layout.LastIndex() < 0) {
+            auto* item = new Menu_LayersLayout(Translation::dc_Nolayout(), QVariant(), menu);
+            item->setEnabled(false);
+            menu->addAction(item);
+        }
+    } VK_CATCH("Update_Menu_LayersLayout")
 }
-for (int64_t i = 0; i <= Layers_Layout.LastIndex(); ++i) {
-    auto* item = new Menu_LayersLayout(Layers_Layout(i)->Name, QVariant::fromValue<qlonglong>(i), menu);
-    item->setEnabled(true);
-    if (i < 9)
-        item->setShortcut(QKeySequence(Qt::CTRL | Qt::ALT | static_cast<Qt::Key>(Qt::Key_1 + i)));
-    menu->addAction(item);
-}
-if (Layers_Layout.LastIndex() < 0) {
-    auto* item = new Menu_LayersLayout(Translation::dc_Nolayout(), QVariant(), menu);
-    item->setEnabled(false);
-    menu->addAction(item);
-}
-}
-VK_CATCH("Update_Menu_LayersLayout")
-}
+// clang-format on
 
 Menu_LayersLayout::Menu_LayersLayout(const QString& text, const QVariant& tag, QObject* parent)
     : QAction(text, parent)
