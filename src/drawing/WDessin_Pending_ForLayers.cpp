@@ -20,6 +20,8 @@
 
 #include <QMenu>
 
+#include <type_traits>
+
 // PENDING (undo, redo and object clipboard): marks the drawing modified and empties the redo
 // stack when asked; the snapshot itself captures nothing yet.
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
@@ -167,18 +169,33 @@ void WDessin::Efface_EditPalette(bool)
 // PENDING (attribute changes): the palettes are stand-ins without a size to restore.
 void WDessin::Expand_Attribut_and_Edit_Palette() { }
 
-// PENDING (drawing-window menu commands): the items of the shared menu bar.
+// PENDING (drawing-window menu commands): the items of the shared menu bar; an item the bar
+// does not hold raises NilObjectException.
+namespace {
+
+template <class Item> QAction* article(Item* item, const char* name)
+{
+    if (item == nullptr)
+        throw vk::NilObjectException(QStringLiteral("The menu bar has no item %1").arg(QLatin1String(name)));
+    if constexpr (std::is_same_v<Item, QMenu>)
+        return item->menuAction();
+    else
+        return item;
+}
+
+} // namespace
+
 QAction* WDessin::MenuLayersLayout()
 {
-    return App().Menus->MenuLayersLayout->menuAction();
+    return article(App().Menus->MenuLayersLayout, "MenuLayersLayout");
 }
 
 QAction* WDessin::WindowsLayers()
 {
-    return App().Menus->WindowsLayers;
+    return article(App().Menus->WindowsLayers, "WindowsLayers");
 }
 
 QAction* WDessin::WindowsEdit()
 {
-    return App().Menus->WindowsEdit;
+    return article(App().Menus->WindowsEdit, "WindowsEdit");
 }

@@ -114,6 +114,15 @@ TEST_F(Dispositions, ObjectsOnLayersTheLayoutHidesLeaveTheSelection)
 
 // ---- The menu
 
+TEST_F(Dispositions, AMenuBarWithoutTheMenuIsReported)
+{
+    QMenu* held = app.Menus->MenuLayersLayout;
+    app.Menus->MenuLayersLayout = nullptr;
+    d->Update_Menu_LayersLayout();
+    app.Menus->MenuLayersLayout = held;
+    EXPECT_EQ(reported, QStringList { "Update_Menu_LayersLayout" });
+}
+
 TEST_F(Dispositions, TheMenuListsTheLayoutsWithTheirShortcuts)
 {
     for (int i = 0; i < 12; ++i)

@@ -5,6 +5,7 @@
 
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_PointTests.h"
+#include "geometry/Geometrie_PolygonHits.h"
 #include "model/Objet_Arc.h"
 #include "model/Objet_Bezier.h"
 #include "model/Objet_Oval.h"
@@ -228,6 +229,24 @@ TEST_F(Decoupe, AUShapeGivesOnePiecePerArm)
     EXPECT_TRUE(near(pieces(), { { 0, 20, 10, 20 }, { 20, 20, 30, 20 } }));
     d->AddToTextureWithPolygon(u, 35, 20, -5, 20);
     EXPECT_TRUE(near(pieces(), { { 30, 20, 20, 20 }, { 10, 20, 0, 20 } })) << "in the segment's direction";
+}
+
+// Through two corners: each corner is met by both of its edges, and the piece of no length
+// between the two entries is kept exactly when the corner itself counts as inside.
+TEST_F(Decoupe, CrossingsAtACornerAreNotMerged)
+{
+    const auto square = outline<Objet_Polygon>({ { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } });
+    Geometrie::Construc_TabEquaDroite(square->LPointsX, square->LPointsY);
+    const bool corner00 = Geometrie::Point_In_Polygon(0, 0, square->LPointsX, square->LPointsY);
+    const bool corner10 = Geometrie::Point_In_Polygon(10, 10, square->LPointsX, square->LPointsY);
+    Pieces expected;
+    if (corner00)
+        expected.push_back({ 0, 0, 0, 0 });
+    expected.push_back({ 0, 0, 10, 10 });
+    if (corner10)
+        expected.push_back({ 10, 10, 10, 10 });
+    d->AddToTextureWithPolygon(square, -5, -5, 15, 15);
+    EXPECT_TRUE(near(pieces(), expected));
 }
 
 TEST_F(Decoupe, AnOutlineWithoutItsEdgesIsReported)
