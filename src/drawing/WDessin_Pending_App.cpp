@@ -1,6 +1,6 @@
 // Bodies of drawing-window operations that the application object calls and whose own code
-// comes with other subsystems: the quit question of the window events, the selection, the
-// object clipboard and the picture import.
+// comes with other subsystems: the quit question of the window events, the object clipboard
+// and the picture import.
 
 #include "drawing/WDessin.h"
 
@@ -24,12 +24,6 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
     question.AlternateCaption = Translation::dc_Dontsave();
     question.CancelCaption = Translation::dc_CancelButton();
     return vk::ui().showMessage(question) != vk::MessageButton::Alternate;
-}
-
-// PENDING: selecting every reachable object comes with the selection subsystem.
-void WDessin::Select_All()
-{
-    throw vk::UnsupportedOperationException(QStringLiteral("Selecting all objects is not available yet"));
 }
 
 // PENDING: the internal object clipboard comes with undo, redo and the object clipboard.

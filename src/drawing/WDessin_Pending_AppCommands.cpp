@@ -8,6 +8,8 @@
 #include "drawing/WDessin.h"
 
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "app/Data_Prefs.h"
+#include "model/Objet_Rect.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -22,12 +24,35 @@ void note(const QString& call)
 } // namespace
 
 // PENDING: the page size, off-screen picture, first layout and workbook page numbering come
-// with the drawing-file subsystem; this records the kind and the zoom of a new drawing only.
+// with the drawing-file subsystem; this records the kind and the zoom of a new drawing and sets
+// up its empty object list behind the selection frame. The frame is made directly until object
+// creation (Add_Rect) is built.
 void WDessin::Init_Dessin(bool plan)
 {
     note(QStringLiteral("Init_Dessin"));
     Fl_Plan = plan;
     Coef_Zoom = 1.0;
+    NumStringEdit = 0;
+    auto frame = std::make_shared<Objet_Rect>();
+    frame->Constructor(nullptr);
+    frame->LPointsX(0) = frame->LPointsY(0) = frame->LPointsX(1) = frame->LPointsY(1) = 0.0;
+    frame->Ep_Trait = 0.0;
+    frame->CLine = 250;
+    frame->CFond = 0;
+    frame->isRempli = false;
+    frame->TrLine = 100;
+    frame->TrFond = 100;
+    frame->Num_Layer = Actif_Layer;
+    frame->Ech_Obj = w_Data_Prefs->echelle;
+    frame->Min_Max();
+    frame->APointille(true, vk::Array<double> { 10.0, 10.0 });
+    Liste_Objet.RemoveAll();
+    Liste_Objet.Append(frame);
+    Dim_Liste = 0;
+    Liste_Selected.ResizeTo(0);
+    NbSelected = 0;
+    Nb_groupe = 0;
+    deltax = deltay = dx_origine = dy_origine = 0.0;
 }
 
 // PENDING: the drawing-file reader. Without it nothing is read and the read fails.
@@ -110,20 +135,6 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width,
 void WDessin::Ordonne_Liste()
 {
     note(QStringLiteral("Ordonne_Liste"));
-}
-
-// PENDING: emptying the selection (object list and selection).
-void WDessin::Deselect_All(bool)
-{
-    note(QStringLiteral("Deselect_All"));
-    NbSelected = 0;
-}
-
-// PENDING: selection by the criteria of the select-special window; it closes the window.
-void WDessin::DoSelectSpecial()
-{
-    note(QStringLiteral("DoSelectSpecial"));
-    Fl_SelectSpecial = false;
 }
 
 // PENDING: the scene rendering's view updates.
