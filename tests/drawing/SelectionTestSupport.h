@@ -32,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMenu>
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ struct WDessinSelectionProbe {
     static void SetDoubleClick(WDessin& w, bool on) { w.Fl_DoubleClick = on; }
     static void SetScaling(WDessin& w, bool on) { w.fl_scale_selected = on; }
     static int64_t& Displayed(WDessin& w) { return w.Num_Displayed; }
+    static int64_t WPNbSelected(WDessin& w) { return w.WP_NbSelected; }
 };
 
 namespace seltest {
@@ -88,6 +90,7 @@ protected:
     ~SelectionTest() override
     {
         vk::setErrorReporter({});
+        shift(false);
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Edit = nullptr;
@@ -176,6 +179,14 @@ protected:
     {
         o.Num_Group = vk::Array<int64_t>(groups);
         o.isGrouped = o.Num_Group.Count() > 0;
+    }
+
+    // Holds the Shift key down, or lets it go, as the keyboard state sees it.
+    void shift(bool down)
+    {
+        QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Shift,
+            down ? Qt::ShiftModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(w.get(), &key);
     }
 
     // The selection list, positions 1 to NbSelected.
