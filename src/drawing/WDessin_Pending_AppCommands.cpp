@@ -7,8 +7,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "app/Data_Prefs.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Objet_Rect.h"
 #include "platform/Exceptions.h"
 

@@ -53,6 +53,11 @@ struct WDessinSelectionProbe {
 
 namespace seltest {
 
+template <class T> std::vector<T> valeurs(const vk::Array<T>& a)
+{
+    return std::vector<T>(a.begin(), a.end());
+}
+
 inline std::vector<double> valeursPointille(const Objet_Dessin& o)
 {
     return std::vector<double>(o.SPointille->valeurs.begin(), o.SPointille->valeurs.end());
