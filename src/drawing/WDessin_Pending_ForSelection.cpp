@@ -15,18 +15,18 @@
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 
-// PENDING (menu bar and menu enabling): nothing brings the menu items' enabled states up to
+// PENDING: (menu bar and menu enabling) nothing brings the menu items' enabled states up to
 // date yet.
 void Selection::RefreshMenuBar() { }
 
-// PENDING (drawing-window menu commands): the accessor of the Window menu's Edit item, taken from
+// PENDING: (drawing-window menu commands) the accessor of the Window menu's Edit item, taken from
 // the application's menu bar.
 QAction* WDessin::WindowsEdit()
 {
     return App().Menus->WindowsEdit;
 }
 
-// PENDING (attribute changes): folding the Attributes palette's controls; this only gives the
+// PENDING: (attribute changes) folding the Attributes palette's controls; this only gives the
 // Edit palette its minimum height and the width that fits its arrows.
 void WDessin::Expand_Attribut_and_Edit_Palette()
 {
@@ -36,17 +36,17 @@ void WDessin::Expand_Attribut_and_Edit_Palette()
     }
 }
 
-// PENDING (attribute changes): clearing the Edit palette's labels and fields, its collapse timer
+// PENDING: (attribute changes) clearing the Edit palette's labels and fields, its collapse timer
 // and the Text palette's folding; this only forgets the object shown.
 void WDessin::Efface_EditPalette(bool)
 {
     Num_Displayed = 0;
 }
 
-// PENDING (attribute changes): the text menus and the Text palette show nothing yet.
+// PENDING: (attribute changes) the text menus and the Text palette show nothing yet.
 void WDessin::Affiche_Attributs_String(int64_t) { }
 
-// PENDING (text editing): the last selected text, without showing its attributes anywhere but
+// PENDING: (text editing) the last selected text, without showing its attributes anywhere but
 // through Affiche_Attributs_String.
 int64_t WDessin::String_Selected()
 {
@@ -60,19 +60,19 @@ int64_t WDessin::String_Selected()
     return 0;
 }
 
-// PENDING (text editing): the in-place editor does not open yet.
+// PENDING: (text editing) the in-place editor does not open yet.
 void WDessin::EditString(double) { }
 
-// PENDING (scene rendering): the check marks of the text menus are not set yet.
+// PENDING: (scene rendering) the check marks of the text menus are not set yet.
 void WDessin::Update_Menus_Font() { }
 
-// PENDING (scene rendering): asks the canvas to repaint.
+// PENDING: (scene rendering) asks the canvas to repaint.
 void WDessin::Dessine_All()
 {
     Canvas1->update();
 }
 
-// PENDING (object creation): a polygon of one point on the active layer, with the attributes
+// PENDING: (object creation) a polygon of one point on the active layer, with the attributes
 // given; the layer's own colour is not applied yet.
 void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
     int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool, bool, int64_t lineOpacity,

@@ -97,8 +97,10 @@ bool WDessin::ClicWithArrowNoShift()
         const double py = Geometrie::Y_Curseur - deltay;
         Liste_Objet(0)->isModif = false;
         if (First_Attirant > 0) {
-            Objet_Dessin& hover = *Liste_Objet(First_Attirant);
-            if (hover.Clic_On(px, py, sensitivity) && Objet_Selectionnable(*this, hover)) {
+            // A hover index left over from objects deleted since is no object: the walks decide.
+            Objet_Dessin* survol = First_Attirant <= Dim_Liste ? Liste_Objet(First_Attirant).get() : nullptr;
+            if (survol && survol->Clic_On(px, py, sensitivity) && Objet_Selectionnable(*this, *survol)) {
+                Objet_Dessin& hover = *survol;
                 if (!hover.isSelected) {
                     Deselect_All(true);
                     Selectionne_Objet(First_Attirant, true);
@@ -165,9 +167,9 @@ bool WDessin::ClicWithArrowAndShift()
             Module1::Curseur_Affiche = -1;
             return true;
         }
-        Objet_Dessin& hover = *Liste_Objet(First_Attirant);
-        if (hover.Clic_On(px, py, sensitivity) && Objet_Selectionnable(*this, hover)) {
-            if (hover.isSelected) {
+        Objet_Dessin* hover = First_Attirant <= Dim_Liste ? Liste_Objet(First_Attirant).get() : nullptr;
+        if (hover && hover->Clic_On(px, py, sensitivity) && Objet_Selectionnable(*this, *hover)) {
+            if (hover->isSelected) {
                 for (int64_t i = 1; i <= NbSelected; ++i) {
                     if (Liste_Selected(i) == First_Attirant) {
                         Deselectionne_Objet(i);

@@ -82,6 +82,19 @@ TEST_F(Picking, WhenTheHoverObjectFailsTheWalksDecide)
     EXPECT_EQ(selection(), (std::vector<int64_t> { 3 }));
 }
 
+// A hover index left from objects deleted since is no object: the walk over the list decides.
+TEST_F(Picking, AStaleHoverIndexLeavesTheChoiceToTheWalks)
+{
+    add(line(0, 0, 100, 0));
+    for (bool shifted : { false, true }) {
+        w->Deselect_All(true);
+        press(50, 0, 7);
+        EXPECT_TRUE(shifted ? w->ClicWithArrowAndShift() : w->ClicWithArrowNoShift());
+        EXPECT_EQ(selection(), (std::vector<int64_t> { 1 }));
+    }
+    EXPECT_TRUE(reported.isEmpty());
+}
+
 TEST_F(Picking, ADoublePressOnASelectedTextOpensItAlone)
 {
     add(line(0, 0, 100, 0));
