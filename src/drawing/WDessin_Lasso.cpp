@@ -6,6 +6,7 @@
 #include "app/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "drawing/WDessin_LassoGrid.h"
 #include "drawing/WDessin_SelectionSupport.h"
 #include "drawing/WDessin_SelectionWalk.h"
 #include "geometry/Geometrie_Inside.h"
@@ -15,6 +16,7 @@
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Selection;
@@ -36,12 +38,26 @@ void Cadre_Du_Lasso(WDessin& w, const Objet_Dessin& lasso)
 // selected, `incomplete` gathers the groups of which a member ends unselected.
 template <class Toggle, class Note>
 void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& incomplete, Toggle&& toggle,
-    Note&& note, const Objets_Examines& examines, bool interrompu, int64_t x, int64_t y)
+    Note&& note, const Objets_Examines& examines, bool interrompu, int64_t x, int64_t y,
+    int64_t* selectedMet = nullptr)
 {
-    const vk::Ref<Objet_Dessin> frame(w.Liste_Objet(0));
+    const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
+    const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
+    auto inside = [&](Objet_Dessin& o) {
+        switch (grille.Position(o.Min_x, o.Min_y, o.Max_x, o.Max_y)) {
+        case Lasso_Grille::Classe::Dedans:
+            return true;
+        case Lasso_Grille::Classe::Dehors:
+            return false;
+        case Lasso_Grille::Classe::Incertain:
+            break;
+        }
+        return Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(o.shared_from_this()), lasso);
+    };
     auto step = [&](int64_t j, Objet_Dessin& o) {
-        if (o.is_In_Rect(frame)
-            && Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(o.shared_from_this()), lasso))
+        if (selectedMet && o.isSelected)
+            ++*selectedMet;
+        if (cadre.Contient(o) && inside(o))
             toggle(o);
         if (o.isSelected)
             note(j);
@@ -145,6 +161,7 @@ void WDessin::Select_In_Polygon(int64_t index)
                 Dim_Liste -= 1;
             }
         });
+        int64_t examinedBefore = 0; // selected objects met on the examined layers
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         Cadre_Du_Lasso(*this, *lasso);
@@ -155,10 +172,11 @@ void WDessin::Select_In_Polygon(int64_t index)
                 NbSelected += 1;
                 Liste_Selected.Append(j);
             },
-            examines, false, 0, 0);
+            examines, false, 0, 0, &examinedBefore);
         Passe_Groupes(*this, Liste_Selected, NbSelected, incomplete,
             [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
-        examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
+        if (std::max<int64_t>(countBefore, 0) > examinedBefore)
+            examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
         done = true;
     } VK_CATCH("WDessin:Select_In_Polygon")
     VK_TRY {

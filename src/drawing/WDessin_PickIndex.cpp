@@ -4,21 +4,21 @@
 
 #include <algorithm>
 
-void Index_Boites::Remplit(Boite& b, const Objet_Dessin* o)
+void Index_Boites::Remplit(Boite& b, Objet_Dessin* o)
 {
     b.objet = o;
     b.minX = o->Min_x;
     b.minY = o->Min_y;
     b.maxX = o->Max_x;
     b.maxY = o->Max_y;
-    const int64_t n = std::min(o->LPointsX.Count(), o->LPointsY.Count());
-    const double* xs = o->LPointsX.data();
-    const double* ys = o->LPointsY.data();
-    for (int64_t k = 0; k < n; ++k) {
-        b.minX = std::min(b.minX, xs[k]);
-        b.maxX = std::max(b.maxX, xs[k]);
-        b.minY = std::min(b.minY, ys[k]);
-        b.maxY = std::max(b.maxY, ys[k]);
+    // An arc answers a click on its centre, which its bounds may miss.
+    if (o->Return_type() == Code_Objet::Arc) {
+        const double cx = o->LPointsX(0);
+        const double cy = o->LPointsY(0);
+        b.minX = std::min(b.minX, cx);
+        b.maxX = std::max(b.maxX, cx);
+        b.minY = std::min(b.minY, cy);
+        b.maxY = std::max(b.maxY, cy);
     }
 }
 
@@ -31,7 +31,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
     mBoites.resize(count);
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
     for (size_t i = 1; i < count; ++i) {
-        const Objet_Dessin* o = objets[i].get();
+        Objet_Dessin* o = objets[i].get();
         if (toutes || mBoites[i].objet != o)
             Remplit(mBoites[i], o);
     }

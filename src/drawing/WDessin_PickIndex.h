@@ -4,10 +4,9 @@
 // tests plain numbers in a row and asks an object for its own hit test only where its box
 // holds the point.
 //
-// A pick box is the object's bounding box widened to take in its defining points (the centre
-// of an arc lies outside the bounds of its curve, and the arc answers a click there). Handles
-// of selected objects that stand outside are not in it: the searches that use the index test
-// objects that are not selected.
+// A pick box is the object's bounding box; an arc's takes in its centre too, which lies outside
+// the bounds of its curve and answers a click. Handles of selected objects that stand outside
+// are not in it: the searches that use the index test objects that are not selected.
 //
 // The array follows the object list lazily. Every recomputation of a box anywhere raises
 // Objet_Dessin::Generation_Boites: a search that finds the number changed rebuilds every box.
@@ -40,10 +39,10 @@ public:
 
 private:
     struct Boite {
-        const Objet_Dessin* objet = nullptr;
+        const Objet_Dessin* objet = nullptr; // identity only
         double minX = 0, minY = 0, maxX = 0, maxY = 0;
     };
-    static void Remplit(Boite& b, const Objet_Dessin* o);
+    static void Remplit(Boite& b, Objet_Dessin* o);
 
     std::vector<Boite> mBoites;
     int64_t mGeneration = -1;

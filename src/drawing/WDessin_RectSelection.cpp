@@ -16,6 +16,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -32,9 +33,9 @@ bool Regle_Interieur(const WDessin& w, int64_t x)
 }
 
 // Whether the object counts for the rectangle under the rule.
-bool Compte(Objet_Dessin& o, const vk::Ref<Objet_Dessin>& rect, bool inside)
+bool Compte(Objet_Dessin& o, const Cadre& cadre, const vk::Ref<Objet_Dessin>& rect, bool inside)
 {
-    if (o.is_In_Rect(rect))
+    if (cadre.Contient(o))
         return true;
     return !inside && Geometrie::Objet_Coupe_Rect(vk::Ref<Objet_Dessin>(o.shared_from_this()), rect);
 }
@@ -46,14 +47,19 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
 {
     VK_TRY {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
+        const Cadre cadre(rect);
         const bool inside = Regle_Interieur(*this, x);
         Groupes completer;
         Groupes abandonner;
+        const int64_t selectedBefore = std::max<int64_t>(NbSelected, 0);
+        int64_t examinedBefore = 0; // of them, on the examined layers
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         Objets_Examines examines(*this);
         examines.Parcours([&](int64_t n, Objet_Dessin& o) {
-            if (Compte(o, rect, inside))
+            if (o.isSelected)
+                ++examinedBefore;
+            if (Compte(o, cadre, rect, inside))
                 o.isSelected = !o.isSelected;
             if (o.isSelected) {
                 NbSelected += 1;
@@ -84,7 +90,8 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
                 return true;
             });
         }
-        examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
+        if (selectedBefore > examinedBefore)
+            examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
         WP_NbSelected = -1;
         RefreshMenuBar();
     } VK_CATCH("WDessin:Select_In_Rect")
@@ -94,6 +101,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
 {
     VK_TRY {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
+        const Cadre cadre(rect);
         // Every flag the preview inverts comes back on every way out.
         Drapeaux_Provisoires drapeaux;
         Groupes completer;
@@ -105,7 +113,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
         const bool inside = Regle_Interieur(*this, x);
         Objets_Examines examines(*this);
         examines.Parcours_Interrompu(x, y, [&](int64_t n, Objet_Dessin& o) {
-            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, rect, inside))
+            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, cadre, rect, inside))
                 drapeaux.Inverse(o);
             if (o.isSelected) {
                 apercu.Append(n);

@@ -92,9 +92,9 @@ void WDessin::DoSelectSpecial()
     VK_TRY {
         Fl_SelectSpecial = false;
         const bool inRectangle = DialogSelectSpecial::Instance().With_Mouse;
-        const vk::Ref<Objet_Dessin> frame(Liste_Objet(0));
+        const Cadre cadre(vk::Ref<Objet_Dessin>(Liste_Objet(0)));
         Objets_Examines(*this, Fl_AttirWALayers).Parcours([&](int64_t i, Objet_Dessin& o) {
-            if (inRectangle && !o.is_In_Rect(frame))
+            if (inRectangle && !cadre.Contient(o))
                 return true;
             if (o.isSelected)
                 return true;

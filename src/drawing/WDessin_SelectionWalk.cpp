@@ -5,6 +5,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_SelectionSupport.h"
 #include "model/Layer.h"
+#include "model/Objet_4Poignees.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "platform/Canvas.h"
@@ -97,6 +98,29 @@ void Drapeaux_Provisoires::Restaure()
     for (auto it = mAvant.rbegin(); it != mAvant.rend(); ++it)
         it->first->isSelected = it->second;
     mAvant.clear();
+}
+
+Cadre::Cadre(const vk::Ref<Objet_Dessin>& frame)
+    : mFrame(frame)
+{
+    const auto* box = dynamic_cast<const Objet_4Poignees*>(frame.get());
+    mDroit = box == nullptr || box->angle == 0.0;
+    mX0 = frame->LPointsX(0);
+    mY0 = frame->LPointsY(0);
+    mX1 = frame->LPointsX(1);
+    mY1 = frame->LPointsY(1);
+}
+
+bool Cadre::Contient(Objet_Dessin& o) const
+{
+    if (mDroit) {
+        const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
+        if (inside(o.Min_x, o.Min_y) && inside(o.Max_x, o.Max_y))
+            return true;
+        if (mX0 > mX1 || mY0 > mY1 || o.Max_x < mX0 || o.Min_x > mX1 || o.Max_y < mY0 || o.Min_y > mY1)
+            return false;
+    }
+    return o.is_In_Rect(mFrame);
 }
 
 Vue::Vue(const WDessin& w)

@@ -5,6 +5,7 @@
 // a preview inverts for a moment, and the drawing of a preview.
 
 #include "platform/Array.h"
+#include "platform/Ref.h"
 
 #include <cstdint>
 #include <functional>
@@ -89,6 +90,22 @@ public:
 
 private:
     std::function<void()> mAction;
+};
+
+// The frame object as the rectangle that objects are tested against. An object's own test
+// (is_In_Rect) asks whether both corners of its bounds lie in the rectangle, and only ovals and
+// rounded rectangles that are turned look further, at their outline, which lies within their
+// bounds. So for an unturned frame the bounds decide at once when they lie inside, or wholly
+// apart; the object is asked only in between.
+class Cadre {
+public:
+    explicit Cadre(const vk::Ref<Objet_Dessin>& frame);
+    bool Contient(Objet_Dessin& o) const;
+
+private:
+    vk::Ref<Objet_Dessin> mFrame;
+    bool mDroit = false;
+    double mX0 = 0, mY0 = 0, mX1 = 0, mY1 = 0;
 };
 
 // The visible part of the drawing, drawing units.

@@ -37,13 +37,10 @@ protected:
     }
 };
 
-// A rectangle whose test against a rectangle fails.
+// A grouped rectangle whose group number cannot be read.
 class Objet_Casse : public Objet_Rect {
 public:
-    bool is_In_Rect(const vk::Ref<Objet_Dessin>&) override
-    {
-        throw vk::OutOfBoundsException(QStringLiteral("broken"));
-    }
+    int64_t LastGroupNumber() override { throw vk::OutOfBoundsException(QStringLiteral("broken")); }
 };
 
 } // namespace
@@ -121,7 +118,8 @@ TEST_F(Lasso, AnErrorLeavesTheSelectionAsItWasAndTheOutlineGone)
     add(rect(10, 10, 20, 20));
     auto broken = std::make_shared<Objet_Casse>();
     broken->Constructor(nullptr);
-    points(*broken, { 30, 40 }, { 30, 40 });
+    points(*broken, { 300, 400 }, { 30, 40 }); // outside the lasso, left unselected
+    group(*broken, { 2 });
     add(broken);
     add(rect(300, 300, 310, 310));
     select({ 3 });
