@@ -147,6 +147,26 @@ void BM_ArrowClickOnTheBottomObject(benchmark::State& state)
 }
 BENCHMARK(BM_ArrowClickOnTheBottomObject)->Unit(benchmark::kMillisecond);
 
+// A plain click on an object while another is selected: the selection is emptied (every flag
+// of the list cleared) before the object is taken.
+void BM_ArrowClickOnAnotherObject(benchmark::State& state)
+{
+    WDessin& w = window();
+    const Objet_Dessin& target = *w.Liste_Objet(objectCount / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Deselect_All(true);
+        w.Selectionne_Objet(3, false);
+        state.ResumeTiming();
+        Geometrie::X_Curseur = target.LPointsX(0);
+        Geometrie::Y_Curseur = target.LPointsY(0);
+        w.First_Attirant = objectCount / 2;
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+    }
+    w.Deselect_All(true);
+}
+BENCHMARK(BM_ArrowClickOnAnotherObject)->Unit(benchmark::kMillisecond);
+
 void BM_RectangleSelectionOfEverything(benchmark::State& state)
 {
     WDessin& w = window();
