@@ -20,6 +20,7 @@
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QThread>
 
 #include <cmath>
 
@@ -80,11 +81,20 @@ bool WDessin::DoToolSelectWithArrow(double xd, double yd)
     Geometrie::X_Curseur = savedX;
     Geometrie::Y_Curseur = savedY;
     // Holds the press for at most half a second, until the button is released or the pointer
-    // has moved more than 6 points, so that a slight shake does not start a drag.
-    while (vk::Ticks() < t0 + 30 && QGuiApplication::mouseButtons() != Qt::NoButton) {
-        const QPoint m = mapFromGlobal(QCursor::pos());
-        if (Geometrie::Distance(m0.x(), m0.y(), m.x(), m.y()) > 6.0)
-            break;
+    // has moved more than 6 points, so that a slight shake does not start a drag. The button's
+    // state is known from the window system's events, which the user-cancel poll runs while
+    // holding their delivery back: they update the state, and the release reaches the canvas
+    // only once the press has been handled.
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        while (vk::Ticks() < t0 + 30) {
+            vk::KeyboardState::UserCancelled();
+            if (QGuiApplication::mouseButtons() == Qt::NoButton)
+                break;
+            const QPoint m = mapFromGlobal(QCursor::pos());
+            if (Geometrie::Distance(m0.x(), m0.y(), m.x(), m.y()) > 6.0)
+                break;
+            QThread::msleep(2);
+        }
     }
     return result;
 }
