@@ -128,7 +128,7 @@ void WDessin::DoSelectSpecial()
             Expand_Attribut_and_Edit_Palette();
             Objet_Dessin& last = *Liste_Objet(Liste_Selected(NbSelected));
             QAction* editItem = WindowsEdit();
-            if (editItem != nullptr && editItem->isChecked()) {
+            if (editItem != nullptr && editItem->isChecked() && Palette_Edition() != nullptr) {
                 Data_Prefs& prefs = *w_Data_Prefs;
                 prefs.echelle = last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
                     prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);

@@ -52,11 +52,12 @@ using namespace Selection;
 
 namespace {
 
-// Whether the Edit palette is shown: its Window-menu item bears its check mark.
+// Whether the Edit palette is shown: its Window-menu item bears its check mark (and the
+// palette has been made).
 bool Palette_Edition_Affichee(WDessin& w)
 {
     QAction* item = w.WindowsEdit();
-    return item != nullptr && item->isChecked();
+    return item != nullptr && item->isChecked() && Palette_Edition() != nullptr;
 }
 
 // Shows the object in the Edit palette and makes its scale the scale in force.
