@@ -10,8 +10,10 @@
 // The real windows replace this header, one header each.
 
 #include "dialogs/ToolOption_Windows_Pending.h"
+#include "platform/Exceptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 
@@ -54,7 +56,30 @@ class DialogSelectSpecial : public ToolOption_Window_Pending<DialogSelectSpecial
 public:
     bool IsOk = false;
     bool Deselect_Before = true; // "Deselect all before", else "Add to selection"
-    bool With_Mouse = false; // method "With mouse", else "All objects"
+    bool With_Mouse = false; // method "With mouse" (RadioButton5), else "All objects"
+
+    // Kinds: Line, Rectangle, Round rect, Oval, Polygon, Text, Texture, Arc (1 to 8), Spline
+    // (14), Group (15). Attributes: Pen size = (9, with EditField1), Pen color (10, LColor),
+    // Back color (11, FColor), Font (12, the chosen row of PopupMenu1), Size (13, LTextSize),
+    // Dash (16, "Yes" in RadioButton8), Length object = 0 or empty string (17).
+    Pending_CheckBox CheckBox1, CheckBox2, CheckBox3, CheckBox4, CheckBox5, CheckBox6, CheckBox7,
+        CheckBox8, CheckBox9, CheckBox10, CheckBox11, CheckBox12, CheckBox13, CheckBox14, CheckBox15,
+        CheckBox16, CheckBox17;
+    Pending_CheckBox RadioButton8;
+    Pending_TextField EditField1;
+    int64_t LColor = 0;
+    int64_t FColor = 0;
+    int64_t LTextSize = 0;
+    struct PopupMenu {
+        QStringList Rows;
+        int64_t ListIndex = -1;
+        QString RowText(int64_t row) const
+        {
+            if (row < 0 || row >= Rows.size())
+                throw vk::OutOfBoundsException(QStringLiteral("No row %1 in the menu").arg(row));
+            return Rows.at(static_cast<qsizetype>(row));
+        }
+    } PopupMenu1;
 };
 
 // The window that chooses which installed fonts the font menus offer.

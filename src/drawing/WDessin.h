@@ -62,6 +62,7 @@ class StyledText;
 
 class Data_Cote;
 class Data_Prefs;
+class Index_Boites;
 class Layer;
 class Layout;
 class MyDynaPDFMBS;
@@ -84,6 +85,7 @@ class WDessin : public QWidget {
     friend struct WDessinLifecycleProbe;
     friend struct WDessinStateProbe;
     friend struct WDessinLayersProbe;
+    friend struct WDessinSelectionProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -1206,6 +1208,9 @@ public:
 private:
     // Selects up to count objects under the click, the snapped object first.
     void Do_Find_Object_Clicked(int64_t count);
+    // The objects' pick boxes in one flat array, for the searches under a point.
+    Index_Boites& Boites_Pick();
+    std::shared_ptr<Index_Boites> mBoites_Pick;
 
 public:
     // --- Groups, layers and layer layouts ---

@@ -26,12 +26,6 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
     return vk::ui().showMessage(question) != vk::MessageButton::Alternate;
 }
 
-// PENDING: selecting every reachable object comes with the selection subsystem.
-void WDessin::Select_All()
-{
-    throw vk::UnsupportedOperationException(QStringLiteral("Selecting all objects is not available yet"));
-}
-
 // PENDING: turning a vector picture into drawing objects comes with the picture import.
 void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>&)
 {

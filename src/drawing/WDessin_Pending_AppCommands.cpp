@@ -11,6 +11,8 @@
 #include "platform/Exceptions.h"
 
 #include <algorithm>
+#include "app/Data_Prefs.h"
+#include "model/Objet_Rect.h"
 
 namespace {
 
@@ -65,23 +67,6 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     if (!WDessin_Pending::Sur_ImportPDFtoEdit)
         throw vk::UnsupportedOperationException(QStringLiteral("PDF content cannot be imported yet"));
     return WDessin_Pending::Sur_ImportPDFtoEdit(*this, file);
-}
-
-// PENDING: emptying the selection (object list and selection).
-void WDessin::Deselect_All(bool)
-{
-    note(QStringLiteral("Deselect_All"));
-    for (int64_t i = 1; i <= std::min(Dim_Liste, Liste_Objet.LastIndex()); ++i)
-        Liste_Objet(i)->isSelected = false;
-    NbSelected = 0;
-    Liste_Selected.ResizeTo(0);
-}
-
-// PENDING: selection by the criteria of the select-special window; it closes the window.
-void WDessin::DoSelectSpecial()
-{
-    note(QStringLiteral("DoSelectSpecial"));
-    Fl_SelectSpecial = false;
 }
 
 // PENDING: the scene rendering's view updates.

@@ -163,7 +163,7 @@ void WDessin::Efface_EditPalette(bool)
 {
     Num_Displayed = 0;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->NbSelected_Text.clear();
+        Module1::Palette_Edit->Label16.Text.clear();
 }
 
 // PENDING (attribute changes): the palettes are stand-ins without a size to restore.

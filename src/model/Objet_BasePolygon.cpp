@@ -60,6 +60,7 @@ void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_BasePolygon::Min_Max()
 {
+    ++Generation_Boites;
     if (LPointsX.LastIndex() < 0)
         return;
     Min_x = Max_x = LPointsX(0);

@@ -104,6 +104,9 @@ public:
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
     vk::Array<double> LPointsX = vk::Array<double>(1);
     vk::Array<double> LPointsY = vk::Array<double>(1);
+    // Raised whenever any object's bounding box is recomputed or copied, so that a cache of
+    // boxes can tell that it may be out of date.
+    static inline int64_t Generation_Boites = 0;
     // Bounding box, brought up to date by Min_Max after every change of the geometry.
     double Max_x = 0.0;
     double Max_y = 0.0;

@@ -41,6 +41,7 @@ void Note_Arete_Reference(const Objet_Dessin& spline, int64_t edge)
 
 void Objet_Spline::Min_Max()
 {
+    ++Generation_Boites;
     VK_TRY
     {
         CalculSpline();

@@ -96,6 +96,7 @@ void Objet_Texture::Deplace(double dx, double dy)
 
 void Objet_Texture::Min_Max()
 {
+    ++Generation_Boites;
     VK_TRY
     {
         Etendue(Tabx, Min_x, Max_x);

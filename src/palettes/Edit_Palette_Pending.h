@@ -67,6 +67,12 @@ public:
     Edit_Palette_UpDownArrows UpDownArrows1;
     Edit_Palette_Button LayerButton;
     Edit_Palette_PointButton BevelButton1, BevelButton2;
+    // The two buttons that step through the selection.
+    Edit_Palette_PointButton BevelButton3, BevelButton4;
+    // The window's size, points.
+    int64_t Height = 0;
+    int64_t MinimumHeight = 0;
+    int64_t Width = 152;
 
     // Type code of the object shown, 0 when none.
     int64_t Type_LastObject = 0;
@@ -82,6 +88,17 @@ public:
     void Update_NbSelected(int64_t position, int64_t count)
     {
         NbSelected_Text = vk::Str(position) + QLatin1Char('/') + vk::Str(count);
+    // The selection counter "displayed/count"; the stepping buttons show for more than one
+    // selected object, and the width follows the point arrows. (The window also shows or hides
+    // its Canvas2 here.)
+    void Update_NbSelected(int64_t displayed, int64_t count)
+    {
+        Label16.Text = vk::Str(displayed) + QLatin1Char('/') + vk::Str(count);
+        if (count > 1) {
+            BevelButton3.Visible = true;
+            BevelButton4.Visible = true;
+        }
+        Width = UpDownArrows1.Visible ? 172 : 152;
     }
 
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the

@@ -336,13 +336,13 @@ TEST_F(Calques, ObjectsOnHiddenLayersLeaveTheSelection)
     d->DeselectionneOnLayerInvisible();
     EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 3, 2 }));
     EXPECT_FALSE(d->Liste_Objet(4)->isSelected || d->Liste_Objet(5)->isSelected);
-    EXPECT_EQ(Module1::Palette_Edit->NbSelected_Text, "3/3");
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "3/3");
     EXPECT_TRUE(vktest::ListeEnOrdre(*d));
 
     d->Tab_Layers(0)->Fl_Visible = false;
     d->DeselectionneOnLayerInvisible();
     EXPECT_EQ(d->NbSelected, 0);
-    EXPECT_TRUE(Module1::Palette_Edit->NbSelected_Text.isEmpty());
+    EXPECT_TRUE(Module1::Palette_Edit->Label16.Text.isEmpty());
     EXPECT_TRUE(reported.isEmpty()) << messages.join(", ").toStdString();
 }
 

@@ -1,0 +1,238 @@
+// Picking and selection on a drawing window of 100,000 objects (segments, arcs, rectangles,
+// polygons spread over 4000 x 4000 units): an arrow-tool click that misses everything (the
+// hover object fails and the whole list is walked), the same click right after an object has
+// moved (the pick boxes are renewed), the pick of the edit tools, a rectangle selection over
+// the whole drawing and a lasso selection over a quarter of it.
+
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Layer.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCursor>
+#include <QImage>
+
+#include <cmath>
+#include <memory>
+#include <random>
+
+namespace {
+
+constexpr int objectCount = 100000;
+constexpr double drawingSize = 4000;
+
+template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    object->LPointsX = xs;
+    object->LPointsY = ys;
+    object->Min_Max();
+    return object;
+}
+
+// The generated drawing in a drawing window, all on its first layer. Made once.
+WDessin& window()
+{
+    static WDessin* made_window = nullptr;
+    if (made_window)
+        return *made_window;
+    vkbench::ensureApplication();
+    Module1::SetPalStandart();
+    Module1::Cree_Reglages_Par_Defaut();
+    Module1::Points_Par_Metre = 2834.6456692913384;
+    new Vorkanda; // the menu bar the window's commands read; kept for the run
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
+    WDessin& w = *held;
+    w.Canvas1->resize(1000, 800);
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> place(0, drawingSize);
+    std::uniform_real_distribution<double> size(2, 60);
+    for (int i = 0; i < objectCount; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        const double dx = size(random);
+        const double dy = size(random);
+        std::shared_ptr<Objet_Dessin> object;
+        switch (i % 4) {
+        case 0:
+            object = made<Objet_Line>({ x, x + dx }, { y, y + dy });
+            break;
+        case 1:
+            object = made<Objet_Arc>({ x, dx, 120 }, { y, 30, dy });
+            break;
+        case 2:
+            object = made<Objet_Rect>({ x, x + dx }, { y, y + dy });
+            break;
+        default:
+            object = made<Objet_Polygon>({ x, x + dx, x + dx / 2, x }, { y, y, y + dy, y });
+            break;
+        }
+        w.Liste_Objet.Append(object);
+    }
+    w.Dim_Liste = w.Liste_Objet.LastIndex();
+    w.Tab_Layers(0)->first_object = 1;
+    w.Tab_Layers(0)->nombre_object = objectCount;
+    w.sensitivity = 3;
+    made_window = &w;
+    return w;
+}
+
+// A point that no object touches.
+void pressOnNothing(WDessin& w)
+{
+    Geometrie::X_Curseur = -500;
+    Geometrie::Y_Curseur = -500;
+    w.First_Attirant = 1; // the hover object, which does not pass there
+}
+
+void BM_ArrowClickMissingEverything(benchmark::State& state)
+{
+    WDessin& w = window();
+    pressOnNothing(w);
+    w.ClicWithArrowNoShift(); // the pick boxes made once
+    for (auto _ : state) {
+        pressOnNothing(w);
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_ArrowClickMissingEverything)->Unit(benchmark::kMillisecond);
+
+// Any change of an object's bounds renews the pick boxes at the next click.
+void BM_ArrowClickAfterAMove(benchmark::State& state)
+{
+    WDessin& w = window();
+    for (auto _ : state) {
+        w.Liste_Objet(objectCount / 2)->Deplace(0, 0);
+        pressOnNothing(w);
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_ArrowClickAfterAMove)->Unit(benchmark::kMillisecond);
+
+// The click lands on the lowest object of the list: the walk goes from the top to the bottom.
+void BM_ArrowClickOnTheBottomObject(benchmark::State& state)
+{
+    WDessin& w = window();
+    const Objet_Dessin& bottom = *w.Liste_Objet(1);
+    for (auto _ : state) {
+        Geometrie::X_Curseur = bottom.LPointsX(0);
+        Geometrie::Y_Curseur = bottom.LPointsY(0);
+        w.First_Attirant = 2;
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+        state.PauseTiming();
+        w.Deselect_All(true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ArrowClickOnTheBottomObject)->Unit(benchmark::kMillisecond);
+
+// A plain click on an object while another is selected: the selection is emptied (every flag
+// of the list cleared) before the object is taken.
+void BM_ArrowClickOnAnotherObject(benchmark::State& state)
+{
+    WDessin& w = window();
+    const Objet_Dessin& target = *w.Liste_Objet(objectCount / 2);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Deselect_All(true);
+        w.Selectionne_Objet(3, false);
+        state.ResumeTiming();
+        Geometrie::X_Curseur = target.LPointsX(0);
+        Geometrie::Y_Curseur = target.LPointsY(0);
+        w.First_Attirant = objectCount / 2;
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+    }
+    w.Deselect_All(true);
+}
+BENCHMARK(BM_ArrowClickOnAnotherObject)->Unit(benchmark::kMillisecond);
+
+void BM_RectangleSelectionOfEverything(benchmark::State& state)
+{
+    WDessin& w = window();
+    Objet_Dessin& frame = *w.Liste_Objet(0);
+    for (auto _ : state) {
+        frame.LPointsX(0) = -10;
+        frame.LPointsY(0) = -10;
+        frame.LPointsX(1) = drawingSize + 100;
+        frame.LPointsY(1) = drawingSize + 100;
+        frame.Min_Max();
+        Module1::XClic = -10;
+        w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 100), 0);
+        benchmark::DoNotOptimize(w.NbSelected);
+        state.PauseTiming();
+        w.Deselect_All(true);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_RectangleSelectionOfEverything)->Unit(benchmark::kMillisecond);
+
+// The preview of the same rectangle, with the pointer resting where the paint was made for.
+void BM_RectanglePreviewOfEverything(benchmark::State& state)
+{
+    WDessin& w = window();
+    Objet_Dessin& frame = *w.Liste_Objet(0);
+    frame.LPointsX(0) = -10;
+    frame.LPointsY(0) = -10;
+    frame.LPointsX(1) = drawingSize + 100;
+    frame.LPointsY(1) = drawingSize + 100;
+    frame.Min_Max();
+    Module1::XClic = -10;
+    QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    QCursor::setPos(w.Canvas1->mapToGlobal(QPoint(500, 400)));
+    for (auto _ : state) {
+        vk::Graphics g(&picture);
+        w.Select_In_Rect_Live(g, 0, 500, 400);
+        w.NbSelected = 0;
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_RectanglePreviewOfEverything)->Unit(benchmark::kMillisecond);
+
+// A round lasso of 400 points around the middle of the drawing.
+void BM_LassoSelection(benchmark::State& state)
+{
+    WDessin& w = window();
+    for (auto _ : state) {
+        state.PauseTiming();
+        Geometrie::X_Curseur = drawingSize / 2 + 1000;
+        Geometrie::Y_Curseur = drawingSize / 2;
+        w.DoToolLasso();
+        for (int k = 1; k < 400; ++k) {
+            const double a = 2 * M_PI * k / 400;
+            w.DoMouseDrag_Lasso(drawingSize / 2 + 1000 * std::cos(a), drawingSize / 2 + 1000 * std::sin(a));
+        }
+        Objet_Dessin& lasso = *w.Liste_Objet(w.Dim_Liste);
+        lasso.Min_Max();
+        state.ResumeTiming();
+        w.Select_In_Polygon(w.Dim_Liste);
+        benchmark::DoNotOptimize(w.NbSelected);
+        state.PauseTiming();
+        w.Deselect_All(true);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_LassoSelection)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,221 @@
+// The lasso tool: a free-hand outline, kept as a temporary polygon at the end of the object
+// list while it is drawn, selects the objects lying wholly inside it, with a live preview.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin_LassoGrid.h"
+#include "drawing/WDessin_SelectionSupport.h"
+#include "drawing/WDessin_SelectionWalk.h"
+#include "geometry/Geometrie_Inside.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Selection;
+
+namespace {
+
+// Gives the frame object the lasso's bounding box: the cheap test before the exact one.
+void Cadre_Du_Lasso(WDessin& w, const Objet_Dessin& lasso)
+{
+    Objet_Dessin& frame = *w.Liste_Objet(0);
+    frame.LPointsX(0) = lasso.Min_x;
+    frame.LPointsY(0) = lasso.Min_y;
+    frame.LPointsX(1) = lasso.Max_x;
+    frame.LPointsY(1) = lasso.Max_y;
+    frame.Min_Max();
+}
+
+// Toggles every examined object lying inside the lasso; `note` is told each object that ends
+// selected, `incomplete` gathers the groups of which a member ends unselected.
+template <class Toggle, class Note>
+void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& incomplete, Toggle&& toggle,
+    Note&& note, const Objets_Examines& examines, bool interrompu, int64_t x, int64_t y,
+    int64_t* selectedMet = nullptr)
+{
+    const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
+    const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
+    auto inside = [&](Objet_Dessin& o) {
+        switch (grille.Position(o.Min_x, o.Min_y, o.Max_x, o.Max_y)) {
+        case Lasso_Grille::Classe::Dedans:
+            return true;
+        case Lasso_Grille::Classe::Dehors:
+            return false;
+        case Lasso_Grille::Classe::Incertain:
+            break;
+        }
+        return Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(o.shared_from_this()), lasso);
+    };
+    auto step = [&](int64_t j, Objet_Dessin& o) {
+        if (selectedMet && o.isSelected)
+            ++*selectedMet;
+        if (cadre.Contient(o) && inside(o))
+            toggle(o);
+        if (o.isSelected)
+            note(j);
+        else if (o.isGrouped)
+            incomplete.Ajoute(o.LastGroupNumber());
+    };
+    if (interrompu)
+        examines.Parcours_Interrompu(x, y, step);
+    else
+        examines.Parcours([&](int64_t j, Objet_Dessin& o) {
+            step(j, o);
+            return true;
+        });
+}
+
+// Drops from the list (positions 1 to count) the members of groups left incomplete.
+template <class Clear>
+void Passe_Groupes(
+    WDessin& w, vk::Array<int64_t>& list, int64_t& count, const Groupes& incomplete, Clear&& clear)
+{
+    for (int64_t k = count; k >= 1 && count > 0; --k) {
+        Objet_Dessin& o = *w.Liste_Objet(list(k));
+        if (o.isGrouped && incomplete.Contient(o.LastGroupNumber())) {
+            clear(o);
+            list.Remove(k);
+            count -= 1;
+        }
+    }
+}
+
+} // namespace
+
+bool WDessin::DoToolLasso()
+{
+    Module1::Display_Cursor(270);
+    const double x0 = Geometrie::X_Curseur - deltax;
+    const double y0 = Geometrie::Y_Curseur - deltay;
+    Module1::X_Precedent = x0;
+    Module1::Y_Precedent = y0;
+    if (Shift_Tenu()) {
+        Fl_KeyShiftDown = true;
+    } else {
+        Fl_KeyShiftDown = false;
+        Deselect_All(true);
+    }
+    Add_Polygon(x0, y0, 0.0, Module1::Fl_DarkMode ? 253 : 250, QString(), 0, QString(), false, false, false,
+        false, 100, 100);
+    Objet_Dessin& lasso = *Liste_Objet(Dim_Liste);
+    lasso.isSelected = false;
+    const double d = std::round(10.0 / Coef_Zoom);
+    lasso.APointille(true, vk::Array<double> { d, d });
+    lasso.x_modif = 1;
+    lasso.y_modif = 1;
+    lasso.isModif = true;
+    Objet_Drag = Dim_Liste;
+    lasso.LPointsX.Append(lasso.LPointsX(0));
+    lasso.LPointsY.Append(lasso.LPointsY(0));
+    return true;
+}
+
+// clang-format off
+void WDessin::DoMouseDrag_Lasso(double xd, double yd)
+{
+    VK_TRY {
+        Objet_Dessin& last = *Liste_Objet(Dim_Liste);
+        if (Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Crayon) {
+            last.LPointsX.Append(xd);
+            last.LPointsY.Append(yd);
+            return;
+        }
+        // The closing copy of the first point becomes the new point, and a new copy follows.
+        const int64_t n = last.LPointsX.LastIndex();
+        last.LPointsX(n) = xd;
+        last.LPointsY(n) = yd;
+        fl_Draw_Zero = true;
+        last.LPointsX.Append(last.LPointsX(0));
+        last.LPointsY.Append(last.LPointsY(0));
+    } VK_CATCH("WDessin:DoMouseDrag_Lasso")
+}
+
+void WDessin::Select_In_Polygon(int64_t index)
+{
+    VK_TRY {
+        // The lasso never stays in the drawing, and an interrupted selection leaves the
+        // selection as it was rather than half toggled.
+        const vk::Ref<Objet_Dessin> lasso(Liste_Objet(index));
+        const vk::Array<int64_t> before = Liste_Selected.Clone();
+        const int64_t countBefore = NbSelected;
+        Drapeaux_Provisoires drapeaux;
+        bool done = false;
+        const Fin_De_Portee fin([&] {
+            if (done) {
+                drapeaux.Valide();
+            } else {
+                drapeaux.Restaure();
+                Liste_Selected = before;
+                NbSelected = countBefore;
+            }
+            if (Dim_Liste >= 1 && Liste_Objet.LastIndex() == Dim_Liste && Liste_Objet(Dim_Liste) == lasso) {
+                Liste_Objet.Remove(Dim_Liste);
+                Dim_Liste -= 1;
+            }
+        });
+        int64_t examinedBefore = 0; // selected objects met on the examined layers
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        Cadre_Du_Lasso(*this, *lasso);
+        Groupes incomplete;
+        const Objets_Examines examines(*this);
+        Parcours_Lasso(*this, lasso, incomplete, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
+            [&](int64_t j) {
+                NbSelected += 1;
+                Liste_Selected.Append(j);
+            },
+            examines, false, 0, 0, &examinedBefore);
+        Passe_Groupes(*this, Liste_Selected, NbSelected, incomplete,
+            [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
+        if (std::max<int64_t>(countBefore, 0) > examinedBefore)
+            examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
+        done = true;
+    } VK_CATCH("WDessin:Select_In_Polygon")
+    VK_TRY {
+        Num_Displayed = NbSelected;
+        Compteur_Edition(Num_Displayed, NbSelected);
+        RefreshMenuBar();
+        UpdateWPictAndRedraw();
+    } VK_CATCH("WDessin:Select_In_Polygon")
+}
+// clang-format on
+
+void WDessin::Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y)
+{
+    VK_TRY
+    {
+        Drapeaux_Provisoires drapeaux;
+        Tailles_Poignees(*this);
+        const Vue vue(*this);
+        vk::Array<int64_t> apercu(0);
+        int64_t k = 0;
+        Groupes incomplete;
+        const vk::Ref<Objet_Dessin> lasso(Liste_Objet(index));
+        lasso->Min_Max();
+        Cadre_Du_Lasso(*this, *lasso);
+        const Objets_Examines examines(*this);
+        Parcours_Lasso(
+            *this, lasso, incomplete, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
+            [&](int64_t j) {
+                apercu.Append(j);
+                k += 1;
+            },
+            examines, true, x, y);
+        Passe_Groupes(*this, apercu, k, incomplete, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
+        lasso->CLine = Module1::Fl_DarkMode ? 253 : 250;
+        lasso->Dessine(g, static_cast<int64_t>(std::trunc(deltax)), static_cast<int64_t>(std::trunc(deltay)),
+            Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
+        Dessine_Apercu(*this, g, vue, apercu, k);
+        drapeaux.Restaure();
+        Affiche_Compte_Apercu(*this, k);
+    }
+    VK_CATCH("WDessin:Select_In_Polygon_Live")
+}

@@ -1,0 +1,151 @@
+// Rectangle selection: the objects inside the rubber band (or crossing it, when it is dragged
+// leftwards with the crossing option on) have their selection inverted, groups are kept whole,
+// and a live preview shows the outcome while the band is dragged.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin_SelectionSupport.h"
+#include "drawing/WDessin_SelectionWalk.h"
+#include "geometry/Geometrie_Selection_Rect.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace Selection;
+
+namespace {
+
+// The inside rule holds for a rightward drag, and always without the crossing option; a drag
+// leftwards or straight up or down crosses.
+bool Regle_Interieur(const WDessin& w, int64_t x)
+{
+    const double d = static_cast<double>(x) / w.Coef_Zoom - w.deltax - Module1::XClic;
+    return d > 0.0 || !w.w_Data_Prefs->fl_Option_InCutted;
+}
+
+// Whether the object counts for the rectangle under the rule.
+bool Compte(Objet_Dessin& o, const Cadre& cadre, const vk::Ref<Objet_Dessin>& rect, bool inside)
+{
+    if (cadre.Contient(o))
+        return true;
+    return !inside && Geometrie::Objet_Coupe_Rect(vk::Ref<Objet_Dessin>(o.shared_from_this()), rect);
+}
+
+} // namespace
+
+// clang-format off
+void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
+{
+    VK_TRY {
+        const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
+        const Cadre cadre(rect);
+        const bool inside = Regle_Interieur(*this, x);
+        Groupes completer;
+        Groupes abandonner;
+        const int64_t selectedBefore = std::max<int64_t>(NbSelected, 0);
+        int64_t examinedBefore = 0; // of them, on the examined layers
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        Objets_Examines examines(*this);
+        examines.Parcours([&](int64_t n, Objet_Dessin& o) {
+            if (o.isSelected)
+                ++examinedBefore;
+            if (Compte(o, cadre, rect, inside))
+                o.isSelected = !o.isSelected;
+            if (o.isSelected) {
+                NbSelected += 1;
+                Liste_Selected.Append(n);
+                if (o.isGrouped && !inside)
+                    completer.Ajoute(o.LastGroupNumber());
+            } else if (o.isGrouped && inside) {
+                abandonner.Ajoute(o.LastGroupNumber());
+            }
+            return true;
+        });
+        if (inside) {
+            for (int64_t p = NbSelected; p >= 1 && NbSelected > 0; --p) {
+                Objet_Dessin& o = *Liste_Objet(Liste_Selected(p));
+                if (o.isGrouped && abandonner.Contient(o.LastGroupNumber())) {
+                    o.isSelected = false;
+                    Liste_Selected.Remove(p);
+                    NbSelected -= 1;
+                }
+            }
+        } else {
+            examines.Parcours([&](int64_t n, Objet_Dessin& o) {
+                if (o.isGrouped && !o.isSelected && completer.Contient(o.LastGroupNumber())) {
+                    o.isSelected = true;
+                    Liste_Selected.Append(n);
+                    NbSelected += 1;
+                }
+                return true;
+            });
+        }
+        if (selectedBefore > examinedBefore)
+            examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
+        WP_NbSelected = -1;
+        RefreshMenuBar();
+    } VK_CATCH("WDessin:Select_In_Rect")
+}
+
+void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y)
+{
+    VK_TRY {
+        const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
+        const Cadre cadre(rect);
+        // Every flag the preview inverts comes back on every way out.
+        Drapeaux_Provisoires drapeaux;
+        Groupes completer;
+        Groupes abandonner;
+        vk::Array<int64_t> apercu(0);
+        int64_t k = 0;
+        Tailles_Poignees(*this);
+        const Vue vue(*this);
+        const bool inside = Regle_Interieur(*this, x);
+        Objets_Examines examines(*this);
+        examines.Parcours_Interrompu(x, y, [&](int64_t n, Objet_Dessin& o) {
+            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, cadre, rect, inside))
+                drapeaux.Inverse(o);
+            if (o.isSelected) {
+                apercu.Append(n);
+                k += 1;
+                if (o.isGrouped && !inside)
+                    completer.Ajoute(o.LastGroupNumber());
+            } else if (o.isGrouped && inside) {
+                abandonner.Ajoute(o.LastGroupNumber());
+            }
+        });
+        if (inside) {
+            for (int64_t p = k; p >= 1 && k > 0; --p) {
+                Objet_Dessin& o = *Liste_Objet(apercu(p));
+                if (o.isGrouped && abandonner.Contient(o.LastGroupNumber())) {
+                    drapeaux.Pose(o, false);
+                    apercu.Remove(p);
+                    k -= 1;
+                }
+            }
+        } else {
+            examines.Parcours([&](int64_t n, Objet_Dessin& o) {
+                if (o.isGrouped && !o.isSelected && completer.Contient(o.LastGroupNumber())) {
+                    drapeaux.Pose(o, true);
+                    apercu.Append(n);
+                    k += 1;
+                }
+                return true;
+            });
+        }
+        Dessine_Apercu(*this, g, vue, apercu, k);
+        drapeaux.Restaure();
+        Affiche_Compte_Apercu(*this, k);
+    } VK_CATCH("WDessin:Select_In_Rect_Live")
+}
+// clang-format on

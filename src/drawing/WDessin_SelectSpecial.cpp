@@ -1,0 +1,144 @@
+// Selection by criteria: the objects of the searched layers (or of the rectangle drawn with the
+// mouse) that match the kinds and attributes ticked in the criteria window join the selection;
+// groups end wholly selected or wholly unselected.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin_SelectionSupport.h"
+#include "drawing/WDessin_SelectionWalk.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Picture.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "model/Objet_String.h"
+#include "model/Objet_Texture.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <QAction>
+#include <QLocale>
+
+using namespace Selection;
+
+namespace {
+
+template <class Kind> bool Est(const Objet_Dessin& o)
+{
+    return dynamic_cast<const Kind*>(&o) != nullptr;
+}
+
+} // namespace
+
+// clang-format off
+bool WDessin::OKSelectSpecial(int64_t index)
+{
+    VK_TRY {
+        Objet_Dessin& o = *Liste_Objet(index);
+        const DialogSelectSpecial& criteria = DialogSelectSpecial::Instance();
+        // The field as typed, read the way the user's locale writes numbers.
+        const double width = vk::CDbl(criteria.EditField1.Text, QLocale());
+        if (o.isGrouped)
+            return criteria.CheckBox15.Value;
+        if (Est<Objet_Picture>(o))
+            return false;
+        const std::pair<bool (*)(const Objet_Dessin&), bool> kinds[] = {
+            { Est<Objet_Line>, criteria.CheckBox1.Value },
+            { Est<Objet_Rect>, criteria.CheckBox2.Value },
+            { Est<Objet_RRect>, criteria.CheckBox3.Value },
+            { Est<Objet_Oval>, criteria.CheckBox4.Value },
+            { Est<Objet_Polygon>, criteria.CheckBox5.Value },
+            { Est<Objet_String>, criteria.CheckBox6.Value },
+            { Est<Objet_Texture>, criteria.CheckBox7.Value },
+            { Est<Objet_Arc>, criteria.CheckBox8.Value },
+            { Est<Objet_Spline>, criteria.CheckBox14.Value },
+        };
+        for (const auto& [isKind, ticked] : kinds) {
+            if (isKind(o) && !ticked)
+                return false;
+        }
+        if (criteria.CheckBox9.Value && o.Ep_Trait != width)
+            return false;
+        if (criteria.CheckBox10.Value && o.CLine != criteria.LColor)
+            return false;
+        if (criteria.CheckBox16.Value && o.isPointille != criteria.RadioButton8.Value)
+            return false;
+        if (criteria.CheckBox17.Value) {
+            const double sum = o.LPointsX(0) + o.LPointsY(0) + o.LPointsX(1) + o.LPointsY(1);
+            if (!o.Taille_Nulle() && !vk::Str(sum).toUpper().contains(QStringLiteral("NAN")))
+                return false;
+        }
+        if (criteria.CheckBox11.Value && (!o.isRempli || o.CFond != criteria.FColor))
+            return false;
+        if (auto* text = dynamic_cast<Objet_String*>(&o)) {
+            if (criteria.CheckBox12.Value
+                && text->mFont.compare(criteria.PopupMenu1.RowText(criteria.PopupMenu1.ListIndex),
+                       Qt::CaseInsensitive) != 0)
+                return false;
+            if (criteria.CheckBox13.Value && o.Ep_Trait != static_cast<double>(criteria.LTextSize))
+                return false;
+        }
+        return true;
+    } VK_CATCH("WDessin:OKSelectSpecial", false)
+}
+
+void WDessin::DoSelectSpecial()
+{
+    VK_TRY {
+        Fl_SelectSpecial = false;
+        const bool inRectangle = DialogSelectSpecial::Instance().With_Mouse;
+        const Cadre cadre(vk::Ref<Objet_Dessin>(Liste_Objet(0)));
+        Objets_Examines(*this, Fl_AttirWALayers).Parcours([&](int64_t i, Objet_Dessin& o) {
+            if (inRectangle && !cadre.Contient(o))
+                return true;
+            if (o.isSelected)
+                return true;
+            if (OKSelectSpecial(i)) {
+                o.isSelected = true;
+                NbSelected += 1;
+                Liste_Selected.Append(i);
+            }
+            return true;
+        });
+        // A group keeps none of its members selected while one of them stays unselected. The
+        // members of each group are counted once, not searched for every selected member.
+        Groupes incomplete;
+        for (int64_t j = 1; j <= Dim_Liste; ++j) {
+            Objet_Dessin& o = *Liste_Objet(j);
+            if (o.isGrouped && !o.isSelected)
+                incomplete.Ajoute(o.LastGroupNumber());
+        }
+        for (int64_t n = NbSelected; n >= 1; --n) {
+            Objet_Dessin& o = *Liste_Objet(Liste_Selected(n));
+            if (o.isGrouped && incomplete.Contient(o.LastGroupNumber())) {
+                o.isSelected = false;
+                Liste_Selected.Remove(n);
+                NbSelected -= 1;
+            }
+        }
+        Update_Menus_Font();
+        UpdateWPictAndRedraw();
+        DialogSelectSpecial::Instance().Close();
+        if (NbSelected > 0) {
+            Expand_Attribut_and_Edit_Palette();
+            Objet_Dessin& last = *Liste_Objet(Liste_Selected(NbSelected));
+            QAction* editItem = WindowsEdit();
+            if (editItem != nullptr && editItem->isChecked() && Palette_Edition() != nullptr) {
+                Data_Prefs& prefs = *w_Data_Prefs;
+                prefs.echelle = last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                Num_Displayed = NbSelected;
+            }
+            last.Affiche_Attributs();
+            String_Selected();
+        }
+        Compteur_Edition(Num_Displayed, NbSelected);
+        Update_Mouse_Cursor();
+    } VK_CATCH("WDessin:DoSelectSpecial")
+}
+// clang-format on

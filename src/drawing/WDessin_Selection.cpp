@@ -1,0 +1,210 @@
+// Selecting and deselecting objects one at a time, by group, or all at once, with the palettes,
+// the scale in force, the menu bar and the cursor following the selection.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin_SelectionSupport.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+
+#include <QAction>
+#include <QCursor>
+
+namespace Selection {
+
+bool Calque_Selectionnable(const WDessin& w, const Layer& layer)
+{
+    return layer.Fl_Actif || (layer.Fl_Visible && w.Fl_SelectWALayers);
+}
+
+bool Objet_Selectionnable(const WDessin& w, const Objet_Dessin& o)
+{
+    return Calque_Selectionnable(w, *w.Tab_Layers(o.Num_Layer));
+}
+
+Edit_Palette* Palette_Edition()
+{
+    return Module1::Palette_Edit.get();
+}
+
+void Compteur_Edition(int64_t displayed, int64_t count)
+{
+    if (Edit_Palette* palette = Palette_Edition())
+        palette->Update_NbSelected(displayed, count);
+}
+
+void Curseur_Attente()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+
+} // namespace Selection
+
+using namespace Selection;
+
+namespace {
+
+// Whether the Edit palette is shown: its Window-menu item bears its check mark (and the
+// palette has been made).
+bool Palette_Edition_Affichee(WDessin& w)
+{
+    QAction* item = w.WindowsEdit();
+    return item != nullptr && item->isChecked() && Palette_Edition() != nullptr;
+}
+
+// Shows the object in the Edit palette and makes its scale the scale in force.
+void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
+{
+    Data_Prefs& prefs = *w.w_Data_Prefs;
+    prefs.echelle = o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
+        w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis);
+}
+
+} // namespace
+
+// clang-format off
+void WDessin::Selectionne_Objet(int64_t index, bool show)
+{
+    VK_TRY {
+        Objet_Dessin& object = *Liste_Objet(index);
+        if (!object.isGrouped) {
+            // An object already listed is not listed twice.
+            if (!object.isSelected) {
+                object.isSelected = true;
+                if (Palette_Edition_Affichee(*this)) {
+                    Expand_Attribut_and_Edit_Palette();
+                    Affiche_Dans_Palette(*this, object);
+                }
+                NbSelected += 1;
+                Liste_Selected.Append(index);
+            }
+        } else {
+            const int64_t group = object.LastGroupNumber();
+            for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
+                const Layer& layer = *Tab_Layers(l);
+                if (!Calque_Selectionnable(*this, layer))
+                    continue;
+                for (int64_t j = layer.first_object; j < layer.first_object + layer.nombre_object; ++j) {
+                    Objet_Dessin& member = *Liste_Objet(j);
+                    if (member.isSelected || member.Num_Group.Count() == 0
+                        || member.Num_Group(member.Num_Group.LastIndex()) != group)
+                        continue;
+                    member.isSelected = true;
+                    NbSelected += 1;
+                    Liste_Selected.Append(j);
+                }
+            }
+        }
+        if (show) {
+            Num_Displayed = NbSelected;
+            Compteur_Edition(NbSelected, NbSelected);
+        }
+        RefreshMenuBar();
+    } VK_CATCH("WDessin:Selectionne_Objet")
+}
+
+void WDessin::Selectionne_Objet_From(int64_t first, int64_t group)
+{
+    VK_TRY {
+        for (int64_t j = first; j <= Dim_Liste; ++j) {
+            Objet_Dessin& o = *Liste_Objet(j);
+            if (o.isSelected || o.LastGroupNumber() != group)
+                continue;
+            o.isSelected = true;
+            NbSelected += 1;
+            Liste_Selected.Append(j);
+        }
+        RefreshMenuBar();
+    } VK_CATCH("WDessin:Selectionne_Objet_From")
+}
+
+void WDessin::Deselectionne_Objet(int64_t position)
+{
+    VK_TRY {
+        Objet_Dessin& object = *Liste_Objet(Liste_Selected(position));
+        if (!object.isGrouped) {
+            object.isSelected = false;
+            Liste_Selected.Remove(position);
+            NbSelected -= 1;
+        } else {
+            const int64_t group = object.LastGroupNumber();
+            // Downwards, so that no entry is skipped when the later ones move down.
+            for (int64_t n = NbSelected; n >= 1; --n) {
+                Objet_Dessin& o = *Liste_Objet(Liste_Selected(n));
+                if (o.LastGroupNumber() != group)
+                    continue;
+                o.isSelected = false;
+                Liste_Selected.Remove(n);
+                NbSelected -= 1;
+            }
+        }
+        Num_Displayed = NbSelected;
+        Compteur_Edition(NbSelected, NbSelected);
+    } VK_CATCH("WDessin:Deselectionne_Objet")
+}
+
+void WDessin::Deselect_All(bool fold)
+{
+    VK_TRY {
+        if (NbSelected < 1)
+            return;
+        if (NbSelected > 1000)
+            Curseur_Attente();
+        for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i)
+            Liste_Objet(i)->isSelected = false;
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        UpdateWPictAndRedraw();
+        Efface_EditPalette(fold);
+        w_Data_Prefs->echelle = Tab_Layers(Actif_Layer)->Scale;
+        if (Edit_Palette* palette = Palette_Edition())
+            palette->EditField8.Text = vk::Str(w_Data_Prefs->echelle);
+        Update_Mouse_Cursor();
+    } VK_CATCH("WDessin:Deselect_All")
+}
+
+void WDessin::Select_All()
+{
+    VK_TRY {
+        Curseur_Attente();
+        // Flags and list start equal: an object of a layer that is not reached keeps no stale
+        // selected flag.
+        for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i)
+            Liste_Objet(i)->isSelected = false;
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
+            const Layer& layer = *Tab_Layers(l);
+            if (!Calque_Selectionnable(*this, layer))
+                continue;
+            for (int64_t j = layer.first_object; j < layer.first_object + layer.nombre_object; ++j) {
+                Liste_Objet(j)->isSelected = true;
+                NbSelected += 1;
+                Liste_Selected.Append(j);
+            }
+        }
+        if (NbSelected >= 1) {
+            Canvas1->update();
+            Expand_Attribut_and_Edit_Palette();
+            Objet_Dessin& last = *Liste_Objet(Liste_Selected(NbSelected));
+            if (Palette_Edition_Affichee(*this)) {
+                Affiche_Dans_Palette(*this, last);
+                Num_Displayed = NbSelected;
+            }
+            last.Affiche_Attributs();
+            String_Selected();
+        }
+        Compteur_Edition(Num_Displayed, NbSelected);
+        RefreshMenuBar();
+        Update_Mouse_Cursor();
+    } VK_CATCH("WDessin:Select_All")
+}
+// clang-format on

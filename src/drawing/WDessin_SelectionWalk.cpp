@@ -1,0 +1,178 @@
+#include "drawing/WDessin_SelectionWalk.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_SelectionSupport.h"
+#include "model/Layer.h"
+#include "model/Objet_4Poignees.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/Numbers.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace Selection {
+
+Objets_Examines::Objets_Examines(WDessin& w)
+    : mW(w)
+    , mTousVisibles(w.Fl_SelectWALayers)
+{
+}
+
+Objets_Examines::Objets_Examines(WDessin& w, bool allVisible)
+    : mW(w)
+    , mTousVisibles(allVisible)
+{
+}
+
+void Objets_Examines::Parcours(const std::function<bool(int64_t, Objet_Dessin&)>& f) const
+{
+    const int64_t lastLayer = mW.Tab_Layers.LastIndex();
+    for (int64_t l = 0; l <= lastLayer; ++l) {
+        const Layer& layer = *mW.Tab_Layers(l);
+        if (!layer.Fl_Actif && !(layer.Fl_Visible && mTousVisibles))
+            continue;
+        const int64_t end = layer.first_object + layer.nombre_object;
+        for (int64_t n = layer.first_object; n < end; ++n) {
+            if (!f(n, *mW.Liste_Objet(n)))
+                return;
+        }
+    }
+}
+
+void Objets_Examines::Parcours_Interrompu(
+    int64_t x, int64_t y, const std::function<void(int64_t, Objet_Dessin&)>& f) const
+{
+    // The pointer is asked every few objects: asking costs more than testing a box.
+    constexpr int64_t Pas = 64;
+    const int64_t lastLayer = mW.Tab_Layers.LastIndex();
+    int64_t compte = 0;
+    for (int64_t l = 0; l <= lastLayer; ++l) {
+        const Layer& layer = *mW.Tab_Layers(l);
+        if (!layer.Fl_Actif && !(layer.Fl_Visible && mTousVisibles))
+            continue;
+        const int64_t end = layer.first_object + layer.nombre_object;
+        for (int64_t n = layer.first_object; n < end; ++n, ++compte) {
+            if (n == layer.first_object || compte % Pas == 0) {
+                const QPoint m = Souris_Canvas(mW);
+                if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
+                    break;
+            }
+            f(n, *mW.Liste_Objet(n));
+        }
+    }
+}
+
+void Objets_Examines::Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<int64_t>& list) const
+{
+    std::vector<char> examine(static_cast<size_t>(mW.Dim_Liste) + 1, 0);
+    Parcours([&](int64_t n, Objet_Dessin&) {
+        examine[static_cast<size_t>(n)] = 1;
+        return true;
+    });
+    for (int64_t i = 1; i <= mW.Dim_Liste; ++i) {
+        if (!examine[static_cast<size_t>(i)] && mW.Liste_Objet(i)->isSelected) {
+            list.Append(i);
+            count += 1;
+        }
+    }
+}
+
+void Drapeaux_Provisoires::Inverse(Objet_Dessin& o)
+{
+    Pose(o, !o.isSelected);
+}
+
+void Drapeaux_Provisoires::Pose(Objet_Dessin& o, bool selected)
+{
+    mAvant.emplace_back(&o, o.isSelected);
+    o.isSelected = selected;
+}
+
+void Drapeaux_Provisoires::Restaure()
+{
+    // Backwards: an object changed twice ends with the value it had before the first change.
+    for (auto it = mAvant.rbegin(); it != mAvant.rend(); ++it)
+        it->first->isSelected = it->second;
+    mAvant.clear();
+}
+
+Cadre::Cadre(const vk::Ref<Objet_Dessin>& frame)
+    : mFrame(frame)
+{
+    const auto* box = dynamic_cast<const Objet_4Poignees*>(frame.get());
+    mDroit = box == nullptr || box->angle == 0.0;
+    mX0 = frame->LPointsX(0);
+    mY0 = frame->LPointsY(0);
+    mX1 = frame->LPointsX(1);
+    mY1 = frame->LPointsY(1);
+}
+
+bool Cadre::Contient(Objet_Dessin& o) const
+{
+    if (mDroit) {
+        const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
+        if (inside(o.Min_x, o.Min_y) && inside(o.Max_x, o.Max_y))
+            return true;
+        if (mX0 > mX1 || mY0 > mY1 || o.Max_x < mX0 || o.Min_x > mX1 || o.Max_y < mY0 || o.Min_y > mY1)
+            return false;
+    }
+    return o.is_In_Rect(mFrame);
+}
+
+Vue::Vue(const WDessin& w)
+    : left(-w.deltax)
+    , top(-w.deltay)
+    , right(-w.deltax + w.Canvas1->width() / w.Coef_Zoom)
+    , bottom(-w.deltay + w.Canvas1->height() / w.Coef_Zoom)
+{
+}
+
+void Tailles_Poignees(const WDessin& w)
+{
+    const int64_t size = w.w_Data_Prefs->dim_handles;
+    Module1::Taille_Poignee = size;
+    Module1::Demi_Poignee = static_cast<int64_t>(std::trunc(static_cast<double>(size) / 2.0));
+    if (w.Coef_Zoom < 0.8999) {
+        Module1::Taille_Poignee -= 2;
+        Module1::Demi_Poignee -= 1;
+    }
+}
+
+void Dessine_Apercu(WDessin& w, vk::Graphics& g, const Vue& vue, const vk::Array<int64_t>& apercu, int64_t k)
+{
+    const auto dx = static_cast<int64_t>(std::trunc(w.deltax));
+    const auto dy = static_cast<int64_t>(std::trunc(w.deltay));
+    const bool zoomWidth = w.w_Data_Prefs->fl_zoom_lineWidth;
+    for (int64_t m = 1; m <= w.NbSelected; ++m) {
+        Objet_Dessin& o = *w.Liste_Objet(w.Liste_Selected(m));
+        if (!o.isSelected && o.ObjetADessiner(vue.left, vue.top, vue.right, vue.bottom))
+            o.Dessine(g, dx, dy, w.Coef_Zoom, zoomWidth);
+    }
+    for (int64_t m = 1; m <= k; ++m) {
+        Objet_Dessin& o = *w.Liste_Objet(apercu(m));
+        if (o.ObjetADessiner(vue.left, vue.top, vue.right, vue.bottom))
+            o.Dessine_Poignees(g, dx, dy, w.Coef_Zoom);
+    }
+}
+
+void Affiche_Compte_Apercu(WDessin& w, int64_t k)
+{
+    Edit_Palette* palette = Palette_Edition();
+    if (k > 0) {
+        if (palette) {
+            palette->Height = palette->MinimumHeight;
+            palette->Width = palette->UpDownArrows1.Visible ? 172 : 152;
+        }
+        if (w.NbSelected == 0)
+            w.NbSelected = -1;
+    }
+    if (palette)
+        palette->Label16.Text = vk::Str(k);
+    RefreshMenuBar();
+}
+
+} // namespace Selection

@@ -1,0 +1,128 @@
+#pragma once
+
+// The pieces that rectangle, lasso and criteria selection share: the walk over the objects of
+// the layers that a selection examines, the group numbers gathered on the way, the flags that
+// a preview inverts for a moment, and the drawing of a preview.
+
+#include "platform/Array.h"
+#include "platform/Ref.h"
+
+#include <cstdint>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+class Objet_Dessin;
+class WDessin;
+
+namespace vk {
+class Graphics;
+}
+
+namespace Selection {
+
+// Outermost group numbers met during a selection, each once.
+class Groupes {
+public:
+    void Ajoute(int64_t group) { mGroupes.insert(group); }
+    bool Contient(int64_t group) const { return mGroupes.count(group) != 0; }
+
+private:
+    std::unordered_set<int64_t> mGroupes;
+};
+
+// The objects of the examined layers, layer by layer in the order of Tab_Layers and each
+// layer's range in list order. Picking, rectangle and lasso examine the selectable layers; the
+// criteria selection passes allVisible = Fl_AttirWALayers instead of Fl_SelectWALayers.
+class Objets_Examines {
+public:
+    explicit Objets_Examines(WDessin& w);
+    Objets_Examines(WDessin& w, bool allVisible);
+
+    // Calls f(index, object) for every examined object; f returning false stops the walk.
+    void Parcours(const std::function<bool(int64_t, Objet_Dessin&)>& f) const;
+
+    // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
+    // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
+    // has fallen behind the pointer ends soon and the next paint starts again.
+    void Parcours_Interrompu(
+        int64_t x, int64_t y, const std::function<void(int64_t, Objet_Dessin&)>& f) const;
+
+    // Lists the selected objects that the walk does not reach (objects of other layers), after
+    // the others, so that every object drawn selected is in the list that commands act on.
+    void Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<int64_t>& list) const;
+
+private:
+    WDessin& mW;
+    bool mTousVisibles;
+};
+
+// The selection flags a preview changes, with their values before; Restaure, or the end of the
+// holder's life, gives every one back its value, also when the preview stops on an error.
+class Drapeaux_Provisoires {
+public:
+    Drapeaux_Provisoires() = default;
+    Drapeaux_Provisoires(const Drapeaux_Provisoires&) = delete;
+    Drapeaux_Provisoires& operator=(const Drapeaux_Provisoires&) = delete;
+    ~Drapeaux_Provisoires() { Restaure(); }
+
+    void Inverse(Objet_Dessin& o);
+    void Pose(Objet_Dessin& o, bool selected);
+    void Restaure();
+    // Keeps the flags as they are now.
+    void Valide() { mAvant.clear(); }
+
+private:
+    std::vector<std::pair<Objet_Dessin*, bool>> mAvant;
+};
+
+// Runs its action when it goes out of scope, however the scope is left.
+class Fin_De_Portee {
+public:
+    explicit Fin_De_Portee(std::function<void()> action)
+        : mAction(std::move(action))
+    {
+    }
+    Fin_De_Portee(const Fin_De_Portee&) = delete;
+    Fin_De_Portee& operator=(const Fin_De_Portee&) = delete;
+    ~Fin_De_Portee() { mAction(); }
+
+private:
+    std::function<void()> mAction;
+};
+
+// The frame object as the rectangle that objects are tested against. An object's own test
+// (is_In_Rect) asks whether both corners of its bounds lie in the rectangle, and only ovals and
+// rounded rectangles that are turned look further, at their outline, which lies within their
+// bounds. So for an unturned frame the bounds decide at once when they lie inside, or wholly
+// apart; the object is asked only in between.
+class Cadre {
+public:
+    explicit Cadre(const vk::Ref<Objet_Dessin>& frame);
+    bool Contient(Objet_Dessin& o) const;
+
+private:
+    vk::Ref<Objet_Dessin> mFrame;
+    bool mDroit = false;
+    double mX0 = 0, mY0 = 0, mX1 = 0, mY1 = 0;
+};
+
+// The visible part of the drawing, drawing units.
+struct Vue {
+    explicit Vue(const WDessin& w);
+    double left, top, right, bottom;
+};
+
+// The handle sizes of the preview, as the drawing of the selection sets them.
+void Tailles_Poignees(const WDessin& w);
+
+// Draws, over the canvas, the selected objects that the preview would deselect in their plain
+// look and the handles of the k objects of `apercu` (from 1) that it would select.
+void Dessine_Apercu(WDessin& w, vk::Graphics& g, const Vue& vue, const vk::Array<int64_t>& apercu, int64_t k);
+
+// Shows the preview's count in the Edit palette; a preview that would select something while
+// nothing is selected marks NbSelected -1 until the release.
+void Affiche_Compte_Apercu(WDessin& w, int64_t k);
+
+} // namespace Selection

@@ -1,0 +1,159 @@
+// The lasso tool: the outline drawn out at the end of the list, the objects wholly inside it
+// selected (toggled with Shift) with groups all or nothing, and its live preview.
+
+#include "SelectionTestSupport.h"
+
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+
+#include <QCursor>
+#include <QImage>
+
+using namespace seltest;
+
+namespace {
+
+class Lasso : public SelectionTest {
+protected:
+    // A lasso pressed at the first point and dragged through the others.
+    void lasso(std::initializer_list<QPointF> points)
+    {
+        Module1::Palette_Outils->Tool_Selected = Tools_Palette::Outil_Lasso;
+        const QPointF first = *points.begin();
+        Geometrie::X_Curseur = first.x();
+        Geometrie::Y_Curseur = first.y();
+        ASSERT_TRUE(w->DoToolLasso());
+        for (auto p = points.begin() + 1; p != points.end(); ++p)
+            w->DoMouseDrag_Lasso(p->x(), p->y());
+    }
+    // The release: the closing point, the bounds, the selection.
+    void release()
+    {
+        Objet_Dessin& l = *w->Liste_Objet(w->Dim_Liste);
+        l.LPointsX.Append(l.LPointsX(0));
+        l.LPointsY.Append(l.LPointsY(0));
+        l.Min_Max();
+        w->Select_In_Polygon(w->Dim_Liste);
+    }
+};
+
+// A grouped rectangle whose group number cannot be read.
+class Objet_Casse : public Objet_Rect {
+public:
+    int64_t LastGroupNumber() override { throw vk::OutOfBoundsException(QStringLiteral("broken")); }
+};
+
+} // namespace
+
+TEST_F(Lasso, ThePressStartsAClosedDashedOutlineAtTheEndOfTheList)
+{
+    add(rect(0, 0, 10, 10));
+    select({ 1 });
+    w->Coef_Zoom = 2;
+    lasso({ { 5, 6 } });
+    ASSERT_EQ(w->Dim_Liste, 2);
+    const Objet_Dessin& l = *w->Liste_Objet(2);
+    EXPECT_TRUE(dynamic_cast<const Objet_Polygon*>(&l));
+    EXPECT_EQ(valeurs(l.LPointsX), (std::vector<double> { 5, 5 }));
+    EXPECT_EQ(l.CLine, 250);
+    EXPECT_EQ(valeursPointille(l), (std::vector<double> { 5, 5 }));
+    EXPECT_TRUE(l.isModif);
+    EXPECT_FALSE(l.isSelected);
+    EXPECT_EQ(w->Objet_Drag, 2);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1); // outside every range
+    w->DoMouseDrag_Lasso(20, 6);
+    w->DoMouseDrag_Lasso(20, 30);
+    EXPECT_EQ(valeurs(l.LPointsX), (std::vector<double> { 5, 20, 20, 5 }));
+    EXPECT_EQ(valeurs(l.LPointsY), (std::vector<double> { 6, 6, 30, 6 }));
+    EXPECT_TRUE(w->fl_Draw_Zero);
+}
+
+TEST_F(Lasso, ThePencilCollectsPointsWithoutClosing)
+{
+    add(polygon({ 1 }, { 1 }));
+    Module1::Palette_Outils->Tool_Selected = Tools_Palette::Outil_Crayon;
+    w->DoMouseDrag_Lasso(2, 3);
+    EXPECT_EQ(valeurs(w->Liste_Objet(1)->LPointsX), (std::vector<double> { 1, 2 }));
+    EXPECT_FALSE(w->fl_Draw_Zero);
+}
+
+TEST_F(Lasso, SelectsWhatLiesWhollyInsideAndRemovesItself)
+{
+    add(rect(10, 10, 20, 20)); // inside
+    add(rect(60, 10, 90, 20)); // inside the lasso's bounds, across its notch
+    auto g1 = add(rect(10, 60, 20, 70));
+    auto g2 = add(rect(300, 300, 310, 310));
+    group(*g1, { 4 });
+    group(*g2, { 4 });
+    auto locked = add(rect(30, 30, 40, 40));
+    locked->isLocked = true;
+    // A U-shaped lasso: the notch from x 50 to 100 reaches down to y 50.
+    lasso({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 100, 50 }, { 100, 0 }, { 150, 0 }, { 150, 100 }, { 0, 100 } });
+    release();
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 5 }));
+    EXPECT_EQ(w->Dim_Liste, 5);
+    EXPECT_EQ(w->Liste_Objet.LastIndex(), 5);
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "2/2");
+    EXPECT_TRUE(flagsMatchList());
+}
+
+TEST_F(Lasso, WithShiftTheLassoToggles)
+{
+    add(rect(10, 10, 20, 20));
+    add(rect(30, 30, 40, 40));
+    add(rect(300, 300, 310, 310));
+    select({ 1, 3 });
+    shift(true);
+    lasso({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } });
+    shift(false);
+    EXPECT_TRUE(w->Fl_KeyShiftDown);
+    release();
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 2, 3 }));
+}
+
+// An error half-way leaves neither the outline in the drawing nor half-toggled flags.
+TEST_F(Lasso, AnErrorLeavesTheSelectionAsItWasAndTheOutlineGone)
+{
+    add(rect(10, 10, 20, 20));
+    auto broken = std::make_shared<Objet_Casse>();
+    broken->Constructor(nullptr);
+    points(*broken, { 300, 400 }, { 30, 40 }); // outside the lasso, left unselected
+    group(*broken, { 2 });
+    add(broken);
+    add(rect(300, 300, 310, 310));
+    select({ 3 });
+    shift(true);
+    lasso({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 } });
+    shift(false);
+    release();
+    EXPECT_EQ(reported, QStringList { "WDessin:Select_In_Polygon" });
+    EXPECT_EQ(w->Dim_Liste, 3);
+    EXPECT_EQ(w->Liste_Objet.LastIndex(), 3);
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 3 }));
+    EXPECT_TRUE(flagsMatchList());
+}
+
+TEST_F(Lasso, ThePreviewDrawsTheOutlineAndTheHandlesAndChangesNoFlag)
+{
+    add(rect(20, 20, 60, 60));
+    add(rect(200, 200, 240, 240));
+    lasso({ { 10, 10 }, { 100, 10 }, { 100, 100 }, { 10, 100 } });
+    QCursor::setPos(w->Canvas1->mapToGlobal(QPoint(10, 100)));
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    vk::Graphics g(&image);
+    w->Select_In_Polygon_Live(g, w->Dim_Liste, 10, 100);
+    g.Close();
+    EXPECT_NE(image.pixelColor(20, 20), QColor(Qt::white)); // a handle
+    EXPECT_EQ(image.pixelColor(200, 200), QColor(Qt::white));
+    int outline = 0; // the dashed outline along its right side
+    for (int y = 12; y < 98; ++y)
+        outline += image.pixelColor(100, y) != QColor(Qt::white) ? 1 : 0;
+    EXPECT_GT(outline, 20);
+    EXPECT_LT(outline, 70);
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "1");
+    EXPECT_EQ(w->NbSelected, -1);
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        EXPECT_FALSE(w->Liste_Objet(i)->isSelected);
+}
