@@ -8,6 +8,7 @@
 #include "drawing/WDessin.h"
 
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Objet_Dessin.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -28,6 +29,7 @@ void WDessin::Init_Dessin(bool plan)
     note(QStringLiteral("Init_Dessin"));
     Fl_Plan = plan;
     Coef_Zoom = 1.0;
+    WDessin_Pending::Cree_Cadre_Selection(*this);
 }
 
 // PENDING: the drawing-file reader. Without it nothing is read and the read fails.
@@ -65,7 +67,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
 
 // PENDING: object creation makes an Objet_Rect on the active layer; this records its values.
 void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString&, bool filled, int64_t lineOpacity,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
     int64_t fillOpacity)
 {
     note(QStringLiteral("Add_Rect"));
@@ -83,6 +85,8 @@ void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width,
     objet.Opacite = lineOpacity;
     objet.Opacite_Fond = fillOpacity;
     WDessin_Pending::Objets_Crees.push_back(objet);
+    WDessin_Pending::Cree_Rect(*this, x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex, filled,
+        lineOpacity, fillOpacity);
 }
 
 // PENDING: object creation makes an Objet_Line on the active layer; this records its values.
@@ -104,6 +108,7 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width,
     objet.Fleche_Fin = arrowEnd;
     objet.Opacite = opacity;
     WDessin_Pending::Objets_Crees.push_back(objet);
+    WDessin_Pending::Cree_Line(*this, x1, y1, x2, y2, width, colour, colourHex, selected, arrowStart, arrowEnd, opacity);
 }
 
 // PENDING: layer order of the object list (groups and layers).
@@ -116,7 +121,10 @@ void WDessin::Ordonne_Liste()
 void WDessin::Deselect_All(bool)
 {
     note(QStringLiteral("Deselect_All"));
+    for (int64_t i = 1; i <= Dim_Liste && i <= Liste_Objet.LastIndex(); ++i)
+        Liste_Objet(i)->isSelected = false;
     NbSelected = 0;
+    Liste_Selected.ResizeTo(0);
 }
 
 // PENDING: selection by the criteria of the select-special window; it closes the window.

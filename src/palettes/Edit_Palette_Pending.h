@@ -76,6 +76,16 @@ public:
     // Set when the user changes the scale field, cleared by the drawing window after applying.
     bool Fl_Echelle_Change = false;
 
+    // PENDING: the window also shows the count and the kind of the object shown. Which of the
+    // `count` selected objects the palette shows (1-based).
+    void Update_NbSelected(int64_t shown, int64_t count)
+    {
+        NbSelected_Affiche = shown;
+        NbSelected_Total = count;
+    }
+    int64_t NbSelected_Affiche = 0;
+    int64_t NbSelected_Total = 0;
+
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer, and keeps its index in Label23. A layer beyond the drawing's layers changes
     // nothing. Assumes a front drawing (nil raises NilObjectException to the caller).
