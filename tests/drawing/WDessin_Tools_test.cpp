@@ -662,6 +662,14 @@ TEST_F(ToolDrag, TheSelectionFollowsTheDrag)
     release(QPoint(512, 505));
     EXPECT_NEAR(rect.Min_x, 510, 1e-9);
     EXPECT_NEAR(rect.Min_y, 500, 1e-9);
+    neutral();
+    // On the left diagonal no constraint direction carries the move: it stays as dragged.
+    press(QPoint(512, 502));
+    move(QPoint(511, 503), Qt::ShiftModifier);
+    move(QPoint(502, 512), Qt::ShiftModifier);
+    release(QPoint(502, 512));
+    EXPECT_NEAR(rect.Min_x, 500, 1e-9);
+    EXPECT_NEAR(rect.Min_y, 510, 1e-9);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -950,4 +958,33 @@ TEST_F(TextTool, AClickAfterAnEmptyEditEndsTheTool)
     EXPECT_EQ(w->Dim_Liste, 1);
     EXPECT_TRUE(text->isSelected);
     EXPECT_EQ(currentTool(), 1);
+}
+
+// ---------------------------------------------------------------------------------------
+// Failures
+// ---------------------------------------------------------------------------------------
+
+using ToolFailure = ToolsFixture;
+
+// A step that fails is reported under its own name and the gesture ends there; what was made
+// before stays.
+TEST_F(ToolFailure, AFailingStepIsReportedUnderItsName)
+{
+    const vk::Ref<Attribut_Palette> palette = Module1::Palette_Attributs;
+    Module1::Palette_Attributs = nullptr;
+    tool(3);
+    press(QPoint(10, 10));
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(errors, QStringList { "WDessin:ClicWithDraw" });
+
+    Module1::Palette_Attributs = palette;
+    press(QPoint(10, 10));
+    move(QPoint(20, 20));
+    move(QPoint(40, 30));
+    const vk::Ref<Tools_Palette> tools = Module1::Palette_Outils;
+    Module1::Palette_Outils = nullptr;
+    release(QPoint(40, 30));
+    Module1::Palette_Outils = tools;
+    EXPECT_EQ(errors, (QStringList { "WDessin:ClicWithDraw", "WDessin:DoMouseUp" }));
+    EXPECT_EQ(w->Dim_Liste, 1);
 }
