@@ -175,6 +175,9 @@ void WDessin::Relache_Zone_Impression()
 
 void WDessin::Relache_Paralleles_Figure()
 {
+    Fl_DoObjPara = false;
+    if (NbSelected < 1)
+        return;
     int64_t i = Liste_Selected(1);
     // With Control the figure goes and only its parallel copies stay.
     if (vk::KeyboardState::AsyncControlKey()) {
@@ -186,7 +189,6 @@ void WDessin::Relache_Paralleles_Figure()
     }
     for (int64_t k = i + 1; k <= Dim_Liste; ++k)
         Selectionne_Objet(k, true);
-    Fl_DoObjPara = false;
 }
 
 void WDessin::Relache_Outil(int64_t t, int64_t x, int64_t y)
