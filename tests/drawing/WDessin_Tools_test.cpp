@@ -731,6 +731,33 @@ TEST_F(ArcTool, TheFinalReleaseFilesTheArcWithOneSnapshot)
     EXPECT_EQ(currentTool(), 6);
 }
 
+// Alt at the release that fixes the radius arms the parallel copies; the final release selects
+// the objects that follow the arc and files them with it, Control or not.
+TEST_F(ArcTool, AltArmsParallelCopiesThatTheFinalReleaseKeeps)
+{
+    tool(6);
+    press(QPoint(200, 200));
+    move(QPoint(250, 200));
+    move(QPoint(300, 200));
+    release(QPoint(300, 200), Qt::AltModifier);
+    neutral();
+    EXPECT_TRUE(w->Fl_DoObjPara);
+    auto copy = std::make_shared<Objet_Arc>();
+    w->Liste_Objet.Append(copy);
+    w->Dim_Liste += 1;
+    const int64_t undo = undoCount();
+    press(QPoint(300, 200));
+    move(QPoint(290, 250));
+    move(QPoint(200, 300));
+    release(QPoint(200, 300), Qt::ControlModifier);
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->NbSelected, 2);
+    EXPECT_TRUE(copy->isSelected);
+    EXPECT_EQ(w->ObjetsHierarchises(), 2);
+    EXPECT_EQ(undoCount(), undo + 1);
+    EXPECT_FALSE(w->Fl_DoObjPara);
+}
+
 // A press and release at one point leaves no arc, records nothing and returns to the arrow.
 TEST_F(ArcTool, ARadiusOfNothingEndsWithoutAnArc)
 {
@@ -800,6 +827,28 @@ TEST_F(BezierTool, TheCurveGrowsByClicksAndEndsWithControl)
     EXPECT_EQ(w->ObjetsHierarchises(), w->Dim_Liste);
 }
 
+// A double click ends the curve; the anchor that its first press added on the last one goes.
+TEST_F(BezierTool, ADoubleClickEndsTheCurveWithoutItsRepeatedAnchor)
+{
+    const int64_t undo = undoCount();
+    tool(39);
+    w->Last_Time = -1000;
+    drag(QPoint(100, 100), { QPoint(200, 100), QPoint(300, 100) });
+    w->Last_Time = -1000;
+    drag(QPoint(300, 200), { QPoint(350, 200), QPoint(400, 200) });
+    // Two quick presses at one spot.
+    w->Last_Time = -1000;
+    click(QPoint(400, 200));
+    click(QPoint(400, 200));
+    const auto* curve = dynamic_cast<const Objet_Bezier*>(&last());
+    ASSERT_TRUE(curve);
+    EXPECT_FALSE(w->Fl_Polygone);
+    EXPECT_EQ(curve->mPtsX.LastIndex(), 11); // four anchors
+    EXPECT_EQ(curve->mPtsX(10), 400);
+    EXPECT_EQ(undoCount(), undo + 1);
+    EXPECT_EQ(currentTool(), 39);
+}
+
 // Ending at the first release (a double click or Control): the polygon becomes a curve first
 // and is filed as one; a click that never moved leaves nothing.
 TEST_F(BezierTool, EndingAtTheFirstReleaseStillMakesACurve)
@@ -858,6 +907,24 @@ TEST_F(FreehandTool, AStrokeIsThinnedAndFiledOnce)
         EXPECT_EQ(stroke.Max_x, 40);
         EXPECT_EQ(currentTool(), oneTime ? 0 : 30);
     }
+}
+
+// With "Vectoriser" a round stroke becomes a circle, filed in its place.
+TEST_F(FreehandTool, ARoundStrokeIsRecognised)
+{
+    Module1::Fl_Vectorize = true;
+    tool(30);
+    press(QPoint(300, 200));
+    for (int i = 1; i <= 72; ++i)
+        move(QPoint(200 + int(std::lround(100 * std::cos(i * M_PI / 36))),
+            200 + int(std::lround(100 * std::sin(i * M_PI / 36)))));
+    release(QPoint(300, 200));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_TRUE(is<Objet_Oval>(last()) || is<Objet_Arc>(last()));
+    EXPECT_NEAR(last().Min_x, 100, 2);
+    EXPECT_NEAR(last().Max_x, 300, 2);
+    EXPECT_EQ(w->Liste_Selected(1), 1);
+    EXPECT_EQ(w->ObjetsHierarchises(), 1);
 }
 
 // A pencil click leaves nothing and returns to the arrow; a Shift lasso click keeps the
