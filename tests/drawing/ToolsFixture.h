@@ -19,6 +19,7 @@
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"
+#include "platform/Timer.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -39,6 +40,9 @@ struct WDessinToolsProbe {
 class ToolsFixture : public ::testing::Test {
 protected:
     ToolsFixture()
+        : savedLast(Module1::Dernier_Dessin)
+        , savedDrawings(Module1::Nb_Dessins)
+        , savedListed(Module1::Nb_Fenetres_Dessin)
     {
         WDessin_Pending::Efface();
         WDessin_Pending_Handlers::Sur_Appel = nullptr;
@@ -76,9 +80,18 @@ protected:
         vk::setErrorReporter({});
         vk::setUi(std::move(previousUi));
         DialogMovePoints::Reponse_Utilisateur = nullptr;
-        if (w)
+        if (w) {
+            // No timer of this window may fire in a later test.
+            for (vk::Timer* timer :
+                { w->TimerPeriodicSave.get(), w->TimerKeypressed.get(), w->TimerHideScrollBar.get() })
+                if (timer)
+                    timer->setRunMode(vk::Timer::Off);
             w->close();
+        }
         Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = savedLast;
+        Module1::Nb_Dessins = savedDrawings;
+        Module1::Nb_Fenetres_Dessin = savedListed;
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
@@ -145,6 +158,9 @@ protected:
     // Layers holding these numbers of objects (rectangles), layer `active` active.
     void layers(std::initializer_list<int64_t> counts, int64_t active);
 
+    vk::Ref<WDessin> savedLast;
+    int64_t savedDrawings;
+    int64_t savedListed;
     vk::Ref<WDessin> w;
     vk::Canvas* canvas = nullptr;
     vk::ScriptedUi* ui = nullptr;
