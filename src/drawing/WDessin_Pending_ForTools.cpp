@@ -393,11 +393,26 @@ void WDessin::DoSymetrie()
 
 void WDessin::Call_RBScript() { }
 
-// ---- PENDING: Shape tool finishing steps of the polygon, spline and leader tools (piece of the
-// polygon, circle, spline and leader tools).
+// ---- PENDING: Shape tool finishing steps: the polygon, three-point circle and arc, spline and
+// text-with-leader tools.
 
-void WDessin::DoToolPolygone() { }
-void WDessin::DoToolSpline() { }
+// Until they are built the construction ends at its first release with the points it has, filed
+// into the active layer with its undo snapshot, so that the tool is not left waiting forever.
+void WDessin::DoToolPolygone()
+{
+    Fl_Polygone = false;
+    Fl_Arc = false;
+    Fl_Create = false;
+    MMouseDown = 0;
+    if (NbSelected >= 1 && !Liste_Objet(Liste_Selected(1))->Taille_Nulle()) {
+        Range_Selection_Dans_Calque_Actif();
+        Array_UndoData.Append(Enregistre_Undo(true));
+    }
+}
+void WDessin::DoToolSpline()
+{
+    DoToolPolygone();
+}
 void WDessin::DoToolTextWithLine() { }
 
 // ---- PENDING: Dimension tools.
