@@ -106,6 +106,8 @@ int64_t YClic_Pixel = 0;
 double X_Precedent = -1.0;
 double Y_Precedent = -1.0;
 int64_t Time_Last_Clic = 0;
+int64_t Last_MouseX = 0;
+int64_t Last_MouseY = 0;
 bool Fl_Action_En_Cours = false;
 bool Fl_ClicClic = false;
 

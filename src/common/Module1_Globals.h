@@ -133,6 +133,8 @@ extern int64_t YClic_Pixel;
 extern double X_Precedent; // previous point of the current gesture, drawing units; -1 none
 extern double Y_Precedent;
 extern int64_t Time_Last_Clic; // ticks of the last press on any drawing surface
+extern int64_t Last_MouseX; // surface pixel of the previous drag step
+extern int64_t Last_MouseY;
 extern bool Fl_Action_En_Cours; // a press started an action not yet finished
 extern bool Fl_ClicClic; // drawing mode "clic and clic" (true) or "clic and drag"; saved
 

@@ -86,6 +86,7 @@ class WDessin : public QWidget {
     friend struct WDessinStateProbe;
     friend struct WDessinLayersProbe;
     friend struct WDessinSelectionProbe;
+    friend struct WDessinToolsProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -1362,6 +1363,49 @@ public:
     void DoMouseDrag_Objet(double xd, double yd);
     // Release of a gesture: finishes or continues the current tool's step.
     void DoMouseUp(int64_t x, int64_t y);
+
+private:
+    // The press steps of the tool families, run by ClicWithDraw at the click point (x, y).
+    void Clic_Etats_Speciaux(int64_t tool, double x, double y);
+    void Clic_Lignes(double x, double y);
+    void Clic_Rectangles(double x, double y);
+    void Clic_Boites(int64_t tool, double x, double y);
+    void Clic_Arcs(int64_t tool, double x, double y);
+    void Clic_Polygones(int64_t tool, double x, double y);
+    // The edit, dimension and leader tools; false when the press ends here, without the common end.
+    bool Clic_Outils_Edition(int64_t tool, double x, double y);
+    // What every creating press does after its tool's step: hatch, handle, palettes, selection.
+    void Clic_Fin_Commune(int64_t tool, double x, double y);
+    // The typed command in progress receives the click point in the drawing's unit.
+    void Clic_Vers_Ligne_Commande(double x, double y);
+    // The steps of the release after the click state (DoMouseUp).
+    void Relache_Zone_Impression();
+    void Relache_Paralleles_Figure();
+    void Relache_Outil(int64_t tool, int64_t x, int64_t y);
+    void Relache_Ligne_Construction(int64_t tool);
+    void Relache_Paralleles();
+    void Relache_Polygone_Edite();
+    void Relache_Fleche(int64_t x, int64_t y);
+    void Relache_Objet_Saisie(int64_t tool);
+    void Relache_Taille_Nulle(int64_t tool);
+    void Relache_Palettes();
+    // Moves the selected objects to the end of the active layer's range, in selection order.
+    void Range_Selection_Dans_Calque_Actif();
+    // Drops the last object of the list (an input, guide or seed object that is not filed).
+    void Retire_Dernier_Objet();
+    // Empties the selection list without touching the objects' flags.
+    void Vide_Liste_Selection();
+    // The periodic save that came due while a tool was busy.
+    void Sauvegarde_Differee();
+    // Back to the arrow tool (the tools palette refuses while an action is under way).
+    void Retour_Fleche();
+    // Whether the edit palette is shown (its Windows menu item is checked).
+    bool Palette_Edit_Visible();
+    // Moves the vertices inside the selection frame (or the lasso outline) by typed distances;
+    // true when the user confirmed.
+    bool Deplace_Points_Saisis(bool fromOutline);
+
+public:
 
     // --- Shape tool finishing steps ---
     // Arc tools: the first call starts the bulge step, the second completes the arc.

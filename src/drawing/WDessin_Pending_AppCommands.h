@@ -27,6 +27,15 @@ inline std::function<bool(WDessin&)> Sur_DoSaveasDWGfile;
 inline std::function<void(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoAnnotate;
 inline std::function<int64_t(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoEdit;
 
+// The objects themselves, made on the active layer and appended (WDessin_Pending_ForTools.cpp).
+void Cree_Rect(WDessin& w, double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+    int64_t fillOpacity);
+void Cree_Line(WDessin& w, double x1, double y1, double x2, double y2, double width, int64_t colour,
+    const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity);
+// The selection frame at index 0 of a new drawing's object list, and no object after it.
+void Cree_Cadre_Selection(WDessin& w);
+
 inline void Efface()
 {
     Journal.clear();

@@ -24,21 +24,6 @@ void WDessin::Canvas1_DropObject(vk::Canvas*, const QMimeData*, Qt::DropAction)
     pending(QStringLiteral("Canvas1_DropObject"));
 }
 
-void WDessin::Canvas1_MouseMove(vk::Canvas*, int64_t, int64_t)
-{
-    pending(QStringLiteral("Canvas1_MouseMove"));
-}
-
-void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t, int64_t)
-{
-    pending(QStringLiteral("Canvas1_MouseDrag"));
-}
-
-bool WDessin::Canvas1_MouseDown(vk::Canvas*, int64_t, int64_t)
-{
-    return pending(QStringLiteral("Canvas1_MouseDown"));
-}
-
 void WDessin::Canvas1_MouseExit(vk::Canvas*)
 {
     pending(QStringLiteral("Canvas1_MouseExit"));
@@ -47,11 +32,6 @@ void WDessin::Canvas1_MouseExit(vk::Canvas*)
 void WDessin::Canvas1_MouseEnter(vk::Canvas*)
 {
     pending(QStringLiteral("Canvas1_MouseEnter"));
-}
-
-void WDessin::Canvas1_MouseUp(vk::Canvas*, int64_t, int64_t)
-{
-    pending(QStringLiteral("Canvas1_MouseUp"));
 }
 
 void WDessin::Canvas1_Paint(vk::Canvas*, vk::Graphics&, const vk::Array<QRect>&)

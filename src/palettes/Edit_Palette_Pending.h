@@ -94,12 +94,17 @@ public:
     void Update_NbSelected(int64_t displayed, int64_t count)
     {
         Label16.Text = vk::Str(displayed) + QLatin1Char('/') + vk::Str(count);
+        NbSelected_Affiche = displayed;
+        NbSelected_Total = count;
         if (count > 1) {
             BevelButton3.Visible = true;
             BevelButton4.Visible = true;
         }
         Width = UpDownArrows1.Visible ? 172 : 152;
     }
+    // Which of the selected objects the palette shows (1-based), and their count.
+    int64_t NbSelected_Affiche = 0;
+    int64_t NbSelected_Total = 0;
 
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer, and keeps its index in Label23. A layer beyond the drawing's layers changes

@@ -60,6 +60,12 @@ public:
 
     // The current tool, one for all drawing windows; 0 is the arrow.
     int64_t Tool_Selected = 0;
+    // The tool current before the last change.
+    int64_t Before = 0;
+
+    // PENDING: the window also updates its buttons and the cursor. Makes `tool` current unless
+    // the front drawing has an action under way, which only beeps.
+    void DoSelectTools(int64_t tool);
 
     // The internal object clipboard: copies at 1 to Dim_Copie (element 0 holds none).
     vk::Array<vk::Ref<Objet_Dessin>> Liste_Copie = vk::Array<vk::Ref<Objet_Dessin>>(0);

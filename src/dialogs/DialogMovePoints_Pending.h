@@ -1,0 +1,15 @@
+#pragma once
+
+// PENDING: a stand-in for the move-points window, until the window itself is built (its unit
+// labels, layout and buttons). Like the real window it is shown modally, its OK and Cancel only
+// hide it, so the two fields keep the typed texts for its next showing; ShowModal plays the
+// user's part through Reponse_Utilisateur (no answer set: cancelled at once).
+
+#include "dialogs/ToolOption_Windows_Pending.h"
+
+class DialogMovePoints : public ToolOption_Window_Pending<DialogMovePoints> {
+public:
+    Pending_TextField EditField1; // dx, in the drawing's unit
+    Pending_TextField EditField2; // dy
+    bool isOK = false;
+};

@@ -1,0 +1,248 @@
+// The finishing steps of the arc, Bezier, pencil and lasso tools: they complete what several
+// clicks or one drag have gathered, file the result into the active layer and take its undo
+// snapshot.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_OptionKey.h"
+#include "drawing/Tool_Attributes.h"
+#include "drawing/Tool_Geometry.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_Reconnaissance.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Bezier.h"
+#include "model/Objet_Polygon.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
+
+#include <QAction>
+
+namespace {
+
+// Whether every anchor of the curve (control entries 1, 4, 7 ...) lies on the first.
+bool Anchors_Confondues(const Objet_Bezier& curve)
+{
+    for (int64_t k = 4; k <= curve.mPtsX.LastIndex(); k += 3)
+        if (curve.mPtsX(k) != curve.mPtsX(1) || curve.mPtsY(k) != curve.mPtsY(1))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void WDessin::DoToolArc()
+{
+    VK_TRY
+    {
+        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        if (Dim_Liste < 1)
+            return;
+        if (!Fl_Arc && t != 26 && t != 27) {
+            // First stage: the seed (centre, radius point) becomes an arc of sweep 0.
+            const Objet_Dessin& seed = *Liste_Objet(Dim_Liste);
+            const double cx = seed.LPointsX(0), cy = seed.LPointsY(0);
+            const double px = seed.LPointsX(1), py = seed.LPointsY(1);
+            const double R = Geometrie::Distance(cx, cy, px, py);
+            const double A = Geometrie::Angle2Pt(cx, cy, px, py) * 57.29577951308232;
+            Retire_Dernier_Objet();
+            Vide_Liste_Selection();
+            if (!(R > 0)) {
+                Vide_Attir_Points();
+                MMouseDown = 0;
+                Fl_Arc = false;
+                Fl_Polygone = false;
+                Retour_Fleche();
+                Update_Mouse_Cursor();
+                return;
+            }
+            Fl_Arc = true;
+            const Outils::Attributs_Creation a = Outils::Attributs_Palette();
+            Add_Arc(cx, cy, R, R, A, 0, Module1::Palette_Attributs->LSize, a.LColor, a.hexColorLine, a.FColor,
+                a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
+            Objet_Dessin& arc = *Liste_Objet(Dim_Liste);
+            Outils::Applique_Pointille_Palette(arc);
+            Outils::Applique_Hachure_Texture_Palette(arc);
+            // The drag turns the end point: the sweep.
+            arc.x_modif = 2;
+            arc.y_modif = 2;
+            arc.isModif = true;
+            if (Module1::Fl_ClicClic)
+                MMouseDown = 1;
+            Objet_Drag = Dim_Liste;
+            if (Module1::Is_Option_Key() && (Module1::Dist_Parallel1 > 0 || Module1::Dist_Parallel2 > 0))
+                Fl_DoObjPara = true;
+            return;
+        }
+
+        // Second stage: the arc is finished.
+        Objet_Dessin& last = *Liste_Objet(Dim_Liste);
+        last.x_modif = 0;
+        last.y_modif = 0;
+        Fl_Arc = false;
+        Vide_Attir_Points();
+        MMouseDown = 0;
+        Fl_Create = false;
+        if (Fl_DoObjPara) {
+            // The parallel copies follow the arc in the list.
+            const int64_t v = Liste_Selected(1);
+            for (int64_t k = v + 1; k <= Dim_Liste; ++k)
+                Selectionne_Objet(k, true);
+            Fl_DoObjPara = false;
+        }
+        // An arc of no size (a click without a drag) is neither filed nor recorded: the release
+        // removes it.
+        const bool sized = NbSelected >= 1 && !Liste_Objet(Liste_Selected(1))->Taille_Nulle();
+        if (sized) {
+            Range_Selection_Dans_Calque_Actif();
+            Array_UndoData.Append(Enregistre_Undo(true));
+        }
+        if (Fl_DoPeriodicSave)
+            DoPeriodicSave();
+        if (Module1::Fl_BackToArrow)
+            Retour_Fleche();
+    }
+    VK_CATCH("WDessin:DoToolArc")
+}
+
+void WDessin::DoToolBezier()
+{
+    VK_TRY
+    {
+        if (Liste_Selected.LastIndex() < 1 || !Fl_Polygone)
+            return;
+        const int64_t i = Liste_Selected(1);
+        if (Fl_DoubleClick || vk::KeyboardState::AsyncControlKey())
+            Fl_Polygone = false;
+
+        std::shared_ptr<Objet_Dessin> o = Liste_Objet(i);
+        // The first call turns the two-point polygon into a curve of three anchors; an ending
+        // call that comes first converts it too, so that the curve ends as a curve.
+        if (o->Return_type() == 7 && !std::dynamic_pointer_cast<Objet_Bezier>(o)) {
+            const int64_t m = o->LPointsX.LastIndex() + 1;
+            o->LPointsX.ResizeTo(m);
+            o->LPointsY.ResizeTo(m);
+            o->LPointsX(m) = o->LPointsX(m - 1);
+            o->LPointsY(m) = o->LPointsY(m - 1);
+            o->isModif = true;
+            o->x_modif = m;
+            o->y_modif = m;
+            if (Module1::Palette_Edit)
+                Module1::Palette_Edit->SegmentEdit += 1;
+            if (m == 2) {
+                auto curve = std::make_shared<Objet_Bezier>();
+                curve->Constructor(o);
+                curve->CreateFirstPoints(o->LPointsX, o->LPointsY);
+                curve->isSelected = true;
+                Liste_Objet(i) = curve;
+                if (Palette_Edit_Visible() && Module1::Palette_Edit) {
+                    Module1::Palette_Edit->PolyEdit = nullptr;
+                    const Data_Prefs& prefs = *w_Data_Prefs;
+                    w_Data_Prefs->echelle
+                        = curve->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                    Module1::Palette_Edit->SegmentEdit = curve->mPtsX.LastIndex() - 1;
+                }
+                o = curve;
+            }
+            if (Fl_Polygone)
+                return;
+        } else if (Fl_Polygone) {
+            if (auto curve = std::dynamic_pointer_cast<Objet_Bezier>(o))
+                curve->AddPoint();
+            return;
+        }
+
+        // The curve ends.
+        Vide_Attir_Points();
+        MMouseDown = 0;
+        Fl_Create = false;
+        if (auto curve = std::dynamic_pointer_cast<Objet_Bezier>(o)) {
+            if (Anchors_Confondues(*curve)) {
+                // A curve whose anchors all lie on one point (a click ending at once) is dropped.
+                Liste_Objet.Remove(i);
+                Dim_Liste -= 1;
+                Vide_Liste_Selection();
+                Retour_Fleche();
+                Update_Mouse_Cursor();
+                return;
+            }
+            const int64_t n = curve->mPtsX.LastIndex();
+            // A last anchor on the one before it (the second press of a double click) goes.
+            if (n > 8 && curve->mPtsX(n - 1) == curve->mPtsX(n - 4)
+                && curve->mPtsY(n - 1) == curve->mPtsY(n - 4)) {
+                curve->mPtsX.ResizeTo(n - 3);
+                curve->mPtsY.ResizeTo(n - 3);
+            }
+        }
+        Range_Selection_Dans_Calque_Actif();
+        Array_UndoData.Append(Enregistre_Undo(true));
+        if (Fl_DoPeriodicSave)
+            DoPeriodicSave();
+        if (Module1::Fl_BackToArrow)
+            Retour_Fleche();
+    }
+    VK_CATCH("WDessin:DoToolBezier")
+}
+
+void WDessin::DoToolFreeLine()
+{
+    VK_TRY
+    {
+        const int64_t t = Module1::Palette_Outils->Tool_Selected;
+        if (Dim_Liste < 1)
+            return;
+        const std::shared_ptr<Objet_Dessin> captured = Liste_Objet(Dim_Liste);
+        const int64_t n = captured->LPointsX.LastIndex();
+        if (n < 2) {
+            // Too short a capture: a click without a drag.
+            Retire_Dernier_Objet();
+            if (t == 30) {
+                // The stroke's own entry goes; for the lasso the selection is left alone (a
+                // Shift lasso keeps the objects it started with).
+                Vide_Liste_Selection();
+            }
+            Retour_Fleche();
+            Update_Mouse_Cursor();
+            UpdateWPictAndRedraw();
+            return;
+        }
+        Outils::Amincit_Trait(captured->LPointsX, captured->LPointsY, Outils::Tolerance_Trait(Coef_Zoom));
+
+        if (t == 30) {
+            captured->Min_Max();
+            if (Module1::Fl_Vectorize) {
+                const vk::Ref<Objet_Dessin> shape = Geometrie::Reconnaissance_Forme(captured, false);
+                Liste_Objet(Dim_Liste) = shape;
+            }
+            Vide_Attir_Points();
+            MMouseDown = 0;
+            Fl_Create = false;
+            if (NbSelected > 0) {
+                Range_Selection_Dans_Calque_Actif();
+                Array_UndoData.Append(Enregistre_Undo(true));
+            }
+            UpdateWPictAndRedraw();
+            return;
+        }
+
+        // The lasso: closed on its first point again, then it selects or moves points.
+        captured->LPointsX.Append(captured->LPointsX(0));
+        captured->LPointsY.Append(captured->LPointsY(0));
+        captured->Min_Max();
+        if (Module1::Is_Option_Key()) {
+            if (Deplace_Points_Saisis(true))
+                Array_UndoData.Append(Enregistre_Undo(true));
+            else
+                Retire_Dernier_Objet();
+            UpdateWPictAndRedraw();
+        } else {
+            Select_In_Polygon(Dim_Liste);
+        }
+    }
+    VK_CATCH("WDessin:DoToolFreeLine")
+}

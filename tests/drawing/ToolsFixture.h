@@ -1,0 +1,170 @@
+#pragma once
+
+// A drawing window driven by real mouse events on its canvas, with the palettes the drawing
+// tools read, a scripted user interface and the module globals the tools use at their defaults.
+
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "dialogs/DialogMovePoints_Pending.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "drawing/WDessin_Pending_Handlers.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Timer.h"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+// Reads and sets the window's private click state for the tests (a friend of WDessin).
+struct WDessinToolsProbe {
+    static bool& doubleClick(WDessin& w) { return w.Fl_DoubleClick; }
+    static bool& periodicSaveDue(WDessin& w) { return w.Fl_DoPeriodicSave; }
+    static bool& objetModif(WDessin& w) { return w.Fl_ObjetModif; }
+    static int64_t wpNbObj(WDessin& w) { return w.WP_nbObj; }
+};
+
+class ToolsFixture : public ::testing::Test {
+protected:
+    ToolsFixture()
+        : savedLast(Module1::Dernier_Dessin)
+        , savedDrawings(Module1::Nb_Dessins)
+        , savedListed(Module1::Nb_Fenetres_Dessin)
+    {
+        WDessin_Pending::Efface();
+        WDessin_Pending_Handlers::Sur_Appel = nullptr;
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::Dessin_Courant = nullptr;
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        Module1::Fl_ClicClic = false;
+        Module1::Fl_BackToArrow = false;
+        Module1::Fl_Vectorize = false;
+        Module1::Fl_Action_En_Cours = false;
+        Module1::Curseur_Courant = 0;
+        Module1::Dist_Parallel1 = 50;
+        Module1::Dist_Parallel2 = 30;
+        Module1::Tab_ConstrainAngles = vk::Array<double> { 0.0, 45.0, 90.0, 135.0 };
+        DialogMovePoints::Reponse_Utilisateur = nullptr;
+        auto scripted = std::make_unique<vk::ScriptedUi>();
+        ui = scripted.get();
+        previousUi = vk::setUi(std::move(scripted));
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { errors << tag; });
+
+        w = Module1::New_Dessin(true, true);
+        w->resize(900, 700);
+        w->Coef_Zoom = 1.0;
+        w->deltax = 0;
+        w->deltay = 0;
+        canvas = w->Canvas1;
+        canvas->resize(800, 600);
+        neutral();
+    }
+    ~ToolsFixture() override
+    {
+        neutral();
+        vk::setErrorReporter({});
+        vk::setUi(std::move(previousUi));
+        DialogMovePoints::Reponse_Utilisateur = nullptr;
+        if (w) {
+            // No timer of this window may fire in a later test.
+            for (vk::Timer* timer :
+                { w->TimerPeriodicSave.get(), w->TimerKeypressed.get(), w->TimerHideScrollBar.get() })
+                if (timer)
+                    timer->setRunMode(vk::Timer::Off);
+            w->close();
+        }
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = savedLast;
+        Module1::Nb_Dessins = savedDrawings;
+        Module1::Nb_Fenetres_Dessin = savedListed;
+        w = nullptr;
+        Module1::Palette_Outils = nullptr;
+        Module1::Palette_Attributs = nullptr;
+        Module1::Palette_Edit = nullptr;
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+        Module1::Fl_ClicClic = false;
+        Module1::Fl_BackToArrow = false;
+        Module1::Fl_Action_En_Cours = false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void tool(int64_t t) { Module1::Palette_Outils->Tool_Selected = t; }
+    int64_t currentTool() const { return Module1::Palette_Outils->Tool_Selected; }
+
+    // A move with no button and no modifier: the keyboard state forgets the modifiers held.
+    void neutral()
+    {
+        QMouseEvent e(QEvent::MouseMove, QPointF(-50, -50), QPointF(-50, -50), Qt::NoButton, Qt::NoButton,
+            Qt::NoModifier);
+        QCoreApplication::sendEvent(w ? static_cast<QObject*>(w.get()) : qApp, &e);
+    }
+
+    // The mouse events as the window system delivers them to the canvas.
+    void send(
+        QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons held, Qt::KeyboardModifiers m)
+    {
+        QMouseEvent e(type, QPointF(p), canvas->mapToGlobal(QPointF(p)), button, held, m);
+        QCoreApplication::sendEvent(canvas, &e);
+    }
+    void press(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonPress, p, Qt::LeftButton, Qt::LeftButton, m);
+    }
+    void release(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier)
+    {
+        send(QEvent::MouseButtonRelease, p, Qt::LeftButton, Qt::NoButton, m);
+    }
+    // A pointer move, with the button held or not, under the modifiers given.
+    void move(QPoint p, Qt::KeyboardModifiers m = Qt::NoModifier, bool held = true)
+    {
+        send(QEvent::MouseMove, p, Qt::NoButton, held ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton, m);
+    }
+    // Press, drag through the points, release at the last one. The first step of a drag only
+    // records where it starts, as a real pointer's first small move does.
+    void drag(
+        QPoint from, std::initializer_list<QPoint> through, Qt::KeyboardModifiers atRelease = Qt::NoModifier)
+    {
+        press(from);
+        QPoint last = from;
+        if (through.size() > 0)
+            move(from + QPoint(1, 1));
+        for (const QPoint& p : through) {
+            move(p);
+            last = p;
+        }
+        release(last, atRelease);
+    }
+    void click(QPoint p) { drag(p, {}); }
+
+    Objet_Dessin& last() { return *w->Liste_Objet(w->Dim_Liste); }
+    int64_t undoCount() const { return w->Array_UndoData.Count(); }
+
+    // Layers holding these numbers of objects (rectangles), layer `active` active.
+    void layers(std::initializer_list<int64_t> counts, int64_t active);
+
+    vk::Ref<WDessin> savedLast;
+    int64_t savedDrawings;
+    int64_t savedListed;
+    vk::Ref<WDessin> w;
+    vk::Canvas* canvas = nullptr;
+    vk::ScriptedUi* ui = nullptr;
+    std::unique_ptr<vk::Ui> previousUi;
+    QStringList errors;
+    Vorkanda app;
+};
