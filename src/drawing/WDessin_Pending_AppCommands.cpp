@@ -1,6 +1,5 @@
 // PENDING: stand-in bodies of drawing-window members that the application's menu commands call
-// and whose own subsystems are not built yet: preparing a new drawing (file save and open),
-// reading a drawing file, the DWG export, the PDF imports, object creation, layer order,
+// and whose own subsystems are not built yet: the DWG export, the PDF imports, object creation, layer order,
 // selection, the view's zoom, scroll bars, rulers and cursor. Each body does the least the
 // commands need and records its call in WDessin_Pending::Journal; the subsystems that own these
 // members replace the bodies.
@@ -20,23 +19,6 @@ void note(const QString& call)
 }
 
 } // namespace
-
-// PENDING: the page size, off-screen picture, first layout and workbook page numbering come
-// with the drawing-file subsystem; this records the kind and the zoom of a new drawing only.
-void WDessin::Init_Dessin(bool plan)
-{
-    note(QStringLiteral("Init_Dessin"));
-    Fl_Plan = plan;
-    Coef_Zoom = 1.0;
-}
-
-// PENDING: the drawing-file reader. Without it nothing is read and the read fails.
-bool WDessin::Open_File(const vk::FileRef& file, bool)
-{
-    note(QStringLiteral("Open_File"));
-    MyFile = file;
-    return WDessin_Pending::Sur_Open_File ? WDessin_Pending::Sur_Open_File(*this, file) : false;
-}
 
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)

@@ -1,8 +1,8 @@
 #pragma once
 
 // PENDING: what the stand-in bodies of WDessin_Pending_AppCommands.cpp record and how a test
-// plays the parts of the drawing window that are not built yet (file reading, DWG export, PDF
-// import, object creation). The subsystems that build those members replace the bodies, and
+// plays the parts of the drawing window that are not built yet (DWG export, PDF import, object
+// creation). The subsystems that build those members replace the bodies, and
 // this header goes with them.
 
 #include "platform/FileRef.h"
@@ -36,8 +36,7 @@ struct Objet_Cree {
 };
 inline std::vector<Objet_Cree> Objets_Crees;
 
-// The parts a test plays; unset, reading and exporting fail and the PDF imports raise.
-inline std::function<bool(WDessin&, const vk::FileRef&)> Sur_Open_File;
+// The parts a test plays; unset, exporting fails and the PDF imports raise.
 inline std::function<bool(WDessin&)> Sur_DoSaveasDWGfile;
 inline std::function<void(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoAnnotate;
 inline std::function<int64_t(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoEdit;
@@ -46,7 +45,6 @@ inline void Efface()
 {
     Journal.clear();
     Objets_Crees.clear();
-    Sur_Open_File = nullptr;
     Sur_DoSaveasDWGfile = nullptr;
     Sur_ImportPDFtoAnnotate = nullptr;
     Sur_ImportPDFtoEdit = nullptr;

@@ -1,0 +1,288 @@
+// Opening drawings: what the reader takes from each section, the repairs it makes, damaged
+// files, and the round trip of a saved drawing.
+
+#include "FileTestSupport.h"
+
+#include "app/Translation.h"
+#include "drawing/View_stored_Pending.h"
+#include "fileio/Module1_FileOpen.h"
+#include "model/Layout.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
+#include "platform/Text.h"
+
+#include <QElapsedTimer>
+
+namespace {
+
+class ReaderTest : public FileTest {
+protected:
+    // Opens the file through the file-open entry; the window it opened, or nil.
+    vk::Ref<WDessin> ouvre(const QString& name)
+    {
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Do_OpenVRKDFile(vk::FileRef(path(name)));
+        return Module1::Dernier_Dessin;
+    }
+
+    // A drawing with non-default values in every section the file holds.
+    vk::Ref<WDessin> dessinComplet()
+    {
+        auto w = nouveau(false);
+        auto second = std::make_shared<Layer>();
+        second->Init(20, QStringLiteral("Étage 2"));
+        second->Couleur = -1;
+        second->hexCouleur = QStringLiteral("&h00FF8800");
+        second->Fl_Color = true;
+        w->Tab_Layers.Append(second);
+        auto a = segment(*w, 10, 20, 30, 40, 0);
+        a->Ep_Trait = 0.25;
+        a->CLine = -1;
+        a->hexColorLine = QStringLiteral("&h00102030");
+        a->TrLine = 40;
+        a->APointille(true, vk::Array<double> { 6, 3, 1, 3, 2 });
+        a->isGrouped = true;
+        a->Num_Group = vk::Array<int64_t> { 4, 17 };
+        a->isLocked = true;
+        a->FlecheD = vk::Ref<TArrow>::make();
+        a->FlecheD->Affecte(5, 4, 6, 30, true, 3, 2);
+        a->FlecheF = vk::Ref<TArrow>::make();
+        a->FlecheF->Affecte(2, 8, 8, 45, false, 1, 0);
+        auto b = segment(*w, 2834.6456692913384, 0.1 + 0.2, 50, 60, 1);
+        b->Ech_Obj = 20;
+
+        auto layout = std::make_shared<Layout>();
+        layout->Name = QStringLiteral("Plans");
+        layout->Activ_Layer = 1;
+        layout->Tab_Num_Layers = vk::Array<int64_t> { 0, 1 };
+        w->Layers_Layout.Append(layout);
+        w->Activ_Layout = 0;
+        auto view = std::make_shared<View_stored>();
+        view->name_view = QStringLiteral("Détail A");
+        view->deltaX_view = -12.5;
+        view->deltaY_view = 7;
+        view->zoom_View = 2.5;
+        w->Views_stored.Append(view);
+
+        Data_Prefs& p = *w->w_Data_Prefs;
+        p.pas_Grille = 2.5;
+        p.grid_Color = -1;
+        p.grid_hexColor = QStringLiteral("&h00FF0000");
+        p.unite = 1000;
+        p.nb_virgule = 2;
+        p.s_DFName = QStringLiteral("DejaVu Sans");
+        Data_Cote& c = *w->w_Data_Cote;
+        c.Cote_TextFont = QStringLiteral("Times New Roman");
+        c.Cote_TextSize = 14;
+        c.Cote_LineSize = 0.5;
+        c.Cote_Frac_Denominator = 32;
+        c.Cote_AdText_R = QStringLiteral("R = ");
+        c.Cote_AdText_D = QStringLiteral("Ø ");
+        c.Cote_Flag_RD_G = true;
+        c.mPointille->Affecte({ 4, 2 });
+        c.Cote_Fleche->Affecte(3, 7, 3, 22.5, true, 2, 1);
+        w->Cahier_Intitule2 = QStringLiteral(" of 9");
+        w->MySetupString = QStringLiteral("printer=Office\npaper=A3");
+        w->fl_AttrFreeLine = 1;
+        return w;
+    }
+};
+
+// ---- Reading a hand-made file
+
+TEST_F(ReaderTest, ObjectsAtNegativeCoordinatesMoveOntoTheSheet)
+{
+    const QByteArray record = "1\r\n1\r\n1\r\n7 100\r\n-20\r\n15\r\n80\r\n60\r\n0\r\n0 0\r\n0\r\n0\r\n";
+    ecrit("h.vrkd", "VRKD\r\n5.40\r\n1\r\n" + record);
+    auto w = ouvre("h.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    const Objet_Dessin& line = *w->Liste_Objet(1);
+    EXPECT_EQ(line.LPointsX(0), 0);
+    EXPECT_EQ(line.LPointsY(0), 15);
+    EXPECT_EQ(line.LPointsX(1), 100);
+    EXPECT_EQ(line.LPointsY(1), 60);
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->Array_UndoData.Count(), 1);
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("h.vrkd"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_FALSE(DialogRead::Existe());
+    EXPECT_EQ(ui->beepCount(), 0);
+
+    w->Enregistre_Fichier(false, false, false);
+    const QStringList l = lignes("h.vrkd");
+    EXPECT_TRUE(l[3 + 12 + 2 + 15].startsWith(QStringLiteral("110 "))) << l[32].toStdString();
+    EXPECT_TRUE(l[3 + 12 + 2 + 16].startsWith(QStringLiteral("70 "))) << l[33].toStdString();
+
+    // The same record announced as one of five: two beeps, the label says so, the line is read.
+    ecrit("cut.vrkd", "VRKD\r\n5.40\r\n5\r\n" + record);
+    Module1::Dernier_Dessin = nullptr;
+    auto cut = vk::Ref<WDessin>(Module1::New_Dessin(false, true));
+    ASSERT_TRUE(cut->Open_File(vk::FileRef(path("cut.vrkd")), true));
+    EXPECT_EQ(cut->Dim_Liste, 1);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_TRUE(DialogRead::Instance().Label1.Text.contains(QStringLiteral("missing")));
+}
+
+TEST_F(ReaderTest, TheWorkbookVersionLineAndTheModelFlag)
+{
+    auto book = nouveau(false);
+    sauveSous(*book, "book");
+    auto back = ouvre("book.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->Fl_Plan);
+    EXPECT_TRUE(back->Cahier_Fl_NPage);
+    EXPECT_TRUE(back->Cahier_Fl_Sauf1);
+    EXPECT_EQ(back->Cahier_Intitule, QStringLiteral("Page "));
+    EXPECT_EQ(back->Cahier_Number, 1);
+    EXPECT_EQ(back->Cahier_Position, 4);
+    EXPECT_EQ(back->WName, QStringLiteral("book.vrkd"));
+    EXPECT_EQ(back->windowTitle(), QStringLiteral("book.vrkd-Page 1"));
+
+    // A model opens untitled, so that saving it asks for a name.
+    sauveSous(*book, "m", true);
+    auto model = ouvre("m.mvrkd");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->MyFile.isValid());
+    EXPECT_TRUE(model->WName.startsWith(Translation::dc_defautfilename()));
+}
+
+// What the settings section repairs and how it reads older or shorter lines.
+TEST_F(ReaderTest, SettingsLinesAreReadByTheirVersionAndRepaired)
+{
+    auto w = nouveau(true);
+    w->w_Data_Prefs->unite = 10; // no unit the program knows
+    w->w_Data_Prefs->nb_virgule = 3;
+    w->w_Data_Cote->Cote_AdText_R = QStringLiteral("Rad = ");
+    w->Layers_Layout.Append(std::make_shared<Layout>());
+    w->Activ_Layout = 0;
+    sauveSous(*w, "s");
+    QStringList l = lignes("s.vrkd");
+    EXPECT_EQ(l[5 + 8], QStringLiteral("0 20/QZ/Rad = /QZ/D = /QZ/0"));
+    // Zoom 0 reads as 1, an active layout past the list is the last one.
+    QStringList width = l[5 + 15].split(' ');
+    width[4] = QStringLiteral("0");
+    l[5 + 15] = width.join(' ');
+    l[l.size() - 3] = QStringLiteral("5");
+    ecrit("s.vrkd", l.join("\r\n").toUtf8() + "\r\n");
+
+    auto back = ouvre("s.vrkd");
+    ASSERT_TRUE(back);
+    const Data_Prefs& p = *back->w_Data_Prefs;
+    EXPECT_EQ(p.pas_Grille, 0.001);
+    EXPECT_EQ(p.unite, 1);
+    EXPECT_EQ(p.unite_Angle, 2);
+    EXPECT_EQ(p.nb_virgule, 6);
+    EXPECT_EQ(p.frac_Denominator, 64);
+    EXPECT_FALSE(p.fl_Affiche_Unite);
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_R, QStringLiteral("Rad = "));
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_D, QStringLiteral("D = "));
+    EXPECT_EQ(back->Coef_Zoom, 1);
+    EXPECT_EQ(back->Activ_Layout, 0);
+}
+
+// Save, open and save again: the second file is the first, byte for byte, and the values read
+// are those written (a font name with blanks included).
+TEST_F(ReaderTest, ASavedDrawingReopensToTheSameFile)
+{
+    auto w = dessinComplet();
+    sauveSous(*w, "full");
+    const QByteArray first = octets("full.vrkd");
+
+    auto back = ouvre("full.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, 2);
+    EXPECT_EQ(back->Liste_Objet(2)->LPointsX(0), 2834.6456692913384);
+    EXPECT_EQ(back->Liste_Objet(2)->LPointsY(0), 0.1 + 0.2);
+    EXPECT_EQ(back->w_Data_Cote->Cote_TextFont, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(back->w_Data_Cote->Cote_TextSize, 14);
+    EXPECT_EQ(back->w_Data_Cote->Cote_Frac_Denominator, 32);
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_D, QStringLiteral("Ø "));
+    EXPECT_EQ(back->MySetupString, QStringLiteral("printer=Office\npaper=A3"));
+    EXPECT_EQ(back->Tab_Layers.Count(), 2);
+    EXPECT_EQ(back->Tab_Layers(1)->NameLayer, QStringLiteral("Étage 2"));
+    ASSERT_EQ(back->Views_stored.Count(), 1);
+    EXPECT_EQ(back->Views_stored(0)->name_view, QStringLiteral("Détail A"));
+    EXPECT_EQ(back->Cahier_Intitule2, QStringLiteral(" of 9"));
+
+    ui->answerFile(path("again.vrkd"));
+    back->Enregistre_Fichier(true, false, false);
+    EXPECT_EQ(octets("again.vrkd"), first);
+}
+
+// Damaged copies of a real saved drawing: each either opens what is whole or opens nothing,
+// and never hangs.
+TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
+{
+    auto w = dessinComplet();
+    sauveSous(*w, "good");
+    ASSERT_TRUE(tags.isEmpty()) << messages.join(", ").toStdString();
+    const QStringList good = lignes("good.vrkd");
+    qsizetype layersAt = 0;
+    while (layersAt + 1 < good.size() && !good[layersAt + 1].startsWith(QStringLiteral("Page 1\t")))
+        ++layersAt;
+    ASSERT_GT(layersAt, 3);
+    const auto with = [&good](qsizetype at, const QString& line) -> QByteArray {
+        QStringList l = good;
+        l[at] = line;
+        return l.join("\r\n").toUtf8() + "\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+    } cases[] = {
+        { "cut inside the layers", QByteArray(good.mid(0, layersAt + 2).join("\r\n").toUtf8() + "\r\n"),
+            false },
+        { "cut inside the settings", good.mid(0, layersAt + 9).join("\r\n").toUtf8(), false },
+        { "absurd layer count", with(layersAt, "99999999999 0 0"), false },
+        { "absurd object count", with(2, "999999999999"), false },
+        { "negative layer count", with(layersAt, "-5 0 0"), false },
+        { "absurd layout count", with(good.size() - 9, "2000000000"), false },
+        { "absurd view count", with(good.size() - 6, "2000000000"), false },
+        { "binary junk record", with(3, QString::fromLatin1("\x01\x02\xff junk")), false },
+        { "object on an impossible layer", with(3 + 21, "4000000000"), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tags.clear();
+        ecrit("bad.vrkd", c.bytes);
+        QElapsedTimer clock;
+        clock.start();
+        auto window = ouvre("bad.vrkd");
+        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_EQ(bool(window), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(tags, QStringList { "WDessin:Open_File" });
+        }
+        EXPECT_FALSE(DialogRead::Existe());
+    }
+}
+
+// A file that ends after its records gets layers up to the highest layer number of its objects.
+TEST_F(ReaderTest, AFileWithoutLayersGetsLayersFromItsObjects)
+{
+    QByteArray file = "VRKD\r\n5.40\r\n3\r\n";
+    for (const char* layer : { "0", "2", "2" })
+        file += QByteArray("1\r\n1\r\n3\r\n7 100\r\n0\r\n0\r\n5\r\n5\r\n0\r\n0 0\r\n0\r\n") + layer + "\r\n";
+    ecrit("nolayers.vrkd", file);
+    auto w = ouvre("nolayers.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Tab_Layers.Count(), 3);
+    EXPECT_EQ(w->Tab_Layers(1)->NameLayer, QStringLiteral("Layer1"));
+    EXPECT_EQ(w->Tab_Layers(2)->NameLayer, QStringLiteral("Layer2"));
+    EXPECT_EQ(w->Tab_Layers(2)->Scale, 3);
+}
+
+TEST_F(ReaderTest, AnEmptyDrawingKeepsItsPageSize)
+{
+    auto w = nouveau(true);
+    sauveSous(*w, "empty");
+    auto back = ouvre("empty.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Largeur_Dessin_initiale, 595);
+    EXPECT_EQ(back->Hauteur_Dessin_initiale, 842);
+}
+
+} // namespace
