@@ -21,6 +21,8 @@
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "platform/Base64.h"
+#include "platform/Exceptions.h"
+#include "platform/FileRef.h"
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -79,6 +81,33 @@ QString Sur_Une_Ligne(QString text, bool tabsToo)
 QString Flag(bool value)
 {
     return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void Remplace_Fichier(
+    const vk::FileRef& target, const QString& backupName, const std::function<void()>& commit)
+{
+    vk::FileRef backup;
+    if (target.Exists()) {
+        QString name = backupName;
+        for (int n = 2; target.Parent().Child(name).Exists(); ++n)
+            name = backupName + u'_' + QString::number(n);
+        backup = target;
+        backup.setName(name);
+    }
+    try {
+        commit();
+    } catch (...) {
+        if (backup.isValid())
+            backup.setName(target.Name());
+        throw;
+    }
+    if (backup.isValid()) {
+        try {
+            backup.MoveToTrash();
+        } catch (const vk::IOException&) {
+            // No trash here: the earlier file stays beside the new one.
+        }
+    }
 }
 
 QString Lit_Ligne(vk::LineReader& stream)

@@ -5,10 +5,12 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 namespace vk {
+class FileRef;
 class LineReader;
-}
+} // namespace vk
 
 namespace FichierDessin {
 
@@ -27,5 +29,13 @@ QString Flag(bool value);
 // The next line of a section that must be there; a file that ends before it is damaged and
 // raises IOException.
 QString Lit_Ligne(vk::LineReader& stream);
+
+// Puts a complete new file in place of `target`: an earlier file there first takes the name
+// backupName beside it (a number follows when that name is taken), then `commit` puts the new
+// file in place, then the earlier one goes to the trash (where there is none, it stays beside
+// the new file). When `commit` fails the earlier file gets its name back and the failure goes
+// on to the caller: a failed save never loses the file it was to replace.
+void Remplace_Fichier(
+    const vk::FileRef& target, const QString& backupName, const std::function<void()>& commit);
 
 } // namespace FichierDessin

@@ -178,30 +178,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         }
         try {
             Ecrit_Fichier_Dessin(*stream, asModel);
-            // The earlier file takes its back-up name beside the new one, which then takes its
-            // place; if that fails the earlier file gets its name back.
-            vk::FileRef backup;
-            if (earlierExists) {
-                QString name = Nom_Sauvegarde(target);
-                for (int n = 2; target.Parent().Child(name).Exists(); ++n)
-                    name = Nom_Sauvegarde(target) + u'_' + QString::number(n);
-                backup = target;
-                backup.setName(name);
-            }
-            try {
-                stream->Commit();
-            } catch (...) {
-                if (backup.isValid())
-                    backup.setName(target.Name());
-                throw;
-            }
-            if (backup.isValid()) {
-                try {
-                    backup.MoveToTrash();
-                } catch (const vk::IOException&) {
-                    // No trash here: the back-up stays beside the drawing.
-                }
-            }
+            FichierDessin::Remplace_Fichier(target, Nom_Sauvegarde(target), [&stream] { stream->Commit(); });
         } catch (...) {
             if (!keepWindowName) {
                 WName = previousName;

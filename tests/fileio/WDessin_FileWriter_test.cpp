@@ -150,10 +150,7 @@ TEST_F(WriterTest, AFolderThatCannotBeWrittenIsReportedAndNothingChanges)
 {
     auto w = nouveau(true);
     w->Set_Fichiermodifie(true);
-    QDir(folder.path()).mkdir("locked");
-    QFile::setPermissions(path("locked"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    if (QFileInfo(path("locked")).isWritable())
-        GTEST_SKIP() << "running with rights that ignore folder permissions";
+    ecrit("locked", "a file, not a folder");
     sauveSous(*w, "locked/x");
     EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_EQ(ui->requests().last().message.Message, Translation::dc_ErrorWritingFile());
