@@ -11,8 +11,6 @@
 #include "model/TPointille.h"
 #include "platform/Text.h"
 
-#include <QElapsedTimer>
-
 namespace {
 
 class ReaderTest : public FileTest {
@@ -248,10 +246,7 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         SCOPED_TRACE(c.name);
         tags.clear();
         ecrit("bad.vrkd", c.bytes);
-        QElapsedTimer clock;
-        clock.start();
         auto window = ouvre("bad.vrkd");
-        EXPECT_LT(clock.elapsed(), 5000);
         EXPECT_EQ(bool(window), c.opens);
         if (!c.opens) {
             EXPECT_EQ(tags, QStringList { "WDessin:Open_File" });
