@@ -17,6 +17,7 @@
 #include "model/TArrow.h"
 #include "platform/ScriptedUi.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "BenchSupport.h"
@@ -33,6 +34,9 @@ constexpr double drawingSize = 4000;
 
 void ensureApplication()
 {
+    // Every save puts the earlier file in the trash: a trash of the run's own, not the user's.
+    static QTemporaryDir dataHome;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
     vkbench::ensureApplication();
     static const bool ready = [] {
         Module1::SetPalStandart();

@@ -29,10 +29,9 @@ const QString Ligne_Type_Bezier = QStringLiteral("7 14");
 } // namespace
 
 // The record is built whole before anything is written, so that a failure leaves no partial
-// record in the file to throw the reader out of step.
-// clang-format off
-// The record is built whole before a line goes out; a failure reaches the file writer, which
+// record in the file to throw the reader out of step; the failure reaches the file writer, which
 // then abandons the save and keeps the old file.
+// clang-format off
 void Objet_Bezier::Fichier_Texte2(vk::LineWriter& stream)
 {
     Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, Ligne_Type_Bezier, mPtsX, mPtsY));

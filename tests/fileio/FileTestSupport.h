@@ -59,8 +59,6 @@ protected:
         Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
         Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
         ASSERT_TRUE(folder.isValid());
-        // The trash lives in the test's data folder, which must exist for files to go there.
-        QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     }
     void TearDown() override
     {
