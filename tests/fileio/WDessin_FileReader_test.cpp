@@ -281,3 +281,158 @@ TEST_F(ReaderTest, AnEmptyDrawingKeepsItsPageSize)
 }
 
 } // namespace
+
+namespace {
+
+// A file of the given version with no objects, one layer and each settings line that version
+// holds, built as the program of that version wrote it.
+QByteArray fichierDeVersion(double v, const QString& versionLine)
+{
+    QStringList l { "VRKD", versionLine, "0", "0 1 1" };
+    l << (v >= 3.1 ? QStringLiteral("Plan\t1\t7\t1\t1\t0\t1\t0\t1\t\t100")
+                   : QStringLiteral("Plan\t1\t7\t0\t0\t1\t1\t0"));
+    if (v >= 2) {
+        l << "2.5 1 1 0 1 1 2 253 0"
+          << "1000"
+          << "2"
+          << "3";
+        if (v > 3.0)
+            l << "32";
+        l << "1"
+          << "5 Arial 12 0 0.5 7 100 7 100 0 32 1"
+          << "15 Name:x\t6\t3"
+          << "0 20/QZ/R = /QZ/D = /QZ/0"
+          << "1"
+          << "0";
+        if (v > 5.01)
+            l << "3\t7.5\t3.9\t22.5\t1\t2\t1"
+              << "DejaVu Serif";
+        else
+            l << "old line"
+              << "old line";
+        l << "1"
+          << "4";
+        if (v > 3.99)
+            l << "700 0 0 0 2 1 0"
+              << "500 0 0 0 0 1";
+        else if (v > 2.1)
+            l << "700"
+              << "500";
+        if (v > 2.101)
+            l << "-1"
+              << "-1";
+        if (v > 4.401)
+            l << "-1";
+    }
+    l << (v > 3.7 ? QStringLiteral("cHJpbnRlcj1Y") : QStringLiteral("printer=X")); // "printer=X"
+    return l.join("\r\n").toUtf8() + "\r\n";
+}
+
+} // namespace
+
+// Each version reads the lines it holds and leaves the rest at the new drawing's values; the
+// printer setup at the end shows that every section before it was read in step.
+TEST_F(ReaderTest, EachVersionReadsTheSectionsItHolds)
+{
+    const struct {
+        double v;
+        const char* line;
+        bool settings, frac, arrow, pages, zoom;
+    } cases[] = {
+        { 5.4, "5.40", true, true, true, true, true },
+        { 5.01, "5.01", true, true, false, true, true },
+        { 4.0, "4.00", true, true, false, true, true },
+        { 3.0, "3.00", true, false, false, true, false },
+        { 2.1, "2.10", true, false, false, false, false },
+        { 1.9, "1.90", false, false, false, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ecrit("v.vrkd", fichierDeVersion(c.v, QString::fromLatin1(c.line)));
+        auto w = nouveau(true);
+        const Data_Prefs defaults;
+        const Data_Cote cote;
+        ASSERT_TRUE(w->Open_File(vk::FileRef(path("v.vrkd")), false)) << messages.join(", ").toStdString();
+        EXPECT_EQ(w->MySetupString, QStringLiteral("printer=X"));
+        EXPECT_EQ(w->Tab_Layers(0)->NameLayer, QStringLiteral("Plan"));
+        EXPECT_EQ(w->w_Data_Prefs->unite, c.settings ? 1000 : defaults.unite);
+        EXPECT_EQ(w->w_Data_Prefs->frac_Denominator, c.frac ? 32 : defaults.frac_Denominator);
+        EXPECT_EQ(w->w_Data_Cote->Cote_TextFont, c.settings ? QStringLiteral("Arial") : cote.Cote_TextFont);
+        EXPECT_EQ(w->w_Data_Cote->Cote_Fleche->Longueur1, c.arrow ? 7 : cote.Cote_Fleche->Longueur1);
+        EXPECT_EQ(w->w_Data_Cote->Cote_Fleche->Angle, c.arrow ? 22.5 : cote.Cote_Fleche->Angle);
+        EXPECT_EQ(w->w_Data_Prefs->s_DFName == QStringLiteral("DejaVu Serif"), c.arrow);
+        EXPECT_EQ(w->Largeur_Dessin_initiale, c.pages ? 700 : 595);
+        EXPECT_EQ(w->Coef_Zoom, c.zoom ? 2 : 1);
+        EXPECT_EQ(ui->requests().size(), 0);
+        w->close();
+    }
+
+    // A newer version warns, then reads as far as it knows.
+    ecrit("v.vrkd", fichierDeVersion(5.41, QStringLiteral("5.41")));
+    auto w = nouveau(true);
+    EXPECT_TRUE(w->Open_File(vk::FileRef(path("v.vrkd")), false));
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_old_version());
+    EXPECT_EQ(w->MySetupString, QStringLiteral("printer=X"));
+}
+
+// The progress bar moves in steps: at most 25 of them, or tenths of a bar of 3276.
+TEST_F(ReaderTest, TheProgressBarIsBoundedAndMovesInSteps)
+{
+    const QByteArray record = "1\r\n1\r\n1\r\n7 100\r\n0\r\n0\r\n5\r\n5\r\n0\r\n0 0\r\n0\r\n0\r\n";
+    for (const int count : { 100, 10000 }) {
+        SCOPED_TRACE(count);
+        ecrit("p.vrkd", "VRKD\r\n5.40\r\n" + QByteArray::number(count) + "\r\n" + record.repeated(count));
+        auto w = nouveau(true);
+        ASSERT_TRUE(w->Open_File(vk::FileRef(path("p.vrkd")), true));
+        EXPECT_EQ(w->Dim_Liste, count);
+        const DialogRead& progress = DialogRead::Instance();
+        EXPECT_EQ(progress.ProgressBar1.MaximumValue, count > 3276 ? 3276 : count);
+        EXPECT_EQ(progress.ProgressBar1.Value, progress.ProgressBar1.MaximumValue);
+        EXPECT_LE(progress.ProgressBar1.Nb_Refresh, 30);
+        DialogRead::Instance().Close();
+        w->close();
+    }
+}
+
+// The layers' ranges after a reading: one layer takes the whole list; several keep the ranges
+// of a recent file when their counts add up, and are regrouped otherwise.
+TEST_F(ReaderTest, FinishingChecksMakeTheLayerRangesAgree)
+{
+    const struct {
+        double version;
+        std::vector<int64_t> counts;
+        bool regrouped;
+    } cases[] = {
+        { 5.4, { 3, 4 }, false },
+        { 5.4, { 3, 3 }, true },
+        { 3.0, { 3, 4 }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        auto w = nouveau(true);
+        w->Tab_Layers.Append(std::make_shared<Layer>());
+        for (int i = 0; i < 7; ++i)
+            segment(*w, i, 0, i, 1, i < 3 ? 0 : 1);
+        w->Tab_Layers(0)->nombre_object = c.counts[0];
+        w->Tab_Layers(1)->nombre_object = c.counts[1];
+        WDessin_Pending::Journal.clear();
+        w->Fini_OpenFile(false, c.version);
+        EXPECT_EQ(WDessin_Pending::Journal.contains(QStringLiteral("Ordonne_Liste")), c.regrouped);
+        // A background reading leaves the undo history alone.
+        EXPECT_EQ(w->Array_UndoData.Count(), 1);
+    }
+
+    auto single = nouveau(true);
+    segment(*single, 0, 0, 1, 1);
+    segment(*single, 0, 0, 2, 2);
+    single->Tab_Layers(0)->first_object = 5;
+    single->Tab_Layers(0)->nombre_object = 9;
+    single->Set_Fichiermodifie(true);
+    single->Fini_OpenFile(true, 5.4);
+    EXPECT_EQ(single->Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(single->Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(single->Array_UndoData.Count(), 1);
+    EXPECT_FALSE(single->Fl_Fichiermodifie);
+    EXPECT_FALSE(single->isWindowModified());
+}

@@ -185,3 +185,26 @@ TEST_F(WriterTest, TheLogOfSavedFilesPutsTheLatestFirstOnce)
 }
 
 } // namespace
+
+namespace {
+
+// The symbol library saves its hidden drawing to the library's file without renaming the
+// window; the title still follows the active layer.
+TEST_F(WriterTest, KeepingTheWindowNameLeavesTheNameButNotTheTitle)
+{
+    auto w = nouveau(true);
+    const QString name = w->WName;
+    w->MyFile = vk::FileRef(path("library.vrkd"));
+    w->Enregistre_Fichier(false, true, false);
+    EXPECT_EQ(w->WName, name);
+    EXPECT_EQ(w->windowTitle(), name + QStringLiteral("-Layer0"));
+    EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_EQ(lignes("library.vrkd").first(), QStringLiteral("VRKD"));
+
+    // A model's file later saved as a drawing gets the drawing's extension after its own.
+    sauveSous(*w, "base", true);
+    w->Enregistre_Fichier(false, false, false);
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("base.mvrkd.vrkd"));
+}
+
+} // namespace
