@@ -1443,6 +1443,8 @@ private:
     // Adds layers up to the highest layer number of the objects; raises for a number no
     // drawing can have.
     void Layers_Des_Objets();
+    // Removes the objects whose length is 0 or not a number, in one pass.
+    void Retire_Objets_Degeneres();
 
 public:
     // --- Object record reader ---

@@ -59,24 +59,6 @@ void WDessin::Update_Menu_Views() { }
 void WDessin::update_BZoom() { }
 void WDessin::Update_Menus_Font() { }
 
-// PENDING (object list and selection): removes the object from the list and its layer's range;
-// the selection is emptied rather than renumbered.
-void WDessin::Delete_Objet(int64_t index, bool updateLayers)
-{
-    const int64_t layer = Liste_Objet(index)->Num_Layer;
-    Liste_Objet.Remove(index);
-    Dim_Liste -= 1;
-    NbSelected = 0;
-    if (!updateLayers)
-        return;
-    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
-        if (i == layer)
-            Tab_Layers(i)->nombre_object -= 1;
-        else if (i > layer)
-            Tab_Layers(i)->first_object -= 1;
-    }
-}
-
 // PENDING (object record reader): reads the colour line as files above version 4.1 hold it.
 void WDessin::Text_To_ObjectColor(
     const QString& line, double version, int64_t& colour, int64_t& opacity, QString& hex)

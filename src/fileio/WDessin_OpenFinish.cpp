@@ -14,7 +14,9 @@
 
 #include <QAction>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -32,6 +34,38 @@ void Met_A_Jour_Fenetre_Calques()
 }
 
 } // namespace
+
+// Lines, arcs, polygons, splines and Bezier curves whose length is 0 or not a number go, in one
+// pass over the list; the layers' ranges shrink by what each lost. Other kinds have no length
+// (-1) and stay.
+void WDessin::Retire_Objets_Degeneres()
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> kept;
+    kept.Append(Liste_Objet(0));
+    std::vector<int64_t> removed(static_cast<size_t>(Tab_Layers.Count()), 0);
+    for (int64_t n = 1; n <= Dim_Liste; ++n) {
+        const std::shared_ptr<Objet_Dessin>& object = Liste_Objet(n);
+        const double length = object->Longueur_Objet(1);
+        if (length == 0 || std::isnan(length)) {
+            if (object->Num_Layer >= 0 && object->Num_Layer <= Tab_Layers.LastIndex())
+                removed[static_cast<size_t>(object->Num_Layer)] += 1;
+        } else {
+            kept.Append(object);
+        }
+    }
+    if (kept.LastIndex() == Dim_Liste)
+        return;
+    Liste_Objet = kept;
+    Dim_Liste = kept.LastIndex();
+    NbSelected = 0;
+    int64_t first = 1;
+    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
+        Layer& layer = *Tab_Layers(i);
+        layer.nombre_object = std::max<int64_t>(layer.nombre_object - removed[static_cast<size_t>(i)], 0);
+        layer.first_object = first;
+        first += layer.nombre_object;
+    }
+}
 
 void WDessin::Fini_OpenFile(bool visible, double version)
 {
@@ -60,13 +94,8 @@ void WDessin::Fini_OpenFile(bool visible, double version)
     update_BZoom();
 
     // With Alt (or Ctrl) held at the end of the reading, objects of no length are removed.
-    if (Module1::Is_Option_Key()) {
-        for (int64_t n = Dim_Liste; n >= 1; --n) {
-            const double length = Liste_Objet(n)->Longueur_Objet(1);
-            if (length == 0 || std::isnan(length))
-                Delete_Objet(n, true);
-        }
-    }
+    if (Module1::Is_Option_Key())
+        Retire_Objets_Degeneres();
 
     UpdateWPictAndRedraw();
     Update_Menu_Views();

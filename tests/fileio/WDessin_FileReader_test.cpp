@@ -11,6 +11,10 @@
 #include "model/TPointille.h"
 #include "platform/Text.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
 namespace {
 
 class ReaderTest : public FileTest {
@@ -435,4 +439,59 @@ TEST_F(ReaderTest, FinishingChecksMakeTheLayerRangesAgree)
     EXPECT_EQ(single->Array_UndoData.Count(), 1);
     EXPECT_FALSE(single->Fl_Fichiermodifie);
     EXPECT_FALSE(single->isWindowModified());
+}
+
+// Texts that hold line breaks stay on their lines, so every later line of the file is read in
+// its place; files with any line ends read the same.
+TEST_F(ReaderTest, LineBreaksInTextsAndLineEndsOfOtherSystems)
+{
+    auto w = nouveau(true);
+    auto view = std::make_shared<View_stored>();
+    view->name_view = QStringLiteral("two\nlines");
+    view->zoom_View = 3;
+    w->Views_stored.Append(view);
+    w->w_Data_Cote->Cote_TextFont = QStringLiteral("Bad\r\nFont");
+    w->w_Data_Cote->Cote_AdText_R = QStringLiteral("R\n= ");
+    w->MySetupString = QStringLiteral("paper=A4");
+    sauveSous(*w, "breaks");
+    auto back = ouvre("breaks.vrkd");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->Views_stored.Count(), 1);
+    EXPECT_EQ(back->Views_stored(0)->name_view, QStringLiteral("two lines"));
+    EXPECT_EQ(back->Views_stored(0)->zoom_View, 3);
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_R, QStringLiteral("R = "));
+    EXPECT_EQ(back->MySetupString, QStringLiteral("paper=A4"));
+
+    QByteArray lone = octets("breaks.vrkd");
+    lone.replace("\r\n", "\r");
+    ecrit("mac.vrkd", lone);
+    auto mac = ouvre("mac.vrkd");
+    ASSERT_TRUE(mac);
+    EXPECT_EQ(mac->MySetupString, QStringLiteral("paper=A4"));
+}
+
+// With Alt held at the end of an interactive reading, objects of no length go: a line whose two
+// ends meet, and one whose length is not a number; the layers' ranges follow.
+TEST_F(ReaderTest, AltHeldRemovesObjectsOfNoLength)
+{
+    auto w = nouveau(true);
+    w->Tab_Layers.Append(std::make_shared<Layer>());
+    segment(*w, 0, 0, 10, 0, 0);
+    segment(*w, 5, 5, 5, 5, 0);
+    segment(*w, 0, 0, 10, 10, 1);
+    segment(*w, 0, 0, std::nan(""), 1, 1);
+    QWidget receiver;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&receiver, &press);
+    w->Fini_OpenFile(true, 5.4);
+    QEvent deactivate(QEvent::ApplicationDeactivate); // forget the key
+    QCoreApplication::sendEvent(qApp, &deactivate);
+
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(1), 10);
+    EXPECT_EQ(w->Liste_Objet(2)->LPointsY(1), 10);
+    EXPECT_EQ(w->Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1);
+    EXPECT_EQ(w->Tab_Layers(1)->first_object, 2);
+    EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 1);
 }
