@@ -235,7 +235,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     // no more than the file holds.
     Tab_Layers.RemoveAll();
     for (int64_t i = 0; i <= last; ++i) {
-        const QByteArray line = Lit_Ligne(stream).toUtf8();
+        const QByteArray line = FichierDessin::Lit_Ligne_Octets(stream);
         auto layer = std::make_shared<Layer>();
         layer->Init(1, QString());
         layer->Lit_Fichier(line, version);

@@ -110,6 +110,13 @@ void Remplace_Fichier(
     }
 }
 
+QByteArray Lit_Ligne_Octets(vk::LineReader& stream)
+{
+    if (stream.EndOfFile())
+        throw vk::IOException(QStringLiteral("The drawing file ends too early: it is damaged"));
+    return stream.ReadLineBytes();
+}
+
 QString Lit_Ligne(vk::LineReader& stream)
 {
     if (stream.EndOfFile())
@@ -305,7 +312,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
             // damaged count asks for no more than the file holds.
             Layers_Layout.RemoveAll();
             for (int64_t i = 0; i <= last; ++i) {
-                const QByteArray line = Lit_Ligne(stream).toUtf8();
+                const QByteArray line = FichierDessin::Lit_Ligne_Octets(stream);
                 auto layout = std::make_shared<::Layout>();
                 layout->Lit_Fichier(line, version);
                 Layers_Layout.Append(layout);

@@ -2,6 +2,7 @@
 
 // Small helpers shared by the drawing-file writer and reader.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -29,6 +30,8 @@ QString Flag(bool value);
 // The next line of a section that must be there; a file that ends before it is damaged and
 // raises IOException.
 QString Lit_Ligne(vk::LineReader& stream);
+// The same line undecoded, for the records whose text encoding depends on the file's version.
+QByteArray Lit_Ligne_Octets(vk::LineReader& stream);
 
 // Puts a complete new file in place of `target`: an earlier file there first takes the name
 // backupName beside it (a number follows when that name is taken), then `commit` puts the new

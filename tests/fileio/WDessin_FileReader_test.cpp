@@ -295,6 +295,9 @@ QByteArray fichierDeVersion(double v, const QString& versionLine)
     QStringList l { "VRKD", versionLine, "0", "0 1 1" };
     l << (v >= 3.1 ? QStringLiteral("Plan\t1\t7\t1\t1\t0\t1\t0\t1\t\t100")
                    : QStringLiteral("Plan\t1\t7\t0\t0\t1\t1\t0"));
+    // Layer names are in Windows-1252 up to 3.5: the bytes "\xC9tage" are "Étage".
+    if (v <= 3.5)
+        l[4].replace(QStringLiteral("Plan"), QStringLiteral("@@"));
     if (v >= 2) {
         l << "2.5 1 1 0 1 1 2 253 0"
           << "1000"
@@ -329,7 +332,7 @@ QByteArray fichierDeVersion(double v, const QString& versionLine)
             l << "-1";
     }
     l << (v > 3.7 ? QStringLiteral("cHJpbnRlcj1Y") : QStringLiteral("printer=X")); // "printer=X"
-    return l.join("\r\n").toUtf8() + "\r\n";
+    return l.join("\r\n").toUtf8().replace("@@", "\xC9tage") + "\r\n";
 }
 
 } // namespace
@@ -358,7 +361,7 @@ TEST_F(ReaderTest, EachVersionReadsTheSectionsItHolds)
         const Data_Cote cote;
         ASSERT_TRUE(w->Open_File(vk::FileRef(path("v.vrkd")), false)) << messages.join(", ").toStdString();
         EXPECT_EQ(w->MySetupString, QStringLiteral("printer=X"));
-        EXPECT_EQ(w->Tab_Layers(0)->NameLayer, QStringLiteral("Plan"));
+        EXPECT_EQ(w->Tab_Layers(0)->NameLayer, c.v <= 3.5 ? QStringLiteral("Étage") : QStringLiteral("Plan"));
         EXPECT_EQ(w->w_Data_Prefs->unite, c.settings ? 1000 : defaults.unite);
         EXPECT_EQ(w->w_Data_Prefs->frac_Denominator, c.frac ? 32 : defaults.frac_Denominator);
         EXPECT_EQ(w->w_Data_Cote->Cote_TextFont, c.settings ? QStringLiteral("Arial") : cote.Cote_TextFont);
