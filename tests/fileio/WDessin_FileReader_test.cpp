@@ -7,6 +7,7 @@
 #include "drawing/View_stored_Pending.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/Layout.h"
+#include "model/Objet_Picture.h"
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "platform/Text.h"
@@ -497,4 +498,37 @@ TEST_F(ReaderTest, AltHeldRemovesObjectsOfNoLength)
     EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1);
     EXPECT_EQ(w->Tab_Layers(1)->first_object, 2);
     EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 1);
+}
+
+// An annotated PDF travels in the first record: the count includes it, the reader hands the
+// PDF to the import through a private file that is gone afterwards, and the objects follow.
+TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
+{
+    auto w = nouveau(false);
+    auto page = vk::Ref<Objet_Picture>::make();
+    page->Constructor(nullptr);
+    page->Texte = Marque_Page_PDF;
+    page->pdf_data = QString::fromLatin1(QByteArray("%PDF-1.4 fake").toBase64());
+    w->Liste_PDFPages.Append(page.shared());
+    w->fl_AnnotatePDF = true;
+    segment(*w, 1, 2, 3, 4);
+    sauveSous(*w, "annotated");
+    const QStringList l = lignes("annotated.vrkd");
+    EXPECT_EQ(l.mid(1, 3), (QStringList { "5.40-AnnotatePDF", "2", "6" }));
+
+    QByteArray imported;
+    QString temporary;
+    WDessin_Pending::Sur_ImportPDFtoAnnotate = [&](WDessin& d, const vk::FileRef& file) {
+        QFile pdf(file.NativePath());
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        imported = pdf.readAll();
+        temporary = file.NativePath();
+        d.fl_AnnotatePDF = true;
+    };
+    auto back = ouvre("annotated.vrkd");
+    ASSERT_TRUE(back) << messages.join(", ").toStdString();
+    EXPECT_EQ(imported, QByteArray("%PDF-1.4 fake"));
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    ASSERT_EQ(back->Dim_Liste, 1);
+    EXPECT_EQ(back->Liste_Objet(1)->LPointsX(1), 3);
 }
