@@ -109,6 +109,8 @@ TEST_F(ReaderTest, ObjectsAtNegativeCoordinatesMoveOntoTheSheet)
     EXPECT_EQ(w->Array_UndoData.Count(), 1);
     EXPECT_EQ(w->MyFile.Name(), QStringLiteral("h.vrkd"));
     EXPECT_TRUE(w->isVisible());
+    // The window shrinks to the drawing, but not below its minimum size.
+    EXPECT_EQ(w->size(), w->minimumSize());
     EXPECT_FALSE(DialogRead::Existe());
     EXPECT_EQ(ui->beepCount(), 0);
 
