@@ -8,6 +8,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "fileio/Module1_FileOpen.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/Picture.h"
@@ -50,28 +51,11 @@ void Vorkanda::Services_Par_Defaut()
         return window;
     };
 
-    // PENDING: the file-open entry checks readability, asks when a drawing of the same name
-    // is open, and opens; until it is built, only the readability check is made here.
-    Service.Test_and_Open = [this](const vk::FileRef& file) {
-        if (!file.isValid())
-            return;
-        Module1::Dernier_Dossier = file.Parent();
-        if (!file.IsReadable()) {
-            vk::ui().beep();
-            vk::ui().beep();
-            vk::ui().msgBox(Translation::dc_FileAuthorisationRead());
-            return;
-        }
-        Service.Do_OpenFile(file);
-    };
-    // PENDING: the file-open entry, the drawing reader and the DXF/DWG import are built with
-    // their subsystems; until then they report that the file cannot be opened.
-    Service.Do_OpenFile = [](const vk::FileRef& file) {
-        Signale_Ouverture_Impossible(QStringLiteral("App1:Do_OpenFile"), file);
-    };
-    Service.Do_OpenVRKDFile = [](const vk::FileRef& file) {
-        Signale_Ouverture_Impossible(QStringLiteral("Module1:Do_OpenVRKDFile"), file);
-    };
+    Service.Test_and_Open = &Module1::Test_and_Open;
+    Service.Do_OpenFile = &Module1::Do_OpenFile;
+    Service.Do_OpenVRKDFile = &Module1::Do_OpenVRKDFile;
+    // PENDING: the DXF/DWG import is built with its subsystem; until then it reports that the
+    // file cannot be opened.
     Service.Do_Open_DWg_DXF_File = [](const vk::FileRef& file, const QString&) {
         Signale_Ouverture_Impossible(QStringLiteral("Module1:Do_Open_DWg_DXF_File"), file);
     };

@@ -137,7 +137,25 @@ QString Echelle_RTF(const QString& rtf, double factor)
             i += 2;
             continue;
         }
-        const bool sizeWord = QStringView(rtf).mid(i + 1, 2) == QLatin1String("fs");
+        qsizetype nameEnd = i + 1;
+        while (nameEnd < n && rtf.at(nameEnd).isLetter() && rtf.at(nameEnd).unicode() < 128)
+            ++nameEnd;
+        const QStringView name = QStringView(rtf).mid(i + 1, nameEnd - i - 1);
+        if (name == QLatin1String("bin")) {
+            // \binN: N characters of binary data follow its delimiter; they are copied as they
+            // stand, as the reader skips them.
+            qsizetype k = nameEnd;
+            while (k < n && Est_Chiffre(rtf.at(k)))
+                ++k;
+            const qsizetype count = std::min<qsizetype>(rtf.mid(nameEnd, k - nameEnd).toLongLong(), n);
+            if (k < n && rtf.at(k) == QLatin1Char(' '))
+                ++k;
+            const qsizetype stop = std::min<qsizetype>(n, k + std::max<qsizetype>(count, 0));
+            result += QStringView(rtf).mid(i, stop - i);
+            i = stop;
+            continue;
+        }
+        const bool sizeWord = name == QLatin1String("fs");
         const qsizetype start = i + 3;
         const qsizetype end = sizeWord ? Fin_Taille(rtf, start) : start;
         const double scaled = rtf.mid(start, end - start).toDouble() * factor;
@@ -148,6 +166,10 @@ QString Echelle_RTF(const QString& rtf, double factor)
             continue;
         }
         result += QStringLiteral("\\fs") + Texte_Taille(scaled);
+        // A new size followed by a point and a digit would read them as its own fraction: a
+        // blank, which ends the control word, keeps them apart.
+        if (end < n && (rtf.at(end) == QLatin1Char('.') || Est_Chiffre(rtf.at(end))))
+            result += QLatin1Char(' ');
         i = end;
     }
     return result;

@@ -54,6 +54,7 @@ class DesktopTextArea;
 class Graphics;
 class Group2D;
 class LineReader;
+class LineWriter;
 class Picture;
 class RuntimeException;
 class ScriptEngine;
@@ -69,6 +70,7 @@ class MyDynaPDFMBS;
 class Objet_Dessin;
 class Objet_Picture;
 class Objet_Spline;
+class PrinterSetup_Pending;
 class RulerCanvas;
 class TArrow;
 class THachure;
@@ -468,7 +470,7 @@ public:
     QString Ligne_Hauteur() const;
     void Lit_Ligne_Largeur(const QString& line);
     void Lit_Ligne_Hauteur(const QString& line);
-    // Layers line: the layer count and the two layer-scope options (both on when absent).
+    // Layers line: the last layer index and the two layer-scope options (both on when absent).
     QString Ligne_Layers() const;
     void Lit_Ligne_Layers(const QString& line);
     // The printer setup string as Base64 lines of 76 characters, and back (plain text in
@@ -1472,6 +1474,29 @@ public:
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.
     void DoPeriodicSave();
+    // Restarts the periodic-save timer: repeating, with the period of the drawing's settings.
+    void Arme_TimerPeriodicSave();
+    // The file's magic, version and object-count lines.
+    QStringList Lignes_Fichier_Entete(bool asModel) const;
+    // The whole drawing file; a failure anywhere reaches the caller.
+    void Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel);
+    // The sections after the layers: settings, layer layouts, stored views, printer setup.
+    QStringList Lignes_Reglages() const;
+    // Reads those sections; the scroll position of the file comes back in scrollX and scrollY.
+    void Lit_Reglages(vk::LineReader& stream, double version, bool interactive, int64_t& scrollX,
+        int64_t& scrollY, PrinterSetup_Pending& setup);
+    // The dimension-style line of the settings.
+    void Lit_Ligne_Cotes(const QString& line);
+    // Reads the object records, the layers and the sections after them; raises on damage.
+    void Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool& model, double& version,
+        int64_t& scrollX, int64_t& scrollY);
+    // Skips the first record of an annotated drawing and imports the PDF it holds.
+    void Lit_PDF_Stocke(vk::LineReader& stream);
+    // Adds layers up to the highest layer number of the objects; raises for a number no
+    // drawing can have.
+    void Layers_Des_Objets();
+    // Removes the objects whose length is 0 or not a number, in one pass.
+    void Retire_Objets_Degeneres();
 
 public:
     // --- Object record reader ---

@@ -23,27 +23,6 @@ void note(const QString& call)
 
 } // namespace
 
-// PENDING: the page size, off-screen picture, first layout and workbook page numbering come
-// with the drawing-file subsystem; this records the kind and the zoom of a new drawing only.
-void WDessin::Init_Dessin(bool plan)
-{
-    note(QStringLiteral("Init_Dessin"));
-    Fl_Plan = plan;
-    Coef_Zoom = 1.0;
-    // The selection frame at index 0: a rectangle of no size that no layer counts.
-    Liste_Objet.RemoveAll();
-    Dim_Liste = -1;
-    Add_Rect(0, 0, 0, 0, 1, 250, QString(), 0, QString(), false, 100, 100);
-}
-
-// PENDING: the drawing-file reader. Without it nothing is read and the read fails.
-bool WDessin::Open_File(const vk::FileRef& file, bool)
-{
-    note(QStringLiteral("Open_File"));
-    MyFile = file;
-    return WDessin_Pending::Sur_Open_File ? WDessin_Pending::Sur_Open_File(*this, file) : false;
-}
-
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)
 {

@@ -4,6 +4,9 @@
 // plays the parts of the drawing window that are not built yet (file reading, DWG export, PDF
 // import). The subsystems that build those members replace the bodies, and this header goes
 // with them.
+// plays the parts of the drawing window that are not built yet (DWG export, PDF import, object
+// creation). The subsystems that build those members replace the bodies, and
+// this header goes with them.
 
 #include "platform/FileRef.h"
 
@@ -23,6 +26,22 @@ inline QStringList Journal;
 
 // The parts a test plays; unset, reading and exporting fail and the PDF imports raise.
 inline std::function<bool(WDessin&, const vk::FileRef&)> Sur_Open_File;
+// An object that Add_Rect or Add_Line made.
+struct Objet_Cree {
+    QString Genre; // "Rect" or "Line"
+    double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Epaisseur = 0;
+    int64_t Couleur = 0;
+    QString Couleur_Hex;
+    int64_t Couleur_Fond = 0;
+    bool Rempli = false;
+    bool Selectionne = false;
+    bool Fleche_Debut = false, Fleche_Fin = false;
+    int64_t Opacite = 0, Opacite_Fond = 0;
+};
+inline std::vector<Objet_Cree> Objets_Crees;
+
+// The parts a test plays; unset, exporting fails and the PDF imports raise.
 inline std::function<bool(WDessin&)> Sur_DoSaveasDWGfile;
 inline std::function<void(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoAnnotate;
 inline std::function<int64_t(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoEdit;
@@ -40,6 +59,7 @@ inline void Efface()
 {
     Journal.clear();
     Sur_Open_File = nullptr;
+    Objets_Crees.clear();
     Sur_DoSaveasDWGfile = nullptr;
     Sur_ImportPDFtoAnnotate = nullptr;
     Sur_ImportPDFtoEdit = nullptr;

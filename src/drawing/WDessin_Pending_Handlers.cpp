@@ -229,11 +229,6 @@ void WDessin::RbScript1_RuntimeError(vk::ScriptEngine*, int64_t, const vk::Runti
     pending(QStringLiteral("RbScript1_RuntimeError"));
 }
 
-void WDessin::TimerPeriodicSave_Action(vk::Timer*)
-{
-    pending(QStringLiteral("TimerPeriodicSave_Action"));
-}
-
 void WDessin::TimerKeypressed_Action(vk::Timer*)
 {
     pending(QStringLiteral("TimerKeypressed_Action"));

@@ -159,7 +159,8 @@ void WDessin::Lit_Ligne_Hauteur(const QString& line)
 
 QString WDessin::Ligne_Layers() const
 {
-    return vk::Str(Tab_Layers.Count()) + u' ' + UnZero(Fl_SelectWALayers) + u' ' + UnZero(Fl_AttirWALayers);
+    return vk::Str(Tab_Layers.LastIndex()) + u' ' + UnZero(Fl_SelectWALayers) + u' '
+        + UnZero(Fl_AttirWALayers);
 }
 
 // Files older than the two options hold the count alone: both options are then on.

@@ -165,10 +165,16 @@ vk::Array<TLine> do_TextureRect(
         const double u = texture->PasdeduplicationY * scale;
         if (!(t > 0.0) || !(u > 0.0) || !(xmax - xmin > 0.0) || !(ymax - ymin > 0.0))
             return lines;
+        const auto& tuile = texture->TabLines;
+        // An empty tile gives no line at all, however many tile positions there would be; the
+        // positions themselves are counted against the cap before any of them becomes an integer.
+        if (tuile.empty())
+            return lines;
         const double colonnes = std::trunc((xmax - xmin) / t + 1.0);
         const double rangees = std::trunc((ymax - ymin) / u + 1.0);
-        const auto& tuile = texture->TabLines;
-        if (!((colonnes + 1.0) * (rangees + 1.0) * static_cast<double>(tuile.Count()) <= Nb_Max_Lignes_Motif))
+        if (!((colonnes + 1.0) * (rangees + 1.0) <= Nb_Max_Lignes_Motif)
+            || !((colonnes + 1.0) * (rangees + 1.0) * static_cast<double>(tuile.Count())
+                <= Nb_Max_Lignes_Motif))
             return lines;
         const auto lastColumn = static_cast<int64_t>(colonnes);
         const auto lastRow = static_cast<int64_t>(rangees);

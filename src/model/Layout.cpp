@@ -39,10 +39,11 @@ void Layout::Lit_Fichier(const QByteArray& line, double version)
     Name = fields.Texte(1, version > 3.5);
     Activ_Layer = fields.Entier(2);
     const int64_t last = fields.Entier(3);
-    // Entries the line lacks read as 0, but a count beyond any drawing's layers is damage: then
-    // only the entries present are read, instead of millions of zeros.
+    // Entries the line lacks read as 0. A count beyond what the line's bytes could hold (two a
+    // field) is damage: then only the entries present are read, so that memory stays bounded by
+    // the file's size.
     const int64_t present = std::max<int64_t>(fields.Count() - 3, 0);
-    const int64_t count = last < Max_Entries ? last + 1 : present;
+    const int64_t count = last < present + line.size() / 2 ? last + 1 : present;
     for (int64_t i = 0; i < count; ++i)
         Tab_Num_Layers.Append(fields.Entier(i + 4));
 }

@@ -22,9 +22,6 @@ public:
     // Runs Constructor.
     Layout();
 
-    // More entries than any drawing has layers.
-    static constexpr int64_t Max_Entries = 65536;
-
     QString Name;
     // Index in Tab_Layers of the layer the layout makes active.
     int64_t Activ_Layer = 0;
@@ -37,7 +34,7 @@ public:
     QString Fichier_Texte();
     // Reads the bytes of a record line of a drawing file of the given version and appends its
     // entries to Tab_Num_Layers. The count of field 3 decides how many entries are read; entries
-    // the line lacks read as 0. A count above Max_Entries cannot come from a drawing and is taken
-    // as damage: then only the entries the line holds are read.
+    // the line lacks read as 0. A count beyond what the line's bytes could hold (two a field) is
+    // damage: then only the entries the line holds are read, so memory stays within the file's size.
     void Lit_Fichier(const QByteArray& line, double version);
 };

@@ -29,15 +29,12 @@ const QString Ligne_Type_Bezier = QStringLiteral("7 14");
 } // namespace
 
 // The record is built whole before anything is written, so that a failure leaves no partial
-// record in the file to throw the reader out of step.
+// record in the file to throw the reader out of step; the failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 // clang-format off
 void Objet_Bezier::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, Ligne_Type_Bezier, mPtsX, mPtsY));
-    }
-    VK_CATCH("Objet_Bezier:Fichier_Texte2")
+    Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, Ligne_Type_Bezier, mPtsX, mPtsY));
 }
 
 QString Objet_Bezier::Return_As_String()

@@ -58,10 +58,12 @@ QStringList Lignes_Diametres(const Objet_RRect& rrect)
     return { vk::Str(rrect.Diam1), vk::Str(rrect.Diam2) };
 }
 
+// The record is built whole before a line goes out.
 void Ecrit(vk::LineWriter& stream, Objet_4Poignees& box, const QStringList& diametres)
 {
-    Enregistrement(
-        box, diametres, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
+    QStringList lines;
+    Enregistrement(box, diametres, [&lines](const QStringList& block) { lines << block; });
+    Module1::Ecrit_Lignes(stream, lines);
 }
 
 // The whole record, or nothing: a failure reaches the caller before any text is returned.
@@ -99,13 +101,11 @@ void Ecrit_Undo(Objet_4Poignees& box, const Objet_RRect* diametres, Undo_Data& d
 
 // (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
 // clang-format off
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_Rect::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Ecrit(stream, *this, {});
-    }
-    VK_CATCH("Objet_Rect:Fichier_Texte2")
+    Ecrit(stream, *this, {});
 }
 
 QString Objet_Rect::Return_As_String()
@@ -117,13 +117,11 @@ QString Objet_Rect::Return_As_String()
     VK_CATCH("Objet_Rect:Return_As_String", QString())
 }
 
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_Oval::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Ecrit(stream, *this, {});
-    }
-    VK_CATCH("Objet_Oval:Fichier_Texte2")
+    Ecrit(stream, *this, {});
 }
 
 QString Objet_Oval::Return_As_String()
@@ -135,13 +133,11 @@ QString Objet_Oval::Return_As_String()
     VK_CATCH("Objet_Oval:Return_As_String", QString())
 }
 
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_RRect::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Ecrit(stream, *this, Lignes_Diametres(*this));
-    }
-    VK_CATCH("Objet_RRect:Fichier_Texte2")
+    Ecrit(stream, *this, Lignes_Diametres(*this));
 }
 
 QString Objet_RRect::Return_As_String()

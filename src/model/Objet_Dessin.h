@@ -186,7 +186,8 @@ public:
     virtual void Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom) = 0;
     // Snapping: moves the cursor point onto the nearest end, vertex or corner within limit.
     virtual bool Extremite_Near(double limit);
-    // Writes the object's record into the drawing file.
+    // Writes the object's record into the drawing file, built whole first; a failure reaches the
+    // caller with nothing written.
     virtual void Fichier_Texte2(vk::LineWriter& stream);
     // Draws the object highlighted.
     virtual void Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);

@@ -97,13 +97,13 @@ void Enregistrement(Objet_Picture& picture, const Sortie& out)
 
 // (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
 // clang-format off
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_Picture::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
-    }
-    VK_CATCH("Objet_Picture:Fichier_Texte2")
+    QStringList lines;
+    Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+    Module1::Ecrit_Lignes(stream, lines);
 }
 
 QString Objet_Picture::Return_As_String()

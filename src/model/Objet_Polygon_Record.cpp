@@ -23,15 +23,11 @@
 #include "platform/Numbers.h"
 
 // clang-format off
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_Polygon::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        // Block by block: a failure leaves the blocks before it written.
-        Enregistre_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY,
-            [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
-    }
-    VK_CATCH("Objet_Polygon:Fichier_Texte2")
+    Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
 }
 
 QString Objet_Polygon::Return_As_String()

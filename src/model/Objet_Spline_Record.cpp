@@ -22,15 +22,12 @@
 #include "platform/Numbers.h"
 
 // The record is built whole before anything is written, so that a failure leaves no partial
-// record in the file to throw the reader out of step.
+// record in the file to throw the reader out of step; the failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 // clang-format off
 void Objet_Spline::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
-    }
-    VK_CATCH("Objet_Spline:Fichier_Texte2")
+    Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
 }
 
 QString Objet_Spline::Return_As_String()

@@ -9,6 +9,7 @@
 #include "model/Objet_Dessin_Style.h"
 #include "model/Objet_String.h"
 #include "platform/DesktopTextArea.h"
+#include "platform/Exceptions.h"
 #include "platform/Graphics.h"
 #include "platform/StyledText.h"
 
@@ -202,7 +203,13 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
         || !Module1::Dessin_Courant->mCachedTA)
         return false;
     vk::StyledText& styled = Module1::Dessin_Courant->mCachedTA->StyledText();
-    styled.SetRTFData(text.mRTFData);
+    try {
+        styled.SetRTFData(text.mRTFData);
+    } catch (const vk::UnsupportedFormatException&) {
+        // Damaged styled text (reported when its record was read): the plain text is drawn, and
+        // no paint raises.
+        styled.SetText(text.Texte);
+    }
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);
         text.fl_doCalcul = false;

@@ -73,13 +73,13 @@ void Enregistrement(Objet_String& text, const Sortie& out)
 } // namespace
 
 // clang-format off
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
-    }
-    VK_CATCH("Objet_String:Fichier_Texte2")
+    QStringList lines;
+    Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+    Module1::Ecrit_Lignes(stream, lines);
 }
 
 // The whole record, or nothing: a failure reaches the handler before any text is returned.

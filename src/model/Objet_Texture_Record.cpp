@@ -46,13 +46,13 @@ void Enregistrement(Objet_Texture& area, const std::function<void(const QStringL
 
 // (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
 // clang-format off
+// The record is built whole before a line goes out; a failure reaches the file writer, which
+// then abandons the save and keeps the old file.
 void Objet_Texture::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
-    }
-    VK_CATCH("Objet_Texture:Fichier_Texte2")
+    QStringList lines;
+    Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+    Module1::Ecrit_Lignes(stream, lines);
 }
 // clang-format on
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace vk {
 
@@ -259,6 +260,9 @@ void FileRef::MoveToTrash() const
     requireValid(*this, QStringLiteral("MoveToTrash"));
     if (!isPresent(QFileInfo(mPath)))
         failOn(QStringLiteral("Could not move to the trash"), mPath, QStringLiteral("it does not exist"));
+    // The user's trash lives in the data folder; where that folder does not exist yet, Qt would
+    // put the trash's folders into the current folder instead.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
     QFile file(mPath);
     if (!file.moveToTrash())
         failOn(QStringLiteral("Could not move to the trash"), mPath, file.errorString());

@@ -194,45 +194,36 @@ protected:
         f.write(contenu);
     }
     QTemporaryDir dossier;
-    QStringList lus, exportes;
+    QStringList exportes;
 };
 
 TEST_F(ConversionTest, OnlyDrawingsReadWholeAreExportedAndCounted)
 {
-    ecrit("a.vrkd", "VRKD\r\nrest");
-    ecrit("b.vrkd", "VRKD\r\nbroken");
-    ecrit("c.vrkd", "vrkd\nrest");
-    ecrit("m.mvrkd", "MVRKD\r\n");
+    ecrit("a.vrkd", "VRKD\r\n5.40\r\n0\r\n");
+    ecrit("b.vrkd", "VRKD\r\n5.40\r\n0\r\n2 0 0\r\n"); // its layers are missing
+    ecrit("c.vrkd", "vrkd\n5.40\n0\n");
+    ecrit("m.mvrkd", "MVRKD\r\n5.40\r\n0\r\n");
     ecrit("notes.txt", "hello");
     QDir(dossier.path()).mkdir("sub");
-    WDessin_Pending::Sur_Open_File = [this](WDessin& d, const vk::FileRef& f) {
-        EXPECT_TRUE(Fl_ConvertingFiles);
-        lus << f.Name();
-        d.WName = f.Name();
-        return f.Name() != "b.vrkd";
-    };
     // The export of c fails (converter missing, say): it does not count.
     WDessin_Pending::Sur_DoSaveasDWGfile = [this](WDessin& d) {
-        exportes << d.WName;
-        return d.WName != "c.vrkd";
+        EXPECT_TRUE(Fl_ConvertingFiles);
+        exportes << d.MyFile.Name();
+        return d.MyFile.Name() != "c.vrkd";
     };
     const int64_t compteur = Nb_Dessins;
     ui->answerFolder(dossier.path());
     app.DoConvert_Files();
-    EXPECT_EQ(lus, (QStringList { "c.vrkd", "b.vrkd", "a.vrkd" })); // last item first
-    EXPECT_EQ(exportes, (QStringList { "c.vrkd", "a.vrkd" }));
+    EXPECT_EQ(exportes, (QStringList { "c.vrkd", "a.vrkd" })); // last item first
     EXPECT_EQ(Nb_Dessins, compteur);
     EXPECT_FALSE(Fl_ConvertingFiles);
     EXPECT_FALSE(DialogRead::Existe());
-    // One converted file: no message box.
-    EXPECT_TRUE(ui->requests().size() == 1);
 }
 
 TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)
 {
-    ecrit("a.vrkd", "VRKD\r\n");
-    ecrit("b.txt", "VRKD\r\n");
-    WDessin_Pending::Sur_Open_File = [](WDessin&, const vk::FileRef&) { return true; };
+    ecrit("a.vrkd", "VRKD\r\n5.40\r\n0\r\n");
+    ecrit("b.txt", "VRKD\r\n5.40\r\n0\r\n");
     WDessin_Pending::Sur_DoSaveasDWGfile = [](WDessin&) { return true; };
     ui->answerFolder(dossier.path());
     app.DoConvert_Files();
@@ -242,9 +233,9 @@ TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)
 
 TEST_F(ConversionTest, UnexpectedErrorStillEndsTheConversionState)
 {
-    ecrit("a.vrkd", "VRKD\r\n");
-    WDessin_Pending::Sur_Open_File
-        = [](WDessin&, const vk::FileRef&) -> bool { throw vk::IOException(QStringLiteral("disk gone")); };
+    ecrit("a.vrkd", "VRKD\r\n5.40\r\n0\r\n");
+    WDessin_Pending::Sur_DoSaveasDWGfile
+        = [](WDessin&) -> bool { throw vk::IOException(QStringLiteral("disk gone")); };
     const int64_t compteur = Nb_Dessins;
     ui->answerFolder(dossier.path());
     EXPECT_THROW(app.DoConvert_Files(), vk::IOException);

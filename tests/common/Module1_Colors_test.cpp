@@ -41,6 +41,7 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Fl_Printing = false;
         Module1::Dessin_Courant = nullptr;
+        Module1::Tab_Couleurs = vk::Array<vk::Color>(0);
     }
 };
 

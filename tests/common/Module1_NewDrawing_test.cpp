@@ -60,9 +60,9 @@ TEST_F(NewDrawing, ShowsAndRedrawsOnlyWhenAsked)
         bool show, plan;
         QStringList calls;
     } cases[] = {
-        { true, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
-        { true, false, { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
-        { false, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
+        { true, true, { "Event_Opening", "UpDate_Coef_Zoom", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
+        { true, false, { "Event_Opening", "UpDate_Coef_Zoom", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
+        { false, true, { "Event_Opening", "UpDate_Coef_Zoom", "Init_Data_Cote" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << "show " << c.show << " plan " << c.plan);

@@ -107,6 +107,11 @@ TEST_F(NumberTexts, EchelleRtfScalesEverySizeWordAndNothingElse)
         { "\\afs24\\fsx\\fs c", 2, "\\afs24\\fsx\\fs c" },
         { "\\fs.5 c", 2, "\\fs.5 c" },
         { "\\fs24 c", INFINITY, "\\fs24 c" },
+        // A point and a digit after the size stay text: a blank ends the new size.
+        { "\\fs7.5.5 c", 2, "\\fs15 .5 c" },
+        { "\\fs7 .5", 2, "\\fs14 .5" },
+        // Binary data is copied whole, a \fs inside it included.
+        { "{\\bin4 \\fs2}\\fs10 c", 2, "{\\bin4 \\fs2}\\fs20 c" },
     };
     for (const auto& c : cases)
         EXPECT_EQ(Module1::Echelle_RTF(QString::fromLatin1(c.rtf), c.factor), QString::fromLatin1(c.expected))

@@ -538,18 +538,16 @@ TEST_F(WDessinControlBinding, KeysReachTheEditorsAndTheCommandBar)
 
 TEST_F(WDessinControlBinding, TimersRunTheirActions)
 {
-    for (vk::Timer* timer :
-        { w.TimerPeriodicSave.get(), w.TimerKeypressed.get(), w.TimerHideScrollBar.get() }) {
+    for (vk::Timer* timer : { w.TimerKeypressed.get(), w.TimerHideScrollBar.get() }) {
         timer->setPeriod(0);
         timer->setRunMode(vk::Timer::Single);
     }
     QElapsedTimer clock;
     clock.start();
-    while (log.calls.size() < 3 && clock.elapsed() < 5000)
+    while (log.calls.size() < 2 && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     log.calls.sort();
-    EXPECT_EQ(log.calls,
-        QStringList({ "TimerHideScrollBar_Action", "TimerKeypressed_Action", "TimerPeriodicSave_Action" }));
+    EXPECT_EQ(log.calls, QStringList({ "TimerHideScrollBar_Action", "TimerKeypressed_Action" }));
 }
 
 // Each control opens once, in the order in which the window makes its controls; every icon

@@ -4,6 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Layer.h"
 #include "model/Undo_Data.h"
 #include "platform/Exceptions.h"
 #include "platform/Ref.h"
@@ -361,7 +362,8 @@ TEST(WDessinState, LayerScopeOptionsAreOnWhenTheFileHasNone)
 {
     WDessin w;
     w.Fl_SelectWALayers = true;
-    EXPECT_EQ(w.Ligne_Layers(), QStringLiteral("0 1 0"));
+    w.Tab_Layers.Append(std::make_shared<Layer>());
+    EXPECT_EQ(w.Ligne_Layers(), QStringLiteral("0 1 0")); // the last layer index, not the count
     struct Case {
         const char* line;
         bool select, attir;

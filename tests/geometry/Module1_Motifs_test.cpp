@@ -140,6 +140,17 @@ TEST(TextureLines, TheTileRepeatsColumnByColumnPastTheBox)
     EXPECT_EQ(Module1::do_TextureRect(0, 0, 1e6, 1e6, texture(1e-3, 1e-3), 1.0).Count(), 0);
 }
 
+// Tiny steps must never run through the tile positions: an empty tile gives nothing at once,
+// and positions beyond any integer are refused before they are counted.
+TEST(TextureLines, EmptyTilesAndTinyStepsGiveNoLinesAtOnce)
+{
+    auto empty = vk::Ref<TTexture>::make();
+    empty->PasdeduplicationX = 0.001;
+    empty->PasdeduplicationY = 0.001;
+    EXPECT_EQ(Module1::do_TextureRect(0, 0, 100, 100, empty, 1.0).Count(), 0);
+    EXPECT_EQ(Module1::do_TextureRect(0, 0, 100, 100, texture(1e-20, 1e-20), 1.0).Count(), 0);
+}
+
 vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
 {
     auto a = vk::Ref<Objet_Arc>::make();

@@ -55,6 +55,7 @@ TEST(Layout, ShortAndDamagedRecords)
         // A count no drawing can have is damage: only the entries present are read.
         { "A\t0\t999999999999\t3\t4", { 3, 4 } },
         { "A\t0\t1e300", {} },
+        { "x\t0\t65535", {} }, // nine bytes cannot announce 65536 entries
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);

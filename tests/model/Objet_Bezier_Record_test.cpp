@@ -80,9 +80,9 @@ TEST_F(BezierRecord, AFailureWritesNothing)
 {
     auto b = deuxAncres();
     b->mPtsY = vk::Array<double> { 1, 2 };
-    EXPECT_EQ(record(*b), QByteArray());
+    EXPECT_THROW(record(*b), vk::OutOfBoundsException);
     EXPECT_EQ(b->Return_As_String(), QString());
-    EXPECT_EQ(tags, (QStringList { "Objet_Bezier:Fichier_Texte2", "Objet_Bezier:Return_As_String" }));
+    EXPECT_EQ(tags, (QStringList { "Objet_Bezier:Return_As_String" }));
 }
 
 // ---- Undo record

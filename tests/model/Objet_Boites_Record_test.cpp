@@ -4,6 +4,7 @@
 #include "model/Objet_Oval.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
+#include "platform/Exceptions.h"
 
 #include "common/Module1_Colors.h"
 #include "model/ModelTestSupport.h"
@@ -130,15 +131,13 @@ TEST_F(BoitesRecord, TextFormIsTheFileRecordByteForByte)
     EXPECT_TRUE(tags.isEmpty());
 }
 
-TEST_F(BoitesRecord, DamagedShapeIsReportedWithTheLinesBeforeTheFaultWritten)
+TEST_F(BoitesRecord, ADamagedShapeFailsTheSaveAndGivesNoText)
 {
     auto o = boite<Objet_Oval>(0, 0, 10, 4);
     o->LPointsY = vk::Array<double> { 0 };
-    EXPECT_EQ(lines(record(*o)), (QStringList { "3", "1 0", "1", "7 100" }));
+    EXPECT_THROW(record(*o), vk::OutOfBoundsException);
     EXPECT_EQ(o->Return_As_String(), QString());
-    EXPECT_EQ(tags,
-        (QStringList {
-            QStringLiteral("Objet_Oval:Fichier_Texte2"), QStringLiteral("Objet_Oval:Return_As_String") }));
+    EXPECT_EQ(tags, (QStringList { QStringLiteral("Objet_Oval:Return_As_String") }));
 }
 
 // ---- Undo record

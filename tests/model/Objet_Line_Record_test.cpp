@@ -1,6 +1,7 @@
 // The segment's records: drawing-file record, text form and undo values.
 
 #include "model/Objet_Line_TestSupport.h"
+#include "platform/Exceptions.h"
 
 #include "common/Module1_Colors.h"
 #include "model/TArrow.h"
@@ -130,15 +131,13 @@ TEST_F(LineRecord, LongestRecordAndNaN)
     EXPECT_EQ(s->Return_As_String(), l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
-TEST_F(LineRecord, DamagedSegmentIsReportedWithTheBlocksBeforeTheFaultWritten)
+TEST_F(LineRecord, ADamagedSegmentFailsTheSaveAndGivesNoText)
 {
     auto s = segment(0, 0, 10, 0);
     s->LPointsY = vk::Array<double> { 0 };
-    EXPECT_EQ(lines(record(*s)), (QStringList { "1", "1", "1", "7 100" }));
+    EXPECT_THROW(record(*s), vk::OutOfBoundsException);
     EXPECT_EQ(s->Return_As_String(), QString());
-    EXPECT_EQ(tags,
-        (QStringList {
-            QStringLiteral("Objet_Line:Fichier_Texte2"), QStringLiteral("Objet_Line:Return_As_String") }));
+    EXPECT_EQ(tags, (QStringList { QStringLiteral("Objet_Line:Return_As_String") }));
 }
 
 TEST_F(LineRecord, UndoColumnsOfAPlainSegment)

@@ -129,13 +129,13 @@ TEST_F(PolygonRecord, TheArrowLineHasThirteenFieldsAndAMissingHeadIsTypeZero)
     }
 }
 
-TEST_F(PolygonRecord, AFailureWritesTheBlocksBeforeItAndGivesNoText)
+TEST_F(PolygonRecord, AFailureFailsTheSaveAndGivesNoText)
 {
     auto p = polygone(carre());
     p->LPointsY = vk::Array<double> { 0 };
-    EXPECT_EQ(lines(record(*p)), (QStringList { "7", "1", "1", "7 100", "7 100", "0", "4" }));
+    EXPECT_THROW(record(*p), vk::OutOfBoundsException);
     EXPECT_EQ(p->Return_As_String(), QString());
-    EXPECT_EQ(tags, (QStringList { "Objet_Polygon:Fichier_Texte2", "Objet_Polygon:Return_As_String" }));
+    EXPECT_EQ(tags, (QStringList { "Objet_Polygon:Return_As_String" }));
 }
 
 // ---- Undo record

@@ -2,6 +2,7 @@
 // points; the curve is recomputed on reading.
 
 #include "model/Objet_Spline_TestSupport.h"
+#include "platform/Exceptions.h"
 
 #include "common/Module1_Colors.h"
 #include "model/Undo_Data.h"
@@ -78,9 +79,9 @@ TEST_F(SplineRecord, AFailureWritesNothingAndGivesNoText)
 {
     auto s = spline(carre());
     s->LPointsY = vk::Array<double> { 0 }; // fewer y than x
-    EXPECT_TRUE(record(*s).isEmpty());
+    EXPECT_THROW(record(*s), vk::OutOfBoundsException);
     EXPECT_EQ(s->Return_As_String(), QString());
-    EXPECT_EQ(tags, (QStringList { "Objet_Spline:Fichier_Texte2", "Objet_Spline:Return_As_String" }));
+    EXPECT_EQ(tags, (QStringList { "Objet_Spline:Return_As_String" }));
 }
 
 // ---- Undo record

@@ -103,6 +103,20 @@ TEST_F(StringDrawing, WithoutCharactersStylesOrFrontWindowNothingIsDrawnOrChange
     EXPECT_TRUE(tags.isEmpty());
 }
 
+// Styled text that does not read (its groups never close) draws as its plain text, and no paint
+// reports an error.
+TEST_F(StringDrawing, DamagedStyledTextDrawsItsPlainTextWithoutAnError)
+{
+    Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+    auto t = nouveauTexte(QStringLiteral("Some words"), QRectF(20, 20, 200, 50));
+    t->mRTFData = QStringLiteral("{\\rtf1 x");
+    dessine(*t);
+    dessine(*t);
+    EXPECT_FALSE(encre().isNull());
+    EXPECT_TRUE(tags.isEmpty());
+    Module1::Dessin_Courant = nullptr;
+}
+
 // A box narrower than the widest word grows to it, for good; its bottom moves to the end of the
 // text: one line pitch of the font per line (ascent, then descent with the line gap).
 TEST_F(StringDrawing, TheBoxWidensToTheWidestWordAndEndsWithTheText)

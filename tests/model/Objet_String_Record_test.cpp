@@ -2,6 +2,7 @@
 // undo state and the copy by kind.
 
 #include "model/Objet_String.h"
+#include "platform/Exceptions.h"
 
 #include "common/Module1_Colors.h"
 #include "model/ModelTestSupport.h"
@@ -141,15 +142,13 @@ TEST_F(TexteRecord, TextFormIsTheFileRecordByteForByte)
     EXPECT_TRUE(tags.isEmpty());
 }
 
-TEST_F(TexteRecord, DamagedTextIsReportedWithTheLinesBeforeTheFaultWritten)
+TEST_F(TexteRecord, ADamagedTextFailsTheSaveAndGivesNoText)
 {
     auto t = nouveauTexte(QStringLiteral("ab"), QRectF(0, 0, 10, 10));
     t->LPointsY = vk::Array<double> { 0 };
-    EXPECT_EQ(lines(record(*t)), (QStringList { "5", "12", "1", "7 100" }));
+    EXPECT_THROW(record(*t), vk::OutOfBoundsException);
     EXPECT_EQ(t->Return_As_String(), QString());
-    EXPECT_EQ(tags,
-        (QStringList { QStringLiteral("Objet_String:Fichier_Texte2"),
-            QStringLiteral("Objet_String:Return_As_String") }));
+    EXPECT_EQ(tags, (QStringList { QStringLiteral("Objet_String:Return_As_String") }));
 }
 
 // ---- Undo record

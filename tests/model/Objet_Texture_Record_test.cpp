@@ -1,6 +1,7 @@
 // The texture area's records: drawing-file record, text form and undo values.
 
 #include "model/Objet_Texture.h"
+#include "platform/Exceptions.h"
 
 #include "model/ModelTestSupport.h"
 
@@ -89,15 +90,13 @@ TEST_F(TextureRecord, CustomColourDashGroupsLockAndNaN)
     EXPECT_GE(state->UD_TabString.IndexOf(QStringLiteral("&h00FF8800")), 1);
 }
 
-TEST_F(TextureRecord, ADamagedAreaIsReportedWithTheLinesBeforeTheFaultWritten)
+TEST_F(TextureRecord, ADamagedAreaFailsTheSaveAndGivesNoText)
 {
     auto t = zoneTexture({ 0, 10 }, { 0, 0 });
     t->Taby.ResizeTo(0);
-    EXPECT_EQ(lines(record(*t)), (QStringList { "10", "1", "1", "7 100", "1", "0" }));
+    EXPECT_THROW(record(*t), vk::OutOfBoundsException);
     EXPECT_EQ(t->Return_As_String(), QString());
-    EXPECT_EQ(tags,
-        (QStringList { QStringLiteral("Objet_Texture:Fichier_Texte2"),
-            QStringLiteral("Objet_Texture:Return_As_String") }));
+    EXPECT_EQ(tags, (QStringList { QStringLiteral("Objet_Texture:Return_As_String") }));
 }
 
 // A shape's held area is made again from the shape's pattern: the shape's record carries no

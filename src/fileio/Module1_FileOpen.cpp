@@ -1,0 +1,192 @@
+#include "fileio/Module1_FileOpen.h"
+
+#include "app/Translation.h"
+#include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/LineStreams.h"
+#include "platform/Ui.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+#include <cmath>
+
+namespace Module1 {
+
+namespace {
+
+bool Finit_Par(const QString& name, const QString& ending)
+{
+    return name.endsWith(ending, Qt::CaseInsensitive);
+}
+
+// Whether an open drawing's Window-menu entry bears that name, letter case ignored.
+bool Deja_Ouvert(const QString& name)
+{
+    QMenu* menu = MWindows::Menu();
+    if (menu == nullptr)
+        return false;
+    for (QAction* action : menu->actions()) {
+        auto* entry = dynamic_cast<MWindows*>(action);
+        if (entry != nullptr && entry->text().compare(name, Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+// PENDING: the XML property-list import is not built; until it is, such a file is reported as
+// not readable yet, as the import reports a failure.
+void LoadPCFile_Pending(const vk::FileRef& file)
+{
+    const vk::UnsupportedOperationException failure(
+        QStringLiteral("XML property-list drawings cannot be opened yet: %1").arg(file.NativePath()));
+    vk::reportError(&failure, QStringLiteral("PCXML_class:LoadPCFile"));
+}
+
+// The wait cursor and the progress window for the time of a reading, taken away on every path.
+class Attente_Lecture {
+public:
+    Attente_Lecture()
+    {
+        DialogRead& progress = DialogRead::Instance();
+        progress.ProgressBar1.Value = -1;
+        progress.Show();
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        Curseur_Affiche = -1;
+    }
+    ~Attente_Lecture()
+    {
+        QGuiApplication::restoreOverrideCursor();
+        if (DialogRead::Existe())
+            DialogRead::Instance().Close();
+    }
+    Attente_Lecture(const Attente_Lecture&) = delete;
+    Attente_Lecture& operator=(const Attente_Lecture&) = delete;
+};
+
+// Shows the window in the frame's window area when the application has one.
+void Montre(WDessin& window)
+{
+    QMdiArea* area = nullptr;
+    try {
+        area = App().MDI_Area;
+    } catch (const vk::NilObjectException&) {
+        // No application object: the window shows on its own.
+    }
+    if (area != nullptr) {
+        const QSize size = window.size();
+        QMdiSubWindow* frame = area->addSubWindow(&window);
+        frame->show();
+        frame->resize(frame->size() - window.size() + size);
+    }
+    window.show();
+    window.setFocus();
+}
+
+// Shrinks a length of the window to what the drawing needs, never below its minimum.
+int Ajuste(int current, int minimum, double needed)
+{
+    int length = current;
+    if (length > needed)
+        length = static_cast<int>(std::trunc(needed));
+    return std::max(length, minimum);
+}
+
+} // namespace
+
+void Test_and_Open(const vk::FileRef& file)
+{
+    VK_TRY
+    {
+        if (!file.isValid())
+            return;
+        Dernier_Dossier = file.Parent();
+        if (!file.IsReadable()) {
+            vk::ui().beep();
+            vk::ui().beep();
+            vk::ui().msgBox(Translation::dc_FileAuthorisationRead());
+            return;
+        }
+        if (Deja_Ouvert(file.Name())) {
+            vk::MessageDialog dialog;
+            dialog.Icon = vk::MessageIcon::Caution;
+            dialog.Message = Translation::dc_already_opened();
+            dialog.Explanation = Translation::dc_open_anyway();
+            dialog.ActionCaption = Translation::dc_Open();
+            dialog.CancelCaption = Translation::dc_CancelButton();
+            if (vk::ui().showMessage(dialog) != vk::MessageButton::Action)
+                return;
+        }
+        Do_OpenFile(file);
+    }
+    VK_CATCH("App1:Test_and_Open")
+}
+
+void Do_OpenFile(const vk::FileRef& file)
+{
+    VK_TRY
+    {
+        const QString name = file.Name();
+        if (Finit_Par(name, QStringLiteral(".plist"))) {
+            LoadPCFile_Pending(file);
+            return;
+        }
+        QString first;
+        {
+            vk::LineReader stream = vk::LineReader::openFile(file.NativePath());
+            first = stream.ReadLine();
+        }
+        if (first.compare(QStringLiteral("VRKD"), Qt::CaseInsensitive) == 0
+            || first.compare(QStringLiteral("MVRKD"), Qt::CaseInsensitive) == 0) {
+            Do_OpenVRKDFile(file);
+            return;
+        }
+        const QString extension = name.right(4);
+        if (Finit_Par(name, QStringLiteral(".dwg")) || Finit_Par(name, QStringLiteral(".dxf")))
+            App().Service.Do_Open_DWg_DXF_File(file, extension);
+    }
+    VK_CATCH("App1:Do_OpenFile")
+}
+
+void Do_OpenVRKDFile(const vk::FileRef& file)
+{
+    VK_TRY
+    {
+        vk::Ref<WDessin> window;
+        {
+            Attente_Lecture waiting;
+            window = New_Dessin(false, true);
+            if (!window)
+                return;
+            // A file that could not be read whole opens nothing: the reader has said why.
+            if (!window->Open_File(file, true)) {
+                window->close();
+                return;
+            }
+            window->resize(
+                Ajuste(window->width(), window->minimumWidth(),
+                    static_cast<double>(window->Print_dx)
+                        + window->Coef_Zoom * static_cast<double>(window->Largeur_Dessin_initiale) + 20),
+                Ajuste(window->height(), window->minimumHeight(),
+                    static_cast<double>(window->Print_dy)
+                        + window->Coef_Zoom * static_cast<double>(window->Hauteur_Dessin_initiale) + 20));
+        }
+        window->Update_Menu_Views();
+        window->Update_Menu_LayersLayout();
+        window->WP_Coef_Zoom = -1;
+        Montre(*window);
+        Dernier_Dessin = window;
+    }
+    VK_CATCH("Module1:Do_OpenVRKDFile")
+}
+
+} // namespace Module1

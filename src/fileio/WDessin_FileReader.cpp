@@ -1,0 +1,290 @@
+// Reading a drawing or model file into a new drawing window, in one pass from the first line to
+// the last, for every version of the format the program has written.
+//
+// A damaged file (cut short inside a section, a record that cannot be read, counts that the
+// file cannot hold) never gives a half-read drawing bound to the original file: the reading
+// fails, is reported once, and the caller does not open the window. Every count is bounded by
+// the lines actually present, so no file makes the reader hang or allocate without bound.
+// A file that simply ends after its object records is no damage: its layers are made from the
+// objects, as older versions of the program wrote such files.
+
+#include "drawing/WDessin.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "fileio/PrinterSetup_Pending.h"
+#include "fileio/WDessin_FileSupport.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+#include "platform/Ui.h"
+
+#include <QCoreApplication>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using FichierDessin::Entier;
+using FichierDessin::Lit_Ligne;
+
+namespace {
+
+// Degrees per radian: files older than 2.5 keep their angles in radians.
+constexpr double Degres_Par_Radian = 57.29577951308232;
+// More layers than a drawing can hold; a layer number beyond it is damage.
+constexpr int64_t Max_Layers = 65536;
+// The progress label when the file ends before the objects it announced.
+const QString Texte_Objets_Manquants = QStringLiteral("The file ends early: some objects are missing.");
+
+void Label(bool interactive, const QString& text)
+{
+    if (!interactive)
+        return;
+    DialogRead& progress = DialogRead::Instance();
+    progress.Label1.Text = text;
+    progress.Label1.Refresh();
+}
+
+bool Egal(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Running union of the objects' boxes.
+struct Etendue {
+    double minX = std::numeric_limits<double>::infinity();
+    double minY = std::numeric_limits<double>::infinity();
+    double maxX = -std::numeric_limits<double>::infinity();
+    double maxY = -std::numeric_limits<double>::infinity();
+    bool vide() const { return !(maxX >= minX && maxY >= minY); }
+};
+
+} // namespace
+
+bool WDessin::Open_File(const vk::FileRef& file, bool visible)
+{
+    MyFile = file;
+    const bool complete = [&]() -> bool {
+        VK_TRY
+        {
+            vk::LineReader stream = vk::LineReader::openFile(file.NativePath());
+            bool model = false;
+            double version = 0;
+            int64_t scrollX = 0;
+            int64_t scrollY = 0;
+            Lit_Fichier_Dessin(stream, visible, model, version, scrollX, scrollY);
+
+            if (visible) {
+                DialogRead& progress = DialogRead::Instance();
+                progress.ProgressBar1.Value = progress.ProgressBar1.MaximumValue;
+                progress.ProgressBar1.Refresh();
+                QCoreApplication::processEvents();
+            }
+            PictPath.RemoveAll();
+            Fini_OpenFile(visible, version);
+            if (ScrollBar1)
+                ScrollBar1->setValue(static_cast<int>(std::clamp<int64_t>(-scrollX, INT32_MIN, INT32_MAX)));
+            if (ScrollBar2)
+                ScrollBar2->setValue(static_cast<int>(std::clamp<int64_t>(-scrollY, INT32_MIN, INT32_MAX)));
+            if (model)
+                MyFile = vk::FileRef();
+            return true;
+        }
+        VK_CATCH("WDessin:Open_File", false)
+    }();
+    // Nothing half-read stays bound to the file: saving it would replace the whole drawing with
+    // the part that was read.
+    if (!complete)
+        MyFile = vk::FileRef();
+    return complete;
+}
+
+void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool& model, double& version,
+    int64_t& scrollX, int64_t& scrollY)
+{
+    PrinterSetup_Pending setup;
+    Label(interactive, QStringLiteral("Lecture entête"));
+
+    QString first = stream.ReadLine();
+    if (Egal(first, QStringLiteral("MVRKD"))) {
+        model = true;
+        first = QStringLiteral("VRKD");
+    }
+    if (interactive && !model) {
+        WName = MyFile.Name();
+        setWindowTitle(WName);
+        if (MWindows* entry = MWindows::Entree(*this))
+            entry->setText(WName);
+    }
+    if (interactive)
+        DialogRead::Instance().Show();
+
+    int64_t count = 0;
+    if (Egal(first, QStringLiteral("VRKD"))) {
+        version = Lit_Ligne_Version(Lit_Ligne(stream));
+        count = Entier(Lit_Ligne(stream));
+    } else {
+        version = 0;
+        count = Entier(first);
+    }
+
+    if (version > 5.4)
+        vk::ui().msgBox(Translation::dc_old_version());
+    const double angleFactor = version >= 2.5 ? 1.0 : Degres_Par_Radian;
+    int64_t step = std::max<int64_t>(count / 25, 5);
+    double increment = 0;
+    if (interactive) {
+        DialogRead& progress = DialogRead::Instance();
+        if (count > 3276) {
+            progress.ProgressBar1.MaximumValue = 3276;
+            increment = 3276.0 / static_cast<double>(count);
+            step = 327;
+        } else {
+            progress.ProgressBar1.MaximumValue = std::max<int64_t>(count, 0);
+            increment = 1;
+        }
+        progress.ProgressBar1.Value = 0;
+    }
+    double accumulator = -static_cast<double>(step);
+    Label(interactive, QStringLiteral("Lecture objets"));
+    QCoreApplication::processEvents();
+
+    Etendue extent;
+    bool cutShort = false;
+    for (int64_t record = 1; record <= count; ++record) {
+        if (stream.EndOfFile()) {
+            Label(interactive, Texte_Objets_Manquants);
+            vk::ui().beep();
+            vk::ui().beep();
+            cutShort = true;
+            break;
+        }
+        accumulator += increment;
+        if (accumulator > static_cast<double>(step) && interactive) {
+            DialogRead& progress = DialogRead::Instance();
+            progress.ProgressBar1.Value += step;
+            progress.ProgressBar1.Refresh();
+            QCoreApplication::processEvents();
+            accumulator -= static_cast<double>(step);
+        }
+        if (record == 1 && fl_AnnotatePDF) {
+            Lit_PDF_Stocke(stream);
+            continue;
+        }
+        const int64_t before = Dim_Liste;
+        if (version >= 2.1)
+            Text_To_Object2(stream, angleFactor, version);
+        else
+            Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
+        if (Dim_Liste != before + 1)
+            throw vk::IOException(QStringLiteral("An object record of the file could not be read"));
+        const Objet_Dessin& object = *Liste_Objet(Dim_Liste);
+        extent.minX = std::min(extent.minX, object.Min_x);
+        extent.minY = std::min(extent.minY, object.Min_y);
+        extent.maxX = std::max(extent.maxX, object.Max_x);
+        extent.maxY = std::max(extent.maxY, object.Max_y);
+    }
+
+    // The drawing reaches the origin; objects at negative coordinates move onto the sheet. With
+    // no object read the drawing keeps the size it was made with.
+    if (!extent.vide()) {
+        extent.minX = std::min(extent.minX, 0.0);
+        extent.minY = std::min(extent.minY, 0.0);
+        if (fl_AnnotatePDF) {
+            Largeur_Dessin_initiale = std::max(Largeur_Dessin_initiale, Entier(extent.maxX));
+            Hauteur_Dessin_initiale = std::max(Hauteur_Dessin_initiale, Entier(extent.maxY));
+        } else {
+            if (extent.minX < 0 || extent.minY < 0) {
+                for (int64_t i = 1; i <= Dim_Liste; ++i) {
+                    Objet_Dessin& object = *Liste_Objet(i);
+                    const bool locked = object.isLocked;
+                    object.isLocked = false;
+                    object.Deplace(-extent.minX, -extent.minY);
+                    object.isLocked = locked;
+                }
+            }
+            const int64_t width = Entier(extent.maxX - extent.minX + 10);
+            const int64_t height = Entier(extent.maxY - extent.minY + 10);
+            if (width > 0 && height > 0) {
+                Largeur_Dessin_initiale = width;
+                Hauteur_Dessin_initiale = height;
+            }
+        }
+    }
+
+    if (cutShort || stream.EndOfFile()) {
+        Layers_Des_Objets();
+        version = 3;
+        return;
+    }
+
+    Label(interactive, QStringLiteral("Lecture calques"));
+    QCoreApplication::processEvents();
+    const QString header = Lit_Ligne(stream);
+    Lit_Ligne_Layers(header);
+    const int64_t last = Entier(vk::NthField(header, QStringLiteral(" "), 1));
+    // One line per layer: the layers are made as their lines come, so a damaged count asks for
+    // no more than the file holds.
+    Tab_Layers.RemoveAll();
+    for (int64_t i = 0; i <= last; ++i) {
+        const QByteArray line = FichierDessin::Lit_Ligne_Octets(stream);
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, QString());
+        layer->Lit_Fichier(line, version);
+        Tab_Layers.Append(layer);
+        if (layer->Fl_Actif) {
+            if (!model)
+                setWindowTitle(WName + u'-' + layer->NameLayer);
+            Actif_Layer = i;
+        }
+    }
+    // A drawing has at least one layer, and every object a layer of its own number.
+    if (Tab_Layers.empty()) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, Translation::dc_Layer() + u'0');
+        layer->Fl_Actif = true;
+        Tab_Layers.Append(layer);
+        Actif_Layer = 0;
+    }
+    Actif_Layer = std::clamp<int64_t>(Actif_Layer, 0, Tab_Layers.LastIndex());
+    Layers_Des_Objets();
+
+    Lit_Reglages(stream, version, interactive, scrollX, scrollY, setup);
+}
+
+// The PDF of an annotated drawing, kept in its first record.
+void WDessin::Lit_PDF_Stocke(vk::LineReader& stream)
+{
+    while (!Egal(Lit_Ligne(stream), QStringLiteral("String_Pdf"))) { }
+    QStringList base64;
+    for (QString line = Lit_Ligne(stream); !Egal(line, QStringLiteral("The_End")); line = Lit_Ligne(stream))
+        base64 << line;
+    Importe_PDF_Stocke(base64);
+    for (int i = 0; i < 4; ++i)
+        Lit_Ligne(stream);
+}
+
+// Layers up to the highest layer number of the objects, named "Layer" and their number, with the
+// scale of the first object on them; a number no drawing can have is damage.
+void WDessin::Layers_Des_Objets()
+{
+    for (int64_t i = 1; i <= Dim_Liste; ++i) {
+        const Objet_Dessin& object = *Liste_Objet(i);
+        if (object.Num_Layer < 0 || object.Num_Layer >= Max_Layers)
+            throw vk::IOException(QStringLiteral("An object of the file lies on a layer that cannot exist"));
+        while (Tab_Layers.LastIndex() < object.Num_Layer) {
+            auto layer = std::make_shared<Layer>();
+            const int64_t index = Tab_Layers.Count();
+            layer->Init(object.Ech_Obj, QStringLiteral("Layer") + QString::number(index));
+            Tab_Layers.Append(layer);
+        }
+    }
+}

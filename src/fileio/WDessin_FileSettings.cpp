@@ -1,0 +1,389 @@
+// The sections of the drawing file that follow the layer lines: the seventeen settings lines, the
+// layer layouts, the stored views and the printer setup, written and read back.
+//
+// Texts go into the lines as they are, so a line break inside one (or a tab in a tab-separated
+// field) would shift every later line of the file: the writer puts a blank in their place.
+// The reader takes every number with Val (leading number, 0 for none) and fails on a file that
+// ends before the printer setup, which is damage, rather than reading empty lines.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
+#include "drawing/View_stored_Pending.h"
+#include "fileio/PrinterSetup_Pending.h"
+#include "fileio/WDessin_FileSupport.h"
+#include "model/Layout.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
+#include "platform/Base64.h"
+#include "platform/Exceptions.h"
+#include "platform/FileRef.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <QCoreApplication>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Blanc = QStringLiteral(" ");
+const QString SeparateurQZ = QStringLiteral("/QZ/");
+// The five fields the writer always puts between the dimension line width and the fraction
+// denominator; the reader finds the fields around a font name with blanks by them.
+const QStringList Suite_Constante = { "7", "100", "7", "100", "0" };
+
+// The nine length-unit codes the program knows.
+bool Unite_Connue(double unit)
+{
+    for (const double known : { 0.001, 1.0, 100.0, 1000.0, -1.0, -2.0, -3.0, -4.0, -5.0 })
+        if (unit == known)
+            return true;
+    return false;
+}
+
+int64_t Arrondi(const QString& text)
+{
+    return FichierDessin::Entier(std::round(vk::Val(text)));
+}
+
+} // namespace
+
+namespace FichierDessin {
+
+int64_t Entier(double value)
+{
+    return std::isfinite(value) && std::abs(value) < 1e15 ? static_cast<int64_t>(std::trunc(value)) : 0;
+}
+
+int64_t Entier(const QString& text)
+{
+    return Entier(vk::Val(text));
+}
+
+QString Sur_Une_Ligne(QString text, bool tabsToo)
+{
+    for (const QChar end :
+        { QChar(u'\r'), QChar(u'\n'), QChar(u'\v'), QChar(u'\f'), QChar(0x2028), QChar(0x2029) })
+        text.replace(end, u' ');
+    if (tabsToo)
+        text.replace(u'\t', u' ');
+    return text;
+}
+
+QString Flag(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+void Remplace_Fichier(
+    const vk::FileRef& target, const QString& backupName, const std::function<void()>& commit)
+{
+    vk::FileRef backup;
+    if (target.Exists()) {
+        QString name = backupName;
+        for (int n = 2; target.Parent().Child(name).Exists(); ++n)
+            name = backupName + u'_' + QString::number(n);
+        backup = target;
+        backup.setName(name);
+    }
+    try {
+        commit();
+    } catch (...) {
+        if (backup.isValid())
+            backup.setName(target.Name());
+        throw;
+    }
+    if (backup.isValid()) {
+        try {
+            backup.MoveToTrash();
+        } catch (const vk::IOException&) {
+            // No trash here: the earlier file stays beside the new one.
+        }
+    }
+}
+
+QByteArray Lit_Ligne_Octets(vk::LineReader& stream)
+{
+    if (stream.EndOfFile())
+        throw vk::IOException(QStringLiteral("The drawing file ends too early: it is damaged"));
+    return stream.ReadLineBytes();
+}
+
+QString Lit_Ligne(vk::LineReader& stream)
+{
+    if (stream.EndOfFile())
+        throw vk::IOException(QStringLiteral("The drawing file ends too early: it is damaged"));
+    return stream.ReadLine();
+}
+
+} // namespace FichierDessin
+
+using FichierDessin::Entier;
+using FichierDessin::Flag;
+using FichierDessin::Lit_Ligne;
+using FichierDessin::Sur_Une_Ligne;
+
+// ---- Writing
+
+QStringList WDessin::Lignes_Reglages() const
+{
+    const Data_Prefs& p = *w_Data_Prefs;
+    const Data_Cote& c = *w_Data_Cote;
+    QStringList lines;
+
+    // The grid colour goes in as a palette index; a custom one as the palette colour nearest it.
+    const int64_t gridIndex = p.grid_Color >= 0
+        ? p.grid_Color
+        : Module1::Return_Color_Index(Module1::Couleur_Enregistree(p.grid_Color, p.grid_hexColor, 100));
+    lines << QStringList { vk::Str(p.pas_Grille), Flag(Module1::Fl_Attir_Grille), Flag(p.fl_Grid_visible),
+        Flag(p.fl_Grid_dotted), vk::Str(p.grid_X), vk::Str(p.grid_Y), vk::Str(p.grid_Divisions),
+        vk::Str(gridIndex), Flag(p.fl_Grid_Isometric), Sur_Une_Ligne(p.grid_hexColor, true).remove(u' '),
+        vk::Str(w_mode_display) }
+                 .join(Blanc);
+    lines << vk::Str(p.unite) << vk::Str(p.unite_Angle) << vk::Str(p.nb_virgule)
+          << vk::Str(p.frac_Denominator) << Flag(p.fl_Affiche_Unite);
+
+    lines << QStringList { vk::Str(c.Cote_L1), Sur_Une_Ligne(c.Cote_TextFont, true), vk::Str(c.Cote_TextSize),
+        vk::Str(c.Cote_Option1), vk::Str(c.Cote_LineSize) }
+                 .join(Blanc)
+            + Blanc + Suite_Constante.join(Blanc) + Blanc + vk::Str(c.Cote_Frac_Denominator) + Blanc
+            + vk::Str(fl_AttrFreeLine);
+    lines << vk::Str(c.Cote_L2) + Blanc + Sur_Une_Ligne(c.mPointille->Fichier_Texte(), false);
+    lines << vk::Str(c.Cote_L3) + Blanc
+            + QStringList { vk::Str(c.Cote_L4), Sur_Une_Ligne(c.Cote_AdText_R, false),
+                  Sur_Une_Ligne(c.Cote_AdText_D, false), Flag(c.Cote_Flag_RD_G) }
+                  .join(SeparateurQZ);
+    lines << Flag(c.Cote_L2Fixed) << Flag(c.Cote_AfficheU) << c.Cote_Fleche->Fichier_Texte()
+          << Sur_Une_Ligne(p.s_DFName, false) << vk::Str(c.Cote_Unite) << vk::Str(c.Cote_Nb_virgule);
+    lines << Ligne_Largeur() << Ligne_Hauteur();
+
+    lines << vk::Str(Layers_Layout.LastIndex());
+    for (const auto& layout : Layers_Layout)
+        lines << layout->Fichier_Texte();
+    lines << vk::Str(Activ_Layout);
+
+    lines << vk::Str(Views_stored.LastIndex());
+    for (const auto& view : Views_stored)
+        lines << Sur_Une_Ligne(view->name_view, false) << vk::Str(view->deltaX_view)
+              << vk::Str(view->deltaY_view) << vk::Str(view->zoom_View);
+
+    // The printer setup ends the file; an empty one is one empty line.
+    const QStringList setup = Lignes_Setup();
+    lines << (setup.isEmpty() ? QStringList { QString() } : setup);
+    return lines;
+}
+
+// ---- Reading
+
+namespace {
+
+void Label_Progression(bool interactive, const QString& text)
+{
+    if (!interactive)
+        return;
+    DialogRead& progress = DialogRead::Instance();
+    progress.Label1.Text = text;
+    progress.Label1.Refresh();
+}
+
+} // namespace
+
+void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interactive, int64_t& scrollX,
+    int64_t& scrollY, PrinterSetup_Pending& setup)
+{
+    Data_Prefs& p = *w_Data_Prefs;
+    Data_Cote& c = *w_Data_Cote;
+    if (version >= 2) {
+        Label_Progression(interactive, QStringLiteral("Lecture préférences"));
+        QCoreApplication::processEvents();
+
+        const QString grid = Lit_Ligne(stream);
+        const int64_t gridFields = vk::CountFields(grid, Blanc);
+        const auto field = [&grid](int64_t n) { return vk::NthField(grid, Blanc, n); };
+        p.pas_Grille = vk::Val(field(1));
+        if (gridFields > 1) {
+            Module1::Fl_Attir_Grille = field(2) == QStringLiteral("1");
+            // PENDING: the snap palettes show the new toggle once they exist.
+        }
+        if (gridFields > 3) {
+            p.fl_Grid_visible = field(3) == QStringLiteral("1");
+            p.fl_Grid_dotted = field(4) == QStringLiteral("1");
+            p.grid_X = vk::Val(field(5));
+            p.grid_Y = vk::Val(field(6));
+            p.grid_Divisions = Entier(field(7));
+            p.grid_Color = Entier(field(8));
+            p.fl_Grid_Isometric = field(9) == QStringLiteral("1");
+            if (gridFields > 9)
+                p.grid_hexColor = field(10);
+            if (gridFields > 10)
+                w_mode_display = Entier(field(11));
+        }
+        p.unite = vk::Val(Lit_Ligne(stream));
+        p.unite_Angle = vk::Val(Lit_Ligne(stream));
+        p.nb_virgule = Entier(Lit_Ligne(stream));
+        if (version > 3.0)
+            p.frac_Denominator = Entier(Lit_Ligne(stream));
+        p.fl_Affiche_Unite = Lit_Ligne(stream) == QStringLiteral("1");
+        if (!Unite_Connue(p.unite)) {
+            p.pas_Grille = 0.001;
+            p.unite = 1;
+            p.unite_Angle = 2;
+            p.nb_virgule = 6;
+            p.frac_Denominator = 64;
+            p.fl_Affiche_Unite = false;
+        }
+
+        Lit_Ligne_Cotes(Lit_Ligne(stream));
+
+        // The dash text runs from the first blank to the end of the line, names with blanks
+        // included.
+        const QString dashLine = Lit_Ligne(stream);
+        if (vk::CountFields(dashLine, Blanc) > 1) {
+            c.Cote_L2 = Entier(vk::NthField(dashLine, Blanc, 1));
+            c.mPointille->Affecte_Str(dashLine.mid(dashLine.indexOf(Blanc) + 1));
+        } else {
+            c.Cote_L2 = Entier(dashLine);
+        }
+
+        const QString radiusLine = Lit_Ligne(stream);
+        c.Cote_L3 = Entier(vk::NthField(radiusLine, Blanc, 1));
+        const qsizetype firstBlank = radiusLine.indexOf(Blanc);
+        const QString rest = firstBlank < 0 ? QString() : radiusLine.mid(firstBlank + 1);
+        if (!rest.isEmpty()) {
+            c.Cote_L4 = Entier(vk::NthField(rest, SeparateurQZ, 1));
+            c.Cote_AdText_R = vk::NthField(rest, SeparateurQZ, 2);
+            c.Cote_AdText_D = vk::NthField(rest, SeparateurQZ, 3);
+            c.Cote_Flag_RD_G = vk::NthField(rest, SeparateurQZ, 4) == QStringLiteral("1");
+        }
+        c.Cote_L2Fixed = Lit_Ligne(stream) == QStringLiteral("1");
+        c.Cote_AfficheU = Lit_Ligne(stream) == QStringLiteral("1");
+        if (version > 5.01) {
+            const QString arrow = Lit_Ligne(stream);
+            const auto a = [&arrow](int64_t n) { return vk::NthField(arrow, QStringLiteral("\t"), n); };
+            c.Cote_Fleche->Affecte(Arrondi(a(1)), Entier(a(2)), Entier(a(3)), vk::Val(a(4)),
+                Arrondi(a(5)) == 1, Arrondi(a(6)), Arrondi(a(7)));
+            p.s_DFName = Lit_Ligne(stream);
+        } else {
+            Lit_Ligne(stream);
+            Lit_Ligne(stream);
+        }
+        c.Cote_Unite = vk::Val(Lit_Ligne(stream));
+        c.Cote_Nb_virgule = Entier(Lit_Ligne(stream));
+
+        if (version > 3.99) {
+            const QString width = Lit_Ligne(stream);
+            const QString height = Lit_Ligne(stream);
+            const auto w = [&width](int64_t n) { return vk::NthField(width, Blanc, n); };
+            const auto h = [&height](int64_t n) { return vk::NthField(height, Blanc, n); };
+            if (vk::Val(w(1)) > 250)
+                Largeur_Dessin_initiale = Entier(w(1));
+            if (vk::Val(h(1)) > 150)
+                Hauteur_Dessin_initiale = Entier(h(1));
+            dx_origine = vk::Val(w(2));
+            dy_origine = vk::Val(h(2));
+            scrollX = Entier(w(4));
+            scrollY = Entier(h(4));
+            // A zoom of 0 is read as 1; what no window can show is brought into range.
+            const double zoom = vk::Val(w(5));
+            Coef_Zoom = zoom == 0 || !std::isfinite(zoom) ? 1.0 : std::clamp(zoom, 0.0001, 1000.0);
+            Lit_Ligne_Largeur(width);
+            Lit_Ligne_Hauteur(height);
+            if (topRuler)
+                topRuler->SetOrigin(dx_origine);
+            if (leftRuler)
+                leftRuler->SetOrigin(dy_origine);
+        } else if (version > 2.1) {
+            Largeur_Dessin_initiale = Entier(Lit_Ligne(stream));
+            Hauteur_Dessin_initiale = Entier(Lit_Ligne(stream));
+        }
+
+        if (version > 2.101) {
+            Label_Progression(interactive, QStringLiteral("Lecture configurations calques"));
+            const int64_t last = Entier(Lit_Ligne(stream));
+            // Every layout takes a line of the file: they are made as their lines come, so a
+            // damaged count asks for no more than the file holds.
+            Layers_Layout.RemoveAll();
+            for (int64_t i = 0; i <= last; ++i) {
+                const QByteArray line = FichierDessin::Lit_Ligne_Octets(stream);
+                auto layout = std::make_shared<::Layout>();
+                layout->Lit_Fichier(line, version);
+                Layers_Layout.Append(layout);
+            }
+            Activ_Layout = std::clamp<int64_t>(Entier(Lit_Ligne(stream)), -1, Layers_Layout.LastIndex());
+        }
+
+        if (version > 4.401) {
+            const int64_t last = Entier(Lit_Ligne(stream));
+            for (int64_t i = 0; i <= last; ++i) {
+                auto view = std::make_shared<View_stored>();
+                view->name_view = Lit_Ligne(stream);
+                view->deltaX_view = vk::Val(Lit_Ligne(stream));
+                view->deltaY_view = vk::Val(Lit_Ligne(stream));
+                view->zoom_View = vk::Val(Lit_Ligne(stream));
+                Views_stored.Append(view);
+            }
+        }
+    }
+
+    Label_Progression(interactive, QStringLiteral("Lecture SetupString"));
+    QStringList setupLines;
+    while (!stream.EndOfFile())
+        setupLines << stream.ReadLine();
+    const QString text = Lit_Lignes_Setup(setupLines, version);
+    if (!text.isEmpty()) {
+        const QString old = setup.SetupString;
+        MySetupString = text;
+        setup.SetupString = text;
+        if (setup.PageHeight() == 0) {
+            MySetupString = old;
+            setup.SetupString = old;
+        }
+    }
+    if (fl_onePage) {
+        PageW = static_cast<double>(Largeur_Dessin_initiale + 1);
+        PageH = static_cast<double>(Hauteur_Dessin_initiale + 1);
+    } else {
+        PageW = setup.PageWidth();
+        PageH = setup.PageHeight();
+    }
+}
+
+// The dimension line. Its writer always puts the run "7 100 7 100 0" between the line width and
+// the fraction denominator, so a font name with blanks is found between field 1 and the three
+// fields before that run, counted from the right. Without the run where it belongs the fields
+// are taken by position.
+void WDessin::Lit_Ligne_Cotes(const QString& line)
+{
+    Data_Cote& c = *w_Data_Cote;
+    const vk::Array<QString> fields = vk::Split(line, Blanc);
+    const int64_t count = fields.Count();
+    c.Cote_L1 = Entier(fields(0));
+    int64_t run = 5; // 0-based index of the run's first field when the font has no blank
+    if (count > 12) {
+        bool found = true;
+        for (int64_t i = 0; i < 5; ++i)
+            found = found && fields(count - 7 + i) == Suite_Constante.at(i);
+        if (found)
+            run = count - 7;
+    }
+    if (count <= 10)
+        return;
+    QStringList font;
+    for (int64_t i = 1; i <= run - 4; ++i)
+        font << fields(i);
+    c.Cote_TextFont = font.join(Blanc);
+    c.Cote_TextSize = Entier(fields(run - 3));
+    c.Cote_Option1 = Entier(fields(run - 2));
+    c.Cote_LineSize = vk::Val(fields(run - 1));
+    c.Cote_Frac_Denominator = Entier(fields(run + 5));
+    if (count > run + 6)
+        fl_AttrFreeLine = Entier(fields(run + 6));
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// Small helpers shared by the drawing-file writer and reader.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+
+namespace vk {
+class FileRef;
+class LineReader;
+} // namespace vk
+
+namespace FichierDessin {
+
+// The integer part of a number read from a file; what no Integer can hold (NaN, infinities,
+// beyond 1e15) reads as 0.
+int64_t Entier(double value);
+int64_t Entier(const QString& text);
+
+// A user's text that must stay on its line: each line break (and, for tab-separated records,
+// each tab) becomes a blank.
+QString Sur_Une_Ligne(QString text, bool tabsToo);
+
+// "1" or "0".
+QString Flag(bool value);
+
+// The next line of a section that must be there; a file that ends before it is damaged and
+// raises IOException.
+QString Lit_Ligne(vk::LineReader& stream);
+// The same line undecoded, for the records whose text encoding depends on the file's version.
+QByteArray Lit_Ligne_Octets(vk::LineReader& stream);
+
+// Puts a complete new file in place of `target`: an earlier file there first takes the name
+// backupName beside it (a number follows when that name is taken), then `commit` puts the new
+// file in place, then the earlier one goes to the trash (where there is none, it stays beside
+// the new file). When `commit` fails the earlier file gets its name back and the failure goes
+// on to the caller: a failed save never loses the file it was to replace.
+void Remplace_Fichier(
+    const vk::FileRef& target, const QString& backupName, const std::function<void()>& commit);
+
+} // namespace FichierDessin

@@ -1,0 +1,206 @@
+// Saving a drawing or a model to its file.
+//
+// The drawing is the user's work, so the file on disk is replaced only by a complete new one:
+// the whole file is written to a temporary file beside it first; only then does the earlier
+// file get its back-up name (and go to the trash) and the new one take its place. A failure
+// anywhere - a record that cannot be written, a full disk, a folder without write access -
+// leaves the earlier file where it was, reports the failure once and keeps the drawing marked
+// as modified with its undo history.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "fileio/Module1_SavedFilesLog.h"
+#include "fileio/WDessin_FileSupport.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Picture.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+#include "platform/Timer.h"
+#include "platform/Ui.h"
+
+#include <QCursor>
+#include <QDateTime>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <optional>
+
+namespace {
+
+const QString Extension_Dessin = QStringLiteral(".vrkd");
+const QString Extension_Modele = QStringLiteral(".mvrkd");
+
+// The name under which an earlier file goes to the trash: its name, "_" and its modification
+// time as year-month-day-hour-minute-second without leading zeros.
+QString Nom_Sauvegarde(const vk::FileRef& file)
+{
+    const QDateTime when = file.ModificationDate();
+    const QDate d = when.date();
+    const QTime t = when.time();
+    return file.Name() + u'_'
+        + QStringList { QString::number(d.year()), QString::number(d.month()), QString::number(d.day()),
+              QString::number(t.hour()), QString::number(t.minute()), QString::number(t.second()) }
+              .join(u'-');
+}
+
+// The wait cursor for the time of the save, whatever way the save ends.
+class Curseur_Attente {
+public:
+    Curseur_Attente()
+    {
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        Module1::Curseur_Affiche = -1;
+    }
+    ~Curseur_Attente() { QGuiApplication::restoreOverrideCursor(); }
+    Curseur_Attente(const Curseur_Attente&) = delete;
+    Curseur_Attente& operator=(const Curseur_Attente&) = delete;
+};
+
+void Echec_Ecriture()
+{
+    vk::ui().beep();
+    vk::ui().beep();
+    vk::ui().msgBox(Translation::dc_ErrorWritingFile());
+}
+
+} // namespace
+
+QStringList WDessin::Lignes_Fichier_Entete(bool asModel) const
+{
+    const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
+    return { asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"), Ligne_Version(),
+        vk::Str(Dim_Liste + (annotation ? 1 : 0)) };
+}
+
+void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
+{
+    for (const QString& line : Lignes_Fichier_Entete(asModel))
+        stream.WriteLine(line);
+    if (fl_AnnotatePDF && !Liste_PDFPages.empty())
+        Liste_PDFPages(0)->Fichier_Texte2(stream);
+    for (int64_t i = 1; i <= Dim_Liste; ++i)
+        Liste_Objet(i)->Fichier_Texte2(stream);
+
+    stream.WriteLine(Ligne_Layers());
+    for (const auto& layer : Tab_Layers) {
+        const QString line = layer->Fichier_Texte();
+        if (line.isEmpty())
+            throw vk::IOException(QStringLiteral("A layer could not be written"));
+        stream.WriteLine(line);
+    }
+    for (const QString& line : Lignes_Reglages())
+        stream.WriteLine(line);
+}
+
+void WDessin::Arme_TimerPeriodicSave()
+{
+    if (!TimerPeriodicSave)
+        return;
+    TimerPeriodicSave->setRunMode(vk::Timer::Multiple);
+    TimerPeriodicSave->setPeriod(w_Data_Prefs->periodicSave_Time * 60 * 1000);
+    TimerPeriodicSave->Reset();
+}
+
+void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
+{
+    VK_TRY
+    {
+        vk::FileRef target = MyFile;
+        if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
+            const QString defaultName
+                = Translation::dc_defautfilename() + (asModel ? Extension_Modele : Extension_Dessin);
+            QString suggested = defaultName;
+            if (!asModel && saveAs && MyFile.isValid())
+                suggested = MyFile.NativePath();
+            else if (Module1::Dernier_Dossier.isValid())
+                suggested = Module1::Dernier_Dossier.Child(defaultName).NativePath();
+            const vk::FileFilter filter = asModel
+                ? vk::FileFilter { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd") } }
+                : vk::FileFilter { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd") } };
+            Module1::Fl_PaletteFocus = false;
+            const QString path = vk::ui().saveFile(QString(), suggested, { filter });
+            Module1::Fl_PaletteFocus = true;
+            // A cancelled dialog saves nothing and leaves the drawing bound to its file.
+            if (path.isEmpty())
+                return;
+            target = vk::FileRef(path);
+        }
+
+        // The extension is given before anything else, so that an earlier file under the
+        // extended name is the one kept as back-up, and never overwritten unseen.
+        const QString extension = asModel ? Extension_Modele : Extension_Dessin;
+        if (!target.Name().toLower().endsWith(extension))
+            target = target.Parent().Child(target.Name() + extension);
+        if (!target.isValid())
+            throw vk::IOException(QStringLiteral("No file can be made of that name"));
+        Module1::Dernier_Dossier = target.Parent();
+
+        const bool earlierExists = target.Exists();
+        const QDateTime earlierCreation = earlierExists ? target.CreationDate() : QDateTime();
+        if ((earlierExists && !QFileInfo(target.NativePath()).isWritable())
+            || !target.Parent().IsWriteable()) {
+            Echec_Ecriture();
+            return;
+        }
+
+        std::optional<vk::LineWriter> stream;
+        try {
+            stream.emplace(vk::LineWriter::createFile(target.NativePath()));
+        } catch (const vk::IOException&) {
+            Echec_Ecriture();
+            return;
+        }
+        Curseur_Attente waiting;
+
+        int64_t counted = 0;
+        for (const auto& layer : Tab_Layers)
+            counted += layer->nombre_object;
+        if (counted != Dim_Liste) {
+            vk::ui().beep();
+            vk::ui().beep();
+            Ordonne_Liste();
+        }
+
+        const QString previousName = WName;
+        if (!keepWindowName) {
+            WName = target.Name();
+            setWindowTitle(WName);
+            if (MWindows* entry = MWindows::Entree(*this))
+                entry->setText(WName);
+        }
+        try {
+            Ecrit_Fichier_Dessin(*stream, asModel);
+            FichierDessin::Remplace_Fichier(target, Nom_Sauvegarde(target), [&stream] { stream->Commit(); });
+        } catch (...) {
+            if (!keepWindowName) {
+                WName = previousName;
+                setWindowTitle(WName);
+                if (MWindows* entry = MWindows::Entree(*this))
+                    entry->setText(WName);
+            }
+            throw;
+        }
+
+        MyFile = target;
+        for (const auto& layer : Tab_Layers)
+            if (layer->Fl_Actif)
+                setWindowTitle(WName + u'-' + layer->NameLayer);
+        Set_Fichiermodifie(false);
+        Arme_TimerPeriodicSave();
+        Reset_UndoData();
+        if (Module1::Fl_LogSavedFiles)
+            Module1::Update_Log_saved_Files(MyFile.NativePath());
+        Update_Mouse_Cursor();
+        if (earlierCreation.isValid() && earlierCreation.date().year() > 1961)
+            MyFile.SetCreationDate(earlierCreation);
+    }
+    VK_CATCH("WDessin:Enregistre_Fichier")
+}

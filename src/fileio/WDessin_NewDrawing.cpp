@@ -1,0 +1,151 @@
+// A new drawing window made ready: an empty plan or workbook of one page at zoom 1, with its
+// reserved selection frame, its cached picture and its base undo state, not modified.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "fileio/PrinterSetup_Pending.h"
+#include "model/Layer.h"
+#include "model/Objet_Rect.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Ui.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+// The window's frame: the one kept in the preferences, else the main screen's free area less
+// one pixel on each side.
+QRect Cadre_Nouveau_Dessin()
+{
+    if (Module1::Dessin_Width > 0 && Module1::Dessin_Height > 0)
+        return QRect(static_cast<int>(Module1::Dessin_Left), static_cast<int>(Module1::Dessin_Top),
+            static_cast<int>(Module1::Dessin_Width), static_cast<int>(Module1::Dessin_Height));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 862, 552);
+    return free.adjusted(1, 1, -1, -1);
+}
+
+void Refresh_Fenetre_Calques()
+{
+    try {
+        Vorkanda& app = App();
+        if (app.DialogLayers_Update)
+            app.DialogLayers_Update();
+    } catch (const vk::NilObjectException&) {
+        // No application object: no layers window either.
+    }
+}
+
+} // namespace
+
+void WDessin::Init_Dessin(bool plan)
+{
+    // False when the window had to be closed for want of memory.
+    const bool made = [&]() -> bool {
+        VK_TRY
+        {
+            setGeometry(Cadre_Nouveau_Dessin());
+            Fl_Plan = plan;
+            if (!plan) {
+                if (!Tab_Layers.empty())
+                    Tab_Layers(0)->NameLayer = QStringLiteral("Page 1");
+                Cahier_Fl_NPage = true;
+                Cahier_Fl_Sauf1 = true;
+                Cahier_Intitule = QStringLiteral("Page ");
+                Cahier_Number = 1;
+                Cahier_Position = 4;
+            }
+
+            // The drawing starts the size of one printed page. A window whose opening had no page
+            // size from the printer takes the default page.
+            if (PageW <= 0 || PageH <= 0) {
+                const PrinterSetup_Pending setup;
+                PageW = setup.PageWidth();
+                PageH = setup.PageHeight();
+            }
+            Largeur_Dessin = Largeur_Dessin_initiale = static_cast<int64_t>(std::trunc(PageW));
+            Hauteur_Dessin = Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(PageH));
+            if (ScrollBar1)
+                ScrollBar1->setSingleStep(static_cast<int>(Module1::ScrollBar_Speed));
+            if (ScrollBar2)
+                ScrollBar2->setSingleStep(static_cast<int>(Module1::ScrollBar_Speed));
+
+            Calcul_hiDPI_scale();
+            const int64_t canvasWidth = Canvas1 ? Canvas1->width() : width();
+            const int64_t canvasHeight = Canvas1 ? Canvas1->height() : height();
+            WPict = vk::Picture::Create(std::max<int64_t>(canvasWidth, 1) * hiDPI_scale,
+                std::max<int64_t>(canvasHeight, 1) * hiDPI_scale);
+            if (!WPict) {
+                vk::ui().beep();
+                vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+                close();
+                return false;
+            }
+            WPict->Graphics().SetAntiAliased(Module1::Fl_AntiAliasing);
+
+            // Position 0 of the object list: the selection frame, a dashed rectangle that is no
+            // drawing object.
+            NumStringEdit = 0;
+            auto frame = vk::Ref<Objet_Rect>::make();
+            frame->Constructor(nullptr);
+            frame->Num_Layer = Actif_Layer;
+            frame->CLine = 250;
+            frame->hexColorLine.clear();
+            const bool layerColour = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex()
+                && Tab_Layers(Actif_Layer)->Fl_Color;
+            if (layerColour) {
+                frame->CLine = Tab_Layers(Actif_Layer)->Couleur;
+                frame->hexColorLine = Tab_Layers(Actif_Layer)->hexCouleur;
+            }
+            frame->CFond = 0;
+            frame->isRempli = false;
+            frame->TrLine = 100;
+            frame->TrFond = 100;
+            frame->Ep_Trait = 0;
+            frame->Ech_Obj = w_Data_Prefs->echelle;
+            frame->Min_Max();
+            frame->APointille(true, vk::Array<double> { 10, 10 });
+            Liste_Objet.RemoveAll();
+            Liste_Objet.Append(frame);
+            Dim_Liste = 0;
+
+            NbSelected = 0;
+            Nb_groupe = 0;
+            deltax = 0;
+            deltay = 0;
+            dx_origine = 0;
+            dy_origine = 0;
+            Refresh_Fenetre_Calques();
+            NbPartsToDivide = 2;
+            MySetupString.clear();
+            Update_Menus_Font();
+
+            Fl_Fichiermodifie = true;
+            Array_UndoData.Append(Enregistre_Undo(true));
+            Set_Fichiermodifie(false);
+
+            if (Module1::Fl_Library_Drawing)
+                hide();
+            else if (Canvas7)
+                Canvas7->update();
+            UpDate_Coef_Zoom(1, 0, 0);
+            w_mode_display = Module1::Mode_Display;
+            return true;
+        }
+        VK_CATCH("WDessin:Init_Dessin", true)
+    }();
+    // A window closed for want of memory is no drawing: its maker gets none.
+    if (!made)
+        throw vk::OutOfMemoryException(QStringLiteral("No picture could be made for the new drawing"));
+}

@@ -1,0 +1,111 @@
+// The checks that bring a drawing filled from outside (a file, a PDF page's content) into a
+// consistent state: group numbers, the layers' ranges of the object list, and for a drawing the
+// user opens, the display, the repair of degenerate objects and the base undo state.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_OptionKey.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "platform/Exceptions.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// Refills the layers window when the Window menu shows it open.
+void Met_A_Jour_Fenetre_Calques()
+{
+    try {
+        Vorkanda& app = App();
+        if (app.Menus && app.Menus->WindowsLayers && app.Menus->WindowsLayers->isChecked()
+            && app.DialogLayers_Update)
+            app.DialogLayers_Update();
+    } catch (const vk::NilObjectException&) {
+        // No application object: no layers window either.
+    }
+}
+
+} // namespace
+
+// Lines, arcs, polygons, splines and Bezier curves whose length is 0 or not a number go, in one
+// pass over the list; the layers' ranges shrink by what each lost. Other kinds have no length
+// (-1) and stay.
+void WDessin::Retire_Objets_Degeneres()
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> kept;
+    kept.Append(Liste_Objet(0));
+    std::vector<int64_t> removed(static_cast<size_t>(Tab_Layers.Count()), 0);
+    for (int64_t n = 1; n <= Dim_Liste; ++n) {
+        const std::shared_ptr<Objet_Dessin>& object = Liste_Objet(n);
+        const double length = object->Longueur_Objet(1);
+        if (length == 0 || std::isnan(length)) {
+            if (object->Num_Layer >= 0 && object->Num_Layer <= Tab_Layers.LastIndex())
+                removed[static_cast<size_t>(object->Num_Layer)] += 1;
+        } else {
+            kept.Append(object);
+        }
+    }
+    if (kept.LastIndex() == Dim_Liste)
+        return;
+    Liste_Objet = kept;
+    Dim_Liste = kept.LastIndex();
+    NbSelected = 0;
+    int64_t first = 1;
+    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
+        Layer& layer = *Tab_Layers(i);
+        layer.nombre_object = std::max<int64_t>(layer.nombre_object - removed[static_cast<size_t>(i)], 0);
+        layer.first_object = first;
+        first += layer.nombre_object;
+    }
+}
+
+void WDessin::Fini_OpenFile(bool visible, double version)
+{
+    Renum_Decompos_Groupe();
+
+    if (Tab_Layers.LastIndex() > 0) {
+        if (version < 3.1) {
+            Ordonne_Liste();
+        } else {
+            int64_t counted = 0;
+            for (const auto& layer : Tab_Layers)
+                counted += layer->nombre_object;
+            if (counted != Dim_Liste)
+                Ordonne_Liste();
+        }
+    } else if (!Tab_Layers.empty()) {
+        Tab_Layers(0)->first_object = 1;
+        Tab_Layers(0)->nombre_object = Dim_Liste;
+    }
+
+    if (!visible)
+        return;
+
+    Met_A_Jour_Fenetre_Calques();
+    UpDate_Dim_Dessin();
+    update_BZoom();
+
+    // With Alt (or Ctrl) held at the end of the reading, objects of no length are removed.
+    if (Module1::Is_Option_Key())
+        Retire_Objets_Degeneres();
+
+    UpdateWPictAndRedraw();
+    Update_Menu_Views();
+    Update_Menu_LayersLayout();
+    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
+        UpDate_Ruler();
+
+    // The state just read is the base undo state, and the drawing is not modified.
+    Array_UndoData.RemoveAll();
+    Fl_Fichiermodifie = true;
+    Array_UndoData.Append(Enregistre_Undo(true));
+    Set_Fichiermodifie(false);
+}

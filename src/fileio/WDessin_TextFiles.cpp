@@ -1,0 +1,95 @@
+// Whole plain-text files for user scripts: read a file, write a text to a file. The file is
+// chosen in a dialog once and then remembered by the window (GlobalPathFile).
+//
+// Writing never loses the earlier file: the new text is written completely first, and only then
+// does the earlier file go to the trash under its time-suffixed name; a failure is reported to
+// the script's user. Texts are written in UTF-8 and read as UTF-8, or as Mac OS Roman when the
+// bytes are not UTF-8 (files of older systems).
+
+#include "drawing/WDessin.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "fileio/WDessin_FileSupport.h"
+#include "platform/Encodings.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/Ui.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+namespace {
+
+vk::FileFilter Filtre_Texte()
+{
+    return { QStringLiteral("text/plain"),
+        { "asc", "ascii", "bas", "c", "class", "cp", "cpp", "h", "hp", "hpp", "i3", "java", "m2", "m3", "mak",
+            "text", "txt", "ps" } };
+}
+
+} // namespace
+
+QString WDessin::ReadTextFile(bool askFile)
+{
+    VK_TRY
+    {
+        if (!GlobalPathFile.isValid() || askFile) {
+            const QString path
+                = vk::ui().openFile(QString(), Module1::Dernier_Dossier.NativePath(), { Filtre_Texte() });
+            GlobalPathFile = path.isEmpty() ? vk::FileRef() : vk::FileRef(path);
+        }
+        if (!GlobalPathFile.isValid())
+            return QString();
+        QFile file(GlobalPathFile.NativePath());
+        if (!file.open(QIODevice::ReadOnly)) {
+            vk::ui().msgBox(QStringLiteral("Error accessing file."));
+            return QString();
+        }
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError) {
+            vk::ui().msgBox(QStringLiteral("Error accessing file."));
+            return QString();
+        }
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8.decode(bytes);
+        return utf8.hasError() ? vk::decodeMacRoman(bytes) : text;
+    }
+    VK_CATCH("WDessin:ReadTextFile", QString())
+}
+
+void WDessin::WriteTextFile(bool askFile, const QString& text)
+{
+    VK_TRY
+    {
+        if (!GlobalPathFile.isValid() || askFile) {
+            const QString suggested = Module1::Dernier_Dossier.isValid()
+                ? Module1::Dernier_Dossier.Child(Translation::dc_defautfilename() + QStringLiteral(".txt"))
+                      .NativePath()
+                : Translation::dc_defautfilename() + QStringLiteral(".txt");
+            Module1::Fl_PaletteFocus = false;
+            const QString path = vk::ui().saveFile(QString(), suggested, { Filtre_Texte() });
+            Module1::Fl_PaletteFocus = true;
+            GlobalPathFile = path.isEmpty() ? vk::FileRef() : vk::FileRef(path);
+        }
+        if (!GlobalPathFile.isValid())
+            return;
+
+        QSaveFile out(GlobalPathFile.NativePath());
+        const QByteArray bytes = text.toUtf8();
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            throw vk::IOException(QStringLiteral("The file %1 cannot be written: %2")
+                                      .arg(GlobalPathFile.NativePath(), out.errorString()));
+        const QTime when = GlobalPathFile.ModificationDate().time();
+        const QString backupName = GlobalPathFile.Name() + u'_' + QString::number(when.hour()) + u'-'
+            + QString::number(when.minute()) + u'-' + QString::number(when.second());
+        FichierDessin::Remplace_Fichier(GlobalPathFile, backupName, [&out, this] {
+            if (!out.commit())
+                throw vk::IOException(QStringLiteral("The file %1 cannot be written: %2")
+                                          .arg(GlobalPathFile.NativePath(), out.errorString()));
+        });
+    }
+    VK_CATCH("WDessin:WriteTextFile")
+}

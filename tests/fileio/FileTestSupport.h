@@ -1,0 +1,138 @@
+#pragma once
+
+// What the tests of saving and opening drawings share: a scripted user interface, the tags of
+// the errors reported, fresh application settings, a folder of their own, and helpers that make
+// segments and read files back line by line.
+
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Layer.h"
+#include "model/Objet_Line.h"
+#include "platform/ErrorGuard.h"
+#include "platform/LineStreams.h"
+#include "platform/ScriptedUi.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+// Texts in failure messages, readable.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+class FileTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::French, QLocale::France)); // an A4 system
+        vk::setErrorReporter([this](const std::exception* error, const QString& tag) {
+            tags.append(tag);
+            messages.append(error ? QString::fromUtf8(error->what()) : QString());
+        });
+        WDessin_Pending::Efface();
+        if (DialogRead::Existe())
+            DialogRead::Instance().Close();
+        Module1::Nb_Dessins = 0;
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Dernier_Dossier = vk::FileRef();
+        Module1::Fl_LogSavedFiles = false;
+        Module1::Fl_Attir_Grille = false;
+        Module1::Fl_Action_En_Cours = false;
+        Module1::SetPalStandart();
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+        ASSERT_TRUE(folder.isValid());
+    }
+    void TearDown() override
+    {
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+        if (DialogRead::Existe())
+            DialogRead::Instance().Close();
+        vk::setErrorReporter({});
+        QLocale::setDefault(QLocale::c());
+    }
+
+    QString path(const QString& name) const { return folder.filePath(name); }
+
+    vk::Ref<WDessin> nouveau(bool plan = true)
+    {
+        vk::Ref<WDessin> window = Module1::New_Dessin(false, plan);
+        EXPECT_TRUE(window);
+        return window;
+    }
+
+    // Save as, answering the dialog with that name in the test's folder.
+    void sauveSous(WDessin& window, const QString& name, bool asModel = false)
+    {
+        ui->answerFile(path(name));
+        window.Enregistre_Fichier(true, false, asModel);
+    }
+
+    void ecrit(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray octets(const QString& name) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // The file's lines, as the reader sees them.
+    QStringList lignes(const QString& name) const
+    {
+        vk::LineReader reader(octets(name));
+        QStringList lines;
+        while (!reader.EndOfFile())
+            lines << reader.ReadLine();
+        return lines;
+    }
+
+    // A segment appended on a layer, its layer's range kept.
+    static std::shared_ptr<Objet_Line> segment(
+        WDessin& w, double x1, double y1, double x2, double y2, int64_t layer = 0)
+    {
+        auto line = vk::Ref<Objet_Line>::make();
+        line->Constructor(nullptr);
+        line->LPointsX(0) = x1;
+        line->LPointsY(0) = y1;
+        line->LPointsX(1) = x2;
+        line->LPointsY(1) = y2;
+        line->Num_Layer = layer;
+        line->Min_Max();
+        w.Liste_Objet.Append(line);
+        w.Dim_Liste += 1;
+        w.Tab_Layers(layer)->nombre_object += 1;
+        for (int64_t i = layer + 1; i <= w.Tab_Layers.LastIndex(); ++i)
+            w.Tab_Layers(i)->first_object += 1;
+        return line.shared();
+    }
+
+    vk::ScopedUi ui;
+    QStringList tags;
+    QStringList messages; // what each reported error says, for failure messages
+    QTemporaryDir folder;
+};

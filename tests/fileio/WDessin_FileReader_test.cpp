@@ -1,0 +1,536 @@
+// Opening drawings: what the reader takes from each section, the repairs it makes, damaged
+// files, and the round trip of a saved drawing.
+
+#include "FileTestSupport.h"
+
+#include "app/Translation.h"
+#include "drawing/View_stored_Pending.h"
+#include "fileio/Module1_FileOpen.h"
+#include "model/Layout.h"
+#include "model/Objet_Picture.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
+#include "platform/Text.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+class ReaderTest : public FileTest {
+protected:
+    // Opens the file through the file-open entry; the window it opened, or nil.
+    vk::Ref<WDessin> ouvre(const QString& name)
+    {
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Do_OpenVRKDFile(vk::FileRef(path(name)));
+        return Module1::Dernier_Dessin;
+    }
+
+    // A drawing with non-default values in every section the file holds.
+    vk::Ref<WDessin> dessinComplet()
+    {
+        auto w = nouveau(false);
+        auto second = std::make_shared<Layer>();
+        second->Init(20, QStringLiteral("Étage 2"));
+        second->Couleur = -1;
+        second->hexCouleur = QStringLiteral("&h00FF8800");
+        second->Fl_Color = true;
+        w->Tab_Layers.Append(second);
+        auto a = segment(*w, 10, 20, 30, 40, 0);
+        a->Ep_Trait = 0.25;
+        a->CLine = -1;
+        a->hexColorLine = QStringLiteral("&h00102030");
+        a->TrLine = 40;
+        a->APointille(true, vk::Array<double> { 6, 3, 1, 3, 2 });
+        a->isGrouped = true;
+        a->Num_Group = vk::Array<int64_t> { 4, 17 };
+        a->isLocked = true;
+        a->FlecheD = vk::Ref<TArrow>::make();
+        a->FlecheD->Affecte(5, 4, 6, 30, true, 3, 2);
+        a->FlecheF = vk::Ref<TArrow>::make();
+        a->FlecheF->Affecte(2, 8, 8, 45, false, 1, 0);
+        auto b = segment(*w, 2834.6456692913384, 0.1 + 0.2, 50, 60, 1);
+        b->Ech_Obj = 20;
+
+        auto layout = std::make_shared<Layout>();
+        layout->Name = QStringLiteral("Plans");
+        layout->Activ_Layer = 1;
+        layout->Tab_Num_Layers = vk::Array<int64_t> { 0, 1 };
+        w->Layers_Layout.Append(layout);
+        w->Activ_Layout = 0;
+        auto view = std::make_shared<View_stored>();
+        view->name_view = QStringLiteral("Détail A");
+        view->deltaX_view = -12.5;
+        view->deltaY_view = 7;
+        view->zoom_View = 2.5;
+        w->Views_stored.Append(view);
+
+        Data_Prefs& p = *w->w_Data_Prefs;
+        p.pas_Grille = 2.5;
+        p.grid_Color = -1;
+        p.grid_hexColor = QStringLiteral("&h00FF0000");
+        p.unite = 1000;
+        p.nb_virgule = 2;
+        p.s_DFName = QStringLiteral("DejaVu Sans");
+        Data_Cote& c = *w->w_Data_Cote;
+        c.Cote_TextFont = QStringLiteral("Times New Roman");
+        c.Cote_TextSize = 14;
+        c.Cote_LineSize = 0.5;
+        c.Cote_Frac_Denominator = 32;
+        c.Cote_AdText_R = QStringLiteral("R = ");
+        c.Cote_AdText_D = QStringLiteral("Ø ");
+        c.Cote_Flag_RD_G = true;
+        c.mPointille->Affecte({ 4, 2 });
+        c.Cote_Fleche->Affecte(3, 7, 3, 22.5, true, 2, 1);
+        w->Cahier_Intitule2 = QStringLiteral(" of 9");
+        w->MySetupString = QStringLiteral("printer=Office\npaper=A3");
+        w->fl_AttrFreeLine = 1;
+        return w;
+    }
+};
+
+// ---- Reading a hand-made file
+
+TEST_F(ReaderTest, ObjectsAtNegativeCoordinatesMoveOntoTheSheet)
+{
+    const QByteArray record = "1\r\n1\r\n1\r\n7 100\r\n-20\r\n15\r\n80\r\n60\r\n0\r\n0 0\r\n0\r\n0\r\n";
+    ecrit("h.vrkd", "VRKD\r\n5.40\r\n1\r\n" + record);
+    auto w = ouvre("h.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    const Objet_Dessin& line = *w->Liste_Objet(1);
+    EXPECT_EQ(line.LPointsX(0), 0);
+    EXPECT_EQ(line.LPointsY(0), 15);
+    EXPECT_EQ(line.LPointsX(1), 100);
+    EXPECT_EQ(line.LPointsY(1), 60);
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->Array_UndoData.Count(), 1);
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("h.vrkd"));
+    EXPECT_TRUE(w->isVisible());
+    // The window shrinks to the drawing, but not below its minimum size.
+    EXPECT_EQ(w->size(), w->minimumSize());
+    EXPECT_FALSE(DialogRead::Existe());
+    EXPECT_EQ(ui->beepCount(), 0);
+
+    w->Enregistre_Fichier(false, false, false);
+    const QStringList l = lignes("h.vrkd");
+    EXPECT_TRUE(l[3 + 12 + 2 + 15].startsWith(QStringLiteral("110 "))) << l[32].toStdString();
+    EXPECT_TRUE(l[3 + 12 + 2 + 16].startsWith(QStringLiteral("70 "))) << l[33].toStdString();
+
+    // The same record announced as one of five: two beeps, the label says so, the line is read.
+    ecrit("cut.vrkd", "VRKD\r\n5.40\r\n5\r\n" + record);
+    Module1::Dernier_Dessin = nullptr;
+    auto cut = vk::Ref<WDessin>(Module1::New_Dessin(false, true));
+    ASSERT_TRUE(cut->Open_File(vk::FileRef(path("cut.vrkd")), true));
+    EXPECT_EQ(cut->Dim_Liste, 1);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_TRUE(DialogRead::Instance().Label1.Text.contains(QStringLiteral("missing")));
+}
+
+TEST_F(ReaderTest, TheWorkbookVersionLineAndTheModelFlag)
+{
+    auto book = nouveau(false);
+    sauveSous(*book, "book");
+    auto back = ouvre("book.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_FALSE(back->Fl_Plan);
+    EXPECT_TRUE(back->Cahier_Fl_NPage);
+    EXPECT_TRUE(back->Cahier_Fl_Sauf1);
+    EXPECT_EQ(back->Cahier_Intitule, QStringLiteral("Page "));
+    EXPECT_EQ(back->Cahier_Number, 1);
+    EXPECT_EQ(back->Cahier_Position, 4);
+    EXPECT_EQ(back->WName, QStringLiteral("book.vrkd"));
+    EXPECT_EQ(back->windowTitle(), QStringLiteral("book.vrkd-Page 1"));
+
+    // A model opens untitled, so that saving it asks for a name.
+    sauveSous(*book, "m", true);
+    auto model = ouvre("m.mvrkd");
+    ASSERT_TRUE(model);
+    EXPECT_FALSE(model->MyFile.isValid());
+    EXPECT_TRUE(model->WName.startsWith(Translation::dc_defautfilename()));
+}
+
+// What the settings section repairs and how it reads older or shorter lines.
+TEST_F(ReaderTest, SettingsLinesAreReadByTheirVersionAndRepaired)
+{
+    auto w = nouveau(true);
+    w->w_Data_Prefs->unite = 10; // no unit the program knows
+    w->w_Data_Prefs->nb_virgule = 3;
+    w->w_Data_Cote->Cote_AdText_R = QStringLiteral("Rad = ");
+    w->Layers_Layout.Append(std::make_shared<Layout>());
+    w->Activ_Layout = 0;
+    sauveSous(*w, "s");
+    QStringList l = lignes("s.vrkd");
+    EXPECT_EQ(l[5 + 8], QStringLiteral("0 20/QZ/Rad = /QZ/D = /QZ/0"));
+    // Zoom 0 reads as 1, an active layout past the list is the last one.
+    QStringList width = l[5 + 15].split(' ');
+    width[4] = QStringLiteral("0");
+    l[5 + 15] = width.join(' ');
+    l[l.size() - 3] = QStringLiteral("5");
+    ecrit("s.vrkd", l.join("\r\n").toUtf8() + "\r\n");
+
+    auto back = ouvre("s.vrkd");
+    ASSERT_TRUE(back);
+    const Data_Prefs& p = *back->w_Data_Prefs;
+    EXPECT_EQ(p.pas_Grille, 0.001);
+    EXPECT_EQ(p.unite, 1);
+    EXPECT_EQ(p.unite_Angle, 2);
+    EXPECT_EQ(p.nb_virgule, 6);
+    EXPECT_EQ(p.frac_Denominator, 64);
+    EXPECT_FALSE(p.fl_Affiche_Unite);
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_R, QStringLiteral("Rad = "));
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_D, QStringLiteral("D = "));
+    EXPECT_EQ(back->Coef_Zoom, 1);
+    EXPECT_EQ(back->Activ_Layout, 0);
+}
+
+// Save, open and save again: the second file is the first, byte for byte, and the values read
+// are those written (a font name with blanks included).
+TEST_F(ReaderTest, ASavedDrawingReopensToTheSameFile)
+{
+    auto w = dessinComplet();
+    sauveSous(*w, "full");
+    const QByteArray first = octets("full.vrkd");
+
+    auto back = ouvre("full.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, 2);
+    EXPECT_EQ(back->Liste_Objet(2)->LPointsX(0), 2834.6456692913384);
+    EXPECT_EQ(back->Liste_Objet(2)->LPointsY(0), 0.1 + 0.2);
+    EXPECT_EQ(back->w_Data_Cote->Cote_TextFont, QStringLiteral("Times New Roman"));
+    EXPECT_EQ(back->w_Data_Cote->Cote_TextSize, 14);
+    EXPECT_EQ(back->w_Data_Cote->Cote_Frac_Denominator, 32);
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_D, QStringLiteral("Ø "));
+    EXPECT_EQ(back->MySetupString, QStringLiteral("printer=Office\npaper=A3"));
+    EXPECT_EQ(back->Tab_Layers.Count(), 2);
+    EXPECT_EQ(back->Tab_Layers(1)->NameLayer, QStringLiteral("Étage 2"));
+    ASSERT_EQ(back->Views_stored.Count(), 1);
+    EXPECT_EQ(back->Views_stored(0)->name_view, QStringLiteral("Détail A"));
+    EXPECT_EQ(back->Cahier_Intitule2, QStringLiteral(" of 9"));
+
+    ui->answerFile(path("again.vrkd"));
+    back->Enregistre_Fichier(true, false, false);
+    EXPECT_EQ(octets("again.vrkd"), first);
+}
+
+// Damaged copies of a real saved drawing: each either opens what is whole or opens nothing,
+// and never hangs.
+TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
+{
+    auto w = dessinComplet();
+    sauveSous(*w, "good");
+    ASSERT_TRUE(tags.isEmpty()) << messages.join(", ").toStdString();
+    const QStringList good = lignes("good.vrkd");
+    qsizetype layersAt = 0;
+    while (layersAt + 1 < good.size() && !good[layersAt + 1].startsWith(QStringLiteral("Page 1\t")))
+        ++layersAt;
+    ASSERT_GT(layersAt, 3);
+    const auto with = [&good](qsizetype at, const QString& line) -> QByteArray {
+        QStringList l = good;
+        l[at] = line;
+        return l.join("\r\n").toUtf8() + "\r\n";
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        bool opens;
+    } cases[] = {
+        { "cut inside the layers", QByteArray(good.mid(0, layersAt + 2).join("\r\n").toUtf8() + "\r\n"),
+            false },
+        { "cut inside the settings", good.mid(0, layersAt + 9).join("\r\n").toUtf8(), false },
+        { "absurd layer count", with(layersAt, "99999999999 0 0"), false },
+        { "absurd object count", with(2, "999999999999"), false },
+        { "negative layer count", with(layersAt, "-5 0 0"), false },
+        { "absurd layout count", with(good.size() - 9, "2000000000"), false },
+        { "absurd view count", with(good.size() - 6, "2000000000"), false },
+        { "binary junk record", with(3, QString::fromLatin1("\x01\x02\xff junk")), false },
+        { "object on an impossible layer", with(3 + 21, "4000000000"), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        tags.clear();
+        ecrit("bad.vrkd", c.bytes);
+        auto window = ouvre("bad.vrkd");
+        EXPECT_EQ(bool(window), c.opens);
+        if (!c.opens) {
+            EXPECT_EQ(tags, QStringList { "WDessin:Open_File" });
+        }
+        EXPECT_FALSE(DialogRead::Existe());
+    }
+}
+
+// A file that ends after its records gets layers up to the highest layer number of its objects.
+TEST_F(ReaderTest, AFileWithoutLayersGetsLayersFromItsObjects)
+{
+    QByteArray file = "VRKD\r\n5.40\r\n3\r\n";
+    for (const char* layer : { "0", "2", "2" })
+        file += QByteArray("1\r\n1\r\n3\r\n7 100\r\n0\r\n0\r\n5\r\n5\r\n0\r\n0 0\r\n0\r\n") + layer + "\r\n";
+    ecrit("nolayers.vrkd", file);
+    auto w = ouvre("nolayers.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Tab_Layers.Count(), 3);
+    EXPECT_EQ(w->Tab_Layers(1)->NameLayer, QStringLiteral("Layer1"));
+    EXPECT_EQ(w->Tab_Layers(2)->NameLayer, QStringLiteral("Layer2"));
+    EXPECT_EQ(w->Tab_Layers(2)->Scale, 3);
+}
+
+TEST_F(ReaderTest, AnEmptyDrawingKeepsItsPageSize)
+{
+    auto w = nouveau(true);
+    sauveSous(*w, "empty");
+    auto back = ouvre("empty.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Largeur_Dessin_initiale, 595);
+    EXPECT_EQ(back->Hauteur_Dessin_initiale, 842);
+}
+
+} // namespace
+
+namespace {
+
+// A file of the given version with no objects, one layer and each settings line that version
+// holds, built as the program of that version wrote it.
+QByteArray fichierDeVersion(double v, const QString& versionLine)
+{
+    QStringList l { "VRKD", versionLine, "0", "0 1 1" };
+    l << (v >= 3.1 ? QStringLiteral("Plan\t1\t7\t1\t1\t0\t1\t0\t1\t\t100")
+                   : QStringLiteral("Plan\t1\t7\t0\t0\t1\t1\t0"));
+    // Layer names are in Windows-1252 up to 3.5: the bytes "\xC9tage" are "Étage".
+    if (v <= 3.5)
+        l[4].replace(QStringLiteral("Plan"), QStringLiteral("@@"));
+    if (v >= 2) {
+        l << "2.5 1 1 0 1 1 2 253 0"
+          << "1000"
+          << "2"
+          << "3";
+        if (v > 3.0)
+            l << "32";
+        l << "1"
+          << "5 Arial 12 0 0.5 7 100 7 100 0 32 1"
+          << "15 Name:x\t6\t3"
+          << "0 20/QZ/R = /QZ/D = /QZ/0"
+          << "1"
+          << "0";
+        if (v > 5.01)
+            l << "3\t7.5\t3.9\t22.5\t1\t2\t1"
+              << "DejaVu Serif";
+        else
+            l << "old line"
+              << "old line";
+        l << "1"
+          << "4";
+        if (v > 3.99)
+            l << "700 0 0 0 2 1 0"
+              << "500 0 0 0 0 1";
+        else if (v > 2.1)
+            l << "700"
+              << "500";
+        if (v > 2.101)
+            l << "-1"
+              << "-1";
+        if (v > 4.401)
+            l << "-1";
+    }
+    l << (v > 3.7 ? QStringLiteral("cHJpbnRlcj1Y") : QStringLiteral("printer=X")); // "printer=X"
+    return l.join("\r\n").toUtf8().replace("@@", "\xC9tage") + "\r\n";
+}
+
+} // namespace
+
+// Each version reads the lines it holds and leaves the rest at the new drawing's values; the
+// printer setup at the end shows that every section before it was read in step.
+TEST_F(ReaderTest, EachVersionReadsTheSectionsItHolds)
+{
+    const struct {
+        double v;
+        const char* line;
+        bool settings, frac, arrow, pages, zoom;
+    } cases[] = {
+        { 5.4, "5.40", true, true, true, true, true },
+        { 5.01, "5.01", true, true, false, true, true },
+        { 4.0, "4.00", true, true, false, true, true },
+        { 3.0, "3.00", true, false, false, true, false },
+        { 2.1, "2.10", true, false, false, false, false },
+        { 1.9, "1.90", false, false, false, false, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        ecrit("v.vrkd", fichierDeVersion(c.v, QString::fromLatin1(c.line)));
+        auto w = nouveau(true);
+        const Data_Prefs defaults;
+        const Data_Cote cote;
+        ASSERT_TRUE(w->Open_File(vk::FileRef(path("v.vrkd")), false)) << messages.join(", ").toStdString();
+        EXPECT_EQ(w->MySetupString, QStringLiteral("printer=X"));
+        EXPECT_EQ(w->Tab_Layers(0)->NameLayer, c.v <= 3.5 ? QStringLiteral("Étage") : QStringLiteral("Plan"));
+        EXPECT_EQ(w->w_Data_Prefs->unite, c.settings ? 1000 : defaults.unite);
+        EXPECT_EQ(w->w_Data_Prefs->frac_Denominator, c.frac ? 32 : defaults.frac_Denominator);
+        EXPECT_EQ(w->w_Data_Cote->Cote_TextFont, c.settings ? QStringLiteral("Arial") : cote.Cote_TextFont);
+        EXPECT_EQ(w->w_Data_Cote->Cote_Fleche->Longueur1, c.arrow ? 7 : cote.Cote_Fleche->Longueur1);
+        EXPECT_EQ(w->w_Data_Cote->Cote_Fleche->Angle, c.arrow ? 22.5 : cote.Cote_Fleche->Angle);
+        EXPECT_EQ(w->w_Data_Prefs->s_DFName == QStringLiteral("DejaVu Serif"), c.arrow);
+        EXPECT_EQ(w->Largeur_Dessin_initiale, c.pages ? 700 : 595);
+        EXPECT_EQ(w->Coef_Zoom, c.zoom ? 2 : 1);
+        EXPECT_EQ(ui->requests().size(), 0);
+        w->close();
+    }
+
+    // A newer version warns, then reads as far as it knows.
+    ecrit("v.vrkd", fichierDeVersion(5.41, QStringLiteral("5.41")));
+    auto w = nouveau(true);
+    EXPECT_TRUE(w->Open_File(vk::FileRef(path("v.vrkd")), false));
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_old_version());
+    EXPECT_EQ(w->MySetupString, QStringLiteral("printer=X"));
+}
+
+// The progress bar moves in steps: at most 25 of them, or tenths of a bar of 3276.
+TEST_F(ReaderTest, TheProgressBarIsBoundedAndMovesInSteps)
+{
+    const QByteArray record = "1\r\n1\r\n1\r\n7 100\r\n0\r\n0\r\n5\r\n5\r\n0\r\n0 0\r\n0\r\n0\r\n";
+    for (const int count : { 100, 10000 }) {
+        SCOPED_TRACE(count);
+        ecrit("p.vrkd", "VRKD\r\n5.40\r\n" + QByteArray::number(count) + "\r\n" + record.repeated(count));
+        auto w = nouveau(true);
+        ASSERT_TRUE(w->Open_File(vk::FileRef(path("p.vrkd")), true));
+        EXPECT_EQ(w->Dim_Liste, count);
+        const DialogRead& progress = DialogRead::Instance();
+        EXPECT_EQ(progress.ProgressBar1.MaximumValue, count > 3276 ? 3276 : count);
+        EXPECT_EQ(progress.ProgressBar1.Value, progress.ProgressBar1.MaximumValue);
+        EXPECT_LE(progress.ProgressBar1.Nb_Refresh, 30);
+        DialogRead::Instance().Close();
+        w->close();
+    }
+}
+
+// The layers' ranges after a reading: one layer takes the whole list; several keep the ranges
+// of a recent file when their counts add up, and are regrouped otherwise.
+TEST_F(ReaderTest, FinishingChecksMakeTheLayerRangesAgree)
+{
+    const struct {
+        double version;
+        std::vector<int64_t> counts;
+        bool regrouped;
+    } cases[] = {
+        { 5.4, { 3, 4 }, false },
+        { 5.4, { 3, 3 }, true },
+        { 3.0, { 3, 4 }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.version);
+        auto w = nouveau(true);
+        w->Tab_Layers.Append(std::make_shared<Layer>());
+        for (int i = 0; i < 7; ++i)
+            segment(*w, i, 0, i, 1, i < 3 ? 0 : 1);
+        w->Tab_Layers(0)->nombre_object = c.counts[0];
+        w->Tab_Layers(1)->nombre_object = c.counts[1];
+        WDessin_Pending::Journal.clear();
+        w->Fini_OpenFile(false, c.version);
+        EXPECT_EQ(WDessin_Pending::Journal.contains(QStringLiteral("Ordonne_Liste")), c.regrouped);
+        // A background reading leaves the undo history alone.
+        EXPECT_EQ(w->Array_UndoData.Count(), 1);
+    }
+
+    auto single = nouveau(true);
+    segment(*single, 0, 0, 1, 1);
+    segment(*single, 0, 0, 2, 2);
+    single->Tab_Layers(0)->first_object = 5;
+    single->Tab_Layers(0)->nombre_object = 9;
+    single->Set_Fichiermodifie(true);
+    single->Fini_OpenFile(true, 5.4);
+    EXPECT_EQ(single->Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(single->Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(single->Array_UndoData.Count(), 1);
+    EXPECT_FALSE(single->Fl_Fichiermodifie);
+    EXPECT_FALSE(single->isWindowModified());
+}
+
+// Texts that hold line breaks stay on their lines, so every later line of the file is read in
+// its place; files with any line ends read the same.
+TEST_F(ReaderTest, LineBreaksInTextsAndLineEndsOfOtherSystems)
+{
+    auto w = nouveau(true);
+    auto view = std::make_shared<View_stored>();
+    view->name_view = QStringLiteral("two\nlines");
+    view->zoom_View = 3;
+    w->Views_stored.Append(view);
+    w->w_Data_Cote->Cote_TextFont = QStringLiteral("Bad\r\nFont");
+    w->w_Data_Cote->Cote_AdText_R = QStringLiteral("R\n= ");
+    w->MySetupString = QStringLiteral("paper=A4");
+    sauveSous(*w, "breaks");
+    auto back = ouvre("breaks.vrkd");
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->Views_stored.Count(), 1);
+    EXPECT_EQ(back->Views_stored(0)->name_view, QStringLiteral("two lines"));
+    EXPECT_EQ(back->Views_stored(0)->zoom_View, 3);
+    EXPECT_EQ(back->w_Data_Cote->Cote_AdText_R, QStringLiteral("R = "));
+    EXPECT_EQ(back->MySetupString, QStringLiteral("paper=A4"));
+
+    QByteArray lone = octets("breaks.vrkd");
+    lone.replace("\r\n", "\r");
+    ecrit("mac.vrkd", lone);
+    auto mac = ouvre("mac.vrkd");
+    ASSERT_TRUE(mac);
+    EXPECT_EQ(mac->MySetupString, QStringLiteral("paper=A4"));
+}
+
+// With Alt held at the end of an interactive reading, objects of no length go: a line whose two
+// ends meet, and one whose length is not a number; the layers' ranges follow.
+TEST_F(ReaderTest, AltHeldRemovesObjectsOfNoLength)
+{
+    auto w = nouveau(true);
+    w->Tab_Layers.Append(std::make_shared<Layer>());
+    segment(*w, 0, 0, 10, 0, 0);
+    segment(*w, 5, 5, 5, 5, 0);
+    segment(*w, 0, 0, 10, 10, 1);
+    segment(*w, 0, 0, std::nan(""), 1, 1);
+    QWidget receiver;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&receiver, &press);
+    w->Fini_OpenFile(true, 5.4);
+    QEvent deactivate(QEvent::ApplicationDeactivate); // forget the key
+    QCoreApplication::sendEvent(qApp, &deactivate);
+
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(1), 10);
+    EXPECT_EQ(w->Liste_Objet(2)->LPointsY(1), 10);
+    EXPECT_EQ(w->Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1);
+    EXPECT_EQ(w->Tab_Layers(1)->first_object, 2);
+    EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 1);
+}
+
+// An annotated PDF travels in the first record: the count includes it, the reader hands the
+// PDF to the import through a private file that is gone afterwards, and the objects follow.
+TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
+{
+    auto w = nouveau(false);
+    auto page = vk::Ref<Objet_Picture>::make();
+    page->Constructor(nullptr);
+    page->Texte = Marque_Page_PDF;
+    page->pdf_data = QString::fromLatin1(QByteArray("%PDF-1.4 fake").toBase64());
+    w->Liste_PDFPages.Append(page.shared());
+    w->fl_AnnotatePDF = true;
+    segment(*w, 1, 2, 3, 4);
+    sauveSous(*w, "annotated");
+    const QStringList l = lignes("annotated.vrkd");
+    EXPECT_EQ(l.mid(1, 3), (QStringList { "5.40-AnnotatePDF", "2", "6" }));
+
+    QByteArray imported;
+    QString temporary;
+    WDessin_Pending::Sur_ImportPDFtoAnnotate = [&](WDessin& d, const vk::FileRef& file) {
+        QFile pdf(file.NativePath());
+        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+        imported = pdf.readAll();
+        temporary = file.NativePath();
+        d.fl_AnnotatePDF = true;
+    };
+    auto back = ouvre("annotated.vrkd");
+    ASSERT_TRUE(back) << messages.join(", ").toStdString();
+    EXPECT_EQ(imported, QByteArray("%PDF-1.4 fake"));
+    EXPECT_FALSE(QFileInfo::exists(temporary));
+    ASSERT_EQ(back->Dim_Liste, 1);
+    EXPECT_EQ(back->Liste_Objet(1)->LPointsX(1), 3);
+}

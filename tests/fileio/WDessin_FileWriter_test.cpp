@@ -1,0 +1,210 @@
+// Saving drawings and models: the file's frame and sections, the back-up of the earlier file and
+// what a failed save leaves behind.
+
+#include "FileTestSupport.h"
+
+#include "app/Translation.h"
+#include "drawing/View_stored_Pending.h"
+#include "model/Layout.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
+#include "platform/Exceptions.h"
+#include "platform/Text.h"
+#include "platform/UserFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+using WriterTest = FileTest;
+
+TEST_F(WriterTest, ANewPlanSavedUnderANameWithoutExtension)
+{
+    auto w = nouveau(true);
+    sauveSous(*w, "t1");
+    ASSERT_TRUE(QFileInfo::exists(path("t1.vrkd")));
+    EXPECT_FALSE(QFileInfo::exists(path("t1")));
+    EXPECT_TRUE(octets("t1.vrkd").endsWith("\r\n"));
+
+    const QStringList l = lignes("t1.vrkd");
+    ASSERT_EQ(l.size(), 5 + 17 + 2 + 1 + 1);
+    EXPECT_EQ(l.mid(0, 4), (QStringList { "VRKD", "5.40", "0", "0 1 1" }));
+    const vk::Array<QString> layer = vk::Split(l[4], QStringLiteral("\t"));
+    EXPECT_EQ(layer(0), QStringLiteral("Layer0"));
+    EXPECT_EQ((QStringList { layer(3), layer(4), layer(5) }), (QStringList { "1", "1", "0" }));
+    EXPECT_EQ((QStringList { layer(6), layer(7), layer(8) }), (QStringList { "1", "0", "1" }));
+    EXPECT_TRUE(l[4 + 16].startsWith(QStringLiteral("595 0 0 0 1 "))) << l[4 + 16].toStdString();
+    EXPECT_TRUE(l[4 + 17].startsWith(QStringLiteral("842 0 0 0 "))) << l[4 + 17].toStdString();
+    EXPECT_EQ(l.mid(l.size() - 4), (QStringList { "-1", "-1", "-1", "" }));
+
+    // The drawing is bound to its real file and saved.
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("t1.vrkd"));
+    EXPECT_EQ(w->WName, QStringLiteral("t1.vrkd"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1.vrkd-Layer0"));
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->Array_UndoData.Count(), 1);
+    EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
+    EXPECT_EQ(w->TimerPeriodicSave->Period(), w->w_Data_Prefs->periodicSave_Time * 60000);
+    EXPECT_EQ(Module1::Dernier_Dossier.NativePath(), QDir(folder.path()).absolutePath());
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+TEST_F(WriterTest, AWorkbookWritesItsPageNumberingInTheVersionLine)
+{
+    auto w = nouveau(false);
+    sauveSous(*w, "book.VRKD");
+    const QStringList l = lignes("book.VRKD");
+    EXPECT_EQ(l[1], QStringLiteral("5.40cVVPage //1//4//"));
+    EXPECT_TRUE(l[4].startsWith(QStringLiteral("Page 1\t")));
+}
+
+TEST_F(WriterTest, AModelDiffersOnlyInItsFirstLineAndExtension)
+{
+    auto w = nouveau(true);
+    sauveSous(*w, "base", true);
+    sauveSous(*w, "plain");
+    ASSERT_TRUE(QFileInfo::exists(path("base.mvrkd")));
+    QStringList model = lignes("base.mvrkd");
+    QStringList plain = lignes("plain.vrkd");
+    EXPECT_EQ(model.takeFirst(), QStringLiteral("MVRKD"));
+    EXPECT_EQ(plain.takeFirst(), QStringLiteral("VRKD"));
+    EXPECT_EQ(model, plain);
+    EXPECT_EQ(ui->requests().at(0).path, QStringLiteral("Untitled.mvrkd"));
+}
+
+// The attribute lines of a segment record, as the worked example has them.
+TEST_F(WriterTest, ASegmentRecordCarriesItsAttributeLines)
+{
+    auto w = nouveau(true);
+    auto s = segment(*w, 1, 2, 3, 4);
+    s->CLine = 3;
+    s->TrLine = 100;
+    s->FlecheD = vk::Ref<TArrow>::make();
+    s->FlecheD->Affecte(5, 4, 4, 30, true, 1, 0);
+    s->FlecheF = vk::Ref<TArrow>::make();
+    s->APointille(true, vk::Array<double> { 6, 3 });
+    s->isGrouped = true;
+    s->isLocked = true;
+    s->Num_Group = vk::Array<int64_t> { 4, 17 };
+    sauveSous(*w, "seg");
+    const QStringList l = lignes("seg.vrkd");
+    EXPECT_EQ(l.mid(3, 22),
+        (QStringList { "1", "1", "1", "3 100", "1", "2", "3", "4", "1", "6", "3", "0", "0", "1 1", "4 17",
+            "1", "15 0", "30 0", "4 0 4 0 1 1 0 0", "1", "0", "0" }));
+}
+
+// A record that cannot be written abandons the save: the earlier file stays whole, the drawing
+// stays modified with its undo history, and the failure is reported once.
+TEST_F(WriterTest, AFailingRecordKeepsTheEarlierFileAndTheModifiedState)
+{
+    auto w = nouveau(true);
+    segment(*w, 0, 0, 10, 10);
+    sauveSous(*w, "plan");
+    const QByteArray before = octets("plan.vrkd");
+
+    auto broken = segment(*w, 5, 5, 6, 6);
+    broken->LPointsY = vk::Array<double> { 0 };
+    w->Set_Fichiermodifie(true);
+    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    w->Enregistre_Fichier(false, false, false);
+
+    EXPECT_EQ(octets("plan.vrkd"), before);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "plan.vrkd" });
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->Array_UndoData.Count(), 2);
+    EXPECT_EQ(tags, QStringList { "WDessin:Enregistre_Fichier" });
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("plan.vrkd"));
+}
+
+// Saving over a file moves the earlier one aside under its time-stamped name only once the new
+// file is complete; here the trash takes it.
+TEST_F(WriterTest, SavingAgainPutsTheEarlierFileAside)
+{
+    const QDir trash(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + "/Trash/files");
+    const auto inTrash = [&trash] { return trash.entryList({ "site.vrkd_*" }, QDir::Files).size(); };
+    const qsizetype before = inTrash();
+    auto w = nouveau(true);
+    sauveSous(*w, "site.vrkd");
+    segment(*w, 0, 0, 10, 10);
+    w->Enregistre_Fichier(false, false, false);
+    EXPECT_EQ(ui->requests().size(), 1); // no dialog the second time
+    EXPECT_EQ(lignes("site.vrkd").at(2), QStringLiteral("1"));
+    // Nothing but the new file stays in the folder: the earlier one went to the trash.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { "site.vrkd" });
+    EXPECT_EQ(inTrash(), before + 1);
+    EXPECT_TRUE(tags.isEmpty());
+}
+
+TEST_F(WriterTest, ACancelledSaveAsKeepsTheDrawingsFile)
+{
+    auto w = nouveau(true);
+    sauveSous(*w, "keep");
+    w->Enregistre_Fichier(true, false, false); // no answer: cancelled
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("keep.vrkd"));
+    EXPECT_EQ(ui->requests().last().path, path("keep.vrkd"));
+}
+
+TEST_F(WriterTest, AFolderThatCannotBeWrittenIsReportedAndNothingChanges)
+{
+    auto w = nouveau(true);
+    w->Set_Fichiermodifie(true);
+    ecrit("locked", "a file, not a folder");
+    sauveSous(*w, "locked/x");
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(ui->requests().last().message.Message, Translation::dc_ErrorWritingFile());
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
+    EXPECT_FALSE(w->MyFile.isValid());
+}
+
+TEST_F(WriterTest, LayerTotalsThatDoNotMatchTheListBeepTwice)
+{
+    auto w = nouveau(true);
+    segment(*w, 0, 0, 1, 1);
+    w->Tab_Layers(0)->nombre_object = 5;
+    sauveSous(*w, "sum");
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_TRUE(WDessin_Pending::Journal.contains(QStringLiteral("Ordonne_Liste")));
+}
+
+TEST_F(WriterTest, TheLogOfSavedFilesPutsTheLatestFirstOnce)
+{
+    Module1::Fl_LogSavedFiles = true;
+    auto w = nouveau(true);
+    sauveSous(*w, "a");
+    sauveSous(*w, "b");
+    sauveSous(*w, "A"); // the same path as "a" but for its case: it moves up
+    const QDir logs(vk::userDataFolder().NativePath());
+    const QStringList names = logs.entryList({ "Saved Files *" }, QDir::Files);
+    ASSERT_EQ(names.size(), 1);
+    QFile log(logs.filePath(names.first()));
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(log.readAll()), path("A.vrkd") + "\r\n" + path("b.vrkd") + "\r\n");
+    log.remove();
+}
+
+} // namespace
+
+namespace {
+
+// The symbol library saves its hidden drawing to the library's file without renaming the
+// window; the title still follows the active layer.
+TEST_F(WriterTest, KeepingTheWindowNameLeavesTheNameButNotTheTitle)
+{
+    auto w = nouveau(true);
+    const QString name = w->WName;
+    w->MyFile = vk::FileRef(path("library.vrkd"));
+    w->Enregistre_Fichier(false, true, false);
+    EXPECT_EQ(w->WName, name);
+    EXPECT_EQ(w->windowTitle(), name + QStringLiteral("-Layer0"));
+    EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_EQ(lignes("library.vrkd").first(), QStringLiteral("VRKD"));
+
+    // A model's file later saved as a drawing gets the drawing's extension after its own.
+    sauveSous(*w, "base", true);
+    w->Enregistre_Fichier(false, false, false);
+    EXPECT_EQ(w->MyFile.Name(), QStringLiteral("base.mvrkd.vrkd"));
+}
+
+} // namespace
