@@ -49,12 +49,6 @@ void WDessin::Reset_UndoData()
     Set_Fichiermodifie(false);
 }
 
-// PENDING (groups and layers): group numbers are kept as read.
-void WDessin::Renum_Decompos_Groupe() { }
-
-// PENDING (layer layouts menu, stored views menu, zoom pop-up, Text menu): nothing to rebuild
-// while the menus are not made.
-void WDessin::Update_Menu_LayersLayout() { }
 void WDessin::Update_Menu_Views() { }
 void WDessin::update_BZoom() { }
 void WDessin::Update_Menus_Font() { }
@@ -147,37 +141,6 @@ bool WDessin::No_action_en_cours()
 {
     return !(Fl_Arc || Fl_CoteM || Fl_CoteS || Fl_Polygone) && !(Fl_ClicClicLocal && MMouseDown == 1)
         && !Module1::Fl_Action_En_Cours;
-}
-
-// PENDING (object list and selection): the bounds of the objects of the active or visible
-// layers (of the selection when asked), kept in the selection frame; all 0 for none.
-void WDessin::Calcul_RectSelect(bool selectedOnly)
-{
-    double minX = 0, minY = 0, maxX = 0, maxY = 0;
-    bool any = false;
-    for (int64_t i = 1; i <= Dim_Liste; ++i) {
-        const Objet_Dessin& object = *Liste_Objet(i);
-        if (selectedOnly) {
-            bool selected = false;
-            for (int64_t s = 1; s <= NbSelected; ++s)
-                selected = selected || Liste_Selected(s) == i;
-            if (!selected)
-                continue;
-        } else if (object.Num_Layer < 0 || object.Num_Layer > Tab_Layers.LastIndex()
-            || !(Tab_Layers(object.Num_Layer)->Fl_Actif || Tab_Layers(object.Num_Layer)->Fl_Visible)) {
-            continue;
-        }
-        minX = any ? std::min(minX, object.Min_x) : object.Min_x;
-        minY = any ? std::min(minY, object.Min_y) : object.Min_y;
-        maxX = any ? std::max(maxX, object.Max_x) : object.Max_x;
-        maxY = any ? std::max(maxY, object.Max_y) : object.Max_y;
-        any = true;
-    }
-    Objet_Dessin& frame = *Liste_Objet(0);
-    frame.LPointsX(0) = minX;
-    frame.LPointsY(0) = minY;
-    frame.LPointsX(1) = maxX;
-    frame.LPointsY(1) = maxY;
 }
 
 // PENDING (scene rendering): white, then the objects of the visible layers in layer order, with

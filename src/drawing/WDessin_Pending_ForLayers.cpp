@@ -22,16 +22,6 @@
 
 #include <type_traits>
 
-// PENDING (undo, redo and object clipboard): marks the drawing modified and empties the redo
-// stack when asked; the snapshot itself captures nothing yet.
-std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
-{
-    Marque_Modification();
-    if (clearRedo && Array_RedoData.LastIndex() >= 0)
-        Array_RedoData.RemoveAll();
-    return std::make_shared<Undo_Data>();
-}
-
 // PENDING (undo, redo and object clipboard): copies of the selected objects replace the
 // internal clipboard, in selection order.
 void WDessin::Liste_Copy()
@@ -112,50 +102,6 @@ double WDessin::Liste_Paste(bool)
     for (int64_t i = Actif_Layer + 1; i <= Tab_Layers.LastIndex(); ++i)
         Tab_Layers(i)->first_object += count;
     return factor;
-}
-
-// PENDING (object list, picking and selection): the selection list from the objects' flags.
-void WDessin::Update_SelectedListe()
-{
-    Liste_Selected.ResizeTo(0);
-    NbSelected = 0;
-    for (int64_t i = 1; i <= Dim_Liste; ++i) {
-        if (Liste_Objet(i)->isSelected) {
-            Liste_Selected.Append(i);
-            NbSelected += 1;
-        }
-    }
-    if (!Fl_Fichiermodifie)
-        Set_Fichiermodifie(true);
-}
-
-// PENDING (object list, picking and selection): the object at that position of the selection
-// leaves it, with every selected member of its outermost group.
-void WDessin::Deselectionne_Objet(int64_t position)
-{
-    const vk::Ref<Objet_Dessin> object = Liste_Objet(Liste_Selected(position));
-    const bool grouped = object->isGrouped;
-    const int64_t group = object->LastGroupNumber();
-    for (int64_t j = NbSelected; j >= 1; --j) {
-        const vk::Ref<Objet_Dessin> other = Liste_Objet(Liste_Selected(j));
-        if (j == position || (grouped && other->isGrouped && other->LastGroupNumber() == group)) {
-            other->isSelected = false;
-            Liste_Selected.Remove(j);
-            NbSelected -= 1;
-        }
-    }
-    Liste_Selected.ResizeTo(NbSelected);
-    Num_Displayed = NbSelected;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
-}
-
-// PENDING (object list, picking and selection): asks the canvas to repaint.
-void WDessin::Redraw_Selected()
-{
-    if (Canvas1 != nullptr)
-        Canvas1->update();
-    update();
 }
 
 // PENDING (attribute changes): the edit palette shows nothing any more.

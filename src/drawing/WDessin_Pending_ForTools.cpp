@@ -90,212 +90,9 @@ void Fleches(Objet_Dessin& o, bool start, bool end)
 
 // ---- PENDING: Object creation and texture segment clipping.
 
-void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
-    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-    bool filled, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_RRect>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    o->Diam1 = diameter1;
-    o->Diam2 = diameter2;
-    Ajoute(
-        *this, o, width, lineColour, lineHex, fillColour, fillHex, filled, false, lineOpacity, fillOpacity);
-}
-
-void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Oval>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    Ajoute(
-        *this, o, width, lineColour, lineHex, fillColour, fillHex, filled, false, lineOpacity, fillOpacity);
-}
-
-void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep,
-    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-    bool filled, bool selected, bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Arc>();
-    o->LPointsX.ResizeTo(2);
-    o->LPointsY.ResizeTo(2);
-    o->LPointsX(0) = xc;
-    o->LPointsY(0) = yc;
-    o->LPointsX(1) = rx;
-    o->LPointsY(1) = startAngle;
-    o->LPointsX(2) = sweep;
-    o->LPointsY(2) = ry;
-    Fleches(*o, arrowStart, arrowEnd);
-    Ajoute(*this, o, width, lineColour, lineHex, fillColour, fillHex, filled, selected, lineOpacity,
-        fillOpacity);
-}
-
-void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
-    int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool arrowStart, bool arrowEnd,
-    int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Polygon>();
-    o->LPointsX.ResizeTo(0);
-    o->LPointsY.ResizeTo(0);
-    o->LPointsX(0) = x;
-    o->LPointsY(0) = y;
-    Fleches(*o, arrowStart, arrowEnd);
-    Ajoute(*this, o, width, lineColour, lineHex, fillColour, fillHex, filled, selected, lineOpacity,
-        fillOpacity);
-    o->isSelected = selected;
-}
-
-void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
-    bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Spline>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    o->LPointsX.Append(x2);
-    o->LPointsY.Append(y2);
-    Fleches(*o, arrowStart, arrowEnd);
-    Ajoute(*this, o, width, lineColour, lineHex, fillColour, fillHex, filled, selected, lineOpacity,
-        fillOpacity);
-}
-
-// Without composed-line styles the line is a plain segment (a composed line derives from it).
-void WDessin::Add_ComposedLine(int64_t, double x1, double y1, double x2, double y2, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Line>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    Ajoute(*this, o, 1.0, lineColour, lineHex, fillColour, fillHex, filled, false, lineOpacity, fillOpacity);
-}
-
-// The text's layout is not made: its box is the point (x, y).
-void WDessin::Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool, bool,
-    bool, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-    const QString& font, bool selected, bool filled, double, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_String>();
-    Deux_Points(*o, x, y, x, y);
-    o->Texte = text;
-    o->mFont = font;
-    o->Option2 = alignment;
-    Ajoute(*this, o, size == 0 ? 1.0 : size, lineColour, lineHex, fillColour, fillHex, filled, selected,
-        lineOpacity, fillOpacity);
-}
-
 // ---- PENDING: Groups, layers and layer layouts.
 
-void WDessin::Update_Tab_Layers(bool takeUndo)
-{
-    if (NbSelected < 1 || Liste_Objet(Liste_Selected(NbSelected))->Taille_Nulle())
-        return;
-    Range_Selection_Dans_Calque_Actif();
-    if (takeUndo)
-        Array_UndoData.Append(Enregistre_Undo(true));
-}
-
-int64_t WDessin::ObjetsHierarchises()
-{
-    int64_t n = 0;
-    for (int64_t k = 0; k <= Tab_Layers.LastIndex(); ++k)
-        n += Tab_Layers(k)->nombre_object;
-    return n;
-}
-
-void WDessin::Hierarchise_Objets(int64_t from)
-{
-    for (int64_t i = from; i <= Dim_Liste; ++i) {
-        const std::shared_ptr<Objet_Dessin> o = Liste_Objet(i);
-        const int64_t layer = std::clamp<int64_t>(o->Num_Layer, 0, Tab_Layers.LastIndex());
-        const int64_t p = Tab_Layers(layer)->first_object + Tab_Layers(layer)->nombre_object;
-        Liste_Objet.Remove(i);
-        Liste_Objet.Insert(p, o);
-        Tab_Layers(layer)->nombre_object += 1;
-        for (int64_t k = layer + 1; k <= Tab_Layers.LastIndex(); ++k)
-            Tab_Layers(k)->first_object += 1;
-    }
-}
-
 // ---- PENDING: Object list, picking and selection.
-
-void WDessin::Selectionne_Objet(int64_t index, bool show)
-{
-    Liste_Objet(index)->isSelected = true;
-    NbSelected += 1;
-    Liste_Selected.ResizeTo(NbSelected);
-    Liste_Selected(NbSelected) = index;
-    if (show)
-        Num_Displayed = NbSelected;
-}
-
-void WDessin::Update_SelectedListe()
-{
-    Liste_Selected.ResizeTo(0);
-    NbSelected = 0;
-    for (int64_t i = 1; i <= Dim_Liste; ++i)
-        if (Liste_Objet(i)->isSelected) {
-            Liste_Selected.Append(i);
-            NbSelected += 1;
-        }
-    Marque_Modification();
-}
-
-void WDessin::Delete_Objet(int64_t index, bool updateLayers)
-{
-    Liste_Objet.Remove(index);
-    Dim_Liste -= 1;
-    if (updateLayers) {
-        for (int64_t k = 0; k <= Tab_Layers.LastIndex(); ++k) {
-            Layer& layer = *Tab_Layers(k);
-            if (index < layer.first_object)
-                layer.first_object -= 1;
-            else if (index < layer.first_object + layer.nombre_object)
-                layer.nombre_object -= 1;
-        }
-    }
-    Vide_Liste_Selection();
-    for (int64_t i = 1; i <= Dim_Liste; ++i)
-        Liste_Objet(i)->isSelected = false;
-}
-
-void WDessin::Select_In_Rect(int64_t, int64_t, int64_t) { }
-
-void WDessin::Select_In_Polygon(int64_t)
-{
-    Retire_Dernier_Objet();
-}
-
-void WDessin::DoMouseDrag_0(double xd, double yd)
-{
-    Liste_Objet(0)->Modifie(xd, yd);
-    fl_Draw_Zero = true;
-}
-
-void WDessin::DoMouseDrag_Lasso(double xd, double yd)
-{
-    Objet_Dessin& o = *Liste_Objet(Dim_Liste);
-    if (Module1::Palette_Outils->Tool_Selected == 30) {
-        o.LPointsX.Append(xd);
-        o.LPointsY.Append(yd);
-        return;
-    }
-    o.LPointsX(o.LPointsX.LastIndex()) = xd;
-    o.LPointsY(o.LPointsY.LastIndex()) = yd;
-    o.LPointsX.Append(o.LPointsX(0));
-    o.LPointsY.Append(o.LPointsY(0));
-}
-
-bool WDessin::DoToolLasso()
-{
-    auto o = std::make_shared<Objet_Polygon>();
-    Deux_Points(*o, Module1::XClic, Module1::YClic, Module1::XClic, Module1::YClic);
-    o->isSelected = false;
-    o->APointille(true, vk::Array<double> { 4.0, 4.0 });
-    Liste_Objet.ResizeTo(Dim_Liste);
-    Liste_Objet.Append(o);
-    Dim_Liste += 1;
-    Objet_Drag = Dim_Liste;
-    return true;
-}
 
 // ---- PENDING: Snapping and perpendicular/tangent constraints.
 
@@ -331,49 +128,16 @@ bool WDessin::DoAutoScroll(double, double)
 }
 void WDessin::DoMouseDrag_Main(int64_t, int64_t, double, double) { }
 void WDessin::DoToolZoomIn() { }
-void WDessin::Update_Menus_Font() { }
 
 // ---- PENDING: Undo, redo and object clipboard.
 
-std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool)
-{
-    Marque_Modification();
-    return std::make_shared<Undo_Data>();
-}
-
 // ---- PENDING: Drawing file save and open.
-
-void WDessin::DoPeriodicSave()
-{
-    Fl_DoPeriodicSave = false;
-}
 
 // ---- PENDING: Command line and keyboard.
 
-bool WDessin::No_action_en_cours()
-{
-    return !Module1::Fl_Action_En_Cours && !Fl_Arc && !Fl_CoteM && !Fl_CoteS && !Fl_Polygone
-        && !(Fl_ClicClicLocal && MMouseDown == 1);
-}
-
 // ---- PENDING: Hatch generation, attribute changes and text formatting.
 
-void WDessin::Efface_EditPalette(bool)
-{
-    Num_Displayed = 0;
-}
-void WDessin::Expand_Attribut_and_Edit_Palette() { }
-
 // ---- PENDING: Text editing and find/replace.
-
-int64_t WDessin::String_Selected()
-{
-    for (int64_t i = NbSelected; i >= 1; --i)
-        if (std::dynamic_pointer_cast<Objet_String>(Liste_Objet(Liste_Selected(i))))
-            return Liste_Selected(i);
-    return 0;
-}
-void WDessin::EditString(double) { }
 
 // ---- PENDING: Transformations.
 
@@ -443,10 +207,6 @@ void WDessin::DoMouseDrag_Para(double, double) { }
 // ---- PENDING: Drawing-window menu commands: the Windows menu items (none until the menu bar
 // is built, so the palettes count as hidden).
 
-QAction* WDessin::WindowsEdit()
-{
-    return nullptr;
-}
 QAction* WDessin::WindowsCommandLine()
 {
     return nullptr;

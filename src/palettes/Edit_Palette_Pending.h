@@ -82,12 +82,6 @@ public:
     // Set when the user changes the scale field, cleared by the drawing window after applying.
     bool Fl_Echelle_Change = false;
 
-    // The position of the object shown and the selection count, as the palette shows them
-    // ("2/5"); empty once the palette is cleared.
-    QString NbSelected_Text;
-    void Update_NbSelected(int64_t position, int64_t count)
-    {
-        NbSelected_Text = vk::Str(position) + QLatin1Char('/') + vk::Str(count);
     // The selection counter "displayed/count"; the stepping buttons show for more than one
     // selected object, and the width follows the point arrows. (The window also shows or hides
     // its Canvas2 here.)
