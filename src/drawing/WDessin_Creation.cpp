@@ -123,8 +123,7 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width,
 void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
     const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
 {
-    VK_TRY
-    {
+    try {
         auto line = nouveau<Objet_Line>();
         line->Ep_Trait = width;
         Creation::Couleur_Ligne(*this, *line, colour, colourHex, opacity);
@@ -146,8 +145,7 @@ void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width,
     const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
     int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         ajouteBoite(*this, nouveau<Objet_Rect>(), x1, y1, x2, y2, width, lineColour, lineHex, fillColour,
             fillHex, filled, lineOpacity, fillOpacity);
     }
@@ -165,8 +163,7 @@ void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double width,
     const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
     int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         ajouteBoite(*this, nouveau<Objet_Oval>(), x1, y1, x2, y2, width, lineColour, lineHex, fillColour,
             fillHex, filled, lineOpacity, fillOpacity);
     }
@@ -185,8 +182,7 @@ void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diame
     double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
     bool filled, int64_t lineOpacity, int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         auto box = nouveau<Objet_RRect>();
         box->Diam1 = diameter1;
         box->Diam2 = diameter2;
@@ -208,8 +204,7 @@ void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAn
     double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
     bool filled, bool selected, bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         auto arc = nouveau<Objet_Arc>();
         arc->Ep_Trait = width;
         Creation::Couleur_Ligne(*this, *arc, lineColour, lineHex, lineOpacity);
@@ -231,8 +226,7 @@ void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAn
 void WDessin::Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2,
     double y2, const QString& path)
 {
-    VK_TRY
-    {
+    try {
         auto object = nouveau<Objet_Picture>();
         coins(*object, x1, y1, x2, y2);
         object->MPict = picture;
@@ -262,8 +256,7 @@ void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, 
     int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool arrowStart, bool arrowEnd,
     int64_t lineOpacity, int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         auto polygon = nouveau<Objet_Polygon>();
         polygon->Ep_Trait = width;
         Creation::Couleur_Ligne(*this, *polygon, lineColour, lineHex, lineOpacity);
@@ -316,8 +309,7 @@ void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double widt
     const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
     bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         auto spline = nouveau<Objet_Spline>();
         spline->Ep_Trait = width;
         Creation::Couleur_Ligne(*this, *spline, lineColour, lineHex, lineOpacity);
@@ -345,8 +337,7 @@ void WDessin::Add_ComposedLine(int64_t style, double x1, double y1, double x2, d
     const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
     int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         auto line = std::make_shared<Objet_ComposedLine>();
         // A copy of the style brings its width, dash, heads and a model of its own.
         if (style >= 0 && style <= Module1::Tab_ComposedLines.LastIndex())

@@ -27,8 +27,7 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
     const QString& fillHex, const QString& font, bool selected, bool filled, double angle,
     int64_t lineOpacity, int64_t fillOpacity)
 {
-    VK_TRY
-    {
+    try {
         auto string = std::make_shared<Objet_String>();
         string->Constructor(nullptr);
         if (size == 0)

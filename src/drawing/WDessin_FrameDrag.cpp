@@ -27,10 +27,9 @@ double Facteur(double fixed, double previous, double current)
 
 } // namespace
 
-// clang-format off
 void WDessin::DoMouseDrag_0(double xd, double yd)
 {
-    VK_TRY {
+    try {
         if (xd == Module1::X_Precedent && yd == Module1::Y_Precedent)
             return;
         Objet_Dessin& frame = *Liste_Objet(0);
@@ -79,6 +78,6 @@ void WDessin::DoMouseDrag_0(double xd, double yd)
             o.Scale(fx, fy, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows);
             o.Deplace(dx, dy);
         }
-    } VK_CATCH("WDessin:DoMouseDrag_0")
+    }
+    VK_CATCH("WDessin:DoMouseDrag_0")
 }
-// clang-format on

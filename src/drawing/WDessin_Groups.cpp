@@ -32,8 +32,7 @@ void metGroupe(Objet_Dessin& object, bool grouped)
 
 void WDessin::Group_Selection()
 {
-    VK_TRY
-    {
+    try {
         if (NbSelected < 2)
             return;
         if (notToDo_Group()) {
@@ -63,8 +62,7 @@ void WDessin::Group_Selection()
 // Whether the selection is exactly one outermost group already.
 bool WDessin::notToDo_Group()
 {
-    VK_TRY
-    {
+    try {
         int64_t reference = 0;
         for (int64_t j = 1; j <= NbSelected; ++j) {
             Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
@@ -85,8 +83,7 @@ bool WDessin::notToDo_Group()
 // member among the selected objects.
 void WDessin::UnGroup_Selection()
 {
-    VK_TRY
-    {
+    try {
         if (NbSelected == 0)
             return;
         enum class Mode { Outermost, DeleteAll, KeepFirst } mode = Mode::Outermost;
@@ -156,10 +153,9 @@ void WDessin::UnGroup_Selection()
 // a group spread over layers becomes one group per layer. Every object of the list is renumbered
 // by its own layer, also one that no layer's run counts (a file whose counts are wrong), so that
 // two unrelated sets never end up sharing a number.
-// clang-format off
 void WDessin::Renum_Decompos_Groupe()
 {
-    VK_TRY {
+    try {
         for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i) {
             Layer& layer = *Tab_Layers(i);
             if (layer.first_object + layer.nombre_object - 1 > Dim_Liste)
@@ -180,18 +176,17 @@ void WDessin::Renum_Decompos_Groupe()
                 object.Num_Group(level) = found.value();
             }
         }
-    } VK_CATCH("WDessin:Renum_Decompos_Groupe")
+    }
+    VK_CATCH("WDessin:Renum_Decompos_Groupe")
 }
-// clang-format on
 
-// clang-format off
 int64_t WDessin::Group_Ayant(const std::shared_ptr<Objet_Dessin>&)
 {
-    VK_TRY {
+    try {
         return -1;
-    } VK_CATCH("WDessin:Group_Ayant", 0)
+    }
+    VK_CATCH("WDessin:Group_Ayant", 0)
 }
-// clang-format on
 
 void WDessin::Fusionne_Selection() { }
 
@@ -211,8 +206,7 @@ void verrouille(WDessin& w, bool locked)
 
 void WDessin::Lock_Selection()
 {
-    VK_TRY
-    {
+    try {
         verrouille(*this, true);
     }
     VK_CATCH("WDessin:Lock_Selection")
@@ -220,8 +214,7 @@ void WDessin::Lock_Selection()
 
 void WDessin::UnLock_Selection()
 {
-    VK_TRY
-    {
+    try {
         verrouille(*this, false);
     }
     VK_CATCH("WDessin:UnLock_Selection")

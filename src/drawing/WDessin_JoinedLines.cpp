@@ -25,10 +25,9 @@ bool Meme_Point(const Objet_Dessin& o, int64_t k, const Bout& e)
 
 } // namespace
 
-// clang-format off
 void WDessin::DoSelect_Joined_Lines()
 {
-    VK_TRY {
+    try {
         const QString line = QStringLiteral("O_Line");
         if (NbSelected != 1 || Return_Type_Objet(Liste_Selected(1)) != line) {
             vk::ui().msgBox(Translation::dc_only_with_a_line());
@@ -75,6 +74,6 @@ void WDessin::DoSelect_Joined_Lines()
         Num_Displayed = NbSelected;
         Selection::Compteur_Edition(Num_Displayed, NbSelected);
         UpdateWPictAndRedraw();
-    } VK_CATCH("WDessin:DoSelect_Joined_Lines")
+    }
+    VK_CATCH("WDessin:DoSelect_Joined_Lines")
 }
-// clang-format on

@@ -118,10 +118,9 @@ bool WDessin::DoToolLasso()
     return true;
 }
 
-// clang-format off
 void WDessin::DoMouseDrag_Lasso(double xd, double yd)
 {
-    VK_TRY {
+    try {
         Objet_Dessin& last = *Liste_Objet(Dim_Liste);
         if (Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Crayon) {
             last.LPointsX.Append(xd);
@@ -135,12 +134,13 @@ void WDessin::DoMouseDrag_Lasso(double xd, double yd)
         fl_Draw_Zero = true;
         last.LPointsX.Append(last.LPointsX(0));
         last.LPointsY.Append(last.LPointsY(0));
-    } VK_CATCH("WDessin:DoMouseDrag_Lasso")
+    }
+    VK_CATCH("WDessin:DoMouseDrag_Lasso")
 }
 
 void WDessin::Select_In_Polygon(int64_t index)
 {
-    VK_TRY {
+    try {
         // The lasso never stays in the drawing, and an interrupted selection leaves the
         // selection as it was rather than half toggled.
         const vk::Ref<Objet_Dessin> lasso(Liste_Objet(index));
@@ -167,31 +167,32 @@ void WDessin::Select_In_Polygon(int64_t index)
         Cadre_Du_Lasso(*this, *lasso);
         Groupes incomplete;
         const Objets_Examines examines(*this);
-        Parcours_Lasso(*this, lasso, incomplete, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
+        Parcours_Lasso(
+            *this, lasso, incomplete, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
             [&](int64_t j) {
                 NbSelected += 1;
                 Liste_Selected.Append(j);
             },
             examines, false, 0, 0, &examinedBefore);
-        Passe_Groupes(*this, Liste_Selected, NbSelected, incomplete,
-            [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
+        Passe_Groupes(
+            *this, Liste_Selected, NbSelected, incomplete, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         if (std::max<int64_t>(countBefore, 0) > examinedBefore)
             examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
         done = true;
-    } VK_CATCH("WDessin:Select_In_Polygon")
-    VK_TRY {
+    }
+    VK_CATCH("WDessin:Select_In_Polygon")
+    try {
         Num_Displayed = NbSelected;
         Compteur_Edition(Num_Displayed, NbSelected);
         RefreshMenuBar();
         UpdateWPictAndRedraw();
-    } VK_CATCH("WDessin:Select_In_Polygon")
+    }
+    VK_CATCH("WDessin:Select_In_Polygon")
 }
-// clang-format on
 
 void WDessin::Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y)
 {
-    VK_TRY
-    {
+    try {
         Drapeaux_Provisoires drapeaux;
         Tailles_Poignees(*this);
         const Vue vue(*this);

@@ -43,8 +43,7 @@ void enchaineRuns(WDessin& w)
 // the list closes up behind it.
 void WDessin::Ordonne_Liste()
 {
-    VK_TRY
-    {
+    try {
         const int64_t nbLayers = Tab_Layers.Count();
         if (nbLayers < 1)
             return;
@@ -113,17 +112,16 @@ void WDessin::Hierarchise_Objets(int64_t from)
     enchaineRuns(*this);
 }
 
-// clang-format off
 int64_t WDessin::ObjetsHierarchises()
 {
-    VK_TRY {
+    try {
         int64_t count = 0;
         for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)
             count += Tab_Layers(i)->nombre_object;
         return count;
-    } VK_CATCH("WDessin:ObjetsHierarchises", 0)
+    }
+    VK_CATCH("WDessin:ObjetsHierarchises", 0)
 }
-// clang-format on
 
 // The selected objects, appended by a creation, become the topmost objects of the active layer.
 // An object of no extent is no object to keep: then nothing moves and no snapshot is taken.

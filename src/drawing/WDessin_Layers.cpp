@@ -31,8 +31,7 @@
 
 void WDessin::New_Layer(bool reorder, bool atEnd)
 {
-    VK_TRY
-    {
+    try {
         const QString base = Fl_Plan ? Translation::dc_Layer() : Translation::dc_Page();
         const int64_t last = Tab_Layers.LastIndex();
         int64_t n = last + 1;
@@ -153,8 +152,7 @@ struct Etat_Deplacement {
 // was before the move.
 void WDessin::DoPutOnLayer(int64_t layer)
 {
-    VK_TRY
-    {
+    try {
         (void)Tab_Layers(layer);
         const Etat_Deplacement avant(*this);
         try {
@@ -188,10 +186,9 @@ void WDessin::DoPutOnLayer(int64_t layer)
 
 // ---- Deletion and renumbering
 
-// clang-format off
 bool WDessin::Delete_Layer(int64_t index, bool interactive)
 {
-    VK_TRY {
+    try {
         if (index == Actif_Layer) {
             vk::ui().beep();
             vk::ui().beep();
@@ -255,13 +252,14 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
             Array_UndoData.Append(Enregistre_Undo(true));
         }
         return true;
-    } VK_CATCH("WDessin:Delete_Layer", false)
+    }
+    VK_CATCH("WDessin:Delete_Layer", false)
 }
 
 // Walking down, the layers that a deletion moves have been looked at already.
 int64_t WDessin::Delete_Layers_Without_Object()
 {
-    VK_TRY {
+    try {
         int64_t count = 0;
         for (int64_t i = Tab_Layers.LastIndex(); i >= 0; --i) {
             if (Tab_Layers(i)->nombre_object != 0)
@@ -276,14 +274,13 @@ int64_t WDessin::Delete_Layers_Without_Object()
                 count += 1;
         }
         return count;
-    } VK_CATCH("WDessin:Delete_Layers_Without_Object", 0)
+    }
+    VK_CATCH("WDessin:Delete_Layers_Without_Object", 0)
 }
-// clang-format on
 
 void WDessin::ChangeNumLayer(int64_t a, int64_t b)
 {
-    VK_TRY
-    {
+    try {
         if (a == b)
             return;
         auto renumerote = [this](int64_t from, int64_t to) {
@@ -341,8 +338,7 @@ int64_t WDessin::Object_ColorLine(int64_t index)
 
 void WDessin::DeselectionneOnLayerInvisible()
 {
-    VK_TRY
-    {
+    try {
         for (int64_t j = NbSelected; j >= 1; --j) {
             Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
             if (!Tab_Layers(object.Num_Layer)->Fl_Visible) {
@@ -375,8 +371,7 @@ void WDessin::DeselectionneOnLayerInvisible()
 // front of the shortened list; each pass takes out at least one entry.
 void WDessin::Deselect_Object_OnLayer(int64_t layer)
 {
-    VK_TRY
-    {
+    try {
         bool again = true;
         while (again) {
             again = false;

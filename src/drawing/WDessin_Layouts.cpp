@@ -53,10 +53,9 @@ void WDessin::Update_Activ_Layout(int64_t index)
     UpdateWPictAndRedraw();
 }
 
-// clang-format off
 void WDessin::Update_Menu_LayersLayout()
 {
-    VK_TRY {
+    try {
         QMenu* menu = MenuLayersLayout()->menu();
         const QList<QAction*> items = menu->actions();
         for (auto it = items.rbegin(); it != items.rend(); ++it) {
@@ -76,9 +75,9 @@ void WDessin::Update_Menu_LayersLayout()
             item->setEnabled(false);
             menu->addAction(item);
         }
-    } VK_CATCH("Update_Menu_LayersLayout")
+    }
+    VK_CATCH("Update_Menu_LayersLayout")
 }
-// clang-format on
 
 Menu_LayersLayout::Menu_LayersLayout(const QString& text, const QVariant& tag, QObject* parent)
     : QAction(text, parent)

@@ -23,10 +23,9 @@
 
 #include <QTextEdit>
 
-// clang-format off
 void WDessin::Clone_Objet(int64_t index, int64_t position)
 {
-    VK_TRY {
+    try {
         const vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(vk::Ref<Objet_Dessin>(Liste_Objet(index)));
         copy->isSelected = Liste_Objet(index)->isSelected;
         copy->Min_Max();
@@ -36,12 +35,13 @@ void WDessin::Clone_Objet(int64_t index, int64_t position)
         else
             Liste_Objet.Insert(position, copy);
         Dim_Liste = Liste_Objet.LastIndex();
-    } VK_CATCH("WDessin:Clone_Objet")
+    }
+    VK_CATCH("WDessin:Clone_Objet")
 }
 
 void WDessin::Delete_Objet(int64_t index, bool updateLayers)
 {
-    VK_TRY {
+    try {
         // Read before anything changes: an index outside the list changes nothing.
         const std::shared_ptr<Objet_Dessin> object = Liste_Objet(index);
         if (index < 1)
@@ -70,12 +70,13 @@ void WDessin::Delete_Objet(int64_t index, bool updateLayers)
             for (int64_t l = layer + 1; l <= Tab_Layers.LastIndex(); ++l)
                 Tab_Layers(l)->first_object -= 1;
         }
-    } VK_CATCH("WDessin:Delete_Objet")
+    }
+    VK_CATCH("WDessin:Delete_Objet")
 }
 
 void WDessin::Update_SelectedListe()
 {
-    VK_TRY {
+    try {
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         for (int64_t i = 1; i <= Dim_Liste; ++i) {
@@ -86,9 +87,9 @@ void WDessin::Update_SelectedListe()
         }
         if (!Fl_Fichiermodifie)
             Set_Fichiermodifie(true);
-    } VK_CATCH("WDessin:Update_SelectedListe")
+    }
+    VK_CATCH("WDessin:Update_SelectedListe")
 }
-// clang-format on
 
 void WDessin::Redraw_Selected()
 {
@@ -107,10 +108,9 @@ void WDessin::BoundRectLastObject()
     BoundRectMaxy = last->Max_y;
 }
 
-// clang-format off
 void WDessin::Calcul_RectSelect(bool selectedOnly)
 {
-    VK_TRY {
+    try {
         double minX = 0.0, minY = 0.0, maxX = 0.0, maxY = 0.0;
         bool first = true;
         auto widen = [&](const Objet_Dessin& o) {
@@ -148,30 +148,33 @@ void WDessin::Calcul_RectSelect(bool selectedOnly)
         frame.LPointsY(0) = minY;
         frame.LPointsX(1) = maxX;
         frame.LPointsY(1) = maxY;
-    } VK_CATCH("WDessin:Calcul_RectSelect")
+    }
+    VK_CATCH("WDessin:Calcul_RectSelect")
 }
 
 int64_t WDessin::LineInSelection(int64_t start)
 {
-    VK_TRY {
+    try {
         for (int64_t k = start; k <= NbSelected; ++k) {
             if (dynamic_cast<const Objet_Line*>(Liste_Objet(Liste_Selected(k)).get()))
                 return k;
         }
         return 0;
-    } VK_CATCH("WDessin:LineInSelection", 0)
+    }
+    VK_CATCH("WDessin:LineInSelection", 0)
 }
 
 QString WDessin::Return_Type_Objet(int64_t index)
 {
-    VK_TRY {
+    try {
         return Return_Type_Objet(Liste_Objet(index));
-    } VK_CATCH("WDessin:Return_Type_Objet", QString())
+    }
+    VK_CATCH("WDessin:Return_Type_Objet", QString())
 }
 
 QString WDessin::Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& object)
 {
-    VK_TRY {
+    try {
         const Objet_Dessin* o = vk::Ref<Objet_Dessin>(object).get();
         if (o == nullptr)
             throw vk::NilObjectException(QStringLiteral("No object"));
@@ -197,9 +200,9 @@ QString WDessin::Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& object)
         if (dynamic_cast<const Objet_Texture*>(o))
             return QStringLiteral("O_Texture");
         return QString();
-    } VK_CATCH("WDessin:Return_Type_Objet", QString())
+    }
+    VK_CATCH("WDessin:Return_Type_Objet", QString())
 }
-// clang-format on
 
 // Square metres at the object's scale for every unit code but -1 (square drawing units): the
 // unit's own factor is not applied, scripts rely on the metric answer.

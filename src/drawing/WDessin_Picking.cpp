@@ -99,10 +99,9 @@ bool WDessin::DoToolSelectWithArrow(double xd, double yd)
     return result;
 }
 
-// clang-format off
 bool WDessin::ClicWithArrowNoShift()
 {
-    VK_TRY {
+    try {
         const double px = Geometrie::X_Curseur - deltax;
         const double py = Geometrie::Y_Curseur - deltay;
         Liste_Objet(0)->isModif = false;
@@ -160,12 +159,13 @@ bool WDessin::ClicWithArrowNoShift()
         if (NbSelected > 0)
             Deselect_All(true);
         return true;
-    } VK_CATCH("WDessin:ClicWithArrowNoShift", false)
+    }
+    VK_CATCH("WDessin:ClicWithArrowNoShift", false)
 }
 
 bool WDessin::ClicWithArrowAndShift()
 {
-    VK_TRY {
+    try {
         Module1::X_Precedent = -1;
         Module1::Y_Precedent = -1;
         const double px = Geometrie::X_Curseur - deltax;
@@ -218,9 +218,9 @@ bool WDessin::ClicWithArrowAndShift()
         Module1::Curseur_Affiche = -1;
         Dessine_All();
         return true;
-    } VK_CATCH("WDessin:ClicWithArrowAndShift", false)
+    }
+    VK_CATCH("WDessin:ClicWithArrowAndShift", false)
 }
-// clang-format on
 
 void WDessin::Do_Find_Object_Clicked(int64_t count)
 {

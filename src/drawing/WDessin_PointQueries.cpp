@@ -54,8 +54,7 @@ double WDessin::YValueObjet_Point(int64_t index, int64_t point, double unit)
 // 0 no end shared, 10 only point 0, 11 only point 1, 2 a second meeting (the walk stops there).
 int64_t WDessin::NbSommetsCommuns(int64_t position)
 {
-    VK_TRY
-    {
+    try {
         const Objet_Dessin& line = *Liste_Objet(Liste_Selected(position));
         const double ax = line.LPointsX(0);
         const double ay = line.LPointsY(0);

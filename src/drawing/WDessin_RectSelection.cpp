@@ -42,10 +42,9 @@ bool Compte(Objet_Dessin& o, const Cadre& cadre, const vk::Ref<Objet_Dessin>& re
 
 } // namespace
 
-// clang-format off
 void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
 {
-    VK_TRY {
+    try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
         const bool inside = Regle_Interieur(*this, x);
@@ -94,12 +93,13 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
             examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
         WP_NbSelected = -1;
         RefreshMenuBar();
-    } VK_CATCH("WDessin:Select_In_Rect")
+    }
+    VK_CATCH("WDessin:Select_In_Rect")
 }
 
 void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
         // Every flag the preview inverts comes back on every way out.
@@ -146,6 +146,6 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
         Dessine_Apercu(*this, g, vue, apercu, k);
         drapeaux.Restaure();
         Affiche_Compte_Apercu(*this, k);
-    } VK_CATCH("WDessin:Select_In_Rect_Live")
+    }
+    VK_CATCH("WDessin:Select_In_Rect_Live")
 }
-// clang-format on

@@ -35,10 +35,9 @@ template <class Kind> bool Est(const Objet_Dessin& o)
 
 } // namespace
 
-// clang-format off
 bool WDessin::OKSelectSpecial(int64_t index)
 {
-    VK_TRY {
+    try {
         Objet_Dessin& o = *Liste_Objet(index);
         const DialogSelectSpecial& criteria = DialogSelectSpecial::Instance();
         // The field as typed, read the way the user's locale writes numbers.
@@ -77,19 +76,21 @@ bool WDessin::OKSelectSpecial(int64_t index)
             return false;
         if (auto* text = dynamic_cast<Objet_String*>(&o)) {
             if (criteria.CheckBox12.Value
-                && text->mFont.compare(criteria.PopupMenu1.RowText(criteria.PopupMenu1.ListIndex),
-                       Qt::CaseInsensitive) != 0)
+                && text->mFont.compare(
+                       criteria.PopupMenu1.RowText(criteria.PopupMenu1.ListIndex), Qt::CaseInsensitive)
+                    != 0)
                 return false;
             if (criteria.CheckBox13.Value && o.Ep_Trait != static_cast<double>(criteria.LTextSize))
                 return false;
         }
         return true;
-    } VK_CATCH("WDessin:OKSelectSpecial", false)
+    }
+    VK_CATCH("WDessin:OKSelectSpecial", false)
 }
 
 void WDessin::DoSelectSpecial()
 {
-    VK_TRY {
+    try {
         Fl_SelectSpecial = false;
         const bool inRectangle = DialogSelectSpecial::Instance().With_Mouse;
         const Cadre cadre(vk::Ref<Objet_Dessin>(Liste_Objet(0)));
@@ -139,6 +140,6 @@ void WDessin::DoSelectSpecial()
         }
         Compteur_Edition(Num_Displayed, NbSelected);
         Update_Mouse_Cursor();
-    } VK_CATCH("WDessin:DoSelectSpecial")
+    }
+    VK_CATCH("WDessin:DoSelectSpecial")
 }
-// clang-format on

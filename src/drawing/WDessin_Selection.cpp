@@ -70,10 +70,9 @@ void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
 
 } // namespace
 
-// clang-format off
 void WDessin::Selectionne_Objet(int64_t index, bool show)
 {
-    VK_TRY {
+    try {
         Objet_Dessin& object = *Liste_Objet(index);
         if (!object.isGrouped) {
             // An object already listed is not listed twice.
@@ -108,12 +107,13 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
             Compteur_Edition(NbSelected, NbSelected);
         }
         RefreshMenuBar();
-    } VK_CATCH("WDessin:Selectionne_Objet")
+    }
+    VK_CATCH("WDessin:Selectionne_Objet")
 }
 
 void WDessin::Selectionne_Objet_From(int64_t first, int64_t group)
 {
-    VK_TRY {
+    try {
         for (int64_t j = first; j <= Dim_Liste; ++j) {
             Objet_Dessin& o = *Liste_Objet(j);
             if (o.isSelected || o.LastGroupNumber() != group)
@@ -123,12 +123,13 @@ void WDessin::Selectionne_Objet_From(int64_t first, int64_t group)
             Liste_Selected.Append(j);
         }
         RefreshMenuBar();
-    } VK_CATCH("WDessin:Selectionne_Objet_From")
+    }
+    VK_CATCH("WDessin:Selectionne_Objet_From")
 }
 
 void WDessin::Deselectionne_Objet(int64_t position)
 {
-    VK_TRY {
+    try {
         Objet_Dessin& object = *Liste_Objet(Liste_Selected(position));
         if (!object.isGrouped) {
             object.isSelected = false;
@@ -148,12 +149,13 @@ void WDessin::Deselectionne_Objet(int64_t position)
         }
         Num_Displayed = NbSelected;
         Compteur_Edition(NbSelected, NbSelected);
-    } VK_CATCH("WDessin:Deselectionne_Objet")
+    }
+    VK_CATCH("WDessin:Deselectionne_Objet")
 }
 
 void WDessin::Deselect_All(bool fold)
 {
-    VK_TRY {
+    try {
         if (NbSelected < 1)
             return;
         if (NbSelected > 1000)
@@ -168,12 +170,13 @@ void WDessin::Deselect_All(bool fold)
         if (Edit_Palette* palette = Palette_Edition())
             palette->EditField8.Text = vk::Str(w_Data_Prefs->echelle);
         Update_Mouse_Cursor();
-    } VK_CATCH("WDessin:Deselect_All")
+    }
+    VK_CATCH("WDessin:Deselect_All")
 }
 
 void WDessin::Select_All()
 {
-    VK_TRY {
+    try {
         Curseur_Attente();
         // Flags and list start equal: an object of a layer that is not reached keeps no stale
         // selected flag.
@@ -205,6 +208,6 @@ void WDessin::Select_All()
         Compteur_Edition(Num_Displayed, NbSelected);
         RefreshMenuBar();
         Update_Mouse_Cursor();
-    } VK_CATCH("WDessin:Select_All")
+    }
+    VK_CATCH("WDessin:Select_All")
 }
-// clang-format on

@@ -94,8 +94,7 @@ bool WDessin::Test_tangente_2_cercles()
 
 void WDessin::Ligne_Tangente(int64_t index, double xd, double yd)
 {
-    VK_TRY
-    {
+    try {
         if (Last_Attirant == Ref_Perp)
             return;
         Objet_Dessin& line = *Liste_Objet(index);

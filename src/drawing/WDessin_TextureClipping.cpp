@@ -159,8 +159,7 @@ void decoupeContour(const Contour& c, double x1, double y1, double x2, double y2
 void WDessin::AddToTextureWithRect(
     const std::shared_ptr<Objet_Dessin>& rect, double tolerance, double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         ligneCourante(x1, y1, x2, y2);
         const bool inS = Geometrie::Point_In_Rect(x1, y1, rect);
         const bool inE = Geometrie::Point_In_Rect(x2, y2, rect);
@@ -179,8 +178,7 @@ void WDessin::AddToTextureWithRect(
 void WDessin::AddToTextureWithOval(
     const std::shared_ptr<Objet_Dessin>& oval, double tolerance, double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         ligneCourante(x1, y1, x2, y2);
         if (!Geometrie::Intersection_Ligne_Oval(std::dynamic_pointer_cast<Objet_4Poignees>(oval)))
             return;
@@ -201,8 +199,7 @@ void WDessin::AddToTextureWithOval(
 void WDessin::AddToTextureWithPolygon(
     const std::shared_ptr<Objet_Dessin>& polygon, double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         const vk::Array<double>& X = polygon->LPointsX;
         const vk::Array<double>& Y = polygon->LPointsY;
         decoupeContour(
@@ -216,8 +213,7 @@ void WDessin::AddToTextureWithPolygon(
 void WDessin::AddToTextureWithSpline(
     const std::shared_ptr<Objet_Spline>& spline, double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Spline> courbe = spline;
         decoupeContour(
             { courbe->LocalPointsX, courbe->LocalPointsY,
@@ -239,8 +235,7 @@ void WDessin::AddToTextureWithSpline(
 void WDessin::AddToTextureWithArc(
     const std::shared_ptr<Objet_Dessin>& arc, double tolerance, double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Arc> secteur = std::dynamic_pointer_cast<Objet_Arc>(arc);
         ligneCourante(x1, y1, x2, y2);
         const int64_t n = Geometrie::Intersection_Ligne_Arc(secteur, true) + 1;

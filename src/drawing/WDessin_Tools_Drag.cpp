@@ -46,8 +46,7 @@ private:
 
 void WDessin::DoMouseDrag(int64_t x, int64_t y)
 {
-    VK_TRY
-    {
+    try {
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         // The hand tool scrolls at the edges only when Alt was held at its press.
         bool scrolled = false;
@@ -117,8 +116,7 @@ void WDessin::DoMouseDrag(int64_t x, int64_t y)
 
 void WDessin::DoMouseDrag_Objet(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         Objet_Dessin& E = *Liste_Objet(0);
         if (!Fl_ObjetModif) {

@@ -37,8 +37,7 @@ bool Anchors_Confondues(const Objet_Bezier& curve)
 
 void WDessin::DoToolArc()
 {
-    VK_TRY
-    {
+    try {
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         if (Dim_Liste < 1)
             return;
@@ -111,8 +110,7 @@ void WDessin::DoToolArc()
 
 void WDessin::DoToolBezier()
 {
-    VK_TRY
-    {
+    try {
         if (Liste_Selected.LastIndex() < 1 || !Fl_Polygone)
             return;
         const int64_t i = Liste_Selected(1);
@@ -191,8 +189,7 @@ void WDessin::DoToolBezier()
 
 void WDessin::DoToolFreeLine()
 {
-    VK_TRY
-    {
+    try {
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
         if (Dim_Liste < 1)
             return;

@@ -48,8 +48,7 @@ void Ajoute_Point(Objet_Dessin& o, double x, double y)
 
 bool WDessin::ClicWithDraw()
 {
-    VK_TRY
-    {
+    try {
         const double x = Geometrie::X_Curseur - deltax;
         const double y = Geometrie::Y_Curseur - deltay;
         Fl_DoObjPara = false;

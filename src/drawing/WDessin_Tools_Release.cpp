@@ -55,8 +55,7 @@ bool Outil_De_Creation(int64_t t)
 
 void WDessin::DoMouseUp(int64_t x, int64_t y)
 {
-    VK_TRY
-    {
+    try {
         Module1::Fl_Action_En_Cours = false;
         if (NbSelected == -1)
             NbSelected = 0;

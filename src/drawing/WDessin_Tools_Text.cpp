@@ -14,8 +14,7 @@
 
 bool WDessin::ClicWithText()
 {
-    VK_TRY
-    {
+    try {
         const double x = Geometrie::X_Curseur - deltax;
         const double y = Geometrie::Y_Curseur - deltay;
         const bool lastEditDropped = NumStringEdit == -1;

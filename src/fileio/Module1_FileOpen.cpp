@@ -105,8 +105,7 @@ int Ajuste(int current, int minimum, double needed)
 
 void Test_and_Open(const vk::FileRef& file)
 {
-    VK_TRY
-    {
+    try {
         if (!file.isValid())
             return;
         Dernier_Dossier = file.Parent();
@@ -133,8 +132,7 @@ void Test_and_Open(const vk::FileRef& file)
 
 void Do_OpenFile(const vk::FileRef& file)
 {
-    VK_TRY
-    {
+    try {
         const QString name = file.Name();
         if (Finit_Par(name, QStringLiteral(".plist"))) {
             LoadPCFile_Pending(file);
@@ -159,8 +157,7 @@ void Do_OpenFile(const vk::FileRef& file)
 
 void Do_OpenVRKDFile(const vk::FileRef& file)
 {
-    VK_TRY
-    {
+    try {
         vk::Ref<WDessin> window;
         {
             Attente_Lecture waiting;

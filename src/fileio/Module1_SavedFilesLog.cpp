@@ -20,8 +20,7 @@ QString Nom_Log_Saved_Files(const QString& shortDate)
 
 void Update_Log_saved_Files(const QString& path)
 {
-    VK_TRY
-    {
+    try {
         const vk::FileRef log = vk::userDataFolder().Child(
             Nom_Log_Saved_Files(QLocale().toString(QDate::currentDate(), QLocale::ShortFormat)));
         if (!log.IsWriteable()) {

@@ -73,8 +73,7 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
 {
     MyFile = file;
     const bool complete = [&]() -> bool {
-        VK_TRY
-        {
+        try {
             vk::LineReader stream = vk::LineReader::openFile(file.NativePath());
             bool model = false;
             double version = 0;

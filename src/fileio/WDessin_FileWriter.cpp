@@ -111,8 +111,7 @@ void WDessin::Arme_TimerPeriodicSave()
 
 void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
 {
-    VK_TRY
-    {
+    try {
         vk::FileRef target = MyFile;
         if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
             const QString defaultName

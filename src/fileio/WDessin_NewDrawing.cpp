@@ -53,8 +53,7 @@ void WDessin::Init_Dessin(bool plan)
 {
     // False when the window had to be closed for want of memory.
     const bool made = [&]() -> bool {
-        VK_TRY
-        {
+        try {
             setGeometry(Cadre_Nouveau_Dessin());
             Fl_Plan = plan;
             if (!plan) {

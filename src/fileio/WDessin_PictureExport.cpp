@@ -82,8 +82,7 @@ void WDessin::DoSaveasOther()
         prefs.fl_Grid_visible = grid;
         QGuiApplication::restoreOverrideCursor();
     });
-    VK_TRY
-    {
+    try {
         Calcul_RectSelect(false);
         const Objet_Dessin& bounds = *Liste_Objet(0);
         const double x0 = bounds.LPointsX(0);

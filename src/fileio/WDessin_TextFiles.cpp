@@ -34,8 +34,7 @@ vk::FileFilter Filtre_Texte()
 
 QString WDessin::ReadTextFile(bool askFile)
 {
-    VK_TRY
-    {
+    try {
         if (!GlobalPathFile.isValid() || askFile) {
             const QString path
                 = vk::ui().openFile(QString(), Module1::Dernier_Dossier.NativePath(), { Filtre_Texte() });
@@ -62,8 +61,7 @@ QString WDessin::ReadTextFile(bool askFile)
 
 void WDessin::WriteTextFile(bool askFile, const QString& text)
 {
-    VK_TRY
-    {
+    try {
         if (!GlobalPathFile.isValid() || askFile) {
             const QString suggested = Module1::Dernier_Dossier.isValid()
                 ? Module1::Dernier_Dossier.Child(Translation::dc_defautfilename() + QStringLiteral(".txt"))

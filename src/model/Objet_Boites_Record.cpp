@@ -99,8 +99,6 @@ void Ecrit_Undo(Objet_4Poignees& box, const Objet_RRect* diametres, Undo_Data& d
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.
 void Objet_Rect::Fichier_Texte2(vk::LineWriter& stream)
@@ -110,8 +108,7 @@ void Objet_Rect::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Rect::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Texte(*this, {});
     }
     VK_CATCH("Objet_Rect:Return_As_String", QString())
@@ -126,8 +123,7 @@ void Objet_Oval::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Oval::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Texte(*this, {});
     }
     VK_CATCH("Objet_Oval:Return_As_String", QString())
@@ -142,13 +138,11 @@ void Objet_RRect::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_RRect::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Texte(*this, Lignes_Diametres(*this));
     }
     VK_CATCH("Objet_RRect:Return_As_String", QString())
 }
-// clang-format on
 
 void Objet_Rect::WriteUndo(const vk::Ref<Undo_Data>& data)
 {

@@ -5,8 +5,7 @@
 
 void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_Line::Constructor(source);
         auto style = std::dynamic_pointer_cast<Objet_ComposedLine>(source.shared());
         if (!style || style.get() == this)

@@ -40,8 +40,6 @@ void Enregistrement(Objet_Line& line, const std::function<void(const QStringList
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.
 void Objet_Line::Fichier_Texte2(vk::LineWriter& stream)
@@ -50,12 +48,10 @@ void Objet_Line::Fichier_Texte2(vk::LineWriter& stream)
     Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
     Module1::Ecrit_Lignes(stream, lines);
 }
-// clang-format on
 
 QString Objet_Line::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);

@@ -22,23 +22,22 @@
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"
 
-// clang-format off
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.
 void Objet_Polygon::Fichier_Texte2(vk::LineWriter& stream)
 {
-    Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
+    Module1::Ecrit_Lignes(
+        stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
 }
 
 QString Objet_Polygon::Return_As_String()
 {
-    VK_TRY
-    {
-        return Module1::Str_Lignes(Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
+    try {
+        return Module1::Str_Lignes(
+            Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Polygon:Return_As_String", QString())
 }
-// clang-format on
 
 // No handler: a failure (a dashed polygon without a pattern) reaches the code taking the state.
 void Objet_Polygon::WriteUndo(const vk::Ref<Undo_Data>& data)

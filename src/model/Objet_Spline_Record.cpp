@@ -24,21 +24,20 @@
 // The record is built whole before anything is written, so that a failure leaves no partial
 // record in the file to throw the reader out of step; the failure reaches the file writer, which
 // then abandons the save and keeps the old file.
-// clang-format off
 void Objet_Spline::Fichier_Texte2(vk::LineWriter& stream)
 {
-    Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
+    Module1::Ecrit_Lignes(
+        stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
 }
 
 QString Objet_Spline::Return_As_String()
 {
-    VK_TRY
-    {
-        return Module1::Str_Lignes(Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
+    try {
+        return Module1::Str_Lignes(
+            Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Spline:Return_As_String", QString())
 }
-// clang-format on
 
 // No handler: a failure (a dashed spline without a pattern) reaches the code taking the state.
 void Objet_Spline::WriteUndo(const vk::Ref<Undo_Data>& data)

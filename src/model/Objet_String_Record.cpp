@@ -72,7 +72,6 @@ void Enregistrement(Objet_String& text, const Sortie& out)
 
 } // namespace
 
-// clang-format off
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.
 void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
@@ -85,15 +84,13 @@ void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 // The whole record, or nothing: a failure reaches the handler before any text is returned.
 QString Objet_String::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);
     }
     VK_CATCH("Objet_String:Return_As_String", QString())
 }
-// clang-format on
 
 void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
 {

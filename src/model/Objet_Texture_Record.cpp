@@ -44,8 +44,6 @@ void Enregistrement(Objet_Texture& area, const std::function<void(const QStringL
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.
 void Objet_Texture::Fichier_Texte2(vk::LineWriter& stream)
@@ -54,12 +52,10 @@ void Objet_Texture::Fichier_Texte2(vk::LineWriter& stream)
     Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
     Module1::Ecrit_Lignes(stream, lines);
 }
-// clang-format on
 
 QString Objet_Texture::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);
