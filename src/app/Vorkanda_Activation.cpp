@@ -11,18 +11,17 @@
 
 #include <QCoreApplication>
 
-// clang-format off
 void Vorkanda::Event_Activated()
 {
-    VK_TRY {
+    try {
         if (!Module1::Fl_App_Ready)
             return;
         Do_OpenKX();
         Importe_PressePapiers();
         Affiche_Palettes();
-    } VK_CATCH("App1:Activate")
+    }
+    VK_CATCH("App1:Activate")
 }
-// clang-format on
 
 void Vorkanda::Event_Deactivated()
 {
@@ -63,10 +62,9 @@ void Vorkanda::Event_MenuBarSelected()
         Menus->FileConvert->setEnabled(Module1::Fl_DWG_Converter);
 }
 
-// clang-format off
 void Vorkanda::Event_Closing()
 {
-    VK_TRY {
+    try {
         if (WAbout && WAbout->isVisible())
             WAbout->close();
         Ecrit_Preferences();
@@ -79,6 +77,6 @@ void Vorkanda::Event_Closing()
         // The converter program runs from beside the executable; no copy of it is left in a
         // shared folder, so there is nothing to remove here. The run's private temporary folder
         // goes with everything in it when the program ends.
-    } VK_CATCH("App1:Close")
+    }
+    VK_CATCH("App1:Close")
 }
-// clang-format on

@@ -43,24 +43,25 @@ vk::FileRef Dossier_Existant(const vk::FileRef& folder)
 
 } // namespace
 
-// clang-format off
 void Vorkanda::Event_DocumentCreated()
 {
-    VK_TRY {
+    try {
         Module1::Dernier_Dessin = Service.New_Dessin(true, true);
-    } VK_CATCH("App1:NewDocument")
+    }
+    VK_CATCH("App1:NewDocument")
 }
 
 void Vorkanda::Event_DocumentOpened(const vk::FileRef& file)
 {
-    VK_TRY {
+    try {
         Service.Test_and_Open(file);
-    } VK_CATCH("App1:OpenDocument")
+    }
+    VK_CATCH("App1:OpenDocument")
 }
 
 void Vorkanda::Do_OpenKX()
 {
-    VK_TRY {
+    try {
         const vk::FileRef systemFolder = Dossier_KX_Systeme();
         if (systemFolder.isValid())
             Ouvre_Et_Supprime(systemFolder);
@@ -73,9 +74,9 @@ void Vorkanda::Do_OpenKX()
             Module1::Fl_App_Ready = false;
             Ouvre_Et_Supprime(userFolder);
         }
-    } VK_CATCH("App1:Do_OpenKX")
+    }
+    VK_CATCH("App1:Do_OpenKX")
 }
-// clang-format on
 
 vk::FileRef Vorkanda::Dossier_KX_Systeme() const
 {

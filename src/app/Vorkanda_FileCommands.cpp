@@ -27,38 +27,39 @@ static QList<vk::FileFilter> Filtres_Ouverture(bool avecDWG)
     return filtres;
 }
 
-// clang-format off
 bool Vorkanda::_FileOpen_Action()
 {
     // The palettes take the focus again however the command ends.
     Fl_PaletteFocus = false;
     const auto focus = qScopeGuard([] { Fl_PaletteFocus = true; });
-    VK_TRY {
+    try {
         const QString chemin = vk::ui().openFile(QString(),
             Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
             Filtres_Ouverture(Fl_DWG_Converter));
         Fl_PaletteFocus = true;
         Service.Test_and_Open(chemin.isEmpty() ? vk::FileRef() : vk::FileRef(chemin));
-    } VK_CATCH("App1:OpenVorkandafile", true)
+    }
+    VK_CATCH("App1:OpenVorkandafile", true)
     return true;
 }
 
 bool Vorkanda::_CNewPlan_Action()
 {
-    VK_TRY {
+    try {
         Dernier_Dessin = Service.New_Dessin(true, true);
-    } VK_CATCH("App1:FileNew", true)
+    }
+    VK_CATCH("App1:FileNew", true)
     return true;
 }
 
 bool Vorkanda::_CNewCahier_Action()
 {
-    VK_TRY {
+    try {
         Dernier_Dessin = Service.New_Dessin(true, false);
-    } VK_CATCH("App1:FileNew", true)
+    }
+    VK_CATCH("App1:FileNew", true)
     return true;
 }
-// clang-format on
 
 // The item only opens its submenu.
 bool Vorkanda::_FileNew_Action()

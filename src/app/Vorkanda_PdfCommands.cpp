@@ -64,12 +64,11 @@ QString Vorkanda::Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t
         + Translation::dc_pdfimport2() + vk::Str(secondes) + QStringLiteral("s.");
 }
 
-// clang-format off
 bool Vorkanda::_FileAnnotadePDF_Action()
 {
     Fl_PaletteFocus = false;
     const auto fin = Fin_Commande_PDF();
-    VK_TRY {
+    try {
         const vk::FileRef fichier = Choisit_PDF();
         if (!fichier.isValid())
             return true;
@@ -79,7 +78,8 @@ bool Vorkanda::_FileAnnotadePDF_Action()
         Dernier_Dessin->ImportPDFtoAnnotate(fichier);
         Dernier_Dessin->Ordonne_Liste();
         Dernier_Dessin->UpDate_Dim_Dessin();
-    } VK_CATCH("App1:FileAnnotatePDF", true)
+    }
+    VK_CATCH("App1:FileAnnotatePDF", true)
     return true;
 }
 
@@ -87,7 +87,7 @@ bool Vorkanda::_FileExtractDF_Action()
 {
     Fl_PaletteFocus = false;
     const auto fin = Fin_Commande_PDF();
-    VK_TRY {
+    try {
         const vk::FileRef fichier = Choisit_PDF();
         if (!fichier.isValid())
             return true;
@@ -102,7 +102,7 @@ bool Vorkanda::_FileExtractDF_Action()
         QCoreApplication::processEvents();
         const int64_t t1 = vk::Ticks();
         vk::ui().msgBox(Message_Extraction_PDF(Dernier_Dessin->Dim_Liste, lignes, t1 - t0));
-    } VK_CATCH("App1:FileExtractPDF", true)
+    }
+    VK_CATCH("App1:FileExtractPDF", true)
     return true;
 }
-// clang-format on

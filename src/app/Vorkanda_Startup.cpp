@@ -139,10 +139,9 @@ void Vorkanda::Start(const QStringList& files)
         Event_DocumentOpened(vk::FileRef(path));
 }
 
-// clang-format off
 void Vorkanda::Event_Opening()
 {
-    VK_TRY {
+    try {
         if (MDI_Frame)
             MDI_Frame->showMaximized();
         Menus->AlignLeft->setShortcut(QKeySequence(QStringLiteral("Shift+Left")));
@@ -156,12 +155,13 @@ void Vorkanda::Event_Opening()
         Module1::Fl_App_Ready = true;
         Do_OpenKX();
         Textes_Outils();
-    } VK_CATCH("App1:Open")
+    }
+    VK_CATCH("App1:Open")
 }
 
 void Vorkanda::Init_Prog()
 {
-    VK_TRY {
+    try {
         Module1::Init_Liste_Fonts();
         Remplit_TextStyle();
         Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
@@ -189,9 +189,9 @@ void Vorkanda::Init_Prog()
         // placed in its slot is shown or hidden as its Window-menu item says.
         if (QWidget* composedLines = Palettes[Palette_Id::ComposedLines])
             composedLines->setVisible(Menus->WindowsComposedLines->isChecked());
-    } VK_CATCH("App1:Init_Prog")
+    }
+    VK_CATCH("App1:Init_Prog")
 }
-// clang-format on
 
 void Vorkanda::Montre_Splash()
 {

@@ -101,15 +101,14 @@ bool Vorkanda::_EditHatch_Action()
     return true;
 }
 
-// clang-format off
 bool Vorkanda::_EditTextures_Action()
 {
-    VK_TRY {
+    try {
         DoEditTextures();
-    } VK_CATCH("App1:EditTextures", true)
+    }
+    VK_CATCH("App1:EditTextures", true)
     return true;
 }
-// clang-format on
 
 bool Vorkanda::_EditSelectSpecial_Action()
 {

@@ -146,8 +146,7 @@ int64_t Return_Color_Index(const vk::Color& colour)
 
 void SetPalStandart()
 {
-    VK_TRY
-    {
+    try {
         Tab_Couleurs.ResizeTo(Nb_Couleurs_Palette - 1);
         for (int64_t i = 0; i < Nb_Couleurs_Palette; ++i) {
             Tab_Couleurs(i) = Rouge_Vert_Bleu(Palette_Standard[static_cast<size_t>(i)]);

@@ -78,13 +78,11 @@ template <class Row, std::size_t N> const Row* findRow(const std::array<Row, N>&
 
 } // namespace
 
-// clang-format off
 void Display_Cursor(int64_t kind)
 {
     if (kind == Curseur_Affiche)
         return;
-    VK_TRY
-    {
+    try {
         if (const PictureCursor* row = findRow(kPictureCursors, kind)) {
             const CursorPictureRef picture = (Fl_DarkMode ? row->dark : row->light)();
             const QPixmap& pixmap = picture->forScale(qGuiApp->devicePixelRatio());
@@ -96,7 +94,6 @@ void Display_Cursor(int64_t kind)
     }
     VK_CATCH("Module1:Display_Cursor")
 }
-// clang-format on
 
 void Set_App_MouseCursor(const QCursor& cursor)
 {

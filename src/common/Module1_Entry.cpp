@@ -72,11 +72,9 @@ QString Remplace_Pieds_Pouces(const QString& entry, int64_t unit)
 
 } // namespace
 
-// clang-format off
 QString Calc(const QString& expression)
 {
-    VK_TRY
-    {
+    try {
         // A run of signs folds from the right into one: "5---3" reads "5-3".
         QString s = expression;
         for (qsizetype i = s.size() - 1; i >= 1; --i) {
@@ -127,13 +125,10 @@ QString Calc(const QString& expression)
     }
     VK_CATCH("Module1:Calc", QString())
 }
-// clang-format on
 
-// clang-format off
 double Calcul(const QString& expression)
 {
-    VK_TRY
-    {
+    try {
         QString s;
         for (QChar c : expression) {
             if (Caracteres_Expression.contains(c))
@@ -157,7 +152,6 @@ double Calcul(const QString& expression)
     }
     VK_CATCH("Module1:Calcul", 0.0)
 }
-// clang-format on
 
 QString Ajoute_Moins(const QString& entry)
 {
@@ -176,8 +170,7 @@ QString Ajoute_Moins(const QString& entry)
 double Evalue_Str(
     double current, const QString& entry, double scaleFactor, double unitFactor, double origin, int64_t unit)
 {
-    VK_TRY
-    {
+    try {
         if (entry.isEmpty())
             return 0.0;
         const QString e = unit == -4 || unit == -5 ? Remplace_Pieds_Pouces(entry, unit) : entry;
@@ -191,11 +184,9 @@ double Evalue_Str(
     VK_CATCH("Module1:Evalue_Str", 0.0)
 }
 
-// clang-format off
 double FractionalToDecimalFeet(const QString& text)
 {
-    VK_TRY
-    {
+    try {
         QString t = text.trimmed();
         double sign = 1.0;
         if (!t.isEmpty() && Est_Signe(t.at(0))) {
@@ -242,7 +233,6 @@ double FractionalToDecimalFeet(const QString& text)
     }
     VK_CATCH("Module1:FractionalToDecimalFeet", 0.0)
 }
-// clang-format on
 
 double Lit_Valeur(double current, const QString& entry)
 {

@@ -93,11 +93,9 @@ CodeDXF Lit_Code_DXF(const QString& text, qsizetype at)
 
 } // namespace
 
-// clang-format off
 QString AsciiMacToPC(const QString& text)
 {
-    VK_TRY
-    {
+    try {
         const std::array<char16_t, 256>& pc = Caracteres_PC();
         QString result = text;
         for (QChar& c : result) {
@@ -108,18 +106,15 @@ QString AsciiMacToPC(const QString& text)
     }
     VK_CATCH("Module1:AsciiMacToPC", QString())
 }
-// clang-format on
 
 QString AsciiMacToPC(QByteArrayView bytes)
 {
     return AsciiMacToPC(QString::fromLatin1(bytes));
 }
 
-// clang-format off
 QString AsciiPCToMac(const QString& text)
 {
-    VK_TRY
-    {
+    try {
         const QLatin1String marque("%%");
         qsizetype found = text.indexOf(marque);
         if (found < 0)
@@ -145,6 +140,5 @@ QString AsciiPCToMac(const QString& text)
     }
     VK_CATCH("Module1:AsciiPCToMac", QString())
 }
-// clang-format on
 
 } // namespace Module1

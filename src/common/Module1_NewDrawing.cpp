@@ -29,8 +29,7 @@ vk::Ref<WDessin> New_Dessin(bool show, bool plan)
     // Counted before anything else, so that the window's opening event names it by its number.
     Nb_Dessins += 1;
     const vk::Ref<WDessin> previous = Dessin_Courant;
-    VK_TRY
-    {
+    try {
         const vk::Ref<WDessin> window = Reference_Fenetre(new WDessin);
         // The opening event makes the window Dessin_Courant, which takes the window's shared
         // reference: it exists only once the constructor has returned, so the event is raised

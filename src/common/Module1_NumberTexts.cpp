@@ -11,14 +11,13 @@
 
 namespace Module1 {
 
-// clang-format off
 QString rtoa(double value, int64_t decimals, bool optionalDecimals)
 {
-    VK_TRY
-    {
+    try {
         QString pattern = QStringLiteral("-#");
         if (decimals > 0)
-            pattern += QLatin1Char('.') + QString(decimals, optionalDecimals ? QLatin1Char('#') : QLatin1Char('0'));
+            pattern += QLatin1Char('.')
+                + QString(decimals, optionalDecimals ? QLatin1Char('#') : QLatin1Char('0'));
         QString text = vk::Format(value, pattern);
         // Optional decimals that are all zero leave the decimal mark alone at the end. Only the
         // mark goes: the words of values that are not finite ("INF") stay whole.
@@ -29,7 +28,6 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
     }
     VK_CATCH("Module1:rtoa", QString())
 }
-// clang-format on
 
 QString Str_Unite(double unit)
 {

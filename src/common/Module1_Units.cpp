@@ -51,11 +51,9 @@ QString Entier(double whole)
 
 } // namespace
 
-// clang-format off
 QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnly)
 {
-    VK_TRY
-    {
+    try {
         // A damaged value has no feet and inches: it is shown as it is ("NaN", "INF").
         if (!std::isfinite(feet))
             return vk::Str(feet);
@@ -99,6 +97,5 @@ QString DecimalToFractionalFeet(double feet, int64_t denominator, bool inchesOnl
     }
     VK_CATCH("Module1:DecimalToFractionalFeet", QString())
 }
-// clang-format on
 
 } // namespace Module1

@@ -88,10 +88,9 @@ void WDessin::Layout()
 
 // ---- Opening of a new window
 
-// clang-format off
 void WDessin::Event_Opening()
 {
-    VK_TRY {
+    try {
         WDessin_Pending::Journal << QStringLiteral("Event_Opening");
         if (Module1::Fl_Library_Drawing) {
             // A library window is a hidden store of symbols: never the front drawing, no
@@ -100,9 +99,10 @@ void WDessin::Event_Opening()
         } else {
             // Module1::New_Dessin has made the window the front drawing before raising this
             // event: the front drawing is a shared reference, which only the creator has.
-            WName = Translation::dc_defautfilename() + QLatin1Char(' ') + QString::number(Module1::Nb_Dessins);
-            MWindows::Ajoute(*this, Module1::Dessin_Courant.get() == this ? Module1::Dessin_Courant
-                                                                          : vk::Ref<WDessin>());
+            WName
+                = Translation::dc_defautfilename() + QLatin1Char(' ') + QString::number(Module1::Nb_Dessins);
+            MWindows::Ajoute(
+                *this, Module1::Dessin_Courant.get() == this ? Module1::Dessin_Courant : vk::Ref<WDessin>());
             // PENDING: PageW and PageH come from a new printer setup with the printing subsystem.
             Elapsed_Time = 0;
             Actived_Time = vk::Ticks() / 60;
@@ -144,9 +144,9 @@ void WDessin::Event_Opening()
             TimerPeriodicSave->setPeriod(w_Data_Prefs->periodicSave_Time * 60000);
             TimerPeriodicSave->Reset();
         }
-    } VK_CATCH("WDessin:Open")
+    }
+    VK_CATCH("WDessin:Open")
 }
-// clang-format on
 
 // ---- Window-menu entries
 

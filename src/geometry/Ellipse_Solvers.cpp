@@ -186,25 +186,24 @@ Geometrie::Equations_Newton Equations(double x, double y)
 
 } // namespace
 
-// clang-format off
 void IOO_Resolution(double x0, double y0, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         IOO_X = x0;
         IOO_Y = y0;
-        if (!Tous_Finis({ IOO_A1, IOO_B1, IOO_XC1, IOO_YC1, IOO_A2, IOO_B2, IOO_XC2, IOO_YC2, x0, y0, tolerance })
+        if (!Tous_Finis(
+                { IOO_A1, IOO_B1, IOO_XC1, IOO_YC1, IOO_A2, IOO_B2, IOO_XC2, IOO_YC2, x0, y0, tolerance })
             || IOO_A1 == 0.0 || IOO_B1 == 0.0 || IOO_A2 == 0.0 || IOO_B2 == 0.0)
             return;
         // A run-out keeps the last point; only a singular system goes back to the start.
-        if (Geometrie::Iteration_Newton(IOO_X, IOO_Y, tolerance, Equations).fin == Geometrie::Fin_Newton::Singuliere) {
+        if (Geometrie::Iteration_Newton(IOO_X, IOO_Y, tolerance, Equations).fin
+            == Geometrie::Fin_Newton::Singuliere) {
             IOO_X = x0;
             IOO_Y = y0;
         }
     }
     VK_CATCH("Inters_Oval:IOO_Resolution")
 }
-// clang-format on
 
 } // namespace Inters_Oval
 
@@ -270,17 +269,14 @@ Geometrie::Equations_Newton Equations(double x, double y)
 
 } // namespace
 
-// clang-format off
 void TO_Resolution(double px, double py, double x0, double y0, double tolerance)
 {
-    VK_TRY
-    {
-        Resolution_Point_Donne({ TO_A, TO_B, TO_XC, TO_YC, TO_Angle, TO_X, TO_Y, TO_PX, TO_PY }, Equations, px, py,
-            x0, y0, tolerance);
+    try {
+        Resolution_Point_Donne({ TO_A, TO_B, TO_XC, TO_YC, TO_Angle, TO_X, TO_Y, TO_PX, TO_PY }, Equations,
+            px, py, x0, y0, tolerance);
     }
     VK_CATCH("Tang_Oval:TO_Resolution")
 }
-// clang-format on
 
 } // namespace Tang_Oval
 
@@ -348,16 +344,13 @@ Geometrie::Equations_Newton Equations(double x, double y)
 
 } // namespace
 
-// clang-format off
 void PO_Resolution(double px, double py, double x0, double y0, double tolerance)
 {
-    VK_TRY
-    {
-        Resolution_Point_Donne({ PO_A, PO_B, PO_XC, PO_YC, PO_Angle, PO_X, PO_Y, PO_PX, PO_PY }, Equations, px, py,
-            x0, y0, tolerance);
+    try {
+        Resolution_Point_Donne({ PO_A, PO_B, PO_XC, PO_YC, PO_Angle, PO_X, PO_Y, PO_PX, PO_PY }, Equations,
+            px, py, x0, y0, tolerance);
     }
     VK_CATCH("Perp_Oval:PO_Resolution")
 }
-// clang-format on
 
 } // namespace Perp_Oval

@@ -34,8 +34,7 @@ void Points_Module_Vers_Dessin(double angle)
 
 bool Intersection_Ligne_Oval(double cx, double cy, double rx, double ry, double angle)
 {
-    VK_TRY
-    {
+    try {
         const bool tourne = angle != 0.0;
         if (tourne) {
             Rotation_Inverse(cx, cy, angle);
@@ -81,8 +80,7 @@ bool Intersection_Ligne_Oval(double cx, double cy, double rx, double ry, double 
 bool Intersection_Ligne_Oval(
     double x1, double y1, double x2, double y2, double cx, double cy, double rx, double ry, double angle)
 {
-    VK_TRY
-    {
+    try {
         X_Inter1 = x1;
         Y_Inter1 = y1;
         X_Inter2 = x2;
@@ -94,8 +92,7 @@ bool Intersection_Ligne_Oval(
 
 bool Intersection_Ligne_Oval(const vk::Ref<Objet_4Poignees>& shape)
 {
-    VK_TRY
-    {
+    try {
         const double cx = (shape->LPointsX(0) + shape->LPointsX(1)) / 2.0;
         const double cy = (shape->LPointsY(0) + shape->LPointsY(1)) / 2.0;
         const double rx = (shape->LPointsX(1) - shape->LPointsX(0)) / 2.0;
@@ -107,8 +104,7 @@ bool Intersection_Ligne_Oval(const vk::Ref<Objet_4Poignees>& shape)
 
 bool Intersection_Ligne_Rect(const vk::Ref<Objet_4Poignees>& shape)
 {
-    VK_TRY
-    {
+    try {
         double xmin = shape->LPointsX(0);
         double xmax = shape->LPointsX(1);
         double ymin = shape->LPointsY(0);

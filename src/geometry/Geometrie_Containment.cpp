@@ -10,8 +10,7 @@ namespace Geometrie {
 
 bool Point_In_Rect(double x, double y, const vk::Ref<Objet_Dessin>& box)
 {
-    VK_TRY
-    {
+    try {
         const double x0 = box->LPointsX(0);
         const double x1 = box->LPointsX(1);
         const double y0 = box->LPointsY(0);

@@ -46,12 +46,10 @@ vk::Ref<Objet_Polygon> Polygone_Avec_Style(
     return polygon;
 }
 
-// clang-format off
 vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
     double x1, double y1, double x2, double y2, double startAngle, double sweep, double step)
 {
-    VK_TRY
-    {
+    try {
         auto polygon = vk::Ref<Objet_Polygon>::make();
         polygon->Constructor(nullptr);
         if (!Echantillonne_Ellipse(
@@ -66,8 +64,7 @@ vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
 vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
     const vk::Ref<Objet_Dessin>& object, double startAngle, double sweep, double step)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Oval> oval = vk::cast<Objet_Oval>(object);
         vk::Array<double> X;
         vk::Array<double> Y;
@@ -91,8 +88,7 @@ vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
 // those directions, so the sampled sweep keeps the arc's sense and size.
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(object);
         const double cx = arc->Centre_X();
         const double cy = arc->Centre_Y();
@@ -123,8 +119,7 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object
 // Thinned as the spline thins its curve, so a straight stretch costs two points.
 vk::Ref<Objet_Polygon> DoConvertBezierToPolygon(const vk::Ref<Objet_Bezier>& curve)
 {
-    VK_TRY
-    {
+    try {
         curve->CalculCubicBezier();
         auto polygon = Polygone_Avec_Style(curve, curve->LPointsX.Clone(), curve->LPointsY.Clone());
         Allege_Spline(polygon->LPointsX, polygon->LPointsY);
@@ -136,8 +131,7 @@ vk::Ref<Objet_Polygon> DoConvertBezierToPolygon(const vk::Ref<Objet_Bezier>& cur
 
 vk::Ref<Objet_Polygon> DoConvertSplineToPolygon(const vk::Ref<Objet_Spline>& spline)
 {
-    VK_TRY
-    {
+    try {
         spline->CalculSpline();
         auto polygon
             = Polygone_Avec_Style(spline, spline->LocalPointsX.Clone(), spline->LocalPointsY.Clone());
@@ -146,6 +140,5 @@ vk::Ref<Objet_Polygon> DoConvertSplineToPolygon(const vk::Ref<Objet_Spline>& spl
     }
     VK_CATCH("Geometrie:DoConvertSplineToPolygon", nullptr)
 }
-// clang-format on
 
 } // namespace Geometrie

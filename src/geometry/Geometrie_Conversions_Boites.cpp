@@ -38,12 +38,10 @@ void Tourne_Comme_La_Boite(Objet_Polygon& polygon, const Objet_4Poignees& box)
 
 } // namespace
 
-// clang-format off
 // The inner points are accumulated step by step from the start; the last is the line's end.
 vk::Ref<Objet_Polygon> DoConvertLineToPolygon(const vk::Ref<Objet_Dessin>& object, int64_t parts)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Line> line = vk::cast<Objet_Line>(object);
         // A count typed at a prompt may be anything: past the ellipse's bound on a flattened
         // outline there is no polygon rather than a list that cannot be held.
@@ -81,8 +79,7 @@ vk::Ref<Objet_Polygon> DoConvertLineToPolygon(const vk::Ref<Objet_Dessin>& objec
 
 vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_Dessin>& object)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Rect> rect = vk::cast<Objet_Rect>(object);
         const double x0 = rect->LPointsX(0);
         const double y0 = rect->LPointsY(0);
@@ -100,8 +97,7 @@ vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_Dessin>& objec
 // the ring closes exactly on its first point.
 vk::Ref<Objet_Polygon> DoConvertRRectToPolygon(const vk::Ref<Objet_Dessin>& object)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_RRect> rrect = vk::cast<Objet_RRect>(object);
         const double x0 = rrect->LPointsX(0);
         const double y0 = rrect->LPointsY(0);
@@ -144,22 +140,20 @@ vk::Ref<Objet_Polygon> DoConvertRRectToPolygon(const vk::Ref<Objet_Dessin>& obje
 // and are already turned. The scratch drawing lays the text out and fits its box to the lines.
 vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_String>& text)
 {
-    VK_TRY
-    {
+    try {
         {
             vk::Picture scratch(200, 200);
             text->Dessine(scratch.Graphics(), 0, 0, 1.0, true);
         }
         vk::Array<double> X;
         vk::Array<double> Y;
-        Calcul_Sommets_Boite(text->LPointsX(0), text->LPointsY(0), text->LPointsX(1), text->LPointsY(1),
-            text->angle, X, Y);
+        Calcul_Sommets_Boite(
+            text->LPointsX(0), text->LPointsY(0), text->LPointsX(1), text->LPointsY(1), text->angle, X, Y);
         auto polygon = Polygone_Avec_Style(text, std::move(X), std::move(Y));
         polygon->Min_Max();
         return polygon;
     }
     VK_CATCH("Geometrie:DoConvertRectToPolygon", nullptr)
 }
-// clang-format on
 
 } // namespace Geometrie

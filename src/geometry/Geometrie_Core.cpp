@@ -161,8 +161,7 @@ void Rotation_Point(double& x, double& y, double angle)
 
 void Construc_TabEquaDroite(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    VK_TRY
-    {
+    try {
         const int64_t n = X.LastIndex();
         TabEquaDroite.ResizeTo(n);
         for (int64_t i = 1; i <= n; ++i) {

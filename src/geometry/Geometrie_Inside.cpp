@@ -148,11 +148,9 @@ bool Points_Caracteristiques_Dedans(const vk::Ref<Objet_Dessin>& candidate, cons
 
 } // namespace
 
-// clang-format off
 bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline)
 {
-    VK_TRY
-    {
+    try {
         (void)*candidate; // a nil candidate is an error, not an object of no kind
         const vk::Array<double>& OX = outline->LPointsX;
         const vk::Array<double>& OY = outline->LPointsY;
@@ -203,8 +201,7 @@ bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Obje
 
 bool Objet_In_Arc(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Arc>& arc)
 {
-    VK_TRY
-    {
+    try {
         return Points_Caracteristiques_Dedans(
             candidate, [&](double x, double y) { return Point_In_Arc(x, y, arc); });
     }
@@ -213,8 +210,7 @@ bool Objet_In_Arc(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Ar
 
 bool Objet_In_Oval(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& oval)
 {
-    VK_TRY
-    {
+    try {
         return Points_Caracteristiques_Dedans(
             candidate, [&](double x, double y) { return Point_In_Oval(x, y, oval); });
     }
@@ -223,14 +219,12 @@ bool Objet_In_Oval(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_D
 
 bool Objet_In_Spline(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Spline>& spline)
 {
-    VK_TRY
-    {
+    try {
         Construc_TabEquaDroite(spline->LocalPointsX, spline->LocalPointsY);
         return Points_Caracteristiques_Dedans(
             candidate, [&](double x, double y) { return Point_In_Polygon(x, y, spline); });
     }
     VK_CATCH("Geometrie:Objet_In_Spline", false)
 }
-// clang-format on
 
 } // namespace Geometrie

@@ -46,11 +46,9 @@ constexpr double Ecart_Niveau = 0.001;
 
 } // namespace
 
-// clang-format off
 bool Intersection_Arc_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Arc> arc1 = vk::cast<Objet_Arc>(first);
         const vk::Ref<Objet_Arc> arc2 = vk::cast<Objet_Arc>(second);
@@ -65,8 +63,7 @@ bool Intersection_Arc_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Obje
 
 bool Intersection_Oval_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Oval> oval = vk::cast<Objet_Oval>(first);
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(second);
@@ -81,8 +78,7 @@ bool Intersection_Oval_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Obj
 
 bool Intersection_Oval_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Oval> oval1 = vk::cast<Objet_Oval>(first);
         const vk::Ref<Objet_Oval> oval2 = vk::cast<Objet_Oval>(second);
@@ -96,7 +92,6 @@ bool Intersection_Oval_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Ob
     }
     VK_CATCH("Geometrie:Intersection_Oval_Oval", false)
 }
-// clang-format on
 
 bool Intersection_Cercle_Cercle(double x1, double y1, double r1, double x2, double y2, double r2)
 {

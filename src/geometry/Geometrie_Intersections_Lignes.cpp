@@ -145,8 +145,7 @@ bool Intersection_Rect_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Ob
 
 bool Intersection_Line_line(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const Forme_Pente l1 = Forme_De_Ligne(*vk::cast<Objet_Line>(first));
         const Forme_Pente l2 = Forme_De_Ligne(*vk::cast<Objet_Line>(second));
         // Parallel: equal slopes, exactly, and the same kind (two verticals both count 0).
@@ -173,8 +172,7 @@ bool Intersection_Line_line(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Ob
 
 bool Intersection_Line_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double threshold = Seuil_Accroche();
         const Forme_Pente ligne = Forme_De_Ligne(*vk::cast<Objet_Line>(first));
         const Objet_4Poignees& rect = Rectangle_Ou_RRect(second);
@@ -208,8 +206,7 @@ bool Intersection_Line_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Ob
 
 bool Intersection_Line_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const Objet_Line& ligne = *vk::cast<Objet_Line>(first);
         const Objet_Oval& ovale = *vk::cast<Objet_Oval>(second);
         // The ellipse inscribed in the oval's bounding box.
@@ -224,8 +221,7 @@ bool Intersection_Line_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Ob
 
 bool Intersection_Line_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const Objet_Line& ligne = *vk::cast<Objet_Line>(first);
         const Objet_Arc& arc = *vk::cast<Objet_Arc>(second);
         // The arc's whole ellipse; a vertical line meets it only within the arc's own box.

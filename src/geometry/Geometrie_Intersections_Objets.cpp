@@ -77,8 +77,7 @@ Genre Genre_De(const vk::Ref<Objet_Dessin>& object)
 
 bool Intersection_Objets(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         vk::Ref<Objet_Dessin> a = Remplacant(first);
         vk::Ref<Objet_Dessin> b = Remplacant(second);
         Genre genreA = Genre_De(a);

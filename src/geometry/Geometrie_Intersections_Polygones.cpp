@@ -19,11 +19,9 @@
 
 namespace Geometrie {
 
-// clang-format off
 bool Intersection_Polygon_line(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Polygon> polygone = vk::cast<Objet_Polygon>(first);
         const vk::Ref<Objet_Line> ligne = vk::cast<Objet_Line>(second);
@@ -39,8 +37,7 @@ bool Intersection_Polygon_line(const vk::Ref<Objet_Dessin>& first, const vk::Ref
 
 bool Intersection_Polygon_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Huit_Pixels();
         const vk::Ref<Objet_Polygon> polygone = vk::cast<Objet_Polygon>(first);
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(second);
@@ -52,8 +49,7 @@ bool Intersection_Polygon_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<
 
 bool Intersection_Polygon_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Huit_Pixels();
         const vk::Ref<Objet_Polygon> polygone = vk::cast<Objet_Polygon>(first);
         // An unturned oval: the ellipse inscribed in its box, crossed whole.
@@ -66,8 +62,7 @@ bool Intersection_Polygon_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref
 
 bool Intersection_Polygon_Polygon(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Huit_Pixels();
         const vk::Ref<Objet_Polygon> premier = vk::cast<Objet_Polygon>(first);
         const vk::Ref<Objet_Polygon> second_polygone = vk::cast<Objet_Polygon>(second);
@@ -79,8 +74,7 @@ bool Intersection_Polygon_Polygon(const vk::Ref<Objet_Dessin>& first, const vk::
 
 bool Intersection_Polygon_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Polygon> polygone = vk::cast<Objet_Polygon>(first);
         // An unturned rectangle or rounded rectangle, crossed as the four sides of its box.
@@ -93,8 +87,7 @@ bool Intersection_Polygon_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref
 
 bool Intersection_Polygon_Spline(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Huit_Pixels();
         const vk::Ref<Objet_Polygon> polygone = vk::cast<Objet_Polygon>(first);
         // The spline as the polyline of its computed curve points, as they stand.
@@ -104,6 +97,5 @@ bool Intersection_Polygon_Spline(const vk::Ref<Objet_Dessin>& first, const vk::R
     }
     VK_CATCH("Geometrie:Intersection_Polygon_Spline", false)
 }
-// clang-format on
 
 } // namespace Geometrie

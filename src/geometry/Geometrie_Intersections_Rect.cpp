@@ -48,11 +48,9 @@ bool Essaie_Croisements_Cotes(const Rectangle_Axial& box, const Ellipse_Axiale& 
 
 } // namespace
 
-// clang-format off
 bool Intersection_Rect_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const Rectangle_Axial rect = Rectangle_De(*vk::cast<Objet_4Poignees>(first));
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(second);
@@ -66,20 +64,18 @@ bool Intersection_Rect_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Obj
 
 bool Intersection_Rect_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const Rectangle_Axial rect = Rectangle_De(*vk::cast<Objet_4Poignees>(first));
         const Ellipse_Axiale ellipse = Ellipse_De_Boite(*vk::cast<Objet_Oval>(second));
         // A crossing on a side's line lies on the side when it lies within the side's span.
         return Essaie_Croisements_Cotes(rect, ellipse, [&](double x, double y, bool horizontal) {
-            const bool surCote = horizontal ? rect.min_x <= x && x <= rect.max_x
-                                            : rect.min_y <= y && y <= rect.max_y;
+            const bool surCote
+                = horizontal ? rect.min_x <= x && x <= rect.max_x : rect.min_y <= y && y <= rect.max_y;
             return surCote && Accepte_Candidat(x, y, seuil);
         });
     }
     VK_CATCH("Geometrie:Intersection_Rect_Oval", false)
 }
-// clang-format on
 
 } // namespace Geometrie

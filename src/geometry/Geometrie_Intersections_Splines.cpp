@@ -16,8 +16,7 @@ namespace Geometrie {
 
 bool Intersection_Spline_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(first);
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(second);
@@ -29,8 +28,7 @@ bool Intersection_Spline_Arc(const vk::Ref<Objet_Dessin>& first, const vk::Ref<O
 
 bool Intersection_Spline_line(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(first);
         const vk::Ref<Objet_Line> line = vk::cast<Objet_Line>(second);
@@ -45,8 +43,7 @@ bool Intersection_Spline_line(const vk::Ref<Objet_Dessin>& first, const vk::Ref<
 
 bool Intersection_Spline_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(first);
         // The oval comes unturned: its ellipse is the one inscribed in its bounding box.
@@ -58,8 +55,7 @@ bool Intersection_Spline_Oval(const vk::Ref<Objet_Dessin>& first, const vk::Ref<
 
 bool Intersection_Spline_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(first);
         // An unturned rectangle or rounded rectangle, crossed as the four sides of its box.
@@ -71,8 +67,7 @@ bool Intersection_Spline_Rect(const vk::Ref<Objet_Dessin>& first, const vk::Ref<
 
 bool Intersection_Spline_Spline(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         const double seuil = Seuil_Accroche();
         const vk::Ref<Objet_Spline> spline1 = vk::cast<Objet_Spline>(first);
         const vk::Ref<Objet_Spline> spline2 = vk::cast<Objet_Spline>(second);

@@ -55,8 +55,7 @@ bool IntersectionDroites(double x1, double slope1, double intercept1, bool slope
 bool Intersection2_Ligne_Ligne(
     double x, double slope, double intercept, bool sloped, double x3, double y3, double x4, double y4)
 {
-    VK_TRY
-    {
+    try {
         const bool sloped2 = std::fabs(x3 - x4) > 0.00001;
         const double slope2 = sloped2 ? (y4 - y3) / (x4 - x3) : 0.0;
         const double intercept2 = sloped2 ? y3 - slope2 * x3 : x3;
@@ -82,8 +81,7 @@ bool Intersection2_Ligne_Ligne(
 bool Intersection_Ligne_Ligne(
     double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4)
 {
-    VK_TRY
-    {
+    try {
         const bool sloped1 = std::fabs(x2 - x1) > 0.00001;
         const double slope1 = sloped1 ? (y2 - y1) / (x2 - x1) : 0.0;
         const double intercept1 = sloped1 ? y1 - slope1 * x1 : 0.0;
@@ -115,8 +113,7 @@ bool Intersection_Ligne_Ligne(
 
 bool Intersection_Ligne_Ligne(const vk::Ref<Objet_Dessin>& first, const vk::Ref<Objet_Dessin>& second)
 {
-    VK_TRY
-    {
+    try {
         return Intersection_Ligne_Ligne(first->LPointsX(0), first->LPointsY(0), first->LPointsX(1),
             first->LPointsY(1), second->LPointsX(0), second->LPointsY(0), second->LPointsX(1),
             second->LPointsY(1));

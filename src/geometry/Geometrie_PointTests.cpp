@@ -40,8 +40,7 @@ bool PointInSegmentBox(double x, double y, double x1, double y1, double x2, doub
 
 void PointPlusProche(double x, double y, double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         if (Distance(x, y, x1, y1) < Distance(x, y, x2, y2)) {
             X_Inter1 = x1;
             Y_Inter1 = y1;
@@ -55,8 +54,7 @@ void PointPlusProche(double x, double y, double x1, double y1, double x2, double
 
 bool Point_Extremite_Ligne(double x, double y, const vk::Ref<Objet_Line>& line)
 {
-    VK_TRY
-    {
+    try {
         if (x == line->LPointsX(0) && y == line->LPointsY(0))
             return true;
         return x == line->LPointsX(1) && y == line->LPointsY(1);
@@ -66,8 +64,7 @@ bool Point_Extremite_Ligne(double x, double y, const vk::Ref<Objet_Line>& line)
 
 bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y2, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (x < std::min(x1, x2) - tolerance || x > std::max(x1, x2) + tolerance)
             return false;
         if (y < std::min(y1, y2) - tolerance || y > std::max(y1, y2) + tolerance)
@@ -83,8 +80,7 @@ bool Point_In_Line(double x, double y, double x1, double y1, double x2, double y
 
 bool Point_In_Line(double x, double y, const vk::Ref<Objet_Line>& line, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         return Point_In_Line(
             x, y, line->LPointsX(0), line->LPointsY(0), line->LPointsX(1), line->LPointsY(1), tolerance);
     }
@@ -93,8 +89,7 @@ bool Point_In_Line(double x, double y, const vk::Ref<Objet_Line>& line, double t
 
 bool Point_In_Oval(double x, double y, double cx, double cy, double rx, double ry, double angle)
 {
-    VK_TRY
-    {
+    try {
         if (angle != 0.0) {
             Rotation_Inverse(cx, cy, angle);
             Rotation_Inverse(x, y, angle);
@@ -108,8 +103,7 @@ bool Point_In_Oval(double x, double y, double cx, double cy, double rx, double r
 
 bool Point_In_Oval(double x, double y, const vk::Ref<Objet_Dessin>& oval)
 {
-    VK_TRY
-    {
+    try {
         const double x0 = oval->LPointsX(0);
         const double x1 = oval->LPointsX(1);
         const double y0 = oval->LPointsY(0);
@@ -122,8 +116,7 @@ bool Point_In_Oval(double x, double y, const vk::Ref<Objet_Dessin>& oval)
 
 bool Point_In_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
 {
-    VK_TRY
-    {
+    try {
         const double cx = arc->Centre_X();
         const double cy = arc->Centre_Y();
         const double direction = Angle2Pt(cx, cy, x, y);
@@ -138,8 +131,7 @@ bool Point_In_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
 
 bool Point_On_Arc(double x, double y, const vk::Ref<Objet_Arc>& arc)
 {
-    VK_TRY
-    {
+    try {
         const double cx = arc->Centre_X();
         const double cy = arc->Centre_Y();
         const double rx = arc->Rayon_X();

@@ -10,8 +10,7 @@ namespace Geometrie {
 
 bool Points_egal(double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         double tolerance = 0.01;
         if (Module1::Dessin_Courant && Module1::Dessin_Courant->Coef_Zoom > 0.0)
             tolerance = 0.01 / Module1::Dessin_Courant->Coef_Zoom;

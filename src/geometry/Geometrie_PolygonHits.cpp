@@ -187,8 +187,7 @@ bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::A
 
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    VK_TRY
-    {
+    try {
         const QPointF p(x, y);
         int odd = 0;
         for (const Rayon r :
@@ -201,8 +200,7 @@ bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::
 
 bool Point_In_Polygon(double x, double y, const vk::Ref<Objet_Spline>& spline)
 {
-    VK_TRY
-    {
+    try {
         if (x < spline->Min_x || x > spline->Max_x || y < spline->Min_y || y > spline->Max_y)
             return false;
         const double cx = (spline->Max_x + spline->Min_x) * 0.5;

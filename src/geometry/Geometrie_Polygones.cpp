@@ -71,8 +71,7 @@ bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y)
 
 std::optional<QPointF> Calcul_Center(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    VK_TRY
-    {
+    try {
         if (!Is_Polygon_Simple(X, Y) || X.LastIndex() < 3)
             return std::nullopt;
         const std::vector<QPointF> p = Contour_Ferme_Points(X, Y);

@@ -135,8 +135,7 @@ double Borne_Lignes(double xmin, double ymin, double xmax, double ymax, double a
 vk::Array<TLine> do_HachureRect(
     double xmin, double ymin, double xmax, double ymax, const vk::Ref<THachure>& hatch, double scale)
 {
-    VK_TRY
-    {
+    try {
         vk::Array<TLine> lines;
         const double d1 = hatch->Space1 * scale;
         const double d2 = hatch->Space2 * scale;
@@ -158,8 +157,7 @@ vk::Array<TLine> do_HachureRect(
 vk::Array<TLine> do_TextureRect(
     double xmin, double ymin, double xmax, double ymax, const vk::Ref<TTexture>& texture, double scale)
 {
-    VK_TRY
-    {
+    try {
         vk::Array<TLine> lines;
         const double t = texture->PasdeduplicationX * scale;
         const double u = texture->PasdeduplicationY * scale;

@@ -44,8 +44,7 @@ std::vector<QPointF> Coupures(const vk::Ref<Objet_Arc>& arc, QPointF p1, QPointF
 void do_CutTextureWithArc(
     vk::Array<TLine>& lines, const vk::Ref<Objet_Arc>& arc, bool dropInside, bool, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         const bool keepInside = !dropInside;
         for (int64_t index = lines.LastIndex(); index >= 0; --index) {
             const QPointF p1(lines(index).Pt1X, lines(index).Pt1Y);

@@ -163,8 +163,7 @@ namespace Module1 {
 void do_CutTextureWithRect(
     vk::Array<TLine>& lines, const vk::Ref<Objet_Rect>& rect, bool dropInside, bool dropOutside, double)
 {
-    VK_TRY
-    {
+    try {
         const Repere repere(*rect);
         Decoupe(lines, dropInside, dropOutside, [&](const TLine& l) { return Dans_Rectangle(repere, l); });
     }
@@ -174,8 +173,7 @@ void do_CutTextureWithRect(
 void do_CutTextureWithOval(
     vk::Array<TLine>& lines, const vk::Ref<Objet_Oval>& oval, bool dropInside, bool dropOutside, double)
 {
-    VK_TRY
-    {
+    try {
         const Repere repere(*oval);
         Decoupe(lines, dropInside, dropOutside, [&](const TLine& l) { return Dans_Ellipse(repere, l); });
     }

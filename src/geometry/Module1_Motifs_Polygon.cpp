@@ -119,8 +119,7 @@ std::vector<QPointF> Croisements(const TLine& l, const vk::Array<double>& X, con
 void do_CutTextureWithPolygon(
     vk::Array<TLine>& lines, const vk::Array<QPointF>& points, bool dropInside, bool dropOutside, double)
 {
-    VK_TRY
-    {
+    try {
         vk::Array<double> X;
         vk::Array<double> Y;
         Contour_Incline(points, X, Y);

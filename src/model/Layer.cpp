@@ -15,12 +15,9 @@ QString drapeau(bool flag)
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a plain run of assignments for a one-line body.)
-// clang-format off
 void Layer::Init(double scale, const QString& name)
 {
-    VK_TRY
-    {
+    try {
         Couleur = 7;
         hexCouleur.clear();
         Fl_Visible = true;
@@ -34,7 +31,6 @@ void Layer::Init(double scale, const QString& name)
     }
     VK_CATCH("Layer:Init")
 }
-// clang-format on
 
 QString Layer::Nettoie_Nom(const QString& name)
 {
@@ -43,8 +39,7 @@ QString Layer::Nettoie_Nom(const QString& name)
 
 QString Layer::Fichier_Texte()
 {
-    VK_TRY
-    {
+    try {
         const QChar tab = QLatin1Char('\t');
         return Nettoie_Nom(NameLayer) + tab + vk::Str(Scale) + tab + vk::Str(Couleur) + tab
             + drapeau(Fl_Actif) + tab + drapeau(Fl_Visible) + tab + drapeau(Fl_Color) + tab
@@ -56,8 +51,7 @@ QString Layer::Fichier_Texte()
 
 void Layer::Lit_Fichier(const QByteArray& line, double version)
 {
-    VK_TRY
-    {
+    try {
         const Record_Fields fields(line);
         NameLayer = fields.Texte(1, version > 3.5);
         // Layer scales divide in unit conversions: a damaged record (a missing or unreadable field

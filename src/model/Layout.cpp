@@ -21,8 +21,7 @@ void Layout::Constructor()
 
 QString Layout::Fichier_Texte()
 {
-    VK_TRY
-    {
+    try {
         const QChar tab = QLatin1Char('\t');
         QString line = Layer::Nettoie_Nom(Name) + tab + vk::Str(Activ_Layer) + tab
             + vk::Str(Tab_Num_Layers.LastIndex());

@@ -120,8 +120,7 @@ void Objet_4Poignees::Min_Max()
 
 void Objet_4Poignees::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Constructor(source);
         // The corner cache is not copied: the copy by kind runs Min_Max right after this.
         if (const auto box = std::dynamic_pointer_cast<Objet_4Poignees>(source.shared()))
@@ -151,8 +150,7 @@ void Objet_4Poignees::MirrorV(double y)
 
 void Objet_4Poignees::Rotate(double cx, double cy, double a)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         // The box keeps its width and height; its centre turns about (cx, cy).

@@ -284,8 +284,7 @@ void Equarrit_Tourne(Objet_4Poignees& box)
 
 void Objet_4Poignees::Modifie(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
 
@@ -306,8 +305,7 @@ void Objet_4Poignees::Modifie(double x, double y)
 
 void Objet_4Poignees::Modifie_Contraint(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         // The corner-diameter handle has no square to keep: it follows the cursor as when free.

@@ -52,8 +52,7 @@ bool Est_Tenue(const Objet_4Poignees& box, const Poignee& p)
 
 bool Objet_4Poignees::Clic_On_Poignees(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         isModif = false;
         x_modif = -1;
         y_modif = -1;
@@ -81,8 +80,7 @@ bool Objet_4Poignees::Clic_On_Poignees(double x, double y, double tolerance)
 
 void Objet_4Poignees::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    VK_TRY
-    {
+    try {
         if (!Poignees_Visibles())
             return;
         const vk::Color colour = Couleur_Poignees(*this);
@@ -112,8 +110,7 @@ void Objet_4Poignees::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, 
 
 bool Objet_4Poignees::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         // The first corner in reach wins, not the nearest; the corner being dragged is never
         // offered.
         for (const Poignee& p : Poignees_Coins(*this)) {

@@ -183,8 +183,7 @@ void Objet_4Poignees::Affiche_Attributs()
 {
     // The palette passes changes to the drawing again however this ends.
     const Palette_Affichage::Garde_Affiche_Attributs garde;
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Affiche_Attributs();
         // The base part leaves the palette without arrow heads: a box has none.
         Palette_Affichage::Montre_Hachure_Texture(*this);
@@ -198,8 +197,7 @@ void Objet_4Poignees::Affiche_Attributs()
 double Objet_4Poignees::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double k = s * f;
@@ -273,8 +271,7 @@ double Objet_4Poignees::Affiche_Donnees(
 void Objet_4Poignees::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const bool centre = Module1::Fl_Edit_Centre;

@@ -12,8 +12,7 @@
 
 void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         // The common part: style, layer, groups, bounds and elements 0 and 1 of the arrays.
         Objet_Dessin::Constructor(source);
         auto arc = std::dynamic_pointer_cast<Objet_Arc>(source.shared());

@@ -58,12 +58,9 @@ double Replie_Balayage(double c)
 
 } // namespace
 
-// (clang-format mistakes VK_TRY before a braced block for a one-line body.)
-// clang-format off
 void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         if (isRempli) {
             if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this))
                 sector->Dessine(g, dx, dy, zoom, zoomLineWidth);
@@ -80,7 +77,6 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
     }
     VK_CATCH("Objet_Arc:Dessine")
 }
-// clang-format on
 
 vk::Ref<TLine> Objet_Arc::Extremite_Arc(int64_t dx, int64_t dy, double zoom)
 {
@@ -96,8 +92,7 @@ vk::Ref<TLine> Objet_Arc::Extremite_Arc(int64_t dx, int64_t dy, double zoom)
 
 void Objet_Arc::Draw_Arrow_Arc(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         const vk::Ref<TLine> ends = Extremite_Arc(dx, dy, zoom);
         const vk::Ref<Objet_Dessin> self = shared_from_this();
@@ -115,8 +110,7 @@ void Objet_Arc::Draw_Arrow_Arc(vk::Graphics& g, int64_t dx, int64_t dy, double z
 
 void Objet_Arc::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    VK_TRY
-    {
+    try {
         if (!Poignees_Visibles())
             return;
         const vk::Color colour = Couleur_Poignees(*this);
@@ -145,8 +139,7 @@ void Objet_Arc::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double
 
 void Objet_Arc::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Pose_Couleur_Highlight(g);
         const double q = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth) / 2.0;
         const double sx = Rayon_X() * zoom;

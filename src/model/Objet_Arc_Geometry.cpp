@@ -93,8 +93,7 @@ void Objet_Arc::Min_Max()
 
 double Objet_Arc::Longueur_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         // A degenerate value is its own answer: 0, or not a number.
         if (Rayon_X() == 0.0 || std::isnan(Rayon_X()))
             return Rayon_X();
@@ -113,8 +112,7 @@ double Objet_Arc::Longueur_Objet(double factor)
 
 double Objet_Arc::Perimetre_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const bool wholeTurn = std::abs(std::abs(Balayage()) - 360.0) < Tolerance_Tour;
         if (std::abs(Rayon_X() - Rayon_Y()) < Tolerance_Cercle) {
             const double s = std::abs(Balayage() * Geometrie::Pi / 180.0);
@@ -135,8 +133,7 @@ double Objet_Arc::Perimetre_Objet(double factor)
 
 double Objet_Arc::Surface_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         if (std::abs(Rayon_X() - Rayon_Y()) < Tolerance_Cercle)
             return std::abs(Balayage() * Geometrie::Pi / 180.0) * 0.5 * Rayon_X() * Rayon_X() * factor
                 * factor;
@@ -161,8 +158,7 @@ bool Objet_Arc::is_Circle()
 
 void Objet_Arc::Rotate(double cx, double cy, double angle)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Geometrie::Rotate_Point(cx, cy, Centre_X(), Centre_Y(), angle);
@@ -177,8 +173,7 @@ void Objet_Arc::Rotate(double cx, double cy, double angle)
 
 void Objet_Arc::Scale(double factorX, double factorY, bool, bool scaleArrows)
 {
-    VK_TRY
-    {
+    try {
         LPointsX(0) *= factorX;
         LPointsX(1) *= factorX;
         LPointsY(0) *= factorY;
@@ -192,8 +187,7 @@ void Objet_Arc::Scale(double factorX, double factorY, bool, bool scaleArrows)
 
 void Objet_Arc::MirrorH(double x)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         LPointsX(0) = x + (x - Centre_X());
@@ -206,8 +200,7 @@ void Objet_Arc::MirrorH(double x)
 
 void Objet_Arc::MirrorV(double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         LPointsY(0) = y + (y - Centre_Y());

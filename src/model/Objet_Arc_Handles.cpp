@@ -175,8 +175,7 @@ double Balayage_Tire(Objet_Arc& arc, double start, double sweep, double x, doubl
 
 void Objet_Arc::Modifie(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
 
@@ -213,8 +212,7 @@ void Objet_Arc::Modifie(double x, double y)
 
 void Objet_Arc::Modifie_Contraint(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         const double x1 = Geometrie::X_Inter1;

@@ -24,8 +24,7 @@ constexpr int64_t Poignee_Milieu = 3;
 
 bool Objet_Arc::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         const double xc = Centre_X();
         const double yc = Centre_Y();
         // The centre answers whatever the angles, though an unfilled arc's bounds miss it.
@@ -63,8 +62,7 @@ bool Objet_Arc::Clic_On(double x, double y, double tolerance)
 
 bool Objet_Arc::Clic_On_Poignees(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         isModif = false;
         x_modif = -1;
         y_modif = -1;
@@ -85,8 +83,7 @@ bool Objet_Arc::Clic_On_Poignees(double x, double y, double tolerance)
 
 bool Objet_Arc::Center_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         return Geometrie::Attire_Curseur(Centre_X(), Centre_Y(), limit);
     }
     VK_CATCH("Objet_Arc:Center_Near", false)
@@ -94,8 +91,7 @@ bool Objet_Arc::Center_Near(double limit)
 
 bool Objet_Arc::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         // An end whose handle is being dragged must not snap to its own previous place. The
         // start is tried first and wins even when the end is nearer.
         for (const int64_t handle : { Poignee_Debut, Poignee_Fin }) {

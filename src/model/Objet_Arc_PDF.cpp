@@ -20,8 +20,7 @@
 void Objet_Arc::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         if (isRempli) {
             if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this))
                 sector->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);

@@ -17,8 +17,7 @@ void Objet_Arc::Affiche_Attributs()
 {
     // The palette passes changes to the drawing again however this ends.
     const Palette_Affichage::Garde_Affiche_Attributs garde;
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Affiche_Attributs();
         Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
         Palette_Affichage::Montre_Hachure_Texture(*this);
@@ -31,8 +30,7 @@ void Objet_Arc::Affiche_Attributs()
 double Objet_Arc::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const auto [p, q] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
@@ -113,8 +111,7 @@ double Objet_Arc::Affiche_Donnees(
 void Objet_Arc::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const bool circle = !palette.EditField5.Visible;

@@ -35,8 +35,7 @@ void Objet_BasePolygon::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool 
 
 void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         if (!source || source.get() == this) {
             Objet_Dessin::Constructor(source);
             return;
@@ -72,22 +71,18 @@ void Objet_BasePolygon::Min_Max()
     }
 }
 
-// clang-format off
 double Objet_BasePolygon::Longueur_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         return Longueur_Chemin(LPointsX, LPointsY) * factor;
     }
     VK_CATCH("Objet_Polygon:Longueur_Objet", 0.0)
 }
-// clang-format on
 
 // Always the perimeter of the closed outline, whether or not the last point repeats the first.
 double Objet_BasePolygon::Perimetre_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         double length = Longueur_Chemin(LPointsX, LPointsY);
         const int64_t n = LPointsX.LastIndex();
         if (!Geometrie::Contour_Ferme(LPointsX, LPointsY))
@@ -100,8 +95,7 @@ double Objet_BasePolygon::Perimetre_Objet(double factor)
 // The shoelace sum over the closed outline; the same for either direction of travel.
 double Objet_BasePolygon::Surface_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const vk::Array<double>& X = LPointsX;
         const vk::Array<double>& Y = LPointsY;
         if (!Geometrie::Is_Polygon_Simple(X, Y))
@@ -120,8 +114,7 @@ double Objet_BasePolygon::Surface_Objet(double factor)
 // The first vertex in list order within reach wins, not the nearest one.
 bool Objet_BasePolygon::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
             if (isModif && i == x_modif)
                 continue;
@@ -135,8 +128,7 @@ bool Objet_BasePolygon::Extremite_Near(double limit)
 
 bool Objet_BasePolygon::Center_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         if (LPointsX.LastIndex() >= Max_Points_Centre)
             return false;
         const std::optional<QPointF> centre = Geometrie::Calcul_Center(LPointsX, LPointsY);
@@ -148,8 +140,7 @@ bool Objet_BasePolygon::Center_Near(double limit)
 // The heads follow by themselves: they are drawn along the end segments.
 void Objet_BasePolygon::Rotate(double cx, double cy, double angle)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Geometrie::Tourne_Points(LPointsX, LPointsY, cx, cy, angle);
@@ -161,8 +152,7 @@ void Objet_BasePolygon::Rotate(double cx, double cy, double angle)
 // Text sizes do not concern point lists.
 void Objet_BasePolygon::Scale(double factorX, double factorY, bool, bool scaleArrows)
 {
-    VK_TRY
-    {
+    try {
         for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i) {
             LPointsX(i) *= factorX;
             LPointsY(i) *= factorY;
@@ -177,8 +167,7 @@ void Objet_BasePolygon::Scale(double factorX, double factorY, bool, bool scaleAr
 // The order of the points, and so the heads, stay as they were.
 void Objet_BasePolygon::MirrorH(double x)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         for (int64_t i = 0; i <= LPointsX.LastIndex(); ++i)
@@ -190,8 +179,7 @@ void Objet_BasePolygon::MirrorH(double x)
 
 void Objet_BasePolygon::MirrorV(double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         for (int64_t i = 0; i <= LPointsY.LastIndex(); ++i)
@@ -206,8 +194,7 @@ void Objet_BasePolygon::MirrorV(double y)
 // repeated point cannot change the box.
 void Objet_BasePolygon::Test_Points()
 {
-    VK_TRY
-    {
+    try {
         for (int64_t k = LPointsX.LastIndex(); k >= 2; --k) {
             const double d = Geometrie::Distance(LPointsX(k), LPointsY(k), LPointsX(k - 1), LPointsY(k - 1));
             if (d < Tolerance_Points_Repetes) {

@@ -91,8 +91,7 @@ void Marque_Segment(vk::Graphics& g, QPointF c, const vk::Color& colour, const v
 
 bool Objet_BasePolygon::Clic_On_Poignees(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         isModif = false;
         x_modif = -1;
         y_modif = -1;
@@ -122,8 +121,7 @@ bool Objet_BasePolygon::Clic_On_Poignees(double x, double y, double tolerance)
 
 void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    VK_TRY
-    {
+    try {
         if (!Poignees_Visibles())
             return;
         const vk::Color colour = Couleur_Poignees(*this);
@@ -146,8 +144,7 @@ void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy
 
 void Objet_BasePolygon::Modifie(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         if (x_modif == -2 && y_modif == -2) {
@@ -181,8 +178,7 @@ void Objet_BasePolygon::Modifie(double x, double y)
 // constraint angle it follows the cursor freely.
 void Objet_BasePolygon::Modifie_Contraint(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         int64_t xIndex = 0;

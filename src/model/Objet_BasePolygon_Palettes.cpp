@@ -69,8 +69,7 @@ void Legende_Segment(Edit_Palette& palette, int64_t k)
 
 void Objet_BasePolygon::Affiche_Attributs()
 {
-    VK_TRY
-    {
+    try {
         const Palette_Affichage::Garde_Affiche_Attributs garde;
         Objet_Dessin::Affiche_Attributs();
         Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
@@ -85,8 +84,7 @@ void Objet_BasePolygon::Affiche_Attributs()
 double Objet_BasePolygon::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
@@ -152,8 +150,7 @@ double Objet_BasePolygon::Affiche_Donnees(
 void Objet_BasePolygon::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const int64_t j = palette.SegmentEdit;
         // A segment that the list no longer has (points were removed), or none: nothing to do.

@@ -26,8 +26,7 @@ void Note_Segment_Edit(int64_t index)
 
 void Objet_Bezier::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_Polygon::Constructor(source);
         if (!source || source.get() == this)
             return;
@@ -45,8 +44,7 @@ void Objet_Bezier::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_Bezier::AddPoint()
 {
-    VK_TRY
-    {
+    try {
         const int64_t k = mPtsX.LastIndex();
         // Read the whole triple first, so that a short list appends nothing.
         const double values[6]
@@ -65,8 +63,7 @@ void Objet_Bezier::AddPoint()
 
 void Objet_Bezier::Affecte_mPtsXY(const vk::Array<QPointF>& points)
 {
-    VK_TRY
-    {
+    try {
         mPtsX.ResizeTo(-1);
         mPtsY.ResizeTo(-1);
         for (const QPointF& p : points) {
@@ -84,8 +81,7 @@ void Objet_Bezier::CalculCubicBezier()
 
 void Objet_Bezier::CalculCubicBezier(int64_t first, int64_t last)
 {
-    VK_TRY
-    {
+    try {
         const int64_t n = mPtsX.LastIndex() + 1;
         if (n > 1 && n % 3 == 0) {
             const int64_t segments = n / 3 - 1;
@@ -122,8 +118,7 @@ void Objet_Bezier::CalculCubicBezier(int64_t first, int64_t last)
 
 void Objet_Bezier::CreateFirstPoints(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    VK_TRY
-    {
+    try {
         const double x0 = X(0), y0 = Y(0), x1 = X(1), y1 = Y(1);
         const double d = Geometrie::Distance(x0, y0, x1, y1);
         const double L = d / 4.0 > Poignee_Min ? d / 4.0 : Poignee_Min;
@@ -157,26 +152,29 @@ void Objet_Bezier::CreateFirstPoints(const vk::Array<double>& X, const vk::Array
     VK_CATCH("Objet_Bezier:CreateFirstPoints")
 }
 
-void Objet_Bezier::Test_Points_Bezier() { VK_TRY { bool removed = true;
-while (removed) {
-    removed = false;
-    for (int64_t a = 4; a <= mPtsX.LastIndex() - 4; a += 3) {
-        const bool samePrevious = mPtsX(a) == mPtsX(a - 3) && mPtsY(a) == mPtsY(a - 3);
-        const bool sameNext = mPtsX(a) == mPtsX(a + 3) && mPtsY(a) == mPtsY(a + 3);
-        if (samePrevious || sameNext) {
-            for (int64_t k : { a + 1, a, a - 1 })
-                mPtsX.Remove(k);
-            for (int64_t k : { a + 1, a, a - 1 })
-                mPtsY.Remove(k);
-            removed = true;
-            break;
+void Objet_Bezier::Test_Points_Bezier()
+{
+    try {
+        bool removed = true;
+        while (removed) {
+            removed = false;
+            for (int64_t a = 4; a <= mPtsX.LastIndex() - 4; a += 3) {
+                const bool samePrevious = mPtsX(a) == mPtsX(a - 3) && mPtsY(a) == mPtsY(a - 3);
+                const bool sameNext = mPtsX(a) == mPtsX(a + 3) && mPtsY(a) == mPtsY(a + 3);
+                if (samePrevious || sameNext) {
+                    for (int64_t k : { a + 1, a, a - 1 })
+                        mPtsX.Remove(k);
+                    for (int64_t k : { a + 1, a, a - 1 })
+                        mPtsY.Remove(k);
+                    removed = true;
+                    break;
+                }
+            }
         }
+        CalculCubicBezier();
+        Min_Max();
     }
-}
-CalculCubicBezier();
-Min_Max();
-}
-VK_CATCH("Objet_Bezier:Test_Points_Bezier")
+    VK_CATCH("Objet_Bezier:Test_Points_Bezier")
 }
 
 int64_t Objet_Bezier::Return_type()

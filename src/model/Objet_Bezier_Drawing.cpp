@@ -30,8 +30,7 @@ void Note_Segment_Reference(const Objet_Dessin& path, int64_t edge)
 
 bool Objet_Bezier::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (Test_PtInObjet(x, y, tolerance)) {
             const bool closed = isRempli || mObj_Texture;
             int64_t edge = -1;
@@ -57,8 +56,7 @@ bool Objet_Bezier::Clic_On(double x, double y, double tolerance)
 
 bool Objet_Bezier::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         for (int64_t a = 1; a <= mPtsX.LastIndex(); a += 3) {
             if (isModif && a == x_modif)
                 continue;
@@ -87,8 +85,7 @@ void Objet_Bezier::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
 // and the kept fill pattern.
 void Objet_Bezier::Deplace(double dx, double dy)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         for (int64_t i = 0; i <= mPtsX.LastIndex(); ++i) {
@@ -102,8 +99,7 @@ void Objet_Bezier::Deplace(double dx, double dy)
 
 void Objet_Bezier::MirrorH(double x)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         for (int64_t i = 0; i <= mPtsX.LastIndex(); ++i)
@@ -116,8 +112,7 @@ void Objet_Bezier::MirrorH(double x)
 
 void Objet_Bezier::MirrorV(double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         for (int64_t i = 0; i <= mPtsX.LastIndex(); ++i)
@@ -130,8 +125,7 @@ void Objet_Bezier::MirrorV(double y)
 
 void Objet_Bezier::Rotate(double cx, double cy, double angle)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Geometrie::Tourne_Points(mPtsX, mPtsY, cx, cy, angle);
@@ -144,8 +138,7 @@ void Objet_Bezier::Rotate(double cx, double cy, double angle)
 // A locked curve is scaled too. Text sizes do not concern a curve.
 void Objet_Bezier::Scale(double factorX, double factorY, bool, bool scaleArrows)
 {
-    VK_TRY
-    {
+    try {
         for (int64_t i = 0; i <= mPtsX.LastIndex(); ++i) {
             mPtsX(i) *= factorX;
             mPtsY(i) *= factorY;

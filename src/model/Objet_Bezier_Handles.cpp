@@ -46,8 +46,7 @@ bool En_Creation()
 
 bool Objet_Bezier::Clic_On_Poignees(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         isModif = false;
         x_modif = -1;
         y_modif = -1;
@@ -82,8 +81,7 @@ bool Objet_Bezier::Clic_On_Poignees(double x, double y, double tolerance)
 
 void Objet_Bezier::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    VK_TRY
-    {
+    try {
         const int64_t U = mPtsX.LastIndex();
         // A path without a full triple has no handle to show.
         if (U >= 2) {
@@ -113,8 +111,7 @@ void Objet_Bezier::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, dou
 
 void Objet_Bezier::Modifie(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         if (En_Creation()) {

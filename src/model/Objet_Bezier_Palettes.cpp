@@ -75,8 +75,7 @@ void Legende_Premier_Affichage(Edit_Palette& palette)
 double Objet_Bezier::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double length = Longueur_Objet(s);
@@ -139,8 +138,7 @@ double Objet_Bezier::Affiche_Donnees(
 void Objet_Bezier::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const int64_t g = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex()).indice;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);

@@ -30,11 +30,9 @@ const QString Ligne_Type_Bezier = QStringLiteral("7 14");
 
 // The record is built whole before anything is written, so that a failure leaves no partial
 // record in the file to throw the reader out of step.
-// clang-format off
 void Objet_Bezier::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, Ligne_Type_Bezier, mPtsX, mPtsY));
     }
     VK_CATCH("Objet_Bezier:Fichier_Texte2")
@@ -42,13 +40,11 @@ void Objet_Bezier::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Bezier::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Module1::Str_Lignes(Lignes_Liste_Points(*this, Ligne_Type_Bezier, mPtsX, mPtsY));
     }
     VK_CATCH("Objet_Bezier:Return_As_String", QString())
 }
-// clang-format on
 
 // No handler: a failure (a dashed path without a pattern) reaches the code taking the state.
 void Objet_Bezier::WriteUndo(const vk::Ref<Undo_Data>& data)

@@ -97,12 +97,9 @@ void Ecrit_Undo(Objet_4Poignees& box, const Objet_RRect* diametres, Undo_Data& d
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 void Objet_Rect::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Ecrit(stream, *this, {});
     }
     VK_CATCH("Objet_Rect:Fichier_Texte2")
@@ -110,8 +107,7 @@ void Objet_Rect::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Rect::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Texte(*this, {});
     }
     VK_CATCH("Objet_Rect:Return_As_String", QString())
@@ -119,8 +115,7 @@ QString Objet_Rect::Return_As_String()
 
 void Objet_Oval::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Ecrit(stream, *this, {});
     }
     VK_CATCH("Objet_Oval:Fichier_Texte2")
@@ -128,8 +123,7 @@ void Objet_Oval::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Oval::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Texte(*this, {});
     }
     VK_CATCH("Objet_Oval:Return_As_String", QString())
@@ -137,8 +131,7 @@ QString Objet_Oval::Return_As_String()
 
 void Objet_RRect::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Ecrit(stream, *this, Lignes_Diametres(*this));
     }
     VK_CATCH("Objet_RRect:Fichier_Texte2")
@@ -146,13 +139,11 @@ void Objet_RRect::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_RRect::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         return Texte(*this, Lignes_Diametres(*this));
     }
     VK_CATCH("Objet_RRect:Return_As_String", QString())
 }
-// clang-format on
 
 void Objet_Rect::WriteUndo(const vk::Ref<Undo_Data>& data)
 {

@@ -22,8 +22,7 @@ constexpr double Marge_Visible = 0.001;
 // -1 says that the kind has no such measure.
 double Objet_Dessin::Longueur_Objet(double)
 {
-    VK_TRY
-    {
+    try {
         return -1.0;
     }
     VK_CATCH("Objet_Dessin:Longueur_Objet", 0.0)
@@ -31,8 +30,7 @@ double Objet_Dessin::Longueur_Objet(double)
 
 double Objet_Dessin::Perimetre_Objet(double)
 {
-    VK_TRY
-    {
+    try {
         return -1.0;
     }
     VK_CATCH("Objet_Dessin:Perimetre_Objet", 0.0)
@@ -40,8 +38,7 @@ double Objet_Dessin::Perimetre_Objet(double)
 
 double Objet_Dessin::Surface_Objet(double)
 {
-    VK_TRY
-    {
+    try {
         return -1.0;
     }
     VK_CATCH("Objet_Dessin:Surface_Objet", 0.0)
@@ -63,8 +60,7 @@ bool Texte_Sans_Contenu(const QString& text)
 
 bool Objet_Dessin::Taille_Nulle()
 {
-    VK_TRY
-    {
+    try {
         // A text has no size while it shows nothing, whatever its box.
         if (Return_type() == Code_Objet::String)
             return Texte_Sans_Contenu(Texte_Objet_String(*this));
@@ -88,8 +84,7 @@ bool Objet_Dessin::Test_PtInObjet(double x, double y, double tolerance)
 
 bool Objet_Dessin::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         return Test_PtInObjet(x, y, tolerance);
     }
     VK_CATCH("Objet_Dessin:Clic_on", false)
@@ -97,8 +92,7 @@ bool Objet_Dessin::Clic_On(double x, double y, double tolerance)
 
 bool Objet_Dessin::Clic_OnText(double, double)
 {
-    VK_TRY
-    {
+    try {
         return false;
     }
     VK_CATCH("Objet_Dessin:Clic_onText", false)
@@ -113,8 +107,7 @@ bool Objet_Dessin::Clic_On_Poignees(double, double, double)
 // The second corner is tested only when the first is inside.
 bool Objet_Dessin::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
 {
-    VK_TRY
-    {
+    try {
         return Geometrie::Point_In_Rect(Min_x, Min_y, other) && Geometrie::Point_In_Rect(Max_x, Max_y, other);
     }
     VK_CATCH("Objet_Dessin:is_In_Rect", false)
@@ -129,8 +122,7 @@ bool Objet_Dessin::is_Circle()
 // distance is accepted.
 bool Objet_Dessin::Center_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         const double cx = (LPointsX(0) + LPointsX(1)) * 0.5;
         const double cy = (LPointsY(0) + LPointsY(1)) * 0.5;
         const double ex = Geometrie::X_Curseur - cx;

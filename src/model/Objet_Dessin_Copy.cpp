@@ -15,8 +15,7 @@
 // their defaults.
 void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         // A copy of itself would read fields it is overwriting: there is nothing to copy.
         if (!source || source.get() == this)
             return;

@@ -19,8 +19,7 @@ void Reflete_Deux_Points(vk::Array<double>& coordinates, double axis)
 
 void Objet_Dessin::Deplace(double dx, double dy)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         // The arc keeps radii and angles after its centre: only element 0 is a point.
@@ -96,8 +95,7 @@ void Objet_Dessin::Min_Max()
 // makes them again.
 void Objet_Dessin::MirrorH(double x)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Reflete_Deux_Points(LPointsX, x);
@@ -108,8 +106,7 @@ void Objet_Dessin::MirrorH(double x)
 
 void Objet_Dessin::MirrorV(double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Reflete_Deux_Points(LPointsY, y);
@@ -122,8 +119,7 @@ void Objet_Dessin::MirrorV(double y)
 // kinds that call this first (text sizes, arrow heads).
 void Objet_Dessin::Scale(double factorX, double factorY, bool, bool)
 {
-    VK_TRY
-    {
+    try {
         LPointsX(0) = LPointsX(0) * factorX;
         LPointsY(0) = LPointsY(0) * factorY;
         LPointsX(1) = LPointsX(1) * factorX;

@@ -12,8 +12,7 @@
 
 void Objet_Line::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         // The common part: style, layer, groups, bounds and both ends.
         Objet_Dessin::Constructor(source);
         // Only a segment (or a composed line) has heads to copy; the copy gets heads of its own.
@@ -36,18 +35,14 @@ bool Objet_Line::Center_Near(double)
     return false;
 }
 
-// The heads do not count. (clang-format mistakes VK_TRY around a lone statement for a
-// one-line body.)
-// clang-format off
+// The heads do not count.
 double Objet_Line::Longueur_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         return Geometrie::Distance(LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1)) * factor;
     }
     VK_CATCH("Objet_Line:Longueur_Objet", 0.0)
 }
-// clang-format on
 
 int64_t Objet_Line::Return_type()
 {
@@ -62,8 +57,7 @@ QString Objet_Line::Return_Name()
 // The heads follow by themselves: they are drawn from the ends and the segment's direction.
 void Objet_Line::Rotate(double cx, double cy, double angle)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         for (int64_t end = 0; end <= 1; ++end) {
@@ -78,8 +72,7 @@ void Objet_Line::Rotate(double cx, double cy, double angle)
 
 void Objet_Line::Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows)
 {
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Scale(factorX, factorY, scaleTextSizes, scaleArrows);
         if (!scaleArrows)
             return;

@@ -75,8 +75,7 @@ void Pose_Fleches(Objet_Line& line, int64_t dx, int64_t dy, double zoom, DrawHea
 
 void Objet_Line::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const double w = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         Trace_Ligne(*this, g, w, dx, dy, zoom);
         // Solid, in the segment's colour, opacity and pen; the line runs on under them.
@@ -91,8 +90,7 @@ void Objet_Line::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, b
 
 void Objet_Line::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    VK_TRY
-    {
+    try {
         if (!Poignees_Visibles())
             return;
         const vk::Color colour = Couleur_Poignees(*this);
@@ -111,8 +109,7 @@ void Objet_Line::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, doubl
 // error.
 void Objet_Line::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const double w = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth);
         const Etat_Graphique_Sauve saved(g);
         Prepare_Bande_Highlight(g, w);
@@ -127,8 +124,7 @@ void Objet_Line::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
 void Objet_Line::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const double w = Largeur_Trait(*this, zoom, zoomLineWidth);
         Pose_Opacite_PDF(pdf, TrLine);
         Trace_Ligne(*this, g, w, dx, dy, zoom);

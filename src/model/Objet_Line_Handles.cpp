@@ -37,8 +37,7 @@ void Suit_Curseur(Objet_Dessin& o, double x, double y)
 
 void Objet_Line::Modifie(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         if (Creation_Avec(Tools_Palette::Outil_Ligne_Centre)) {
@@ -64,8 +63,7 @@ void Objet_Line::Modifie(double x, double y)
 // while Alt is held. Without any constraint angle, M follows the cursor freely.
 void Objet_Line::Modifie_Contraint(double x, double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         // Coordinates of different points: no end to constrain.

@@ -24,8 +24,7 @@ bool Dans_Carre(double x, double y, double cx, double cy, double t)
 // than t, and the squares around the ends: beyond an end only its square lets a point through.
 bool Objet_Line::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         const double t = tolerance;
         const double x0 = LPointsX(0);
         const double y0 = LPointsY(0);
@@ -54,8 +53,7 @@ bool Objet_Line::Clic_On(double x, double y, double tolerance)
 // miss leaves no end grabbed.
 bool Objet_Line::Clic_On_Poignees(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         isModif = false;
         x_modif = -1;
         y_modif = -1;
@@ -76,8 +74,7 @@ bool Objet_Line::Clic_On_Poignees(double x, double y, double tolerance)
 // segment being drawn) is not offered, so that it cannot snap to itself.
 bool Objet_Line::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         for (int64_t end = 0; end <= 1; ++end) {
             if (isModif && x_modif == end)
                 continue;
@@ -92,8 +89,7 @@ bool Objet_Line::Extremite_Near(double limit)
 // The middle is offered also while one of the segment's own ends is dragged.
 bool Objet_Line::Middle_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         return Geometrie::Attire_Curseur(
             (LPointsX(0) + LPointsX(1)) * 0.5, (LPointsY(0) + LPointsY(1)) * 0.5, limit);
     }

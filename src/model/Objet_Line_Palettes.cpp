@@ -58,8 +58,7 @@ void Legende_Lignes(Edit_Palette& palette)
 
 void Objet_Line::Affiche_Attributs()
 {
-    VK_TRY
-    {
+    try {
         const Palette_Affichage::Garde_Affiche_Attributs garde;
         Objet_Dessin::Affiche_Attributs();
         Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
@@ -72,8 +71,7 @@ void Objet_Line::Affiche_Attributs()
 double Objet_Line::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Facteurs_Unite facteurs
             = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
@@ -121,8 +119,7 @@ double Objet_Line::Affiche_Donnees(
 void Objet_Line::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 

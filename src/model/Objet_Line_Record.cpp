@@ -40,22 +40,17 @@ void Enregistrement(Objet_Line& line, const std::function<void(const QStringList
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 void Objet_Line::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
     }
     VK_CATCH("Objet_Line:Fichier_Texte2")
 }
-// clang-format on
 
 QString Objet_Line::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);

@@ -48,8 +48,7 @@ double Objet_Oval::Affiche_Donnees(
 
 bool Objet_Oval::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (Boites::Clic_On_Contour(*this, mPolygon, x, y, tolerance))
             return true;
         // The handles of a selected oval sit on the corners of its box, away from the ellipse.
@@ -61,8 +60,7 @@ bool Objet_Oval::Clic_On(double x, double y, double tolerance)
 
 bool Objet_Oval::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         return Boites::Attire_Milieux_Cotes(*this, limit);
     }
     VK_CATCH("Objet_Oval:Extremite_Near", false)
@@ -70,8 +68,7 @@ bool Objet_Oval::Extremite_Near(double limit)
 
 void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         if (mPolygon)
             mPolygon->Highlight(g, dx, dy, zoom, zoomLineWidth);
     }
@@ -80,8 +77,7 @@ void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
 
 bool Objet_Oval::is_Circle()
 {
-    VK_TRY
-    {
+    try {
         return std::abs((Max_x - Min_x) - (Max_y - Min_y)) < Tolerance_Cercle;
     }
     VK_CATCH("Objet_Oval:is_Circle", false)
@@ -89,8 +85,7 @@ bool Objet_Oval::is_Circle()
 
 bool Objet_Oval::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
 {
-    VK_TRY
-    {
+    try {
         if (Objet_Dessin::is_In_Rect(other))
             return true;
         // Turned, the ellipse's own bounds are tighter than those of its box.
@@ -101,8 +96,7 @@ bool Objet_Oval::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
 
 double Objet_Oval::Perimetre_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const double w = LPointsX(1) - LPointsX(0);
         const double h = LPointsY(1) - LPointsY(0);
         if (w <= 0.0 || h <= 0.0)
@@ -112,17 +106,14 @@ double Objet_Oval::Perimetre_Objet(double factor)
     VK_CATCH("Objet_Oval:Perimetre_Objet", 0.0)
 }
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 double Objet_Oval::Surface_Objet(double factor)
 {
-    VK_TRY
-    {
-        return 0.7853981633974483 * (LPointsX(1) - LPointsX(0)) * (LPointsY(1) - LPointsY(0)) * factor * factor;
+    try {
+        return 0.7853981633974483 * (LPointsX(1) - LPointsX(0)) * (LPointsY(1) - LPointsY(0)) * factor
+            * factor;
     }
     VK_CATCH("Objet_Oval:Surface_Objet", 0.0)
 }
-// clang-format on
 
 int64_t Objet_Oval::Return_type()
 {

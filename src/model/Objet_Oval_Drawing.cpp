@@ -54,8 +54,7 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 
 void Objet_Oval::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Ovale(*this, { g, nullptr, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Oval:Dessine")
@@ -65,8 +64,7 @@ void Objet_Oval::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, b
 void Objet_Oval::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Ovale(*this, { g, &pdf, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Oval:Dessine_inPDF")

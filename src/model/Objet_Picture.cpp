@@ -24,12 +24,9 @@ double Objet_Picture::Affiche_Donnees(
     return scale;
 }
 
-// (clang-format garbles a VK_TRY body that opens with a call.)
-// clang-format off
 void Objet_Picture::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_4Poignees::Constructor(source);
         if (const auto picture = std::dynamic_pointer_cast<Objet_Picture>(source.shared())) {
             MPict = picture->MPict;
@@ -39,7 +36,6 @@ void Objet_Picture::Constructor(const vk::Ref<Objet_Dessin>& source)
     }
     VK_CATCH("Objet_Picture:Constructor")
 }
-// clang-format on
 
 int64_t Objet_Picture::Return_type()
 {

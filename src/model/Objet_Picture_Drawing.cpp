@@ -134,8 +134,7 @@ void Objet_Picture::Rafraichit_Page(double zoom)
 
 void Objet_Picture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool)
 {
-    VK_TRY
-    {
+    try {
         const Cadre c = Cadre_Image(*this, dx, dy, zoom);
         {
             g.SaveState();
@@ -157,8 +156,7 @@ void Objet_Picture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
 // the page graphics, which draws the picture: the document's states govern its own path verbs.
 void Objet_Picture::Dessine_inPDF(vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool)
 {
-    VK_TRY
-    {
+    try {
         const Cadre c = Cadre_Image(*this, dx, dy, zoom);
         g.SaveState();
         const auto restore = qScopeGuard([&g] { g.RestoreState(); });

@@ -95,12 +95,9 @@ void Enregistrement(Objet_Picture& picture, const Sortie& out)
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 void Objet_Picture::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
     }
     VK_CATCH("Objet_Picture:Fichier_Texte2")
@@ -108,15 +105,13 @@ void Objet_Picture::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Picture::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);
     }
     VK_CATCH("Objet_Picture:Return_As_String", QString())
 }
-// clang-format on
 
 void Objet_Picture::WriteUndo(const vk::Ref<Undo_Data>& data)
 {

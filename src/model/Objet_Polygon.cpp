@@ -43,8 +43,7 @@ vk::Array<QPointF> Objet_Polygon::Points_Traces() const
 
 bool Objet_Polygon::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (!Objet_Dessin::Clic_On(x, y, tolerance))
             return false;
         const bool filled = isRempli || mObj_Texture;
@@ -60,8 +59,7 @@ bool Objet_Polygon::Clic_On(double x, double y, double tolerance)
 
 void Objet_Polygon::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const vk::Array<QPointF> points = Points_Traces();
         if (points.LastIndex() >= 1)
             Highlight_Polygon(g, points, dx, dy, zoom, zoomLineWidth, Ep_Trait);
@@ -69,11 +67,9 @@ void Objet_Polygon::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zo
     VK_CATCH("Objet_Polygon:Highlight")
 }
 
-// clang-format off
 double Objet_Polygon::Longueur_Segment(double factor, int64_t index)
 {
-    VK_TRY
-    {
+    try {
         return Geometrie::Distance(LPointsX(index - 1), LPointsY(index - 1), LPointsX(index), LPointsY(index))
             * factor;
     }
@@ -82,19 +78,17 @@ double Objet_Polygon::Longueur_Segment(double factor, int64_t index)
 
 double Objet_Polygon::Angle_Segment(int64_t index)
 {
-    VK_TRY
-    {
-        return Geometrie::Angle2Pt(LPointsX(index - 1), LPointsY(index - 1), LPointsX(index), LPointsY(index));
+    try {
+        return Geometrie::Angle2Pt(
+            LPointsX(index - 1), LPointsY(index - 1), LPointsX(index), LPointsY(index));
     }
     VK_CATCH("Objet_Polygon:Angle_Segment", 0.0)
 }
-// clang-format on
 
 // The first middle in segment order within reach wins, not the nearest.
 bool Objet_Polygon::Middle_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         for (int64_t i = 1; i <= LPointsX.LastIndex(); ++i) {
             const double mx = (LPointsX(i - 1) + LPointsX(i)) / 2.0;
             const double my = (LPointsY(i - 1) + LPointsY(i)) / 2.0;

@@ -68,8 +68,7 @@ vk::Ref<Objet_Texture> Objet_Polygon::Motif_A_Jour(const vk::Array<QPointF>& poi
 // The outline takes its own colour again after the pattern, which leaves its own set.
 void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const vk::Array<QPointF> points = Points_Traces();
         if (points.LastIndex() < 1)
             return;

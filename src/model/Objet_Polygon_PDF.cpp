@@ -18,8 +18,7 @@
 void Objet_Polygon::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const vk::Array<QPointF> points = Points_Traces();
         if (points.LastIndex() < 1)
             return;

@@ -22,11 +22,9 @@
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"
 
-// clang-format off
 void Objet_Polygon::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         // Block by block: a failure leaves the blocks before it written.
         Enregistre_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY,
             [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
@@ -36,13 +34,12 @@ void Objet_Polygon::Fichier_Texte2(vk::LineWriter& stream)
 
 QString Objet_Polygon::Return_As_String()
 {
-    VK_TRY
-    {
-        return Module1::Str_Lignes(Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
+    try {
+        return Module1::Str_Lignes(
+            Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Polygon:Return_As_String", QString())
 }
-// clang-format on
 
 // No handler: a failure (a dashed polygon without a pattern) reaches the code taking the state.
 void Objet_Polygon::WriteUndo(const vk::Ref<Undo_Data>& data)

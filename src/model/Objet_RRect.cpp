@@ -36,8 +36,7 @@ double Hauteur(const Objet_4Poignees& box)
 
 void Objet_RRect::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_4Poignees::Constructor(source);
         if (const auto rrect = std::dynamic_pointer_cast<Objet_RRect>(source.shared())) {
             Diam1 = rrect->Diam1;
@@ -115,8 +114,7 @@ QPointF Objet_RRect::Position_Poignee_Diametre() const
 
 bool Objet_RRect::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (Boites::Clic_On_Contour(*this, mPolygon, x, y, tolerance))
             return true;
         if (!mPolygon || !Objet_Dessin::Clic_On(x, y, tolerance))
@@ -144,8 +142,7 @@ bool Objet_RRect::Clic_On_Poignees(double x, double y, double tolerance)
 
 bool Objet_RRect::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
 {
-    VK_TRY
-    {
+    try {
         if (Objet_Dessin::is_In_Rect(other))
             return true;
         // Turned, the rounded outline's own bounds are tighter than those of its box.
@@ -156,8 +153,7 @@ bool Objet_RRect::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
 
 void Objet_RRect::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         if (mPolygon)
             mPolygon->Highlight(g, dx, dy, zoom, zoomLineWidth);
     }
@@ -179,8 +175,7 @@ bool Objet_RRect::Center_Near(double limit)
 
 bool Objet_RRect::Extremite_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         if (Objet_4Poignees::Extremite_Near(limit))
             return true;
         // The handle being dragged is not offered as a snap point for itself.
@@ -194,8 +189,7 @@ bool Objet_RRect::Extremite_Near(double limit)
 
 bool Objet_RRect::Middle_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         return Boites::Attire_Milieux_Cotes(*this, limit);
     }
     VK_CATCH("Objet_RRect:Middle_Near", false)
@@ -221,12 +215,9 @@ double Objet_RRect::Surface_Objet(double factor)
     return (Largeur(*this) * Hauteur(*this) - d1 * d2 + 0.7853981633974483 * d1 * d2) * factor * factor;
 }
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 void Objet_RRect::Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows)
 {
-    VK_TRY
-    {
+    try {
         Objet_4Poignees::Scale(factorX, factorY, scaleTextSizes, scaleArrows);
         // Diameters are sizes: a negative factor (a mirror) turns the box over, not its corners.
         Diam1 *= std::abs(factorX);
@@ -236,7 +227,6 @@ void Objet_RRect::Scale(double factorX, double factorY, bool scaleTextSizes, boo
     }
     VK_CATCH("Objet_RRect:Scale")
 }
-// clang-format on
 
 int64_t Objet_RRect::Return_type()
 {

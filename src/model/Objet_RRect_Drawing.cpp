@@ -33,8 +33,7 @@ void Trace_Rectangle_Arrondi(Objet_RRect& shape, const Boites::Surface& s)
 
 void Objet_RRect::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Rectangle_Arrondi(*this, { g, nullptr, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_RRect:Dessine")
@@ -44,8 +43,7 @@ void Objet_RRect::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, 
 void Objet_RRect::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Rectangle_Arrondi(*this, { g, &pdf, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_RRect:Dessine_inPDF")

@@ -21,8 +21,7 @@ double Objet_Rect::Affiche_Donnees(
 
 bool Objet_Rect::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (!Objet_Dessin::Clic_On(x, y, tolerance))
             return false;
         const bool filled = Boites::Compte_Rempli(*this);
@@ -46,8 +45,7 @@ bool Objet_Rect::Clic_On(double x, double y, double tolerance)
 
 bool Objet_Rect::Middle_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         return Boites::Attire_Milieux_Cotes(*this, limit);
     }
     VK_CATCH("Objet_Rect:Middle_Near", false)
@@ -55,8 +53,7 @@ bool Objet_Rect::Middle_Near(double limit)
 
 double Objet_Rect::Perimetre_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const double w = std::abs(LPointsX(1) - LPointsX(0));
         const double h = std::abs(LPointsY(1) - LPointsY(0));
         return (w + h) * 2.0 * factor;
@@ -64,19 +61,15 @@ double Objet_Rect::Perimetre_Objet(double factor)
     VK_CATCH("Objet_Rect:Perimetre_Objet", 0.0)
 }
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 double Objet_Rect::Surface_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const double w = std::abs(LPointsX(1) - LPointsX(0));
         const double h = std::abs(LPointsY(1) - LPointsY(0));
         return w * h * factor * factor;
     }
     VK_CATCH("Objet_Rect:Surface_Objet", 0.0)
 }
-// clang-format on
 
 int64_t Objet_Rect::Return_type()
 {

@@ -65,8 +65,7 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
 
 void Objet_Rect::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Rectangle(*this, { g, nullptr, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Rect:Dessine")
@@ -76,8 +75,7 @@ void Objet_Rect::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, b
 void Objet_Rect::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Rectangle(*this, { g, &pdf, dx, dy, zoom, zoomLineWidth });
     }
     VK_CATCH("Objet_Rect:Dessine_inPDF")

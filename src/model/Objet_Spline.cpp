@@ -138,8 +138,7 @@ QString Objet_Spline::Return_Name()
 // An empty spline fails at its first read of the points and keeps its former curve.
 void Objet_Spline::CalculSpline()
 {
-    VK_TRY
-    {
+    try {
         Echantillonne_Spline(LPointsX, LPointsY, LocalPointsX, LocalPointsY);
         Allege_Spline(LocalPointsX, LocalPointsY);
     }

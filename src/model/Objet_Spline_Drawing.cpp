@@ -103,8 +103,7 @@ void Trace_Spline(Objet_Spline& spline, vk::Graphics& g, vk::PdfKit* pdf, int64_
 
 void Objet_Spline::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Spline(*this, g, nullptr, dx, dy, zoom, zoomLineWidth);
     }
     VK_CATCH("Objet_Spline:Dessine")
@@ -113,8 +112,7 @@ void Objet_Spline::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
 void Objet_Spline::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Spline(*this, g, &pdf, dx, dy, zoom, zoomLineWidth);
     }
     VK_CATCH("Objet_Spline:Dessine_inPDF")
@@ -123,8 +121,7 @@ void Objet_Spline::Dessine_inPDF(
 // The curve as the last computation left it; nothing for an empty or one-point curve.
 void Objet_Spline::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         if (LocalPointsX.LastIndex() < 0)
             return;
         const vk::Array<QPointF> points = Points_Traces_Spline(*this);

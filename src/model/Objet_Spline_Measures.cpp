@@ -41,8 +41,7 @@ void Note_Arete_Reference(const Objet_Dessin& spline, int64_t edge)
 
 void Objet_Spline::Min_Max()
 {
-    VK_TRY
-    {
+    try {
         CalculSpline();
         const int64_t n = LocalPointsX.LastIndex();
         if (n < 0)
@@ -66,8 +65,7 @@ void Objet_Spline::Min_Max()
 // No centre and no handle test: the closing chord of an open spline is no edge either.
 bool Objet_Spline::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (!Objet_Dessin::Clic_On(x, y, tolerance))
             return false;
         const bool filled = isRempli || mObj_Texture;
@@ -82,8 +80,7 @@ bool Objet_Spline::Clic_On(double x, double y, double tolerance)
 
 bool Objet_Spline::Center_Near(double limit)
 {
-    VK_TRY
-    {
+    try {
         if (LocalPointsX.LastIndex() >= Max_Points_Centre)
             return false;
         const std::optional<QPointF> centre = Geometrie::Calcul_Center(LocalPointsX, LocalPointsY);
@@ -92,11 +89,9 @@ bool Objet_Spline::Center_Near(double limit)
     VK_CATCH("Objet_Spline:Center_Near", false)
 }
 
-// clang-format off
 double Objet_Spline::Longueur_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         return Longueur_Chaine(LocalPointsX, LocalPointsY) * factor;
     }
     VK_CATCH("Objet_Spline:Longueur_Objet", 0.0)
@@ -104,20 +99,18 @@ double Objet_Spline::Longueur_Objet(double factor)
 
 double Objet_Spline::Longueur_Segment(double factor, int64_t index)
 {
-    VK_TRY
-    {
-        return Geometrie::Distance(LocalPointsX(index - 1), LocalPointsY(index - 1), LocalPointsX(index),
-                   LocalPointsY(index)) * factor;
+    try {
+        return Geometrie::Distance(
+                   LocalPointsX(index - 1), LocalPointsY(index - 1), LocalPointsX(index), LocalPointsY(index))
+            * factor;
     }
     VK_CATCH("Objet_Spline:Longueur_Segment", 0.0)
 }
-// clang-format on
 
 // The closing chord counts for every curve that does not end where it begins, filled or not.
 double Objet_Spline::Perimetre_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const int64_t n = LocalPointsX.LastIndex();
         double length = Longueur_Chaine(LocalPointsX, LocalPointsY);
         if (!Geometrie::Contour_Ferme(LocalPointsX, LocalPointsY))
@@ -131,8 +124,7 @@ double Objet_Spline::Perimetre_Objet(double factor)
 // loops of opposite sense subtract from each other.
 double Objet_Spline::Surface_Objet(double factor)
 {
-    VK_TRY
-    {
+    try {
         const vk::Array<double>& X = LocalPointsX;
         const vk::Array<double>& Y = LocalPointsY;
         const int64_t n = X.LastIndex();

@@ -23,25 +23,23 @@
 
 // The record is built whole before anything is written, so that a failure leaves no partial
 // record in the file to throw the reader out of step.
-// clang-format off
 void Objet_Spline::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
-        Module1::Ecrit_Lignes(stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
+    try {
+        Module1::Ecrit_Lignes(
+            stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Spline:Fichier_Texte2")
 }
 
 QString Objet_Spline::Return_As_String()
 {
-    VK_TRY
-    {
-        return Module1::Str_Lignes(Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
+    try {
+        return Module1::Str_Lignes(
+            Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Spline:Return_As_String", QString())
 }
-// clang-format on
 
 // No handler: a failure (a dashed spline without a pattern) reaches the code taking the state.
 void Objet_Spline::WriteUndo(const vk::Ref<Undo_Data>& data)

@@ -12,8 +12,7 @@
 // laid out afresh when first drawn.
 void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_4Poignees::Constructor(source);
         const auto text = std::dynamic_pointer_cast<Objet_String>(source.shared());
         if (!text)

@@ -10,8 +10,7 @@
 
 void Objet_String::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool)
 {
-    VK_TRY
-    {
+    try {
         if (TexteLignes::Trace_Texte(*this, g, nullptr, dx, dy, zoom) && isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
     }
@@ -21,8 +20,7 @@ void Objet_String::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom,
 // The bounds first; a turned text then by its turned outline, inside included.
 bool Objet_String::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (!Test_PtInObjet(x, y, tolerance))
             return false;
         if (angle == 0.0)
@@ -45,8 +43,7 @@ bool Objet_String::Clic_OnText(double x, double y)
 // styled text by the mean of the two factors. The layout is stale either way.
 void Objet_String::Scale(double factorX, double factorY, bool scaleTextSizes, bool scaleArrows)
 {
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Scale(factorX, factorY, scaleTextSizes, scaleArrows);
         if (scaleTextSizes) {
             const double factor = (factorX + factorY) * 0.5;

@@ -50,8 +50,7 @@ int64_t mStyledParagraph::nbMotsPossibles(
 // that spans runs adds the widths of its pieces, each measured in its own run's font.
 void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
 {
-    VK_TRY
-    {
+    try {
         if (!Module1::Dessin_Courant)
             return;
         const int64_t runCount = text.StyleRunCount();

@@ -9,8 +9,7 @@
 
 void Objet_String::Dessine_inPDF(vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool)
 {
-    VK_TRY
-    {
+    try {
         TexteLignes::Trace_Texte(*this, g, &pdf, dx, dy, zoom);
     }
     VK_CATCH("Objet_String:Dessine_inPDF")

@@ -42,8 +42,7 @@ void Objet_String::Affiche_Attributs()
 {
     // The palette passes changes to the drawing again however this ends.
     const Palette_Affichage::Garde_Affiche_Attributs garde;
-    VK_TRY
-    {
+    try {
         // The box display: the common style (a text's size is not a line width and is not
         // shown, and a text has no arrow heads), then the hatch or texture.
         Objet_Dessin::Affiche_Attributs();
@@ -57,8 +56,7 @@ void Objet_String::Affiche_Attributs()
 double Objet_String::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Repere_Affichage repere(
             Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj), originX, originY, invertedY);
@@ -87,8 +85,7 @@ double Objet_String::Affiche_Donnees(
 void Objet_String::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         double& x0 = LPointsX(0);

@@ -72,11 +72,9 @@ void Enregistrement(Objet_String& text, const Sortie& out)
 
 } // namespace
 
-// clang-format off
 void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
     }
     VK_CATCH("Objet_String:Fichier_Texte2")
@@ -85,15 +83,13 @@ void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 // The whole record, or nothing: a failure reaches the handler before any text is returned.
 QString Objet_String::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);
     }
     VK_CATCH("Objet_String:Return_As_String", QString())
 }
-// clang-format on
 
 void Objet_String::WriteUndo(const vk::Ref<Undo_Data>& data)
 {

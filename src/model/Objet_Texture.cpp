@@ -52,8 +52,7 @@ QString Objet_Texture::Return_Name()
 
 void Objet_Texture::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Constructor(source);
         const auto area = std::dynamic_pointer_cast<Objet_Texture>(source.shared());
         if (!area || area.get() == this)
@@ -73,8 +72,7 @@ void Objet_Texture::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_Texture::Deplace(double dx, double dy)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         const int64_t last = Tabx.LastIndex();
@@ -96,8 +94,7 @@ void Objet_Texture::Deplace(double dx, double dy)
 
 void Objet_Texture::Min_Max()
 {
-    VK_TRY
-    {
+    try {
         Etendue(Tabx, Min_x, Max_x);
         Etendue(Taby, Min_y, Max_y);
         LPointsX(0) = Min_x;
@@ -111,8 +108,7 @@ void Objet_Texture::Min_Max()
 // Only the mirrored direction changes, so only its extent is scanned again.
 void Objet_Texture::MirrorH(double x)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Reflete(Tabx, x);
@@ -125,8 +121,7 @@ void Objet_Texture::MirrorH(double x)
 
 void Objet_Texture::MirrorV(double y)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Reflete(Taby, y);
@@ -139,8 +134,7 @@ void Objet_Texture::MirrorV(double y)
 
 void Objet_Texture::Rotate(double cx, double cy, double angle)
 {
-    VK_TRY
-    {
+    try {
         if (Refuse_Si_Verrouille())
             return;
         Geometrie::Tourne_Points(Tabx, Taby, cx, cy, angle);
@@ -153,8 +147,7 @@ void Objet_Texture::Rotate(double cx, double cy, double angle)
 // to the style and stays.
 void Objet_Texture::Scale(double factorX, double factorY, bool, bool)
 {
-    VK_TRY
-    {
+    try {
         const int64_t last = Tabx.LastIndex();
         for (int64_t i = 0; i <= last; ++i) {
             Tabx(i) = Tabx(i) * factorX;
@@ -165,15 +158,11 @@ void Objet_Texture::Scale(double factorX, double factorY, bool, bool)
     VK_CATCH("Objet_Texture:Scale")
 }
 
-// The widened bounding box first (the base test), then the segments in order: a point hits one
-// lying within its widened box and, unless the segment is vertical, strictly nearer than the
-// tolerance to its line. (clang-format mistakes VK_TRY before an early return for a one-line
-// body.)
-// clang-format off
+// The widened bounding box first (the base test), then the segments in order: a point hits one lying within
+// its widened box and, unless the segment is vertical, strictly nearer than the tolerance to its line.
 bool Objet_Texture::Clic_On(double x, double y, double tolerance)
 {
-    VK_TRY
-    {
+    try {
         if (!Objet_Dessin::Clic_On(x, y, tolerance))
             return false;
         for (int64_t i = 0; i + 1 <= Tabx.LastIndex(); i += 2) {
@@ -184,7 +173,6 @@ bool Objet_Texture::Clic_On(double x, double y, double tolerance)
     }
     VK_CATCH("Objet_Texture:Clic_on", false)
 }
-// clang-format on
 
 vk::Ref<Objet_Texture> Nouveau_Motif(const Objet_Dessin& shape, const vk::Array<TLine>& lines)
 {

@@ -94,8 +94,7 @@ void Trace_Segments(Objet_Texture& area, vk::Graphics& g, double w, int64_t dx, 
 
 void Objet_Texture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         Trace_Segments(*this, g, Largeur_Trait_Ecran(*this, zoom, zoomLineWidth), dx, dy, zoom);
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
@@ -107,8 +106,7 @@ void Objet_Texture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
 // (x0, y1), (x1, y1) and (x1, y0).
 void Objet_Texture::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double zoom)
 {
-    VK_TRY
-    {
+    try {
         if (!Poignees_Visibles())
             return;
         const vk::Color colour = Couleur_Poignees(*this);
@@ -131,8 +129,7 @@ void Objet_Texture::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, do
 // their crossings; the band is solid and never shows the area's own colour.
 void Objet_Texture::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const double w = Largeur_Bande_Highlight(Ep_Trait, zoom, zoomLineWidth);
         const Etat_Graphique_Sauve saved(g);
         Prepare_Bande_Highlight(g, w);
@@ -149,8 +146,7 @@ void Objet_Texture::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zo
 void Objet_Texture::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
-    VK_TRY
-    {
+    try {
         const double w = Largeur_Trait(*this, zoom, zoomLineWidth);
         Pose_Opacite_PDF(pdf, TrLine);
         Trace_Segments(*this, g, w, dx, dy, zoom);

@@ -42,8 +42,7 @@ void Objet_Texture::Affiche_Attributs()
 {
     // The palette passes changes to the drawing again however this ends.
     const Palette_Affichage::Garde_Affiche_Attributs garde;
-    VK_TRY
-    {
+    try {
         Objet_Dessin::Affiche_Attributs();
         Module1::Palette_Attributs->fl_ObjectWithArrow = false;
     }
@@ -55,8 +54,7 @@ void Objet_Texture::Affiche_Attributs()
 double Objet_Texture::Affiche_Donnees(
     double unit, int64_t, int64_t decimals, double originX, double originY, bool invertedY)
 {
-    VK_TRY
-    {
+    try {
         Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Repere_Affichage repere(
             Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj), originX, originY, invertedY);
@@ -81,8 +79,7 @@ double Objet_Texture::Affiche_Donnees(
 void Objet_Texture::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
-    VK_TRY
-    {
+    try {
         const Edit_Palette& palette = *Module1::Palette_Edit;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 

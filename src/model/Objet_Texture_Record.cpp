@@ -44,22 +44,17 @@ void Enregistrement(Objet_Texture& area, const std::function<void(const QStringL
 
 } // namespace
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 void Objet_Texture::Fichier_Texte2(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         Enregistrement(*this, [&stream](const QStringList& lines) { Module1::Ecrit_Lignes(stream, lines); });
     }
     VK_CATCH("Objet_Texture:Fichier_Texte2")
 }
-// clang-format on
 
 QString Objet_Texture::Return_As_String()
 {
-    VK_TRY
-    {
+    try {
         QStringList lines;
         Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
         return Module1::Str_Lignes(lines);

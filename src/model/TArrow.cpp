@@ -46,8 +46,7 @@ void TArrow::Affecte(int64_t type, int64_t length1, int64_t length2, double angl
 
 void TArrow::Affecte_avec(const vk::Ref<TArrow>& source)
 {
-    VK_TRY
-    {
+    try {
         if (!source) {
             Constructor();
             return;
@@ -72,8 +71,7 @@ void TArrow::ScaleArrow(double factor)
 
 QString TArrow::Fichier_Texte()
 {
-    VK_TRY
-    {
+    try {
         const QChar tab = QLatin1Char('\t');
         return vk::Str(Type) + tab + vk::Str(Longueur1) + tab + vk::Str(Longueur2) + tab + vk::Str(Angle)
             + tab + (fl_rempli ? QStringLiteral("1") : QStringLiteral("0")) + tab + vk::Str(Nombre) + tab
@@ -86,8 +84,7 @@ QString TArrow::Fichier_Texte()
 // undoing a scaled head gives back the head it was, not one cut to whole units.
 void TArrow::Enregistre_Undo(const vk::Ref<Undo_Data>& data)
 {
-    VK_TRY
-    {
+    try {
         Undo_Data& state = *data;
         state.Ajoute_Integer(Type);
         state.Ajoute_Double(Angle);
@@ -103,8 +100,7 @@ void TArrow::Enregistre_Undo(const vk::Ref<Undo_Data>& data)
 void TArrow::Lit_Undo(const vk::Ref<Undo_Data>& data, int64_t type, int64_t& doublePosition,
     int64_t& integerPosition, int64_t& booleanPosition)
 {
-    VK_TRY
-    {
+    try {
         const Undo_Data& state = *data;
         Type = type;
         Angle = state.Lit_Double(doublePosition);

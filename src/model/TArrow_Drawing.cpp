@@ -56,8 +56,7 @@ std::shared_ptr<Objet_Polygon> polygone(std::initializer_list<std::pair<double, 
 vk::Ref<Objet_Dessin> TArrow::create_oArrow(double x, double y, double lineWidth, double direction,
     double scale, int64_t colourIndex, const QString& hexColour, int64_t opacity)
 {
-    VK_TRY
-    {
+    try {
         const double l1 = Longueur1 * scale;
         const double l2 = Longueur2 * scale;
         const double a = Angle * Pi / 180.0;
@@ -158,8 +157,7 @@ void TArrow::drawCopies(double x, double y, double lineWidth, double direction, 
 void TArrow::Draw_Arrow(vk::Graphics& g, double x, double y, double lineWidth, double direction, double scale,
     int64_t colourIndex, const QString& hexColour, int64_t opacity)
 {
-    VK_TRY
-    {
+    try {
         // The head is already in the target's units: zoom 1, no offset.
         drawCopies(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
             [&g](Objet_Dessin& head) { head.Dessine(g, 0, 0, 1.0, true); });
@@ -167,19 +165,16 @@ void TArrow::Draw_Arrow(vk::Graphics& g, double x, double y, double lineWidth, d
     VK_CATCH("TArrow:Draw_Arrow")
 }
 
-// clang-format off
 void TArrow::Draw_Arrow_inPDF(vk::Graphics& g, vk::PdfKit& pdf, double x, double y, double lineWidth,
     double direction, double scale, int64_t colourIndex, const QString& hexColour, int64_t opacity)
 {
-    VK_TRY
-    {
+    try {
         // The head objects write into the page themselves; no PDF call of our own.
         drawCopies(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
             [&g, &pdf](Objet_Dessin& head) { head.Dessine_inPDF(g, pdf, 0, 0, 1.0, true); });
     }
     VK_CATCH("TArrow:Draw_Arrow_inPDF")
 }
-// clang-format on
 
 // The icons are drawn at twice the resolution: pen, head width and head scale are 2. The line
 // runs along the middle row from `first` to `second`, with a head at either end when asked.
@@ -206,11 +201,9 @@ std::shared_ptr<vk::Picture> TArrow::doIcon(
 
 // The narrow icon of the attributes palette keeps 20 pixels on the side of a single head and 10
 // on the other.
-// clang-format off
 std::shared_ptr<vk::Picture> TArrow::DoIcon1(bool atStart, bool atEnd)
 {
-    VK_TRY
-    {
+    try {
         if (atEnd)
             return doIcon(120, 10.0, 100.0, atStart, atEnd);
         if (atStart)
@@ -219,12 +212,10 @@ std::shared_ptr<vk::Picture> TArrow::DoIcon1(bool atStart, bool atEnd)
     }
     VK_CATCH("TArrow:DoIcon1", nullptr)
 }
-// clang-format on
 
 std::shared_ptr<vk::Picture> TArrow::DoIcon2(bool atStart, bool atEnd)
 {
-    VK_TRY
-    {
+    try {
         return doIcon(140, 10.0, 130.0, atStart, atEnd);
     }
     VK_CATCH("TArrow:DoIcon2", nullptr)

@@ -5,8 +5,7 @@
 
 void THachure::Affecte(double angle, double space1, double space2, bool cross)
 {
-    VK_TRY
-    {
+    try {
         if (cross)
             Affecte(angle, space1, space2, angle + 90.0, space1, space2);
         else
@@ -15,13 +14,10 @@ void THachure::Affecte(double angle, double space1, double space2, bool cross)
     VK_CATCH("THachure:Affecte1")
 }
 
-// (clang-format mistakes VK_TRY around a plain run of assignments for a one-line body.)
-// clang-format off
-void THachure::Affecte(double angle1, double space1, double space2, double angle2, double space3,
-    double space4)
+void THachure::Affecte(
+    double angle1, double space1, double space2, double angle2, double space3, double space4)
 {
-    VK_TRY
-    {
+    try {
         Angle1 = angle1;
         Space1 = space1;
         Space2 = space2;
@@ -31,7 +27,6 @@ void THachure::Affecte(double angle1, double space1, double space2, double angle
     }
     VK_CATCH("THachure:Affecte2")
 }
-// clang-format on
 
 bool THachure::Est_Vide() const
 {
@@ -40,8 +35,7 @@ bool THachure::Est_Vide() const
 
 QString THachure::Fichier_Texte()
 {
-    VK_TRY
-    {
+    try {
         const QChar tab = QLatin1Char('\t');
         return vk::Str(Angle1) + tab + vk::Str(Space1) + tab + vk::Str(Space2) + tab + vk::Str(Angle2) + tab
             + vk::Str(Space3) + tab + vk::Str(Space4);

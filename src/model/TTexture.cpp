@@ -30,8 +30,7 @@ TTexture::TTexture()
 
 void TTexture::Constructor()
 {
-    VK_TRY
-    {
+    try {
         TabLines.RemoveAll();
     }
     VK_CATCH("TTexture:TTexture")
@@ -39,29 +38,23 @@ void TTexture::Constructor()
 
 void TTexture::New_Line(double x1, double y1, double x2, double y2)
 {
-    VK_TRY
-    {
+    try {
         TabLines.Append(TLine(x1, y1, x2, y2));
     }
     VK_CATCH("TTexture:New_Line")
 }
 
-// (clang-format mistakes VK_TRY around a lone statement for a one-line body.)
-// clang-format off
 void TTexture::Fichier_Texte(vk::LineWriter& stream)
 {
-    VK_TRY
-    {
+    try {
         valeursDuRecord(*this, [&stream](const QString& value) { stream.WriteLine(value); });
     }
     VK_CATCH("TTexture:Fichier_Texte")
 }
-// clang-format on
 
 QString TTexture::Fichier_Texte_OneLine()
 {
-    VK_TRY
-    {
+    try {
         QString line;
         valeursDuRecord(*this, [&line](const QString& value) {
             if (!line.isEmpty())

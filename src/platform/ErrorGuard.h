@@ -2,7 +2,10 @@
 
 // Exception handlers in the platform's style.
 //
-//   VK_TRY { ... } VK_CATCH("Geometrie:Distance", 0.0)
+//   try {
+//       ...
+//   }
+//   VK_CATCH("Geometrie:Distance", 0.0)
 //
 // catches the runtime-exception family only, hands the caught exception to the program's
 // error reporter (the error logger) with the tag, and returns the default given (nothing for
@@ -57,7 +60,6 @@ void guardEvent(const QString& tag, Body&& body) noexcept
 
 } // namespace vk
 
-#define VK_TRY try
 #define VK_CATCH(tag, ...)                                                              \
     catch (const ::vk::RuntimeException& vkCaught_)                                     \
     {                                                                                   \

@@ -123,7 +123,9 @@ TEST(ErrorLog, InstalledAsTheReporterOfHandlers)
     vk::ScopedUi ui;
     ErrorLog::Installe();
     auto routine = []() -> bool {
-        VK_TRY { throw vk::OutOfBoundsException(); }
+        try {
+            throw vk::OutOfBoundsException();
+        }
         VK_CATCH("Geometrie:Point_In_Rect", false)
     };
     EXPECT_FALSE(routine());

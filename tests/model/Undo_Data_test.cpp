@@ -561,8 +561,7 @@ TEST_F(UndoData, EveryTruncationOfAStateEndsInAnError)
             });
             // What the window's undo does with the object records.
             [&]() {
-                VK_TRY
-                {
+                try {
                     d->Init_Compteurs();
                     d->Extract_Object();
                     d->Extract_Object();

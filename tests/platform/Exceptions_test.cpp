@@ -6,8 +6,7 @@ namespace {
 
 int failingRoutine(bool& reached)
 {
-    VK_TRY
-    {
+    try {
         throw vk::OutOfBoundsException();
     }
     VK_CATCH("Test:failingRoutine", -1)
@@ -35,7 +34,9 @@ TEST(ErrorGuard, CatchReportsWithTagAndReturnsDefault)
 TEST(ErrorGuard, OtherExceptionsPassThroughTheHandler)
 {
     auto routine = []() -> int {
-        VK_TRY { throw std::logic_error("not ours"); }
+        try {
+            throw std::logic_error("not ours");
+        }
         VK_CATCH("Test:routine", 0)
     };
     EXPECT_THROW(routine(), std::logic_error);
