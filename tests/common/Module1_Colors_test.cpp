@@ -32,6 +32,9 @@ class Module1Colors : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        savedPalette = Module1::Tab_Couleurs.Clone();
+        savedBlack = Module1::Couleur_Noir;
+        savedWhite = Module1::Couleur_Blanc;
         Module1::SetPalStandart();
         Module1::Couleur_Noir = vk::Color(0, 0, 0);
         Module1::Couleur_Blanc = vk::Color(255, 255, 255);
@@ -41,7 +44,14 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Fl_Printing = false;
         Module1::Dessin_Courant = nullptr;
+        Module1::Tab_Couleurs = savedPalette;
+        Module1::Couleur_Noir = savedBlack;
+        Module1::Couleur_Blanc = savedWhite;
     }
+
+private:
+    vk::Array<vk::Color> savedPalette;
+    vk::Color savedBlack, savedWhite;
 };
 
 TEST_F(Module1Colors, ThePaletteHoldsTheStandardColoursAtTheirIndexes)

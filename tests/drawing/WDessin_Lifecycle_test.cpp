@@ -10,7 +10,6 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Timer.h"
@@ -40,7 +39,6 @@ protected:
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
     {
-        WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Dessin_Courant = nullptr;
         Module1::Nb_Dessins = 0;
@@ -130,18 +128,19 @@ TEST_F(WindowLifecycle, NewPlansAreNamedTitledAndListedInTheWindowMenu)
     }
 }
 
-// The symbol library palette builds its store as a hidden drawing window while its flag is set.
+// The symbol library palette builds its store as a hidden drawing window, through the same
+// routine as every drawing window.
 TEST_F(WindowLifecycle, ALibraryWindowIsNeitherFrontNorListedNorSavedPeriodically)
 {
     const vk::Ref<WDessin> front = Module1::New_Dessin(false, true);
     const int64_t listed = Module1::Nb_Fenetres_Dessin;
     const qsizetype entries = windowMenu().size();
 
-    Module1::Fl_Library_Drawing = true;
-    const vk::Ref<WDessin> library(std::make_shared<WDessin>());
-    library->Event_Opening();
-    library->Init_Dessin(true);
-    Module1::Fl_Library_Drawing = false;
+    const vk::Ref<WDessin> library
+        = Module1::Ouvre_Fenetre_Dessin(Module1::Genre_Fenetre::Bibliotheque, true, true);
+    ASSERT_TRUE(library);
+    EXPECT_FALSE(Module1::Fl_Library_Drawing);
+    EXPECT_FALSE(library->isVisible());
 
     EXPECT_TRUE(WDessinLifecycleProbe::isLibrary(*library));
     EXPECT_EQ(Module1::Dessin_Courant, front);

@@ -1,0 +1,30 @@
+#include "common/StandIns.h"
+
+namespace StandIns {
+
+namespace {
+
+Witness*& installed()
+{
+    static Witness* current = nullptr;
+    return current;
+}
+
+} // namespace
+
+Witness* witness()
+{
+    return installed();
+}
+
+void install(Witness* witness)
+{
+    installed() = witness;
+}
+
+bool handlerRan(const QString& handler)
+{
+    return installed() != nullptr && installed()->handlerRan(handler);
+}
+
+} // namespace StandIns
