@@ -34,7 +34,6 @@ protected:
         Palette_Outils = vk::Ref<Tools_Palette>::make();
         app.Service.New_Dessin = [this](bool, bool plan) {
             ++nbDessins;
-            Nb_Dessins += 1;
             vk::Ref<WDessin> d = drawing();
             d->Fl_Plan = plan;
             return d;
