@@ -12,6 +12,8 @@
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/ScriptedUi.h"
 #include "platform/Timer.h"
 
 #include <QCoreApplication>
@@ -153,6 +155,37 @@ TEST_F(WindowLifecycle, ALibraryWindowIsNeitherFrontNorListedNorSavedPeriodicall
     // It still gets the first layer that Init_Dessin renames.
     EXPECT_EQ(library->Tab_Layers.Count(), 1);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// Drawings cannot be saved yet: asked on closing, "Save" keeps the window open and says why.
+TEST_F(WindowLifecycle, SavingOnClosingIsRefusedPlainlyAndTheDrawingStays)
+{
+    const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    window->Dim_Liste = 3;
+    window->Fl_Fichiermodifie = true;
+    QString news;
+    vk::setErrorReporter([&](const std::exception* caught, const QString& tag) {
+        reported.append(tag);
+        if (const auto* missing = dynamic_cast<const vk::NotAvailableException*>(caught))
+            news = missing->Message();
+    });
+    const struct {
+        vk::MessageButton answer;
+        bool staysOpen;
+        QStringList reports;
+    } cases[] = {
+        { vk::MessageButton::Action, true, { "WDessin:CancelClose" } },
+        { vk::MessageButton::Alternate, false, {} },
+        { vk::MessageButton::Cancel, true, {} },
+    };
+    for (const auto& c : cases) {
+        vk::ScopedUi ui;
+        reported.clear();
+        ui->answerMessage(c.answer);
+        EXPECT_EQ(window->Event_CancelClosing(false), c.staysOpen);
+        EXPECT_EQ(reported, c.reports);
+    }
+    EXPECT_EQ(news, "Saving drawings is not available yet: the drawing stays open.");
 }
 
 TEST_F(WindowLifecycle, EachWindowChangesOnlyItsOwnSettings)
