@@ -432,7 +432,7 @@ TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingZoomedToItsCanvas)
     EXPECT_EQ(entree->text(), "Edit texture number 3");
     ASSERT_EQ(fenetre.Canvas1->size(), QSize(829, 473));
     EXPECT_EQ(fenetre.Coef_Zoom, 0.5);
-    EXPECT_EQ(fenetre.Coef_Zoom, Edition_Texture::Zoom(fenetre.width(), fenetre.height(), 250, 250) / 2);
+    EXPECT_EQ(Edition_Texture::Zoom(fenetre.width(), fenetre.height(), 250, 250), 1.0); // not the window's
     EXPECT_TRUE(fenetre.isVisible());
     MWindows::Retire(fenetre);
     fenetre.close();
