@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ErrorLog {
 
@@ -20,7 +21,9 @@ bool isA(const std::exception* caught)
     return dynamic_cast<const Kind*>(caught) != nullptr;
 }
 
-// Each report is added at the end of the log. A log that cannot be written must not turn one
+// Each report is added at the end of the log. A log that has grown past Taille_Max_Log (a
+// damaged drawing can fail at every object of every paint) is kept as "ERRORLOG.old", replacing
+// the one kept before, and a new log begins. A log that cannot be written must not turn one
 // failure into a second one: the report is still shown.
 void writeLogFile(const QString& text)
 {
@@ -30,6 +33,11 @@ void writeLogFile(const QString& text)
     } catch (const vk::RuntimeException& e) {
         qWarning().noquote() << "The error log has no folder:" << e.what();
         return;
+    }
+    if (QFileInfo(path).size() > Taille_Max_Log) {
+        const QString kept = path + QStringLiteral(".old");
+        QFile::remove(kept);
+        QFile::rename(path, kept);
     }
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text.toUtf8()) < 0

@@ -4,15 +4,18 @@
 // here with a tag naming the place ("Geometrie:Distance"); the logger adds a short report, with
 // the exception's own message, to the file "ERRORLOG" in the per-user folder, shows the same
 // report in a message box, and returns so that the caller can carry on with its default result.
-// The log keeps every report. Reports raised during one event are shown in one box
-// (vk::ReportBatch). An operation that is not built yet (vk::NotAvailableException) is no
-// crash: the box shows its plain message only.
+// The log keeps every report (the older ones aside once it has grown large). Reports raised during one event
+// are shown in one box (vk::ReportBatch). An operation that is not built yet (vk::NotAvailableException) is
+// no crash: the box shows its plain message only.
 
 #include <QString>
 
 #include <exception>
 
 namespace ErrorLog {
+
+// The size past which the log is kept aside and a new one begins (bytes).
+constexpr qint64 Taille_Max_Log = 1024 * 1024;
 
 // The support address named in every report; a setting of the program.
 extern QString Adresse_Support;

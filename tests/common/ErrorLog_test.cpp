@@ -5,8 +5,9 @@
 #include "platform/Graphics.h"
 #include "platform/ScriptedUi.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,25 @@ TEST(ErrorLog, KeepsEveryReportWithTheExceptionsMessage)
     EXPECT_TRUE(log.contains("'UnknownException' inMethod/Class 'Second:Two'\r\nbad state\r\n"));
     ASSERT_EQ(ui->requests().size(), 2);
     EXPECT_TRUE(ui->requests()[0].message.Message.contains("\nIndex 7 beyond 3\n"));
+}
+
+TEST(ErrorLog, ALargeLogIsKeptAsideAndANewOneBegins)
+{
+    vk::ScopedUi ui;
+    const QString path = ErrorLog::Chemin_Fichier();
+    const QString kept = path + QStringLiteral(".old");
+    QFile::remove(kept);
+    {
+        QFile big(path);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        big.write(QByteArray(ErrorLog::Taille_Max_Log + 1, 'x'));
+    }
+    reportCaught(vk::IOException(QStringLiteral("Disk full")), QStringLiteral("WDessin:Save"));
+    EXPECT_EQ(QFileInfo(kept).size(), ErrorLog::Taille_Max_Log + 1);
+    const QString log = QString::fromUtf8(readLog());
+    EXPECT_TRUE(log.startsWith("Crash!"));
+    EXPECT_TRUE(log.contains("Disk full"));
+    QFile::remove(kept);
 }
 
 TEST(ErrorLog, AnOperationNotBuiltYetSaysSoPlainly)
