@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
-# missing) and runs them all through CTest on Qt's offscreen platform.
+# missing) and runs them all through CTest on Qt's offscreen platform; then runs each test
+# program whole, shuffled three times, all programs at once, so that a test that depends on
+# what another one left behind fails here.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/tools/install-deps.sh" test
@@ -14,3 +16,27 @@ cmake --build "$build" -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
 ctest -j "$jobs" --output-on-failure --timeout 300
+
+logs="$build/shuffled"
+rm -rf "$logs" && mkdir -p "$logs"
+pids=()
+programs=()
+for program in "$build"/tests/*_tests; do
+  [[ -x "$program" ]] || continue
+  name="$(basename "$program")"
+  timeout 900 "$program" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$logs/$name.log" 2>&1 &
+  pids+=("$!")
+  programs+=("$name")
+done
+failed=0
+for i in "${!pids[@]}"; do
+  if ! wait "${pids[$i]}"; then
+    echo "FAILED when run whole and shuffled: ${programs[$i]} (log: $logs/${programs[$i]}.log)"
+    grep -E '^\[  FAILED  \]|Failure|Random seed' "$logs/${programs[$i]}.log" | head -40 || true
+    failed=1
+  fi
+done
+if [[ $failed -ne 0 ]]; then
+  exit 1
+fi
+echo "Every test program passed run whole and shuffled three times."

@@ -11,9 +11,16 @@ if(VK_SANITIZE)
   target_link_options(vorkanda_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# Adds every source under a folder to a target; new files are picked up at the next build.
-function(vk_add_sources target folder)
-  file(GLOB_RECURSE vk_sources CONFIGURE_DEPENDS
-    "${folder}/*.cpp" "${folder}/*.h")
-  target_sources(${target} PRIVATE ${vk_sources})
+# The Qt and standard headers that most sources include, compiled once per target instead of
+# once per source file.
+option(VK_PRECOMPILE_HEADERS "Precompile the common Qt and standard headers" ON)
+set(vk_precompiled_headers
+  <QByteArray> <QList> <QPointF> <QRect> <QString> <QStringList> <QPainter> <QWidget>
+  <algorithm> <array> <cmath> <cstdint> <functional> <limits> <memory> <optional> <utility> <vector>)
+
+# Gives a target the precompiled headers, with `extra` headers of its own first.
+function(vk_precompile_headers target)
+  if(VK_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} PRIVATE ${ARGN} ${vk_precompiled_headers})
+  endif()
 endfunction()

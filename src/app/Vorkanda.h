@@ -244,6 +244,14 @@ public:
         std::function<void(const vk::FileRef&)> Do_OpenFile;
         std::function<void(const vk::FileRef&)> Do_OpenVRKDFile;
         std::function<void(const vk::FileRef&, const QString& extension)> Do_Open_DWg_DXF_File;
+        // Reads a drawing file into a window and exports a window as DWG (folder conversion);
+        // each answers whether it succeeded.
+        std::function<bool(WDessin&, const vk::FileRef&)> Lit_Dessin;
+        std::function<bool(WDessin&)> Exporte_DWG;
+        // The PDF imports into a new window: the document's pages to annotate, or its content
+        // as objects (the result is the number of content lines read).
+        std::function<void(WDessin&, const vk::FileRef&)> Importe_PDF_Annote;
+        std::function<int64_t(WDessin&, const vk::FileRef&)> Importe_PDF_Edite;
         // Reads a clipboard vector picture (SVG data) into a picture with vector shapes.
         std::function<std::shared_ptr<vk::Picture>(const QByteArray& svg)> Lit_Image_Vectorielle;
         // Turns a picture's vector shapes into objects of a hidden drawing and copies them into

@@ -93,11 +93,11 @@ void Vorkanda::DoConvert_Files()
                 fenetre->close();
                 Nb_Dessins -= 1;
             });
-            const bool lu = fenetre->Open_File(element, false);
+            const bool lu = Service.Lit_Dessin(*fenetre, element);
             progres.ProgressBar1.Value = 2 * convertis + 1;
             progres.ProgressBar1.Refresh();
             QCoreApplication::processEvents();
-            ecrit = lu && fenetre->DoSaveasDWGfile(false);
+            ecrit = lu && Service.Exporte_DWG(*fenetre);
         }
         if (!ecrit)
             continue;

@@ -75,7 +75,7 @@ bool Vorkanda::_FileAnnotadePDF_Action()
         Set_App_MouseCursor(QCursor(Qt::WaitCursor));
         Affiche_Progression(DialogRead::Instance());
         Dernier_Dessin = Service.New_Dessin(true, false);
-        Dernier_Dessin->ImportPDFtoAnnotate(fichier);
+        Service.Importe_PDF_Annote(*Dernier_Dessin, fichier);
         Dernier_Dessin->Ordonne_Liste();
         Dernier_Dessin->UpDate_Dim_Dessin();
     }
@@ -97,7 +97,7 @@ bool Vorkanda::_FileExtractDF_Action()
         DialogRead& progres = DialogRead::Instance();
         progres.Label1.Text = Translation::dc_ExtractPDfprogress();
         Affiche_Progression(progres);
-        const int64_t lignes = Dernier_Dessin->ImportPDFtoEdit(fichier);
+        const int64_t lignes = Service.Importe_PDF_Edite(*Dernier_Dessin, fichier);
         progres.Close();
         QCoreApplication::processEvents();
         const int64_t t1 = vk::Ticks();

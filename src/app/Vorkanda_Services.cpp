@@ -21,11 +21,12 @@
 namespace {
 
 // Reports that an opener of a subsystem not built yet was asked to open a file, as the opener
-// itself reports a failure: through the error logger, and then returns normally.
+// itself reports a failure: through the error logger, and then returns normally. The user reads
+// a plain message, not a crash report.
 void Signale_Ouverture_Impossible(const QString& tag, const vk::FileRef& file)
 {
-    const vk::UnsupportedOperationException failure(
-        QStringLiteral("This kind of file cannot be opened yet: %1").arg(file.NativePath()));
+    const vk::NotAvailableException failure(
+        QStringLiteral("Opening files is not available yet: \"%1\" was not opened.").arg(file.NativePath()));
     vk::reportError(&failure, tag);
 }
 
@@ -33,23 +34,7 @@ void Signale_Ouverture_Impossible(const QString& tag, const vk::FileRef& file)
 
 void Vorkanda::Services_Par_Defaut()
 {
-    // A drawing window that is shown opens in the frame's window area; a hidden one (folder
-    // conversion, scratch copies) stays out of it.
-    Service.New_Dessin = [this](bool show, bool plan) {
-        const vk::Ref<WDessin> window = Module1::New_Dessin(false, plan);
-        if (window && show) {
-            if (MDI_Area) {
-                // The frame around the window takes the window's own size.
-                const QSize size = window->size();
-                QMdiSubWindow* frame = MDI_Area->addSubWindow(window.get());
-                frame->show();
-                frame->resize(frame->size() - window->size() + size);
-            }
-            window->show();
-            window->UpdateWPictAndRedraw();
-        }
-        return window;
-    };
+    Service.New_Dessin = [](bool show, bool plan) { return Module1::New_Dessin(show, plan); };
 
     Service.Test_and_Open = &Module1::Test_and_Open;
     Service.Do_OpenFile = &Module1::Do_OpenFile;
@@ -59,6 +44,14 @@ void Vorkanda::Services_Par_Defaut()
     Service.Do_Open_DWg_DXF_File = [](const vk::FileRef& file, const QString&) {
         Signale_Ouverture_Impossible(QStringLiteral("Module1:Do_Open_DWg_DXF_File"), file);
     };
+
+    Service.Lit_Dessin
+        = [](WDessin& window, const vk::FileRef& file) { return window.Open_File(file, false); };
+    Service.Exporte_DWG = [](WDessin& window) { return window.DoSaveasDWGfile(false); };
+    Service.Importe_PDF_Annote
+        = [](WDessin& window, const vk::FileRef& file) { window.ImportPDFtoAnnotate(file); };
+    Service.Importe_PDF_Edite
+        = [](WDessin& window, const vk::FileRef& file) { return window.ImportPDFtoEdit(file); };
 
     // PENDING: the SVG reader that turns clipboard vector data into a picture with a group of
     // vector shapes comes with the picture import; until then no clipboard picture has shapes.

@@ -7,14 +7,14 @@
 #include "app/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
+#include "drawing/WDessin_Lifecycle.h"
 #include "model/Layer.h"
 #include "model/TTexture.h"
+#include "platform/Canvas.h"
 
-#include <QMdiArea>
-#include <QMenu>
-#include <QPointer>
 #include <QVariant>
 
 #include <algorithm>
@@ -87,25 +87,6 @@ bool Est_Fenetre_Texture(const WDessin& fenetre)
 
 } // namespace Edition_Texture
 
-namespace {
-
-// A drawing window made outside New_Dessin, so that the numbering of untitled drawings stays.
-vk::Ref<WDessin> Nouvelle_Fenetre(QMdiArea* zone)
-{
-    auto* fenetre = new WDessin;
-    QPointer<WDessin> vivante(fenetre);
-    vk::Ref<WDessin> dessin(std::shared_ptr<WDessin>(fenetre, [vivante](WDessin*) {
-        if (vivante)
-            vivante->deleteLater();
-    }));
-    if (zone)
-        zone->addSubWindow(fenetre);
-    Dessin_Courant = dessin;
-    return dessin;
-}
-
-} // namespace
-
 void Vorkanda::DoEditTextures()
 {
     Fl_Edit_Table = true;
@@ -121,33 +102,30 @@ void Vorkanda::DoEditTextures()
     choix.Close();
     const TTexture& texture = *Tab_Textures(n);
 
-    const vk::Ref<WDessin> fenetre = Nouvelle_Fenetre(MDI_Area);
+    // A drawing window that takes no number of the untitled drawings.
+    const vk::Ref<WDessin> fenetre = Ouvre_Fenetre_Dessin(Genre_Fenetre::Texture, false, true);
+    if (!fenetre)
+        return;
     Dernier_Dessin = fenetre;
-    fenetre->Init_Dessin(true);
     Edition_Texture::Marque(*fenetre, n);
-    // The window's own entry of the Window menu, after its fixed entries, when it has one.
-    if (Menus && Menus->MenuWindows) {
-        const QList<QAction*> entrees = Menus->MenuWindows->actions();
-        const int64_t position = Nb_Fenetres_Dessin - 1 + 18;
-        if (position >= 18 && position < entrees.size())
-            entrees[position]->setText(fenetre->WName);
-    }
+    if (MWindows* entree = MWindows::Entree(*fenetre))
+        entree->setText(fenetre->WName);
     fenetre->w_Data_Prefs->echelle = 1;
-    // The first layer comes with the window's opening.
-    if (fenetre->Tab_Layers.LastIndex() >= 0)
-        fenetre->Tab_Layers(0)->Scale = 1;
+    fenetre->Tab_Layers(0)->Scale = 1;
+    Montre_Fenetre_Dessin(*fenetre);
 
+    // The zoom depends on the texture's layout and on the canvas it is shown in, not on the
+    // objects: it is set before they are made.
     const Edition_Texture::Disposition d = Edition_Texture::Dispose(texture);
+    fenetre->Coef_Zoom
+        = Edition_Texture::Zoom(fenetre->Canvas1->width(), fenetre->Canvas1->height(), d.Largeur, d.Hauteur);
+    fenetre->UpDate_Coef_Zoom(1, 0, 0);
+
     fenetre->Add_Rect(
         d.Cadre_X1, d.Cadre_Y1, d.Cadre_X2, d.Cadre_Y2, 0.2, 250, QString(), 0, QString(), false, 100, 100);
     for (const TLine& ligne : d.Lignes)
         fenetre->Add_Line(
             ligne.Pt1X, ligne.Pt1Y, ligne.Pt2X, ligne.Pt2Y, 0.5, 7, QString(), false, false, false, 100);
     fenetre->Ordonne_Liste();
-
-    // PENDING: the drawing surface Canvas1 is made with the window's controls; until then the
-    // window's own size stands in for the canvas's.
-    fenetre->Coef_Zoom = Edition_Texture::Zoom(fenetre->width(), fenetre->height(), d.Largeur, d.Hauteur);
-    fenetre->UpDate_Coef_Zoom(1, 0, 0);
-    fenetre->show();
+    fenetre->UpdateWPictAndRedraw();
 }

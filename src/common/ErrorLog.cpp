@@ -7,6 +7,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 
 namespace ErrorLog {
 
@@ -20,8 +21,10 @@ bool isA(const std::exception* caught)
     return dynamic_cast<const Kind*>(caught) != nullptr;
 }
 
-// The log is rewritten for every report, so it only ever holds the latest one. A log that
-// cannot be written must not turn one failure into a second one: the report is still shown.
+// Each report is added at the end of the log. A log that has grown past Taille_Max_Log (a
+// damaged drawing can fail at every object of every paint) is kept as "ERRORLOG.old", replacing
+// the one kept before, and a new log begins. A log that cannot be written must not turn one
+// failure into a second one: the report is still shown.
 void writeLogFile(const QString& text)
 {
     QString path;
@@ -31,8 +34,13 @@ void writeLogFile(const QString& text)
         qWarning().noquote() << "The error log has no folder:" << e.what();
         return;
     }
+    if (QFileInfo(path).size() > Taille_Max_Log) {
+        const QString kept = path + QStringLiteral(".old");
+        QFile::remove(kept);
+        QFile::rename(path, kept);
+    }
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.toUtf8()) < 0
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Append) || file.write(text.toUtf8()) < 0
         || !file.flush()) {
         qWarning().noquote() << "The error log could not be written:" << path << file.errorString();
     }
@@ -60,20 +68,29 @@ QString Kind_Text(const std::exception* caught)
     return QStringLiteral("UnknownException");
 }
 
-QString Texte_Fichier(const QString& kind, const QString& tag)
+QString Message_Text(const std::exception* caught)
+{
+    if (const auto* own = dynamic_cast<const vk::RuntimeException*>(caught))
+        return own->Message();
+    return caught ? QString::fromUtf8(caught->what()) : QString();
+}
+
+QString Texte_Fichier(const QString& kind, const QString& tag, const QString& message)
 {
     const QString eol = QStringLiteral("\r\n");
+    const QString detail = message.isEmpty() ? QString() : message + eol;
     // The report's own text ends with a line end, and writing it as a line adds one more.
     return QStringLiteral("Crash!") + eol + eol + QStringLiteral("Error Type '") + kind
-        + QStringLiteral("' inMethod/Class '") + tag + QStringLiteral("'") + eol
+        + QStringLiteral("' inMethod/Class '") + tag + QStringLiteral("'") + eol + detail
         + QStringLiteral("Report this to ") + Adresse_Support + QStringLiteral("!") + eol + eol;
 }
 
-QString Texte_Message(const QString& kind, const QString& tag)
+QString Texte_Message(const QString& kind, const QString& tag, const QString& message)
 {
     const QString eol = QStringLiteral("\n");
+    const QString detail = message.isEmpty() ? QString() : message + eol;
     return QStringLiteral("Crash!") + eol + QStringLiteral("Error Type '") + kind
-        + QStringLiteral("' in Method/Class'") + tag + QStringLiteral("'") + eol
+        + QStringLiteral("' in Method/Class'") + tag + QStringLiteral("'") + eol + detail
         + QStringLiteral("Report this to ") + Adresse_Support + QStringLiteral("!") + eol;
 }
 
@@ -84,9 +101,20 @@ QString Chemin_Fichier()
 
 void Signale_Erreur(const std::exception* caught, const QString& tag)
 {
-    const QString kind = Kind_Text(caught);
-    writeLogFile(Texte_Fichier(kind, tag));
-    vk::ui().msgBox(Texte_Message(kind, tag));
+    const QString message = Message_Text(caught);
+    QString shown;
+    if (dynamic_cast<const vk::NotAvailableException*>(caught) != nullptr) {
+        // Not a failure of the program: a part of it that is not there yet.
+        writeLogFile(QStringLiteral("Not available yet in '") + tag + QStringLiteral("': ") + message
+            + QStringLiteral("\r\n\r\n"));
+        shown = message;
+    } else {
+        const QString kind = Kind_Text(caught);
+        writeLogFile(Texte_Fichier(kind, tag, message));
+        shown = Texte_Message(kind, tag, message);
+    }
+    if (!vk::ReportBatch::gather(shown))
+        vk::ui().msgBox(shown);
 
     if (const auto* end = dynamic_cast<const vk::EndException*>(caught)) {
         // Raise the very exception being handled again when there is one, so that the caller

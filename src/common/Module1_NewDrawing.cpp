@@ -1,9 +1,13 @@
 #include "common/Module1_NewDrawing.h"
 
+#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace Module1 {
@@ -22,28 +26,74 @@ vk::Ref<WDessin> Reference_Fenetre(WDessin* window)
     }));
 }
 
+// The frame's window area, null when the program runs without its frame (a tool, a test).
+QMdiArea* Zone_Fenetres()
+{
+    try {
+        return App().MDI_Area.data();
+    } catch (const vk::NilObjectException&) {
+        return nullptr;
+    }
+}
+
 } // namespace
 
-vk::Ref<WDessin> New_Dessin(bool show, bool plan)
+// Shows the window in the frame's window area; the frame around it takes the window's own
+// size.
+void Montre_Fenetre_Dessin(WDessin& window)
 {
+    if (QMdiArea* zone = Zone_Fenetres()) {
+        const QSize size = window.size();
+        QMdiSubWindow* frame = zone->addSubWindow(&window);
+        frame->show();
+        frame->resize(frame->size() - window.size() + size);
+    }
+    window.show();
+    window.UpdateWPictAndRedraw();
+}
+
+namespace {
+
+// Raises Fl_Library_Drawing for the opening of a library window, and puts it back.
+class Ouverture_Bibliotheque {
+public:
+    explicit Ouverture_Bibliotheque(bool library)
+        : mSaved(Fl_Library_Drawing)
+    {
+        Fl_Library_Drawing = library;
+    }
+    ~Ouverture_Bibliotheque() { Fl_Library_Drawing = mSaved; }
+    Ouverture_Bibliotheque(const Ouverture_Bibliotheque&) = delete;
+    Ouverture_Bibliotheque& operator=(const Ouverture_Bibliotheque&) = delete;
+
+private:
+    bool mSaved;
+};
+
+} // namespace
+
+vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
+{
+    const bool library = genre == Genre_Fenetre::Bibliotheque;
     // Counted before anything else, so that the window's opening event names it by its number.
-    Nb_Dessins += 1;
+    if (genre == Genre_Fenetre::Dessin)
+        Nb_Dessins += 1;
     const vk::Ref<WDessin> previous = Dessin_Courant;
     try {
+        const Ouverture_Bibliotheque flag(library);
         const vk::Ref<WDessin> window = Reference_Fenetre(new WDessin);
         // The opening event makes the window Dessin_Courant, which takes the window's shared
         // reference: it exists only once the constructor has returned, so the event is raised
         // here, right after construction, and not by the constructor.
-        Dessin_Courant = window;
+        if (!library)
+            Dessin_Courant = window;
         try {
             window->Open_Controls();
             window->Event_Opening();
             window->Init_Dessin(plan);
             window->Init_Data_Cote();
-            if (show) {
-                window->show();
-                window->UpdateWPictAndRedraw();
-            }
+            if (show && !library)
+                Montre_Fenetre_Dessin(*window);
         } catch (...) {
             // A half-made window is no drawing: the front drawing stays the one it was.
             if (Dessin_Courant == window)
@@ -53,6 +103,11 @@ vk::Ref<WDessin> New_Dessin(bool show, bool plan)
         return window;
     }
     VK_CATCH("Module1:New_Dessin", vk::Ref<WDessin>())
+}
+
+vk::Ref<WDessin> New_Dessin(bool show, bool plan)
+{
+    return Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, show, plan);
 }
 
 } // namespace Module1

@@ -1,6 +1,7 @@
 #pragma once
 
-// New drawing windows of module Module1: every new drawing window is made by New_Dessin.
+// Drawing windows of module Module1: every drawing window, whatever it holds, is made by
+// Ouvre_Fenetre_Dessin and goes the same way.
 
 #include "platform/Ref.h"
 
@@ -8,14 +9,36 @@ class WDessin;
 
 namespace Module1 {
 
-// Makes a drawing window: counts it in Nb_Dessins first (the window is named after the count),
-// constructs it (it copies the application's settings records), makes it Dessin_Courant and
-// raises its opening event, prepares the empty document as a plan or as a workbook whose layers
-// are pages (Init_Dessin), takes the application's dimension style (Init_Data_Cote) and, with
-// `show`, shows and redraws it. Openers that fill the window first ask for it hidden and show
-// it themselves. The window goes when the last reference to it goes (after the running event).
-// An error is logged with "Module1:New_Dessin": the half-made window goes, Dessin_Courant is
-// the window it was before, and the result is nil. The count stays raised either way.
+// The kinds of drawing window.
+enum class Genre_Fenetre {
+    // A drawing of the user's: numbered "Untitled n" (Nb_Dessins is raised first).
+    Dessin,
+    // The editor of a texture of the table: a drawing that takes no number of the untitled
+    // drawings, named by the texture command.
+    Texture,
+    // The library palette's hidden store of symbols: never the front drawing, no Window-menu
+    // entry, no periodic save, never shown.
+    Bibliotheque,
+};
+
+// Makes a drawing window and runs its whole opening: constructs it (it copies the application's
+// settings records), makes it Dessin_Courant (not a library), makes its controls and raises its
+// opening event (first layer, Window-menu entry and periodic save where they apply), prepares
+// the empty document as a plan or as a workbook whose layers are pages (Init_Dessin), takes the
+// application's dimension style (Init_Data_Cote) and, with `show`, shows it in the frame's
+// window area (when the program has one) and redraws it. Openers that fill the window first
+// ask for it hidden and show it themselves.
+//
+// The window goes when the last reference to it goes, after the running event (its frame is
+// deleted with it). An error is logged with "Module1:New_Dessin": the half-made window goes,
+// Dessin_Courant is the window it was before, and the result is nil. A drawing's number stays
+// taken either way.
+vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan);
+
+// Shows a window that its opener filled while hidden, as Ouvre_Fenetre_Dessin shows one.
+void Montre_Fenetre_Dessin(WDessin& window);
+
+// A drawing of the user's: Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, show, plan).
 vk::Ref<WDessin> New_Dessin(bool show, bool plan);
 
 } // namespace Module1

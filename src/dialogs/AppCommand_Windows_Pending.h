@@ -5,8 +5,8 @@
 // and settings, and the buttons that write them back). Each stand-in has what the commands use
 // of the real window: the single instance that asking for it creates, ShowModal, Close that
 // destroys it, and the properties the commands read afterwards. The life of a window and the
-// user's part are those of the tool-option windows (ToolOption_Window_Pending): a test sets
-// Reponse_Utilisateur to play the user; with none set, a modal window is cancelled at once.
+// user's part are those of the tool-option windows (ToolOption_Window_Pending): a test plays the
+// user through the stand-ins' witness; without one, a modal window is cancelled at once.
 // The real windows replace this header, one header each.
 
 #include "dialogs/ToolOption_Windows_Pending.h"

@@ -2,8 +2,8 @@
 
 // PENDING: a stand-in for the move-points window, until the window itself is built (its unit
 // labels, layout and buttons). Like the real window it is shown modally, its OK and Cancel only
-// hide it, so the two fields keep the typed texts for its next showing; ShowModal plays the
-// user's part through Reponse_Utilisateur (no answer set: cancelled at once).
+// hide it, so the two fields keep the typed texts for its next showing; ShowModal lets the
+// stand-ins' witness play the user's part (without one: cancelled at once).
 
 #include "dialogs/ToolOption_Windows_Pending.h"
 

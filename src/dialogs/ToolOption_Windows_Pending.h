@@ -7,12 +7,13 @@
 // it creates (running its opening), ShowModal, Close that destroys it, and the controls and
 // properties that the dispatcher reads after ShowModal.
 //
-// ShowModal plays the user's part through Reponse_Utilisateur: a test sets it to fill the
-// controls and to press OK (setting the window's OK flag, or writing the globals that the real
-// OK writes) or Cancel. With no answer set, the window behaves as if it were cancelled at once.
-// The real windows replace this header, one header each.
+// ShowModal lets the stand-ins' witness play the user's part (common/StandIns.h): a test fills
+// the controls and presses OK (setting the window's OK flag, or writing the globals that the
+// real OK writes) or Cancel. Without a witness, the window behaves as if it were cancelled at
+// once. The real windows replace this header, one header each.
 
 #include "common/Module1_Globals.h"
+#include "common/StandIns.h"
 #include "drawing/WDessin.h"
 #include "platform/Numbers.h"
 #include "platform/Ref.h"
@@ -20,7 +21,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 
 class Data_Cote;
@@ -43,7 +43,8 @@ public:
         if (!held) {
             held = std::make_unique<Fenetre>();
             held->Event_Opening();
-            ++Nb_Ouvertures;
+            if (StandIns::Witness* witness = StandIns::witness())
+                witness->windowMade(typeid(Fenetre));
         }
         return *held;
     }
@@ -52,9 +53,8 @@ public:
     // Modal until OK or Cancel hides the window.
     void ShowModal()
     {
-        ++Nb_ShowModal;
-        if (Reponse_Utilisateur)
-            Reponse_Utilisateur(static_cast<Fenetre&>(*this));
+        if (StandIns::Witness* witness = StandIns::witness())
+            witness->windowShown(typeid(Fenetre), static_cast<Fenetre*>(this));
     }
 
     // Destroys the window: the next request builds it again from the values of that moment.
@@ -62,12 +62,6 @@ public:
     void Close() { Detenue().reset(); }
 
     void Event_Opening() { }
-
-    // What the user does while the window is shown; tests set it.
-    inline static std::function<void(Fenetre&)> Reponse_Utilisateur;
-    // Windows built and modal sessions run, for the tests.
-    inline static int64_t Nb_Ouvertures = 0;
-    inline static int64_t Nb_ShowModal = 0;
 
 private:
     static std::unique_ptr<Fenetre>& Detenue()

@@ -16,7 +16,6 @@
 #include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"
@@ -91,7 +90,6 @@ void WDessin::Layout()
 void WDessin::Event_Opening()
 {
     try {
-        WDessin_Pending::Journal << QStringLiteral("Event_Opening");
         if (Module1::Fl_Library_Drawing) {
             // A library window is a hidden store of symbols: never the front drawing, no
             // Window-menu entry, no name of its own.

@@ -5,13 +5,15 @@
 #include "drawing/WDessin.h"
 
 #include "app/Translation.h"
+#include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"
 #include "platform/Ui.h"
 
 // PENDING: the window's closing question comes with the window events (texture and
 // composed-line models stored back, the recent-files entry, the save itself). Until the drawing
-// writer exists, "Save" keeps the window open rather than lose the changes; "Don't save" lets it
-// close, Cancel keeps it open. A drawing without objects or without changes closes at once.
+// writer exists, "Save" keeps the window open rather than lose the changes, and says why;
+// "Don't save" lets it close, Cancel keeps it open. A drawing without objects or without
+// changes closes at once.
 bool WDessin::Event_CancelClosing(bool appQuitting)
 {
     Q_UNUSED(appQuitting);
@@ -23,11 +25,17 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
     question.ActionCaption = Translation::dc_Save();
     question.AlternateCaption = Translation::dc_Dontsave();
     question.CancelCaption = Translation::dc_CancelButton();
-    return vk::ui().showMessage(question) != vk::MessageButton::Alternate;
+    const vk::MessageButton answer = vk::ui().showMessage(question);
+    if (answer == vk::MessageButton::Action) {
+        const vk::NotAvailableException missing(
+            QStringLiteral("Saving drawings is not available yet: the drawing stays open."));
+        vk::reportError(&missing, QStringLiteral("WDessin:CancelClose"));
+    }
+    return answer != vk::MessageButton::Alternate;
 }
 
 // PENDING: turning a vector picture into drawing objects comes with the picture import.
 void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>&)
 {
-    throw vk::UnsupportedOperationException(QStringLiteral("Importing vector pictures is not available yet"));
+    throw vk::NotAvailableException(QStringLiteral("Importing vector pictures is not available yet."));
 }

@@ -1,77 +1,45 @@
 // PENDING: stand-in bodies of drawing-window members that the application's menu commands call
-// and whose own subsystems are not built yet: preparing a new drawing (file save and open),
-// reading a drawing file, the DWG export, the PDF imports, selection, the view's zoom, scroll
-// bars, rulers and cursor. Each body does the least the commands need and records its call in
-// WDessin_Pending::Journal; the subsystems that own these members replace the bodies.
+// and whose own subsystems are not built yet: the DWG export, the PDF imports, the view's zoom,
+// scroll bars, rulers and cursor. Each body does the least the commands need; one that would
+// read, write or make something the user expects to see refuses with a plain "not available yet"
+// instead. The subsystems that own these members replace the bodies.
 
 #include "drawing/WDessin.h"
 
-#include "drawing/WDessin_Pending_AppCommands.h"
-#include "model/Objet_Dessin.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
-#include "app/Data_Prefs.h"
-#include "model/Objet_Rect.h"
-
-namespace {
-
-void note(const QString& call)
-{
-    WDessin_Pending::Journal << call;
-}
-
-} // namespace
 
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)
 {
-    note(QStringLiteral("DoSaveasDWGfile"));
-    return WDessin_Pending::Sur_DoSaveasDWGfile ? WDessin_Pending::Sur_DoSaveasDWGfile(*this) : false;
+    throw vk::NotAvailableException(QStringLiteral("Exporting DWG files is not available yet."));
 }
 
-// PENDING: the PDF page import; until it is built the command reports the failure.
-void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
+// PENDING: the PDF page import; until it is built the command reports that it is missing.
+void WDessin::ImportPDFtoAnnotate(const vk::FileRef&)
 {
-    note(QStringLiteral("ImportPDFtoAnnotate"));
-    if (!WDessin_Pending::Sur_ImportPDFtoAnnotate)
-        throw vk::UnsupportedOperationException(QStringLiteral("PDF pages cannot be imported yet"));
-    WDessin_Pending::Sur_ImportPDFtoAnnotate(*this, file);
+    throw vk::NotAvailableException(QStringLiteral("Importing PDF pages is not available yet."));
 }
 
-// PENDING: the PDF content parser; until it is built the command reports the failure.
-int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
+// PENDING: the PDF content parser; until it is built the command reports that it is missing.
+int64_t WDessin::ImportPDFtoEdit(const vk::FileRef&)
 {
-    note(QStringLiteral("ImportPDFtoEdit"));
-    if (!WDessin_Pending::Sur_ImportPDFtoEdit)
-        throw vk::UnsupportedOperationException(QStringLiteral("PDF content cannot be imported yet"));
-    return WDessin_Pending::Sur_ImportPDFtoEdit(*this, file);
+    throw vk::NotAvailableException(
+        QStringLiteral("Importing the content of PDF files is not available yet."));
 }
 
 // PENDING: the scene rendering's view updates.
-void WDessin::UpdatePrefGeneral()
-{
-    note(QStringLiteral("UpdatePrefGeneral"));
-}
+void WDessin::UpdatePrefGeneral() { }
 
-void WDessin::UpDate_Ruler()
-{
-    note(QStringLiteral("UpDate_Ruler"));
-}
+void WDessin::UpDate_Ruler() { }
 
-void WDessin::UpDate_Dim_Dessin()
-{
-    note(QStringLiteral("UpDate_Dim_Dessin"));
-}
+void WDessin::UpDate_Dim_Dessin() { }
 
-void WDessin::Update_Mouse_Cursor()
-{
-    note(QStringLiteral("Update_Mouse_Cursor"));
-}
+void WDessin::Update_Mouse_Cursor() { }
 
 // PENDING: the view's sizes, scroll bars and redraw; the zoom factor itself is kept in range.
 void WDessin::UpDate_Coef_Zoom(double factor, double, double)
 {
-    note(QStringLiteral("UpDate_Coef_Zoom"));
     Coef_Zoom = std::clamp(Coef_Zoom * factor, 0.0001, 1000.0);
 }

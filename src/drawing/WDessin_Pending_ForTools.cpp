@@ -7,8 +7,7 @@
 #include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
-#include "drawing/WDessin_Pending_Handlers.h"
+#include "common/StandIns.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Layer.h"
 #include "model/Objet_Arc.h"
@@ -27,66 +26,6 @@
 #include "platform/Ui.h"
 
 #include <QAction>
-
-namespace {
-
-// Object creation: the common attributes, the active layer (and its colour), the drawing's scale,
-// appended at the end of the list.
-void Ajoute(WDessin& w, const std::shared_ptr<Objet_Dessin>& o, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
-    int64_t lineOpacity, int64_t fillOpacity)
-{
-    o->Ep_Trait = width;
-    o->CLine = lineColour;
-    o->hexColorLine = lineHex;
-    o->CFond = fillColour;
-    o->hexColorBack = fillHex;
-    o->isRempli = filled;
-    o->TrLine = lineOpacity;
-    o->TrFond = fillOpacity;
-    o->Num_Layer = w.Actif_Layer;
-    if (w.Actif_Layer >= 0 && w.Actif_Layer <= w.Tab_Layers.LastIndex()) {
-        const Layer& layer = *w.Tab_Layers(w.Actif_Layer);
-        if (layer.Fl_Color) {
-            o->CLine = layer.Couleur;
-            o->hexColorLine = layer.hexCouleur;
-        }
-    }
-    o->Ech_Obj = w.w_Data_Prefs->echelle;
-    o->Min_Max();
-    w.Liste_Objet.ResizeTo(w.Dim_Liste);
-    w.Liste_Objet.Append(o);
-    w.Dim_Liste += 1;
-    if (selected) {
-        o->isSelected = true;
-        w.NbSelected += 1;
-        w.Liste_Selected.ResizeTo(w.NbSelected);
-        w.Liste_Selected(w.NbSelected) = w.Dim_Liste;
-    }
-}
-
-void Deux_Points(Objet_Dessin& o, double x1, double y1, double x2, double y2)
-{
-    o.LPointsX.ResizeTo(1);
-    o.LPointsY.ResizeTo(1);
-    o.LPointsX(0) = x1;
-    o.LPointsY(0) = y1;
-    o.LPointsX(1) = x2;
-    o.LPointsY(1) = y2;
-}
-
-void Fleches(Objet_Dessin& o, bool start, bool end)
-{
-    if (!Module1::Palette_Attributs)
-        return;
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
-    if (start)
-        o.AArrow(palette.ArrowBegin, true, false);
-    if (end)
-        o.AArrow(palette.ArrowEnd, false, true);
-}
-
-} // namespace
 
 // ---- PENDING: Object creation and texture segment clipping.
 
@@ -228,46 +167,11 @@ void Tools_Palette::DoSelectTools(int64_t tool)
     Tool_Selected = tool;
 }
 
-// ---- PENDING: the objects made by the stand-ins of WDessin_Pending_AppCommands.cpp (object
-// creation) and the selection frame of a new drawing (drawing file save and open).
-
-namespace WDessin_Pending {
-
-void Cree_Rect(WDessin& w, double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Rect>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    Ajoute(w, o, width, lineColour, lineHex, fillColour, fillHex, filled, false, lineOpacity, fillOpacity);
-}
-
-void Cree_Line(WDessin& w, double x1, double y1, double x2, double y2, double width, int64_t colour,
-    const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
-{
-    auto o = std::make_shared<Objet_Line>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    Fleches(*o, arrowStart, arrowEnd);
-    Ajoute(w, o, width, colour, colourHex, 0, QString(), false, selected, opacity, 100);
-}
-
-void Cree_Cadre_Selection(WDessin& w)
-{
-    auto frame = std::make_shared<Objet_Rect>();
-    frame->APointille(true, vk::Array<double> { 4.0, 4.0 });
-    w.Liste_Objet.RemoveAll();
-    w.Liste_Objet.Append(frame);
-    w.Dim_Liste = 0;
-}
-
-} // namespace WDessin_Pending
-
 // ---- PENDING: Canvas input and window events. The least of the canvas's mouse events that
 // hands a press, its drags, the moves of a click sequence and the release to the drawing tools:
 // no snapping, no arrow-tool picking but a move of the selection under the press or a selection
-// frame, no context menu, no rulers. While a test follows the stand-in handlers
-// (WDessin_Pending_Handlers::Sur_Appel set) they only report their calls, as the other
-// stand-ins do.
+// frame, no context menu, no rulers. While a witness follows the stand-in handlers
+// (common/StandIns.h) they only tell it that they ran, as the other stand-ins do.
 
 namespace {
 
@@ -280,8 +184,8 @@ bool Outil_Du_Canvas(int64_t t)
 
 bool WDessin::Canvas1_MouseDown(vk::Canvas*, int64_t x, int64_t y)
 {
-    if (WDessin_Pending_Handlers::Sur_Appel)
-        return WDessin_Pending_Handlers::Appel(QStringLiteral("Canvas1_MouseDown"));
+    if (StandIns::followsHandlers())
+        return StandIns::handlerRan(QStringLiteral("Canvas1_MouseDown"));
     const int64_t now = vk::Ticks();
     Fl_DoubleClick = now - Last_Time <= 30;
     Last_Time = now;
@@ -333,8 +237,8 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas*, int64_t x, int64_t y)
 
 void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t x, int64_t y)
 {
-    if (WDessin_Pending_Handlers::Sur_Appel) {
-        WDessin_Pending_Handlers::Appel(QStringLiteral("Canvas1_MouseDrag"));
+    if (StandIns::followsHandlers()) {
+        StandIns::handlerRan(QStringLiteral("Canvas1_MouseDrag"));
         return;
     }
     if (x == XPre && y == YPre)
@@ -348,8 +252,8 @@ void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t x, int64_t y)
 
 void WDessin::Canvas1_MouseMove(vk::Canvas*, int64_t x, int64_t y)
 {
-    if (WDessin_Pending_Handlers::Sur_Appel) {
-        WDessin_Pending_Handlers::Appel(QStringLiteral("Canvas1_MouseMove"));
+    if (StandIns::followsHandlers()) {
+        StandIns::handlerRan(QStringLiteral("Canvas1_MouseMove"));
         return;
     }
     const int64_t t = Module1::Palette_Outils->Tool_Selected;
@@ -364,8 +268,8 @@ void WDessin::Canvas1_MouseMove(vk::Canvas*, int64_t x, int64_t y)
 
 void WDessin::Canvas1_MouseUp(vk::Canvas*, int64_t x, int64_t y)
 {
-    if (WDessin_Pending_Handlers::Sur_Appel) {
-        WDessin_Pending_Handlers::Appel(QStringLiteral("Canvas1_MouseUp"));
+    if (StandIns::followsHandlers()) {
+        StandIns::handlerRan(QStringLiteral("Canvas1_MouseUp"));
         return;
     }
     fl_Draw_Zero = false;

@@ -1,17 +1,17 @@
 // PENDING: stand-in bodies of the drawing window's menu commands, whose own code comes with the
 // drawing-window menu commands (and, for File > Export PDF, with the PDF pages and printing).
-// Each does nothing but report that it ran (WDessin_Pending_Handlers.h) and answers false: the
-// item counts as not handled.
+// Each does nothing but tell the stand-ins' witness that it ran (common/StandIns.h) and, without
+// a witness, answers false: the item counts as not handled.
 
 #include "drawing/WDessin.h"
 
-#include "drawing/WDessin_Pending_Handlers.h"
+#include "common/StandIns.h"
 
 namespace {
 
 bool pending(const QString& handler)
 {
-    return WDessin_Pending_Handlers::Appel(handler);
+    return StandIns::handlerRan(handler);
 }
 
 } // namespace

@@ -1,13 +1,12 @@
 // PENDING: stand-in bodies of drawing-window members that a new drawing (Module1::New_Dessin)
 // calls and whose own subsystems are not built yet: the dimension style (dimension tools) and
-// the redraw (scene rendering). Each does the least a new drawing needs and records its call in
-// WDessin_Pending::Journal; the subsystems that own these members replace the bodies.
+// the redraw (scene rendering). Each does the least a new drawing needs; the subsystems that own
+// these members replace the bodies.
 
 #include "drawing/WDessin.h"
 
 #include "app/Data_Cote.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/TPointille.h"
 
 // PENDING: the field-by-field copy of the application's dimension style comes with the dimension
@@ -16,7 +15,6 @@
 // application's style it fails, as the copy does.
 void WDessin::Init_Data_Cote()
 {
-    WDessin_Pending::Journal << QStringLiteral("Init_Data_Cote");
     w_Data_Cote->Affecte(Module1::Gbl_Data_Cote);
     w_Data_Cote->mPointille->Affecte_avec(*Module1::Gbl_Data_Cote->mPointille);
 }
@@ -25,6 +23,5 @@ void WDessin::Init_Data_Cote()
 // this asks the window to repaint.
 void WDessin::UpdateWPictAndRedraw()
 {
-    WDessin_Pending::Journal << QStringLiteral("UpdateWPictAndRedraw");
     update();
 }

@@ -12,5 +12,6 @@
 // drawing's handler reports the error once for that scale.
 std::shared_ptr<vk::Picture> WDessin::renderPDFPage(int64_t)
 {
-    throw vk::UnsupportedOperationException(QStringLiteral("PDF pages cannot be rendered yet"));
+    throw vk::NotAvailableException(
+        QStringLiteral("Showing the pages of PDF documents is not available yet."));
 }

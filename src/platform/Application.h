@@ -2,6 +2,11 @@
 
 // The application object of the platform layer.
 //
+// The platform layer (namespace vk) rebuilds on Qt the desktop platform the program was
+// designed on: its arrays, exceptions, text and number functions, file references, timers,
+// canvases, keyboard state and dialogs keep the behaviour the program's code relies on, where
+// Qt's own differs. The comments of the layer describe that behaviour as it is.
+//
 // - notify() is the last-resort guard of the event dispatch: an exception that escapes an
 //   event handler is handed to the error reporter with the tag "Application:notify" and the
 //   event counts as not handled (an EndException asks the application to quit instead).

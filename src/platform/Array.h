@@ -1,6 +1,6 @@
 #pragma once
 
-// Arrays with the framework's semantics.
+// Arrays shared by their holders, with checked indexes.
 //
 // An Array is a handle on shared storage: copying an Array copies the handle, so every holder
 // sees later changes made through any other one; Clone() makes an independent copy (a shallow
@@ -8,8 +8,8 @@
 // operator()(i) checks the index and throws OutOfBoundsException, LastIndex() is -1 for an
 // empty array.
 //
-// A nil array (Array::Nil()) is a handle without storage, as the framework distinguishes a nil
-// array from an empty one (a nil dash array means a solid line). Every access to a nil array
+// A nil array (Array::Nil()) is a handle without storage, which the program tells apart from
+// an empty array (a nil dash array means a solid line). Every access to a nil array
 // throws NilObjectException; isNil() is the one question it answers.
 //
 // Elements live in one contiguous block (also for bool, which std::vector would pack into
@@ -155,7 +155,7 @@ private:
     size_t mCapacity = 0;
 };
 
-// Element equality as the framework's IndexOf sees it: texts compare without regard to case.
+// Element equality as IndexOf sees it: texts compare without regard to case.
 template <class T> bool arrayElementsEqual(const T& a, const T& b)
 {
     if constexpr (std::is_same_v<T, QString>)

@@ -1,6 +1,6 @@
 #pragma once
 
-// Base64 as the framework writes it into text files: lines of 76 characters separated by
+// Base64 as the program writes it into text files: lines of 76 characters separated by
 // CR LF, no line end after the last line.
 
 #include <QByteArray>

@@ -1,6 +1,6 @@
 #pragma once
 
-// A canvas control in the framework's style: a widget that the program paints through a
+// A canvas control: a widget that the program paints through a
 // vk::Graphics and whose input it receives through handler callbacks.
 //
 // Handlers. Each event goes to the callback of its name when one is set; every callback runs
@@ -94,7 +94,7 @@ public:
     // A gesture started by an accepted MouseDown is under way.
     bool IsTracking() const { return mTracking; }
 
-    // The key of a key event as the framework's handlers receive it: the character typed, or
+    // The key of a key event as the key handlers receive it: the character typed, or
     // for the keys that type none a control character: Enter 3, Backspace 8, Tab 9, Page up
     // 11, Page down 12, Return 13, Escape 27, left 28, right 29, up 30, down 31, Home 1, End 4,
     // Delete 127. Empty for keys that give neither (modifiers alone, function keys).

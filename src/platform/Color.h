@@ -22,7 +22,7 @@ struct Color {
     {
     }
 
-    // The framework's RGB(r, g, b, a) and &cRRGGBBAA forms.
+    // The RGB(r, g, b, a) and &cRRGGBBAA forms.
     static constexpr Color RGB(int r, int g, int b, int a = 0) { return Color(r, g, b, a); }
     static Color fromQColor(const QColor& c) { return Color(c.red(), c.green(), c.blue(), 255 - c.alpha()); }
 

@@ -1,5 +1,7 @@
 #include "platform/ErrorGuard.h"
 
+#include "platform/Ui.h"
+
 #include <QCoreApplication>
 #include <QDebug>
 
@@ -11,6 +13,12 @@ ErrorReporter& installedReporter()
 {
     static ErrorReporter reporter;
     return reporter;
+}
+
+ReportBatch*& innermostBatch()
+{
+    static ReportBatch* batch = nullptr;
+    return batch;
 }
 
 std::function<void()>& installedQuitHandler()
@@ -44,6 +52,42 @@ void reportErrorNoThrow(const std::exception* caught, const QString& tag) noexce
     } catch (...) {
         qWarning().noquote() << "The error report for" << tag << "failed";
     }
+}
+
+ReportBatch::ReportBatch()
+    : mOuter(innermostBatch())
+{
+    innermostBatch() = this;
+}
+
+ReportBatch::~ReportBatch()
+{
+    innermostBatch() = mOuter;
+    if (mTexts.isEmpty())
+        return;
+    try {
+        ui().msgBox(summary(mTexts));
+    } catch (...) {
+        qWarning().noquote() << "The error reports could not be shown:" << mTexts.join(QLatin1Char('\n'));
+    }
+}
+
+bool ReportBatch::gather(const QString& text)
+{
+    ReportBatch* batch = innermostBatch();
+    if (batch == nullptr)
+        return false;
+    batch->mTexts.append(text);
+    return true;
+}
+
+QString ReportBatch::summary(const QStringList& texts)
+{
+    if (texts.size() == 1)
+        return texts.first();
+    return QStringLiteral("%1 errors occurred; the error log holds each of them. The first one:\n\n%2")
+        .arg(texts.size())
+        .arg(texts.first());
 }
 
 void setQuitRequestHandler(std::function<void()> handler)

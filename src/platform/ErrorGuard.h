@@ -2,7 +2,10 @@
 
 // Exception handlers in the platform's style.
 //
-//   try { ... } VK_CATCH("Geometrie:Distance", 0.0)
+//   try {
+//       ...
+//   }
+//   VK_CATCH("Geometrie:Distance", 0.0)
 //
 // catches the runtime-exception family only, hands the caught exception to the program's
 // error reporter (the error logger) with the tag, and returns the default given (nothing for
@@ -15,6 +18,7 @@
 #include "platform/Exceptions.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <functional>
@@ -40,10 +44,34 @@ void reportErrorNoThrow(const std::exception* caught, const QString& tag) noexce
 void setQuitRequestHandler(std::function<void()> handler);
 void requestQuit() noexcept;
 
+// While a batch is open, the texts of the error reports are gathered instead of shown one box at
+// a time; the batch shows them in one box when it ends. One event (a paint, a command, a file
+// read) is one batch, so a damaged drawing cannot open a box per object inside a paint. Batches
+// nest: a report goes to the innermost one.
+class ReportBatch {
+public:
+    ReportBatch();
+    ~ReportBatch();
+    ReportBatch(const ReportBatch&) = delete;
+    ReportBatch& operator=(const ReportBatch&) = delete;
+
+    // Adds a report's text to the innermost open batch; false when none is open, and the
+    // caller then shows the text itself.
+    static bool gather(const QString& text);
+    // The text of one box for the reports of a batch: the report itself when there is one,
+    // otherwise the count and the first report.
+    static QString summary(const QStringList& texts);
+
+private:
+    QStringList mTexts;
+    ReportBatch* mOuter = nullptr;
+};
+
 // Runs one event body; no exception escapes it.
 template <class Body>
 void guardEvent(const QString& tag, Body&& body) noexcept
 {
+    ReportBatch batch;
     try {
         body();
     } catch (const EndException&) {
@@ -57,7 +85,6 @@ void guardEvent(const QString& tag, Body&& body) noexcept
 
 } // namespace vk
 
-#define VK_TRY try
 #define VK_CATCH(tag, ...)                                                              \
     catch (const ::vk::RuntimeException& vkCaught_)                                     \
     {                                                                                   \

@@ -1,14 +1,13 @@
 #pragma once
 
-// File references in the framework's style: a value naming one item of the file system by its
+// File references: a value naming one item of the file system by its
 // absolute path, existing or not. Questions about the item (Exists, IsFolder, Length, dates)
 // are asked of the disk at each call; operations that change the disk (Delete, MoveToTrash,
-// CreateFolder, CopyTo, MoveTo, renaming) raise IOException when they fail, as the framework
-// does.
+// CreateFolder, CopyTo, MoveTo, renaming) raise IOException when they fail.
 //
 // A default-constructed reference is nil: it names nothing, answers false, empty or 0 to
 // every question, gives nil for Child and Parent, and raises IOException from the operations
-// that change the disk. isValid() tells the two apart; the framework's "no item" results
+// that change the disk. isValid() tells the two apart; the "no item" results
 // (Child of a name that cannot be formed, Parent of the root) are nil references.
 
 #include <QDateTime>
@@ -82,7 +81,7 @@ public:
     // are copied with everything in them. MoveTo makes this reference name the moved item.
     void CopyTo(const FileRef& destination) const;
     void MoveTo(const FileRef& destination);
-    // Renames the item inside its folder (the framework's assignment to Name); this reference
+    // Renames the item inside its folder (an assignment to its name); this reference
     // then names the renamed item.
     void setName(const QString& newName);
 

@@ -1,4 +1,4 @@
-// The framework's raw key codes: the virtual key codes of a US keyboard. Characters typed
+// The raw key codes: the virtual key codes of a US keyboard. Characters typed
 // with Shift share the code of their unshifted key, so a key released after Shift changed
 // what it types is still the key that was pressed.
 

@@ -1,12 +1,12 @@
 #pragma once
 
-// The keyboard as the framework lets the program ask about it at any moment.
+// The keyboard, as the program asks about it at any moment.
 //
 // Key state. An application-wide event filter, installed by the application object, follows
 // every key press and release and the modifiers of every input event; it forgets everything
 // when the application loses the focus, so that a key released in another program does not
 // stay down here. "Command" is the Ctrl key on this platform, as it is for Control; Alt and
-// Option are one key. Keys are known by the framework's raw key codes (the virtual key codes
+// Option are one key. Keys are known by raw key codes (the virtual key codes
 // of a US keyboard: 123 left arrow, 124 right, 125 down, 126 up, 0x27 the apostrophe key ...),
 // found from the key that Qt reports: the code of the key that types that character on a US
 // keyboard. A release is matched to its press by the key's scan code, so a key that types
@@ -30,7 +30,7 @@ class QCoreApplication;
 
 namespace vk {
 
-// The framework's raw key codes that the program names.
+// The raw key codes that the program names.
 namespace RawKey {
 constexpr int Apostrophe = 0x27;
 constexpr int Escape = 0x35;
@@ -60,7 +60,7 @@ public:
     // Whether the key of this raw key code is held now.
     static bool AsyncKeyDown(int rawCode);
 
-    // The raw key code of a key as Qt reports it; -1 for a key the framework has no code for.
+    // The raw key code of a key as Qt reports it; -1 for a key that has no raw code.
     static int rawKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     static bool UserCancelled();
@@ -69,7 +69,7 @@ public:
     static void install(QCoreApplication& app);
 };
 
-// The framework's names.
+// The names the program's code uses.
 using Keyboard = KeyboardState;
 inline bool UserCancelled()
 {

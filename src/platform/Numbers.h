@@ -1,6 +1,6 @@
 #pragma once
 
-// Numbers as text, with the framework's conversions.
+// Numbers as text: the conversions of files and of what the user types and sees.
 //
 // Str and Val are the locale-independent pair that every file uses: Str writes the shortest
 // text that reads back to the same double, Val reads the leading number of a text. CDbl and
@@ -26,7 +26,7 @@ requires(!std::same_as<I, int64_t> && !std::same_as<I, bool>) QString Str(I valu
     return Str(static_cast<int64_t>(value));
 }
 
-// The framework's Val: skips leading blanks and tabs, then reads the longest leading number -
+// Val: skips leading blanks and tabs, then reads the longest leading number -
 // an optional sign, digits with at most one ".", and an exponent (e or E, optional sign,
 // digits) - and gives 0 when the text does not begin with one ("12abc" gives 12, "abc" 0).
 // "&h", "&o" and "&b" mark hexadecimal, octal and binary whole numbers, read as 64-bit values
@@ -52,7 +52,7 @@ inline double CDbl(const QString& text, const QLocale& locale = QLocale())
     return CDbl(QStringView(text), locale);
 }
 
-// The framework's Format of a number with a pattern, in the locale's notation:
+// Format of a number with a pattern, in the locale's notation:
 //   #  a digit, shown only when significant      0  a digit, always shown
 //   .  the locale's decimal mark                  ,  digit grouping with the locale's separator
 //   -  a minus sign, only for negative values     +  a sign, always
@@ -62,9 +62,9 @@ inline double CDbl(const QString& text, const QLocale& locale = QLocale())
 //      with only the signs it spells out.
 // A single section with no sign place still shows "-" before a negative value. The value is
 // rounded half away from zero on its shortest decimal text, so 2.5 gives "3" with "#" and
-// 1.005 gives "1.01" with "0.00" (as the user reads the number). Follows the framework where
-// it keeps the decimal mark of "#.##" with no decimals to show ("5." for 5). Where the framework
-// would leave no digit before the decimal mark (0.5 with "#.##" as ".5", 0 as "."), one "0" is
+// 1.005 gives "1.01" with "0.00" (as the user reads the number). The decimal mark of "#.##"
+// stays when there are no decimals to show ("5." for 5). Where the pattern alone would leave
+// no digit before the decimal mark (0.5 with "#.##" as ".5", 0 as "."), one "0" is
 // written ("0.5", "0."), so that a number text never begins with a bare separator and 0 never
 // vanishes. A value that rounds to zero loses its minus sign. Values that are not finite give
 // Str's words. Digits are ASCII, the minus sign is "-". An empty pattern gives Str(value).

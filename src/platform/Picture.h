@@ -32,7 +32,7 @@ namespace vk {
 
 class Picture;
 
-// Pixel access to a picture, as the framework's RGB surface gives it. Coordinates outside the
+// Pixel access to a picture, by colour. Coordinates outside the
 // picture raise OutOfBoundsException.
 class RGBSurface {
 public:

@@ -1,8 +1,8 @@
 #pragma once
 
-// A reference to an object that fails catchably when it is nil, as the framework's object
-// references do: -> and * on a nil Ref throw NilObjectException instead of crashing. A Ref is
-// a std::shared_ptr underneath and converts to and from one implicitly, so the two mix freely.
+// A reference to an object that fails catchably when it is nil: -> and * on a nil Ref throw
+// NilObjectException instead of crashing. A Ref is a std::shared_ptr underneath and converts to
+// and from one implicitly, so the two mix freely.
 //
 //   vk::Ref<Layer> layer = Layer::make();
 //   if (vk::isa<Objet_Arc>(obj)) { auto arc = vk::cast<Objet_Arc>(obj); ... }

@@ -48,7 +48,7 @@
 
 namespace vk {
 
-// The framework's paragraph alignment numbering.
+// The numbers of the paragraph alignments, as drawing files store them.
 enum class TextAlignment : int64_t { Default = 0, Left = 1, Center = 2, Right = 3 };
 
 struct TextRange {

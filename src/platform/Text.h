@@ -1,13 +1,12 @@
 #pragma once
 
-// The framework's text functions on QString.
+// The program's text functions on QString.
 //
-// Positions are counted from 1 where the framework counts them so (Mid, InStr, NthField), and
-// 0 means "not found". Searching, replacing and field separators ignore letter case, as the
-// framework's text functions do, and so does text equality (textEquals, CompareText): the
-// framework's "=" on texts ignores case. Lengths and positions count UTF-16 code units, which
-// are the characters for every text outside the rare supplementary planes. Arguments are
-// QString so that plain literals ("//") can be passed.
+// Positions are counted from 1 in Mid, InStr and NthField, and 0 means "not found". Searching,
+// replacing and field separators ignore letter case, and so does text equality (textEquals,
+// CompareText): two texts that differ only in case are equal. Lengths and positions count UTF-16
+// code units, which are the characters for every text outside the rare supplementary planes.
+// Arguments are QString so that plain literals ("//") can be passed.
 
 #include "platform/Array.h"
 
@@ -61,11 +60,11 @@ Array<QString> Split(const QString& source, const QString& separator);
 // last).
 QString Join(const Array<QString>& items, const QString& separator);
 
-// The framework's text equality and order: letter case ignored. CompareText gives -1, 0 or 1.
+// Text equality and order: letter case ignored. CompareText gives -1, 0 or 1.
 bool textEquals(const QString& a, const QString& b);
 int CompareText(const QString& a, const QString& b);
 
-// The framework's StrComp: mode 0 compares the character codes exactly, any other mode ignores
+// StrComp: mode 0 compares the character codes exactly, any other mode ignores
 // letter case. Gives -1, 0 or 1.
 int StrComp(const QString& a, const QString& b, int mode);
 

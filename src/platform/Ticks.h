@@ -1,6 +1,6 @@
 #pragma once
 
-// The framework's tick counter: sixtieths of a second since the program started. Monotonic,
+// The tick counter: sixtieths of a second since the program started. Monotonic,
 // unaffected by changes of the system clock.
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-// A timer in the framework's style.
+// A timer with a run mode and a period.
 //
 // RunMode 0 is off, 1 fires once, 2 fires every Period milliseconds. Setting the run mode to 1
 // or 2 starts an enabled timer that is off; setting it to the mode it already runs in changes

@@ -1,6 +1,6 @@
 // The application's menu commands: preferences, palette windows, folder conversion, PDF
-// commands, table editors and texture editing, with the drawing window's missing parts played
-// through its stand-in bodies.
+// commands, table editors and texture editing. The windows not built yet are played through the
+// stand-ins' witness; the other subsystems the commands use, through the application's services.
 
 #include "app/Vorkanda_TestFixture.h"
 #include "app/Vorkanda_TextureEditing.h"
@@ -9,10 +9,13 @@
 #include "app/Translation.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/TTexture.h"
 #include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "support/StandInWitness.h"
 
 #include <QAction>
 #include <QDir>
@@ -30,11 +33,9 @@ class CommandesTest : public VorkandaTest {
 protected:
     CommandesTest()
     {
-        WDessin_Pending::Efface();
         Palette_Outils = vk::Ref<Tools_Palette>::make();
         app.Service.New_Dessin = [this](bool, bool plan) {
             ++nbDessins;
-            Nb_Dessins += 1;
             vk::Ref<WDessin> d = drawing();
             d->Fl_Plan = plan;
             return d;
@@ -44,14 +45,12 @@ protected:
     }
     ~CommandesTest() override
     {
-        WDessin_Pending::Efface();
-        DialogPrefNew::Reponse_Utilisateur = nullptr;
-        DialogTexture::Reponse_Utilisateur = nullptr;
         Palette_Outils = nullptr;
         Fl_PaletteFocus = true;
     }
 
     int nbDessins = 0;
+    vktest::StandInWitness user; // plays the user in the windows not built yet
 };
 
 // ---- Preferences: isometric constraint angles
@@ -69,10 +68,10 @@ TEST_F(CommandesTest, IsometricSwitchSavesAndRestoresTheExactAngles)
     Tab_ConstrainAngles = angles({ 0, 15, 45, 60, 90 });
     Tab_ConstrainAngles_Saved = vk::Array<double>();
     Gbl_Data_Prefs->fl_Grid_Isometric = false;
-    DialogPrefNew::Reponse_Utilisateur = [](DialogPrefNew& f) {
+    user.answer<DialogPrefNew>([](DialogPrefNew& f) {
         f.IsOK = true;
         Gbl_Data_Prefs->fl_Grid_Isometric = !Gbl_Data_Prefs->fl_Grid_Isometric;
-    };
+    });
     ASSERT_TRUE(app._EditPref_Action());
     EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 3);
     EXPECT_EQ(Tab_ConstrainAngles(1), 30);
@@ -100,15 +99,16 @@ TEST_F(CommandesTest, PreferencesCancelNeitherSwitchesNorRefreshes)
 {
     Tab_ConstrainAngles = angles({ 0, 45 });
     Dessin_Courant = drawing();
+    Dessin_Courant->NbSelected = 3;
     Palette_Outils->Tool_Selected = 5;
-    DialogPrefNew::Reponse_Utilisateur = [](DialogPrefNew& f) {
+    user.answer<DialogPrefNew>([](DialogPrefNew& f) {
         f.IsOK = false;
         Gbl_Data_Prefs->fl_Grid_Isometric = true; // ignored: the window wrote nothing
-    };
+    });
     app._EditPref_Action();
     Gbl_Data_Prefs->fl_Grid_Isometric = false;
     EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 1);
-    EXPECT_TRUE(WDessin_Pending::Journal.isEmpty()); // nothing selected: nothing to deselect
+    EXPECT_EQ(Dessin_Courant->NbSelected, 0);
     EXPECT_EQ(Palette_Outils->Tool_Selected, 0);
 }
 
@@ -123,12 +123,14 @@ TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyC
     text.show();
     const bool helpTags = Fl_HelpTags;
     Gbl_Transparency = 0.5;
-    DialogPrefNew::Reponse_Utilisateur = [](DialogPrefNew& f) {
+    user.answer<DialogPrefNew>([](DialogPrefNew& f) {
         f.IsOK = true;
         Fl_HelpTags = !Fl_HelpTags;
-    };
+    });
+    Dessin_Courant->NbSelected = 2;
     app._EditPref_Action();
     Fl_HelpTags = helpTags;
+    EXPECT_EQ(Dessin_Courant->NbSelected, 0);
     EXPECT_TRUE(text.isVisible());
     EXPECT_NEAR(text.windowOpacity(), 0.5, 0.01);
     EXPECT_DOUBLE_EQ(edit.windowOpacity(), 1.0);
@@ -206,7 +208,7 @@ TEST_F(ConversionTest, OnlyDrawingsReadWholeAreExportedAndCounted)
     ecrit("notes.txt", "hello");
     QDir(dossier.path()).mkdir("sub");
     // The export of c fails (converter missing, say): it does not count.
-    WDessin_Pending::Sur_DoSaveasDWGfile = [this](WDessin& d) {
+    app.Service.Exporte_DWG = [this](WDessin& d) {
         EXPECT_TRUE(Fl_ConvertingFiles);
         exportes << d.MyFile.Name();
         return d.MyFile.Name() != "c.vrkd";
@@ -224,7 +226,7 @@ TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)
 {
     ecrit("a.vrkd", "VRKD\r\n5.40\r\n0\r\n");
     ecrit("b.txt", "VRKD\r\n5.40\r\n0\r\n");
-    WDessin_Pending::Sur_DoSaveasDWGfile = [](WDessin&) { return true; };
+    app.Service.Exporte_DWG = [](WDessin&) { return true; };
     ui->answerFolder(dossier.path());
     app.DoConvert_Files();
     ASSERT_EQ(ui->requests().size(), 2);
@@ -234,8 +236,7 @@ TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)
 TEST_F(ConversionTest, UnexpectedErrorStillEndsTheConversionState)
 {
     ecrit("a.vrkd", "VRKD\r\n5.40\r\n0\r\n");
-    WDessin_Pending::Sur_DoSaveasDWGfile
-        = [](WDessin&) -> bool { throw vk::IOException(QStringLiteral("disk gone")); };
+    app.Service.Exporte_DWG = [](WDessin&) -> bool { throw vk::IOException(QStringLiteral("disk gone")); };
     const int64_t compteur = Nb_Dessins;
     ui->answerFolder(dossier.path());
     EXPECT_THROW(app.DoConvert_Files(), vk::IOException);
@@ -268,7 +269,7 @@ TEST_F(CommandesTest, PdfImportErrorRestoresFocusAndClosesTheProgressWindow)
     QTemporaryDir dossier;
     const QString pdf = dossier.filePath("doc.pdf");
     ui->answerFile(pdf);
-    WDessin_Pending::Sur_ImportPDFtoAnnotate = [](WDessin&, const vk::FileRef&) {
+    app.Service.Importe_PDF_Annote = [](WDessin&, const vk::FileRef&) {
         EXPECT_TRUE(DialogRead::Instance().Visible);
         EXPECT_FALSE(Fl_PaletteFocus);
         throw vk::IOException(QStringLiteral("damaged"));
@@ -284,7 +285,7 @@ TEST_F(CommandesTest, PdfImportErrorRestoresFocusAndClosesTheProgressWindow)
 TEST_F(CommandesTest, PdfExtractionReportsObjectsLinesAndTime)
 {
     ui->answerFile(QStringLiteral("/tmp/doc.pdf"));
-    WDessin_Pending::Sur_ImportPDFtoEdit = [](WDessin& d, const vk::FileRef&) -> int64_t {
+    app.Service.Importe_PDF_Edite = [](WDessin& d, const vk::FileRef&) -> int64_t {
         EXPECT_EQ(DialogRead::Instance().Label1.Text, Translation::dc_ExtractPDfprogress());
         d.Dim_Liste = 152;
         return 640;
@@ -312,9 +313,8 @@ TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
     Fl_Edit_Table = false;
     DialogHachure::Instance(); // left open as a chooser
     bool editeur = false;
-    DialogHachure::Reponse_Utilisateur = [&](DialogHachure& f) { editeur = f.Editeur; };
+    user.answer<DialogHachure>([&](DialogHachure& f) { editeur = f.Editeur; });
     app.DoEditHatch();
-    DialogHachure::Reponse_Utilisateur = nullptr;
     EXPECT_TRUE(editeur);
     EXPECT_FALSE(DialogHachure::Existe());
 }
@@ -322,18 +322,18 @@ TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
 TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
 {
     EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
-    EXPECT_EQ(DialogSelectSpecial::Nb_ShowModal, 0);
+    EXPECT_EQ(user.shown<DialogSelectSpecial>(), 0);
     Dessin_Courant = drawing();
     Dessin_Courant->NbSelected = 0;
-    DialogSelectSpecial::Reponse_Utilisateur = [](DialogSelectSpecial& f) {
+    user.answer<DialogSelectSpecial>([](DialogSelectSpecial& f) {
         f.IsOk = true;
         f.With_Mouse = true;
-    };
+    });
     app._EditSelectSpecial_Action();
-    DialogSelectSpecial::Reponse_Utilisateur = nullptr;
+    EXPECT_EQ(user.shown<DialogSelectSpecial>(), 1);
     EXPECT_TRUE(Dessin_Courant->Fl_SelectSpecial);
     EXPECT_TRUE(DialogSelectSpecial::Existe());
-    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "Update_Mouse_Cursor" }); // empty selection kept
+    EXPECT_EQ(Dessin_Courant->NbSelected, 0); // the empty selection is kept
     DialogSelectSpecial::Instance().Close();
 }
 
@@ -372,38 +372,63 @@ TEST(TextureLayout, ZoomIsTheLargestPowerOfTwoBelowTheRatio)
         EXPECT_EQ(Edition_Texture::Zoom(c.canvas, 1000000, c.taille, 1), c.zoom) << c.canvas;
 }
 
-TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingOfFrameAndLines)
+// The window is opened whole by the drawing-window routine: its first layer, its Window-menu
+// entry, a zoom that follows the canvas it is shown in, and the texture's frame and lines.
+TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingZoomedToItsCanvas)
 {
     auto texture = vk::Ref<TTexture>::make();
-    texture->PasdeduplicationX = 10;
-    texture->PasdeduplicationY = 10;
-    texture->New_Line(-2, 0, 4, 4);
+    // 390 x 390 with the margins: the canvas holds it once in height, the window's outer size
+    // twice.
+    texture->PasdeduplicationX = 380;
+    texture->PasdeduplicationY = 380;
+    texture->New_Line(0, 0, 380, 380);
     const vk::Ref<TTexture> ancienne = Tab_Textures(3);
     Tab_Textures(3) = texture;
-    DialogTexture::Reponse_Utilisateur = [](DialogTexture& f) {
+    user.answer<DialogTexture>([](DialogTexture& f) {
         EXPECT_TRUE(f.Editeur);
         f.IsOK = true;
         f.STex = 3;
-    };
+    });
     const int64_t compteur = Nb_Dessins;
+    const int64_t listees = Nb_Fenetres_Dessin;
     app.DoEditTextures();
     Tab_Textures(3) = ancienne;
+
     ASSERT_TRUE(Dernier_Dessin);
-    EXPECT_EQ(Dernier_Dessin->WName, "Edit texture number 3");
-    EXPECT_TRUE(Edition_Texture::Est_Fenetre_Texture(*Dernier_Dessin));
+    WDessin& fenetre = *Dernier_Dessin;
+    EXPECT_EQ(fenetre.WName, "Edit texture number 3");
+    EXPECT_EQ(fenetre.windowTitle(), "Edit texture number 3");
+    EXPECT_TRUE(Edition_Texture::Est_Fenetre_Texture(fenetre));
     EXPECT_EQ(Nb_Dessins, compteur);
     // The frame and the pattern line, after the selection frame at index 0.
-    WDessin& d = *Dernier_Dessin;
+    WDessin& d = fenetre;
     ASSERT_EQ(d.Dim_Liste, 2);
     Objet_Dessin& cadre = *d.Liste_Objet(1);
     EXPECT_EQ(cadre.Return_type(), Code_Objet::Rect);
-    EXPECT_EQ(cadre.LPointsX(0), 7);
+    EXPECT_EQ(cadre.LPointsX(0), 5);
+    EXPECT_EQ(cadre.LPointsX(1), 385);
     EXPECT_EQ(cadre.CLine, 250);
     EXPECT_EQ(cadre.Ep_Trait, 0.2);
     EXPECT_FALSE(cadre.isRempli);
     EXPECT_EQ(d.Liste_Objet(2)->LPointsX(0), 5);
     EXPECT_EQ(d.Liste_Objet(2)->CLine, 7);
-    Dernier_Dessin->close();
+    EXPECT_EQ(Dessin_Courant, Dernier_Dessin);
+    ASSERT_EQ(fenetre.Tab_Layers.Count(), 1);
+    EXPECT_EQ(fenetre.Tab_Layers(0)->Scale, 1);
+    EXPECT_EQ(fenetre.w_Data_Prefs->echelle, 1);
+    EXPECT_EQ(Nb_Fenetres_Dessin, listees + 1);
+    const MWindows* entree = MWindows::Entree(fenetre);
+    ASSERT_NE(entree, nullptr);
+    EXPECT_EQ(entree->text(), "Edit texture number 3");
+    ASSERT_LT(fenetre.Canvas1->height(), 780);
+    ASSERT_GE(fenetre.Canvas1->height(), 390);
+    ASSERT_GE(fenetre.width(), 780);
+    ASSERT_GE(fenetre.height(), 780);
+    EXPECT_EQ(fenetre.Coef_Zoom, 0.5);
+    EXPECT_EQ(Edition_Texture::Zoom(fenetre.width(), fenetre.height(), 390, 390), 1.0); // not the window's
+    EXPECT_TRUE(fenetre.isVisible());
+    MWindows::Retire(fenetre);
+    fenetre.close();
 }
 
 // A user's drawing bearing the name is no texture window.
@@ -420,8 +445,12 @@ TEST_F(CommandesTest, TextureWindowIsKnownByItsMarkNotItsName)
 
 TEST_F(CommandesTest, EditTextureCancelledDoesNothing)
 {
+    const vk::Ref<WDessin> avant = Dernier_Dessin;
+    const int64_t listees = Nb_Fenetres_Dessin;
     app.DoEditTextures();
     EXPECT_TRUE(Fl_Edit_Table);
+    EXPECT_EQ(Dernier_Dessin, avant);
+    EXPECT_EQ(Nb_Fenetres_Dessin, listees);
     EXPECT_FALSE(DialogTexture::Existe());
 }
 

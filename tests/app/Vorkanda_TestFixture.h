@@ -6,6 +6,7 @@
 
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"
@@ -20,6 +21,8 @@ private:
     bool savedQuitting;
     vk::Ref<WDessin> savedLast;
     vk::Ref<WDessin> savedCurrent;
+    int64_t savedDrawings;
+    int64_t savedListed;
 
 protected:
     VorkandaTest()
@@ -27,6 +30,8 @@ protected:
         , savedQuitting(Module1::Fl_Quitting)
         , savedLast(Module1::Dernier_Dessin)
         , savedCurrent(Module1::Dessin_Courant)
+        , savedDrawings(Module1::Nb_Dessins)
+        , savedListed(Module1::Nb_Fenetres_Dessin)
     {
         Module1::Cree_Reglages_Par_Defaut();
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
@@ -40,10 +45,12 @@ protected:
         Module1::Fl_Quitting = savedQuitting;
         Module1::Dernier_Dessin = savedLast;
         Module1::Dessin_Courant = savedCurrent;
+        Module1::Nb_Dessins = savedDrawings;
+        Module1::Nb_Fenetres_Dessin = savedListed;
     }
 
-    // A drawing window outside any frame.
-    static vk::Ref<WDessin> drawing() { return vk::Ref<WDessin>(std::make_shared<WDessin>()); }
+    // A drawing window opened as the program opens one, hidden; it becomes the front drawing.
+    static vk::Ref<WDessin> drawing() { return Module1::New_Dessin(false, true); }
 
     vk::ScopedUi ui;
     Vorkanda app;

@@ -1,10 +1,13 @@
 #include "common/ErrorLog.h"
 
+#include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
 #include "platform/ScriptedUi.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,7 @@ TEST(ErrorLog, NamesTheKindByTheFirstClassThatHolds)
 TEST(ErrorLog, FileAndMessageDifferOnlyInTheirSeparatorsAndLineEnds)
 {
     vk::ScopedUi ui;
+    QFile::remove(ErrorLog::Chemin_Fichier());
     reportCaught(vk::NilObjectException(), QStringLiteral("Geometrie:Distance"));
 
     const QString address = ErrorLog::Adresse_Support;
@@ -76,15 +80,91 @@ TEST(ErrorLog, FileAndMessageDifferOnlyInTheirSeparatorsAndLineEnds)
         "Report this to " + address + "!\n");
 }
 
-TEST(ErrorLog, KeepsOnlyTheLatestReport)
+TEST(ErrorLog, KeepsEveryReportWithTheExceptionsMessage)
 {
     vk::ScopedUi ui;
-    reportCaught(vk::OutOfBoundsException(), QStringLiteral("First:One"));
-    reportCaught(vk::TypeMismatchException(), QStringLiteral("Second:Two"));
-    const QByteArray log = readLog();
-    EXPECT_FALSE(log.contains("First:One"));
-    EXPECT_TRUE(log.contains("Second:Two"));
-    EXPECT_EQ(ui->requests().size(), 2);
+    QFile::remove(ErrorLog::Chemin_Fichier());
+    reportCaught(vk::OutOfBoundsException(QStringLiteral("Index 7 beyond 3")), QStringLiteral("First:One"));
+    reportCaught(std::logic_error("bad state"), QStringLiteral("Second:Two"));
+    const QString log = QString::fromUtf8(readLog());
+    EXPECT_TRUE(log.contains("'OutOfBoundsException' inMethod/Class 'First:One'\r\nIndex 7 beyond 3\r\n"));
+    EXPECT_TRUE(log.contains("'UnknownException' inMethod/Class 'Second:Two'\r\nbad state\r\n"));
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_TRUE(ui->requests()[0].message.Message.contains("\nIndex 7 beyond 3\n"));
+}
+
+TEST(ErrorLog, ALargeLogIsKeptAsideAndANewOneBegins)
+{
+    vk::ScopedUi ui;
+    const QString path = ErrorLog::Chemin_Fichier();
+    const QString kept = path + QStringLiteral(".old");
+    QFile::remove(kept);
+    {
+        QFile big(path);
+        ASSERT_TRUE(big.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        big.write(QByteArray(ErrorLog::Taille_Max_Log + 1, 'x'));
+    }
+    reportCaught(vk::IOException(QStringLiteral("Disk full")), QStringLiteral("WDessin:Save"));
+    EXPECT_EQ(QFileInfo(kept).size(), ErrorLog::Taille_Max_Log + 1);
+    const QString log = QString::fromUtf8(readLog());
+    EXPECT_TRUE(log.startsWith("Crash!"));
+    EXPECT_TRUE(log.contains("Disk full"));
+    QFile::remove(kept);
+}
+
+TEST(ErrorLog, AnOperationNotBuiltYetSaysSoPlainly)
+{
+    vk::ScopedUi ui;
+    QFile::remove(ErrorLog::Chemin_Fichier());
+    const QString text = QStringLiteral("Opening files is not available yet.");
+    reportCaught(vk::NotAvailableException(text), QStringLiteral("App1:Do_OpenFile"));
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests()[0].message.Message, text);
+    const QString log = QString::fromUtf8(readLog());
+    EXPECT_TRUE(log.contains("App1:Do_OpenFile"));
+    EXPECT_TRUE(log.contains(text));
+    EXPECT_FALSE(log.contains("Crash!"));
+}
+
+TEST(ErrorLog, FiftyErrorsInOnePaintGiveOneBox)
+{
+    vk::ScopedUi ui;
+    ErrorLog::Installe();
+    QFile::remove(ErrorLog::Chemin_Fichier());
+    // A damaged drawing: every object fails while it draws.
+    auto drawObject = [](int index) {
+        try {
+            throw vk::NilObjectException(QStringLiteral("Object %1 has no outline").arg(index));
+        }
+        VK_CATCH("Objet_Dessin:Dessine")
+    };
+    vk::Canvas canvas(nullptr, QStringLiteral("WDessin:Canvas1"));
+    canvas.Paint = [&](vk::Graphics&, const vk::Array<QRect>&) {
+        for (int i = 1; i <= 50; ++i)
+            drawObject(i);
+    };
+    canvas.resize(40, 30);
+    canvas.grab(); // one paint event
+    vk::setErrorReporter({});
+
+    ASSERT_EQ(ui->requests().size(), 1);
+    const QString box = ui->requests()[0].message.Message;
+    EXPECT_TRUE(box.startsWith("50 errors")) << box.toStdString();
+    EXPECT_TRUE(box.contains("Object 1 has no outline"));
+    EXPECT_EQ(QString::fromUtf8(readLog()).count("Objet_Dessin:Dessine"), 50);
+}
+
+TEST(ErrorLog, ABatchWithOneReportShowsItAsItIs)
+{
+    vk::ScopedUi ui;
+    {
+        vk::ReportBatch batch;
+        reportCaught(vk::IOException(QStringLiteral("Disk full")), QStringLiteral("WDessin:Save"));
+        EXPECT_TRUE(ui->requests().isEmpty());
+    }
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_TRUE(ui->requests()[0].message.Message.startsWith("Crash!"));
+    EXPECT_TRUE(ui->requests()[0].message.Message.contains("Disk full"));
 }
 
 TEST(ErrorLog, RaisesTheSameEndExceptionAgainAfterReportingIt)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,9 @@ class Module1Colors : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        savedPalette = Module1::Tab_Couleurs.Clone();
+        savedBlack = Module1::Couleur_Noir;
+        savedWhite = Module1::Couleur_Blanc;
         Module1::SetPalStandart();
         Module1::Couleur_Noir = vk::Color(0, 0, 0);
         Module1::Couleur_Blanc = vk::Color(255, 255, 255);
@@ -41,8 +45,14 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Fl_Printing = false;
         Module1::Dessin_Courant = nullptr;
-        Module1::Tab_Couleurs = vk::Array<vk::Color>(0);
+        Module1::Tab_Couleurs = savedPalette;
+        Module1::Couleur_Noir = savedBlack;
+        Module1::Couleur_Blanc = savedWhite;
     }
+
+private:
+    vk::Array<vk::Color> savedPalette;
+    vk::Color savedBlack, savedWhite;
 };
 
 TEST_F(Module1Colors, ThePaletteHoldsTheStandardColoursAtTheirIndexes)
@@ -102,17 +112,18 @@ TEST_F(Module1Colors, WholeRowsOfThePaletteHoldTheirStoredValues)
     // Stored drawings keep indexes: rows that a generated palette would get wrong.
     const struct {
         int64_t first;
-        uint32_t values[10];
+        const char* values; // ten colours from `first` on, as RRGGBB
     } rows[] = {
-        // clang-format off
-        { 20, { 0xFF4000, 0xFF9F80, 0xA62900, 0xA66853, 0x802000, 0x805040, 0x4C1300, 0x4C3026, 0x260A00, 0x261813 } },
-        { 140, { 0x00BFFF, 0x80DFFF, 0x007CA6, 0x5391A6, 0x006080, 0x407080, 0x00394C, 0x26434C, 0x001D26, 0x132126 } },
-        { 250, { 0x545454, 0x767676, 0x989898, 0xBBBBBB, 0xDDDDDD, 0xFFFFFF, 0x1D1D1D, 0x6C6C6C, 0xB4B4B4, 0xEEEEEE } },
-        // clang-format on
+        { 20, "FF4000 FF9F80 A62900 A66853 802000 805040 4C1300 4C3026 260A00 261813" },
+        { 140, "00BFFF 80DFFF 007CA6 5391A6 006080 407080 00394C 26434C 001D26 132126" },
+        { 250, "545454 767676 989898 BBBBBB DDDDDD FFFFFF 1D1D1D 6C6C6C B4B4B4 EEEEEE" },
     };
     for (const auto& row : rows) {
+        const QStringList values = QString::fromLatin1(row.values).split(u' ');
+        ASSERT_EQ(values.size(), 10);
         for (int64_t i = 0; i < 10; ++i)
-            EXPECT_EQ(Module1::Tab_Couleurs(row.first + i), rgb(row.values[i])) << "index " << row.first + i;
+            EXPECT_EQ(Module1::Tab_Couleurs(row.first + i), rgb(values[i].toUInt(nullptr, 16)))
+                << "index " << row.first + i;
     }
 }
 

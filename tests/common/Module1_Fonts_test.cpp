@@ -34,16 +34,14 @@ private:
 
 TEST_F(Module1Fonts, FaceNamesFoldIntoTheFamilyListedJustBefore)
 {
-    // clang-format off
     const QStringList faces = {
         "Helvetica", "Helvetica Neue", "Helvetica Neue Light", // Neue makes a family; Light is its face
         "Arial", "Arial Bold", "Arial Black", "Arialic", // faces, and a name that only extends Arial
         "arial bold", // the prefix test respects case: a family
         "Courier", "Courier new", // the last word is compared without case
-        "Avenir", "Avenir Next",
+        "Avenir", "Avenir Next", // Next makes a family too
         "Times", "Tahoma", "Times Roman", // compared with the family listed last only
     };
-    // clang-format on
     Module1::Init_Liste_Fonts(faces, Module1::Niveau_Noms_Polices::Faces);
     EXPECT_EQ(liste(Module1::Liste_Fonts),
         QStringList({ "Arial", "arial bold", "Avenir", "Avenir Next", "Courier", "Courier new", "Helvetica",

@@ -5,14 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <type_traits>
 #include <utility>
 
 // The values the module globals have at program start, before Init_Prog, the built-in
-// defaults and the preferences run. CTest runs each case in a fresh process, so no other test
-// has touched them.
+// defaults and the preferences run. Other tests of this program change the globals, so the
+// values are read once, before any test runs, and each case checks what was read then.
 
 namespace {
 
@@ -149,13 +150,34 @@ const DefaultCase kDefaults[] = {
     NIL_SLOTS(Tab_OpenRecent, TFile, -1),
 };
 
+// What each case found at program start, by name.
+std::map<std::string, ::testing::AssertionResult>& startValues()
+{
+    static std::map<std::string, ::testing::AssertionResult> values;
+    return values;
+}
+
+class ReadStartValues : public ::testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (!startValues().empty())
+            return; // a repeated run: the start was read by the first one
+        for (const DefaultCase& c : kDefaults)
+            startValues().insert_or_assign(c.name, c.check());
+    }
+};
+const auto* const readStartValues = ::testing::AddGlobalTestEnvironment(new ReadStartValues);
+
 class Module1Default : public ::testing::TestWithParam<DefaultCase> { };
 
 } // namespace
 
 TEST_P(Module1Default, HoldsItsStartValue)
 {
-    EXPECT_TRUE(GetParam().check()) << GetParam().name;
+    const auto found = startValues().find(GetParam().name);
+    ASSERT_NE(found, startValues().end()) << GetParam().name;
+    EXPECT_TRUE(found->second) << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Globals, Module1Default, ::testing::ValuesIn(kDefaults),

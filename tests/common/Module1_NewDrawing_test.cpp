@@ -6,9 +6,10 @@
 #include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Layer.h"
 #include "model/TPointille.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,6 @@ class NewDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        WDessin_Pending::Efface();
         Module1::Nb_Dessins = 0;
         Module1::Dessin_Courant = nullptr;
         Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
@@ -30,7 +30,6 @@ protected:
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Nb_Dessins = 0;
-        WDessin_Pending::Efface();
     }
 };
 
@@ -54,24 +53,37 @@ TEST_F(NewDrawing, NumbersEachWindowAndMakesItTheFrontDrawing)
     EXPECT_FALSE(second->Fl_Fichiermodifie);
 }
 
-TEST_F(NewDrawing, ShowsAndRedrawsOnlyWhenAsked)
+TEST_F(NewDrawing, EveryKindIsOpenedWholeAndShownOnlyWhenAsked)
 {
+    using Module1::Genre_Fenetre;
     const struct {
+        Genre_Fenetre genre;
         bool show, plan;
-        QStringList calls;
+        int64_t numbered; // raise of Nb_Dessins
+        bool front, periodicSave;
     } cases[] = {
-        { true, true, { "Event_Opening", "UpDate_Coef_Zoom", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
-        { true, false, { "Event_Opening", "UpDate_Coef_Zoom", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
-        { false, true, { "Event_Opening", "UpDate_Coef_Zoom", "Init_Data_Cote" } },
+        { Genre_Fenetre::Dessin, true, true, 1, true, true },
+        { Genre_Fenetre::Dessin, true, false, 1, true, true },
+        { Genre_Fenetre::Dessin, false, true, 1, true, true },
+        { Genre_Fenetre::Texture, true, true, 0, true, true },
+        { Genre_Fenetre::Bibliotheque, true, true, 0, false, false },
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "show " << c.show << " plan " << c.plan);
-        WDessin_Pending::Journal.clear();
-        const vk::Ref<WDessin> window = Module1::New_Dessin(c.show, c.plan);
+        SCOPED_TRACE(
+            testing::Message() << "kind " << int(c.genre) << " show " << c.show << " plan " << c.plan);
+        Module1::Dessin_Courant = nullptr;
+        const int64_t count = Module1::Nb_Dessins;
+        const vk::Ref<WDessin> window = Module1::Ouvre_Fenetre_Dessin(c.genre, c.show, c.plan);
         ASSERT_TRUE(window);
-        EXPECT_EQ(window->isVisible(), c.show);
+        EXPECT_EQ(Module1::Nb_Dessins - count, c.numbered);
+        EXPECT_EQ(Module1::Dessin_Courant == window, c.front);
+        EXPECT_EQ(window->isVisible(), c.show && c.front);
         EXPECT_EQ(window->Fl_Plan, c.plan);
-        EXPECT_EQ(WDessin_Pending::Journal, c.calls);
+        ASSERT_EQ(window->Tab_Layers.Count(), 1);
+        EXPECT_TRUE(window->Tab_Layers(0)->Fl_Actif);
+        ASSERT_NE(window->Canvas1, nullptr);
+        ASSERT_TRUE(window->TimerPeriodicSave);
+        EXPECT_EQ(window->TimerPeriodicSave->RunMode() != vk::Timer::Off, c.periodicSave);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Exceptions.h"
 #include "platform/ScriptedUi.h"
+#include "support/StandInWitness.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,13 @@ namespace {
 
 using T = Tools_Palette;
 
-// Builds and modal sessions of every option window, in one order.
-std::array<int64_t, 10> ouvertures()
+// Builds of every option window, in one order.
+std::array<int64_t, 10> ouvertures(const vktest::StandInWitness& w)
 {
-    return { DialogPrefCotes::Nb_Ouvertures, DialogConstrainAngles::Nb_Ouvertures,
-        DialOptionToolCutLines::Nb_Ouvertures, DialogParallelTool::Nb_Ouvertures, DialogPTTA::Nb_Ouvertures,
-        DialogRegularPolygon::Nb_Ouvertures, DialogVectorize::Nb_Ouvertures,
-        DialOptionToolChanfrein::Nb_Ouvertures, DialOptionToolConge::Nb_Ouvertures,
-        DialOptionToolScissor::Nb_Ouvertures };
+    return { w.made<DialogPrefCotes>(), w.made<DialogConstrainAngles>(), w.made<DialOptionToolCutLines>(),
+        w.made<DialogParallelTool>(), w.made<DialogPTTA>(), w.made<DialogRegularPolygon>(),
+        w.made<DialogVectorize>(), w.made<DialOptionToolChanfrein>(), w.made<DialOptionToolConge>(),
+        w.made<DialOptionToolScissor>() };
 }
 std::array<bool, 10> fenetresPresentes()
 {
@@ -47,11 +47,6 @@ protected:
     }
     void TearDown() override
     {
-        DialogPrefCotes::Reponse_Utilisateur = nullptr;
-        DialogRegularPolygon::Reponse_Utilisateur = nullptr;
-        DialogVectorize::Reponse_Utilisateur = nullptr;
-        DialOptionToolChanfrein::Reponse_Utilisateur = nullptr;
-        DialOptionToolConge::Reponse_Utilisateur = nullptr;
         Module1::Palette_Outils.reset();
         Module1::Dessin_Courant = nullptr;
         Module1::Chanfrein_Type = savedChamferType;
@@ -85,6 +80,7 @@ protected:
     }
 
     vk::ScopedUi ui;
+    vktest::StandInWitness user; // plays the user in the option windows
 
 private:
     const int64_t savedChamferType = Module1::Chanfrein_Type;
@@ -128,9 +124,9 @@ TEST_F(ToolOptions, EachToolOpensItsOwnWindowOnceAndClosesIt)
         { 39, -1 },
     };
     for (const auto& c : cases) {
-        const auto before = ouvertures();
+        const auto before = ouvertures(user);
         dispatch(c.tool);
-        const auto after = ouvertures();
+        const auto after = ouvertures(user);
         for (int w = 0; w < 10; ++w)
             EXPECT_EQ(after[w] - before[w], w == c.window ? 1 : 0) << "tool " << c.tool << ", window " << w;
         EXPECT_EQ(fenetresPresentes(), (std::array<bool, 10> {})) << "tool " << c.tool << " left a window";
@@ -140,8 +136,8 @@ TEST_F(ToolOptions, EachToolOpensItsOwnWindowOnceAndClosesIt)
 
 TEST_F(ToolOptions, AWindowIsClosedEvenWhenTheUsersSessionFails)
 {
-    DialogVectorize::Reponse_Utilisateur
-        = [](DialogVectorize&) { throw vk::RuntimeException(QStringLiteral("failed")); };
+    user.answer<DialogVectorize>(
+        [](DialogVectorize&) { throw vk::RuntimeException(QStringLiteral("failed")); });
     EXPECT_THROW(dispatch(T::Outil_Crayon), vk::RuntimeException);
     EXPECT_FALSE(DialogVectorize::Existe());
 }
@@ -149,7 +145,7 @@ TEST_F(ToolOptions, AWindowIsClosedEvenWhenTheUsersSessionFails)
 TEST_F(ToolOptions, DimensionToolsBringTheFrontDrawingForwardAndEditItsStyle)
 {
     vk::Ref<Data_Cote> edited;
-    DialogPrefCotes::Reponse_Utilisateur = [&edited](DialogPrefCotes& w) { edited = w.Cotes_Editees; };
+    user.answer<DialogPrefCotes>([&edited](DialogPrefCotes& w) { edited = w.Cotes_Editees; });
 
     const vk::Ref<Data_Cote> savedDefault = Module1::Gbl_Data_Cote;
     Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
@@ -184,7 +180,7 @@ TEST_F(ToolOptions, ConfirmedRegularPolygonOptionsGoIntoTheFrontDrawing)
     };
     auto drawing = frontDrawing();
     for (const auto& c : cases) {
-        DialogRegularPolygon::Reponse_Utilisateur = [&c](DialogRegularPolygon& w) {
+        user.answer<DialogRegularPolygon>([&c](DialogRegularPolygon& w) {
             w.EditField1.Text = QString::fromLatin1(c.sides);
             w.RadioButton1.Value = c.radio == 1;
             w.RadioButton2.Value = c.radio == 2;
@@ -192,7 +188,7 @@ TEST_F(ToolOptions, ConfirmedRegularPolygonOptionsGoIntoTheFrontDrawing)
             w.XValueText.Text = QStringLiteral("100");
             w.lXType = 1;
             w.fl_isOK = true;
-        };
+        });
         const int64_t beepsBefore = ui->beepCount();
         dispatch(T::Outil_Polygone_Regulier);
         EXPECT_EQ(drawing->regPoly_nbSides, c.expectedSides) << c.sides;
@@ -207,7 +203,7 @@ TEST_F(ToolOptions, ConfirmedRegularPolygonOptionsGoIntoTheFrontDrawing)
 TEST_F(ToolOptions, CancelledRegularPolygonOptionsChangeNothing)
 {
     auto drawing = frontDrawing();
-    DialogRegularPolygon::Reponse_Utilisateur = [](DialogRegularPolygon& w) {
+    user.answer<DialogRegularPolygon>([](DialogRegularPolygon& w) {
         EXPECT_EQ(w.EditField1.Text, QStringLiteral("6")) << "filled from the drawing";
         EXPECT_TRUE(w.RadioButton2.Value);
         w.EditField1.Text = QStringLiteral("1");
@@ -215,7 +211,7 @@ TEST_F(ToolOptions, CancelledRegularPolygonOptionsChangeNothing)
         w.RadioButton3.Value = true;
         w.XValueText.Text = QStringLiteral("40");
         w.lXType = 0;
-    };
+    });
     dispatch(T::Outil_Polygone_Regulier);
     EXPECT_EQ(drawing->regPoly_nbSides, 6);
     EXPECT_EQ(drawing->regPoly_modeDrawing, 1);
@@ -225,7 +221,7 @@ TEST_F(ToolOptions, CancelledRegularPolygonOptionsChangeNothing)
 
     // Confirmed with no drawing open, the options have nowhere to go.
     Module1::Dessin_Courant = nullptr;
-    DialogRegularPolygon::Reponse_Utilisateur = [](DialogRegularPolygon& w) { w.fl_isOK = true; };
+    user.answer<DialogRegularPolygon>([](DialogRegularPolygon& w) { w.fl_isOK = true; });
     EXPECT_NO_THROW(dispatch(T::Outil_Polygone_Regulier));
     EXPECT_EQ(ui->beepCount(), 0);
 }
@@ -234,10 +230,10 @@ TEST_F(ToolOptions, ThePencilTakesTheCheckBoxOnlyWhenConfirmed)
 {
     Module1::Fl_Vectorize = false;
     bool confirm = false;
-    DialogVectorize::Reponse_Utilisateur = [&confirm](DialogVectorize& w) {
+    user.answer<DialogVectorize>([&confirm](DialogVectorize& w) {
         w.CheckBox1.Value = !w.CheckBox1.Value;
         w.isOK = confirm;
-    };
+    });
     dispatch(T::Outil_Crayon);
     EXPECT_FALSE(Module1::Fl_Vectorize) << "cancelled";
     confirm = true;
@@ -288,8 +284,8 @@ TEST_F(ToolOptions, ChamferAndFilletStartWithAMeasureTypeAndFallBackToTheArrowWi
                     *tool.value = c.valueConfirmed;
                 }
             };
-            DialOptionToolChanfrein::Reponse_Utilisateur = answer;
-            DialOptionToolConge::Reponse_Utilisateur = answer;
+            user.answer<DialOptionToolChanfrein>(answer);
+            user.answer<DialOptionToolConge>(answer);
 
             dispatch(tool.number);
 

@@ -11,7 +11,6 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
@@ -46,7 +45,6 @@ protected:
         , savedColours(Module1::Tab_Couleurs.Clone())
     {
         Module1::SetPalStandart();
-        WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
@@ -80,7 +78,6 @@ protected:
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        WDessin_Pending::Efface();
     }
 
     // Layers up to `last`, each with the drawing's scale and a generated name.

@@ -11,7 +11,6 @@
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_Lifecycle.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Layer.h"
 #include "model/Objet_Arc.h"
@@ -70,7 +69,6 @@ protected:
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
     {
-        WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
         Module1::Fl_DarkMode = false;

@@ -9,8 +9,6 @@
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/DialogMovePoints_Pending.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
-#include "drawing/WDessin_Pending_Handlers.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
@@ -20,6 +18,7 @@
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"
 #include "platform/Timer.h"
+#include "support/StandInWitness.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
@@ -44,8 +43,7 @@ protected:
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
     {
-        WDessin_Pending::Efface();
-        WDessin_Pending_Handlers::Sur_Appel = nullptr;
+        user.followHandlers = false;
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Dessin_Courant = nullptr;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
@@ -59,7 +57,6 @@ protected:
         Module1::Dist_Parallel1 = 50;
         Module1::Dist_Parallel2 = 30;
         Module1::Tab_ConstrainAngles = vk::Array<double> { 0.0, 45.0, 90.0, 135.0 };
-        DialogMovePoints::Reponse_Utilisateur = nullptr;
         auto scripted = std::make_unique<vk::ScriptedUi>();
         ui = scripted.get();
         previousUi = vk::setUi(std::move(scripted));
@@ -79,7 +76,6 @@ protected:
         neutral();
         vk::setErrorReporter({});
         vk::setUi(std::move(previousUi));
-        DialogMovePoints::Reponse_Utilisateur = nullptr;
         if (w) {
             // No timer of this window may fire in a later test.
             for (vk::Timer* timer :
@@ -166,5 +162,6 @@ protected:
     vk::ScriptedUi* ui = nullptr;
     std::unique_ptr<vk::Ui> previousUi;
     QStringList errors;
+    vktest::StandInWitness user; // plays the user in the windows not built yet
     Vorkanda app;
 };

@@ -100,7 +100,6 @@ TEST_F(Calques, ActivatingALayerShowsItEverywhereButMakesItNoVisible)
     EXPECT_FALSE(d->Tab_Layers(2)->Fl_Visible);
     EXPECT_EQ(Module1::Palette_Layers->Nb_Affiche_Layers, 1);
     EXPECT_EQ(Module1::Palette_LittleLayers->Nb_UpdateData, 1);
-    EXPECT_TRUE(WDessin_Pending::Journal.contains("UpDate_Ruler"));
 
     d->Fl_Plan = false;
     d->Set_Activ_Layer(1);
@@ -357,10 +356,8 @@ TEST_F(Calques, OnlyObjectsOfTheLayerStaySelectedAndGroupsLeaveWhole)
     select({ 1, 2, 3, 4 });
     d->Deselect_Object_OnLayer(1);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 4 }));
-    WDessin_Pending::Journal.clear();
     d->Deselect_Object_OnLayer(1);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 4 }));
-    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "UpdateWPictAndRedraw" });
 }
 
 } // namespace

@@ -94,12 +94,10 @@ TEST_F(Dispositions, NoLayoutKeepsTheLayersButStillDropsHiddenSelections)
     d->Tab_Layers(1)->Fl_Visible = false;
     select({ 1, 2 });
     const QString before = flags();
-    WDessin_Pending::Journal.clear();
     d->Update_Activ_Layout(-1);
     EXPECT_EQ(d->Activ_Layout, -1);
     EXPECT_EQ(flags(), before);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 1 }));
-    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "UpdateWPictAndRedraw" });
     EXPECT_TRUE(vktest::ListeEnOrdre(*d));
 }
 

@@ -10,9 +10,10 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/ScriptedUi.h"
 #include "platform/Timer.h"
 
 #include <QCoreApplication>
@@ -40,7 +41,6 @@ protected:
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
     {
-        WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Dessin_Courant = nullptr;
         Module1::Nb_Dessins = 0;
@@ -130,18 +130,19 @@ TEST_F(WindowLifecycle, NewPlansAreNamedTitledAndListedInTheWindowMenu)
     }
 }
 
-// The symbol library palette builds its store as a hidden drawing window while its flag is set.
+// The symbol library palette builds its store as a hidden drawing window, through the same
+// routine as every drawing window.
 TEST_F(WindowLifecycle, ALibraryWindowIsNeitherFrontNorListedNorSavedPeriodically)
 {
     const vk::Ref<WDessin> front = Module1::New_Dessin(false, true);
     const int64_t listed = Module1::Nb_Fenetres_Dessin;
     const qsizetype entries = windowMenu().size();
 
-    Module1::Fl_Library_Drawing = true;
-    const vk::Ref<WDessin> library(std::make_shared<WDessin>());
-    library->Event_Opening();
-    library->Init_Dessin(true);
-    Module1::Fl_Library_Drawing = false;
+    const vk::Ref<WDessin> library
+        = Module1::Ouvre_Fenetre_Dessin(Module1::Genre_Fenetre::Bibliotheque, true, true);
+    ASSERT_TRUE(library);
+    EXPECT_FALSE(Module1::Fl_Library_Drawing);
+    EXPECT_FALSE(library->isVisible());
 
     EXPECT_TRUE(WDessinLifecycleProbe::isLibrary(*library));
     EXPECT_EQ(Module1::Dessin_Courant, front);
@@ -154,6 +155,37 @@ TEST_F(WindowLifecycle, ALibraryWindowIsNeitherFrontNorListedNorSavedPeriodicall
     // It still gets the first layer that Init_Dessin renames.
     EXPECT_EQ(library->Tab_Layers.Count(), 1);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// Drawings cannot be saved yet: asked on closing, "Save" keeps the window open and says why.
+TEST_F(WindowLifecycle, SavingOnClosingIsRefusedPlainlyAndTheDrawingStays)
+{
+    const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    window->Dim_Liste = 3;
+    window->Fl_Fichiermodifie = true;
+    QString news;
+    vk::setErrorReporter([&](const std::exception* caught, const QString& tag) {
+        reported.append(tag);
+        if (const auto* missing = dynamic_cast<const vk::NotAvailableException*>(caught))
+            news = missing->Message();
+    });
+    const struct {
+        vk::MessageButton answer;
+        bool staysOpen;
+        QStringList reports;
+    } cases[] = {
+        { vk::MessageButton::Action, true, { "WDessin:CancelClose" } },
+        { vk::MessageButton::Alternate, false, {} },
+        { vk::MessageButton::Cancel, true, {} },
+    };
+    for (const auto& c : cases) {
+        vk::ScopedUi ui;
+        reported.clear();
+        ui->answerMessage(c.answer);
+        EXPECT_EQ(window->Event_CancelClosing(false), c.staysOpen);
+        EXPECT_EQ(reported, c.reports);
+    }
+    EXPECT_EQ(news, "Saving drawings is not available yet: the drawing stays open.");
 }
 
 TEST_F(WindowLifecycle, EachWindowChangesOnlyItsOwnSettings)

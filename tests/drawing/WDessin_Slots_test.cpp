@@ -7,7 +7,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_Pending_Handlers.h"
+#include "common/StandIns.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"
@@ -37,21 +37,23 @@
 namespace {
 
 // Records the stand-in handlers that run and gives the answer a test asks for.
-struct HandlerLog {
+struct HandlerLog : StandIns::Witness {
     QStringList calls;
     bool answer = false;
     QString failing; // a handler of this name raises
 
-    HandlerLog()
+    HandlerLog() { StandIns::install(this); }
+    ~HandlerLog() override { StandIns::install(nullptr); }
+
+    bool handlerRan(const QString& handler) override
     {
-        WDessin_Pending_Handlers::Sur_Appel = [this](const QString& handler) {
-            calls << handler;
-            if (handler == failing)
-                throw vk::RuntimeException(QStringLiteral("failed"));
-            return answer;
-        };
+        calls << handler;
+        if (handler == failing)
+            throw vk::RuntimeException(QStringLiteral("failed"));
+        return answer;
     }
-    ~HandlerLog() { WDessin_Pending_Handlers::Sur_Appel = nullptr; }
+    void windowMade(const std::type_info&) override { }
+    void windowShown(const std::type_info&, void*) override { }
 };
 
 // Captures the tags of the errors reported.
@@ -515,20 +517,14 @@ TEST_F(WDessinControlBinding, ThePressOnTheDisabledStepFieldReachesItsHandler)
 // the field.
 TEST_F(WDessinControlBinding, KeysReachTheEditorsAndTheCommandBar)
 {
-    WDessin_Pending_Handlers::Sur_Appel = [&](const QString& handler) {
-        log.calls << handler;
-        return true;
-    };
+    log.answer = true;
     type(w.EditField1, Qt::Key_Enter, QStringLiteral("\r"));
     type(w.EditField_NoStyled, Qt::Key_A, QStringLiteral("a"));
     EXPECT_EQ(log.calls, QStringList({ "EditField1_KeyDown", "EditField_NoStyled_KeyDown" }));
     EXPECT_TRUE(w.EditField_NoStyled->toPlainText().isEmpty());
 
     log.calls.clear();
-    WDessin_Pending_Handlers::Sur_Appel = [&](const QString& handler) {
-        log.calls << handler;
-        return false;
-    };
+    log.answer = false;
     for (int64_t i = 0; i <= 8; ++i)
         type(w.Command_Input(i), Qt::Key_7, QStringLiteral("7"));
     EXPECT_EQ(log.calls.size(), 9);
@@ -546,8 +542,11 @@ TEST_F(WDessinControlBinding, TimersRunTheirActions)
     clock.start();
     while (log.calls.size() < 2 && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    log.calls.sort();
-    EXPECT_EQ(log.calls, QStringList({ "TimerHideScrollBar_Action", "TimerKeypressed_Action" }));
+    // Windows of earlier tests may still be waiting for their deletion, with timers of their own.
+    QStringList actions = log.calls.filter(QStringLiteral("_Action"));
+    actions.removeDuplicates();
+    actions.sort();
+    EXPECT_EQ(actions, QStringList({ "TimerHideScrollBar_Action", "TimerKeypressed_Action" }));
 }
 
 // Each control opens once, in the order in which the window makes its controls; every icon

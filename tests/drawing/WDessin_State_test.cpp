@@ -3,13 +3,14 @@
 
 #include "drawing/WDessin.h"
 
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "model/Undo_Data.h"
 #include "platform/Exceptions.h"
 #include "platform/Ref.h"
 #include "platform/ScriptedUi.h"
+#include "platform/UserFolders.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
@@ -394,25 +395,19 @@ TEST(WDessinState, ThePrinterSetupIsKeptInBase64AboveVersion3_7)
 
 // ---- PDF kept in an annotated drawing
 
-TEST(WDessinState, AKeptPdfIsImportedFromAPrivateFileRemovedAfterwards)
+// The PDF page import is not there yet: the kept document is written out for it, the import
+// refuses, and the file written out is gone again.
+TEST(WDessinState, AKeptPdfIsWrittenOutForTheImportAndRemovedAfterwards)
 {
     WDessin w;
-    const QByteArray pdf = "%PDF-1.4 test bytes";
-    QString seen;
-    WDessin_Pending::Sur_ImportPDFtoAnnotate = [&](WDessin&, const vk::FileRef& file) {
-        seen = file.NativePath();
-        QFile in(seen);
-        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-        EXPECT_EQ(in.readAll(), pdf);
-        EXPECT_EQ(QFileInfo(seen).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+    const auto pdfFilesLeft = [] {
+        return QDir(vk::temporaryFolder().NativePath())
+            .entryList({ QStringLiteral("Temp_pdf*") }, QDir::Files | QDir::Hidden);
     };
-    const QString encoded = QString::fromLatin1(pdf.toBase64());
-    w.Importe_PDF_Stocke({ encoded.left(10), encoded.mid(10) });
-    WDessin_Pending::Efface();
-
-    ASSERT_FALSE(seen.isEmpty());
-    EXPECT_FALSE(QFileInfo(seen).fileName() == QStringLiteral("Temp_pdf.pdf"));
-    EXPECT_FALSE(QFileInfo::exists(seen));
+    const QStringList before = pdfFilesLeft();
+    const QString encoded = QString::fromLatin1(QByteArray("%PDF-1.4 test bytes").toBase64());
+    EXPECT_THROW(w.Importe_PDF_Stocke({ encoded.left(10), encoded.mid(10) }), vk::NotAvailableException);
+    EXPECT_EQ(pdfFilesLeft(), before);
     EXPECT_THROW(w.Importe_PDF_Stocke({ QStringLiteral("%%%") }), vk::IOException);
 }
 

@@ -528,12 +528,12 @@ TEST_F(ToolRelease, TheArrowToolRecordsMovesAndMovesPoints)
 
     int64_t shown = 0;
     bool confirm = true;
-    DialogMovePoints::Reponse_Utilisateur = [&](DialogMovePoints& d) {
+    user.answer<DialogMovePoints>([&](DialogMovePoints& d) {
         ++shown;
         d.EditField1.Text = QStringLiteral("10");
         d.EditField2.Text = QString();
         d.isOK = confirm;
-    };
+    });
     press(QPoint(5, 5));
     move(QPoint(100, 100));
     release(QPoint(100, 100), Qt::AltModifier);
@@ -952,10 +952,10 @@ TEST_F(FreehandTool, ALassoWithAltMovesPoints)
     layers({ 1 }, 0);
     int64_t shown = 0;
     bool confirm = false;
-    DialogMovePoints::Reponse_Utilisateur = [&](DialogMovePoints& d) {
+    user.answer<DialogMovePoints>([&](DialogMovePoints& d) {
         ++shown;
         d.isOK = confirm;
-    };
+    });
     for (const bool ok : { false, true }) {
         confirm = ok;
         const int64_t undo = undoCount();

@@ -11,7 +11,6 @@
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "platform/ErrorGuard.h"
@@ -45,7 +44,6 @@ protected:
             tags.append(tag);
             messages.append(error ? QString::fromUtf8(error->what()) : QString());
         });
-        WDessin_Pending::Efface();
         if (DialogRead::Existe())
             DialogRead::Instance().Close();
         Module1::Nb_Dessins = 0;

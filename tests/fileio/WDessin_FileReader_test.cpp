@@ -11,6 +11,7 @@
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "platform/Text.h"
+#include "platform/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -426,9 +427,13 @@ TEST_F(ReaderTest, FinishingChecksMakeTheLayerRangesAgree)
             segment(*w, i, 0, i, 1, i < 3 ? 0 : 1);
         w->Tab_Layers(0)->nombre_object = c.counts[0];
         w->Tab_Layers(1)->nombre_object = c.counts[1];
-        WDessin_Pending::Journal.clear();
         w->Fini_OpenFile(false, c.version);
-        EXPECT_EQ(WDessin_Pending::Journal.contains(QStringLiteral("Ordonne_Liste")), c.regrouped);
+        // Regrouped or kept, the counts agree with the list; regrouped, so do the ranges.
+        EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 3);
+        EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 4);
+        if (c.regrouped) {
+            EXPECT_EQ(w->Tab_Layers(1)->first_object, 4);
+        }
         // A background reading leaves the undo history alone.
         EXPECT_EQ(w->Array_UndoData.Count(), 1);
     }
@@ -502,8 +507,8 @@ TEST_F(ReaderTest, AltHeldRemovesObjectsOfNoLength)
     EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 1);
 }
 
-// An annotated PDF travels in the first record: the count includes it, the reader hands the
-// PDF to the import through a private file that is gone afterwards, and the objects follow.
+// An annotated PDF travels in the first record: the count includes it, and the reader hands the
+// PDF to the import through a private file that is gone afterwards.
 TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
 {
     auto w = nouveau(false);
@@ -518,19 +523,14 @@ TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
     const QStringList l = lignes("annotated.vrkd");
     EXPECT_EQ(l.mid(1, 3), (QStringList { "5.40-AnnotatePDF", "2", "6" }));
 
-    QByteArray imported;
-    QString temporary;
-    WDessin_Pending::Sur_ImportPDFtoAnnotate = [&](WDessin& d, const vk::FileRef& file) {
-        QFile pdf(file.NativePath());
-        ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
-        imported = pdf.readAll();
-        temporary = file.NativePath();
-        d.fl_AnnotatePDF = true;
-    };
+    // The PDF import is not built yet: the reading says so, and the private file is gone.
+    const QDir temporaries(vk::temporaryFolder().NativePath());
+    const QStringList pattern { QStringLiteral("Temp_pdf.*") };
+    const QStringList before = temporaries.entryList(pattern, QDir::Files);
     auto back = ouvre("annotated.vrkd");
-    ASSERT_TRUE(back) << messages.join(", ").toStdString();
-    EXPECT_EQ(imported, QByteArray("%PDF-1.4 fake"));
-    EXPECT_FALSE(QFileInfo::exists(temporary));
-    ASSERT_EQ(back->Dim_Liste, 1);
-    EXPECT_EQ(back->Liste_Objet(1)->LPointsX(1), 3);
+    EXPECT_FALSE(back);
+    ASSERT_FALSE(messages.isEmpty());
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("not available yet")))
+        << messages.last().toStdString();
+    EXPECT_EQ(temporaries.entryList(pattern, QDir::Files), before);
 }

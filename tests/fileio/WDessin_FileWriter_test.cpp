@@ -165,7 +165,8 @@ TEST_F(WriterTest, LayerTotalsThatDoNotMatchTheListBeepTwice)
     w->Tab_Layers(0)->nombre_object = 5;
     sauveSous(*w, "sum");
     EXPECT_EQ(ui->beepCount(), 2);
-    EXPECT_TRUE(WDessin_Pending::Journal.contains(QStringLiteral("Ordonne_Liste")));
+    // The list is put back in layer order, which recounts the layer.
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1);
 }
 
 TEST_F(WriterTest, TheLogOfSavedFilesPutsTheLatestFirstOnce)

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -15,24 +16,42 @@
 
 namespace {
 
-// Waits, while a modal dialog of type D runs, for that dialog to appear and acts on it.
+// Acts on the next dialog of type D once it is shown and its modal loop runs: the show event
+// arms the action, which then runs as the first event of the dialog's own loop. No polling, so
+// the outcome does not depend on the machine's load.
+template <class D> class ActWhenShown : public QObject {
+public:
+    explicit ActWhenShown(std::function<void(D&)> act)
+        : mAct(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<D*>(watched);
+        if (event->type() != QEvent::Show || dialog == nullptr)
+            return false;
+        qApp->removeEventFilter(this);
+        QPointer<D> shown(dialog);
+        QTimer::singleShot(0, dialog, [this, shown] {
+            vk::guardEvent(QStringLiteral("Test:whenShown"), [&] {
+                if (shown)
+                    mAct(*shown);
+            });
+            deleteLater();
+        });
+        return false;
+    }
+
+private:
+    std::function<void(D&)> mAct;
+};
+
 template <class D> void whenShown(std::function<void(D&)> act)
 {
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, act] {
-        vk::guardEvent(QStringLiteral("Test:whenShown"), [&] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                auto* dialog = qobject_cast<D*>(widget);
-                if (dialog && dialog->isVisible()) {
-                    poll->deleteLater();
-                    poll->stop();
-                    act(*dialog);
-                    return;
-                }
-            }
-        });
-    });
-    poll->start(10);
+    new ActWhenShown<D>(std::move(act));
 }
 
 QAbstractButton* buttonCalled(QMessageBox& box, const QString& text)
@@ -128,13 +147,12 @@ TEST(QtUi, FileDialogsUseTheFiltersAndAddNoExtension)
     const QList<vk::FileFilter> filters { { QStringLiteral("Drawings"), { "vrkd", "mvrkd" } },
         { QStringLiteral("All files"), {} } };
     QStringList shownFilters;
+    // The suggested name has no extension, and the filter names one: the dialog adds none.
     whenShown<QFileDialog>([&](QFileDialog& dialog) {
         shownFilters = dialog.nameFilters();
-        dialog.selectFile(folder.filePath(QStringLiteral("plan")));
         QMetaObject::invokeMethod(&dialog, "accept");
     });
-    EXPECT_EQ(
-        vk::ui().saveFile(QStringLiteral("Save"), folder.filePath(QStringLiteral("Untitled.vrkd")), filters),
+    EXPECT_EQ(vk::ui().saveFile(QStringLiteral("Save"), folder.filePath(QStringLiteral("plan")), filters),
         folder.filePath(QStringLiteral("plan")));
     EXPECT_EQ(shownFilters, QStringList({ "Drawings (*.vrkd *.mvrkd)", "All files (*)" }));
 
