@@ -1,7 +1,6 @@
 // PENDING: stand-in bodies of drawing-window members that the application's menu commands call
-// and whose own subsystems are not built yet: preparing a new drawing (file save and open),
-// reading a drawing file, the DWG export, the PDF imports, selection, the view's zoom, scroll
-// bars, rulers and cursor. Each body does the least the commands need and records its call in
+// and whose own subsystems are not built yet: the DWG export, the PDF imports, the view's zoom,
+// scroll bars, rulers and cursor. Each body does the least the commands need and records its call in
 // WDessin_Pending::Journal; the subsystems that own these members replace the bodies.
 
 #include "drawing/WDessin.h"
@@ -11,8 +10,6 @@
 #include "platform/Exceptions.h"
 
 #include <algorithm>
-#include "app/Data_Prefs.h"
-#include "model/Objet_Rect.h"
 
 namespace {
 

@@ -4,97 +4,19 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "drawing/WDessin_Pending_Handlers.h"
 #include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
+#include "model/Objet_Dessin.h"
 #include "model/Undo_Data.h"
-#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Ticks.h"
 #include "platform/Ui.h"
 
 #include <QAction>
 
-namespace {
-
-// Object creation: the common attributes, the active layer (and its colour), the drawing's scale,
-// appended at the end of the list.
-void Ajoute(WDessin& w, const std::shared_ptr<Objet_Dessin>& o, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
-    int64_t lineOpacity, int64_t fillOpacity)
-{
-    o->Ep_Trait = width;
-    o->CLine = lineColour;
-    o->hexColorLine = lineHex;
-    o->CFond = fillColour;
-    o->hexColorBack = fillHex;
-    o->isRempli = filled;
-    o->TrLine = lineOpacity;
-    o->TrFond = fillOpacity;
-    o->Num_Layer = w.Actif_Layer;
-    if (w.Actif_Layer >= 0 && w.Actif_Layer <= w.Tab_Layers.LastIndex()) {
-        const Layer& layer = *w.Tab_Layers(w.Actif_Layer);
-        if (layer.Fl_Color) {
-            o->CLine = layer.Couleur;
-            o->hexColorLine = layer.hexCouleur;
-        }
-    }
-    o->Ech_Obj = w.w_Data_Prefs->echelle;
-    o->Min_Max();
-    w.Liste_Objet.ResizeTo(w.Dim_Liste);
-    w.Liste_Objet.Append(o);
-    w.Dim_Liste += 1;
-    if (selected) {
-        o->isSelected = true;
-        w.NbSelected += 1;
-        w.Liste_Selected.ResizeTo(w.NbSelected);
-        w.Liste_Selected(w.NbSelected) = w.Dim_Liste;
-    }
-}
-
-void Deux_Points(Objet_Dessin& o, double x1, double y1, double x2, double y2)
-{
-    o.LPointsX.ResizeTo(1);
-    o.LPointsY.ResizeTo(1);
-    o.LPointsX(0) = x1;
-    o.LPointsY(0) = y1;
-    o.LPointsX(1) = x2;
-    o.LPointsY(1) = y2;
-}
-
-void Fleches(Objet_Dessin& o, bool start, bool end)
-{
-    if (!Module1::Palette_Attributs)
-        return;
-    const Attribut_Palette& palette = *Module1::Palette_Attributs;
-    if (start)
-        o.AArrow(palette.ArrowBegin, true, false);
-    if (end)
-        o.AArrow(palette.ArrowEnd, false, true);
-}
-
-} // namespace
-
-// ---- PENDING: Object creation and texture segment clipping.
-
-// ---- PENDING: Groups, layers and layer layouts.
-
-// ---- PENDING: Object list, picking and selection.
-
-// ---- PENDING: Snapping and perpendicular/tangent constraints.
+// ---- PENDING: Snapping and perpendicular constraints.
 
 bool WDessin::Find_Ancrage(int64_t, int64_t, bool)
 {
@@ -113,11 +35,6 @@ void WDessin::Ligne_Perpendiculaire(int64_t index, double xd, double yd)
     Liste_Objet(index)->Modifie(xd, yd);
 }
 
-void WDessin::Ligne_Tangente(int64_t index, double xd, double yd)
-{
-    Liste_Objet(index)->Modifie(xd, yd);
-}
-
 // ---- PENDING: Scene rendering, zoom and stored views.
 
 void WDessin::Attirance_Grille() { }
@@ -128,16 +45,6 @@ bool WDessin::DoAutoScroll(double, double)
 }
 void WDessin::DoMouseDrag_Main(int64_t, int64_t, double, double) { }
 void WDessin::DoToolZoomIn() { }
-
-// ---- PENDING: Undo, redo and object clipboard.
-
-// ---- PENDING: Drawing file save and open.
-
-// ---- PENDING: Command line and keyboard.
-
-// ---- PENDING: Hatch generation, attribute changes and text formatting.
-
-// ---- PENDING: Text editing and find/replace.
 
 // ---- PENDING: Transformations.
 
@@ -227,40 +134,6 @@ void Tools_Palette::DoSelectTools(int64_t tool)
     Before = Tool_Selected;
     Tool_Selected = tool;
 }
-
-// ---- PENDING: the objects made by the stand-ins of WDessin_Pending_AppCommands.cpp (object
-// creation) and the selection frame of a new drawing (drawing file save and open).
-
-namespace WDessin_Pending {
-
-void Cree_Rect(WDessin& w, double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    auto o = std::make_shared<Objet_Rect>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    Ajoute(w, o, width, lineColour, lineHex, fillColour, fillHex, filled, false, lineOpacity, fillOpacity);
-}
-
-void Cree_Line(WDessin& w, double x1, double y1, double x2, double y2, double width, int64_t colour,
-    const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
-{
-    auto o = std::make_shared<Objet_Line>();
-    Deux_Points(*o, x1, y1, x2, y2);
-    Fleches(*o, arrowStart, arrowEnd);
-    Ajoute(w, o, width, colour, colourHex, 0, QString(), false, selected, opacity, 100);
-}
-
-void Cree_Cadre_Selection(WDessin& w)
-{
-    auto frame = std::make_shared<Objet_Rect>();
-    frame->APointille(true, vk::Array<double> { 4.0, 4.0 });
-    w.Liste_Objet.RemoveAll();
-    w.Liste_Objet.Append(frame);
-    w.Dim_Liste = 0;
-}
-
-} // namespace WDessin_Pending
 
 // ---- PENDING: Canvas input and window events. The least of the canvas's mouse events that
 // hands a press, its drags, the moves of a click sequence and the release to the drawing tools:

@@ -5,6 +5,7 @@
 
 #include "app/Data_Prefs.h"
 #include "app/Vorkanda.h"
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/DialogMovePoints_Pending.h"
@@ -43,7 +44,11 @@ protected:
         : savedLast(Module1::Dernier_Dessin)
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
+        , savedColours(Module1::Tab_Couleurs.Clone())
     {
+        // The colour palette the application sets up at start: new objects read their colours
+        // from it.
+        Module1::SetPalStandart();
         WDessin_Pending::Efface();
         WDessin_Pending_Handlers::Sur_Appel = nullptr;
         Module1::Cree_Reglages_Par_Defaut();
@@ -92,6 +97,7 @@ protected:
         Module1::Dernier_Dessin = savedLast;
         Module1::Nb_Dessins = savedDrawings;
         Module1::Nb_Fenetres_Dessin = savedListed;
+        Module1::Tab_Couleurs = savedColours;
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
@@ -161,6 +167,7 @@ protected:
     vk::Ref<WDessin> savedLast;
     int64_t savedDrawings;
     int64_t savedListed;
+    vk::Array<vk::Color> savedColours;
     vk::Ref<WDessin> w;
     vk::Canvas* canvas = nullptr;
     vk::ScriptedUi* ui = nullptr;

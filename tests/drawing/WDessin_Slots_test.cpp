@@ -542,12 +542,15 @@ TEST_F(WDessinControlBinding, TimersRunTheirActions)
         timer->setPeriod(0);
         timer->setRunMode(vk::Timer::Single);
     }
+    // Other events of the shown window (the pointer entering its canvas) may come in between.
+    const auto timerCalls = [&] { return log.calls.filter(QStringLiteral("Timer")); };
     QElapsedTimer clock;
     clock.start();
-    while (log.calls.size() < 2 && clock.elapsed() < 5000)
+    while (timerCalls().size() < 2 && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    log.calls.sort();
-    EXPECT_EQ(log.calls, QStringList({ "TimerHideScrollBar_Action", "TimerKeypressed_Action" }));
+    QStringList calls = timerCalls();
+    calls.sort();
+    EXPECT_EQ(calls, QStringList({ "TimerHideScrollBar_Action", "TimerKeypressed_Action" }));
 }
 
 // Each control opens once, in the order in which the window makes its controls; every icon
