@@ -4,36 +4,19 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/StandIns.h"
 #include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
+#include "model/Objet_Dessin.h"
 #include "model/Undo_Data.h"
-#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Ticks.h"
 #include "platform/Ui.h"
 
 #include <QAction>
 
-// ---- PENDING: Object creation and texture segment clipping.
-
-// ---- PENDING: Groups, layers and layer layouts.
-
-// ---- PENDING: Object list, picking and selection.
-
-// ---- PENDING: Snapping and perpendicular/tangent constraints.
+// ---- PENDING: Snapping and perpendicular constraints.
 
 bool WDessin::Find_Ancrage(int64_t, int64_t, bool)
 {
@@ -52,11 +35,6 @@ void WDessin::Ligne_Perpendiculaire(int64_t index, double xd, double yd)
     Liste_Objet(index)->Modifie(xd, yd);
 }
 
-void WDessin::Ligne_Tangente(int64_t index, double xd, double yd)
-{
-    Liste_Objet(index)->Modifie(xd, yd);
-}
-
 // ---- PENDING: Scene rendering, zoom and stored views.
 
 void WDessin::Attirance_Grille() { }
@@ -67,16 +45,6 @@ bool WDessin::DoAutoScroll(double, double)
 }
 void WDessin::DoMouseDrag_Main(int64_t, int64_t, double, double) { }
 void WDessin::DoToolZoomIn() { }
-
-// ---- PENDING: Undo, redo and object clipboard.
-
-// ---- PENDING: Drawing file save and open.
-
-// ---- PENDING: Command line and keyboard.
-
-// ---- PENDING: Hatch generation, attribute changes and text formatting.
-
-// ---- PENDING: Text editing and find/replace.
 
 // ---- PENDING: Transformations.
 

@@ -5,6 +5,7 @@
 
 #include "app/Data_Prefs.h"
 #include "app/Vorkanda.h"
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/DialogMovePoints_Pending.h"
@@ -42,8 +43,12 @@ protected:
         : savedLast(Module1::Dernier_Dessin)
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
+        , savedColours(Module1::Tab_Couleurs.Clone())
     {
         user.followHandlers = false;
+        // The colour palette the application sets up at start: new objects read their colours
+        // from it.
+        Module1::SetPalStandart();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::Dessin_Courant = nullptr;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
@@ -88,6 +93,7 @@ protected:
         Module1::Dernier_Dessin = savedLast;
         Module1::Nb_Dessins = savedDrawings;
         Module1::Nb_Fenetres_Dessin = savedListed;
+        Module1::Tab_Couleurs = savedColours;
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
@@ -157,6 +163,7 @@ protected:
     vk::Ref<WDessin> savedLast;
     int64_t savedDrawings;
     int64_t savedListed;
+    vk::Array<vk::Color> savedColours;
     vk::Ref<WDessin> w;
     vk::Canvas* canvas = nullptr;
     vk::ScriptedUi* ui = nullptr;

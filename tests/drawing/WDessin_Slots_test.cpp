@@ -538,9 +538,11 @@ TEST_F(WDessinControlBinding, TimersRunTheirActions)
         timer->setPeriod(0);
         timer->setRunMode(vk::Timer::Single);
     }
+    // Other events of the shown window (the pointer entering its canvas) may come in between.
+    const auto timerCalls = [&] { return log.calls.filter(QStringLiteral("Timer")); };
     QElapsedTimer clock;
     clock.start();
-    while (log.calls.size() < 2 && clock.elapsed() < 5000)
+    while (timerCalls().size() < 2 && clock.elapsed() < 5000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     // Windows of earlier tests may still be waiting for their deletion, with timers of their own.
     QStringList actions = log.calls.filter(QStringLiteral("_Action"));

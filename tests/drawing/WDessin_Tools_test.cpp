@@ -534,18 +534,14 @@ TEST_F(ToolRelease, TheArrowToolRecordsMovesAndMovesPoints)
         d.EditField2.Text = QString();
         d.isOK = confirm;
     });
-    press(QPoint(5, 5));
-    move(QPoint(100, 100));
-    release(QPoint(100, 100), Qt::AltModifier);
+    drag(QPoint(5, 5), { QPoint(100, 100) }, Qt::AltModifier);
     EXPECT_EQ(shown, 1);
     EXPECT_EQ(undoCount(), undo + 2);
     EXPECT_EQ(DialogMovePoints::Instance().EditField1.Text, QStringLiteral("10"));
     neutral();
 
     confirm = false;
-    press(QPoint(5, 5));
-    move(QPoint(100, 100));
-    release(QPoint(100, 100), Qt::AltModifier);
+    drag(QPoint(5, 5), { QPoint(100, 100) }, Qt::AltModifier);
     EXPECT_EQ(shown, 2);
     EXPECT_EQ(undoCount(), undo + 2);
 }
@@ -939,7 +935,9 @@ TEST_F(FreehandTool, AClickLeavesNothing)
     layers({ 2 }, 0);
     w->Selectionne_Objet(1, false);
     tool(14);
-    click(QPoint(10, 10));
+    press(QPoint(10, 10), Qt::ShiftModifier);
+    release(QPoint(10, 10), Qt::ShiftModifier);
+    neutral();
     EXPECT_EQ(w->Dim_Liste, 2);
     EXPECT_EQ(w->NbSelected, 1);
     EXPECT_TRUE(w->Liste_Objet(1)->isSelected);

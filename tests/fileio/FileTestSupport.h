@@ -6,6 +6,7 @@
 
 #include "app/Data_Cote.h"
 #include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -129,6 +130,7 @@ protected:
         return line.shared();
     }
 
+    Vorkanda app; // the application with its menu bar, whose menus an opened drawing fills
     vk::ScopedUi ui;
     QStringList tags;
     QStringList messages; // what each reported error says, for failure messages

@@ -46,7 +46,8 @@ protected:
         a->TrLine = 40;
         a->APointille(true, vk::Array<double> { 6, 3, 1, 3, 2 });
         a->isGrouped = true;
-        a->Num_Group = vk::Array<int64_t> { 4, 17 };
+        // Numbered as a reading renumbers groups, so that a saved copy matches byte for byte.
+        a->Num_Group = vk::Array<int64_t> { 1, 2 };
         a->isLocked = true;
         a->FlecheD = vk::Ref<TArrow>::make();
         a->FlecheD->Affecte(5, 4, 6, 30, true, 3, 2);
@@ -199,6 +200,9 @@ TEST_F(ReaderTest, ASavedDrawingReopensToTheSameFile)
     ASSERT_TRUE(back);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
     ASSERT_EQ(back->Dim_Liste, 2);
+    ASSERT_EQ(back->Liste_Objet(1)->Num_Group.Count(), 2);
+    EXPECT_EQ(back->Liste_Objet(1)->Num_Group(0), 1);
+    EXPECT_EQ(back->Liste_Objet(1)->Num_Group(1), 2);
     EXPECT_EQ(back->Liste_Objet(2)->LPointsX(0), 2834.6456692913384);
     EXPECT_EQ(back->Liste_Objet(2)->LPointsY(0), 0.1 + 0.2);
     EXPECT_EQ(back->w_Data_Cote->Cote_TextFont, QStringLiteral("Times New Roman"));
@@ -425,15 +429,19 @@ TEST_F(ReaderTest, FinishingChecksMakeTheLayerRangesAgree)
         w->Tab_Layers.Append(std::make_shared<Layer>());
         for (int i = 0; i < 7; ++i)
             segment(*w, i, 0, i, 1, i < 3 ? 0 : 1);
+        // The first object belongs to the second layer: a regrouping moves it there.
+        const auto moved = w->Liste_Objet(1);
+        moved->Num_Layer = 1;
         w->Tab_Layers(0)->nombre_object = c.counts[0];
+        w->Tab_Layers(1)->first_object = 4;
         w->Tab_Layers(1)->nombre_object = c.counts[1];
         w->Fini_OpenFile(false, c.version);
-        // Regrouped or kept, the counts agree with the list; regrouped, so do the ranges.
-        EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 3);
-        EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 4);
-        if (c.regrouped) {
-            EXPECT_EQ(w->Tab_Layers(1)->first_object, 4);
-        }
+        EXPECT_EQ(w->Dim_Liste, 7);
+        EXPECT_EQ(w->Tab_Layers(0)->first_object, 1);
+        EXPECT_EQ(w->Tab_Layers(0)->nombre_object, c.regrouped ? 2 : 3);
+        EXPECT_EQ(w->Tab_Layers(1)->first_object, c.regrouped ? 3 : 4);
+        EXPECT_EQ(w->Tab_Layers(1)->nombre_object, c.regrouped ? 5 : c.counts[1]);
+        EXPECT_EQ(w->Liste_Objet(c.regrouped ? 3 : 1), moved);
         // A background reading leaves the undo history alone.
         EXPECT_EQ(w->Array_UndoData.Count(), 1);
     }

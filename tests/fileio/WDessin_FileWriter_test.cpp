@@ -165,8 +165,10 @@ TEST_F(WriterTest, LayerTotalsThatDoNotMatchTheListBeepTwice)
     w->Tab_Layers(0)->nombre_object = 5;
     sauveSous(*w, "sum");
     EXPECT_EQ(ui->beepCount(), 2);
-    // The list is put back in layer order, which recounts the layer.
+    // The layers are regrouped from the list before the file is written.
+    EXPECT_EQ(w->Tab_Layers(0)->first_object, 1);
     EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1);
+    EXPECT_EQ(w->Dim_Liste, 1);
 }
 
 TEST_F(WriterTest, TheLogOfSavedFilesPutsTheLatestFirstOnce)
