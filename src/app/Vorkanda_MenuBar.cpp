@@ -1,5 +1,7 @@
 #include "app/Vorkanda_MenuBar.h"
 
+#include "app/Translation.h"
+
 namespace {
 
 QAction* item(QMenu* menu, const QString& text, const QString& shortcut = QString())
@@ -76,7 +78,15 @@ Vorkanda_MenuBar::Vorkanda_MenuBar()
     AlignBottom = item(MenuArrange, QStringLiteral("Align bottom"));
 
     MenuText = Bar->addMenu(QStringLiteral("Text"));
+    TextFont = MenuText->addMenu(QStringLiteral("Font"));
+    TextSize = MenuText->addMenu(QStringLiteral("Size"));
     TextStyle = MenuText->addMenu(QStringLiteral("Style"));
+
+    MenuViews = Bar->addMenu(Translation::dc_Views());
+    MViews_Add = item(MenuViews, Translation::dc_View_add_current());
+    MViews_Delete = MenuViews->addMenu(Translation::dc_View_delete());
+    MenuViews->addSeparator();
+    item(MenuViews, Translation::dc_Aucune())->setEnabled(false);
 
     MenuWindows = Bar->addMenu(QStringLiteral("Window"));
     WindowsTools = paletteItem(MenuWindows, QStringLiteral("Tools"));

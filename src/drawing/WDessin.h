@@ -1119,6 +1119,12 @@ public:
     void Update_Menus_Font();
     // Rebuilds the Views menu from the stored views.
     void Update_Menu_Views();
+    // The drawing file's lines of the stored views: the last index, then per view its name,
+    // deltaX_view, deltaY_view and zoom_View.
+    QStringList Lignes_Views() const;
+    // Reads those lines into Views_stored, in files above version 4.401; stops at the end of
+    // the file whatever the count line says.
+    void Lit_Lignes_Views(vk::LineReader& reader, double version);
     // Sets the pointer for the current tool and state.
     void Update_Mouse_Cursor();
     // Steps, wrapping around, through the selected objects shown in the Edit palette.

@@ -1,7 +1,7 @@
 // PENDING: stand-in bodies of drawing-window members that the application's menu commands call
 // and whose own subsystems are not built yet: preparing a new drawing (file save and open),
-// reading a drawing file, the DWG export, the PDF imports, object creation, layer order,
-// selection, the view's zoom, scroll bars, rulers and cursor. Each body does the least the
+// reading a drawing file, the DWG export, the PDF imports, object creation, layer order and
+// selection. Each body does the least the
 // commands need and records its call in WDessin_Pending::Journal; the subsystems that own these
 // members replace the bodies.
 
@@ -10,7 +10,6 @@
 #include "drawing/WDessin_Pending_AppCommands.h"
 #include "platform/Exceptions.h"
 
-#include <algorithm>
 
 namespace {
 
@@ -124,32 +123,4 @@ void WDessin::DoSelectSpecial()
 {
     note(QStringLiteral("DoSelectSpecial"));
     Fl_SelectSpecial = false;
-}
-
-// PENDING: the scene rendering's view updates.
-void WDessin::UpdatePrefGeneral()
-{
-    note(QStringLiteral("UpdatePrefGeneral"));
-}
-
-void WDessin::UpDate_Ruler()
-{
-    note(QStringLiteral("UpDate_Ruler"));
-}
-
-void WDessin::UpDate_Dim_Dessin()
-{
-    note(QStringLiteral("UpDate_Dim_Dessin"));
-}
-
-void WDessin::Update_Mouse_Cursor()
-{
-    note(QStringLiteral("Update_Mouse_Cursor"));
-}
-
-// PENDING: the view's sizes, scroll bars and redraw; the zoom factor itself is kept in range.
-void WDessin::UpDate_Coef_Zoom(double factor, double, double)
-{
-    note(QStringLiteral("UpDate_Coef_Zoom"));
-    Coef_Zoom = std::clamp(Coef_Zoom * factor, 0.0001, 1000.0);
 }

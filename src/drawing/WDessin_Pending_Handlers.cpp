@@ -54,11 +54,6 @@ void WDessin::Canvas1_MouseUp(vk::Canvas*, int64_t, int64_t)
     pending(QStringLiteral("Canvas1_MouseUp"));
 }
 
-void WDessin::Canvas1_Paint(vk::Canvas*, vk::Graphics&, const vk::Array<QRect>&)
-{
-    pending(QStringLiteral("Canvas1_Paint"));
-}
-
 void WDessin::Canvas1_DoublePressed(vk::Canvas*, int64_t, int64_t)
 {
     pending(QStringLiteral("Canvas1_DoublePressed"));
@@ -74,19 +69,9 @@ void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t)
     pending(QStringLiteral("PopupMenuZoom_SelectionChanged"));
 }
 
-void WDessin::ScrollBar1_ValueChanged(QScrollBar*)
-{
-    pending(QStringLiteral("ScrollBar1_ValueChanged"));
-}
-
 void WDessin::ScrollBar1_MouseExit(QScrollBar*)
 {
     pending(QStringLiteral("ScrollBar1_MouseExit"));
-}
-
-void WDessin::ScrollBar2_ValueChanged(QScrollBar*)
-{
-    pending(QStringLiteral("ScrollBar2_ValueChanged"));
 }
 
 void WDessin::Canvas2_MouseUp(vk::Canvas*, int64_t, int64_t)

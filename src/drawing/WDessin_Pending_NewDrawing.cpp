@@ -1,7 +1,7 @@
 // PENDING: stand-in bodies of drawing-window members that a new drawing (Module1::New_Dessin)
-// calls and whose own subsystems are not built yet: the dimension style (dimension tools) and
-// the redraw (scene rendering). Each does the least a new drawing needs and records its call in
-// WDessin_Pending::Journal; the subsystems that own these members replace the bodies.
+// calls and whose own subsystems are not built yet: the dimension style (dimension tools). Each
+// does the least a new drawing needs and records its call in WDessin_Pending::Journal; the
+// subsystems that own these members replace the bodies.
 
 #include "drawing/WDessin.h"
 
@@ -19,12 +19,4 @@ void WDessin::Init_Data_Cote()
     WDessin_Pending::Journal << QStringLiteral("Init_Data_Cote");
     w_Data_Cote->Affecte(Module1::Gbl_Data_Cote);
     w_Data_Cote->mPointille->Affecte_avec(*Module1::Gbl_Data_Cote->mPointille);
-}
-
-// PENDING: rebuilding the cached picture of the unselected objects comes with scene rendering;
-// this asks the window to repaint.
-void WDessin::UpdateWPictAndRedraw()
-{
-    WDessin_Pending::Journal << QStringLiteral("UpdateWPictAndRedraw");
-    update();
 }

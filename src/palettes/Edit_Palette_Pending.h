@@ -75,6 +75,17 @@ public:
     vk::Ref<Objet_Dessin> PolyEdit;
     // Set when the user changes the scale field, cleared by the drawing window after applying.
     bool Fl_Echelle_Change = false;
+    // The window's title, and its counter of the selection ("2/3") with the next and previous
+    // buttons, shown when more than one object is selected.
+    QString Title;
+    QString Counter;
+    bool NextPrevious_Visible = false;
+
+    void Update_NbSelected(int64_t position, int64_t count)
+    {
+        Counter = QString::number(position) + QLatin1Char('/') + QString::number(count);
+        NextPrevious_Visible = count > 1;
+    }
 
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer, and keeps its index in Label23. A layer beyond the drawing's layers changes

@@ -58,6 +58,9 @@ public:
     // The current tool, one for all drawing windows; 0 is the arrow.
     int64_t Tool_Selected = 0;
 
+    // Makes the tool current (WDessin_Pending_ForRendering.cpp).
+    void DoSelectTools(int64_t tool);
+
 private:
     std::array<Bouton_Outil, 64> mTools;
 };

@@ -8,6 +8,7 @@
 #include "app/Data_Prefs.h"
 #include "app/Translation.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
 #include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/TTexture.h"
 #include "palettes/Tools_Palette_Pending.h"
@@ -127,8 +128,10 @@ TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyC
     };
     app._EditPref_Action();
     Fl_HelpTags = helpTags;
-    EXPECT_EQ(
-        WDessin_Pending::Journal, (QStringList { "Deselect_All", "UpdatePrefGeneral", "UpDate_Ruler" }));
+    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "Deselect_All" });
+    // The drawing takes the new settings: its picture is rebuilt and its rulers laid out anew.
+    EXPECT_EQ(Dessin_Courant->WP_Coef_Zoom, -1.0);
+    EXPECT_TRUE(Dessin_Courant->topRuler->ruler);
     EXPECT_TRUE(text.isVisible());
     EXPECT_NEAR(text.windowOpacity(), 0.5, 0.01);
     EXPECT_DOUBLE_EQ(edit.windowOpacity(), 1.0);
@@ -330,8 +333,9 @@ TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
 
 TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
 {
+    const int64_t shownBefore = DialogSelectSpecial::Nb_ShowModal;
     EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
-    EXPECT_EQ(DialogSelectSpecial::Nb_ShowModal, 0);
+    EXPECT_EQ(DialogSelectSpecial::Nb_ShowModal, shownBefore);
     Dessin_Courant = drawing();
     Dessin_Courant->NbSelected = 0;
     DialogSelectSpecial::Reponse_Utilisateur = [](DialogSelectSpecial& f) {
@@ -342,7 +346,7 @@ TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
     DialogSelectSpecial::Reponse_Utilisateur = nullptr;
     EXPECT_TRUE(Dessin_Courant->Fl_SelectSpecial);
     EXPECT_TRUE(DialogSelectSpecial::Existe());
-    EXPECT_EQ(WDessin_Pending::Journal, QStringList { "Update_Mouse_Cursor" }); // empty selection kept
+    EXPECT_FALSE(WDessin_Pending::Journal.contains(QStringLiteral("Deselect_All"))); // empty selection kept
     DialogSelectSpecial::Instance().Close();
 }
 

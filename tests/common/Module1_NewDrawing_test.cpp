@@ -60,8 +60,8 @@ TEST_F(NewDrawing, ShowsAndRedrawsOnlyWhenAsked)
         bool show, plan;
         QStringList calls;
     } cases[] = {
-        { true, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
-        { true, false, { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" } },
+        { true, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
+        { true, false, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
         { false, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
     };
     for (const auto& c : cases) {
