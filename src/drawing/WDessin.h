@@ -83,6 +83,7 @@ class WDessin : public QWidget {
     friend struct WDessinProbe;
     friend struct WDessinLifecycleProbe;
     friend struct WDessinStateProbe;
+    friend struct WDessinSceneProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
