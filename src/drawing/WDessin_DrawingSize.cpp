@@ -31,7 +31,8 @@ struct AxisSize {
     double pages = -1;
 };
 
-AxisSize readAxis(const QString& text, double page, double toUnits, double previousPages, bool onePage)
+AxisSize readAxis(
+    const QString& text, double page, double coefEch, double llUnite, double previousPages, bool onePage)
 {
     AxisSize axis;
     const QString trimmed = text.trimmed();
@@ -40,7 +41,7 @@ AxisSize readAxis(const QString& text, double page, double toUnits, double previ
         axis.size = std::trunc(axis.pages * page - 1);
     } else {
         axis.pages = onePage ? previousPages : -1;
-        axis.size = std::trunc(vk::CDbl(trimmed) * toUnits);
+        axis.size = std::trunc(vk::CDbl(trimmed) / coefEch / llUnite);
     }
     return axis;
 }
@@ -77,9 +78,10 @@ void WDessin::DoEditDrawingSize()
             const double margin = std::trunc(vk::Val(window.EditField3.Text));
             CalculDimDessin(static_cast<int64_t>(std::clamp(margin, 0.0, 1e9)));
         } else {
-            const double toUnits = 1 / window.Coef_Ech / window.LLUnite;
-            const AxisSize w = readAxis(window.EditField1.Text, PageW, toUnits, nb_pages_H, fl_onePage);
-            const AxisSize h = readAxis(window.EditField2.Text, PageH, toUnits, nb_pages_V, fl_onePage);
+            const double coef = window.Coef_Ech;
+            const double unit = window.LLUnite;
+            const AxisSize w = readAxis(window.EditField1.Text, PageW, coef, unit, nb_pages_H, fl_onePage);
+            const AxisSize h = readAxis(window.EditField2.Text, PageH, coef, unit, nb_pages_V, fl_onePage);
             if (!usable(w.size) || !usable(h.size)) {
                 // Nothing to apply: the drawing keeps its area.
                 window.Close();

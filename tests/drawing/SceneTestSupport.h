@@ -15,6 +15,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
+#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "palettes/WMousePosition_Pending.h"
@@ -30,6 +31,17 @@
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
+
+// Reads and sets the window's private state for the tests (a friend of WDessin).
+struct WDessinSceneProbe {
+    static void setExtent(WDessin& w, double x, double y)
+    {
+        w.extr_X = x;
+        w.extr_Y = y;
+    }
+    static double sensitivity(const WDessin& w) { return w.sensitivity; }
+    static void setActive(WDessin& w, bool active) { w.Fl_isActive = active; }
+};
 
 namespace scenetest {
 
@@ -59,6 +71,7 @@ protected:
         Geometrie::Y_Curseur = 0;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
         Module1::Palette_MousePosition = vk::Ref<WMousePosition>::make();
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { errors.append(tag); });
 
@@ -88,6 +101,7 @@ protected:
         Module1::Dessin_Courant = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Edit = nullptr;
+        Module1::Palette_Attributs = nullptr;
         Module1::Palette_MousePosition = nullptr;
         Module1::Fl_AntiAliasing = savedAntiAliasing;
         Module1::ScrollBar_Speed = savedSpeed;

@@ -11,16 +11,6 @@
 
 using scenetest::SceneTest;
 
-// Reads and sets the window's private state for the tests (a friend of WDessin).
-struct WDessinSceneProbe {
-    static void setExtent(WDessin& w, double x, double y)
-    {
-        w.extr_X = x;
-        w.extr_Y = y;
-    }
-    static double sensitivity(const WDessin& w) { return w.sensitivity; }
-};
-
 namespace {
 
 class View : public SceneTest {
