@@ -66,10 +66,21 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
         const vk::Array<double> divisionDash = dashInPixels(2, 10, pen);
         const vk::Array<double> solid;
 
-        auto major = [&](double x1, double y1, double x2, double y2) {
+        // Dashed lines start on the grid's own phase rather than at the picture's edge, so that
+        // their dashes stay on the drawing when the view scrolls.
+        const double periodMajor = 25;
+        const double periodDivision = 12;
+        auto before = [](double start, double phase, double period) {
+            return phase - std::ceil((phase - start) / period) * period;
+        };
+        // A dashed line from the edge, its pattern starting at `phase` (at or before the edge).
+        auto major = [&](double x1, double y1, double x2, double y2, double phase) {
             if (prefs.fl_Grid_dotted) {
                 g.SetLineDash(majorDash);
+                const double start = x1 == x2 ? y1 : x1;
+                g.SetLineDashOffset((start - phase) / pen);
                 g.DrawLine(x1, y1, x2, y2);
+                g.SetLineDashOffset(0);
                 g.SetLineDash(solid);
             } else {
                 g.DrawLine(x1, y1, x2, y2);
@@ -84,23 +95,33 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
         const double Oy = dy_origine * z;
         const double x0 = firstLine(Dx, Ox, sx);
         double y0 = firstLine(Dy, Oy, sy);
+        // Where the dashes of vertical and horizontal lines start: on the picture's edge or just
+        // before it, in step with the drawing.
+        const double topM = before(0, Dy, periodMajor);
+        const double topD = before(0, Dy, periodDivision);
+        const double leftM = before(0, Dx, periodMajor);
+        const double leftD = before(0, Dx, periodDivision);
 
         // Vertical lines, with the division lines left of the first major line.
         if (n >= 2 && x0 > ux) {
             g.SetLineDash(divisionDash);
+            g.SetLineDashOffset(-topD / pen);
             const int64_t count = static_cast<int64_t>(std::floor(x0 / ux));
             for (int64_t k = 1; k <= count; ++k)
                 g.DrawLine(x0 - static_cast<double>(k) * ux, 0, x0 - static_cast<double>(k) * ux, H);
+            g.SetLineDashOffset(0);
             g.SetLineDash(solid);
         }
         for (int64_t i = 0; i <= nx; ++i) {
             const double x = x0 + static_cast<double>(i) * sx;
-            major(x, 0, x, H);
+            major(x, 0, x, H, topM);
             if (n >= 2) {
                 g.SetLineDash(divisionDash);
+                g.SetLineDashOffset(-topD / pen);
                 for (int64_t k = 2; k <= n; ++k)
                     g.DrawLine(
                         x + static_cast<double>(k - 1) * ux, 0, x + static_cast<double>(k - 1) * ux, H);
+                g.SetLineDashOffset(0);
                 g.SetLineDash(solid);
             }
         }
@@ -108,19 +129,23 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
         if (!iso) {
             if (n >= 2 && y0 > uy) {
                 g.SetLineDash(divisionDash);
+                g.SetLineDashOffset(-leftD / pen);
                 const int64_t count = static_cast<int64_t>(std::floor(y0 / uy));
                 for (int64_t k = 1; k <= count; ++k)
                     g.DrawLine(0, y0 - static_cast<double>(k) * uy, W, y0 - static_cast<double>(k) * uy);
+                g.SetLineDashOffset(0);
                 g.SetLineDash(solid);
             }
             for (int64_t j = 0; j <= ny; ++j) {
                 const double y = y0 + static_cast<double>(j) * sy;
-                major(0, y, W, y);
+                major(0, y, W, y, leftM);
                 if (n >= 2) {
                     g.SetLineDash(divisionDash);
+                    g.SetLineDashOffset(-leftD / pen);
                     for (int64_t k = 2; k <= n; ++k)
                         g.DrawLine(
                             0, y + static_cast<double>(k - 1) * uy, W, y + static_cast<double>(k - 1) * uy);
+                    g.SetLineDashOffset(0);
                     g.SetLineDash(solid);
                 }
             }
@@ -134,8 +159,8 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
             y0 -= (std::floor(r / sy) + 1) * sy;
             for (int64_t j = 0; j <= ny; ++j) {
                 const double y = y0 + static_cast<double>(j) * sy;
-                major(xs, y, W, y + r);
-                major(xs, y, W, y - r);
+                major(xs, y, W, y + r, xs);
+                major(xs, y, W, y - r, xs);
                 if (n >= 2) {
                     g.SetLineDash(divisionDash);
                     for (int64_t k = 2; k <= n; ++k) {
@@ -143,6 +168,7 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
                         g.DrawLine(xs, yk, W, yk + r);
                         g.DrawLine(xs, yk, W, yk - r);
                     }
+                    g.SetLineDashOffset(0);
                     g.SetLineDash(solid);
                 }
             }

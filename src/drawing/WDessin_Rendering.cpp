@@ -26,9 +26,14 @@
 #include "platform/Picture.h"
 #include "platform/Ui.h"
 
+#include <QImage>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -110,6 +115,53 @@ int64_t lastSelectedEntry(const WDessin& w)
     return w.Liste_Selected(w.NbSelected);
 }
 
+// Moves the picture's pixels by the shift, in place.
+void shiftPixels(vk::Graphics& g, QPoint shift)
+{
+    g.Suspend();
+    auto* image = static_cast<QImage*>(g.device());
+    const int width = image->width();
+    const int height = image->height();
+    const int dx = shift.x();
+    const int dy = shift.y();
+    const int firstX = std::max(0, dx);
+    const int count = width - std::abs(dx);
+    if (count <= 0)
+        return;
+    const int bytes = image->depth() / 8;
+    auto moveRow = [&](int y) {
+        const int from = y - dy;
+        if (from < 0 || from >= height)
+            return;
+        uchar* target = image->scanLine(y) + firstX * bytes;
+        const uchar* source = image->constScanLine(from) + (firstX - dx) * bytes;
+        std::memmove(target, source, static_cast<size_t>(count) * bytes);
+    };
+    // Rows are taken before they are overwritten.
+    if (dy > 0) {
+        for (int y = height - 1; y >= 0; --y)
+            moveRow(y);
+    } else {
+        for (int y = 0; y < height; ++y)
+            moveRow(y);
+    }
+}
+
+// The parts of the picture that a shift uncovers.
+std::vector<QRect> uncoveredStrips(int width, int height, QPoint shift)
+{
+    std::vector<QRect> strips;
+    if (shift.x() > 0)
+        strips.emplace_back(0, 0, shift.x(), height);
+    else if (shift.x() < 0)
+        strips.emplace_back(width + shift.x(), 0, -shift.x(), height);
+    if (shift.y() > 0)
+        strips.emplace_back(0, 0, width, shift.y());
+    else if (shift.y() < 0)
+        strips.emplace_back(0, height + shift.y(), width, -shift.y());
+    return strips;
+}
+
 } // namespace
 
 // ---- Cache key
@@ -146,77 +198,119 @@ void WDessin::UpdateWPictAndRedraw()
 
 // ---- Passes
 
-void WDessin::Dessine_NoSelected()
-{
-    VK_TRY
-    {
-        // The picture must measure the canvas times the pixel scale whenever it is rebuilt: a
-        // change of the scale without a resize (anti-aliasing switched, another screen) makes
-        // it anew first, instead of drawing it stretched.
+void WDessin::Dessine_NoSelected() {
+    VK_TRY { // The picture must measure the canvas times the pixel scale whenever it is rebuilt: a
+             // change of the scale without a resize (anti-aliasing switched, another screen) makes
+             // it anew first, instead of drawing it stretched.
         if (Canvas1 != nullptr
             && (!WPict || WPict->Width() != Canvas1->width() * hiDPI_scale
-                || WPict->Height() != Canvas1->height() * hiDPI_scale))
-            DoResized(false);
-        if (!WPict) {
-            fl_need_update_wPict = false;
-            return;
-        }
-        vk::Graphics& g = WPict->Graphics();
+                || WPict->Height() != Canvas1->height() * hiDPI_scale)) DoResized(false);
+if (!WPict) {
+    fl_need_update_wPict = false;
+    return;
+}
+vk::Graphics& g = WPict->Graphics();
+const int width = static_cast<int>(WPict->Width());
+const int height = static_cast<int>(WPict->Height());
 
-        WP_deltax = whole(deltax);
-        WP_deltay = whole(deltay);
-        WP_Coef_Zoom = Coef_Zoom;
-        WP_TabUndo = Array_UndoData.LastIndex();
-        WP_NbSelected = NbSelected;
-        WP_NumLSelected = lastSelectedEntry(*this);
-        WP_nbObj = Dim_Liste;
-        WP_Print_dx = Print_dx;
-        WP_Print_dy = Print_dy;
+// A scroll at the same zoom, with nothing else changed, moves the pixels of the
+// picture and redraws only the strips it uncovers: what a full rebuild would draw there.
+std::vector<QRect> areas { QRect(0, 0, width, height) };
+const std::optional<QPoint> shift = scrollShift();
+if (shift) {
+    shiftPixels(g, *shift);
+    areas = uncoveredStrips(width, height, *shift);
+}
 
-        {
-            const PictureZoom pictureZoom(*this);
-            const double width = static_cast<double>(WPict->Width());
-            const double height = static_cast<double>(WPict->Height());
-            const Culling c = cullingFor(*this, width, height, Coef_Zoom);
-            g.ClearRectangle(0, 0, width, height);
-            g.SetLineCap(static_cast<vk::Graphics::LineCapTypes>(Module1::Code_LineCap(w_LineCap)));
-            g.SetLineJoin(static_cast<vk::Graphics::LineJoinTypes>(Module1::Code_LineJoin(w_LineJoin)));
+WP_deltax = whole(deltax);
+WP_deltay = whole(deltay);
+WP_Coef_Zoom = Coef_Zoom;
+WP_TabUndo = Array_UndoData.LastIndex();
+WP_NbSelected = NbSelected;
+WP_NumLSelected = lastSelectedEntry(*this);
+WP_nbObj = Dim_Liste;
+WP_Print_dx = Print_dx;
+WP_Print_dy = Print_dy;
+WP_DarkMode = Module1::Fl_DarkMode;
+WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
 
-            if (fl_AnnotatePDF) {
-                const vk::Color background = g.DrawingColor();
-                g.SetDrawingColor(vk::Color::RGB(157, 157, 157));
-                g.FillRectangle(0, 0, width, height);
-                g.SetDrawingColor(background);
-                for (int64_t i = 0; i <= Liste_PDFPages.LastIndex(); ++i) {
-                    Objet_Picture& page = *Liste_PDFPages(i);
-                    if (page.ObjetADessiner(c.left, c.top, c.right, c.bottom))
-                        page.Dessine(
-                            g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
-                }
-            } else {
-                if (Module1::Fl_DarkMode) {
-                    const vk::Color background = g.DrawingColor();
-                    g.SetDrawingColor(vk::Color::RGB(27, 27, 27));
-                    g.FillRectangle(0, 0, width, height);
-                    g.SetDrawingColor(background);
-                }
-                if (w_Data_Prefs->fl_DessinePage && !Is_WLibrary)
-                    Dessine_PageBreak(g);
-            }
-            if (w_Data_Prefs->fl_Grid_visible && !Is_WLibrary)
-                Dessine_Grid(g);
+{
+    const PictureZoom pictureZoom(*this);
+    for (const QRect& area : areas)
+        drawSceneArea(g, area, area.width() != width || area.height() != height);
+}
+fl_need_update_wPict = false;
+}
+VK_CATCH("WDessin:Dessine_NoSelected")
+}
 
-            if (NbSelected < Dim_Liste) {
-                WalkRules rules;
-                rules.skipEdited = true;
-                rules.skipSelected = NbSelected > 0;
-                rules.layerColour = true;
-                walkLayers(*this, g, c, Coef_Zoom, rules);
-            }
-        }
-        fl_need_update_wPict = false;
+std::optional<QPoint> WDessin::scrollShift()
+{
+    const bool sameScene = WP_WholeOffsets && WP_Coef_Zoom == Coef_Zoom && WP_nbObj == Dim_Liste
+        && WP_NbSelected == NbSelected && WP_NumLSelected == lastSelectedEntry(*this)
+        && WP_TabUndo == Array_UndoData.LastIndex() && WP_Print_dx == Print_dx && WP_Print_dy == Print_dy
+        && WP_DarkMode == Module1::Fl_DarkMode && !Fl_Create && !Fl_ObjetModif;
+    if (!sameScene || std::trunc(deltax) != deltax || std::trunc(deltay) != deltay)
+        return std::nullopt;
+    const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
+    const double sx = (deltax - static_cast<double>(WP_deltax)) * scale;
+    const double sy = (deltay - static_cast<double>(WP_deltay)) * scale;
+    // Only whole pixels keep every line where a full drawing puts it; a move of most of the
+    // picture gains nothing.
+    if (sx != std::round(sx) || sy != std::round(sy) || (sx == 0 && sy == 0))
+        return std::nullopt;
+    if (std::abs(sx) > WPict->Width() / 2.0 || std::abs(sy) > WPict->Height() / 2.0)
+        return std::nullopt;
+    return QPoint(static_cast<int>(sx), static_cast<int>(sy));
+}
+
+void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
+{
+    if (clipped) {
+        g.SaveState();
+        g.ClipToRect(area.x(), area.y(), area.width(), area.height());
     }
-    VK_CATCH("WDessin:Dessine_NoSelected")
+    const double x = area.x();
+    const double y = area.y();
+    const double aw = area.width();
+    const double ah = area.height();
+    const Culling c { -deltax + x / Coef_Zoom, -deltay + y / Coef_Zoom, -deltax + (x + aw) / Coef_Zoom,
+        -deltay + (y + ah) / Coef_Zoom };
+    g.ClearRectangle(x, y, aw, ah);
+    g.SetLineCap(static_cast<vk::Graphics::LineCapTypes>(Module1::Code_LineCap(w_LineCap)));
+    g.SetLineJoin(static_cast<vk::Graphics::LineJoinTypes>(Module1::Code_LineJoin(w_LineJoin)));
+
+    auto fill = [&](int r, int gr, int b) {
+        const vk::Color colour = g.DrawingColor();
+        g.SetDrawingColor(vk::Color::RGB(r, gr, b));
+        g.FillRectangle(x, y, aw, ah);
+        g.SetDrawingColor(colour);
+    };
+    if (fl_AnnotatePDF) {
+        fill(157, 157, 157);
+        for (int64_t i = 0; i <= Liste_PDFPages.LastIndex(); ++i) {
+            Objet_Picture& page = *Liste_PDFPages(i);
+            if (page.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+                page.Dessine(g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
+        }
+    } else {
+        if (Module1::Fl_DarkMode)
+            fill(27, 27, 27);
+        if (w_Data_Prefs->fl_DessinePage && !Is_WLibrary)
+            Dessine_PageBreak(g);
+    }
+    if (w_Data_Prefs->fl_Grid_visible && !Is_WLibrary)
+        Dessine_Grid(g);
+
+    if (NbSelected < Dim_Liste) {
+        WalkRules rules;
+        rules.skipEdited = true;
+        rules.skipSelected = NbSelected > 0;
+        rules.layerColour = true;
+        walkLayers(*this, g, c, Coef_Zoom, rules);
+    }
+    if (clipped)
+        g.RestoreState();
 }
 
 void WDessin::Dessine_Selected(vk::Graphics& g)

@@ -199,3 +199,52 @@ TEST_F(Scene, TheExportPassDrawsOnWhiteWithTheViewOfTheCaller)
     EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
     EXPECT_TRUE(dark(image, 100, 100)); // drawing x 150 at canvas 100, selected or not
 }
+
+TEST_F(Scene, AScrollMovesThePictureAndDrawsTheSameAsARebuild)
+{
+    w->w_Data_Prefs->fl_Grid_visible = true;
+    w->w_Data_Prefs->grid_X = 40;
+    w->w_Data_Prefs->grid_Y = 40;
+    w->w_Data_Prefs->fl_DessinePage = true;
+    w->PageW = 300;
+    w->PageH = 200;
+    w->Largeur_Dessin_initiale = 900;
+    w->Hauteur_Dessin_initiale = 700;
+    w->UpDate_Dim_Dessin();
+    for (int i = 0; i < 40; ++i)
+        addLine(30 * i, 17 * i, 30 * i + 150, 700 - 11 * i);
+    const struct {
+        bool antiAliasing;
+        double zoom, dx, dy;
+    } cases[] = { { false, 1, -40, 0 }, { false, 1, -13, -27 }, { true, 1.5, -10, 6 }, { true, 0.5, 21, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " " << c.dx << " " << c.dy);
+        Module1::Fl_AntiAliasing = c.antiAliasing;
+        w->deltax = -100;
+        w->deltay = -60;
+        w->Coef_Zoom = c.zoom;
+        w->UpDate_Dim_Dessin(); // as every zoom does
+        paint();
+        w->deltax += c.dx;
+        w->deltay += c.dy;
+        markPicture(*w); // a mark that a full rebuild would clear, but a shift keeps in view
+        paint();
+        const QImage shifted = w->WPict->image().copy(8, 8, w->WPict->Width() - 16, w->WPict->Height() - 16);
+        w->WP_Coef_Zoom = -1;
+        paint();
+        const QImage rebuilt = w->WPict->image().copy(8, 8, w->WPict->Width() - 16, w->WPict->Height() - 16);
+        // The same pixels, up to the rasteriser's rounding: coverage off by a few units in 255
+        // where anti-aliased, a stair step moved by one pixel on a few aliased edges.
+        int differing = 0;
+        for (int y = 0; y < shifted.height(); ++y) {
+            for (int x = 0; x < shifted.width(); ++x) {
+                const QColor a = shifted.pixelColor(x, y);
+                const QColor b = rebuilt.pixelColor(x, y);
+                const int gap = std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                    std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha()) });
+                differing += gap > 8 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(differing, shifted.width() * shifted.height() / 5000);
+    }
+}
