@@ -41,7 +41,6 @@ void WDessin::Canvas1_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>
         }
         if (!fl_need_update_wPict)
             fl_need_update_wPict = need_update_wPict();
-        const bool rebuilt = fl_need_update_wPict;
         if (fl_need_update_wPict)
             Dessine_NoSelected();
         if (WPict)
@@ -49,7 +48,7 @@ void WDessin::Canvas1_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>
         if (NbSelected > 0)
             Dessine_Selected(g);
         Dessine_Ancrage_and_LongCrossHair(g);
-        if (rebuilt || Array_UndoData.LastIndex() != p_indexTabUndo) {
+        if (fl_need_update_wPict || Array_UndoData.LastIndex() != p_indexTabUndo) {
             extr_X = 0;
             extr_Y = 0;
             for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {

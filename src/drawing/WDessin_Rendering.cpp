@@ -14,6 +14,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/Data_Prefs.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "drawing/RulerCanvas.h"
@@ -198,51 +199,59 @@ void WDessin::UpdateWPictAndRedraw()
 
 // ---- Passes
 
-void WDessin::Dessine_NoSelected() {
-    VK_TRY { // The picture must measure the canvas times the pixel scale whenever it is rebuilt: a
-             // change of the scale without a resize (anti-aliasing switched, another screen) makes
-             // it anew first, instead of drawing it stretched.
+// (clang-format mistakes VK_TRY before a braced block that starts with a comment.)
+// clang-format off
+void WDessin::Dessine_NoSelected()
+{
+    VK_TRY
+    {
+        // The picture must measure the canvas times the pixel scale whenever it is rebuilt: a
+        // change of the scale without a resize (anti-aliasing switched, another screen) makes
+        // it anew first, instead of drawing it stretched.
         if (Canvas1 != nullptr
             && (!WPict || WPict->Width() != Canvas1->width() * hiDPI_scale
-                || WPict->Height() != Canvas1->height() * hiDPI_scale)) DoResized(false);
-if (!WPict) {
-    fl_need_update_wPict = false;
-    return;
-}
-vk::Graphics& g = WPict->Graphics();
-const int width = static_cast<int>(WPict->Width());
-const int height = static_cast<int>(WPict->Height());
+                || WPict->Height() != Canvas1->height() * hiDPI_scale))
+            DoResized(false);
+        if (!WPict) {
+            fl_need_update_wPict = false;
+            return;
+        }
+        const Module1::Dessin_En_Cours drawn(*this);
+        vk::Graphics& g = WPict->Graphics();
+        const int width = static_cast<int>(WPict->Width());
+        const int height = static_cast<int>(WPict->Height());
 
-// A scroll at the same zoom, with nothing else changed, moves the pixels of the
-// picture and redraws only the strips it uncovers: what a full rebuild would draw there.
-std::vector<QRect> areas { QRect(0, 0, width, height) };
-const std::optional<QPoint> shift = scrollShift();
-if (shift) {
-    shiftPixels(g, *shift);
-    areas = uncoveredStrips(width, height, *shift);
-}
+        // A scroll at the same zoom, with nothing else changed, moves the pixels of the
+        // picture and redraws only the strips it uncovers: what a full rebuild would draw there.
+        std::vector<QRect> areas { QRect(0, 0, width, height) };
+        const std::optional<QPoint> shift = scrollShift();
+        if (shift) {
+            shiftPixels(g, *shift);
+            areas = uncoveredStrips(width, height, *shift);
+        }
 
-WP_deltax = whole(deltax);
-WP_deltay = whole(deltay);
-WP_Coef_Zoom = Coef_Zoom;
-WP_TabUndo = Array_UndoData.LastIndex();
-WP_NbSelected = NbSelected;
-WP_NumLSelected = lastSelectedEntry(*this);
-WP_nbObj = Dim_Liste;
-WP_Print_dx = Print_dx;
-WP_Print_dy = Print_dy;
-WP_DarkMode = Module1::Fl_DarkMode;
-WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
+        WP_deltax = whole(deltax);
+        WP_deltay = whole(deltay);
+        WP_Coef_Zoom = Coef_Zoom;
+        WP_TabUndo = Array_UndoData.LastIndex();
+        WP_NbSelected = NbSelected;
+        WP_NumLSelected = lastSelectedEntry(*this);
+        WP_nbObj = Dim_Liste;
+        WP_Print_dx = Print_dx;
+        WP_Print_dy = Print_dy;
+        WP_DarkMode = Module1::Fl_DarkMode;
+        WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
 
-{
-    const PictureZoom pictureZoom(*this);
-    for (const QRect& area : areas)
-        drawSceneArea(g, area, area.width() != width || area.height() != height);
+        {
+            const PictureZoom pictureZoom(*this);
+            for (const QRect& area : areas)
+                drawSceneArea(g, area, area.width() != width || area.height() != height);
+        }
+        fl_need_update_wPict = false;
+    }
+    VK_CATCH("WDessin:Dessine_NoSelected")
 }
-fl_need_update_wPict = false;
-}
-VK_CATCH("WDessin:Dessine_NoSelected")
-}
+// clang-format on
 
 std::optional<QPoint> WDessin::scrollShift()
 {
@@ -317,6 +326,7 @@ void WDessin::Dessine_Selected(vk::Graphics& g)
 {
     VK_TRY
     {
+        const Module1::Dessin_En_Cours drawn(*this);
         Module1::Taille_Poignee = w_Data_Prefs->dim_handles;
         Module1::Demi_Poignee = w_Data_Prefs->dim_handles / 2;
         if (Coef_Zoom < 0.8999) {
@@ -346,6 +356,7 @@ void WDessin::Dessine_All()
     {
         if (!WPict)
             return;
+        const Module1::Dessin_En_Cours drawn(*this);
         vk::Graphics& g = WPict->Graphics();
         const PictureZoom pictureZoom(*this);
         const double width = static_cast<double>(WPict->Width());
@@ -371,6 +382,7 @@ void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
 {
     VK_TRY
     {
+        const Module1::Dessin_En_Cours drawn(*this);
         const vk::Color colour = g.DrawingColor();
         g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
         g.FillRectangle(0, 0, g.Width(), g.Height());

@@ -88,41 +88,48 @@ void WDessin::MenuViewDelete(const QString& name)
     Update_Menu_Views();
 }
 
-void WDessin::Update_Menu_Views() { VK_TRY { QAction* viewsItem = MenuViews();
-QAction* deleteItem = MViews_Delete();
-if (viewsItem == nullptr || viewsItem->menu() == nullptr || deleteItem == nullptr
-    || deleteItem->menu() == nullptr)
-    return;
-QMenu* views = viewsItem->menu();
-QMenu* deletions = deleteItem->menu();
-const QList<QAction*> items = views->actions();
-for (qsizetype p = items.size() - 1; p >= 3; --p) {
-    views->removeAction(items[p]);
-    if (items[p]->parent() == views)
-        items[p]->deleteLater();
+// (clang-format mistakes VK_TRY before a braced block that starts with a declaration.)
+// clang-format off
+void WDessin::Update_Menu_Views()
+{
+    VK_TRY
+    {
+        QAction* viewsItem = MenuViews();
+        QAction* deleteItem = MViews_Delete();
+        if (viewsItem == nullptr || viewsItem->menu() == nullptr || deleteItem == nullptr
+            || deleteItem->menu() == nullptr)
+            return;
+        QMenu* views = viewsItem->menu();
+        QMenu* deletions = deleteItem->menu();
+        const QList<QAction*> items = views->actions();
+        for (qsizetype p = items.size() - 1; p >= 3; --p) {
+            views->removeAction(items[p]);
+            if (items[p]->parent() == views)
+                items[p]->deleteLater();
+        }
+        const QList<QAction*> deleteItems = deletions->actions();
+        for (qsizetype p = deleteItems.size() - 1; p >= 0; --p) {
+            deletions->removeAction(deleteItems[p]);
+            if (deleteItems[p]->parent() == deletions)
+                deleteItems[p]->deleteLater();
+        }
+        for (int64_t i = 0; i <= Views_stored.LastIndex(); ++i) {
+            const QString& name = Views_stored(i)->name_view;
+            auto* display = new Menu_View_Stored(name, QStringLiteral("Display"), views);
+            if (i < 9)
+                display->setShortcut(QKeySequence(QString::number(i + 1)));
+            views->addAction(display);
+            deletions->addAction(new Menu_View_Stored(name, QStringLiteral("Delete"), deletions));
+        }
+        if (Views_stored.LastIndex() < 0) {
+            auto* none = new Menu_View_Stored(Translation::dc_Aucune(), QString(), views);
+            none->setEnabled(false);
+            views->addAction(none);
+        }
+    }
+    VK_CATCH("Update_Menu_Views")
 }
-const QList<QAction*> deleteItems = deletions->actions();
-for (qsizetype p = deleteItems.size() - 1; p >= 0; --p) {
-    deletions->removeAction(deleteItems[p]);
-    if (deleteItems[p]->parent() == deletions)
-        deleteItems[p]->deleteLater();
-}
-for (int64_t i = 0; i <= Views_stored.LastIndex(); ++i) {
-    const QString& name = Views_stored(i)->name_view;
-    auto* display = new Menu_View_Stored(name, QStringLiteral("Display"), views);
-    if (i < 9)
-        display->setShortcut(QKeySequence(QString::number(i + 1)));
-    views->addAction(display);
-    deletions->addAction(new Menu_View_Stored(name, QStringLiteral("Delete"), deletions));
-}
-if (Views_stored.LastIndex() < 0) {
-    auto* none = new Menu_View_Stored(Translation::dc_Aucune(), QString(), views);
-    none->setEnabled(false);
-    views->addAction(none);
-}
-}
-VK_CATCH("Update_Menu_Views")
-}
+// clang-format on
 
 // ---- Lines of the drawing file
 

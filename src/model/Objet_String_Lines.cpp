@@ -3,6 +3,7 @@
 
 #include "model/Objet_String_Lines.h"
 
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
@@ -198,10 +199,10 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom)
 
 bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom)
 {
-    if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || !Module1::Dessin_Courant
-        || !Module1::Dessin_Courant->mCachedTA)
+    WDessin* window = Module1::Dessin_Affiche();
+    if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || window == nullptr || !window->mCachedTA)
         return false;
-    vk::StyledText& styled = Module1::Dessin_Courant->mCachedTA->StyledText();
+    vk::StyledText& styled = window->mCachedTA->StyledText();
     styled.SetRTFData(text.mRTFData);
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);

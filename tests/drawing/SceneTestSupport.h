@@ -56,6 +56,8 @@ protected:
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
         Module1::Couleur_Gris = vk::Color(127, 127, 127);
+        Module1::Couleur_Noir = vk::Color(0, 0, 0);
+        Module1::Couleur_Blanc = vk::Color(255, 255, 255);
         Module1::Fl_AntiAliasing = false;
         Module1::Fl_DarkMode = false;
         Module1::Fl_Printing = false;

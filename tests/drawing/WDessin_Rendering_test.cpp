@@ -248,3 +248,17 @@ TEST_F(Scene, AScrollMovesThePictureAndDrawsTheSameAsARebuild)
         EXPECT_LE(differing, shifted.width() * shifted.height() / 5000);
     }
 }
+
+TEST_F(Scene, AWindowDrawsWithItsOwnSettingsWhateverTheFrontWindow)
+{
+    addLine(100, 100, 300, 100);
+    // The front window annotates a PDF (no colour swap there) and draws with a round pen.
+    const vk::Ref<WDessin> front = Module1::New_Dessin(false, true);
+    front->fl_AnnotatePDF = true;
+    ASSERT_EQ(Module1::Dessin_Courant, front);
+    w->w_mode_display = 2; // this one paints dark: black lines show white
+    const QImage image = paint();
+    EXPECT_EQ(image.pixelColor(200, 100), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(200, 50), QColor(27, 27, 27));
+    front->close();
+}
