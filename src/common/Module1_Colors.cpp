@@ -118,7 +118,11 @@ vk::Color Couleur_Enregistree(int64_t index, const QString& hexColour, int64_t o
 
 vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity)
 {
-    const vk::Color colour = Couleur_Enregistree(index, hexColour, opacity);
+    return Couleur_Affichee(Couleur_Enregistree(index, hexColour, opacity));
+}
+
+vk::Color Couleur_Affichee(const vk::Color& colour)
+{
     if (Echange_Noir_Blanc()) {
         if (colour == Couleur_Noir)
             return Couleur_Blanc;

@@ -3,6 +3,7 @@
 
 #include "model/Objet_String_Lines.h"
 
+#include "common/Module1_Colors.h"
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -191,7 +192,7 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom)
 {
     g.SetFontName(run.Font);
     g.SetFontSize(static_cast<float>(run.Size * zoom));
-    g.SetDrawingColor(run.TextColor);
+    g.SetDrawingColor(Module1::Couleur_Affichee(run.TextColor));
     g.SetBold(run.Bold);
     g.SetItalic(run.Italic);
     g.SetUnderline(run.Underline);
@@ -215,6 +216,16 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     // text's transparency), as the screen does; the document's graphics states govern only the
     // document's own path verbs. So the opacity reaches the page once, and the states below
     // leave the document's path verbs in the text's opacities, as every kind does.
+    // Every line takes at least one word once the box is as wide as the widest word. The box
+    // is brought up to date before its background is filled, so that the fill covers the box
+    // the text is laid out in.
+    double width = text.LPointsX(1) - text.LPointsX(0);
+    if (width < text.Lmini()) {
+        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
+        width = text.Lmini();
+        text.Min_Max();
+    }
+
     const double x = static_cast<double>(dx);
     const double y = static_cast<double>(dy);
     if (text.isRempli) {
@@ -224,13 +235,6 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     }
     if (pdf)
         Pose_Opacite_PDF(*pdf, text.TrLine);
-
-    // Every line takes at least one word once the box is as wide as the widest word.
-    double width = text.LPointsX(1) - text.LPointsX(0);
-    if (width < text.Lmini()) {
-        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
-        width = text.Lmini();
-    }
 
     double bottom = 0.0;
     {
