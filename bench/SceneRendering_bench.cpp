@@ -5,7 +5,8 @@
 //   anti-aliasing and image: the figure the rebuild is compared with;
 // - BM_SceneScroll: a scroll by one line step at the same zoom, then the copy of the picture
 //   onto the canvas, as a paint does;
-// - BM_SceneBlit: a paint that finds the picture up to date: one copy.
+// - BM_SceneBlit: a paint that finds the picture up to date: one copy;
+// - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison.
 
 #include "app/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -17,6 +18,7 @@
 #include "model/Objet_Line.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Rect.h"
+#include "model/Objet_String.h"
 #include "model/TPointille.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
@@ -207,5 +209,85 @@ void BM_SceneBlit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SceneBlit)->Unit(benchmark::kMillisecond);
+
+constexpr int textCount = 10000;
+
+// A second window holding texts only.
+WDessin& texts()
+{
+    static WDessin* window = nullptr;
+    if (window)
+        return *window;
+    scene();
+    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
+    window = held.get();
+    window->w_Data_Prefs->fl_Grid_visible = false;
+    window->w_Data_Prefs->fl_Rulers = false;
+    window->w_mode_display = 1;
+    auto frame = std::make_shared<Objet_Rect>();
+    frame->Constructor(nullptr);
+    window->Liste_Objet.RemoveAll();
+    window->Liste_Objet.Append(frame);
+    for (int i = 0; i < textCount; ++i) {
+        auto t = std::make_shared<Objet_String>();
+        t->Constructor(nullptr);
+        t->Texte = QStringLiteral("Text %1").arg(i);
+        const double x = (i * 37) % 3800;
+        const double y = (i * 53) % 3900;
+        t->LPointsX = vk::Array<double> { x, x + 150 };
+        t->LPointsY = vk::Array<double> { y, y + 20 };
+        t->Ep_Trait = 12;
+        t->mFont = QStringLiteral("DejaVu Sans");
+        t->CLine = 7;
+        t->Min_Max();
+        t->CreateST();
+        window->Liste_Objet.Append(t);
+    }
+    window->Dim_Liste = textCount;
+    Layer& layer = *window->Tab_Layers(0);
+    layer.Fl_Visible = true;
+    layer.first_object = 1;
+    layer.nombre_object = textCount;
+    window->Coef_Zoom = zoom;
+    window->Canvas1->setGeometry(0, 0, canvasSize, canvasSize);
+    window->DoResized(false);
+    window->WPict->Graphics().SetAntiAliased(true);
+    window->WP_Coef_Zoom = -1;
+    window->Dessine_NoSelected(); // the first drawing lays the texts out
+    return *window;
+}
+
+void BM_TextsRebuild(benchmark::State& state)
+{
+    WDessin& w = texts();
+    for (auto _ : state) {
+        w.WP_Coef_Zoom = -1;
+        w.Dessine_NoSelected();
+        benchmark::DoNotOptimize(w.WPict->image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_TextsRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_TextsPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = texts();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(6);
+    for (auto _ : state) {
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const auto& t = static_cast<const Objet_String&>(*w.Liste_Objet(i));
+            p.drawText(QPointF(t.LPointsX(0), t.LPointsY(0) + 12) * zoom, t.Texte);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -203,8 +203,13 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     WDessin* window = Module1::Dessin_Affiche();
     if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || window == nullptr || !window->mCachedTA)
         return false;
-    vk::StyledText& styled = window->mCachedTA->StyledText();
-    styled.SetRTFData(text.mRTFData);
+    // The runs are read from the RTF once per text, not at every drawing.
+    if (!text.mStyledCache || text.mStyledCacheRTF != text.mRTFData) {
+        text.mStyledCache = std::make_shared<vk::StyledText>();
+        text.mStyledCache->SetRTFData(text.mRTFData);
+        text.mStyledCacheRTF = text.mRTFData;
+    }
+    vk::StyledText& styled = *text.mStyledCache;
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);
         text.fl_doCalcul = false;

@@ -225,6 +225,18 @@ TEST_F(StringDrawing, TheBackgroundCoversTheBoxTheTextIsLaidOutIn)
     EXPECT_EQ(at(right - 3, 22), Vert);
 }
 
+TEST_F(StringDrawing, ANewStyledTextIsDrawnAtTheNextDrawing)
+{
+    auto t = nouveauTexte(QStringLiteral("ab"), QRectF(20, 20, 300, 10));
+    dessine(*t);
+    const int narrow = encre().width();
+    t->Texte = QStringLiteral("abcdefgh");
+    t->CreateST();
+    t->fl_doCalcul = true;
+    dessine(*t);
+    EXPECT_GT(encre().width(), narrow + 20);
+}
+
 TEST_F(StringDrawing, BlackTextShowsWhiteOnTheDarkDisplayAndKeepsItsColour)
 {
     auto t = nouveauTexte(QStringLiteral("Visible"), QRectF(20, 20, 300, 10));
