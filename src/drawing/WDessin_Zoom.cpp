@@ -190,25 +190,32 @@ static void fitBox(WDessin& w, double bw, double bh, double cx, double cy)
     w.UpDate_Coef_Zoom(1, cx - W / Z * 0.5, cy - H / Z * 0.5);
 }
 
+// Zooms by the factor about the middle of the selection, else the last click when asked, else
+// the middle of the view; then the read-outs and the cursor follow.
+static void zoomByFactor(WDessin& w, double factor, bool atLastClick)
+{
+    waitCursor();
+    double cx = -w.deltax + canvasWidth(w) / (2 * w.Coef_Zoom);
+    double cy = -w.deltay + canvasHeight(w) / (2 * w.Coef_Zoom);
+    if (w.NbSelected > 0) {
+        w.Calcul_RectSelect(true);
+        const Objet_Dessin& frame = *w.Liste_Objet(0);
+        cx = (frame.LPointsX(0) + frame.LPointsX(1)) / 2;
+        cy = (frame.LPointsY(0) + frame.LPointsY(1)) / 2;
+    } else if (atLastClick) {
+        cx = Module1::XClic;
+        cy = Module1::YClic;
+    }
+    zoomAbout(w, factor, cx, cy);
+    w.Affiche_MousePosition();
+    w.Update_Mouse_Cursor();
+}
+
 void WDessin::DoZoomIn(double factor, bool atCursor)
 {
     VK_TRY
     {
-        waitCursor();
-        double cx = -deltax + canvasWidth(*this) / (2 * Coef_Zoom);
-        double cy = -deltay + canvasHeight(*this) / (2 * Coef_Zoom);
-        if (NbSelected > 0) {
-            Calcul_RectSelect(true);
-            const Objet_Dessin& frame = *Liste_Objet(0);
-            cx = (frame.LPointsX(0) + frame.LPointsX(1)) / 2;
-            cy = (frame.LPointsY(0) + frame.LPointsY(1)) / 2;
-        } else if (atCursor) {
-            cx = Module1::XClic;
-            cy = Module1::YClic;
-        }
-        zoomAbout(*this, factor, cx, cy);
-        Affiche_MousePosition();
-        Update_Mouse_Cursor();
+        zoomByFactor(*this, factor, atCursor);
     }
     VK_CATCH("WDessin:DoZoomIn")
 }
@@ -217,18 +224,7 @@ void WDessin::DoZoomOut(double factor)
 {
     VK_TRY
     {
-        waitCursor();
-        double cx = -deltax + canvasWidth(*this) / (2 * Coef_Zoom);
-        double cy = -deltay + canvasHeight(*this) / (2 * Coef_Zoom);
-        if (NbSelected > 0) {
-            Calcul_RectSelect(true);
-            const Objet_Dessin& frame = *Liste_Objet(0);
-            cx = (frame.LPointsX(0) + frame.LPointsX(1)) / 2;
-            cy = (frame.LPointsY(0) + frame.LPointsY(1)) / 2;
-        }
-        zoomAbout(*this, factor, cx, cy);
-        Affiche_MousePosition();
-        Update_Mouse_Cursor();
+        zoomByFactor(*this, factor, false);
     }
     VK_CATCH("WDessin:DoZoomOut")
 }
