@@ -262,3 +262,23 @@ TEST_F(Scene, AWindowDrawsWithItsOwnSettingsWhateverTheFrontWindow)
     EXPECT_EQ(image.pixelColor(200, 50), QColor(27, 27, 27));
     front->close();
 }
+
+// The real window: its canvas paints the scene through its own paint event, and a scroll bar
+// moved by the user scrolls what it shows.
+TEST_F(Scene, TheShownWindowPaintsTheSceneAndScrollsWithItsScrollBar)
+{
+    addLine(100, 100, 300, 100);
+    w->Largeur_Dessin_initiale = 3000;
+    w->Hauteur_Dessin_initiale = 3000;
+    w->show();
+    QCoreApplication::processEvents();
+    w->UpDate_Dim_Dessin();
+    QImage shown = w->Canvas1->grab().toImage();
+    EXPECT_TRUE(dark(shown, 200, 100));
+    w->ScrollBar1->setFocus();
+    w->ScrollBar1->setValue(50);
+    EXPECT_EQ(w->deltax, -50);
+    shown = w->Canvas1->grab().toImage();
+    EXPECT_TRUE(dark(shown, 150, 100));
+    EXPECT_FALSE(dark(shown, 280, 100));
+}
