@@ -78,10 +78,17 @@ Vorkanda_MenuBar::Vorkanda_MenuBar()
     AlignBottom = item(MenuArrange, QStringLiteral("Align bottom"));
 
     MenuText = Bar->addMenu(QStringLiteral("Text"));
+    TextFont = MenuText->addMenu(QStringLiteral("Font"));
+    TextSize = MenuText->addMenu(QStringLiteral("Size"));
     TextStyle = MenuText->addMenu(QStringLiteral("Style"));
 
     MenuLayersLayout = Bar->addMenu(Translation::dc_Layer_layout());
     MenuLayersLayout->setObjectName(QStringLiteral("MenuLayersLayout"));
+    MenuViews = Bar->addMenu(Translation::dc_Views());
+    MViews_Add = item(MenuViews, Translation::dc_View_add_current());
+    MViews_Delete = MenuViews->addMenu(Translation::dc_View_delete());
+    MenuViews->addSeparator();
+    item(MenuViews, Translation::dc_Aucune())->setEnabled(false);
 
     MenuWindows = Bar->addMenu(QStringLiteral("Window"));
     WindowsTools = paletteItem(MenuWindows, QStringLiteral("Tools"));

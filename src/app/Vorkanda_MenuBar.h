@@ -95,12 +95,19 @@ public:
     QAction* Rect_R_CE = nullptr;
     QAction* Oval_2E = nullptr;
 
-    // Text menu and its style submenu, empty until start-up fills it.
+    // Text menu and its font, size and style submenus, empty until start-up fills them.
     QMenu* MenuText = nullptr;
+    QMenu* TextFont = nullptr;
+    QMenu* TextSize = nullptr;
     QMenu* TextStyle = nullptr;
 
     // Layer layouts menu: one item per layout of the front drawing, rebuilt by that drawing.
     QMenu* MenuLayersLayout = nullptr;
+    // Views menu: "Add the current view...", the submenu "Delete the view", a separator and
+    // then the stored views of the front drawing ("None" before the first drawing fills it).
+    QMenu* MenuViews = nullptr;
+    QAction* MViews_Add = nullptr;
+    QMenu* MViews_Delete = nullptr;
 
     // Window menu: the palette items (checkable), the command line and About.
     QMenu* MenuWindows = nullptr;

@@ -4,6 +4,7 @@
 #include "common/Module1_Colors.h"
 
 #include "app/Translation.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
@@ -81,7 +82,8 @@ uint32_t Valeur_Couleur(const QString& hexColour)
 // or over the pages of an annotated PDF.
 bool Echange_Noir_Blanc()
 {
-    return Fl_DarkMode && !Fl_Printing && Dessin_Courant && !Dessin_Courant->fl_AnnotatePDF;
+    const WDessin* drawn = Dessin_Affiche();
+    return Fl_DarkMode && !Fl_Printing && drawn != nullptr && !drawn->fl_AnnotatePDF;
 }
 
 QIcon Echantillon(int64_t index)
@@ -116,7 +118,11 @@ vk::Color Couleur_Enregistree(int64_t index, const QString& hexColour, int64_t o
 
 vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity)
 {
-    const vk::Color colour = Couleur_Enregistree(index, hexColour, opacity);
+    return Couleur_Affichee(Couleur_Enregistree(index, hexColour, opacity));
+}
+
+vk::Color Couleur_Affichee(const vk::Color& colour)
+{
     if (Echange_Noir_Blanc()) {
         if (colour == Couleur_Noir)
             return Couleur_Blanc;

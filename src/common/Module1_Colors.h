@@ -39,6 +39,9 @@ vk::Color Return_Color(int64_t index, const QString& hexColour, int64_t opacity)
 // The same colour as the object stores it, never swapped for the dark display: what styled text
 // and files keep.
 vk::Color Couleur_Enregistree(int64_t index, const QString& hexColour, int64_t opacity);
+// A stored colour as the display shows it: opaque black and opaque white swapped as
+// Return_Color swaps them (styled text keeps its stored colours and takes this when drawn).
+vk::Color Couleur_Affichee(const vk::Color& colour);
 
 // The index of the palette colour nearest to the colour (sum of the red, green and blue
 // differences, alpha ignored); the lowest index wins a tie.

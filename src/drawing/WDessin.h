@@ -30,6 +30,7 @@
 #include "platform/Ref.h"
 #include "platform/Timer.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -38,6 +39,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QAction;
 class QComboBox;
@@ -89,6 +91,7 @@ class WDessin : public QWidget {
     friend struct WDessinLayersProbe;
     friend struct WDessinSelectionProbe;
     friend struct WDessinToolsProbe;
+    friend struct WDessinSceneProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -216,6 +219,10 @@ private:
     int64_t WP_TabUndo;
     int64_t WP_Print_dx;
     int64_t WP_Print_dy;
+    // What the picture was built with besides its keys: the dark display, and whether the
+    // offsets were whole (only then can a scroll shift its pixels instead of redrawing them).
+    bool WP_DarkMode;
+    bool WP_WholeOffsets;
 
 public:
     // Pointer, editing and button flags.
@@ -1125,6 +1132,12 @@ public:
     void Update_Menus_Font();
     // Rebuilds the Views menu from the stored views.
     void Update_Menu_Views();
+    // The drawing file's lines of the stored views: the last index, then per view its name,
+    // deltaX_view, deltaY_view and zoom_View.
+    QStringList Lignes_Views() const;
+    // Reads those lines into Views_stored, in files above version 4.401; stops at the end of
+    // the file whatever the count line says.
+    void Lit_Lignes_Views(vk::LineReader& reader, double version);
     // Sets the pointer for the current tool and state.
     void Update_Mouse_Cursor();
     // Steps, wrapping around, through the selected objects shown in the Edit palette.
@@ -1135,6 +1148,12 @@ public:
 private:
     // Sets hiDPI_scale: 2 with anti-aliasing on or a screen scale other than 1, else 1.
     void Calcul_hiDPI_scale();
+    // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
+    // of the scene changed since it was built; none otherwise.
+    std::optional<QPoint> scrollShift();
+    // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
+    // breaks, grid, then the unselected objects; clipped to the area when asked.
+    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped);
     // Marks the alignment reference points, highlighting those the cursor is aligned on.
     void Dessine_Ancrage_Alignment(vk::Graphics& g);
     // Draws the alignment marks, the snap mark and the long cross-hair at the snapped cursor point.

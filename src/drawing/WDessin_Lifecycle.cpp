@@ -107,7 +107,7 @@ void WDessin::Event_Opening()
         }
 
         Coef_Zoom = 1.0;
-        // PENDING: update_BZoom shows the zoom in PopupMenuZoom with scene rendering.
+        update_BZoom();
         Fl_DoDessin = true;
         auto first = std::make_shared<Layer>();
         first->Init(w_Data_Prefs->echelle, Translation::dc_Layer() + QLatin1Char('0'));

@@ -9,6 +9,7 @@
 #include "platform/Exceptions.h"
 
 #include <algorithm>
+#include "drawing/WDessin_Pending_AppCommands.h"
 
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)

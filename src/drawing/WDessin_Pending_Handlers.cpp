@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/StandIns.h"
+#include "drawing/WDessin_Pending_Handlers.h"
 
 namespace {
 
@@ -34,11 +35,6 @@ void WDessin::Canvas1_MouseEnter(vk::Canvas*)
     pending(QStringLiteral("Canvas1_MouseEnter"));
 }
 
-void WDessin::Canvas1_Paint(vk::Canvas*, vk::Graphics&, const vk::Array<QRect>&)
-{
-    pending(QStringLiteral("Canvas1_Paint"));
-}
-
 void WDessin::Canvas1_DoublePressed(vk::Canvas*, int64_t, int64_t)
 {
     pending(QStringLiteral("Canvas1_DoublePressed"));
@@ -54,19 +50,9 @@ void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t)
     pending(QStringLiteral("PopupMenuZoom_SelectionChanged"));
 }
 
-void WDessin::ScrollBar1_ValueChanged(QScrollBar*)
-{
-    pending(QStringLiteral("ScrollBar1_ValueChanged"));
-}
-
 void WDessin::ScrollBar1_MouseExit(QScrollBar*)
 {
     pending(QStringLiteral("ScrollBar1_MouseExit"));
-}
-
-void WDessin::ScrollBar2_ValueChanged(QScrollBar*)
-{
-    pending(QStringLiteral("ScrollBar2_ValueChanged"));
 }
 
 void WDessin::Canvas2_MouseUp(vk::Canvas*, int64_t, int64_t)

@@ -8,6 +8,7 @@
 #include "app/Data_Cote.h"
 #include "common/Module1_Globals.h"
 #include "model/TPointille.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
 
 // PENDING: the field-by-field copy of the application's dimension style comes with the dimension
 // tools. The constructor has already copied the record with Affecte, which leaves the dash
@@ -17,11 +18,4 @@ void WDessin::Init_Data_Cote()
 {
     w_Data_Cote->Affecte(Module1::Gbl_Data_Cote);
     w_Data_Cote->mPointille->Affecte_avec(*Module1::Gbl_Data_Cote->mPointille);
-}
-
-// PENDING: rebuilding the cached picture of the unselected objects comes with scene rendering;
-// this asks the window to repaint.
-void WDessin::UpdateWPictAndRedraw()
-{
-    update();
 }

@@ -89,6 +89,13 @@ vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object)
 {
     try {
+    return DoConvertArcToPolygon(object, Pas_Arc);
+}
+
+vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object, double step)
+{
+    VK_TRY
+    {
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(object);
         const double cx = arc->Centre_X();
         const double cy = arc->Centre_Y();
@@ -98,7 +105,7 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object
         const double t1 = arc->Parametre_Angle(arc->Angle_Depart() + arc->Balayage());
         vk::Array<double> X;
         vk::Array<double> Y;
-        if (!Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, Pas_Arc, X, Y))
+        if (!Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, step, X, Y))
             return nullptr;
         // The surface of a filled or patterned arc is its sector.
         if (arc->isRempli || arc->mObj_Texture) {

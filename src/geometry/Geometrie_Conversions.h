@@ -54,6 +54,9 @@ vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
 // direction (the arc never runs the long way round), with its arrow heads. A filled arc, or one
 // whose hatch or texture is held as segments, is closed as a pie slice through its centre.
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& arc);
+// The same curve with points `step` radians apart (of the ellipse's parameter) instead of the
+// converter's own step: what the screen needs of an arc at a given size.
+vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& arc, double step);
 
 // The Bezier curve's samples, recomputed from its control points, thinned where they run
 // straight (a point within 0.015 of the segment joining its neighbours goes; the first, the

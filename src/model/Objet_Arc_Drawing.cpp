@@ -62,7 +62,7 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
 {
     try {
         if (isRempli) {
-            if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this))
+            if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this, zoom))
                 sector->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         if (mType_Hatch || mType_Texture) {
@@ -70,7 +70,7 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
             if (mObj_Texture)
                 mObj_Texture->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
-        if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this))
+        if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this, zoom))
             outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);

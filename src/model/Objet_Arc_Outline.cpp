@@ -7,6 +7,8 @@
 #include "model/Objet_Polygon.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -25,9 +27,22 @@ vk::Ref<Objet_Arc> Copie(const Objet_Arc& arc)
     return copy;
 }
 
+// The converter's step, or for a drawing at `zoom` the largest step whose chords stay within a
+// quarter of a pixel of the curve. An arc with heads keeps the converter's step, since its heads
+// follow the first and last chords.
+vk::Ref<Objet_Polygon> Aplatit(const vk::Ref<Objet_Arc>& copy, double zoom, bool heads)
+{
+    const double radius = std::max(std::abs(copy->Rayon_X()), std::abs(copy->Rayon_Y())) * zoom;
+    if (zoom <= 0 || heads || !(radius > 0.25))
+        return Geometrie::DoConvertArcToPolygon(copy);
+    constexpr double Pas_Converti = 0.03;
+    const double step = std::clamp(2 * std::acos(1 - 0.25 / radius), Pas_Converti, 0.5);
+    return Geometrie::DoConvertArcToPolygon(copy, step);
+}
+
 } // namespace
 
-vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc)
+vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom)
 {
     const vk::Ref<Objet_Arc> copy = Copie(arc);
     // Filled, the converter closes the curve through the centre.
@@ -35,7 +50,7 @@ vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc)
     copy->isPointille = false;
     copy->FlecheD = nullptr;
     copy->FlecheF = nullptr;
-    const vk::Ref<Objet_Polygon> sector = Geometrie::DoConvertArcToPolygon(copy);
+    const vk::Ref<Objet_Polygon> sector = Aplatit(copy, zoom, false);
     if (!sector)
         return nullptr;
     sector->Ep_Trait = 0.0;
@@ -45,10 +60,10 @@ vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc)
     return sector;
 }
 
-vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc)
+vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc, double zoom)
 {
     const vk::Ref<Objet_Arc> copy = Copie(arc);
     // Unfilled (and without pattern segments, which a copy never has) the curve stays open.
     copy->isRempli = false;
-    return Geometrie::DoConvertArcToPolygon(copy);
+    return Aplatit(copy, zoom, copy->FlecheD || copy->FlecheF);
 }

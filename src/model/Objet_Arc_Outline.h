@@ -22,9 +22,11 @@ class Objet_Polygon;
 // The sector: the curve from start to end, the centre and the first point again, filled in the
 // fill colour and opacity and stroked at width 0 in that colour too, so that the radii show only
 // as the edge of the fill. No dash, no heads, no pattern.
-vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc);
+// With a zoom above 0, the curve is flattened only as finely as a drawing at that zoom can show
+// (a quarter of a pixel from the true curve); without, as the converter flattens it.
+vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom = 0);
 
 // The open curve from start to end (no radii, even for a filled arc) in the arc's line colour,
 // opacity, width and dash, carrying copies of the arc's heads: the polygon lays them at the
 // curve's ends, along the first and last flattened segments, with the curve's pen. No pattern.
-vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc);
+vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc, double zoom = 0);

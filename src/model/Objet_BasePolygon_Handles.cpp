@@ -17,6 +17,8 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 
+#include <QScopeGuard>
+
 #include <cmath>
 
 vk::Array<QPointF> Sommets_Polygone_Regulier(QPointF centre, int64_t sides, double radius, double start)
@@ -124,6 +126,11 @@ void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy
     try {
         if (!Poignees_Visibles())
             return;
+        // Handles have their own thin solid pen, whatever the stroke's width and dash.
+        g.SaveState();
+        const auto restore = qScopeGuard([&g] { g.RestoreState(); });
+        g.SetPenSize(1);
+        g.SetLineDash(vk::Array<double>());
         const vk::Color colour = Couleur_Poignees(*this);
         const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
         const int64_t last = Toutes_Poignees(*this, zoom) ? LPointsX.LastIndex() : 0;

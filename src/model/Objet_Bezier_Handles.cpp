@@ -15,6 +15,8 @@
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // The anchor of the triple that holds entry i (for any sign of i).
@@ -85,6 +87,11 @@ void Objet_Bezier::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, dou
         const int64_t U = mPtsX.LastIndex();
         // A path without a full triple has no handle to show.
         if (U >= 2) {
+            // Handles and control lines have their own thin solid pen, whatever the curve's.
+            g.SaveState();
+            const auto restore = qScopeGuard([&g] { g.RestoreState(); });
+            g.SetPenSize(1);
+            g.SetLineDash(vk::Array<double>());
             const vk::Color colour = Couleur_Poignees(*this);
             const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
             const auto ecran

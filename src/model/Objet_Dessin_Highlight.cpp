@@ -3,6 +3,7 @@
 #include "model/Objet_Dessin_Highlight.h"
 
 #include "app/Data_Prefs.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
@@ -105,7 +106,10 @@ void Remplit_Quad(vk::Graphics& g, vk::Array<double>& quad, const QPointF& start
 
 bool Stylo_Rond_Dessin_Courant()
 {
-    return Module1::Dessin_Courant->w_Data_Prefs->fl_RoundPen;
+    WDessin* window = Module1::Dessin_Affiche();
+    if (window == nullptr)
+        throw vk::NilObjectException(QStringLiteral("No drawing window"));
+    return window->w_Data_Prefs->fl_RoundPen;
 }
 
 Etat_Graphique_Sauve::Etat_Graphique_Sauve(vk::Graphics& g)

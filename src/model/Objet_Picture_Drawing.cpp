@@ -16,6 +16,7 @@
 
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -141,6 +142,8 @@ void Objet_Picture::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
             const auto restore = qScopeGuard([&g] { g.RestoreState(); });
             Tourne_Cadre(g, *this, c);
             Rafraichit_Page(zoom);
+            // At its opacity, as in PDF.
+            g.SetTransparency(100.0 - static_cast<double>(std::clamp<int64_t>(TrLine, 0, 100)));
             if (MPict)
                 Dessine_Image(g, *MPict, c);
             else

@@ -82,6 +82,10 @@ public:
     QString mFont;
     // The styled text in RTF form.
     QString mRTFData;
+    // mRTFData read into style runs, kept between drawings and read again only when mRTFData
+    // is no longer the text it was read from.
+    std::shared_ptr<vk::StyledText> mStyledCache;
+    QString mStyledCacheRTF;
     // One entry per paragraph of the last layout.
     vk::Array<vk::Ref<mStyledParagraph>> mTabPara;
     int64_t Option1 = 0;
@@ -141,5 +145,4 @@ public:
     // Read access for the drawing and for tests.
     double Lmini() const { return lmini; }
     const vk::Array<QString>& TextArray() const { return textArray; }
-
 };

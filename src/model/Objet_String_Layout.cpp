@@ -3,7 +3,9 @@
 
 #include "model/Objet_String.h"
 
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_String_Lines.h"
 #include "platform/DesktopTextArea.h"
@@ -52,6 +54,9 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
 {
     try {
         if (!Module1::Dessin_Courant)
+    VK_TRY
+    {
+        if (Module1::Dessin_Affiche() == nullptr)
             return;
         const int64_t runCount = text.StyleRunCount();
         QString characters = text.Text();

@@ -3,6 +3,8 @@
 
 #include "model/Objet_String_Lines.h"
 
+#include "common/Module1_Colors.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
@@ -191,7 +193,7 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom)
 {
     g.SetFontName(run.Font);
     g.SetFontSize(static_cast<float>(run.Size * zoom));
-    g.SetDrawingColor(run.TextColor);
+    g.SetDrawingColor(Module1::Couleur_Affichee(run.TextColor));
     g.SetBold(run.Bold);
     g.SetItalic(run.Italic);
     g.SetUnderline(run.Underline);
@@ -199,17 +201,21 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom)
 
 bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom)
 {
-    if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || !Module1::Dessin_Courant
-        || !Module1::Dessin_Courant->mCachedTA)
+    WDessin* window = Module1::Dessin_Affiche();
+    if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || window == nullptr || !window->mCachedTA)
         return false;
-    vk::StyledText& styled = Module1::Dessin_Courant->mCachedTA->StyledText();
-    try {
-        styled.SetRTFData(text.mRTFData);
-    } catch (const vk::UnsupportedFormatException&) {
-        // Damaged styled text (reported when its record was read): the plain text is drawn, and
-        // no paint raises.
-        styled.SetText(text.Texte);
+    // The runs are read from the RTF once per text, not at every drawing. Damaged styled text
+    // (reported when its record was read) is drawn as its plain text, and no paint raises.
+    if (!text.mStyledCache || text.mStyledCacheRTF != text.mRTFData) {
+        text.mStyledCache = std::make_shared<vk::StyledText>();
+        try {
+            text.mStyledCache->SetRTFData(text.mRTFData);
+        } catch (const vk::UnsupportedFormatException&) {
+            text.mStyledCache->SetText(text.Texte);
+        }
+        text.mStyledCacheRTF = text.mRTFData;
     }
+    vk::StyledText& styled = *text.mStyledCache;
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);
         text.fl_doCalcul = false;
@@ -221,6 +227,16 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     // text's transparency), as the screen does; the document's graphics states govern only the
     // document's own path verbs. So the opacity reaches the page once, and the states below
     // leave the document's path verbs in the text's opacities, as every kind does.
+    // Every line takes at least one word once the box is as wide as the widest word. The box
+    // is brought up to date before its background is filled, so that the fill covers the box
+    // the text is laid out in.
+    double width = text.LPointsX(1) - text.LPointsX(0);
+    if (width < text.Lmini()) {
+        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
+        width = text.Lmini();
+        text.Min_Max();
+    }
+
     const double x = static_cast<double>(dx);
     const double y = static_cast<double>(dy);
     if (text.isRempli) {
@@ -230,13 +246,6 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     }
     if (pdf)
         Pose_Opacite_PDF(*pdf, text.TrLine);
-
-    // Every line takes at least one word once the box is as wide as the widest word.
-    double width = text.LPointsX(1) - text.LPointsX(0);
-    if (width < text.Lmini()) {
-        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
-        width = text.Lmini();
-    }
 
     double bottom = 0.0;
     {

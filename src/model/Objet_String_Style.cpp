@@ -4,6 +4,7 @@
 #include "model/Objet_String.h"
 
 #include "common/Module1_Colors.h"
+#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/DesktopTextArea.h"
@@ -45,9 +46,10 @@ vk::TextAlignment Alignement(int64_t option2)
 // colour and style, whatever its line breaks are, so the whole text is styled as one range.
 void Objet_String::CreateST()
 {
-    if (!Module1::Dessin_Courant || !Module1::Dessin_Courant->mCachedTA)
+    WDessin* window = Module1::Dessin_Affiche();
+    if (window == nullptr || !window->mCachedTA)
         return;
-    vk::StyledText& st = Module1::Dessin_Courant->mCachedTA->StyledText();
+    vk::StyledText& st = window->mCachedTA->StyledText();
     st.SetText(Texte);
     const int64_t length = st.Length();
     const vk::Color colour = Module1::Couleur_Enregistree(CLine, hexColorLine, TrLine);

@@ -81,7 +81,6 @@ public:
     vk::Ref<Objet_Dessin> PolyEdit;
     // Set when the user changes the scale field, cleared by the drawing window after applying.
     bool Fl_Echelle_Change = false;
-
     // The selection counter "displayed/count"; the stepping buttons show for more than one
     // selected object, and the width follows the point arrows. (The window also shows or hides
     // its Canvas2 here.)

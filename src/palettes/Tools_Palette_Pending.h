@@ -71,6 +71,7 @@ public:
     vk::Array<vk::Ref<Objet_Dessin>> Liste_Copie = vk::Array<vk::Ref<Objet_Dessin>>(0);
     int64_t Dim_Copie = 0;
 
+
 private:
     std::array<Bouton_Outil, 64> mTools;
 };

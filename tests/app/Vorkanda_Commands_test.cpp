@@ -12,6 +12,8 @@
 #include "drawing/WDessin_Lifecycle.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
+#include "drawing/RulerCanvas.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/TTexture.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Canvas.h"
@@ -131,6 +133,9 @@ TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyC
     app._EditPref_Action();
     Fl_HelpTags = helpTags;
     EXPECT_EQ(Dessin_Courant->NbSelected, 0);
+    // The drawing takes the new settings: its picture is rebuilt and its rulers laid out anew.
+    EXPECT_EQ(Dessin_Courant->WP_Coef_Zoom, -1.0);
+    EXPECT_TRUE(Dessin_Courant->topRuler->ruler);
     EXPECT_TRUE(text.isVisible());
     EXPECT_NEAR(text.windowOpacity(), 0.5, 0.01);
     EXPECT_DOUBLE_EQ(edit.windowOpacity(), 1.0);
@@ -321,9 +326,11 @@ TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
 
 TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
 {
-    DialogSelectSpecial::Nb_ShowModal = 0;
     EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
     EXPECT_EQ(user.shown<DialogSelectSpecial>(), 0);
+    const int64_t shownBefore = DialogSelectSpecial::Nb_ShowModal;
+    EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
+    EXPECT_EQ(DialogSelectSpecial::Nb_ShowModal, shownBefore);
     Dessin_Courant = drawing();
     Dessin_Courant->NbSelected = 0;
     user.answer<DialogSelectSpecial>([](DialogSelectSpecial& f) {
@@ -335,6 +342,7 @@ TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
     EXPECT_TRUE(Dessin_Courant->Fl_SelectSpecial);
     EXPECT_TRUE(DialogSelectSpecial::Existe());
     EXPECT_EQ(Dessin_Courant->NbSelected, 0); // the empty selection is kept
+    EXPECT_FALSE(WDessin_Pending::Journal.contains(QStringLiteral("Deselect_All"))); // empty selection kept
     DialogSelectSpecial::Instance().Close();
 }
 

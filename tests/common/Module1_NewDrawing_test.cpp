@@ -67,6 +67,9 @@ TEST_F(NewDrawing, EveryKindIsOpenedWholeAndShownOnlyWhenAsked)
         { Genre_Fenetre::Dessin, false, true, 1, true, true },
         { Genre_Fenetre::Texture, true, true, 0, true, true },
         { Genre_Fenetre::Bibliotheque, true, true, 0, false, false },
+        { true, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
+        { true, false, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
+        { false, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(

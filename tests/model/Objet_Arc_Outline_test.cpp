@@ -142,3 +142,36 @@ TEST_F(ArcOutline, ADamagedArcRaisesAndACurveOfNoNumbersGivesNoPolygon)
 }
 
 } // namespace
+
+// On screen the curve takes only the points that the zoom can show, each chord within a
+// quarter of a pixel of the ellipse; without a zoom, and with heads, the converter's points.
+TEST_F(ArcOutline, OnScreenTheCurveIsFlattenedToWhatTheZoomShows)
+{
+    auto a = arc(0, 0, 100, 60, 0, 180);
+    const auto exact = Geometrie::DoConvertArcToPolygon(a);
+    EXPECT_EQ(Contour_Arc(*a)->LPointsX.Count(), exact->LPointsX.Count());
+    const struct {
+        double zoom;
+        int64_t atMost;
+    } cases[] = { { 0.1, 25 }, { 1, 30 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        const auto curve = Contour_Arc(*a, c.zoom);
+        const auto& xs = curve->LPointsX;
+        const auto& ys = curve->LPointsY;
+        EXPECT_LE(xs.Count(), c.atMost);
+        EXPECT_NEAR(xs(0), 100, 1e-9);
+        EXPECT_NEAR(xs(xs.LastIndex()), -100, 1e-9);
+        for (int64_t i = 1; i <= xs.LastIndex(); ++i) {
+            // The middle of each chord lies within a quarter of a pixel of the ellipse.
+            const double mx = (xs(i - 1) + xs(i)) / 2;
+            const double my = (ys(i - 1) + ys(i)) / 2;
+            const double t = std::atan2(my / 60, mx / 100);
+            const double gap = std::hypot(mx - 100 * std::cos(t), my - 60 * std::sin(t)) * c.zoom;
+            EXPECT_LE(gap, 0.26) << i;
+        }
+    }
+    EXPECT_EQ(Contour_Arc(*a, 1000)->LPointsX.Count(), exact->LPointsX.Count());
+    a->AArrow(modeltest::fleche(2, 10, 5, 0), true, false);
+    EXPECT_EQ(Contour_Arc(*a, 0.1)->LPointsX.Count(), exact->LPointsX.Count());
+}

@@ -231,6 +231,17 @@ TEST_F(PictureObject, PageDrawsThePictureAtItsOpacityWithoutHandles)
     EXPECT_TRUE(tags.isEmpty());
 }
 
+TEST_F(PictureObject, TheScreenShowsThePictureAtItsOpacityToo)
+{
+    auto p = image(20, 20, 220, 220);
+    p->TrLine = 40;
+    dessine(*p);
+    const QColor c = at(60, 120); // 40 % red over white
+    EXPECT_NEAR(c.red(), 255, 2);
+    EXPECT_NEAR(c.green(), 153, 3);
+    EXPECT_NEAR(c.blue(), 153, 3);
+}
+
 // ---- Page pictures of an annotated PDF document
 
 struct Rendu {

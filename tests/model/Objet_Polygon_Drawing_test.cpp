@@ -398,3 +398,16 @@ TEST_F(PolygonDrawing, InPdfThePatternAndTheOutlineTakeALayerColourAndOpacity)
 }
 
 } // namespace
+
+// The handles of a thick selected line keep their thin pen: the current vertex shows as a
+// square in the handle colour with a white rim and centre, not as a white square.
+TEST_F(PolygonDrawing, HandlesOfAThickLineKeepTheirOwnThinPen)
+{
+    auto p = polygone({ { 60, 60 }, { 180, 60 } });
+    p->Ep_Trait = 8;
+    p->CLine = 7;
+    p->isSelected = true;
+    dessine(p);
+    EXPECT_TRUE(sombre(57, 60)); // between the rim and the centre
+    EXPECT_TRUE(blanc(60, 60)); // the centre
+}

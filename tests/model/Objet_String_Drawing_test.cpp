@@ -227,6 +227,49 @@ TEST_F(StringDrawing, TheOpacityIsTheObjects)
     EXPECT_FALSE(encre().isNull());
 }
 
+TEST_F(StringDrawing, TheBackgroundCoversTheBoxTheTextIsLaidOutIn)
+{
+    // A box narrower than its word widens at its first drawing: the fill already covers it.
+    auto t = nouveauTexte(QStringLiteral("Wideword"), QRectF(20, 20, 10, 10));
+    t->isRempli = true;
+    t->CFond = 3; // green
+    t->TrFond = 100;
+    dessine(*t);
+    const double right = 20 + largeur(QStringLiteral("Wideword"));
+    EXPECT_EQ(at(right - 3, 22), Vert);
+}
+
+TEST_F(StringDrawing, ANewStyledTextIsDrawnAtTheNextDrawing)
+{
+    auto t = nouveauTexte(QStringLiteral("ab"), QRectF(20, 20, 300, 10));
+    dessine(*t);
+    const int narrow = encre().width();
+    t->Texte = QStringLiteral("abcdefgh");
+    t->CreateST();
+    t->fl_doCalcul = true;
+    dessine(*t);
+    EXPECT_GT(encre().width(), narrow + 20);
+}
+
+TEST_F(StringDrawing, BlackTextShowsWhiteOnTheDarkDisplayAndKeepsItsColour)
+{
+    auto t = nouveauTexte(QStringLiteral("Visible"), QRectF(20, 20, 300, 10));
+    const QString stored = t->mRTFData;
+    Module1::Fl_DarkMode = true;
+    rendu([&](vk::Graphics& g) {
+        g.SetDrawingColor(vk::Color(0, 0, 0));
+        g.FillRectangle(0, 0, 400, 300);
+        t->Dessine(g, 0, 0, 1.0, false);
+    });
+    Module1::Fl_DarkMode = false;
+    int light = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            light += qGray(image.pixel(x, y)) > 200 ? 1 : 0;
+    EXPECT_GT(light, 20);
+    EXPECT_EQ(t->mRTFData, stored);
+}
+
 // Turned a quarter about the centre of its box; the fill covers the turned box (its corners as
 // they are before the surface turns) under the text.
 TEST_F(StringDrawing, ATurnedTextTurnsAboutTheCentreOfItsBox)

@@ -1,0 +1,293 @@
+// The cached picture of a drawing window holding 100,000 objects (segments, arcs, rectangles,
+// polygons; dashes and fills mixed in) on a 2000 x 2000 picture, anti-aliased:
+// - BM_SceneRebuild: the rebuild of the picture from the drawing (grid off, no selection);
+// - BM_PlainQPainter: the same shapes drawn with QPainter directly, with the same pens,
+//   anti-aliasing and image: the figure the rebuild is compared with;
+// - BM_SceneScroll: a scroll by one line step at the same zoom, then the copy of the picture
+//   onto the canvas, as a paint does;
+// - BM_SceneBlit: a paint that finds the picture up to date: one copy;
+// - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison.
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_String.h"
+#include "model/TPointille.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <random>
+
+namespace {
+
+constexpr int objectCount = 100000;
+constexpr double drawingSize = 4000;
+constexpr double zoom = 0.5;
+constexpr int canvasSize = 2000;
+
+template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    object->LPointsX = xs;
+    object->LPointsY = ys;
+    object->Min_Max();
+    return object;
+}
+
+// One drawing window for every benchmark, built once.
+WDessin& scene()
+{
+    static WDessin* window = nullptr;
+    if (window)
+        return *window;
+    vkbench::ensureApplication();
+    Module1::SetPalStandart();
+    Module1::Cree_Reglages_Par_Defaut();
+    Module1::Fl_AntiAliasing = false; // one pixel per point: a 2000 x 2000 picture
+    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
+    window = held.get();
+    window->w_Data_Prefs->fl_Grid_visible = false;
+    window->w_Data_Prefs->fl_Rulers = false;
+    window->w_mode_display = 1;
+
+    std::mt19937 random(20261217);
+    std::uniform_real_distribution<double> place(0, drawingSize);
+    std::uniform_real_distribution<double> size(2, 60);
+    auto frame = std::make_shared<Objet_Rect>();
+    frame->Constructor(nullptr);
+    window->Liste_Objet.RemoveAll();
+    window->Liste_Objet.Append(frame);
+    for (int i = 0; i < objectCount; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        const double w = size(random);
+        const double h = size(random);
+        std::shared_ptr<Objet_Dessin> object;
+        switch (i % 4) {
+        case 0:
+            object = made<Objet_Line>({ x, x + w }, { y, y + h });
+            break;
+        case 1:
+            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
+            break;
+        case 2:
+            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
+            object->isRempli = i % 8 == 2;
+            break;
+        default:
+            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
+            break;
+        }
+        object->Ep_Trait = 1 + i % 3;
+        object->CLine = i % 20;
+        if (i % 10 == 0)
+            object->APointille(true, vk::Array<double> { 6, 3 });
+        window->Liste_Objet.Append(object);
+    }
+    window->Dim_Liste = objectCount;
+    Layer& layer = *window->Tab_Layers(0);
+    layer.Fl_Visible = true;
+    layer.first_object = 1;
+    layer.nombre_object = objectCount;
+    window->Coef_Zoom = zoom;
+    window->Canvas1->setGeometry(0, 0, canvasSize, canvasSize);
+    window->DoResized(false);
+    window->WPict->Graphics().SetAntiAliased(true);
+    return *window;
+}
+
+void BM_SceneRebuild(benchmark::State& state)
+{
+    WDessin& w = scene();
+    for (auto _ : state) {
+        w.WP_Coef_Zoom = -1;
+        w.Dessine_NoSelected();
+        benchmark::DoNotOptimize(w.WPict->image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_SceneRebuild)->Unit(benchmark::kMillisecond);
+
+// The same shapes with the same pens straight through QPainter.
+void BM_PlainQPainter(benchmark::State& state)
+{
+    WDessin& w = scene();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            QPen pen(Module1::Tab_Couleurs(o.CLine).toQColor(), o.Ep_Trait * zoom);
+            if (o.SPointille && o.SPointille->valeurs.Count() > 0)
+                pen.setDashPattern({ 6 / (o.Ep_Trait * zoom), 3 / (o.Ep_Trait * zoom) });
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            const auto& xs = o.LPointsX;
+            const auto& ys = o.LPointsY;
+            switch ((i - 1) % 4) {
+            case 0:
+                p.drawLine(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
+                break;
+            case 1: {
+                const QRectF box(
+                    (xs(0) - xs(1)) * zoom, (ys(0) - ys(2)) * zoom, 2 * xs(1) * zoom, 2 * ys(2) * zoom);
+                p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
+                break;
+            }
+            case 2: {
+                const QRectF box(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
+                if (o.isRempli)
+                    p.fillRect(box, Module1::Tab_Couleurs(o.CFond).toQColor());
+                p.drawRect(box);
+                break;
+            }
+            default: {
+                QPolygonF polygon;
+                for (int64_t k = 0; k <= xs.LastIndex(); ++k)
+                    polygon << QPointF(xs(k), ys(k)) * zoom;
+                p.drawPolyline(polygon);
+                break;
+            }
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_PlainQPainter)->Unit(benchmark::kMillisecond);
+
+void BM_SceneScroll(benchmark::State& state)
+{
+    WDessin& w = scene();
+    w.deltax = 0;
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    QImage canvas(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    int step = 0;
+    for (auto _ : state) {
+        // Forty units one way, then back: a line step of the scroll bar.
+        w.deltax = (step++ % 2 == 0) ? -40 : 0;
+        if (w.need_update_wPict())
+            w.Dessine_NoSelected();
+        QPainter painter(&canvas);
+        vk::Graphics g(&painter);
+        g.DrawPicture(*w.WPict, 0, 0, canvasSize, canvasSize);
+    }
+}
+BENCHMARK(BM_SceneScroll)->Unit(benchmark::kMillisecond);
+
+void BM_SceneBlit(benchmark::State& state)
+{
+    WDessin& w = scene();
+    if (w.need_update_wPict())
+        w.Dessine_NoSelected();
+    QImage canvas(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        if (w.need_update_wPict())
+            w.Dessine_NoSelected();
+        QPainter painter(&canvas);
+        vk::Graphics g(&painter);
+        g.DrawPicture(*w.WPict, 0, 0, canvasSize, canvasSize);
+    }
+}
+BENCHMARK(BM_SceneBlit)->Unit(benchmark::kMillisecond);
+
+constexpr int textCount = 10000;
+
+// A second window holding texts only.
+WDessin& texts()
+{
+    static WDessin* window = nullptr;
+    if (window)
+        return *window;
+    scene();
+    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
+    window = held.get();
+    window->w_Data_Prefs->fl_Grid_visible = false;
+    window->w_Data_Prefs->fl_Rulers = false;
+    window->w_mode_display = 1;
+    auto frame = std::make_shared<Objet_Rect>();
+    frame->Constructor(nullptr);
+    window->Liste_Objet.RemoveAll();
+    window->Liste_Objet.Append(frame);
+    for (int i = 0; i < textCount; ++i) {
+        auto t = std::make_shared<Objet_String>();
+        t->Constructor(nullptr);
+        t->Texte = QStringLiteral("Text %1").arg(i);
+        const double x = (i * 37) % 3800;
+        const double y = (i * 53) % 3900;
+        t->LPointsX = vk::Array<double> { x, x + 150 };
+        t->LPointsY = vk::Array<double> { y, y + 20 };
+        t->Ep_Trait = 12;
+        t->mFont = QStringLiteral("DejaVu Sans");
+        t->CLine = 7;
+        t->Min_Max();
+        t->CreateST();
+        window->Liste_Objet.Append(t);
+    }
+    window->Dim_Liste = textCount;
+    Layer& layer = *window->Tab_Layers(0);
+    layer.Fl_Visible = true;
+    layer.first_object = 1;
+    layer.nombre_object = textCount;
+    window->Coef_Zoom = zoom;
+    window->Canvas1->setGeometry(0, 0, canvasSize, canvasSize);
+    window->DoResized(false);
+    window->WPict->Graphics().SetAntiAliased(true);
+    window->WP_Coef_Zoom = -1;
+    window->Dessine_NoSelected(); // the first drawing lays the texts out
+    return *window;
+}
+
+void BM_TextsRebuild(benchmark::State& state)
+{
+    WDessin& w = texts();
+    for (auto _ : state) {
+        w.WP_Coef_Zoom = -1;
+        w.Dessine_NoSelected();
+        benchmark::DoNotOptimize(w.WPict->image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_TextsRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_TextsPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = texts();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(6);
+    for (auto _ : state) {
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setFont(font);
+        p.setPen(Qt::black);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const auto& t = static_cast<const Objet_String&>(*w.Liste_Objet(i));
+            p.drawText(QPointF(t.LPointsX(0), t.LPointsY(0) + 12) * zoom, t.Texte);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,118 @@
+// The drawing area: the Drawing size command and the fit of the area to the objects.
+//
+// A size given as n printer pages is n * PageW - 1 units wide, one unit less than n whole
+// pages, so that the page grid shows exactly n pages. A size is kept only when it is at least
+// one unit each way: a zero, negative or unreadable entry leaves the area as it was.
+
+#include "drawing/WDessin.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/DrawingSize_Window_Pending.h"
+#include "common/Module1_Globals.h"
+#include "model/Objet_Dessin.h"
+#include "model/Undo_Data.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+#include "platform/Ui.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// The area along one axis from its text: "*" and a page count, or a length in the drawing's
+// unit. Gives the size in drawing units, and the page count the entry sets (-1 for a length,
+// kept when one-page mode is on). NaN when the text gives no usable size.
+struct AxisSize {
+    double size = std::numeric_limits<double>::quiet_NaN();
+    double pages = -1;
+};
+
+AxisSize readAxis(
+    const QString& text, double page, double coefEch, double llUnite, double previousPages, bool onePage)
+{
+    AxisSize axis;
+    const QString trimmed = text.trimmed();
+    if (trimmed.startsWith(QLatin1Char('*'))) {
+        axis.pages = vk::CDbl(trimmed.mid(1).trimmed());
+        axis.size = std::trunc(axis.pages * page - 1);
+    } else {
+        axis.pages = onePage ? previousPages : -1;
+        axis.size = std::trunc(vk::CDbl(trimmed) / coefEch / llUnite);
+    }
+    return axis;
+}
+
+bool usable(double size)
+{
+    return std::isfinite(size) && size >= 1 && size < 1e15;
+}
+
+} // namespace
+
+void WDessin::DoEditDrawingSize()
+{
+    VK_TRY
+    {
+        DDrawingSize& window = DDrawingSize::Instance();
+        window.ShowModal();
+        if (!window.isOk) {
+            window.Close();
+            return;
+        }
+        fl_onePage = window.CB_inOnePage.Value;
+        if (window.RadioButton2.Value) {
+            window.Close();
+            vk::ui().msgBox(Translation::dc_drawRectanglePrintArea());
+            if (Module1::Palette_Outils)
+                Module1::Palette_Outils->DoSelectTools(3);
+            fl_drawingPrintArea = true;
+            return;
+        }
+        if (window.RadioButton1.Value) {
+            Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+            Module1::Curseur_Affiche = -1;
+            const double margin = std::trunc(vk::Val(window.EditField3.Text));
+            CalculDimDessin(static_cast<int64_t>(std::clamp(margin, 0.0, 1e9)));
+        } else {
+            const double coef = window.Coef_Ech;
+            const double unit = window.LLUnite;
+            const AxisSize w = readAxis(window.EditField1.Text, PageW, coef, unit, nb_pages_H, fl_onePage);
+            const AxisSize h = readAxis(window.EditField2.Text, PageH, coef, unit, nb_pages_V, fl_onePage);
+            if (!usable(w.size) || !usable(h.size)) {
+                // Nothing to apply: the drawing keeps its area.
+                window.Close();
+                vk::ui().beep();
+                return;
+            }
+            nb_pages_H = w.pages;
+            nb_pages_V = h.pages;
+            Set_Drawing_Size(static_cast<int64_t>(w.size), static_cast<int64_t>(h.size));
+        }
+        window.Close();
+        WP_Coef_Zoom = -1;
+        UpDate_Dim_Dessin();
+        UpdateWPictAndRedraw();
+        Array_UndoData.Append(Enregistre_Undo(true));
+        Update_Mouse_Cursor();
+    }
+    VK_CATCH("WDessin:DoEditDrawingSize")
+}
+
+void WDessin::CalculDimDessin(int64_t margin)
+{
+    Calcul_RectSelect(false);
+    const Objet_Dessin& frame = *Liste_Objet(0);
+    const double minX = frame.LPointsX(0);
+    const double minY = frame.LPointsY(0);
+    const double maxX = frame.LPointsX(1);
+    const double maxY = frame.LPointsY(1);
+    const double m = static_cast<double>(margin);
+    Largeur_Dessin_initiale = static_cast<int64_t>(std::trunc(maxX - minX + 2 * m));
+    Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(maxY - minY + 2 * m));
+    for (int64_t i = 1; i <= Dim_Liste; ++i)
+        Liste_Objet(i)->Deplace(m - minX, m - minY);
+}

@@ -1,0 +1,430 @@
+// The cached picture of the scene and the passes that draw the drawing.
+//
+// WPict holds what does not change while the user works on the selection: the background, the
+// page breaks, the grid and the unselected objects of the visible layers. Nine copied values,
+// the WP_ keys, say for which view and which state of the drawing it was built; a paint
+// rebuilds it only when one of them no longer matches, or when a change the keys cannot see
+// has set WP_Coef_Zoom to -1. The selection is drawn over the copied picture at each paint.
+//
+// Coordinates: a drawing point (x, y) lies at the canvas point ((x + deltax) * Coef_Zoom,
+// (y + deltay) * Coef_Zoom) and at the picture pixel of the same times hiDPI_scale. While a
+// pass draws into the picture, Coef_Zoom itself holds the product with hiDPI_scale, so that
+// the grid, the page breaks and the objects work in picture pixels without knowing the scale.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_DessinAffiche.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Resources.h"
+#include "drawing/RulerCanvas.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Picture.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/Ui.h"
+
+#include <QImage>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+// The visible part of the drawing for a target of that size at that zoom, in drawing units.
+struct Culling {
+    double left, top, right, bottom;
+};
+
+Culling cullingFor(const WDessin& w, double width, double height, double zoom)
+{
+    return { -w.deltax, -w.deltay, -w.deltax + width / zoom, -w.deltay + height / zoom };
+}
+
+// The whole offsets handed to the objects.
+int64_t whole(double offset)
+{
+    return static_cast<int64_t>(std::trunc(offset));
+}
+
+// Which objects a layer walk leaves out, and whether it applies the layers' colour mode.
+struct WalkRules {
+    bool skipEdited = false; // the text being edited in place
+    bool skipSelected = false;
+    bool layerColour = false;
+};
+
+// Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
+void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules)
+{
+    const int64_t dx = whole(w.deltax);
+    const int64_t dy = whole(w.deltay);
+    const bool zoomWidths = w.w_Data_Prefs->fl_zoom_lineWidth;
+    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
+        const Layer& layer = *w.Tab_Layers(l);
+        if (!layer.Fl_Visible)
+            continue;
+        const int64_t last = layer.first_object + layer.nombre_object - 1;
+        for (int64_t i = layer.first_object; i <= last; ++i) {
+            if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
+                continue;
+            Objet_Dessin& objet = *w.Liste_Objet(i);
+            if (rules.skipSelected && objet.isSelected)
+                continue;
+            if (!objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+                continue;
+            if (rules.layerColour && layer.Fl_Color)
+                objet.Dessine(g, dx, dy, zoom, zoomWidths, layer.Couleur, layer.hexCouleur, layer.Trans);
+            else
+                objet.Dessine(g, dx, dy, zoom, zoomWidths);
+        }
+    }
+}
+
+// Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit, and puts the
+// window's zoom back however the pass ends.
+class PictureZoom {
+public:
+    explicit PictureZoom(WDessin& w)
+        : mWindow(w)
+        , mSaved(w.Coef_Zoom)
+    {
+        w.Coef_Zoom = mSaved * static_cast<double>(w.hiDPI_scale);
+    }
+    ~PictureZoom() { mWindow.Coef_Zoom = mSaved; }
+    PictureZoom(const PictureZoom&) = delete;
+    PictureZoom& operator=(const PictureZoom&) = delete;
+
+private:
+    WDessin& mWindow;
+    double mSaved;
+};
+
+// The entry of the selection list at position NbSelected, or -2 when that position lies
+// outside the list.
+int64_t lastSelectedEntry(const WDessin& w)
+{
+    if (w.NbSelected < 0 || w.NbSelected > w.Liste_Selected.LastIndex())
+        return -2;
+    return w.Liste_Selected(w.NbSelected);
+}
+
+// Moves the picture's pixels by the shift, in place.
+void shiftPixels(vk::Graphics& g, QPoint shift)
+{
+    g.Suspend();
+    auto* image = static_cast<QImage*>(g.device());
+    const int width = image->width();
+    const int height = image->height();
+    const int dx = shift.x();
+    const int dy = shift.y();
+    const int firstX = std::max(0, dx);
+    const int count = width - std::abs(dx);
+    if (count <= 0)
+        return;
+    const int bytes = image->depth() / 8;
+    auto moveRow = [&](int y) {
+        const int from = y - dy;
+        if (from < 0 || from >= height)
+            return;
+        uchar* target = image->scanLine(y) + firstX * bytes;
+        const uchar* source = image->constScanLine(from) + (firstX - dx) * bytes;
+        std::memmove(target, source, static_cast<size_t>(count) * bytes);
+    };
+    // Rows are taken before they are overwritten.
+    if (dy > 0) {
+        for (int y = height - 1; y >= 0; --y)
+            moveRow(y);
+    } else {
+        for (int y = 0; y < height; ++y)
+            moveRow(y);
+    }
+}
+
+// The parts of the picture that a shift uncovers.
+std::vector<QRect> uncoveredStrips(int width, int height, QPoint shift)
+{
+    std::vector<QRect> strips;
+    if (shift.x() > 0)
+        strips.emplace_back(0, 0, shift.x(), height);
+    else if (shift.x() < 0)
+        strips.emplace_back(width + shift.x(), 0, -shift.x(), height);
+    if (shift.y() > 0)
+        strips.emplace_back(0, 0, width, shift.y());
+    else if (shift.y() < 0)
+        strips.emplace_back(0, height + shift.y(), width, -shift.y());
+    return strips;
+}
+
+} // namespace
+
+// ---- Cache key
+
+bool WDessin::need_update_wPict()
+{
+    if (WP_NbSelected != NbSelected)
+        return true;
+    if (NbSelected >= 0 && WP_NumLSelected != lastSelectedEntry(*this))
+        return true;
+    if (WP_nbObj != Dim_Liste)
+        return true;
+    // The key holds whole offsets: a fractional one rebuilds at every paint, and stays right.
+    if (static_cast<double>(WP_deltax) != deltax || static_cast<double>(WP_deltay) != deltay)
+        return true;
+    if (WP_Coef_Zoom != Coef_Zoom)
+        return true;
+    if (WP_TabUndo != Array_UndoData.LastIndex())
+        return true;
+    return WP_Print_dx != Print_dx || WP_Print_dy != Print_dy;
+}
+
+void WDessin::UpdateWPictAndRedraw()
+{
+    VK_TRY
+    {
+        if (Canvas1 != nullptr)
+            Canvas1->Refresh(false);
+        if (NumStringEdit > 0 && EditField1 != nullptr)
+            EditField1->update();
+    }
+    VK_CATCH("WDessin:UpdateWPictAndRedraw")
+}
+
+// ---- Passes
+
+// (clang-format mistakes VK_TRY before a braced block that starts with a comment.)
+// clang-format off
+void WDessin::Dessine_NoSelected()
+{
+    VK_TRY
+    {
+        // The picture must measure the canvas times the pixel scale whenever it is rebuilt: a
+        // change of the scale without a resize (anti-aliasing switched, another screen) makes
+        // it anew first, instead of drawing it stretched.
+        if (Canvas1 != nullptr
+            && (!WPict || WPict->Width() != Canvas1->width() * hiDPI_scale
+                || WPict->Height() != Canvas1->height() * hiDPI_scale))
+            DoResized(false);
+        if (!WPict) {
+            fl_need_update_wPict = false;
+            return;
+        }
+        const Module1::Dessin_En_Cours drawn(*this);
+        vk::Graphics& g = WPict->Graphics();
+        const int width = static_cast<int>(WPict->Width());
+        const int height = static_cast<int>(WPict->Height());
+
+        // A scroll at the same zoom, with nothing else changed, moves the pixels of the
+        // picture and redraws only the strips it uncovers: what a full rebuild would draw there.
+        std::vector<QRect> areas { QRect(0, 0, width, height) };
+        const std::optional<QPoint> shift = scrollShift();
+        if (shift) {
+            shiftPixels(g, *shift);
+            areas = uncoveredStrips(width, height, *shift);
+        }
+
+        WP_deltax = whole(deltax);
+        WP_deltay = whole(deltay);
+        WP_Coef_Zoom = Coef_Zoom;
+        WP_TabUndo = Array_UndoData.LastIndex();
+        WP_NbSelected = NbSelected;
+        WP_NumLSelected = lastSelectedEntry(*this);
+        WP_nbObj = Dim_Liste;
+        WP_Print_dx = Print_dx;
+        WP_Print_dy = Print_dy;
+        WP_DarkMode = Module1::Fl_DarkMode;
+        WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
+
+        {
+            const PictureZoom pictureZoom(*this);
+            for (const QRect& area : areas)
+                drawSceneArea(g, area, area.width() != width || area.height() != height);
+        }
+        fl_need_update_wPict = false;
+    }
+    VK_CATCH("WDessin:Dessine_NoSelected")
+}
+// clang-format on
+
+std::optional<QPoint> WDessin::scrollShift()
+{
+    const bool sameScene = WP_WholeOffsets && WP_Coef_Zoom == Coef_Zoom && WP_nbObj == Dim_Liste
+        && WP_NbSelected == NbSelected && WP_NumLSelected == lastSelectedEntry(*this)
+        && WP_TabUndo == Array_UndoData.LastIndex() && WP_Print_dx == Print_dx && WP_Print_dy == Print_dy
+        && WP_DarkMode == Module1::Fl_DarkMode && !Fl_Create && !Fl_ObjetModif;
+    if (!sameScene || std::trunc(deltax) != deltax || std::trunc(deltay) != deltay)
+        return std::nullopt;
+    const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
+    const double sx = (deltax - static_cast<double>(WP_deltax)) * scale;
+    const double sy = (deltay - static_cast<double>(WP_deltay)) * scale;
+    // Only whole pixels keep every line where a full drawing puts it; a move of most of the
+    // picture gains nothing.
+    if (sx != std::round(sx) || sy != std::round(sy) || (sx == 0 && sy == 0))
+        return std::nullopt;
+    if (std::abs(sx) > WPict->Width() / 2.0 || std::abs(sy) > WPict->Height() / 2.0)
+        return std::nullopt;
+    return QPoint(static_cast<int>(sx), static_cast<int>(sy));
+}
+
+void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
+{
+    if (clipped) {
+        g.SaveState();
+        g.ClipToRect(area.x(), area.y(), area.width(), area.height());
+    }
+    const double x = area.x();
+    const double y = area.y();
+    const double aw = area.width();
+    const double ah = area.height();
+    const Culling c { -deltax + x / Coef_Zoom, -deltay + y / Coef_Zoom, -deltax + (x + aw) / Coef_Zoom,
+        -deltay + (y + ah) / Coef_Zoom };
+    g.ClearRectangle(x, y, aw, ah);
+    g.SetLineCap(static_cast<vk::Graphics::LineCapTypes>(Module1::Code_LineCap(w_LineCap)));
+    g.SetLineJoin(static_cast<vk::Graphics::LineJoinTypes>(Module1::Code_LineJoin(w_LineJoin)));
+
+    auto fill = [&](int r, int gr, int b) {
+        const vk::Color colour = g.DrawingColor();
+        g.SetDrawingColor(vk::Color::RGB(r, gr, b));
+        g.FillRectangle(x, y, aw, ah);
+        g.SetDrawingColor(colour);
+    };
+    if (fl_AnnotatePDF) {
+        fill(157, 157, 157);
+        for (int64_t i = 0; i <= Liste_PDFPages.LastIndex(); ++i) {
+            Objet_Picture& page = *Liste_PDFPages(i);
+            if (page.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+                page.Dessine(g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
+        }
+    } else {
+        if (Module1::Fl_DarkMode)
+            fill(27, 27, 27);
+        if (w_Data_Prefs->fl_DessinePage && !Is_WLibrary)
+            Dessine_PageBreak(g);
+    }
+    if (w_Data_Prefs->fl_Grid_visible && !Is_WLibrary)
+        Dessine_Grid(g);
+
+    if (NbSelected < Dim_Liste) {
+        WalkRules rules;
+        rules.skipEdited = true;
+        rules.skipSelected = NbSelected > 0;
+        rules.layerColour = true;
+        walkLayers(*this, g, c, Coef_Zoom, rules);
+    }
+    if (clipped)
+        g.RestoreState();
+}
+
+void WDessin::Dessine_Selected(vk::Graphics& g)
+{
+    VK_TRY
+    {
+        const Module1::Dessin_En_Cours drawn(*this);
+        Module1::Taille_Poignee = w_Data_Prefs->dim_handles;
+        Module1::Demi_Poignee = w_Data_Prefs->dim_handles / 2;
+        if (Coef_Zoom < 0.8999) {
+            Module1::Taille_Poignee -= 2;
+            Module1::Demi_Poignee -= 1;
+        }
+        const Culling c = cullingFor(*this, g.Width(), g.Height(), Coef_Zoom);
+        for (int64_t p = 1; p <= NbSelected; ++p) {
+            const int64_t i = Liste_Selected(p);
+            if (NumStringEdit != 0 && i == NumStringEdit)
+                continue;
+            if (i > Dim_Liste) {
+                Deselect_All(true);
+                return;
+            }
+            Objet_Dessin& objet = *Liste_Objet(i);
+            if (objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+                objet.Dessine(g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
+        }
+    }
+    VK_CATCH("WDessin:Dessine_Selected")
+}
+
+void WDessin::Dessine_All()
+{
+    VK_TRY
+    {
+        if (!WPict)
+            return;
+        const Module1::Dessin_En_Cours drawn(*this);
+        vk::Graphics& g = WPict->Graphics();
+        const PictureZoom pictureZoom(*this);
+        const double width = static_cast<double>(WPict->Width());
+        const double height = static_cast<double>(WPict->Height());
+        const Culling c = cullingFor(*this, width, height, Coef_Zoom);
+        g.ClearRectangle(0, 0, width, height);
+        if (Module1::Fl_DarkMode) {
+            const vk::Color background = g.DrawingColor();
+            g.SetDrawingColor(vk::Color::RGB(0, 0, 0));
+            g.FillRectangle(0, 0, width, height);
+            g.SetDrawingColor(background);
+        }
+        if (w_Data_Prefs->fl_DessinePage)
+            Dessine_PageBreak(g);
+        if (w_Data_Prefs->fl_Grid_visible)
+            Dessine_Grid(g);
+        walkLayers(*this, g, c, Coef_Zoom, WalkRules());
+    }
+    VK_CATCH("WDessin:Dessine_All")
+}
+
+void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
+{
+    VK_TRY
+    {
+        const Module1::Dessin_En_Cours drawn(*this);
+        const vk::Color colour = g.DrawingColor();
+        g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
+        g.FillRectangle(0, 0, g.Width(), g.Height());
+        g.SetDrawingColor(colour);
+        if (w_Data_Prefs->fl_DessinePage)
+            Dessine_PageBreak(g);
+        if (w_Data_Prefs->fl_Grid_visible)
+            Dessine_Grid(g);
+        const Culling c = cullingFor(*this, g.Width(), g.Height(), Coef_Zoom);
+        walkLayers(*this, g, c, Coef_Zoom, WalkRules());
+    }
+    VK_CATCH("WDessin:Dessine_Liste_Objet")
+}
+
+// ---- Resize
+
+void WDessin::DoResized(bool)
+{
+    VK_TRY
+    {
+        UpDate_Dim_Dessin();
+        Calcul_hiDPI_scale();
+        const int64_t width = Canvas1 != nullptr ? Canvas1->width() : 0;
+        const int64_t height = Canvas1 != nullptr ? Canvas1->height() : 0;
+        // A canvas laid out to nothing still gets a picture of one pixel, so that the paint
+        // always has one to copy.
+        WPict = vk::Picture::Create(
+            std::max<int64_t>(1, width * hiDPI_scale), std::max<int64_t>(1, height * hiDPI_scale));
+        if (!WPict) {
+            vk::ui().beep();
+            vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));
+            close();
+            return;
+        }
+        WPict->Graphics().SetAntiAliased(Module1::Fl_AntiAliasing);
+        WP_Coef_Zoom = -1.0;
+        if (w_Data_Prefs->fl_Rulers && !Is_WLibrary) {
+            if (topRuler != nullptr)
+                topRuler->ChangeSize(topRuler->width(), topRuler->height());
+            if (leftRuler != nullptr)
+                leftRuler->ChangeSize(leftRuler->width(), leftRuler->height());
+        }
+    }
+    VK_CATCH("WDessin:DoResized")
+}

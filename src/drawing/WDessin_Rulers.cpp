@@ -1,0 +1,196 @@
+// The rulers' layout and scales, the mouse-position read-outs and the conversion of a view
+// coordinate into the user's unit for scripts.
+//
+// Both speak the user's length unit and the drawing scale 1 : echelle. A unit code that the
+// preferences never offer, or a scale of 0, would divide by zero: the rulers and read-outs then
+// fall back to millimetres at 1 : 1.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NumberTexts.h"
+#include "common/Module1_Units.h"
+#include "drawing/RulerCanvas.h"
+#include "common/Module1_Globals.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "palettes/WMousePosition_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+
+#include <QAction>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+bool knownUnit(double unit)
+{
+    return unit == 0.001 || unit == 1 || unit == 100 || unit == 1000 || unit == -1 || unit == -2 || unit == -3
+        || unit == -4 || unit == -5;
+}
+
+// The unit and scale the rulers and read-outs use.
+struct UnitAndScale {
+    double unit;
+    double scale;
+};
+
+UnitAndScale shownUnit(const Data_Prefs& prefs)
+{
+    const bool usable = knownUnit(prefs.unite) && std::isfinite(prefs.echelle) && prefs.echelle != 0;
+    return usable ? UnitAndScale { prefs.unite, prefs.echelle } : UnitAndScale { 1000, 1 };
+}
+
+// A + B of Calcul_Coef_Unite: length in the unit = length in drawing units * A * B.
+double unitFactor(const Data_Prefs& prefs)
+{
+    const UnitAndScale u = shownUnit(prefs);
+    double a = 0;
+    double b = 0;
+    Module1::Calcul_Coef_Unite(a, b, u.unit, u.scale, false);
+    return a * b;
+}
+
+void setText(QString& label, const QString& text)
+{
+    label = text;
+}
+
+} // namespace
+
+void WDessin::UpDate_Ruler()
+{
+    VK_TRY
+    {
+        if (Is_WLibrary)
+            return;
+        const int W = width();
+        const int H = height();
+        if (!w_Data_Prefs->fl_Rulers) {
+            topRuler->setGeometry(topRuler->x(), topRuler->y(), topRuler->width(), 0);
+            leftRuler->setGeometry(leftRuler->x(), leftRuler->y(), 0, leftRuler->height());
+            Originator->setGeometry(Originator->x(), Originator->y(), 0, 0);
+            Canvas1->setGeometry(0, 0, W, H);
+            ScrollBar2->setGeometry(ScrollBar2->x(), 0, ScrollBar2->width(), H - 15);
+            topRuler->ruler = nullptr;
+            leftRuler->ruler = nullptr;
+        } else {
+            topRuler->setGeometry(topRuler->x(), topRuler->y(), topRuler->width(), 16);
+            leftRuler->setGeometry(leftRuler->x(), leftRuler->y(), 16, leftRuler->height());
+            Originator->setGeometry(Originator->x(), Originator->y(), 16, 16);
+            Canvas1->setGeometry(16, 16, W - 16, H - 16);
+            ScrollBar2->setGeometry(ScrollBar2->x(), 16, ScrollBar2->width(), H - 31);
+            topRuler->ruler
+                = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+            leftRuler->ruler
+                = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+
+            const UnitAndScale u = shownUnit(*w_Data_Prefs);
+            double S = u.scale;
+            double U = u.unit;
+            if (u.unit == -1) {
+                S = u.scale * Module1::Points_Par_Metre;
+                U = 1;
+            } else if (u.unit == -2 || u.unit == -4 || u.unit == -5) {
+                U = 3.280839895013123;
+            } else if (u.unit == -3) {
+                U = 39.37007874015748;
+            }
+            const auto style = std::make_shared<FScm10>();
+            const double L = (1 / S) * 100 / U * Coef_Zoom;
+            for (RulerCanvas* r : { topRuler, leftRuler }) {
+                r->Reset(style, 3, L, Coef_Zoom);
+                r->ruler->L_Unite = static_cast<int64_t>(std::trunc(u.unit));
+                r->ruler->L_Frac_Denominator = w_Data_Prefs->frac_Denominator;
+            }
+            const double pixels = Coef_Zoom * static_cast<double>(hiDPI_scale);
+            topRuler->SetOrigin(dx_origine * pixels);
+            leftRuler->SetOrigin(dy_origine * pixels);
+            topRuler->ruler->Scroll(static_cast<int64_t>(std::trunc(-deltax * pixels)));
+            topRuler->BlitRuler(0, 0);
+            leftRuler->ruler->Scroll(static_cast<int64_t>(std::trunc(-deltay * pixels)));
+            leftRuler->BlitRuler(0, 0);
+            Originator->Refresh(false);
+        }
+        DoResized(false);
+    }
+    VK_CATCH("WDessin:Update_Ruler")
+}
+
+void WDessin::Affiche_MousePosition()
+{
+    VK_TRY
+    {
+        QAction* item = WindowsMouseposition();
+        if (item == nullptr || !item->isChecked() || !Module1::Palette_MousePosition)
+            return;
+        WMousePosition& window = *Module1::Palette_MousePosition;
+        const Data_Prefs& prefs = *w_Data_Prefs;
+        const double AB = unitFactor(prefs);
+        const double Cx = Geometrie::X_Curseur - deltax;
+        const double Cy = Geometrie::Y_Curseur - deltay;
+        const double Lx = Module1::XClic;
+        const double Ly = Module1::YClic;
+        const double XL = (Lx - dx_origine) * AB;
+        const double YL = (Ly - dy_origine) * AB;
+        const double XM = (Cx - dx_origine) * AB;
+        const double YM = (Cy - dy_origine) * AB;
+        const double DX = (Cx - Lx) * AB;
+        const double DY = (Cy - Ly) * AB;
+        const double length = std::sqrt(DX * DX + DY * DY);
+        double angle = Geometrie::Angle2Pt(XL, YL, XM, YM);
+        if (prefs.unite_Angle == 2)
+            angle *= 57.29577951308232;
+        else if (prefs.unite_Angle == 3)
+            angle = 200 * angle / 3.141592653589793;
+        const int64_t d = prefs.nb_virgule;
+        setText(window.value_A, Module1::rtoa(angle, d, false));
+
+        const double unit = shownUnit(prefs).unit;
+        if (unit == -4 || unit == -5) {
+            // Fractional feet and inches, or inches alone: every read-out in that form, so
+            // that none keeps a figure of an earlier position.
+            const bool inchesOnly = unit == -5;
+            auto fraction = [&](double v) {
+                return Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, inchesOnly);
+            };
+            setText(window.xLC, fraction(XL));
+            setText(window.yLC, fraction(YL));
+            setText(window.xMP, fraction(XM));
+            setText(window.yMP, fraction(YM));
+            setText(window.value_dx, fraction(DX));
+            setText(window.value_dy, fraction(DY));
+            setText(window.value_L, fraction(length));
+        } else {
+            setText(window.xLC, Module1::rtoa(XL, d, false));
+            setText(window.yLC, Module1::rtoa(YL, d, false));
+            setText(window.xMP, Module1::rtoa(XM, d, false));
+            setText(window.yMP, Module1::rtoa(YM, d, false));
+            setText(window.value_dx, Module1::rtoa(DX, d, false));
+            setText(window.value_dy, Module1::rtoa(DY, d, false));
+            setText(window.value_L, Module1::rtoa(length, d, false));
+        }
+    }
+    VK_CATCH("WDessin:Affiche_MousePosition")
+}
+
+double WDessin::Global_x(double x)
+{
+    VK_TRY
+    {
+        return (x - deltax) * unitFactor(*w_Data_Prefs);
+    }
+    VK_CATCH("WDessin:Global_x", 0.0)
+}
+
+double WDessin::Global_y(double y)
+{
+    VK_TRY
+    {
+        return (y - deltay) * unitFactor(*w_Data_Prefs);
+    }
+    VK_CATCH("WDessin:Global_y", 0.0)
+}

@@ -1,0 +1,180 @@
+// Keeping the window and the palettes in line with the window's state: the general
+// preferences, the mouse cursor, the object the edit palette shows, the keyboard focus under the
+// mouse and the window's dark mode.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NumberTexts.h"
+#include "common/Module1_Globals.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_String.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/WMousePosition_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScrollBar>
+
+namespace {
+
+// The edit palette's title for a unit code; empty for a code outside the table.
+QString editTitle(double unit)
+{
+    if (unit == -1)
+        return Translation::dc_Editpixel();
+    if (unit == -2 || unit == -4)
+        return Translation::dc_Editfoot();
+    if (unit == -3 || unit == -5)
+        return Translation::dc_Editinch();
+    if (unit == 0.001)
+        return Translation::dc_Editkm();
+    if (unit == 1)
+        return Translation::dc_Editm();
+    if (unit == 100)
+        return Translation::dc_Editcm();
+    if (unit == 1000)
+        return Translation::dc_Editmm();
+    return QString();
+}
+
+bool checked(QAction* item)
+{
+    return item != nullptr && item->isChecked();
+}
+
+} // namespace
+
+void WDessin::UpdatePrefGeneral()
+{
+    VK_TRY
+    {
+        // The scroll speed itself, not divided by the zoom: the next range update replaces it.
+        const int step = static_cast<int>(Module1::ScrollBar_Speed);
+        if (ScrollBar1 != nullptr)
+            ScrollBar1->setSingleStep(step);
+        if (ScrollBar2 != nullptr)
+            ScrollBar2->setSingleStep(step);
+        if (checked(WindowsMouseposition()) && Module1::Palette_MousePosition)
+            Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+        if (checked(WindowsEdit()) && Module1::Palette_Edit) {
+            if (!w_Data_Prefs->fl_Affiche_Unite)
+                Module1::Palette_Edit->Title = Translation::dc_Edit();
+            else if (const QString title = editTitle(w_Data_Prefs->unite); !title.isEmpty())
+                Module1::Palette_Edit->Title = title;
+        }
+        for (vk::Canvas* button : { Canvas6, Canvas7, Canvas8, Canvas9 }) {
+            if (button != nullptr)
+                button->Refresh(false);
+        }
+        WP_Coef_Zoom = -1;
+        UpdateWPictAndRedraw();
+    }
+    VK_CATCH("WDessin:UpdatePrefGeneral")
+}
+
+void WDessin::Update_Mouse_Cursor()
+{
+    VK_TRY
+    {
+        if (!Fl_isActive)
+            return;
+        if (Fl_DuplicCircular) {
+            Module1::Display_Cursor(415);
+            return;
+        }
+        if (Fl_SelectSpecial) {
+            Module1::Display_Cursor(500);
+            return;
+        }
+        const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+        if (tool == 17)
+            Module1::Curseur_Courant = (NbSelected == 0 || vk::KeyboardState::AsyncShiftKey()) ? 0 : 415;
+        switch (Module1::Curseur_Courant) {
+        case 0:
+        case 1260:
+            Module1::Display_Cursor(257);
+            break;
+        case 100:
+            Module1::Set_App_MouseCursor(QCursor(Qt::IBeamCursor));
+            break;
+        case 258:
+        case 259:
+        case 261:
+        case 262:
+        case 263:
+        case 264:
+        case 268:
+        case 270:
+        case 415:
+            Module1::Display_Cursor(Module1::Curseur_Courant);
+            break;
+        default:
+            Module1::Display_Cursor(Ref_Perp_Abs > 0 ? 403 : 256);
+            break;
+        }
+    }
+    VK_CATCH("WDessin:Update_Mouse_Cursor")
+}
+
+void WDessin::Update_Num_Displayed(int64_t step)
+{
+    // The edit palette calls only while objects are selected; with none there is nothing to show.
+    if (NbSelected <= 0)
+        return;
+    Num_Displayed += step;
+    if (Num_Displayed < 1)
+        Num_Displayed = NbSelected;
+    if (Num_Displayed > NbSelected)
+        Num_Displayed = 1;
+    const int64_t index = Liste_Selected(Num_Displayed);
+    Objet_Dessin& objet = *Liste_Objet(index);
+    const Data_Prefs& prefs = *w_Data_Prefs;
+    w_Data_Prefs->echelle = objet.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    objet.Affiche_Attributs();
+    if (dynamic_cast<Objet_String*>(&objet) != nullptr)
+        Affiche_Attributs_String(index);
+    UpdateWPictAndRedraw();
+}
+
+void WDessin::Active_Focus()
+{
+    if (Module1::Dessin_Courant.get() != this || !Module1::Fl_PaletteFocus)
+        return;
+    const QString layersTitle = Translation::dc_Layers();
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (qsizetype i = windows.size() - 1; i >= 0; --i) {
+        const QWidget* window = windows[i];
+        if (window->windowTitle().compare(layersTitle, Qt::CaseInsensitive) == 0)
+            return;
+        // Dialogs and the floating tool windows (find and replace, command line) keep the
+        // focus; the palettes do not count.
+        const bool dialogLike = qobject_cast<const QDialog*>(window) != nullptr
+            || window->windowModality() != Qt::NonModal || window->property("vk_floating").toBool();
+        if (window->isVisible() && dialogLike)
+            return;
+    }
+    show();
+    raise();
+    activateWindow();
+    setFocus(Qt::MouseFocusReason);
+}
+
+bool WDessin::w_IsDarkMode()
+{
+    if (w_mode_display == 0)
+        return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+    return w_mode_display > 1;
+}

@@ -1,0 +1,343 @@
+// The zoom factor and the zoom commands.
+//
+// Every zoom change goes through UpDate_Coef_Zoom, which bounds the factor to 0.0001 .. 1000,
+// derives the pick and snap tolerances, shows the zoom in the zoom pop-up, sets the scroll
+// bars' ranges and scrolls to the requested place, and asks for one redraw. The commands work
+// out the new zoom and the drawing point to show at the canvas's top-left corner. They compute
+// that point from the zoom the window will really have, so that a zoom at its bound never
+// moves the view.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Globals.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "model/TPointille.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kMinZoom = 0.0001;
+constexpr double kMaxZoom = 1000;
+
+double boundedZoom(double zoom)
+{
+    if (!(zoom >= kMinZoom)) // also NaN
+        zoom = kMinZoom;
+    if (zoom > kMaxZoom)
+        zoom = kMaxZoom;
+    return zoom;
+}
+
+int64_t trunc64(double v)
+{
+    return static_cast<int64_t>(std::trunc(std::clamp(v, -2e9, 2e9)));
+}
+
+int toBar(int64_t v)
+{
+    return static_cast<int>(std::clamp<int64_t>(v, 0, 2000000000));
+}
+
+void waitCursor()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+
+} // namespace
+
+// ---- Zoom factor
+
+void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
+{
+    VK_TRY
+    {
+        if (EditField1 != nullptr && EditField1->isVisible())
+            Ferme_EditField1();
+        Coef_Zoom = boundedZoom(Coef_Zoom * factor);
+        const double Z = Coef_Zoom;
+        const double damped = Z > 10 ? 10 + Z / 10 : Z;
+        const double handles = static_cast<double>(w_Data_Prefs->dim_handles);
+        sensitivity = handles / 2 / damped;
+        AccrocheCarre = std::pow((handles + 2) / damped, 2);
+        update_BZoom();
+
+        Fl_DoDessin = false;
+        Largeur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * Z));
+        Hauteur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * Z));
+        int64_t step = trunc64(static_cast<double>(Module1::ScrollBar_Speed) / Z);
+        if (step < 1)
+            step = 1;
+        // The maximum reaches at least the requested place, so that it is shown even beyond
+        // the drawing's extent; the minimum 0 keeps the drawing's origin at the canvas's edge.
+        auto place = [&](QScrollBar* bar, int64_t size, double extent, int64_t printOffset, double window,
+                         double canvas, double start) {
+            if (bar == nullptr)
+                return;
+            int64_t m = trunc64(std::max(static_cast<double>(size), extent) + static_cast<double>(printOffset)
+                - window / Z + 15 / Z);
+            if (m < trunc64(start))
+                m = trunc64(start);
+            if (m < 0)
+                m = 0;
+            bar->setSingleStep(toBar(step));
+            bar->setPageStep(toBar(trunc64((canvas - 15) / Z)));
+            bar->setMaximum(toBar(m));
+            bar->setValue(toBar(trunc64(start)));
+        };
+        const double canvasW = Canvas1 != nullptr ? Canvas1->width() : width();
+        const double canvasH = Canvas1 != nullptr ? Canvas1->height() : height();
+        place(ScrollBar2, Hauteur_Dessin_initiale, extr_Y, Print_dy, height(), canvasH, top);
+        place(ScrollBar1, Largeur_Dessin_initiale, extr_X, Print_dx, width(), canvasW, left);
+        Fl_DoDessin = true;
+
+        if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
+            UpDate_Ruler();
+        Last_Attirant = 0;
+        Last_Attirant2 = 0;
+        UpdateWPictAndRedraw();
+    }
+    VK_CATCH("WDessin:UpDate_Coef_Zoom")
+}
+
+void WDessin::update_BZoom()
+{
+    VK_TRY
+    {
+        if (PopupMenuZoom == nullptr)
+            return;
+        const QString percent = QString::number(static_cast<int64_t>(std::round(Coef_Zoom * 100)));
+        fl_updatePMZoom = true;
+        bool matched = false;
+        for (int row = 0; row <= 7 && row < PopupMenuZoom->count(); ++row) {
+            if (PopupMenuZoom->itemText(row) == percent) {
+                PopupMenuZoom->setCurrentIndex(row);
+                matched = true;
+            }
+        }
+        if (PopupMenuZoom->count() > 9)
+            PopupMenuZoom->removeItem(9);
+        if (matched) {
+            PopupMenuZoom->addItem(Translation::dc_Other());
+        } else {
+            PopupMenuZoom->addItem(percent + QStringLiteral("..."));
+            PopupMenuZoom->setCurrentIndex(PopupMenuZoom->count() - 1);
+        }
+        fl_updatePMZoom = false;
+    }
+    VK_CATCH("WDessin:update_BZoom")
+}
+
+// ---- Zoom commands
+
+namespace {
+
+// Canvas size in points.
+double canvasWidth(const WDessin& w)
+{
+    return w.Canvas1 != nullptr ? w.Canvas1->width() : w.width();
+}
+double canvasHeight(const WDessin& w)
+{
+    return w.Canvas1 != nullptr ? w.Canvas1->height() : w.height();
+}
+
+} // namespace
+
+// Zooms by the factor about the centre (cx, cy), which stays in the middle of the canvas.
+static void zoomAbout(WDessin& w, double factor, double cx, double cy)
+{
+    const double Z = w.Coef_Zoom;
+    // The zoom the window will have: a factor that would pass a bound only reaches it.
+    const double effective = boundedZoom(Z * factor) / Z;
+    const double W = canvasWidth(w);
+    const double H = canvasHeight(w);
+    w.UpDate_Coef_Zoom(effective, cx - W / Z / 2 / effective, cy - H / Z / 2 / effective);
+}
+
+// The fit of a box bw x bh centred on (cx, cy): the largest zoom that shows it whole, rounded
+// down to a whole percent below 100 %.
+static void fitBox(WDessin& w, double bw, double bh, double cx, double cy)
+{
+    const double W = canvasWidth(w);
+    const double H = canvasHeight(w);
+    double zoom = 1;
+    if (bw != 0 || bh != 0) {
+        zoom = 1 / std::max(bw / W, bh / H);
+        if (zoom < 1) {
+            const double p = std::floor(100 * zoom);
+            if (p > 0)
+                zoom = p / 100;
+        }
+    }
+    w.Coef_Zoom = boundedZoom(zoom);
+    const double Z = w.Coef_Zoom;
+    w.UpDate_Coef_Zoom(1, cx - W / Z * 0.5, cy - H / Z * 0.5);
+}
+
+// Zooms by the factor about the middle of the selection, else the last click when asked, else
+// the middle of the view; then the read-outs and the cursor follow.
+static void zoomByFactor(WDessin& w, double factor, bool atLastClick)
+{
+    waitCursor();
+    double cx = -w.deltax + canvasWidth(w) / (2 * w.Coef_Zoom);
+    double cy = -w.deltay + canvasHeight(w) / (2 * w.Coef_Zoom);
+    if (w.NbSelected > 0) {
+        w.Calcul_RectSelect(true);
+        const Objet_Dessin& frame = *w.Liste_Objet(0);
+        cx = (frame.LPointsX(0) + frame.LPointsX(1)) / 2;
+        cy = (frame.LPointsY(0) + frame.LPointsY(1)) / 2;
+    } else if (atLastClick) {
+        cx = Module1::XClic;
+        cy = Module1::YClic;
+    }
+    zoomAbout(w, factor, cx, cy);
+    w.Affiche_MousePosition();
+    w.Update_Mouse_Cursor();
+}
+
+void WDessin::DoZoomIn(double factor, bool atCursor)
+{
+    VK_TRY
+    {
+        zoomByFactor(*this, factor, atCursor);
+    }
+    VK_CATCH("WDessin:DoZoomIn")
+}
+
+void WDessin::DoZoomOut(double factor)
+{
+    VK_TRY
+    {
+        zoomByFactor(*this, factor, false);
+    }
+    VK_CATCH("WDessin:DoZoomOut")
+}
+
+void WDessin::DoZoomDrawing()
+{
+    VK_TRY
+    {
+        waitCursor();
+        const double bw = static_cast<double>(Largeur_Dessin_initiale) + 2;
+        const double bh = static_cast<double>(Hauteur_Dessin_initiale) + 2;
+        fitBox(*this, bw, bh, static_cast<double>(Print_dx) + bw / 2, static_cast<double>(Print_dy) + bh / 2);
+        Update_Mouse_Cursor();
+    }
+    VK_CATCH("WDessin:DoZoomDrawing")
+}
+
+void WDessin::DoZoomObjects()
+{
+    VK_TRY
+    {
+        waitCursor();
+        double minX = 1000000000;
+        double minY = 1000000000;
+        double maxX = 0;
+        double maxY = 0;
+        bool any = false;
+        for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
+            const Layer& layer = *Tab_Layers(l);
+            if (!layer.Fl_Visible)
+                continue;
+            for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
+                const Objet_Dessin& o = *Liste_Objet(i);
+                any = true;
+                minX = std::min(minX, o.Min_x);
+                minY = std::min(minY, o.Min_y);
+                maxX = std::max(maxX, o.Max_x);
+                maxY = std::max(maxY, o.Max_y);
+            }
+        }
+        // Nothing visible to fit: the view stays as it is.
+        if (any) {
+            minX = minX > 10 ? minX - 10 : 0;
+            minY = minY > 10 ? minY - 10 : 0;
+            maxX += 10;
+            maxY += 10;
+            Objet_Dessin& frame = *Liste_Objet(0);
+            frame.LPointsX(0) = minX;
+            frame.LPointsY(0) = minY;
+            frame.LPointsX(1) = maxX;
+            frame.LPointsY(1) = maxY;
+            fitBox(*this, maxX - minX, maxY - minY, (minX + maxX) / 2, (minY + maxY) / 2);
+        }
+        Affiche_MousePosition();
+        Update_Mouse_Cursor();
+    }
+    VK_CATCH("WDessin:DoZoomObjects")
+}
+
+bool WDessin::DoToolZoom()
+{
+    Module1::Curseur_Affiche = -1;
+    Module1::Display_Cursor(264);
+    const double px = Geometrie::X_Curseur - deltax;
+    const double py = Geometrie::Y_Curseur - deltay;
+    Module1::X_Precedent = px;
+    Module1::Y_Precedent = py;
+    Objet_Dessin& frame = *Liste_Objet(0);
+    frame.LPointsX(0) = px;
+    frame.LPointsY(0) = py;
+    frame.LPointsX(1) = px;
+    frame.LPointsY(1) = py;
+    frame.isModif = true;
+    frame.isSelected = false;
+    frame.x_modif = 1;
+    frame.y_modif = 1;
+    const double d = std::round(10 / Coef_Zoom);
+    if (!frame.SPointille)
+        frame.SPointille = vk::Ref<TPointille>::make();
+    frame.SPointille->Affecte({ d, d });
+    if (NbSelected > 0)
+        Dessine_All();
+    return true;
+}
+
+void WDessin::DoToolZoomIn()
+{
+    VK_TRY
+    {
+        const Objet_Dessin& frame = *Liste_Objet(0);
+        const double x0 = frame.LPointsX(0);
+        const double y0 = frame.LPointsY(0);
+        const double x1 = frame.LPointsX(1);
+        const double y1 = frame.LPointsY(1);
+        const double dx = x1 - x0;
+        const double dy = y1 - y0;
+        const double W = canvasWidth(*this);
+        const double H = canvasHeight(*this);
+        if (dx != 0 && dy != 0) {
+            Coef_Zoom = boundedZoom(std::min(std::abs(W / dx), std::abs(H / dy)));
+        } else if (Coef_Zoom == 1) {
+            // A click at 100 % ends the zoom tool.
+            Vide_Attir_Points();
+            MMouseDown = 0;
+            if (Module1::Palette_Outils)
+                Module1::Palette_Outils->DoSelectTools(0);
+            Update_Mouse_Cursor();
+            return;
+        } else {
+            Coef_Zoom = 1;
+        }
+        const double Z = Coef_Zoom;
+        UpDate_Coef_Zoom(1, (x0 + x1) / 2 - W / Z / 2, (y0 + y1) / 2 - H / Z / 2);
+    }
+    VK_CATCH("WDessin:DoToolZoomIn")
+}

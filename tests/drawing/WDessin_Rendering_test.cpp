@@ -1,0 +1,284 @@
+// The cached picture of the scene: when it is rebuilt, what each pass draws, and its size.
+
+#include "SceneTestSupport.h"
+
+#include "model/Undo_Data.h"
+
+using scenetest::SceneTest;
+
+namespace {
+
+class Scene : public SceneTest { };
+
+// Marks a pixel of the cached picture: it survives a paint that only copies the picture and
+// goes with a rebuild.
+void markPicture(WDessin& w)
+{
+    w.WPict->Graphics().SetDrawingColor(vk::Color::RGB(255, 0, 0));
+    w.WPict->Graphics().FillRectangle(0, 0, 4, 4);
+}
+
+bool marked(const QImage& image)
+{
+    return image.pixelColor(1, 1) == QColor(255, 0, 0);
+}
+
+} // namespace
+
+TEST_F(Scene, APaintRebuildsThePictureOnlyWhenAKeyChanged)
+{
+    addLine(100, 100, 300, 100);
+    addLine(100, 200, 300, 200);
+    paint();
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        bool rebuilds;
+    } cases[] = {
+        { "nothing", [] {}, false },
+        { "scrolled by a whole step", [&] { w->deltax = -40; }, true },
+        { "scrolled back", [&] { w->deltax = 0; }, true },
+        { "a fractional offset, first paint", [&] { w->deltay = -10.5; }, true },
+        { "a fractional offset, next paint", [] {}, true },
+        { "whole again", [&] { w->deltay = 0; }, true },
+        { "zoomed", [&] { w->Coef_Zoom = 2; }, true },
+        { "declared stale", [&] { w->WP_Coef_Zoom = -1; }, true },
+        { "an undo snapshot", [&] { w->Array_UndoData.Append(std::make_shared<Undo_Data>()); }, true },
+        { "one object selected", [&] { select(1); }, true },
+        { "another object last selected", [&] { w->Liste_Selected(1) = 2; }, true },
+        { "an object added", [&] { addLine(0, 0, 10, 10); }, true },
+        { "the print offset moved", [&] { w->Print_dx = 5; }, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        c.apply();
+        markPicture(*w);
+        EXPECT_EQ(!marked(paint()), c.rebuilds);
+    }
+}
+
+TEST_F(Scene, TheRebuildLeavesTheSelectionToThePaintAndDrawsSelectedObjectsOfHiddenLayers)
+{
+    addLine(100, 100, 300, 100, 0);
+    addLine(100, 200, 300, 200, 1);
+    w->Tab_Layers(1)->Fl_Visible = false;
+    QImage image = paint();
+    EXPECT_TRUE(dark(image, 200, 100));
+    EXPECT_FALSE(dark(image, 200, 200)); // hidden layer
+
+    select(2);
+    image = paint();
+    EXPECT_TRUE(dark(image, 200, 200)); // selected: drawn although its layer is hidden
+    // The selected object is not in the picture itself.
+    const QImage picture = w->WPict->image();
+    EXPECT_EQ(picture.pixelColor(200, 200).alpha(), 0);
+    EXPECT_GT(picture.pixelColor(200, 100).alpha(), 0);
+}
+
+TEST_F(Scene, ALayerInColourModeDrawsItsUnselectedObjectsInTheLayerColour)
+{
+    addLine(100, 100, 300, 100);
+    Layer& layer = *w->Tab_Layers(0);
+    layer.Fl_Color = true;
+    layer.Couleur = 2; // a palette colour other than black
+    layer.Trans = 100;
+    const QColor layerColour = Module1::Tab_Couleurs(2).toQColor();
+    EXPECT_EQ(paint().pixelColor(200, 100).rgb(), layerColour.rgb());
+    select(1);
+    EXPECT_TRUE(dark(paint(), 200, 100)); // selected: its own colour
+    EXPECT_EQ(w->Liste_Objet(1)->CLine, 7); // the stored colour is untouched
+}
+
+TEST_F(Scene, TheTextEditedInPlaceIsLeftToTheEditor)
+{
+    addLine(100, 100, 300, 100);
+    w->NumStringEdit = 1;
+    EXPECT_FALSE(dark(paint(), 200, 100));
+    select(1);
+    EXPECT_FALSE(dark(paint(), 200, 100));
+    // The full pass draws it.
+    w->Dessine_All();
+    EXPECT_GT(w->WPict->image().pixelColor(200, 100).alpha(), 0);
+}
+
+TEST_F(Scene, EverythingSelectedLeavesOnlyTheBackgroundInThePicture)
+{
+    addLine(100, 100, 300, 100);
+    select(1);
+    Module1::Fl_DarkMode = true;
+    w->w_mode_display = 2;
+    paint();
+    EXPECT_EQ(w->WPict->image().pixelColor(200, 100), QColor(27, 27, 27));
+    w->Dessine_All();
+    EXPECT_EQ(w->WPict->image().pixelColor(10, 10), QColor(0, 0, 0));
+}
+
+TEST_F(Scene, HandleSizesShrinkBelowNinetyPercent)
+{
+    w->w_Data_Prefs->dim_handles = 7;
+    addLine(100, 100, 300, 100);
+    select(1);
+    const struct {
+        double zoom;
+        int64_t size, half;
+    } cases[] = { { 0.9, 7, 3 }, { 0.8998, 5, 2 } };
+    for (const auto& c : cases) {
+        w->Coef_Zoom = c.zoom;
+        paint();
+        EXPECT_EQ(Module1::Taille_Poignee, c.size) << c.zoom;
+        EXPECT_EQ(Module1::Demi_Poignee, c.half) << c.zoom;
+    }
+}
+
+TEST_F(Scene, ASelectionEntryPastTheObjectsClearsTheSelection)
+{
+    addLine(100, 100, 300, 100);
+    select(1);
+    w->Liste_Selected(1) = 5;
+    paint();
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Scene, ThePictureMatchesTheCanvasTimesThePixelScale)
+{
+    setCanvas(300, 200);
+    EXPECT_EQ(w->hiDPI_scale, 1);
+    EXPECT_EQ(w->WPict->Width(), 300);
+    EXPECT_EQ(w->WP_Coef_Zoom, -1.0); // a resize always rebuilds
+
+    // Anti-aliasing switched on without a resize: the next rebuild makes a picture of twice the
+    // size instead of drawing the old one stretched.
+    Module1::Fl_AntiAliasing = true;
+    addLine(10, 10, 290, 10);
+    const QImage image = paint();
+    EXPECT_EQ(w->hiDPI_scale, 2);
+    EXPECT_EQ(w->WPict->Width(), 600);
+    EXPECT_EQ(w->WPict->Height(), 400);
+    EXPECT_TRUE(dark(image, 150, 10));
+    EXPECT_EQ(w->Coef_Zoom, 1.0);
+}
+
+TEST_F(Scene, AFailingObjectKeepsTheZoomAndTheRebuildPending)
+{
+    addLine(100, 100, 300, 100);
+    w->Tab_Layers(0)->nombre_object = 3; // past the list's end
+    w->Coef_Zoom = 1.5;
+    paint();
+    EXPECT_EQ(w->Coef_Zoom, 1.5);
+    EXPECT_TRUE(errors.contains(QStringLiteral("WDessin:Dessine_NoSelected")));
+    errors.clear();
+    paint();
+    EXPECT_TRUE(errors.contains(QStringLiteral("WDessin:Dessine_NoSelected"))); // tried again
+}
+
+TEST_F(Scene, AnnotationModeShowsTheGreyBackgroundAndNoPageBreaks)
+{
+    w->fl_AnnotatePDF = true;
+    w->w_Data_Prefs->fl_DessinePage = true;
+    w->PageW = 100;
+    w->PageH = 100;
+    w->Largeur_Dessin_initiale = 300;
+    w->Hauteur_Dessin_initiale = 300;
+    paint();
+    EXPECT_EQ(w->WPict->image().pixelColor(100, 50), QColor(157, 157, 157));
+}
+
+TEST_F(Scene, TheExportPassDrawsOnWhiteWithTheViewOfTheCaller)
+{
+    addLine(100, 100, 300, 100);
+    select(1);
+    QImage image(400, 300, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        vk::Graphics g(&painter);
+        w->deltax = -50;
+        w->Dessine_Liste_Objet(g);
+    }
+    EXPECT_EQ(image.pixelColor(10, 10), QColor(255, 255, 255));
+    EXPECT_TRUE(dark(image, 100, 100)); // drawing x 150 at canvas 100, selected or not
+}
+
+TEST_F(Scene, AScrollMovesThePictureAndDrawsTheSameAsARebuild)
+{
+    w->w_Data_Prefs->fl_Grid_visible = true;
+    w->w_Data_Prefs->grid_X = 40;
+    w->w_Data_Prefs->grid_Y = 40;
+    w->w_Data_Prefs->fl_DessinePage = true;
+    w->PageW = 300;
+    w->PageH = 200;
+    w->Largeur_Dessin_initiale = 900;
+    w->Hauteur_Dessin_initiale = 700;
+    w->UpDate_Dim_Dessin();
+    for (int i = 0; i < 40; ++i)
+        addLine(30 * i, 17 * i, 30 * i + 150, 700 - 11 * i);
+    const struct {
+        bool antiAliasing;
+        double zoom, dx, dy;
+    } cases[] = { { false, 1, -40, 0 }, { false, 1, -13, -27 }, { true, 1.5, -10, 6 }, { true, 0.5, 21, 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.zoom << " " << c.dx << " " << c.dy);
+        Module1::Fl_AntiAliasing = c.antiAliasing;
+        w->deltax = -100;
+        w->deltay = -60;
+        w->Coef_Zoom = c.zoom;
+        w->UpDate_Dim_Dessin(); // as every zoom does
+        paint();
+        w->deltax += c.dx;
+        w->deltay += c.dy;
+        markPicture(*w); // a mark that a full rebuild would clear, but a shift keeps in view
+        paint();
+        const QImage shifted = w->WPict->image().copy(8, 8, w->WPict->Width() - 16, w->WPict->Height() - 16);
+        w->WP_Coef_Zoom = -1;
+        paint();
+        const QImage rebuilt = w->WPict->image().copy(8, 8, w->WPict->Width() - 16, w->WPict->Height() - 16);
+        // The same pixels, up to the rasteriser's rounding: coverage off by a few units in 255
+        // where anti-aliased, a stair step moved by one pixel on a few aliased edges.
+        int differing = 0;
+        for (int y = 0; y < shifted.height(); ++y) {
+            for (int x = 0; x < shifted.width(); ++x) {
+                const QColor a = shifted.pixelColor(x, y);
+                const QColor b = rebuilt.pixelColor(x, y);
+                const int gap = std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                    std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha()) });
+                differing += gap > 8 ? 1 : 0;
+            }
+        }
+        EXPECT_LE(differing, shifted.width() * shifted.height() / 5000);
+    }
+}
+
+TEST_F(Scene, AWindowDrawsWithItsOwnSettingsWhateverTheFrontWindow)
+{
+    addLine(100, 100, 300, 100);
+    // The front window annotates a PDF (no colour swap there) and draws with a round pen.
+    const vk::Ref<WDessin> front = Module1::New_Dessin(false, true);
+    front->fl_AnnotatePDF = true;
+    ASSERT_EQ(Module1::Dessin_Courant, front);
+    w->w_mode_display = 2; // this one paints dark: black lines show white
+    const QImage image = paint();
+    EXPECT_EQ(image.pixelColor(200, 100), QColor(255, 255, 255));
+    EXPECT_EQ(image.pixelColor(200, 50), QColor(27, 27, 27));
+    front->close();
+}
+
+// The real window: its canvas paints the scene through its own paint event, and a scroll bar
+// moved by the user scrolls what it shows.
+TEST_F(Scene, TheShownWindowPaintsTheSceneAndScrollsWithItsScrollBar)
+{
+    addLine(100, 100, 300, 100);
+    w->Largeur_Dessin_initiale = 3000;
+    w->Hauteur_Dessin_initiale = 3000;
+    w->show();
+    QCoreApplication::processEvents();
+    w->UpDate_Dim_Dessin();
+    QImage shown = w->Canvas1->grab().toImage();
+    EXPECT_TRUE(dark(shown, 200, 100));
+    w->ScrollBar1->setFocus();
+    w->ScrollBar1->setValue(50);
+    EXPECT_EQ(w->deltax, -50);
+    shown = w->Canvas1->grab().toImage();
+    EXPECT_TRUE(dark(shown, 150, 100));
+    EXPECT_FALSE(dark(shown, 280, 100));
+}

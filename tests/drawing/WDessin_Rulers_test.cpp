@@ -1,0 +1,162 @@
+// The rulers' layout and scales, the mouse-position read-outs and the script conversions.
+
+#include "SceneTestSupport.h"
+
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "drawing/RulerCanvas.h"
+
+#include <cmath>
+
+using scenetest::SceneTest;
+
+namespace {
+
+class Rulers : public SceneTest {
+protected:
+    Rulers()
+    {
+        w->resize(800, 600);
+        app.Menus->WindowsMouseposition->setChecked(true);
+        Module1::Points_Par_Metre = 2834.6456692913384;
+        w->w_Data_Prefs->unite = 1000;
+        w->w_Data_Prefs->echelle = 1;
+        w->w_Data_Prefs->nb_virgule = 2;
+        w->w_Data_Prefs->unite_Angle = 2;
+    }
+
+    // The cursor at view position (x, y), the last click at drawing (lx, ly).
+    const WMousePosition& readOuts(double x, double y, double lx = 0, double ly = 0)
+    {
+        Geometrie::X_Curseur = x;
+        Geometrie::Y_Curseur = y;
+        Module1::XClic = lx;
+        Module1::YClic = ly;
+        w->Affiche_MousePosition();
+        return *Module1::Palette_MousePosition;
+    }
+
+    Vorkanda app;
+};
+
+} // namespace
+
+TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
+{
+    w->w_Data_Prefs->fl_Rulers = true;
+    w->UpDate_Ruler();
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, 784, 584));
+    EXPECT_EQ(w->ScrollBar2->y(), 16);
+    EXPECT_EQ(w->ScrollBar2->height(), 569);
+    EXPECT_TRUE(w->topRuler->ruler && w->leftRuler->ruler);
+    EXPECT_EQ(w->WPict->Width(), 784); // laid out anew
+
+    w->w_Data_Prefs->fl_Rulers = false;
+    w->UpDate_Ruler();
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(w->ScrollBar2->height(), 585);
+    EXPECT_EQ(w->topRuler->height(), 0);
+    EXPECT_EQ(w->leftRuler->width(), 0);
+    EXPECT_FALSE(w->topRuler->ruler);
+}
+
+TEST_F(Rulers, TheRulerScaleFollowsUnitScaleAndZoom)
+{
+    w->w_Data_Prefs->fl_Rulers = true;
+    const struct {
+        double unit, scale, zoom;
+        double L;
+    } cases[] = {
+        { 1000, 1, 1, 0.1 }, { 100, 1, 1, 1 }, { 1, 1, 1, 100 }, { -3, 1, 1, 2.54 },
+        { -2, 1, 1, 30.480000000000004 }, { -5, 1, 1, 30.480000000000004 }, { -1, 1, 1, 0.03527777777777778 },
+        { 100, 50, 2, 0.04 }, { 7, 1, 1, 0.1 }, // no such unit: millimetres
+        { 100, 0, 1, 0.1 }, // no scale: millimetres at 1 : 1
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.unit);
+        w->w_Data_Prefs->unite = c.unit;
+        w->w_Data_Prefs->echelle = c.scale;
+        w->Coef_Zoom = c.zoom;
+        w->UpDate_Ruler();
+        EXPECT_NEAR(w->topRuler->ruler->scale, c.L, 1e-12);
+        EXPECT_EQ(w->leftRuler->ruler->zoom, c.zoom);
+    }
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(Rulers, TheRulersZeroSitsOnTheUserOrigin)
+{
+    w->w_Data_Prefs->fl_Rulers = true;
+    w->dx_origine = 10;
+    w->dy_origine = 20;
+    w->deltax = -5;
+    w->deltay = 0;
+    w->Coef_Zoom = 2;
+    Module1::Fl_AntiAliasing = true; // two pixels per point
+    w->DoResized(false);
+    w->UpDate_Ruler();
+    EXPECT_EQ(w->topRuler->ruler->offset, 20);
+    EXPECT_EQ(w->leftRuler->ruler->offset, 0);
+    EXPECT_DOUBLE_EQ(w->topRuler->ruler->ZeroMark(), 20);
+    EXPECT_DOUBLE_EQ(w->leftRuler->ruler->ZeroMark(), 80);
+    w->w_Data_Prefs->unite = -4;
+    w->UpDate_Ruler();
+    EXPECT_EQ(w->topRuler->ruler->L_Unite, -4);
+}
+
+TEST_F(Rulers, TheReadOutsMeasureFromTheLastClickInTheUsersUnit)
+{
+    const WMousePosition& r = readOuts(100, 100);
+    EXPECT_EQ(r.xMP, QStringLiteral("35.28"));
+    EXPECT_EQ(r.yMP, QStringLiteral("35.28"));
+    EXPECT_EQ(r.value_dx, QStringLiteral("35.28"));
+    EXPECT_EQ(r.value_dy, QStringLiteral("35.28"));
+    EXPECT_EQ(r.value_L, QStringLiteral("49.89"));
+    EXPECT_EQ(r.value_A, QStringLiteral("45.00"));
+    EXPECT_EQ(r.xLC, QStringLiteral("0.00"));
+
+    const struct {
+        double angleUnit;
+        double x, y;
+        const char* angle;
+    } cases[] = {
+        { 2, 0, 100, "90.00" },
+        { 3, 0, 100, "100.00" },
+        { 2, 0, -100, "270.00" },
+        { 2, -100, 0, "180.00" },
+        { 1, 0, 100, "1.57" },
+    };
+    w->w_Data_Prefs->fl_invert_Y_axis = true; // plays no part here
+    for (const auto& c : cases) {
+        w->w_Data_Prefs->unite_Angle = c.angleUnit;
+        EXPECT_EQ(readOuts(c.x + 50, c.y + 50, 50, 50).value_A, QString::fromLatin1(c.angle)) << c.angle;
+    }
+    EXPECT_EQ(readOuts(50, 150, 50, 50).value_dy, QStringLiteral("35.28"));
+}
+
+TEST_F(Rulers, FractionalUnitsWriteEveryReadOutInTheirForm)
+{
+    w->w_Data_Prefs->unite = -5;
+    w->w_Data_Prefs->frac_Denominator = 4;
+    const WMousePosition& r = readOuts(72, 36);
+    EXPECT_EQ(r.xMP, QStringLiteral("1\""));
+    EXPECT_EQ(r.yMP, QStringLiteral("0 1/2\""));
+    EXPECT_EQ(r.value_dx, QStringLiteral("1\""));
+    EXPECT_EQ(r.xLC, QStringLiteral("0\""));
+}
+
+TEST_F(Rulers, NothingIsWrittenWhileTheWindowIsNotWanted)
+{
+    app.Menus->WindowsMouseposition->setChecked(false);
+    Module1::Palette_MousePosition->xMP = QStringLiteral("kept");
+    readOuts(100, 100);
+    EXPECT_EQ(Module1::Palette_MousePosition->xMP, QStringLiteral("kept"));
+}
+
+TEST_F(Rulers, ScriptsGetAbsoluteCoordinatesInTheUnit)
+{
+    w->dx_origine = 50;
+    EXPECT_NEAR(w->Global_x(100), 35.277777777777779, 1e-12);
+    w->deltay = -10;
+    EXPECT_NEAR(w->Global_y(0), 3.5277777777777777, 1e-12);
+}

@@ -1,0 +1,295 @@
+// The window's state refresh (preferences, cursor, the object shown in the edit palette, dark
+// mode), the drawing size, the Text menu's marks and the snap marks over the scene.
+
+#include "SceneTestSupport.h"
+
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "dialogs/DrawingSize_Window_Pending.h"
+#include "model/Objet_String.h"
+
+#include <QMenu>
+
+using scenetest::SceneTest;
+
+namespace {
+
+class WindowState : public SceneTest {
+protected:
+    WindowState()
+    {
+        w->resize(800, 600);
+        setCanvas(800, 600);
+        Module1::Dessin_Courant = w;
+    }
+    Vorkanda app;
+};
+
+} // namespace
+
+// ---- Preferences, cursor, edit palette, dark mode
+
+TEST_F(WindowState, ThePreferencesReachTheWindowAndItsPalettes)
+{
+    app.Menus->WindowsMouseposition->setChecked(true);
+    app.Menus->WindowsEdit->setChecked(true);
+    const struct {
+        double unit;
+        bool showUnit;
+        const char* title;
+        const char* unitName;
+    } cases[] = {
+        { 100, true, "Edit in cm", "cm" }, { -4, true, "Edit in foot", "" }, { -1, false, "Edit", "pixel" },
+        { 7, true, "Edit", "" }, // no such unit: the title stays
+    };
+    for (const auto& c : cases) {
+        w->w_Data_Prefs->unite = c.unit;
+        w->w_Data_Prefs->fl_Affiche_Unite = c.showUnit;
+        w->WP_Coef_Zoom = 1;
+        w->UpdatePrefGeneral();
+        EXPECT_EQ(Module1::Palette_Edit->Title, QString::fromLatin1(c.title)) << c.unit;
+        EXPECT_EQ(Module1::Palette_MousePosition->Unit_Label, QString::fromLatin1(c.unitName)) << c.unit;
+        EXPECT_EQ(w->WP_Coef_Zoom, -1.0);
+        EXPECT_EQ(w->ScrollBar1->singleStep(), 40);
+    }
+}
+
+TEST_F(WindowState, TheEditPaletteStepsRoundTheSelection)
+{
+    for (int i = 0; i < 3; ++i) {
+        addLine(10 * i, 0, 10 * i + 5, 5);
+        select(i + 1);
+    }
+    w->Update_Num_Displayed(0); // from none: wraps to the last
+    EXPECT_EQ(Module1::Palette_Edit->Counter, QStringLiteral("3/3"));
+    EXPECT_TRUE(Module1::Palette_Edit->NextPrevious_Visible);
+    w->Update_Num_Displayed(1);
+    EXPECT_EQ(Module1::Palette_Edit->Counter, QStringLiteral("1/3"));
+    w->Update_Num_Displayed(-1);
+    EXPECT_EQ(Module1::Palette_Edit->Counter, QStringLiteral("3/3"));
+    w->w_Data_Prefs->echelle = 77;
+    w->Liste_Objet(3)->Ech_Obj = 20;
+    w->Update_Num_Displayed(0);
+    EXPECT_EQ(w->w_Data_Prefs->echelle, 20); // the shown object's scale
+
+    w->NbSelected = 0; // nothing to show: nothing happens
+    w->Update_Num_Displayed(1);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+}
+
+TEST_F(WindowState, TheCursorFollowsToolAndPendingCommands)
+{
+    WDessinSceneProbe::setActive(*w, true);
+    const struct {
+        const char* name;
+        int64_t tool, kind;
+        bool circular, special;
+        int64_t perpendicular;
+        int64_t selected;
+        int64_t shown;
+    } cases[] = {
+        { "arrow", 0, 0, false, false, 0, 0, 257 },
+        { "drawing tool", 3, 256, false, false, 0, 0, 256 },
+        { "perpendicular reference", 3, 256, false, false, 2, 0, 403 },
+        { "scissors", 38, 1260, false, false, 0, 0, 257 },
+        { "hand", 15, 268, false, false, 0, 0, 268 },
+        { "rotate, selection", 17, 0, false, false, 0, 1, 415 },
+        { "rotate, nothing selected", 17, 415, false, false, 0, 0, 257 },
+        { "circular copy", 3, 256, true, false, 0, 0, 415 },
+        { "select special", 3, 256, false, true, 0, 0, 500 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Module1::Palette_Outils->Tool_Selected = c.tool;
+        Module1::Curseur_Courant = c.kind;
+        w->Fl_DuplicCircular = c.circular;
+        w->Fl_SelectSpecial = c.special;
+        w->Ref_Perp_Abs = c.perpendicular;
+        w->NbSelected = c.selected;
+        Module1::Curseur_Affiche = -1;
+        w->Update_Mouse_Cursor();
+        EXPECT_EQ(Module1::Curseur_Affiche, c.shown);
+    }
+}
+
+TEST_F(WindowState, EachDrawingHasItsOwnDisplayMode)
+{
+    w->w_mode_display = 1;
+    w->WP_Coef_Zoom = -1;
+    paint();
+    EXPECT_EQ(w->WPict->image().pixelColor(400, 300).alpha(), 0);
+    w->w_mode_display = 2;
+    paint();
+    EXPECT_EQ(w->WPict->image().pixelColor(400, 300), QColor(27, 27, 27));
+}
+
+// ---- Drawing size
+
+TEST_F(WindowState, TheDrawingSizeInPagesOrInTheUnit)
+{
+    w->PageW = 500;
+    w->PageH = 500;
+    const struct {
+        const char* width;
+        double llUnite; // units per metre of the drawing's unit
+        int64_t size;
+        double pages;
+    } cases[] = {
+        { "*2", 100, 999, 2 },
+        { "*1.5", 100, 749, 1.5 },
+        { "21", 100, 595, -1 },
+        { "29.7", 100, 841, -1 },
+        { "10", 39.37007874015748, 719, -1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        DDrawingSize::Reponse_Utilisateur = [&](DDrawingSize& d) {
+            d.isOk = true;
+            d.EditField1.Text = QString::fromLatin1(c.width);
+            d.EditField2.Text = QStringLiteral("*1");
+            d.Coef_Ech = 1 / 2834.6456692913384;
+            d.LLUnite = c.llUnite;
+        };
+        const int64_t undo = w->Array_UndoData.Count();
+        w->DoEditDrawingSize();
+        EXPECT_EQ(w->Largeur_Dessin_initiale, c.size);
+        EXPECT_EQ(w->nb_pages_H, c.pages);
+        EXPECT_EQ(w->Hauteur_Dessin_initiale, 499);
+        EXPECT_EQ(w->Array_UndoData.Count(), undo + 1);
+    }
+    DDrawingSize::Reponse_Utilisateur = nullptr;
+}
+
+TEST_F(WindowState, CancelOrAnUnusableSizeChangesNothing)
+{
+    w->Largeur_Dessin_initiale = 300;
+    w->Hauteur_Dessin_initiale = 200;
+    const int64_t undo = w->Array_UndoData.Count();
+    for (const char* width : { "", "0", "-20", "*0", "abc" }) {
+        DDrawingSize::Reponse_Utilisateur = [&](DDrawingSize& d) {
+            d.isOk = QByteArray(width) != "";
+            d.EditField1.Text = QString::fromLatin1(width);
+            d.EditField2.Text = QStringLiteral("100");
+        };
+        w->DoEditDrawingSize();
+        EXPECT_EQ(w->Largeur_Dessin_initiale, 300) << width;
+        EXPECT_EQ(w->Hauteur_Dessin_initiale, 200) << width;
+        EXPECT_EQ(w->Array_UndoData.Count(), undo) << width;
+    }
+    DDrawingSize::Reponse_Utilisateur = nullptr;
+}
+
+TEST_F(WindowState, FittingTheAreaToTheObjectsMovesThemIntoTheMargin)
+{
+    auto a = addLine(100, 50, 400, 250);
+    a->Ep_Trait = 0;
+    a->Min_Max();
+    DDrawingSize::Reponse_Utilisateur = [](DDrawingSize& d) {
+        d.isOk = true;
+        d.RadioButton0.Value = false;
+        d.RadioButton1.Value = true;
+    };
+    w->DoEditDrawingSize();
+    DDrawingSize::Reponse_Utilisateur = nullptr;
+    EXPECT_EQ(w->Largeur_Dessin_initiale, 350);
+    EXPECT_EQ(w->Hauteur_Dessin_initiale, 250);
+    EXPECT_EQ(a->LPointsX(0), 25);
+    EXPECT_EQ(a->LPointsY(0), 25);
+    EXPECT_EQ(w->Array_UndoData.Count(), 1);
+}
+
+TEST_F(WindowState, TheMouseChoiceArmsTheRectangleTool)
+{
+    DDrawingSize::Reponse_Utilisateur = [](DDrawingSize& d) {
+        d.isOk = true;
+        d.RadioButton0.Value = false;
+        d.RadioButton2.Value = true;
+    };
+    w->DoEditDrawingSize();
+    DDrawingSize::Reponse_Utilisateur = nullptr;
+    EXPECT_TRUE(w->fl_drawingPrintArea);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 3);
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(
+        ui->requests()[0].message.Message, QStringLiteral("Draw a rectangle to set the printable area."));
+    EXPECT_EQ(w->Array_UndoData.Count(), 0);
+}
+
+// ---- Text menu
+
+TEST_F(WindowState, TheTextMenuMarksTheLastSelectedText)
+{
+    app.Remplit_TextStyle();
+    QMenu* fonts = app.Menus->TextFont;
+    fonts->addAction(QStringLiteral("DejaVu Sans"));
+    fonts->addAction(QStringLiteral("DejaVu Serif"));
+    for (const char* size : { "9", "10", "12", "14", "18", "24", "36", "48", "72" })
+        app.Menus->TextSize->addAction(QString::fromLatin1(size));
+    app.Menus->TextSize->addAction(QStringLiteral("Other..."));
+    auto checkedTexts = [](QMenu* menu) {
+        QStringList texts;
+        for (QAction* a : menu->actions())
+            if (a->isChecked())
+                texts << a->text();
+        return texts;
+    };
+
+    w->w_Data_Prefs->s_DFName = QStringLiteral("dejavu serif");
+    w->w_Data_Prefs->s_DFSize = 14;
+    addLine(0, 0, 10, 10);
+    select(1);
+    w->Update_Menus_Font();
+    EXPECT_EQ(checkedTexts(fonts), QStringList { "DejaVu Serif" });
+    EXPECT_EQ(checkedTexts(app.Menus->TextSize), QStringList { "14" });
+    EXPECT_EQ(checkedTexts(app.Menus->TextStyle), (QStringList { "Plain", "Left" }));
+
+    auto text = vk::Ref<Objet_String>::make();
+    text->Constructor(nullptr);
+    text->mFont = QStringLiteral("DejaVu Sans");
+    text->Ep_Trait = 13.5;
+    text->Option1 = 7;
+    text->Option2 = 5; // no such alignment: none marked
+    add(text, 0);
+    select(2);
+    w->Update_Menus_Font();
+    EXPECT_EQ(checkedTexts(fonts), QStringList { "DejaVu Sans" });
+    EXPECT_EQ(checkedTexts(app.Menus->TextSize), QStringList { "Other..." });
+    EXPECT_EQ(checkedTexts(app.Menus->TextStyle), (QStringList { "Italic", "Underlined" }));
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+// ---- Snap marks and cross-hair
+
+TEST_F(WindowState, SnapMarksShowTheAlignmentAndTheDottedCrossHair)
+{
+    w->w_Data_Prefs->fl_LongCrossHair = false;
+    w->Vide_Attir_Points();
+    w->Stocke_Attir_Point(250, 100);
+    w->deltax = -200;
+    w->Coef_Zoom = 2;
+    w->type_Attirance = 623; // x of slot 2, the newest
+    // A black 12-point square with a vertical guide at canvas (100, 200).
+    QImage image = paint();
+    EXPECT_EQ(image.pixelColor(94, 200), QColor(0, 0, 0));
+    EXPECT_EQ(image.pixelColor(100, 213), QColor(0, 0, 0)); // the guide beyond the square
+    w->w_Data_Prefs->fl_AttractionName = false;
+    image = paint();
+    EXPECT_EQ(image.pixelColor(95, 200), QColor(127, 127, 127));
+    EXPECT_EQ(image.pixelColor(100, 213), QColor(255, 255, 255));
+
+    // Dotted cross-hair at Lasty 20: dots at 0, 6 and 12 above, from 25 below.
+    w->w_Data_Prefs->fl_LongCrossHair = true;
+    w->w_Data_Prefs->cross_Hair_Color = 7;
+    Module1::Curseur_Courant = 256;
+    w->Coef_Zoom = 1;
+    Geometrie::X_Curseur = 300.5;
+    Geometrie::Y_Curseur = 20;
+    image = paint();
+    for (int y : { 0, 6, 12, 25, 31 })
+        EXPECT_LT(image.pixelColor(300, y).red(), 200) << y;
+    for (int y : { 3, 18, 20, 28 })
+        EXPECT_EQ(image.pixelColor(300, y), QColor(255, 255, 255)) << y;
+    Module1::Curseur_Courant = 0; // the arrow without a drag: no cross-hair
+    image = paint();
+    EXPECT_EQ(image.pixelColor(300, 0), QColor(255, 255, 255));
+}
