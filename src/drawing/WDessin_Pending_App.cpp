@@ -1,6 +1,6 @@
 // Bodies of drawing-window operations that the application object calls and whose own code
-// comes with other subsystems: the quit question of the window events, the selection, the
-// object clipboard and the picture import.
+// comes with other subsystems: the quit question of the window events, the selection and the
+// picture import.
 
 #include "drawing/WDessin.h"
 
@@ -30,12 +30,6 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
 void WDessin::Select_All()
 {
     throw vk::UnsupportedOperationException(QStringLiteral("Selecting all objects is not available yet"));
-}
-
-// PENDING: the internal object clipboard comes with undo, redo and the object clipboard.
-void WDessin::Liste_Copy()
-{
-    throw vk::UnsupportedOperationException(QStringLiteral("Copying objects is not available yet"));
 }
 
 // PENDING: turning a vector picture into drawing objects comes with the picture import.

@@ -8,6 +8,12 @@
 #include "drawing/WDessin.h"
 
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Rect.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -63,9 +69,10 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     return WDessin_Pending::Sur_ImportPDFtoEdit(*this, file);
 }
 
-// PENDING: object creation makes an Objet_Rect on the active layer; this records its values.
+// PENDING: object creation makes an Objet_Rect on the active layer; this records its values
+// and appends a plain one.
 void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString&, bool filled, int64_t lineOpacity,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
     int64_t fillOpacity)
 {
     note(QStringLiteral("Add_Rect"));
@@ -83,9 +90,26 @@ void WDessin::Add_Rect(double x1, double y1, double x2, double y2, double width,
     objet.Opacite = lineOpacity;
     objet.Opacite_Fond = fillOpacity;
     WDessin_Pending::Objets_Crees.push_back(objet);
+    auto rect = std::dynamic_pointer_cast<Objet_Rect>(Nouvel_Objet_De_Type(Code_Objet::Rect).shared());
+    rect->LPointsX.ResizeTo(1);
+    rect->LPointsY.ResizeTo(1);
+    rect->LPointsX(0) = x1;
+    rect->LPointsY(0) = y1;
+    rect->LPointsX(1) = x2;
+    rect->LPointsY(1) = y2;
+    rect->Ep_Trait = width;
+    rect->CLine = lineColour;
+    rect->hexColorLine = lineHex;
+    rect->CFond = fillColour;
+    rect->hexColorBack = fillHex;
+    rect->isRempli = filled;
+    rect->TrLine = lineOpacity;
+    rect->TrFond = fillOpacity;
+    WDessin_Pending::Ajoute_Objet_Cree(*this, rect, false);
 }
 
-// PENDING: object creation makes an Objet_Line on the active layer; this records its values.
+// PENDING: object creation makes an Objet_Line on the active layer; this records its values
+// and appends a plain one.
 void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
     const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity)
 {
@@ -104,19 +128,50 @@ void WDessin::Add_Line(double x1, double y1, double x2, double y2, double width,
     objet.Fleche_Fin = arrowEnd;
     objet.Opacite = opacity;
     WDessin_Pending::Objets_Crees.push_back(objet);
+    auto line = std::dynamic_pointer_cast<Objet_Line>(Nouvel_Objet_De_Type(Code_Objet::Line).shared());
+    line->LPointsX.ResizeTo(1);
+    line->LPointsY.ResizeTo(1);
+    line->LPointsX(0) = x1;
+    line->LPointsY(0) = y1;
+    line->LPointsX(1) = x2;
+    line->LPointsY(1) = y2;
+    line->Ep_Trait = width;
+    line->CLine = colour;
+    line->hexColorLine = colourHex;
+    line->TrLine = opacity;
+    WDessin_Pending::Ajoute_Objet_Cree(*this, line, selected);
 }
 
-// PENDING: layer order of the object list (groups and layers).
+// PENDING: layer order of the object list (groups and layers); one pass by layer, the order
+// within a layer kept.
 void WDessin::Ordonne_Liste()
 {
     note(QStringLiteral("Ordonne_Liste"));
+    if (Liste_Objet.empty())
+        return;
+    vk::Array<std::shared_ptr<Objet_Dessin>> ordered;
+    ordered.Append(Liste_Objet(0));
+    for (int64_t k = 0; k <= Tab_Layers.LastIndex(); ++k) {
+        Tab_Layers(k)->first_object = ordered.Count();
+        for (int64_t i = 1; i <= Dim_Liste; ++i)
+            if (Liste_Objet(i)->Num_Layer == k)
+                ordered.Append(Liste_Objet(i));
+        Tab_Layers(k)->nombre_object = ordered.Count() - Tab_Layers(k)->first_object;
+    }
+    if (ordered.LastIndex() == Dim_Liste)
+        Liste_Objet = ordered;
 }
 
-// PENDING: emptying the selection (object list and selection).
+// PENDING: emptying the selection (object list and selection); this clears the flags and the
+// list only.
 void WDessin::Deselect_All(bool)
 {
     note(QStringLiteral("Deselect_All"));
+    for (int64_t i = 1; i <= NbSelected && i <= Liste_Selected.LastIndex(); ++i)
+        if (Liste_Selected(i) >= 0 && Liste_Selected(i) <= Liste_Objet.LastIndex() && Liste_Objet(Liste_Selected(i)))
+            Liste_Objet(Liste_Selected(i))->isSelected = false;
     NbSelected = 0;
+    Liste_Selected.ResizeTo(0);
 }
 
 // PENDING: selection by the criteria of the select-special window; it closes the window.

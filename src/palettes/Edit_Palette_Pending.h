@@ -76,6 +76,16 @@ public:
     // Set when the user changes the scale field, cleared by the drawing window after applying.
     bool Fl_Echelle_Change = false;
 
+    // The selection label: position "/" count; the buttons that step through the selection show
+    // for a count above 1.
+    QString NbSelected_Text;
+    bool NbSelected_Buttons = false;
+    void Update_NbSelected(int64_t position, int64_t count)
+    {
+        NbSelected_Text = QString::number(position) + QLatin1Char('/') + QString::number(count);
+        NbSelected_Buttons = count > 1;
+    }
+
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer, and keeps its index in Label23. A layer beyond the drawing's layers changes
     // nothing. Assumes a front drawing (nil raises NilObjectException to the caller).

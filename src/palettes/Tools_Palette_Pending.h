@@ -5,10 +5,16 @@
 // the whole application, which the drawing objects read while they are drawn out or edited, so
 // that their code can be written and checked now. The window replaces this header.
 
+#include "platform/Array.h"
 #include "platform/Ref.h"
+
+#include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class Objet_Dessin;
 
 class Tools_Palette {
 public:
@@ -57,6 +63,15 @@ public:
 
     // The current tool, one for all drawing windows; 0 is the arrow.
     int64_t Tool_Selected = 0;
+
+    // The internal object clipboard, shared by every drawing window: the copies at 1 ..
+    // Dim_Copie (element 0, the clipboard's frame object, is made by the first copy) and the
+    // layer names of the drawing that made them, by layer index.
+    vk::Array<std::shared_ptr<Objet_Dessin>> Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>>(0);
+    int64_t Dim_Copie = 0;
+    vk::Array<QString> List_Name_Layer;
+    // Sets the first two points of the frame object to the frame of the clipboard's objects.
+    void Calcul_RectBounds_Liste();
 
 private:
     std::array<Bouton_Outil, 64> mTools;
