@@ -17,7 +17,8 @@ class WDessin;
 
 namespace vk {
 class LineReader;
-}
+class Picture;
+} // namespace vk
 
 namespace Lecture_Objet {
 
@@ -52,6 +53,14 @@ struct Enregistrement_Objet {
 double Nombre(const QString& text);
 int64_t Entier(const QString& text);
 int64_t Arrondi(const QString& text);
+
+// The bold, italic and underline flags of a text's style code (2 bold, 3 italic, 4 underline,
+// added: 5, 6, 7, 9); any other code is plain.
+void Styles_Texte(int64_t code, bool& bold, bool& italic, bool& underline);
+
+// The built-in picture of old drawings that a name selects, letter case ignored; nil for any
+// other name.
+std::shared_ptr<vk::Picture> Image_Integree(const QString& name);
 
 // The kind readers; each appends at most one object at Dim_Liste.
 void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);

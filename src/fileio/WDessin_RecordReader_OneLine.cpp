@@ -5,7 +5,6 @@
 
 #include "app/Data_Prefs.h"
 #include "common/Module1_MacText.h"
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
 #include "fileio/RecordReader_Kinds.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Line.h"
@@ -39,24 +38,6 @@ public:
 private:
     vk::Array<QString> mFields;
 };
-
-void styles(int64_t code, bool& bold, bool& italic, bool& underline)
-{
-    bold = code == 2 || code == 5 || code == 6 || code == 9;
-    italic = code == 3 || code == 5 || code == 7 || code == 9;
-    underline = code == 4 || code == 6 || code == 7 || code == 9;
-}
-
-std::shared_ptr<vk::Picture> imageIntegree(const QString& name)
-{
-    static const char* const names[][2]
-        = { { "MurH", "MurHn1" }, { "MurI", "MurIn" }, { "DSigmam", "DSigmam" }, { "DSigma", "DSigma" },
-              { "DGamma", "DGamma" }, { "DFThrust", "DFThrust" } };
-    for (const auto& entry : names)
-        if (name.compare(QLatin1String(entry[0]), Qt::CaseInsensitive) == 0)
-            return WDessin_Pending::Image_Integree(QLatin1String(entry[1]));
-    return nullptr;
-}
 
 } // namespace
 
@@ -111,7 +92,7 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
             // The line holds one character per byte of the old file: the Mac character set.
             const QString text = Module1::AsciiMacToPC(f(B));
             bool bold = false, italic = false, underline = false;
-            styles(Entier(f(B + 2)), bold, italic, underline);
+            Lecture_Objet::Styles_Texte(Entier(f(B + 2)), bold, italic, underline);
             const int64_t flag = fillFlag(B + 4);
             Add_String(text, x1, y1, width, 0, bold, italic, underline, lineColour, QString(),
                 fillColour(B + 4), QString(), f(B + 1), false, Entier(f(flag)) == 1, 0, 100, 100);
@@ -122,7 +103,7 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
         }
         case Code_Objet::Picture: {
             const QString name = f(B + 2);
-            if (auto builtIn = imageIntegree(name)) {
+            if (auto builtIn = Lecture_Objet::Image_Integree(name)) {
                 Add_Pict(builtIn, x1, y1, Nombre(f(B)), Nombre(f(B + 1)), name);
             } else {
                 auto picture = vk::Picture::Open(name);

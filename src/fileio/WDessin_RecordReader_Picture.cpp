@@ -28,18 +28,6 @@ bool egal(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The built-in picture a name selects, nil for any other name.
-std::shared_ptr<vk::Picture> imageIntegree(const QString& name)
-{
-    static const char* const names[][2]
-        = { { "MurH", "MurHn1" }, { "MurI", "MurIn" }, { "DSigmam", "DSigmam" }, { "DSigma", "DSigma" },
-              { "DGamma", "DGamma" }, { "DFThrust", "DFThrust" } };
-    for (const auto& entry : names)
-        if (egal(name, QLatin1String(entry[0])))
-            return WDessin_Pending::Image_Integree(QLatin1String(entry[1]));
-    return nullptr;
-}
-
 void placeholder(
     WDessin& w, const Enregistrement_Objet& r, double x2, double y2, const QString& name = QString())
 {
@@ -70,7 +58,7 @@ bool manque(const vk::FileRef& file)
 // folder, the retry beside the program and the chosen path kept as the name.
 void imageNommee(WDessin& w, const Enregistrement_Objet& r, double x2, double y2, QString name, bool later)
 {
-    if (auto builtIn = imageIntegree(name)) {
+    if (auto builtIn = Image_Integree(name)) {
         w.Add_Pict(builtIn, r.x1, r.y1, x2, y2, name);
         return;
     }
@@ -167,6 +155,17 @@ void Lit_Image(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     } else {
         imageNommee(w, r, x2, y2, stream.ReadLine(), true);
     }
+}
+
+std::shared_ptr<vk::Picture> Image_Integree(const QString& name)
+{
+    static const char* const names[][2]
+        = { { "MurH", "MurHn1" }, { "MurI", "MurIn" }, { "DSigmam", "DSigmam" }, { "DSigma", "DSigma" },
+              { "DGamma", "DGamma" }, { "DFThrust", "DFThrust" } };
+    for (const auto& entry : names)
+        if (egal(name, QLatin1String(entry[0])))
+            return WDessin_Pending::Image_Integree(QLatin1String(entry[1]));
+    return nullptr;
 }
 
 } // namespace Lecture_Objet

@@ -29,13 +29,6 @@ QString policeInstallee(const QString& name)
     return QStringLiteral("Helvetica");
 }
 
-void styles(int64_t code, bool& bold, bool& italic, bool& underline)
-{
-    bold = code == 2 || code == 5 || code == 6 || code == 9;
-    italic = code == 3 || code == 5 || code == 7 || code == 9;
-    underline = code == 4 || code == 6 || code == 7 || code == 9;
-}
-
 } // namespace
 
 void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
@@ -75,7 +68,7 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    styles(Entier(stream.ReadLine()), bold, italic, underline);
+    Styles_Texte(Entier(stream.ReadLine()), bold, italic, underline);
     const int64_t alignment = Entier(stream.ReadLine());
     w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.fillColour, r.fillOpacity, r.fillHex);
     const bool filled = Entier(stream.ReadLine()) == 1;
@@ -124,6 +117,13 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     object->Min_Max();
     if (object->Texte.isEmpty())
         r.discard = true;
+}
+
+void Styles_Texte(int64_t code, bool& bold, bool& italic, bool& underline)
+{
+    bold = code == 2 || code == 5 || code == 6 || code == 9;
+    italic = code == 3 || code == 5 || code == 7 || code == 9;
+    underline = code == 4 || code == 6 || code == 7 || code == 9;
 }
 
 } // namespace Lecture_Objet
