@@ -287,8 +287,8 @@ void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScal
                 }
             }
         }
-        Affiche_Selection_Collee();
         Num_Displayed = NbSelected;
+        Affiche_Selection_Collee();
         Empile_Undo();
     }
     VK_CATCH("WDessin:Liste_Drop")
