@@ -1521,11 +1521,17 @@ public:
     // --- Object record reader ---
     // Appends the object of a one-line record (files older than version 2.1).
     void Text_To_Object(const QString& line, int64_t version, double angleFactor);
-    // Reads one object record from the stream and appends its object.
-    void Text_To_Object2(vk::LineReader& stream, double factor, double version);
+    // Reads one object record from the stream and appends its object; false when the record could
+    // not be read whole (reported), after which the records that follow cannot be found.
+    bool Text_To_Object2(vk::LineReader& stream, double factor, double version);
     // Reads a fill line: fill flag, hatch or texture, hatch width and scale.
     void Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
         std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);
+    // The file chosen earlier in this load for a missing picture name (letter case ignored), else
+    // the one the user picks now, nil when cancelled; asked tells that the question was put.
+    vk::FileRef Cherche_Image_Manquante(const QString& name, bool& asked);
+    // Remembers the file chosen for a missing picture name until the end of the load.
+    void Note_Image_Manquante(const QString& name, const QString& path);
     // Reads a colour line: colour index, opacity and custom colour text.
     void Text_To_ObjectColor(
         const QString& line, double version, int64_t& colour, int64_t& opacity, QString& hex);
@@ -1549,6 +1555,8 @@ public:
     void Liste_Paste_Special();
     // Empties both stacks and records the base snapshot of the drawing as it is.
     void Reset_UndoData();
+    // Appends a snapshot of the changed drawing to the undo stack (none when it failed).
+    void Empile_Undo();
 
 private:
     // Inserts the symbol (a layer of the library drawing) dropped at (x, y).
@@ -1557,6 +1565,19 @@ private:
     void Lit_Redo();
     // Restores the drawing from the snapshot under the top of the undo stack.
     void Lit_Undo();
+    // Puts a restored drawing in place of the window's, the active layer and layout brought back
+    // within the restored lists.
+    void Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
+        vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts);
+    // Has the Edit menu's Undo and Redo items enabled again for the stacks as they are.
+    void Rafraichit_Menus_Undo();
+    // Forgets the reference points of the alignment guides.
+    void Oublie_Points_Alignement();
+    // Shows the pasted or dropped selection: its last object in the palettes, the count, the
+    // repaint, the menus and the cursor.
+    void Affiche_Selection_Collee();
+    // Rebuilds the selection list, in list order, from the objects' selected flags.
+    void Update_SelectedListe_Depuis_Drapeaux();
 
 public:
     // --- Dimension construction, previews and length/area labels ---

@@ -96,7 +96,7 @@ struct Etat_Deplacement {
     int64_t nbSelected = 0;
     int64_t actif = 0;
     int64_t undo = 0;
-    vk::Array<vk::Ref<Objet_Dessin>> presse;
+    vk::Array<std::shared_ptr<Objet_Dessin>> presse;
     int64_t dimPresse = 0;
 
     explicit Etat_Deplacement(WDessin& w)

@@ -10,6 +10,12 @@
 
 #include <algorithm>
 #include "drawing/WDessin_Pending_AppCommands.h"
+#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Rect.h"
 
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)

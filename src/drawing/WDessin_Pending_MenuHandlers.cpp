@@ -241,29 +241,14 @@ bool WDessin::_EditParallels_Action()
     return pending(QStringLiteral("_EditParallels_Action"));
 }
 
-bool WDessin::_EditPaste_Action()
-{
-    return pending(QStringLiteral("_EditPaste_Action"));
-}
-
 bool WDessin::_EditPasteSpecial_Action()
 {
     return pending(QStringLiteral("_EditPasteSpecial_Action"));
 }
 
-bool WDessin::_EditRedo_Action()
-{
-    return pending(QStringLiteral("_EditRedo_Action"));
-}
-
 bool WDessin::_EditSelectAll_Action()
 {
     return pending(QStringLiteral("_EditSelectAll_Action"));
-}
-
-bool WDessin::_EditUndo_Action()
-{
-    return pending(QStringLiteral("_EditUndo_Action"));
 }
 
 bool WDessin::_FileClose_Action()

@@ -99,6 +99,7 @@ public:
     int64_t NbSelected_Affiche = 0;
     int64_t NbSelected_Total = 0;
 
+
     // Shows the layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer, and keeps its index in Label23. A layer beyond the drawing's layers changes
     // nothing. Assumes a front drawing (nil raises NilObjectException to the caller).

@@ -8,8 +8,13 @@
 #include "platform/Array.h"
 #include "platform/Ref.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <memory>
+
+class Objet_Dessin;
 
 class Objet_Dessin;
 
@@ -67,10 +72,16 @@ public:
     // the front drawing has an action under way, which only beeps.
     void DoSelectTools(int64_t tool);
 
-    // The internal object clipboard: copies at 1 to Dim_Copie (element 0 holds none).
-    vk::Array<vk::Ref<Objet_Dessin>> Liste_Copie = vk::Array<vk::Ref<Objet_Dessin>>(0);
-    int64_t Dim_Copie = 0;
 
+
+    // The internal object clipboard, shared by every drawing window: the copies at 1 ..
+    // Dim_Copie (element 0, the clipboard's frame object, is made by the first copy) and the
+    // layer names of the drawing that made them, by layer index.
+    vk::Array<std::shared_ptr<Objet_Dessin>> Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>>(0);
+    int64_t Dim_Copie = 0;
+    vk::Array<QString> List_Name_Layer;
+    // Sets the first two points of the frame object to the frame of the clipboard's objects.
+    void Calcul_RectBounds_Liste();
 
 private:
     std::array<Bouton_Outil, 64> mTools;

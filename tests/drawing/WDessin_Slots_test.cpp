@@ -333,8 +333,8 @@ protected:
         QMenu* action = bar.addMenu(QStringLiteral("Action"));
         decompose = action->addAction(QStringLiteral("Decompose composed line"));
         decompose->setObjectName(QStringLiteral("ActionDecomposeCL"));
-        undo = action->addAction(QStringLiteral("Undo"));
-        undo->setObjectName(QStringLiteral("EditUndo"));
+        undo = action->addAction(QStringLiteral("Select all"));
+        undo->setObjectName(QStringLiteral("EditSelectAll"));
         quit = action->addAction(QStringLiteral("Quit"));
         quit->setObjectName(QStringLiteral("FileQuit"));
         first->AddMenuHandlers(&bar);
@@ -357,7 +357,7 @@ TEST_F(WDessinMenuHandlers, OnlyTheFrontDrawingAnswersAnItem)
     decompose->trigger();
     undo->trigger();
     quit->trigger();
-    EXPECT_EQ(log.calls, QStringList({ "_actionDecomposeCL_Action", "_EditUndo_Action" }));
+    EXPECT_EQ(log.calls, QStringList({ "_actionDecomposeCL_Action", "_EditSelectAll_Action" }));
 
     log.calls.clear();
     Module1::Dessin_Courant = nullptr;

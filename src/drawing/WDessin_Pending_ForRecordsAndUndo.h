@@ -1,0 +1,54 @@
+#pragma once
+
+// PENDING: what the stand-in bodies of WDessin_Pending_ForRecordsAndUndo.cpp share with the
+// other stand-in files. The subsystems that own the creation operations replace it.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class Objet_Dessin;
+class WDessin;
+
+namespace WDessin_Pending {
+
+// PENDING (object creation): appends a new object as every creation operation does: the
+// window's current scale, the active layer (whose colour wins when it imposes it), the bounds,
+// the end of the list at Dim_Liste, and the selection when asked.
+void Ajoute_Objet_Cree(WDessin& w, const std::shared_ptr<Objet_Dessin>& object, bool selected);
+
+} // namespace WDessin_Pending
+
+namespace vk {
+class Picture;
+}
+
+namespace WDessin_Pending {
+
+// PENDING (start-up glue, picture accessors): the built-in pictures of old drawings ("MurHn1",
+// "MurIn", "DSigmam", "DSigma", "DGamma", "DFThrust") and the placeholder of a missing picture
+// ("MwRbHzSm"), each made once and then shared.
+std::shared_ptr<vk::Picture> Image_Integree(const QString& name);
+
+} // namespace WDessin_Pending
+
+class WDessin;
+
+namespace WDessin_Pending {
+
+// PENDING (paste-special window): the anchor (0 centre, 1 top left, 2 top right, 3 bottom left,
+// 4 bottom right) and the option code (1 at the mouse or 10 on the drawing, + 2 through layers or
+// onto a new page, + 4 creating the missing layers or turning the page) chosen last.
+inline int64_t Ancrage_PasteSpecial = 0;
+inline int64_t Option_PasteSpecial = 0;
+
+// PENDING (resize window): whether a rescaling scales text sizes and arrow heads.
+inline bool Scale_Textes = false;
+inline bool Scale_Fleches = false;
+
+// PENDING (symbol library): the hidden drawing window of the open library, whose layers are the
+// symbols; nil while no library is open.
+inline std::shared_ptr<WDessin> Library_WDessin;
+
+} // namespace WDessin_Pending

@@ -1,0 +1,75 @@
+#pragma once
+
+// The object record reader's shared values and its kind readers. The frame
+// (WDessin::Text_To_Object2) reads the opening lines into an Enregistrement_Objet, hands the
+// stream to the reader of the record's kind, which reads the kind's own lines and appends the
+// object (at most one), then reads the closing lines. Every reader stops taking lines at the end
+// of the stream: point counts never allocate beyond the points the file holds.
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class THachure;
+class TTexture;
+class WDessin;
+
+namespace vk {
+class LineReader;
+class Picture;
+} // namespace vk
+
+namespace Lecture_Objet {
+
+// The values of one record, shared by the frame and the kind readers.
+struct Enregistrement_Objet {
+    int64_t type = 0;
+    double width = 0; // line width; a text's size; a picture's angle
+    double second = 0; // a box's rotation
+    double factor = 1; // multiplies arc angles (radians in old files)
+    double version = 0;
+    int64_t lineColour = 0;
+    int64_t lineOpacity = 100;
+    QString lineHex;
+    int64_t fillColour = 0;
+    int64_t fillOpacity = 100;
+    QString fillHex;
+    bool filled = false;
+    std::shared_ptr<THachure> hatch;
+    std::shared_ptr<TTexture> texture;
+    double hatchWidth = 0;
+    double textureScale = 0;
+    double x1 = 0, y1 = 0;
+    bool discard = false;
+    // Composed lines: the values of lines 2 and 3 that follow the width and the scale.
+    double baseLength = 0;
+    double drawnWidth = 0;
+    int64_t modelCount = 0;
+    QString modelText;
+};
+
+// The number a line or field starts with, 0 when none; cut toward zero; rounded.
+double Nombre(const QString& text);
+int64_t Entier(const QString& text);
+int64_t Arrondi(const QString& text);
+
+// The bold, italic and underline flags of a text's style code (2 bold, 3 italic, 4 underline,
+// added: 5, 6, 7, 9); any other code is plain.
+void Styles_Texte(int64_t code, bool& bold, bool& italic, bool& underline);
+
+// The built-in picture of old drawings that a name selects, letter case ignored; nil for any
+// other name.
+std::shared_ptr<vk::Picture> Image_Integree(const QString& name);
+
+// The kind readers; each appends at most one object at Dim_Liste.
+void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_Arc(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_Boite(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_Texture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_ComposedLine(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+void Lit_Image(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r);
+
+} // namespace Lecture_Objet

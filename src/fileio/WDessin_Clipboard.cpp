@@ -1,0 +1,354 @@
+// The object clipboard: copy, cut and clear of the selection, paste onto the active layer, and
+// duplicate and move of the selection within the drawing.
+//
+// The clipboard belongs to the one tools palette, so a copy made in one drawing window can be
+// pasted into any other. Pasted and duplicated objects are inserted as one run after the last
+// object of their layer, and they take fresh group numbers through a map local to the operation,
+// so that copies form new groups of the same structure and never join existing ones.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "model/Layer.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+#include "platform/Ui.h"
+
+#include <QCursor>
+
+#include <unordered_map>
+
+namespace {
+
+void curseurAttente()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+
+// The new group numbers of one operation: each old number met gets the drawing's next free
+// number, in the order first met, whatever the level it is met at.
+class Carte_Groupes {
+public:
+    explicit Carte_Groupes(int64_t base)
+        : mBase(base)
+    {
+    }
+    int64_t Nouveau(int64_t old)
+    {
+        auto [it, added] = mNumbers.try_emplace(old, static_cast<int64_t>(mNumbers.size()) + 1);
+        return mBase + it->second;
+    }
+    int64_t Count() const { return static_cast<int64_t>(mNumbers.size()); }
+
+private:
+    int64_t mBase;
+    std::unordered_map<int64_t, int64_t> mNumbers;
+};
+
+void renumerote(Objet_Dessin& copy, const Objet_Dessin& source, Carte_Groupes& groups)
+{
+    if (!source.isGrouped)
+        return;
+    copy.isGrouped = true;
+    vk::Array<int64_t> numbers;
+    for (int64_t k = 0; k < source.Num_Group.Count(); ++k)
+        numbers.Append(groups.Nouveau(source.Num_Group(k)));
+    copy.Num_Group = numbers;
+}
+
+// Inserts the objects as one run before index b of the list.
+void insere(vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t b,
+    const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> result;
+    for (int64_t i = 0; i < b && i < list.Count(); ++i)
+        result.Append(list(i));
+    for (const auto& object : objects)
+        result.Append(object);
+    for (int64_t i = b; i < list.Count(); ++i)
+        result.Append(list(i));
+    list = result;
+}
+
+} // namespace
+
+void WDessin::Liste_Copy()
+{
+    VK_TRY
+    {
+        Tools_Palette& tools = *Module1::Palette_Outils;
+        if (NbSelected < 1) {
+            Update_Mouse_Cursor();
+            return;
+        }
+        curseurAttente();
+        std::shared_ptr<Objet_Dessin> frame = tools.Liste_Copie.empty() ? nullptr : tools.Liste_Copie(0);
+        if (!frame)
+            frame = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
+        tools.Dim_Copie = 0;
+        vk::Array<std::shared_ptr<Objet_Dessin>> copies;
+        copies.Append(frame);
+        for (int64_t j = 1; j <= NbSelected; ++j)
+            copies.Append(Module1::Copie_Objet(Liste_Objet(Liste_Selected(j))).shared());
+        tools.Liste_Copie = copies;
+        tools.Dim_Copie = NbSelected;
+        tools.List_Name_Layer.RemoveAll();
+        for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)
+            tools.List_Name_Layer.Append(Tab_Layers(i)->NameLayer);
+        Update_Mouse_Cursor();
+    }
+    VK_CATCH("WDessin:Liste_Copy")
+}
+
+void WDessin::Liste_Cut()
+{
+    VK_TRY
+    {
+        Liste_Copy();
+        Liste_Clear(true);
+    }
+    VK_CATCH("WDessin:Liste_Cut")
+}
+
+void WDessin::Liste_Clear(bool takeUndo)
+{
+    VK_TRY
+    {
+        int64_t locked = 0;
+        for (int64_t j = 1; j <= NbSelected; ++j)
+            if (Liste_Objet(Liste_Selected(j))->isLocked)
+                ++locked;
+        const bool all = NbSelected == Dim_Liste && locked == 0;
+        vk::Array<std::shared_ptr<Objet_Dessin>> kept;
+        kept.Append(Liste_Objet(0));
+        if (!all) {
+            for (int64_t i = 1; i <= Dim_Liste; ++i) {
+                const auto& object = Liste_Objet(i);
+                if (object->isLocked || !object->isSelected)
+                    kept.Append(object);
+            }
+        }
+        Liste_Objet = kept;
+        Dim_Liste = kept.LastIndex();
+        for (int64_t k = 0; k <= Tab_Layers.LastIndex(); ++k) {
+            Tab_Layers(k)->first_object = 1;
+            Tab_Layers(k)->nombre_object = 0;
+        }
+        Last_Attirant = 0;
+        Last_Attirant2 = 0;
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        Efface_EditPalette(true);
+        if (!all) {
+            // One pass over the list gives the selection that stayed and every layer's range.
+            int64_t layer = 0;
+            int64_t count = 0;
+            for (int64_t i = 1; i <= Dim_Liste; ++i) {
+                const auto& object = Liste_Objet(i);
+                if (object->isSelected) {
+                    Liste_Selected.Append(i);
+                    ++NbSelected;
+                }
+                if (object->Num_Layer == layer) {
+                    ++count;
+                } else {
+                    if (layer >= 0 && layer <= Tab_Layers.LastIndex())
+                        Tab_Layers(layer)->nombre_object = count;
+                    for (int64_t k = layer + 1; k <= Tab_Layers.LastIndex(); ++k)
+                        Tab_Layers(k)->first_object = i;
+                    layer = object->Num_Layer;
+                    count = 1;
+                }
+            }
+            if (layer >= 0 && layer <= Tab_Layers.LastIndex())
+                Tab_Layers(layer)->nombre_object = count;
+            for (int64_t k = std::max<int64_t>(layer + 1, 0); k <= Tab_Layers.LastIndex(); ++k)
+                Tab_Layers(k)->first_object = Dim_Liste + 1;
+        }
+        if (NbSelected > 0) {
+            Num_Displayed = NbSelected;
+            if (Module1::Palette_Edit)
+                Module1::Palette_Edit->Update_NbSelected(NbSelected, NbSelected);
+        }
+        Rafraichit_Menus_Undo();
+        UpdateWPictAndRedraw();
+        if (takeUndo)
+            Empile_Undo();
+    }
+    VK_CATCH("WDessin:Liste_Clear")
+}
+
+double WDessin::Liste_Paste(bool updatePalettes)
+{
+    VK_TRY
+    {
+        const Tools_Palette& tools = *Module1::Palette_Outils;
+        // Nothing to paste: a script or a key may ask while the clipboard is empty.
+        if (tools.Dim_Copie < 1)
+            return 1.0;
+        curseurAttente();
+        if (NbSelected > 0)
+            Deselect_All(true);
+
+        const double layerScale = Tab_Layers(Actif_Layer)->Scale;
+        const double copyScale = tools.Liste_Copie(1)->Ech_Obj;
+        double ratio = 1.0;
+        if (copyScale != layerScale) {
+            vk::MessageDialog question;
+            question.Icon = vk::MessageIcon::Caution;
+            question.Message = Translation::dc_ScaleFrom() + QStringLiteral(" 1/") + vk::Str(copyScale)
+                + Translation::dc_ScaleTo() + QStringLiteral(" 1/") + vk::Str(layerScale);
+            question.ActionCaption = Translation::dc_yes();
+            question.AlternateCaption = Translation::dc_No();
+            if (vk::ui().showMessage(question) == vk::MessageButton::Action)
+                ratio = copyScale / layerScale;
+        }
+
+        int64_t b = 1;
+        for (int64_t k = 0; k <= Actif_Layer; ++k)
+            b += Tab_Layers(k)->nombre_object;
+        Carte_Groupes groups(Nb_groupe);
+        std::vector<std::shared_ptr<Objet_Dessin>> pasted;
+        Liste_Selected.ResizeTo(tools.Dim_Copie);
+        for (int64_t j = 1; j <= tools.Dim_Copie; ++j) {
+            const std::shared_ptr<Objet_Dessin>& source = tools.Liste_Copie(j);
+            std::shared_ptr<Objet_Dessin> copy = Module1::Copie_Objet(source).shared();
+            if (ratio != 1.0)
+                copy->Scale(ratio, ratio, false, false);
+            copy->Ech_Obj = layerScale;
+            renumerote(*copy, *source, groups);
+            copy->Num_Layer = Actif_Layer;
+            copy->Min_Max();
+            copy->isSelected = true;
+            Liste_Selected(j) = b + j - 1;
+            pasted.push_back(copy);
+        }
+        insere(Liste_Objet, b, pasted);
+        Dim_Liste += tools.Dim_Copie;
+        Tab_Layers(Actif_Layer)->nombre_object += tools.Dim_Copie;
+        for (int64_t k = Actif_Layer + 1; k <= Tab_Layers.LastIndex(); ++k)
+            Tab_Layers(k)->first_object += tools.Dim_Copie;
+        Nb_groupe += groups.Count();
+        NbSelected = tools.Dim_Copie;
+        if (updatePalettes)
+            Affiche_Selection_Collee();
+        return ratio;
+    }
+    VK_CATCH("WDessin:Liste_Paste", 0.0)
+}
+
+void WDessin::Affiche_Selection_Collee()
+{
+    if (NbSelected > 0) {
+        const std::shared_ptr<Objet_Dessin>& last = Liste_Objet(Liste_Selected(NbSelected));
+        Expand_Attribut_and_Edit_Palette();
+        if (Module1::Palette_Edit) {
+            w_Data_Prefs->echelle
+                = last->Affiche_Donnees(w_Data_Prefs->unite, static_cast<int64_t>(w_Data_Prefs->unite_Angle),
+                    w_Data_Prefs->nb_virgule, dx_origine, dy_origine, w_Data_Prefs->fl_invert_Y_axis);
+            Num_Displayed = NbSelected;
+        }
+        last->Affiche_Attributs();
+        String_Selected();
+    }
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    Redraw_Selected();
+    Rafraichit_Menus_Undo();
+    Update_Mouse_Cursor();
+}
+
+void WDessin::Liste_Duplique(bool interactive)
+{
+    VK_TRY
+    {
+        if (interactive)
+            curseurAttente();
+        Carte_Groupes groups(Nb_groupe);
+        for (int64_t n = Tab_Layers.LastIndex(); n >= 0; --n) {
+            Layer& layer = *Tab_Layers(n);
+            if (!layer.Fl_Visible)
+                continue;
+            const int64_t R = layer.first_object;
+            const int64_t e = R + layer.nombre_object;
+            // The copies follow the layer's objects in the order of their originals.
+            std::vector<std::shared_ptr<Objet_Dessin>> copies;
+            for (int64_t j = R; j < e; ++j) {
+                const std::shared_ptr<Objet_Dessin>& source = Liste_Objet(j);
+                if (!source->isSelected)
+                    continue;
+                std::shared_ptr<Objet_Dessin> copy = Module1::Copie_Objet(source).shared();
+                copy->isSelected = true;
+                renumerote(*copy, *source, groups);
+                copy->Min_Max();
+                source->isSelected = false;
+                copies.push_back(copy);
+            }
+            if (copies.empty())
+                continue;
+            insere(Liste_Objet, e, copies);
+            const auto i = static_cast<int64_t>(copies.size());
+            Dim_Liste += i;
+            layer.nombre_object += i;
+            for (int64_t k = n + 1; k <= Tab_Layers.LastIndex(); ++k)
+                Tab_Layers(k)->first_object += i;
+        }
+        Update_SelectedListe_Depuis_Drapeaux();
+        Nb_groupe += groups.Count();
+        if (interactive) {
+            Update_Mouse_Cursor();
+            Empile_Undo();
+        }
+    }
+    VK_CATCH("WDessin:Liste_Duplique")
+}
+
+void WDessin::Update_SelectedListe_Depuis_Drapeaux()
+{
+    NbSelected = 0;
+    Liste_Selected.ResizeTo(0);
+    for (int64_t i = 1; i <= Dim_Liste; ++i) {
+        if (Liste_Objet(i)->isSelected) {
+            Liste_Selected.Append(i);
+            ++NbSelected;
+        }
+    }
+}
+
+void WDessin::Liste_Move(double dx, double dy, bool redraw, bool takeUndo)
+{
+    VK_TRY
+    {
+        if (takeUndo)
+            curseurAttente();
+        for (int64_t i = 1; i <= NbSelected; ++i)
+            Liste_Objet(Liste_Selected(i))->Deplace(dx, dy);
+        if (redraw && Canvas1 != nullptr)
+            Canvas1->update();
+        if (takeUndo) {
+            Update_Mouse_Cursor();
+            Empile_Undo();
+        }
+    }
+    VK_CATCH("WDessin:Liste_move")
+}
+
+bool WDessin::_EditPaste_Action()
+{
+    VK_TRY
+    {
+        Liste_Paste(true);
+        Empile_Undo();
+        return true;
+    }
+    VK_CATCH("WDessin:EditPaste", true)
+}

@@ -1,0 +1,324 @@
+// The object record reader's frame: the opening lines every kind shares, the dispatch to the
+// kind readers, the closing lines (fill values, dash, group, lock, arrow heads, layer) and the
+// colour and fill lines.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "fileio/Module1_RecordFill.h"
+#include "fileio/RecordReader_Kinds.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_BasePolygon.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Picture.h"
+#include "model/Record_Fields.h"
+#include "model/TArrow.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+#include "platform/Text.h"
+
+#include <cmath>
+
+namespace Lecture_Objet {
+
+double Nombre(const QString& text)
+{
+    return vk::Val(text);
+}
+
+int64_t Entier(const QString& text)
+{
+    return Entier_Tronque(vk::Val(text));
+}
+
+int64_t Arrondi(const QString& text)
+{
+    const double v = vk::Val(text);
+    return std::isfinite(v) ? Entier_Tronque(std::round(v)) : 0;
+}
+
+} // namespace Lecture_Objet
+
+namespace {
+
+using namespace Lecture_Objet;
+
+QString champ(const QString& line, int64_t n)
+{
+    return vk::NthField(line, QStringLiteral(" "), n);
+}
+
+// The opening lines: type, size, scale, line colour and, for the kinds that have one, the first
+// point.
+void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    const QString typeLine = stream.ReadLine();
+    r.type = Entier(typeLine);
+    if (typeLine.endsWith(QStringLiteral("14")))
+        r.type = Code_Objet::Bezier;
+    if (typeLine.endsWith(QStringLiteral("15")))
+        r.type = Code_Objet::ComposedLine;
+
+    const QString sizeLine = stream.ReadLine();
+    r.width = Nombre(champ(sizeLine, 1));
+    if (r.type == Code_Objet::ComposedLine) {
+        r.baseLength = Nombre(champ(sizeLine, 2));
+        r.modelCount = Entier(champ(sizeLine, 3));
+        r.drawnWidth = Nombre(champ(sizeLine, 4));
+    } else {
+        r.second = Nombre(champ(sizeLine, 2));
+    }
+
+    const QString scaleLine = stream.ReadLine();
+    if (r.type == Code_Objet::ComposedLine) {
+        const QString first = champ(scaleLine, 1);
+        w.w_Data_Prefs->echelle = Nombre(first);
+        r.modelText = scaleLine.mid(first.size() + 1);
+    } else {
+        w.w_Data_Prefs->echelle = Nombre(scaleLine);
+    }
+
+    w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.lineColour, r.lineOpacity, r.lineHex);
+
+    if (r.type != Code_Objet::String && r.type != Code_Objet::Polygon && r.type != Code_Objet::Spline
+        && r.type != Code_Objet::Bezier) {
+        r.x1 = Nombre(stream.ReadLine());
+        r.y1 = Nombre(stream.ReadLine());
+    }
+}
+
+// Hands the stream to the kind's reader; false for a type code that names no kind.
+bool litGenre(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    switch (r.type) {
+    case Code_Objet::Line:
+        Lit_Ligne(w, stream, r);
+        return true;
+    case Code_Objet::Arc:
+        Lit_Arc(w, stream, r);
+        return true;
+    case Code_Objet::Rect:
+    case Code_Objet::Oval:
+    case Code_Objet::RRect:
+        Lit_Boite(w, stream, r);
+        return true;
+    case Code_Objet::String:
+        Lit_Texte(w, stream, r);
+        return true;
+    case Code_Objet::Picture:
+        Lit_Image(w, stream, r);
+        return true;
+    case Code_Objet::Polygon:
+    case Code_Objet::Spline:
+    case Code_Objet::Bezier:
+        Lit_Points(w, stream, r);
+        return true;
+    case Code_Objet::Texture:
+        Lit_Texture(w, stream, r);
+        return true;
+    case Code_Objet::ComposedLine:
+        Lit_ComposedLine(w, stream, r);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A head's type above 10 is a filled head of type - 10.
+void typeFleche(TArrow& head, const QString& text)
+{
+    head.Type = Entier(text);
+    if (head.Type > 10) {
+        head.Type -= 10;
+        head.fl_rempli = true;
+    }
+}
+
+// The arrow heads after a "1" flag line; nil when the flag is not 1.
+void litFleches(vk::LineReader& stream, const QString& flagLine, int64_t type, vk::Ref<TArrow>& start,
+    vk::Ref<TArrow>& end)
+{
+    start = vk::Ref<TArrow>::make();
+    end = vk::Ref<TArrow>::make();
+    if (type == Code_Objet::Line || type == Code_Objet::Arc || type == Code_Objet::ComposedLine) {
+        const QString types = stream.ReadLine();
+        typeFleche(*start, champ(types, 1));
+        typeFleche(*end, champ(types, 2));
+        const QString angles = stream.ReadLine();
+        start->Angle = Nombre(champ(angles, 1));
+        end->Angle = Nombre(champ(angles, 2));
+        const QString lengths = stream.ReadLine();
+        if (vk::CountFields(lengths, QStringLiteral(" ")) == 1) {
+            // The older form: one length for both of the start head's lengths, and the end head
+            // a copy of the start head.
+            start->Longueur1 = Nombre(lengths);
+            start->Longueur2 = start->Longueur1;
+            start->Nombre = 1;
+            end->Affecte_avec(start);
+        } else {
+            start->Longueur1 = Nombre(champ(lengths, 1));
+            end->Longueur1 = Nombre(champ(lengths, 2));
+            start->Longueur2 = Nombre(champ(lengths, 3));
+            end->Longueur2 = Nombre(champ(lengths, 4));
+            start->Nombre = Entier(champ(lengths, 5));
+            end->Nombre = Entier(champ(lengths, 6));
+            start->Delta = Nombre(champ(lengths, 7));
+            end->Delta = Nombre(champ(lengths, 8));
+        }
+        if (Nombre(stream.ReadLine()) == 0)
+            start->Type = 0;
+        if (Nombre(stream.ReadLine()) == 0)
+            end->Type = 0;
+        return;
+    }
+    typeFleche(*start, champ(flagLine, 2));
+    typeFleche(*end, champ(flagLine, 3));
+    start->Angle = Nombre(champ(flagLine, 4));
+    end->Angle = Nombre(champ(flagLine, 5));
+    start->Longueur1 = Nombre(champ(flagLine, 6));
+    end->Longueur1 = Nombre(champ(flagLine, 7));
+    start->Longueur2 = Nombre(champ(flagLine, 8));
+    end->Longueur2 = Nombre(champ(flagLine, 9));
+    start->Nombre = Entier(champ(flagLine, 10));
+    end->Nombre = Entier(champ(flagLine, 11));
+    start->Delta = Nombre(champ(flagLine, 12));
+    end->Delta = Nombre(champ(flagLine, 13));
+}
+
+void donneFleches(Objet_Dessin* object, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end)
+{
+    if (auto* line = dynamic_cast<Objet_Line*>(object)) {
+        line->FlecheD = start;
+        line->FlecheF = end;
+    } else if (auto* arc = dynamic_cast<Objet_Arc*>(object)) {
+        arc->FlecheD = start;
+        arc->FlecheF = end;
+    } else if (auto* points = dynamic_cast<Objet_BasePolygon*>(object)) {
+        points->FlecheD = start;
+        points->FlecheF = end;
+    }
+}
+
+// The closing lines. They are read whole in every case, so that the next record starts on its
+// type line; their values go to the new object only when the kind reader appended exactly one.
+void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, Objet_Dessin* object)
+{
+    if (object != nullptr) {
+        object->mType_Hatch = r.hatch;
+        object->mType_Texture = r.texture;
+        object->ep_Hatch = r.hatchWidth;
+        object->textureScale = r.textureScale;
+        if (r.type == Code_Objet::Picture) {
+            if (auto* picture = dynamic_cast<Objet_Picture*>(object)) {
+                picture->angle = r.width;
+                picture->TrLine = r.lineOpacity;
+                picture->Min_Max();
+            }
+        }
+    }
+
+    if (r.type != Code_Objet::String && Arrondi(stream.ReadLine()) == 1) {
+        vk::Array<double> values;
+        for (int i = 0; i < 3; ++i)
+            values.Append(static_cast<double>(Arrondi(stream.ReadLine())));
+        const vk::Array<QString> more = vk::Split(stream.ReadLine(), QStringLiteral(" "));
+        for (int64_t i = 0; i < std::min<int64_t>(more.Count(), 5); ++i)
+            values.Append(static_cast<double>(Arrondi(more(i))));
+        if (object != nullptr)
+            object->APointille(true, values);
+    }
+
+    const QString groupLine = stream.ReadLine();
+    int64_t grouped = 0;
+    int64_t locked = 0;
+    if (r.version > 3.7) {
+        grouped = Entier(champ(groupLine, 1));
+        locked = Entier(champ(groupLine, 2));
+    } else {
+        grouped = Entier(groupLine);
+    }
+    if (grouped == 1) {
+        const vk::Array<QString> numbers = vk::Split(stream.ReadLine(), QStringLiteral(" "));
+        if (object != nullptr) {
+            object->isGrouped = true;
+            if (numbers.Count() > 5 && r.version < 5.055) {
+                object->Num_Group.Append(Entier(numbers(numbers.LastIndex())));
+            } else {
+                for (int64_t i = 0; i < numbers.Count(); ++i)
+                    object->Num_Group.Append(Entier(numbers(i)));
+            }
+        }
+    } else if (object != nullptr) {
+        object->isGrouped = false;
+    }
+    if (object != nullptr)
+        object->isLocked = locked == 1;
+
+    const QString arrowLine = stream.ReadLine();
+    if (Entier(arrowLine) == 1) {
+        vk::Ref<TArrow> start;
+        vk::Ref<TArrow> end;
+        litFleches(stream, arrowLine, r.type, start, end);
+        if (object != nullptr)
+            donneFleches(object, start, end);
+    }
+
+    const QString layerLine = stream.ReadLine();
+    const int64_t layer = Entier(champ(layerLine, 1));
+    if (w.Last_Time < layer)
+        w.Last_Time = layer;
+    if (object != nullptr)
+        object->Num_Layer = layer;
+}
+
+} // namespace
+
+bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version)
+{
+    VK_TRY
+    {
+        Enregistrement_Objet r;
+        r.factor = factor;
+        r.version = version;
+        litOuverture(*this, stream, r);
+        const int64_t before = Dim_Liste;
+        if (!litGenre(*this, stream, r)) {
+            // The record's length depends on its kind: the records after it cannot be found.
+            throw vk::UnsupportedFormatException(
+                QStringLiteral("An object record of unknown type %1 was met").arg(r.type));
+        }
+        // A creation that failed (or made nothing) leaves the closing values nowhere to go: they
+        // must never land on an object of an earlier record.
+        Objet_Dessin* object = Dim_Liste == before + 1 ? Liste_Objet(Dim_Liste).get() : nullptr;
+        litFermeture(*this, stream, r, object);
+        if (r.discard && object != nullptr) {
+            Liste_Objet.Remove(Dim_Liste);
+            Dim_Liste -= 1;
+        }
+        return true;
+    }
+    VK_CATCH("WDessin:Text_To_Object2", false)
+}
+
+void WDessin::Text_To_ObjectColor(
+    const QString& line, double version, int64_t& colour, int64_t& opacity, QString& hex)
+{
+    if (version > 4.1) {
+        colour = Entier(champ(line, 1));
+        opacity = Entier(champ(line, 2));
+        hex = champ(line, 3);
+        if (!hex.isEmpty())
+            colour = -1;
+    } else {
+        colour = Entier(line);
+    }
+}
+
+void WDessin::Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
+    std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale)
+{
+    Module1::Lit_Ligne_Remplissage(line, filled, hatch, texture, hatchWidth, scale);
+}

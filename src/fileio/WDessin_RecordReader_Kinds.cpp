@@ -1,0 +1,216 @@
+// The kind readers of the object records: lines and arcs, the box shapes, the point-list shapes
+// (polygon, spline, Bezier curve), stand-alone textures and composed lines.
+
+#include "fileio/RecordReader_Kinds.h"
+
+#include "app/Data_Prefs.h"
+#include "drawing/WDessin.h"
+#include "model/Objet_4Poignees.h"
+#include "model/Objet_Bezier.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Texture.h"
+#include "model/Record_Fields.h"
+#include "platform/LineStreams.h"
+#include "platform/Text.h"
+
+namespace Lecture_Objet {
+
+namespace {
+
+void litCouleurFond(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+}
+
+void litRemplissage(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    w.Text_To_ObjectBack(stream.ReadLine(), r.filled, r.hatch, r.texture, r.hatchWidth, r.textureScale);
+}
+
+// The object the kind reader has just appended, or nullptr when the creation made none.
+Objet_Dessin* nouvelObjet(WDessin& w, int64_t before)
+{
+    return w.Dim_Liste == before + 1 ? w.Liste_Objet(w.Dim_Liste).get() : nullptr;
+}
+
+void ajoute(WDessin& w, const std::shared_ptr<Objet_Dessin>& object)
+{
+    w.Dim_Liste += 1;
+    w.Liste_Objet.ResizeTo(w.Dim_Liste);
+    w.Liste_Objet(w.Dim_Liste) = object;
+    object->Min_Max();
+}
+
+// A point-list record whose last index is 0 or less: a line of length zero at its first point,
+// fully opaque.
+void ligneNulle(WDessin& w, const Enregistrement_Objet& r, double x0, double y0)
+{
+    const int64_t before = w.Dim_Liste;
+    w.Add_Line(x0, y0, x0, y0, r.width, r.lineColour, r.lineHex, false, false, false, 100);
+    if (Objet_Dessin* line = nouvelObjet(w, before))
+        line->Min_Max();
+}
+
+} // namespace
+
+void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    const double x2 = Nombre(stream.ReadLine());
+    const double y2 = Nombre(stream.ReadLine());
+    w.Add_Line(r.x1, r.y1, x2, y2, r.width, r.lineColour, r.lineHex, false, false, false, r.lineOpacity);
+}
+
+void Lit_Arc(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    const QString radii = stream.ReadLine();
+    double rx = Nombre(radii);
+    double ry = rx;
+    if (vk::CountFields(radii, QStringLiteral(" ")) == 2)
+        ry = Nombre(vk::NthField(radii, QStringLiteral(" "), 2));
+    const double start = Nombre(stream.ReadLine()) * r.factor;
+    const double sweep = Nombre(stream.ReadLine()) * r.factor;
+    litCouleurFond(w, stream, r);
+    litRemplissage(w, stream, r);
+    w.Add_Arc(r.x1, r.y1, rx, ry, start, sweep, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex,
+        r.filled, false, false, false, r.lineOpacity, r.fillOpacity);
+}
+
+void Lit_Boite(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    const double x2 = Nombre(stream.ReadLine());
+    const double y2 = Nombre(stream.ReadLine());
+    litCouleurFond(w, stream, r);
+    litRemplissage(w, stream, r);
+    const int64_t before = w.Dim_Liste;
+    if (r.type == Code_Objet::RRect) {
+        const double d1 = Nombre(stream.ReadLine());
+        const double d2 = Nombre(stream.ReadLine());
+        w.Add_RRect(r.x1, r.y1, x2, y2, d1, d2, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex,
+            r.filled, r.lineOpacity, r.fillOpacity);
+    } else if (r.type == Code_Objet::Oval) {
+        w.Add_Oval(r.x1, r.y1, x2, y2, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex, r.filled,
+            r.lineOpacity, r.fillOpacity);
+    } else {
+        w.Add_Rect(r.x1, r.y1, x2, y2, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex, r.filled,
+            r.lineOpacity, r.fillOpacity);
+    }
+    if (r.second != 0) {
+        if (auto* box = dynamic_cast<Objet_4Poignees*>(nouvelObjet(w, before))) {
+            box->angle = r.second;
+            box->Min_Max();
+        }
+    }
+}
+
+void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    litCouleurFond(w, stream, r);
+    litRemplissage(w, stream, r);
+    const int64_t last = Entier(stream.ReadLine());
+    const double x0 = Nombre(stream.ReadLine());
+    const double y0 = Nombre(stream.ReadLine());
+    const int64_t before = w.Dim_Liste;
+
+    if (r.type == Code_Objet::Spline) {
+        // A spline of one point holds no second point: reading one would take the closing lines.
+        double x1 = x0;
+        double y1 = y0;
+        if (last >= 1) {
+            x1 = Nombre(stream.ReadLine());
+            y1 = Nombre(stream.ReadLine());
+        }
+        w.Add_Spline(x0, y0, x1, y1, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex, r.filled,
+            false, false, false, r.lineOpacity, r.fillOpacity);
+        Objet_Dessin* spline = nouvelObjet(w, before);
+        if (spline != nullptr && last < 1) {
+            spline->LPointsX.ResizeTo(0);
+            spline->LPointsY.ResizeTo(0);
+        }
+        // The points grow as they are read: a damaged count ends with the stream.
+        for (int64_t i = 2; i <= last && !stream.EndOfFile(); ++i) {
+            const double x = Nombre(stream.ReadLine());
+            const double y = Nombre(stream.ReadLine());
+            if (spline != nullptr) {
+                spline->LPointsX.Append(x);
+                spline->LPointsY.Append(y);
+            }
+        }
+        if (spline != nullptr)
+            spline->Min_Max();
+        return;
+    }
+
+    if (last <= 0) {
+        ligneNulle(w, r, x0, y0);
+        return;
+    }
+
+    if (r.type == Code_Objet::Bezier) {
+        auto curve
+            = std::dynamic_pointer_cast<Objet_Bezier>(Nouvel_Objet_De_Type(Code_Objet::Bezier).shared());
+        curve->mPtsX.Append(x0);
+        curve->mPtsY.Append(y0);
+        for (int64_t i = 1; i <= last && !stream.EndOfFile(); ++i) {
+            curve->mPtsX.Append(Nombre(stream.ReadLine()));
+            curve->mPtsY.Append(Nombre(stream.ReadLine()));
+        }
+        curve->CalculCubicBezier();
+        curve->Ep_Trait = r.width;
+        curve->CLine = r.lineColour;
+        curve->hexColorLine = r.lineHex;
+        curve->TrLine = r.lineOpacity;
+        curve->CFond = r.fillColour;
+        curve->hexColorBack = r.fillHex;
+        curve->TrFond = r.fillOpacity;
+        curve->isRempli = r.filled;
+        curve->Ech_Obj = w.w_Data_Prefs->echelle;
+        curve->Num_Layer = w.Actif_Layer;
+        ajoute(w, curve);
+        return;
+    }
+
+    w.Add_Polygon(x0, y0, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex, r.filled, false, false,
+        false, r.lineOpacity, r.fillOpacity);
+    Objet_Dessin* polygon = nouvelObjet(w, before);
+    if (polygon != nullptr) {
+        polygon->LPointsX.ResizeTo(0);
+        polygon->LPointsY.ResizeTo(0);
+    }
+    for (int64_t i = 1; i <= last && !stream.EndOfFile(); ++i) {
+        const double x = Nombre(stream.ReadLine());
+        const double y = Nombre(stream.ReadLine());
+        if (polygon != nullptr) {
+            polygon->LPointsX.Append(x);
+            polygon->LPointsY.Append(y);
+        }
+    }
+    if (polygon != nullptr)
+        polygon->Min_Max();
+}
+
+void Lit_Texture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    auto texture
+        = std::dynamic_pointer_cast<Objet_Texture>(Nouvel_Objet_De_Type(Code_Objet::Texture).shared());
+    texture->Ech_Obj = w.w_Data_Prefs->echelle;
+    texture->Ep_Trait = r.width;
+    texture->CLine = r.lineColour;
+    texture->hexColorLine = r.lineHex;
+    texture->TrLine = r.lineOpacity;
+    const int64_t last = Entier_Tronque(r.x1);
+    for (int64_t i = 0; i <= last && !stream.EndOfFile(); ++i) {
+        texture->Tabx.Append(Nombre(stream.ReadLine()));
+        texture->Taby.Append(Nombre(stream.ReadLine()));
+    }
+    ajoute(w, texture);
+}
+
+void Lit_ComposedLine(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    const double x2 = Nombre(stream.ReadLine());
+    const double y2 = Nombre(stream.ReadLine());
+    w.Add_ComposedLine(
+        -1, r.x1, r.y1, x2, y2, r.lineColour, r.lineHex, 0, QString(), false, r.lineOpacity, 100);
+}
+
+} // namespace Lecture_Objet

@@ -1,0 +1,129 @@
+// The kind reader of text records: the box (both corners, or the anchor of older records), the
+// styled text, the text itself, font, style, alignment, fill and rotation.
+
+#include "fileio/RecordReader_Kinds.h"
+
+#include "common/Module1_MacText.h"
+#include "drawing/WDessin.h"
+#include "geometry/Geometrie_Core.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_String.h"
+#include "platform/LineStreams.h"
+#include "platform/Text.h"
+
+#include <QFontDatabase>
+
+namespace Lecture_Objet {
+
+namespace {
+
+const QString kMarqueur = QStringLiteral("\\&13\\");
+
+// The installed family of that name as the system writes it, letter case ignored; "Helvetica"
+// when none is installed.
+QString policeInstallee(const QString& name)
+{
+    for (const QString& family : QFontDatabase::families())
+        if (family.compare(name, Qt::CaseInsensitive) == 0)
+            return family;
+    return QStringLiteral("Helvetica");
+}
+
+} // namespace
+
+void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+{
+    const QString position = stream.ReadLine();
+    const vk::Array<QString> fields = vk::Split(position, QStringLiteral(" "));
+    const bool currentForm = fields.Count() == 3;
+    double X0 = Nombre(position);
+    double Y0 = 0;
+    double X1 = 0;
+    if (currentForm) {
+        X0 = Nombre(fields(0));
+        Y0 = Nombre(fields(1));
+        X1 = Nombre(fields(2));
+    }
+
+    const QString line6 = stream.ReadLine();
+    double Y1 = Nombre(line6);
+    QString styled;
+    if (vk::CountFields(line6, QStringLiteral(" ")) > 1) {
+        Y1 = Nombre(vk::NthField(line6, QStringLiteral(" "), 1));
+        styled = line6.mid(line6.indexOf(u' ') + 1).replace(kMarqueur, QStringLiteral("\n"));
+    }
+
+    // Files up to 3.5 hold their texts in the old Mac character set.
+    const QByteArray bytes = stream.ReadLineBytes();
+    const QString raw
+        = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(QByteArrayView(bytes));
+    const QStringList parts = raw.split(kMarqueur);
+    if (parts.size() >= 2 && QString(raw).remove(kMarqueur).isEmpty())
+        r.discard = true;
+    if (QString(raw).remove(u' ').isEmpty())
+        r.discard = true;
+    const QString text = parts.join(vk::EndOfLine);
+
+    const QString font = policeInstallee(stream.ReadLine());
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    Styles_Texte(Entier(stream.ReadLine()), bold, italic, underline);
+    const int64_t alignment = Entier(stream.ReadLine());
+    w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+    const bool filled = Entier(stream.ReadLine()) == 1;
+
+    const int64_t before = w.Dim_Liste;
+    w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
+        r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
+    const double angle = Nombre(stream.ReadLine());
+    auto* object
+        = w.Dim_Liste == before + 1 ? dynamic_cast<Objet_String*>(w.Liste_Objet(w.Dim_Liste).get()) : nullptr;
+    if (object == nullptr)
+        return;
+
+    object->AOption2(alignment);
+    object->angle = angle;
+    if (currentForm) {
+        object->LPointsX(0) = X0;
+        object->LPointsY(0) = Y0;
+        object->LPointsX(1) = X1;
+        object->LPointsY(1) = Y1;
+    } else {
+        double& x0 = object->LPointsX(0);
+        double& y0 = object->LPointsY(0);
+        double& x1 = object->LPointsX(1);
+        double& y1 = object->LPointsY(1);
+        if (angle != 0) {
+            // Keeps the bottom-left corner where a turn about the middle of the bottom edge
+            // put it, now that the box turns about its centre.
+            const double a = angle / 57.29577951308232;
+            Geometrie::Rotate_Point((x0 + x1) / 2, y1, x0, y1, a);
+            const double p1x = Geometrie::X_Inter1;
+            const double p1y = Geometrie::Y_Inter1;
+            Geometrie::Rotate_Point((x0 + x1) / 2, (y0 + y1) / 2, x0, y1, a);
+            const double dx = p1x - Geometrie::X_Inter1;
+            const double dy = p1y - Geometrie::Y_Inter1;
+            x0 += dx;
+            x1 += dx;
+            y0 += dy;
+            y1 += dy;
+        }
+        x1 += 1.0;
+        object->CreateST();
+    }
+    if (!styled.isEmpty())
+        object->mRTFData = styled;
+    object->Min_Max();
+    if (object->Texte.isEmpty())
+        r.discard = true;
+}
+
+void Styles_Texte(int64_t code, bool& bold, bool& italic, bool& underline)
+{
+    bold = code == 2 || code == 5 || code == 6 || code == 9;
+    italic = code == 3 || code == 5 || code == 7 || code == 9;
+    underline = code == 4 || code == 6 || code == 7 || code == 9;
+}
+
+} // namespace Lecture_Objet

@@ -1,0 +1,105 @@
+#pragma once
+
+// A hidden drawing window for the reader, undo and clipboard tests: default settings records, the
+// frame object at index 0, one layer, the base undo state, a scripted user interface and the
+// error tags reported. Records are read as the drawing-file reader does: the magic line, the
+// version line, the object count, then one record per object.
+
+#include "app/Data_Cote.h"
+#include "app/Data_Prefs.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Undo_Data.h"
+#include "platform/ErrorGuard.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+#include "platform/ScriptedUi.h"
+
+#include "TestSupport.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+class DrawingWindowTest : public ::testing::Test {
+protected:
+    DrawingWindowTest()
+        : savedColours(Module1::Tab_Couleurs.Clone())
+    {
+        Module1::SetPalStandart();
+        WDessin_Pending::Efface();
+        Module1::Dessin_Courant = nullptr;
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+        vk::setErrorReporter([this](const std::exception* e, const QString& tag) {
+            reported.append(tag);
+            messages.append(e != nullptr ? QString::fromUtf8(e->what()) : QString());
+        });
+        w = nouvelleFenetre();
+    }
+    ~DrawingWindowTest() override
+    {
+        vk::setErrorReporter({});
+        Module1::Tab_Couleurs = savedColours;
+        Module1::Dessin_Courant = nullptr;
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+        WDessin_Pending::Efface();
+    }
+
+    static vk::Ref<WDessin> nouvelleFenetre()
+    {
+        vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+        if (window->Liste_Objet.Count() == 0)
+            window->Liste_Objet.Append(Nouvel_Objet_De_Type(Code_Objet::Rect));
+        if (window->Array_UndoData.Count() == 0)
+            window->Reset_UndoData();
+        return window;
+    }
+
+    // Reads the records of a drawing file's text as the drawing-file reader does; false when a
+    // record failed (reading stops there).
+    bool litTexte(const QByteArray& text)
+    {
+        vk::LineReader stream(text);
+        stream.ReadLine(); // magic
+        const double version = vk::Val(stream.ReadLine());
+        const int64_t count = static_cast<int64_t>(vk::Val(stream.ReadLine()));
+        const double factor = version < 2.5 ? 57.29577951308232 : 1.0;
+        for (int64_t i = 0; i < count; ++i)
+            if (!w->Text_To_Object2(stream, factor, version))
+                return false;
+        return true;
+    }
+    bool litFichier(const QString& name)
+    {
+        QFile file(vktest::dataPath(QStringLiteral("records/") + name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return litTexte(file.readAll());
+    }
+    // The lines joined with line ends, after a header of that version and count.
+    static QByteArray fichier(const QString& version, int count, const QStringList& lines)
+    {
+        return (QStringList { "VRKD", version, QString::number(count) } + lines).join("\r\n").toUtf8()
+            + "\r\n";
+    }
+
+    template <class T> T& objet(int64_t index)
+    {
+        auto* o = dynamic_cast<T*>(w->Liste_Objet(index).get());
+        if (o == nullptr)
+            throw std::runtime_error("object of another kind");
+        return *o;
+    }
+
+    vk::Array<vk::Color> savedColours;
+    vk::ScopedUi ui;
+    vk::ScriptedUi& scripted() { return ui.ui(); }
+    QStringList reported;
+    QStringList messages;
+    vk::Ref<WDessin> w;
+};

@@ -1,0 +1,163 @@
+// Paste special by anchor and option, and the drop of a library symbol.
+
+#include "ClipboardFixture.h"
+
+#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+
+struct WDessinProbe {
+    static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)
+    {
+        w.Liste_Drop(symbol, x, y, scale, factor);
+    }
+};
+
+namespace {
+
+class PasteSpecial : public ClipboardTest {
+protected:
+    PasteSpecial()
+    {
+        w->Largeur_Dessin_initiale = 400;
+        w->Hauteur_Dessin_initiale = 300;
+    }
+    ~PasteSpecial() override
+    {
+        WDessin_Pending::Option_PasteSpecial = 0;
+        WDessin_Pending::Ancrage_PasteSpecial = 0;
+        WDessin_Pending::Library_WDessin = nullptr;
+    }
+    // Copies one line spanning the frame (x0, y0)-(x1, y1) from another drawing's layer.
+    void copie(double x0, double y0, double x1, double y1, const QString& layer = "Layer0")
+    {
+        vk::Ref<WDessin> source = nouvelleFenetre();
+        source->Tab_Layers(0)->NameLayer = layer;
+        source->Add_Line(x0, y0, x1, y1, 0, 0, QString(), true, false, false, 100);
+        source->Liste_Objet(1)->Ep_Trait = 0;
+        source->Liste_Copy();
+    }
+    void colle(int64_t code, int64_t anchor)
+    {
+        WDessin_Pending::Option_PasteSpecial = code;
+        WDessin_Pending::Ancrage_PasteSpecial = anchor;
+        w->Liste_Paste_Special();
+    }
+    std::vector<double> bornes(int64_t i) const
+    {
+        const Objet_Dessin& o = *w->Liste_Objet(i);
+        return { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    }
+};
+
+TEST_F(PasteSpecial, OnTheDrawingByAnchor)
+{
+    copie(10, 20, 110, 70);
+    colle(10, 0);
+    EXPECT_EQ(bornes(1), (std::vector<double> { 150, 125, 250, 175 }));
+    EXPECT_EQ(w->Array_UndoData.Count(), 2);
+    colle(10, 2);
+    EXPECT_EQ(bornes(2), (std::vector<double> { 300, 0, 400, 50 }));
+    EXPECT_EQ(scripted().beepCount(), 0);
+
+    // A clipboard exactly as wide as the drawing does not fit: two beeps and no shift.
+    copie(0, 20, 400, 70);
+    colle(10, 0);
+    EXPECT_EQ(scripted().beepCount(), 2);
+    EXPECT_EQ(bornes(3), (std::vector<double> { 0, 20, 400, 70 }));
+    EXPECT_FALSE(w->fl_Draw_Zero);
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(" ").toStdString();
+}
+
+// At the mouse with the centre anchor and the scale question answered "Yes" (ratio 0.5).
+TEST_F(PasteSpecial, AtTheMouseAfterRescaling)
+{
+    copie(0, 0, 100, 50);
+    Module1::Palette_Outils->Calcul_RectBounds_Liste();
+    Module1::Palette_Outils->Liste_Copie(1)->Ech_Obj = 50;
+    w->Tab_Layers(0)->Scale = 100;
+    Objet_Dessin& frame = *w->Liste_Objet(0);
+    frame.LPointsX(0) = 200;
+    frame.LPointsY(0) = 100;
+    frame.LPointsX(1) = 300;
+    frame.LPointsY(1) = 150;
+    scripted().answerMessage(vk::MessageButton::Action);
+    colle(1, 0);
+    EXPECT_EQ(bornes(1), (std::vector<double> { 225, 112.5, 275, 137.5 }));
+}
+
+TEST_F(PasteSpecial, ThroughLayersOfTheSameName)
+{
+    w->Tab_Layers(0)->NameLayer = "walls";
+    couche(*w, "Other", true);
+    copie(0, 0, 10, 10, "Walls");
+    colle(2, 0);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->Liste_Objet(1)->Num_Layer, 0);
+
+    copie(0, 0, 10, 10, "Doors");
+    colle(2, 0);
+    EXPECT_EQ(w->Liste_Objet(2)->Num_Layer, 1); // no Doors: the active layer
+
+    colle(6, 0); // with the missing layers created
+    ASSERT_EQ(w->Tab_Layers.Count(), 3);
+    EXPECT_EQ(w->Tab_Layers(2)->NameLayer, "Doors");
+    EXPECT_EQ(w->Liste_Objet(3)->Num_Layer, 2);
+    EXPECT_EQ(w->NbSelected, 1);
+    EXPECT_EQ(w->Liste_Selected(1), 3);
+    EXPECT_EQ(w->Tab_Layers(2)->first_object, 3);
+}
+
+TEST_F(PasteSpecial, OntoANewPage)
+{
+    w->Fl_Plan = false;
+    copie(0, 0, 10, 10, "Plan A");
+    colle(2, 0);
+    ASSERT_EQ(w->Tab_Layers.Count(), 2);
+    EXPECT_EQ(w->Actif_Layer, 1);
+    EXPECT_EQ(w->Tab_Layers(1)->NameLayer, "Plan A");
+    EXPECT_FALSE(w->Tab_Layers(0)->Fl_Visible);
+    EXPECT_TRUE(w->windowTitle().endsWith("-Plan A"));
+    EXPECT_EQ(w->Liste_Objet(1)->Num_Layer, 1);
+}
+
+TEST_F(PasteSpecial, EmptyClipboardPastesNothing)
+{
+    colle(10, 0);
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(w->Array_UndoData.Count(), 1);
+}
+
+// A two-object symbol drawn at 1/50, dropped "at the scale" onto a layer at 1/100.
+TEST_F(PasteSpecial, DropOfALibrarySymbol)
+{
+    vk::Ref<WDessin> library = nouvelleFenetre();
+    ligne(*library, 100, 1);
+    ligne(*library, 120, 3);
+    WDessin_Pending::Library_WDessin = library.shared();
+    w->Tab_Layers(0)->Scale = 100;
+    w->Nb_groupe = 10;
+    ligne(*w, 0);
+    selectionne(*w, { 1 });
+
+    WDessinProbe::drop(*w, 0, 10, 20, 100, 0.5);
+    ASSERT_EQ(w->Dim_Liste, 3);
+    EXPECT_FALSE(w->Liste_Objet(1)->isSelected);
+    const Objet_Dessin& a = *w->Liste_Objet(2);
+    const Objet_Dessin& b = *w->Liste_Objet(3);
+    EXPECT_EQ((std::vector<int64_t> { a.Num_Group(0), b.Num_Group(0), a.Num_Group(1) }),
+        (std::vector<int64_t> { 11, 13, 14 }));
+    EXPECT_EQ(w->Nb_groupe, 14);
+    // Halved about the frame's top-left corner (110, 20).
+    EXPECT_EQ((std::vector<double> { a.LPointsX(0), a.LPointsY(0), a.LPointsX(1), a.LPointsY(1) }),
+        (std::vector<double> { 110, 20, 115, 30 }));
+    EXPECT_EQ(b.LPointsX(0), 120);
+    EXPECT_EQ(a.Ech_Obj, 100);
+    EXPECT_EQ(w->Array_UndoData.Count(), 3);
+    EXPECT_EQ(w->NbSelected, 2);
+
+    // A symbol that is no layer of the library drops nothing.
+    WDessinProbe::drop(*w, 5, 0, 0, 100, 1);
+    EXPECT_EQ(w->Dim_Liste, 3);
+    EXPECT_TRUE(reported.isEmpty()) << messages.join(" ").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,122 @@
+// Picture records: the angle by version, built-in names, named files and the question for a
+// missing one, the program's picture folder, embedded pictures and a block the file ends in.
+
+#include "DrawingWindowFixture.h"
+
+#include "model/Objet_Picture.h"
+#include "platform/Base64.h"
+#include "platform/FileRef.h"
+#include "platform/Picture.h"
+#include "platform/UserFolders.h"
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+
+class PictureRecords : public DrawingWindowTest {
+protected:
+    // A picture record: its angle, then the lines after the opposite corner; closing lines after.
+    static QStringList record(const QString& angle, const QStringList& lines)
+    {
+        return QStringList { "6", angle, "1", "1 60", "0", "0", "40", "30" } + lines
+            + QStringList { "0", "0 0", "0", "0" };
+    }
+    Objet_Picture& image(int64_t i) { return objet<Objet_Picture>(i); }
+    static QString png(QRgb colour)
+    {
+        QImage image(2, 2, QImage::Format_RGB32);
+        image.fill(colour);
+        return vk::EncodeBase64(vk::Picture(image).ToData());
+    }
+};
+
+TEST_F(PictureRecords, AngleByVersionAndBuiltInNames)
+{
+    ASSERT_TRUE(litTexte(fichier("4.1", 1, record("30", { "String_Pathname", "murh" }))));
+    EXPECT_EQ(image(1).angle, 0);
+    EXPECT_EQ(image(1).Texte, "murh");
+    EXPECT_EQ(image(1).TrLine, 100); // a 4.1 colour line holds the index alone
+    EXPECT_TRUE(image(1).MPict);
+
+    w = nouvelleFenetre();
+    ASSERT_TRUE(litTexte(fichier("4.2", 1, record("30", { "String_Pathname", "DSigma" }))));
+    EXPECT_EQ(image(1).angle, 30);
+    EXPECT_EQ(image(1).TrLine, 60);
+
+    // Files up to 3.1 name the picture on the line after the corner.
+    w = nouvelleFenetre();
+    ASSERT_TRUE(litTexte(fichier("3.0", 1, record("0", { "DGamma" }))));
+    EXPECT_EQ(image(1).Texte, "DGamma");
+    EXPECT_EQ(scripted().beepCount(), 0);
+}
+
+// Two records naming the same missing file: one question; a cancelled question keeps the name
+// on the placeholder, so that the drawing still refers to its picture.
+TEST_F(PictureRecords, MissingFileIsAskedForOnce)
+{
+    QTemporaryDir folder;
+    QImage(3, 3, QImage::Format_RGB32).save(folder.filePath("found.png"));
+    scripted().answerFile(folder.filePath("found.png"));
+    const QString missing = folder.filePath("gone.png");
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        record("0", { "String_Pathname", missing }) + record("0", { "String_Pathname", missing }))));
+    EXPECT_EQ(scripted().requests().size(), 1);
+    EXPECT_EQ(image(1).Texte, folder.filePath("found.png"));
+    EXPECT_EQ(image(2).Texte, folder.filePath("found.png"));
+    EXPECT_EQ(image(2).MPict->Width(), 3);
+
+    w = nouvelleFenetre();
+    ASSERT_TRUE(litTexte(fichier("5.40", 1, record("0", { "String_Pathname", missing }))));
+    EXPECT_EQ(scripted().beepCount(), 1 + 2);
+    EXPECT_EQ(image(1).Texte, missing);
+    EXPECT_TRUE(image(1).MPict);
+}
+
+TEST_F(PictureRecords, NamesInTheProgramsPictureFolder)
+{
+    const vk::FileRef folder = vk::documentsFolder().Child("Vorkanda").Child("SoutPICT");
+    QDir().mkpath(folder.NativePath());
+    QImage(4, 4, QImage::Format_RGB32).save(folder.Child("wall.png").NativePath());
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        record("0", { "String_Pathname", ":SoutPICT:wall.png" })
+            + record("0", { "String_Pathname", "SoutPICT/wall.png" }))));
+    EXPECT_EQ(image(1).MPict->Width(), 4);
+    EXPECT_EQ(image(2).MPict->Width(), 4);
+    EXPECT_EQ(scripted().requests().size(), 0);
+}
+
+TEST_F(PictureRecords, EmbeddedPicturesByVersion)
+{
+    const QString pixels = png(qRgb(200, 10, 10));
+    ASSERT_TRUE(litTexte(
+        fichier("4.5", 1, record("0", { "String_Picture", pixels.left(20), pixels.mid(20), "The_End" }))));
+    EXPECT_EQ(image(1).MPict->image().pixel(1, 1), qRgb(200, 10, 10));
+    EXPECT_TRUE(image(1).Texte.isEmpty());
+
+    QByteArray raw("\x01\0\0\0\x01\0\0\0", 8);
+    raw += QByteArray("\x05\x06\x07", 3) + QByteArray(13, 'x');
+    w = nouvelleFenetre();
+    ASSERT_TRUE(
+        litTexte(fichier("4.03", 1, record("0", { "String_Picture", vk::EncodeBase64(raw, 0), "The_End" }))));
+    EXPECT_EQ(image(1).MPict->image().pixel(0, 0), qRgb(5, 6, 7));
+}
+
+// A block the file ends in: the read stops at the end and the placeholder stands in.
+TEST_F(PictureRecords, TruncatedBlockEndsWithTheFile)
+{
+    QStringList lines { "6", "0", "1", "1 100", "0", "0", "40", "30", "String_Picture", "AAAA" };
+    litTexte(fichier("5.40", 1, lines));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(scripted().beepCount(), 1);
+}
+
+// An embedded PDF this build cannot show keeps its document, so that saving writes it back.
+TEST_F(PictureRecords, EmbeddedPdfIsKept)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 1, record("0", { "String_Pdf", "JVBERi0x", "LjQK", "The_End" }))));
+    EXPECT_EQ(image(1).pdf_data, "JVBERi0x LjQK");
+}
+
+} // namespace

@@ -1,0 +1,284 @@
+// The object record reader: hand-written files of each version gate, read record by record and
+// checked object by object, and the records that must be consumed whole.
+
+#include "DrawingWindowFixture.h"
+
+#include "model/Objet_Arc.h"
+#include "model/Objet_Bezier.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "model/Objet_String.h"
+#include "model/Objet_Texture.h"
+#include "model/TArrow.h"
+#include "model/THachure.h"
+#include "model/TPointille.h"
+#include "model/TTexture.h"
+#include "platform/Text.h"
+
+#include <QFontDatabase>
+
+namespace {
+
+using RecordReader = DrawingWindowTest;
+
+TEST_F(RecordReader, TextRecordOfTheCurrentForm)
+{
+    ASSERT_TRUE(litFichier("text_5.40.vrkd"));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    auto& t = objet<Objet_String>(1);
+    EXPECT_EQ(t.Texte, QStringLiteral("Hello") + vk::EndOfLine + QStringLiteral("World"));
+    EXPECT_EQ(t.Option1, 2);
+    EXPECT_EQ(t.LPointsX(0), 10);
+    EXPECT_EQ(t.LPointsY(0), 20);
+    EXPECT_EQ(t.LPointsX(1), 30);
+    EXPECT_EQ(t.LPointsY(1), 40);
+    EXPECT_EQ(t.Ep_Trait, 12);
+    const bool arial = QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive);
+    if (arial)
+        EXPECT_EQ(t.mFont.toLower(), QStringLiteral("arial"));
+    else
+        EXPECT_EQ(t.mFont, QStringLiteral("Helvetica"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString() << messages.join(" ").toStdString();
+}
+
+TEST_F(RecordReader, TextInAFontNotInstalledGetsHelvetica)
+{
+    ASSERT_TRUE(litFichier("text_missing_font_5.40.vrkd"));
+    EXPECT_EQ(objet<Objet_String>(1).mFont, QStringLiteral("Helvetica"));
+}
+
+// Blank texts are created, read whole and dropped: the record after them is read right.
+TEST_F(RecordReader, BlankTextsAreDroppedAndTheirRecordsConsumed)
+{
+    for (const QString& text : { QStringLiteral("\\&13\\\\&13\\"), QStringLiteral("   "), QString() }) {
+        w = nouvelleFenetre();
+        const QStringList record { "5", "12", "1", "0 100", "10", "40 {\\rtf1 a\\&13\\b}", text, "Arial", "0",
+            "0", "255 100", "0", "0", "0 0", "0", "0" };
+        ASSERT_TRUE(litTexte(fichier("5.40", 2,
+            record + QStringList { "1", "1", "1", "0 100", "1", "2", "3", "4", "0", "0 0", "0", "0" })));
+        ASSERT_EQ(w->Dim_Liste, 1) << text.toStdString();
+        EXPECT_EQ(objet<Objet_Line>(1).LPointsX(1), 3);
+    }
+}
+
+TEST_F(RecordReader, EarlierTextFormIsLaidOutFromItsAnchorAndWidened)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 1,
+        { "5", "12", "1", "0 100", "10", "40 x\\&13\\y", "A b", "Arial", "9", "2", "255 100", "0", "0", "0 0",
+            "0", "0" })));
+    auto& t = objet<Objet_String>(1);
+    EXPECT_EQ(t.LPointsX(0), 10);
+    EXPECT_EQ(t.LPointsY(1), 40);
+    EXPECT_GT(t.LPointsX(1), 11);
+    EXPECT_EQ(t.Option1, 9);
+    EXPECT_EQ(t.Option2, 2);
+    EXPECT_EQ(t.mRTFData, QStringLiteral("x\ny"));
+}
+
+// Files up to 3.5 hold their texts in the old Mac character set (142 is é).
+TEST_F(RecordReader, OldTextsAreConvertedFromTheMacCharacterSet)
+{
+    QByteArray file = fichier("3.5", 1,
+        { "5", "12", "1", "0", "10 20 30", "40", "caf@", "Arial", "0", "0", "0", "0", "0", "0", "0", "0" });
+    file.replace("caf@", "caf\x8e");
+    ASSERT_TRUE(litTexte(file));
+    EXPECT_EQ(objet<Objet_String>(1).Texte, QStringLiteral("caf\u00e9"));
+}
+
+TEST_F(RecordReader, PolygonWithAHatchAndADegeneratePolygon)
+{
+    ASSERT_TRUE(litFichier("polygon_hatch_5.40.vrkd"));
+    ASSERT_EQ(w->Dim_Liste, 2);
+    auto& p = objet<Objet_Polygon>(1);
+    ASSERT_EQ(p.LPointsX.LastIndex(), 2);
+    EXPECT_EQ((std::vector<double> {
+                  p.LPointsX(0), p.LPointsY(0), p.LPointsX(1), p.LPointsY(1), p.LPointsX(2), p.LPointsY(2) }),
+        (std::vector<double> { 0, 0, 100, 0, 100, 100 }));
+    EXPECT_TRUE(p.isRempli);
+    EXPECT_EQ(p.ep_Hatch, 0.5);
+    EXPECT_EQ(p.textureScale, 2);
+    ASSERT_TRUE(p.mType_Hatch);
+    const THachure& h = *p.mType_Hatch;
+    EXPECT_EQ((std::vector<double> { h.Angle1, h.Space1, h.Space2, h.Angle2, h.Space3, h.Space4 }),
+        (std::vector<double> { 45, 3, 3, 135, 6, 6 }));
+
+    auto& l = objet<Objet_Line>(2);
+    EXPECT_EQ(l.LPointsX(0), l.LPointsX(1));
+    EXPECT_EQ(l.LPointsY(0), l.LPointsY(1));
+    EXPECT_EQ(l.TrLine, 100);
+    ASSERT_TRUE(l.mType_Hatch);
+    EXPECT_EQ(l.mType_Hatch->Angle2, 135);
+}
+
+TEST_F(RecordReader, ArcsOfFilesBefore2_5HoldRadians)
+{
+    ASSERT_TRUE(litFichier("arc_2.40.vrkd"));
+    auto& a = objet<Objet_Arc>(1);
+    EXPECT_DOUBLE_EQ(a.LPointsY(1), 90);
+    EXPECT_DOUBLE_EQ(a.LPointsX(2), -180);
+    EXPECT_EQ(a.LPointsX(1), 10);
+    EXPECT_EQ(a.LPointsY(2), 10);
+    EXPECT_EQ(a.CLine, 3);
+}
+
+TEST_F(RecordReader, GroupNumbersLineByVersion)
+{
+    ASSERT_TRUE(litFichier("groups_5.0.vrkd"));
+    EXPECT_EQ(objet<Objet_Line>(1).Num_Group.Count(), 1);
+    EXPECT_EQ(objet<Objet_Line>(1).Num_Group(0), 6);
+    EXPECT_EQ(objet<Objet_Line>(1).Ep_Trait, 2);
+
+    w = nouvelleFenetre();
+    ASSERT_TRUE(litFichier("groups_5.055.vrkd"));
+    EXPECT_EQ(objet<Objet_Line>(1).Num_Group.Count(), 6);
+}
+
+TEST_F(RecordReader, GroupLineOfA3_7FileIsTheGroupedFlagAlone)
+{
+    ASSERT_TRUE(litFichier("group_line_3.7.vrkd"));
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_TRUE(objet<Objet_Line>(1).isGrouped);
+    EXPECT_FALSE(objet<Objet_Line>(1).isLocked);
+    EXPECT_EQ(objet<Objet_Line>(1).Num_Group(0), 4);
+    EXPECT_EQ(objet<Objet_Line>(2).Num_Layer, 2);
+    EXPECT_EQ(w->Last_Time, 2);
+}
+
+TEST_F(RecordReader, ColourFieldsByVersion)
+{
+    const struct {
+        QString version, line;
+        int64_t index, opacity;
+        QString hex;
+    } cases[] = {
+        { "4.1", "3 50", 3, 100, "" },
+        { "4.2", "3 50", 3, 50, "" },
+        { "4.2", "3 50 #FF8000", -1, 50, "#FF8000" },
+    };
+    for (const auto& c : cases) {
+        int64_t index = 0, opacity = 100;
+        QString hex;
+        w->Text_To_ObjectColor(c.line, vk::Val(c.version), index, opacity, hex);
+        EXPECT_EQ(index, c.index) << c.version.toStdString();
+        EXPECT_EQ(opacity, c.opacity) << c.version.toStdString();
+        EXPECT_EQ(hex, c.hex);
+    }
+}
+
+TEST_F(RecordReader, DashGroupLockAndFiveLineArrowHeads)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        { "1", "1", "1", "0 100", "0", "0", "10", "0", "1", "10", "5", "2.6", "3 4 5 6 7 8", "1 1", "9", "1",
+            "13 0", "30 40", "1 2 3 4 5 6 7 8", "1", "1", "7",
+            // older lengths line: one length, the end head a copy of the start head
+            "1", "1", "1", "0 100", "0", "0", "10", "0", "0", "0 1", "1", "12 0", "20 0", "6", "1", "0",
+            "0" })));
+    auto& l = objet<Objet_Line>(1);
+    ASSERT_TRUE(l.isPointille);
+    EXPECT_EQ(l.SPointille->valeurs.Count(), 8);
+    EXPECT_TRUE(l.isGrouped);
+    EXPECT_TRUE(l.isLocked);
+    EXPECT_EQ(l.Num_Layer, 7);
+    ASSERT_TRUE(l.FlecheD && l.FlecheF);
+    EXPECT_EQ(l.FlecheD->Type, 3);
+    EXPECT_TRUE(l.FlecheD->fl_rempli);
+    EXPECT_EQ(l.FlecheF->Type, 0);
+    EXPECT_EQ(l.FlecheD->Angle, 30);
+    EXPECT_EQ(l.FlecheF->Longueur1, 2);
+    EXPECT_EQ(l.FlecheD->Nombre, 5);
+    EXPECT_EQ(l.FlecheF->Delta, 8);
+
+    auto& old = objet<Objet_Line>(2);
+    EXPECT_FALSE(old.isGrouped);
+    EXPECT_TRUE(old.isLocked);
+    EXPECT_EQ(old.FlecheD->Longueur2, 6);
+    EXPECT_EQ(old.FlecheF->Type, 0); // switched off by its line
+    EXPECT_EQ(old.FlecheF->Longueur1, 6);
+    EXPECT_TRUE(old.FlecheF->fl_rempli);
+}
+
+TEST_F(RecordReader, BoxesWithRotationAndDiameters)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        { "2", "1.5 450", "1", "0 100", "100", "50", "20", "10", "4 100", "0", "0", "0 0", "0", "0", "4", "1",
+            "1", "0 100", "0", "0", "10", "20", "255 100", "1", "50", "5", "0", "0 0", "0", "0" })));
+    auto& r = objet<Objet_Rect>(1);
+    EXPECT_EQ(r.angle, 90);
+    EXPECT_EQ(r.LPointsX(0), 20);
+    EXPECT_EQ(r.LPointsY(1), 50);
+    EXPECT_EQ(r.CFond, 4);
+    auto& rr = objet<Objet_RRect>(2);
+    EXPECT_TRUE(rr.isRempli);
+    EXPECT_EQ(rr.Diam2, 5);
+}
+
+// A spline of one point reads no second point line; a Bezier keeps its control points.
+TEST_F(RecordReader, SplineOfOnePointAndBezierCurve)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 3,
+        { "9", "1", "1", "0 100", "255 100", "0", "0", "5", "6", "0", "0 0", "0", "0", "7 14", "1", "2",
+            "0 100 #102030", "3 100 #405060", "0", "3", "0", "0", "10", "10", "20", "10", "30", "0", "0",
+            "0 0", "1 1 2 3 4 5 6 7 8 1 1 0 0", "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0",
+            "0" })));
+    ASSERT_EQ(w->Dim_Liste, 3);
+    EXPECT_EQ(objet<Objet_Spline>(1).LPointsX.LastIndex(), 0);
+    auto& b = objet<Objet_Bezier>(2);
+    EXPECT_EQ(b.mPtsX.Count(), 4);
+    EXPECT_EQ(b.hexColorLine, "#102030");
+    EXPECT_EQ(b.hexColorBack, "#405060");
+    EXPECT_EQ(b.Ech_Obj, 2);
+    ASSERT_TRUE(b.FlecheD);
+    EXPECT_EQ(b.FlecheD->Type, 1);
+    EXPECT_EQ(b.FlecheF->Type, 2);
+    EXPECT_EQ(objet<Objet_Line>(3).LPointsX(1), 1);
+}
+
+TEST_F(RecordReader, TextureRecords)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        { "10", "1", "1", "0 100", "-1", "7", "0", "0 0", "0", "0", "10", "1", "1", "0 100", "1", "0", "1",
+            "2", "3", "4", "0", "0 0", "0", "3" })));
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(objet<Objet_Texture>(1).Tabx.Count(), 0);
+    auto& t = objet<Objet_Texture>(2);
+    EXPECT_EQ(t.Tabx.Count(), 2);
+    EXPECT_EQ(t.Taby(1), 4);
+    EXPECT_EQ(t.Num_Layer, 3);
+}
+
+// A count that promises more lines than the file holds ends with the file: no huge arrays.
+TEST_F(RecordReader, DamagedPointCountEndsWithTheStream)
+{
+    litTexte(
+        fichier("5.40", 1, { "7", "1", "1", "0 100", "255 100", "0", "2000000000", "0", "0", "5", "5" }));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_LE(w->Liste_Objet(1)->LPointsX.Count(), 3);
+}
+
+// An unknown record cannot be skipped: the read stops there and says so once.
+TEST_F(RecordReader, UnknownTypeStopsTheRead)
+{
+    EXPECT_FALSE(litTexte(fichier("5.40", 2,
+        { "99", "1", "1", "0 100", "0", "0", "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0",
+            "0" })));
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
+}
+
+// A record whose creation makes nothing (a composed line, whose class this build lacks) puts its
+// closing values on no earlier object.
+TEST_F(RecordReader, ClosingLinesOfARecordWithoutObjectTouchNothing)
+{
+    ASSERT_TRUE(litTexte(fichier("5.40", 2,
+        { "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0", "0", "1 15", "1 10 0 1", "1", "0 100",
+            "0", "0", "5", "5", "0", "1 1", "3", "0", "4" })));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_FALSE(objet<Objet_Line>(1).isLocked);
+    EXPECT_EQ(objet<Objet_Line>(1).Num_Layer, 0);
+    EXPECT_EQ(w->Last_Time, 4);
+}
+
+} // namespace
