@@ -41,6 +41,8 @@ inline std::function<bool(WDessin&, const vk::FileRef&)> Sur_Open_File;
 inline std::function<bool(WDessin&)> Sur_DoSaveasDWGfile;
 inline std::function<void(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoAnnotate;
 inline std::function<int64_t(WDessin&, const vk::FileRef&)> Sur_ImportPDFtoEdit;
+// The save a test plays (Enregistre_Fichier with its three flags); unset, nothing is saved.
+inline std::function<void(WDessin&, bool, bool, bool)> Sur_Enregistre_Fichier;
 
 inline void Efface()
 {
@@ -50,6 +52,7 @@ inline void Efface()
     Sur_DoSaveasDWGfile = nullptr;
     Sur_ImportPDFtoAnnotate = nullptr;
     Sur_ImportPDFtoEdit = nullptr;
+    Sur_Enregistre_Fichier = nullptr;
 }
 
 } // namespace WDessin_Pending

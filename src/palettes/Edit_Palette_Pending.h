@@ -68,6 +68,8 @@ public:
     Edit_Palette_Button LayerButton;
     Edit_Palette_PointButton BevelButton1, BevelButton2;
 
+    // The window's title: "Edit", or the unit edited in ("Edit in mm").
+    QString Title;
     // Type code of the object shown, 0 when none.
     int64_t Type_LastObject = 0;
     // The segment of a point-list object being edited (0 for the other kinds), and that object.

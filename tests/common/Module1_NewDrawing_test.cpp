@@ -71,7 +71,14 @@ TEST_F(NewDrawing, ShowsAndRedrawsOnlyWhenAsked)
         ASSERT_TRUE(window);
         EXPECT_EQ(window->isVisible(), c.show);
         EXPECT_EQ(window->Fl_Plan, c.plan);
-        EXPECT_EQ(WDessin_Pending::Journal, c.calls);
+        // The steps of a new drawing, among what the window's own opening calls.
+        const QStringList steps = { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" };
+        QStringList made;
+        for (const QString& call : WDessin_Pending::Journal) {
+            if (steps.contains(call))
+                made << call;
+        }
+        EXPECT_EQ(made, c.calls);
     }
 }
 
