@@ -83,6 +83,7 @@ class WDessin : public QWidget {
     friend struct WDessinProbe;
     friend struct WDessinLifecycleProbe;
     friend struct WDessinStateProbe;
+    friend struct WDessinEventsProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -779,7 +780,6 @@ private:
     int64_t Epaisseur_Regles() const;
 
 public:
-
     // ===================================================================================
     // Canvas context menu
     // ===================================================================================
