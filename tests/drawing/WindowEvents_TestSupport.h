@@ -81,6 +81,8 @@ protected:
         WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
+        Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
+        Module1::Couleur_Blanc = vk::Color::RGB(255, 255, 255);
         Module1::Dessin_Courant = nullptr;
         Module1::Nb_Dessins = 0;
         Module1::Nb_Fenetres_Dessin = 0;
