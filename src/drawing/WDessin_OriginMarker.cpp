@@ -64,6 +64,8 @@ void WDessin::Originator_Opening(vk::Canvas* control)
 
 void WDessin::Originator_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
+    // Whole-pixel lines: the cross is an icon.
+    g.SetAntiAliased(false);
     g.ClearRectangle(0, 0, g.Width(), g.Height());
     if (Module1::Fl_DarkMode) {
         g.SetDrawingColor(vk::Color::RGB(80, 80, 80));

@@ -83,6 +83,7 @@ protected:
         Module1::SetPalStandart();
         Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
         Module1::Couleur_Blanc = vk::Color::RGB(255, 255, 255);
+        Module1::Points_Par_Metre = 2834.6456692913384;
         Module1::Dessin_Courant = nullptr;
         Module1::Nb_Dessins = 0;
         Module1::Nb_Fenetres_Dessin = 0;
