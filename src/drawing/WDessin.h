@@ -767,6 +767,8 @@ private:
     void Enregistre_Modele_Ligne_Composee(int64_t style);
     // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
     void Arme_Sauvegarde_Periodique();
+    // Asks the periodic-save question with the timer stopped, then re-arms it.
+    void Offre_Sauvegarde_Periodique();
     // Push buttons: press, drag and release with their pressed flag.
     bool Bouton_Appuye(vk::Canvas* button, bool& pressed);
     void Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_t y);

@@ -328,7 +328,7 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
 
 // ---- Periodic save and script errors
 
-void WDessin::TimerPeriodicSave_Action(vk::Timer* control)
+void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 {
     if (!Fl_Fichiermodifie || !w_Data_Prefs->fl_PeriodicSave)
         return;
@@ -336,9 +336,15 @@ void WDessin::TimerPeriodicSave_Action(vk::Timer* control)
         Fl_DoPeriodicSave = true;
         return;
     }
-    // No tick while the question is up; the save restarts the period.
-    if (control != nullptr)
-        control->setRunMode(vk::Timer::Off);
+    Offre_Sauvegarde_Periodique();
+}
+
+// The periodic-save question; the timer does not tick while it is up, so that no second
+// question comes over the first, and the full period starts again after it.
+void WDessin::Offre_Sauvegarde_Periodique()
+{
+    if (TimerPeriodicSave)
+        TimerPeriodicSave->setRunMode(vk::Timer::Off);
     DoPeriodicSave();
     Arme_Sauvegarde_Periodique();
 }

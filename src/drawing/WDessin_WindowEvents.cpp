@@ -119,6 +119,7 @@ void WDessin::Met_A_Jour_Partages()
         if (vk::isa<Objet_String>(shown))
             Affiche_Attributs_String(index);
         Num_Displayed = NbSelected;
+        // PENDING (edit palette): the palette shows "Num_Displayed of NbSelected".
     }
 
     prefs.echelle
