@@ -774,6 +774,8 @@ private:
     void Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_t y);
     template <class Command>
     void Bouton_Relache(vk::Canvas* button, bool& pressed, int64_t x, int64_t y, Command command);
+    // A toggle button's press: inverts the setting, in the application's defaults too when asked.
+    void Bascule(vk::Canvas* button, bool Data_Prefs::*setting, bool alsoDefault);
     // A scroll bar's value becomes the view's offset.
     void Defilement(bool horizontal);
     // A key the command bar hands on.

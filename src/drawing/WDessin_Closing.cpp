@@ -12,6 +12,7 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/CanvasEvent_Windows_Pending.h"
 #include "drawing/WDessin_Lifecycle.h"
+#include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
 #include "model/Objet_ComposedLine_Pending.h"
 #include "model/Objet_Dessin_Clone.h"
@@ -27,6 +28,8 @@
 
 #include <cmath>
 
+using WDessin_Menus::Coche;
+
 namespace {
 
 const QString& prefixeTexture()
@@ -39,21 +42,6 @@ const QString& prefixeModele()
 {
     static const QString prefix = QStringLiteral("Edit composite line number ");
     return prefix;
-}
-
-QAction* item(QAction* Vorkanda_MenuBar::*member)
-{
-    try {
-        return App().Menus ? App().Menus.get()->*member : nullptr;
-    } catch (const vk::NilObjectException&) {
-        return nullptr;
-    }
-}
-
-bool coche(QAction* Vorkanda_MenuBar::*member)
-{
-    QAction* action = item(member);
-    return action != nullptr && action->isChecked();
 }
 
 vk::MessageButton demande(vk::MessageIcon icon, const QString& message, const QString& explanation,
@@ -87,7 +75,7 @@ void remontrePalettes()
         { &Vorkanda_MenuBar::WindowScript, Palette_Id::ScriptTools },
     };
     for (const auto& p : palettes) {
-        if (!coche(p.item))
+        if (!Coche(p.item))
             continue;
         if (QWidget* window = App().Palettes[p.palette])
             window->show();

@@ -219,17 +219,24 @@ void WDessin::Canvas5_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>
     } VK_CATCH("WDessin:Canvas5.Paint")
 }
 
+// A toggle inverts its setting of the drawing, and of the application's defaults when asked.
+void WDessin::Bascule(vk::Canvas* button, bool Data_Prefs::*setting, bool alsoDefault)
+{
+    bool& value = (*w_Data_Prefs).*setting;
+    value = !value;
+    if (alsoDefault && Module1::Gbl_Data_Prefs)
+        (*Module1::Gbl_Data_Prefs).*setting = value;
+    if (button != nullptr)
+        button->Refresh(false);
+}
+
 // ---- Toggles: the press switches the setting; the first three are also the defaults of
 // later windows and runs.
 
 bool WDessin::Canvas6_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
     VK_TRY {
-        w_Data_Prefs->fl_DessinePage = !w_Data_Prefs->fl_DessinePage;
-        if (Module1::Gbl_Data_Prefs)
-            Module1::Gbl_Data_Prefs->fl_DessinePage = w_Data_Prefs->fl_DessinePage;
-        if (control != nullptr)
-            control->Refresh(false);
+        Bascule(control, &Data_Prefs::fl_DessinePage, true);
         WP_Coef_Zoom = -1;
         UpdateWPictAndRedraw();
         return false;
@@ -239,11 +246,7 @@ bool WDessin::Canvas6_MouseDown(vk::Canvas* control, int64_t, int64_t)
 bool WDessin::Canvas7_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
     VK_TRY {
-        w_Data_Prefs->fl_PeriodicSave = !w_Data_Prefs->fl_PeriodicSave;
-        if (Module1::Gbl_Data_Prefs)
-            Module1::Gbl_Data_Prefs->fl_PeriodicSave = w_Data_Prefs->fl_PeriodicSave;
-        if (control != nullptr)
-            control->Refresh(false);
+        Bascule(control, &Data_Prefs::fl_PeriodicSave, true);
         return false;
     } VK_CATCH("WDessin:Canvas7.MouseDown", false)
 }
@@ -251,11 +254,7 @@ bool WDessin::Canvas7_MouseDown(vk::Canvas* control, int64_t, int64_t)
 bool WDessin::Canvas8_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
     VK_TRY {
-        w_Data_Prefs->fl_AttractionName = !w_Data_Prefs->fl_AttractionName;
-        if (Module1::Gbl_Data_Prefs)
-            Module1::Gbl_Data_Prefs->fl_AttractionName = w_Data_Prefs->fl_AttractionName;
-        if (control != nullptr)
-            control->Refresh(false);
+        Bascule(control, &Data_Prefs::fl_AttractionName, true);
         return false;
     } VK_CATCH("WDessin:Canvas8.MouseDown", false)
 }
@@ -263,9 +262,7 @@ bool WDessin::Canvas8_MouseDown(vk::Canvas* control, int64_t, int64_t)
 bool WDessin::Canvas9_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
     VK_TRY {
-        w_Data_Prefs->fl_HighlightObjects = !w_Data_Prefs->fl_HighlightObjects;
-        if (control != nullptr)
-            control->Refresh(false);
+        Bascule(control, &Data_Prefs::fl_HighlightObjects, false);
         return false;
     } VK_CATCH("WDessin:Canvas9.MouseDown", false)
 }

@@ -11,6 +11,7 @@
 #include "common/Module1_Units.h"
 #include "dialogs/CanvasEvent_Windows_Pending.h"
 #include "drawing/RulerCanvas.h"
+#include "drawing/WDessin_MenuItems.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Dessin.h"
 #include "platform/Canvas.h"

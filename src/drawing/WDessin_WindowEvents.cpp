@@ -19,6 +19,7 @@
 #include "dialogs/CanvasEvent_Windows_Pending.h"
 #include "drawing/RulerCanvas.h"
 #include "drawing/WDessin_Lifecycle.h"
+#include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
 #include "model/Objet_String.h"
 #include "palettes/Edit_Palette_Pending.h"
@@ -40,7 +41,6 @@
 
 namespace WDessin_Menus {
 
-// An item of the shared menu bar; null without the application or its menu bar.
 QAction* Item(QAction* Vorkanda_MenuBar::*item)
 {
     try {

@@ -310,3 +310,20 @@ TEST_F(SymbolDrop, DropsThatCannotBePlacedAreRefused)
     EXPECT_TRUE(WDessin_Pending::Journal.filter("Liste_Drop").isEmpty());
     EXPECT_TRUE(reported.isEmpty());
 }
+
+// The window's own Qt events reach its handlers: activation, deactivation and resizing.
+TEST_F(WindowActivation, QtsWindowEventsReachTheHandlers)
+{
+    const vk::Ref<WDessin> second = Module1::New_Dessin(false, true);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window.get(), &activate);
+    EXPECT_EQ(Module1::Dessin_Courant.get(), window.get());
+    EXPECT_TRUE(WDessinEventsProbe::IsActive(w()));
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(window.get(), &deactivate);
+    EXPECT_FALSE(WDessinEventsProbe::IsActive(w()));
+
+    WDessin_Pending::Journal.clear();
+    w().resize(700, 500);
+    EXPECT_EQ(calls("DoResized(false)"), 1);
+}
