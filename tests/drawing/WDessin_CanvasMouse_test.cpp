@@ -358,3 +358,51 @@ TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulers)
     w().Canvas1_Opening(w().Canvas1);
     EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 860, 550));
 }
+
+// Drags reach the tool's drag step in "clic and drag" mode only; the release ends the gesture.
+TEST_F(CanvasMouse, DragsFeedTheToolOnlyInClickAndDragMode)
+{
+    tool(2, 256);
+    press(QPoint(10, 10));
+    QTest::mouseMove(w().Canvas1, QPoint(30, 30));
+    EXPECT_EQ(calls("DoMouseDrag"), 1);
+    EXPECT_EQ(w().XPre, 30);
+    release(QPoint(30, 30));
+    EXPECT_EQ(w().MMouseDown, 0);
+
+    Module1::Fl_ClicClic = true;
+    QTest::qWait(600);
+    WDessin_Pending::Journal.clear();
+    press(QPoint(10, 10));
+    QTest::mouseMove(w().Canvas1, QPoint(40, 40));
+    EXPECT_EQ(calls("DoMouseDrag"), 0);
+    EXPECT_EQ(w().XPre, 40);
+    release(QPoint(40, 40));
+    EXPECT_EQ(w().MMouseDown, 1);
+}
+
+// Alt with the arrow tool on a handle of the frame of two selected objects scales them: the
+// press is taken at the handle, with no snapping.
+TEST_F(CanvasMouse, AltOnAHandleOfTheSelectionFrameStartsScaling)
+{
+    tool(0, 0);
+    addLine(w(), 20, 20, 60, 60);
+    addLine(w(), 100, 40, 200, 120);
+    w().NbSelected = 2;
+    w().Liste_Selected.ResizeTo(2);
+    w().Liste_Selected(1) = 1;
+    w().Liste_Selected(2) = 2;
+    const std::shared_ptr<Objet_Dessin>& frame = w().Liste_Objet(0);
+    frame->LPointsX(0) = 20;
+    frame->LPointsY(0) = 20;
+    frame->LPointsX(1) = 200;
+    frame->LPointsY(1) = 120;
+    frame->Min_Max();
+    QTest::mousePress(w().Canvas1, Qt::LeftButton, Qt::AltModifier, QPoint(201, 121));
+    EXPECT_EQ(calls("Find_Ancrage"), 0);
+    EXPECT_EQ(calls("DoToolSelectWithArrow"), 0);
+    EXPECT_EQ(Geometrie::X_Curseur, 200);
+    EXPECT_EQ(Geometrie::Y_Curseur, 120);
+    EXPECT_EQ(Module1::X_Precedent, 200);
+    QTest::mouseRelease(w().Canvas1, Qt::LeftButton, Qt::AltModifier, QPoint(201, 121));
+}
