@@ -30,11 +30,14 @@
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QWheelEvent>
 
 #include <cmath>
@@ -443,6 +446,10 @@ protected:
             return true;
         }
         case QEvent::KeyPress: {
+            // A key that a text field of the window passed on has had its handling there.
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QTextEdit*>(focus) != nullptr)
+                return false;
             const QString key = vk::Canvas::KeyText(*static_cast<QKeyEvent*>(event));
             if (key.isEmpty())
                 return false;
