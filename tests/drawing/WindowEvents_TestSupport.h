@@ -116,12 +116,23 @@ protected:
         w().Dim_Liste = 0;
         w().Coef_Zoom = 1;
         w().Tab_Layers(0)->Fl_Visible = true;
+        releaseModifiers();
         WDessin_Pending::Journal.clear();
+    }
+
+    // An input event with no modifier key: what an earlier test held (Alt, Shift) is up again,
+    // for Qt and for the program's key state alike.
+    void releaseModifiers()
+    {
+        QTest::keyRelease(window.get(), Qt::Key_Alt);
+        QTest::keyRelease(window.get(), Qt::Key_Shift);
+        QTest::keyRelease(window.get(), Qt::Key_Control);
     }
 
     ~WindowEvents() override
     {
         vk::setErrorReporter({});
+        releaseModifiers();
         if (window)
             window->hide();
         window = nullptr;
