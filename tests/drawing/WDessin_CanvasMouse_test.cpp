@@ -406,3 +406,34 @@ TEST_F(CanvasMouse, AltOnAHandleOfTheSelectionFrameStartsScaling)
     EXPECT_EQ(Module1::X_Precedent, 200);
     QTest::mouseRelease(w().Canvas1, Qt::LeftButton, Qt::AltModifier, QPoint(201, 121));
 }
+
+// A pending selection by criteria starts its rectangle at the press, unsnapped; the drag then
+// moves the rectangle's second corner.
+TEST_F(CanvasMouse, ASelectionByCriteriaStartsItsRectangleAtThePress)
+{
+    tool(2, 256);
+    w().Fl_SelectSpecial = true;
+    w().deltax = -10;
+    press(QPoint(50, 40));
+    const std::shared_ptr<Objet_Dessin>& frame = w().Liste_Objet(0);
+    EXPECT_EQ(frame->LPointsX(0), 60);
+    EXPECT_EQ(frame->LPointsX(1), 60);
+    EXPECT_EQ(frame->LPointsY(1), 40);
+    EXPECT_TRUE(frame->isModif);
+    EXPECT_EQ(frame->x_modif, 1);
+    EXPECT_EQ(calls("Find_Ancrage"), 0);
+    EXPECT_EQ(calls("ClicWithDraw"), 0);
+    release(QPoint(50, 40));
+    EXPECT_EQ(calls("DoMouseUp"), 1);
+}
+
+// Leaving the surface while the move-points window shows restores the pointer, no redraw.
+TEST_F(CanvasMouse, LeavingTheSurfaceUnderTheMovePointsWindowDoesNotRedraw)
+{
+    DialogMovePoints::Instance().Visible = true;
+    Module1::Curseur_Affiche = 256;
+    w().Canvas1_MouseExit(w().Canvas1);
+    EXPECT_EQ(Module1::Curseur_Affiche, -1);
+    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 0);
+    DialogMovePoints::Instance().Close();
+}
