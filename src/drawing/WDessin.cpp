@@ -270,7 +270,12 @@ WDessin::WDessin(QWidget* parent)
 
 // The members give up every reference the window holds; Qt deletes the child controls. Only
 // the window's last holder gets here: closing the window only hides it.
-WDessin::~WDessin() = default;
+WDessin::~WDessin()
+{
+    // A window activated without a holder of its own is the front drawing without being held.
+    if (Module1::Dessin_Courant.get() == this)
+        Module1::Dessin_Courant = nullptr;
+}
 
 // The pixel scale of the cached picture and the rulers' pictures: 2 while anti-aliasing is on
 // (the picture is then drawn at twice the resolution and scaled down) or on a screen whose

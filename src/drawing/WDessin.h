@@ -92,6 +92,7 @@ class WDessin : public QWidget {
     friend struct WDessinSelectionProbe;
     friend struct WDessinToolsProbe;
     friend struct WDessinSceneProbe;
+    friend struct WDessinEventsProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -738,6 +739,64 @@ public:
     // Makes the window active when it is not.
     void Event_MouseMove(int64_t x, int64_t y);
 
+    // The drag type of a symbol dragged from the symbol library.
+    static QString Mime_Symbole();
+    // The name of a snap kind as the surface labels it; empty for none.
+    static QString Texte_Attirance(int64_t kind);
+
+private:
+    // Connects the window's own Qt events (activation, close, resize, wheel, keys, the
+    // pointer crossing it) to the Event_ handlers above; run once by Bind_Handlers.
+    void Bind_Window_Events();
+    // Press steps: the dynamic parallels tool's pick, and the tools that draw or dimension.
+    bool Prend_Objet_Parallele_Dynamique();
+    bool Clic_Autres_Outils(int64_t tool);
+    // The paste-special frame placed by its anchor at (px, py), drawing units.
+    void Place_Cadre_PasteSpecial(double px, double py);
+    // The rulers' pointer marks at the surface point (x, y).
+    void Marque_Regles(int64_t x, int64_t y);
+    // Asks for a repaint of the drawing surface.
+    void Repeint_Surface();
+    // Parts of the surface's frame.
+    std::array<double, 4> Rect_Visible(const vk::Graphics& g) const;
+    bool Objet_Visible(const std::shared_ptr<Objet_Dessin>& object, const vk::Graphics& g) const;
+    void Dessine_Selection_Frame(vk::Graphics& g);
+    void Calcul_Etendue(double canvasW, double canvasH);
+    void Dessine_Objets(vk::Graphics& g, int64_t first, int64_t last);
+    void Dessine_Overlays(vk::Graphics& g);
+    void Dessine_Bande_Selection(vk::Graphics& g, int64_t tool);
+    void Dessine_Apercu_Paralleles(vk::Graphics& g, int64_t tool);
+    void Dessine_Survol(vk::Graphics& g, int64_t tool);
+    void Dessine_Nom_Attirance(vk::Graphics& g);
+    // Object count before the first preview of the parallel figure being drawn; -1 none.
+    int64_t Dim_Liste_Avant_Para = -1;
+    // Activation: a shared reference to this window, and the refresh of what the drawing
+    // windows share when this one becomes the front drawing.
+    vk::Ref<WDessin> Reference_Partagee();
+    void Met_A_Jour_Partages();
+    void Titre_Calque_Actif();
+    void Angles_Isometriques();
+    // Closing: stores the model of a composed line as that style.
+    void Enregistre_Modele_Ligne_Composee(int64_t style);
+    // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
+    void Arme_Sauvegarde_Periodique();
+    // Asks the periodic-save question with the timer stopped, then re-arms it.
+    void Offre_Sauvegarde_Periodique();
+    // Push buttons: press, drag and release with their pressed flag.
+    bool Bouton_Appuye(vk::Canvas* button, bool& pressed);
+    void Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_t y);
+    template <class Command>
+    void Bouton_Relache(vk::Canvas* button, bool& pressed, int64_t x, int64_t y, Command command);
+    // A toggle button's press: inverts the setting, in the application's defaults too when asked.
+    void Bascule(vk::Canvas* button, bool Data_Prefs::*setting, bool alsoDefault);
+    // A scroll bar's value becomes the view's offset.
+    void Defilement(bool horizontal);
+    // A key the command bar hands on.
+    void Passe_Touche(const QString& key);
+    // Thickness of the rulers and of the origin marker.
+    int64_t Epaisseur_Regles() const;
+
+public:
     // ===================================================================================
     // Canvas context menu
     // ===================================================================================

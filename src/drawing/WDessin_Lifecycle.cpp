@@ -16,6 +16,10 @@
 #include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "drawing/RulerCanvas.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "common/Module1_NumberTexts.h"
+#include "palettes/Edit_Palette_Pending.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"
@@ -102,8 +106,12 @@ void WDessin::Event_Opening()
             MWindows::Ajoute(
                 *this, Module1::Dessin_Courant.get() == this ? Module1::Dessin_Courant : vk::Ref<WDessin>());
             // PENDING: PageW and PageH come from a new printer setup with the printing subsystem.
-            Elapsed_Time = 0;
-            Actived_Time = vk::Ticks() / 60;
+            // PENDING: the mouse-position window's unit labels take Str_Unite(unite) while its
+            // Window-menu item is checked.
+            if (Module1::Palette_Edit)
+                Module1::Palette_Edit->Title = w_Data_Prefs->fl_Affiche_Unite
+                    ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)
+                    : QStringLiteral("Edit");
         }
 
         Coef_Zoom = 1.0;
@@ -134,16 +142,43 @@ void WDessin::Event_Opening()
         if (!Is_WLibrary) {
             if (EditField1 != nullptr)
                 EditField1->setGeometry(-200, EditField1->y(), 20, EditField1->height());
-            // PENDING: the command bar is hidden (update_command_line with false) with the
-            // command line, and the rulers are set up with the rulers subsystem.
+            Efface_EditPalette(true);
+            if (Module1::Palette_Edit)
+                Module1::Palette_Edit->EditField8.Text = QStringLiteral("1");
             if (!TimerPeriodicSave)
                 throw vk::NilObjectException(QStringLiteral("The periodic-save timer does not exist"));
-            TimerPeriodicSave->setRunMode(vk::Timer::Multiple);
-            TimerPeriodicSave->setPeriod(w_Data_Prefs->periodicSave_Time * 60000);
-            TimerPeriodicSave->Reset();
+            Arme_Sauvegarde_Periodique();
+            if (w_Data_Prefs->fl_Rulers) {
+                if (topRuler != nullptr)
+                    topRuler->ruler = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+                if (leftRuler != nullptr)
+                    leftRuler->ruler = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+                UpDate_Ruler();
+            }
+            Elapsed_Time = 0;
+            Actived_Time = vk::Ticks() / 60;
+            update_command_line(false);
+            Update_Menu_Views();
+            Update_Menu_LayersLayout();
         }
     }
     VK_CATCH("WDessin:Open")
+}
+
+// The periodic-save timer repeats every periodicSave_Time minutes. A period of 0 or less, which
+// no settings window gives but a hand-edited file may, leaves it off: a timer of no period
+// would fire without pause.
+void WDessin::Arme_Sauvegarde_Periodique()
+{
+    if (!TimerPeriodicSave)
+        return;
+    if (w_Data_Prefs->periodicSave_Time <= 0) {
+        TimerPeriodicSave->setRunMode(vk::Timer::Off);
+        return;
+    }
+    TimerPeriodicSave->setRunMode(vk::Timer::Multiple);
+    TimerPeriodicSave->setPeriod(w_Data_Prefs->periodicSave_Time * 60000);
+    TimerPeriodicSave->Reset();
 }
 
 // ---- Window-menu entries

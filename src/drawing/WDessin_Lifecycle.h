@@ -23,6 +23,8 @@ public:
     bool IsWindow(const WDessin& window) const;
     // The window, null once it is gone.
     WDessin* Fenetre() const { return mFenetre.data(); }
+    // The entry's shared reference to its window; nil for a window made without one.
+    const vk::Ref<WDessin>& Holder() const { return mHolder; }
 
     // The Window menu of the application, null when there is no application object (a window
     // made by a tool or a test).

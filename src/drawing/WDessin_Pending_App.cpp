@@ -9,30 +9,6 @@
 #include "platform/Exceptions.h"
 #include "platform/Ui.h"
 
-// PENDING: the window's closing question comes with the window events (texture and
-// composed-line models stored back, the recent-files entry, the save itself). Until the drawing
-// writer exists, "Save" keeps the window open rather than lose the changes, and says why;
-// "Don't save" lets it close, Cancel keeps it open. A drawing without objects or without
-// changes closes at once.
-bool WDessin::Event_CancelClosing(bool appQuitting)
-{
-    Q_UNUSED(appQuitting);
-    if (Dim_Liste < 1 || !Fl_Fichiermodifie)
-        return false;
-    vk::MessageDialog question;
-    question.Icon = vk::MessageIcon::Caution;
-    question.Message = WName;
-    question.ActionCaption = Translation::dc_Save();
-    question.AlternateCaption = Translation::dc_Dontsave();
-    question.CancelCaption = Translation::dc_CancelButton();
-    const vk::MessageButton answer = vk::ui().showMessage(question);
-    if (answer == vk::MessageButton::Action) {
-        const vk::NotAvailableException missing(
-            QStringLiteral("Saving drawings is not available yet: the drawing stays open."));
-        vk::reportError(&missing, QStringLiteral("WDessin:CancelClose"));
-    }
-    return answer != vk::MessageButton::Alternate;
-}
 
 // PENDING: turning a vector picture into drawing objects comes with the picture import.
 void WDessin::ImportPicture(const std::shared_ptr<vk::Picture>&)

@@ -243,6 +243,7 @@ void WDessin::Bind_Handlers()
     }
     bindButton(this, Canvas9, VK_HANDLER(Canvas9_MouseUp), VK_HANDLER(Canvas9_MouseDrag),
         VK_HANDLER(Canvas9_MouseDown), VK_HANDLER(Canvas9_Paint), VK_HANDLER(Canvas9_Opening));
+    Bind_Window_Events();
 }
 
 void WDessin::Open_Controls()
@@ -352,11 +353,6 @@ void WDessin::Canvas9_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 void WDessin::EditField_NoStyled_MouseExit(QTextEdit* control)
 {
     EditField1_MouseExit(control);
-}
-
-void WDessin::EditField_NoStyled_MouseEnter(QTextEdit* control)
-{
-    EditField1_MouseEnter(control);
 }
 
 bool WDessin::EditField_NoStyled_MouseDown(QTextEdit* control, int64_t x, int64_t y)

@@ -74,6 +74,8 @@ public:
     int64_t MinimumHeight = 0;
     int64_t Width = 152;
 
+    // The window's title: "Edit", or the unit edited in ("Edit in mm").
+    QString Title;
     // Type code of the object shown, 0 when none.
     int64_t Type_LastObject = 0;
     // The segment of a point-list object being edited (0 for the other kinds), and that object.

@@ -318,6 +318,7 @@ void Canvas::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
+    mDropPosition = event->position().toPoint();
     guardEvent(mTag + QStringLiteral("_DropObject"), [&] {
         if (DropObject)
             DropObject(event->mimeData(), event->dropAction());

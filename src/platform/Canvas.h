@@ -95,6 +95,10 @@ public:
     bool IsTracking() const { return mTracking; }
 
     // The key of a key event as the key handlers receive it: the character typed, or
+    // Where the drop being handled by DropObject landed, in the canvas's points.
+    QPoint DropPosition() const { return mDropPosition; }
+
+    // The key of a key event as the framework's handlers receive it: the character typed, or
     // for the keys that type none a control character: Enter 3, Backspace 8, Tab 9, Page up
     // 11, Page down 12, Return 13, Escape 27, left 28, right 29, up 30, down 31, Home 1, End 4,
     // Delete 127. Empty for keys that give neither (modifiers alone, function keys).
@@ -128,6 +132,7 @@ private:
     bool mTracking = false; // MouseDown accepted the press: drags and the release follow
     bool mContextualClick = false;
     bool mDoublePending = false; // the press was a double-click: DoublePressed follows its release
+    QPoint mDropPosition;
 };
 
 } // namespace vk

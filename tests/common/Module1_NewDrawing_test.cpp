@@ -87,6 +87,14 @@ TEST_F(NewDrawing, EveryKindIsOpenedWholeAndShownOnlyWhenAsked)
         ASSERT_NE(window->Canvas1, nullptr);
         ASSERT_TRUE(window->TimerPeriodicSave);
         EXPECT_EQ(window->TimerPeriodicSave->RunMode() != vk::Timer::Off, c.periodicSave);
+        // The steps of a new drawing, among what the window's own opening calls.
+        const QStringList steps = { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" };
+        QStringList made;
+        for (const QString& call : WDessin_Pending::Journal) {
+            if (steps.contains(call))
+                made << call;
+        }
+        EXPECT_EQ(made, c.calls);
     }
 }
 

@@ -234,28 +234,27 @@ TEST_F(WindowLifecycle, AClosedWindowLivesAsLongAsItIsHeld)
     QMdiArea area;
     area.show();
     vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    const vk::Ref<WDessin> other = Module1::New_Dessin(false, true);
     QMdiSubWindow* frame = area.addSubWindow(window.get());
     frame->show();
     QPointer<WDessin> alive(window.get());
     QPointer<QMdiSubWindow> frameAlive(frame);
 
+    // Closing gives up the Window-menu entry, which held the window; the window stays while
+    // something else holds it.
     frame->close();
     processDeferredDeletes();
     ASSERT_TRUE(alive);
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(Module1::Dessin_Courant, window);
     EXPECT_EQ(window->WName, QStringLiteral("Untitled 1"));
-    ASSERT_NE(MWindows::Entree(*window), nullptr);
+    EXPECT_EQ(MWindows::Entree(*window), nullptr);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 1);
 
-    // Once its entry and every other holder let go, the window goes, and its frame with it.
-    MWindows::Retire(*window);
-    Module1::Dessin_Courant = nullptr;
     window = nullptr;
     processDeferredDeletes();
     processDeferredDeletes();
     EXPECT_FALSE(alive);
     EXPECT_FALSE(frameAlive);
-    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 0);
 }
 
 TEST_F(WindowLifecycle, RemovingAnEntryMovesTheNextWindowsUp)

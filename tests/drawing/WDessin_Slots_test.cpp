@@ -1,8 +1,8 @@
-// The binding of the drawing window's control events and menu items to its handlers: each
-// event reaches the handler named after its control and event, menu items reach the window's
+// The binding of the drawing window's menu items to its commands: items reach the window's
 // commands by their names with the case ignored, and only the front drawing answers the shared
-// menu bar. The handlers' own bodies are still stand-ins that report their calls, which is
-// what these tests follow.
+// menu bar. The commands' own bodies are still stand-ins that report their calls, which is what
+// these tests follow. The control events are followed through their real handlers in the tests
+// of each handler's topic.
 
 #include "drawing/WDessin.h"
 
@@ -65,25 +65,6 @@ struct ErrorTags {
     }
     ~ErrorTags() { vk::setErrorReporter({}); }
 };
-
-void send(QWidget* control, QEvent::Type type)
-{
-    QEvent event(type);
-    QCoreApplication::sendEvent(control, &event);
-}
-
-void press(QWidget* control, QPoint at = QPoint(3, 4))
-{
-    QMouseEvent event(QEvent::MouseButtonPress, at, control->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-        Qt::NoModifier);
-    QCoreApplication::sendEvent(control, &event);
-}
-
-void type(QWidget* control, int key, const QString& text)
-{
-    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(control, &event);
-}
 
 // Every item of the shared menu bar that the drawing window reaches, by name.
 const char* const menuItems[] = {

@@ -1,0 +1,163 @@
+// The drawing surface's events on a drawing of 100,000 objects (segments, arcs, rectangles,
+// polygons): a steady frame (the cached picture copied, no selection, the overlays), a frame that
+// also recomputes the drawing's extent after an undo step, a frame that highlights the group under
+// the pointer, and the pointer moves over the surface with the arrow tool.
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+
+#include <QImage>
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <random>
+
+// The window's private state that the benchmarks set (a friend of WDessin).
+struct WDessinEventsProbe {
+    static int64_t& IndexTabUndo(WDessin& w) { return w.p_indexTabUndo; }
+};
+
+namespace {
+
+constexpr int objectCount = 100000;
+constexpr double drawingSize = 4000;
+
+template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    object->LPointsX = xs;
+    object->LPointsY = ys;
+    object->Min_Max();
+    return object;
+}
+
+// One drawing window holding the generated drawing on its one layer, the same every run.
+WDessin& window()
+{
+    static WDessin* made_ = nullptr;
+    if (made_ != nullptr)
+        return *made_;
+    vkbench::ensureApplication();
+    Module1::SetPalStandart();
+    Module1::Cree_Reglages_Par_Defaut();
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    made_ = new WDessin;
+    WDessin& w = *made_;
+    w.Open_Controls();
+    w.Event_Opening();
+    w.resize(860, 550);
+    w.Canvas1->setGeometry(16, 16, 844, 534);
+    w.Coef_Zoom = 0.25;
+    auto frame = made<Objet_Rect>({ 0, 0 }, { 0, 0 });
+    w.Liste_Objet.ResizeTo(0);
+    w.Liste_Objet(0) = frame;
+    std::mt19937 random(20261218);
+    std::uniform_real_distribution<double> place(0, drawingSize);
+    std::uniform_real_distribution<double> size(2, 60);
+    for (int i = 0; i < objectCount; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        const double dx = size(random);
+        const double dy = size(random);
+        std::shared_ptr<Objet_Dessin> object;
+        switch (i % 4) {
+        case 0:
+            object = made<Objet_Line>({ x, x + dx }, { y, y + dy });
+            break;
+        case 1:
+            object = made<Objet_Arc>({ x, dx, 120 }, { y, 30, dy });
+            break;
+        case 2:
+            object = made<Objet_Rect>({ x, x + dx }, { y, y + dy });
+            break;
+        default:
+            object = made<Objet_Polygon>({ x, x + dx, x + dx / 2, x }, { y, y, y + dy, y });
+            break;
+        }
+        // One object in a hundred belongs to group 1.
+        if (i % 100 == 0) {
+            object->Num_Group.Append(1);
+            object->isGrouped = true;
+        }
+        w.Liste_Objet.Append(object);
+    }
+    w.Dim_Liste = objectCount;
+    w.Tab_Layers(0)->first_object = 1;
+    w.Tab_Layers(0)->nombre_object = objectCount;
+    w.Tab_Layers(0)->Fl_Visible = true;
+    // The front drawing, held elsewhere: the objects' highlight reads its settings.
+    Module1::Dessin_Courant = vk::Ref<WDessin>(std::shared_ptr<WDessin>(std::shared_ptr<WDessin>(), &w));
+    return w;
+}
+
+void paint(WDessin& w, QImage& surface)
+{
+    vk::Graphics g(&surface);
+    w.Canvas1_Paint(w.Canvas1, g, {});
+}
+
+void BM_PaintSteadyFrame(benchmark::State& state)
+{
+    WDessin& w = window();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    w.Last_Attirant = 0;
+    paint(w, surface);
+    for (auto _ : state)
+        paint(w, surface);
+}
+BENCHMARK(BM_PaintSteadyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_PaintFrameAfterAnUndoStep(benchmark::State& state)
+{
+    WDessin& w = window();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    w.Last_Attirant = 0;
+    for (auto _ : state) {
+        WDessinEventsProbe::IndexTabUndo(w) = -5;
+        paint(w, surface);
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_PaintFrameAfterAnUndoStep)->Unit(benchmark::kMillisecond);
+
+void BM_PaintFrameHoveringAGroup(benchmark::State& state)
+{
+    WDessin& w = window();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    Module1::Palette_Outils->Tool_Selected = 0;
+    w.Objet_Drag = 0;
+    w.Last_Attirant = 1;
+    for (auto _ : state)
+        paint(w, surface);
+    w.Last_Attirant = 0;
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_PaintFrameHoveringAGroup)->Unit(benchmark::kMillisecond);
+
+void BM_HoverMoves(benchmark::State& state)
+{
+    WDessin& w = window();
+    Module1::Palette_Outils->Tool_Selected = 0;
+    Module1::Curseur_Courant = 0;
+    int64_t x = 100;
+    for (auto _ : state) {
+        x = x == 100 ? 104 : 100;
+        w.Canvas1_MouseMove(w.Canvas1, x, 200);
+    }
+}
+BENCHMARK(BM_HoverMoves)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,75 @@
+#pragma once
+
+// PENDING: stand-ins for the windows and palettes that the drawing window's event handlers read
+// and that are not built yet: the duplicate-and-move window ("Again"), the move-points window,
+// the size prompt that asks for a zoom, the origin window, the symbol library palette and the
+// tools palette's tool selection. Each holds what the handlers use of the real window; the life
+// of a modal window and the user's part are those of the tool-option windows
+// (ToolOption_Window_Pending). The real windows replace this header, one header each.
+
+#include "dialogs/ToolOption_Windows_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/FileRef.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class WDessin;
+
+// The duplicate-and-move window: its "Again" box keeps a circular copy waiting for the next centre.
+class DialogMove : public ToolOption_Window_Pending<DialogMove> {
+public:
+    Pending_CheckBox CheckBox3;
+};
+
+// The move-points window, modeless: while it shows, leaving the drawing surface does not redraw.
+class DialogMovePoints : public ToolOption_Window_Pending<DialogMovePoints> {
+public:
+    bool Visible = false;
+};
+
+// The size prompt; with Fl_FontSize a value below 1 is turned into "1" before OK closes it.
+class DialogFontSize : public ToolOption_Window_Pending<DialogFontSize> {
+public:
+    bool Fl_FontSize = false;
+    QString Title;
+    Pending_TextField Label1;
+    Pending_TextField Label2;
+    Pending_TextField EditField1;
+    bool isOK = false;
+};
+
+// The origin window: the two coordinates in the drawing's unit.
+class Dialog_Origin : public ToolOption_Window_Pending<Dialog_Origin> {
+public:
+    Pending_TextField TextField_x;
+    Pending_TextField TextField_y;
+    bool isOK = false;
+};
+
+// The symbol library palette: the hidden window that holds the library drawing, "Put at the
+// scale" and the shown symbol's scale.
+class Pallet_Library : public ToolOption_Window_Pending<Pallet_Library> {
+public:
+    WDessin* Library_WDessin = nullptr;
+    Pending_CheckBox CheckBox1;
+    Pending_TextField Label3;
+};
+
+namespace Module1 {
+// PENDING: the tools palette's DoSelectTools also deselects and updates the front drawing for
+// the tool; the stand-in makes the tool current only.
+inline void Selectionne_Outil(int64_t tool)
+{
+    if (Palette_Outils)
+        Palette_Outils->Tool_Selected = tool;
+}
+// PENDING (recent files): the file becomes the most recent entry of the recent-files list.
+inline void Update_OpenRecent(const vk::FileRef&) { }
+// The current tool; the arrow while the tools palette is not made.
+inline int64_t Outil_Courant()
+{
+    return Palette_Outils ? Palette_Outils->Tool_Selected : 0;
+}
+} // namespace Module1

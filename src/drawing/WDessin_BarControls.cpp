@@ -1,0 +1,364 @@
+// The controls of the drawing window's edges: the zoom pop-up and the scroll bars (which hide a
+// second after the last scroll), the command bar, the arrow-key step field with the timer that
+// turns a run of arrow-key moves into one undo step, the periodic-save timer and the script
+// engine's error reports.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Entry.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
+#include "model/Objet_Dessin.h"
+#include "model/Undo_Data.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
+#include "platform/Numbers.h"
+#include "platform/Timer.h"
+#include "platform/Ui.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <cmath>
+
+// ---- Zoom pop-up
+
+namespace {
+
+// The zooms of the pop-up's fixed rows, 3200 % down to 25 %.
+constexpr double zoomsFixes[] = { 32, 16, 8, 4, 2, 1, 0.5, 0.25 };
+
+} // namespace
+
+void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t row)
+{
+    if (fl_updatePMZoom)
+        return;
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+    double factor = 1;
+    if (row >= 0 && row <= 7) {
+        factor = zoomsFixes[row] / Coef_Zoom;
+    } else {
+        DialogFontSize& prompt = DialogFontSize::Instance();
+        prompt.Fl_FontSize = true;
+        prompt.Title = QStringLiteral("Zoom");
+        prompt.Label1.Text = QStringLiteral("Zoom = ");
+        prompt.Label2.Text = QStringLiteral("%");
+        prompt.EditField1.Text = vk::Str(std::round(100 * Coef_Zoom));
+        prompt.isOK = false;
+        prompt.ShowModal();
+        // The value is read as the prompt checked it, in the user's notation; a value that
+        // would give no zoom keeps the zoom.
+        if (prompt.isOK) {
+            const double percent = vk::CDbl(prompt.EditField1.Text);
+            factor = percent > 0 && std::isfinite(percent) ? percent / 100 / Coef_Zoom : 1;
+        }
+        prompt.Close();
+    }
+    double cx = 0;
+    double cy = 0;
+    const double w = Canvas1 != nullptr ? Canvas1->width() : 0;
+    const double h = Canvas1 != nullptr ? Canvas1->height() : 0;
+    if (NbSelected > 0) {
+        Calcul_RectSelect(true);
+        const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
+        cx = (frame->LPointsX(0) + frame->LPointsX(1)) / 2;
+        cy = (frame->LPointsY(0) + frame->LPointsY(1)) / 2;
+    } else {
+        cx = ScrollBar1->value() + w / 2 / Coef_Zoom;
+        cy = ScrollBar2->value() + h / 2 / Coef_Zoom;
+    }
+    // The corner for the zoom the view will really have, within its range.
+    const double newZoom = std::clamp(Coef_Zoom * factor, 0.0001, 1000.0);
+    UpDate_Coef_Zoom(factor, cx - w / 2 / newZoom, cy - h / 2 / newZoom);
+    Update_Mouse_Cursor();
+}
+
+// ---- Scroll bars
+
+void WDessin::Defilement(bool horizontal)
+{
+    if (ScrollBar1 != nullptr)
+        ScrollBar1->setVisible(true);
+    if (ScrollBar2 != nullptr)
+        ScrollBar2->setVisible(true);
+    if (EditField1 != nullptr && EditField1->isVisible())
+        Ferme_EditField1();
+    QScrollBar* bar = horizontal ? ScrollBar1 : ScrollBar2;
+    const double value = bar->value();
+    (horizontal ? deltax : deltay) = -value;
+    RulerCanvas* ruler = horizontal ? topRuler : leftRuler;
+    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary && ruler != nullptr) {
+        if (ruler->ruler)
+            ruler->ruler->Scroll(
+            static_cast<int64_t>(std::trunc(value * Coef_Zoom * static_cast<double>(hiDPI_scale))));
+        ruler->BlitRuler(0, 0);
+    }
+    if (Fl_DoDessin)
+        UpdateWPictAndRedraw();
+    if (TimerHideScrollBar)
+        TimerHideScrollBar->Reset();
+}
+
+// clang-format off
+void WDessin::ScrollBar1_ValueChanged(QScrollBar*)
+{
+    VK_TRY { Defilement(true); } VK_CATCH("WDessin:ScrollBar1.ValueChange")
+}
+
+void WDessin::ScrollBar2_ValueChanged(QScrollBar*)
+{
+    VK_TRY { Defilement(false); } VK_CATCH("WDessin:ScrollBar2.ValueChange")
+}
+// clang-format on
+
+void WDessin::ScrollBar1_MouseExit(QScrollBar*)
+{
+    if (TimerHideScrollBar)
+        TimerHideScrollBar->Reset();
+}
+
+void WDessin::TimerHideScrollBar_Action(vk::Timer*)
+{
+    if (ScrollBar1 != nullptr)
+        ScrollBar1->setVisible(false);
+    if (ScrollBar2 != nullptr)
+        ScrollBar2->setVisible(false);
+}
+
+// ---- Command bar
+
+namespace {
+
+struct Ligne_Forme {
+    const char* text;
+    int64_t tool;
+};
+
+constexpr Ligne_Forme formes[] = {
+    { "Line", 2 },
+    { "Line by center", 4 },
+    { "Rect", 3 },
+    { "Rect by center", 19 },
+    { "RdRect", 20 },
+    { "RdRect by center", 21 },
+    { "Oval", 5 },
+    { "Circle by diameter", 22 },
+    { "Circle by center", 23 },
+    { "Arc", 6 },
+};
+
+} // namespace
+
+void WDessin::PopupMenu1_Opening(QComboBox* control)
+{
+    if (control != nullptr)
+        control->setCurrentIndex(-1);
+}
+
+void WDessin::PopupMenu1_SelectionChanged(QComboBox* control, int64_t row)
+{
+    if (control == nullptr || row < 0)
+        return;
+    const QString text = control->itemText(static_cast<int>(row));
+    for (const Ligne_Forme& forme : formes) {
+        if (text == QLatin1String(forme.text)) {
+            Module1::Selectionne_Outil(forme.tool);
+            // The bar takes the shape chosen, so that its fields reach the command.
+            update_for_command(text);
+            break;
+        }
+    }
+    control->setCurrentIndex(-1);
+}
+
+// A key handed on from the bar goes to the front drawing's keyboard handling.
+void WDessin::Passe_Touche(const QString& key)
+{
+    if (Module1::Dessin_Courant)
+        Module1::Dessin_Courant->KeyPressed(key);
+    // PENDING (snap palette, tools palette): without a front drawing the snap palette and then
+    // the tools palette take the key.
+}
+
+bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
+{
+    if (control == nullptr || key.isEmpty())
+        return false;
+    int64_t j = -1;
+    for (int64_t i = 0; i <= Command_Input.LastIndex(); ++i) {
+        if (Command_Input(i) == control)
+            j = i;
+    }
+    if ((vk::Keyboard::AsyncControlKey() || vk::Keyboard::AsyncCommandKey())
+        && key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0 && control->text().isEmpty()) {
+        Select_All();
+        Module1::Selectionne_Outil(0);
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+    }
+    const int64_t c = key.at(0).unicode();
+    const bool modeKey = key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0
+        || key.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0
+        || key.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0 || c == 28 || c == 29;
+    if (j == 2 && modeKey) {
+        const QString shape = Command_Label != nullptr ? Command_Label->text() : QString();
+        const int64_t k = i_Option_Command(shape);
+        if (k < 0 || k > 7 || k > Module1::Tab_Form_Command.LastIndex())
+            return true;
+        int64_t& mode = Module1::Tab_Form_Command(k);
+        if (key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
+            mode = 0;
+        } else if (key.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) {
+            mode = 1;
+        } else if (key.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0) {
+            if (k < 2)
+                mode = 2;
+        } else {
+            int64_t n = mode + (c == 28 ? -1 : 1);
+            if (n == -1)
+                n = k < 2 ? 2 : 1;
+            if (n == 3 || (n == 2 && k > 1))
+                n = 0;
+            mode = n;
+        }
+        update_Labels_for_command(shape);
+        return true;
+    }
+    if (c == 13 || c == 3) {
+        if (Module1::Dessin_Courant) {
+            Module1::Dessin_Courant->do_NewCommandLine();
+            Command_Input(0)->setFocus();
+            Command_Input(0)->selectAll();
+        }
+    } else if (c == 27) {
+        Passe_Touche(key);
+    }
+    if (c >= 58 && c <= 125) {
+        Passe_Touche(key);
+        return true;
+    }
+    if (c == 8) {
+        if (!control->text().isEmpty())
+            return false;
+        if (Module1::Dessin_Courant)
+            Module1::Dessin_Courant->KeyPressed(key);
+        return true;
+    }
+    if (c == 9) {
+        int64_t next = j == 8 ? 0 : j + 1;
+        if (next != 0 && !Command_Input(next)->isEnabled())
+            next = 0;
+        Command_Input(next)->setFocus();
+        Command_Input(next)->selectAll();
+        return true;
+    }
+    return false;
+}
+
+// ---- Arrow-key step field and the undo step of a run of arrow-key moves
+
+void WDessin::TextField1_Opening(QLineEdit* control)
+{
+    if (control == nullptr)
+        return;
+    Data_Prefs& prefs = *w_Data_Prefs;
+    double scale = 1;
+    double unit = 1;
+    Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
+    const double v = prefs.pas_Grille * scale * unit;
+    if (prefs.unite > -4)
+        control->setText(vk::Str(v));
+    else if (prefs.unite == -4)
+        control->setText(Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, false));
+    else if (prefs.unite == -5)
+        control->setText(Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, true));
+    if (!Module1::Fl_HelpTags)
+        control->setToolTip(QString());
+    // The step comes from the text shown, also when it did not change.
+    TextField1_TextChanged(control);
+}
+
+void WDessin::TextField1_TextChanged(QLineEdit* control)
+{
+    if (control == nullptr)
+        return;
+    Data_Prefs& prefs = *w_Data_Prefs;
+    double scale = 1;
+    double unit = 1;
+    Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, true);
+    dMoveArrow = control->text().isEmpty()
+        ? 0
+        : Module1::Evalue_Str(0, control->text(), scale, unit, 0, static_cast<int64_t>(prefs.unite));
+}
+
+bool WDessin::TextField1_MouseDown(QLineEdit* control, int64_t, int64_t)
+{
+    if (control != nullptr) {
+        control->setEnabled(true);
+        control->selectAll();
+    }
+    return false;
+}
+
+void WDessin::TextField1_MouseExit(QLineEdit* control)
+{
+    if (control != nullptr)
+        control->setEnabled(false);
+}
+
+void WDessin::TimerKeypressed_Action(vk::Timer* control)
+{
+    if (NbSelected > 0 && code_KeyDown > 122 && code_KeyDown < 127) {
+        if (vk::Keyboard::AsyncKeyDown(static_cast<int>(code_KeyDown)))
+            return;
+        Array_UndoData.Append(Enregistre_Undo(true));
+    }
+    if (control != nullptr)
+        control->setRunMode(vk::Timer::Off);
+    code_KeyDown = 0;
+}
+
+// ---- Periodic save and script errors
+
+void WDessin::TimerPeriodicSave_Action(vk::Timer*)
+{
+    if (!Fl_Fichiermodifie || !w_Data_Prefs->fl_PeriodicSave)
+        return;
+    if (!No_action_en_cours()) {
+        Fl_DoPeriodicSave = true;
+        return;
+    }
+    Offre_Sauvegarde_Periodique();
+}
+
+// The periodic-save question; the timer does not tick while it is up, so that no second
+// question comes over the first, and the full period starts again after it.
+void WDessin::Offre_Sauvegarde_Periodique()
+{
+    if (TimerPeriodicSave)
+        TimerPeriodicSave->setRunMode(vk::Timer::Off);
+    DoPeriodicSave();
+    Arme_Sauvegarde_Periodique();
+}
+
+void WDessin::RbScript1_CompilerError(
+    vk::ScriptEngine*, int64_t line, int64_t errorNumber, const QString& message)
+{
+    vk::ui().msgBox(QStringLiteral("RBScript CompilerError ") + message + QLatin1Char(' ')
+        + QString::number(errorNumber) + QStringLiteral(" at line ") + QString::number(line));
+}
+
+void WDessin::RbScript1_RuntimeError(vk::ScriptEngine*, int64_t line, const vk::RuntimeException& error)
+{
+    vk::ui().msgBox(QStringLiteral("RBScript RuntimeError ") + error.Message() + QStringLiteral(" at line ")
+        + QString::number(line));
+}

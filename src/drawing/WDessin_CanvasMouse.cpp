@@ -1,0 +1,564 @@
+// The drawing surface's mouse: the press that opens or continues a gesture and hands it to the
+// current tool, the moves and drags that follow the pointer, the release and the double click
+// that end a gesture, the pointer entering and leaving the surface, and the surface's set-up.
+//
+// A gesture counts its presses in MMouseDown. In "clic and drag" mode a press, its drags and its
+// release make one action; in "clic and clic" mode the action takes two presses and the pointer
+// moves between them feed the tool's drag step. The press answers whether its drags and release
+// are to follow.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_OptionKey.h"
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_BasePolygon.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
+#include "platform/Ticks.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScrollBar>
+#include <QTextEdit>
+
+#include <cmath>
+
+using Geometrie::X_Curseur;
+using Geometrie::Y_Curseur;
+
+namespace {
+
+// Cursor kinds the tools ask for that the press and the hover treat alike.
+bool isPlainPickCursor(int64_t kind)
+{
+    return kind == 0 || kind == 258 || kind == 259 || kind == 1260;
+}
+
+bool isNoSnapCursor(int64_t kind)
+{
+    return kind == 264 || kind == 268 || kind == 270;
+}
+
+// Tools whose open point sequence takes every press and every move.
+bool takesPolygonPress(int64_t tool)
+{
+    return tool == 24 || tool == 25 || tool == 7 || tool == 29 || tool == 39;
+}
+
+bool takesPolygonMove(int64_t tool)
+{
+    return takesPolygonPress(tool) || tool == 28 || tool == 30;
+}
+
+bool takesArcStep(int64_t tool)
+{
+    return tool == 6 || tool == 25 || tool == 26 || tool == 27 || tool == 16 || tool == 40;
+}
+
+// The kinds the dynamic parallels tool offsets.
+bool offsetsDynamically(const std::shared_ptr<Objet_Dessin>& object)
+{
+    return vk::isa<Objet_Line>(object) || vk::isa<Objet_Arc>(object) || vk::isa<Objet_Oval>(object)
+        || vk::isa<Objet_Polygon>(object) || vk::isa<Objet_Rect>(object) || vk::isa<Objet_RRect>(object)
+        || vk::isa<Objet_Spline>(object);
+}
+
+} // namespace
+
+namespace WDessin_Clics {
+
+// Two presses at most 30 ticks apart make a double click, on any drawing surface.
+bool Est_Double_Clic(int64_t previousTicks, int64_t ticks)
+{
+    return ticks - previousTicks <= 30;
+}
+
+} // namespace WDessin_Clics
+
+// clang-format off
+bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
+{
+    VK_TRY {
+        // A context-menu press: the framework shows the surface's menu. Inside an open
+        // sequence the same press is an ordinary one.
+        if (MMouseDown == 0
+            && (vk::Keyboard::AsyncControlKey() || (control != nullptr && control->IsContextualClick())))
+            return false;
+
+        Fl_KeyOptionDown = Module1::Is_Option_Key();
+        Module1::X_Precedent = -1;
+        Module1::Y_Precedent = -1;
+        XPre = x;
+        YPre = y;
+
+        if (Fl_PasteSpecial) {
+            Fl_PasteSpecial = false;
+            Liste_Paste_Special();
+            return false;
+        }
+
+        Last_Time = Module1::Time_Last_Clic;
+        Module1::Time_Last_Clic = vk::Ticks();
+        Fl_DoubleClick = WDessin_Clics::Est_Double_Clic(Last_Time, Module1::Time_Last_Clic);
+
+        const int64_t tool = Module1::Outil_Courant();
+        const int64_t kind = Module1::Curseur_Courant;
+        const bool clicClicKind = ((kind == 256 || kind == 259 || kind == 261 || kind == 262 || kind == 263)
+                                      && tool != 1)
+            || kind == 258;
+        Fl_ClicClicLocal = clicClicKind && Module1::Fl_ClicClic;
+
+        MMouseDown += 1;
+        Module1::Fl_Action_En_Cours = true;
+
+        if (Fl_Polygone && takesPolygonPress(tool))
+            return true;
+        if (Fl_Arc && takesArcStep(tool))
+            return true;
+
+        // A press anywhere on the surface ends text editing first.
+        if (EditField1 != nullptr && EditField1->isVisible())
+            Ferme_EditField1();
+        if (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible())
+            Ferme_EditField_NoStyled();
+
+        // Later presses of a click-and-click sequence reach the tool through the release.
+        if (MMouseDown != 1)
+            return true;
+
+        Objet_Drag = 0;
+        X_Curseur = static_cast<double>(x) / Coef_Zoom;
+        Y_Curseur = static_cast<double>(y) / Coef_Zoom;
+        fl_scale_selected = false;
+
+        // Option on a handle of the selection frame scales the selection.
+        if (tool == 0 && Module1::Is_Option_Key() && NbSelected > 0) {
+            const bool scalable = NbSelected >= 2
+                || (NbSelected == 1 && vk::isa<Objet_BasePolygon>(Liste_Objet(Liste_Selected(1))));
+            const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
+            if (scalable && frame->Clic_On_Poignees(X_Curseur - deltax, Y_Curseur - deltay, sensitivity)) {
+                X_Curseur = frame->LPointsX(frame->x_modif) + deltax;
+                Y_Curseur = frame->LPointsY(frame->y_modif) + deltay;
+                Module1::X_Precedent = X_Curseur - deltax;
+                Module1::Y_Precedent = Y_Curseur - deltay;
+                fl_scale_selected = true;
+                return true;
+            }
+        }
+
+        if (Fl_DuplicCircular) {
+            Find_Ancrage(x, y, true);
+            if (Canvas1 != nullptr)
+                Canvas1->Refresh(false);
+            if (!FlTrouvePoint)
+                Attirance_Grille();
+        } else if (!Fl_SelectSpecial && !isNoSnapCursor(kind)) {
+            Find_Ancrage(x, y, true);
+            if (isPlainPickCursor(kind))
+                Find_Objet(x, y, true);
+            if (!FlTrouvePoint)
+                Attirance_Grille();
+        }
+
+        Module1::XClic = X_Curseur - deltax;
+        Module1::YClic = Y_Curseur - deltay;
+        Module1::XClic_Pixel = x;
+        Module1::YClic_Pixel = y;
+        Affiche_MousePosition();
+
+        if (Fl_DuplicCircular) {
+            DoDuplicCircular(Module1::XClic, Module1::YClic);
+            Module1::Fl_Action_En_Cours = false;
+            MMouseDown = 0;
+            Update_Mouse_Cursor();
+            if (DialogMove::Existe() && DialogMove::Instance().CheckBox3.Value)
+                DoMove();
+            else
+                Fl_DuplicCircular = false;
+            return false;
+        }
+
+        if (Fl_SelectSpecial) {
+            Objet_Drag = 0;
+            Module1::X_Precedent = X_Curseur - deltax;
+            Module1::Y_Precedent = Y_Curseur - deltay;
+            const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
+            frame->LPointsX(0) = Module1::X_Precedent;
+            frame->LPointsY(0) = Module1::Y_Precedent;
+            frame->LPointsX(1) = Module1::X_Precedent;
+            frame->LPointsY(1) = Module1::Y_Precedent;
+            frame->isModif = true;
+            frame->isSelected = false;
+            frame->x_modif = 1;
+            frame->y_modif = 1;
+            return true;
+        }
+
+        First_Attirant = Last_Attirant;
+        switch (tool) {
+        case 0:
+            return DoToolSelectWithArrow(static_cast<double>(x) / Coef_Zoom, static_cast<double>(y) / Coef_Zoom);
+        case 8:
+            return DoToolDecoupe();
+        case 9:
+            return DoToolZoom();
+        case 13:
+            if (Module1::Mode_Parallel == 0) {
+                MMouseDown = 0;
+                Module1::Fl_Action_En_Cours = false;
+                return DoToolParallel();
+            }
+            return Prend_Objet_Parallele_Dynamique();
+        case 14:
+            return DoToolLasso();
+        case 15:
+            Module1::X_Precedent = X_Curseur - deltax;
+            Module1::Y_Precedent = Y_Curseur - deltay;
+            Module1::Display_Cursor(269);
+            if (Fl_KeyOptionDown)
+                Deselect_All(true);
+            return true;
+        case 17:
+            if (NbSelected == 0 || vk::Keyboard::AsyncShiftKey()
+                || vk::Keyboard::AsyncKeyDown(vk::RawKey::Apostrophe)) {
+                Fl_ToolRotation = 0;
+                return DoToolSelectWithArrow(
+                    static_cast<double>(x) / Coef_Zoom, static_cast<double>(y) / Coef_Zoom);
+            }
+            Fl_ToolRotation += 1;
+            return DoToolRotation(Module1::XClic, Module1::YClic);
+        case 36:
+        case 37:
+            return InitToolCot_R_D();
+        case 38:
+            return DoToolScissors();
+        default:
+            return Clic_Autres_Outils(tool);
+        }
+    } VK_CATCH("WDessin:Canvas1MouseDown", false)
+}
+// clang-format on
+
+// The dynamic parallels tool picks the object to offset; a press on nothing, or on a kind it
+// cannot offset, goes back to the arrow tool.
+bool WDessin::Prend_Objet_Parallele_Dynamique()
+{
+    Deselect_All(false);
+    Do_Find_Object_Clicked(1);
+    const auto giveUp = [this] {
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        MMouseDown = 0;
+        Objet_Drag = -1;
+        Module1::Fl_Action_En_Cours = false;
+        Module1::Selectionne_Outil(0);
+        Update_Mouse_Cursor();
+        return false;
+    };
+    if (NbSelected <= 0)
+        return giveUp();
+    // The object picked is the reference: it, and not whatever the snap search found last, is
+    // taken out of the selection, so that no object stays flagged selected outside the list.
+    Ref_Perp = Liste_Selected(1);
+    const std::shared_ptr<Objet_Dessin>& picked = Liste_Objet(Ref_Perp);
+    picked->isSelected = false;
+    NbSelected = 0;
+    Liste_Selected.ResizeTo(0);
+    if (!offsetsDynamically(picked))
+        return giveUp();
+    const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
+    frame->LPointsX(0) = Module1::XClic;
+    frame->LPointsY(0) = Module1::YClic;
+    frame->LPointsX(1) = Module1::XClic;
+    frame->LPointsY(1) = Module1::YClic;
+    Objet_Drag = 0;
+    Fl_Create = true;
+    return true;
+}
+
+// The press of a drawing or dimension tool: completes a waiting dimension or hands the press
+// to the tool's first step.
+bool WDessin::Clic_Autres_Outils(int64_t tool)
+{
+    if (!FlTrouvePoint)
+        Attirance_Grille();
+    const auto endAction = [this] {
+        MMouseDown = 0;
+        Module1::Fl_Action_En_Cours = false;
+        UpdateWPictAndRedraw();
+    };
+    if (Fl_CoteS) {
+        Fini_CoteSimple();
+        Module1::X_Precedent = X_Curseur;
+        Module1::Y_Precedent = Y_Curseur;
+        endAction();
+        if (!Fl_CoteM) {
+            if (Fl_DoPeriodicSave)
+                Offre_Sauvegarde_Periodique();
+            if (Module1::Fl_BackToArrow)
+                Module1::Selectionne_Outil(0);
+        }
+        return false;
+    }
+    if (Fl_CoteM) {
+        if (Fl_DoubleClick || vk::Keyboard::AsyncControlKey()) {
+            Fl_Create = false;
+            Group_Selection();
+            String_Selected();
+            Fl_CoteM = false;
+            if (Fl_DoPeriodicSave)
+                Offre_Sauvegarde_Periodique();
+        } else {
+            Continue_CoteLineaire();
+            Module1::X_Precedent = X_Curseur;
+            Module1::Y_Precedent = Y_Curseur;
+        }
+        endAction();
+        if (!Fl_Create && Module1::Fl_BackToArrow)
+            Module1::Selectionne_Outil(0);
+        return false;
+    }
+    if (Fl_Cote_Angulaire) {
+        Fini_Cote_Angulaire();
+        Module1::X_Precedent = X_Curseur;
+        Module1::Y_Precedent = Y_Curseur;
+        if (Fl_DoPeriodicSave)
+            Offre_Sauvegarde_Periodique();
+        endAction();
+        return false;
+    }
+    return tool == 1 ? ClicWithText() : ClicWithDraw();
+}
+
+// clang-format off
+void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
+{
+    VK_TRY {
+        if (x == XPre && y == YPre)
+            return;
+        if (control != nullptr && (control->width() - x < 18 || control->height() - y < 18)) {
+            if (ScrollBar1 != nullptr)
+                ScrollBar1->setVisible(true);
+            if (ScrollBar2 != nullptr)
+                ScrollBar2->setVisible(true);
+        }
+        XPre = x;
+        YPre = y;
+        const int64_t previousKind = type_Attirance;
+        fl_Draw_NewHandle = false;
+
+        if (Module1::Dessin_Courant.get() != this)
+            return;
+        if (EditField1 != nullptr && EditField1->isVisible() && Fl_MouseInEditField1)
+            return;
+        if (Module1::Fl_Action_En_Cours)
+            return;
+        // Still within the pixel of the (possibly snapped) cursor point.
+        if (std::abs(X_Curseur * Coef_Zoom - static_cast<double>(x))
+                + std::abs(Y_Curseur * Coef_Zoom - static_cast<double>(y))
+            < 1)
+            return;
+
+        Marque_Regles(x, y);
+        X_Curseur = static_cast<double>(x) / Coef_Zoom;
+        Y_Curseur = static_cast<double>(y) / Coef_Zoom;
+
+        const int64_t tool = Module1::Outil_Courant();
+        const bool openSequence = (Fl_ClicClicLocal && MMouseDown == 1) || (Fl_Polygone && takesPolygonMove(tool))
+            || (Fl_Arc && takesArcStep(tool)) || Fl_CoteS || Fl_CoteM || Fl_Cote_Angulaire || tool == 17
+            || Fl_ToolRotation > 0;
+        if (openSequence) {
+            DoMouseDrag(x, y);
+            Repeint_Surface();
+            return;
+        }
+
+        Fl_Perpendiculaire = false;
+        Fl_Tangente = false;
+        const int64_t kind = Module1::Curseur_Courant;
+        if (Fl_DuplicCircular) {
+            Find_Ancrage(x, y, true);
+            if (!FlTrouvePoint)
+                Attirance_Grille();
+        } else if (!Fl_SelectSpecial && !isNoSnapCursor(kind)) {
+            const int64_t previousObject = Last_Attirant;
+            if (tool == 38) {
+                if (!Find_Ancrage(x, y, true))
+                    Find_Objet(x, y, true);
+            } else if ((kind == 0 && !Fl_PasteSpecial) || kind == 258 || kind == 259 || kind == 1260) {
+                Find_Objet(x, y, true);
+            } else {
+                Find_Ancrage(x, y, true);
+            }
+            if (Last_Attirant != previousObject)
+                Repeint_Surface();
+            if (!FlTrouvePoint)
+                Attirance_Grille();
+        }
+
+        if (Fl_PasteSpecial)
+            Place_Cadre_PasteSpecial(X_Curseur - deltax, Y_Curseur - deltay);
+
+        if (tool != 0 && tool != 9 && tool != 14 && tool != 15)
+            Repeint_Surface();
+        if (type_Attirance != previousKind)
+            Repeint_Surface();
+        Affiche_MousePosition();
+    } VK_CATCH("WDessin:Canvas1.MouseMove")
+}
+// clang-format on
+
+// The paste-special frame follows the pointer by the anchor chosen in the paste-special window.
+void WDessin::Place_Cadre_PasteSpecial(double px, double py)
+{
+    const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
+    const double w = frame->LPointsX(1) - frame->LPointsX(0);
+    const double h = frame->LPointsY(1) - frame->LPointsY(0);
+    double left = 0;
+    double top = 0;
+    switch (Module1::PasteSpecial_Ancrage) {
+    case 0:
+        left = px - w * 0.5;
+        top = py - h * 0.5;
+        break;
+    case 1:
+        left = px;
+        top = py;
+        break;
+    case 2:
+        left = px - w;
+        top = py;
+        break;
+    case 3:
+        left = px;
+        top = py - h;
+        break;
+    case 4:
+        left = px - w;
+        top = py - h;
+        break;
+    default:
+        return;
+    }
+    if (Module1::PasteSpecial_Ancrage == 0) {
+        // The centre at the pointer, each side half the frame away.
+        frame->LPointsX(0) = left;
+        frame->LPointsX(1) = px + w * 0.5;
+        frame->LPointsY(0) = top;
+        frame->LPointsY(1) = py + h * 0.5;
+    } else {
+        frame->LPointsX(0) = left;
+        frame->LPointsX(1) = left + w;
+        frame->LPointsY(0) = top;
+        frame->LPointsY(1) = top + h;
+    }
+    frame->Min_Max();
+    fl_Draw_Zero = true;
+    Repeint_Surface();
+}
+
+// clang-format off
+void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t x, int64_t y)
+{
+    VK_TRY {
+        if (x == XPre && y == YPre)
+            return;
+        XPre = x;
+        YPre = y;
+        // A late drag of the arrow tool after its button went up.
+        if (Module1::Outil_Courant() == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
+            return;
+        if (!Fl_ClicClicLocal)
+            DoMouseDrag(x, y);
+        Marque_Regles(x, y);
+        Repeint_Surface();
+    } VK_CATCH("WDessin:Canvas1MouseDrag")
+}
+// clang-format on
+
+// The pointer marks of the rulers, where the window shows rulers.
+void WDessin::Marque_Regles(int64_t x, int64_t y)
+{
+    if (!w_Data_Prefs->fl_Rulers || Is_WLibrary)
+        return;
+    if (topRuler != nullptr)
+        topRuler->MousePosition(x, 0);
+    if (leftRuler != nullptr)
+        leftRuler->MousePosition(0, y);
+}
+
+// Asks for a repaint of the drawing surface at the next pass of the event loop.
+void WDessin::Repeint_Surface()
+{
+    if (Canvas1 != nullptr)
+        Canvas1->Refresh(false);
+}
+
+void WDessin::Canvas1_MouseUp(vk::Canvas*, int64_t x, int64_t y)
+{
+    fl_Draw_Zero = false;
+    fl_Draw_NewHandle = true;
+    FlDes_Ancrage = false;
+    if (Fl_PopUpMenu) {
+        // The release of the press that opened the context menu during the symmetry command.
+        Update_Mouse_Cursor();
+        Fl_PopUpMenu = false;
+        Vide_Attir_Points();
+        MMouseDown = 0;
+        return;
+    }
+    DoMouseUp(x, y);
+}
+
+void WDessin::Canvas1_DoublePressed(vk::Canvas*, int64_t x, int64_t y)
+{
+    Fl_DoubleClick = true;
+    DoMouseUp(x, y);
+}
+
+// clang-format off
+void WDessin::Canvas1_MouseEnter(vk::Canvas*)
+{
+    VK_TRY {
+        Update_Mouse_Cursor();
+    } VK_CATCH("WDessin:Canvas1MouseEnter")
+}
+
+void WDessin::Canvas1_MouseExit(vk::Canvas*)
+{
+    VK_TRY {
+        // An open sequence or a pending paste keeps its cursor and its preview.
+        if (Module1::Fl_Action_En_Cours || (Fl_ClicClicLocal && MMouseDown == 1) || Fl_Arc || Fl_Polygone
+            || Fl_CoteM || Fl_CoteS || Fl_PasteSpecial)
+            return;
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+        Module1::Curseur_Affiche = -1;
+        if (!(DialogMovePoints::Existe() && DialogMovePoints::Instance().Visible))
+            UpdateWPictAndRedraw();
+    } VK_CATCH("WDessin:Canvas1MouseExit")
+}
+// clang-format on
+
+void WDessin::Canvas1_Opening(vk::Canvas* control)
+{
+    if (control == nullptr)
+        return;
+    control->AcceptRawDataDrop(Mime_Symbole());
+    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
+        control->setGeometry(16, 16, std::max(0, width() - 16), std::max(0, height() - 16));
+    else
+        control->setGeometry(0, 0, width(), height());
+}

@@ -1,0 +1,213 @@
+// Closing a drawing window: the close request, which writes an edited texture or composed-line
+// model back into its table, asks whether a modified drawing is to be saved and turns the
+// closing of the last window into a quit; and the closing itself, which gives up the window's
+// place as front drawing and its Window-menu entry.
+
+#include "drawing/WDessin.h"
+
+#include "app/Translation.h"
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "drawing/WDessin_MenuItems.h"
+#include "model/Layer.h"
+#include "model/Objet_ComposedLine_Pending.h"
+#include "model/Objet_Dessin_Clone.h"
+#include "model/Objet_Line.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Numbers.h"
+#include "platform/Ticks.h"
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <cmath>
+
+using WDessin_Menus::Coche;
+
+namespace {
+
+const QString& prefixeTexture()
+{
+    static const QString prefix = QStringLiteral("Edit texture number ");
+    return prefix;
+}
+
+const QString& prefixeModele()
+{
+    static const QString prefix = QStringLiteral("Edit composite line number ");
+    return prefix;
+}
+
+vk::MessageButton demande(vk::MessageIcon icon, const QString& message, const QString& explanation,
+    const QString& action, const QString& alternate, const QString& cancel)
+{
+    vk::MessageDialog box;
+    box.Icon = icon;
+    box.Message = message;
+    box.Explanation = explanation;
+    box.ActionCaption = action;
+    box.AlternateCaption = alternate;
+    box.CancelCaption = cancel;
+    return vk::ui().showMessage(box);
+}
+
+// The palettes whose Window-menu items are checked show again, the composed-lines palette aside.
+void remontrePalettes()
+{
+    const struct {
+        QAction* Vorkanda_MenuBar::*item;
+        Palette_Id palette;
+    } palettes[] = {
+        { &Vorkanda_MenuBar::WindowsEdit, Palette_Id::Edit },
+        { &Vorkanda_MenuBar::WindowsLayers, Palette_Id::Layers },
+        { &Vorkanda_MenuBar::WindowsAttirances, Palette_Id::Attir },
+        { &Vorkanda_MenuBar::WindowsMouseposition, Palette_Id::MousePosition },
+        { &Vorkanda_MenuBar::WindowAttribut, Palette_Id::Attributs },
+        { &Vorkanda_MenuBar::WindowsText, Palette_Id::Text },
+        { &Vorkanda_MenuBar::WindowsTools, Palette_Id::Outils },
+        { &Vorkanda_MenuBar::WindowsLibrary, Palette_Id::Library },
+        { &Vorkanda_MenuBar::WindowScript, Palette_Id::ScriptTools },
+    };
+    for (const auto& p : palettes) {
+        if (!Coche(p.item))
+            continue;
+        if (QWidget* window = App().Palettes[p.palette])
+            window->show();
+    }
+    // PENDING (command line): the command-line window shows again while its item is checked.
+}
+
+} // namespace
+
+bool WDessin::Event_CancelClosing(bool appQuitting)
+{
+    if (!appQuitting && Module1::Nb_Fenetres_Dessin == 1) {
+        // Closing the last listed drawing quits; the quit asks this window again.
+        try {
+            App().Demande_Quitter();
+        } catch (const vk::NilObjectException&) {
+        }
+        return true;
+    }
+    // PENDING (layers window): a notebook takes over the page-numbering controls of the layers
+    // window while its Window-menu item is checked.
+    Module1::Fl_PaletteFocus = false;
+    if (WName.startsWith(prefixeTexture())) {
+        if (demande(vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
+                QStringLiteral("Do you want to save it in the texture array ?"), Translation::dc_OKButton(),
+                QString(), Translation::dc_CancelButton())
+            == vk::MessageButton::Action)
+            DoSaveTexture();
+    } else if (WName.startsWith(prefixeModele())) {
+        const auto style = static_cast<int64_t>(std::trunc(vk::Val(WName.mid(prefixeModele().size()))));
+        if (demande(vk::MessageIcon::Caution,
+                QStringLiteral("This drawing is the model of a composite line."),
+                QStringLiteral("Do you want to save it ?"), Translation::dc_OKButton(), QString(),
+                Translation::dc_CancelButton())
+            == vk::MessageButton::Action)
+            Enregistre_Modele_Ligne_Composee(style);
+        // PENDING (composed lines): the styles palette goes back to its place and opacity and its
+        // timer reopens the style editor.
+        Module1::Selectionne_Outil(-10);
+    } else {
+        if (Dim_Liste > 0 && Fl_Fichiermodifie) {
+            const vk::MessageButton answer
+                = demande(vk::MessageIcon::Note, WName, Translation::dc_Beforequitting(),
+                    Translation::dc_Save(), Translation::dc_Dontsave(), Translation::dc_CancelButton());
+            bool keep = answer == vk::MessageButton::Cancel;
+            if (answer == vk::MessageButton::Action) {
+                Enregistre_Fichier(false, false, false);
+                // A save given up (its file dialog cancelled) or failed keeps the window, and
+                // its changes, open.
+                keep = Fl_Fichiermodifie;
+            }
+            if (keep) {
+                Deselect_All(true);
+                Module1::Selectionne_Outil(0);
+                if (appQuitting)
+                    remontrePalettes();
+                Module1::Fl_PaletteFocus = true;
+                return true;
+            }
+        }
+        if (MyFile && !Module1::Fl_ConvertingFiles)
+            Module1::Update_OpenRecent(MyFile);
+    }
+    Module1::Fl_PaletteFocus = true;
+    if (appQuitting)
+        Module1::Quit_Ticks = vk::Ticks();
+    return false;
+}
+
+// The model of a composed line becomes style `style`: the explanatory layer 1 goes, the first
+// object is the base line, and the other objects are kept measured from its first point.
+void WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
+{
+    if (!Delete_Layer(1, false))
+        return;
+    if (Dim_Liste < 1 || !vk::isa<Objet_Line>(Liste_Objet(1))) {
+        vk::ui().beep();
+        vk::ui().beep();
+        demande(vk::MessageIcon::Caution, QStringLiteral("Error in the model of the composite line."),
+            QString(), Translation::dc_OKButton(), QString(), QString());
+        return;
+    }
+    const int64_t last = Module1::Tab_ComposedLines.LastIndex();
+    // A style number beyond the next free one (the table shrank meanwhile) makes a new style.
+    const bool replaces = style >= 0 && style <= last;
+    const std::shared_ptr<Objet_Dessin>& baseLine = Liste_Objet(1);
+    auto composed = vk::Ref<Objet_ComposedLine>::make();
+    composed->baseLength = std::round(baseLine->Longueur_Objet(1));
+    const double x0 = baseLine->LPointsX(0);
+    const double y0 = baseLine->LPointsY(0);
+    for (int64_t position = 2; position <= Dim_Liste; ++position) {
+        // The copy is moved, whatever its lock: the lock guards the user's edits, not this
+        // re-basing of the model on its origin.
+        vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(vk::Ref<Objet_Dessin>(Liste_Objet(position)));
+        const bool locked = copy->isLocked;
+        copy->isLocked = false;
+        copy->Deplace(-x0, -y0);
+        copy->isLocked = locked;
+        composed->listObjects.Append(copy);
+        const int64_t k = position - 2;
+        int64_t option = 1;
+        if (replaces && Module1::Tab_ComposedLines(style)
+            && k <= Module1::Tab_ComposedLines(style)->optionObjects.LastIndex())
+            option = Module1::Tab_ComposedLines(style)->optionObjects(k);
+        composed->optionObjects.Append(option);
+    }
+    if (replaces)
+        Module1::Tab_ComposedLines(style) = composed;
+    else
+        Module1::Tab_ComposedLines.Append(composed);
+}
+
+// clang-format off
+void WDessin::Event_Closing()
+{
+    VK_TRY {
+        if (Module1::Fl_Quitting)
+            return;
+        if (Module1::Dessin_Courant.get() == this) {
+            if (vk::Ticks() - Module1::Quit_Ticks > 30) {
+                // PENDING (layers window): the layers window is emptied while its item is checked.
+                if (Module1::Outil_Courant() != -10)
+                    Module1::Selectionne_Outil(0);
+            }
+            Module1::Dessin_Courant = nullptr;
+        }
+        Dim_Liste = 0;
+        NbSelected = 0;
+        MWindows::Retire(*this);
+        // PENDING (menu bar): the Layer layouts menu is emptied down to its disabled "No layout"
+        // item once the menu bar has that menu.
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+    } VK_CATCH("WDessin:Close")
+}
+// clang-format on

@@ -1,0 +1,164 @@
+// The rulers' opening and the origin marker in their corner: dragging from the marker snaps the
+// pointer and moves the rulers' zero with it; the release proposes the new origin in the origin
+// window, which confirms, edits or cancels it.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Entry.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
+#include "drawing/WDessin_MenuItems.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Objet_Dessin.h"
+#include "platform/Canvas.h"
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace WDessin_Menus {
+bool Coche(QAction* Vorkanda_MenuBar::*item);
+}
+
+using Geometrie::X_Curseur;
+using Geometrie::Y_Curseur;
+
+// The rulers and the marker are 16 points thick where the window shows rulers, else 0.
+int64_t WDessin::Epaisseur_Regles() const
+{
+    return w_Data_Prefs->fl_Rulers && !Is_WLibrary ? 16 : 0;
+}
+
+void WDessin::topRuler_Opening(RulerCanvas* control)
+{
+    if (control == nullptr)
+        return;
+    control->resize(control->width(), static_cast<int>(Epaisseur_Regles()));
+    if (!Module1::Fl_HelpTags)
+        control->setToolTip(QString());
+}
+
+void WDessin::leftRuler_Opening(RulerCanvas* control)
+{
+    if (control == nullptr)
+        return;
+    control->resize(static_cast<int>(Epaisseur_Regles()), control->height());
+    if (!Module1::Fl_HelpTags)
+        control->setToolTip(QString());
+}
+
+void WDessin::Originator_Opening(vk::Canvas* control)
+{
+    if (control == nullptr)
+        return;
+    const int side = static_cast<int>(Epaisseur_Regles());
+    control->resize(side, side);
+    if (!Module1::Fl_HelpTags)
+        control->setToolTip(QString());
+}
+
+void WDessin::Originator_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
+{
+    // Whole-pixel lines: the cross is an icon.
+    g.SetAntiAliased(false);
+    g.ClearRectangle(0, 0, g.Width(), g.Height());
+    if (Module1::Fl_DarkMode) {
+        g.SetDrawingColor(vk::Color::RGB(80, 80, 80));
+        g.FillRectangle(0, 0, g.Width(), g.Height());
+        g.SetDrawingColor(vk::Color::RGB(238, 238, 238));
+    } else {
+        g.SetDrawingColor(Module1::Couleur_Noir);
+    }
+    g.DrawLine(0, 0, 16, 0);
+    g.DrawLine(0, 0, 0, 16);
+    g.DrawLine(8, 2, 8, 13);
+    g.DrawLine(2, 8, 13, 8);
+}
+
+bool WDessin::Originator_MouseDown(vk::Canvas*, int64_t, int64_t)
+{
+    Module1::XClic_Pixel = -1;
+    Module1::YClic_Pixel = -1;
+    return true;
+}
+
+void WDessin::Originator_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
+{
+    if (control == nullptr || (x == Module1::XClic_Pixel && y == Module1::YClic_Pixel))
+        return;
+    const int64_t w = control->width();
+    const int64_t h = control->height();
+    X_Curseur = static_cast<double>(x - w) / Coef_Zoom;
+    Y_Curseur = static_cast<double>(y - h) / Coef_Zoom;
+    Find_Ancrage(x, y, false);
+    if (!FlTrouvePoint)
+        Attirance_Grille();
+    Affiche_MousePosition();
+    const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
+    if (topRuler != nullptr)
+        topRuler->SetOrigin(X_Curseur * scale);
+    if (leftRuler != nullptr)
+        leftRuler->SetOrigin(Y_Curseur * scale);
+    // Over the marker's column or row the ruler shows the drawing's own zero.
+    if (x < w && topRuler != nullptr) {
+        if (topRuler->ruler)
+            topRuler->ruler->offset = static_cast<int64_t>(std::trunc(ScrollBar1->value() * scale));
+        topRuler->SetOrigin(0);
+    }
+    if (y < h && leftRuler != nullptr) {
+        if (leftRuler->ruler)
+            leftRuler->ruler->offset = static_cast<int64_t>(std::trunc(ScrollBar2->value() * scale));
+        leftRuler->SetOrigin(0);
+    }
+    Module1::XClic_Pixel = x;
+    Module1::YClic_Pixel = y;
+}
+
+void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
+{
+    if (control == nullptr)
+        return;
+    const double keptX = dx_origine;
+    const double keptY = dy_origine;
+    dx_origine = X_Curseur - deltax;
+    dy_origine = Y_Curseur - deltay;
+    if (x < control->width())
+        dx_origine = 0;
+    if (y < control->height())
+        dy_origine = 0;
+
+    Data_Prefs& prefs = *w_Data_Prefs;
+    Dialog_Origin& window = Dialog_Origin::Instance();
+    // The window shows the proposed origin in the drawing's unit.
+    double scale = 1;
+    double unit = 1;
+    Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
+    window.TextField_x.Text = vk::Str(dx_origine * scale * unit);
+    window.TextField_y.Text = vk::Str(dy_origine * scale * unit);
+    window.isOK = false;
+    window.ShowModal();
+    if (window.isOK) {
+        Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, true);
+        const auto unitCode = static_cast<int64_t>(prefs.unite);
+        dx_origine = Module1::Evalue_Str(0, window.TextField_x.Text, scale, unit, 0, unitCode);
+        dy_origine = Module1::Evalue_Str(0, window.TextField_y.Text, scale, unit, 0, unitCode);
+    } else {
+        dx_origine = keptX;
+        dy_origine = keptY;
+    }
+    UpDate_Ruler();
+    if (NbSelected > 0 && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit) && Num_Displayed >= 1
+        && Num_Displayed <= Liste_Selected.LastIndex()) {
+        prefs.echelle = Liste_Objet(Liste_Selected(Num_Displayed))
+                            ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    }
+    window.Close();
+    UpdateWPictAndRedraw();
+}

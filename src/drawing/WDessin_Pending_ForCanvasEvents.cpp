@@ -1,0 +1,522 @@
+// PENDING: stand-in bodies of drawing-window members that the canvas input and window events
+// call and whose own subsystems are not built yet. Each does the least its caller needs, records
+// its call in WDessin_Pending::Journal and is marked with the topic that owns it; that topic's
+// code replaces it.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "model/Layer.h"
+#include "model/Undo_Data.h"
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+#include "platform/Timer.h"
+#include "platform/Ui.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QTextEdit>
+
+namespace {
+
+void note(const QString& call)
+{
+    WDessin_Pending::Journal << call;
+}
+
+} // namespace
+
+// ---- Scene rendering, zoom and stored views
+
+// PENDING (scene rendering): brings the window forward and gives it the keyboard focus.
+void WDessin::Active_Focus()
+{
+    note(QStringLiteral("Active_Focus"));
+}
+
+// PENDING (scene rendering): shows the cursor position in the mouse-position window.
+void WDessin::Affiche_MousePosition()
+{
+    note(QStringLiteral("Affiche_MousePosition"));
+}
+
+// PENDING (scene rendering): snaps the cursor point to the grid.
+void WDessin::Attirance_Grille()
+{
+    note(QStringLiteral("Attirance_Grille"));
+}
+
+// PENDING (scene rendering): starts the zoom frame at the press.
+bool WDessin::DoToolZoom()
+{
+    note(QStringLiteral("DoToolZoom"));
+    return true;
+}
+
+// PENDING (scene rendering): rebuilds WPict; this makes a blank picture of the canvas's size.
+void WDessin::Dessine_NoSelected()
+{
+    note(QStringLiteral("Dessine_NoSelected"));
+    const int64_t w = Canvas1 != nullptr ? std::max(1, Canvas1->width()) : 1;
+    const int64_t h = Canvas1 != nullptr ? std::max(1, Canvas1->height()) : 1;
+    if (!WPict || WPict->Width() != w * hiDPI_scale || WPict->Height() != h * hiDPI_scale)
+        WPict = vk::Picture::Create(w * hiDPI_scale, h * hiDPI_scale);
+    vk::Graphics& g = WPict->Graphics();
+    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(30, 30, 30) : vk::Color::RGB(255, 255, 255));
+    g.FillRectangle(0, 0, static_cast<double>(WPict->Width()), static_cast<double>(WPict->Height()));
+    fl_need_update_wPict = false;
+    WP_Coef_Zoom = Coef_Zoom;
+}
+
+// PENDING (scene rendering): draws the selected objects over the cached picture.
+void WDessin::Dessine_Selected(vk::Graphics&)
+{
+    note(QStringLiteral("Dessine_Selected"));
+}
+
+// PENDING (scene rendering): draws the alignment marks, the snap mark and the cross-hair.
+void WDessin::Dessine_Ancrage_and_LongCrossHair(vk::Graphics&)
+{
+    note(QStringLiteral("Dessine_Ancrage_and_LongCrossHair"));
+}
+
+// PENDING (scene rendering): remakes WPict for the canvas's size and pixel scale.
+void WDessin::DoResized(bool resizing)
+{
+    note(resizing ? QStringLiteral("DoResized(true)") : QStringLiteral("DoResized(false)"));
+    WP_Coef_Zoom = -1;
+}
+
+// PENDING (scene rendering): shows the zoom in PopupMenuZoom.
+void WDessin::update_BZoom()
+{
+    note(QStringLiteral("update_BZoom"));
+}
+
+// PENDING (scene rendering): zooms in about the selection or the last press.
+void WDessin::DoZoomIn(double factor, bool centreOnLastClick)
+{
+    note(QStringLiteral("DoZoomIn %1 %2").arg(factor, 0, 'g', 15).arg(centreOnLastClick));
+    UpDate_Coef_Zoom(factor, 0, 0);
+}
+
+// PENDING (scene rendering): zooms out keeping the view's centre.
+void WDessin::DoZoomOut(double factor)
+{
+    note(QStringLiteral("DoZoomOut %1").arg(factor, 0, 'g', 15));
+    UpDate_Coef_Zoom(factor, 0, 0);
+}
+
+// PENDING (scene rendering): whether a key of WPict differs from the current state.
+bool WDessin::need_update_wPict()
+{
+    return !WPict || WP_Coef_Zoom != Coef_Zoom;
+}
+
+// PENDING (scene rendering): the system's appearance in mode 0, else mode 2.
+bool WDessin::w_IsDarkMode()
+{
+    if (w_mode_display == 0)
+        return QApplication::palette().color(QPalette::Window).lightness() < 128;
+    return w_mode_display == 2;
+}
+
+// PENDING (scene rendering): rebuilds the Views menu.
+void WDessin::Update_Menu_Views()
+{
+    note(QStringLiteral("Update_Menu_Views"));
+}
+
+// ---- Object list, picking and selection
+
+// PENDING (selection): stores the bounds of the selection in the selection frame.
+void WDessin::Calcul_RectSelect(bool)
+{
+    note(QStringLiteral("Calcul_RectSelect"));
+}
+
+// PENDING (selection): press of the arrow tool.
+bool WDessin::DoToolSelectWithArrow(double, double)
+{
+    note(QStringLiteral("DoToolSelectWithArrow"));
+    return true;
+}
+
+// PENDING (selection): press of the lasso tool.
+bool WDessin::DoToolLasso()
+{
+    note(QStringLiteral("DoToolLasso"));
+    return true;
+}
+
+// PENDING (selection): selects up to count objects under the click.
+void WDessin::Do_Find_Object_Clicked(int64_t)
+{
+    note(QStringLiteral("Do_Find_Object_Clicked"));
+}
+
+// PENDING (selection): live lasso selection.
+void WDessin::Select_In_Polygon_Live(vk::Graphics&, int64_t, int64_t, int64_t)
+{
+    note(QStringLiteral("Select_In_Polygon_Live"));
+}
+
+// PENDING (selection): live rectangle selection.
+void WDessin::Select_In_Rect_Live(vk::Graphics&, int64_t, int64_t, int64_t)
+{
+    note(QStringLiteral("Select_In_Rect_Live"));
+}
+
+// ---- Groups, layers and layer layouts
+
+// PENDING (groups and layers): groups the selection.
+void WDessin::Group_Selection()
+{
+    note(QStringLiteral("Group_Selection"));
+}
+
+// PENDING (groups and layers): deletes a layer with its objects; refuses the active one.
+bool WDessin::Delete_Layer(int64_t index, bool)
+{
+    note(QStringLiteral("Delete_Layer"));
+    return index != Actif_Layer;
+}
+
+// PENDING (groups and layers): the objects the layers own.
+int64_t WDessin::ObjetsHierarchises()
+{
+    int64_t count = 0;
+    for (const auto& layer : Tab_Layers)
+        count += layer->nombre_object;
+    return count;
+}
+
+// PENDING (groups and layers): rebuilds the Layer layouts menu.
+void WDessin::Update_Menu_LayersLayout()
+{
+    note(QStringLiteral("Update_Menu_LayersLayout"));
+}
+
+// ---- Drawing tool state machine
+
+// PENDING (tool state machine): creates the tool's object; the gesture follows.
+bool WDessin::ClicWithDraw()
+{
+    note(QStringLiteral("ClicWithDraw"));
+    return true;
+}
+
+// PENDING (tool state machine): press of the text tool.
+bool WDessin::ClicWithText()
+{
+    note(QStringLiteral("ClicWithText"));
+    return false;
+}
+
+// PENDING (tool state machine): drag step; records the step's pixel.
+void WDessin::DoMouseDrag(int64_t x, int64_t y)
+{
+    note(QStringLiteral("DoMouseDrag"));
+    Module1::XClic_Pixel = x;
+    Module1::YClic_Pixel = y;
+}
+
+// PENDING (tool state machine): the release ends a click-and-drag gesture, and a click-and-click
+// gesture at its second press.
+void WDessin::DoMouseUp(int64_t, int64_t)
+{
+    note(QStringLiteral("DoMouseUp"));
+    Module1::Fl_Action_En_Cours = false;
+    if (!Fl_ClicClicLocal || MMouseDown >= 2)
+        MMouseDown = 0;
+}
+
+// ---- Snapping
+
+// PENDING (snapping): no snap point is found.
+bool WDessin::Find_Ancrage(int64_t, int64_t, bool)
+{
+    note(QStringLiteral("Find_Ancrage"));
+    FlTrouvePoint = false;
+    return false;
+}
+
+// PENDING (snapping): no object is found.
+bool WDessin::Find_Objet(int64_t, int64_t, bool)
+{
+    note(QStringLiteral("Find_Objet"));
+    return false;
+}
+
+// ---- Drawing file save and open
+
+// PENDING (drawing files): saves nothing unless a test plays the save.
+void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
+{
+    note(QStringLiteral("Enregistre_Fichier"));
+    if (WDessin_Pending::Sur_Enregistre_Fichier)
+        WDessin_Pending::Sur_Enregistre_Fichier(*this, saveAs, keepWindowName, asModel);
+}
+
+// PENDING (drawing files): asks whether to save now, then restarts the timer.
+void WDessin::DoPeriodicSave()
+{
+    note(QStringLiteral("DoPeriodicSave"));
+    vk::MessageDialog question;
+    question.Icon = vk::MessageIcon::Caution;
+    question.Message = WName;
+    question.Explanation = Translation::dc_PeriodicSave();
+    question.ActionCaption = Translation::dc_Save();
+    question.AlternateCaption = Translation::dc_Dontsave();
+    if (vk::ui().showMessage(question) == vk::MessageButton::Action)
+        Enregistre_Fichier(false, false, false);
+    Fl_DoPeriodicSave = false;
+}
+
+// ---- Undo, redo and object clipboard
+
+// PENDING (undo): a snapshot that holds nothing; marks the drawing modified.
+std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool)
+{
+    note(QStringLiteral("Enregistre_Undo"));
+    Set_Fichiermodifie(true);
+    return std::make_shared<Undo_Data>();
+}
+
+// PENDING (object clipboard): pastes at the paste-special frame.
+void WDessin::Liste_Paste_Special()
+{
+    note(QStringLiteral("Liste_Paste_Special"));
+}
+
+// PENDING (object clipboard): inserts the dropped symbol.
+void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScale, double factor)
+{
+    note(QStringLiteral("Liste_Drop %1 %2 %3 %4 %5")
+             .arg(symbol)
+             .arg(x)
+             .arg(y)
+             .arg(objectScale, 0, 'g', 15)
+             .arg(factor, 0, 'g', 15));
+}
+
+// ---- Dimension tools and previews
+
+// PENDING (dimension tools): builds the linear dimension.
+void WDessin::Fini_CoteSimple()
+{
+    note(QStringLiteral("Fini_CoteSimple"));
+    Fl_CoteS = false;
+}
+
+// PENDING (dimension tools): builds the angular dimension.
+void WDessin::Fini_Cote_Angulaire()
+{
+    note(QStringLiteral("Fini_Cote_Angulaire"));
+    Fl_Cote_Angulaire = false;
+}
+
+// PENDING (dimension construction): adds the next dimension of a chain.
+void WDessin::Continue_CoteLineaire()
+{
+    note(QStringLiteral("Continue_CoteLineaire"));
+}
+
+// PENDING (dimension tools): press of the radius or diameter tool.
+bool WDessin::InitToolCot_R_D()
+{
+    note(QStringLiteral("InitToolCot_R_D"));
+    return false;
+}
+
+// PENDING (dimension construction): the previews.
+void WDessin::Dessine_CoteS_Temp(vk::Graphics&, double, double)
+{
+    note(QStringLiteral("Dessine_CoteS_Temp"));
+}
+
+void WDessin::Dessine_CoteM_Temp(vk::Graphics&, double, double)
+{
+    note(QStringLiteral("Dessine_CoteM_Temp"));
+}
+
+void WDessin::Dessine_Cote_Angulaire_Temp(vk::Graphics&, double, double)
+{
+    note(QStringLiteral("Dessine_Cote_Angulaire_Temp"));
+}
+
+void WDessin::Dessine_CoteRD_Temp(vk::Graphics&, double, double)
+{
+    note(QStringLiteral("Dessine_CoteRD_Temp"));
+}
+
+// ---- Construction tools
+
+// PENDING (construction tools): the cut-lines, parallels, rotation and scissors presses.
+bool WDessin::DoToolDecoupe()
+{
+    note(QStringLiteral("DoToolDecoupe"));
+    return false;
+}
+
+bool WDessin::DoToolParallel()
+{
+    note(QStringLiteral("DoToolParallel"));
+    return false;
+}
+
+bool WDessin::DoToolRotation(double, double)
+{
+    note(QStringLiteral("DoToolRotation"));
+    return true;
+}
+
+bool WDessin::DoToolScissors()
+{
+    note(QStringLiteral("DoToolScissors"));
+    return false;
+}
+
+// ---- Transformations and parallels
+
+// PENDING (transformations): circular copy about (x, y).
+void WDessin::DoDuplicCircular(double, double)
+{
+    note(QStringLiteral("DoDuplicCircular"));
+}
+
+// PENDING (transformations): the duplicate-and-move window.
+void WDessin::DoMove()
+{
+    note(QStringLiteral("DoMove"));
+}
+
+// PENDING (parallels): appends the parallels of the selected object.
+void WDessin::DoParallele(int64_t, double, int64_t, double)
+{
+    note(QStringLiteral("DoParallele"));
+}
+
+// ---- Text editing
+
+// PENDING (text editing): closes the styled editor.
+void WDessin::Ferme_EditField1()
+{
+    note(QStringLiteral("Ferme_EditField1"));
+    if (EditField1 != nullptr)
+        EditField1->setVisible(false);
+    Fl_MouseInEditField1 = false;
+}
+
+// PENDING (text editing): closes the plain editor.
+void WDessin::Ferme_EditField_NoStyled()
+{
+    note(QStringLiteral("Ferme_EditField_NoStyled"));
+    if (EditField_NoStyled != nullptr)
+        EditField_NoStyled->setVisible(false);
+    Fl_MouseInEditField1 = false;
+}
+
+// PENDING (text editing): the selected text shown in the Text palette.
+int64_t WDessin::String_Selected()
+{
+    note(QStringLiteral("String_Selected"));
+    return 0;
+}
+
+// ---- Attributes and text formatting
+
+// PENDING (attribute changes): empties the Edit palette.
+void WDessin::Efface_EditPalette(bool)
+{
+    note(QStringLiteral("Efface_EditPalette"));
+}
+
+// PENDING (attribute changes): opens out the Attributes and Edit palettes.
+void WDessin::Expand_Attribut_and_Edit_Palette()
+{
+    note(QStringLiteral("Expand_Attribut_and_Edit_Palette"));
+}
+
+// PENDING (attribute changes): shows a text's attributes on the Text palette.
+void WDessin::Affiche_Attributs_String(int64_t)
+{
+    note(QStringLiteral("Affiche_Attributs_String"));
+}
+
+// PENDING (attribute changes): fits the styled editor to its text.
+void WDessin::DoRedimEditField1()
+{
+    note(QStringLiteral("DoRedimEditField1"));
+}
+
+// ---- Command line and keyboard
+
+// PENDING (command line and keyboard): the drawing's keyboard handler.
+void WDessin::KeyPressed(const QString& key)
+{
+    note(QStringLiteral("KeyPressed ") + key);
+}
+
+// PENDING (command line and keyboard): whether no tool action is in progress.
+bool WDessin::No_action_en_cours()
+{
+    return !(Fl_Arc || Fl_CoteM || Fl_CoteS || Fl_Polygone || (Fl_ClicClicLocal && MMouseDown == 1)
+        || Module1::Fl_Action_En_Cours);
+}
+
+// PENDING (command line and keyboard): shows or hides the command bar.
+void WDessin::update_command_line(bool visible)
+{
+    note(
+        visible ? QStringLiteral("update_command_line(true)") : QStringLiteral("update_command_line(false)"));
+}
+
+// PENDING (command line and keyboard): runs the command bar's shape command.
+void WDessin::do_NewCommandLine()
+{
+    note(QStringLiteral("do_NewCommandLine"));
+}
+
+// PENDING (command line and keyboard): the number of a shape command.
+int64_t WDessin::i_Option_Command(const QString& shape)
+{
+    static const char* const shapes[] = { "Line", "Line by center", "Rect", "Rect by center", "Oval",
+        "Oval by center", "RdRect", "RdRect by center" };
+    for (int64_t i = 0; i < 8; ++i) {
+        if (shape.compare(QLatin1String(shapes[i]), Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    return -1;
+}
+
+// PENDING (command line and keyboard): the labels of a shape command.
+void WDessin::update_Labels_for_command(const QString& shape)
+{
+    note(QStringLiteral("update_Labels_for_command ") + shape);
+}
+
+// PENDING (command line and keyboard): sets the command bar up for a shape command.
+void WDessin::update_for_command(const QString& shape)
+{
+    note(QStringLiteral("update_for_command ") + shape);
+}
+
+// ---- Texture and hatch fill commands
+
+// PENDING (texture commands): writes the texture back into its table.
+void WDessin::DoSaveTexture()
+{
+    note(QStringLiteral("DoSaveTexture"));
+}
+
+// ---- Printing
+
+// PENDING (printing): prints the drawing.
+void WDessin::Imprime_Dessin()
+{
+    note(QStringLiteral("Imprime_Dessin"));
+}

@@ -1,0 +1,512 @@
+// The drawing window's own events: activation and deactivation, the wheel, keys and the
+// pointer crossing the window, drops, and resizing; and the binding that turns the window's Qt
+// events into them.
+//
+// Activation makes the window the front drawing and brings what the drawing windows share
+// (palettes, title, Window menu, constraint angles, menus, command bar) into line with it; both
+// events count the time during which the drawing was the active window.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NumberTexts.h"
+#include "common/Module1_OptionKey.h"
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "drawing/WDessin_MenuItems.h"
+#include "model/Layer.h"
+#include "model/Objet_String.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
+#include "platform/Numbers.h"
+#include "platform/Ticks.h"
+#include "platform/Timer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace WDessin_Menus {
+
+QAction* Item(QAction* Vorkanda_MenuBar::*item)
+{
+    try {
+        return App().Menus ? App().Menus.get()->*item : nullptr;
+    } catch (const vk::NilObjectException&) {
+        return nullptr;
+    }
+}
+
+bool Coche(QAction* Vorkanda_MenuBar::*item)
+{
+    QAction* action = Item(item);
+    return action != nullptr && action->isChecked();
+}
+
+} // namespace WDessin_Menus
+
+using WDessin_Menus::Coche;
+
+// ---- Activation
+
+// clang-format off
+void WDessin::Event_Activated()
+{
+    VK_TRY {
+        if (Module1::Fl_Quitting)
+            return;
+        if (Is_WLibrary) {
+            hide();
+            return;
+        }
+        Debut_Temps_Actif(vk::Ticks());
+        Fl_isActive = true;
+        // Deactivation put the arrow back without telling Display_Cursor: apply the kind again.
+        const int64_t shown = Module1::Curseur_Affiche;
+        Module1::Curseur_Affiche = 0;
+        Module1::Display_Cursor(shown);
+
+        if (Module1::Dessin_Courant.get() == this)
+            return;
+        Module1::Dessin_Courant = Reference_Partagee();
+        WP_Coef_Zoom = -1;
+        Met_A_Jour_Partages();
+    } VK_CATCH("WDessin:Activate")
+}
+// clang-format on
+
+// A shared reference to this window, from its Window-menu entry. A window listed nowhere (made
+// by a tool) is referred to without being held; its destruction clears the front drawing.
+vk::Ref<WDessin> WDessin::Reference_Partagee()
+{
+    if (MWindows* entry = MWindows::Entree(*this); entry != nullptr && entry->Holder())
+        return entry->Holder();
+    return vk::Ref<WDessin>(std::shared_ptr<WDessin>(std::shared_ptr<WDessin>(), this));
+}
+
+// What the drawing windows share follows the new front drawing.
+void WDessin::Met_A_Jour_Partages()
+{
+    Data_Prefs& prefs = *w_Data_Prefs;
+    // PENDING (mouse-position window): its unit labels take Module1::Str_Unite(unite) while its
+    // Window-menu item is checked.
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Title
+            = prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit();
+
+    if (NbSelected == 0) {
+        Efface_EditPalette(true);
+    } else {
+        Expand_Attribut_and_Edit_Palette();
+        const int64_t index = Liste_Selected(NbSelected);
+        const std::shared_ptr<Objet_Dessin>& shown = Liste_Objet(index);
+        shown->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
+            dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        shown->Affiche_Attributs();
+        if (vk::isa<Objet_String>(shown))
+            Affiche_Attributs_String(index);
+        Num_Displayed = NbSelected;
+        // PENDING (edit palette): the palette shows "Num_Displayed of NbSelected".
+    }
+
+    prefs.echelle
+        = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex() ? Tab_Layers(Actif_Layer)->Scale : 1.0;
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->EditField8.Text = vk::Str(prefs.echelle);
+    if (Coche(&Vorkanda_MenuBar::WindowsLayers)) {
+        try {
+            if (App().DialogLayers_Update)
+                App().DialogLayers_Update();
+        } catch (const vk::NilObjectException&) {
+        }
+    }
+    Titre_Calque_Actif();
+
+    // The check mark on this window's Window-menu entry alone.
+    if (QMenu* menu = MWindows::Menu()) {
+        for (QAction* action : menu->actions()) {
+            if (auto* entry = dynamic_cast<MWindows*>(action))
+                entry->setChecked(entry->IsWindow(*this));
+        }
+    }
+
+    Angles_Isometriques();
+
+    // PENDING (snap palettes): the snap palette repaints and the compact one updates.
+    Update_Mouse_Cursor();
+    Update_Menu_Views();
+    Update_Menu_LayersLayout();
+    update_command_line(false);
+    update_command_line(Coche(&Vorkanda_MenuBar::WindowsCommandLine));
+    if (Canvas8 != nullptr)
+        Canvas8->Refresh(false);
+    // PENDING (composed lines): the styles palette repaints its first cell while it shows.
+}
+
+// The title names the drawing and its first active layer; unchanged without one.
+void WDessin::Titre_Calque_Actif()
+{
+    for (const auto& layer : Tab_Layers) {
+        if (layer->Fl_Actif) {
+            setWindowTitle(WName + QLatin1Char('-') + layer->NameLayer);
+            return;
+        }
+    }
+}
+
+// A drawing with an isometric grid works with the isometric constraint angles while the
+// application's default grid is not isometric, and the user's angles come back with a drawing
+// without one while the default is. The angles put aside come back only when there are some:
+// the constrained-line tools need at least one angle.
+void WDessin::Angles_Isometriques()
+{
+    const bool drawing = w_Data_Prefs->fl_Grid_Isometric;
+    const bool application = Module1::Gbl_Data_Prefs ? Module1::Gbl_Data_Prefs->fl_Grid_Isometric : false;
+    if (drawing == application)
+        return;
+    if (drawing) {
+        if (Module1::Tab_ConstrainAngles_Saved.LastIndex() < 0)
+            Vorkanda::Bascule_Angles_Isometriques(true);
+    } else {
+        Vorkanda::Bascule_Angles_Isometriques(false);
+    }
+}
+
+// clang-format off
+void WDessin::Event_Deactivated()
+{
+    VK_TRY {
+        Fl_isActive = false;
+        if (Actived_Time > 0)
+            Cumule_Temps_Actif(vk::Ticks());
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+    } VK_CATCH("WDessin:Deactivate")
+}
+// clang-format on
+
+// ---- Wheel, keys and the pointer over the window
+
+namespace WDessin_Roulette {
+
+// The zoom after n notches of the wheel (n < 0 zooms in): each notch adds or takes the base step
+// (2.5 % in, 2 % out) of the largest power of two not above the zoom.
+double Zoom_Apres(double zoom, int64_t notches)
+{
+    const double base = notches < 0 ? 0.025 : 0.02;
+    double step = base;
+    if (zoom < 1) {
+        double k = 2;
+        step = base / 2;
+        while (k * zoom < 1) {
+            k *= 2;
+            step /= 2;
+        }
+    } else {
+        int64_t k = 2;
+        const auto whole = static_cast<int64_t>(zoom);
+        while (whole / k > 0) {
+            k *= 2;
+            step *= 2;
+        }
+    }
+    return zoom - static_cast<double>(notches) * step;
+}
+
+// The scroll bar's value after moving it by delta line steps, held at its bounds.
+int Valeur_Apres(int value, int minimum, int maximum, int lineStep, int64_t delta)
+{
+    if (delta > 0) {
+        if (value >= maximum)
+            return value;
+        if (maximum - lineStep < value)
+            return maximum;
+    } else if (delta < 0) {
+        if (value <= minimum)
+            return value;
+        if (value < minimum + lineStep)
+            return minimum;
+    }
+    const int64_t moved = static_cast<int64_t>(value) + delta * lineStep;
+    return static_cast<int>(std::clamp<int64_t>(moved, minimum, maximum));
+}
+
+} // namespace WDessin_Roulette
+
+bool WDessin::Event_MouseWheel(int64_t, int64_t, int64_t deltaX, int64_t deltaY)
+{
+    if (Module1::Is_Option_Key()) {
+        if (deltaY == 0)
+            return false;
+        const double zoom = Coef_Zoom;
+        const double factor = WDessin_Roulette::Zoom_Apres(zoom, deltaY) / zoom;
+        if (deltaY > 0)
+            DoZoomOut(factor);
+        else
+            DoZoomIn(factor, true);
+        return false;
+    }
+    int64_t h = deltaX;
+    int64_t v = deltaY;
+    if (vk::Keyboard::AsyncShiftKey() || vk::Keyboard::ShiftKey())
+        std::swap(h, v);
+    QScrollBar* bar = h != 0 ? ScrollBar1 : (v != 0 ? ScrollBar2 : nullptr);
+    const int64_t delta = h != 0 ? h : v;
+    if (bar != nullptr)
+        bar->setValue(WDessin_Roulette::Valeur_Apres(
+            bar->value(), bar->minimum(), bar->maximum(), bar->singleStep(), delta));
+    return false;
+}
+
+bool WDessin::Event_KeyDown(const QString& key)
+{
+    if (TimerKeypressed) {
+        TimerKeypressed->setRunMode(vk::Timer::Multiple);
+        TimerKeypressed->Reset();
+    }
+    KeyPressed(key);
+    if (Canvas1 != nullptr)
+        Canvas1->Refresh(false);
+    return true;
+}
+
+void WDessin::Event_MouseEnter()
+{
+    if (!Fl_isActive)
+        Active_Focus();
+}
+
+void WDessin::Event_MouseMove(int64_t, int64_t)
+{
+    Event_MouseEnter();
+}
+
+void WDessin::Event_MouseExit()
+{
+    if (!w_Data_Prefs->fl_Rulers || Is_WLibrary)
+        return;
+    if (topRuler != nullptr)
+        topRuler->MousePosition(-1, 0);
+    if (leftRuler != nullptr)
+        leftRuler->MousePosition(0, -1);
+}
+
+// ---- Drops
+
+// The drag type of a symbol dragged from the symbol library: the program's own, so that text
+// dragged from another program is never taken for a symbol number.
+QString WDessin::Mime_Symbole()
+{
+    return QStringLiteral("application/x-vorkanda-symbol");
+}
+
+void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt::DropAction)
+{
+    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole())
+        || !Pallet_Library::Existe())
+        return;
+    Pallet_Library& library = Pallet_Library::Instance();
+    const WDessin* source = library.Library_WDessin;
+    if (source == nullptr || source->Liste_Objet.LastIndex() < 0)
+        return;
+    bool isNumber = false;
+    const QString text = QString::fromUtf8(data->data(Mime_Symbole())).trimmed();
+    const double read = text.toDouble(&isNumber);
+    // A symbol is a layer of the library drawing; a drop naming none is refused.
+    if (!isNumber || !std::isfinite(read))
+        return;
+    const auto symbol = static_cast<int64_t>(std::trunc(read));
+    if (symbol < 0 || symbol > source->Tab_Layers.LastIndex())
+        return;
+    const std::shared_ptr<Objet_Dessin>& corner = source->Liste_Objet(0);
+    const QPoint at = control->DropPosition();
+    const auto x = static_cast<int64_t>(std::trunc(at.x() / Coef_Zoom - corner->LPointsX(0)));
+    const auto y = static_cast<int64_t>(std::trunc(at.y() / Coef_Zoom - corner->LPointsY(0)));
+    const double symbolScale = vk::Val(library.Label3.Text);
+    if (!(symbolScale > 0))
+        return;
+    double objectScale = symbolScale;
+    double factor = 1.0;
+    if (library.CheckBox1.Value) {
+        const double layerScale = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex()
+            ? Tab_Layers(Actif_Layer)->Scale
+            : 0.0;
+        if (!(layerScale > 0))
+            return;
+        objectScale = layerScale;
+        factor = symbolScale / layerScale;
+    }
+    Liste_Drop(symbol, x, y, objectScale, factor);
+}
+
+// clang-format off
+void WDessin::Event_DropObject(const QMimeData*, Qt::DropAction)
+{
+    VK_TRY {
+    } VK_CATCH("WDessin:DropObject")
+}
+// clang-format on
+
+// ---- Resizing
+
+void WDessin::Event_Resized()
+{
+    DoResized(false);
+}
+
+void WDessin::Event_ScaleFactorChanged()
+{
+    Event_Resized();
+}
+
+void WDessin::Event_Resizing()
+{
+    DoResized(true);
+}
+
+// ---- Binding of the window's own Qt events
+
+namespace {
+
+// Turns the window's Qt events into its Event_ handlers, each under the event guard. A window
+// in the MDI frame is told its activation by its frame; a window on its own by Qt.
+class Evenements_Fenetre : public QObject {
+public:
+    explicit Evenements_Fenetre(WDessin& window)
+        : QObject(&window)
+        , mWindow(window)
+    {
+        window.installEventFilter(this);
+        window.setMouseTracking(true);
+        window.setFocusPolicy(Qt::StrongFocus);
+        suitCadre();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &mWindow)
+            return false;
+        switch (event->type()) {
+        case QEvent::WindowActivate:
+            if (mCadre == nullptr)
+                guard(QStringLiteral("WDessin:Event_Activated"), [&] { mWindow.Event_Activated(); });
+            return false;
+        case QEvent::WindowDeactivate:
+            if (mCadre == nullptr)
+                guard(QStringLiteral("WDessin:Event_Deactivated"), [&] { mWindow.Event_Deactivated(); });
+            return false;
+        case QEvent::ParentChange:
+            suitCadre();
+            return false;
+        case QEvent::Close:
+            return fermeture(static_cast<QCloseEvent*>(event));
+        case QEvent::Resize:
+            guard(QStringLiteral("WDessin:Event_Resized"), [&] { mWindow.Event_Resized(); });
+            return false;
+        case QEvent::Enter:
+            guard(QStringLiteral("WDessin:Event_MouseEnter"), [&] { mWindow.Event_MouseEnter(); });
+            return false;
+        case QEvent::Leave:
+            guard(QStringLiteral("WDessin:Event_MouseExit"), [&] { mWindow.Event_MouseExit(); });
+            return false;
+        case QEvent::MouseMove: {
+            const QPointF at = static_cast<QMouseEvent*>(event)->position();
+            guard(QStringLiteral("WDessin:Event_MouseMove"),
+                [&] { mWindow.Event_MouseMove(static_cast<int64_t>(at.x()), static_cast<int64_t>(at.y())); });
+            return false;
+        }
+        case QEvent::Wheel: {
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            // Qt counts 120 per notch, positive away from the user; the handler counts
+            // notches, positive downwards and to the right.
+            const QPoint notches = wheel->angleDelta() / 120;
+            const QPointF at = wheel->position();
+            guard(QStringLiteral("WDessin:Event_MouseWheel"), [&] {
+                mWindow.Event_MouseWheel(
+                    static_cast<int64_t>(at.x()), static_cast<int64_t>(at.y()), -notches.x(), -notches.y());
+            });
+            // The wheel acts on this window alone, never on the frame's scroll area too.
+            wheel->accept();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            // A key that a text field of the window passed on has had its handling there.
+            QWidget* focus = QApplication::focusWidget();
+            if (qobject_cast<QLineEdit*>(focus) != nullptr || qobject_cast<QTextEdit*>(focus) != nullptr)
+                return false;
+            const QString key = vk::Canvas::KeyText(*static_cast<QKeyEvent*>(event));
+            if (key.isEmpty())
+                return false;
+            bool taken = true;
+            guard(QStringLiteral("WDessin:Event_KeyDown"), [&] { taken = mWindow.Event_KeyDown(key); });
+            return taken;
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    template <class Body> static void guard(const QString& tag, Body&& body) { vk::guardEvent(tag, body); }
+
+    // The close request, then the closing. While the application quits it has asked every
+    // window already and closes them without asking again.
+    bool fermeture(QCloseEvent* event)
+    {
+        bool keep = false;
+        if (!Module1::Fl_Quitting)
+            guard(QStringLiteral("WDessin:Event_CancelClosing"),
+                [&] { keep = mWindow.Event_CancelClosing(false); });
+        if (keep) {
+            event->ignore();
+            return true;
+        }
+        guard(QStringLiteral("WDessin:Event_Closing"), [&] { mWindow.Event_Closing(); });
+        return false;
+    }
+
+    void suitCadre()
+    {
+        auto* cadre = qobject_cast<QMdiSubWindow*>(mWindow.parentWidget());
+        if (cadre == mCadre)
+            return;
+        mCadre = cadre;
+        if (cadre != nullptr)
+            connect(cadre, &QMdiSubWindow::windowStateChanged, this,
+                [this](Qt::WindowStates before, Qt::WindowStates now) {
+                    const bool was = before.testFlag(Qt::WindowActive);
+                    const bool is = now.testFlag(Qt::WindowActive);
+                    if (is && !was)
+                        guard(QStringLiteral("WDessin:Event_Activated"), [&] { mWindow.Event_Activated(); });
+                    else if (was && !is)
+                        guard(QStringLiteral("WDessin:Event_Deactivated"),
+                            [&] { mWindow.Event_Deactivated(); });
+                });
+    }
+
+    WDessin& mWindow;
+    QPointer<QMdiSubWindow> mCadre;
+};
+
+} // namespace
+
+void WDessin::Bind_Window_Events()
+{
+    new Evenements_Fenetre(*this);
+}

@@ -1,0 +1,324 @@
+// The controls along the drawing window's edges, driven on a real window: icon buttons and
+// toggles, the zoom pop-up, the scroll bars and their hiding, the command bar's keys, the
+// arrow-key step field with its undo step, the periodic save and the script error reports.
+
+#include "WindowEvents_TestSupport.h"
+
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "platform/Timer.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace WDessin_Boutons {
+bool Sur_Bouton(int64_t x, int64_t y);
+}
+
+namespace {
+
+using IconButtons = WindowEvents;
+using ZoomAndScroll = WindowEvents;
+using CommandBar = WindowEvents;
+using StepAndTimers = WindowEvents;
+
+} // namespace
+
+TEST(IconButtonSquare, OnlyTheTopLeftSeventeenPixelsCount)
+{
+    const struct {
+        int64_t x, y;
+        bool over;
+    } cases[] = { { 0, 0, true }, { 16, 16, true }, { 17, 5, false }, { 5, 19, false }, { -1, 3, false },
+        { 3, -1, false } };
+    for (const auto& c : cases)
+        EXPECT_EQ(WDessin_Boutons::Sur_Bouton(c.x, c.y), c.over) << c.x << "," << c.y;
+}
+
+// A push button runs its command when released over its square, once, whatever the pointer did
+// meanwhile; released elsewhere it only pops up.
+TEST_F(IconButtons, APushButtonRunsItsCommandOnlyWhenReleasedOverIt)
+{
+    QTest::mousePress(w().Canvas3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(w().FlCanvas3Down);
+    QTest::mouseMove(w().Canvas3, QPoint(18, 5));
+    w().Canvas3_MouseDrag(w().Canvas3, 18, 5);
+    EXPECT_FALSE(w().FlCanvas3Down);
+    w().Canvas3_MouseDrag(w().Canvas3, 8, 8);
+    EXPECT_TRUE(w().FlCanvas3Down);
+    QTest::mouseRelease(w().Canvas3, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
+    EXPECT_EQ(WDessin_Pending::Journal.filter("DoZoomIn"), QStringList({ "DoZoomIn 2 1" }));
+    EXPECT_FALSE(w().FlCanvas3Down);
+
+    WDessin_Pending::Journal.clear();
+    QTest::mousePress(w().Canvas2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QTest::mouseRelease(w().Canvas2, Qt::LeftButton, Qt::NoModifier, QPoint(17, 5));
+    EXPECT_TRUE(WDessin_Pending::Journal.filter("DoZoomOut").isEmpty());
+    EXPECT_FALSE(w().FlCanvas2Down);
+
+    QTest::mouseClick(w().Canvas5, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(w().Canvas4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(calls("Enregistre_Fichier"), 1);
+    EXPECT_EQ(calls("Imprime_Dessin"), 1);
+}
+
+// The toggles act on the press: page breaks, periodic save and snap names also become the
+// defaults of later windows; highlighting stays with its window.
+TEST_F(IconButtons, TogglesSwitchTheirSettingOnThePress)
+{
+    Data_Prefs& mine = *w().w_Data_Prefs;
+    Data_Prefs& defaults = *Module1::Gbl_Data_Prefs;
+    const bool page = mine.fl_DessinePage;
+    QTest::mousePress(w().Canvas6, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(mine.fl_DessinePage, !page);
+    EXPECT_EQ(defaults.fl_DessinePage, !page);
+    EXPECT_EQ(w().WP_Coef_Zoom, -1);
+    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 1);
+    QTest::mouseRelease(w().Canvas6, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(mine.fl_DessinePage, !page);
+
+    const bool save = mine.fl_PeriodicSave;
+    const bool names = mine.fl_AttractionName;
+    const bool highlight = mine.fl_HighlightObjects;
+    QTest::mouseClick(w().Canvas7, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(w().Canvas8, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseClick(w().Canvas9, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(defaults.fl_PeriodicSave, !save);
+    EXPECT_EQ(defaults.fl_AttractionName, !names);
+    EXPECT_EQ(mine.fl_HighlightObjects, !highlight);
+    EXPECT_EQ(defaults.fl_HighlightObjects, highlight);
+}
+
+// The highlight toggle shows a green stroke while on.
+TEST_F(IconButtons, TheHighlightToggleIsGreenWhileOn)
+{
+    const auto green = [&] {
+        const QImage image = w().Canvas9->grab().toImage();
+        for (int i = 3; i < 12; ++i)
+            if ((image.pixel(i, 14 - i) & 0xFFFFFF) == 0x00FF00)
+                return true;
+        return false;
+    };
+    w().w_Data_Prefs->fl_HighlightObjects = true;
+    EXPECT_TRUE(green());
+    w().w_Data_Prefs->fl_HighlightObjects = false;
+    EXPECT_FALSE(green());
+}
+
+// ---- Zoom pop-up and scroll bars
+
+// A fixed row sets its zoom; "Other..." asks for a percentage, read in the user's notation; a
+// value that gives no zoom, or a cancelled prompt, keeps the zoom.
+TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
+{
+    w().Coef_Zoom = 1;
+    w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 4);
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 2);
+    w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 7);
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 0.25);
+
+    const auto typed = [&](const QString& text, bool ok) {
+        DialogFontSize::Reponse_Utilisateur = [text, ok](DialogFontSize& prompt) {
+            EXPECT_EQ(prompt.Title, QStringLiteral("Zoom"));
+            EXPECT_EQ(prompt.Label1.Text, QStringLiteral("Zoom = "));
+            EXPECT_TRUE(prompt.Fl_FontSize);
+            prompt.EditField1.Text = text;
+            prompt.isOK = ok;
+        };
+        w().Coef_Zoom = 1;
+        w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 9);
+        DialogFontSize::Reponse_Utilisateur = nullptr;
+        return w().Coef_Zoom;
+    };
+    EXPECT_DOUBLE_EQ(typed(QStringLiteral("250"), true), 2.5);
+    EXPECT_DOUBLE_EQ(typed(QStringLiteral("0"), true), 1);
+    EXPECT_DOUBLE_EQ(typed(QStringLiteral("abc"), true), 1);
+    EXPECT_DOUBLE_EQ(typed(QStringLiteral("400"), false), 1);
+
+    // A change the program makes itself is no choice of the user.
+    WDessinEventsProbe::UpdatePMZoom(w()) = true;
+    w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 0);
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 1);
+    WDessinEventsProbe::UpdatePMZoom(w()) = false;
+}
+
+// A scroll moves the view, shows both bars, ends a styled text edit and restarts the timer
+// that hides the bars.
+TEST_F(ZoomAndScroll, ScrollingMovesTheViewAndTheBarsHideAfterward)
+{
+    w().ScrollBar1->setRange(0, 500);
+    w().ScrollBar2->setRange(0, 500);
+    w().ScrollBar1->hide();
+    w().ScrollBar2->hide();
+    w().EditField1->show();
+    w().ScrollBar1->setValue(120);
+    EXPECT_EQ(w().deltax, -120);
+    EXPECT_TRUE(w().ScrollBar1->isVisible());
+    EXPECT_TRUE(w().ScrollBar2->isVisible());
+    EXPECT_FALSE(w().EditField1->isVisible());
+    EXPECT_TRUE(w().TimerHideScrollBar->isActive());
+    w().ScrollBar2->setValue(40);
+    EXPECT_EQ(w().deltay, -40);
+
+    w().TimerHideScrollBar_Action(w().TimerHideScrollBar.get());
+    EXPECT_FALSE(w().ScrollBar1->isVisible());
+    EXPECT_FALSE(w().ScrollBar2->isVisible());
+}
+
+// ---- Command bar
+
+TEST_F(CommandBar, TheShapePopUpChoosesATool)
+{
+    w().PopupMenu1->setCurrentIndex(9); // "Circle by center"
+    EXPECT_EQ(currentTool(), 23);
+    EXPECT_EQ(w().PopupMenu1->currentIndex(), -1);
+    EXPECT_EQ(calls("update_for_command Circle by center"), 1);
+}
+
+// In field 2 x, d, l and the arrows switch how the second point is typed, for the shape the bar
+// shows; the letters are not typed.
+TEST_F(CommandBar, TheEntryModeKeysCycleTheModes)
+{
+    Module1::Tab_Form_Command.ResizeTo(7);
+    for (int64_t i = 0; i <= 7; ++i)
+        Module1::Tab_Form_Command(i) = 0;
+    QLineEdit* field = w().Command_Input(2);
+    const auto key = [&](const QString& text) { return w().Command_Input_KeyDown(field, text); };
+
+    w().Command_Label->setText(QStringLiteral("Line"));
+    EXPECT_TRUE(key(QStringLiteral("d")));
+    EXPECT_EQ(Module1::Tab_Form_Command(0), 1);
+    EXPECT_EQ(calls("update_Labels_for_command Line"), 1);
+    QList<int64_t> modes;
+    for (int i = 0; i < 3; ++i) {
+        key(QString(QChar(28)));
+        modes << Module1::Tab_Form_Command(0);
+    }
+    EXPECT_EQ(modes, QList<int64_t>({ 0, 2, 1 }));
+
+    w().Command_Label->setText(QStringLiteral("Rect"));
+    key(QStringLiteral("l"));
+    EXPECT_EQ(Module1::Tab_Form_Command(2), 0);
+    modes.clear();
+    for (int i = 0; i < 3; ++i) {
+        key(QString(QChar(29)));
+        modes << Module1::Tab_Form_Command(2);
+    }
+    EXPECT_EQ(modes, QList<int64_t>({ 1, 0, 1 }));
+
+    // No shape command: the key is swallowed, nothing changes.
+    w().Command_Label->setText(QStringLiteral("Command"));
+    EXPECT_TRUE(key(QStringLiteral("x")));
+    EXPECT_EQ(Module1::Tab_Form_Command(2), 1);
+}
+
+// Letters go to the drawing as shortcuts; digits and signs are typed; Tab cycles the fields;
+// Return runs the command.
+TEST_F(CommandBar, KeysAreTypedOrHandedToTheDrawing)
+{
+    w().Command_Input(1)->setEnabled(false);
+    QTest::keyClick(w().Command_Input(0), Qt::Key_X);
+    QTest::keyClicks(w().Command_Input(0), QStringLiteral("5-."));
+    EXPECT_EQ(w().Command_Input(0)->text(), QStringLiteral("5-."));
+    EXPECT_EQ(calls("KeyPressed x"), 1);
+
+    EXPECT_TRUE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(9))));
+    EXPECT_TRUE(w().Command_Input(0)->hasFocus() || !w().isActiveWindow());
+    EXPECT_FALSE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(13))));
+    EXPECT_EQ(calls("do_NewCommandLine"), 1);
+
+    // Backspace in an empty field goes to the drawing; in a field with text it deletes.
+    EXPECT_TRUE(w().Command_Input_KeyDown(w().Command_Input(3), QString(QChar(8))));
+    EXPECT_EQ(calls(QStringLiteral("KeyPressed ") + QChar(8)), 1);
+    EXPECT_FALSE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(8))));
+}
+
+// ---- Step field, arrow-key timer, periodic save, script errors
+
+// The step field shows the grid step in the drawing's unit and the step reads it back.
+TEST_F(StepAndTimers, TheStepFieldStartsAtTheGridStep)
+{
+    w().w_Data_Prefs->unite = 1000; // millimetres
+    w().w_Data_Prefs->echelle = 1;
+    w().TextField1_Opening(w().TextField1);
+    EXPECT_NEAR(w().dMoveArrow, w().w_Data_Prefs->pas_Grille, 1e-9);
+    w().TextField1->setText(QString());
+    EXPECT_EQ(w().dMoveArrow, 0);
+
+    EXPECT_FALSE(w().TextField1_MouseDown(w().TextField1, 2, 2));
+    EXPECT_TRUE(w().TextField1->isEnabled());
+    w().TextField1_MouseExit(w().TextField1);
+    EXPECT_FALSE(w().TextField1->isEnabled());
+}
+
+// A run of arrow-key moves leaves one undo step once the key is up; without a selection, or
+// after another key, the timer only stops.
+TEST_F(StepAndTimers, ARunOfArrowMovesLeavesOneUndoStep)
+{
+    w().NbSelected = 1;
+    w().code_KeyDown = 124;
+    w().TimerKeypressed->setRunMode(vk::Timer::Multiple);
+    const int64_t before = w().Array_UndoData.LastIndex();
+    w().TimerKeypressed_Action(w().TimerKeypressed.get());
+    EXPECT_EQ(w().Array_UndoData.LastIndex(), before + 1);
+    EXPECT_EQ(w().code_KeyDown, 0);
+    EXPECT_FALSE(w().TimerKeypressed->isActive());
+
+    w().NbSelected = 0;
+    w().code_KeyDown = 125;
+    w().TimerKeypressed->setRunMode(vk::Timer::Multiple);
+    w().TimerKeypressed_Action(w().TimerKeypressed.get());
+    EXPECT_EQ(w().Array_UndoData.LastIndex(), before + 1);
+    EXPECT_FALSE(w().TimerKeypressed->isActive());
+}
+
+// The periodic save waits while a tool works and asks when it is free; an unmodified drawing
+// is never asked.
+TEST_F(StepAndTimers, ThePeriodicSaveWaitsForTheToolAndAsksAfterward)
+{
+    w().TimerPeriodicSave_Action(w().TimerPeriodicSave.get());
+    EXPECT_TRUE(ui->requests().isEmpty());
+
+    w().Set_Fichiermodifie(true);
+    w().Fl_Polygone = true;
+    w().TimerPeriodicSave_Action(w().TimerPeriodicSave.get());
+    EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_TRUE(WDessinEventsProbe::DoPeriodicSave(w()));
+
+    w().Fl_Polygone = false;
+    ui->answerMessage(vk::MessageButton::Alternate);
+    w().TimerPeriodicSave_Action(w().TimerPeriodicSave.get());
+    ASSERT_EQ(ui->requests().size(), 1);
+    const vk::MessageDialog& box = ui->requests().first().message;
+    EXPECT_EQ(box.Message, w().WName);
+    EXPECT_EQ(box.Explanation, QStringLiteral("This file has been modified. Do you want..."));
+    EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
+    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
+    EXPECT_FALSE(WDessinEventsProbe::DoPeriodicSave(w()));
+    EXPECT_TRUE(w().TimerPeriodicSave->isActive());
+    EXPECT_EQ(w().TimerPeriodicSave->Period(), w().w_Data_Prefs->periodicSave_Time * 60000);
+}
+
+// A period of 0 minutes leaves the periodic save off instead of firing without pause.
+TEST_F(StepAndTimers, APeriodOfZeroLeavesThePeriodicSaveOff)
+{
+    Module1::Gbl_Data_Prefs->periodicSave_Time = 0;
+    const vk::Ref<WDessin> zero = Module1::New_Dessin(false, true);
+    EXPECT_FALSE(zero->TimerPeriodicSave->isActive());
+    const vk::Ref<WDessin> five
+        = (Module1::Gbl_Data_Prefs->periodicSave_Time = 5, Module1::New_Dessin(false, true));
+    EXPECT_TRUE(five->TimerPeriodicSave->isActive());
+    EXPECT_EQ(five->TimerPeriodicSave->Period(), 300000);
+}
+
+TEST_F(StepAndTimers, ScriptErrorsAreReportedWithTheirLine)
+{
+    w().RbScript1_CompilerError(nullptr, 1, 2, QStringLiteral("Syntax"));
+    w().RbScript1_RuntimeError(nullptr, 4, vk::RuntimeException(QStringLiteral("Nil object")));
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests()[0].message.Message, QStringLiteral("RBScript CompilerError Syntax 2 at line 1"));
+    EXPECT_EQ(
+        ui->requests()[1].message.Message, QStringLiteral("RBScript RuntimeError Nil object at line 4"));
+}

@@ -1,0 +1,439 @@
+// The drawing surface's mouse, driven by QTest events on a real window: the press that opens a
+// gesture and hands it to the tool, click-and-click sequences fed by the pointer moves, the
+// presses a pending command or an open sequence takes, the release, the double click, the
+// pointer leaving the surface and the paste-special frame following the pointer.
+
+#include "WindowEvents_TestSupport.h"
+
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTextEdit>
+
+namespace WDessin_Clics {
+bool Est_Double_Clic(int64_t previousTicks, int64_t ticks);
+}
+
+namespace {
+
+class CanvasMouse : public WindowEvents {
+protected:
+    void press(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mousePress(w().Canvas1, button, Qt::NoModifier, at);
+    }
+    void release(QPoint at, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseRelease(w().Canvas1, button, Qt::NoModifier, at);
+    }
+    void click(QPoint at)
+    {
+        press(at);
+        release(at);
+    }
+    // A pointer move with no button held, as the surface receives it.
+    void move(QPoint at)
+    {
+        QMouseEvent event(
+            QEvent::MouseMove, at, w().Canvas1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w().Canvas1, &event);
+    }
+};
+
+} // namespace
+
+TEST(CanvasClicks, TwoPressesAtMostThirtyTicksApartMakeADoubleClick)
+{
+    EXPECT_TRUE(WDessin_Clics::Est_Double_Clic(100, 130));
+    EXPECT_FALSE(WDessin_Clics::Est_Double_Clic(100, 131));
+    EXPECT_TRUE(WDessin_Clics::Est_Double_Clic(-1000, -990));
+}
+
+// "clic and clic": the first press and release leave the gesture open, the moves feed the
+// tool's drag step, the second press and release finish it; the tool made its object once.
+TEST_F(CanvasMouse, ClickAndClickLineFollowsThePointerBetweenItsTwoPresses)
+{
+    Module1::Fl_ClicClic = true;
+    tool(2, 256);
+    click(QPoint(100, 100));
+    EXPECT_EQ(w().MMouseDown, 1);
+    EXPECT_TRUE(w().Fl_ClicClicLocal);
+    EXPECT_EQ(Module1::XClic, 100);
+    EXPECT_EQ(Module1::YClic, 100);
+
+    move(QPoint(150, 120));
+    EXPECT_EQ(calls("DoMouseDrag"), 1);
+    EXPECT_EQ(Module1::XClic_Pixel, 150);
+    EXPECT_EQ(w().MMouseDown, 1);
+
+    QTest::qWait(600); // no double click
+    click(QPoint(150, 120));
+    EXPECT_EQ(w().MMouseDown, 0);
+    EXPECT_EQ(calls("ClicWithDraw"), 1);
+    EXPECT_EQ(calls("DoMouseUp"), 2);
+}
+
+// The text tool and the arrow tool never draw click and click, whatever the preference.
+TEST_F(CanvasMouse, ClickAndClickModeDependsOnTheToolsCursor)
+{
+    Module1::Fl_ClicClic = true;
+    const struct {
+        int64_t tool, cursor;
+        bool clicClic;
+    } cases[] = {
+        { 2, 256, true },
+        { 1, 256, false },
+        { 0, 0, false },
+        { 12, 258, true },
+        { 9, 264, false },
+    };
+    for (const auto& c : cases) {
+        tool(c.tool, c.cursor);
+        w().MMouseDown = 0;
+        click(QPoint(40, 40));
+        EXPECT_EQ(w().Fl_ClicClicLocal, c.clicClic) << c.tool;
+        w().MMouseDown = 0;
+        QTest::qWait(10);
+    }
+}
+
+// A context-menu press with no gesture open changes nothing; inside a click-and-click gesture
+// it counts as the next press.
+TEST_F(CanvasMouse, AContextPressCountsOnlyInsideAnOpenGesture)
+{
+    tool(2, 256);
+    w().EditField1->show();
+    press(QPoint(30, 30), Qt::RightButton);
+    EXPECT_EQ(w().MMouseDown, 0);
+    EXPECT_EQ(Module1::Time_Last_Clic, -1000);
+    EXPECT_TRUE(w().EditField1->isVisible());
+    release(QPoint(30, 30), Qt::RightButton);
+
+    Module1::Fl_ClicClic = true;
+    click(QPoint(30, 30));
+    ASSERT_EQ(w().MMouseDown, 1);
+    QTest::qWait(600);
+    press(QPoint(60, 60), Qt::RightButton);
+    EXPECT_EQ(w().MMouseDown, 2);
+    release(QPoint(60, 60), Qt::RightButton);
+    EXPECT_EQ(w().MMouseDown, 0);
+}
+
+// A point sequence open with its tool takes the press before anything else: the text editors
+// stay open and no tool step runs.
+TEST_F(CanvasMouse, AnOpenPolygonTakesThePressBeforeTheEditorsClose)
+{
+    tool(7, 256);
+    w().Fl_Polygone = true;
+    w().EditField1->show();
+    click(QPoint(50, 50));
+    EXPECT_TRUE(w().EditField1->isVisible());
+    EXPECT_EQ(calls("ClicWithDraw"), 0);
+    EXPECT_EQ(calls("DoMouseUp"), 1);
+}
+
+TEST_F(CanvasMouse, APressClosesTheTextEditorsFirst)
+{
+    tool(2, 256);
+    w().EditField1->show();
+    w().EditField_NoStyled->show();
+    click(QPoint(50, 50));
+    EXPECT_FALSE(w().EditField1->isVisible());
+    EXPECT_FALSE(w().EditField_NoStyled->isVisible());
+    EXPECT_EQ(WDessin_Pending::Journal.indexOf("Ferme_EditField1"), 0);
+}
+
+// The press that places a paste special is not counted and records no time.
+TEST_F(CanvasMouse, APasteSpecialIsPlacedByTheNextPress)
+{
+    WDessinEventsProbe::PasteSpecial(w()) = true;
+    click(QPoint(70, 70));
+    EXPECT_FALSE(WDessinEventsProbe::PasteSpecial(w()));
+    EXPECT_EQ(calls("Liste_Paste_Special"), 1);
+    EXPECT_EQ(w().MMouseDown, 0);
+    EXPECT_EQ(Module1::Time_Last_Clic, -1000);
+    EXPECT_EQ(calls("DoMouseUp"), 0);
+}
+
+// The pending circular copy takes the press as its centre; "Again" keeps it waiting through the
+// duplicate-and-move window.
+TEST_F(CanvasMouse, ACircularCopyTakesThePressAsItsCentre)
+{
+    tool(2, 256);
+    w().Fl_DuplicCircular = true;
+    click(QPoint(90, 80));
+    EXPECT_EQ(calls("DoDuplicCircular"), 1);
+    EXPECT_EQ(w().MMouseDown, 0);
+    EXPECT_FALSE(w().Fl_DuplicCircular);
+    EXPECT_EQ(calls("ClicWithDraw"), 0);
+
+    DialogMove::Instance().CheckBox3.Value = true;
+    w().Fl_DuplicCircular = true;
+    QTest::qWait(600);
+    click(QPoint(90, 80));
+    EXPECT_EQ(calls("DoMove"), 1);
+    EXPECT_TRUE(w().Fl_DuplicCircular);
+    DialogMove::Instance().Close();
+}
+
+// The tools that take the press themselves, and the tools that fall back to the arrow.
+TEST_F(CanvasMouse, ThePressReachesTheStepOfTheCurrentTool)
+{
+    const struct {
+        int64_t tool, cursor;
+        const char* step;
+    } cases[] = {
+        { 0, 0, "DoToolSelectWithArrow" },
+        { 8, 1260, "DoToolDecoupe" },
+        { 9, 264, "DoToolZoom" },
+        { 13, 259, "DoToolParallel" },
+        { 14, 270, "DoToolLasso" },
+        { 36, 1260, "InitToolCot_R_D" },
+        { 38, 1260, "DoToolScissors" },
+        { 1, 256, "ClicWithText" },
+        { 3, 256, "ClicWithDraw" },
+        // The rotation tool with nothing selected acts as the arrow.
+        { 17, 0, "DoToolSelectWithArrow" },
+    };
+    for (const auto& c : cases) {
+        tool(c.tool, c.cursor);
+        w().MMouseDown = 0;
+        WDessinEventsProbe::ToolRotation(w()) = 3;
+        WDessin_Pending::Journal.clear();
+        click(QPoint(20, 20));
+        EXPECT_EQ(calls(c.step), 1) << c.tool;
+        QTest::qWait(10);
+    }
+    EXPECT_EQ(WDessinEventsProbe::ToolRotation(w()), 0);
+}
+
+// The dynamic parallels tool on empty space goes back to the arrow and takes no gesture.
+TEST_F(CanvasMouse, DynamicParallelsOnNothingGoBackToTheArrow)
+{
+    tool(13, 259);
+    Module1::Mode_Parallel = 1;
+    click(QPoint(20, 20));
+    EXPECT_EQ(currentTool(), 0);
+    EXPECT_EQ(w().MMouseDown, 0);
+    EXPECT_EQ(w().Objet_Drag, -1);
+    EXPECT_EQ(calls("DoMouseUp"), 0);
+}
+
+// In a chain of dimensions a press adds a dimension; a double click ends and groups the chain.
+TEST_F(CanvasMouse, ADoubleClickEndsAChainOfDimensions)
+{
+    tool(31, 256);
+    w().Fl_CoteM = true;
+    click(QPoint(100, 50));
+    EXPECT_EQ(calls("Continue_CoteLineaire"), 1);
+    EXPECT_TRUE(w().Fl_CoteM);
+    EXPECT_EQ(w().MMouseDown, 0);
+    click(QPoint(100, 50));
+    EXPECT_EQ(calls("Group_Selection"), 1);
+    EXPECT_FALSE(w().Fl_CoteM);
+    EXPECT_EQ(w().MMouseDown, 0);
+}
+
+// The release of the press that opened the context menu during a symmetry only cleans up.
+TEST_F(CanvasMouse, TheReleaseAfterTheSymmetryMenuOnlyCleansUp)
+{
+    w().Stocke_Attir_Point(10, 10);
+    WDessinEventsProbe::PopUpMenu(w()) = true;
+    w().MMouseDown = 1;
+    w().Canvas1_MouseUp(w().Canvas1, 5, 5);
+    EXPECT_EQ(w().MMouseDown, 0);
+    EXPECT_FALSE(WDessinEventsProbe::PopUpMenu(w()));
+    EXPECT_TRUE(w().Attir_Point_Vide(0));
+    EXPECT_EQ(calls("DoMouseUp"), 0);
+}
+
+// The surface tells a double click after the release of its second press (the canvas's own
+// tests follow Qt's events there); the release step then runs once more, flagged.
+TEST_F(CanvasMouse, ADoubleClickRunsTheReleaseStepOnceMore)
+{
+    tool(2, 256);
+    click(QPoint(60, 60));
+    w().Canvas1_DoublePressed(w().Canvas1, 60, 60);
+    EXPECT_TRUE(WDessinEventsProbe::DoubleClick(w()));
+    EXPECT_EQ(calls("DoMouseUp"), 2);
+}
+
+// Hovering: the same pixel does nothing; the edges show the scroll bars; an open gesture feeds
+// the tool and no hover search runs.
+TEST_F(CanvasMouse, HoveringSnapsOnlyWhenNoGestureIsOpen)
+{
+    tool(0, 0);
+    w().ScrollBar1->hide();
+    w().ScrollBar2->hide();
+    move(QPoint(100, 100));
+    EXPECT_EQ(calls("Find_Objet"), 1);
+    EXPECT_EQ(calls("Find_Ancrage"), 0);
+    WDessin_Pending::Journal.clear();
+    w().Canvas1_MouseMove(w().Canvas1, 100, 100);
+    EXPECT_TRUE(WDessin_Pending::Journal.isEmpty());
+    EXPECT_FALSE(w().ScrollBar1->isVisible());
+
+    w().Canvas1_MouseMove(w().Canvas1, w().Canvas1->width() - 10, 100);
+    EXPECT_TRUE(w().ScrollBar1->isVisible());
+    EXPECT_TRUE(w().ScrollBar2->isVisible());
+
+    tool(2, 256);
+    w().Fl_ClicClicLocal = true;
+    w().MMouseDown = 1;
+    WDessin_Pending::Journal.clear();
+    w().Canvas1_MouseMove(w().Canvas1, 200, 150);
+    EXPECT_EQ(calls("DoMouseDrag"), 1);
+    EXPECT_EQ(calls("Find_Ancrage"), 0);
+    w().MMouseDown = 0;
+    w().Fl_ClicClicLocal = false;
+
+    // While an action runs only the pointer position is kept.
+    Module1::Fl_Action_En_Cours = true;
+    WDessin_Pending::Journal.clear();
+    w().Canvas1_MouseMove(w().Canvas1, 210, 160);
+    EXPECT_TRUE(WDessin_Pending::Journal.isEmpty());
+    EXPECT_EQ(w().XPre, 210);
+}
+
+// The paste-special frame follows the pointer by its anchor.
+TEST_F(CanvasMouse, ThePasteSpecialFrameFollowsThePointerByItsAnchor)
+{
+    tool(0, 0);
+    WDessinEventsProbe::PasteSpecial(w()) = true;
+    const struct {
+        int64_t anchor;
+        double x0, y0, x1, y1;
+    } cases[] = {
+        { 0, 80, 50, 120, 70 },
+        { 1, 100, 60, 140, 80 },
+        { 2, 60, 60, 100, 80 },
+        { 3, 100, 40, 140, 60 },
+        { 4, 60, 40, 100, 60 },
+        { 7, 0, 0, 40, 20 },
+    };
+    const std::shared_ptr<Objet_Dessin>& frame = w().Liste_Objet(0);
+    for (const auto& c : cases) {
+        frame->LPointsX(0) = 0;
+        frame->LPointsY(0) = 0;
+        frame->LPointsX(1) = 40;
+        frame->LPointsY(1) = 20;
+        Module1::PasteSpecial_Ancrage = c.anchor;
+        w().XPre = -1;
+        Geometrie::X_Curseur = 0;
+        w().Canvas1_MouseMove(w().Canvas1, 100, 60);
+        EXPECT_EQ(frame->LPointsX(0), c.x0) << c.anchor;
+        EXPECT_EQ(frame->LPointsY(0), c.y0) << c.anchor;
+        EXPECT_EQ(frame->LPointsX(1), c.x1) << c.anchor;
+        EXPECT_EQ(frame->LPointsY(1), c.y1) << c.anchor;
+    }
+    // With the arrow tool a pending paste looks for snap points, not objects.
+    EXPECT_EQ(calls("Find_Objet"), 0);
+    EXPECT_GT(calls("Find_Ancrage"), 0);
+}
+
+// Leaving the surface with nothing under way shows the standard pointer and redraws; an open
+// gesture keeps its cursor and preview.
+TEST_F(CanvasMouse, LeavingTheSurfaceRedrawsOnlyWithNothingUnderWay)
+{
+    Module1::Curseur_Affiche = 256;
+    w().Canvas1_MouseExit(w().Canvas1);
+    EXPECT_EQ(Module1::Curseur_Affiche, -1);
+    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 1);
+
+    Module1::Curseur_Affiche = 256;
+    w().Fl_ClicClicLocal = true;
+    w().MMouseDown = 1;
+    w().Canvas1_MouseExit(w().Canvas1);
+    EXPECT_EQ(Module1::Curseur_Affiche, 256);
+    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 1);
+}
+
+// The surface sits beside the rulers, or covers the window without them.
+TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulers)
+{
+    w().Canvas1_Opening(w().Canvas1);
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(16, 16, 844, 534));
+    w().w_Data_Prefs->fl_Rulers = false;
+    w().Canvas1_Opening(w().Canvas1);
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 860, 550));
+}
+
+// Drags reach the tool's drag step in "clic and drag" mode only; the release ends the gesture.
+TEST_F(CanvasMouse, DragsFeedTheToolOnlyInClickAndDragMode)
+{
+    tool(2, 256);
+    press(QPoint(10, 10));
+    QTest::mouseMove(w().Canvas1, QPoint(30, 30));
+    EXPECT_EQ(calls("DoMouseDrag"), 1);
+    EXPECT_EQ(w().XPre, 30);
+    release(QPoint(30, 30));
+    EXPECT_EQ(w().MMouseDown, 0);
+
+    Module1::Fl_ClicClic = true;
+    QTest::qWait(600);
+    WDessin_Pending::Journal.clear();
+    press(QPoint(10, 10));
+    QTest::mouseMove(w().Canvas1, QPoint(40, 40));
+    EXPECT_EQ(calls("DoMouseDrag"), 0);
+    EXPECT_EQ(w().XPre, 40);
+    release(QPoint(40, 40));
+    EXPECT_EQ(w().MMouseDown, 1);
+}
+
+// Alt with the arrow tool on a handle of the frame of two selected objects scales them: the
+// press is taken at the handle, with no snapping.
+TEST_F(CanvasMouse, AltOnAHandleOfTheSelectionFrameStartsScaling)
+{
+    tool(0, 0);
+    addLine(w(), 20, 20, 60, 60);
+    addLine(w(), 100, 40, 200, 120);
+    w().NbSelected = 2;
+    w().Liste_Selected.ResizeTo(2);
+    w().Liste_Selected(1) = 1;
+    w().Liste_Selected(2) = 2;
+    const std::shared_ptr<Objet_Dessin>& frame = w().Liste_Objet(0);
+    frame->LPointsX(0) = 20;
+    frame->LPointsY(0) = 20;
+    frame->LPointsX(1) = 200;
+    frame->LPointsY(1) = 120;
+    frame->Min_Max();
+    QTest::mousePress(w().Canvas1, Qt::LeftButton, Qt::AltModifier, QPoint(201, 121));
+    EXPECT_EQ(calls("Find_Ancrage"), 0);
+    EXPECT_EQ(calls("DoToolSelectWithArrow"), 0);
+    EXPECT_EQ(Geometrie::X_Curseur, 200);
+    EXPECT_EQ(Geometrie::Y_Curseur, 120);
+    EXPECT_EQ(Module1::X_Precedent, 200);
+    QTest::mouseRelease(w().Canvas1, Qt::LeftButton, Qt::AltModifier, QPoint(201, 121));
+}
+
+// A pending selection by criteria starts its rectangle at the press, unsnapped; the drag then
+// moves the rectangle's second corner.
+TEST_F(CanvasMouse, ASelectionByCriteriaStartsItsRectangleAtThePress)
+{
+    tool(2, 256);
+    w().Fl_SelectSpecial = true;
+    w().deltax = -10;
+    press(QPoint(50, 40));
+    const std::shared_ptr<Objet_Dessin>& frame = w().Liste_Objet(0);
+    EXPECT_EQ(frame->LPointsX(0), 60);
+    EXPECT_EQ(frame->LPointsX(1), 60);
+    EXPECT_EQ(frame->LPointsY(1), 40);
+    EXPECT_TRUE(frame->isModif);
+    EXPECT_EQ(frame->x_modif, 1);
+    EXPECT_EQ(calls("Find_Ancrage"), 0);
+    EXPECT_EQ(calls("ClicWithDraw"), 0);
+    release(QPoint(50, 40));
+    EXPECT_EQ(calls("DoMouseUp"), 1);
+}
+
+// Leaving the surface while the move-points window shows restores the pointer, no redraw.
+TEST_F(CanvasMouse, LeavingTheSurfaceUnderTheMovePointsWindowDoesNotRedraw)
+{
+    DialogMovePoints::Instance().Visible = true;
+    Module1::Curseur_Affiche = 256;
+    w().Canvas1_MouseExit(w().Canvas1);
+    EXPECT_EQ(Module1::Curseur_Affiche, -1);
+    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 0);
+    DialogMovePoints::Instance().Close();
+}

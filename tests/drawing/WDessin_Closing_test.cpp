@@ -1,0 +1,222 @@
+// Closing a drawing window: the save question and its answers (a save given up keeps the
+// window and its changes), the last window quitting, the texture and composed-line model
+// windows writing back into their tables, and the closing itself.
+
+#include "WindowEvents_TestSupport.h"
+
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "model/Objet_ComposedLine_Pending.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+class WindowClosing : public WindowEvents {
+protected:
+    WindowClosing()
+    {
+        other = Module1::New_Dessin(false, true);
+        addLine(w(), 0, 0, 10, 10);
+        w().Set_Fichiermodifie(true);
+        WDessin_Pending::Journal.clear();
+    }
+    ~WindowClosing() override { Module1::Tab_ComposedLines.ResizeTo(-1); }
+
+    const vk::ScriptedUi::Request& lastMessage() const { return ui->requests().last(); }
+
+    vk::Ref<WDessin> other;
+};
+
+} // namespace
+
+TEST_F(WindowClosing, AModifiedDrawingAsksBeforeClosing)
+{
+    ui->answerMessage(vk::MessageButton::Alternate);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    ASSERT_EQ(ui->requests().size(), 1);
+    const vk::MessageDialog& box = lastMessage().message;
+    EXPECT_EQ(box.Message, w().WName);
+    EXPECT_EQ(box.Explanation, QStringLiteral("Before quitting, do you want to ..."));
+    EXPECT_EQ(box.ActionCaption, QStringLiteral("Save"));
+    EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
+    EXPECT_FALSE(box.CancelCaption.isEmpty());
+    EXPECT_TRUE(Module1::Fl_PaletteFocus);
+}
+
+// "Save" on a drawing whose save is given up (its file dialog cancelled) keeps the window open
+// with its changes, and stops a quit; a save that succeeds lets it close.
+TEST_F(WindowClosing, ASaveGivenUpKeepsTheWindowOpen)
+{
+    ui->answerMessage(vk::MessageButton::Action);
+    EXPECT_TRUE(w().Event_CancelClosing(true));
+    EXPECT_EQ(calls("Enregistre_Fichier"), 1);
+    EXPECT_TRUE(w().Fl_Fichiermodifie);
+    EXPECT_EQ(w().Dim_Liste, 1);
+
+    WDessin_Pending::Sur_Enregistre_Fichier
+        = [](WDessin& saved, bool, bool, bool) { saved.Set_Fichiermodifie(false); };
+    ui->answerMessage(vk::MessageButton::Action);
+    Module1::Quit_Ticks = 0;
+    EXPECT_FALSE(w().Event_CancelClosing(true));
+    EXPECT_NE(Module1::Quit_Ticks, 0);
+}
+
+// "Cancel" keeps the window, empties the selection and brings back the arrow; during a quit the
+// checked palettes show again.
+TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
+{
+    QWidget palette;
+    app.Palettes.Set(Palette_Id::Edit, &palette);
+    app.Menus->WindowsEdit->setCheckable(true);
+    app.Menus->WindowsEdit->setChecked(true);
+    tool(5, 256);
+    ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_TRUE(w().Event_CancelClosing(false));
+    EXPECT_EQ(currentTool(), 0);
+    EXPECT_EQ(calls("Deselect_All"), 1);
+    EXPECT_FALSE(palette.isVisible());
+
+    ui->answerMessage(vk::MessageButton::Cancel);
+    Module1::Quit_Ticks = 0;
+    EXPECT_TRUE(w().Event_CancelClosing(true));
+    EXPECT_TRUE(palette.isVisible());
+    EXPECT_EQ(Module1::Quit_Ticks, 0);
+    app.Palettes.Set(Palette_Id::Edit, nullptr);
+}
+
+// Without changes, or without objects, a drawing closes without a word.
+TEST_F(WindowClosing, UnchangedOrEmptyDrawingsCloseWithoutAQuestion)
+{
+    w().Set_Fichiermodifie(false);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    w().Set_Fichiermodifie(true);
+    w().Dim_Liste = 0;
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    EXPECT_TRUE(ui->requests().isEmpty());
+}
+
+// The last listed drawing window quits the program instead, which asks it again.
+TEST_F(WindowClosing, ClosingTheLastWindowQuits)
+{
+    int asked = 0;
+    app.Service.Fenetres_Dessin = [&] {
+        ++asked;
+        return QList<WDessin*>();
+    };
+    Module1::Nb_Fenetres_Dessin = 1;
+    EXPECT_TRUE(w().Event_CancelClosing(false));
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(ui->requests().isEmpty());
+}
+
+// A texture window asks whether to store the texture and closes on either answer.
+TEST_F(WindowClosing, ATextureWindowStoresItsTextureOnOk)
+{
+    w().WName = QStringLiteral("Edit texture number 3");
+    ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    EXPECT_EQ(calls("DoSaveTexture"), 0);
+    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("This drawing is a texture."));
+    ui->answerMessage(vk::MessageButton::Action);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    EXPECT_EQ(calls("DoSaveTexture"), 1);
+}
+
+// A composed-line model replaces its style in place: the length line's rounded length, the
+// other objects measured from its first point (a locked one too), the options kept by position.
+TEST_F(WindowClosing, AComposedLineModelReplacesItsStyle)
+{
+    w().Liste_Objet.ResizeTo(0);
+    w().Dim_Liste = 0;
+    addLine(w(), 10, 20, 13, 24.2); // length 5.2
+    addLine(w(), 15, 25, 20, 30);
+    addLine(w(), 10, 40, 30, 40)->isLocked = true;
+    w().Tab_Layers.Append(std::make_shared<Layer>());
+    auto old = vk::Ref<Objet_ComposedLine>::make();
+    old->optionObjects.Append(4);
+    Module1::Tab_ComposedLines.ResizeTo(-1);
+    Module1::Tab_ComposedLines.Append(vk::Ref<Objet_ComposedLine>::make());
+    Module1::Tab_ComposedLines.Append(old);
+    w().WName = QStringLiteral("Edit composite line number 1");
+    ui->answerMessage(vk::MessageButton::Action);
+
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    ASSERT_EQ(Module1::Tab_ComposedLines.LastIndex(), 1);
+    const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(1);
+    EXPECT_EQ(style.baseLength, 5);
+    ASSERT_EQ(style.listObjects.LastIndex(), 1);
+    EXPECT_EQ(style.listObjects(0)->LPointsX(0), 5);
+    EXPECT_EQ(style.listObjects(0)->LPointsY(0), 5);
+    EXPECT_EQ(style.listObjects(1)->LPointsX(0), 0);
+    EXPECT_EQ(style.listObjects(1)->LPointsY(0), 20);
+    EXPECT_EQ(style.optionObjects(0), 4);
+    EXPECT_EQ(style.optionObjects(1), 1);
+    // The drawing's own objects stay where they are.
+    EXPECT_EQ(w().Liste_Objet(3)->LPointsX(0), 10);
+    EXPECT_EQ(currentTool(), -10);
+}
+
+TEST_F(WindowClosing, AComposedLineModelForANewStyleIsAppended)
+{
+    w().Liste_Objet.ResizeTo(0);
+    w().Dim_Liste = 0;
+    addLine(w(), 0, 0, 10, 0);
+    addLine(w(), 0, 0, 5, 5);
+    w().Tab_Layers.Append(std::make_shared<Layer>());
+    Module1::Tab_ComposedLines.ResizeTo(-1);
+    w().WName = QStringLiteral("Edit composite line number 0");
+    ui->answerMessage(vk::MessageButton::Action);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    ASSERT_EQ(Module1::Tab_ComposedLines.LastIndex(), 0);
+    EXPECT_EQ(Module1::Tab_ComposedLines(0)->optionObjects(0), 1);
+}
+
+// A model whose first object is no segment stores nothing: two beeps and the message.
+TEST_F(WindowClosing, AModelWithoutItsLengthLineStoresNothing)
+{
+    w().Liste_Objet.ResizeTo(0);
+    w().Dim_Liste = 0;
+    w().Liste_Objet.Append(std::make_shared<Objet_Rect>());
+    w().Dim_Liste = 1;
+    w().Tab_Layers.Append(std::make_shared<Layer>());
+    Module1::Tab_ComposedLines.ResizeTo(-1);
+    w().WName = QStringLiteral("Edit composite line number 0");
+    ui->answerMessage(vk::MessageButton::Action);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
+    EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
+}
+
+// Closing the front drawing gives up its place and its Window-menu entry; the tool goes back to
+// the arrow unless a composed-line style is being drawn.
+TEST_F(WindowClosing, TheClosingGivesUpTheFrontDrawingAndTheMenuEntry)
+{
+    Module1::Dessin_Courant = window;
+    Module1::Quit_Ticks = -1000;
+    tool(5, 256);
+    w().Event_Closing();
+    EXPECT_FALSE(Module1::Dessin_Courant);
+    EXPECT_EQ(MWindows::Entree(w()), nullptr);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 1);
+    EXPECT_EQ(currentTool(), 0);
+
+    Module1::Dessin_Courant = other;
+    tool(-10, 256);
+    other->Event_Closing();
+    EXPECT_EQ(currentTool(), -10);
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 0);
+}
+
+// The window's close box asks, and a refused close keeps the window shown.
+TEST_F(WindowClosing, TheCloseBoxAsksTheWindow)
+{
+    ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_FALSE(w().close());
+    EXPECT_TRUE(w().isVisible());
+    ui->answerMessage(vk::MessageButton::Alternate);
+    EXPECT_TRUE(w().close());
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_EQ(MWindows::Entree(w()), nullptr);
+}

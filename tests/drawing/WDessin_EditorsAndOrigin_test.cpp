@@ -1,0 +1,216 @@
+// The in-place text editors' events (the edited text becomes the only selection, Enter ends the
+// edit, the plain editor grows with its text) and the origin marker (a drag proposes the new
+// origin, the origin window confirms or cancels it).
+
+#include "WindowEvents_TestSupport.h"
+
+#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
+#include "model/Objet_String.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "platform/Graphics.h"
+
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace WDessin_Editeurs {
+int64_t Hauteur_Apres_Retour(const QString& text, int64_t height);
+}
+
+namespace {
+
+using TextEditors = WindowEvents;
+using OriginMarker = WindowEvents;
+
+} // namespace
+
+// Return grows the plain editor by one line of its height; an empty editor counts one line.
+TEST(PlainEditorHeight, ReturnAddsOneLineOfTheEditorsHeight)
+{
+    EXPECT_EQ(WDessin_Editeurs::Hauteur_Apres_Retour(QStringLiteral("ab\ncd"), 40), 60);
+    EXPECT_EQ(WDessin_Editeurs::Hauteur_Apres_Retour(QStringLiteral("ab"), 15), 30);
+    EXPECT_EQ(WDessin_Editeurs::Hauteur_Apres_Retour(QString(), 20), 40);
+    EXPECT_EQ(WDessin_Editeurs::Hauteur_Apres_Retour(QStringLiteral("a\nb\nc"), 50), 64);
+}
+
+// A press in the editor makes the edited text the only selection and rebuilds the picture; a
+// press while it is already selected only makes the editor writable.
+TEST_F(TextEditors, APressSelectsTheEditedTextAlone)
+{
+    addLine(w(), 0, 0, 10, 10)->isSelected = true;
+    addLine(w(), 0, 0, 20, 20)->isSelected = true;
+    w().Liste_Objet.Append(std::make_shared<Objet_String>());
+    w().Dim_Liste = 3;
+    w().NbSelected = 2;
+    w().Liste_Selected.ResizeTo(2);
+    w().Liste_Selected(1) = 1;
+    w().Liste_Selected(2) = 2;
+    w().NumStringEdit = 3;
+    w().EditField1->setReadOnly(true);
+
+    EXPECT_FALSE(w().EditField1_MouseDown(w().EditField1, 3, 3));
+    EXPECT_FALSE(w().EditField1->isReadOnly());
+    EXPECT_EQ(w().NbSelected, 1);
+    EXPECT_EQ(w().Liste_Selected(1), 3);
+    EXPECT_FALSE(w().Liste_Objet(1)->isSelected);
+    EXPECT_TRUE(w().Liste_Objet(3)->isSelected);
+    EXPECT_EQ(WDessinEventsProbe::WPNbSelected(w()), -1);
+    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 1);
+
+    WDessin_Pending::Journal.clear();
+    EXPECT_FALSE(w().EditField1_MouseDown(w().EditField1, 3, 3));
+    EXPECT_TRUE(WDessin_Pending::Journal.isEmpty());
+}
+
+// Enter ends either edit keeping the text; Escape goes to the keyboard handling; every key is
+// still the editor's.
+TEST_F(TextEditors, EnterEndsTheEditAndEveryKeyStaysTheEditors)
+{
+    w().EditField1->show();
+    EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(3))));
+    EXPECT_EQ(calls("Ferme_EditField1"), 1);
+    EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(27))));
+    EXPECT_EQ(calls(QStringLiteral("KeyPressed ") + QChar(27)), 1);
+    EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(13))));
+    EXPECT_FALSE(w().EditField_NoStyled_KeyDown(w().EditField_NoStyled, QString(QChar(3))));
+    EXPECT_EQ(calls("Ferme_EditField_NoStyled"), 1);
+
+    w().EditField_NoStyled->setPlainText(QStringLiteral("ab\ncd"));
+    w().EditField_NoStyled->resize(80, 40);
+    EXPECT_FALSE(w().EditField_NoStyled_KeyDown(w().EditField_NoStyled, QString(QChar(13))));
+    EXPECT_EQ(w().EditField_NoStyled->height(), 60);
+}
+
+// The plain editor keeps a right-aligned text's right edge and grows to the left.
+TEST_F(TextEditors, ThePlainEditorFollowsTheTextsAlignment)
+{
+    auto text = std::make_shared<Objet_String>();
+    text->LPointsX(0) = 100;
+    text->LPointsX(1) = 300;
+    text->Option2 = 2;
+    w().Liste_Objet.Append(text);
+    w().Dim_Liste = 1;
+    w().NumStringEdit = 1;
+    w().w_Data_Prefs->fl_Rulers = false;
+    w().leftRuler->resize(0, w().leftRuler->height());
+    QTextEdit* editor = w().EditField_NoStyled;
+    editor->setPlainText(QStringLiteral("a"));
+    const int narrowRight = editor->geometry().right();
+    const int narrowLeft = editor->x();
+    editor->setPlainText(QStringLiteral("a much longer text"));
+    EXPECT_EQ(editor->geometry().right(), narrowRight);
+    EXPECT_LT(editor->x(), narrowLeft);
+    EXPECT_EQ(narrowRight + 1, 300);
+
+    editor->setPlainText(QString());
+    const double size = editor->currentFont().pointSizeF();
+    EXPECT_EQ(editor->width(), static_cast<int>(20 + size));
+}
+
+// The pointer over an editor shows the I-beam and keeps the surface's hover away.
+TEST_F(TextEditors, ThePointerOverAnEditorIsNoted)
+{
+    w().EditField1_MouseEnter(w().EditField1);
+    EXPECT_TRUE(WDessinEventsProbe::MouseInEditor(w()));
+    w().EditField1_MouseExit(w().EditField1);
+    EXPECT_FALSE(WDessinEventsProbe::MouseInEditor(w()));
+}
+
+// In dark mode the palette is told black for white characters and white for black ones.
+TEST_F(TextEditors, TheAttributesPaletteShowsTheColourAsTheDrawingHoldsIt)
+{
+    const vk::Ref<Attribut_Palette> saved = Module1::Palette_Attributs;
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    QTextEdit* editor = w().EditField1;
+    editor->setPlainText(QStringLiteral("abc"));
+    QTextCharFormat white;
+    white.setForeground(Qt::white);
+    QTextCursor cursor = editor->textCursor();
+    cursor.select(QTextCursor::Document);
+    cursor.setCharFormat(white);
+    cursor.setPosition(1);
+    editor->setTextCursor(cursor);
+
+    Module1::Fl_DarkMode = true;
+    w().EditField1_SelectionChanged(editor);
+    EXPECT_EQ(Module1::Palette_Attributs->LColor, Module1::Return_Color_Index(Module1::Couleur_Noir));
+    Module1::Fl_DarkMode = false;
+    w().EditField1_SelectionChanged(editor);
+    EXPECT_EQ(Module1::Palette_Attributs->LColor, Module1::Return_Color_Index(Module1::Couleur_Blanc));
+    EXPECT_EQ(Module1::Palette_Attributs->LineColor.Nb_Invalidate, 2);
+    Module1::Palette_Attributs = saved;
+}
+
+// ---- Origin marker
+
+// A press and release on the marker proposes (0, 0); OK stores what the window holds, Cancel
+// puts the previous origin back.
+TEST_F(OriginMarker, TheMarkerProposesAnOriginThatTheWindowConfirms)
+{
+    w().w_Data_Prefs->unite = -1; // pixels: drawing units as typed
+    w().w_Data_Prefs->echelle = 1;
+    w().dx_origine = 7;
+    w().dy_origine = 9;
+    QStringList proposed;
+    Dialog_Origin::Reponse_Utilisateur = [&](Dialog_Origin& window) {
+        proposed << window.TextField_x.Text + QLatin1Char(',') + window.TextField_y.Text;
+        window.isOK = true;
+    };
+    EXPECT_TRUE(w().Originator_MouseDown(w().Originator, 4, 4));
+    w().Originator_MouseUp(w().Originator, 4, 4);
+    EXPECT_EQ(proposed, QStringList({ "0,0" }));
+    EXPECT_EQ(w().dx_origine, 0);
+    EXPECT_EQ(w().dy_origine, 0);
+
+    // Dragged over the drawing and released right of the marker and below it.
+    w().Originator_MouseDown(w().Originator, 4, 4);
+    w().Originator_MouseDrag(w().Originator, 116, 66);
+    EXPECT_EQ(Module1::XClic_Pixel, 116);
+    w().Originator_MouseUp(w().Originator, 116, 66);
+    EXPECT_EQ(proposed.last(), QStringLiteral("100,50"));
+    EXPECT_EQ(w().dx_origine, 100);
+    EXPECT_EQ(w().dy_origine, 50);
+
+    // Released over the top ruler's band: y is 0. Cancel puts the origin back.
+    Dialog_Origin::Reponse_Utilisateur = [&](Dialog_Origin& window) {
+        proposed << window.TextField_x.Text + QLatin1Char(',') + window.TextField_y.Text;
+        window.isOK = false;
+    };
+    w().Originator_MouseDrag(w().Originator, 66, 10);
+    w().Originator_MouseUp(w().Originator, 66, 10);
+    EXPECT_EQ(proposed.last(), QStringLiteral("50,0"));
+    EXPECT_EQ(w().dx_origine, 100);
+    EXPECT_EQ(w().dy_origine, 50);
+    Dialog_Origin::Reponse_Utilisateur = nullptr;
+}
+
+TEST_F(OriginMarker, TheRulersAndTheMarkerHaveNoThicknessWithoutRulers)
+{
+    w().Originator_Opening(w().Originator);
+    EXPECT_EQ(w().Originator->size(), QSize(16, 16));
+    w().w_Data_Prefs->fl_Rulers = false;
+    w().Originator_Opening(w().Originator);
+    w().topRuler_Opening(w().topRuler);
+    w().leftRuler_Opening(w().leftRuler);
+    EXPECT_EQ(w().Originator->size(), QSize(0, 0));
+    EXPECT_EQ(w().topRuler->height(), 0);
+    EXPECT_EQ(w().leftRuler->width(), 0);
+}
+
+// The marker's cross, black in light mode, light on grey in dark mode.
+TEST_F(OriginMarker, TheMarkerDrawsItsCross)
+{
+    Module1::Fl_DarkMode = false;
+    QImage light = w().Originator->grab().toImage();
+    EXPECT_LT(qGray(light.pixel(8, 5)), 100);
+    EXPECT_LT(qGray(light.pixel(5, 8)), 100);
+    Module1::Fl_DarkMode = true;
+    QImage dark(16, 16, QImage::Format_RGB32);
+    {
+        vk::Graphics g(&dark);
+        w().Originator_Paint(w().Originator, g, {});
+    }
+    EXPECT_GT(qGray(dark.pixel(8, 5)), 180);
+    EXPECT_EQ(dark.pixel(14, 14) & 0xFFFFFF, 0x505050u);
+    Module1::Fl_DarkMode = false;
+}

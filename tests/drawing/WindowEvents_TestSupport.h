@@ -1,0 +1,174 @@
+#pragma once
+
+// A real drawing window on the offscreen platform for the tests of its event handlers: the
+// application object with its menu bar, start-up's settings records, the tools palette, a
+// scripted user interface, and the window made as every new drawing is, shown at its design
+// size, with its selection frame. The module globals the handlers change are put back after.
+
+#include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_Lifecycle.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "geometry/Geometrie_State.h"
+#include "model/Layer.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Rect.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Canvas.h"
+#include "platform/ErrorGuard.h"
+#include "platform/ScriptedUi.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPixmap>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+// The window's private state that the tests read and set (a friend of WDessin).
+struct WDessinEventsProbe {
+    static bool& DoubleClick(WDessin& w) { return w.Fl_DoubleClick; }
+    static bool& PasteSpecial(WDessin& w) { return w.Fl_PasteSpecial; }
+    static bool& PopUpMenu(WDessin& w) { return w.Fl_PopUpMenu; }
+    static bool& IsActive(WDessin& w) { return w.Fl_isActive; }
+    static bool& DoPeriodicSave(WDessin& w) { return w.Fl_DoPeriodicSave; }
+    static bool& MouseInEditor(WDessin& w) { return w.Fl_MouseInEditField1; }
+    static bool& UpdatePMZoom(WDessin& w) { return w.fl_updatePMZoom; }
+    static int64_t& ToolRotation(WDessin& w) { return w.Fl_ToolRotation; }
+    static int64_t& NumDisplayed(WDessin& w) { return w.Num_Displayed; }
+    static int64_t& WPNbSelected(WDessin& w) { return w.WP_NbSelected; }
+    static int64_t& LastAttirant2(WDessin& w) { return w.Last_Attirant2; }
+    static double& ExtentX(WDessin& w) { return w.extr_X; }
+    static double& ExtentY(WDessin& w) { return w.extr_Y; }
+    static int64_t& IndexTabUndo(WDessin& w) { return w.p_indexTabUndo; }
+    static bool& Library(WDessin& w) { return w.Is_WLibrary; }
+};
+
+// Appends a line from (x1, y1) to (x2, y2) to the drawing, on layer 0.
+inline std::shared_ptr<Objet_Line> addLine(WDessin& w, double x1, double y1, double x2, double y2)
+{
+    auto line = std::make_shared<Objet_Line>();
+    line->LPointsX.ResizeTo(1);
+    line->LPointsY.ResizeTo(1);
+    line->LPointsX(0) = x1;
+    line->LPointsY(0) = y1;
+    line->LPointsX(1) = x2;
+    line->LPointsY(1) = y2;
+    line->Min_Max();
+    w.Liste_Objet.Append(line);
+    w.Dim_Liste = w.Liste_Objet.LastIndex();
+    w.Tab_Layers(0)->first_object = 1;
+    w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+    return line;
+}
+
+class WindowEvents : public ::testing::Test {
+protected:
+    WindowEvents()
+        : savedCurrent(Module1::Dessin_Courant)
+        , savedDrawings(Module1::Nb_Dessins)
+        , savedListed(Module1::Nb_Fenetres_Dessin)
+        , savedTools(Module1::Palette_Outils)
+        , savedEdit(Module1::Palette_Edit)
+    {
+        WDessin_Pending::Efface();
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::SetPalStandart();
+        Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
+        Module1::Couleur_Blanc = vk::Color::RGB(255, 255, 255);
+        Module1::Points_Par_Metre = 2834.6456692913384;
+        Module1::Dessin_Courant = nullptr;
+        Module1::Nb_Dessins = 0;
+        Module1::Nb_Fenetres_Dessin = 0;
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        Module1::Curseur_Courant = 256;
+        Module1::Fl_ClicClic = false;
+        Module1::Fl_Action_En_Cours = false;
+        Module1::Time_Last_Clic = -1000;
+        Module1::Fl_Quitting = false;
+        Module1::Fl_BackToArrow = false;
+        Module1::PasteSpecial_Ancrage = 0;
+        Module1::Mode_Parallel = 0;
+        Module1::Fl_AntiAliasing = false;
+        Geometrie::X_Curseur = 0;
+        Geometrie::Y_Curseur = 0;
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported << tag; });
+        QMenu* menu = app.Menus->MenuWindows;
+        while (menu->actions().size() < MWindows::Premiere_Position)
+            menu->addAction(QStringLiteral("fixed"));
+        window = Module1::New_Dessin(false, true);
+        w().resize(860, 550);
+        w().show();
+        // The selection frame that a new drawing's preparation makes.
+        auto frame = std::make_shared<Objet_Rect>();
+        frame->LPointsX.ResizeTo(1);
+        frame->LPointsY.ResizeTo(1);
+        w().Liste_Objet.ResizeTo(0);
+        w().Liste_Objet(0) = frame;
+        w().Dim_Liste = 0;
+        w().Coef_Zoom = 1;
+        w().Tab_Layers(0)->Fl_Visible = true;
+        releaseModifiers();
+        WDessin_Pending::Journal.clear();
+    }
+
+    // An input event with no modifier key: what an earlier test held (Alt, Shift) is up again,
+    // for Qt and for the program's key state alike.
+    void releaseModifiers()
+    {
+        QTest::keyRelease(window.get(), Qt::Key_Alt);
+        QTest::keyRelease(window.get(), Qt::Key_Shift);
+        QTest::keyRelease(window.get(), Qt::Key_Control);
+    }
+
+    ~WindowEvents() override
+    {
+        vk::setErrorReporter({});
+        releaseModifiers();
+        if (window)
+            window->hide();
+        window = nullptr;
+        Module1::Dessin_Courant = savedCurrent;
+        Module1::Nb_Dessins = savedDrawings;
+        Module1::Nb_Fenetres_Dessin = savedListed;
+        Module1::Palette_Outils = savedTools;
+        Module1::Palette_Edit = savedEdit;
+        Module1::Gbl_Data_Prefs = nullptr;
+        Module1::Gbl_Data_Cote = nullptr;
+        Module1::Fl_Quitting = false;
+        Module1::Fl_Action_En_Cours = false;
+        Module1::Fl_ClicClic = false;
+        WDessin_Pending::Efface();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    WDessin& w() const { return *window; }
+    void tool(int64_t number, int64_t cursor)
+    {
+        Module1::Palette_Outils->Tool_Selected = number;
+        Module1::Curseur_Courant = cursor;
+    }
+    int64_t currentTool() const { return Module1::Palette_Outils->Tool_Selected; }
+    int64_t calls(const QString& name) const { return WDessin_Pending::Journal.count(name); }
+
+    // The drawing surface as it paints now.
+    QImage surface() const { return w().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    vk::Ref<WDessin> savedCurrent;
+    int64_t savedDrawings;
+    int64_t savedListed;
+    vk::Ref<Tools_Palette> savedTools;
+    vk::Ref<Edit_Palette> savedEdit;
+    vk::ScopedUi ui;
+    Vorkanda app;
+    QStringList reported;
+    vk::Ref<WDessin> window;
+};
