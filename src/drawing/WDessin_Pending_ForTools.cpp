@@ -297,24 +297,7 @@ bool WDessin::DoToolLasso()
     return true;
 }
 
-// ---- PENDING: Snapping and perpendicular/tangent constraints.
-
-bool WDessin::Find_Ancrage(int64_t, int64_t, bool)
-{
-    FlTrouvePoint = false;
-    return false;
-}
-
-bool WDessin::Find_Objet(int64_t, int64_t, bool)
-{
-    FlTrouvePoint = false;
-    return false;
-}
-
-void WDessin::Ligne_Perpendiculaire(int64_t index, double xd, double yd)
-{
-    Liste_Objet(index)->Modifie(xd, yd);
-}
+// ---- PENDING: Tangents and point queries.
 
 void WDessin::Ligne_Tangente(int64_t index, double xd, double yd)
 {
@@ -392,28 +375,6 @@ void WDessin::DoSymetrie()
 // ---- PENDING: User scripts.
 
 void WDessin::Call_RBScript() { }
-
-// ---- PENDING: Shape tool finishing steps: the polygon, three-point circle and arc, spline and
-// text-with-leader tools.
-
-// Until they are built the construction ends at its first release with the points it has, filed
-// into the active layer with its undo snapshot, so that the tool is not left waiting forever.
-void WDessin::DoToolPolygone()
-{
-    Fl_Polygone = false;
-    Fl_Arc = false;
-    Fl_Create = false;
-    MMouseDown = 0;
-    if (NbSelected >= 1 && !Liste_Objet(Liste_Selected(1))->Taille_Nulle()) {
-        Range_Selection_Dans_Calque_Actif();
-        Array_UndoData.Append(Enregistre_Undo(true));
-    }
-}
-void WDessin::DoToolSpline()
-{
-    DoToolPolygone();
-}
-void WDessin::DoToolTextWithLine() { }
 
 // ---- PENDING: Dimension tools.
 
