@@ -78,15 +78,21 @@ bool WDessin::Find_Objet(int64_t, int64_t, bool keep)
             const Layer& layer = *Tab_Layers(n);
             if (!layer.Fl_Actif && !(layer.Fl_Visible && Fl_AttirWALayers))
                 continue;
-            for (int64_t j = layer.first_object + layer.nombre_object - 1; j >= layer.first_object; --j) {
-                if (Accroche::Souris_Partie(MMouseDown, start)) {
-                    moved = true;
+            const int64_t first = layer.first_object;
+            for (int64_t j = first + layer.nombre_object - 1; j >= first; --j) {
+                examined = j;
+                j = Accroche::Prochain_Pres(
+                    Liste_Objet, j, first, -1, Geometrie::X_Curseur, Geometrie::Y_Curseur, sensitivity);
+                if (j < first)
                     break;
-                }
                 examined = j;
                 Objet_Dessin& o = *Liste_Objet(j);
                 if (o.isSelected)
                     continue;
+                if (Accroche::Souris_Partie(MMouseDown, start)) {
+                    moved = true;
+                    break;
+                }
                 if (o.Clic_On(Geometrie::X_Curseur, Geometrie::Y_Curseur, sensitivity)) {
                     pick(o, j);
                     return false;

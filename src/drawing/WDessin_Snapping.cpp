@@ -29,6 +29,7 @@
 #include <QCursor>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Accroche {
@@ -74,6 +75,26 @@ bool Calque_Compte(const WDessin& w, const Objet_Dessin& o, bool allVisible)
         return false;
     const Layer& layer = *w.Tab_Layers(o.Num_Layer);
     return layer.Fl_Actif || (layer.Fl_Visible && allVisible);
+}
+
+int64_t Prochain_Pres(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t from, int64_t to,
+    int64_t step, double x, double y, double t)
+{
+    if ((to - from) * step < 0)
+        return from;
+    // The ends are checked once; the scan itself then reads the storage directly.
+    list(from);
+    list(to);
+    const std::shared_ptr<Objet_Dessin>* objects = list.data();
+    constexpr int64_t Avance = 16;
+    for (int64_t i = from; i != to + step; i += step) {
+        const int64_t ahead = i + Avance * step;
+        if ((to - ahead) * step >= 0)
+            __builtin_prefetch(&objects[ahead]->Min_x);
+        if (Pres_Des_Bornes(*objects[i], x, y, t))
+            return i;
+    }
+    return to + step;
 }
 
 int64_t Curseur_Point(Sorte_Point sorte, bool circular, int64_t tool)
@@ -157,8 +178,12 @@ bool WDessin::Find_Ancrage(int64_t x, int64_t y, bool interact)
                 const Layer& layer = *Tab_Layers(n);
                 if (!layer.Fl_Actif && !(layer.Fl_Visible && Fl_AttirWALayers))
                     continue;
-                for (int64_t j = layer.first_object + layer.nombre_object - 1;
-                     j >= layer.first_object && answer == -1; --j) {
+                const int64_t first = layer.first_object;
+                for (int64_t j = first + layer.nombre_object - 1; j >= first && answer == -1; --j) {
+                    j = Accroche::Prochain_Pres(
+                        Liste_Objet, j, first, -1, Geometrie::X_Curseur, Geometrie::Y_Curseur, r2);
+                    if (j < first)
+                        break;
                     if (Liste_Objet(j)->isSelected)
                         continue;
                     if (Accroche::Souris_Partie(MMouseDown, start)) {
@@ -249,7 +274,7 @@ int64_t WDessin::Find_Ancrage_Object(
                 return 0;
             }
         }
-        if (NumStringEdit == n && EditField1 && EditField1->isVisible()) {
+        if (NumStringEdit == n && EditField1) {
             const QPoint p = EditField1->mapFromGlobal(Accroche::Position_Souris());
             if (p.x() > 0 && p.x() < EditField1->width() && p.y() > 0 && p.y() < EditField1->height())
                 return 0;
@@ -284,16 +309,23 @@ int64_t WDessin::Find_Ancrage_Object(
 
         // Crossings with the other objects under the cursor, first in list order.
         if (Module1::Fl_Attir_Intersection) {
+            // The partners' bounds are culled with the larger of the two tolerances.
+            const double reach = std::max(tolerance, radius);
             for (int64_t i = 1; i <= Dim_Liste; ++i) {
-                if (Accroche::Souris_Partie(MMouseDown, start))
+                i = Accroche::Prochain_Pres(Liste_Objet, i, Dim_Liste, 1, cx, cy, reach);
+                if (i > Dim_Liste)
                     break;
                 if (i == n)
                     continue;
-                const std::shared_ptr<Objet_Dessin> partner = Liste_Objet(i);
-                if (!Accroche::Calque_Compte(*this, *partner, Fl_AttirWALayers))
-                    continue;
+                const std::shared_ptr<Objet_Dessin>& partner = Liste_Objet(i);
                 const bool withDrag = n == Objet_Drag || i == Objet_Drag;
                 const double t = withDrag ? tolerance : radius;
+                if (!Accroche::Pres_Des_Bornes(*partner, cx, cy, t))
+                    continue;
+                if (Accroche::Souris_Partie(MMouseDown, start))
+                    break;
+                if (!Accroche::Calque_Compte(*this, *partner, Fl_AttirWALayers))
+                    continue;
                 if (!partner->Clic_On(cx, cy, t) || !Geometrie::Intersection_Objets(object, partner))
                     continue;
                 const int64_t k = withDrag && !Fl_DuplicCircular ? 2 : 1;

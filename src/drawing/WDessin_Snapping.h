@@ -5,11 +5,15 @@
 // a search early, the layers an object counts on, the cursor kinds shown, and the ellipse of an
 // oval or arc.
 
+#include "model/Objet_Dessin.h"
+
+#include "platform/Array.h"
+
 #include <QPoint>
 
 #include <cstdint>
+#include <memory>
 
-class Objet_Dessin;
 class WDessin;
 
 namespace Accroche {
@@ -38,6 +42,20 @@ bool Souris_Partie(int64_t mouseDown, const QPoint& start);
 // Whether an object's layer is searched: the active layer, or any visible one when allVisible.
 // An object whose layer number names no layer counts on none.
 bool Calque_Compte(const WDessin& w, const Objet_Dessin& o, bool allVisible);
+
+// Whether (x, y) lies within the object's bounds widened by t: a hit test with tolerance t can
+// accept only such a point, so the searches skip every other object before any exact test.
+inline bool Pres_Des_Bornes(const Objet_Dessin& o, double x, double y, double t)
+{
+    return x >= o.Min_x - t && x <= o.Max_x + t && y >= o.Min_y - t && y <= o.Max_y + t;
+}
+
+// The first index from `from` towards `to` (step +1 or -1, both ends included) whose object's
+// widened bounds hold (x, y), or the index one step past `to` when there is none. The scan reads
+// the bounds only, a few objects ahead of time, so that a search over a large drawing waits on
+// memory as little as it can. An index outside the list throws as a checked access does.
+int64_t Prochain_Pres(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t from, int64_t to,
+    int64_t step, double x, double y, double t);
 
 enum class Sorte_Point { Extremite = 0, Centre = 1, Croisement = 2, Croisement_Drag = 3 };
 // Cursor kind of a snap of the snap search: by circular copies, then the tool.

@@ -27,14 +27,15 @@ using Probe = WDessinSnappingProbe;
 
 namespace {
 
-// A line whose hit test moves the live mouse by 10 points, as a mouse moving during the search.
+// A line under the cursor whose hit test misses and moves the live mouse by 10 points, as a
+// mouse moving during the search.
 class Ligne_Souris : public Objet_Line {
 public:
-    bool Clic_On(double x, double y, double tolerance) override
+    bool Clic_On(double, double, double) override
     {
         ++calls;
         QCursor::setPos(QCursor::pos() + QPoint(10, 0));
-        return Objet_Line::Clic_On(x, y, tolerance);
+        return false;
     }
     int calls = 0;
 };
@@ -281,8 +282,8 @@ TEST_F(Snapping, AMovingMouseEndsTheSearchOutsideAClickSequence)
     toggles(true, false, false, false, false);
     add(ligne(0, 0, 100, 0)); // below: the one that answers
     auto mover = std::make_shared<Ligne_Souris>();
-    mover->LPointsX = vk::Array<double> { 500, 600 };
-    mover->LPointsY = vk::Array<double> { 500, 600 };
+    mover->LPointsX = vk::Array<double> { 0, 100 };
+    mover->LPointsY = vk::Array<double> { 0, 0 };
     mover->Min_Max();
     add(mover);
     QCursor::setPos(QPoint(100, 100));
@@ -406,6 +407,10 @@ TEST_F(Snapping, BadStateEndsTheSearchWithTheCursorInPlace)
     EXPECT_FALSE(search(12, 12));
     EXPECT_EQ(cursor(), QPointF(12, 12));
     EXPECT_EQ(errors, QStringList { QStringLiteral("WDessin:Find_AncrageUp") });
+    // The hover search names the object and the pass it was at.
+    EXPECT_FALSE(hover(12, 12));
+    EXPECT_EQ(cursor(), QPointF(12, 12));
+    EXPECT_EQ(errors.value(1), QStringLiteral("WDessin:Find_Objet 4 : 2"));
     w->deltax = 0;
 }
 

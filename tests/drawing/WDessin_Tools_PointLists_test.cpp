@@ -4,7 +4,9 @@
 
 #include "ToolsFixture.h"
 
+#include "fileio/Module1_RecordLines.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_BasePolygon_Record.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Spline.h"
@@ -80,6 +82,11 @@ TEST_F(PointListTools, APolygonGrowsByClicksAndEndsOnADoubleClick)
     const auto* poly = dynamic_cast<const Objet_Polygon*>(w->Liste_Objet(3).get());
     ASSERT_TRUE(poly);
     EXPECT_EQ(points(*poly), "0,0 100,0 100,100 0,100") << "the double-clicked point is there once";
+    auto& record = const_cast<Objet_Polygon&>(*poly);
+    const QStringList lines = Lignes_Liste_Points(record, QStringLiteral("7"), poly->LPointsX, poly->LPointsY);
+    EXPECT_EQ(lines.value(0), "7");
+    EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("\n3\n0\n0\n100\n0\n100\n100\n0\n100\n")))
+        << lines.join(u' ').toStdString();
     EXPECT_FALSE(w->Fl_Polygone || w->Fl_Create);
     EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 2);
@@ -279,6 +286,10 @@ TEST_F(PointListTools, ALeaderAndItsTextFormOneGroup)
         EXPECT_EQ(o->Num_Group.Count(), 1);
         EXPECT_EQ(o->Num_Group(0), groups + 1);
     }
+    const QStringList groupLines
+        = Module1::Lignes_Groupe(text->isGrouped, text->Num_Group, text->isLocked);
+    EXPECT_EQ(groupLines, (QStringList { QStringLiteral("1 0"), QString::number(groups + 1) }));
+    EXPECT_EQ(Module1::Lignes_Groupe(poly->isGrouped, poly->Num_Group, poly->isLocked), groupLines);
     EXPECT_EQ(w->NumStringEdit, 1);
     EXPECT_EQ(w->NbSelected, 2);
     EXPECT_FALSE(w->Fl_Arc);
