@@ -11,6 +11,8 @@
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Spline.h"
 #include "model/Objet_String.h"
+#include "model/TArrow.h"
+#include "model/THachure.h"
 #include "model/TPointille.h"
 
 namespace {
@@ -83,7 +85,8 @@ TEST_F(PointListTools, APolygonGrowsByClicksAndEndsOnADoubleClick)
     ASSERT_TRUE(poly);
     EXPECT_EQ(points(*poly), "0,0 100,0 100,100 0,100") << "the double-clicked point is there once";
     auto& record = const_cast<Objet_Polygon&>(*poly);
-    const QStringList lines = Lignes_Liste_Points(record, QStringLiteral("7"), poly->LPointsX, poly->LPointsY);
+    const QStringList lines
+        = Lignes_Liste_Points(record, QStringLiteral("7"), poly->LPointsX, poly->LPointsY);
     EXPECT_EQ(lines.value(0), "7");
     EXPECT_TRUE(lines.join(u'\n').contains(QStringLiteral("\n3\n0\n0\n100\n0\n100\n100\n0\n100\n")))
         << lines.join(u' ').toStdString();
@@ -231,12 +234,26 @@ TEST_F(PointListTools, ACircleAndAnArcPassThroughThreePoints)
     EXPECT_FALSE(w->Fl_Polygone);
     EXPECT_EQ(undoCount(), undo + 1);
 
+    EXPECT_FALSE(oval->isPointille || oval->mType_Hatch) << "the palette has no dash and no hatch";
+
+    // The arc takes the palette's start arrow, dash and hatch.
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    palette.ArrowBegin->Type = 2;
+    palette.DottedLine = vk::Ref<TPointille>::make();
+    palette.DottedLine->valeurs = vk::Array<double> { 6.0, 3.0 };
+    palette.mType_Hatch = vk::Ref<THachure>::make();
+    palette.mType_Hatch->Affecte(45, 5, 5, 0, 0, 0);
     tool(25);
     first(QPoint(0, 0), QPoint(10, 10));
     single(QPoint(20, 0));
     ASSERT_EQ(w->Dim_Liste, 5);
     const auto* arc = dynamic_cast<const Objet_Arc*>(w->Liste_Objet(4).get());
     ASSERT_TRUE(arc);
+    EXPECT_TRUE(arc->FlecheD && arc->FlecheD->Type == 2);
+    EXPECT_TRUE(arc->isPointille && arc->SPointille);
+    EXPECT_NE(arc->SPointille.get(), palette.DottedLine.get()) << "a copy of the palette's pattern";
+    ASSERT_TRUE(arc->mType_Hatch);
+    EXPECT_EQ(arc->mType_Hatch->Angle1, 45);
     EXPECT_NEAR(arc->LPointsX(0), 10, 1e-9);
     EXPECT_NEAR(arc->LPointsY(0), 0, 1e-9);
     EXPECT_NEAR(arc->LPointsX(1), 10, 1e-9);
@@ -286,8 +303,7 @@ TEST_F(PointListTools, ALeaderAndItsTextFormOneGroup)
         EXPECT_EQ(o->Num_Group.Count(), 1);
         EXPECT_EQ(o->Num_Group(0), groups + 1);
     }
-    const QStringList groupLines
-        = Module1::Lignes_Groupe(text->isGrouped, text->Num_Group, text->isLocked);
+    const QStringList groupLines = Module1::Lignes_Groupe(text->isGrouped, text->Num_Group, text->isLocked);
     EXPECT_EQ(groupLines, (QStringList { QStringLiteral("1 0"), QString::number(groups + 1) }));
     EXPECT_EQ(Module1::Lignes_Groupe(poly->isGrouped, poly->Num_Group, poly->isLocked), groupLines);
     EXPECT_EQ(w->NumStringEdit, 1);
@@ -323,4 +339,25 @@ TEST_F(PointListTools, ASplineLeaderKeepsThreePiecesInTheActiveLayer)
     first(QPoint(400, 400), QPoint(400, 400));
     EXPECT_EQ(w->Dim_Liste, before) << "a click without a drag gives no leader";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+}
+
+// With the end snap on, a click near the first vertex puts the last one exactly on it (the
+// polygon being drawn snaps to its own earlier vertices) and so ends the polygon.
+TEST_F(PointListTools, TheEndSnapClosesAPolygonOnItsFirstVertex)
+{
+    Module1::Fl_Attir_Extremite = true;
+    Module1::Fl_Attir_Centre = Module1::Fl_Attir_Intersection = false;
+    Module1::Fl_Attir_Perpendiculaire = Module1::Fl_Attir_Tangente = false;
+    w->sensitivity = 4;
+    w->AccrocheCarre = 100;
+    tool(7);
+    first(QPoint(10, 10), QPoint(100, 10));
+    single(QPoint(100, 100));
+    EXPECT_TRUE(w->Fl_Polygone);
+    hover(QPoint(50, 50));
+    single(QPoint(13, 12));
+    EXPECT_FALSE(w->Fl_Polygone);
+    EXPECT_EQ(points(last()), "10,10 100,10 100,100 10,10");
+    EXPECT_EQ(filed(), 1);
+    Module1::Fl_Attir_Extremite = false;
 }
