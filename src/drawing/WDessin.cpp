@@ -158,9 +158,9 @@ WDessin::WDessin(QWidget* parent)
     , FlDes_Ancrage(false)
     , AccrocheCarre(0.0)
     , Last_Attirant2(0)
-    , Tab_Attir_PointX { 0.0, 0.0, 0.0 }
-    , Tab_Attir_PointY { 0.0, 0.0, 0.0 }
-    , Tab_Attir_PointVide { false, false, false }
+    , Tab_Attir_PointX { -1.0, -1.0, -1.0 }
+    , Tab_Attir_PointY { -1.0, -1.0, -1.0 }
+    , Tab_Attir_PointVide { true, true, true }
     , Fl_Tab_Attir_Point(false)
     , Fl_Perpendiculaire(false)
     , Fl_Tangente(false)

@@ -31,6 +31,7 @@
 #include "platform/Timer.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QString>
 #include <QStringList>
@@ -69,6 +70,7 @@ class Index_Boites;
 class Layer;
 class Layout;
 class MyDynaPDFMBS;
+class Objet_Arc;
 class Objet_Dessin;
 class Objet_Picture;
 class Objet_Spline;
@@ -93,6 +95,7 @@ class WDessin : public QWidget {
     friend struct WDessinToolsProbe;
     friend struct WDessinSceneProbe;
     friend struct WDessinEventsProbe;
+    friend struct WDessinSnappingProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -358,7 +361,7 @@ private:
     // that a point at any coordinate (also x <= -1) can be a reference.
     vk::Array<double> Tab_Attir_PointX;
     vk::Array<double> Tab_Attir_PointY;
-    vk::Array<bool> Tab_Attir_PointVide; // the slot holds no point; new slots hold the origin
+    vk::Array<bool> Tab_Attir_PointVide; // the slot holds no point; a new window has none
     bool Fl_Tab_Attir_Point; // the last search aligned the cursor on a reference point
 public:
     bool Fl_Perpendiculaire; // a perpendicular constraint is active
@@ -1502,6 +1505,17 @@ public:
 private:
     // Bezier tool: adds a control point per click and ends on a double-click.
     void DoToolBezier();
+    // Circle and arc through three points: cancels, fixes the second point or files the shape.
+    void Cercle_Trois_Points(int64_t tool);
+    // The end of a click-by-click figure: its parallel copies join the selection and each kept
+    // object loses its repeated points.
+    void Termine_Figure_Points(const std::shared_ptr<Objet_Dessin>& figure);
+    // Drops the unfiled objects at the end of the list (a figure not kept), empties the
+    // selection and returns to the arrow tool.
+    void Retire_Selection_Non_Rangee();
+    // Text with leader: the shoulder starts at the first release, the text at the second.
+    void Ligne_De_Rappel_Epaulement();
+    void Ligne_De_Rappel_Texte();
 
 public:
     // --- Snapping and perpendicular/tangent constraints ---
@@ -1530,6 +1544,13 @@ private:
     void Find_Ancrage_Stock_Align();
     // Whether Last_Attirant and Ref_Perp are both circles.
     bool Test_tangente_2_cercles();
+    // The perpendicular foot on a point list's nearest edge holding it (sets Ref_Perp_Poly).
+    QPointF Pied_Polygone(const vk::Array<double>& X, const vk::Array<double>& Y, double x, double y);
+    // Loads the perpendicular solver with the oval's or arc's ellipse unless it holds it already.
+    void Charge_Ellipse_Si_Autre(const Objet_Dessin& reference, double x, double y);
+    // The perpendicular line to an arc, and to a box (text, picture, texture area).
+    void Perpendiculaire_Arc(Objet_Dessin& target, const Objet_Arc& arc, double x, double y);
+    void Perpendiculaire_Boite(Objet_Dessin& target, const Objet_Dessin& box, double x, double y);
 
 public:
     // --- Drawing file save and open ---

@@ -15,25 +15,23 @@
 #include "platform/Ui.h"
 
 #include <QAction>
+#include "app/Data_Prefs.h"
+#include "drawing/WDessin_Pending_AppCommands.h"
+#include "drawing/WDessin_Pending_Handlers.h"
+#include "model/Layer.h"
+#include "model/Objet_Arc.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Oval.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_RRect.h"
+#include "model/Objet_Rect.h"
+#include "model/Objet_Spline.h"
+#include "model/Objet_String.h"
+#include "model/TArrow.h"
+#include "palettes/Attribut_Palette_Pending.h"
 
 // ---- PENDING: Snapping and perpendicular constraints.
 
-bool WDessin::Find_Ancrage(int64_t, int64_t, bool)
-{
-    FlTrouvePoint = false;
-    return false;
-}
-
-bool WDessin::Find_Objet(int64_t, int64_t, bool)
-{
-    FlTrouvePoint = false;
-    return false;
-}
-
-void WDessin::Ligne_Perpendiculaire(int64_t index, double xd, double yd)
-{
-    Liste_Objet(index)->Modifie(xd, yd);
-}
 
 // ---- PENDING: Scene rendering, zoom and stored views.
 
@@ -63,28 +61,6 @@ void WDessin::DoSymetrie()
 // ---- PENDING: User scripts.
 
 void WDessin::Call_RBScript() { }
-
-// ---- PENDING: Shape tool finishing steps: the polygon, three-point circle and arc, spline and
-// text-with-leader tools.
-
-// Until they are built the construction ends at its first release with the points it has, filed
-// into the active layer with its undo snapshot, so that the tool is not left waiting forever.
-void WDessin::DoToolPolygone()
-{
-    Fl_Polygone = false;
-    Fl_Arc = false;
-    Fl_Create = false;
-    MMouseDown = 0;
-    if (NbSelected >= 1 && !Liste_Objet(Liste_Selected(1))->Taille_Nulle()) {
-        Range_Selection_Dans_Calque_Actif();
-        Array_UndoData.Append(Enregistre_Undo(true));
-    }
-}
-void WDessin::DoToolSpline()
-{
-    DoToolPolygone();
-}
-void WDessin::DoToolTextWithLine() { }
 
 // ---- PENDING: Dimension tools.
 

@@ -61,14 +61,14 @@ struct WDessinStateProbe {
         EXPECT_FALSE(w.Fl_CoteS || w.Fl_CoteM || w.Fl_CoteRD || w.Fl_Cote_Angulaire || w.Fl_PasteSpecial);
         EXPECT_FALSE(
             w.Fl_SelectSpecial || w.Fl_DuplicCircular || w.fl_scale_selected || w.Fl_Plan || w.Fl_Spline);
-        // Snapping and constraint state: the slots hold the origin, not empty
+        // Snapping and constraint state: a new window has no alignment point
         EXPECT_FALSE(w.FlTrouvePoint || w.FlDes_Ancrage || w.Fl_Tab_Attir_Point || w.Fl_Perpendiculaire);
         EXPECT_FALSE(w.Fl_Tangente || w.Fl_AttirWALayers);
         EXPECT_EQ(w.type_Attirance + w.Last_Attirant + w.First_Attirant + w.Ref_Perp + w.Ref_Perp_Abs, 0);
         EXPECT_EQ(w.Ref_Perp_Poly, 0);
         EXPECT_EQ(w.AccrocheCarre, 0.0);
         for (int64_t slot = 0; slot <= 2; ++slot)
-            EXPECT_FALSE(w.Attir_Point_Vide(slot)) << slot;
+            EXPECT_TRUE(w.Attir_Point_Vide(slot)) << slot;
         // Scripting, printing and PDF state
         EXPECT_EQ(w.GlobalScript1 + w.GlobalScript10, 0.0);
         EXPECT_TRUE(w.GblScriptString5.isEmpty() && w.UserInput1.isEmpty() && w.MySetupString.isEmpty());
@@ -221,8 +221,8 @@ TEST(WDessinState, AlignmentTakesEachAxisFromTheSlotsInRange)
     WDessin w;
     w.AccrocheCarre = 64; // 8 units
     double x = 5, y = 300;
-    EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 623) << "a new window aligns on the origin";
-    EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 0) << "a new window has no phantom point at the origin";
+    EXPECT_EQ(x, 5.0);
 
     w.Vide_Attir_Points();
     x = -1, y = -1;

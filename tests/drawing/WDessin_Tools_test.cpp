@@ -381,7 +381,7 @@ TEST_F(ToolRelease, UseToolsOneTimeFilesWithoutSnapshotAndReturnsToTheArrow)
 // A click without a drag leaves nothing: no object, no selection, no snapshot, the arrow tool.
 TEST_F(ToolRelease, AClickWithoutADragLeavesNothing)
 {
-    for (const int64_t t : { 2, 3, 5, 20, 26, 27, 12, 33, 34 }) {
+    for (const int64_t t : { 2, 3, 5, 20, 26, 27, 12, 33, 34, 7, 24, 25, 29, 16, 40 }) {
         SCOPED_TRACE(t);
         const int64_t undo = undoCount();
         tool(t);
@@ -390,11 +390,8 @@ TEST_F(ToolRelease, AClickWithoutADragLeavesNothing)
         EXPECT_EQ(w->NbSelected, 0);
         EXPECT_EQ(undoCount(), undo);
         EXPECT_EQ(currentTool(), 0);
+        EXPECT_FALSE(w->Fl_Polygone || w->Fl_Arc);
     }
-    // The leader of a text with line stays.
-    tool(16);
-    click(QPoint(50, 50));
-    EXPECT_EQ(w->Dim_Liste, 1);
 }
 
 // Click and click: the first release leaves the object following the pointer, the second click

@@ -109,8 +109,8 @@ struct WDessinProbe {
             { "NbPartsToDivide", show(w.NbPartsToDivide), "0" },
             { "Fl_ToolRotation", show(w.Fl_ToolRotation), "0" },
             // Snapping and constraint state
-            { "Tab_Attir_PointX", show(w.Tab_Attir_PointX), "[0, 0, 0]" },
-            { "Tab_Attir_PointY", show(w.Tab_Attir_PointY), "[0, 0, 0]" },
+            { "Tab_Attir_PointX", show(w.Tab_Attir_PointX), "[-1, -1, -1]" },
+            { "Tab_Attir_PointY", show(w.Tab_Attir_PointY), "[-1, -1, -1]" },
             { "Fl_SelectWALayers", show(w.Fl_SelectWALayers), "false" },
             { "Last_Attirant2", show(w.Last_Attirant2), "0" },
             // Scripting, printing and PDF state
@@ -173,11 +173,11 @@ TEST(WDessin, TwoWindowsShareNoArray)
 
     first.Liste_Selected.Append(7);
     first.Layers_Layout.RemoveAll();
-    WDessinProbe::alignmentX(first)(1) = -1.0;
+    WDessinProbe::alignmentX(first)(1) = 5.0;
 
     EXPECT_EQ(show(second.Liste_Selected).toStdString(), "[0]");
     EXPECT_EQ(show(second.Layers_Layout).toStdString(), "[nil]");
-    EXPECT_EQ(show(WDessinProbe::alignmentX(second)).toStdString(), "[0, 0, 0]");
+    EXPECT_EQ(show(WDessinProbe::alignmentX(second)).toStdString(), "[-1, -1, -1]");
 }
 
 // ---- The window's settings records
