@@ -109,17 +109,21 @@ void WDessin::Defilement(bool horizontal)
         TimerHideScrollBar->Reset();
 }
 
-// clang-format off
 void WDessin::ScrollBar1_ValueChanged(QScrollBar*)
 {
-    VK_TRY { Defilement(true); } VK_CATCH("WDessin:ScrollBar1.ValueChange")
+    try {
+        Defilement(true);
+    }
+    VK_CATCH("WDessin:ScrollBar1.ValueChange")
 }
 
 void WDessin::ScrollBar2_ValueChanged(QScrollBar*)
 {
-    VK_TRY { Defilement(false); } VK_CATCH("WDessin:ScrollBar2.ValueChange")
+    try {
+        Defilement(false);
+    }
+    VK_CATCH("WDessin:ScrollBar2.ValueChange")
 }
-// clang-format on
 
 void WDessin::ScrollBar1_MouseExit(QScrollBar*)
 {
@@ -329,16 +333,6 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
 
 // ---- Periodic save and script errors
 
-void WDessin::TimerPeriodicSave_Action(vk::Timer*)
-{
-    if (!Fl_Fichiermodifie || !w_Data_Prefs->fl_PeriodicSave)
-        return;
-    if (!No_action_en_cours()) {
-        Fl_DoPeriodicSave = true;
-        return;
-    }
-    Offre_Sauvegarde_Periodique();
-}
 
 // The periodic-save question; the timer does not tick while it is up, so that no second
 // question comes over the first, and the full period starts again after it.

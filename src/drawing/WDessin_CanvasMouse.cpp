@@ -88,10 +88,9 @@ bool Est_Double_Clic(int64_t previousTicks, int64_t ticks)
 
 } // namespace WDessin_Clics
 
-// clang-format off
 bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         // A context-menu press: the framework shows the surface's menu. Inside an open
         // sequence the same press is an ordinary one.
         if (MMouseDown == 0
@@ -116,8 +115,8 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
 
         const int64_t tool = Module1::Outil_Courant();
         const int64_t kind = Module1::Curseur_Courant;
-        const bool clicClicKind = ((kind == 256 || kind == 259 || kind == 261 || kind == 262 || kind == 263)
-                                      && tool != 1)
+        const bool clicClicKind
+            = ((kind == 256 || kind == 259 || kind == 261 || kind == 262 || kind == 263) && tool != 1)
             || kind == 258;
         Fl_ClicClicLocal = clicClicKind && Module1::Fl_ClicClic;
 
@@ -210,7 +209,8 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
         First_Attirant = Last_Attirant;
         switch (tool) {
         case 0:
-            return DoToolSelectWithArrow(static_cast<double>(x) / Coef_Zoom, static_cast<double>(y) / Coef_Zoom);
+            return DoToolSelectWithArrow(
+                static_cast<double>(x) / Coef_Zoom, static_cast<double>(y) / Coef_Zoom);
         case 8:
             return DoToolDecoupe();
         case 9:
@@ -248,9 +248,9 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
         default:
             return Clic_Autres_Outils(tool);
         }
-    } VK_CATCH("WDessin:Canvas1MouseDown", false)
+    }
+    VK_CATCH("WDessin:Canvas1MouseDown", false)
 }
-// clang-format on
 
 // The dynamic parallels tool picks the object to offset; a press on nothing, or on a kind it
 // cannot offset, goes back to the arrow tool.
@@ -343,10 +343,9 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
     return tool == 1 ? ClicWithText() : ClicWithDraw();
 }
 
-// clang-format off
 void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         if (x == XPre && y == YPre)
             return;
         if (control != nullptr && (control->width() - x < 18 || control->height() - y < 18)) {
@@ -377,9 +376,9 @@ void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
         Y_Curseur = static_cast<double>(y) / Coef_Zoom;
 
         const int64_t tool = Module1::Outil_Courant();
-        const bool openSequence = (Fl_ClicClicLocal && MMouseDown == 1) || (Fl_Polygone && takesPolygonMove(tool))
-            || (Fl_Arc && takesArcStep(tool)) || Fl_CoteS || Fl_CoteM || Fl_Cote_Angulaire || tool == 17
-            || Fl_ToolRotation > 0;
+        const bool openSequence = (Fl_ClicClicLocal && MMouseDown == 1)
+            || (Fl_Polygone && takesPolygonMove(tool)) || (Fl_Arc && takesArcStep(tool)) || Fl_CoteS
+            || Fl_CoteM || Fl_Cote_Angulaire || tool == 17 || Fl_ToolRotation > 0;
         if (openSequence) {
             DoMouseDrag(x, y);
             Repeint_Surface();
@@ -417,9 +416,9 @@ void WDessin::Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y)
         if (type_Attirance != previousKind)
             Repeint_Surface();
         Affiche_MousePosition();
-    } VK_CATCH("WDessin:Canvas1.MouseMove")
+    }
+    VK_CATCH("WDessin:Canvas1.MouseMove")
 }
-// clang-format on
 
 // The paste-special frame follows the pointer by the anchor chosen in the paste-special window.
 void WDessin::Place_Cadre_PasteSpecial(double px, double py)
@@ -470,10 +469,9 @@ void WDessin::Place_Cadre_PasteSpecial(double px, double py)
     Repeint_Surface();
 }
 
-// clang-format off
 void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         if (x == XPre && y == YPre)
             return;
         XPre = x;
@@ -485,9 +483,9 @@ void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t x, int64_t y)
             DoMouseDrag(x, y);
         Marque_Regles(x, y);
         Repeint_Surface();
-    } VK_CATCH("WDessin:Canvas1MouseDrag")
+    }
+    VK_CATCH("WDessin:Canvas1MouseDrag")
 }
-// clang-format on
 
 // The pointer marks of the rulers, where the window shows rulers.
 void WDessin::Marque_Regles(int64_t x, int64_t y)
@@ -529,17 +527,17 @@ void WDessin::Canvas1_DoublePressed(vk::Canvas*, int64_t x, int64_t y)
     DoMouseUp(x, y);
 }
 
-// clang-format off
 void WDessin::Canvas1_MouseEnter(vk::Canvas*)
 {
-    VK_TRY {
+    try {
         Update_Mouse_Cursor();
-    } VK_CATCH("WDessin:Canvas1MouseEnter")
+    }
+    VK_CATCH("WDessin:Canvas1MouseEnter")
 }
 
 void WDessin::Canvas1_MouseExit(vk::Canvas*)
 {
-    VK_TRY {
+    try {
         // An open sequence or a pending paste keeps its cursor and its preview.
         if (Module1::Fl_Action_En_Cours || (Fl_ClicClicLocal && MMouseDown == 1) || Fl_Arc || Fl_Polygone
             || Fl_CoteM || Fl_CoteS || Fl_PasteSpecial)
@@ -548,9 +546,9 @@ void WDessin::Canvas1_MouseExit(vk::Canvas*)
         Module1::Curseur_Affiche = -1;
         if (!(DialogMovePoints::Existe() && DialogMovePoints::Instance().Visible))
             UpdateWPictAndRedraw();
-    } VK_CATCH("WDessin:Canvas1MouseExit")
+    }
+    VK_CATCH("WDessin:Canvas1MouseExit")
 }
-// clang-format on
 
 void WDessin::Canvas1_Opening(vk::Canvas* control)
 {

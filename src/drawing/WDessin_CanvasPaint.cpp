@@ -44,10 +44,9 @@ int64_t offset(double delta)
 
 } // namespace
 
-// clang-format off
 void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         Calcul_hiDPI_scale();
         g.SetAntiAliased(Module1::Fl_AntiAliasing);
         const bool dark = w_IsDarkMode();
@@ -60,9 +59,11 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             fl_need_update_wPict = true;
             if (w_Data_Prefs->fl_Rulers) {
                 if (topRuler != nullptr)
-                    topRuler->ruler = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+                    topRuler->ruler = std::make_shared<GraphicRuler>(
+                        topRuler->width(), topRuler->height(), 1, hiDPI_scale);
                 if (leftRuler != nullptr)
-                    leftRuler->ruler = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+                    leftRuler->ruler = std::make_shared<GraphicRuler>(
+                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
                 UpDate_Ruler();
             }
         }
@@ -93,9 +94,9 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
                 PopupMenuZoom->height());
             PopupMenuZoom->repaint();
         }
-    } VK_CATCH("WDessin:Canvas1.Paint")
+    }
+    VK_CATCH("WDessin:Canvas1.Paint")
 }
-// clang-format on
 
 // The visible part of the drawing, in drawing units: left, top, right, bottom.
 std::array<double, 4> WDessin::Rect_Visible(const vk::Graphics& g) const

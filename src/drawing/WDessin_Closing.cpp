@@ -188,10 +188,9 @@ void WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
         Module1::Tab_ComposedLines.Append(composed);
 }
 
-// clang-format off
 void WDessin::Event_Closing()
 {
-    VK_TRY {
+    try {
         if (Module1::Fl_Quitting)
             return;
         if (Module1::Dessin_Courant.get() == this) {
@@ -208,6 +207,6 @@ void WDessin::Event_Closing()
         // PENDING (menu bar): the Layer layouts menu is emptied down to its disabled "No layout"
         // item once the menu bar has that menu.
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
-    } VK_CATCH("WDessin:Close")
+    }
+    VK_CATCH("WDessin:Close")
 }
-// clang-format on

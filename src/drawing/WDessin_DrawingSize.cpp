@@ -55,8 +55,7 @@ bool usable(double size)
 
 void WDessin::DoEditDrawingSize()
 {
-    VK_TRY
-    {
+    try {
         DDrawingSize& window = DDrawingSize::Instance();
         window.ShowModal();
         if (!window.isOk) {

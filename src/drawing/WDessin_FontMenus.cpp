@@ -56,8 +56,7 @@ bool markSize(const QList<QAction*>& items, double size)
 
 void WDessin::Update_Menus_Font()
 {
-    VK_TRY
-    {
+    try {
         const QList<QAction*> fonts = itemsOf(TextFont());
         const QList<QAction*> sizes = itemsOf(TextSize());
         const QList<QAction*> styles = itemsOf(TextStyle());

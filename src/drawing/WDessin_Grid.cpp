@@ -40,8 +40,7 @@ double firstLine(double scroll, double origin, double spacing)
 
 void WDessin::Dessine_Grid(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         const Data_Prefs& prefs = *w_Data_Prefs;
         const double z = Coef_Zoom;
         const bool iso = prefs.fl_Grid_Isometric;
@@ -181,8 +180,7 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
 
 void WDessin::Dessine_PageBreak(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         const vk::Color entryColour = g.DrawingColor();
         const double scale = static_cast<double>(hiDPI_scale);
         g.SetPenSize(2 * scale);
@@ -239,8 +237,7 @@ void WDessin::Dessine_PageBreak(vk::Graphics& g)
 
 void WDessin::Attirance_Grille()
 {
-    VK_TRY
-    {
+    try {
         if (!Module1::Fl_Attir_Grille)
             return;
         const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;

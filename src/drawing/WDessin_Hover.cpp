@@ -112,8 +112,7 @@ bool WDessin::Find_Objet(int64_t, int64_t, bool keep)
 bool WDessin::Fly_On(int64_t own, int64_t other, double xMin, double xMax, double yMin, double yMax,
     double slope, double intercept)
 {
-    VK_TRY
-    {
+    try {
         if (own == other)
             return false;
         const Objet_Dessin& o = *Liste_Objet(other);

@@ -106,117 +106,148 @@ void WDessin::Bouton_Relache(vk::Canvas* button, bool& pressed, int64_t x, int64
         button->Refresh(false);
 }
 
-// clang-format off
 bool WDessin::Canvas2_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY { return Bouton_Appuye(control, FlCanvas2Down); } VK_CATCH("WDessin:Canvas2.MouseDown", false)
+    try {
+        return Bouton_Appuye(control, FlCanvas2Down);
+    }
+    VK_CATCH("WDessin:Canvas2.MouseDown", false)
 }
 
 void WDessin::Canvas2_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY { Bouton_Glisse(control, FlCanvas2Down, x, y); } VK_CATCH("WDessin:Canvas2.MouseDrag")
+    try {
+        Bouton_Glisse(control, FlCanvas2Down, x, y);
+    }
+    VK_CATCH("WDessin:Canvas2.MouseDrag")
 }
 
 void WDessin::Canvas2_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         Bouton_Relache(control, FlCanvas2Down, x, y, [this] { DoZoomOut(0.5); });
-    } VK_CATCH("WDessin:Canvas2.MouseUp")
+    }
+    VK_CATCH("WDessin:Canvas2.MouseUp")
 }
 
 bool WDessin::Canvas3_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY { return Bouton_Appuye(control, FlCanvas3Down); } VK_CATCH("WDessin:Canvas3.MouseDown", false)
+    try {
+        return Bouton_Appuye(control, FlCanvas3Down);
+    }
+    VK_CATCH("WDessin:Canvas3.MouseDown", false)
 }
 
 void WDessin::Canvas3_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY { Bouton_Glisse(control, FlCanvas3Down, x, y); } VK_CATCH("WDessin:Canvas3.MouseDrag")
+    try {
+        Bouton_Glisse(control, FlCanvas3Down, x, y);
+    }
+    VK_CATCH("WDessin:Canvas3.MouseDrag")
 }
 
 void WDessin::Canvas3_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         Bouton_Relache(control, FlCanvas3Down, x, y, [this] { DoZoomIn(2.0, true); });
-    } VK_CATCH("WDessin:Canvas3.MouseUp")
+    }
+    VK_CATCH("WDessin:Canvas3.MouseUp")
 }
 
 bool WDessin::Canvas4_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY { return Bouton_Appuye(control, FlCanvas4Down); } VK_CATCH("WDessin:Canvas4.MouseDown", false)
+    try {
+        return Bouton_Appuye(control, FlCanvas4Down);
+    }
+    VK_CATCH("WDessin:Canvas4.MouseDown", false)
 }
 
 void WDessin::Canvas4_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY { Bouton_Glisse(control, FlCanvas4Down, x, y); } VK_CATCH("WDessin:Canvas4.MouseDrag")
+    try {
+        Bouton_Glisse(control, FlCanvas4Down, x, y);
+    }
+    VK_CATCH("WDessin:Canvas4.MouseDrag")
 }
 
 void WDessin::Canvas4_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         Bouton_Relache(control, FlCanvas4Down, x, y, [this] { Imprime_Dessin(); });
-    } VK_CATCH("WDessin:Canvas4.MouseUp")
+    }
+    VK_CATCH("WDessin:Canvas4.MouseUp")
 }
 
 bool WDessin::Canvas5_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY { return Bouton_Appuye(control, FlCanvas5Down); } VK_CATCH("WDessin:Canvas5.MouseDown", false)
+    try {
+        return Bouton_Appuye(control, FlCanvas5Down);
+    }
+    VK_CATCH("WDessin:Canvas5.MouseDown", false)
 }
 
 void WDessin::Canvas5_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY { Bouton_Glisse(control, FlCanvas5Down, x, y); } VK_CATCH("WDessin:Canvas5.MouseDrag")
+    try {
+        Bouton_Glisse(control, FlCanvas5Down, x, y);
+    }
+    VK_CATCH("WDessin:Canvas5.MouseDrag")
 }
 
 void WDessin::Canvas5_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 {
-    VK_TRY {
+    try {
         Bouton_Relache(control, FlCanvas5Down, x, y, [this] { Enregistre_Fichier(false, false, false); });
-    } VK_CATCH("WDessin:Canvas5.MouseUp")
+    }
+    VK_CATCH("WDessin:Canvas5.MouseUp")
 }
 
 void WDessin::Canvas2_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(FlCanvas2Down, g, o);
         drawZoomSign(g, o, false);
-    } VK_CATCH("WDessin:Canvas2.Paint")
+    }
+    VK_CATCH("WDessin:Canvas2.Paint")
 }
 
 void WDessin::Canvas3_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(FlCanvas3Down, g, o);
         drawZoomSign(g, o, true);
-    } VK_CATCH("WDessin:Canvas3.Paint")
+    }
+    VK_CATCH("WDessin:Canvas3.Paint")
 }
 
 void WDessin::Canvas4_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(FlCanvas4Down, g, o);
         drawSegments(g,
-            { { 5, 3, 12, 3 }, { 5, 3, 5, 6 }, { 12, 3, 12, 6 }, { 12, 6, 5, 6 }, { 3, 6, 14, 6 }, { 14, 6, 14, 12 },
-                { 14, 12, 12, 12 }, { 3, 6, 3, 12 }, { 3, 12, 5, 12 }, { 5, 9, 12, 9 }, { 12, 9, 12, 15 },
-                { 12, 15, 5, 15 }, { 5, 9, 5, 15 }, { 7, 11, 9, 11 }, { 7, 13, 10, 13 } },
+            { { 5, 3, 12, 3 }, { 5, 3, 5, 6 }, { 12, 3, 12, 6 }, { 12, 6, 5, 6 }, { 3, 6, 14, 6 },
+                { 14, 6, 14, 12 }, { 14, 12, 12, 12 }, { 3, 6, 3, 12 }, { 3, 12, 5, 12 }, { 5, 9, 12, 9 },
+                { 12, 9, 12, 15 }, { 12, 15, 5, 15 }, { 5, 9, 5, 15 }, { 7, 11, 9, 11 }, { 7, 13, 10, 13 } },
             o);
-    } VK_CATCH("WDessin:Canvas4.Paint")
+    }
+    VK_CATCH("WDessin:Canvas4.Paint")
 }
 
 void WDessin::Canvas5_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(FlCanvas5Down, g, o);
         drawSegments(g,
-            { { 3, 3, 11, 3 }, { 11, 3, 14, 6 }, { 14, 6, 14, 14 }, { 14, 14, 3, 14 }, { 3, 14, 3, 3 }, { 6, 3, 6, 6 },
-                { 6, 6, 11, 6 }, { 11, 6, 11, 3 }, { 5, 14, 5, 9 }, { 5, 9, 12, 9 }, { 12, 9, 12, 14 },
-                { 7, 11, 10, 11 } },
+            { { 3, 3, 11, 3 }, { 11, 3, 14, 6 }, { 14, 6, 14, 14 }, { 14, 14, 3, 14 }, { 3, 14, 3, 3 },
+                { 6, 3, 6, 6 }, { 6, 6, 11, 6 }, { 11, 6, 11, 3 }, { 5, 14, 5, 9 }, { 5, 9, 12, 9 },
+                { 12, 9, 12, 14 }, { 7, 11, 10, 11 } },
             o);
-    } VK_CATCH("WDessin:Canvas5.Paint")
+    }
+    VK_CATCH("WDessin:Canvas5.Paint")
 }
 
 // A toggle inverts its setting of the drawing, and of the application's defaults when asked.
@@ -235,68 +266,75 @@ void WDessin::Bascule(vk::Canvas* button, bool Data_Prefs::*setting, bool alsoDe
 
 bool WDessin::Canvas6_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY {
+    try {
         Bascule(control, &Data_Prefs::fl_DessinePage, true);
         WP_Coef_Zoom = -1;
         UpdateWPictAndRedraw();
         return false;
-    } VK_CATCH("WDessin:Canvas6.MouseDown", false)
+    }
+    VK_CATCH("WDessin:Canvas6.MouseDown", false)
 }
 
 bool WDessin::Canvas7_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY {
+    try {
         Bascule(control, &Data_Prefs::fl_PeriodicSave, true);
         return false;
-    } VK_CATCH("WDessin:Canvas7.MouseDown", false)
+    }
+    VK_CATCH("WDessin:Canvas7.MouseDown", false)
 }
 
 bool WDessin::Canvas8_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY {
+    try {
         Bascule(control, &Data_Prefs::fl_AttractionName, true);
         return false;
-    } VK_CATCH("WDessin:Canvas8.MouseDown", false)
+    }
+    VK_CATCH("WDessin:Canvas8.MouseDown", false)
 }
 
 bool WDessin::Canvas9_MouseDown(vk::Canvas* control, int64_t, int64_t)
 {
-    VK_TRY {
+    try {
         Bascule(control, &Data_Prefs::fl_HighlightObjects, false);
         return false;
-    } VK_CATCH("WDessin:Canvas9.MouseDown", false)
+    }
+    VK_CATCH("WDessin:Canvas9.MouseDown", false)
 }
 
 void WDessin::Canvas6_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(w_Data_Prefs->fl_DessinePage, g, o);
         drawPage(g, o);
-    } VK_CATCH("WDessin:Canvas6.Paint")
+    }
+    VK_CATCH("WDessin:Canvas6.Paint")
 }
 
 void WDessin::Canvas7_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(w_Data_Prefs->fl_PeriodicSave, g, o);
         drawLetter(g, o, QStringLiteral("A"));
-    } VK_CATCH("WDessin:Canvas7.Paint")
+    }
+    VK_CATCH("WDessin:Canvas7.Paint")
 }
 
 void WDessin::Canvas8_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(w_Data_Prefs->fl_AttractionName, g, o);
         drawLetter(g, o, QStringLiteral("N"));
-    } VK_CATCH("WDessin:Canvas8.Paint")
+    }
+    VK_CATCH("WDessin:Canvas8.Paint")
 }
 
 void WDessin::Canvas9_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>&)
 {
-    VK_TRY {
+    try {
         int64_t o = 0;
         Module1::Draw_Fond_Bouton(w_Data_Prefs->fl_HighlightObjects, g, o);
         if (w_Data_Prefs->fl_HighlightObjects) {
@@ -307,9 +345,9 @@ void WDessin::Canvas9_Paint(vk::Canvas*, vk::Graphics& g, const vk::Array<QRect>
             g.RestoreState();
         }
         g.DrawLine(4, 14, 14, 4);
-    } VK_CATCH("WDessin:Canvas9.Paint")
+    }
+    VK_CATCH("WDessin:Canvas9.Paint")
 }
-// clang-format on
 
 // Help tags stay only while the preference keeps them; the rule runs when the control opens.
 void WDessin::Canvas2_Opening(vk::Canvas* control)

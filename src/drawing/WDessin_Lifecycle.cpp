@@ -17,7 +17,6 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "drawing/RulerCanvas.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "common/Module1_NumberTexts.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "model/Layer.h"

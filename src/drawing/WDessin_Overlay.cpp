@@ -14,8 +14,7 @@
 
 void WDessin::Dessine_Ancrage_and_LongCrossHair(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         const vk::Color entryColour = g.DrawingColor();
         Lastx = Geometrie::X_Curseur * Coef_Zoom;
         Lasty = Geometrie::Y_Curseur * Coef_Zoom;
@@ -31,8 +30,7 @@ void WDessin::Dessine_Ancrage_and_LongCrossHair(vk::Graphics& g)
 
 void WDessin::Dessine_Ancrage_Alignment(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         // The slots whose x and y the cursor has taken; 3 for none.
         int64_t alignedX = 3;
         int64_t alignedY = 3;
@@ -63,8 +61,7 @@ void WDessin::Dessine_Ancrage_Alignment(vk::Graphics& g)
 
 void WDessin::Dessine_LongCrossHair(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         if (Module1::Curseur_Courant != 256 && !Fl_ObjetModif)
             return;
         const Data_Prefs& prefs = *w_Data_Prefs;

@@ -9,7 +9,6 @@
 #include "platform/Exceptions.h"
 
 #include <algorithm>
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"

@@ -5,10 +5,11 @@
 
 #include "drawing/WDessin.h"
 
+#include "common/StandIns.h"
+
 #include "app/Data_Prefs.h"
 #include "app/Translation.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Layer.h"
 #include "model/Undo_Data.h"
 #include "platform/Canvas.h"
@@ -24,7 +25,7 @@ namespace {
 
 void note(const QString& call)
 {
-    WDessin_Pending::Journal << call;
+    StandIns::handlerRan(call);
 }
 
 } // namespace
@@ -43,12 +44,6 @@ void WDessin::Affiche_MousePosition()
     note(QStringLiteral("Affiche_MousePosition"));
 }
 
-// PENDING (scene rendering): snaps the cursor point to the grid.
-void WDessin::Attirance_Grille()
-{
-    note(QStringLiteral("Attirance_Grille"));
-}
-
 // PENDING (scene rendering): starts the zoom frame at the press.
 bool WDessin::DoToolZoom()
 {
@@ -56,38 +51,10 @@ bool WDessin::DoToolZoom()
     return true;
 }
 
-// PENDING (scene rendering): rebuilds WPict; this makes a blank picture of the canvas's size.
-void WDessin::Dessine_NoSelected()
-{
-    note(QStringLiteral("Dessine_NoSelected"));
-    const int64_t w = Canvas1 != nullptr ? std::max(1, Canvas1->width()) : 1;
-    const int64_t h = Canvas1 != nullptr ? std::max(1, Canvas1->height()) : 1;
-    if (!WPict || WPict->Width() != w * hiDPI_scale || WPict->Height() != h * hiDPI_scale)
-        WPict = vk::Picture::Create(w * hiDPI_scale, h * hiDPI_scale);
-    vk::Graphics& g = WPict->Graphics();
-    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(30, 30, 30) : vk::Color::RGB(255, 255, 255));
-    g.FillRectangle(0, 0, static_cast<double>(WPict->Width()), static_cast<double>(WPict->Height()));
-    fl_need_update_wPict = false;
-    WP_Coef_Zoom = Coef_Zoom;
-}
-
-// PENDING (scene rendering): draws the selected objects over the cached picture.
-void WDessin::Dessine_Selected(vk::Graphics&)
-{
-    note(QStringLiteral("Dessine_Selected"));
-}
-
 // PENDING (scene rendering): draws the alignment marks, the snap mark and the cross-hair.
 void WDessin::Dessine_Ancrage_and_LongCrossHair(vk::Graphics&)
 {
     note(QStringLiteral("Dessine_Ancrage_and_LongCrossHair"));
-}
-
-// PENDING (scene rendering): remakes WPict for the canvas's size and pixel scale.
-void WDessin::DoResized(bool resizing)
-{
-    note(resizing ? QStringLiteral("DoResized(true)") : QStringLiteral("DoResized(false)"));
-    WP_Coef_Zoom = -1;
 }
 
 // PENDING (scene rendering): shows the zoom in PopupMenuZoom.
@@ -110,12 +77,6 @@ void WDessin::DoZoomOut(double factor)
     UpDate_Coef_Zoom(factor, 0, 0);
 }
 
-// PENDING (scene rendering): whether a key of WPict differs from the current state.
-bool WDessin::need_update_wPict()
-{
-    return !WPict || WP_Coef_Zoom != Coef_Zoom;
-}
-
 // PENDING (scene rendering): the system's appearance in mode 0, else mode 2.
 bool WDessin::w_IsDarkMode()
 {
@@ -131,12 +92,6 @@ void WDessin::Update_Menu_Views()
 }
 
 // ---- Object list, picking and selection
-
-// PENDING (selection): stores the bounds of the selection in the selection frame.
-void WDessin::Calcul_RectSelect(bool)
-{
-    note(QStringLiteral("Calcul_RectSelect"));
-}
 
 // PENDING (selection): press of the arrow tool.
 bool WDessin::DoToolSelectWithArrow(double, double)
@@ -172,26 +127,11 @@ void WDessin::Select_In_Rect_Live(vk::Graphics&, int64_t, int64_t, int64_t)
 
 // ---- Groups, layers and layer layouts
 
-// PENDING (groups and layers): groups the selection.
-void WDessin::Group_Selection()
-{
-    note(QStringLiteral("Group_Selection"));
-}
-
 // PENDING (groups and layers): deletes a layer with its objects; refuses the active one.
 bool WDessin::Delete_Layer(int64_t index, bool)
 {
     note(QStringLiteral("Delete_Layer"));
     return index != Actif_Layer;
-}
-
-// PENDING (groups and layers): the objects the layers own.
-int64_t WDessin::ObjetsHierarchises()
-{
-    int64_t count = 0;
-    for (const auto& layer : Tab_Layers)
-        count += layer->nombre_object;
-    return count;
 }
 
 // PENDING (groups and layers): rebuilds the Layer layouts menu.
@@ -253,38 +193,8 @@ bool WDessin::Find_Objet(int64_t, int64_t, bool)
 
 // ---- Drawing file save and open
 
-// PENDING (drawing files): saves nothing unless a test plays the save.
-void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
-{
-    note(QStringLiteral("Enregistre_Fichier"));
-    if (WDessin_Pending::Sur_Enregistre_Fichier)
-        WDessin_Pending::Sur_Enregistre_Fichier(*this, saveAs, keepWindowName, asModel);
-}
-
-// PENDING (drawing files): asks whether to save now, then restarts the timer.
-void WDessin::DoPeriodicSave()
-{
-    note(QStringLiteral("DoPeriodicSave"));
-    vk::MessageDialog question;
-    question.Icon = vk::MessageIcon::Caution;
-    question.Message = WName;
-    question.Explanation = Translation::dc_PeriodicSave();
-    question.ActionCaption = Translation::dc_Save();
-    question.AlternateCaption = Translation::dc_Dontsave();
-    if (vk::ui().showMessage(question) == vk::MessageButton::Action)
-        Enregistre_Fichier(false, false, false);
-    Fl_DoPeriodicSave = false;
-}
 
 // ---- Undo, redo and object clipboard
-
-// PENDING (undo): a snapshot that holds nothing; marks the drawing modified.
-std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool)
-{
-    note(QStringLiteral("Enregistre_Undo"));
-    Set_Fichiermodifie(true);
-    return std::make_shared<Undo_Data>();
-}
 
 // PENDING (object clipboard): pastes at the paste-special frame.
 void WDessin::Liste_Paste_Special()

@@ -49,8 +49,6 @@ void WDessin::Reset_UndoData()
     Set_Fichiermodifie(false);
 }
 
-void WDessin::Update_Menu_Views() { }
-void WDessin::update_BZoom() { }
 void WDessin::Update_Menus_Font() { }
 
 
@@ -60,28 +58,4 @@ void WDessin::Text_To_Object(const QString&, int64_t, double)
 {
     throw vk::UnsupportedOperationException(
         QStringLiteral("Records of files older than 2.1 cannot be read yet"));
-}
-
-// PENDING (command line and keyboard): no construction open, no second click awaited, no action
-// of a canvas press still open.
-bool WDessin::No_action_en_cours()
-{
-    return !(Fl_Arc || Fl_CoteM || Fl_CoteS || Fl_Polygone) && !(Fl_ClicClicLocal && MMouseDown == 1)
-        && !Module1::Fl_Action_En_Cours;
-}
-
-// PENDING (scene rendering): white, then the objects of the visible layers in layer order, with
-// the view offsets and zoom; no grid, page breaks or culling yet.
-void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
-{
-    g.SetDrawingColor(vk::Color(255, 255, 255));
-    g.FillRectangle(0, 0, g.Width(), g.Height());
-    for (const auto& layer : Tab_Layers) {
-        if (!layer->Fl_Visible)
-            continue;
-        const int64_t last = std::min(layer->first_object + layer->nombre_object - 1, Dim_Liste);
-        for (int64_t i = std::max<int64_t>(layer->first_object, 1); i <= last; ++i)
-            Liste_Objet(i)->Dessine(g, static_cast<int64_t>(std::lround(deltax)),
-                static_cast<int64_t>(std::lround(deltay)), Coef_Zoom, true);
-    }
 }

@@ -104,17 +104,6 @@ double WDessin::Liste_Paste(bool)
     return factor;
 }
 
-// PENDING (attribute changes): the edit palette shows nothing any more.
-void WDessin::Efface_EditPalette(bool)
-{
-    Num_Displayed = 0;
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Label16.Text.clear();
-}
-
-// PENDING (attribute changes): the palettes are stand-ins without a size to restore.
-void WDessin::Expand_Attribut_and_Edit_Palette() { }
-
 // PENDING (drawing-window menu commands): the items of the shared menu bar; an item the bar
 // does not hold raises NilObjectException.
 namespace {

@@ -86,122 +86,6 @@ void styleBoite(Objet_Dessin& o, double x1, double y1, double x2, double y2, dou
 
 } // namespace
 
-// PENDING (object creation API): an oval in the box of the two corners.
-void WDessin::Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    auto o = nouvel<Objet_Oval>(Code_Objet::Oval);
-    styleBoite(*o, x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex, filled, lineOpacity,
-        fillOpacity);
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, false);
-}
-
-// PENDING (object creation API): a rounded rectangle.
-void WDessin::Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
-    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-    bool filled, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = nouvel<Objet_RRect>(Code_Objet::RRect);
-    styleBoite(*o, x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex, filled, lineOpacity,
-        fillOpacity);
-    o->Diam1 = diameter1;
-    o->Diam2 = diameter2;
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, false);
-}
-
-// PENDING (object creation API): an arc by centre, radii and angles in degrees.
-void WDessin::Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep,
-    double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-    bool filled, bool selected, bool, bool, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = nouvel<Objet_Arc>(Code_Objet::Arc);
-    styleBoite(*o, xc, yc, rx, startAngle, width, lineColour, lineHex, fillColour, fillHex, filled,
-        lineOpacity, fillOpacity);
-    o->LPointsX.ResizeTo(2);
-    o->LPointsY.ResizeTo(2);
-    o->LPointsX(2) = sweep;
-    o->LPointsY(2) = ry;
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, selected);
-}
-
-// PENDING (object creation API): a polygon whose single point is (x, y).
-void WDessin::Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
-    int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool, bool, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    auto o = nouvel<Objet_Polygon>(Code_Objet::Polygon);
-    styleBoite(
-        *o, x, y, x, y, width, lineColour, lineHex, fillColour, fillHex, filled, lineOpacity, fillOpacity);
-    o->LPointsX.ResizeTo(0);
-    o->LPointsY.ResizeTo(0);
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, selected);
-}
-
-// PENDING (object creation API): a spline through two points.
-void WDessin::Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool,
-    bool, int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = nouvel<Objet_Spline>(Code_Objet::Spline);
-    styleBoite(*o, x1, y1, x2, y2, width, lineColour, lineHex, fillColour, fillHex, filled, lineOpacity,
-        fillOpacity);
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, selected);
-}
-
-// PENDING (object creation API): a text laid out from the left end of its last line's baseline.
-void WDessin::Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
-    bool italic, bool underline, int64_t lineColour, const QString& lineHex, int64_t fillColour,
-    const QString& fillHex, const QString& font, bool selected, bool filled, double angle,
-    int64_t lineOpacity, int64_t fillOpacity)
-{
-    auto o = nouvel<Objet_String>(Code_Objet::String);
-    if (size == 0)
-        size = 1.0;
-    QFont f(font);
-    f.setPointSizeF(size);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    const QFontMetricsF metrics(f);
-    const QStringList lines = QString(text)
-                                  .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                  .split(QRegularExpression(QStringLiteral("[\r\n]")));
-    double widest = 0;
-    for (const QString& line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    const double w = std::ceil(1.1 * widest);
-    const double left = x - (alignment == 1 ? w / 2 : alignment == 2 ? w : 0);
-    styleBoite(*o, left, y - (lines.size() - 1) * metrics.lineSpacing() - metrics.ascent(), left + w, y, size,
-        lineColour, lineHex, fillColour, fillHex, filled, lineOpacity, fillOpacity);
-    o->Texte = text;
-    o->mFont = font;
-    o->Option1 = 2 * bold + 3 * italic + 4 * underline;
-    o->Option2 = alignment;
-    o->angle = angle;
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, selected);
-    o->CreateST();
-}
-
-// PENDING (object creation API): a picture in the box of the two corners.
-void WDessin::Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2,
-    double y2, const QString& path)
-{
-    auto o = nouvel<Objet_Picture>(Code_Objet::Picture);
-    styleBoite(*o, x1, y1, x2, y2, o->Ep_Trait, o->CLine, o->hexColorLine, o->CFond, o->hexColorBack,
-        o->isRempli, o->TrLine, o->TrFond);
-    o->MPict = picture;
-    o->Texte = path;
-    WDessin_Pending::Ajoute_Objet_Cree(*this, o, false);
-}
-
-// PENDING (composed lines, object creation API): composed lines cannot be made until their
-// class is built, so nothing is appended and the record reader drops the record's values.
-void WDessin::Add_ComposedLine(int64_t, double, double, double, double, int64_t, const QString&, int64_t,
-    const QString&, bool, int64_t, int64_t)
-{
-}
-
 namespace WDessin_Pending {
 
 // PENDING (start-up glue, picture accessors): a small framed picture with the resource's name,
@@ -230,38 +114,6 @@ std::shared_ptr<vk::Picture> Image_Integree(const QString& name)
 // and its Redo item Array_RedoData (one or more) once the menu bar's enabling is built.
 void WDessin::Rafraichit_Menus_Undo() { }
 
-// PENDING (scene rendering): shows Coef_Zoom in the zoom pop-up.
-void WDessin::update_BZoom() { }
-
-// PENDING (attribute changes): clears the values shown in the edit palette.
-void WDessin::Efface_EditPalette(bool)
-{
-    Num_Displayed = 0;
-}
-
-// PENDING (text editing): commits the in-place editor's text to its object and hides it.
-void WDessin::Ferme_EditField1()
-{
-    if (EditField1 != nullptr)
-        EditField1->hide();
-    Fl_Create = false;
-}
-
-// PENDING (attribute changes): opens the collapsed attributes and edit palettes out.
-void WDessin::Expand_Attribut_and_Edit_Palette() { }
-
-// PENDING (text editing): shows the last selected text's attributes in the text palette.
-int64_t WDessin::String_Selected()
-{
-    return 0;
-}
-
-// PENDING (object list and selection): repaints the selection.
-void WDessin::Redraw_Selected()
-{
-    update();
-}
-
 // PENDING (tools palette): the frame of the clipboard's objects.
 void Tools_Palette::Calcul_RectBounds_Liste()
 {
@@ -279,39 +131,6 @@ void Tools_Palette::Calcul_RectBounds_Liste()
     Objet_Dessin& frame = *Liste_Copie(0);
     frame.LPointsX.ResizeTo(std::max<int64_t>(frame.LPointsX.LastIndex(), 1));
     frame.LPointsY.ResizeTo(std::max<int64_t>(frame.LPointsY.LastIndex(), 1));
-    frame.LPointsX(0) = left;
-    frame.LPointsY(0) = top;
-    frame.LPointsX(1) = right;
-    frame.LPointsY(1) = bottom;
-}
-
-// PENDING (groups and layers): one new group of the selected objects, with its undo step.
-void WDessin::Group_Selection()
-{
-    Nb_groupe += 1;
-    for (int64_t j = 1; j <= NbSelected; ++j) {
-        Objet_Dessin& o = *Liste_Objet(Liste_Selected(j));
-        o.isGrouped = true;
-        o.Num_Group.Append(Nb_groupe);
-    }
-    update();
-    Empile_Undo();
-}
-
-// PENDING (object list and selection): the frame of the selected objects in the frame object.
-void WDessin::Calcul_RectSelect(bool)
-{
-    if (NbSelected < 1)
-        return;
-    double left = 1e300, top = 1e300, right = -1e300, bottom = -1e300;
-    for (int64_t j = 1; j <= NbSelected; ++j) {
-        const Objet_Dessin& o = *Liste_Objet(Liste_Selected(j));
-        left = std::min(left, o.Min_x);
-        top = std::min(top, o.Min_y);
-        right = std::max(right, o.Max_x);
-        bottom = std::max(bottom, o.Max_y);
-    }
-    Objet_Dessin& frame = *Liste_Objet(0);
     frame.LPointsX(0) = left;
     frame.LPointsY(0) = top;
     frame.LPointsX(1) = right;

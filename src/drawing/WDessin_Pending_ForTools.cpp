@@ -16,8 +16,7 @@
 
 #include <QAction>
 #include "app/Data_Prefs.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
-#include "drawing/WDessin_Pending_Handlers.h"
+#include "common/StandIns.h"
 #include "model/Layer.h"
 #include "model/Objet_Arc.h"
 #include "model/Objet_Line.h"

@@ -9,7 +9,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/StandIns.h"
-#include "drawing/WDessin_Pending_Handlers.h"
+#include "common/StandIns.h"
 
 namespace {
 

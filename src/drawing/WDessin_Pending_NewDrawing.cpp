@@ -8,7 +8,6 @@
 #include "app/Data_Cote.h"
 #include "common/Module1_Globals.h"
 #include "model/TPointille.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 
 // PENDING: the field-by-field copy of the application's dimension style comes with the dimension
 // tools. The constructor has already copied the record with Affecte, which leaves the dash

@@ -107,8 +107,7 @@ QPointF WDessin::Pied_Polygone(const vk::Array<double>& X, const vk::Array<doubl
 
 void WDessin::Ligne_Perpendiculaire(int64_t index, double x, double y)
 {
-    VK_TRY
-    {
+    try {
         Objet_Dessin& target = *Liste_Objet(index);
         const std::shared_ptr<Objet_Dessin> reference = Liste_Objet(Ref_Perp);
 

@@ -187,8 +187,7 @@ bool WDessin::need_update_wPict()
 
 void WDessin::UpdateWPictAndRedraw()
 {
-    VK_TRY
-    {
+    try {
         if (Canvas1 != nullptr)
             Canvas1->Refresh(false);
         if (NumStringEdit > 0 && EditField1 != nullptr)
@@ -199,12 +198,9 @@ void WDessin::UpdateWPictAndRedraw()
 
 // ---- Passes
 
-// (clang-format mistakes VK_TRY before a braced block that starts with a comment.)
-// clang-format off
 void WDessin::Dessine_NoSelected()
 {
-    VK_TRY
-    {
+    try {
         // The picture must measure the canvas times the pixel scale whenever it is rebuilt: a
         // change of the scale without a resize (anti-aliasing switched, another screen) makes
         // it anew first, instead of drawing it stretched.
@@ -251,7 +247,6 @@ void WDessin::Dessine_NoSelected()
     }
     VK_CATCH("WDessin:Dessine_NoSelected")
 }
-// clang-format on
 
 std::optional<QPoint> WDessin::scrollShift()
 {
@@ -324,8 +319,7 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
 
 void WDessin::Dessine_Selected(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         const Module1::Dessin_En_Cours drawn(*this);
         Module1::Taille_Poignee = w_Data_Prefs->dim_handles;
         Module1::Demi_Poignee = w_Data_Prefs->dim_handles / 2;
@@ -352,8 +346,7 @@ void WDessin::Dessine_Selected(vk::Graphics& g)
 
 void WDessin::Dessine_All()
 {
-    VK_TRY
-    {
+    try {
         if (!WPict)
             return;
         const Module1::Dessin_En_Cours drawn(*this);
@@ -380,8 +373,7 @@ void WDessin::Dessine_All()
 
 void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
 {
-    VK_TRY
-    {
+    try {
         const Module1::Dessin_En_Cours drawn(*this);
         const vk::Color colour = g.DrawingColor();
         g.SetDrawingColor(vk::Color::RGB(255, 255, 255));
@@ -401,8 +393,7 @@ void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
 
 void WDessin::DoResized(bool)
 {
-    VK_TRY
-    {
+    try {
         UpDate_Dim_Dessin();
         Calcul_hiDPI_scale();
         const int64_t width = Canvas1 != nullptr ? Canvas1->width() : 0;

@@ -63,8 +63,7 @@ void setText(QString& label, const QString& text)
 
 void WDessin::UpDate_Ruler()
 {
-    VK_TRY
-    {
+    try {
         if (Is_WLibrary)
             return;
         const int W = width();
@@ -122,8 +121,7 @@ void WDessin::UpDate_Ruler()
 
 void WDessin::Affiche_MousePosition()
 {
-    VK_TRY
-    {
+    try {
         QAction* item = WindowsMouseposition();
         if (item == nullptr || !item->isChecked() || !Module1::Palette_MousePosition)
             return;
@@ -179,8 +177,7 @@ void WDessin::Affiche_MousePosition()
 
 double WDessin::Global_x(double x)
 {
-    VK_TRY
-    {
+    try {
         return (x - deltax) * unitFactor(*w_Data_Prefs);
     }
     VK_CATCH("WDessin:Global_x", 0.0)
@@ -188,8 +185,7 @@ double WDessin::Global_x(double x)
 
 double WDessin::Global_y(double y)
 {
-    VK_TRY
-    {
+    try {
         return (y - deltay) * unitFactor(*w_Data_Prefs);
     }
     VK_CATCH("WDessin:Global_y", 0.0)

@@ -65,8 +65,7 @@ int pannedValue(const QScrollBar& bar, double change)
 
 void WDessin::UpDate_Dim_Dessin()
 {
-    VK_TRY
-    {
+    try {
         Fl_DoDessin = false;
         const double Z = Coef_Zoom;
         Largeur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * Z));
@@ -122,8 +121,7 @@ bool WDessin::DoAutoScroll(double x, double y)
 
 void WDessin::DoMouseDrag_Main(int64_t x, int64_t y, double xd, double yd)
 {
-    VK_TRY
-    {
+    try {
         if (ScrollBar1 == nullptr || ScrollBar2 == nullptr)
             return;
         const double Z = Coef_Zoom;

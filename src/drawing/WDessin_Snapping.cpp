@@ -132,8 +132,7 @@ using Accroche::Sorte_Point;
 
 bool WDessin::Find_Ancrage(int64_t x, int64_t y, bool interact)
 {
-    VK_TRY
-    {
+    try {
         Accroche::Decalage_Curseur offset(deltax, deltay);
         const double d = static_cast<double>(w_Data_Prefs->dim_handles);
         const double s = sensitivity;
@@ -244,8 +243,7 @@ void WDessin::Find_Ancrage_Stock_Align()
 int64_t WDessin::Find_Ancrage_Object(
     int64_t n, bool, double tolerance, double, double radius, int64_t, int64_t, bool interactive)
 {
-    VK_TRY
-    {
+    try {
         FlTrouvePoint = false;
         type_Attirance = 0;
         if (n < 1 || n > Dim_Liste)

@@ -67,68 +67,73 @@ bool WDessin::EditField1_MouseDown(QTextEdit* control, int64_t, int64_t)
     return false;
 }
 
-// clang-format off
 void WDessin::EditField1_MouseEnter(QTextEdit*)
 {
-    VK_TRY {
+    try {
         Module1::Set_App_MouseCursor(QCursor(Qt::IBeamCursor));
         Fl_MouseInEditField1 = true;
-    } VK_CATCH("WDessin:EditField1.MouseEnter")
+    }
+    VK_CATCH("WDessin:EditField1.MouseEnter")
 }
 
 void WDessin::EditField_NoStyled_MouseEnter(QTextEdit*)
 {
-    VK_TRY {
+    try {
         Module1::Set_App_MouseCursor(QCursor(Qt::IBeamCursor));
         Fl_MouseInEditField1 = true;
-    } VK_CATCH("WDessin:EditField_NoStyled.MouseEnter")
+    }
+    VK_CATCH("WDessin:EditField_NoStyled.MouseEnter")
 }
-// clang-format on
 
 void WDessin::EditField1_MouseExit(QTextEdit*)
 {
     Fl_MouseInEditField1 = false;
 }
 
-// clang-format off
 bool WDessin::EditField1_KeyDown(QTextEdit*, const QString& key)
 {
-    VK_TRY {
+    try {
         const int64_t c = key.isEmpty() ? 0 : key.at(0).unicode();
         if (c == 3)
             Ferme_EditField1();
         else if (c == 27)
             KeyPressed(key);
         return false;
-    } VK_CATCH("WDessin:EditField1.KeyDown", false)
+    }
+    VK_CATCH("WDessin:EditField1.KeyDown", false)
 }
 
 bool WDessin::EditField_NoStyled_KeyDown(QTextEdit* control, const QString& key)
 {
-    VK_TRY {
+    try {
         const int64_t c = key.isEmpty() ? 0 : key.at(0).unicode();
         if (c == 3) {
             Ferme_EditField_NoStyled();
         } else if (c == 13 && control != nullptr) {
-            control->resize(control->width(), static_cast<int>(WDessin_Editeurs::Hauteur_Apres_Retour(
-                                                  control->toPlainText(), control->height())));
+            control->resize(control->width(),
+                static_cast<int>(
+                    WDessin_Editeurs::Hauteur_Apres_Retour(control->toPlainText(), control->height())));
         } else if (c == 27) {
             KeyPressed(key);
         }
         return false;
-    } VK_CATCH("WDessin:Ferme_EditField_NoStyled.KeyDown", false)
+    }
+    VK_CATCH("WDessin:Ferme_EditField_NoStyled.KeyDown", false)
 }
 
 void WDessin::EditField1_TextChanged(QTextEdit*)
 {
-    VK_TRY { DoRedimEditField1(); } VK_CATCH("WDessin:EditField1.TextChange")
+    try {
+        DoRedimEditField1();
+    }
+    VK_CATCH("WDessin:EditField1.TextChange")
 }
 
 // The plain editor fits its text and keeps its place by the text's alignment: a right-aligned
 // text grows to the left, a centred one on both sides.
 void WDessin::EditField_NoStyled_TextChanged(QTextEdit* control)
 {
-    VK_TRY {
+    try {
         if (control == nullptr || NumStringEdit < 1 || NumStringEdit > Dim_Liste
             || !vk::isa<Objet_String>(Liste_Objet(NumStringEdit)))
             return;
@@ -161,14 +166,16 @@ void WDessin::EditField_NoStyled_TextChanged(QTextEdit* control)
         const double x0 = text->LPointsX(0);
         const double x1 = text->LPointsX(1);
         if (text->Option2 == 1)
-            left = static_cast<int>(std::trunc(((x1 + x0) * 0.5 + deltax) * Coef_Zoom - static_cast<double>(width) * 0.5 + ruler));
+            left = static_cast<int>(std::trunc(
+                ((x1 + x0) * 0.5 + deltax) * Coef_Zoom - static_cast<double>(width) * 0.5 + ruler));
         else if (text->Option2 == 2)
-            left = static_cast<int>(std::trunc((x1 + deltax) * Coef_Zoom - static_cast<double>(width) + ruler));
+            left = static_cast<int>(
+                std::trunc((x1 + deltax) * Coef_Zoom - static_cast<double>(width) + ruler));
         control->setGeometry(left, control->y(), static_cast<int>(width), static_cast<int>(height));
         control->update();
-    } VK_CATCH("WDessin:EditField_NoStyled.TextChange")
+    }
+    VK_CATCH("WDessin:EditField_NoStyled.TextChange")
 }
-// clang-format on
 
 // The Text palette shows the font of the selected characters at the drawing's own size; the
 // Attributes palette shows their colour as the drawing holds it.

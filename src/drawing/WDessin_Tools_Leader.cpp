@@ -31,8 +31,7 @@ vk::Ref<TArrow>& Fleche_Debut(Objet_Dessin& leader, bool spline)
 
 void WDessin::DoToolTextWithLine()
 {
-    VK_TRY
-    {
+    try {
         if (!Fl_Arc)
             Ligne_De_Rappel_Epaulement();
         else

@@ -67,8 +67,7 @@ bool Fin_De_Figure(const Objet_Dessin& o, bool doubleClick)
 
 void WDessin::DoToolPolygone()
 {
-    VK_TRY
-    {
+    try {
         const int64_t k = Liste_Selected(1);
         const std::shared_ptr<Objet_Dessin> P = Liste_Objet(k);
         const int64_t t = Module1::Palette_Outils->Tool_Selected;
@@ -212,8 +211,7 @@ void WDessin::Cercle_Trois_Points(int64_t t)
 
 void WDessin::DoToolSpline()
 {
-    VK_TRY
-    {
+    try {
         const int64_t k = Liste_Selected(1);
         if (Fl_Polygone) {
             const std::shared_ptr<Objet_Dessin> S = Liste_Objet(k);

@@ -88,12 +88,9 @@ void WDessin::MenuViewDelete(const QString& name)
     Update_Menu_Views();
 }
 
-// (clang-format mistakes VK_TRY before a braced block that starts with a declaration.)
-// clang-format off
 void WDessin::Update_Menu_Views()
 {
-    VK_TRY
-    {
+    try {
         QAction* viewsItem = MenuViews();
         QAction* deleteItem = MViews_Delete();
         if (viewsItem == nullptr || viewsItem->menu() == nullptr || deleteItem == nullptr
@@ -129,7 +126,6 @@ void WDessin::Update_Menu_Views()
     }
     VK_CATCH("Update_Menu_Views")
 }
-// clang-format on
 
 // ---- Lines of the drawing file
 

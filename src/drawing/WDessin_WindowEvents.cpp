@@ -65,10 +65,9 @@ using WDessin_Menus::Coche;
 
 // ---- Activation
 
-// clang-format off
 void WDessin::Event_Activated()
 {
-    VK_TRY {
+    try {
         if (Module1::Fl_Quitting)
             return;
         if (Is_WLibrary) {
@@ -87,9 +86,9 @@ void WDessin::Event_Activated()
         Module1::Dessin_Courant = Reference_Partagee();
         WP_Coef_Zoom = -1;
         Met_A_Jour_Partages();
-    } VK_CATCH("WDessin:Activate")
+    }
+    VK_CATCH("WDessin:Activate")
 }
-// clang-format on
 
 // A shared reference to this window, from its Window-menu entry. A window listed nowhere (made
 // by a tool) is referred to without being held; its destruction clears the front drawing.
@@ -188,17 +187,16 @@ void WDessin::Angles_Isometriques()
     }
 }
 
-// clang-format off
 void WDessin::Event_Deactivated()
 {
-    VK_TRY {
+    try {
         Fl_isActive = false;
         if (Actived_Time > 0)
             Cumule_Temps_Actif(vk::Ticks());
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
-    } VK_CATCH("WDessin:Deactivate")
+    }
+    VK_CATCH("WDessin:Deactivate")
 }
-// clang-format on
 
 // ---- Wheel, keys and the pointer over the window
 
@@ -354,13 +352,12 @@ void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt:
     Liste_Drop(symbol, x, y, objectScale, factor);
 }
 
-// clang-format off
 void WDessin::Event_DropObject(const QMimeData*, Qt::DropAction)
 {
-    VK_TRY {
-    } VK_CATCH("WDessin:DropObject")
+    try {
+    }
+    VK_CATCH("WDessin:DropObject")
 }
-// clang-format on
 
 // ---- Resizing
 

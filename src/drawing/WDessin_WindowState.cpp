@@ -57,8 +57,7 @@ bool checked(QAction* item)
 
 void WDessin::UpdatePrefGeneral()
 {
-    VK_TRY
-    {
+    try {
         // The scroll speed itself, not divided by the zoom: the next range update replaces it.
         const int step = static_cast<int>(Module1::ScrollBar_Speed);
         if (ScrollBar1 != nullptr)
@@ -85,8 +84,7 @@ void WDessin::UpdatePrefGeneral()
 
 void WDessin::Update_Mouse_Cursor()
 {
-    VK_TRY
-    {
+    try {
         if (!Fl_isActive)
             return;
         if (Fl_DuplicCircular) {

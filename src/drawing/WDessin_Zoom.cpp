@@ -65,8 +65,7 @@ void waitCursor()
 
 void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
 {
-    VK_TRY
-    {
+    try {
         if (EditField1 != nullptr && EditField1->isVisible())
             Ferme_EditField1();
         Coef_Zoom = boundedZoom(Coef_Zoom * factor);
@@ -117,8 +116,7 @@ void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
 
 void WDessin::update_BZoom()
 {
-    VK_TRY
-    {
+    try {
         if (PopupMenuZoom == nullptr)
             return;
         const QString percent = QString::number(static_cast<int64_t>(std::round(Coef_Zoom * 100)));
@@ -213,8 +211,7 @@ static void zoomByFactor(WDessin& w, double factor, bool atLastClick)
 
 void WDessin::DoZoomIn(double factor, bool atCursor)
 {
-    VK_TRY
-    {
+    try {
         zoomByFactor(*this, factor, atCursor);
     }
     VK_CATCH("WDessin:DoZoomIn")
@@ -222,8 +219,7 @@ void WDessin::DoZoomIn(double factor, bool atCursor)
 
 void WDessin::DoZoomOut(double factor)
 {
-    VK_TRY
-    {
+    try {
         zoomByFactor(*this, factor, false);
     }
     VK_CATCH("WDessin:DoZoomOut")
@@ -231,8 +227,7 @@ void WDessin::DoZoomOut(double factor)
 
 void WDessin::DoZoomDrawing()
 {
-    VK_TRY
-    {
+    try {
         waitCursor();
         const double bw = static_cast<double>(Largeur_Dessin_initiale) + 2;
         const double bh = static_cast<double>(Hauteur_Dessin_initiale) + 2;
@@ -244,8 +239,7 @@ void WDessin::DoZoomDrawing()
 
 void WDessin::DoZoomObjects()
 {
-    VK_TRY
-    {
+    try {
         waitCursor();
         double minX = 1000000000;
         double minY = 1000000000;
@@ -312,8 +306,7 @@ bool WDessin::DoToolZoom()
 
 void WDessin::DoToolZoomIn()
 {
-    VK_TRY
-    {
+    try {
         const Objet_Dessin& frame = *Liste_Objet(0);
         const double x0 = frame.LPointsX(0);
         const double y0 = frame.LPointsY(0);

@@ -14,8 +14,7 @@ namespace Module1 {
 
 std::shared_ptr<vk::Picture> PictureToString(const QByteArray& bytes)
 {
-    VK_TRY
-    {
+    try {
         const int64_t L = bytes.size();
         if (L < 24)
             return nullptr;

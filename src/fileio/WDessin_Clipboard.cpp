@@ -83,8 +83,7 @@ void insere(vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t b,
 
 void WDessin::Liste_Copy()
 {
-    VK_TRY
-    {
+    try {
         Tools_Palette& tools = *Module1::Palette_Outils;
         if (NbSelected < 1) {
             Update_Mouse_Cursor();
@@ -111,8 +110,7 @@ void WDessin::Liste_Copy()
 
 void WDessin::Liste_Cut()
 {
-    VK_TRY
-    {
+    try {
         Liste_Copy();
         Liste_Clear(true);
     }
@@ -121,8 +119,7 @@ void WDessin::Liste_Cut()
 
 void WDessin::Liste_Clear(bool takeUndo)
 {
-    VK_TRY
-    {
+    try {
         int64_t locked = 0;
         for (int64_t j = 1; j <= NbSelected; ++j)
             if (Liste_Objet(Liste_Selected(j))->isLocked)
@@ -189,8 +186,7 @@ void WDessin::Liste_Clear(bool takeUndo)
 
 double WDessin::Liste_Paste(bool updatePalettes)
 {
-    VK_TRY
-    {
+    try {
         const Tools_Palette& tools = *Module1::Palette_Outils;
         // Nothing to paste: a script or a key may ask while the clipboard is empty.
         if (tools.Dim_Copie < 1)
@@ -269,8 +265,7 @@ void WDessin::Affiche_Selection_Collee()
 
 void WDessin::Liste_Duplique(bool interactive)
 {
-    VK_TRY
-    {
+    try {
         if (interactive)
             curseurAttente();
         Carte_Groupes groups(Nb_groupe);
@@ -326,8 +321,7 @@ void WDessin::Update_SelectedListe_Depuis_Drapeaux()
 
 void WDessin::Liste_Move(double dx, double dy, bool redraw, bool takeUndo)
 {
-    VK_TRY
-    {
+    try {
         if (takeUndo)
             curseurAttente();
         for (int64_t i = 1; i <= NbSelected; ++i)
@@ -344,8 +338,7 @@ void WDessin::Liste_Move(double dx, double dy, bool redraw, bool takeUndo)
 
 bool WDessin::_EditPaste_Action()
 {
-    VK_TRY
-    {
+    try {
         Liste_Paste(true);
         Empile_Undo();
         return true;

@@ -78,8 +78,7 @@ void decalageSouris(
 
 void WDessin::Liste_Paste_Special()
 {
-    VK_TRY
-    {
+    try {
         Tools_Palette& tools = *Module1::Palette_Outils;
         // Nothing to paste: a script or a key may ask while the clipboard is empty.
         if (tools.Dim_Copie < 1)
@@ -222,8 +221,7 @@ void WDessin::Liste_Paste_Special()
 
 void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScale, double factor)
 {
-    VK_TRY
-    {
+    try {
         WDessin* library = WDessin_Pending::Library_WDessin.get();
         // A drop that names no symbol of the open library (a foreign drag, a closed library)
         // brings nothing.

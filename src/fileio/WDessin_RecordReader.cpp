@@ -278,8 +278,7 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
 
 bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version)
 {
-    VK_TRY
-    {
+    try {
         Enregistrement_Objet r;
         r.factor = factor;
         r.version = version;

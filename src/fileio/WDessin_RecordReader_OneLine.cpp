@@ -43,8 +43,7 @@ private:
 
 void WDessin::Text_To_Object(const QString& line, int64_t version, double angleFactor)
 {
-    VK_TRY
-    {
+    try {
         const Champs f(line);
         const int64_t type = Entier(f(1));
         const double width = Nombre(f(2));

@@ -48,8 +48,7 @@ Dessin_Restaure restaure(Undo_Data& state)
 
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
 {
-    VK_TRY
-    {
+    try {
         if (!Fl_Fichiermodifie) {
             Fl_Fichiermodifie = true;
             setWindowModified(true);
@@ -90,8 +89,7 @@ void WDessin::Empile_Undo()
 
 void WDessin::Reset_UndoData()
 {
-    VK_TRY
-    {
+    try {
         Array_RedoData.RemoveAll();
         Array_UndoData.RemoveAll();
         Fl_Fichiermodifie = true;
@@ -129,8 +127,7 @@ void WDessin::Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>&
 
 void WDessin::Lit_Undo()
 {
-    VK_TRY
-    {
+    try {
         if (EditField1 != nullptr && EditField1->isVisible())
             Ferme_EditField1();
         if (Array_UndoData.Count() < 2)
@@ -160,8 +157,7 @@ void WDessin::Lit_Undo()
 
 void WDessin::Lit_Redo()
 {
-    VK_TRY
-    {
+    try {
         if (Array_RedoData.empty()) {
             vk::ui().beep();
             return;
@@ -190,8 +186,7 @@ void WDessin::Lit_Redo()
 
 bool WDessin::_EditUndo_Action()
 {
-    VK_TRY
-    {
+    try {
         if (Array_UndoData.LastIndex() >= 1 && !Fl_Create) {
             Lit_Undo();
             Last_Attirant = 0;
@@ -217,8 +212,7 @@ bool WDessin::_EditUndo_Action()
 
 bool WDessin::_EditRedo_Action()
 {
-    VK_TRY
-    {
+    try {
         if (!Fl_Create) {
             Lit_Redo();
             Last_Attirant = 0;

@@ -88,14 +88,12 @@ vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
 // those directions, so the sampled sweep keeps the arc's sense and size.
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object)
 {
-    try {
     return DoConvertArcToPolygon(object, Pas_Arc);
 }
 
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object, double step)
 {
-    VK_TRY
-    {
+    try {
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(object);
         const double cx = arc->Centre_X();
         const double cy = arc->Centre_Y();

@@ -53,9 +53,6 @@ int64_t mStyledParagraph::nbMotsPossibles(
 void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
 {
     try {
-        if (!Module1::Dessin_Courant)
-    VK_TRY
-    {
         if (Module1::Dessin_Affiche() == nullptr)
             return;
         const int64_t runCount = text.StyleRunCount();
