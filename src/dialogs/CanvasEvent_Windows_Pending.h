@@ -7,6 +7,7 @@
 // of a modal window and the user's part are those of the tool-option windows
 // (ToolOption_Window_Pending). The real windows replace this header, one header each.
 
+#include "dialogs/DialogMovePoints_Pending.h"
 #include "dialogs/ToolOption_Windows_Pending.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/FileRef.h"
@@ -21,12 +22,6 @@ class WDessin;
 class DialogMove : public ToolOption_Window_Pending<DialogMove> {
 public:
     Pending_CheckBox CheckBox3;
-};
-
-// The move-points window, modeless: while it shows, leaving the drawing surface does not redraw.
-class DialogMovePoints : public ToolOption_Window_Pending<DialogMovePoints> {
-public:
-    bool Visible = false;
 };
 
 // The size prompt; with Fl_FontSize a value below 1 is turned into "1" before OK closes it.
@@ -48,11 +43,10 @@ public:
     bool isOK = false;
 };
 
-// The symbol library palette: the hidden window that holds the library drawing, "Put at the
-// scale" and the shown symbol's scale.
+// The symbol library palette: "Put at the scale" and the shown symbol's scale. The hidden window
+// that holds the library drawing is WDessin_Pending::Library_WDessin, which the drop reads too.
 class Pallet_Library : public ToolOption_Window_Pending<Pallet_Library> {
 public:
-    WDessin* Library_WDessin = nullptr;
     Pending_CheckBox CheckBox1;
     Pending_TextField Label3;
 };

@@ -12,4 +12,6 @@ public:
     Pending_TextField EditField1; // dx, in the drawing's unit
     Pending_TextField EditField2; // dy
     bool isOK = false;
+    // Whether the window shows: while it does, leaving the drawing surface does not redraw.
+    bool Visible = false;
 };

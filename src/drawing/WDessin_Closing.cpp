@@ -14,7 +14,7 @@
 #include "drawing/WDessin_Lifecycle.h"
 #include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
-#include "model/Objet_ComposedLine_Pending.h"
+#include "model/Objet_ComposedLine.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Line.h"
 #include "platform/ErrorGuard.h"

@@ -173,6 +173,12 @@ void WDessin::DoPutOnLayer(int64_t layer)
             Liste_Clear(false);
             Actif_Layer = layer;
             Liste_Paste(true);
+            // The paste reports its own failure; the objects it did not put back are given back
+            // where they were.
+            if (Dim_Liste != avant.dim) {
+                avant.restaure(*this);
+                return;
+            }
             Array_UndoData.Append(Enregistre_Undo(true));
             Actif_Layer = avant.actif;
             avant.rendPressePapiers();

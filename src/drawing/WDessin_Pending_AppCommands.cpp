@@ -8,7 +8,6 @@
 
 #include "platform/Exceptions.h"
 
-#include <algorithm>
 #include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
@@ -33,19 +32,4 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef&)
 {
     throw vk::NotAvailableException(
         QStringLiteral("Importing the content of PDF files is not available yet."));
-}
-
-// PENDING: the scene rendering's view updates.
-void WDessin::UpdatePrefGeneral() { }
-
-void WDessin::UpDate_Ruler() { }
-
-void WDessin::UpDate_Dim_Dessin() { }
-
-void WDessin::Update_Mouse_Cursor() { }
-
-// PENDING: the view's sizes, scroll bars and redraw; the zoom factor itself is kept in range.
-void WDessin::UpDate_Coef_Zoom(double factor, double, double)
-{
-    Coef_Zoom = std::clamp(Coef_Zoom * factor, 0.0001, 1000.0);
 }

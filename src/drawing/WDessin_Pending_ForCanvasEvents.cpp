@@ -1,6 +1,6 @@
 // PENDING: stand-in bodies of drawing-window members that the canvas input and window events
-// call and whose own subsystems are not built yet. Each does the least its caller needs, records
-// its call in WDessin_Pending::Journal and is marked with the topic that owns it; that topic's
+// call and whose own subsystems are not built yet. Each does the least its caller needs, tells
+// the stand-ins' witness that it ran and is marked with the topic that owns it; that topic's
 // code replaces it.
 
 #include "drawing/WDessin.h"
@@ -11,7 +11,9 @@
 #include "app/Translation.h"
 #include "common/Module1_Globals.h"
 #include "model/Layer.h"
+#include "model/Objet_String.h"
 #include "model/Undo_Data.h"
+#include "palettes/Edit_Palette_Pending.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -29,189 +31,6 @@ void note(const QString& call)
 }
 
 } // namespace
-
-// ---- Scene rendering, zoom and stored views
-
-// PENDING (scene rendering): brings the window forward and gives it the keyboard focus.
-void WDessin::Active_Focus()
-{
-    note(QStringLiteral("Active_Focus"));
-}
-
-// PENDING (scene rendering): shows the cursor position in the mouse-position window.
-void WDessin::Affiche_MousePosition()
-{
-    note(QStringLiteral("Affiche_MousePosition"));
-}
-
-// PENDING (scene rendering): starts the zoom frame at the press.
-bool WDessin::DoToolZoom()
-{
-    note(QStringLiteral("DoToolZoom"));
-    return true;
-}
-
-// PENDING (scene rendering): draws the alignment marks, the snap mark and the cross-hair.
-void WDessin::Dessine_Ancrage_and_LongCrossHair(vk::Graphics&)
-{
-    note(QStringLiteral("Dessine_Ancrage_and_LongCrossHair"));
-}
-
-// PENDING (scene rendering): shows the zoom in PopupMenuZoom.
-void WDessin::update_BZoom()
-{
-    note(QStringLiteral("update_BZoom"));
-}
-
-// PENDING (scene rendering): zooms in about the selection or the last press.
-void WDessin::DoZoomIn(double factor, bool centreOnLastClick)
-{
-    note(QStringLiteral("DoZoomIn %1 %2").arg(factor, 0, 'g', 15).arg(centreOnLastClick));
-    UpDate_Coef_Zoom(factor, 0, 0);
-}
-
-// PENDING (scene rendering): zooms out keeping the view's centre.
-void WDessin::DoZoomOut(double factor)
-{
-    note(QStringLiteral("DoZoomOut %1").arg(factor, 0, 'g', 15));
-    UpDate_Coef_Zoom(factor, 0, 0);
-}
-
-// PENDING (scene rendering): the system's appearance in mode 0, else mode 2.
-bool WDessin::w_IsDarkMode()
-{
-    if (w_mode_display == 0)
-        return QApplication::palette().color(QPalette::Window).lightness() < 128;
-    return w_mode_display == 2;
-}
-
-// PENDING (scene rendering): rebuilds the Views menu.
-void WDessin::Update_Menu_Views()
-{
-    note(QStringLiteral("Update_Menu_Views"));
-}
-
-// ---- Object list, picking and selection
-
-// PENDING (selection): press of the arrow tool.
-bool WDessin::DoToolSelectWithArrow(double, double)
-{
-    note(QStringLiteral("DoToolSelectWithArrow"));
-    return true;
-}
-
-// PENDING (selection): press of the lasso tool.
-bool WDessin::DoToolLasso()
-{
-    note(QStringLiteral("DoToolLasso"));
-    return true;
-}
-
-// PENDING (selection): selects up to count objects under the click.
-void WDessin::Do_Find_Object_Clicked(int64_t)
-{
-    note(QStringLiteral("Do_Find_Object_Clicked"));
-}
-
-// PENDING (selection): live lasso selection.
-void WDessin::Select_In_Polygon_Live(vk::Graphics&, int64_t, int64_t, int64_t)
-{
-    note(QStringLiteral("Select_In_Polygon_Live"));
-}
-
-// PENDING (selection): live rectangle selection.
-void WDessin::Select_In_Rect_Live(vk::Graphics&, int64_t, int64_t, int64_t)
-{
-    note(QStringLiteral("Select_In_Rect_Live"));
-}
-
-// ---- Groups, layers and layer layouts
-
-// PENDING (groups and layers): deletes a layer with its objects; refuses the active one.
-bool WDessin::Delete_Layer(int64_t index, bool)
-{
-    note(QStringLiteral("Delete_Layer"));
-    return index != Actif_Layer;
-}
-
-// PENDING (groups and layers): rebuilds the Layer layouts menu.
-void WDessin::Update_Menu_LayersLayout()
-{
-    note(QStringLiteral("Update_Menu_LayersLayout"));
-}
-
-// ---- Drawing tool state machine
-
-// PENDING (tool state machine): creates the tool's object; the gesture follows.
-bool WDessin::ClicWithDraw()
-{
-    note(QStringLiteral("ClicWithDraw"));
-    return true;
-}
-
-// PENDING (tool state machine): press of the text tool.
-bool WDessin::ClicWithText()
-{
-    note(QStringLiteral("ClicWithText"));
-    return false;
-}
-
-// PENDING (tool state machine): drag step; records the step's pixel.
-void WDessin::DoMouseDrag(int64_t x, int64_t y)
-{
-    note(QStringLiteral("DoMouseDrag"));
-    Module1::XClic_Pixel = x;
-    Module1::YClic_Pixel = y;
-}
-
-// PENDING (tool state machine): the release ends a click-and-drag gesture, and a click-and-click
-// gesture at its second press.
-void WDessin::DoMouseUp(int64_t, int64_t)
-{
-    note(QStringLiteral("DoMouseUp"));
-    Module1::Fl_Action_En_Cours = false;
-    if (!Fl_ClicClicLocal || MMouseDown >= 2)
-        MMouseDown = 0;
-}
-
-// ---- Snapping
-
-// PENDING (snapping): no snap point is found.
-bool WDessin::Find_Ancrage(int64_t, int64_t, bool)
-{
-    note(QStringLiteral("Find_Ancrage"));
-    FlTrouvePoint = false;
-    return false;
-}
-
-// PENDING (snapping): no object is found.
-bool WDessin::Find_Objet(int64_t, int64_t, bool)
-{
-    note(QStringLiteral("Find_Objet"));
-    return false;
-}
-
-// ---- Drawing file save and open
-
-
-// ---- Undo, redo and object clipboard
-
-// PENDING (object clipboard): pastes at the paste-special frame.
-void WDessin::Liste_Paste_Special()
-{
-    note(QStringLiteral("Liste_Paste_Special"));
-}
-
-// PENDING (object clipboard): inserts the dropped symbol.
-void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScale, double factor)
-{
-    note(QStringLiteral("Liste_Drop %1 %2 %3 %4 %5")
-             .arg(symbol)
-             .arg(x)
-             .arg(y)
-             .arg(objectScale, 0, 'g', 15)
-             .arg(factor, 0, 'g', 15));
-}
 
 // ---- Dimension tools and previews
 
@@ -330,19 +149,30 @@ void WDessin::Ferme_EditField_NoStyled()
     Fl_MouseInEditField1 = false;
 }
 
-// PENDING (text editing): the selected text shown in the Text palette.
+// PENDING (text editing): the last selected text, its attributes shown only through
+// Affiche_Attributs_String.
 int64_t WDessin::String_Selected()
 {
     note(QStringLiteral("String_Selected"));
+    for (int64_t k = NbSelected; k >= 1; --k) {
+        const int64_t index = Liste_Selected(k);
+        if (dynamic_cast<Objet_String*>(Liste_Objet(index).get())) {
+            Affiche_Attributs_String(index);
+            return index;
+        }
+    }
     return 0;
 }
 
 // ---- Attributes and text formatting
 
-// PENDING (attribute changes): empties the Edit palette.
+// PENDING (attribute changes): the Edit palette shows nothing any more.
 void WDessin::Efface_EditPalette(bool)
 {
     note(QStringLiteral("Efface_EditPalette"));
+    Num_Displayed = 0;
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Label16.Text.clear();
 }
 
 // PENDING (attribute changes): opens out the Attributes and Edit palettes.

@@ -64,26 +64,6 @@ template <class T> std::shared_ptr<T> nouvel(int64_t code)
     return std::dynamic_pointer_cast<T>(Nouvel_Objet_De_Type(code).shared());
 }
 
-void styleBoite(Objet_Dessin& o, double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-    const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-    int64_t fillOpacity)
-{
-    o.LPointsX.ResizeTo(1);
-    o.LPointsY.ResizeTo(1);
-    o.LPointsX(0) = x1;
-    o.LPointsY(0) = y1;
-    o.LPointsX(1) = x2;
-    o.LPointsY(1) = y2;
-    o.Ep_Trait = width;
-    o.CLine = lineColour;
-    o.hexColorLine = lineHex;
-    o.CFond = fillColour;
-    o.hexColorBack = fillHex;
-    o.isRempli = filled;
-    o.TrLine = lineOpacity;
-    o.TrFond = fillOpacity;
-}
-
 } // namespace
 
 namespace WDessin_Pending {
@@ -135,28 +115,6 @@ void Tools_Palette::Calcul_RectBounds_Liste()
     frame.LPointsY(0) = top;
     frame.LPointsX(1) = right;
     frame.LPointsY(1) = bottom;
-}
-
-// PENDING (groups and layers): an empty layer "Layer"/"Page" and the first free number, at the
-// end; the list put back in layer order when asked.
-void WDessin::New_Layer(bool reorder, bool)
-{
-    const QString base = Fl_Plan ? Translation::dc_Layer() : Translation::dc_Page();
-    int64_t n = Tab_Layers.Count() + 1;
-    auto taken = [&](const QString& name) {
-        for (int64_t k = 0; k <= Tab_Layers.LastIndex(); ++k)
-            if (Tab_Layers(k)->NameLayer == name)
-                return true;
-        return false;
-    };
-    while (taken(base + QString::number(n)))
-        ++n;
-    auto layer = std::make_shared<Layer>();
-    layer->Init(w_Data_Prefs->echelle, base + QString::number(n));
-    layer->first_object = Dim_Liste + 1;
-    Tab_Layers.Append(layer);
-    if (reorder)
-        Ordonne_Liste();
 }
 
 // PENDING (transformations): a quarter turn of the selection about its frame's centre, then the

@@ -70,30 +70,3 @@ QAction* WDessin::WindowsMouseposition()
 {
     return barItem(&Vorkanda_MenuBar::WindowsMouseposition);
 }
-
-// PENDING (tools palette): choosing a tool disarms the drawing-area mouse mode of the front
-// drawing and sets the tool's cursor kind; the palette's buttons and options come with it.
-void Tools_Palette::DoSelectTools(int64_t tool)
-{
-    if (Module1::Dessin_Courant)
-        Module1::Dessin_Courant->fl_drawingPrintArea = false;
-    Tool_Selected = tool;
-    switch (tool) {
-    case 0:
-    case 17:
-        Module1::Curseur_Courant = 0;
-        break;
-    case 1:
-        Module1::Curseur_Courant = 100;
-        break;
-    case 9:
-        Module1::Curseur_Courant = 264;
-        break;
-    case 15:
-        Module1::Curseur_Courant = 268;
-        break;
-    default:
-        Module1::Curseur_Courant = 256;
-        break;
-    }
-}

@@ -20,6 +20,7 @@
 #include "drawing/RulerCanvas.h"
 #include "drawing/WDessin_Lifecycle.h"
 #include "drawing/WDessin_MenuItems.h"
+#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
 #include "model/Layer.h"
 #include "model/Objet_String.h"
 #include "palettes/Edit_Palette_Pending.h"
@@ -319,7 +320,7 @@ void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt:
         || !Pallet_Library::Existe())
         return;
     Pallet_Library& library = Pallet_Library::Instance();
-    const WDessin* source = library.Library_WDessin;
+    const WDessin* source = WDessin_Pending::Library_WDessin.get();
     if (source == nullptr || source->Liste_Objet.LastIndex() < 0)
         return;
     bool isNumber = false;
@@ -397,7 +398,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != &mWindow)
+        // While the window is destroyed, its widget part still hides it and tells of the
+        // deactivation: the drawing window is gone by then.
+        if (watched != &mWindow || qobject_cast<WDessin*>(watched) == nullptr)
             return false;
         switch (event->type()) {
         case QEvent::WindowActivate:

@@ -14,7 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/RulerCanvas.h"
-#include "drawing/View_stored_Pending.h"
+#include "drawing/View_stored.h"
 #include "fileio/PrinterSetup_Pending.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/Layout.h"

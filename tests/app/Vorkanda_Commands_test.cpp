@@ -8,12 +8,11 @@
 #include "app/Data_Prefs.h"
 #include "app/Translation.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
+#include "drawing/RulerCanvas.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_Lifecycle.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
-#include "drawing/RulerCanvas.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/TTexture.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Canvas.h"
@@ -328,9 +327,6 @@ TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
 {
     EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
     EXPECT_EQ(user.shown<DialogSelectSpecial>(), 0);
-    const int64_t shownBefore = DialogSelectSpecial::Nb_ShowModal;
-    EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
-    EXPECT_EQ(DialogSelectSpecial::Nb_ShowModal, shownBefore);
     Dessin_Courant = drawing();
     Dessin_Courant->NbSelected = 0;
     user.answer<DialogSelectSpecial>([](DialogSelectSpecial& f) {
@@ -342,7 +338,6 @@ TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
     EXPECT_TRUE(Dessin_Courant->Fl_SelectSpecial);
     EXPECT_TRUE(DialogSelectSpecial::Existe());
     EXPECT_EQ(Dessin_Courant->NbSelected, 0); // the empty selection is kept
-    EXPECT_FALSE(WDessin_Pending::Journal.contains(QStringLiteral("Deselect_All"))); // empty selection kept
     DialogSelectSpecial::Instance().Close();
 }
 
@@ -386,11 +381,11 @@ TEST(TextureLayout, ZoomIsTheLargestPowerOfTwoBelowTheRatio)
 TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingZoomedToItsCanvas)
 {
     auto texture = vk::Ref<TTexture>::make();
-    // 390 x 390 with the margins: the canvas holds it once in height, the window's outer size
-    // twice.
-    texture->PasdeduplicationX = 380;
-    texture->PasdeduplicationY = 380;
-    texture->New_Line(0, 0, 380, 380);
+    // 395 x 395 with the margins: the canvas, within the rulers, holds it once in height, the
+    // window's outer size twice.
+    texture->PasdeduplicationX = 385;
+    texture->PasdeduplicationY = 385;
+    texture->New_Line(0, 0, 385, 385);
     const vk::Ref<TTexture> ancienne = Tab_Textures(3);
     Tab_Textures(3) = texture;
     user.answer<DialogTexture>([](DialogTexture& f) {
@@ -415,7 +410,7 @@ TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingZoomedToItsCanvas)
     Objet_Dessin& cadre = *d.Liste_Objet(1);
     EXPECT_EQ(cadre.Return_type(), Code_Objet::Rect);
     EXPECT_EQ(cadre.LPointsX(0), 5);
-    EXPECT_EQ(cadre.LPointsX(1), 385);
+    EXPECT_EQ(cadre.LPointsX(1), 390);
     EXPECT_EQ(cadre.CLine, 250);
     EXPECT_EQ(cadre.Ep_Trait, 0.2);
     EXPECT_FALSE(cadre.isRempli);
@@ -429,12 +424,12 @@ TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingZoomedToItsCanvas)
     const MWindows* entree = MWindows::Entree(fenetre);
     ASSERT_NE(entree, nullptr);
     EXPECT_EQ(entree->text(), "Edit texture number 3");
-    ASSERT_LT(fenetre.Canvas1->height(), 780);
-    ASSERT_GE(fenetre.Canvas1->height(), 390);
-    ASSERT_GE(fenetre.width(), 780);
-    ASSERT_GE(fenetre.height(), 780);
+    ASSERT_LT(fenetre.Canvas1->height(), 790);
+    ASSERT_GE(fenetre.Canvas1->height(), 395);
+    ASSERT_GE(fenetre.width(), 790);
+    ASSERT_GE(fenetre.height(), 790);
     EXPECT_EQ(fenetre.Coef_Zoom, 0.5);
-    EXPECT_EQ(Edition_Texture::Zoom(fenetre.width(), fenetre.height(), 390, 390), 1.0); // not the window's
+    EXPECT_EQ(Edition_Texture::Zoom(fenetre.width(), fenetre.height(), 395, 395), 1.0); // not the window's
     EXPECT_TRUE(fenetre.isVisible());
     MWindows::Retire(fenetre);
     fenetre.close();

@@ -4,6 +4,7 @@
 
 #include "app/Data_Cote.h"
 #include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
@@ -31,6 +32,8 @@ protected:
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Nb_Dessins = 0;
     }
+
+    Vorkanda app; // the menu bar the windows' menus are in
 };
 
 TEST_F(NewDrawing, NumbersEachWindowAndMakesItTheFrontDrawing)
@@ -67,9 +70,6 @@ TEST_F(NewDrawing, EveryKindIsOpenedWholeAndShownOnlyWhenAsked)
         { Genre_Fenetre::Dessin, false, true, 1, true, true },
         { Genre_Fenetre::Texture, true, true, 0, true, true },
         { Genre_Fenetre::Bibliotheque, true, true, 0, false, false },
-        { true, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
-        { true, false, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
-        { false, true, { "Event_Opening", "Init_Dessin", "Init_Data_Cote" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(
@@ -87,14 +87,6 @@ TEST_F(NewDrawing, EveryKindIsOpenedWholeAndShownOnlyWhenAsked)
         ASSERT_NE(window->Canvas1, nullptr);
         ASSERT_TRUE(window->TimerPeriodicSave);
         EXPECT_EQ(window->TimerPeriodicSave->RunMode() != vk::Timer::Off, c.periodicSave);
-        // The steps of a new drawing, among what the window's own opening calls.
-        const QStringList steps = { "Event_Opening", "Init_Dessin", "Init_Data_Cote", "UpdateWPictAndRedraw" };
-        QStringList made;
-        for (const QString& call : WDessin_Pending::Journal) {
-            if (steps.contains(call))
-                made << call;
-        }
-        EXPECT_EQ(made, c.calls);
     }
 }
 

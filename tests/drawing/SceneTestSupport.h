@@ -6,11 +6,11 @@
 // image.
 
 #include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
@@ -24,6 +24,7 @@
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
 #include "platform/ScriptedUi.h"
+#include "support/StandInWitness.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -52,7 +53,6 @@ protected:
         , savedSpeed(Module1::ScrollBar_Speed)
         , savedGridSnap(Module1::Fl_Attir_Grille)
     {
-        WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
         Module1::Couleur_Gris = vk::Color(127, 127, 127);
@@ -184,7 +184,10 @@ protected:
         return c.red() < 100 && c.green() < 100 && c.blue() < 100;
     }
 
+    vktest::StandInWitness witness;
     vk::ScopedUi ui;
+    // The application with its menu bar, which the window's menus are rebuilt in.
+    Vorkanda app;
     QStringList errors;
     vk::Ref<WDessin> w;
 

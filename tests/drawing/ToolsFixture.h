@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 // Reads and sets the window's private click state for the tests (a friend of WDessin).
@@ -44,6 +45,8 @@ protected:
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
         , savedColours(Module1::Tab_Couleurs.Clone())
+        , savedSnaps { Module1::Fl_Attir_Grille, Module1::Fl_Attir_Extremite, Module1::Fl_Attir_Centre,
+            Module1::Fl_Attir_Intersection, Module1::Fl_Attir_Perpendiculaire, Module1::Fl_Attir_Tangente }
     {
         user.followHandlers = false;
         // The colour palette the application sets up at start: new objects read their colours
@@ -57,7 +60,16 @@ protected:
         Module1::Fl_ClicClic = false;
         Module1::Fl_BackToArrow = false;
         Module1::Fl_Vectorize = false;
+        // No snapping: a press lands where it is, unless a test asks for a snap.
+        Module1::Fl_Attir_Grille = false;
+        Module1::Fl_Attir_Extremite = false;
+        Module1::Fl_Attir_Centre = false;
+        Module1::Fl_Attir_Intersection = false;
+        Module1::Fl_Attir_Perpendiculaire = false;
+        Module1::Fl_Attir_Tangente = false;
         Module1::Fl_Action_En_Cours = false;
+        Module1::Fl_Quitting = false;
+        Module1::Time_Last_Clic = -1000;
         Module1::Curseur_Courant = 0;
         Module1::Dist_Parallel1 = 50;
         Module1::Dist_Parallel2 = 30;
@@ -68,6 +80,8 @@ protected:
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { errors << tag; });
 
         w = Module1::New_Dessin(true, true);
+        // The window the pointer works in is the front drawing.
+        Module1::Dessin_Courant = w;
         w->resize(900, 700);
         w->Coef_Zoom = 1.0;
         w->deltax = 0;
@@ -79,21 +93,32 @@ protected:
     ~ToolsFixture() override
     {
         neutral();
-        vk::setErrorReporter({});
-        vk::setUi(std::move(previousUi));
         if (w) {
             // No timer of this window may fire in a later test.
             for (vk::Timer* timer :
                 { w->TimerPeriodicSave.get(), w->TimerKeypressed.get(), w->TimerHideScrollBar.get() })
                 if (timer)
                     timer->setRunMode(vk::Timer::Off);
+            // The drawing goes without its save question, and without quitting as the last
+            // window would, while the scripted user interface is still in place.
+            w->Fl_Fichiermodifie = false;
+            Module1::Nb_Fenetres_Dessin = 0;
             w->close();
         }
+        vk::setErrorReporter({});
+        vk::setUi(std::move(previousUi));
+        Module1::Fl_Quitting = false;
         Module1::Dessin_Courant = nullptr;
         Module1::Dernier_Dessin = savedLast;
         Module1::Nb_Dessins = savedDrawings;
         Module1::Nb_Fenetres_Dessin = savedListed;
         Module1::Tab_Couleurs = savedColours;
+        Module1::Fl_Attir_Grille = savedSnaps[0];
+        Module1::Fl_Attir_Extremite = savedSnaps[1];
+        Module1::Fl_Attir_Centre = savedSnaps[2];
+        Module1::Fl_Attir_Intersection = savedSnaps[3];
+        Module1::Fl_Attir_Perpendiculaire = savedSnaps[4];
+        Module1::Fl_Attir_Tangente = savedSnaps[5];
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
@@ -164,6 +189,7 @@ protected:
     int64_t savedDrawings;
     int64_t savedListed;
     vk::Array<vk::Color> savedColours;
+    std::array<bool, 6> savedSnaps;
     vk::Ref<WDessin> w;
     vk::Canvas* canvas = nullptr;
     vk::ScriptedUi* ui = nullptr;

@@ -41,6 +41,7 @@ TEST(IconButtonSquare, OnlyTheTopLeftSeventeenPixelsCount)
 // meanwhile; released elsewhere it only pops up.
 TEST_F(IconButtons, APushButtonRunsItsCommandOnlyWhenReleasedOverIt)
 {
+    w().Coef_Zoom = 1;
     QTest::mousePress(w().Canvas3, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_TRUE(w().FlCanvas3Down);
     QTest::mouseMove(w().Canvas3, QPoint(18, 5));
@@ -49,18 +50,19 @@ TEST_F(IconButtons, APushButtonRunsItsCommandOnlyWhenReleasedOverIt)
     w().Canvas3_MouseDrag(w().Canvas3, 8, 8);
     EXPECT_TRUE(w().FlCanvas3Down);
     QTest::mouseRelease(w().Canvas3, Qt::LeftButton, Qt::NoModifier, QPoint(16, 16));
-    EXPECT_EQ(WDessin_Pending::Journal.filter("DoZoomIn"), QStringList({ "DoZoomIn 2 1" }));
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 2);
     EXPECT_FALSE(w().FlCanvas3Down);
 
-    WDessin_Pending::Journal.clear();
     QTest::mousePress(w().Canvas2, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     QTest::mouseRelease(w().Canvas2, Qt::LeftButton, Qt::NoModifier, QPoint(17, 5));
-    EXPECT_TRUE(WDessin_Pending::Journal.filter("DoZoomOut").isEmpty());
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 2);
     EXPECT_FALSE(w().FlCanvas2Down);
 
+    // Saving a drawing that has no file yet asks where to save it.
     QTest::mouseClick(w().Canvas5, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
     QTest::mouseClick(w().Canvas4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-    EXPECT_EQ(calls("Enregistre_Fichier"), 1);
     EXPECT_EQ(calls("Imprime_Dessin"), 1);
 }
 
@@ -75,7 +77,6 @@ TEST_F(IconButtons, TogglesSwitchTheirSettingOnThePress)
     EXPECT_EQ(mine.fl_DessinePage, !page);
     EXPECT_EQ(defaults.fl_DessinePage, !page);
     EXPECT_EQ(w().WP_Coef_Zoom, -1);
-    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 1);
     QTest::mouseRelease(w().Canvas6, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     EXPECT_EQ(mine.fl_DessinePage, !page);
 
@@ -120,16 +121,16 @@ TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
     EXPECT_DOUBLE_EQ(w().Coef_Zoom, 0.25);
 
     const auto typed = [&](const QString& text, bool ok) {
-        DialogFontSize::Reponse_Utilisateur = [text, ok](DialogFontSize& prompt) {
+        witness.answer<DialogFontSize>([text, ok](DialogFontSize& prompt) {
             EXPECT_EQ(prompt.Title, QStringLiteral("Zoom"));
             EXPECT_EQ(prompt.Label1.Text, QStringLiteral("Zoom = "));
             EXPECT_TRUE(prompt.Fl_FontSize);
             prompt.EditField1.Text = text;
             prompt.isOK = ok;
-        };
+        });
         w().Coef_Zoom = 1;
         w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 9);
-        DialogFontSize::Reponse_Utilisateur = nullptr;
+        witness.answer<DialogFontSize>(nullptr);
         return w().Coef_Zoom;
     };
     EXPECT_DOUBLE_EQ(typed(QStringLiteral("250"), true), 2.5);

@@ -77,7 +77,6 @@ TEST_F(CanvasPaint, TheSelectionLabelSaysInToTheRightAndInCutToTheLeft)
     // Below the press: the label stands on the first y + 15.
     EXPECT_TRUE(hasInk(right, QRect(55, 55, 20, 10)));
     EXPECT_FALSE(hasInk(right, QRect(52, 55, 2, 10)));
-    EXPECT_EQ(calls("Select_In_Rect_Live"), 1);
 
     const auto labelWidth = [&](const QImage& image) {
         int left = 250;

@@ -5,10 +5,12 @@
 #include "WindowEvents_TestSupport.h"
 
 #include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "model/Objet_ComposedLine_Pending.h"
+#include "model/Objet_ComposedLine.h"
 
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -19,7 +21,7 @@ protected:
         other = Module1::New_Dessin(false, true);
         addLine(w(), 0, 0, 10, 10);
         w().Set_Fichiermodifie(true);
-        WDessin_Pending::Journal.clear();
+        witness.handlers.clear();
     }
     ~WindowClosing() override { Module1::Tab_ComposedLines.ResizeTo(-1); }
 
@@ -50,16 +52,19 @@ TEST_F(WindowClosing, ASaveGivenUpKeepsTheWindowOpen)
 {
     ui->answerMessage(vk::MessageButton::Action);
     EXPECT_TRUE(w().Event_CancelClosing(true));
-    EXPECT_EQ(calls("Enregistre_Fichier"), 1);
     EXPECT_TRUE(w().Fl_Fichiermodifie);
     EXPECT_EQ(w().Dim_Liste, 1);
 
-    WDessin_Pending::Sur_Enregistre_Fichier
-        = [](WDessin& saved, bool, bool, bool) { saved.Set_Fichiermodifie(false); };
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("kept.vrkd"));
     ui->answerMessage(vk::MessageButton::Action);
+    ui->answerFile(path);
     Module1::Quit_Ticks = 0;
     EXPECT_FALSE(w().Event_CancelClosing(true));
     EXPECT_NE(Module1::Quit_Ticks, 0);
+    EXPECT_TRUE(QFileInfo(path).isFile());
+    EXPECT_FALSE(w().Fl_Fichiermodifie);
 }
 
 // "Cancel" keeps the window, empties the selection and brings back the arrow; during a quit the
@@ -71,10 +76,15 @@ TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
     app.Menus->WindowsEdit->setCheckable(true);
     app.Menus->WindowsEdit->setChecked(true);
     tool(5, 256);
+    w().Liste_Objet(1)->isSelected = true;
+    w().NbSelected = 1;
+    w().Liste_Selected.ResizeTo(1);
+    w().Liste_Selected(1) = 1;
     ui->answerMessage(vk::MessageButton::Cancel);
     EXPECT_TRUE(w().Event_CancelClosing(false));
     EXPECT_EQ(currentTool(), 0);
-    EXPECT_EQ(calls("Deselect_All"), 1);
+    EXPECT_EQ(w().NbSelected, 0);
+    EXPECT_FALSE(w().Liste_Objet(1)->isSelected);
     EXPECT_FALSE(palette.isVisible());
 
     ui->answerMessage(vk::MessageButton::Cancel);

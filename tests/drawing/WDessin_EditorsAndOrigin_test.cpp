@@ -55,11 +55,10 @@ TEST_F(TextEditors, APressSelectsTheEditedTextAlone)
     EXPECT_FALSE(w().Liste_Objet(1)->isSelected);
     EXPECT_TRUE(w().Liste_Objet(3)->isSelected);
     EXPECT_EQ(WDessinEventsProbe::WPNbSelected(w()), -1);
-    EXPECT_EQ(calls("UpdateWPictAndRedraw"), 1);
 
-    WDessin_Pending::Journal.clear();
+    witness.handlers.clear();
     EXPECT_FALSE(w().EditField1_MouseDown(w().EditField1, 3, 3));
-    EXPECT_TRUE(WDessin_Pending::Journal.isEmpty());
+    EXPECT_TRUE(witness.handlers.isEmpty());
 }
 
 // Enter ends either edit keeping the text; Escape goes to the keyboard handling; every key is
@@ -152,10 +151,10 @@ TEST_F(OriginMarker, TheMarkerProposesAnOriginThatTheWindowConfirms)
     w().dx_origine = 7;
     w().dy_origine = 9;
     QStringList proposed;
-    Dialog_Origin::Reponse_Utilisateur = [&](Dialog_Origin& window) {
+    witness.answer<Dialog_Origin>([&](Dialog_Origin& window) {
         proposed << window.TextField_x.Text + QLatin1Char(',') + window.TextField_y.Text;
         window.isOK = true;
-    };
+    });
     EXPECT_TRUE(w().Originator_MouseDown(w().Originator, 4, 4));
     w().Originator_MouseUp(w().Originator, 4, 4);
     EXPECT_EQ(proposed, QStringList({ "0,0" }));
@@ -172,16 +171,15 @@ TEST_F(OriginMarker, TheMarkerProposesAnOriginThatTheWindowConfirms)
     EXPECT_EQ(w().dy_origine, 50);
 
     // Released over the top ruler's band: y is 0. Cancel puts the origin back.
-    Dialog_Origin::Reponse_Utilisateur = [&](Dialog_Origin& window) {
+    witness.answer<Dialog_Origin>([&](Dialog_Origin& window) {
         proposed << window.TextField_x.Text + QLatin1Char(',') + window.TextField_y.Text;
         window.isOK = false;
-    };
+    });
     w().Originator_MouseDrag(w().Originator, 66, 10);
     w().Originator_MouseUp(w().Originator, 66, 10);
     EXPECT_EQ(proposed.last(), QStringLiteral("50,0"));
     EXPECT_EQ(w().dx_origine, 100);
     EXPECT_EQ(w().dy_origine, 50);
-    Dialog_Origin::Reponse_Utilisateur = nullptr;
 }
 
 TEST_F(OriginMarker, TheRulersAndTheMarkerHaveNoThicknessWithoutRulers)

@@ -142,6 +142,8 @@ TEST_F(Grid, WithoutAPageSizeTheAreaIsOneRectangleAtThePicturesCorner)
 {
     w->w_Data_Prefs->fl_Grid_visible = false;
     w->w_Data_Prefs->fl_DessinePage = true;
+    w->PageW = 0;
+    w->PageH = 0;
     w->Largeur_Dessin_initiale = 100;
     w->Hauteur_Dessin_initiale = 50;
     w->Coef_Zoom = 3;

@@ -185,7 +185,7 @@ TEST_F(Calques, AFailedMoveGivesTheDrawingBack)
     auto previous = vk::setUi(std::make_unique<Failing>());
     d->DoPutOnLayer(2);
     vk::setUi(std::move(previous));
-    EXPECT_EQ(reported, QStringList { "WDessin:DoPutOnLayer" });
+    EXPECT_EQ(reported, QStringList { "WDessin:Liste_Paste" });
     EXPECT_EQ(ids(), (std::vector<double> { 1, 2 }));
     EXPECT_EQ(selection(), (std::vector<int64_t> { 2 }));
     EXPECT_EQ(d->Tab_Layers(1)->nombre_object, 1);

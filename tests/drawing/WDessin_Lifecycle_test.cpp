@@ -45,6 +45,7 @@ protected:
         Module1::Dessin_Courant = nullptr;
         Module1::Nb_Dessins = 0;
         Module1::Nb_Fenetres_Dessin = 0;
+        Module1::Fl_Quitting = false;
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
         // The drawing windows' entries follow the Window menu's 18 fixed entries; those the
         // menu bar does not make yet are stood in for.
@@ -56,6 +57,7 @@ protected:
     {
         vk::setErrorReporter({});
         Module1::Fl_Library_Drawing = false;
+        Module1::Fl_Quitting = false;
         Module1::Dessin_Courant = savedCurrent;
         Module1::Dernier_Dessin = savedLast;
         Module1::Nb_Dessins = savedDrawings;
@@ -155,37 +157,6 @@ TEST_F(WindowLifecycle, ALibraryWindowIsNeitherFrontNorListedNorSavedPeriodicall
     // It still gets the first layer that Init_Dessin renames.
     EXPECT_EQ(library->Tab_Layers.Count(), 1);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
-}
-
-// Drawings cannot be saved yet: asked on closing, "Save" keeps the window open and says why.
-TEST_F(WindowLifecycle, SavingOnClosingIsRefusedPlainlyAndTheDrawingStays)
-{
-    const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
-    window->Dim_Liste = 3;
-    window->Fl_Fichiermodifie = true;
-    QString news;
-    vk::setErrorReporter([&](const std::exception* caught, const QString& tag) {
-        reported.append(tag);
-        if (const auto* missing = dynamic_cast<const vk::NotAvailableException*>(caught))
-            news = missing->Message();
-    });
-    const struct {
-        vk::MessageButton answer;
-        bool staysOpen;
-        QStringList reports;
-    } cases[] = {
-        { vk::MessageButton::Action, true, { "WDessin:CancelClose" } },
-        { vk::MessageButton::Alternate, false, {} },
-        { vk::MessageButton::Cancel, true, {} },
-    };
-    for (const auto& c : cases) {
-        vk::ScopedUi ui;
-        reported.clear();
-        ui->answerMessage(c.answer);
-        EXPECT_EQ(window->Event_CancelClosing(false), c.staysOpen);
-        EXPECT_EQ(reported, c.reports);
-    }
-    EXPECT_EQ(news, "Saving drawings is not available yet: the drawing stays open.");
 }
 
 TEST_F(WindowLifecycle, EachWindowChangesOnlyItsOwnSettings)

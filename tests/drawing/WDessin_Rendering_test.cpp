@@ -109,6 +109,8 @@ TEST_F(Scene, EverythingSelectedLeavesOnlyTheBackgroundInThePicture)
     w->w_mode_display = 2;
     paint();
     EXPECT_EQ(w->WPict->image().pixelColor(200, 100), QColor(27, 27, 27));
+    // A frame leaves the system's mode behind it; the full pass follows the drawing's mode.
+    Module1::Fl_DarkMode = true;
     w->Dessine_All();
     EXPECT_EQ(w->WPict->image().pixelColor(10, 10), QColor(0, 0, 0));
 }

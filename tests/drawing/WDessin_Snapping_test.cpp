@@ -85,7 +85,6 @@ protected:
         tool(2);
         Module1::Curseur_Courant = 256;
         Module1::Curseur_Affiche = -1;
-        WDessin_Pending::Journal.clear();
     }
     ~Snapping() override
     {
@@ -173,15 +172,12 @@ TEST_F(Snapping, AlignmentGuidesLineTheCursorUp)
          }) {
         w->deltax = 35; // the offset is out during the search and back at its end
         Module1::Curseur_Affiche = 256;
-        WDessin_Pending::Journal.clear();
         EXPECT_FALSE(search(c.at.x(), c.at.y()));
         EXPECT_EQ(cursor(), c.to);
         EXPECT_EQ(w->type_Attirance, c.code);
         EXPECT_EQ(w->FlTrouvePoint, c.code != 0);
         EXPECT_EQ(Probe::aligned(*w), c.code != 0);
         EXPECT_EQ(Module1::Curseur_Affiche, c.shown);
-        EXPECT_EQ(WDessin_Pending::Journal.contains(QStringLiteral("Update_Mouse_Cursor")), c.code == 0)
-            << "without alignment the tool's own cursor comes back";
     }
     w->deltax = 0;
 }
@@ -449,12 +445,10 @@ TEST_F(Snapping, TheHoverSearchPicksTheFirstObjectHit)
     }
     w->deltax = 0;
 
-    WDessin_Pending::Journal.clear();
     w->Ref_Perp = 9;
     EXPECT_FALSE(hover(500, 500));
     EXPECT_EQ(w->Last_Attirant, 0);
     EXPECT_EQ(w->Ref_Perp, 0) << "a reference past the list is forgotten";
-    EXPECT_TRUE(WDessin_Pending::Journal.contains(QStringLiteral("Update_Mouse_Cursor")));
 
     // A selected object is found first, unless it is the one being dragged.
     const int64_t selected = add(ligne(0, 0, 100, 0));

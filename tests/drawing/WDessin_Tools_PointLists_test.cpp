@@ -47,7 +47,7 @@ protected:
     // A single click that is not the second of a double click.
     void single(QPoint p)
     {
-        w->Last_Time = -1000;
+        Module1::Time_Last_Clic = -1000;
         hover(p);
         click(p);
     }
@@ -59,7 +59,7 @@ protected:
     // Press, drag to `to` and release: the first segment of a figure.
     void first(QPoint from, QPoint to)
     {
-        w->Last_Time = -1000;
+        Module1::Time_Last_Clic = -1000;
         drag(from, { to });
     }
     int64_t filed() { return w->ObjetsHierarchises(); }
@@ -117,7 +117,7 @@ TEST_F(PointListTools, APolygonEndsOnItsFirstPointOrWithControl)
     Module1::Fl_BackToArrow = true;
     tool(7);
     first(QPoint(200, 10), QPoint(300, 10));
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     hover(QPoint(300, 90));
     press(QPoint(300, 90));
     release(QPoint(300, 90), Qt::ControlModifier);
@@ -149,7 +149,7 @@ TEST_F(PointListTools, AControlEndInParallelDrawingCleansTheCopies)
     w->Liste_Objet.Append(copy);
     w->Dim_Liste += 1;
     w->Fl_DoObjPara = true;
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     hover(QPoint(100, 100));
     press(QPoint(100, 100));
     release(QPoint(100, 100), Qt::ControlModifier);
@@ -199,7 +199,7 @@ TEST_F(PointListTools, ASplineStartsFromItsFirstSegmentAndEndsOnADoubleClick)
 
     // A Control-click ends it with its last point at the click.
     first(QPoint(400, 400), QPoint(450, 400));
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     hover(QPoint(420, 430));
     press(QPoint(420, 430));
     release(QPoint(420, 430), Qt::ControlModifier);

@@ -401,6 +401,7 @@ TEST_F(ToolRelease, ClickAndClickFinishesOnTheSecondClick)
     Module1::Fl_ClicClic = true;
     const int64_t undo = undoCount();
     tool(3);
+    Module1::Curseur_Courant = 256; // a drawing tool's cursor: the tools that draw click and click
     click(QPoint(10, 10));
     EXPECT_EQ(w->MMouseDown, 1);
     EXPECT_TRUE(w->Fl_Create);
@@ -792,7 +793,7 @@ TEST_F(BezierTool, TheCurveGrowsByClicksAndEndsWithControl)
     layers({ 2, 3, 4 }, 1);
     const int64_t undo = undoCount();
     tool(39);
-    w->Last_Time = -1000; // not a double click
+    Module1::Time_Last_Clic = -1000; // not a double click
     drag(QPoint(100, 100), { QPoint(300, 100), QPoint(500, 100) });
     const auto* curve = dynamic_cast<const Objet_Bezier*>(w->Liste_Objet(10).get());
     ASSERT_TRUE(curve);
@@ -803,12 +804,12 @@ TEST_F(BezierTool, TheCurveGrowsByClicksAndEndsWithControl)
     EXPECT_EQ(curve->mPtsX(4), 500);
     EXPECT_TRUE(w->Fl_Polygone);
 
-    w->Last_Time = -1000; // not a double click
+    Module1::Time_Last_Clic = -1000; // not a double click
     drag(QPoint(500, 200), { QPoint(550, 250) });
     EXPECT_EQ(curve->mPtsX.LastIndex(), 11);
     EXPECT_EQ(undoCount(), undo);
 
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     press(QPoint(600, 300));
     move(QPoint(620, 320));
     release(QPoint(620, 320), Qt::ControlModifier);
@@ -825,12 +826,12 @@ TEST_F(BezierTool, ADoubleClickEndsTheCurveWithoutItsRepeatedAnchor)
 {
     const int64_t undo = undoCount();
     tool(39);
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     drag(QPoint(100, 100), { QPoint(200, 100), QPoint(300, 100) });
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     drag(QPoint(300, 200), { QPoint(350, 200), QPoint(400, 200) });
     // Two quick presses at one spot.
-    w->Last_Time = -1000;
+    Module1::Time_Last_Clic = -1000;
     click(QPoint(400, 200));
     click(QPoint(400, 200));
     const auto* curve = dynamic_cast<const Objet_Bezier*>(&last());
@@ -1038,8 +1039,10 @@ TEST_F(ToolFailure, AFailingStepIsReportedUnderItsName)
     press(QPoint(10, 10));
     EXPECT_EQ(w->Dim_Liste, 0);
     EXPECT_EQ(errors, QStringList { "WDessin:ClicWithDraw" });
+    release(QPoint(10, 10));
 
     Module1::Palette_Attributs = palette;
+    Module1::Time_Last_Clic = -1000; // not a double click
     press(QPoint(10, 10));
     move(QPoint(20, 20));
     move(QPoint(40, 30));

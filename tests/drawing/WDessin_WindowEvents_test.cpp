@@ -5,6 +5,8 @@
 #include "WindowEvents_TestSupport.h"
 
 #include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "platform/Picture.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -37,7 +39,7 @@ QList<MWindows*> entries(const Vorkanda& app)
 TEST_F(WindowActivation, TheActivatedDrawingBecomesTheFrontDrawing)
 {
     const vk::Ref<WDessin> second = Module1::New_Dessin(false, true);
-    WDessin_Pending::Journal.clear();
+    witness.handlers.clear();
     w().Event_Activated();
     EXPECT_EQ(Module1::Dessin_Courant.get(), window.get());
     EXPECT_TRUE(WDessinEventsProbe::IsActive(w()));
@@ -51,10 +53,10 @@ TEST_F(WindowActivation, TheActivatedDrawingBecomesTheFrontDrawing)
     EXPECT_EQ(calls("update_command_line(true)"), 0);
     EXPECT_EQ(Module1::Palette_Edit->Title, QStringLiteral("Edit"));
 
-    WDessin_Pending::Journal.clear();
+    witness.handlers.clear();
     w().Event_Deactivated();
     w().Event_Activated();
-    EXPECT_TRUE(WDessin_Pending::Journal.isEmpty());
+    EXPECT_TRUE(witness.handlers.isEmpty());
     EXPECT_TRUE(WDessinEventsProbe::IsActive(w()));
 }
 
@@ -232,12 +234,18 @@ TEST_F(WindowInput, EveryKeyGoesToTheKeyboardHandler)
 
 TEST_F(WindowInput, LeavingTheWindowClearsTheRulerMarksAndEnteringAnInactiveOneTakesTheFocus)
 {
+    // The front drawing, not active: the pointer over it brings it forward (shown again here).
+    Module1::Dessin_Courant = window;
+    Module1::Fl_PaletteFocus = true;
     WDessinEventsProbe::IsActive(w()) = false;
+    w().hide();
     w().Event_MouseMove(5, 5);
-    EXPECT_EQ(calls("Active_Focus"), 1);
+    EXPECT_TRUE(w().isVisible());
     WDessinEventsProbe::IsActive(w()) = true;
+    w().hide();
     w().Event_MouseEnter();
-    EXPECT_EQ(calls("Active_Focus"), 1);
+    EXPECT_FALSE(w().isVisible());
+    w().show();
 }
 
 // ---- Drops
@@ -257,15 +265,24 @@ protected:
         corner->LPointsY(0) = 15;
         library->Liste_Objet.ResizeTo(0);
         library->Liste_Objet(0) = corner;
+        // Symbol 1: a segment 10 long from the reference corner's origin.
+        addLine(*library, 0, 0, 10, 0)->Num_Layer = 1;
+        library->Tab_Layers(0)->nombre_object = 0;
+        library->Tab_Layers(1)->first_object = 1;
+        library->Tab_Layers(1)->nombre_object = 1;
         Pallet_Library& palette = Pallet_Library::Instance();
-        palette.Library_WDessin = library.get();
+        WDessin_Pending::Library_WDessin = library.shared();
         palette.Label3.Text = QStringLiteral("0.5");
         palette.CheckBox1.Value = false;
         w().Coef_Zoom = 2;
         w().Tab_Layers(0)->Scale = 2;
-        WDessin_Pending::Journal.clear();
+        witness.handlers.clear();
     }
-    ~SymbolDrop() override { Pallet_Library::Instance().Close(); }
+    ~SymbolDrop() override
+    {
+        Pallet_Library::Instance().Close();
+        WDessin_Pending::Library_WDessin = nullptr;
+    }
 
     void drop(const QString& type, const QByteArray& data, QPoint at)
     {
@@ -288,12 +305,21 @@ protected:
 TEST_F(SymbolDrop, TheSymbolLandsAtTheDropPointAndScale)
 {
     drop(WDessin::Mime_Symbole(), "1", QPoint(200, 120));
-    EXPECT_EQ(WDessin_Pending::Journal.filter("Liste_Drop"), QStringList({ "Liste_Drop 1 70 45 0.5 1" }));
+    ASSERT_EQ(w().Dim_Liste, 1);
+    const auto points = [&](int64_t i) {
+        const Objet_Dessin& o = *w().Liste_Objet(i);
+        return std::vector<double> { o.LPointsX(0), o.LPointsY(0), o.LPointsX(1), o.LPointsY(1) };
+    };
+    EXPECT_EQ(points(1), (std::vector<double> { 70, 45, 80, 45 }));
+    EXPECT_TRUE(w().Liste_Objet(1)->isSelected);
 
-    WDessin_Pending::Journal.clear();
     Pallet_Library::Instance().CheckBox1.Value = true;
     drop(WDessin::Mime_Symbole(), "1", QPoint(200, 120));
-    EXPECT_EQ(WDessin_Pending::Journal.filter("Liste_Drop"), QStringList({ "Liste_Drop 1 70 45 2 0.25" }));
+    ASSERT_EQ(w().Dim_Liste, 2);
+    EXPECT_FALSE(w().Liste_Objet(1)->isSelected);
+    EXPECT_EQ(points(2), (std::vector<double> { 70, 45, 72.5, 45 }));
+    EXPECT_EQ(w().Liste_Objet(2)->Ech_Obj, 2);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }
 
 // Plain text from elsewhere, a symbol that names no layer, and a scale that cannot divide are
@@ -307,7 +333,7 @@ TEST_F(SymbolDrop, DropsThatCannotBePlacedAreRefused)
     Pallet_Library::Instance().CheckBox1.Value = true;
     w().Tab_Layers(0)->Scale = 0;
     drop(WDessin::Mime_Symbole(), "0", QPoint(200, 120));
-    EXPECT_TRUE(WDessin_Pending::Journal.filter("Liste_Drop").isEmpty());
+    EXPECT_EQ(w().Dim_Liste, 0);
     EXPECT_TRUE(reported.isEmpty());
 }
 
@@ -323,7 +349,10 @@ TEST_F(WindowActivation, QtsWindowEventsReachTheHandlers)
     QCoreApplication::sendEvent(window.get(), &deactivate);
     EXPECT_FALSE(WDessinEventsProbe::IsActive(w()));
 
-    WDessin_Pending::Journal.clear();
+    // After a resize the drawing paints a picture of the canvas's new size.
     w().resize(700, 500);
-    EXPECT_EQ(calls("DoResized(false)"), 1);
+    surface();
+    ASSERT_TRUE(w().WPict);
+    EXPECT_EQ(w().WPict->Width(), w().Canvas1->width() * w().hiDPI_scale);
+    EXPECT_EQ(w().WPict->Height(), w().Canvas1->height() * w().hiDPI_scale);
 }

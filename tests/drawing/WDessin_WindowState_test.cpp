@@ -61,12 +61,12 @@ TEST_F(WindowState, TheEditPaletteStepsRoundTheSelection)
         select(i + 1);
     }
     w->Update_Num_Displayed(0); // from none: wraps to the last
-    EXPECT_EQ(Module1::Palette_Edit->Counter, QStringLiteral("3/3"));
-    EXPECT_TRUE(Module1::Palette_Edit->NextPrevious_Visible);
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, QStringLiteral("3/3"));
+    EXPECT_TRUE(Module1::Palette_Edit->BevelButton3.Visible);
     w->Update_Num_Displayed(1);
-    EXPECT_EQ(Module1::Palette_Edit->Counter, QStringLiteral("1/3"));
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, QStringLiteral("1/3"));
     w->Update_Num_Displayed(-1);
-    EXPECT_EQ(Module1::Palette_Edit->Counter, QStringLiteral("3/3"));
+    EXPECT_EQ(Module1::Palette_Edit->Label16.Text, QStringLiteral("3/3"));
     w->w_Data_Prefs->echelle = 77;
     w->Liste_Objet(3)->Ech_Obj = 20;
     w->Update_Num_Displayed(0);
@@ -143,13 +143,13 @@ TEST_F(WindowState, TheDrawingSizeInPagesOrInTheUnit)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        DDrawingSize::Reponse_Utilisateur = [&](DDrawingSize& d) {
+        witness.answer<DDrawingSize>([&](DDrawingSize& d) {
             d.isOk = true;
             d.EditField1.Text = QString::fromLatin1(c.width);
             d.EditField2.Text = QStringLiteral("*1");
             d.Coef_Ech = 1 / 2834.6456692913384;
             d.LLUnite = c.llUnite;
-        };
+        });
         const int64_t undo = w->Array_UndoData.Count();
         w->DoEditDrawingSize();
         EXPECT_EQ(w->Largeur_Dessin_initiale, c.size);
@@ -157,7 +157,7 @@ TEST_F(WindowState, TheDrawingSizeInPagesOrInTheUnit)
         EXPECT_EQ(w->Hauteur_Dessin_initiale, 499);
         EXPECT_EQ(w->Array_UndoData.Count(), undo + 1);
     }
-    DDrawingSize::Reponse_Utilisateur = nullptr;
+    witness.answer<DDrawingSize>(nullptr);
 }
 
 TEST_F(WindowState, CancelOrAnUnusableSizeChangesNothing)
@@ -166,17 +166,17 @@ TEST_F(WindowState, CancelOrAnUnusableSizeChangesNothing)
     w->Hauteur_Dessin_initiale = 200;
     const int64_t undo = w->Array_UndoData.Count();
     for (const char* width : { "", "0", "-20", "*0", "abc" }) {
-        DDrawingSize::Reponse_Utilisateur = [&](DDrawingSize& d) {
+        witness.answer<DDrawingSize>([&](DDrawingSize& d) {
             d.isOk = QByteArray(width) != "";
             d.EditField1.Text = QString::fromLatin1(width);
             d.EditField2.Text = QStringLiteral("100");
-        };
+        });
         w->DoEditDrawingSize();
         EXPECT_EQ(w->Largeur_Dessin_initiale, 300) << width;
         EXPECT_EQ(w->Hauteur_Dessin_initiale, 200) << width;
         EXPECT_EQ(w->Array_UndoData.Count(), undo) << width;
     }
-    DDrawingSize::Reponse_Utilisateur = nullptr;
+    witness.answer<DDrawingSize>(nullptr);
 }
 
 TEST_F(WindowState, FittingTheAreaToTheObjectsMovesThemIntoTheMargin)
@@ -184,35 +184,37 @@ TEST_F(WindowState, FittingTheAreaToTheObjectsMovesThemIntoTheMargin)
     auto a = addLine(100, 50, 400, 250);
     a->Ep_Trait = 0;
     a->Min_Max();
-    DDrawingSize::Reponse_Utilisateur = [](DDrawingSize& d) {
+    const int64_t undo = w->Array_UndoData.Count();
+    witness.answer<DDrawingSize>([](DDrawingSize& d) {
         d.isOk = true;
         d.RadioButton0.Value = false;
         d.RadioButton1.Value = true;
-    };
+    });
     w->DoEditDrawingSize();
-    DDrawingSize::Reponse_Utilisateur = nullptr;
+    witness.answer<DDrawingSize>(nullptr);
     EXPECT_EQ(w->Largeur_Dessin_initiale, 350);
     EXPECT_EQ(w->Hauteur_Dessin_initiale, 250);
     EXPECT_EQ(a->LPointsX(0), 25);
     EXPECT_EQ(a->LPointsY(0), 25);
-    EXPECT_EQ(w->Array_UndoData.Count(), 1);
+    EXPECT_EQ(w->Array_UndoData.Count(), undo + 1);
 }
 
 TEST_F(WindowState, TheMouseChoiceArmsTheRectangleTool)
 {
-    DDrawingSize::Reponse_Utilisateur = [](DDrawingSize& d) {
+    const int64_t undo = w->Array_UndoData.Count();
+    witness.answer<DDrawingSize>([](DDrawingSize& d) {
         d.isOk = true;
         d.RadioButton0.Value = false;
         d.RadioButton2.Value = true;
-    };
+    });
     w->DoEditDrawingSize();
-    DDrawingSize::Reponse_Utilisateur = nullptr;
+    witness.answer<DDrawingSize>(nullptr);
     EXPECT_TRUE(w->fl_drawingPrintArea);
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 3);
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(
         ui->requests()[0].message.Message, QStringLiteral("Draw a rectangle to set the printable area."));
-    EXPECT_EQ(w->Array_UndoData.Count(), 0);
+    EXPECT_EQ(w->Array_UndoData.Count(), undo);
 }
 
 // ---- Text menu

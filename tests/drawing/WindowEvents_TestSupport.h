@@ -13,16 +13,17 @@
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_Lifecycle.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
+#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"
+#include "support/StandInWitness.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -31,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <array>
 
 // The window's private state that the tests read and set (a friend of WDessin).
 struct WDessinEventsProbe {
@@ -77,8 +80,10 @@ protected:
         , savedListed(Module1::Nb_Fenetres_Dessin)
         , savedTools(Module1::Palette_Outils)
         , savedEdit(Module1::Palette_Edit)
+        , savedAttributes(Module1::Palette_Attributs)
+        , savedSnaps { Module1::Fl_Attir_Grille, Module1::Fl_Attir_Extremite, Module1::Fl_Attir_Centre,
+            Module1::Fl_Attir_Intersection, Module1::Fl_Attir_Perpendiculaire, Module1::Fl_Attir_Tangente }
     {
-        WDessin_Pending::Efface();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
         Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
@@ -89,15 +94,24 @@ protected:
         Module1::Nb_Fenetres_Dessin = 0;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
         Module1::Curseur_Courant = 256;
         Module1::Fl_ClicClic = false;
         Module1::Fl_Action_En_Cours = false;
         Module1::Time_Last_Clic = -1000;
         Module1::Fl_Quitting = false;
+        Module1::Fl_PaletteFocus = true;
         Module1::Fl_BackToArrow = false;
         Module1::PasteSpecial_Ancrage = 0;
         Module1::Mode_Parallel = 0;
         Module1::Fl_AntiAliasing = false;
+        // No snapping: a press lands where it is.
+        Module1::Fl_Attir_Grille = false;
+        Module1::Fl_Attir_Extremite = false;
+        Module1::Fl_Attir_Centre = false;
+        Module1::Fl_Attir_Intersection = false;
+        Module1::Fl_Attir_Perpendiculaire = false;
+        Module1::Fl_Attir_Tangente = false;
         Geometrie::X_Curseur = 0;
         Geometrie::Y_Curseur = 0;
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported << tag; });
@@ -105,6 +119,7 @@ protected:
         while (menu->actions().size() < MWindows::Premiere_Position)
             menu->addAction(QStringLiteral("fixed"));
         window = Module1::New_Dessin(false, true);
+        Module1::Dessin_Courant = window;
         w().resize(860, 550);
         w().show();
         // The selection frame that a new drawing's preparation makes.
@@ -117,7 +132,7 @@ protected:
         w().Coef_Zoom = 1;
         w().Tab_Layers(0)->Fl_Visible = true;
         releaseModifiers();
-        WDessin_Pending::Journal.clear();
+        witness.handlers.clear();
     }
 
     // An input event with no modifier key: what an earlier test held (Alt, Shift) is up again,
@@ -141,12 +156,18 @@ protected:
         Module1::Nb_Fenetres_Dessin = savedListed;
         Module1::Palette_Outils = savedTools;
         Module1::Palette_Edit = savedEdit;
+        Module1::Palette_Attributs = savedAttributes;
+        Module1::Fl_Attir_Grille = savedSnaps[0];
+        Module1::Fl_Attir_Extremite = savedSnaps[1];
+        Module1::Fl_Attir_Centre = savedSnaps[2];
+        Module1::Fl_Attir_Intersection = savedSnaps[3];
+        Module1::Fl_Attir_Perpendiculaire = savedSnaps[4];
+        Module1::Fl_Attir_Tangente = savedSnaps[5];
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Fl_Quitting = false;
         Module1::Fl_Action_En_Cours = false;
         Module1::Fl_ClicClic = false;
-        WDessin_Pending::Efface();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -157,7 +178,7 @@ protected:
         Module1::Curseur_Courant = cursor;
     }
     int64_t currentTool() const { return Module1::Palette_Outils->Tool_Selected; }
-    int64_t calls(const QString& name) const { return WDessin_Pending::Journal.count(name); }
+    int64_t calls(const QString& name) const { return witness.handlers.count(name); }
 
     // The drawing surface as it paints now.
     QImage surface() const { return w().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
@@ -167,6 +188,9 @@ protected:
     int64_t savedListed;
     vk::Ref<Tools_Palette> savedTools;
     vk::Ref<Edit_Palette> savedEdit;
+    vk::Ref<Attribut_Palette> savedAttributes;
+    std::array<bool, 6> savedSnaps;
+    vktest::StandInWitness witness;
     vk::ScopedUi ui;
     Vorkanda app;
     QStringList reported;

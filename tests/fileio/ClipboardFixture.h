@@ -9,19 +9,16 @@
 #include "model/Objet_Line.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
 
 class ClipboardTest : public DrawingWindowTest {
 protected:
     ClipboardTest()
     {
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
         Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     }
     ~ClipboardTest() override
     {
-        Module1::Palette_Outils = nullptr;
         Module1::Palette_Edit = nullptr;
         Module1::Palette_Attributs = nullptr;
     }

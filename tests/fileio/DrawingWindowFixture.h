@@ -1,19 +1,20 @@
 #pragma once
 
-// A hidden drawing window for the reader, undo and clipboard tests: default settings records, the
-// frame object at index 0, one layer, the base undo state, a scripted user interface and the
-// error tags reported. Records are read as the drawing-file reader does: the magic line, the
-// version line, the object count, then one record per object.
+// A hidden drawing window of the application for the reader, undo and clipboard tests: the tools
+// palette, default settings records, the frame object at index 0, one layer, the base undo state,
+// a scripted user interface and the error tags reported. Records are read as the drawing-file
+// reader does: the magic line, the version line, the object count, then one record per object.
 
 #include "app/Data_Cote.h"
 #include "app/Data_Prefs.h"
+#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_AppCommands.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Undo_Data.h"
+#include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"
@@ -31,10 +32,10 @@ protected:
         : savedColours(Module1::Tab_Couleurs.Clone())
     {
         Module1::SetPalStandart();
-        WDessin_Pending::Efface();
         Module1::Dessin_Courant = nullptr;
         Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
         Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         vk::setErrorReporter([this](const std::exception* e, const QString& tag) {
             reported.append(tag);
             messages.append(e != nullptr ? QString::fromUtf8(e->what()) : QString());
@@ -48,7 +49,7 @@ protected:
         Module1::Dessin_Courant = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
-        WDessin_Pending::Efface();
+        Module1::Palette_Outils = nullptr;
     }
 
     static vk::Ref<WDessin> nouvelleFenetre()
@@ -97,6 +98,7 @@ protected:
     }
 
     vk::Array<vk::Color> savedColours;
+    Vorkanda app; // the menu bar the window's menus are in
     vk::ScopedUi ui;
     vk::ScriptedUi& scripted() { return ui.ui(); }
     QStringList reported;

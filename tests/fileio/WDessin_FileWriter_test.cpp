@@ -4,7 +4,7 @@
 #include "FileTestSupport.h"
 
 #include "app/Translation.h"
-#include "drawing/View_stored_Pending.h"
+#include "drawing/View_stored.h"
 #include "model/Layout.h"
 #include "model/TArrow.h"
 #include "model/TPointille.h"
@@ -105,9 +105,9 @@ TEST_F(WriterTest, AFailingRecordKeepsTheEarlierFileAndTheModifiedState)
     const QByteArray before = octets("plan.vrkd");
 
     auto broken = segment(*w, 5, 5, 6, 6);
-    broken->LPointsY = vk::Array<double> { 0 };
     w->Set_Fichiermodifie(true);
     w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    broken->LPointsY = vk::Array<double> { 0 };
     w->Enregistre_Fichier(false, false, false);
 
     EXPECT_EQ(octets("plan.vrkd"), before);

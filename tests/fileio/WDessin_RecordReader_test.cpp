@@ -5,6 +5,7 @@
 
 #include "model/Objet_Arc.h"
 #include "model/Objet_Bezier.h"
+#include "model/Objet_ComposedLine.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
@@ -268,17 +269,42 @@ TEST_F(RecordReader, UnknownTypeStopsTheRead)
     EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
 }
 
-// A record whose creation makes nothing (a composed line, whose class this build lacks) puts its
-// closing values on no earlier object.
-TEST_F(RecordReader, ClosingLinesOfARecordWithoutObjectTouchNothing)
+// A composed-line record makes a composed line, its points from the record, which takes the
+// closing values of its own record; the line before it keeps its own.
+TEST_F(RecordReader, AComposedLineTakesTheClosingLinesOfItsRecord)
 {
     ASSERT_TRUE(litTexte(fichier("5.40", 2,
         { "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0", "0", "1 15", "1 10 0 1", "1", "0 100",
             "0", "0", "5", "5", "0", "1 1", "3", "0", "4" })));
-    ASSERT_EQ(w->Dim_Liste, 1);
+    ASSERT_EQ(w->Dim_Liste, 2);
     EXPECT_FALSE(objet<Objet_Line>(1).isLocked);
     EXPECT_EQ(objet<Objet_Line>(1).Num_Layer, 0);
+    auto& composed = objet<Objet_ComposedLine>(2);
+    EXPECT_EQ(composed.LPointsX(1), 5);
+    EXPECT_EQ(composed.LPointsY(1), 5);
+    EXPECT_TRUE(composed.isLocked);
+    ASSERT_EQ(composed.Num_Group.Count(), 1);
+    EXPECT_EQ(composed.Num_Group(0), 3);
+    EXPECT_EQ(composed.Num_Layer, 4);
     EXPECT_EQ(w->Last_Time, 4);
+}
+
+// A record whose creation fails (a spline, without the tools palette it asks) puts its closing
+// values on no earlier object, and the reading goes on past it.
+TEST_F(RecordReader, ClosingLinesOfARecordWithoutObjectTouchNothing)
+{
+    Module1::Palette_Outils = nullptr;
+    ASSERT_TRUE(litTexte(fichier("5.40", 3,
+        { "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0", "0", "9", "1", "1", "0 100", "255 100",
+            "0", "0", "5", "6", "0", "1 1", "3", "0", "4", "1", "1", "1", "0 100", "0", "0", "2", "2", "0",
+            "0 0", "0", "0" })));
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_FALSE(objet<Objet_Line>(1).isLocked);
+    EXPECT_FALSE(objet<Objet_Line>(1).isGrouped);
+    EXPECT_EQ(objet<Objet_Line>(1).Num_Layer, 0);
+    EXPECT_EQ(objet<Objet_Line>(2).LPointsX(1), 2);
+    EXPECT_EQ(w->Last_Time, 4);
+    EXPECT_EQ(reported, QStringList { "WDessin:Add_Spline" });
 }
 
 } // namespace
