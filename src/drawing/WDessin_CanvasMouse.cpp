@@ -469,15 +469,17 @@ void WDessin::Place_Cadre_PasteSpecial(double px, double py)
     Repeint_Surface();
 }
 
-void WDessin::Canvas1_MouseDrag(vk::Canvas*, int64_t x, int64_t y)
+void WDessin::Canvas1_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 {
     try {
         if (x == XPre && y == YPre)
             return;
         XPre = x;
         YPre = y;
-        // A late drag of the arrow tool after its button went up.
-        if (Module1::Outil_Courant() == 0 && QGuiApplication::mouseButtons() == Qt::NoButton)
+        // A late drag of the arrow tool after its button went up: the canvas follows the
+        // button from its own press and release events, which the press hold of the arrow tool
+        // delivers in order.
+        if (Module1::Outil_Courant() == 0 && control != nullptr && !control->IsTracking())
             return;
         if (!Fl_ClicClicLocal)
             DoMouseDrag(x, y);

@@ -116,8 +116,14 @@ bool WDessin::ClicWithDraw()
         }
         Clic_Fin_Commune(t, x, y);
         return true;
+    } catch (const vk::RuntimeException& failure) {
+        // A declined press gets no release: the failed step must not stay counted as the first
+        // click of a sequence, or the user's next press would be taken as its second click.
+        MMouseDown = 0;
+        Module1::Fl_Action_En_Cours = false;
+        vk::reportError(&failure, QStringLiteral("WDessin:ClicWithDraw"));
+        return false;
     }
-    VK_CATCH("WDessin:ClicWithDraw", false)
 }
 
 void WDessin::Clic_Etats_Speciaux(int64_t t, double x, double y)

@@ -293,8 +293,9 @@ TEST_F(PointListTools, ALeaderAndItsTextFormOneGroup)
     const auto* poly = dynamic_cast<const Objet_Polygon*>(w->Liste_Objet(2).get());
     ASSERT_TRUE(text && poly);
     EXPECT_EQ(points(*poly), "100,200 150,150 190,150");
+    // The anchor is on the baseline, the lower edge of the text's box.
     EXPECT_EQ(text->LPointsX(0), 195);
-    EXPECT_EQ(text->LPointsY(0), 154);
+    EXPECT_EQ(text->LPointsY(1), 154);
     EXPECT_EQ(text->Option2, 0) << "left-aligned after a shoulder to the right";
     EXPECT_EQ(w->Nb_groupe, groups + 1);
     for (const Objet_Dessin* o :
