@@ -321,7 +321,6 @@ TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
 
 TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
 {
-    DialogSelectSpecial::Nb_ShowModal = 0;
     EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
     EXPECT_EQ(user.shown<DialogSelectSpecial>(), 0);
     Dessin_Courant = drawing();
