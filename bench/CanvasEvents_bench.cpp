@@ -17,6 +17,7 @@
 
 #include <QImage>
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -34,15 +35,7 @@ namespace {
 constexpr int objectCount = 100000;
 constexpr double drawingSize = 4000;
 
-template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
-{
-    auto object = std::make_shared<Kind>();
-    object->Constructor(nullptr);
-    object->LPointsX = xs;
-    object->LPointsY = ys;
-    object->Min_Max();
-    return object;
-}
+using vkbench::made;
 
 // One drawing window holding the generated drawing on its one layer, the same every run.
 WDessin& window()
@@ -64,35 +57,14 @@ WDessin& window()
     auto frame = made<Objet_Rect>({ 0, 0 }, { 0, 0 });
     w.Liste_Objet.ResizeTo(0);
     w.Liste_Objet(0) = frame;
-    std::mt19937 random(20261218);
-    std::uniform_real_distribution<double> place(0, drawingSize);
-    std::uniform_real_distribution<double> size(2, 60);
-    for (int i = 0; i < objectCount; ++i) {
-        const double x = place(random);
-        const double y = place(random);
-        const double dx = size(random);
-        const double dy = size(random);
-        std::shared_ptr<Objet_Dessin> object;
-        switch (i % 4) {
-        case 0:
-            object = made<Objet_Line>({ x, x + dx }, { y, y + dy });
-            break;
-        case 1:
-            object = made<Objet_Arc>({ x, dx, 120 }, { y, 30, dy });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + dx }, { y, y + dy });
-            break;
-        default:
-            object = made<Objet_Polygon>({ x, x + dx, x + dx / 2, x }, { y, y, y + dy, y });
-            break;
-        }
+    const auto objects = vkbench::generatedObjects(objectCount, drawingSize, 20261218, {});
+    for (size_t i = 0; i < objects.size(); ++i) {
         // One object in a hundred belongs to group 1.
         if (i % 100 == 0) {
-            object->Num_Group.Append(1);
-            object->isGrouped = true;
+            objects[i]->Num_Group.Append(1);
+            objects[i]->isGrouped = true;
         }
-        w.Liste_Objet.Append(object);
+        w.Liste_Objet.Append(objects[i]);
     }
     w.Dim_Liste = objectCount;
     w.Tab_Layers(0)->first_object = 1;

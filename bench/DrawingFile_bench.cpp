@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -47,15 +48,7 @@ void ensureApplication()
     (void)ready;
 }
 
-template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
-{
-    auto object = std::make_shared<Kind>();
-    object->Constructor(nullptr);
-    object->LPointsX = xs;
-    object->LPointsY = ys;
-    object->Min_Max();
-    return object;
-}
+using vkbench::made;
 
 // A new drawing holding `count` objects on its one layer; segments only, or the four kinds in
 // turn. The same drawing every run: a fixed seed.

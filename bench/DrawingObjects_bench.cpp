@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -34,16 +35,7 @@ void ensureApplication()
     (void)palette;
 }
 
-template <class Kind>
-std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
-{
-    auto object = std::make_shared<Kind>();
-    object->Constructor(nullptr);
-    object->LPointsX = xs;
-    object->LPointsY = ys;
-    object->Min_Max();
-    return object;
-}
+using vkbench::made;
 
 // The same drawing every run: a fixed seed.
 const std::vector<std::shared_ptr<Objet_Dessin>>& drawing()
@@ -52,37 +44,7 @@ const std::vector<std::shared_ptr<Objet_Dessin>>& drawing()
     if (!objects.empty())
         return objects;
     ensureApplication();
-    std::mt19937 random(20261217);
-    std::uniform_real_distribution<double> place(0, drawingSize);
-    std::uniform_real_distribution<double> size(2, 60);
-    objects.reserve(objectCount);
-    for (int i = 0; i < objectCount; ++i) {
-        const double x = place(random);
-        const double y = place(random);
-        const double w = size(random);
-        const double h = size(random);
-        std::shared_ptr<Objet_Dessin> object;
-        switch (i % 4) {
-        case 0:
-            object = made<Objet_Line>({ x, x + w }, { y, y + h });
-            break;
-        case 1:
-            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
-            object->isRempli = i % 8 == 2;
-            break;
-        default:
-            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
-            break;
-        }
-        object->Ep_Trait = 1 + i % 3;
-        object->CLine = i % 20;
-        if (i % 10 == 0)
-            object->APointille(true, vk::Array<double> { 6, 3 });
-        objects.push_back(object);
-    }
+    objects = vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, true });
     return objects;
 }
 

@@ -28,6 +28,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -41,15 +42,7 @@ constexpr double drawingSize = 4000;
 constexpr double zoom = 0.5;
 constexpr int canvasSize = 2000;
 
-template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
-{
-    auto object = std::make_shared<Kind>();
-    object->Constructor(nullptr);
-    object->LPointsX = xs;
-    object->LPointsY = ys;
-    object->Min_Max();
-    return object;
-}
+using vkbench::made;
 
 // One drawing window for every benchmark, built once.
 WDessin& scene()
@@ -67,40 +60,12 @@ WDessin& scene()
     window->w_Data_Prefs->fl_Rulers = false;
     window->w_mode_display = 1;
 
-    std::mt19937 random(20261217);
-    std::uniform_real_distribution<double> place(0, drawingSize);
-    std::uniform_real_distribution<double> size(2, 60);
     auto frame = std::make_shared<Objet_Rect>();
     frame->Constructor(nullptr);
     window->Liste_Objet.RemoveAll();
     window->Liste_Objet.Append(frame);
-    for (int i = 0; i < objectCount; ++i) {
-        const double x = place(random);
-        const double y = place(random);
-        const double w = size(random);
-        const double h = size(random);
-        std::shared_ptr<Objet_Dessin> object;
-        switch (i % 4) {
-        case 0:
-            object = made<Objet_Line>({ x, x + w }, { y, y + h });
-            break;
-        case 1:
-            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
-            object->isRempli = i % 8 == 2;
-            break;
-        default:
-            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
-            break;
-        }
-        object->Ep_Trait = 1 + i % 3;
-        object->CLine = i % 20;
-        if (i % 10 == 0)
-            object->APointille(true, vk::Array<double> { 6, 3 });
+    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, true }))
         window->Liste_Objet.Append(object);
-    }
     window->Dim_Liste = objectCount;
     Layer& layer = *window->Tab_Layers(0);
     layer.Fl_Visible = true;

@@ -21,6 +21,7 @@
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -37,15 +38,7 @@ namespace {
 constexpr int objectCount = 100000;
 constexpr double drawingSize = 4000;
 
-template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
-{
-    auto object = std::make_shared<Kind>();
-    object->Constructor(nullptr);
-    object->LPointsX = xs;
-    object->LPointsY = ys;
-    object->Min_Max();
-    return object;
-}
+using vkbench::made;
 
 // The generated drawing in a drawing window, all on its first layer. Made once.
 WDessin& window()
@@ -63,31 +56,8 @@ WDessin& window()
     static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
     WDessin& w = *held;
     w.Canvas1->resize(1000, 800);
-    std::mt19937 random(20261217);
-    std::uniform_real_distribution<double> place(0, drawingSize);
-    std::uniform_real_distribution<double> size(2, 60);
-    for (int i = 0; i < objectCount; ++i) {
-        const double x = place(random);
-        const double y = place(random);
-        const double dx = size(random);
-        const double dy = size(random);
-        std::shared_ptr<Objet_Dessin> object;
-        switch (i % 4) {
-        case 0:
-            object = made<Objet_Line>({ x, x + dx }, { y, y + dy });
-            break;
-        case 1:
-            object = made<Objet_Arc>({ x, dx, 120 }, { y, 30, dy });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + dx }, { y, y + dy });
-            break;
-        default:
-            object = made<Objet_Polygon>({ x, x + dx, x + dx / 2, x }, { y, y, y + dy, y });
-            break;
-        }
+    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261217, {}))
         w.Liste_Objet.Append(object);
-    }
     w.Dim_Liste = w.Liste_Objet.LastIndex();
     w.Tab_Layers(0)->first_object = 1;
     w.Tab_Layers(0)->nombre_object = objectCount;

@@ -1,0 +1,76 @@
+#pragma once
+
+// The generated drawing the benchmarks share: `count` objects spread over a square, 2 to 60
+// units each, the same objects every run for a given seed.
+
+#include "model/Objet_Arc.h"
+#include "model/Objet_Dessin.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Polygon.h"
+#include "model/Objet_Rect.h"
+#include "platform/Array.h"
+
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace vkbench {
+
+// An object of that kind through the given points, with its bounds.
+template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    object->LPointsX = xs;
+    object->LPointsY = ys;
+    object->Min_Max();
+    return object;
+}
+
+struct Generated {
+    bool mixed = true; // segments, arcs, rectangles and polygons in turn; segments only when false
+    bool styled = false; // widths 1 to 3, twenty colours, one in ten dashed, one rectangle in two filled
+};
+
+inline std::vector<std::shared_ptr<Objet_Dessin>> generatedObjects(
+    int count, double span, unsigned seed, Generated how)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> place(0, span);
+    std::uniform_real_distribution<double> size(2, 60);
+    std::vector<std::shared_ptr<Objet_Dessin>> objects;
+    objects.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double x = place(random);
+        const double y = place(random);
+        const double w = size(random);
+        const double h = size(random);
+        std::shared_ptr<Objet_Dessin> object;
+        switch (how.mixed ? i % 4 : 0) {
+        case 0:
+            object = made<Objet_Line>({ x, x + w }, { y, y + h });
+            break;
+        case 1:
+            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
+            break;
+        case 2:
+            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
+            if (how.styled)
+                object->isRempli = i % 8 == 2;
+            break;
+        default:
+            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
+            break;
+        }
+        if (how.styled) {
+            object->Ep_Trait = 1 + i % 3;
+            object->CLine = i % 20;
+            if (i % 10 == 0)
+                object->APointille(true, vk::Array<double> { 6, 3 });
+        }
+        objects.push_back(object);
+    }
+    return objects;
+}
+
+} // namespace vkbench
