@@ -44,6 +44,33 @@ constexpr int canvasSize = 2000;
 
 using vkbench::made;
 
+// A new hidden window without grid or rulers, in light mode, holding the objects made by
+// `fill` (the selection frame comes first), laid out on a canvasSize square at `zoom`.
+template <class Fill> WDessin& builtWindow(int64_t count, Fill fill)
+{
+    static std::vector<vk::Ref<WDessin>> held;
+    held.push_back(Module1::New_Dessin(false, true));
+    WDessin* window = held.back().get();
+    window->w_Data_Prefs->fl_Grid_visible = false;
+    window->w_Data_Prefs->fl_Rulers = false;
+    window->w_mode_display = 1;
+    auto frame = std::make_shared<Objet_Rect>();
+    frame->Constructor(nullptr);
+    window->Liste_Objet.RemoveAll();
+    window->Liste_Objet.Append(frame);
+    fill(*window);
+    window->Dim_Liste = count;
+    Layer& layer = *window->Tab_Layers(0);
+    layer.Fl_Visible = true;
+    layer.first_object = 1;
+    layer.nombre_object = count;
+    window->Coef_Zoom = zoom;
+    window->Canvas1->setGeometry(0, 0, canvasSize, canvasSize);
+    window->DoResized(false);
+    window->WPict->Graphics().SetAntiAliased(true);
+    return *window;
+}
+
 // One drawing window for every benchmark, built once.
 WDessin& scene()
 {
@@ -54,27 +81,11 @@ WDessin& scene()
     Module1::SetPalStandart();
     Module1::Cree_Reglages_Par_Defaut();
     Module1::Fl_AntiAliasing = false; // one pixel per point: a 2000 x 2000 picture
-    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
-    window = held.get();
-    window->w_Data_Prefs->fl_Grid_visible = false;
-    window->w_Data_Prefs->fl_Rulers = false;
-    window->w_mode_display = 1;
-
-    auto frame = std::make_shared<Objet_Rect>();
-    frame->Constructor(nullptr);
-    window->Liste_Objet.RemoveAll();
-    window->Liste_Objet.Append(frame);
-    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, true }))
-        window->Liste_Objet.Append(object);
-    window->Dim_Liste = objectCount;
-    Layer& layer = *window->Tab_Layers(0);
-    layer.Fl_Visible = true;
-    layer.first_object = 1;
-    layer.nombre_object = objectCount;
-    window->Coef_Zoom = zoom;
-    window->Canvas1->setGeometry(0, 0, canvasSize, canvasSize);
-    window->DoResized(false);
-    window->WPict->Graphics().SetAntiAliased(true);
+    window = &builtWindow(objectCount, [](WDessin& w) {
+        for (const auto& object :
+            vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, true }))
+            w.Liste_Objet.Append(object);
+    });
     return *window;
 }
 
@@ -184,39 +195,23 @@ WDessin& texts()
     if (window)
         return *window;
     scene();
-    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
-    window = held.get();
-    window->w_Data_Prefs->fl_Grid_visible = false;
-    window->w_Data_Prefs->fl_Rulers = false;
-    window->w_mode_display = 1;
-    auto frame = std::make_shared<Objet_Rect>();
-    frame->Constructor(nullptr);
-    window->Liste_Objet.RemoveAll();
-    window->Liste_Objet.Append(frame);
-    for (int i = 0; i < textCount; ++i) {
-        auto t = std::make_shared<Objet_String>();
-        t->Constructor(nullptr);
-        t->Texte = QStringLiteral("Text %1").arg(i);
-        const double x = (i * 37) % 3800;
-        const double y = (i * 53) % 3900;
-        t->LPointsX = vk::Array<double> { x, x + 150 };
-        t->LPointsY = vk::Array<double> { y, y + 20 };
-        t->Ep_Trait = 12;
-        t->mFont = QStringLiteral("DejaVu Sans");
-        t->CLine = 7;
-        t->Min_Max();
-        t->CreateST();
-        window->Liste_Objet.Append(t);
-    }
-    window->Dim_Liste = textCount;
-    Layer& layer = *window->Tab_Layers(0);
-    layer.Fl_Visible = true;
-    layer.first_object = 1;
-    layer.nombre_object = textCount;
-    window->Coef_Zoom = zoom;
-    window->Canvas1->setGeometry(0, 0, canvasSize, canvasSize);
-    window->DoResized(false);
-    window->WPict->Graphics().SetAntiAliased(true);
+    window = &builtWindow(textCount, [](WDessin& w) {
+        for (int i = 0; i < textCount; ++i) {
+            auto t = std::make_shared<Objet_String>();
+            t->Constructor(nullptr);
+            t->Texte = QStringLiteral("Text %1").arg(i);
+            const double x = (i * 37) % 3800;
+            const double y = (i * 53) % 3900;
+            t->LPointsX = vk::Array<double> { x, x + 150 };
+            t->LPointsY = vk::Array<double> { y, y + 20 };
+            t->Ep_Trait = 12;
+            t->mFont = QStringLiteral("DejaVu Sans");
+            t->CLine = 7;
+            t->Min_Max();
+            t->CreateST();
+            w.Liste_Objet.Append(t);
+        }
+    });
     window->WP_Coef_Zoom = -1;
     window->Dessine_NoSelected(); // the first drawing lays the texts out
     return *window;

@@ -17,6 +17,7 @@
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Picture.h"
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -33,14 +34,7 @@ namespace {
 
 constexpr int objectCount = 100000;
 
-template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array<double> ys)
-{
-    auto object = std::make_shared<Kind>();
-    object->Constructor(nullptr);
-    object->LPointsX = xs;
-    object->LPointsY = ys;
-    return object;
-}
+using vkbench::made;
 
 // The same drawing every run (fixed seed), on one layer, with its base undo state.
 WDessin& drawing()

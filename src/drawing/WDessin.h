@@ -783,8 +783,6 @@ private:
     void Enregistre_Modele_Ligne_Composee(int64_t style);
     // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
     void Arme_Sauvegarde_Periodique();
-    // Asks the periodic-save question with the timer stopped, then re-arms it.
-    void Offre_Sauvegarde_Periodique();
     // Push buttons: press, drag and release with their pressed flag.
     bool Bouton_Appuye(vk::Canvas* button, bool& pressed);
     void Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_t y);
@@ -1573,8 +1571,6 @@ public:
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.
     void DoPeriodicSave();
-    // Restarts the periodic-save timer: repeating, with the period of the drawing's settings.
-    void Arme_TimerPeriodicSave();
     // The file's magic, version and object-count lines.
     QStringList Lignes_Fichier_Entete(bool asModel) const;
     // The whole drawing file; a failure anywhere reaches the caller.

@@ -334,16 +334,6 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
 // ---- Periodic save and script errors
 
 
-// The periodic-save question; the timer does not tick while it is up, so that no second
-// question comes over the first, and the full period starts again after it.
-void WDessin::Offre_Sauvegarde_Periodique()
-{
-    if (TimerPeriodicSave)
-        TimerPeriodicSave->setRunMode(vk::Timer::Off);
-    DoPeriodicSave();
-    Arme_Sauvegarde_Periodique();
-}
-
 void WDessin::RbScript1_CompilerError(
     vk::ScriptEngine*, int64_t line, int64_t errorNumber, const QString& message)
 {

@@ -307,7 +307,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
         endAction();
         if (!Fl_CoteM) {
             if (Fl_DoPeriodicSave)
-                Offre_Sauvegarde_Periodique();
+                DoPeriodicSave();
             if (Module1::Fl_BackToArrow)
                 Module1::Selectionne_Outil(0);
         }
@@ -320,7 +320,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
             String_Selected();
             Fl_CoteM = false;
             if (Fl_DoPeriodicSave)
-                Offre_Sauvegarde_Periodique();
+                DoPeriodicSave();
         } else {
             Continue_CoteLineaire();
             Module1::X_Precedent = X_Curseur;
@@ -336,7 +336,7 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
         Module1::X_Precedent = X_Curseur;
         Module1::Y_Precedent = Y_Curseur;
         if (Fl_DoPeriodicSave)
-            Offre_Sauvegarde_Periodique();
+            DoPeriodicSave();
         endAction();
         return false;
     }

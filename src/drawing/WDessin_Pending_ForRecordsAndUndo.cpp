@@ -33,41 +33,6 @@
 
 namespace WDessin_Pending {
 
-// PENDING (object creation API).
-void Ajoute_Objet_Cree(WDessin& w, const std::shared_ptr<Objet_Dessin>& object, bool selected)
-{
-    if (w.Actif_Layer >= 0 && w.Actif_Layer <= w.Tab_Layers.LastIndex() && w.Tab_Layers(w.Actif_Layer)
-        && w.Tab_Layers(w.Actif_Layer)->Fl_Color) {
-        object->CLine = w.Tab_Layers(w.Actif_Layer)->Couleur;
-        object->hexColorLine = w.Tab_Layers(w.Actif_Layer)->hexCouleur;
-    }
-    object->Ech_Obj = w.w_Data_Prefs->echelle;
-    object->Num_Layer = w.Actif_Layer;
-    object->isSelected = selected;
-    object->Min_Max();
-    w.Dim_Liste += 1;
-    w.Liste_Objet.ResizeTo(w.Dim_Liste);
-    w.Liste_Objet(w.Dim_Liste) = object;
-    if (selected) {
-        w.NbSelected += 1;
-        w.Liste_Selected.ResizeTo(w.NbSelected);
-        w.Liste_Selected(w.NbSelected) = w.Dim_Liste;
-    }
-}
-
-} // namespace WDessin_Pending
-
-namespace {
-
-template <class T> std::shared_ptr<T> nouvel(int64_t code)
-{
-    return std::dynamic_pointer_cast<T>(Nouvel_Objet_De_Type(code).shared());
-}
-
-} // namespace
-
-namespace WDessin_Pending {
-
 // PENDING (start-up glue, picture accessors): a small framed picture with the resource's name,
 // until the application's picture resources are drawn.
 std::shared_ptr<vk::Picture> Image_Integree(const QString& name)

@@ -11,15 +11,6 @@
 class Objet_Dessin;
 class WDessin;
 
-namespace WDessin_Pending {
-
-// PENDING (object creation): appends a new object as every creation operation does: the
-// window's current scale, the active layer (whose colour wins when it imposes it), the bounds,
-// the end of the list at Dim_Liste, and the selection when asked.
-void Ajoute_Objet_Cree(WDessin& w, const std::shared_ptr<Objet_Dessin>& object, bool selected);
-
-} // namespace WDessin_Pending
-
 namespace vk {
 class Picture;
 }

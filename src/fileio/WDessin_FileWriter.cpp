@@ -100,15 +100,6 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
         stream.WriteLine(line);
 }
 
-void WDessin::Arme_TimerPeriodicSave()
-{
-    if (!TimerPeriodicSave)
-        return;
-    TimerPeriodicSave->setRunMode(vk::Timer::Multiple);
-    TimerPeriodicSave->setPeriod(w_Data_Prefs->periodicSave_Time * 60 * 1000);
-    TimerPeriodicSave->Reset();
-}
-
 void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
 {
     try {
@@ -193,7 +184,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             if (layer->Fl_Actif)
                 setWindowTitle(WName + u'-' + layer->NameLayer);
         Set_Fichiermodifie(false);
-        Arme_TimerPeriodicSave();
+        Arme_Sauvegarde_Periodique();
         Reset_UndoData();
         if (Module1::Fl_LogSavedFiles)
             Module1::Update_Log_saved_Files(MyFile.NativePath());

@@ -34,5 +34,5 @@ void WDessin::DoPeriodicSave()
     if (vk::ui().showMessage(dialog) == vk::MessageButton::Action)
         Enregistre_Fichier(false, false, false);
     Fl_DoPeriodicSave = false;
-    Arme_TimerPeriodicSave();
+    Arme_Sauvegarde_Periodique();
 }
