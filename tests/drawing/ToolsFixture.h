@@ -184,6 +184,8 @@ protected:
 
     // Layers holding these numbers of objects (rectangles), layer `active` active.
     void layers(std::initializer_list<int64_t> counts, int64_t active);
+    // Makes the first object a rectangle large enough to be dragged by a side.
+    void draggableRect();
 
     vk::Ref<WDessin> savedLast;
     int64_t savedDrawings;

@@ -52,10 +52,7 @@ TEST(CanvasClicks, TwoPressesAtMostThirtyTicksApartMakeADoubleClick)
 
 // "clic and clic": the first press and release leave the gesture open, the moves feed the
 // tool's drag step, the second press and release finish it; the tool made its object once.
-// Disabled until the next session: in some shuffled orders the second press ends the line at
-// y 98 instead of 120, so some earlier test leaves a global behind that this fixture does not
-// reset; to be found before it is enabled again.
-TEST_F(CanvasMouse, DISABLED_ClickAndClickLineFollowsThePointerBetweenItsTwoPresses)
+TEST_F(CanvasMouse, ClickAndClickLineFollowsThePointerBetweenItsTwoPresses)
 {
     Module1::Fl_ClicClic = true;
     tool(2, 256);

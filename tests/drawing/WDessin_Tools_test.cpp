@@ -49,6 +49,19 @@ void ToolsFixture::layers(std::initializer_list<int64_t> counts, int64_t active)
     w->Actif_Layer = active;
 }
 
+// Makes the first object a 60 by 40 rectangle from (500, 500): wide enough that a press on a side
+// lands between the corner handles and moves it, where on the small rectangles every press is
+// within the sensitivity of a corner and grabs it to reshape.
+void ToolsFixture::draggableRect()
+{
+    Objet_Dessin& rect = *w->Liste_Objet(1);
+    rect.LPointsX(0) = 500;
+    rect.LPointsY(0) = 500;
+    rect.LPointsX(1) = 560;
+    rect.LPointsY(1) = 540;
+    rect.Min_Max();
+}
+
 namespace {
 
 // The point list as "x,y x,y ...".
@@ -508,18 +521,17 @@ TEST_F(ToolRelease, AnEditedPolygonLosesItsRepeatedVertices)
 // The arrow tool: a drag of the selection takes one snapshot; a click on empty canvas none; a
 // frame with Alt asks for the distances and moves the points inside with one snapshot, Cancel
 // leaving everything as it was.
-// Disabled until the next session: after the merge of the canvas events, this drag moves the
-// selection by 5 instead of 20 (suspected: the edge auto-scroll of the test canvas shifts the
-// view during the drag); to be diagnosed on the real window before it is enabled again.
-TEST_F(ToolRelease, DISABLED_TheArrowToolRecordsMovesAndMovesPoints)
+TEST_F(ToolRelease, TheArrowToolRecordsMovesAndMovesPoints)
 {
     layers({ 1 }, 0);
+    draggableRect();
     w->Selectionne_Objet(1, false);
     // The object is looked up again after each gesture: filing it may replace its entry.
     const auto rect = [&]() -> const Objet_Dessin& { return *w->Liste_Objet(1); };
     tool(0);
     const int64_t undo = undoCount();
-    drag(QPoint(502, 502), { QPoint(512, 507), QPoint(522, 512) });
+    // Pressed on its top side, between the corner handles.
+    drag(QPoint(530, 500), { QPoint(540, 505), QPoint(550, 510) });
     EXPECT_EQ(rect().Min_x, 520);
     EXPECT_EQ(rect().Min_y, 510);
     EXPECT_EQ(undoCount(), undo + 1);
@@ -648,30 +660,33 @@ TEST_F(ToolDrag, TheBoxToolsShapeTheirObjectFromThePressPoint)
 }
 
 // The arrow tool moves the selection by the drag; with Shift along a constraint direction.
-// Disabled until the next session: after the merge of the canvas events, this drag moves the
-// selection by 5 instead of 20 (suspected: the edge auto-scroll of the test canvas shifts the
-// view during the drag); to be diagnosed on the real window before it is enabled again.
-TEST_F(ToolDrag, DISABLED_TheSelectionFollowsTheDrag)
+TEST_F(ToolDrag, TheSelectionFollowsTheDrag)
 {
     layers({ 1 }, 0);
+    draggableRect();
     w->Selectionne_Objet(1, false);
     // The object is looked up again after each gesture: filing it may replace its entry.
     const auto rect = [&]() -> const Objet_Dessin& { return *w->Liste_Objet(1); };
     tool(0);
-    press(QPoint(502, 502));
-    move(QPoint(506, 503), Qt::ShiftModifier);
-    move(QPoint(512, 505), Qt::ShiftModifier);
-    release(QPoint(512, 505));
+    // Pressed on its top side, between the corner handles.
+    press(QPoint(530, 500));
+    move(QPoint(534, 501), Qt::ShiftModifier);
+    move(QPoint(540, 503), Qt::ShiftModifier);
+    release(QPoint(540, 503));
     EXPECT_NEAR(rect().Min_x, 510, 1e-9);
     EXPECT_NEAR(rect().Min_y, 500, 1e-9);
+    EXPECT_NEAR(rect().Max_x, 570, 1e-9);
+    EXPECT_NEAR(rect().Max_y, 540, 1e-9);
     neutral();
     // On the left diagonal no constraint direction carries the move: it stays as dragged.
-    press(QPoint(512, 502));
-    move(QPoint(511, 503), Qt::ShiftModifier);
-    move(QPoint(502, 512), Qt::ShiftModifier);
-    release(QPoint(502, 512));
+    press(QPoint(540, 500));
+    move(QPoint(539, 501), Qt::ShiftModifier);
+    move(QPoint(530, 510), Qt::ShiftModifier);
+    release(QPoint(530, 510));
     EXPECT_NEAR(rect().Min_x, 500, 1e-9);
     EXPECT_NEAR(rect().Min_y, 510, 1e-9);
+    EXPECT_NEAR(rect().Max_x, 560, 1e-9);
+    EXPECT_NEAR(rect().Max_y, 550, 1e-9);
     EXPECT_TRUE(errors.isEmpty());
 }
 
@@ -830,28 +845,48 @@ TEST_F(BezierTool, TheCurveGrowsByClicksAndEndsWithControl)
 }
 
 // A double click ends the curve; the anchor that its first press added on the last one goes.
-// Disabled until the next session: with the real press handling the double click ends the curve
-// with three anchors (8 points) instead of four; which of the two the press order gives is to
-// be settled against the Bezier finishing step before it is enabled again.
-TEST_F(BezierTool, DISABLED_ADoubleClickEndsTheCurveWithoutItsRepeatedAnchor)
+// Without a pointer move after the last anchor was placed, the double click lands on that
+// anchor: the anchor added on it goes too, so no two anchors of the curve coincide.
+TEST_F(BezierTool, ADoubleClickEndsTheCurveWithoutItsRepeatedAnchor)
 {
-    const int64_t undo = undoCount();
-    tool(39);
-    Module1::Time_Last_Clic = -1000;
-    drag(QPoint(100, 100), { QPoint(200, 100), QPoint(300, 100) });
-    Module1::Time_Last_Clic = -1000;
-    drag(QPoint(300, 200), { QPoint(350, 200), QPoint(400, 200) });
-    // Two quick presses at one spot.
-    Module1::Time_Last_Clic = -1000;
-    click(QPoint(400, 200));
-    click(QPoint(400, 200));
-    const auto* curve = dynamic_cast<const Objet_Bezier*>(&last());
-    ASSERT_TRUE(curve);
-    EXPECT_FALSE(w->Fl_Polygone);
-    EXPECT_EQ(curve->mPtsX.LastIndex(), 11); // four anchors
-    EXPECT_EQ(curve->mPtsX(10), 400);
-    EXPECT_EQ(undoCount(), undo + 1);
-    EXPECT_EQ(currentTool(), 39);
+    const struct {
+        bool movedAway;
+        QPoint at; // of the double click
+        int64_t lastIndex;
+        double lastAnchorX;
+    } cases[] = {
+        { true, QPoint(500, 300), 11, 500 }, // four anchors
+        { false, QPoint(400, 200), 8, 400 }, // three anchors
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.movedAway);
+        layers({ 0 }, 0);
+        const int64_t undo = undoCount();
+        tool(39);
+        Module1::Time_Last_Clic = -1000;
+        drag(QPoint(100, 100), { QPoint(200, 100), QPoint(300, 100) });
+        Module1::Time_Last_Clic = -1000;
+        drag(QPoint(300, 200), { QPoint(350, 200), QPoint(400, 200) });
+        if (c.movedAway) {
+            // The anchor the release added follows the pointer.
+            move(QPoint(450, 250), Qt::NoModifier, false);
+            move(c.at, Qt::NoModifier, false);
+        }
+        // Two quick presses at one spot.
+        Module1::Time_Last_Clic = -1000;
+        click(c.at);
+        click(c.at);
+        const auto* curve = dynamic_cast<const Objet_Bezier*>(&last());
+        ASSERT_TRUE(curve);
+        EXPECT_FALSE(w->Fl_Polygone);
+        ASSERT_EQ(curve->mPtsX.LastIndex(), c.lastIndex);
+        EXPECT_EQ(curve->mPtsX(c.lastIndex - 1), c.lastAnchorX);
+        EXPECT_EQ(curve->mPtsY(c.lastIndex - 1), c.at.y());
+        EXPECT_EQ(curve->mPtsX(4), 300);
+        EXPECT_EQ(undoCount(), undo + 1);
+        EXPECT_EQ(currentTool(), 39);
+        EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 1);
+    }
 }
 
 // Ending at the first release (a double click or Control): the polygon becomes a curve first

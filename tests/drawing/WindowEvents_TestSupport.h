@@ -115,6 +115,10 @@ protected:
         Geometrie::X_Curseur = 0;
         Geometrie::Y_Curseur = 0;
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported << tag; });
+        // Input that an earlier test left queued goes before this window exists: a pointer moved
+        // by QCursor::setPos is reported later, and reaches whichever window then lies under
+        // that point on the screen, this test's if it waits in the event loop.
+        QCoreApplication::processEvents();
         QMenu* menu = app.Menus->MenuWindows;
         while (menu->actions().size() < MWindows::Premiere_Position)
             menu->addAction(QStringLiteral("fixed"));
