@@ -108,12 +108,36 @@ void Vorkanda::Install(QApplication& application)
         });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
+    // Every item of the bar reaches the handler registered under its name at the moment it is
+    // chosen. A check mark is the handler's to set: Qt's own flip of a checkable item is undone
+    // first. Errors a handler lets through are reported under the handler's name.
+    for (QAction* item : Menus->Bar->findChildren<QAction*>()) {
+        connect(item, &QAction::triggered, this, [this, item](bool checked) {
+            const QString name = item->objectName();
+            if (name.isEmpty() || !mMenuHandlers.contains(name))
+                return;
+            if (item->isCheckable())
+                item->setChecked(!checked);
+            vk::guardEvent(QStringLiteral("App1:_%1_Action").arg(name), [this, &name] { Menu_Choisi(name); });
+        });
+    }
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
         vk::guardEvent(QStringLiteral("App1:CancelClosing"), [this] {
             if (MDI_Frame)
                 MDI_Frame->close();
         });
     });
+}
+
+void Vorkanda::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    mMenuHandlers.insert(itemName, std::move(handler));
+}
+
+bool Vorkanda::Menu_Choisi(const QString& itemName)
+{
+    const auto found = mMenuHandlers.constFind(itemName);
+    return found != mMenuHandlers.cend() && (*found)();
 }
 
 bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
