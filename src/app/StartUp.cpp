@@ -54,15 +54,13 @@ const Binding kBindings[] = {
 };
 
 // Qt 6 scales for high-resolution screens by itself and takes the system's light or dark
-// palette, which the canvases read at each paint; what remains is to make sure that the
-// picture formats the program's own pictures need can be read.
+// palette, which the canvases read at each paint. Asking for the picture formats loads the
+// image plug-ins; PNG, which drawings and the clipboard carry, must be among them. (The program's
+// own pictures are SVG drawn through QtSvg directly and need no plug-in.)
 void Charge_Plugins_Images()
 {
-    const QList<QByteArray> formats = QImageReader::supportedImageFormats();
-    for (const char* format : { "png", "svg" }) {
-        if (!formats.contains(format))
-            throw vk::RuntimeException(QStringLiteral("The %1 picture plug-in cannot be loaded").arg(format));
-    }
+    if (!QImageReader::supportedImageFormats().contains("png"))
+        throw vk::RuntimeException(QStringLiteral("The PNG picture format cannot be read"));
 }
 
 } // namespace
