@@ -9,7 +9,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth)
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info)
 else
   packages+=(libbenchmark-dev)
 fi

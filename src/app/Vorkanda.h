@@ -1,7 +1,7 @@
 #pragma once
 
-// The application object: the one Vorkanda of the run, made by main() beside the Qt
-// application (vk::Application) and reached everywhere through App().
+// The application object: the one Vorkanda of the run, made by the start-up sequence
+// (StartUp.h) over the Qt application (vk::Application) and reached everywhere through App().
 //
 // It turns Qt's application events into the program's own (opening, activation and
 // deactivation, a new or an opened document, the request to quit and the closing), carries
@@ -25,6 +25,7 @@
 #include "platform/Ref.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -105,6 +106,27 @@ public:
     bool Demande_Quitter();
 
     // ---- Start-up ---------------------------------------------------------------------------
+
+    // The application's version data, as Create_App sets it. Only the short version is read
+    // back: by the about window and by the version check.
+    struct Version_Data {
+        int64_t Major = 5;
+        int64_t Minor = 51;
+        int64_t Bug = 0;
+        int64_t NonRelease = 0;
+        int64_t Stage = 3; // final release
+        QString Short = Version_Texte;
+        QString PackageInfo = Version_Texte;
+        QString Long = QStringLiteral("Vorkanda 5.51, two-dimensional technical drawing");
+    };
+    Version_Data Version;
+
+    // The application's menu handlers, by item name: registering one looks up no item. When a
+    // named item of the menu bar is chosen, the handler registered under its name runs; a name
+    // without an item is never called, an item without a handler does nothing here.
+    void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
+    // Runs the handler of `itemName`; false when none is registered or it did not handle it.
+    bool Menu_Choisi(const QString& itemName);
 
     void Init_Prog();
     // Looks for the converter program beside the executable; without it the DWG save and
@@ -194,8 +216,6 @@ public:
     void DoEditTextSizes();
     void DoEditTextures();
 
-    // Binds the 28 menu handlers to their items.
-    void Bind_App_MenuHandlers();
 
     // (Small declarations of the commands go here.)
 
@@ -267,6 +287,7 @@ public:
     Services Service;
 
 private:
+    QHash<QString, std::function<bool()>> mMenuHandlers;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void Services_Par_Defaut();
 };

@@ -11,6 +11,11 @@ void Module1::Load_Scripts() { }
 // menu stays empty.
 void Module1::Charge_OpenRecent() { }
 
+// PENDING: the file types come with the menu bar and file types; until then the file dialogs
+// keep their own filters.
+void Module1::Init_FileTypes() { }
+void Module1::Init_FileTypes_Drawing() { }
+
 // PENDING: the preferences file is written with the preferences files subsystem; nothing is
 // stored until then.
 void Vorkanda::Ecrit_Preferences() { }

@@ -7,6 +7,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
+#include "drawing/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
 #include "model/TArrow.h"
 #include "platform/ErrorGuard.h"
@@ -108,12 +109,36 @@ void Vorkanda::Install(QApplication& application)
         });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
+    // Every item of the bar reaches the handler registered under its name at the moment it is
+    // chosen. A check mark is the handler's to set: Qt's own flip of a checkable item is undone
+    // first. Errors a handler lets through are reported under the handler's name.
+    for (QAction* item : Menus->Bar->findChildren<QAction*>()) {
+        connect(item, &QAction::triggered, this, [this, item](bool checked) {
+            const QString name = item->objectName();
+            if (name.isEmpty() || !mMenuHandlers.contains(name))
+                return;
+            if (item->isCheckable())
+                item->setChecked(!checked);
+            vk::guardEvent(QStringLiteral("App1:_%1_Action").arg(name), [this, &name] { Menu_Choisi(name); });
+        });
+    }
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
         vk::guardEvent(QStringLiteral("App1:CancelClosing"), [this] {
             if (MDI_Frame)
                 MDI_Frame->close();
         });
     });
+}
+
+void Vorkanda::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
+{
+    mMenuHandlers.insert(itemName, std::move(handler));
+}
+
+bool Vorkanda::Menu_Choisi(const QString& itemName)
+{
+    const auto found = mMenuHandlers.constFind(itemName);
+    return found != mMenuHandlers.cend() && (*found)();
 }
 
 bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
@@ -228,18 +253,19 @@ void Vorkanda::Remplit_TextStyle()
 
 void Vorkanda::Textes_Outils()
 {
-    const QString blank = QStringLiteral(" ");
+    // Joined as the canvas's right-click menu joins them, so that both menus read the same.
+    using ContextMenu_Outils::Texte_Variante;
     const QString twoTips = Translation::dc_2_tips();
     const QString centreTip = Translation::dc_center_tip();
-    Menus->Line_free_2E->setText(Translation::dc_FreeLine() + blank + twoTips);
-    Menus->Line_free_CE->setText(Translation::dc_FreeLine() + blank + centreTip);
-    Menus->Line_C_2E->setText(Translation::dc_ConstrainLine() + blank + twoTips);
-    Menus->Line_C_CE->setText(Translation::dc_ConstrainLine() + blank + centreTip);
-    Menus->Rect_2E->setText(Translation::dc_Rect() + blank + twoTips);
-    Menus->Rect_CE->setText(Translation::dc_Rect() + blank + centreTip);
-    Menus->Rect_R_2E->setText(Translation::dc_RRect() + blank + twoTips);
-    Menus->Rect_R_CE->setText(Translation::dc_RRect() + blank + centreTip);
-    Menus->Oval_2E->setText(Translation::dc_Oval() + blank + twoTips);
+    Menus->Line_free_2E->setText(Texte_Variante(Translation::dc_FreeLine(), twoTips));
+    Menus->Line_free_CE->setText(Texte_Variante(Translation::dc_FreeLine(), centreTip));
+    Menus->Line_C_2E->setText(Texte_Variante(Translation::dc_ConstrainLine(), twoTips));
+    Menus->Line_C_CE->setText(Texte_Variante(Translation::dc_ConstrainLine(), centreTip));
+    Menus->Rect_2E->setText(Texte_Variante(Translation::dc_Rect(), twoTips));
+    Menus->Rect_CE->setText(Texte_Variante(Translation::dc_Rect(), centreTip));
+    Menus->Rect_R_2E->setText(Texte_Variante(Translation::dc_RRect(), twoTips));
+    Menus->Rect_R_CE->setText(Texte_Variante(Translation::dc_RRect(), centreTip));
+    Menus->Oval_2E->setText(Texte_Variante(Translation::dc_Oval(), twoTips));
 }
 
 vk::FileRef Vorkanda::DXF_Converter()

@@ -37,11 +37,14 @@ const QPixmap& CursorPicture::forScale(double scaleFactor) const
 
 CursorPictureRef LoadCursorPicture(const QString& name)
 {
-    const QString path = QStringLiteral(":/cursors/") + name + QStringLiteral(".svg");
+    return LoadSvgImageSet(QStringLiteral(":/cursors/") + name + QStringLiteral(".svg"));
+}
+
+CursorPictureRef LoadSvgImageSet(const QString& path)
+{
     QSvgRenderer renderer(path);
     if (!renderer.isValid() || renderer.defaultSize().isEmpty())
-        throw vk::IOException(
-            QStringLiteral("The cursor picture \"") + path + QStringLiteral("\" cannot be read"));
+        throw vk::IOException(QStringLiteral("The picture \"") + path + QStringLiteral("\" cannot be read"));
     auto picture = std::make_shared<CursorPicture>();
     picture->normal = renderAtScale(renderer, 1);
     picture->doubled = renderAtScale(renderer, 2);

@@ -34,6 +34,10 @@ using CursorPictureRef = std::shared_ptr<const CursorPicture>;
 // when the resource is missing or is not a readable SVG picture.
 CursorPictureRef LoadCursorPicture(const QString& name);
 
+// Renders the SVG picture at `path` at both resolutions; raises vk::IOException when it is
+// missing or not a readable SVG picture.
+CursorPictureRef LoadSvgImageSet(const QString& path);
+
 // The tool and snap cursors, light and dark.
 CursorPictureRef cursor256();
 CursorPictureRef cursor257();

@@ -31,30 +31,6 @@
 #include <cmath>
 #include <map>
 
-namespace WDessin_Pending {
-
-// PENDING (start-up glue, picture accessors): a small framed picture with the resource's name,
-// until the application's picture resources are drawn.
-std::shared_ptr<vk::Picture> Image_Integree(const QString& name)
-{
-    static std::map<QString, std::shared_ptr<vk::Picture>> made;
-    auto& picture = made[name];
-    if (!picture) {
-        QImage image(32, 32, QImage::Format_RGB32);
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        painter.drawRect(0, 0, 31, 31);
-        painter.drawLine(0, 0, 31, 31);
-        painter.drawLine(0, 31, 31, 0);
-        painter.end();
-        picture = std::make_shared<vk::Picture>(image);
-        picture->SetTransparent(1);
-    }
-    return picture;
-}
-
-} // namespace WDessin_Pending
-
 // PENDING (menu enabling): the Edit menu's Undo item follows Array_UndoData (two states or more)
 // and its Redo item Array_RedoData (one or more) once the menu bar's enabling is built.
 void WDessin::Rafraichit_Menus_Undo() { }

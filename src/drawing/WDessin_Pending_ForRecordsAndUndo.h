@@ -11,19 +11,6 @@
 class Objet_Dessin;
 class WDessin;
 
-namespace vk {
-class Picture;
-}
-
-namespace WDessin_Pending {
-
-// PENDING (start-up glue, picture accessors): the built-in pictures of old drawings ("MurHn1",
-// "MurIn", "DSigmam", "DSigma", "DGamma", "DFThrust") and the placeholder of a missing picture
-// ("MwRbHzSm"), each made once and then shared.
-std::shared_ptr<vk::Picture> Image_Integree(const QString& name);
-
-} // namespace WDessin_Pending
-
 class WDessin;
 
 namespace WDessin_Pending {

@@ -7,6 +7,7 @@
 #include "app/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "common/ProjectPictures.h"
 #include "fileio/Module1_PictureString.h"
 #include "model/Objet_Picture.h"
 #include "platform/Base64.h"
@@ -32,7 +33,7 @@ void placeholder(
     WDessin& w, const Enregistrement_Objet& r, double x2, double y2, const QString& name = QString())
 {
     vk::ui().beep();
-    w.Add_Pict(WDessin_Pending::Image_Integree(QStringLiteral("MwRbHzSm")), r.x1, r.y1, x2, y2, name);
+    w.Add_Pict(MwRbHzSm(), r.x1, r.y1, x2, y2, name);
 }
 
 // The lines of a block up to its "The_End" line, which is consumed; a block the stream ends in
@@ -159,13 +160,7 @@ void Lit_Image(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 
 std::shared_ptr<vk::Picture> Image_Integree(const QString& name)
 {
-    static const char* const names[][2]
-        = { { "MurH", "MurHn1" }, { "MurI", "MurIn" }, { "DSigmam", "DSigmam" }, { "DSigma", "DSigma" },
-              { "DGamma", "DGamma" }, { "DFThrust", "DFThrust" } };
-    for (const auto& entry : names)
-        if (egal(name, QLatin1String(entry[0])))
-            return WDessin_Pending::Image_Integree(QLatin1String(entry[1]));
-    return nullptr;
+    return ProjectPictures::Built_In_Symbol(name);
 }
 
 } // namespace Lecture_Objet

@@ -2,6 +2,9 @@
 
 #include "platform/ErrorGuard.h"
 #include "platform/KeyboardState.h"
+#include "platform/Text.h"
+
+#include <QWidget>
 
 namespace vk {
 
@@ -13,6 +16,11 @@ Application::Application(int& argc, char** argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    // A help tag is shown with its line breaks, whatever form its text gives them.
+    if (event->type() == QEvent::ToolTip) {
+        if (auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->toolTip().contains(u'\r'))
+            widget->setToolTip(DisplayLines(widget->toolTip()));
+    }
     bool handled = false;
     guardEvent(
         QStringLiteral("Application:notify"), [&] { handled = QApplication::notify(receiver, event); });

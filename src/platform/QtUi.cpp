@@ -3,6 +3,8 @@
 
 #include "platform/Ui.h"
 
+#include "platform/Text.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -58,10 +60,10 @@ class QtUi final : public Ui {
 public:
     MessageButton showMessage(const MessageDialog& dialog) override
     {
-        QMessageBox box(
-            messageBoxIcon(dialog.Icon), dialog.Title, dialog.Message, QMessageBox::NoButton, dialogParent());
+        QMessageBox box(messageBoxIcon(dialog.Icon), dialog.Title, DisplayLines(dialog.Message),
+            QMessageBox::NoButton, dialogParent());
         box.setTextFormat(Qt::PlainText);
-        box.setInformativeText(dialog.Explanation);
+        box.setInformativeText(DisplayLines(dialog.Explanation));
         QPushButton* action = box.addButton(dialog.ActionCaption, QMessageBox::AcceptRole);
         // Not a reject role: Escape must never pick the alternate answer ("Don't save").
         QPushButton* alternate = dialog.AlternateCaption.isEmpty()

@@ -244,4 +244,14 @@ int64_t Asc(const QString& text)
     return first.unicode();
 }
 
+QString DisplayLines(const QString& text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    shown.replace(u'\r', u'\n');
+    return shown;
+}
+
 } // namespace vk

@@ -74,6 +74,10 @@ QString Lowercase(const QString& text);
 // run of letters, digits and apostrophes inside letters. Keeps the number of characters.
 QString Titlecase(const QString& text);
 
+// A text as it is shown: named texts and files may break lines with CR LF or a lone CR, which Qt
+// would show as one run-on line; every break becomes a LF.
+QString DisplayLines(const QString& text);
+
 // The text of one character given its Unicode code point (a supplementary code point gives a
 // surrogate pair); an invalid code point gives the empty text.
 QString Chr(int64_t codePoint);

@@ -123,6 +123,24 @@ TEST(QtUi, MessageBoxShowsTheTextsAndTellsWhichButtonClosedIt)
     }
 }
 
+// Texts that break their lines with a lone CR (as some named texts do) show them as breaks.
+TEST(QtUi, MessageBoxShowsEveryLineBreak)
+{
+    QString text, informative;
+    whenShown<QMessageBox>([&](QMessageBox& box) {
+        text = box.text();
+        informative = box.informativeText();
+        pressKey(box, Qt::Key_Return);
+    });
+    vk::MessageDialog message;
+    message.Message = QStringLiteral("You can not read this file.\rCheck the authorizations !");
+    message.Explanation = QStringLiteral("one\r\ntwo\nthree");
+    message.ActionCaption = QStringLiteral("OK");
+    vk::ui().showMessage(message);
+    EXPECT_EQ(text, "You can not read this file.\nCheck the authorizations !");
+    EXPECT_EQ(informative, "one\ntwo\nthree");
+}
+
 TEST(QtUi, EscapeNeverChoosesTheAlternateAnswer)
 {
     vk::MessageDialog question = saveQuestion();

@@ -143,3 +143,20 @@ TEST(Text, CharacterCodes)
     EXPECT_EQ(Asc(""), 0);
     EXPECT_EQ(QString("a") + EndOfLine, "a\r\n");
 }
+
+TEST(Text, DisplayLinesTurnsEveryBreakIntoALineFeed)
+{
+    const struct {
+        const char* raw;
+        const char* shown;
+    } cases[] = {
+        { "a\rb", "a\nb" },
+        { "a\r\nb", "a\nb" },
+        { "a\nb", "a\nb" },
+        { "a\r\rb\r", "a\n\nb\n" },
+        { " no break ", " no break " },
+        { "", "" },
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(vk::DisplayLines(QString::fromUtf8(c.raw)), QString::fromUtf8(c.shown)) << c.raw;
+}

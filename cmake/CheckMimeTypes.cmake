@@ -1,0 +1,23 @@
+# Builds a private shared-mime-info database from the program's type package and checks that
+# both file name patterns lead to the program's types. Run with cmake -P.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}/mime/packages")
+file(COPY "${PACKAGE}" DESTINATION "${WORK}/mime/packages")
+execute_process(COMMAND "${UPDATE_MIME}" "${WORK}/mime" RESULT_VARIABLE status ERROR_VARIABLE errors)
+# It always notes that a private folder is not on the search path; anything else is a fault.
+string(REGEX MATCH "WARNING|[Ee]rror|[Uu]nknown|[Ii]nvalid" fault "${errors}")
+if(NOT status EQUAL 0 OR fault)
+  message(FATAL_ERROR "update-mime-database failed (${status}): ${errors}")
+endif()
+file(READ "${WORK}/mime/globs2" globs)
+foreach(expected "application/x-vorkanda-drawing:*.vrkd" "application/x-vorkanda-model:*.mvrkd")
+  string(FIND "${globs}" "${expected}" found)
+  if(found EQUAL -1)
+    message(FATAL_ERROR "missing from the type database: ${expected}\n${globs}")
+  endif()
+endforeach()
+file(READ "${WORK}/mime/icons" icons)
+string(FIND "${icons}" "application/x-vorkanda-drawing:application-x-vorkanda-drawing" found)
+if(found EQUAL -1)
+  message(FATAL_ERROR "the drawing type has no icon:\n${icons}")
+endif()
