@@ -9,7 +9,7 @@
 
 #include "dialogs/DialogMovePoints_Pending.h"
 #include "dialogs/ToolOption_Windows_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/FileRef.h"
 
 #include <QString>
@@ -52,12 +52,11 @@ public:
 };
 
 namespace Module1 {
-// PENDING: the tools palette's DoSelectTools also deselects and updates the front drawing for
-// the tool; the stand-in makes the tool current only.
+// Makes a tool current through the tools palette, when there is one.
 inline void Selectionne_Outil(int64_t tool)
 {
     if (Palette_Outils)
-        Palette_Outils->Tool_Selected = tool;
+        Palette_Outils->DoSelectTools(tool);
 }
 // PENDING (recent files): the file becomes the most recent entry of the recent-files list.
 inline void Update_OpenRecent(const vk::FileRef&) { }
