@@ -383,6 +383,8 @@ void Tools_Palette::DoSelect_TextWithLine()
 
 void Tools_Palette::Display_Options_Tools()
 {
+    // Whatever stopped the timer, the request starts a new count of a tenth of a second.
+    mTimer1->setRunMode(vk::Timer::Single);
     mTimer1->Reset();
 }
 
