@@ -2,8 +2,8 @@
 
 // PENDING: stand-ins for the windows and palettes that the drawing window's event handlers read
 // and that are not built yet: the duplicate-and-move window ("Again"), the move-points window,
-// the size prompt that asks for a zoom, the origin window, the symbol library palette and the
-// tools palette's tool selection. Each holds what the handlers use of the real window; the life
+// the size prompt that asks for a zoom, the origin window and the symbol library palette.
+// Each holds what the handlers use of the real window; the life
 // of a modal window and the user's part are those of the tool-option windows
 // (ToolOption_Window_Pending). The real windows replace this header, one header each.
 

@@ -132,6 +132,18 @@ TEST_F(ToolsPaletteTest, MovesAreRecordedOnceTheApplicationHasOpened)
     EXPECT_EQ(Module1::Top_Tools_Palette, 70);
 }
 
+TEST_F(ToolsPaletteTest, APaletteNoScreenShowsIsPulledBackWhenActivated)
+{
+    Tools_Palette& p = palette();
+    p.move(200, 300);
+    p.Event_Activated();
+    EXPECT_EQ(p.frameGeometry().topLeft(), QPoint(200, 300)) << "on a screen: left alone";
+    p.move(90000, 90000);
+    p.Event_Activated();
+    EXPECT_EQ(p.frameGeometry().topLeft(), QPoint(4, 148));
+    EXPECT_EQ(p.size(), QSize(28, 265));
+}
+
 TEST_F(ToolsPaletteTest, TheCloseBoxHidesThePaletteUnlessTheApplicationQuits)
 {
     Tools_Palette& p = palette();
@@ -143,6 +155,12 @@ TEST_F(ToolsPaletteTest, TheCloseBoxHidesThePaletteUnlessTheApplicationQuits)
     EXPECT_FALSE(p.isVisible());
     EXPECT_FALSE(app.Menus->WindowsTools->isChecked());
     EXPECT_EQ(p.Tool_Selected, 5);
+    // Window > Tools brings the same palette back.
+    app.Palettes.Set(Palette_Id::Outils, &p);
+    app._WindowsTools_Action();
+    EXPECT_TRUE(p.isVisible());
+    EXPECT_EQ(p.Tool_Selected, 5);
+    app.Palettes.Set(Palette_Id::Outils, nullptr);
 
     EXPECT_FALSE(p.Event_CancelClosing(true));
     const int64_t quit = Module1::Quit_Ticks;
