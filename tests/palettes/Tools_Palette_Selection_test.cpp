@@ -217,6 +217,17 @@ TEST_F(ToolsPaletteTest, UnsetChamferFilletAndParallelSettingsAskForTheirOptions
     palette().Timer1().setRunMode(vk::Timer::Off);
 }
 
+TEST_F(ToolsPaletteTest, TheTextToolFillsTheTextPaletteWhileItIsShown)
+{
+    w().w_Data_Prefs->s_DFName = QStringLiteral("DejaVu Sans");
+    palette().DoSelectTools(1);
+    EXPECT_TRUE(handlersStartingWith(QStringLiteral("Text_Palette.")).isEmpty());
+    app.Menus->WindowsText->setChecked(true);
+    palette().DoSelectTools(1);
+    EXPECT_EQ(handlersStartingWith(QStringLiteral("Text_Palette.")),
+        (QStringList { "Text_Palette.Affiche_Donnees:DejaVu Sans", "Text_Palette.ChangeTaille:1" }));
+}
+
 TEST_F(ToolsPaletteTest, TextWithLineToolsSetTheLeaderWidth)
 {
     Module1::LineSizePTTA = 2.5;
