@@ -11,7 +11,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Polygon.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 
 #include "BenchSupport.h"
 

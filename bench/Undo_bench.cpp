@@ -14,7 +14,7 @@
 #include "model/Objet_Rect.h"
 #include "model/Objet_String.h"
 #include "model/Undo_Data.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Picture.h"
 
 #include "BenchDrawing.h"

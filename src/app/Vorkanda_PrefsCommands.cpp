@@ -9,7 +9,7 @@
 #include "common/Module1_Windows.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QAction>
@@ -41,11 +41,9 @@ void Rafraichit_Palette(QAction& item, QWidget& fenetre, Rafraichit comment)
 
 } // namespace
 
-// PENDING: the tools palette's DoSelectTools also deselects and updates the front drawing for
-// the tool; its stand-in keeps the current tool only.
 void Vorkanda::Selectionne_Outil_Fleche()
 {
-    Palette_Outils->Tool_Selected = 0;
+    Palette_Outils->DoSelectTools(Tools_Palette::Outil_Fleche);
 }
 
 void Vorkanda::Bascule_Angles_Isometriques(bool isometrique)

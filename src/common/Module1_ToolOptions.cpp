@@ -8,7 +8,7 @@
 #include "common/Module1_Units.h"
 #include "dialogs/ToolOption_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 

@@ -1,6 +1,6 @@
 #include "common/Module1_Windows.h"
 
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -24,11 +24,7 @@ constexpr int64_t Marge_Titre = 15;
 QRect Cadre_Palette_Outils()
 {
     const Tools_Palette& palette = *Palette_Outils; // NilObjectException when there is none
-    (void)palette;
-    // PENDING: the tools palette is still a stand-in without a window; its outer frame (left,
-    // top, width) is to be read here once it is one. Until then dialogs open as beside a
-    // palette of no size at the desktop's origin.
-    return QRect(0, 0, 0, 0);
+    return palette.frameGeometry();
 }
 
 } // namespace

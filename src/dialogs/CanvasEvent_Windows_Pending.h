@@ -2,14 +2,14 @@
 
 // PENDING: stand-ins for the windows and palettes that the drawing window's event handlers read
 // and that are not built yet: the duplicate-and-move window ("Again"), the move-points window,
-// the size prompt that asks for a zoom, the origin window, the symbol library palette and the
-// tools palette's tool selection. Each holds what the handlers use of the real window; the life
+// the size prompt that asks for a zoom, the origin window and the symbol library palette.
+// Each holds what the handlers use of the real window; the life
 // of a modal window and the user's part are those of the tool-option windows
 // (ToolOption_Window_Pending). The real windows replace this header, one header each.
 
 #include "dialogs/DialogMovePoints_Pending.h"
 #include "dialogs/ToolOption_Windows_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/FileRef.h"
 
 #include <QString>
@@ -52,12 +52,11 @@ public:
 };
 
 namespace Module1 {
-// PENDING: the tools palette's DoSelectTools also deselects and updates the front drawing for
-// the tool; the stand-in makes the tool current only.
+// Makes a tool current through the tools palette, when there is one.
 inline void Selectionne_Outil(int64_t tool)
 {
     if (Palette_Outils)
-        Palette_Outils->Tool_Selected = tool;
+        Palette_Outils->DoSelectTools(tool);
 }
 // PENDING (recent files): the file becomes the most recent entry of the recent-files list.
 inline void Update_OpenRecent(const vk::FileRef&) { }

@@ -188,10 +188,11 @@ void WDessin::PopupMenu1_SelectionChanged(QComboBox* control, int64_t row)
 // A key handed on from the bar goes to the front drawing's keyboard handling.
 void WDessin::Passe_Touche(const QString& key)
 {
+    // Without a front drawing the snap palette and then the tools palette take the key.
     if (Module1::Dessin_Courant)
         Module1::Dessin_Courant->KeyPressed(key);
-    // PENDING (snap palette, tools palette): without a front drawing the snap palette and then
-    // the tools palette take the key.
+    else if (Module1::Palette_Outils)
+        Module1::Palette_Outils->Event_KeyDown(key);
 }
 
 bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)

@@ -24,7 +24,7 @@
 #include "model/Objet_Spline.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "common/Module1_Globals.h"
 #include "model/Objet_Dessin.h"
 #include "model/Undo_Data.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"

@@ -11,7 +11,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "geometry/Geometrie_State.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"

@@ -12,7 +12,7 @@
 #include "geometry/Geometrie_Inside.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 

@@ -17,7 +17,7 @@
 #include "model/Objet_Dessin.h"
 #include "palettes/DialogLayers_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"

@@ -17,7 +17,7 @@
 #include "model/Objet_Spline.h"
 #include "model/Objet_String.h"
 #include "model/Objet_Texture.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 

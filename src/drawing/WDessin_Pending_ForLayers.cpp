@@ -13,7 +13,7 @@
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Undo_Data.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/Numbers.h"
 #include "platform/Ui.h"

@@ -17,7 +17,7 @@
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
 #include "model/Objet_String.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 
 #include "platform/Picture.h"
 
@@ -34,29 +34,6 @@
 // PENDING (menu enabling): the Edit menu's Undo item follows Array_UndoData (two states or more)
 // and its Redo item Array_RedoData (one or more) once the menu bar's enabling is built.
 void WDessin::Rafraichit_Menus_Undo() { }
-
-// PENDING (tools palette): the frame of the clipboard's objects.
-void Tools_Palette::Calcul_RectBounds_Liste()
-{
-    double left = 1000000, top = 1000000, right = 0, bottom = 0;
-    for (int64_t j = 1; j <= Dim_Copie; ++j) {
-        Objet_Dessin& o = *Liste_Copie(j);
-        o.Min_Max();
-        left = std::min(left, o.Min_x);
-        top = std::min(top, o.Min_y);
-        right = std::max(right, o.Max_x);
-        bottom = std::max(bottom, o.Max_y);
-    }
-    if (Liste_Copie.empty() || !Liste_Copie(0))
-        return;
-    Objet_Dessin& frame = *Liste_Copie(0);
-    frame.LPointsX.ResizeTo(std::max<int64_t>(frame.LPointsX.LastIndex(), 1));
-    frame.LPointsY.ResizeTo(std::max<int64_t>(frame.LPointsY.LastIndex(), 1));
-    frame.LPointsX(0) = left;
-    frame.LPointsY(0) = top;
-    frame.LPointsX(1) = right;
-    frame.LPointsY(1) = bottom;
-}
 
 // PENDING (transformations): a quarter turn of the selection about its frame's centre, then the
 // fixed moves of a turned page.

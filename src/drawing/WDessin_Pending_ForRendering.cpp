@@ -12,7 +12,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/Undo_Data.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"

@@ -10,7 +10,7 @@
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Dessin.h"
 #include "model/Undo_Data.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Ticks.h"
 #include "platform/Ui.h"
 
@@ -76,37 +76,4 @@ QAction* WDessin::WindowsCommandLine()
 QAction* WDessin::WindowAttribut()
 {
     return nullptr;
-}
-
-// ---- PENDING: Tools palette. Choosing a tool, unless a tool action is in progress, disarms the
-// drawing-area mouse mode of the front drawing and sets the tool's cursor kind.
-
-void Tools_Palette::DoSelectTools(int64_t tool)
-{
-    if (Module1::Dessin_Courant && !Module1::Dessin_Courant->No_action_en_cours()) {
-        vk::ui().beep();
-        return;
-    }
-    Before = Tool_Selected;
-    if (Module1::Dessin_Courant)
-        Module1::Dessin_Courant->fl_drawingPrintArea = false;
-    Tool_Selected = tool;
-    switch (tool) {
-    case 0:
-    case 17:
-        Module1::Curseur_Courant = 0;
-        break;
-    case 1:
-        Module1::Curseur_Courant = 100;
-        break;
-    case 9:
-        Module1::Curseur_Courant = 264;
-        break;
-    case 15:
-        Module1::Curseur_Courant = 268;
-        break;
-    default:
-        Module1::Curseur_Courant = 256;
-        break;
-    }
 }

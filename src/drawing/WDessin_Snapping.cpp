@@ -23,7 +23,7 @@
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_String.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <QCursor>

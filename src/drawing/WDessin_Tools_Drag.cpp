@@ -15,7 +15,7 @@
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/KeyboardState.h"

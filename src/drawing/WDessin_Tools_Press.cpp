@@ -22,7 +22,7 @@
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Composed_Lines_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <QAction>

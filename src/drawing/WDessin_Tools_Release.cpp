@@ -21,7 +21,7 @@
 #include "model/Objet_Polygon.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/KeyboardState.h"
 #include "platform/Picture.h"

@@ -9,7 +9,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 
 bool WDessin::ClicWithText()

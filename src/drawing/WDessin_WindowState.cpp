@@ -13,7 +13,7 @@
 #include "model/Objet_Dessin.h"
 #include "model/Objet_String.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "palettes/WMousePosition_Pending.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"

@@ -18,7 +18,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/TPointille.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 

@@ -15,7 +15,7 @@
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_RRect.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Ui.h"
 

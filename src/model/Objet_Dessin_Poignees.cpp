@@ -3,7 +3,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "geometry/Geometrie_Contrainte.h"
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_State.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <optional>

@@ -14,7 +14,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/TTexture.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "support/StandInWitness.h"
 

@@ -1,5 +1,5 @@
 #include "common/Module1_Windows.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QWidget>

@@ -24,7 +24,7 @@
 #include "model/Objet_String.h"
 #include "model/TPointille.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"

@@ -19,7 +19,7 @@
 #include "model/Objet_Rect.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"

@@ -14,7 +14,7 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Undo_Data.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"

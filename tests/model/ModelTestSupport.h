@@ -16,7 +16,7 @@
 #include "model/TPointille.h"
 #include "model/TTexture.h"
 #include "model/Undo_Data.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/LineStreams.h"
 #include "platform/ScriptedUi.h"

@@ -9,7 +9,7 @@
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"
 #include "model/Objet_RRect.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/ScriptedUi.h"

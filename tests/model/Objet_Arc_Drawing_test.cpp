@@ -13,7 +13,7 @@
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "model/TTexture.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
 
 #include <QColor>

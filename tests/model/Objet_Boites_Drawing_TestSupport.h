@@ -13,7 +13,7 @@
 #include "model/Objet_Oval.h"
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 
 namespace boxtest {
 

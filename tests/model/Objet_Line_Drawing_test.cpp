@@ -11,7 +11,7 @@
 #include "drawing/WDessin.h"
 #include "model/TArrow.h"
 #include "model/TPointille.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"
 #include "support/PdfReadBack.h"

@@ -9,7 +9,7 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"
 #include "support/PdfReadBack.h"

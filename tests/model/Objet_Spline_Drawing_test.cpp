@@ -8,7 +8,7 @@
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_EndDirections.h"
 #include "model/TArrow.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"
 #include "support/PdfReadBack.h"

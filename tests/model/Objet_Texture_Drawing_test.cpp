@@ -6,7 +6,7 @@
 #include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
 
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"
 #include "support/PdfReadBack.h"

@@ -1,0 +1,221 @@
+#pragma once
+
+// The tools palette: the small floating window from which the user chooses the current drawing
+// tool. One instance lives for the whole run in Module1::Palette_Outils; its close box hides it.
+//
+// It holds the current tool of every drawing window (Tool_Selected), makes a tool current
+// through DoSelectTools whoever asks (its buttons, the one-letter keys, the menus, the context
+// menu, the command line, the scripts, the composed-line styles, the drawing code), and keeps the
+// program's internal clipboard of drawing objects, so that objects copied in one drawing can be
+// pasted into another.
+//
+// Tool numbers 0 to 40 are the buttons' indices; -10 draws with the chosen composed-line style,
+// -1000 and -2000 are the script palette's tools, -1001 the symmetry waiting for its axis.
+//
+// The window is 140 pixels wide with every button in view, or 28 pixels wide showing only the
+// first column: the head of each of the eleven tool families, which then shows the icon of the
+// family's current member.
+
+#include "palettes/Tools_Palette_Neighbours_Pending.h"
+#include "platform/Array.h"
+#include "platform/Canvas.h"
+#include "platform/Ref.h"
+#include "platform/Timer.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class Objet_Dessin;
+
+namespace vk {
+class Graphics;
+}
+
+class Tools_Palette : public QWidget {
+public:
+    // Tool numbers that other code tests by name.
+    static constexpr int64_t Outil_Fleche = 0;
+    static constexpr int64_t Outil_Texte = 1;
+    static constexpr int64_t Outil_Ligne = 2;
+    static constexpr int64_t Outil_Rect = 3;
+    static constexpr int64_t Outil_Ligne_Centre = 4; // free line, centre and end
+    static constexpr int64_t Outil_Ovale = 5;
+    static constexpr int64_t Outil_Arc = 6;
+    static constexpr int64_t Outil_Polygone = 7;
+    static constexpr int64_t Outil_Decoupe = 8;
+    static constexpr int64_t Outil_Zoom = 9;
+    static constexpr int64_t Outil_Cote = 10;
+    static constexpr int64_t Outil_Ligne_Contrainte = 11;
+    static constexpr int64_t Outil_Coupe_Lignes = 12; // also the head of the cut-and-extend row
+    static constexpr int64_t Outil_Paralleles = 13;
+    static constexpr int64_t Outil_Lasso = 14;
+    static constexpr int64_t Outil_Main = 15;
+    static constexpr int64_t Outil_Texte_Ligne = 16;
+    static constexpr int64_t Outil_Rotation = 17;
+    static constexpr int64_t Outil_Ligne_Contrainte_Centre = 18; // constrained line, centre and end
+    static constexpr int64_t Outil_Rect_Centre = 19; // rectangle, centre and corner
+    static constexpr int64_t Outil_RRect = 20;
+    static constexpr int64_t Outil_RRect_Centre = 21; // rounded rectangle, centre and corner
+    static constexpr int64_t Outil_Cercle_Diametre = 22;
+    static constexpr int64_t Outil_Cercle_Rayon = 23;
+    static constexpr int64_t Outil_Cercle_Trois_Points = 24;
+    static constexpr int64_t Outil_Arc_Trois_Points = 25;
+    static constexpr int64_t Outil_Arc_Diametre = 26;
+    static constexpr int64_t Outil_Arc_Ellipse = 27;
+    static constexpr int64_t Outil_Polygone_Regulier = 28;
+    static constexpr int64_t Outil_Spline = 29;
+    static constexpr int64_t Outil_Crayon = 30;
+    static constexpr int64_t Outil_Cote_Multiple = 31;
+    static constexpr int64_t Outil_Cote_Angulaire = 32;
+    static constexpr int64_t Outil_Chanfrein = 33;
+    static constexpr int64_t Outil_Conge = 34;
+    static constexpr int64_t Outil_Mesure = 35;
+    static constexpr int64_t Outil_Cote_Rayon = 36;
+    static constexpr int64_t Outil_Cote_Diametre = 37;
+    static constexpr int64_t Outil_Ciseaux = 38;
+    static constexpr int64_t Outil_Bezier = 39;
+    static constexpr int64_t Outil_Texte_Ligne_Centre = 40;
+    static constexpr int64_t Nb_Boutons = 41;
+
+    // Window sizes: wide shows every button, narrow only the first column.
+    static constexpr int Largeur_Large = 140;
+    static constexpr int Largeur_Etroite = 28;
+    static constexpr int Hauteur = 265;
+
+    // A tool button: a 28 × 24 canvas whose index is the number of its tool. It has no
+    // behaviour of its own; the palette's Tools_ handlers act for it.
+    class Bouton_Outil : public vk::Canvas {
+    public:
+        Bouton_Outil(int64_t index, Tools_Palette& palette);
+        int64_t Index() const { return mIndex; }
+
+    private:
+        int64_t mIndex;
+    };
+
+    // Builds the window invisible, with its buttons and timer, at its stored place, translucent,
+    // narrow or wide after the preference, the clipboard emptied. Whoever makes it shows it.
+    Tools_Palette();
+    ~Tools_Palette() override;
+
+    // ---- Tool selection.
+    int64_t Tool_Selected = 0; // the current tool
+    int64_t Before = 0; // the tool current before the last change (which button to repaint)
+    int64_t DownOn = 0; // kept with the window's other state; nothing reads it
+    bool MDown = false; // kept with the window's other state; nothing reads it
+    bool Fl_L_doubleclick = false; // a button was double-clicked since the mouse last came or went
+
+    // Makes tool n current for the front drawing: refused with a beep while there is none or a
+    // tool action is under way; then the cursor kind, the command line, the neighbouring palettes,
+    // the selection and, on the option gesture, the tool's options window follow the tool.
+    virtual void DoSelectTools(int64_t n);
+    // Asks for the options window of the current tool a tenth of a second from now; a second
+    // request within that time postpones the window rather than opening two.
+    virtual void Display_Options_Tools();
+    // The options timer's run: the options window of the tool current now.
+    void Timer1_Action();
+
+    // The family of tool (its row of buttons) is represented by this head in the narrow palette;
+    // -1 for a number that has no button.
+    static int64_t Tete_Famille(int64_t tool);
+
+    // ---- One-letter tool shortcuts.
+    QString Last_Key;
+    int64_t Nb_Same_Key = 0;
+    int64_t Time_Last_Key = 0;
+    // A key typed anywhere that routes keys to the palette: a family letter chooses the next
+    // member of the family when it repeats within 45 ticks, the space bar asks for options.
+    virtual void KeyPressed(const QString& key);
+    // The same at a given tick count.
+    void KeyPressed(const QString& key, int64_t now);
+
+    // ---- Internal object clipboard. Element 0 of Liste_Copie holds the frame of the stored
+    // objects in its two points (set by Calcul_RectBounds_Liste); elements 1 to Dim_Copie are the
+    // copies. List_Name_Layer holds the layer names of the drawing that made them.
+    vk::Array<std::shared_ptr<Objet_Dessin>> Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>>(0);
+    int64_t Dim_Copie = 0;
+    vk::Array<QString> List_Name_Layer;
+    // Puts the frame of the stored objects into element 0's two points.
+    virtual void Calcul_RectBounds_Liste();
+
+    // ---- Window.
+    // The button of a tool number from 0 to 40 (OutOfBoundsException otherwise).
+    Bouton_Outil& Tools(int64_t index);
+    vk::Timer& Timer1() { return *mTimer1; }
+    // Makes the palette translucent when the mouse is outside it.
+    virtual void Test_Mouse();
+    // The same with the mouse at that screen position.
+    void Test_Mouse(const QPoint& mouse);
+    // The mouse is outside the window's content rectangle; its right and bottom edges count in.
+    static bool Souris_Dehors(const QPoint& mouse, const QRect& content);
+    // The window is the narrow palette (its first column only).
+    bool Est_Etroite() const { return width() <= Largeur_Etroite; }
+
+    // Window events.
+    void Event_Opening();
+    void Event_Activated();
+    void Event_Moved();
+    void Event_MouseEnter();
+    // The same with the mouse at that horizontal screen position.
+    void Event_MouseEnter(int64_t mouseX);
+    void Event_MouseExit();
+    void Event_MouseMove();
+    // True cancels the close: the close box hides the palette unless the application quits.
+    bool Event_CancelClosing(bool appQuitting);
+    bool Event_KeyDown(const QString& key);
+
+    // Button handlers.
+    bool Tools_MouseDown(Bouton_Outil& button);
+    void Tools_MouseUp(Bouton_Outil& button);
+    void Tools_DoublePressed(Bouton_Outil& button);
+    void Tools_Opening(Bouton_Outil& button);
+    void Tools_Paint(Bouton_Outil& button, vk::Graphics& g);
+
+    // The icon of a tool, drawn on a 28 × 24 button moved by `offset` when pressed.
+    static void Dessine_Icone(int64_t tool, vk::Graphics& g, int64_t offset);
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Layout();
+    void CreateControls();
+
+    // The steps in which the members of one family differ.
+    void DoSelect_Ligne();
+    void DoSelect_Rect();
+    void DoSelect_Oval();
+    void DoSelect_Arc();
+    void DoSelect_Polygon();
+    void DoSelect_Cotation();
+    void DoSelect_Coupe_Prolonge();
+    void DoSelect_Parallel();
+    void DoSelect_Rotation();
+    void DoSelect_TextWithLine();
+
+    // The option gesture: Alt/Option or Command held, or a double-click on the button.
+    bool Geste_Option() const;
+    void Selection_Etapes(int64_t previous, int64_t n);
+    void Etape_Outil(int64_t n);
+    void Etapes_Finales();
+
+    std::array<Bouton_Outil*, Nb_Boutons> mTools {};
+    std::unique_ptr<vk::Timer> mTimer1;
+};
+
+namespace Module1 {
+// The one tools palette; the preferences reader makes it at start-up.
+inline vk::Ref<Tools_Palette> Palette_Outils;
+} // namespace Module1

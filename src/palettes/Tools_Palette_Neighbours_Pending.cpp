@@ -1,0 +1,68 @@
+// PENDING: stand-ins of the windows the tools palette talks to; see the header.
+
+#include "palettes/Tools_Palette_Neighbours_Pending.h"
+
+#include "common/StandIns.h"
+#include "palettes/Composed_Lines_Pending.h"
+
+namespace Voisins_Outils {
+
+void Attributs_Montre_Entiere()
+{
+    StandIns::handlerRan(QStringLiteral("Attribut_Palette.Expand"));
+}
+
+void Attributs_Minimize()
+{
+    StandIns::handlerRan(QStringLiteral("Attribut_Palette.Minimize"));
+}
+
+void Edit_Minimize(bool start)
+{
+    if (start)
+        StandIns::handlerRan(QStringLiteral("Edit_Palette.Minimize"));
+}
+
+bool Text_Expanded()
+{
+    return false;
+}
+
+void Text_ChangeTaille(bool expand)
+{
+    StandIns::handlerRan(QStringLiteral("Text_Palette.ChangeTaille:%1").arg(expand ? 1 : 0));
+}
+
+void Text_Affiche_Donnees(const QString& font, double, bool, bool, bool, int64_t)
+{
+    StandIns::handlerRan(QStringLiteral("Text_Palette.Affiche_Donnees:") + font);
+}
+
+bool ScriptTools_Visible()
+{
+    return false;
+}
+
+void ScriptTools_DrawUp_BScript()
+{
+    StandIns::handlerRan(QStringLiteral("ScriptTools.DrawUp_BScript"));
+}
+
+void ComposedLines_setSelectedCL(int64_t style)
+{
+    if (Module1::Palette_ComposedLines)
+        Module1::Palette_ComposedLines->SelectedCL = style;
+    StandIns::handlerRan(QStringLiteral("Composed_Lines.setSelectedCL:%1").arg(style));
+}
+
+void CommandLine_update_for_command(const QString& name)
+{
+    StandIns::handlerRan(QStringLiteral("Command_Line.update_for_command:") + name);
+}
+
+void Attir_KeyPressed(const QString& key)
+{
+    StandIns::handlerRan(QStringLiteral("Attir_Palette.KeyPressed:") + key);
+}
+
+} // namespace Voisins_Outils

@@ -1,0 +1,45 @@
+#pragma once
+
+// PENDING: what the tools palette asks of windows that are not built yet. Each body does the
+// least the palette needs and tells the stand-ins' witness (StandIns::handlerRan) what it was
+// asked, under the name given beside it; the owning window's code replaces it.
+
+#include <QString>
+
+#include <cstdint>
+
+namespace Voisins_Outils {
+
+// PENDING (attributes palette): shows the palette whole (its height set to its minimum height).
+// Witness: "Attribut_Palette.Expand".
+void Attributs_Montre_Entiere();
+// PENDING (attributes palette): starts the palette's collapse timer. Witness:
+// "Attribut_Palette.Minimize".
+void Attributs_Minimize();
+// PENDING (edit palette): with true starts the palette's collapse timer. Witness:
+// "Edit_Palette.Minimize".
+void Edit_Minimize(bool start);
+// PENDING (text palette): whether it is shown whole; false while the palette is not built.
+bool Text_Expanded();
+// PENDING (text palette): true shows it whole, false starts its collapse. Witness:
+// "Text_Palette.ChangeTaille:1" or ":0".
+void Text_ChangeTaille(bool expand);
+// PENDING (text palette): shows a font, size, style and alignment. Witness:
+// "Text_Palette.Affiche_Donnees:<font>".
+void Text_Affiche_Donnees(
+    const QString& font, double size, bool bold, bool italic, bool underline, int64_t alignment);
+// PENDING (user scripts): whether the script-button palette is shown; false while it is not built.
+bool ScriptTools_Visible();
+// PENDING (user scripts): lets the pressed script button spring back. Witness:
+// "ScriptTools.DrawUp_BScript".
+void ScriptTools_DrawUp_BScript();
+// PENDING (composed lines): makes a style the chosen one (-1: none). The stand-in keeps the
+// choice only. Witness: "Composed_Lines.setSelectedCL:<n>".
+void ComposedLines_setSelectedCL(int64_t style);
+// PENDING (command line and keyboard): prepares the command line window for a command. Witness:
+// "Command_Line.update_for_command:<name>".
+void CommandLine_update_for_command(const QString& name);
+// PENDING (snap palettes): the snap palette's one-letter keys. Witness: "Attir_Palette.KeyPressed:<key>".
+void Attir_KeyPressed(const QString& key);
+
+} // namespace Voisins_Outils

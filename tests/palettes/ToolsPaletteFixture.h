@@ -1,0 +1,61 @@
+#pragma once
+
+// A front drawing window and a fresh tools palette, with the palette's settings at their start
+// values: tooltips on, retractable, chamfer, fillet and parallel options set, command line and
+// text palette hidden.
+
+#include "drawing/WindowEvents_TestSupport.h"
+
+#include "common/Module1_Globals.h"
+#include "palettes/Tools_Palette.h"
+
+#include <QAction>
+
+class ToolsPaletteTest : public WindowEvents {
+protected:
+    ToolsPaletteTest()
+        : saved { Module1::Fl_HelpTags, Module1::Fl_Tools_Retractable, Module1::Fl_App_Ready }
+    {
+        Module1::Fl_HelpTags = true;
+        Module1::Fl_Tools_Retractable = true;
+        Module1::Fl_App_Ready = false;
+        Module1::Gbl_Transparency = 0.9;
+        Module1::Left_Tools_Palette = 5;
+        Module1::Top_Tools_Palette = 25;
+        Module1::Chanfrein_Type = 1;
+        Module1::Valeur_Chanfrein = 50;
+        Module1::Conge_Type = 1;
+        Module1::Valeur_Conge = 50;
+        Module1::Dist_Parallel1 = 50;
+        Module1::Dist_Parallel2 = 30;
+        Module1::Mode_Parallel = 0;
+        Module1::Type_Offset = 0;
+        Module1::Valeur_Offset = 0;
+        Module1::Quit_Ticks = -1000;
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        app.Menus->WindowsCommandLine->setCheckable(true);
+        app.Menus->WindowsCommandLine->setChecked(false);
+        app.Menus->WindowsText->setCheckable(true);
+        app.Menus->WindowsText->setChecked(false);
+        witness.handlers.clear();
+    }
+    ~ToolsPaletteTest() override
+    {
+        Module1::Fl_HelpTags = saved[0];
+        Module1::Fl_Tools_Retractable = saved[1];
+        Module1::Fl_App_Ready = saved[2];
+        Module1::Fl_BackToArrow = false;
+    }
+
+    Tools_Palette& palette() const { return *Module1::Palette_Outils; }
+    QStringList handlersStartingWith(const QString& prefix) const
+    {
+        QStringList found;
+        for (const QString& h : witness.handlers)
+            if (h.startsWith(prefix))
+                found << h;
+        return found;
+    }
+
+    std::array<bool, 3> saved;
+};
