@@ -8,7 +8,7 @@
 #include "app/Translation.h"
 #include "model/Layout.h"
 #include "palettes/DialogLayers_Pending.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QAction>
