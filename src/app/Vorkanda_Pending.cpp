@@ -15,10 +15,6 @@ void Module1::Charge_OpenRecent() { }
 // stored until then.
 void Vorkanda::Ecrit_Preferences() { }
 
-// PENDING: the built-in resource tables come with the default-tables subsystem; until then the
-// tables keep the entries the module globals start with.
-void Vorkanda::Init_Defaut() { }
-
 // PENDING: the preferences reader (which also makes and places the palettes and sets their
 // Window-menu check marks) comes with the preferences files subsystem; the built-in values stay.
 void Vorkanda::Lit_Preferences() { }
