@@ -11,14 +11,6 @@ void Module1::Load_Scripts() { }
 // menu stays empty.
 void Module1::Charge_OpenRecent() { }
 
-// PENDING: the preferences file is written with the preferences files subsystem; nothing is
-// stored until then.
-void Vorkanda::Ecrit_Preferences() { }
-
-// PENDING: the preferences reader (which also makes and places the palettes and sets their
-// Window-menu check marks) comes with the preferences files subsystem; the built-in values stay.
-void Vorkanda::Lit_Preferences() { }
-
 // PENDING: written with the preferences files subsystem.
 void Vorkanda::Save_OpenRecent() { }
 

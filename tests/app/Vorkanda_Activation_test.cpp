@@ -1,3 +1,4 @@
+#include "Defaults_TestSupport.h"
 #include "Vorkanda_TestFixture.h"
 
 #include "app/Data_Prefs.h"
@@ -126,6 +127,9 @@ TEST_F(VorkandaPalettes, BeforeStartUpEndsActivationDoesNothing)
 
 TEST_F(VorkandaPalettes, ClosingClosesThePalettes)
 {
+    // Closing writes the settings files from the tables that start-up fills.
+    vktest::Tables_Au_Depart();
+    app.Init_Defaut();
     palette(Palette_Id::Outils)->show();
     app.Event_Closing();
     EXPECT_TRUE(visible().isEmpty());

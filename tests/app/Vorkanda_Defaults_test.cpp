@@ -1,5 +1,6 @@
 // The built-in resource tables and settings of a first start.
 
+#include "Defaults_TestSupport.h"
 #include "Vorkanda_TestFixture.h"
 
 #include "model/Objet_ComposedLine.h"
@@ -14,26 +15,11 @@
 
 namespace {
 
-// The tables as the module creates them, before any start-up step has run.
-void Tables_Au_Depart()
-{
-    using namespace Module1;
-    Tab_ConstrainAngles = vk::Array<double>();
-    Tab_Pointilles = vk::Array<vk::Ref<TPointille>>(9);
-    Tab_Arrows = vk::Array<vk::Ref<TArrow>>(15);
-    Tab_Hachures = vk::Array<vk::Ref<THachure>>(19);
-    Tab_Textures = vk::Array<vk::Ref<TTexture>>(35);
-    Tab_LinesThickness = vk::Array<double>(9);
-    Tab_TextSizes = vk::Array<int64_t>(9);
-    Tab_ComposedLines = vk::Array<vk::Ref<Objet_ComposedLine>>();
-    PTTA_Fleche = vk::Ref<TArrow>::make();
-}
-
 class DefaultsTest : public VorkandaTest {
 protected:
     DefaultsTest()
     {
-        Tables_Au_Depart();
+        vktest::Tables_Au_Depart();
         app.Init_Defaut();
     }
 };
