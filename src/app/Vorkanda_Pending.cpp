@@ -7,18 +7,5 @@
 // PENDING: the user scripts are read with the scripts subsystem; until then the list stays empty.
 void Module1::Load_Scripts() { }
 
-// PENDING: the recent-files list comes with the preferences files; until then the Open Recent
-// menu stays empty.
-void Module1::Charge_OpenRecent() { }
-
-// PENDING: written with the preferences files subsystem.
-void Vorkanda::Save_OpenRecent() { }
-
 // PENDING: the text-size items come with the menu bar.
 void Vorkanda::Update_MenuTextSize() { }
-
-// PENDING: written with the preferences files subsystem.
-void Vorkanda::Save_CompositeLines() { }
-
-// PENDING: read with the preferences files subsystem; Tab_ComposedLines keeps its entries.
-void Vorkanda::Charge_CompositeLines() { }

@@ -8,7 +8,4 @@ namespace Module1 {
 // PENDING: reads the user's script files into the global script list (user scripts).
 void Load_Scripts();
 
-// PENDING: reads the recent-files list and builds the Open Recent menu (preferences files).
-void Charge_OpenRecent();
-
 } // namespace Module1

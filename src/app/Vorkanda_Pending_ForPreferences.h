@@ -4,7 +4,10 @@
 
 #include <QString>
 
+#include <cstdint>
+
 class QAction;
+class QMenu;
 class Vorkanda;
 
 // Runs the steps after the preferences file: font menu, palettes, unit checks.
@@ -21,4 +24,9 @@ void Cree_Library(Vorkanda& app);
 void Minimise_Layers(Vorkanda& app);
 // PENDING (command line): shows the command-line window.
 void Montre_Command_Line();
+// PENDING (menu-item classes: MOpenRecent): appends an Open Recent item standing for `index`
+// (a slot of the list, -1 nothing, -2 erase the list, -3 the number of files).
+QAction* Nouvel_Item_OpenRecent(QMenu& menu, const QString& text, int64_t index);
+// PENDING (menu-item classes: MOpenRecent's selection handler): carries out the chosen item.
+void OpenRecent_Choisi(int64_t index);
 } // namespace Module1
