@@ -16,6 +16,7 @@ inline void Tables_Au_Depart()
 {
     using namespace Module1;
     Tab_ConstrainAngles = vk::Array<double>();
+    Tab_ConstrainAngles_Saved = vk::Array<double>();
     Tab_Pointilles = vk::Array<vk::Ref<TPointille>>(9);
     Tab_Arrows = vk::Array<vk::Ref<TArrow>>(15);
     Tab_Hachures = vk::Array<vk::Ref<THachure>>(19);

@@ -134,6 +134,8 @@ TEST_F(VorkandaPalettes, ClosingClosesThePalettes)
     app.Event_Closing();
     EXPECT_TRUE(visible().isEmpty());
     EXPECT_TRUE(reported.isEmpty());
+    // The settings files it wrote would be read by the next start-up of the run.
+    QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
 }
 
 TEST_F(VorkandaTest, AQuitThatAWindowRefusesIsUndone)

@@ -3,6 +3,7 @@
 #include "Defaults_TestSupport.h"
 #include "Vorkanda_TestFixture.h"
 
+#include "geometry/Module1_Motifs.h"
 #include "model/Objet_ComposedLine.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_String.h"
@@ -148,4 +149,13 @@ TEST_F(DefaultsTest, ComposedLineStylesOwnTheirModels)
     EXPECT_NE(styles(4)->listObjects(0)->SPointille.get(), styles(5)->listObjects(0)->SPointille.get());
     EXPECT_EQ(
         valeurs(styles(4)->listObjects(0)->SPointille->valeurs), (std::vector<double> { 40, 10, 1, 10 }));
+}
+
+TEST_F(DefaultsTest, ABuiltInTextureRepeatsOverABox)
+{
+    const vk::Array<TLine> lines = Module1::do_TextureRect(10, 20, 110, 60, Module1::Tab_Textures(1), 1.0);
+    ASSERT_EQ(lines.Count(), 196);
+    EXPECT_EQ((std::vector<double> { lines(0).Pt1X, lines(0).Pt1Y, lines(0).Pt2X, lines(0).Pt2Y }),
+        (std::vector<double> { 10, 22.5, 12.5, 20 }));
+    EXPECT_EQ(lines(195).Pt2X, 10 + 13 * 8 + 6.5);
 }

@@ -406,6 +406,17 @@ TEST_F(PreferencesTest, PreviousVersionIsReadAndTheNewFileWrittenBesideIt)
     EXPECT_EQ(Lignes(Chemin(Preferences::Nom_Ancien_Fichier)), lines);
 }
 
+TEST_F(PreferencesTest, TheUserAnglesAreWrittenWhileAnIsometricGridIsActive)
+{
+    Module1::Tab_ConstrainAngles = { 10.0, 20.0 };
+    Vorkanda::Bascule_Angles_Isometriques(true);
+    ASSERT_EQ(Module1::Tab_ConstrainAngles(1), 30);
+    Relit([](QStringList&) {});
+    EXPECT_TRUE(Module1::Tab_ConstrainAngles_Saved.empty());
+    EXPECT_EQ(std::vector<double>(Module1::Tab_ConstrainAngles.begin(), Module1::Tab_ConstrainAngles.end()),
+        (std::vector<double> { 10, 20 }));
+}
+
 TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
 {
     // A file where the program's folder should be: nothing can be created in it.
