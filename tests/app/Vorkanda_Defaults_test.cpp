@@ -159,3 +159,16 @@ TEST_F(DefaultsTest, ABuiltInTextureRepeatsOverABox)
         (std::vector<double> { 10, 22.5, 12.5, 20 }));
     EXPECT_EQ(lines(195).Pt2X, 10 + 13 * 8 + 6.5);
 }
+
+TEST_F(VorkandaTest, AFailingStepOfTheDefaultsKeepsTheStepsBeforeIt)
+{
+    vktest::Tables_Au_Depart();
+    Module1::Tab_Hachures = vk::Array<vk::Ref<THachure>>::Nil();
+    app.Init_Defaut();
+    EXPECT_EQ(reported, QStringList { QStringLiteral("App1:Init_Defaut") });
+    EXPECT_TRUE(Module1::Tab_Arrows(15));
+    EXPECT_FALSE(Module1::Tab_Textures(0));
+    EXPECT_EQ(Module1::Tab_LinesThickness(0), 0);
+    vktest::Tables_Au_Depart();
+    app.Init_Defaut();
+}

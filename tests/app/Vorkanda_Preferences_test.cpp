@@ -15,7 +15,9 @@
 #include <QLocale>
 
 #include <functional>
+#include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -415,6 +417,27 @@ TEST_F(PreferencesTest, TheUserAnglesAreWrittenWhileAnIsometricGridIsActive)
     EXPECT_TRUE(Module1::Tab_ConstrainAngles_Saved.empty());
     EXPECT_EQ(std::vector<double>(Module1::Tab_ConstrainAngles.begin(), Module1::Tab_ConstrainAngles.end()),
         (std::vector<double> { 10, 20 }));
+}
+
+TEST_F(PreferencesTest, PalettesFollowTheirWindowMenuItems)
+{
+    std::vector<std::unique_ptr<QWidget>> windows;
+    for (Palette_Id id :
+        { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir }) {
+        windows.push_back(std::make_unique<QWidget>());
+        app.Palettes.Set(id, windows.back().get());
+    }
+    app.Menus->WindowsEdit->setChecked(true);
+    app.Menus->WindowsAttirances->setChecked(true);
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    Relit([](QStringList&) {});
+    EXPECT_FALSE(app.Palettes[Palette_Id::Outils]->isVisible());
+    EXPECT_TRUE(app.Palettes[Palette_Id::Edit]->isVisible());
+    // Self-collapsing palettes show the snap palette in its compact form.
+    EXPECT_FALSE(app.Palettes[Palette_Id::Attir]->isVisible());
+    EXPECT_TRUE(app.Palettes[Palette_Id::LittleAttir]->isVisible());
+    for (Palette_Id id : { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir })
+        app.Palettes.Set(id, nullptr);
 }
 
 TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
