@@ -55,6 +55,19 @@ void BM_Preferences_WriteRead(benchmark::State& state)
 }
 BENCHMARK(BM_Preferences_WriteRead)->Unit(benchmark::kMillisecond);
 
+// The 8 built-in composed-line styles written to their files and read back (one hidden drawing
+// window per style file).
+void BM_CompositeLines_SaveLoad(benchmark::State& state)
+{
+    Vorkanda& app = application();
+    for (auto _ : state) {
+        app.Save_CompositeLines();
+        app.Charge_CompositeLines();
+    }
+    state.counters["styles"] = static_cast<double>(Module1::Tab_ComposedLines.Count());
+}
+BENCHMARK(BM_CompositeLines_SaveLoad)->Unit(benchmark::kMillisecond);
+
 // Texture 9 (95 pattern lines, step 30) over a square of the given side at scale 1.
 void BM_TextureRect(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 
 #include "app/Data_Cote.h"
 #include "app/Data_Prefs.h"
+#include "app/Module1_OpenRecent.h"
 #include "app/Vorkanda_Preferences.h"
 #include "common/Module1_Colors.h"
 #include "platform/UserFolders.h"
@@ -137,6 +138,7 @@ protected:
     {
         saved.Remet();
         Module1::Liste_Fonts_Menu.RemoveAll();
+        Module1::Tab_OpenRecent.RemoveAll();
         vktest::Tables_Au_Depart();
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
@@ -438,6 +440,19 @@ TEST_F(PreferencesTest, PalettesFollowTheirWindowMenuItems)
     EXPECT_TRUE(app.Palettes[Palette_Id::LittleAttir]->isVisible());
     for (Palette_Id id : { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir })
         app.Palettes.Set(id, nullptr);
+}
+
+TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
+{
+    app.Lit_Preferences();
+    Module1::Charge_OpenRecent();
+    app.Charge_CompositeLines();
+    app.Event_Closing();
+    EXPECT_EQ(Lignes().value(0), QStringLiteral("VorkandaPref V5.10"));
+    EXPECT_EQ(Lignes(Chemin(QStringLiteral("VorkandaOpenRecent"))), QStringList { QStringLiteral("0") });
+    EXPECT_EQ(QDir(Chemin(QStringLiteral("CompositeLines"))).entryList(QDir::Files).size(), 8);
+    EXPECT_TRUE(QFile::exists(Chemin(QStringLiteral("CompositeLines/CompositeLine7"))));
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
