@@ -10,9 +10,6 @@ namespace Module1 {
 // PENDING: reads the user's script files into the global script list (user scripts).
 void Load_Scripts();
 
-// PENDING: reads the recent-files list and builds the Open Recent menu (preferences files).
-void Charge_OpenRecent();
-
 // PENDING: the general file types (DXF, any file, text, image, DWG, PDF) and those of drawings
 // and models, kept for the file dialogs (menu bar and file types).
 void Init_FileTypes();

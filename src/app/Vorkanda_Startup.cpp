@@ -2,6 +2,7 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/Module1_OpenRecent.h"
 #include "app/Translation.h"
 #include "app/Vorkanda_Pending.h"
 #include "common/Module1_Colors.h"

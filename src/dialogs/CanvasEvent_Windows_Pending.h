@@ -58,8 +58,6 @@ inline void Selectionne_Outil(int64_t tool)
     if (Palette_Outils)
         Palette_Outils->DoSelectTools(tool);
 }
-// PENDING (recent files): the file becomes the most recent entry of the recent-files list.
-inline void Update_OpenRecent(const vk::FileRef&) { }
 // The current tool; the arrow while the tools palette is not made.
 inline int64_t Outil_Courant()
 {

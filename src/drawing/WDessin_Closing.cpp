@@ -10,6 +10,7 @@
 #include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "app/Module1_OpenRecent.h"
 #include "dialogs/CanvasEvent_Windows_Pending.h"
 #include "drawing/WDessin_Lifecycle.h"
 #include "drawing/WDessin_MenuItems.h"

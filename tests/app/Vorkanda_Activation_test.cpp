@@ -1,3 +1,4 @@
+#include "Defaults_TestSupport.h"
 #include "Vorkanda_TestFixture.h"
 
 #include "app/Data_Prefs.h"
@@ -126,10 +127,15 @@ TEST_F(VorkandaPalettes, BeforeStartUpEndsActivationDoesNothing)
 
 TEST_F(VorkandaPalettes, ClosingClosesThePalettes)
 {
+    // Closing writes the settings files from the tables that start-up fills.
+    vktest::Tables_Au_Depart();
+    app.Init_Defaut();
     palette(Palette_Id::Outils)->show();
     app.Event_Closing();
     EXPECT_TRUE(visible().isEmpty());
     EXPECT_TRUE(reported.isEmpty());
+    // The settings files it wrote would be read by the next start-up of the run.
+    QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
 }
 
 TEST_F(VorkandaTest, AQuitThatAWindowRefusesIsUndone)

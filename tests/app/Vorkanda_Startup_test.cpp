@@ -51,6 +51,8 @@ TEST_F(VorkandaTest, StartUpSetsTheMenusColoursAndRecords)
 {
     app.Duree_Splash = 0;
     Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>();
+    // A first start: no settings files.
+    QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
     app.Event_Opening();
 
     const QList<QAction*> styles = app.Menus->TextStyle->actions();

@@ -1,0 +1,162 @@
+// The composed-line styles kept between runs: the folder "CompositeLines" of the program's own
+// folder holds one file per style, "CompositeLine" and the style's index. A file holds the base
+// length, the number N of model objects, their N drawing-file records and their N option codes.
+//
+// The folder is written aside ("CompositeLines.new") and takes the place of the old one only
+// when every style is written, so a failure keeps the styles of the last run. A file that cannot
+// be read is skipped with a warning; the others are still read.
+
+#include "app/Vorkanda.h"
+
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "model/Objet_ComposedLine.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+#include "platform/LineStreams.h"
+#include "platform/Numbers.h"
+#include "platform/UserFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QtDebug>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString Nom_Dossier = QStringLiteral("CompositeLines");
+const QString Prefixe = QStringLiteral("CompositeLine");
+
+// The base length drawn along a line: below this a single paint would lay out copies without end.
+constexpr double Base_Minimum = 1e-3;
+constexpr double Base_Maximum = 1e9;
+
+QString Dossier_Programme()
+{
+    return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath();
+}
+
+// "CompositeLine<n>" in the order of n, then the other names in text order.
+bool Avant(const QString& a, const QString& b)
+{
+    static const QRegularExpression numbered(QStringLiteral("^CompositeLine(\\d{1,18})$"));
+    const auto ma = numbered.match(a);
+    const auto mb = numbered.match(b);
+    if (ma.hasMatch() != mb.hasMatch())
+        return ma.hasMatch();
+    if (ma.hasMatch()) {
+        const qlonglong na = ma.captured(1).toLongLong();
+        const qlonglong nb = mb.captured(1).toLongLong();
+        if (na != nb)
+            return na < nb;
+    }
+    return a < b;
+}
+
+void Ecrit_Style(const QString& path, Objet_ComposedLine& style)
+{
+    vk::LineWriter out = vk::LineWriter::createFile(path);
+    out.WriteLine(vk::Str(style.baseLength));
+    out.WriteLine(vk::Str(style.listObjects.Count()));
+    for (const auto& object : style.listObjects)
+        object->Fichier_Texte2(out);
+    for (int64_t i = 0; i <= style.listObjects.LastIndex(); ++i)
+        out.WriteLine(vk::Str(i <= style.optionObjects.LastIndex() ? style.optionObjects(i) : int64_t(0)));
+    out.Commit();
+}
+
+// One style file; nil with a warning when it is damaged.
+vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        qWarning("Composed lines: %s cannot be read", qUtf8Printable(path));
+        return nullptr;
+    }
+    const QByteArray bytes = file.readAll();
+    const int64_t lineCount = bytes.count('\n') + 1;
+    vk::LineReader in(bytes);
+    const double base = vk::Val(in.ReadLine());
+    const double count = vk::Val(in.ReadLine());
+    const bool baseOk = base <= 0 || (base >= Base_Minimum && base <= Base_Maximum);
+    if (!baseOk || !std::isfinite(base) || !(count >= 0) || count > lineCount) {
+        qWarning("Composed lines: %s is damaged", qUtf8Printable(path));
+        return nullptr;
+    }
+    const int64_t n = static_cast<int64_t>(count);
+    auto style = vk::Ref<Objet_ComposedLine>::make();
+    style->Constructor(nullptr);
+    style->baseLength = base;
+    if (n > 0) {
+        // The records are read as a drawing reads them, into a hidden drawing of their own.
+        const vk::Ref<WDessin> scratch
+            = Module1::Ouvre_Fenetre_Dessin(Module1::Genre_Fenetre::Bibliotheque, false, true);
+        if (!scratch)
+            return nullptr;
+        for (int64_t i = 0; i < n && !in.EndOfFile(); ++i)
+            if (!scratch->Text_To_Object2(in, 1.0, 5.3))
+                break;
+        if (scratch->Dim_Liste != n) {
+            qWarning("Composed lines: %s holds fewer objects than it says", qUtf8Printable(path));
+            return nullptr;
+        }
+        for (int64_t i = 1; i <= scratch->Dim_Liste; ++i) {
+            style->listObjects.Append(scratch->Liste_Objet(i));
+            style->optionObjects.Append(static_cast<int64_t>(vk::Val(in.ReadLine())));
+        }
+    }
+    return style;
+}
+
+} // namespace
+
+void Vorkanda::Save_CompositeLines()
+{
+    const QString parent = Dossier_Programme();
+    const QString target = parent + QStringLiteral("/") + Nom_Dossier;
+    const QString fresh = target + QStringLiteral(".new");
+    try {
+        QDir(fresh).removeRecursively();
+        if (!QDir().mkpath(fresh))
+            throw vk::IOException(QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be made"));
+        for (int64_t i = 0; i <= Module1::Tab_ComposedLines.LastIndex(); ++i)
+            Ecrit_Style(
+                fresh + QStringLiteral("/") + Prefixe + QString::number(i), *Module1::Tab_ComposedLines(i));
+        if (QDir(target).exists() && !QDir(target).removeRecursively())
+            throw vk::IOException(
+                QStringLiteral("The folder ") + target + QStringLiteral(" cannot be replaced"));
+        if (!QDir().rename(fresh, target))
+            throw vk::IOException(
+                QStringLiteral("The folder ") + fresh + QStringLiteral(" cannot be renamed"));
+    } catch (const vk::RuntimeException& e) {
+        QDir(fresh).removeRecursively();
+        vk::reportError(&e, QStringLiteral("App1:Save_CompositeLines"));
+    }
+}
+
+void Vorkanda::Charge_CompositeLines()
+{
+    try {
+        const QString folder = Dossier_Programme() + QStringLiteral("/") + Nom_Dossier;
+        const QDir dir(folder);
+        if (!dir.exists())
+            return;
+        QStringList names = dir.entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+        std::sort(names.begin(), names.end(), Avant);
+        Module1::Tab_ComposedLines.RemoveAll();
+        for (const QString& name : names) {
+            const QString path = folder + QStringLiteral("/") + name;
+            if (QFileInfo(path).isDir()) {
+                qWarning("Composed lines: %s is a folder, not a style", qUtf8Printable(path));
+                continue;
+            }
+            if (vk::Ref<Objet_ComposedLine> style = Lit_Style(path))
+                Module1::Tab_ComposedLines.Append(style);
+        }
+    }
+    VK_CATCH("App1:Charge_CompositeLines")
+}

@@ -1,0 +1,137 @@
+// The composed-line style files: written at closing, read back at start-up.
+
+#include "Defaults_TestSupport.h"
+#include "Vorkanda_TestFixture.h"
+
+#include "model/Objet_Line.h"
+#include "model/Objet_String.h"
+#include "platform/UserFolders.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString Dossier()
+{
+    return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()
+        + QStringLiteral("/CompositeLines");
+}
+
+QByteArray Contenu(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class CompositeLinesTest : public VorkandaTest {
+protected:
+    CompositeLinesTest()
+    {
+        QDir(Dossier()).removeRecursively();
+        vktest::Tables_Au_Depart();
+        app.Init_Defaut();
+    }
+    ~CompositeLinesTest() override
+    {
+        QDir(Dossier()).removeRecursively();
+        QFile::remove(Dossier() + QStringLiteral(".new"));
+    }
+    static QStringList Fichiers() { return QDir(Dossier()).entryList(QDir::Files, QDir::Name); }
+};
+
+} // namespace
+
+TEST_F(CompositeLinesTest, BuiltInStylesAreWrittenAndReadBack)
+{
+    app.Save_CompositeLines();
+    EXPECT_EQ(Fichiers().size(), 8);
+    const QByteArray first = Contenu(Dossier() + QStringLiteral("/CompositeLine0"));
+    EXPECT_TRUE(first.startsWith("150\r\n2\r\n") || first.startsWith("150\n2\n"))
+        << first.left(20).toStdString();
+
+    Module1::Tab_ComposedLines.RemoveAll();
+    app.Charge_CompositeLines();
+    ASSERT_EQ(Module1::Tab_ComposedLines.Count(), 8);
+    const auto& style0 = Module1::Tab_ComposedLines(0);
+    EXPECT_EQ(style0->baseLength, 150);
+    ASSERT_EQ(style0->listObjects.Count(), 2);
+    auto text = std::dynamic_pointer_cast<Objet_String>(style0->listObjects(1).shared());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->Texte, QStringLiteral("ABC"));
+    EXPECT_EQ(Module1::Tab_ComposedLines(6)->optionObjects(1), 3);
+    auto last = std::dynamic_pointer_cast<Objet_Line>(Module1::Tab_ComposedLines(1)->listObjects(2).shared());
+    ASSERT_TRUE(last && last->FlecheF);
+    EXPECT_EQ(last->FlecheF->Type, 2);
+
+    // Written again, every file is the same, byte for byte.
+    QStringList before;
+    for (const QString& name : Fichiers())
+        before << QString::fromUtf8(Contenu(Dossier() + QStringLiteral("/") + name));
+    app.Save_CompositeLines();
+    QStringList after;
+    for (const QString& name : Fichiers())
+        after << QString::fromUtf8(Contenu(Dossier() + QStringLiteral("/") + name));
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(CompositeLinesTest, TwelveStylesKeepTheirOrder)
+{
+    for (int i = 8; i < 12; ++i) {
+        auto extra = vk::Ref<Objet_ComposedLine>::make();
+        extra->Constructor(nullptr);
+        extra->baseLength = 200 + i;
+        Module1::Tab_ComposedLines.Append(extra);
+    }
+    app.Save_CompositeLines();
+    EXPECT_TRUE(QFile::exists(Dossier() + QStringLiteral("/CompositeLine11")));
+    Module1::Tab_ComposedLines.RemoveAll();
+    app.Charge_CompositeLines();
+    ASSERT_EQ(Module1::Tab_ComposedLines.Count(), 12);
+    for (int i = 8; i < 12; ++i) {
+        EXPECT_EQ(Module1::Tab_ComposedLines(i)->baseLength, 200 + i);
+        EXPECT_TRUE(Module1::Tab_ComposedLines(i)->listObjects.empty());
+    }
+    EXPECT_EQ(Module1::Tab_ComposedLines(2)->baseLength, 100);
+}
+
+TEST_F(CompositeLinesTest, DamagedItemsAreSkippedAndTheOthersRead)
+{
+    app.Save_CompositeLines();
+    auto write = [](const QString& name, const QByteArray& bytes) {
+        QFile file(Dossier() + QStringLiteral("/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    };
+    write(QStringLiteral("CompositeLine1"), "100\n2000000000\n");
+    write(QStringLiteral("CompositeLine2"), "1e-9\n0\n");
+    QDir().mkpath(Dossier() + QStringLiteral("/CompositeLine30"));
+    write(QStringLiteral("notes"), "50\n0\n");
+    Module1::Tab_ComposedLines.RemoveAll();
+    app.Charge_CompositeLines();
+    // Styles 0, 3 to 7, then the foreign file "notes".
+    ASSERT_EQ(Module1::Tab_ComposedLines.Count(), 7);
+    EXPECT_EQ(Module1::Tab_ComposedLines(1)->optionObjects(0), 3); // style 3
+    EXPECT_EQ(Module1::Tab_ComposedLines(2)->optionObjects.Count(), 2); // style 4
+    EXPECT_EQ(Module1::Tab_ComposedLines(6)->baseLength, 50);
+
+    // An empty folder leaves no style.
+    QDir(Dossier()).removeRecursively();
+    QDir().mkpath(Dossier());
+    app.Charge_CompositeLines();
+    EXPECT_TRUE(Module1::Tab_ComposedLines.empty());
+}
+
+TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
+{
+    app.Save_CompositeLines();
+    // Something in the way of the folder written aside.
+    QFile blocker(Dossier() + QStringLiteral(".new"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    Module1::Tab_ComposedLines.RemoveAll();
+    app.Save_CompositeLines();
+    EXPECT_EQ(reported, QStringList { QStringLiteral("App1:Save_CompositeLines") });
+    EXPECT_EQ(Fichiers().size(), 8);
+}
