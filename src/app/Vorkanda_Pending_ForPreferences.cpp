@@ -2,6 +2,7 @@
 // replaces its body.
 
 #include "app/Vorkanda_Pending_ForPreferences.h"
+#include "palettes/Tools_Palette.h"
 
 #include "app/Vorkanda.h"
 
@@ -21,10 +22,16 @@ QAction* Nouvel_Item_Police(Vorkanda& app, const QString& font)
     return app.Menus->TextFont->addAction(font);
 }
 
-// PENDING (tools, attributes, edit, text, snap, mouse-position, layers and script palettes):
-// each palette makes its window here in its slot of app.Palettes; until then the slots keep
-// whatever window was put there, and empty slots are skipped when palettes are shown.
-void Cree_Palettes(Vorkanda&) { }
+// The palettes, one instance each, in their order of making; each places itself from its
+// position values when it opens.
+// PENDING (attributes, edit, text, snap, mouse-position, layers and script palettes): each
+// palette not built yet keeps its slot of app.Palettes empty; empty slots are skipped when
+// palettes are shown.
+void Cree_Palettes(Vorkanda& app)
+{
+    Palette_Outils = vk::Ref<Tools_Palette>::make();
+    app.Palettes.Set(Palette_Id::Outils, Palette_Outils.get());
+}
 
 // PENDING (symbol library): the library palette is made here.
 void Cree_Library(Vorkanda&) { }

@@ -348,6 +348,11 @@ TEST_F(PreferencesTest, FirstStartKeepsTheBuiltInValuesAndShowsTheStandardPalett
              app.Menus->WindowsText, app.Menus->WindowsComposedLines })
         EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
     EXPECT_FALSE(app.Menus->WindowsLibrary->isChecked());
+    // The tools palette is made, shown and opens at its built-in place.
+    QWidget* tools = app.Palettes[Palette_Id::Outils];
+    ASSERT_NE(tools, nullptr);
+    EXPECT_TRUE(tools->isVisible());
+    EXPECT_EQ(tools->pos(), QPoint(5, 25));
     app.Ecrit_Preferences();
     EXPECT_EQ(Lignes().value(0), QStringLiteral("VorkandaPref V5.10"));
 }
