@@ -2,6 +2,7 @@
 // test reads or writes the user's real folders, and one application object for the run (the
 // program's own, with its last-resort guard and keyboard-state filter).
 
+#include "app/Vorkanda_PaletteMaking.h"
 #include "platform/Application.h"
 
 #include <QByteArray>
@@ -38,5 +39,8 @@ int main(int argc, char** argv)
 
     vk::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    // Palettes that a test made through the start-up go before the application object.
+    Module1::Libere_Palettes();
+    return result;
 }

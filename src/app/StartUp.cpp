@@ -1,4 +1,5 @@
 #include "app/StartUp.h"
+#include "app/Vorkanda_PaletteMaking.h"
 
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_Pending.h"
@@ -103,5 +104,6 @@ void Bind_App_MenuHandlers()
 
 void Release_App()
 {
+    Module1::Libere_Palettes();
     gCreated.reset();
 }

@@ -2,7 +2,6 @@
 // replaces its body.
 
 #include "app/Vorkanda_Pending_ForPreferences.h"
-#include "palettes/Tools_Palette.h"
 
 #include "app/Vorkanda.h"
 
@@ -20,17 +19,6 @@ namespace Module1 {
 QAction* Nouvel_Item_Police(Vorkanda& app, const QString& font)
 {
     return app.Menus->TextFont->addAction(font);
-}
-
-// The palettes, one instance each, in their order of making; each places itself from its
-// position values when it opens.
-// PENDING (attributes, edit, text, snap, mouse-position, layers and script palettes): each
-// palette not built yet keeps its slot of app.Palettes empty; empty slots are skipped when
-// palettes are shown.
-void Cree_Palettes(Vorkanda& app)
-{
-    Palette_Outils = vk::Ref<Tools_Palette>::make();
-    app.Palettes.Set(Palette_Id::Outils, Palette_Outils.get());
 }
 
 // PENDING (symbol library): the library palette is made here.

@@ -16,8 +16,6 @@ void Apres_Preferences(Vorkanda& app, bool fileRead);
 namespace Module1 {
 // PENDING (menu bar: FontFontName items): appends an item for the font to Text > Font.
 QAction* Nouvel_Item_Police(Vorkanda& app, const QString& font);
-// PENDING (palette windows): makes the palettes, one each, in their slots of App().Palettes.
-void Cree_Palettes(Vorkanda& app);
 // PENDING (symbol library): makes the library palette.
 void Cree_Library(Vorkanda& app);
 // PENDING (layers window): shows the compact layers window in place of the full one.

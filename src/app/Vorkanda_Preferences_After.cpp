@@ -6,6 +6,7 @@
 #include "app/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_Pending_ForPreferences.h"
+#include "app/Vorkanda_PaletteMaking.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 
