@@ -20,12 +20,6 @@ bool pending(const QString& handler)
 
 } // namespace
 
-// PENDING: the right-click menu of tools, stored views and layer layouts.
-bool WDessin::Canvas1_ConstructContextualMenu(vk::Canvas*, QMenu*, int64_t, int64_t)
-{
-    return pending(QStringLiteral("Canvas1_ConstructContextualMenu"));
-}
-
 bool WDessin::Canvas1_ContextualMenuItemSelected(vk::Canvas*, QAction*)
 {
     return pending(QStringLiteral("Canvas1_ContextualMenuItemSelected"));
