@@ -5,14 +5,30 @@
 #include "dialogs/MenuCommand_Windows_Pending.h"
 #include "model/Objet_Picture.h"
 #include "platform/Base64.h"
+#include "platform/LineStreams.h"
 #include "platform/Picture.h"
 
+#include <QBuffer>
 #include <QCursor>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
+
+// The lines the drawing file holds for an object.
+QStringList recordLines(Objet_Dessin& object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        vk::LineWriter writer(&buffer);
+        object.Fichier_Texte2(writer);
+        writer.Commit();
+    }
+    return QString::fromLatin1(buffer.data()).split(QRegularExpression(QStringLiteral("[\r\n]+")));
+}
 
 class PasteSpecial : public WindowEvents {
 protected:
@@ -188,6 +204,9 @@ TEST_F(ImportPicture, APictureStoredInTheFileJoinsTheActiveLayer)
     EXPECT_EQ(picture->LPointsX(1), 450);
     EXPECT_EQ(picture->LPointsY(1), 350);
     EXPECT_TRUE(picture->Texte.isEmpty());
+    const QStringList lines = recordLines(*picture);
+    EXPECT_TRUE(lines.contains(QStringLiteral("String_Picture")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("The_End")));
     EXPECT_EQ(w().Tab_Layers(0)->nombre_object, 2);
     EXPECT_EQ(w().Tab_Layers(1)->first_object, 3);
     EXPECT_EQ(w().Tab_Layers(2)->first_object, 4);
@@ -211,6 +230,10 @@ TEST_F(ImportPicture, AReferencedPictureKeepsItsPath)
     auto* picture = dynamic_cast<Objet_Picture*>(w().Liste_Objet(4).get());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Texte, photo);
+    const QStringList lines = recordLines(*picture);
+    const auto block = lines.indexOf(QStringLiteral("String_Pathname"));
+    ASSERT_GE(block, 0);
+    EXPECT_EQ(lines.value(block + 1), photo);
     EXPECT_EQ(w().Tab_Layers(2)->nombre_object, 2);
     EXPECT_EQ(w().Tab_Layers(1)->first_object, 2);
 }
