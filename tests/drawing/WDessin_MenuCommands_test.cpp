@@ -169,6 +169,18 @@ TEST_F(MenuCommands, SelectAllMakesTheArrowCurrent)
     EXPECT_EQ(currentTool(), 0);
 }
 
+// Without the tools palette: the Edit menu's command reports the error under its own tag and
+// answers false; the tool and symmetry items pass the error on to the menu dispatch.
+TEST_F(MenuCommands, ErrorsAreReportedOrPassedOn)
+{
+    addLine(w(), 0, 0, 10, 10);
+    Module1::Palette_Outils = nullptr;
+    EXPECT_FALSE(choose("EditSelectAll"));
+    EXPECT_EQ(reported, QStringList { QStringLiteral("WDessin:EditSelectAll") });
+    EXPECT_THROW(choose("Rect_2E"), vk::NilObjectException);
+    EXPECT_THROW(choose("ActionSymetrie"), vk::NilObjectException);
+}
+
 TEST_F(MenuCommands, DxfExportProposesTheDrawingsName)
 {
     const struct {
