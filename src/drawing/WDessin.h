@@ -1126,6 +1126,23 @@ public:
     bool _Construct_With_Fillet_Action();
     // Bound to "actionDecomposeCL", the item ActionDecomposeCL.
     bool _actionDecomposeCL_Action();
+    // The file name that the DXF export proposes: the drawing file's name with ".dxf" in place
+    // of ".vrkd", or "Untitled.dxf" for a drawing never saved.
+    QString Nom_Fichier_DXF() const;
+    // The name proposed for a new stored view: "View n", the first n from the number of views
+    // plus one that no stored view bears, the case of the letters ignored.
+    QString Nom_Vue_Proposee() const;
+    // The text with its letters in upper case (0), lower case (1) or with each word's first letter
+    // in upper case (2), converted one for one so that the text keeps its length.
+    static QString Change_Casse(const QString& text, int64_t code);
+    // The Text menu's case conversions: the in-place editor's selected characters while a text
+    // is edited there, else every selected text, as one undo step.
+    bool Transforme_Casse(int64_t code);
+    // The size an imported picture would add to the drawing file, in thousands of characters.
+    static int64_t Taille_Picture_Ko(const vk::Picture& picture);
+    // Moves the selected objects, just appended at the end of the list, to the end of the
+    // active layer's objects and updates the layers' ranges.
+    void Range_Nouveaux_Dans_Layer_Actif();
 
     // ===================================================================================
     // Commands, grouped by the topic whose source file holds their bodies

@@ -23,6 +23,7 @@
 #include "platform/Ui.h"
 
 #include <QCursor>
+#include <QTextEdit>
 
 #include <unordered_map>
 
@@ -339,9 +340,14 @@ void WDessin::Liste_Move(double dx, double dy, bool redraw, bool takeUndo)
 bool WDessin::_EditPaste_Action()
 {
     try {
+        // The in-place editor pastes into its own text.
+        if (EditField1 != nullptr && EditField1->isVisible()) {
+            EditField1->update();
+            return false;
+        }
         Liste_Paste(true);
         Empile_Undo();
         return true;
     }
-    VK_CATCH("WDessin:EditPaste", true)
+    VK_CATCH("WDessin:EditPaste", false)
 }

@@ -207,7 +207,7 @@ bool WDessin::_EditUndo_Action()
         Oublie_Points_Alignement();
         return true;
     }
-    VK_CATCH("WDessin:EditUndo", true)
+    VK_CATCH("WDessin:EditUndo", false)
 }
 
 bool WDessin::_EditRedo_Action()
@@ -224,7 +224,7 @@ bool WDessin::_EditRedo_Action()
         Oublie_Points_Alignement();
         return true;
     }
-    VK_CATCH("WDessin:ReUndo", true)
+    VK_CATCH("WDessin:ReUndo", false)
 }
 
 void WDessin::Oublie_Points_Alignement()

@@ -1,8 +1,8 @@
 // The binding of the drawing window's menu items to its commands: items reach the window's
 // commands by their names with the case ignored, and only the front drawing answers the shared
-// menu bar. The commands' own bodies are still stand-ins that report their calls, which is what
-// these tests follow. The control events are followed through their real handlers in the tests
-// of each handler's topic.
+// menu bar. The items are followed through the stand-ins of the commands they call, which report
+// their calls. The control events are followed through their real handlers in the tests of each
+// handler's topic.
 
 #include "drawing/WDessin.h"
 
@@ -314,8 +314,8 @@ protected:
         QMenu* action = bar.addMenu(QStringLiteral("Action"));
         decompose = action->addAction(QStringLiteral("Decompose composed line"));
         decompose->setObjectName(QStringLiteral("ActionDecomposeCL"));
-        undo = action->addAction(QStringLiteral("Select all"));
-        undo->setObjectName(QStringLiteral("EditSelectAll"));
+        undo = action->addAction(QStringLiteral("H + V centered"));
+        undo->setObjectName(QStringLiteral("AlignHVCenter"));
         quit = action->addAction(QStringLiteral("Quit"));
         quit->setObjectName(QStringLiteral("FileQuit"));
         first->AddMenuHandlers(&bar);
@@ -338,7 +338,7 @@ TEST_F(WDessinMenuHandlers, OnlyTheFrontDrawingAnswersAnItem)
     decompose->trigger();
     undo->trigger();
     quit->trigger();
-    EXPECT_EQ(log.calls, QStringList({ "_actionDecomposeCL_Action", "_EditSelectAll_Action" }));
+    EXPECT_EQ(log.calls, QStringList({ "DoDecomposeCL", "DoAlign(7)" }));
 
     log.calls.clear();
     Module1::Dessin_Courant = nullptr;
@@ -349,7 +349,7 @@ TEST_F(WDessinMenuHandlers, OnlyTheFrontDrawingAnswersAnItem)
 TEST_F(WDessinMenuHandlers, ACommandThatFailsIsReportedUnderItsOwnName)
 {
     ErrorTags errors;
-    log.failing = QStringLiteral("_actionDecomposeCL_Action");
+    log.failing = QStringLiteral("DoDecomposeCL");
     Module1::Dessin_Courant = first;
     decompose->trigger();
     EXPECT_EQ(errors.tags, QStringList({ "WDessin:_actionDecomposeCL_Action" }));
@@ -361,5 +361,5 @@ TEST_F(WDessinMenuHandlers, AClosedWindowAnswersNoMore)
     first.reset();
     Module1::Dessin_Courant = second;
     decompose->trigger();
-    EXPECT_EQ(log.calls, QStringList({ "_actionDecomposeCL_Action" }));
+    EXPECT_EQ(log.calls, QStringList({ "DoDecomposeCL" }));
 }

@@ -1,0 +1,106 @@
+// The drawing window's menu commands on a drawing of 100,000 objects on 20 layers: moving the
+// objects of an import to the end of the active layer, the size estimate of a large imported
+// picture, and the name proposed for a new view among many stored views.
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "drawing/View_stored.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "palettes/Tools_Palette_Pending.h"
+#include "platform/Picture.h"
+
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int objectCount = 100000;
+constexpr int layerCount = 20;
+
+std::unique_ptr<WDessin> window()
+{
+    vkbench::ensureApplication();
+    static const bool ready = [] {
+        Module1::SetPalStandart();
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        return true;
+    }();
+    (void)ready;
+    auto w = std::make_unique<WDessin>();
+    w->Layers_Layout.RemoveAll();
+    for (int i = 0; i < layerCount; ++i) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, QStringLiteral("Layer%1").arg(i));
+        w->Tab_Layers.Append(layer);
+    }
+    w->Dim_Liste = -1;
+    w->Add_Rect(0, 0, 0, 0, 1, 250, 0, false, 100, 100);
+    for (int i = 0; i < objectCount; ++i) {
+        w->Actif_Layer = i % layerCount;
+        w->Add_Line(i, 0, i + 10, 5, 1, 7, false, false, false, 100);
+    }
+    w->Ordonne_Liste();
+    return w;
+}
+
+// An import of `range(0)` objects into the first layer: they are appended selected, then moved
+// in one splice past the first layer's objects.
+void BM_Import_Into_Active_Layer(benchmark::State& state)
+{
+    auto w = window();
+    const auto count = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->Deselect_All(true);
+        w->Actif_Layer = 0;
+        for (int i = 0; i < count; ++i)
+            w->Add_Line(i, 50, i + 10, 55, 1, 7, true, false, false, 100);
+        state.ResumeTiming();
+        w->Range_Nouveaux_Dans_Layer_Actif();
+        state.PauseTiming();
+        // Back to 100,000 objects: the imported ones are removed again.
+        for (int k = w->NbSelected; k >= 1; --k)
+            w->Liste_Objet.Remove(w->Liste_Selected(k));
+        w->Dim_Liste = w->Liste_Objet.LastIndex();
+        w->Tab_Layers(0)->nombre_object -= w->NbSelected;
+        for (int64_t i = 1; i <= w->Tab_Layers.LastIndex(); ++i)
+            w->Tab_Layers(i)->first_object -= w->NbSelected;
+        w->NbSelected = 0;
+        w->Liste_Selected.ResizeTo(0);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_Import_Into_Active_Layer)->Arg(1)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// The size shown before a 24-megapixel photo is stored: PNG, then Base64.
+void BM_Taille_Picture_Ko(benchmark::State& state)
+{
+    vkbench::ensureApplication();
+    const auto picture = vk::Picture::Create(6000, 4000, 24);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(WDessin::Taille_Picture_Ko(*picture));
+}
+BENCHMARK(BM_Taille_Picture_Ko)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The worst case of the view-name proposal: every bump meets the taken name last.
+void BM_Nom_Vue_Proposee(benchmark::State& state)
+{
+    vkbench::ensureApplication();
+    WDessin w;
+    const auto count = static_cast<int>(state.range(0));
+    for (int i = 2 * count; i > count; --i) {
+        auto view = std::make_shared<View_stored>();
+        view->name_view = QStringLiteral("View %1").arg(i);
+        w.Views_stored.Append(view);
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(w.Nom_Vue_Proposee());
+}
+BENCHMARK(BM_Nom_Vue_Proposee)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,129 @@
+// The File menu's commands on the drawing: close, page setup, print, save, the save-as variants
+// and the DXF export. The palettes do not take the keyboard focus while a system dialog is open;
+// they get it back however the command ends.
+
+#include "drawing/WDessin.h"
+
+#include "app/Translation.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/MenuCommand_Windows_Pending.h"
+#include "fileio/DXF_Module_Pending.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Ui.h"
+
+#include <QScopeGuard>
+
+namespace {
+
+auto paletteFocusBackOnReturn()
+{
+    return qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
+}
+
+} // namespace
+
+QString WDessin::Nom_Fichier_DXF() const
+{
+    if (!MyFile.isValid())
+        return Translation::dc_defautfilename() + QStringLiteral(".dxf");
+    QString name = MyFile.Name();
+    if (name.endsWith(QStringLiteral(".vrkd")) || name.endsWith(QStringLiteral(".VRKD")))
+        name.chop(5);
+    return name + QStringLiteral(".dxf");
+}
+
+bool WDessin::_FileClose_Action()
+{
+    close();
+    return true;
+}
+
+bool WDessin::_FileFimp_Action()
+{
+    try {
+        Module1::Fl_PaletteFocus = false;
+        const auto focus = paletteFocusBackOnReturn();
+        Do_FImp();
+        return true;
+    }
+    VK_CATCH("WDessin:FileImp", false)
+}
+
+bool WDessin::_FileImp_Action()
+{
+    try {
+        Imprime_Dessin();
+        return true;
+    }
+    VK_CATCH("WDessin:FileImp", false)
+}
+
+// Saves to the drawing's own file, asking for one only when it has none it can write.
+bool WDessin::_FileSave_Action()
+{
+    try {
+        Enregistre_Fichier(false, false, false);
+        return true;
+    }
+    VK_CATCH("WDessin:FileSave", false)
+}
+
+bool WDessin::_SaveasVorkandafile_Action()
+{
+    try {
+        Enregistre_Fichier(true, false, false);
+        return true;
+    }
+    VK_CATCH("WDessin:SaveasVorkandafile", false)
+}
+
+bool WDessin::_SaveasVorkandamodel_Action()
+{
+    try {
+        Enregistre_Fichier(true, false, true);
+        return true;
+    }
+    VK_CATCH("WDessin:SaveasVorkandamodel", false)
+}
+
+bool WDessin::_SaveasDWGfile_Action()
+{
+    DoSaveasDWGfile(true);
+    return true;
+}
+
+bool WDessin::_SaveasOther_Action()
+{
+    DoSaveasOther();
+    return true;
+}
+
+// Asks for the DXF file and, when some layer is hidden, whether to write every layer or only the
+// visible ones; the scope question has no cancel. A cancelled file dialog writes nothing.
+bool WDessin::_SaveasDXFfile_Action()
+{
+    try {
+        QString chosen;
+        {
+            Module1::Fl_PaletteFocus = false;
+            const auto focus = paletteFocusBackOnReturn();
+            chosen = vk::ui().saveFile(Translation::dc_DXFFile(), Nom_Fichier_DXF(),
+                { vk::FileFilter { QStringLiteral("DXF"), { QStringLiteral("dxf") } } });
+        }
+        // The writer leaves the wait cursor up; the tool's cursor comes back on every road.
+        const auto cursor = qScopeGuard([this] { Update_Mouse_Cursor(); });
+        if (chosen.isEmpty())
+            return true;
+        if (AllLayers_are_visible()) {
+            DXF_Module::Fl_DXF_AllLayers = true;
+        } else {
+            OptionsDXF_Write& scope = OptionsDXF_Write::Instance();
+            scope.ShowModal();
+            DXF_Module::Fl_DXF_AllLayers = scope.All_Layers.Value;
+            scope.Close();
+        }
+        DXF_Module::DXF_Write_File(*this, vk::FileRef(chosen));
+        return true;
+    }
+    VK_CATCH("WDessin:SaveasDXFFile", false)
+}

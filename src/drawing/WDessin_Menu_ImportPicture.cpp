@@ -1,0 +1,138 @@
+// File > Import a picture: the chosen picture becomes one picture object, stored in the drawing
+// file or referenced by its path, placed at the end of the active layer's objects and selected.
+// A PDF file keeps its bytes with the picture object. Cancelling changes nothing, not even the
+// undo history; a file that is no picture is reported.
+
+#include "drawing/WDessin.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/MenuCommand_Windows_Pending.h"
+#include "model/Layer.h"
+#include "model/Objet_Picture.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "platform/Base64.h"
+#include "platform/ErrorGuard.h"
+#include "platform/FileRef.h"
+#include "platform/Picture.h"
+#include "platform/Ui.h"
+
+#include <QFile>
+#include <QScopeGuard>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const vk::FileFilter pictureFiles { QStringLiteral("image"),
+    { QStringLiteral("jpe"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("gif"),
+        QStringLiteral("pict"), QStringLiteral("pic"), QStringLiteral("pct"), QStringLiteral("bmp"),
+        QStringLiteral("png"), QStringLiteral("pdf") } };
+
+} // namespace
+
+// The size the picture would add to the drawing file, in thousands of characters: its PNG data
+// as Base64 text in lines of 76.
+int64_t WDessin::Taille_Picture_Ko(const vk::Picture& picture)
+{
+    return static_cast<int64_t>(vk::EncodeBase64(picture.ToData(QStringLiteral("PNG")), 76).size() / 1000);
+}
+
+// Moves the selected objects, the last ones of the list in selection order, to the end of the
+// active layer's objects in one splice, and updates the layers' ranges.
+void WDessin::Range_Nouveaux_Dans_Layer_Actif()
+{
+    const int64_t count = NbSelected;
+    if (count <= 0)
+        return;
+    int64_t target = 1;
+    for (int64_t i = 0; i <= Actif_Layer; ++i)
+        target += Tab_Layers(i)->nombre_object;
+    const int64_t firstNew = Dim_Liste - count + 1;
+    for (int64_t k = 1; k <= count; ++k) {
+        if (Liste_Selected(k) != firstNew + k - 1)
+            throw vk::OutOfBoundsException(QStringLiteral("The new objects are not the last of the list"));
+    }
+    if (target < firstNew) {
+        auto* objects = &Liste_Objet(0);
+        std::rotate(objects + target, objects + firstNew, objects + Dim_Liste + 1);
+    }
+    for (int64_t k = 1; k <= count; ++k)
+        Liste_Selected(k) = std::min(target, firstNew) + k - 1;
+    Tab_Layers(Actif_Layer)->nombre_object += count;
+    for (int64_t i = Actif_Layer + 1; i <= Tab_Layers.LastIndex(); ++i)
+        Tab_Layers(i)->first_object += count;
+}
+
+bool WDessin::_FileImportPicture_Action()
+{
+    try {
+        QString path;
+        {
+            Module1::Fl_PaletteFocus = false;
+            const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
+            path = vk::ui().openFile(QString(),
+                Module1::Dernier_Dossier.isValid() ? Module1::Dernier_Dossier.NativePath() : QString(),
+                { pictureFiles });
+        }
+        if (path.isEmpty()) {
+            vk::ui().beep();
+            Update_Mouse_Cursor();
+            return true;
+        }
+        const vk::FileRef file(path);
+        Module1::Dernier_Dossier = file.Parent();
+
+        QByteArray pdfBytes;
+        const bool isPdf = file.Extension().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+        if (isPdf) {
+            QFile pdf(path);
+            if (pdf.open(QIODevice::ReadOnly))
+                pdfBytes = pdf.readAll();
+        }
+        const std::shared_ptr<vk::Picture> picture = vk::Picture::Open(path);
+        if (!picture) {
+            vk::ui().msgBox(
+                QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(file.Name()));
+            Update_Mouse_Cursor();
+            return true;
+        }
+        Deselect_All(true);
+
+        DialImportPicture& question = DialImportPicture::Instance();
+        question.Label5.Text = QString::number(Taille_Picture_Ko(*picture));
+        question.ShowModal();
+        const bool byReference = question.Fl_ByRef;
+        question.Close();
+        const int64_t before = Dim_Liste;
+        Add_Pict(picture, 50, 50, static_cast<double>(picture->Width()) + 50,
+            static_cast<double>(picture->Height()) + 50, byReference ? file.NativePath() : QString());
+        if (Dim_Liste == before)
+            return true; // Add_Pict reported its failure
+        auto* added = dynamic_cast<Objet_Picture*>(Liste_Objet(Dim_Liste).get());
+        if (added != nullptr && isPdf)
+            added->pdf_data = vk::EncodeBase64(pdfBytes, 76);
+        NbSelected += 1;
+        Liste_Selected.ResizeTo(NbSelected);
+        Liste_Selected(NbSelected) = Dim_Liste;
+        Liste_Objet(Dim_Liste)->isSelected = true;
+
+        Range_Nouveaux_Dans_Layer_Actif();
+
+        Redraw_Selected();
+        Expand_Attribut_and_Edit_Palette();
+        const Data_Prefs& prefs = *w_Data_Prefs;
+        w_Data_Prefs->echelle
+            = Liste_Objet(Liste_Selected(1))
+                  ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
+                      prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        Num_Displayed = 1;
+        if (Module1::Palette_Edit)
+            Module1::Palette_Edit->Update_NbSelected(1, NbSelected);
+        Update_Mouse_Cursor();
+        Empile_Undo();
+        return true;
+    }
+    VK_CATCH("WDessin:FileImportPicture", false)
+}

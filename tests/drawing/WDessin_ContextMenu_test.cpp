@@ -1,0 +1,150 @@
+// The drawing surface's right-click menu: the tool chooser built from the drawing's flags, the
+// stored views and layer layouts copied from the menu bar, and the Action menu's copy offered
+// while objects are selected.
+
+#include "WindowEvents_TestSupport.h"
+
+#include "drawing/View_stored.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+class ContextMenu : public WindowEvents {
+protected:
+    // What a right click offers: the texts of the base menu's entries, "-" for a separator.
+    QStringList entries()
+    {
+        base.clear();
+        EXPECT_TRUE(w().Canvas1_ConstructContextualMenu(w().Canvas1, &base, 10, 10));
+        QStringList texts;
+        for (QAction* item : base.actions())
+            texts << (item->isSeparator() ? QStringLiteral("-") : item->text());
+        return texts;
+    }
+    QMenu* submenu(const QString& title)
+    {
+        for (QAction* item : base.actions()) {
+            if (item->menu() != nullptr && item->text() == title)
+                return item->menu();
+        }
+        return nullptr;
+    }
+    QStringList texts(const QString& title)
+    {
+        QStringList result;
+        if (QMenu* menu = submenu(title)) {
+            for (QAction* item : menu->actions())
+                result << item->text();
+        }
+        return result;
+    }
+    void onlyFlags(std::initializer_list<int64_t> flags)
+    {
+        for (int64_t i = 0; i <= w().w_Data_Prefs->tools_In_Menu.LastIndex(); ++i)
+            w().w_Data_Prefs->tools_In_Menu(i) = false;
+        for (int64_t flag : flags)
+            w().w_Data_Prefs->tools_In_Menu(flag) = true;
+    }
+
+    QMenu base;
+};
+
+TEST_F(ContextMenu, AllToolsInTheirGroupsThenViewsAndLayouts)
+{
+    w().Update_Menu_LayersLayout();
+    EXPECT_EQ(entries(),
+        QStringList({ "Select", "Text", "Line", "Rectangle", "Oval", "Arc", "Polygon", "Dimension", "-",
+            "Construct", "-", "Views", "-", "Layer layouts" }));
+    const QList<int> sizes { 4, 2, 4, 4, 4, 4, 5, 6, 7 };
+    QList<int> found;
+    for (QAction* item : base.actions()) {
+        if (item->menu() != nullptr && item->text() != QStringLiteral("Views")
+            && item->text() != QStringLiteral("Layer layouts"))
+            found << static_cast<int>(item->menu()->actions().size());
+    }
+    EXPECT_EQ(found, sizes);
+    EXPECT_EQ(texts(QStringLiteral("Oval")).first(), QStringLiteral("Oval 2 tips"));
+    EXPECT_EQ(texts(QStringLiteral("Polygon")),
+        QStringList({ "Polygon", QString::fromUtf8("Bézier"), "Regular polygon", "Spline", "Pencil" }));
+    // No view: one "None" entry, not disabled.
+    ASSERT_EQ(submenu(QStringLiteral("Views"))->actions().size(), 1);
+    EXPECT_EQ(texts(QStringLiteral("Views")), QStringList { "None" });
+    EXPECT_TRUE(submenu(QStringLiteral("Views"))->actions().first()->isEnabled());
+    EXPECT_EQ(texts(QStringLiteral("Layer layouts")), QStringList { "No layout" });
+    EXPECT_FALSE(submenu(QStringLiteral("Layer layouts"))->actions().first()->isEnabled());
+}
+
+// Flags are indexed by entry, not by tool number; a group without an allowed tool is left out,
+// the separator before Construct with it.
+TEST_F(ContextMenu, OnlyTheAllowedToolsAndTheirGroups)
+{
+    onlyFlags({ 38 });
+    EXPECT_EQ(entries(), QStringList({ "-", "Construct", "-", "Views", "-", "Layer layouts" }));
+    EXPECT_EQ(texts(QStringLiteral("Construct")), QStringList { "Scissors" });
+
+    onlyFlags({ 35, 28 });
+    EXPECT_EQ(entries(), QStringList({ "Dimension", "-", "Views", "-", "Layer layouts" }));
+    EXPECT_EQ(texts(QStringLiteral("Dimension")), QStringList({ "Measuring tool", "Angular dimension" }));
+
+    onlyFlags({});
+    EXPECT_EQ(entries(), QStringList({ "-", "Views", "-", "Layer layouts" }));
+}
+
+TEST_F(ContextMenu, StoredViewsAreCopiedWithTheirShortcuts)
+{
+    for (int i = 1; i <= 10; ++i)
+        w().Store_View(QStringLiteral("V%1").arg(i));
+    entries();
+    QMenu* views = submenu(QStringLiteral("Views"));
+    ASSERT_NE(views, nullptr);
+    ASSERT_EQ(views->actions().size(), 10);
+    EXPECT_EQ(views->actions().first()->text(), QStringLiteral("V1"));
+    EXPECT_EQ(views->actions().first()->shortcut(), QKeySequence(QStringLiteral("1")));
+    EXPECT_TRUE(views->actions().last()->shortcut().isEmpty());
+
+    // Choosing a copy shows that view.
+    w().Coef_Zoom = 3;
+    w().Views_stored(0)->zoom_View = 2;
+    views->actions().first()->trigger();
+    EXPECT_EQ(w().Coef_Zoom, 2);
+}
+
+// With objects selected the Action menu's copy pops up; its items run the window's commands.
+TEST_F(ContextMenu, ASelectionPopsUpTheActionMenu)
+{
+    QMenu* action = app.Menus->Bar->addMenu(QStringLiteral("Action"));
+    action->setObjectName(QStringLiteral("MenuAction"));
+    QAction* centre = action->addAction(QStringLiteral("H + V centered"));
+    centre->setObjectName(QStringLiteral("AlignHVCenter"));
+    QAction* locked = action->addAction(QStringLiteral("Lock"));
+    locked->setEnabled(false);
+    w().AddMenuHandlers(action);
+    addLine(w(), 0, 0, 10, 10);
+    w().NbSelected = 1;
+    w().Liste_Selected.ResizeTo(1);
+    w().Liste_Selected(1) = 1;
+
+    QStringList offered;
+    bool lockedEnabled = true;
+    QTimer::singleShot(50, [&] {
+        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(popup, nullptr);
+        for (QAction* item : popup->actions()) {
+            offered << item->text();
+            if (item->text() == QStringLiteral("Lock"))
+                lockedEnabled = item->isEnabled();
+        }
+        popup->actions().first()->trigger();
+        popup->close();
+    });
+    EXPECT_TRUE(w().Canvas1_ConstructContextualMenu(w().Canvas1, &base, 10, 10));
+    EXPECT_TRUE(base.actions().isEmpty());
+    EXPECT_EQ(offered, QStringList({ "H + V centered", "Lock" }));
+    EXPECT_FALSE(lockedEnabled);
+    EXPECT_EQ(witness.handlers, QStringList { QStringLiteral("DoAlign(7)") });
+    delete action;
+}
+
+} // namespace

@@ -1,0 +1,272 @@
+// Paste special's roads and frame, and the import of a picture into the active layer.
+
+#include "WindowEvents_TestSupport.h"
+
+#include "dialogs/MenuCommand_Windows_Pending.h"
+#include "model/Objet_Picture.h"
+#include "platform/Base64.h"
+#include "platform/LineStreams.h"
+#include "platform/Picture.h"
+
+#include <QBuffer>
+#include <QCursor>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace {
+
+// The lines the drawing file holds for an object.
+QStringList recordLines(Objet_Dessin& object)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        vk::LineWriter writer(&buffer);
+        object.Fichier_Texte2(writer);
+        writer.Commit();
+    }
+    return QString::fromLatin1(buffer.data()).split(QRegularExpression(QStringLiteral("[\r\n]+")));
+}
+
+class PasteSpecial : public WindowEvents {
+protected:
+    PasteSpecial()
+    {
+        Module1::PasteSpecial_Option = 0;
+        // One rectangle (0, 0)-(40, 30) in the object clipboard.
+        w().Add_Rect(0, 0, 40, 30, 1, 0, 0, false, 100, 100);
+        w().Ordonne_Liste();
+        w().NbSelected = 1;
+        w().Liste_Selected.ResizeTo(1);
+        w().Liste_Selected(1) = 1;
+        w().Liste_Copy();
+        w().Deselect_All(true);
+    }
+    void answer(std::function<void(DialOptionPasteSpecial&)> play)
+    {
+        witness.answer<DialOptionPasteSpecial>(play);
+    }
+    const Objet_Dessin& frame() const { return *w().Liste_Objet(0); }
+};
+
+TEST_F(PasteSpecial, CancelChangesNothingButTheToolAndKeepsTheAnchor)
+{
+    tool(3, 256);
+    answer([](DialOptionPasteSpecial& options) {
+        options.Pos_Ancrage_ValueChanged(3);
+        options.PushButton2_Pressed();
+    });
+    const int64_t states = w().Array_UndoData.Count();
+    EXPECT_TRUE(w()._EditPasteSpecial_Action());
+    EXPECT_EQ(currentTool(), 0);
+    EXPECT_EQ(w().Dim_Liste, 1);
+    EXPECT_EQ(w().Array_UndoData.Count(), states);
+    EXPECT_FALSE(WDessinEventsProbe::PasteSpecial(w()));
+    EXPECT_EQ(Module1::PasteSpecial_Ancrage, 3);
+}
+
+TEST_F(PasteSpecial, NoOptionIsAPlainPasteWithOneUndoStep)
+{
+    answer([](DialOptionPasteSpecial& options) {
+        options.CheckBox1_Action(false);
+        options.CheckBox4_Action(false);
+        options.CheckBox2_Action(false);
+        options.PushButton1_Pressed();
+    });
+    const int64_t states = w().Array_UndoData.Count();
+    EXPECT_TRUE(w()._EditPasteSpecial_Action());
+    EXPECT_EQ(w().Dim_Liste, 2);
+    EXPECT_EQ(w().NbSelected, 1);
+    EXPECT_EQ(w().Array_UndoData.Count(), states + 1);
+}
+
+// "At mouse": the frame of the clipboard's box waits at the mouse by the anchor; nothing is
+// pasted before the click.
+TEST_F(PasteSpecial, AtMouseTheFrameIsPlacedByTheAnchor)
+{
+    w().Coef_Zoom = 2;
+    w().deltax = 10;
+    w().deltay = 20;
+    QCursor::setPos(w().Canvas1->mapToGlobal(QPoint(300, 200)));
+    if (w().Canvas1->mapFromGlobal(QCursor::pos()) != QPoint(300, 200))
+        GTEST_SKIP() << "the platform does not move the mouse";
+    const struct {
+        int64_t anchor;
+        double x0, y0, x1, y1;
+    } cases[] = { { 0, 120, 65, 160, 95 }, { 1, 140, 80, 180, 110 }, { 4, 100, 50, 140, 80 } };
+    for (const auto& c : cases) {
+        answer([&](DialOptionPasteSpecial& options) {
+            options.CheckBox1_Action(true);
+            options.CheckBox2_Action(false);
+            options.Pos_Ancrage_ValueChanged(c.anchor);
+            options.PushButton1_Pressed();
+        });
+        EXPECT_TRUE(w()._EditPasteSpecial_Action());
+        EXPECT_EQ(Module1::PasteSpecial_Option, 1);
+        EXPECT_TRUE(WDessinEventsProbe::PasteSpecial(w()));
+        EXPECT_EQ(w().Dim_Liste, 1);
+        EXPECT_EQ(frame().LPointsX(0), c.x0) << c.anchor;
+        EXPECT_EQ(frame().LPointsY(0), c.y0) << c.anchor;
+        EXPECT_EQ(frame().LPointsX(1), c.x1) << c.anchor;
+        EXPECT_EQ(frame().LPointsY(1), c.y1) << c.anchor;
+        WDessinEventsProbe::PasteSpecial(w()) = false;
+    }
+}
+
+// In a workbook a turned page turns the frame: the clipboard's own box, a quarter turn about
+// its centre. In a plan the same boxes leave it as it is.
+TEST_F(PasteSpecial, ATurnedPageTurnsTheFrameInAWorkbookOnly)
+{
+    for (const bool plan : { false, true }) {
+        w().Fl_Plan = plan;
+        answer([](DialOptionPasteSpecial& options) {
+            options.CheckBox1_Action(true);
+            options.CheckBox2_Action(true);
+            options.CheckBox3.Value = true;
+            options.Pos_Ancrage_ValueChanged(7); // leaves the frame where it was made
+            options.PushButton1_Pressed();
+        });
+        EXPECT_TRUE(w()._EditPasteSpecial_Action());
+        EXPECT_EQ(Module1::PasteSpecial_Option, 7);
+        const double width = frame().LPointsX(1) - frame().LPointsX(0);
+        const double height = frame().LPointsY(1) - frame().LPointsY(0);
+        EXPECT_EQ(width, plan ? 40 : 30);
+        EXPECT_EQ(height, plan ? 30 : 40);
+        EXPECT_EQ((frame().LPointsX(0) + frame().LPointsX(1)) / 2, 20);
+        EXPECT_EQ((frame().LPointsY(0) + frame().LPointsY(1)) / 2, 15);
+        WDessinEventsProbe::PasteSpecial(w()) = false;
+    }
+}
+
+TEST_F(PasteSpecial, TheThirdBoxCountsOnlyWithTheSecond)
+{
+    answer([](DialOptionPasteSpecial& options) {
+        options.CheckBox2_Action(false);
+        options.CheckBox3.Value = true;
+        options.CheckBox4_Action(true);
+        options.CheckBox1_Action(true);
+        options.CheckBox1_Action(false);
+        options.PushButton1_Pressed();
+    });
+    w()._EditPasteSpecial_Action();
+    EXPECT_EQ(Module1::PasteSpecial_Option, 0);
+}
+
+class ImportPicture : public WindowEvents {
+protected:
+    ImportPicture()
+    {
+        // Three layers of one line each; the first is active.
+        while (w().Tab_Layers.LastIndex() < 2)
+            w().New_Layer(true, true);
+        for (int64_t layer = 0; layer <= 2; ++layer) {
+            w().Actif_Layer = layer;
+            w().Add_Line(0, 0, 10, 10, static_cast<double>(layer + 1), 7, false, false, false, 100);
+        }
+        w().Ordonne_Liste();
+        w().Actif_Layer = 0;
+        w().Reset_UndoData();
+        photo = dir.filePath(QStringLiteral("photo.jpg"));
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        image.save(photo, "JPG");
+    }
+    void answerInFile(bool byReference)
+    {
+        witness.answer<DialImportPicture>([this, byReference](DialImportPicture& question) {
+            label = question.Label5.Text;
+            if (byReference)
+                question.PushButton1_Pressed();
+            else
+                question.PushButton2_Pressed();
+        });
+    }
+    vk::ScriptedUi& scripted() { return ui.ui(); }
+
+    QTemporaryDir dir;
+    QString photo;
+    QString label;
+};
+
+TEST_F(ImportPicture, APictureStoredInTheFileJoinsTheActiveLayer)
+{
+    scripted().answerFile(photo);
+    answerInFile(false);
+    EXPECT_TRUE(w()._FileImportPicture_Action());
+
+    ASSERT_EQ(w().Dim_Liste, 4);
+    auto* picture = dynamic_cast<Objet_Picture*>(w().Liste_Objet(2).get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->LPointsX(0), 50);
+    EXPECT_EQ(picture->LPointsY(0), 50);
+    EXPECT_EQ(picture->LPointsX(1), 450);
+    EXPECT_EQ(picture->LPointsY(1), 350);
+    EXPECT_TRUE(picture->Texte.isEmpty());
+    const QStringList lines = recordLines(*picture);
+    EXPECT_TRUE(lines.contains(QStringLiteral("String_Picture")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("The_End")));
+    EXPECT_EQ(w().Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(w().Tab_Layers(1)->first_object, 3);
+    EXPECT_EQ(w().Tab_Layers(2)->first_object, 4);
+    EXPECT_EQ(w().Liste_Objet(3)->Ep_Trait, 2);
+    EXPECT_EQ(w().NbSelected, 1);
+    EXPECT_EQ(w().Liste_Selected(1), 2);
+    EXPECT_TRUE(picture->isSelected);
+    const auto opened = vk::Picture::Open(photo);
+    EXPECT_EQ(
+        label, QString::number(vk::EncodeBase64(opened->ToData(QStringLiteral("PNG")), 76).size() / 1000));
+    EXPECT_EQ(w().Array_UndoData.Count(), 2);
+    EXPECT_EQ(Module1::Dernier_Dossier.NativePath(), dir.path());
+}
+
+TEST_F(ImportPicture, AReferencedPictureKeepsItsPath)
+{
+    w().Actif_Layer = 2;
+    scripted().answerFile(photo);
+    answerInFile(true);
+    EXPECT_TRUE(w()._FileImportPicture_Action());
+    auto* picture = dynamic_cast<Objet_Picture*>(w().Liste_Objet(4).get());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Texte, photo);
+    const QStringList lines = recordLines(*picture);
+    const auto block = lines.indexOf(QStringLiteral("String_Pathname"));
+    ASSERT_GE(block, 0);
+    EXPECT_EQ(lines.value(block + 1), photo);
+    EXPECT_EQ(w().Tab_Layers(2)->nombre_object, 2);
+    EXPECT_EQ(w().Tab_Layers(1)->first_object, 2);
+}
+
+// Cancelling or a file that is no picture leaves the drawing, its undo history and its
+// modified mark as they were; the unreadable file is reported.
+TEST_F(ImportPicture, CancelAndUnreadableFilesChangeNothing)
+{
+    w().Add_Line(0, 0, 5, 5, 9, 7, false, false, false, 100);
+    w().Empile_Undo();
+    w()._EditUndo_Action();
+    ASSERT_EQ(w().Array_RedoData.Count(), 1);
+    const bool modified = w().Fl_Fichiermodifie;
+
+    scripted().answerFile(QString());
+    EXPECT_TRUE(w()._FileImportPicture_Action());
+    EXPECT_EQ(scripted().beepCount(), 1);
+
+    const QString broken = dir.filePath(QStringLiteral("broken.jpg"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+    scripted().answerFile(broken);
+    scripted().answerMessage(vk::MessageButton::Action);
+    EXPECT_TRUE(w()._FileImportPicture_Action());
+    EXPECT_EQ(scripted().requests().last().kind, vk::ScriptedUi::Kind::Message);
+
+    EXPECT_EQ(w().Dim_Liste, 3);
+    EXPECT_EQ(w().Array_UndoData.Count(), 1);
+    EXPECT_EQ(w().Array_RedoData.Count(), 1);
+    EXPECT_EQ(w().Fl_Fichiermodifie, modified);
+    EXPECT_EQ(witness.shown<DialImportPicture>(), 0);
+}
+
+} // namespace
