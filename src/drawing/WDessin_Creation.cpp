@@ -23,7 +23,7 @@
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
 #include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 

@@ -1,0 +1,80 @@
+// Attribute commands on the selection: each changes every selected object, redraws the
+// selection and records one undo step; with nothing selected they change nothing.
+
+#include "drawing/WDessin.h"
+
+#include "model/Objet_Dessin.h"
+#include "platform/ErrorGuard.h"
+
+namespace {
+
+// The selected objects in the order of the selection.
+template <class Change> void Pour_Selection(WDessin& w, Change&& change)
+{
+    for (int64_t i = 1; i <= w.NbSelected; ++i)
+        change(*w.Liste_Objet(w.Liste_Selected(i)));
+}
+
+} // namespace
+
+void WDessin::Enregistre_Changement_Selection()
+{
+    Redraw_Selected();
+    Array_UndoData.Append(Enregistre_Undo(true));
+}
+
+void WDessin::Transparency_Line_Change(int64_t opacity)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        // PENDING (text formatting): a text also recolours the runs of its styled text.
+        Pour_Selection(*this, [opacity](Objet_Dessin& o) { o.TrLine = opacity; });
+        Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:Transparency_Fond_Change")
+}
+
+void WDessin::Transparency_Fond_Change(int64_t opacity)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        Pour_Selection(*this, [opacity](Objet_Dessin& o) { o.TrFond = opacity; });
+        Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:Transparency_Fond_Change")
+}
+
+void WDessin::Rempli_Change(bool filled, bool takeUndo)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        Pour_Selection(*this, [filled](Objet_Dessin& o) {
+            o.isRempli = filled;
+            // A filled arc covers its centre too.
+            if (o.Return_type() == Code_Objet::Arc)
+                o.Min_Max();
+        });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:Rempli_Change")
+}
+
+void WDessin::EpaisseurTrait_Change(double width, bool takeUndo)
+{
+    try {
+        if (!(width > 0) || NbSelected == 0)
+            return;
+        // A text keeps its size in its line width.
+        Pour_Selection(*this, [width](Objet_Dessin& o) {
+            if (o.Return_type() != Code_Objet::String)
+                o.Ep_Trait = width;
+        });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:EpaisseurTrait_Change")
+}
