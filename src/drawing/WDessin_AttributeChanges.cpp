@@ -3,6 +3,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "platform/ErrorGuard.h"
 
@@ -77,4 +78,44 @@ void WDessin::EpaisseurTrait_Change(double width, bool takeUndo)
             Enregistre_Changement_Selection();
     }
     VK_CATCH("WDessin:EpaisseurTrait_Change")
+}
+
+void WDessin::ColorLine_Change(int64_t colour, const QString& hex, bool takeUndo)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        // PENDING (text editing): while the in-place text editor is open its selected characters
+        // take the colour instead; PENDING (text formatting): a text recolours its styled runs.
+        Pour_Selection(*this, [&](Objet_Dessin& o) {
+            const bool inLayers = o.Num_Layer >= 0 && o.Num_Layer <= Tab_Layers.LastIndex();
+            const std::shared_ptr<Layer> layer = inLayers ? Tab_Layers(o.Num_Layer) : nullptr;
+            if (layer && layer->Fl_Color) {
+                // A layer in colour mode gives its objects its own colour.
+                o.CLine = layer->Couleur;
+                o.hexColorLine = layer->hexCouleur;
+            } else {
+                o.CLine = colour;
+                o.hexColorLine = colour == -1 ? hex : QString();
+            }
+        });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:ColorLine_Change")
+}
+
+void WDessin::ColorFond_Change(int64_t colour, const QString& hex, bool takeUndo)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        Pour_Selection(*this, [&](Objet_Dessin& o) {
+            o.CFond = colour;
+            o.hexColorBack = hex;
+        });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:ColorFond_Change")
 }

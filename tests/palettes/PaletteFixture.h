@@ -8,7 +8,13 @@
 #include "platform/Ticks.h"
 #include "support/StandInWitness.h"
 
+#include <QApplication>
 #include <QLocale>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace vktest {
 
@@ -51,6 +57,29 @@ protected:
     Attribut_Palette& p() { return *Module1::Palette_Attributs; }
     Objet_Dessin& object(int64_t i) { return *d->Liste_Objet(i); }
     int64_t undoSteps() const { return d->Array_UndoData.Count(); }
+
+    // Plays the user in the next pop-up menu: `look` sees the menu, then the item at `item` is
+    // chosen (-1: the menu is dismissed with Escape).
+    void inNextMenu(int item, std::function<void(QMenu&)> look = {})
+    {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, item, look] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (menu == nullptr)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            if (look)
+                look(*menu);
+            if (item < 0) {
+                QTest::keyClick(menu, Qt::Key_Escape);
+                return;
+            }
+            menu->setActiveAction(menu->actions().at(item));
+            QTest::keyClick(menu, Qt::Key_Return);
+        });
+        poll->start(5);
+    }
 
     vk::Array<double> savedWidths;
     StandInWitness witness;

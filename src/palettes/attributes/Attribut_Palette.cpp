@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
 
@@ -190,6 +191,16 @@ void Attribut_Palette::Lie_Evenements()
 {
     TimerMinimize.setAction([this] { TimerMinimize_Action(); });
 
+    LineColor.Paint = [this](QPainter& g) { LineColor_Paint(g); };
+    LineColor.MouseDown = [this](int64_t, int64_t) {
+        vk::guardEvent(
+            QStringLiteral("Attribut_Palette:LineColor.MouseDown"), [this] { LineColor_MouseDown(); });
+    };
+    FondColor.Paint = [this](QPainter& g) { FondColor_Paint(g); };
+    FondColor.MouseDown = [this](int64_t, int64_t) {
+        vk::guardEvent(
+            QStringLiteral("Attribut_Palette:FondColor.MouseDown"), [this] { FondColor_MouseDown(); });
+    };
     Tr_L_TextField.KeyDown = [this](const QString& key) { Tr_L_TextField_KeyDown(key); };
     Tr_F_TextField.KeyDown = [this](const QString& key) { Tr_F_TextField_KeyDown(key); };
     for (Attribut_Palette_TextField* field :

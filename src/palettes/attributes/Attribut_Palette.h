@@ -22,6 +22,7 @@
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "palettes/attributes/Attribut_Palette_Controls.h"
+#include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Timer.h"
 
@@ -32,6 +33,7 @@
 #include <cstdint>
 
 class QGroupBox;
+class QPainter;
 class THachure;
 class TTexture;
 
@@ -102,6 +104,17 @@ public:
     void Palette_MouseEnter();
     void Palette_MouseExit();
 
+    // --- colour swatches and the colour chooser ---
+    void LineColor_Paint(QPainter& g);
+    void FondColor_Paint(QPainter& g);
+    void LineColor_MouseDown();
+    void FondColor_MouseDown();
+    // A colour confirmed in the colour chooser goes to the colour being edited.
+    void ColorPicker1_ColorSelected(const vk::Color& colour);
+    void ColorPicker1_Closed();
+    // A free colour as the objects and the files hold it: "&h" and eight hexadecimal digits.
+    static QString Texte_Couleur(const vk::Color& colour);
+
     // --- opacity fields and fill switch ---
     void Tr_L_TextField_KeyDown(const QString& key);
     void Tr_F_TextField_KeyDown(const QString& key);
@@ -133,6 +146,7 @@ private:
     void Opening();
     void Lie_Evenements();
     void Opacite_Validee(Attribut_Palette_TextField& field, bool line);
+    void Ouvre_Selecteur(int64_t index, const QString& hex, int64_t edited);
 };
 
 namespace Module1 {
