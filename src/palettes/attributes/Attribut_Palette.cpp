@@ -201,6 +201,7 @@ void Attribut_Palette::Lie_Evenements()
         vk::guardEvent(
             QStringLiteral("Attribut_Palette:FondColor.MouseDown"), [this] { FondColor_MouseDown(); });
     };
+    CDottedLine.Paint = [this](QPainter& g) { CDottedLine_Paint(g); };
     Tr_L_TextField.KeyDown = [this](const QString& key) { Tr_L_TextField_KeyDown(key); };
     Tr_F_TextField.KeyDown = [this](const QString& key) { Tr_F_TextField_KeyDown(key); };
     for (Attribut_Palette_TextField* field :

@@ -22,6 +22,7 @@
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "palettes/attributes/Attribut_Palette_Controls.h"
+#include "platform/Array.h"
 #include "platform/Color.h"
 #include "platform/Ref.h"
 #include "platform/Timer.h"
@@ -34,6 +35,9 @@
 
 class QGroupBox;
 class QPainter;
+namespace vk {
+class Graphics;
+}
 class THachure;
 class TTexture;
 
@@ -134,6 +138,10 @@ public:
     // --- dash and arrow swatch ---
     // The continuous line: no dash lengths.
     void SetContinuousLine();
+    void CDottedLine_Paint(QPainter& painter);
+    // Draws the dash pattern along y from the swatch's start margin to `end`; the walk always
+    // ends, whatever lengths the pattern holds.
+    static void Trace_Pointille(vk::Graphics& g, const vk::Array<double>& lengths, double y, double end);
 
 protected:
     bool event(QEvent* event) override;
