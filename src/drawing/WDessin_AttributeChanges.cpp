@@ -5,6 +5,9 @@
 
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
+#include "model/TArrow.h"
+#include "model/TPointille.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 
 namespace {
@@ -118,4 +121,41 @@ void WDessin::ColorFond_Change(int64_t colour, const QString& hex, bool takeUndo
             Enregistre_Changement_Selection();
     }
     VK_CATCH("WDessin:ColorFond_Change")
+}
+
+void WDessin::Pointille_Change(bool dashed, bool takeUndo)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        const vk::Array<double>& lengths = Module1::Palette_Attributs->DottedLine->valeurs;
+        Pour_Selection(*this, [&](Objet_Dessin& o) { o.APointille(dashed, lengths); });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:Pointille_Change")
+}
+
+void WDessin::ArrowLeft_Change(const vk::Ref<TArrow>& arrow, bool takeUndo)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        Pour_Selection(*this, [&](Objet_Dessin& o) { o.AArrow(arrow, true, false); });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:ArrowLeft_Change")
+}
+
+void WDessin::ArrowRight_Change(const vk::Ref<TArrow>& arrow, bool takeUndo)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        Pour_Selection(*this, [&](Objet_Dessin& o) { o.AArrow(arrow, false, true); });
+        if (takeUndo)
+            Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:ArrowRight_Change")
 }

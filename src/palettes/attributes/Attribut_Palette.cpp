@@ -202,6 +202,10 @@ void Attribut_Palette::Lie_Evenements()
             QStringLiteral("Attribut_Palette:FondColor.MouseDown"), [this] { FondColor_MouseDown(); });
     };
     CDottedLine.Paint = [this](QPainter& g) { CDottedLine_Paint(g); };
+    CDottedLine.MouseDown = [this](int64_t x, int64_t) {
+        vk::guardEvent(QStringLiteral("Attribut_Palette:CDottedLine.MouseDown"),
+            [this, x] { CDottedLine_MouseDown(x); });
+    };
     Tr_L_TextField.KeyDown = [this](const QString& key) { Tr_L_TextField_KeyDown(key); };
     Tr_F_TextField.KeyDown = [this](const QString& key) { Tr_F_TextField_KeyDown(key); };
     for (Attribut_Palette_TextField* field :

@@ -139,6 +139,9 @@ public:
     // The continuous line: no dash lengths.
     void SetContinuousLine();
     void CDottedLine_Paint(QPainter& painter);
+    // A press at x: an end zone (while arrow ends show) offers that end's heads, elsewhere the
+    // dash patterns; the choice goes to the palette and to the selection.
+    void CDottedLine_MouseDown(int64_t x);
     // Draws the dash pattern along y from the swatch's start margin to `end`; the walk always
     // ends, whatever lengths the pattern holds.
     static void Trace_Pointille(vk::Graphics& g, const vk::Array<double>& lengths, double y, double end);
@@ -154,6 +157,8 @@ private:
     void Opening();
     void Lie_Evenements();
     void Opacite_Validee(Attribut_Palette_TextField& field, bool line);
+    void Menu_Pointilles();
+    void Menu_Fleches(bool start);
     void Ouvre_Selecteur(int64_t index, const QString& hex, int64_t edited);
 };
 
