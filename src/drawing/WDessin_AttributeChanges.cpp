@@ -6,7 +6,9 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/TArrow.h"
+#include "model/THachure.h"
 #include "model/TPointille.h"
+#include "model/TTexture.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 
@@ -158,4 +160,43 @@ void WDessin::ArrowRight_Change(const vk::Ref<TArrow>& arrow, bool takeUndo)
             Enregistre_Changement_Selection();
     }
     VK_CATCH("WDessin:ArrowRight_Change")
+}
+
+void WDessin::Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
+    const std::shared_ptr<TTexture>& texture, double scale, double lineWidth)
+{
+    try {
+        if (NbSelected == 0)
+            return;
+        const bool removeAll = !hatch && !texture && scale < 0 && lineWidth < 0;
+        if (scale < 0)
+            scale = 1;
+        if (lineWidth < 0)
+            lineWidth = Module1::Ep_Hatch_Texture;
+        Pour_Selection(*this, [&](Objet_Dessin& o) {
+            if (removeAll) {
+                o.Affecte_Hatch(0, 0, 0, 0, 0, 0, Module1::Ep_Hatch_Texture);
+                o.Affecte_Texture(nullptr, 1, Module1::Ep_Hatch_Texture);
+                o.textureScale = 1;
+                return;
+            }
+            o.mObj_Texture = nullptr;
+            // 0 keeps the object's own scale or line width.
+            const double s = scale == 0 ? o.textureScale : scale;
+            const double w = lineWidth == 0 ? o.ep_Hatch : lineWidth;
+            if (hatch || texture) {
+                if (hatch)
+                    o.Affecte_Hatch(hatch->Angle1, hatch->Space1, hatch->Space2, hatch->Angle2, hatch->Space3,
+                        hatch->Space4, w);
+                else
+                    o.Affecte_Hatch(0, 0, 0, 0, 0, 0, 0);
+                o.Affecte_Texture(texture, s, w);
+            } else {
+                o.textureScale = s;
+                o.ep_Hatch = w;
+            }
+        });
+        Enregistre_Changement_Selection();
+    }
+    VK_CATCH("WDessin:Affecte_Hatch_Texture")
 }

@@ -206,6 +206,13 @@ void Attribut_Palette::Lie_Evenements()
         vk::guardEvent(QStringLiteral("Attribut_Palette:CDottedLine.MouseDown"),
             [this, x] { CDottedLine_MouseDown(x); });
     };
+    FondTexture.Paint = [this](QPainter& g) { FondTexture_Paint(g); };
+    FondTexture.MouseDown = [this](int64_t, int64_t) {
+        vk::guardEvent(
+            QStringLiteral("Attribut_Palette:FondTexture.MouseDown"), [this] { FondTexture_MouseDown(); });
+    };
+    scale_TextField.KeyDown = [this](const QString& key) { scale_TextField_KeyDown(key); };
+    epHT_TextField.KeyDown = [this](const QString& key) { epHT_TextField_KeyDown(key); };
     Tr_L_TextField.KeyDown = [this](const QString& key) { Tr_L_TextField_KeyDown(key); };
     Tr_F_TextField.KeyDown = [this](const QString& key) { Tr_F_TextField_KeyDown(key); };
     for (Attribut_Palette_TextField* field :
@@ -214,6 +221,10 @@ void Attribut_Palette::Lie_Evenements()
     QObject::connect(&CheckBox1, &QCheckBox::toggled, this, [this] {
         vk::guardEvent(
             QStringLiteral("Tools_Palette:CheckBox1.Action"), [this] { CheckBox1_ValueChanged(); });
+    });
+    QObject::connect(&CheckBox2, &QCheckBox::toggled, this, [this] {
+        vk::guardEvent(
+            QStringLiteral("Tools_Palette:CheckBox1.Action"), [this] { CheckBox2_ValueChanged(); });
     });
     QObject::connect(&PopupMenu1, &QComboBox::currentIndexChanged, this, [this] {
         vk::guardEvent(

@@ -146,6 +146,14 @@ public:
     // ends, whatever lengths the pattern holds.
     static void Trace_Pointille(vk::Graphics& g, const vk::Array<double>& lengths, double y, double end);
 
+    // --- hatch and texture ---
+    void FondTexture_Paint(QPainter& painter);
+    // Empties the held pattern and shows the hatch and texture chooser under the swatch.
+    void FondTexture_MouseDown();
+    void CheckBox2_ValueChanged();
+    void scale_TextField_KeyDown(const QString& key);
+    void epHT_TextField_KeyDown(const QString& key);
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -157,6 +165,7 @@ private:
     void Opening();
     void Lie_Evenements();
     void Opacite_Validee(Attribut_Palette_TextField& field, bool line);
+    void Champ_Motif_Valide(Attribut_Palette_TextField& field, double bound, bool scale);
     void Menu_Pointilles();
     void Menu_Fleches(bool start);
     void Ouvre_Selecteur(int64_t index, const QString& hex, int64_t edited);
