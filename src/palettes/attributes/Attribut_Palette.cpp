@@ -7,6 +7,7 @@
 #include "app/Translation.h"
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
@@ -322,8 +323,8 @@ void Attribut_Palette::Palette_MouseEnter()
     show();
     raise();
     Module1::SetTransparency(*this, 1.0F);
-    QApplication::restoreOverrideCursor();
-    setCursor(Qt::ArrowCursor);
+    // A drawing tool's cursor may be set for the whole application.
+    Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
 }
 
 void Attribut_Palette::Palette_MouseExit()
