@@ -2,6 +2,7 @@
 
 #include "palettes/PaletteFixture.h"
 
+#include "model/Objet_Texture.h"
 #include "model/THachure.h"
 #include "model/TTexture.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
@@ -153,6 +154,19 @@ TEST_F(HatchAndTexture, FieldsAcceptValuesAboveTheirBoundsOnReturn)
     EXPECT_EQ(object(3).ep_Hatch, 0.01);
 }
 
+TEST_F(HatchAndTexture, ShowingAnObjectSetsTheSwitchWithoutApplyingIt)
+{
+    select({ 3 });
+    Objet_Dessin& rect = object(3);
+    rect.mType_Hatch = Module1::Tab_Hachures(2);
+    rect.mObj_Texture = vk::Ref<Objet_Texture>::make();
+    rect.Affiche_Attributs();
+    EXPECT_TRUE(p().CheckBox2.Value());
+    EXPECT_EQ(p().mType_Hatch.get(), Module1::Tab_Hachures(2).get());
+    EXPECT_EQ(undoSteps(), 0);
+    EXPECT_TRUE(rect.mObj_Texture) << "the object keeps its generated lines";
+}
+
 TEST_F(HatchAndTexture, WithoutADrawingTheFieldsAreLeftAlone)
 {
     Module1::Dessin_Courant = nullptr;
@@ -199,9 +213,12 @@ TEST_F(HatchAndTexture, PreviewsShowTheirOwnPattern)
     EXPECT_GT(inked(first), 20);
     EXPECT_GT(inked(texture), 20);
 
-    // A texture with zero steps (a damaged table) still paints, once.
+    // A texture with zero steps (a damaged table) still paints, once; one with steps so small
+    // that the preview would take millions of lines paints its frame only, at once.
     Module1::Tab_Textures(0)->PasdeduplicationX = 0;
     EXPECT_GT(inked(cell(20)), 0);
+    Module1::Tab_Textures(0)->PasdeduplicationX = 1e-9;
+    EXPECT_GE(inked(cell(20)), 0);
 
     // The swatch shows the held hatch.
     p().mType_Hatch = Module1::Tab_Hachures(0);

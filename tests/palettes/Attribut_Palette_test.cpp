@@ -157,6 +157,18 @@ TEST_F(AttributesPalette, ReturnGivesTheKeyboardToTheDrawing)
     EXPECT_EQ(d->focusWidget(), d.get());
 }
 
+TEST_F(AttributesPalette, ClickingIntoAFieldSelectsItsWholeText)
+{
+    p().show();
+    p().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p()));
+    p().scale_TextField.SetText(QStringLiteral("2.5"));
+    QTest::mouseClick(&p().scale_TextField, Qt::LeftButton, {}, QPoint(5, 10));
+    EXPECT_TRUE(p().scale_TextField.hasFocus());
+    EXPECT_EQ(p().scale_TextField.selectedText(), QStringLiteral("2.5"));
+    p().hide();
+}
+
 TEST_F(AttributesPalette, FillSwitchAppliesToTheSelectionOnly)
 {
     p().CheckBox1.click();
