@@ -5,7 +5,20 @@
 #include <QLabel>
 #include <QWidgetAction>
 
-Menu_Images::Menu_Images() = default;
+Menu_Images::Menu_Images()
+{
+    // The rows are widgets of their own: the one under the pointer or the keys shows it.
+    QObject::connect(&mMenu, &QMenu::hovered, &mMenu, [this](QAction* hovered) {
+        for (QAction* item : mMenu.actions()) {
+            auto* row = qobject_cast<QWidgetAction*>(item);
+            if (row == nullptr || row->defaultWidget() == nullptr)
+                continue;
+            QWidget* widget = row->defaultWidget();
+            widget->setAutoFillBackground(item == hovered);
+            widget->setBackgroundRole(QPalette::Highlight);
+        }
+    });
+}
 
 void Menu_Images::Ajoute(int64_t tag, const QPixmap& picture, const QString& text)
 {
