@@ -7,7 +7,7 @@
 #include "drawing/View_stored.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Picture.h"
 
 #include "BenchSupport.h"

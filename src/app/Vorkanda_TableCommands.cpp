@@ -8,6 +8,7 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 
 using namespace Module1;
@@ -35,8 +36,9 @@ void Edite_Liste(bool lignes)
 void Vorkanda::DoEditLinesThickness()
 {
     Edite_Liste(true);
-    // PENDING: Attribut_Palette.Update_PopupMenu1 refills the palette's line-width menu once the
-    // palette window is built.
+    // Confirmed or not, the width menu shows the table again, at the default width.
+    if (Module1::Palette_Attributs)
+        Module1::Palette_Attributs->Update_PopupMenu1();
 }
 
 void Vorkanda::DoEditTextSizes()

@@ -10,6 +10,8 @@
 // The real windows replace this header, one header each.
 
 #include "dialogs/ToolOption_Windows_Pending.h"
+#include "model/TArrow.h"
+#include "platform/Ref.h"
 #include "platform/Exceptions.h"
 
 #include <QString>
@@ -31,7 +33,14 @@ public:
 };
 
 // The arrow-head and dash-pattern table editors.
-class DialogArrow : public ToolOption_Window_Pending<DialogArrow> { };
+// PENDING (dash-pattern and arrow-head editors): the arrow-head editor also edits a copy of the
+// attributes palette's start or end head (its fl_doEditArrow 1 or 2, read as it opens); mArrow
+// is the head as edited, fl_isOK tells a confirmation.
+class DialogArrow : public ToolOption_Window_Pending<DialogArrow> {
+public:
+    bool fl_isOK = false;
+    vk::Ref<TArrow> mArrow = vk::Ref<TArrow>::make();
+};
 class DialogPointille : public ToolOption_Window_Pending<DialogPointille> { };
 
 // The hatch window: the table editor when it opens with Fl_Edit_Table set, else the chooser.

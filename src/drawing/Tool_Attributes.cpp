@@ -4,7 +4,7 @@
 #include "model/TArrow.h"
 #include "model/THachure.h"
 #include "model/TPointille.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Numbers.h"
 
 #include <algorithm>

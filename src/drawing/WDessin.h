@@ -1941,6 +1941,8 @@ public:
     void Transparency_Fond_Change(int64_t opacity);
     // Sets the line opacity of the selected objects.
     void Transparency_Line_Change(int64_t opacity);
+    // The end of an attribute change on the selection: redraws it and records one undo step.
+    void Enregistre_Changement_Selection();
 
     // --- Text editing and find/replace ---
     // Opens the styled text editor on the text NumStringEdit.

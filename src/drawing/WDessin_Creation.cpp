@@ -23,8 +23,8 @@
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
 #include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>

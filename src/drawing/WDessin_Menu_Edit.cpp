@@ -6,7 +6,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <QCursor>

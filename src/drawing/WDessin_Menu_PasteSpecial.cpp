@@ -6,7 +6,7 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/MenuCommand_Windows_Pending.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 

@@ -5,7 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Exceptions.h"
 
 namespace {

@@ -14,6 +14,8 @@
 #include "model/Objet_String.h"
 #include "model/Undo_Data.h"
 #include "palettes/Edit_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "platform/Ticks.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -173,12 +175,17 @@ void WDessin::Efface_EditPalette(bool)
     Num_Displayed = 0;
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Label16.Text.clear();
+    // Nothing selected any more: the Attributes palette folds away, unless the program is quitting.
+    if (Module1::Palette_Attributs && vk::Ticks() - Module1::Quit_Ticks > 30)
+        Module1::Palette_Attributs->Minimize();
 }
 
-// PENDING (attribute changes): opens out the Attributes and Edit palettes.
+// Opens out the Attributes palette; PENDING (edit palette): the Edit palette opens out too.
 void WDessin::Expand_Attribut_and_Edit_Palette()
 {
     note(QStringLiteral("Expand_Attribut_and_Edit_Palette"));
+    if (Module1::Palette_Attributs)
+        Module1::Palette_Attributs->SetHeight(Attribut_Palette::MinimumHeight());
 }
 
 // PENDING (attribute changes): shows a text's attributes on the Text palette.

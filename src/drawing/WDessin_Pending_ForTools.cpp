@@ -27,7 +27,7 @@
 #include "model/Objet_Spline.h"
 #include "model/Objet_String.h"
 #include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 
 // ---- PENDING: Transformations.
 

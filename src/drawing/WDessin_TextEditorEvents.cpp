@@ -10,7 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/RulerCanvas.h"
 #include "model/Objet_String.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"

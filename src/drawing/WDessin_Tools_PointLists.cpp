@@ -10,7 +10,7 @@
 #include "drawing/Tool_Attributes.h"
 #include "model/Objet_BasePolygon.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"

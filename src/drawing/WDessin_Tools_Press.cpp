@@ -19,7 +19,7 @@
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Line.h"
 #include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Composed_Lines_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"

@@ -19,7 +19,7 @@
 #include "model/Objet_Bezier.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Polygon.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"

@@ -8,8 +8,8 @@
 #include "geometry/Geometrie_State.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 
 bool WDessin::ClicWithText()

@@ -4,7 +4,7 @@
 #include "model/Objet_Dessin.h"
 #include "model/TArrow.h"
 #include "model/TPointille.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Numbers.h"
 
 // Writes the object's line and fill colours, opacities, width, fill switch and dash into the

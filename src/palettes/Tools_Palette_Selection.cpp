@@ -10,7 +10,7 @@
 #include "common/Module1_ToolOptions.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_MenuItems.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Ui.h"
 

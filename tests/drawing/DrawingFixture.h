@@ -13,7 +13,7 @@
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/DialogLayers_Pending.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"

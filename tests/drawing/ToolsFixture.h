@@ -12,7 +12,7 @@
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"

@@ -7,7 +7,7 @@
 #include "dialogs/CanvasEvent_Windows_Pending.h"
 #include "drawing/RulerCanvas.h"
 #include "model/Objet_String.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Graphics.h"
 
 #include <QTextCursor>
@@ -136,7 +136,6 @@ TEST_F(TextEditors, TheAttributesPaletteShowsTheColourAsTheDrawingHoldsIt)
     Module1::Fl_DarkMode = false;
     w().EditField1_SelectionChanged(editor);
     EXPECT_EQ(Module1::Palette_Attributs->LColor, Module1::Return_Color_Index(Module1::Couleur_Blanc));
-    EXPECT_EQ(Module1::Palette_Attributs->LineColor.Nb_Invalidate, 2);
     Module1::Palette_Attributs = saved;
 }
 

@@ -7,7 +7,7 @@
 
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 
 class ClipboardTest : public DrawingWindowTest {

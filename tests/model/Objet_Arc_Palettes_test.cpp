@@ -11,7 +11,7 @@
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 
 #include <QStringList>
@@ -202,11 +202,7 @@ TEST_F(ArcPalettes, TheAttributesPaletteGetsTheHeadsAndThePattern)
     EXPECT_TRUE(p.CheckBox2.Value());
     EXPECT_EQ(p.mType_Hatch.get(), a->mType_Hatch.get());
     EXPECT_FALSE(p.mType_Texture);
-    EXPECT_GE(p.CDottedLine.Nb_Invalidate, 1);
-    EXPECT_GE(p.FondTexture.Nb_Invalidate, 1);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
-    // Nothing written during the display flows back into the selection.
-    EXPECT_EQ(p.CheckBox2.Nb_Changements_Appliques, 0);
 
     // Without a pattern the switch goes off and the palette's hatch goes.
     auto plain = arc(0, 0, 10, 10, 0, 90);

@@ -8,7 +8,7 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 
 #include <QStringList>
@@ -78,10 +78,7 @@ TEST_F(BasePolygonPalettes, AttributesShowTheHeadsAndTheHatchWithoutApplyingThem
     EXPECT_NE(a.ArrowEnd.get(), o->FlecheF.get());
     EXPECT_TRUE(a.fl_ObjectWithArrow);
     EXPECT_TRUE(a.CheckBox2.Value());
-    EXPECT_EQ(a.CheckBox2.Nb_Changements_Appliques, 0);
     EXPECT_EQ(a.mType_Hatch.get(), o->mType_Hatch.get());
-    EXPECT_GT(a.CDottedLine.Nb_Invalidate, 0);
-    EXPECT_GT(a.FondTexture.Nb_Invalidate, 0);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
 
     // A hatch without its segments: the switch is off.

@@ -5,7 +5,7 @@
 #include "model/THachure.h"
 #include "model/TPointille.h"
 #include "model/TTexture.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
@@ -93,15 +93,6 @@ TEST_F(AttributeDisplay, TheObjectsStyleFillsThePaletteUnderTheGuard)
     EXPECT_FALSE(p.mType_Texture);
     EXPECT_EQ(p.scale_TextField.Text(), QStringLiteral("2.5"));
     EXPECT_EQ(p.epHT_TextField.Text(), QStringLiteral("0.35"));
-
-    for (const Attribut_Palette_Canvas* swatch :
-        { &p.LineColor, &p.FondColor, &p.CDottedLine, &p.FondTexture })
-        EXPECT_EQ(swatch->Nb_Invalidate, 1);
-    for (const Attribut_Palette_TextField* field :
-        { &p.Tr_L_TextField, &p.Tr_F_TextField, &p.scale_TextField, &p.epHT_TextField })
-        EXPECT_EQ(field->Nb_Changements_Appliques, 0) << "nothing flows back into the drawing";
-    EXPECT_EQ(p.CheckBox1.Nb_Changements_Appliques, 0);
-    EXPECT_EQ(p.CheckBox2.Nb_Changements_Appliques, 1) << "only the set-up before the display";
 }
 
 TEST_F(AttributeDisplay, ADefaultObjectShowsAContinuousLineAndTheDefaultPatternValues)

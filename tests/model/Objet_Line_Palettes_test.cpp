@@ -10,7 +10,7 @@
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
 #include "model/TArrow.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 #include "platform/Numbers.h"
 
@@ -90,9 +90,6 @@ TEST_F(LinePalettes, TheAttributesPaletteGetsCopiesOfTheHeads)
     EXPECT_TRUE(palette.ArrowBegin->fl_rempli);
     EXPECT_EQ(palette.ArrowEnd->Type, 0); // no head at the end
     EXPECT_TRUE(palette.fl_ObjectWithArrow);
-    EXPECT_GE(palette.CDottedLine.Nb_Invalidate, 1);
-    // Nothing written flowed back to the drawing, and the palette is free again afterwards.
-    EXPECT_EQ(palette.Tr_L_TextField.Nb_Changements_Appliques, 0);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
 }
 

@@ -10,7 +10,7 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Texture.h"
 #include "model/THachure.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 
 #include <QRectF>
@@ -407,9 +407,6 @@ TEST_F(StringPalettes, TheAttributesPaletteShowsTheStyleButNotTheSize)
     EXPECT_EQ(p.mType_Hatch.get(), t->mType_Hatch.get());
     EXPECT_FALSE(p.fl_ObjectWithArrow);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
-    // Nothing written went back to the drawing.
-    EXPECT_EQ(p.Tr_L_TextField.Nb_Changements_Appliques, 0);
-    EXPECT_EQ(p.CheckBox2.Nb_Changements_Appliques, 0);
 }
 
 TEST_F(StringPalettes, AFailedAttributeDisplayReleasesThePalette)

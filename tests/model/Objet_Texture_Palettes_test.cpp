@@ -9,7 +9,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette_Pending.h"
 
 #include <QStringList>

@@ -1,0 +1,126 @@
+// The hatch and texture controls: the swatch of the held pattern, which opens the chooser, the
+// switch, and the scale and line-width fields. Each change goes at once to the selection of the
+// front drawing.
+
+#include "palettes/attributes/Attribut_Palette.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/THachure.h"
+#include "model/TTexture.h"
+#include "palettes/attributes/Module1_PatternIcons.h"
+#include "palettes/attributes/Pallet_Hatch_Texture.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Numbers.h"
+#include "platform/Ui.h"
+
+#include <QLocale>
+#include <QPainter>
+
+#include <numbers>
+
+namespace {
+
+bool Touche_Validation(const QString& key)
+{
+    return !key.isEmpty() && (key.at(0).unicode() == 13 || key.at(0).unicode() == 3);
+}
+
+double Nombre(const QString& text)
+{
+    return vk::CDbl(text, QLocale());
+}
+
+// The number as the fields write it, in the user's notation, read back by Nombre.
+QString Texte_Nombre(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+}
+
+} // namespace
+
+void Attribut_Palette::FondTexture_Paint(QPainter& painter)
+{
+    try {
+        vk::Graphics g(&painter);
+        const double W = FondTexture.width();
+        const double H = FondTexture.height();
+        g.SetDrawingColor(vk::Color(0, 0, 0));
+        g.FillRectangle(0, 0, W - 1, H - 1);
+        g.SetDrawingColor(vk::Color(255, 255, 255));
+        g.FillRectangle(1, 1, W - 2, H - 2);
+        g.SetDrawingColor(vk::Color(0, 0, 0));
+        if (mType_Hatch) {
+            const THachure& h = *mType_Hatch;
+            constexpr double Degre = std::numbers::pi / 180;
+            Module1::Draw_Hachure_Icon(g, 2 * W - 1, 2 * H - 1, h.Angle1 * Degre, 2 * h.Space1, 2 * h.Space2,
+                h.Angle2 * Degre, 2 * h.Space3, 2 * h.Space4, false);
+        } else if (mType_Texture) {
+            Module1::Draw_Texture_Icon(g, W - 1, H - 1, mType_Texture, 1.0, false);
+        }
+    }
+    VK_CATCH("Tools_Palette:FondTexture.Paint")
+}
+
+void Attribut_Palette::FondTexture_MouseDown()
+{
+    Module1::Fl_Affiche_Attributs = true;
+    mType_Texture = nullptr;
+    mType_Hatch = nullptr;
+    // The swatch shows at once that new objects now get no pattern until one is picked.
+    FondTexture.Invalidate();
+    Pallet_Hatch_Texture& chooser = Pallet_Hatch_Texture::Instance();
+    chooser.move(FondTexture.mapToGlobal(QPoint(0, FondTexture.height())));
+    chooser.show();
+    chooser.raise();
+    Module1::Fl_Affiche_Attributs = false;
+}
+
+void Attribut_Palette::CheckBox2_ValueChanged()
+{
+    if (!Module1::Dessin_Courant || Module1::Fl_Affiche_Attributs)
+        return;
+    if (!CheckBox2.Value()) {
+        mType_Texture = nullptr;
+        mType_Hatch = nullptr;
+        FondTexture.Invalidate();
+        Module1::Dessin_Courant->Affecte_Hatch_Texture(nullptr, nullptr, -1.0, -1.0);
+        return;
+    }
+    Module1::Dessin_Courant->Affecte_Hatch_Texture(
+        mType_Hatch, mType_Texture, Nombre(scale_TextField.Text()), Nombre(epHT_TextField.Text()));
+}
+
+void Attribut_Palette::Champ_Motif_Valide(Attribut_Palette_TextField& field, double bound, bool scale)
+{
+    if (!Module1::Dessin_Courant)
+        return;
+    const double typed = Nombre(field.Text());
+    if (!(typed > bound)) {
+        vk::ui().beep();
+        field.SetText(scale ? QStringLiteral("1") : Texte_Nombre(0.01));
+        return;
+    }
+    field.SetText(Texte_Nombre(typed));
+    // The drawing gets exactly what the field now shows.
+    const double shown = Nombre(field.Text());
+    if (scale)
+        Module1::Dessin_Courant->Affecte_Hatch_Texture(nullptr, nullptr, shown, 0.0);
+    else
+        Module1::Dessin_Courant->Affecte_Hatch_Texture(nullptr, nullptr, 0.0, shown);
+}
+
+void Attribut_Palette::scale_TextField_KeyDown(const QString& key)
+{
+    if (Touche_Validation(key))
+        Champ_Motif_Valide(scale_TextField, 0.1, true);
+}
+
+void Attribut_Palette::epHT_TextField_KeyDown(const QString& key)
+{
+    if (Touche_Validation(key))
+        Champ_Motif_Valide(epHT_TextField, 0.009, false);
+}

@@ -1,0 +1,95 @@
+#include "palettes/attributes/Pallet_Hatch_Texture.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/THachure.h"
+#include "model/TTexture.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/attributes/Module1_PatternIcons.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <numbers>
+
+namespace {
+
+constexpr int Colonnes = 7;
+constexpr int Cote_Case = 40;
+constexpr int Marge = 20;
+
+} // namespace
+
+Pallet_Hatch_Texture& Pallet_Hatch_Texture::Instance()
+{
+    // Kept for the whole run, hidden between showings.
+    static Pallet_Hatch_Texture* const chooser = new Pallet_Hatch_Texture();
+    return *chooser;
+}
+
+Pallet_Hatch_Texture::Pallet_Hatch_Texture()
+    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setFixedSize(320, 360);
+    for (int i = 0; i < Nb_Cases; ++i) {
+        auto* cell = new Attribut_Palette_Canvas(this);
+        cell->setObjectName(QStringLiteral("CTab_T"));
+        cell->setGeometry(
+            Marge + Cote_Case * (i % Colonnes), Marge + Cote_Case * (i / Colonnes), Cote_Case, Cote_Case);
+        cell->Paint = [this, i](QPainter& g) {
+            vk::guardEvent(QStringLiteral("Pallet_Hatch_Texture:CTab_T.Paint"), [&] { CTab_T_Paint(i, g); });
+        };
+        cell->MouseDown = [this, i](int64_t, int64_t) {
+            vk::guardEvent(
+                QStringLiteral("Pallet_Hatch_Texture:CTab_T.MouseDown"), [this, i] { CTab_T_MouseDown(i); });
+        };
+        mCells.at(static_cast<size_t>(i)) = cell;
+    }
+}
+
+void Pallet_Hatch_Texture::CTab_T_MouseDown(int64_t index)
+{
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    selected = index;
+    palette.CheckBox2.SetValue(true);
+    // The palette holds one pattern: the one picked last.
+    if (selected < Nb_Hachures) {
+        palette.mType_Hatch = Module1::Tab_Hachures(selected);
+        palette.mType_Texture = nullptr;
+    } else {
+        palette.mType_Texture = Module1::Tab_Textures(selected - Nb_Hachures);
+        palette.mType_Hatch = nullptr;
+    }
+    palette.FondTexture.Invalidate();
+    if (Module1::Dessin_Courant)
+        Module1::Dessin_Courant->Affecte_Hatch_Texture(palette.mType_Hatch, palette.mType_Texture, 0.0, 0.0);
+}
+
+void Pallet_Hatch_Texture::CTab_T_Paint(int64_t index, QPainter& painter)
+{
+    vk::Graphics g(&painter);
+    const double W = CTab_T(index).width();
+    const double H = CTab_T(index).height();
+    if (index >= Nb_Hachures) {
+        Module1::Draw_Texture_Icon(g, W - 1, H - 1, Module1::Tab_Textures(index - Nb_Hachures), 1.0, false);
+        return;
+    }
+    const vk::Ref<THachure>& h = Module1::Tab_Hachures(index);
+    constexpr double Degre = std::numbers::pi / 180;
+    Module1::Draw_Hachure_Icon(g, 2 * W - 1, 2 * H - 1, h->Angle1 * Degre, 2 * h->Space1, 2 * h->Space2,
+        h->Angle2 * Degre, 2 * h->Space3, 2 * h->Space4, false);
+}
+
+void Pallet_Hatch_Texture::keyPressEvent(QKeyEvent* event)
+{
+    hide();
+    event->ignore();
+}
+
+void Pallet_Hatch_Texture::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    hide();
+}
