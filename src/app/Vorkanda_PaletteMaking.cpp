@@ -2,13 +2,16 @@
 
 #include "app/Vorkanda.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 
 // Each palette places itself from its position values when it opens.
-// PENDING (attributes, edit, text, snap, mouse-position, layers and script palettes): a palette
+// PENDING (edit, text, snap, mouse-position, layers and script palettes): a palette
 // not built yet keeps its slot of app.Palettes empty; empty slots are skipped when palettes are
 // shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
+    Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    app.Palettes.Set(Palette_Id::Attributs, Palette_Attributs.get());
     Palette_Outils = vk::Ref<Tools_Palette>::make();
     app.Palettes.Set(Palette_Id::Outils, Palette_Outils.get());
 }
@@ -16,4 +19,5 @@ void Module1::Cree_Palettes(Vorkanda& app)
 void Module1::Libere_Palettes()
 {
     Palette_Outils = nullptr;
+    Palette_Attributs = nullptr;
 }

@@ -7,16 +7,6 @@
 
 namespace Voisins_Outils {
 
-void Attributs_Montre_Entiere()
-{
-    StandIns::handlerRan(QStringLiteral("Attribut_Palette.Expand"));
-}
-
-void Attributs_Minimize()
-{
-    StandIns::handlerRan(QStringLiteral("Attribut_Palette.Minimize"));
-}
-
 void Edit_Minimize(bool start)
 {
     if (start)

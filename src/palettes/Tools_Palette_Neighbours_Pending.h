@@ -10,12 +10,6 @@
 
 namespace Voisins_Outils {
 
-// PENDING (attributes palette): shows the palette whole (its height set to its minimum height).
-// Witness: "Attribut_Palette.Expand".
-void Attributs_Montre_Entiere();
-// PENDING (attributes palette): starts the palette's collapse timer. Witness:
-// "Attribut_Palette.Minimize".
-void Attributs_Minimize();
 // PENDING (edit palette): with true starts the palette's collapse timer. Witness:
 // "Edit_Palette.Minimize".
 void Edit_Minimize(bool start);

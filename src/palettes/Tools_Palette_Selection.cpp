@@ -131,7 +131,7 @@ void Tools_Palette::Etape_Outil(int64_t n)
     case Outil_Fleche:
         Module1::Curseur_Courant = 0;
         if (Module1::Palette_Attributs)
-            Voisins_Outils::Attributs_Minimize();
+            Module1::Palette_Attributs->Minimize();
         Voisins_Outils::Edit_Minimize(true);
         break;
     case Outil_Texte:
@@ -229,12 +229,12 @@ void Tools_Palette::Etapes_Finales()
     const bool makesObjects = (tool >= 1 && tool <= 7) || tool == 10 || tool == 11 || tool == 16
         || (tool >= 18 && tool <= 32) || tool == 35 || tool == 39 || tool == 40;
     if (makesObjects && Module1::Palette_Attributs) {
-        Voisins_Outils::Attributs_Montre_Entiere();
+        Module1::Palette_Attributs->SetHeight(Attribut_Palette::MinimumHeight());
         Module1::Palette_Attributs->CDottedLine.Invalidate();
     }
     if (Parmi(tool, { 8, 9, 12, 13, 14, 15, 17, 33, 34, 38 }) && Module1::Palette_Attributs) {
         if (!(Module1::Dessin_Courant && Module1::Dessin_Courant->NbSelected > 0))
-            Voisins_Outils::Attributs_Minimize();
+            Module1::Palette_Attributs->Minimize();
     }
     if (tool != Outil_Texte && Voisins_Outils::Text_Expanded())
         Voisins_Outils::Text_ChangeTaille(false);

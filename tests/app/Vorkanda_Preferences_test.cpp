@@ -348,11 +348,14 @@ TEST_F(PreferencesTest, FirstStartKeepsTheBuiltInValuesAndShowsTheStandardPalett
              app.Menus->WindowsText, app.Menus->WindowsComposedLines })
         EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
     EXPECT_FALSE(app.Menus->WindowsLibrary->isChecked());
-    // The tools palette is made, shown and opens at its built-in place.
-    QWidget* tools = app.Palettes[Palette_Id::Outils];
-    ASSERT_NE(tools, nullptr);
-    EXPECT_TRUE(tools->isVisible());
-    EXPECT_EQ(tools->pos(), QPoint(5, 25));
+    // The palettes are made, shown and open at their built-in places.
+    for (auto [id, place] : { std::pair { Palette_Id::Outils, QPoint(5, 25) },
+             std::pair { Palette_Id::Attributs, QPoint(340, 555) } }) {
+        QWidget* palette = app.Palettes[id];
+        ASSERT_NE(palette, nullptr);
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_EQ(palette->pos(), place);
+    }
     app.Ecrit_Preferences();
     EXPECT_EQ(Lignes().value(0), QStringLiteral("VorkandaPref V5.10"));
 }

@@ -8,6 +8,7 @@
 
 #include "common/Module1_Globals.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 
 #include <QAction>
 
@@ -55,6 +56,21 @@ protected:
             if (h.startsWith(prefix))
                 found << h;
         return found;
+    }
+
+    // What the tools palette asked of the attributes palette since the last call: to show it
+    // whole ("Expand") or to start its collapse ("Minimize"). Sets the palette back afterwards.
+    QStringList attributesAsked() const
+    {
+        Attribut_Palette& attributes = *Module1::Palette_Attributs;
+        QStringList asked;
+        if (attributes.Height() == Attribut_Palette::MinimumHeight())
+            asked << QStringLiteral("Expand");
+        if (attributes.TimerMinimize.RunMode() != vk::Timer::Off)
+            asked << QStringLiteral("Minimize");
+        attributes.SetHeight(0);
+        attributes.TimerMinimize.setRunMode(vk::Timer::Off);
+        return asked;
     }
 
     std::array<bool, 3> saved;

@@ -110,12 +110,12 @@ TEST_F(ToolsPaletteTest, ARefusedChoiceBeepsKeepsTheToolAndStillLetsThePalettesF
     // An action under way in the front drawing.
     Module1::Fl_Action_En_Cours = true;
     witness.handlers.clear();
+    attributesAsked();
     palette().DoSelectTools(9);
     EXPECT_EQ(ui->beepCount(), beeps + 1);
     EXPECT_EQ(palette().Tool_Selected, 3);
     // The attributes palette still shows itself whole for the rectangle tool that stays.
-    EXPECT_EQ(
-        handlersStartingWith(QStringLiteral("Attribut_Palette.")), QStringList { "Attribut_Palette.Expand" });
+    EXPECT_EQ(attributesAsked(), QStringList { "Expand" });
     Module1::Fl_Action_En_Cours = false;
 
     // No drawing at all.
@@ -130,19 +130,18 @@ TEST_F(ToolsPaletteTest, ToolsThatPickObjectsClearTheSelectionAndFoldTheAttribut
 {
     w().NbSelected = 0;
     witness.handlers.clear();
+    attributesAsked();
     palette().DoSelectTools(0);
-    EXPECT_EQ(handlersStartingWith(QStringLiteral("Attribut_Palette.")),
-        QStringList { "Attribut_Palette.Minimize" });
+    EXPECT_EQ(attributesAsked(), QStringList { "Minimize" });
     EXPECT_EQ(handlersStartingWith(QStringLiteral("Edit_Palette.")), QStringList { "Edit_Palette.Minimize" });
 
     witness.handlers.clear();
     palette().DoSelectTools(17);
-    EXPECT_EQ(handlersStartingWith(QStringLiteral("Attribut_Palette.")),
-        QStringList { "Attribut_Palette.Minimize" });
+    EXPECT_EQ(attributesAsked(), QStringList { "Minimize" });
     // The radius dimension neither shows nor folds the attributes palette.
     witness.handlers.clear();
     palette().DoSelectTools(36);
-    EXPECT_TRUE(handlersStartingWith(QStringLiteral("Attribut_Palette.")).isEmpty());
+    EXPECT_TRUE(attributesAsked().isEmpty());
 }
 
 TEST_F(ToolsPaletteTest, LeavingAScriptOrStyleStateLetsThosePalettesGo)
