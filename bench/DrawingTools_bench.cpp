@@ -12,7 +12,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Rect.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/Ui.h"
 

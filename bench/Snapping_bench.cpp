@@ -13,7 +13,7 @@
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette_Pending.h"
 
 #include <benchmark/benchmark.h>

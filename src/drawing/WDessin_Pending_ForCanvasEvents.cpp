@@ -13,9 +13,10 @@
 #include "model/Layer.h"
 #include "model/Objet_String.h"
 #include "model/Undo_Data.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
+#include "platform/Ticks.h"
 #include "platform/Timer.h"
 #include "platform/Ui.h"
 
@@ -166,19 +167,27 @@ int64_t WDessin::String_Selected()
 
 // ---- Attributes and text formatting
 
-// PENDING (attribute changes): the Edit palette shows nothing any more.
-void WDessin::Efface_EditPalette(bool)
+// PENDING (attribute changes): the Edit palette shows nothing any more; closing the in-place
+// editor and folding the Text palette are still missing.
+void WDessin::Efface_EditPalette(bool collapse)
 {
     note(QStringLiteral("Efface_EditPalette"));
-    Num_Displayed = 0;
+    if (vk::Ticks() - Module1::Quit_Ticks <= 30)
+        return;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Label16.Text.clear();
+        Module1::Palette_Edit->Efface_Donnees(collapse);
+    Num_Displayed = 0;
 }
 
-// PENDING (attribute changes): opens out the Attributes and Edit palettes.
+// PENDING (attribute changes): opens out the Edit palette; the Attributes palette is missing.
 void WDessin::Expand_Attribut_and_Edit_Palette()
 {
     note(QStringLiteral("Expand_Attribut_and_Edit_Palette"));
+    if (Edit_Palette* palette = Module1::Palette_Edit.get()) {
+        palette->Height = palette->MinimumHeight;
+        palette->Width = palette->UpDownArrows1.Visible ? Edit_Palette::Largeur_Avec_Fleches
+                                                        : Edit_Palette::Largeur_Sans_Fleches;
+    }
 }
 
 // PENDING (attribute changes): shows a text's attributes on the Text palette.

@@ -14,7 +14,7 @@
 #include "model/Objet_Spline.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 
 namespace {

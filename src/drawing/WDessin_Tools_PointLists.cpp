@@ -11,7 +11,7 @@
 #include "model/Objet_BasePolygon.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/KeyboardState.h"

@@ -21,7 +21,7 @@
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
 #include "palettes/Composed_Lines_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 

@@ -6,7 +6,7 @@
 #include "model/Objet_Dessin.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Numbers.h"
 
 #include <cmath>

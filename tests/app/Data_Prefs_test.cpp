@@ -10,7 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/Objet_Dessin_Highlight.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QStringList>

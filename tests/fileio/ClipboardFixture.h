@@ -8,7 +8,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 class ClipboardTest : public DrawingWindowTest {
 protected:

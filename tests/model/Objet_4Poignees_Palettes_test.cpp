@@ -14,7 +14,7 @@
 #include "model/THachure.h"
 #include "model/TTexture.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

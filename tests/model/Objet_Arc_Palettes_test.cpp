@@ -12,7 +12,7 @@
 #include "model/TArrow.h"
 #include "model/THachure.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <QStringList>
 

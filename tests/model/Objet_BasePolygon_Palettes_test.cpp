@@ -9,7 +9,7 @@
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <QStringList>
 

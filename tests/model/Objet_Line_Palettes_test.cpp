@@ -11,7 +11,7 @@
 #include "drawing/WDessin.h"
 #include "model/TArrow.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Numbers.h"
 
 #include <QStringList>

@@ -11,7 +11,7 @@
 #include "model/Objet_Texture.h"
 #include "model/THachure.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <QRectF>
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <QStringList>
 

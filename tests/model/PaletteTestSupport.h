@@ -10,7 +10,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <QLocale>
 #include <QString>
