@@ -16,7 +16,6 @@
 #include "palettes/Edit_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
-#include "platform/Ticks.h"
 #include "platform/Timer.h"
 #include "platform/Ui.h"
 
@@ -167,13 +166,12 @@ int64_t WDessin::String_Selected()
 
 // ---- Attributes and text formatting
 
-// PENDING (attribute changes): the Edit palette shows nothing any more; closing the in-place
-// editor and folding the Text palette are still missing.
+// PENDING (attribute changes): the Edit palette shows nothing any more; leaving the palettes
+// alone while the program quits, closing the in-place editor and folding the Text palette are
+// still missing.
 void WDessin::Efface_EditPalette(bool collapse)
 {
     note(QStringLiteral("Efface_EditPalette"));
-    if (vk::Ticks() - Module1::Quit_Ticks <= 30)
-        return;
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Efface_Donnees(collapse);
     Num_Displayed = 0;

@@ -87,7 +87,7 @@ void Supprime_Point(Edit_Palette& palette, int64_t index)
     object.LPointsX.Remove(index);
     object.LPointsY.Remove(index);
     WDessin& w = *Module1::Dessin_Courant;
-    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+    w.Empile_Undo();
     w.UpdateWPictAndRedraw();
     Rafraichit_Dessin();
     Reaffiche(object);
