@@ -34,7 +34,7 @@ void WDessin::Lit_Donnees_EditPalette()
                 scaleFactor, unitFactor, dx_origine, dy_origine, prefs.fl_invert_Y_axis, prefs.unite);
             object.Min_Max();
             if (MMouseDown == 0)
-                Array_UndoData.Append(Enregistre_Undo(true));
+                Empile_Undo();
         } else if (palette.Fl_Echelle_Change) {
             for (int64_t i = 1; i <= NbSelected; ++i)
                 Liste_Objet(Liste_Selected(i))->Ech_Obj = prefs.echelle;
