@@ -9,11 +9,14 @@
 
 #include "app/Data_Prefs.h"
 #include "app/Translation.h"
+#include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
 #include "model/Objet_String.h"
 #include "model/Undo_Data.h"
 #include "palettes/Edit_Palette.h"
+#include "palettes/Text_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/Timer.h"
@@ -188,10 +191,24 @@ void WDessin::Expand_Attribut_and_Edit_Palette()
     }
 }
 
-// PENDING (attribute changes): shows a text's attributes on the Text palette.
-void WDessin::Affiche_Attributs_String(int64_t)
+// PENDING (attribute changes): shows a text's attributes on the Text palette, opened out.
+void WDessin::Affiche_Attributs_String(int64_t index)
 {
     note(QStringLiteral("Affiche_Attributs_String"));
+    Text_Palette* palette = Module1::Palette_Text.get();
+    const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
+    if (palette == nullptr || !text)
+        return;
+    if (!palette->Expanded)
+        palette->ChangeTaille(true);
+    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsText))
+        return;
+    // Style codes add up: 2 bold, 3 italic, 4 underline.
+    const int64_t style = text->Option1;
+    const bool bold = style == 2 || style == 5 || style == 6 || style == 9;
+    const bool italic = style == 3 || style == 5 || style == 7 || style == 9;
+    const bool underline = style == 4 || style == 6 || style == 7 || style == 9;
+    palette->Affiche_Donnees(text->mFont, text->Ep_Trait, bold, italic, underline, text->Option2);
 }
 
 // PENDING (attribute changes): fits the styled editor to its text.

@@ -100,6 +100,25 @@ TEST_F(TextPaletteTest, ChoicesGoToTheFrontDrawing)
     EXPECT_TRUE(witness.handlers.isEmpty());
 }
 
+// A selected text's attributes reach the palette, opened out, while its Window-menu item is
+// checked.
+TEST_F(TextPaletteTest, ASelectedTextShowsItsAttributes)
+{
+    auto t = text(0, 0, 50, 10, 18);
+    t->mFont = QStringLiteral("Liberation Mono");
+    t->Option1 = 5; // bold and italic
+    t->Option2 = 2;
+    add(t);
+    pal().ChangeTaille(false);
+    app.Menus->WindowsText->setChecked(true);
+    w->Affiche_Attributs_String(w->Liste_Objet.LastIndex());
+    EXPECT_TRUE(pal().Expanded);
+    EXPECT_EQ(pal().PopupMenuFont.currentText(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("18"));
+    EXPECT_EQ(pressed(pal().BevelButtonStyle), (std::vector<bool> { true, true, false }));
+    EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, false, true }));
+}
+
 TEST_F(TextPaletteTest, SizeMenuRebuildShowsTheDefaultSizeAndAppliesNothing)
 {
     vktest::StandInWitness witness;
