@@ -3,6 +3,12 @@
 
 #include "app/Vorkanda_Pending.h"
 #include "app/Vorkanda.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Globals.h"
+#include "palettes/Edit_Palette.h"
+#include "palettes/Text_Palette.h"
+
+#include <QApplication>
 
 // PENDING: the user scripts are read with the scripts subsystem; until then the list stays empty.
 void Module1::Load_Scripts() { }
@@ -19,9 +25,33 @@ void Vorkanda::Ecrit_Preferences() { }
 // tables keep the entries the module globals start with.
 void Vorkanda::Init_Defaut() { }
 
-// PENDING: the preferences reader (which also makes and places the palettes and sets their
-// Window-menu check marks) comes with the preferences files subsystem; the built-in values stay.
-void Vorkanda::Lit_Preferences() { }
+// PENDING: the preferences reader comes with the preferences files subsystem; the built-in values
+// stay. Until then it makes the edit and text palettes and shows them as the default palette set
+// does, and the font menus offer every installed font.
+void Vorkanda::Lit_Preferences()
+{
+    if (Module1::Liste_Fonts_Menu.Count() == 0) {
+        for (const QString& font : Module1::Liste_Fonts)
+            Module1::Liste_Fonts_Menu.Append(font);
+    }
+    if (!Module1::Palette_Edit || !Module1::Palette_Text) {
+        if (!Module1::Palette_Edit)
+            Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        if (!Module1::Palette_Text)
+            Module1::Palette_Text = vk::Ref<Text_Palette>::make();
+        // The palettes are windows: they go before the application object does.
+        QObject::connect(qApp, &QCoreApplication::aboutToQuit, [] {
+            Module1::Palette_Edit = nullptr;
+            Module1::Palette_Text = nullptr;
+        });
+    }
+    if (Menus && Menus->WindowsEdit && Menus->WindowsText) {
+        Menus->WindowsEdit->setChecked(true);
+        Menus->WindowsText->setChecked(true);
+        Module1::Palette_Edit->show();
+        Module1::Palette_Text->show();
+    }
+}
 
 // PENDING: written with the preferences files subsystem.
 void Vorkanda::Save_OpenRecent() { }

@@ -125,6 +125,17 @@ TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
+TEST_F(EditPaletteTest, UndoTakesBackAnAppliedValue)
+{
+    shown(line(0, 0, 20, 0));
+    w->Reset_UndoData();
+    type(pal().EditField3, QStringLiteral("+10"));
+    const int64_t index = w->Liste_Objet.LastIndex();
+    EXPECT_EQ(w->Liste_Objet(index)->LPointsX(1), 30);
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Liste_Objet(index)->LPointsX(1), 20);
+}
+
 TEST_F(EditPaletteTest, ShowsALineAndSwitchesToItsCentre)
 {
     shown(line(0, 0, 20, 0));
