@@ -393,3 +393,44 @@ TEST_F(EditPaletteTest, CloseBoxOnlyHidesAndUnchecks)
 }
 
 } // namespace
+
+namespace {
+
+// The title names the drawing's unit when the drawing asks for it, and stays for a unit it
+// does not know; a palette found off every screen comes back when activated; the opacity follows
+// the mouse unless a file dialog is open.
+TEST_F(EditPaletteTest, TitlePlaceAndOpacity)
+{
+    Data_Prefs& prefs = *w->w_Data_Prefs;
+    prefs.fl_Affiche_Unite = true;
+    for (const auto& [unit, title] : { std::pair { 1000.0, "Edit in mm" }, std::pair { -5.0, "Edit in inch" },
+             std::pair { 7.0, "Edit in inch" } }) {
+        prefs.unite = unit;
+        pal().Event_Opening();
+        EXPECT_EQ(pal().Title.value(), QString::fromUtf8(title)) << unit;
+    }
+    prefs.fl_Affiche_Unite = false;
+    pal().Event_Opening();
+    EXPECT_EQ(pal().Title.value(), QStringLiteral("Edit"));
+
+    pal().move(-5000, -5000);
+    pal().Event_Activated();
+    EXPECT_EQ(pal().pos(), QPoint(66, 60));
+
+    const bool hover = Module1::Fl_PaletteFocus;
+    const double transparency = Module1::Gbl_Transparency;
+    Module1::Gbl_Transparency = 0.5;
+    pal().Event_MouseExit();
+    EXPECT_NEAR(pal().windowOpacity(), 0.5, 0.01);
+    pal().Event_MouseEnter();
+    EXPECT_TRUE(pal().Fl_Mouse_In);
+    EXPECT_EQ(pal().windowOpacity(), 1.0);
+    Module1::Fl_PaletteFocus = false;
+    pal().Event_MouseExit();
+    EXPECT_TRUE(pal().Fl_Mouse_In);
+    EXPECT_EQ(pal().windowOpacity(), 1.0);
+    Module1::Fl_PaletteFocus = hover;
+    Module1::Gbl_Transparency = transparency;
+}
+
+} // namespace
