@@ -11,9 +11,9 @@
 #include "geometry/Geometrie_State.h"
 #include "model/Layer.h"
 #include "model/Objet_Rect.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Ui.h"
 
 #include <benchmark/benchmark.h>

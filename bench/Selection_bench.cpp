@@ -16,7 +16,7 @@
 #include "model/Objet_Line.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Rect.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/Graphics.h"

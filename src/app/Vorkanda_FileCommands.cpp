@@ -5,6 +5,7 @@
 
 #include "common/Module1_Globals.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/DialogFont.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Ui.h"

@@ -1,23 +1,30 @@
 #include "app/Vorkanda_PaletteMaking.h"
 
 #include "app/Vorkanda.h"
+#include "palettes/Edit_Palette.h"
+#include "palettes/Text_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 // Each palette places itself from its position values when it opens.
-// PENDING (edit, text, snap, mouse-position, layers and script palettes): a palette
-// not built yet keeps its slot of app.Palettes empty; empty slots are skipped when palettes are
-// shown.
+// PENDING (snap, mouse-position, layers and script palettes): a palette not built yet keeps its
+// slot of app.Palettes empty; empty slots are skipped when palettes are shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
+    Palette_Text = vk::Ref<Text_Palette>::make();
+    app.Palettes.Set(Palette_Id::Text, Palette_Text.get());
     Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     app.Palettes.Set(Palette_Id::Attributs, Palette_Attributs.get());
     Palette_Outils = vk::Ref<Tools_Palette>::make();
     app.Palettes.Set(Palette_Id::Outils, Palette_Outils.get());
+    Palette_Edit = vk::Ref<Edit_Palette>::make();
+    app.Palettes.Set(Palette_Id::Edit, Palette_Edit.get());
 }
 
 void Module1::Libere_Palettes()
 {
-    Palette_Outils = nullptr;
+    Palette_Text = nullptr;
     Palette_Attributs = nullptr;
+    Palette_Outils = nullptr;
+    Palette_Edit = nullptr;
 }

@@ -8,6 +8,7 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
+#include "palettes/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 
@@ -44,8 +45,8 @@ void Vorkanda::DoEditLinesThickness()
 void Vorkanda::DoEditTextSizes()
 {
     Edite_Liste(false);
-    // PENDING: Text_Palette.Update_PopupMenu2 refills the text palette's size menu once the
-    // palette window is built.
+    if (Module1::Palette_Text)
+        Module1::Palette_Text->Update_PopupMenu2();
     Update_MenuTextSize();
 }
 

@@ -7,6 +7,8 @@
 #include "platform/Numbers.h"
 #include "platform/Ui.h"
 
+#include <cmath>
+
 namespace Module1 {
 
 namespace {
@@ -179,7 +181,13 @@ double Evalue_Str(
             expression = vk::Format(current / scaleFactor * unitFactor, Motif_Nombre) + e;
         else
             expression = e + QLatin1Char('+') + vk::Format(origin / scaleFactor * unitFactor, Motif_Nombre);
-        return Calcul(expression) * scaleFactor / unitFactor;
+        const double result = Calcul(expression) * scaleFactor / unitFactor;
+        // A division by zero gives no value to store: the entry leaves the value as it was.
+        if (!std::isfinite(result)) {
+            vk::ui().beep();
+            return current;
+        }
+        return result;
     }
     VK_CATCH("Module1:Evalue_Str", 0.0)
 }

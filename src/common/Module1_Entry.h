@@ -32,7 +32,8 @@ QString Ajoute_Moins(const QString& entry);
 // for the typed entry. A value is shown as value / scaleFactor × unitFactor (Calcul_Coef_Unite
 // with its reading flag): a relative entry acts on the present value as shown, an absolute one
 // has the origin (drawing units, as shown) added; the result is converted back. Unit codes -4 and
-// -5 also read feet-and-inch marks. An empty entry gives 0. An error is logged with
+// -5 also read feet-and-inch marks. An empty entry gives 0. An entry whose value is not finite
+// (a division by zero) beeps and gives `current`, the value unchanged. An error is logged with
 // "Module1:Evalue_Str" and gives 0.
 double Evalue_Str(
     double current, const QString& entry, double scaleFactor, double unitFactor, double origin, int64_t unit);

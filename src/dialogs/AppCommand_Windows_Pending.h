@@ -91,9 +91,6 @@ public:
     } PopupMenu1;
 };
 
-// The window that chooses which installed fonts the font menus offer.
-class DialogFont : public ToolOption_Window_Pending<DialogFont> { };
-
 // The about window, shown modally by the About command.
 class WAbout_Fenetre : public ToolOption_Window_Pending<WAbout_Fenetre> { };
 

@@ -16,7 +16,7 @@
 #include "model/Layout.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/DialogLayers_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"

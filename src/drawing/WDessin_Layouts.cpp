@@ -9,7 +9,7 @@
 #include "model/Layer.h"
 #include "model/Layout.h"
 #include "palettes/DialogLayers_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

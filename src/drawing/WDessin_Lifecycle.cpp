@@ -18,7 +18,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/RulerCanvas.h"
 #include "common/Module1_NumberTexts.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"

@@ -9,15 +9,18 @@
 
 #include "app/Data_Prefs.h"
 #include "app/Translation.h"
+#include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
 #include "model/Objet_String.h"
 #include "model/Undo_Data.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
+#include "palettes/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Ticks.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
+#include "platform/Ticks.h"
 #include "platform/Timer.h"
 #include "platform/Ui.h"
 
@@ -168,30 +171,51 @@ int64_t WDessin::String_Selected()
 
 // ---- Attributes and text formatting
 
-// PENDING (attribute changes): the Edit palette shows nothing any more.
-void WDessin::Efface_EditPalette(bool)
+// PENDING (attribute changes): the Edit palette shows nothing any more; leaving the palettes
+// alone while the program quits, closing the in-place editor and folding the Text palette are
+// still missing.
+void WDessin::Efface_EditPalette(bool collapse)
 {
     note(QStringLiteral("Efface_EditPalette"));
-    Num_Displayed = 0;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->Label16.Text.clear();
+        Module1::Palette_Edit->Efface_Donnees(collapse);
+    Num_Displayed = 0;
     // Nothing selected any more: the Attributes palette folds away, unless the program is quitting.
     if (Module1::Palette_Attributs && vk::Ticks() - Module1::Quit_Ticks > 30)
         Module1::Palette_Attributs->Minimize();
 }
 
-// Opens out the Attributes palette; PENDING (edit palette): the Edit palette opens out too.
+// PENDING (attribute changes): opens out the Attributes and Edit palettes.
 void WDessin::Expand_Attribut_and_Edit_Palette()
 {
     note(QStringLiteral("Expand_Attribut_and_Edit_Palette"));
     if (Module1::Palette_Attributs)
         Module1::Palette_Attributs->SetHeight(Attribut_Palette::MinimumHeight());
+    if (Edit_Palette* palette = Module1::Palette_Edit.get()) {
+        palette->Height = palette->MinimumHeight;
+        palette->Width = palette->UpDownArrows1.Visible ? Edit_Palette::Largeur_Avec_Fleches
+                                                        : Edit_Palette::Largeur_Sans_Fleches;
+    }
 }
 
-// PENDING (attribute changes): shows a text's attributes on the Text palette.
-void WDessin::Affiche_Attributs_String(int64_t)
+// PENDING (attribute changes): shows a text's attributes on the Text palette, opened out.
+void WDessin::Affiche_Attributs_String(int64_t index)
 {
     note(QStringLiteral("Affiche_Attributs_String"));
+    Text_Palette* palette = Module1::Palette_Text.get();
+    const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
+    if (palette == nullptr || !text)
+        return;
+    if (!palette->Expanded)
+        palette->ChangeTaille(true);
+    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsText))
+        return;
+    // Style codes add up: 2 bold, 3 italic, 4 underline.
+    const int64_t style = text->Option1;
+    const bool bold = style == 2 || style == 5 || style == 6 || style == 9;
+    const bool italic = style == 3 || style == 5 || style == 7 || style == 9;
+    const bool underline = style == 4 || style == 6 || style == 7 || style == 9;
+    palette->Affiche_Donnees(text->mFont, text->Ep_Trait, bold, italic, underline, text->Option2);
 }
 
 // PENDING (attribute changes): fits the styled editor to its text.

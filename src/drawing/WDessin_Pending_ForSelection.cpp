@@ -11,7 +11,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_String.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 

@@ -11,7 +11,7 @@
 #include "geometry/Geometrie_Selection_Rect.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"

@@ -7,7 +7,7 @@
 #include "model/Layer.h"
 #include "model/Objet_4Poignees.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/Numbers.h"
 

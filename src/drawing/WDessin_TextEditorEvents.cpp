@@ -10,6 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/RulerCanvas.h"
 #include "model/Objet_String.h"
+#include "palettes/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
@@ -185,8 +186,13 @@ void WDessin::EditField1_SelectionChanged(QTextEdit* control)
         return;
     const QTextCursor cursor = control->textCursor();
     const QTextCharFormat format = cursor.charFormat();
-    // PENDING (text palette): while the Text palette shows and characters are selected, it
-    // shows their font, their size / Coef_Zoom, their style and the alignment.
+    if (Module1::Palette_Text && Module1::Palette_Text->isVisible() && cursor.hasSelection()) {
+        const QFont font = format.font();
+        const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+        const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;
+        Module1::Palette_Text->Affiche_Donnees(font.family(), static_cast<int64_t>(std::lround(size / zoom)),
+            font.bold(), font.italic(), font.underline(), control->alignment());
+    }
     if (Module1::Palette_Attributs) {
         vk::Color colour = vk::Color::fromQColor(format.foreground().color());
         if (Module1::Fl_DarkMode && !Module1::Fl_Printing) {

@@ -14,9 +14,9 @@
 #include "model/Objet_Arc.h"
 #include "model/Objet_Bezier.h"
 #include "model/Objet_Polygon.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/KeyboardState.h"
 

@@ -13,8 +13,8 @@
 #include "model/Objet_Polygon.h"
 #include "model/Objet_Spline.h"
 #include "model/TArrow.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "drawing/Tool_Attributes.h"
 #include "model/Objet_BasePolygon.h"
 #include "model/Objet_Dessin.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/KeyboardState.h"
 

@@ -21,7 +21,7 @@
 #include "model/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Composed_Lines_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 

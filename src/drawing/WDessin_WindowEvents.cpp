@@ -23,7 +23,7 @@
 #include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
 #include "model/Layer.h"
 #include "model/Objet_String.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/KeyboardState.h"
@@ -122,7 +122,8 @@ void WDessin::Met_A_Jour_Partages()
         if (vk::isa<Objet_String>(shown))
             Affiche_Attributs_String(index);
         Num_Displayed = NbSelected;
-        // PENDING (edit palette): the palette shows "Num_Displayed of NbSelected".
+        if (Module1::Palette_Edit)
+            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
     }
 
     prefs.echelle

@@ -12,7 +12,7 @@
 #include "common/Module1_Globals.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_String.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "palettes/WMousePosition_Pending.h"
 #include "platform/Canvas.h"

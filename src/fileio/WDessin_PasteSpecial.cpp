@@ -10,7 +10,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Dessin_Clone.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"

@@ -10,7 +10,7 @@
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_RRect.h"
 #include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

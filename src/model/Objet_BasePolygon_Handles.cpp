@@ -13,7 +13,7 @@
 #include "geometry/Geometrie_PointInBox.h"
 #include "geometry/Geometrie_Polygones.h"
 #include "model/Objet_Dessin_Poignees.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 

@@ -5,7 +5,7 @@
 
 #include "app/Translation.h"
 #include "geometry/Geometrie_Core.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 
 namespace {

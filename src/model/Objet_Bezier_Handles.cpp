@@ -11,7 +11,7 @@
 #include "geometry/Geometrie_Core.h"
 #include "geometry/Geometrie_PointInBox.h"
 #include "model/Objet_Dessin_Poignees.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 

@@ -12,7 +12,7 @@
 #include "common/Module1_Units.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

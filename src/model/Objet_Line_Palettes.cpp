@@ -13,7 +13,7 @@
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

@@ -8,7 +8,7 @@
 #include "geometry/Geometrie_Core.h"
 #include "model/Objet_Boites.h"
 #include "model/Objet_Polygon.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <cmath>

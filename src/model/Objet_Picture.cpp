@@ -5,7 +5,7 @@
 
 #include "app/Translation.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FileRef.h"
 #include "platform/Picture.h"

@@ -11,7 +11,7 @@
 #include "model/Objet_Boites.h"
 #include "model/Objet_Polygon.h"
 #include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

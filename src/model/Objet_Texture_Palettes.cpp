@@ -10,8 +10,8 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "model/Palette_Affichage.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

@@ -5,8 +5,8 @@
 #include "common/Module1_Units.h"
 #include "model/Objet_Dessin.h"
 #include "model/TArrow.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 #include "platform/Numbers.h"
 
 #include <cmath>

@@ -10,7 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/Objet_Dessin_Highlight.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QStringList>
@@ -251,7 +251,7 @@ TEST_F(ReglagesDuDessin, AnInterruptedDisplayReturnsTheScaleInForce)
     auto s = linetest::segment(0, 0, 10, 0);
     s->Ech_Obj = 20;
     Module1::Dessin_Courant->w_Data_Prefs->echelle = 125;
-    ASSERT_FALSE(Module1::Palette_Edit); // the display fails at once
+    Module1::Palette_Edit = nullptr; // the display fails at once
     EXPECT_EQ(s->Affiche_Donnees(-1, 2, 2, 0, 0, false), 125.0);
     EXPECT_EQ(tags, QStringList { QStringLiteral("Objet_Line:Affiche_Donnees") });
 }

@@ -350,7 +350,9 @@ TEST_F(PreferencesTest, FirstStartKeepsTheBuiltInValuesAndShowsTheStandardPalett
     EXPECT_FALSE(app.Menus->WindowsLibrary->isChecked());
     // The palettes are made, shown and open at their built-in places.
     for (auto [id, place] : { std::pair { Palette_Id::Outils, QPoint(5, 25) },
-             std::pair { Palette_Id::Attributs, QPoint(340, 555) } }) {
+             std::pair { Palette_Id::Attributs, QPoint(340, 555) },
+             std::pair { Palette_Id::Edit, QPoint(350, 765) },
+             std::pair { Palette_Id::Text, QPoint(60, 385) } }) {
         QWidget* palette = app.Palettes[id];
         ASSERT_NE(palette, nullptr);
         EXPECT_TRUE(palette->isVisible());

@@ -15,7 +15,7 @@
 #include "model/Objet_Dessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/DialogLayers_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/ScriptedUi.h"

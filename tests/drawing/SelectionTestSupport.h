@@ -23,7 +23,7 @@
 #include "model/Objet_Spline.h"
 #include "model/Objet_String.h"
 #include "model/TPointille.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"

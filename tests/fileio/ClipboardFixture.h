@@ -7,8 +7,8 @@
 
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 
 class ClipboardTest : public DrawingWindowTest {
 protected:

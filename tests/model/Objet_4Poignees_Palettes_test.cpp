@@ -13,8 +13,8 @@
 #include "model/Objet_Texture.h"
 #include "model/THachure.h"
 #include "model/TTexture.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
 

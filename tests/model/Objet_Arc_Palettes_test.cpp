@@ -11,8 +11,8 @@
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
 #include "model/THachure.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 
 #include <QStringList>
 

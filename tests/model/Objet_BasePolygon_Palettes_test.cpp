@@ -8,8 +8,8 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Texture.h"
 #include "model/TArrow.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 
 #include <QStringList>
 

@@ -4,7 +4,7 @@
 #include "model/Objet_Bezier_TestSupport.h"
 
 #include "model/Objet_Bezier.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -10,8 +10,8 @@
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
 #include "model/TArrow.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 #include "platform/Numbers.h"
 
 #include <QStringList>

@@ -10,7 +10,7 @@
 #include "model/Layer.h"
 #include "model/Objet_Dessin_Clone.h"
 #include "model/Objet_Picture.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/FileRef.h"
 #include "platform/Graphics.h"
 #include "platform/PdfKit.h"

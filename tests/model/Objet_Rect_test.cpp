@@ -10,7 +10,7 @@
 #include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_RRect.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 
 #include <gtest/gtest.h>
 

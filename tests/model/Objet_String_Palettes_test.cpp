@@ -10,8 +10,8 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Texture.h"
 #include "model/THachure.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 
 #include <QRectF>
 #include <QStringList>

@@ -9,8 +9,8 @@
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette_Pending.h"
 
 #include <QLocale>
 #include <QString>

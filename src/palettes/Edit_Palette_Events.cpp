@@ -1,0 +1,236 @@
+// The edit palette as a window: where it opens and how its place is remembered, its title with
+// the drawing's unit, a close box that only hides it, the keys that reach the window itself, the
+// translucency that follows the mouse, folding away when nothing is selected, the header strip,
+// the buttons that step through the selection and the mark of an edited scale.
+
+#include "palettes/Edit_Palette.h"
+
+#include "app/Data_Prefs.h"
+#include "app/Translation.h"
+#include "app/Vorkanda_MenuBar.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NumberTexts.h"
+#include "common/Module1_Windows.h"
+#include "drawing/WDessin.h"
+#include "drawing/WDessin_MenuItems.h"
+#include "palettes/Edit_Palette_Pending_ForPalettes.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Graphics.h"
+#include "platform/Ticks.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+
+namespace {
+
+void Transparence(Edit_Palette& palette, double alpha)
+{
+    Module1::SetTransparency(palette, static_cast<float>(alpha));
+}
+
+// The unit codes that name a unit in the title; any other keeps the title.
+bool Unite_Dans_Titre(double unit)
+{
+    for (double u : { -1.0, -2.0, -3.0, -4.0, -5.0, 0.001, 1.0, 100.0, 1000.0 }) {
+        if (unit == u)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void Edit_Palette::Event_Opening()
+{
+    try {
+        Transparence(*this, Module1::Gbl_Transparency);
+        move(static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette));
+        Type_LastObject = -1;
+        if (WDessin* w = Module1::Dessin_Courant.get(); w && w->w_Data_Prefs) {
+            if (!w->w_Data_Prefs->fl_Affiche_Unite)
+                Title = Translation::dc_Edit();
+            else if (Unite_Dans_Titre(w->w_Data_Prefs->unite))
+                Title = Module1::Str_Edit_Unite(w->w_Data_Prefs->unite);
+        }
+        Label16.move(Label16.x() + 5, Label16.y());
+        EditField8.move(EditField8.x() + 5, EditField8.y());
+        Label17.resize(Label17.width() + 5, Label17.height());
+        Label19.resize(Label19.width() + 5, Label19.height());
+    }
+    VK_CATCH("Edit_Palette:Open")
+}
+
+void Edit_Palette::Event_Activated()
+{
+    if (!Module1::Is_On_Screen(x(), y(), width(), height()))
+        move(66, 60);
+}
+
+void Edit_Palette::Event_Deactivated()
+{
+    Module1::Left_Edit_Palette = x();
+    Module1::Top_Edit_Palette = y();
+}
+
+void Edit_Palette::Event_Moved()
+{
+    if (!Module1::Fl_App_Ready)
+        return;
+    Module1::Left_Edit_Palette = x();
+    Module1::Top_Edit_Palette = y();
+}
+
+bool Edit_Palette::Event_CancelClosing(bool quitting)
+{
+    if (quitting)
+        Module1::Quit_Ticks = vk::Ticks();
+    if (!quitting && vk::Ticks() - Module1::Quit_Ticks > 30) {
+        if (QAction* item = WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsEdit))
+            item->setChecked(false);
+        hide();
+        return true;
+    }
+    return false;
+}
+
+bool Edit_Palette::Event_KeyDown(const QString& key)
+{
+    try {
+        const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+        WDessin* drawing = Module1::Dessin_Courant.get();
+        if (code == 13 || code == 3) {
+            if (drawing != nullptr) {
+                drawing->Lit_Donnees_EditPalette();
+                drawing->UpdateWPictAndRedraw();
+                drawing->show();
+                drawing->raise();
+                drawing->activateWindow();
+            }
+            return false;
+        }
+        if (Fl_AsFocus)
+            return false;
+        if (drawing != nullptr) {
+            drawing->KeyPressed(key);
+        } else {
+            Module1::Touche_Palette_Attir(key);
+            Module1::Touche_Palette_Outils(key);
+        }
+        return true;
+    }
+    VK_CATCH("Edit_Palette:KeyDown", false)
+}
+
+void Edit_Palette::Event_MouseEnter()
+{
+    try {
+        if (!Module1::Fl_PaletteFocus)
+            return;
+        show();
+        raise();
+        Fl_Mouse_In = true;
+        Transparence(*this, 1.0);
+    }
+    VK_CATCH("Edit_Palette:MouseEnter")
+}
+
+void Edit_Palette::Event_MouseExit()
+{
+    if (!Module1::Fl_PaletteFocus)
+        return;
+    Fl_Mouse_In = false;
+    Transparence(*this, Module1::Gbl_Transparency);
+}
+
+void Edit_Palette::Minimize(bool collapse)
+{
+    if (!collapse)
+        return;
+    TimerMinimize.setRunMode(vk::Timer::Multiple);
+    TimerMinimize.setPeriod(Module1::Gbl_Minimize_Delay);
+    TimerMinimize.Reset();
+}
+
+void Edit_Palette::TimerMinimize_Action()
+{
+    if (!Module1::Gbl_Data_Prefs || !Module1::Gbl_Data_Prefs->fl_auto_retractable)
+        return;
+    WDessin* drawing = Module1::Dessin_Courant.get();
+    if (drawing != nullptr && drawing->NbSelected != 0)
+        return;
+    Transparence(*this, Module1::Gbl_Transparency);
+    Height = 0;
+}
+
+void Edit_Palette::Canvas1_Paint(vk::Graphics& g)
+{
+    g.SetDrawingColor(vk::Color::RGB(180, 180, 180, 127));
+    g.FillRectangle(0, 0, Canvas1.width(), Canvas1.height());
+}
+
+void Edit_Palette::BevelButton3_Pressed()
+{
+    if (Module1::Dessin_Courant)
+        Module1::Dessin_Courant->Update_Num_Displayed(-1);
+    Canvas2.update();
+}
+
+void Edit_Palette::BevelButton4_Pressed()
+{
+    if (Module1::Dessin_Courant)
+        Module1::Dessin_Courant->Update_Num_Displayed(1);
+    Canvas2.update();
+}
+
+void Edit_Palette::EditField8_TextEdited()
+{
+    Fl_Echelle_Change = true;
+}
+
+// ---- Qt's events to the palette's own
+
+bool Edit_Palette::event(QEvent* e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        vk::guardEvent(QStringLiteral("Edit_Palette:Activated"), [this] { Event_Activated(); });
+    else if (e->type() == QEvent::WindowDeactivate)
+        vk::guardEvent(QStringLiteral("Edit_Palette:Deactivated"), [this] { Event_Deactivated(); });
+    return QWidget::event(e);
+}
+
+void Edit_Palette::moveEvent(QMoveEvent* e)
+{
+    vk::guardEvent(QStringLiteral("Edit_Palette:Moved"), [this] { Event_Moved(); });
+    QWidget::moveEvent(e);
+}
+
+void Edit_Palette::closeEvent(QCloseEvent* e)
+{
+    bool keep = false;
+    vk::guardEvent(QStringLiteral("Edit_Palette:CancelClosing"),
+        [&] { keep = Event_CancelClosing(Module1::Fl_Quitting); });
+    if (keep)
+        e->ignore();
+    else
+        e->accept();
+}
+
+void Edit_Palette::keyPressEvent(QKeyEvent* e)
+{
+    if (Event_KeyDown(vk::Canvas::KeyText(*e)))
+        e->accept();
+    else
+        QWidget::keyPressEvent(e);
+}
+
+void Edit_Palette::enterEvent(QEnterEvent* e)
+{
+    Event_MouseEnter();
+    QWidget::enterEvent(e);
+}
+
+void Edit_Palette::leaveEvent(QEvent* e)
+{
+    vk::guardEvent(QStringLiteral("Edit_Palette:MouseExit"), [this] { Event_MouseExit(); });
+    QWidget::leaveEvent(e);
+}

@@ -1,0 +1,436 @@
+// The edit palette on a real window: what a user types into its fields and applies with Return,
+// the keys it hands to the drawing, the counter and stepping buttons, the centre switch and its
+// picture, the point arrows and point buttons, the layer button, clearing, folding and closing.
+
+#include "SelectionTestSupport.h"
+
+#include "common/Module1_Entry.h"
+#include "model/Objet_Bezier.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
+#include "platform/Graphics.h"
+#include "platform/Picture.h"
+#include "platform/ScriptedUi.h"
+#include "platform/Ticks.h"
+#include "support/StandInWitness.h"
+
+#include <QCloseEvent>
+#include <QImage>
+#include <QMimeData>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+using seltest::SelectionTest;
+
+class EditPaletteTest : public SelectionTest {
+protected:
+    EditPaletteTest()
+    {
+        auto scripted = std::make_unique<vk::ScriptedUi>();
+        ui = scripted.get();
+        previousUi = vk::setUi(std::move(scripted));
+        app.Menus->WindowsEdit->setChecked(true);
+        Module1::Fl_Edit_Centre = false;
+        QLocale::setDefault(QLocale::c());
+        Data_Prefs& prefs = *w->w_Data_Prefs;
+        prefs.unite = -1;
+        prefs.echelle = 1;
+        prefs.nb_virgule = 2;
+        prefs.unite_Angle = 2;
+        prefs.fl_invert_Y_axis = false;
+        w->dx_origine = w->dy_origine = 0;
+        if (w->Tab_Layers.LastIndex() < 0)
+            layer(true, true);
+        w->Actif_Layer = 0;
+        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+        // No close confirmation just happened: the palette may be cleared.
+        savedQuitTicks = Module1::Quit_Ticks;
+        Module1::Quit_Ticks = vk::Ticks() - 1000;
+        pal().Efface_Donnees(false);
+        pal().show();
+    }
+    ~EditPaletteTest() override
+    {
+        Module1::Fl_Edit_Centre = false;
+        Module1::Quit_Ticks = savedQuitTicks;
+        Module1::Palette_Attributs = nullptr;
+        QLocale::setDefault(QLocale::system());
+        vk::setUi(std::move(previousUi));
+    }
+
+    static Edit_Palette& pal() { return *Module1::Palette_Edit; }
+
+    // The object appended and selected with display, as a click selects it.
+    template <class T> std::shared_ptr<T> shown(std::shared_ptr<T> o, int64_t onLayer = 0)
+    {
+        o->Ech_Obj = 1;
+        add(o, onLayer);
+        w->Selectionne_Objet(w->Liste_Objet.LastIndex(), true);
+        return o;
+    }
+
+    static void type(QWidget& field, const QString& text)
+    {
+        field.setFocus();
+        QTest::keyClicks(&field, text);
+        QTest::keyClick(&field, Qt::Key_Return);
+    }
+
+    static QStringList rowNames()
+    {
+        QStringList names;
+        for (const Edit_Palette_Label* l : { &pal().Label1, &pal().Label2, &pal().Label3, &pal().Label4,
+                 &pal().Label5, &pal().Label6, &pal().Label7, &pal().Label20 })
+            names << l->Text.value();
+        return names;
+    }
+
+    vk::ScriptedUi* ui = nullptr;
+    std::unique_ptr<vk::Ui> previousUi;
+    int64_t savedQuitTicks = 0;
+};
+
+// Entries typed into the x2 field of a line from (0, 0) to (20, 0), each applied with Return
+// from x2 = 20: relative and absolute entries, expressions, an empty field, and a division by
+// zero, which leaves the value with a beep instead of storing an infinite coordinate.
+TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
+{
+    const auto l = shown(line(0, 0, 20, 0));
+    const struct {
+        const char* entry;
+        double x2;
+        int64_t beeps;
+    } cases[] = { { "+10", 30, 0 }, { "-10", 10, 0 }, { "*2", 40, 0 }, { "/4", 5, 0 }, { "*2+1", 41, 0 },
+        { "=-5", -5, 0 }, { "-5", 15, 0 }, { "+(2+3)*4", 40, 0 }, { "*0.5", 10, 0 }, { "", 20, 0 },
+        { "/0", 20, 1 }, { "1/0", 20, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        l->LPointsX(1) = 20;
+        w->Update_Num_Displayed(0);
+        pal().EditField8.Text = QStringLiteral("1");
+        pal().EditField1.Text = QString();
+        const int64_t snapshots = w->Array_UndoData.Count();
+        const int64_t beeps = ui->beepCount();
+        type(pal().EditField3, QString::fromUtf8(c.entry));
+        EXPECT_DOUBLE_EQ(l->LPointsX(1), c.x2);
+        EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
+        // An empty field applies nothing, so no snapshot is taken.
+        EXPECT_EQ(w->Array_UndoData.Count() - snapshots, c.entry[0] ? 1 : 0);
+        for (const cTextField_w_Drop* f : { &pal().EditField1, &pal().EditField3, &pal().EditField9 })
+            EXPECT_TRUE(f->Text.isEmpty());
+        EXPECT_EQ(pal().EditField8.Text.value(), QStringLiteral("1"));
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(EditPaletteTest, UndoTakesBackAnAppliedValue)
+{
+    shown(line(0, 0, 20, 0));
+    w->Reset_UndoData();
+    type(pal().EditField3, QStringLiteral("+10"));
+    const int64_t index = w->Liste_Objet.LastIndex();
+    EXPECT_EQ(w->Liste_Objet(index)->LPointsX(1), 30);
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Liste_Objet(index)->LPointsX(1), 20);
+}
+
+TEST_F(EditPaletteTest, ShowsALineAndSwitchesToItsCentre)
+{
+    shown(line(0, 0, 20, 0));
+    EXPECT_EQ(pal().Label15.Text.value(), QStringLiteral("Line"));
+    EXPECT_EQ(pal().Label16.Text.value(), QStringLiteral("1/1"));
+    EXPECT_EQ(rowNames(), QStringList({ "x1 =", "y1 =", "x2 =", "y2 =", "dx =", "dy =", "L =", "A =" }));
+    EXPECT_EQ(pal().Width, 152);
+    EXPECT_FALSE(pal().BevelButton3.Visible);
+    EXPECT_FALSE(pal().BevelButton4.Visible);
+    EXPECT_FALSE(pal().Canvas2.isHidden());
+
+    QTest::mouseClick(&pal().Canvas2, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_TRUE(Module1::Fl_Edit_Centre);
+    EXPECT_EQ(rowNames().mid(0, 4), QStringList({ "xc =", "yc =", "", "" }));
+    EXPECT_TRUE(pal().Label10.Text.isEmpty());
+    EXPECT_FALSE(pal().EditField3.Visible);
+    EXPECT_FALSE(pal().EditField4.Visible);
+
+    // The picture: a diagonal and one 4 x 4 square at the centre, no end squares.
+    QImage image(29, 19, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        vk::Graphics g(&image);
+        pal().Canvas2_Paint(g);
+    }
+    EXPECT_EQ(image.pixelColor(14, 9), QColor(Qt::black));
+    EXPECT_EQ(image.pixelColor(12, 7), QColor(Qt::black));
+    EXPECT_NE(image.pixelColor(21, 13), QColor(Qt::white)); // on the diagonal
+    EXPECT_EQ(image.pixelColor(0, 3), QColor(Qt::white)); // no end square at the top left
+
+    QTest::mouseClick(&pal().Canvas2, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_FALSE(Module1::Fl_Edit_Centre);
+    EXPECT_EQ(rowNames().mid(0, 4), QStringList({ "x1 =", "y1 =", "x2 =", "y2 =" }));
+    EXPECT_TRUE(pal().EditField3.Visible);
+}
+
+TEST_F(EditPaletteTest, CounterAndStepButtonsWalkTheSelection)
+{
+    const auto first = shown(line(0, 0, 20, 0));
+    shown(rect(0, 0, 10, 5));
+    EXPECT_EQ(pal().Label16.Text.value(), QStringLiteral("2/2"));
+    EXPECT_TRUE(pal().BevelButton3.Visible);
+    EXPECT_TRUE(pal().BevelButton4.Visible);
+
+    QTest::mouseClick(&pal().BevelButton4, Qt::LeftButton);
+    EXPECT_EQ(pal().Label16.Text.value(), QStringLiteral("1/2"));
+    EXPECT_EQ(pal().Label15.Text.value(), QStringLiteral("Line"));
+    QTest::mouseClick(&pal().BevelButton3, Qt::LeftButton);
+    EXPECT_EQ(pal().Label16.Text.value(), QStringLiteral("2/2"));
+    EXPECT_EQ(pal().Label15.Text.value(), QStringLiteral("Rectangle"));
+
+    shown(polygon({ 0, 10, 10, 0 }, { 0, 0, 10, 10 }));
+    EXPECT_EQ(pal().Width, 172);
+    EXPECT_TRUE(pal().UpDownArrows1.Visible);
+    EXPECT_TRUE(pal().BevelButton1.Visible);
+    EXPECT_TRUE(pal().BevelButton2.Visible);
+    (void)first;
+}
+
+TEST_F(EditPaletteTest, ArrowsStepThroughPointsAndWrap)
+{
+    shown(polygon({ 0, 10, 10, 0 }, { 0, 0, 10, 10 }));
+    pal().SegmentEdit = 3;
+    QTest::mouseClick(pal().UpDownArrows1.Up(), Qt::LeftButton);
+    EXPECT_EQ(pal().SegmentEdit, 1);
+    EXPECT_EQ(rowNames().mid(0, 4), QStringList({ "x1 =", "y1 =", "x2 =", "y2 =" }));
+    QTest::mouseClick(pal().UpDownArrows1.Down(), Qt::LeftButton);
+    EXPECT_EQ(pal().SegmentEdit, 3);
+    EXPECT_EQ(rowNames().mid(0, 4), QStringList({ "x3 =", "y3 =", "x4 =", "y4 =" }));
+
+    // A Bezier curve of three anchors: control points 0 to 8, anchors at 1, 4 and 7.
+    auto curve = std::make_shared<Objet_Bezier>();
+    curve->Constructor(nullptr);
+    for (int i = 0; i <= 8; ++i) {
+        curve->mPtsX.Append(i * 10.0);
+        curve->mPtsY.Append(i % 3 * 5.0);
+    }
+    curve->LPointsX = curve->mPtsX.Clone();
+    curve->LPointsY = curve->mPtsY.Clone();
+    shown(curve);
+    std::vector<int64_t> visited { pal().SegmentEdit };
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(pal().UpDownArrows1.Up(), Qt::LeftButton);
+        visited.push_back(pal().SegmentEdit);
+    }
+    EXPECT_EQ(visited, (std::vector<int64_t> { 1, 4, 7, 1 }));
+    QTest::mouseClick(pal().UpDownArrows1.Down(), Qt::LeftButton);
+    EXPECT_EQ(pal().SegmentEdit, 7);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(EditPaletteTest, PointButtonsDeleteAPointButKeepTwo)
+{
+    const auto p = shown(polygon({ 0, 10, 20 }, { 0, 5, 0 }));
+    int64_t snapshots = w->Array_UndoData.Count();
+    QTest::mouseClick(&pal().BevelButton1, Qt::LeftButton);
+    EXPECT_EQ(seltest::valeurs(p->LPointsX), (std::vector<double> { 10, 20 }));
+    EXPECT_EQ(seltest::valeurs(p->LPointsY), (std::vector<double> { 5, 0 }));
+    EXPECT_EQ(w->Array_UndoData.Count() - snapshots, 1);
+    EXPECT_EQ(ui->beepCount(), 0);
+
+    snapshots = w->Array_UndoData.Count();
+    QTest::mouseClick(&pal().BevelButton2, Qt::LeftButton);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(p->LPointsX.Count(), 2);
+    EXPECT_EQ(w->Array_UndoData.Count(), snapshots);
+
+    // The second button after the last point went: the shown segment's second point goes,
+    // never a point past the end.
+    const auto q = shown(polygon({ 0, 10, 20, 30 }, { 0, 0, 0, 0 }));
+    pal().SegmentEdit = 3;
+    QTest::mouseClick(&pal().BevelButton2, Qt::LeftButton);
+    QTest::mouseClick(&pal().BevelButton2, Qt::LeftButton);
+    EXPECT_EQ(seltest::valeurs(q->LPointsX), (std::vector<double> { 0, 10 }));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(EditPaletteTest, LayerButtonActivatesTheShownObjectsLayer)
+{
+    layer().NameLayer = QStringLiteral("Walls");
+    shown(line(0, 0, 20, 0), w->Tab_Layers.LastIndex());
+    EXPECT_EQ(pal().LayerButton.Caption.value(), QStringLiteral("Walls"));
+    EXPECT_TRUE(pal().LayerButton.Enabled);
+    QTest::mouseClick(&pal().LayerButton, Qt::LeftButton);
+    EXPECT_EQ(w->Actif_Layer, w->Tab_Layers.LastIndex());
+    EXPECT_FALSE(pal().LayerButton.Enabled);
+}
+
+// Letters go to the drawing with a drawing open and are typed without one; editing keys and
+// the characters of numbers and expressions are always the field's.
+TEST_F(EditPaletteTest, FieldKeepsNumberKeysAndHandsTheRestToTheDrawing)
+{
+    vktest::StandInWitness witness;
+    shown(line(0, 0, 20, 0));
+    cTextField_w_Drop& f = pal().EditField1;
+    f.setFocus();
+    QTest::keyClicks(&f, QStringLiteral("1 2x"));
+    EXPECT_EQ(f.Text.value(), QStringLiteral("1 2"));
+    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("KeyPressed x")));
+    QTest::keyClick(&f, Qt::Key_Left);
+    QTest::keyClick(&f, Qt::Key_Backspace);
+    EXPECT_EQ(f.Text.value(), QStringLiteral("12"));
+
+    // With no drawing open a letter is typed and Return applies nothing.
+    const vk::Ref<WDessin> held = Module1::Dessin_Courant;
+    Module1::Dessin_Courant = nullptr;
+    f.Text = QString();
+    QTest::keyClicks(&f, QStringLiteral("x"));
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_EQ(f.Text.value(), QStringLiteral("x"));
+    Module1::Dessin_Courant = held;
+
+    // With no field focused, a key pressed in the palette goes to the drawing.
+    witness.handlers.clear();
+    pal().Fl_AsFocus = false;
+    EXPECT_TRUE(pal().Event_KeyDown(QStringLiteral("q")));
+    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("KeyPressed q")));
+}
+
+TEST_F(EditPaletteTest, DroppedTextReplacesTheField)
+{
+    cTextField_w_Drop& f = pal().EditField2;
+    f.Text = QStringLiteral("old");
+    QMimeData data;
+    data.setText(QStringLiteral("abc"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &enter);
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&f, &drop);
+    EXPECT_EQ(f.Text.value(), QStringLiteral("abc"));
+    EXPECT_EQ(f.cursorPosition(), 3);
+}
+
+// The program writing the shown object's scale never marks it edited, so Return with no row
+// filled changes no object's scale; a scale the user types goes to every selected object.
+TEST_F(EditPaletteTest, OnlyATypedScaleGoesToTheSelectedObjects)
+{
+    const auto a = shown(line(0, 0, 20, 0));
+    const auto b = shown(line(0, 5, 20, 5));
+    b->Ech_Obj = 3;
+    w->Update_Num_Displayed(0);
+    EXPECT_FALSE(pal().Fl_Echelle_Change);
+    pal().setFocus();
+    QTest::keyClick(&pal(), Qt::Key_Return);
+    EXPECT_EQ(a->Ech_Obj, 1);
+    EXPECT_EQ(b->Ech_Obj, 3);
+
+    pal().EditField8.Text = QString();
+    type(pal().EditField8, QStringLiteral("50"));
+    EXPECT_EQ(a->Ech_Obj, 50);
+    EXPECT_EQ(b->Ech_Obj, 50);
+    EXPECT_FALSE(pal().Fl_Echelle_Change);
+}
+
+// Clearing empties every row field, so that a value typed for one object is never applied to
+// the next; the scale stays. Text typed with nothing shown applies nothing.
+TEST_F(EditPaletteTest, ClearingEmptiesTheRowFieldsAndNothingShownAppliesNothing)
+{
+    shown(line(0, 0, 20, 0));
+    pal().EditField9.Text = QStringLiteral("45");
+    pal().EditField10.Text = QStringLiteral("7");
+    pal().EditField8.Text = QStringLiteral("2");
+    w->Deselect_All(true);
+    EXPECT_TRUE(pal().EditField9.Text.isEmpty());
+    EXPECT_TRUE(pal().EditField10.Text.isEmpty());
+    EXPECT_TRUE(pal().Label16.Text.isEmpty());
+    EXPECT_FALSE(pal().LayerButton.Enabled);
+    EXPECT_EQ(pal().Type_LastObject, 0);
+
+    const int64_t snapshots = w->Array_UndoData.Count();
+    type(pal().EditField1, QStringLiteral("5"));
+    EXPECT_EQ(w->Array_UndoData.Count(), snapshots);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
+{
+    // Windows of earlier tests go first: their going clears the front drawing.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Module1::Dessin_Courant = w;
+    const int64_t delay = Module1::Gbl_Minimize_Delay;
+    Module1::Gbl_Minimize_Delay = 10;
+    for (const bool retract : { false, true }) {
+        SCOPED_TRACE(retract);
+        Module1::Gbl_Data_Prefs->fl_auto_retractable = retract;
+        pal().Height = 290;
+        pal().Minimize(true);
+        QTest::qWait(60);
+        EXPECT_EQ(pal().Height == 0, retract);
+    }
+    // While an object is selected the palette stays open.
+    shown(line(0, 0, 20, 0));
+    pal().Height = 290;
+    QTest::qWait(60);
+    EXPECT_EQ(pal().Height, 290);
+    Module1::Gbl_Minimize_Delay = delay;
+}
+
+// The close box only hides the palette and unchecks its Window-menu item; a close that comes
+// with the quit (within 30 ticks of the last close confirmation) really closes it.
+TEST_F(EditPaletteTest, CloseBoxOnlyHidesAndUnchecks)
+{
+    const int64_t saved = Module1::Quit_Ticks;
+    Module1::Quit_Ticks = vk::Ticks() - 100;
+    EXPECT_FALSE(pal().close());
+    EXPECT_FALSE(pal().isVisible());
+    EXPECT_FALSE(app.Menus->WindowsEdit->isChecked());
+
+    pal().show();
+    app.Menus->WindowsEdit->setChecked(true);
+    Module1::Quit_Ticks = vk::Ticks();
+    EXPECT_TRUE(pal().close());
+    EXPECT_TRUE(app.Menus->WindowsEdit->isChecked());
+    Module1::Quit_Ticks = saved;
+}
+
+} // namespace
+
+namespace {
+
+// The title names the drawing's unit when the drawing asks for it, and stays for a unit it
+// does not know; a palette found off every screen comes back when activated; the opacity follows
+// the mouse unless a file dialog is open.
+TEST_F(EditPaletteTest, TitlePlaceAndOpacity)
+{
+    Data_Prefs& prefs = *w->w_Data_Prefs;
+    prefs.fl_Affiche_Unite = true;
+    for (const auto& [unit, title] : { std::pair { 1000.0, "Edit in mm" }, std::pair { -5.0, "Edit in inch" },
+             std::pair { 7.0, "Edit in inch" } }) {
+        prefs.unite = unit;
+        pal().Event_Opening();
+        EXPECT_EQ(pal().Title.value(), QString::fromUtf8(title)) << unit;
+    }
+    prefs.fl_Affiche_Unite = false;
+    pal().Event_Opening();
+    EXPECT_EQ(pal().Title.value(), QStringLiteral("Edit"));
+
+    pal().move(-5000, -5000);
+    pal().Event_Activated();
+    EXPECT_EQ(pal().pos(), QPoint(66, 60));
+
+    const bool hover = Module1::Fl_PaletteFocus;
+    const double transparency = Module1::Gbl_Transparency;
+    Module1::Gbl_Transparency = 0.5;
+    pal().Event_MouseExit();
+    EXPECT_NEAR(pal().windowOpacity(), 0.5, 0.01);
+    pal().Event_MouseEnter();
+    EXPECT_TRUE(pal().Fl_Mouse_In);
+    EXPECT_EQ(pal().windowOpacity(), 1.0);
+    Module1::Fl_PaletteFocus = false;
+    pal().Event_MouseExit();
+    EXPECT_TRUE(pal().Fl_Mouse_In);
+    EXPECT_EQ(pal().windowOpacity(), 1.0);
+    Module1::Fl_PaletteFocus = hover;
+    Module1::Gbl_Transparency = transparency;
+}
+
+} // namespace

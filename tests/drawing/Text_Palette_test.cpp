@@ -1,0 +1,179 @@
+// The text palette on a real window: showing a text's attributes without sending them back, the
+// user's choices going to the front drawing, folding away and closing.
+
+#include "SelectionTestSupport.h"
+
+#include "palettes/Text_Palette.h"
+#include "platform/Ticks.h"
+#include "support/StandInWitness.h"
+
+#include <QTest>
+
+namespace {
+
+using seltest::SelectionTest;
+
+class TextPaletteTest : public SelectionTest {
+protected:
+    TextPaletteTest()
+    {
+        savedSizes = Module1::Tab_TextSizes;
+        savedFonts = Module1::Liste_Fonts_Menu;
+        Module1::Tab_TextSizes = vk::Array<int64_t>({ 9, 10, 12, 14, 18, 20, 24, 36, 42, 48 });
+        Module1::Liste_Fonts_Menu = vk::Array<QString>({ QStringLiteral("DejaVu Sans"),
+            QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Mono") });
+        Module1::Gbl_Data_Prefs->s_DFSize = 12;
+        Module1::Palette_Text = vk::Ref<Text_Palette>::make();
+    }
+    ~TextPaletteTest() override
+    {
+        Module1::Palette_Text = nullptr;
+        Module1::Tab_TextSizes = savedSizes;
+        Module1::Liste_Fonts_Menu = savedFonts;
+    }
+
+    static Text_Palette& pal() { return *Module1::Palette_Text; }
+    static std::vector<bool> pressed(const std::array<Text_Palette_Button*, 3>& row)
+    {
+        return { row[0]->Value(), row[1]->Value(), row[2]->Value() };
+    }
+
+    vk::Array<int64_t> savedSizes;
+    vk::Array<QString> savedFonts;
+};
+
+TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
+{
+    vktest::StandInWitness witness;
+    EXPECT_EQ(pal().PopupMenuFont.count(), 3);
+    EXPECT_EQ(pal().PopupMenuFont.currentIndex(), -1);
+    EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("12"));
+
+    pal().Affiche_Donnees(QStringLiteral("dejavu serif"), 12.004, true, false, true, 1);
+    EXPECT_EQ(pal().PopupMenuFont.currentText(), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("12"));
+    EXPECT_EQ(pressed(pal().BevelButtonStyle), (std::vector<bool> { true, false, true }));
+    EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, true, false }));
+
+    pal().Affiche_Donnees(QStringLiteral("DejaVu Sans"), 12.5, false, false, false, 2);
+    EXPECT_EQ(pal().PopupMenu2.currentIndex(), 9);
+    EXPECT_EQ(pal().PopupMenu2.itemText(9), QStringLiteral("12.5..."));
+    EXPECT_EQ(pal().TPSize, 12.5);
+
+    pal().Affiche_Donnees(QStringLiteral("Unknown Font"), 14, false, false, false, 0);
+    EXPECT_EQ(pal().PopupMenu2.itemText(9), QStringLiteral("..."));
+    EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("14"));
+    EXPECT_EQ(pal().PopupMenuFont.currentText(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(pal().TPFont, QStringLiteral("Unknown Font"));
+    EXPECT_EQ(pal().TPSize, 14);
+
+    // An alignment code outside 0 to 2 (a damaged text) shows as left.
+    pal().Affiche_Donnees(QStringLiteral("DejaVu Sans"), 14, false, false, false, 7);
+    EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { true, false, false }));
+    EXPECT_TRUE(witness.handlers.isEmpty()) << witness.handlers.join(QLatin1Char(' ')).toStdString();
+    EXPECT_FALSE(pal().Affichage_En_Cours());
+}
+
+TEST_F(TextPaletteTest, ChoicesGoToTheFrontDrawing)
+{
+    vktest::StandInWitness witness;
+    QTest::mouseClick(pal().BevelButtonStyle[0], Qt::LeftButton);
+    QTest::mouseClick(pal().BevelButtonStyle[0], Qt::LeftButton);
+    QTest::mouseClick(pal().BevelButtonPos[1], Qt::LeftButton);
+    QTest::mouseClick(pal().BevelButtonPos[1], Qt::LeftButton);
+    EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, true, false }));
+    pal().PopupMenuFont.setCurrentIndex(2);
+    pal().PopupMenu2.setCurrentIndex(9);
+    EXPECT_EQ(witness.handlers,
+        QStringList({ "DoFontBold true", "DoFontBold false", "Change_Pos_of_String 1",
+            "Change_Pos_of_String 1", "DoFontFontName 2", "DoFontSize 9" }));
+    EXPECT_EQ(pal().PopupMenu2.currentIndex(), 9);
+
+    // Without a drawing only the palette changes.
+    witness.handlers.clear();
+    const vk::Ref<WDessin> held = Module1::Dessin_Courant;
+    Module1::Dessin_Courant = nullptr;
+    QTest::mouseClick(pal().BevelButtonStyle[1], Qt::LeftButton);
+    pal().PopupMenu2.setCurrentIndex(3);
+    Module1::Dessin_Courant = held;
+    EXPECT_TRUE(pal().BevelButtonStyle[1]->Value());
+    EXPECT_TRUE(witness.handlers.isEmpty());
+}
+
+// A selected text's attributes reach the palette, opened out, while its Window-menu item is
+// checked.
+TEST_F(TextPaletteTest, ASelectedTextShowsItsAttributes)
+{
+    auto t = text(0, 0, 50, 10, 18);
+    t->mFont = QStringLiteral("Liberation Mono");
+    t->Option1 = 5; // bold and italic
+    t->Option2 = 2;
+    add(t);
+    pal().ChangeTaille(false);
+    app.Menus->WindowsText->setChecked(true);
+    w->Affiche_Attributs_String(w->Liste_Objet.LastIndex());
+    EXPECT_TRUE(pal().Expanded);
+    EXPECT_EQ(pal().PopupMenuFont.currentText(), QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("18"));
+    EXPECT_EQ(pressed(pal().BevelButtonStyle), (std::vector<bool> { true, true, false }));
+    EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, false, true }));
+}
+
+TEST_F(TextPaletteTest, SizeMenuRebuildShowsTheDefaultSizeAndAppliesNothing)
+{
+    vktest::StandInWitness witness;
+    Module1::Tab_TextSizes = vk::Array<int64_t>({ 9, 10, 14, 14, 18, 20, 24, 36, 42 });
+    Module1::Gbl_Data_Prefs->s_DFSize = 14;
+    pal().Update_PopupMenu2();
+    EXPECT_EQ(pal().PopupMenu2.count(), 10);
+    EXPECT_EQ(pal().PopupMenu2.currentIndex(), 3); // the last equal entry
+    pal().Affiche_Donnees(QStringLiteral("DejaVu Sans"), 14, false, false, false, 0);
+    EXPECT_EQ(pal().PopupMenu2.currentIndex(), 2); // the first
+    Module1::Gbl_Data_Prefs->s_DFSize = 11;
+    pal().Update_PopupMenu2();
+    EXPECT_EQ(pal().PopupMenu2.currentIndex(), -1);
+    EXPECT_TRUE(witness.handlers.isEmpty());
+}
+
+TEST_F(TextPaletteTest, FoldsOnlyWhenNotNeededAgain)
+{
+    const int64_t delay = Module1::Gbl_Minimize_Delay;
+    Module1::Gbl_Minimize_Delay = 40;
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    EXPECT_EQ(pal().size(), QSize(90, 150));
+
+    pal().ChangeTaille(false);
+    pal().ChangeTaille(true);
+    QTest::qWait(80);
+    EXPECT_EQ(pal().height(), 150);
+
+    pal().ChangeTaille(false);
+    QTest::qWait(25);
+    pal().ChangeTaille(false);
+    QTest::qWait(25);
+    EXPECT_EQ(pal().height(), 150);
+    QTest::qWait(60);
+    EXPECT_EQ(pal().height(), 0);
+    pal().ChangeTaille(true);
+    EXPECT_EQ(pal().height(), 150);
+
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
+    pal().ChangeTaille(false);
+    QTest::qWait(80);
+    EXPECT_EQ(pal().height(), 150);
+    Module1::Gbl_Minimize_Delay = delay;
+}
+
+TEST_F(TextPaletteTest, CloseBoxOnlyHidesAndUnchecks)
+{
+    const int64_t saved = Module1::Quit_Ticks;
+    Module1::Quit_Ticks = vk::Ticks() - 100;
+    app.Menus->WindowsText->setChecked(true);
+    pal().show();
+    EXPECT_FALSE(pal().close());
+    EXPECT_FALSE(pal().isVisible());
+    EXPECT_FALSE(app.Menus->WindowsText->isChecked());
+    Module1::Quit_Ticks = saved;
+}
+
+} // namespace
