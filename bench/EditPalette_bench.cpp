@@ -14,9 +14,9 @@
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "model/Objet_Polygon.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 
 #include "BenchDrawing.h"

@@ -10,7 +10,7 @@
 #include "dialogs/MenuCommand_Windows_Pending.h"
 #include "model/Layer.h"
 #include "model/Objet_Picture.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Edit_Palette.h"
 #include "platform/Base64.h"
 #include "platform/ErrorGuard.h"
 #include "platform/FileRef.h"

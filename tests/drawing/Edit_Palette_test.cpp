@@ -6,7 +6,7 @@
 
 #include "common/Module1_Entry.h"
 #include "model/Objet_Bezier.h"
-#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette.h"
 #include "platform/Graphics.h"
 #include "platform/Picture.h"
