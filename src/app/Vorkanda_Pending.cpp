@@ -26,9 +26,6 @@ void Vorkanda::Lit_Preferences() { }
 // PENDING: written with the preferences files subsystem.
 void Vorkanda::Save_OpenRecent() { }
 
-// PENDING: the text-size items come with the menu bar.
-void Vorkanda::Update_MenuTextSize() { }
-
 // PENDING: written with the preferences files subsystem.
 void Vorkanda::Save_CompositeLines() { }
 

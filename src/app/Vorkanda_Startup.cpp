@@ -144,10 +144,10 @@ void Vorkanda::Event_Opening()
     try {
         if (MDI_Frame)
             MDI_Frame->showMaximized();
-        Menus->AlignLeft->setShortcut(QKeySequence(QStringLiteral("Shift+Left")));
-        Menus->AlignRight->setShortcut(QKeySequence(QStringLiteral("Shift+Right")));
-        Menus->AlignTop->setShortcut(QKeySequence(QStringLiteral("Shift+Up")));
-        Menus->AlignBottom->setShortcut(QKeySequence(QStringLiteral("Shift+Down")));
+        vk::SetMenuShortcut(Menus->AlignLeft, QStringLiteral("Shift-Left"));
+        vk::SetMenuShortcut(Menus->AlignRight, QStringLiteral("Shift-Right"));
+        vk::SetMenuShortcut(Menus->AlignTop, QStringLiteral("Shift-Up"));
+        vk::SetMenuShortcut(Menus->AlignBottom, QStringLiteral("Shift-Down"));
         Module1::Load_Scripts();
         Init_Prog();
         // The version request, the gate and the hand-off folders come after the splash.

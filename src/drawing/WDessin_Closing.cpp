@@ -5,12 +5,14 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/Menu.h"
 #include "app/Translation.h"
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/Menu_LayersLayout.h"
 #include "drawing/WDessin_Lifecycle.h"
 #include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
@@ -204,8 +206,20 @@ void WDessin::Event_Closing()
         Dim_Liste = 0;
         NbSelected = 0;
         MWindows::Retire(*this);
-        // PENDING (menu bar): the Layer layouts menu is emptied down to its disabled "No layout"
-        // item once the menu bar has that menu.
+        // The Layer layouts menu falls back to its disabled "No layout" (not while quitting).
+        if (!Module1::Fl_Quitting) {
+            QMenu* menu = ExistingMenuBar() ? ExistingMenuBar()->Submenu(QStringLiteral("MenuLayersLayout")) : nullptr;
+            if (menu != nullptr) {
+                const QList<QAction*> items = menu->actions();
+                for (QAction* item : items) {
+                    menu->removeAction(item);
+                    item->deleteLater();
+                }
+                auto* none = new Menu_LayersLayout(Translation::dc_Nolayout(), QVariant(), menu);
+                none->setEnabled(false);
+                menu->addAction(none);
+            }
+        }
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     }
     VK_CATCH("WDessin:Close")

@@ -55,10 +55,6 @@ std::shared_ptr<vk::Picture> Image_Integree(const QString& name)
 
 } // namespace WDessin_Pending
 
-// PENDING (menu enabling): the Edit menu's Undo item follows Array_UndoData (two states or more)
-// and its Redo item Array_RedoData (one or more) once the menu bar's enabling is built.
-void WDessin::Rafraichit_Menus_Undo() { }
-
 // PENDING (tools palette): the frame of the clipboard's objects.
 void Tools_Palette::Calcul_RectBounds_Liste()
 {

@@ -66,18 +66,6 @@ void WDessin::DoToolConge() { }
 
 void WDessin::DoMouseDrag_Para(double, double) { }
 
-// ---- PENDING: Drawing-window menu commands: the Windows menu items (none until the menu bar
-// is built, so the palettes count as hidden).
-
-QAction* WDessin::WindowsCommandLine()
-{
-    return nullptr;
-}
-QAction* WDessin::WindowAttribut()
-{
-    return nullptr;
-}
-
 // ---- PENDING: Tools palette. Choosing a tool, unless a tool action is in progress, disarms the
 // drawing-area mouse mode of the front drawing and sets the tool's cursor kind.
 
