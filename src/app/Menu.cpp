@@ -253,10 +253,6 @@ QKeySequence MenuShortcut(const QString& text)
     }
     if (rest.isEmpty())
         return QKeySequence();
-    if (rest == QLatin1String("+"))
-        rest = QStringLiteral("Plus");
-    else if (rest == QLatin1String("-"))
-        rest = QStringLiteral("Minus");
     parts << rest;
     return QKeySequence(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
 }
