@@ -1,3 +1,4 @@
+#include "app/FileTypes.h"
 #include "app/Vorkanda.h"
 #include "common/ErrorLog.h"
 #include "platform/Application.h"
@@ -12,6 +13,10 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("Vorkanda"));
     QCoreApplication::setApplicationVersion(Vorkanda::Version_Texte);
     ErrorLog::Installe();
+
+    // The file types that the dialogs name come first.
+    Init_FileTypes();
+    Init_FileTypes_Drawing();
 
     // The application object and its frame; start-up runs inside the event loop, so that the
     // splash and the first drawing window appear as the desktop expects.

@@ -93,8 +93,10 @@ QAction* Menu::Make(const QString& name, const QString& parent, const QString& t
         connect(menu, &QMenu::aboutToShow, this,
             [this] { vk::guardEvent(QStringLiteral("App1:MenuSelected"), [this] { Refresh(); }); });
     } else {
-        item = new QAction(text, parentMenu);
-        item->setSeparator(text == QLatin1String("-"));
+        // A separator is an item whose text is "-"; Qt draws a separator's text, so it has none.
+        const bool separator = text == QLatin1String("-");
+        item = new QAction(separator ? QString() : text, parentMenu);
+        item->setSeparator(separator);
     }
     item->setObjectName(name);
     item->setProperty(autoEnabledProperty, autoEnabled);

@@ -4,6 +4,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
 #include "platform/Ui.h"
 
 #include <QMenu>
@@ -113,4 +114,14 @@ bool MPutOnLayer::Event_MenuItemSelected()
     if (Module1::Dessin_Courant)
         Module1::Dessin_Courant->DoPutOnLayer(data().toLongLong());
     return false;
+}
+
+bool MOpenRecent::Event_MenuItemSelected()
+{
+    if (mIndex == -1)
+        return true;
+    // PENDING (recent-file record and small option windows; preferences and recent files): the
+    // entry opens its file from the recent-file record, erases the list with its file, or shows
+    // the number-of-files window once those exist.
+    throw vk::NotAvailableException(QStringLiteral("The recent-files menu is not available yet."));
 }

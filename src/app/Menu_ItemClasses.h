@@ -55,3 +55,13 @@ public:
     using MenuEntry::MenuEntry;
     bool Event_MenuItemSelected() override;
 };
+
+// File > Open recent: mIndex 0 or more the recent file at that position of the list, -1 no
+// action (the "None" placeholder of an empty list, the separator), -2 erase the list, -3 ask
+// for the number of files kept.
+class MOpenRecent : public MenuEntry {
+public:
+    using MenuEntry::MenuEntry;
+    int64_t mIndex = 0;
+    bool Event_MenuItemSelected() override;
+};

@@ -75,9 +75,9 @@ void enableApplicationItems()
     for (QAction* entry : entries(recent)) {
         if (entry->isSeparator())
             continue;
-        const QVariant index = entry->property("mIndex");
+        const auto* recentEntry = dynamic_cast<const MOpenRecent*>(entry);
         const bool placeholder
-            = index.isValid() ? index.toLongLong() == -1 : entry->text() == Translation::dc_Aucun();
+            = recentEntry != nullptr ? recentEntry->mIndex == -1 : entry->text() == Translation::dc_Aucun();
         if (!placeholder)
             entry->setEnabled(true);
     }
@@ -99,6 +99,18 @@ void refillPutOnLayer(WDessin& w, QAction* holder)
     if (menu == nullptr)
         return;
     const QList<QAction*> old = menu->actions();
+    // Entries that already list these layers in this order are kept as they are.
+    bool same = old.size() == w.Tab_Layers.LastIndex() + 1;
+    for (int k = 0; same && k < old.size(); ++k) {
+        const int64_t i = w.Tab_Layers.LastIndex() - k;
+        same = dynamic_cast<MPutOnLayer*>(old[k]) != nullptr && old[k]->data().toLongLong() == i
+            && old[k]->text() == w.Tab_Layers(i)->NameLayer;
+    }
+    if (same) {
+        for (QAction* entry : old)
+            entry->setEnabled(true);
+        return;
+    }
     for (QAction* entry : old) {
         menu->removeAction(entry);
         if (entry->parent() == menu)
