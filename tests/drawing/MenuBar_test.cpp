@@ -10,6 +10,7 @@
 
 #include <QMenu>
 #include <QTest>
+#include <QTextEdit>
 
 namespace {
 
@@ -339,6 +340,10 @@ TEST_F(MenuBarTest, TheSizeSubmenuHoldsNineSizesAndOtherEvenWhenRebuilt)
     for (int i = 0; i < entries.size(); ++i)
         EXPECT_EQ(dynamic_cast<FontSize*>(entries[i])->mIndex, i);
 
+    // "Other..." is named by no enabling step and stays choosable.
+    open();
+    EXPECT_TRUE(entries[9]->isEnabled());
+
     // With no drawing, choosing an entry does nothing.
     Module1::Dessin_Courant = nullptr;
     entries[0]->trigger();
@@ -380,6 +385,46 @@ TEST_F(MenuBarTest, WindowEntriesFollowTheFixedItemsAndBringTheirDrawingForward)
     EXPECT_TRUE(entries[18]->isChecked());
     EXPECT_TRUE(w->isVisible());
     w->hide();
+}
+
+TEST_F(MenuBarTest, AStyleChoiceReadsTheMarkOfTheMomentAndActsOnTheOpenEditor)
+{
+    app.Remplit_TextStyle();
+    const QList<QAction*> styles = item("TextStyle")->menu()->actions();
+    w->show();
+    w->EditField1->setEnabled(true);
+    w->EditField1->show();
+    w->EditField1->setPlainText(QStringLiteral("abc"));
+    w->EditField1->selectAll();
+
+    styles[1]->setChecked(false);
+    styles[1]->trigger(); // Bold without its mark: on
+    EXPECT_EQ(w->EditField1->textCursor().charFormat().fontWeight(), QFont::Bold);
+    styles[1]->setChecked(true);
+    styles[1]->trigger(); // with its mark: off
+    EXPECT_NE(w->EditField1->textCursor().charFormat().fontWeight(), QFont::Bold);
+
+    styles[2]->setChecked(false);
+    styles[2]->trigger();
+    EXPECT_TRUE(w->EditField1->textCursor().charFormat().fontItalic());
+    styles[0]->trigger(); // Plain: all three off
+    EXPECT_FALSE(w->EditField1->textCursor().charFormat().fontItalic());
+    w->EditField1->hide();
+    w->hide();
+}
+
+TEST_F(MenuBarTest, ALayerEntryMovesTheSelectionToItsLayer)
+{
+    layer().NameLayer = QStringLiteral("B");
+    auto moved = add(line(0, 0, 10, 10));
+    select({ 1 });
+    open();
+    QAction* entryOfB = item("ActionPut0nLayer")->menu()->actions()[0];
+    ASSERT_EQ(entryOfB->text(), "B");
+    entryOfB->trigger();
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->Liste_Objet(1)->Num_Layer, 1);
+    EXPECT_EQ(w->Actif_Layer, 0);
 }
 
 TEST_F(MenuBarTest, TheAccessorsFindTheItemsOfTheBarOrNothing)
