@@ -381,6 +381,15 @@ TEST_F(MenuBarTest, WindowEntriesFollowTheFixedItemsAndBringTheirDrawingForward)
     open();
     for (int i = 18; i <= 20; ++i)
         EXPECT_TRUE(entries[i]->isEnabled()) << i;
+
+    // Closing the second drawing closes the gap.
+    Module1::Dessin_Courant = second;
+    second->Event_Closing();
+    entries = windows->actions();
+    ASSERT_EQ(entries.size(), 21);
+    EXPECT_EQ(entries[18]->text(), w->WName);
+    EXPECT_EQ(entries[19]->text(), third->WName);
+    Module1::Dessin_Courant = w;
     entries[18]->trigger();
     EXPECT_TRUE(entries[18]->isChecked());
     EXPECT_TRUE(w->isVisible());
