@@ -1,6 +1,7 @@
 #include "app/StartUp.h"
 #include "app/Vorkanda_PaletteMaking.h"
 
+#include "app/FileTypes.h"
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_Pending.h"
 #include "platform/Exceptions.h"
@@ -76,8 +77,8 @@ void Run_StartUp()
 
 void Register_FileTypes()
 {
-    Module1::Init_FileTypes();
-    Module1::Init_FileTypes_Drawing();
+    Init_FileTypes();
+    Init_FileTypes_Drawing();
 }
 
 void Create_App()
@@ -89,7 +90,6 @@ void Create_App()
         throw vk::RuntimeException(QStringLiteral("The application object exists already"));
     gCreated = std::make_unique<Vorkanda>();
     QCoreApplication::setApplicationVersion(gCreated->Version.Short);
-    Module1::Nomme_Articles_Application(*gCreated->Menus);
     gCreated->Install(*application);
 }
 

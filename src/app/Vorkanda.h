@@ -127,6 +127,8 @@ public:
     void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
     // Runs the handler of `itemName`; false when none is registered or it did not handle it.
     bool Menu_Choisi(const QString& itemName);
+    // Whether a handler is registered under that item name.
+    bool HasMenuHandler(const QString& itemName) const;
 
     void Init_Prog();
     // Looks for the converter program beside the executable; without it the DWG save and

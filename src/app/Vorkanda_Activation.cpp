@@ -54,14 +54,6 @@ bool Vorkanda::Demande_Quitter()
     return true;
 }
 
-void Vorkanda::Event_MenuBarSelected()
-{
-    // PENDING: the menu enabling of the whole menu bar comes with it; the application's part
-    // is the folder conversion, which needs the converter program.
-    if (Menus->FileConvert)
-        Menus->FileConvert->setEnabled(Module1::Fl_DWG_Converter);
-}
-
 void Vorkanda::Event_Closing()
 {
     try {

@@ -1,109 +1,86 @@
 #include "app/Vorkanda_MenuBar.h"
 
-#include "app/Translation.h"
+#include <QMenu>
 
 namespace {
 
-QAction* item(QMenu* menu, const QString& text, const QString& shortcut = QString())
+QMenu* submenu(Menu& bar, const char* name)
 {
-    QAction* action = menu->addAction(text);
-    if (!shortcut.isEmpty())
-        action->setShortcut(QKeySequence(shortcut));
-    return action;
+    return bar.Submenu(QString::fromLatin1(name));
 }
 
-QAction* paletteItem(QMenu* menu, const QString& text, const QString& shortcut = QString())
+QAction* item(Menu& bar, const char* name)
 {
-    QAction* action = item(menu, text, shortcut);
-    action->setCheckable(true);
-    return action;
+    return bar.Item(QString::fromLatin1(name));
 }
 
 } // namespace
 
 Vorkanda_MenuBar::Vorkanda_MenuBar()
-    : Bar(new QMenuBar)
+    : Bar(new Menu)
 {
-    MenuFile = Bar->addMenu(QStringLiteral("File"));
-    FileNew = MenuFile->addMenu(QStringLiteral("New"));
-    CNewPlan = item(FileNew, QStringLiteral("Plan"), QStringLiteral("Ctrl+N"));
-    CNewCahier = item(FileNew, QStringLiteral("Workbook"));
-    FileOpen = item(MenuFile, QStringLiteral("Open..."), QStringLiteral("Ctrl+O"));
-    FileOpenR = MenuFile->addMenu(QStringLiteral("Open Recent"));
-    FileClose = item(MenuFile, QStringLiteral("Close"), QStringLiteral("Ctrl+W"));
-    MenuFile->addSeparator();
-    FileSave = item(MenuFile, QStringLiteral("Save"), QStringLiteral("Ctrl+S"));
-    FileSaveas = MenuFile->addMenu(QStringLiteral("Save as"));
-    item(FileSaveas, QStringLiteral("Vorkanda..."));
-    item(FileSaveas, QStringLiteral("DXF..."));
-    SaveasDWGfile = item(FileSaveas, QStringLiteral("DWG..."));
-    FileConvert = item(MenuFile, QStringLiteral("Convert..."));
-    MenuFile->addSeparator();
-    FileImportPicture = item(MenuFile, QStringLiteral("Import picture..."));
-    QMenu* pdf = MenuFile->addMenu(QStringLiteral("PDF"));
-    FileAnnotadePDF = item(pdf, QStringLiteral("Annotate a PDF..."));
-    FileExtractDF = item(pdf, QStringLiteral("Extract from a PDF..."));
-    item(MenuFile, QStringLiteral("Page setup..."));
-    item(MenuFile, QStringLiteral("Print..."));
-    MenuFile->addSeparator();
-    FileQuit = item(MenuFile, QStringLiteral("Quit"), QStringLiteral("Ctrl+Q"));
-
-    MenuEdit = Bar->addMenu(QStringLiteral("Edit"));
-    EditSelectSpecial = item(MenuEdit, QStringLiteral("Special select..."));
-    MenuEdit->addSeparator();
-    EditPref = item(MenuEdit, QStringLiteral("Preferences..."));
-    EditLinesthickness = item(MenuEdit, QStringLiteral("Line's thickness..."));
-    EditTextSizes = item(MenuEdit, QStringLiteral("Text sizes..."));
-    EditFontMenu = item(MenuEdit, QStringLiteral("Fonts selection..."));
-    EditArrow = item(MenuEdit, QStringLiteral("Arrows..."));
-    EditDottedlines = item(MenuEdit, QStringLiteral("Dashes..."));
-    EditHatch = item(MenuEdit, QStringLiteral("Hatches..."));
-    EditTextures = item(MenuEdit, QStringLiteral("Textures..."));
-
-    MenuTools = Bar->addMenu(QStringLiteral("Tools"));
-    Line_free_2E = item(MenuTools, QString());
-    Line_free_CE = item(MenuTools, QString());
-    Line_C_2E = item(MenuTools, QString());
-    Line_C_CE = item(MenuTools, QString());
-    Rect_2E = item(MenuTools, QString());
-    Rect_CE = item(MenuTools, QString());
-    Rect_R_2E = item(MenuTools, QString());
-    Rect_R_CE = item(MenuTools, QString());
-    Oval_2E = item(MenuTools, QString());
-
-    MenuArrange = Bar->addMenu(QStringLiteral("Arrange"));
-    AlignLeft = item(MenuArrange, QStringLiteral("Align left"));
-    AlignRight = item(MenuArrange, QStringLiteral("Align right"));
-    AlignTop = item(MenuArrange, QStringLiteral("Align top"));
-    AlignBottom = item(MenuArrange, QStringLiteral("Align bottom"));
-
-    MenuText = Bar->addMenu(QStringLiteral("Text"));
-    TextFont = MenuText->addMenu(QStringLiteral("Font"));
-    TextSize = MenuText->addMenu(QStringLiteral("Size"));
-    TextStyle = MenuText->addMenu(QStringLiteral("Style"));
-
-    MenuLayersLayout = Bar->addMenu(Translation::dc_Layer_layout());
-    MenuLayersLayout->setObjectName(QStringLiteral("MenuLayersLayout"));
-    MenuViews = Bar->addMenu(Translation::dc_Views());
-    MViews_Add = item(MenuViews, Translation::dc_View_add_current());
-    MViews_Delete = MenuViews->addMenu(Translation::dc_View_delete());
-    MenuViews->addSeparator();
-    item(MenuViews, Translation::dc_Aucune())->setEnabled(false);
-
-    MenuWindows = Bar->addMenu(QStringLiteral("Window"));
-    WindowsTools = paletteItem(MenuWindows, QStringLiteral("Tools"));
-    WindowAttribut = paletteItem(MenuWindows, QStringLiteral("Attributes"));
-    WindowsEdit = paletteItem(MenuWindows, QStringLiteral("Edit"));
-    WindowsAttirances = paletteItem(MenuWindows, QStringLiteral("Snap"));
-    WindowsMouseposition = paletteItem(MenuWindows, QStringLiteral("Mouse position"));
-    WindowsLayers = paletteItem(MenuWindows, QStringLiteral("Layers/Pages..."), QStringLiteral("Ctrl+L"));
-    WindowScript = paletteItem(MenuWindows, QStringLiteral("Scripts"));
-    WindowsText = paletteItem(MenuWindows, QStringLiteral("Text"), QStringLiteral("Ctrl+T"));
-    WindowsComposedLines = paletteItem(MenuWindows, QStringLiteral("Composite Lines"));
-    WindowsLibrary = paletteItem(MenuWindows, QStringLiteral("Library"), QStringLiteral("Alt+B"));
-    WindowsCommandLine = paletteItem(MenuWindows, QStringLiteral("Command line"), QStringLiteral("Alt+C"));
-    MenuWindows->addSeparator();
-    AppleAbout = item(MenuWindows, QStringLiteral("About Vorkanda..."));
+    Menu& bar = *Bar;
+    MenuFile = submenu(bar, "MenuFile");
+    FileNew = submenu(bar, "FileNew");
+    CNewPlan = item(bar, "CNewPlan");
+    CNewCahier = item(bar, "CNewCahier");
+    FileOpen = item(bar, "FileOpen");
+    FileOpenR = submenu(bar, "FileOpenR");
+    FileClose = item(bar, "FileClose");
+    FileSave = item(bar, "FileSave");
+    FileSaveas = submenu(bar, "FileSaveas");
+    SaveasDWGfile = item(bar, "SaveasDWGfile");
+    FileConvert = item(bar, "FileConvert");
+    FileImportPicture = item(bar, "FileImportPicture");
+    FileAnnotadePDF = item(bar, "FileAnnotadePDF");
+    FileExtractDF = item(bar, "FileExtractDF");
+    FileQuit = item(bar, "FileQuit");
+    MenuEdit = submenu(bar, "MenuEdit");
+    EditPref = item(bar, "EditPref");
+    EditSelectSpecial = item(bar, "EditSelectSpecial");
+    EditLinesthickness = item(bar, "EditLinesthickness");
+    EditTextSizes = item(bar, "EditTextSizes");
+    EditFontMenu = item(bar, "EditFontMenu");
+    EditArrow = item(bar, "EditArrow");
+    EditDottedlines = item(bar, "EditDottedlines");
+    EditHatch = item(bar, "EditHatch");
+    EditTextures = item(bar, "EditTextures");
+    MenuArrange = submenu(bar, "MenuAction");
+    AlignLeft = item(bar, "AlignLeft");
+    AlignRight = item(bar, "AlignRight");
+    AlignTop = item(bar, "AlignTop");
+    AlignBottom = item(bar, "AlignBottom");
+    MenuTools = submenu(bar, "ToolsMenu");
+    Line_free_2E = item(bar, "Line_free_2E");
+    Line_free_CE = item(bar, "Line_free_CE");
+    Line_C_2E = item(bar, "Line_C_2E");
+    Line_C_CE = item(bar, "Line_C_CE");
+    Rect_2E = item(bar, "Rect_2E");
+    Rect_CE = item(bar, "Rect_CE");
+    Rect_R_2E = item(bar, "Rect_R_2E");
+    Rect_R_CE = item(bar, "Rect_R_CE");
+    Oval_2E = item(bar, "Oval_2E");
+    MenuText = submenu(bar, "MenuText");
+    TextFont = submenu(bar, "TextFont");
+    TextSize = submenu(bar, "TextSize");
+    TextStyle = submenu(bar, "TextStyle");
+    MenuLayersLayout = submenu(bar, "MenuLayersLayout");
+    MenuViews = submenu(bar, "MenuViews");
+    MViews_Add = item(bar, "MViews_Add");
+    MViews_Delete = submenu(bar, "MViews_Delete");
+    MenuWindows = submenu(bar, "MenuWindows");
+    WindowsTools = item(bar, "WindowsTools");
+    WindowAttribut = item(bar, "WindowAttribut");
+    WindowsEdit = item(bar, "WindowsEdit");
+    WindowsAttirances = item(bar, "WindowsAttirances");
+    WindowsMouseposition = item(bar, "WindowsMouseposition");
+    WindowsLayers = item(bar, "WindowsLayers");
+    WindowScript = item(bar, "WindowScript");
+    WindowsText = item(bar, "WindowsText");
+    WindowsComposedLines = item(bar, "WindowsComposedLines");
+    WindowsLibrary = item(bar, "WindowsLibrary");
+    WindowsCommandLine = item(bar, "WindowsCommandLine");
+    AppleAbout = item(bar, "AppleAbout");
 }
 
 Vorkanda_MenuBar::~Vorkanda_MenuBar()

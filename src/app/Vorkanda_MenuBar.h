@@ -1,13 +1,14 @@
 #pragma once
 
-// PENDING: the application's menu bar is built with the menus and their enabling; until then
-// this holds the items that the application object and its commands read and change, with
-// their default texts, shortcuts and places, so that start-up, the palette check marks and the
-// commands work on real menu items. The menu bar replaces this header; the accessors keep
-// their names.
+// The application's hold on the one menu bar (app/Menu.h): the bar itself and the items that
+// the application object and its commands use most, each found by its name when the bar is
+// made. Other code reaches items through the accessors named after them (app/MenuAccessors.h).
 //
 // A palette item of the Window menu is checkable: its check mark says whether its palette is
 // shown (the Window-menu commands set and clear it, the preferences store it).
+
+#include "app/Menu.h"
+#include "app/Menu_ItemClasses.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,26 +18,6 @@
 #include <cstdint>
 #include <memory>
 
-// Items of the Text menu's style submenu: the text style (0 plain, 1 bold, 2 italic,
-// 3 underline) or the alignment (0 left, 1 centre, 2 right) that the item applies.
-class FontStyle : public QAction {
-public:
-    explicit FontStyle(const QString& text, QObject* parent = nullptr)
-        : QAction(text, parent)
-    {
-    }
-    int64_t mIndex = 0;
-};
-
-class FontPos : public QAction {
-public:
-    explicit FontPos(const QString& text, QObject* parent = nullptr)
-        : QAction(text, parent)
-    {
-    }
-    int64_t mIndex = 0;
-};
-
 class Vorkanda_MenuBar {
 public:
     Vorkanda_MenuBar();
@@ -45,7 +26,7 @@ public:
     Vorkanda_MenuBar& operator=(const Vorkanda_MenuBar&) = delete;
 
     // Owns every menu below; the frame window takes it over when it is shown.
-    QPointer<QMenuBar> Bar;
+    QPointer<Menu> Bar;
 
     // File menu: FileNew (CNewPlan, CNewCahier), FileOpen, FileOpenR, FileClose, separator,
     // FileSave, FileSaveas (SaveasVRKD, SaveasDXFfile, SaveasDWGfile), FileConvert,

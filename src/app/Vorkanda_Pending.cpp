@@ -6,11 +6,3 @@
 
 // PENDING: the user scripts are read with the scripts subsystem; until then the list stays empty.
 void Module1::Load_Scripts() { }
-
-// PENDING: the file types come with the menu bar and file types; until then the file dialogs
-// keep their own filters.
-void Module1::Init_FileTypes() { }
-void Module1::Init_FileTypes_Drawing() { }
-
-// PENDING: the text-size items come with the menu bar.
-void Vorkanda::Update_MenuTextSize() { }

@@ -110,19 +110,6 @@ void Vorkanda::Install(QApplication& application)
         });
     connect(&application, &QCoreApplication::aboutToQuit, this,
         [this] { vk::guardEvent(QStringLiteral("App1:Close"), [this] { Event_Closing(); }); });
-    // Every item of the bar reaches the handler registered under its name at the moment it is
-    // chosen. A check mark is the handler's to set: Qt's own flip of a checkable item is undone
-    // first. Errors a handler lets through are reported under the handler's name.
-    for (QAction* item : Menus->Bar->findChildren<QAction*>()) {
-        connect(item, &QAction::triggered, this, [this, item](bool checked) {
-            const QString name = item->objectName();
-            if (name.isEmpty() || !mMenuHandlers.contains(name))
-                return;
-            if (item->isCheckable())
-                item->setChecked(!checked);
-            vk::guardEvent(QStringLiteral("App1:_%1_Action").arg(name), [this, &name] { Menu_Choisi(name); });
-        });
-    }
     connect(Menus->FileQuit, &QAction::triggered, this, [this] {
         vk::guardEvent(QStringLiteral("App1:CancelClosing"), [this] {
             if (MDI_Frame)
@@ -131,14 +118,22 @@ void Vorkanda::Install(QApplication& application)
     });
 }
 
+// The menu bar hands every chosen item to the front drawing's handler of its name or, if it has
+// none, to the handler registered here (names matched with the case of the letters ignored). A
+// check mark is the handler's to set: the bar undoes Qt's own flip before the handler runs.
 void Vorkanda::AddMenuHandler(const QString& itemName, std::function<bool()> handler)
 {
-    mMenuHandlers.insert(itemName, std::move(handler));
+    mMenuHandlers.insert(itemName.toCaseFolded(), std::move(handler));
+}
+
+bool Vorkanda::HasMenuHandler(const QString& itemName) const
+{
+    return mMenuHandlers.contains(itemName.toCaseFolded());
 }
 
 bool Vorkanda::Menu_Choisi(const QString& itemName)
 {
-    const auto found = mMenuHandlers.constFind(itemName);
+    const auto found = mMenuHandlers.constFind(itemName.toCaseFolded());
     return found != mMenuHandlers.cend() && (*found)();
 }
 
@@ -170,10 +165,10 @@ void Vorkanda::Event_Opening()
     try {
         if (MDI_Frame)
             MDI_Frame->showMaximized();
-        Menus->AlignLeft->setShortcut(QKeySequence(QStringLiteral("Shift+Left")));
-        Menus->AlignRight->setShortcut(QKeySequence(QStringLiteral("Shift+Right")));
-        Menus->AlignTop->setShortcut(QKeySequence(QStringLiteral("Shift+Up")));
-        Menus->AlignBottom->setShortcut(QKeySequence(QStringLiteral("Shift+Down")));
+        vk::SetMenuShortcut(Menus->AlignLeft, QStringLiteral("Shift-Left"));
+        vk::SetMenuShortcut(Menus->AlignRight, QStringLiteral("Shift-Right"));
+        vk::SetMenuShortcut(Menus->AlignTop, QStringLiteral("Shift-Up"));
+        vk::SetMenuShortcut(Menus->AlignBottom, QStringLiteral("Shift-Down"));
         Module1::Load_Scripts();
         Init_Prog();
         // The version request, the gate and the hand-off folders come after the splash.

@@ -5,6 +5,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/Menu.h"
 #include "app/Translation.h"
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_MenuBar.h"
@@ -12,6 +13,7 @@
 #include "common/Module1_Globals.h"
 #include "app/Module1_OpenRecent.h"
 #include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "drawing/Menu_LayersLayout.h"
 #include "drawing/WDessin_Lifecycle.h"
 #include "drawing/WDessin_MenuItems.h"
 #include "model/Layer.h"
@@ -205,8 +207,20 @@ void WDessin::Event_Closing()
         Dim_Liste = 0;
         NbSelected = 0;
         MWindows::Retire(*this);
-        // PENDING (menu bar): the Layer layouts menu is emptied down to its disabled "No layout"
-        // item once the menu bar has that menu.
+        // The Layer layouts menu falls back to its disabled "No layout" (not while quitting).
+        if (!Module1::Fl_Quitting) {
+            QMenu* menu = ExistingMenuBar() ? ExistingMenuBar()->Submenu(QStringLiteral("MenuLayersLayout")) : nullptr;
+            if (menu != nullptr) {
+                const QList<QAction*> items = menu->actions();
+                for (QAction* item : items) {
+                    menu->removeAction(item);
+                    item->deleteLater();
+                }
+                auto* none = new Menu_LayersLayout(Translation::dc_Nolayout(), QVariant(), menu);
+                none->setEnabled(false);
+                menu->addAction(none);
+            }
+        }
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     }
     VK_CATCH("WDessin:Close")

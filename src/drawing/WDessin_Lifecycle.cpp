@@ -11,6 +11,7 @@
 #include "drawing/WDessin_Lifecycle.h"
 
 #include "app/Data_Prefs.h"
+#include "app/Menu.h"
 #include "app/Translation.h"
 #include "app/Vorkanda.h"
 #include "app/Vorkanda_MenuBar.h"
@@ -24,8 +25,10 @@
 #include "platform/Exceptions.h"
 #include "platform/Ticks.h"
 #include "platform/Timer.h"
+#include "platform/Ui.h"
 
 #include <QEvent>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPalette>
@@ -86,6 +89,9 @@ void WDessin::Layout()
     setWindowTitle(QStringLiteral("Drawing "));
     setAttribute(Qt::WA_DeleteOnClose, false);
     new Garde_Cadre(*this);
+    // The window's commands answer the items of the one menu bar while it is the front drawing.
+    if (Menu* bar = ExistingMenuBar())
+        AddMenuHandlers(bar);
 }
 
 // ---- Opening of a new window
@@ -188,6 +194,9 @@ MWindows::MWindows(QMenu* menu, WDessin& window, vk::Ref<WDessin> holder)
     , mHolder(std::move(holder))
 {
     setCheckable(true);
+    connect(this, &QAction::triggered, this, [this] {
+        vk::guardEvent(QStringLiteral("MWindows"), [this] { Event_MenuItemSelected(); });
+    });
     connect(&window, &QObject::destroyed, this, [this] {
         // The window went without its closing (Qt deleted it): its entry goes too.
         if (QMenu* owner = qobject_cast<QMenu*>(parent()); owner && owner->actions().contains(this)) {
@@ -203,10 +212,28 @@ bool MWindows::IsWindow(const WDessin& window) const
     return mFenetre.data() == &window;
 }
 
+bool MWindows::Event_MenuItemSelected()
+{
+    WDessin* window = mFenetre.data();
+    if (window == nullptr) {
+        vk::ui().beep();
+        vk::ui().beep();
+        return false;
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    if (QMdiSubWindow* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            area->setActiveSubWindow(sub);
+    setChecked(true);
+    return false;
+}
+
 QMenu* MWindows::Menu()
 {
     try {
-        return App().Menus ? App().Menus->MenuWindows : nullptr;
+        return App().Menus ? App().Menus->Bar->Submenu(QStringLiteral("MenuWindows")) : nullptr;
     } catch (const vk::NilObjectException&) {
         return nullptr;
     }
@@ -223,8 +250,6 @@ void MWindows::Ajoute(WDessin& window, vk::Ref<WDessin> holder)
     }
     auto* entry = new MWindows(menu, window, std::move(holder));
     entry->setChecked(true);
-    // PENDING: the Window menu's fixed entries come with the menu bar; until they are all
-    // there, an entry whose position lies beyond the menu's end goes at the end.
     const QList<QAction*> actions = menu->actions();
     const int64_t position = Premiere_Position + Module1::Nb_Fenetres_Dessin;
     if (position < actions.size())

@@ -19,6 +19,9 @@ class MWindows : public QAction {
 public:
     MWindows(QMenu* menu, WDessin& window, vk::Ref<WDessin> holder);
 
+    // Choosing the entry brings its window to the front and checks the entry (the window's
+    // activation clears the other entries' marks); two beeps when the window is gone.
+    bool Event_MenuItemSelected();
     // Whether this entry is bound to that window.
     bool IsWindow(const WDessin& window) const;
     // The window, null once it is gone.

@@ -22,33 +22,3 @@
 
 #include <type_traits>
 
-// PENDING (drawing-window menu commands): the items of the shared menu bar; an item the bar
-// does not hold raises NilObjectException.
-namespace {
-
-template <class Item> QAction* article(Item* item, const char* name)
-{
-    if (item == nullptr)
-        throw vk::NilObjectException(QStringLiteral("The menu bar has no item %1").arg(QLatin1String(name)));
-    if constexpr (std::is_same_v<Item, QMenu>)
-        return item->menuAction();
-    else
-        return item;
-}
-
-} // namespace
-
-QAction* WDessin::MenuLayersLayout()
-{
-    return article(App().Menus->MenuLayersLayout, "MenuLayersLayout");
-}
-
-QAction* WDessin::WindowsLayers()
-{
-    return article(App().Menus->WindowsLayers, "WindowsLayers");
-}
-
-QAction* WDessin::WindowsEdit()
-{
-    return article(App().Menus->WindowsEdit, "WindowsEdit");
-}

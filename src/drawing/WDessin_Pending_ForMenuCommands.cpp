@@ -169,18 +169,6 @@ void WDessin::Do_FImp()
     pendingCommand(QStringLiteral("Do_FImp"));
 }
 
-// PENDING (menu bar accessors): the Action menu of the shared bar, found by its name; null when
-// the bar holds none.
-QAction* WDessin::MenuAction()
-{
-    Vorkanda_MenuBar* menus = App().Menus.get();
-    if (menus == nullptr || menus->Bar == nullptr)
-        throw vk::NilObjectException(QStringLiteral("The window has no menu bar"));
-    if (auto* menu = menus->Bar->findChild<QMenu*>(QStringLiteral("MenuAction")))
-        return menu->menuAction();
-    return menus->Bar->findChild<QAction*>(QStringLiteral("MenuAction"));
-}
-
 // PENDING (text editing): the copy of a styled text with a range in another case. Stands in by
 // returning the text unchanged.
 std::shared_ptr<vk::StyledText> WDessin::TransformText(

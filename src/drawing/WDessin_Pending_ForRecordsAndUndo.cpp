@@ -31,9 +31,6 @@
 #include <cmath>
 #include <map>
 
-// PENDING (menu enabling): the Edit menu's Undo item follows Array_UndoData (two states or more)
-// and its Redo item Array_RedoData (one or more) once the menu bar's enabling is built.
-void WDessin::Rafraichit_Menus_Undo() { }
 
 // PENDING (transformations): a quarter turn of the selection about its frame's centre, then the
 // fixed moves of a turned page.

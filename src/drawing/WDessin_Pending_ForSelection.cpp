@@ -15,9 +15,5 @@
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 
-// PENDING: (menu bar and menu enabling) nothing brings the menu items' enabled states up to
-// date yet.
-void Selection::RefreshMenuBar() { }
-
 // PENDING: (text editing) the in-place editor does not open yet.
 void WDessin::EditString(double) { }

@@ -65,15 +65,3 @@ void WDessin::DoToolConge() { }
 // ---- PENDING: Parallels.
 
 void WDessin::DoMouseDrag_Para(double, double) { }
-
-// ---- PENDING: Drawing-window menu commands: the Windows menu items (none until the menu bar
-// is built, so the palettes count as hidden).
-
-QAction* WDessin::WindowsCommandLine()
-{
-    return nullptr;
-}
-QAction* WDessin::WindowAttribut()
-{
-    return nullptr;
-}

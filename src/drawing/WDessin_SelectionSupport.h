@@ -35,8 +35,7 @@ bool Shift_Tenu();
 // The pointer's position now, in points of the drawing window's canvas.
 QPoint Souris_Canvas(const WDessin& w);
 
-// PENDING: the application's menu enabling comes with the menu bar; until then the menu bar is
-// not brought up to date after a change of the selection.
+// Brings the menu items' enabled states up to date after a change of the selection.
 void RefreshMenuBar();
 
 } // namespace Selection

@@ -3,6 +3,7 @@
 // regard to letter case; the first view of a name answers to it.
 
 #include "drawing/View_stored.h"
+#include "app/Menu.h"
 
 #include "app/Translation.h"
 #include "common/Module1_Globals.h"
@@ -114,7 +115,7 @@ void WDessin::Update_Menu_Views()
             const QString& name = Views_stored(i)->name_view;
             auto* display = new Menu_View_Stored(name, QStringLiteral("Display"), views);
             if (i < 9)
-                display->setShortcut(QKeySequence(QString::number(i + 1)));
+                vk::SetMenuShortcut(display, QString::number(i + 1)); // Ctrl with the digit
             views->addAction(display);
             deletions->addAction(new Menu_View_Stored(name, QStringLiteral("Delete"), deletions));
         }

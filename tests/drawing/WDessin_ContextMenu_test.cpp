@@ -101,7 +101,7 @@ TEST_F(ContextMenu, StoredViewsAreCopiedWithTheirShortcuts)
     ASSERT_NE(views, nullptr);
     ASSERT_EQ(views->actions().size(), 10);
     EXPECT_EQ(views->actions().first()->text(), QStringLiteral("V1"));
-    EXPECT_EQ(views->actions().first()->shortcut(), QKeySequence(QStringLiteral("1")));
+    EXPECT_EQ(views->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+1")));
     EXPECT_TRUE(views->actions().last()->shortcut().isEmpty());
 
     // Choosing a copy shows that view.
@@ -111,40 +111,49 @@ TEST_F(ContextMenu, StoredViewsAreCopiedWithTheirShortcuts)
     EXPECT_EQ(w().Coef_Zoom, 2);
 }
 
-// With objects selected the Action menu's copy pops up; its items run the window's commands.
+// With objects selected the Action menu's copy pops up, with the states the enabling gives for
+// this drawing; its items run the window's commands.
 TEST_F(ContextMenu, ASelectionPopsUpTheActionMenu)
 {
-    QMenu* action = app.Menus->Bar->addMenu(QStringLiteral("Action"));
-    action->setObjectName(QStringLiteral("MenuAction"));
-    QAction* centre = action->addAction(QStringLiteral("H + V centered"));
-    centre->setObjectName(QStringLiteral("AlignHVCenter"));
-    QAction* locked = action->addAction(QStringLiteral("Lock"));
-    locked->setEnabled(false);
-    w().AddMenuHandlers(action);
     addLine(w(), 0, 0, 10, 10);
+    w().Liste_Objet(1)->isSelected = true;
     w().NbSelected = 1;
     w().Liste_Selected.ResizeTo(1);
     w().Liste_Selected(1) = 1;
+    const int64_t objects = w().Liste_Objet.LastIndex();
 
     QStringList offered;
-    bool lockedEnabled = true;
+    bool groupEnabled = true;
+    bool duplicateEnabled = false;
     QTimer::singleShot(50, [&] {
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(popup, nullptr);
+        QAction* duplicate = nullptr;
         for (QAction* item : popup->actions()) {
-            offered << item->text();
-            if (item->text() == QStringLiteral("Lock"))
-                lockedEnabled = item->isEnabled();
+            offered << (item->isSeparator() ? QStringLiteral("-") : item->text());
+            if (item->text() == QStringLiteral("Group"))
+                groupEnabled = item->isEnabled();
+            if (item->text() == QStringLiteral("Duplicate")) {
+                duplicateEnabled = item->isEnabled();
+                duplicate = item;
+            }
         }
-        popup->actions().first()->trigger();
+        if (duplicate != nullptr)
+            duplicate->trigger();
         popup->close();
     });
     EXPECT_TRUE(w().Canvas1_ConstructContextualMenu(w().Canvas1, &base, 10, 10));
     EXPECT_TRUE(base.actions().isEmpty());
-    EXPECT_EQ(offered, QStringList({ "H + V centered", "Lock" }));
-    EXPECT_FALSE(lockedEnabled);
-    EXPECT_EQ(witness.handlers, QStringList { QStringLiteral("DoAlign(7)") });
-    delete action;
+
+    QStringList actionMenu;
+    for (QAction* item : w().MenuAction()->menu()->actions())
+        actionMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
+    EXPECT_EQ(offered, actionMenu);
+    // One object selected: it can be duplicated but not grouped.
+    EXPECT_TRUE(duplicateEnabled);
+    EXPECT_FALSE(groupEnabled);
+    EXPECT_EQ(w().Liste_Objet.LastIndex(), objects + 1);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
 } // namespace

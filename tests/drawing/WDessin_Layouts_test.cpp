@@ -114,10 +114,10 @@ TEST_F(Dispositions, ObjectsOnLayersTheLayoutHidesLeaveTheSelection)
 
 TEST_F(Dispositions, AMenuBarWithoutTheMenuIsReported)
 {
-    QMenu* held = app.Menus->MenuLayersLayout;
-    app.Menus->MenuLayersLayout = nullptr;
+    QAction* held = app.Menus->MenuLayersLayout->menuAction();
+    app.Menus->Bar->removeAction(held);
     d->Update_Menu_LayersLayout();
-    app.Menus->MenuLayersLayout = held;
+    app.Menus->Bar->addAction(held);
     EXPECT_EQ(reported, QStringList { "Update_Menu_LayersLayout" });
 }
 

@@ -52,7 +52,9 @@ TEST_F(Views, TheMenuListsTheViewsWithDigitShortcuts)
     ASSERT_EQ(items.size(), 13);
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(items[3 + i]->text(), QStringLiteral("V%1").arg(i + 1));
-        EXPECT_EQ(items[3 + i]->shortcut(), i < 9 ? QKeySequence(QString::number(i + 1)) : QKeySequence());
+        // The digit alone would be taken from the canvas, which reads typed values: Ctrl with it.
+        EXPECT_EQ(items[3 + i]->shortcut(),
+            i < 9 ? QKeySequence(QStringLiteral("Ctrl+") + QString::number(i + 1)) : QKeySequence());
         EXPECT_TRUE(deleteItems()[i]->shortcut().isEmpty());
     }
 }

@@ -1,0 +1,69 @@
+// The menu bar's enabling pass, run before every menu opening and every menu shortcut, with a
+// drawing of 100,000 objects in front and two of them selected; and the lookup of an item by
+// name that every accessor makes.
+
+#include "app/Menu.h"
+#include "app/Vorkanda.h"
+#include "common/Module1_Colors.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "palettes/Edit_Palette.h"
+#include "palettes/Tools_Palette.h"
+
+#include "BenchDrawing.h"
+#include "BenchSupport.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int objectCount = 100000;
+
+WDessin& window()
+{
+    static WDessin* made_window = nullptr;
+    if (made_window)
+        return *made_window;
+    vkbench::ensureApplication();
+    Module1::SetPalStandart();
+    Module1::Cree_Reglages_Par_Defaut();
+    new Vorkanda; // the menu bar; kept for the run
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
+    WDessin& w = *held;
+    for (const auto& object : vkbench::generatedObjects(objectCount, 4000, 20261218, {}))
+        w.Liste_Objet.Append(object);
+    w.Dim_Liste = w.Liste_Objet.LastIndex();
+    w.Tab_Layers(0)->first_object = 1;
+    w.Tab_Layers(0)->nombre_object = objectCount;
+    for (int64_t i : { 1, 2 }) {
+        w.Liste_Objet(i)->isSelected = true;
+        w.Liste_Selected.Append(i);
+    }
+    w.NbSelected = 2;
+    made_window = &w;
+    return w;
+}
+
+void BM_MenuEnablingPass(benchmark::State& state)
+{
+    window();
+    Menu& bar = *MainMenuBar();
+    for (auto _ : state)
+        bar.Refresh();
+}
+BENCHMARK(BM_MenuEnablingPass)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuItemLookupByName(benchmark::State& state)
+{
+    window();
+    const QString name = QStringLiteral("DistributeBottom");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Menu_Item(name));
+}
+BENCHMARK(BM_MenuItemLookupByName);
+
+} // namespace

@@ -1,0 +1,278 @@
+#include "app/Menu.h"
+
+#include "app/Menu_AppCommands.h"
+#include "app/Translation.h"
+#include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/ErrorGuard.h"
+#include "platform/Exceptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+QPointer<Menu> gMainMenuBar;
+
+const char autoEnabledProperty[] = "AutoEnabled";
+const char kindProperty[] = "MenuItemKind";
+
+struct MenuItemRow {
+    const char* name;
+    const char* parent;
+    QString (*localised)(const QString&);
+    const char* literal;
+    const char* shortcut;
+    bool autoEnabled;
+    MenuItemKind kind;
+    bool submenu;
+};
+
+const MenuItemRow menuItemRows[] = {
+#include "app/Menu_Items.inc"
+};
+
+} // namespace
+
+Menu::Menu()
+{
+    gMainMenuBar = this;
+    Build();
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->installEventFilter(this);
+}
+
+Menu::~Menu()
+{
+    if (gMainMenuBar == this)
+        gMainMenuBar = nullptr;
+}
+
+void Menu::Build()
+{
+    // A key shared by two items would fire neither of them; the first item in menu order keeps
+    // it and the later one is shown without a shortcut.
+    QSet<QKeySequence> keysTaken;
+    for (const MenuItemRow& row : menuItemRows) {
+        const QString text
+            = row.localised != nullptr ? row.localised(QString()) : QString::fromUtf8(row.literal);
+        const char* shortcut = row.shortcut;
+        if (*shortcut != '\0') {
+            const QKeySequence key = vk::MenuShortcut(QString::fromLatin1(shortcut));
+            if (keysTaken.contains(key))
+                shortcut = "";
+            keysTaken.insert(key);
+        }
+        Make(QString::fromLatin1(row.name), QString::fromLatin1(row.parent), text, shortcut, row.autoEnabled,
+            row.kind, row.submenu);
+    }
+    // The palette items' check marks say whether their palettes are shown.
+    for (const char* name : { "WindowsTools", "WindowAttribut", "WindowsEdit", "WindowsAttirances",
+             "WindowsMouseposition", "WindowsLayers", "WindowScript", "WindowsText", "WindowsComposedLines",
+             "WindowsLibrary", "WindowsCommandLine" })
+        Item(QString::fromLatin1(name))->setCheckable(true);
+}
+
+QAction* Menu::Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
+    bool autoEnabled, MenuItemKind kind, bool submenu)
+{
+    QMenu* parentMenu = parent.isEmpty() ? nullptr : Submenu(parent);
+    if (!parent.isEmpty() && parentMenu == nullptr)
+        throw vk::NilObjectException(QStringLiteral("The menu bar has no menu %1").arg(parent));
+    QAction* item = nullptr;
+    if (submenu) {
+        auto* menu = new QMenu(text, parentMenu != nullptr ? static_cast<QWidget*>(parentMenu) : this);
+        menu->setObjectName(name);
+        item = menu->menuAction();
+        // Opening any menu brings the enabled states up to date first.
+        connect(menu, &QMenu::aboutToShow, this,
+            [this] { vk::guardEvent(QStringLiteral("App1:MenuSelected"), [this] { Refresh(); }); });
+    } else {
+        // A separator is an item whose text is "-"; Qt draws a separator's text, so it has none.
+        const bool separator = text == QLatin1String("-");
+        item = new QAction(separator ? QString() : text, parentMenu);
+        item->setSeparator(separator);
+    }
+    item->setObjectName(name);
+    item->setProperty(autoEnabledProperty, autoEnabled);
+    item->setProperty(kindProperty, static_cast<int>(kind));
+    item->setMenuRole(QAction::NoRole);
+    if (*shortcut != '\0')
+        vk::SetMenuShortcut(item, QString::fromLatin1(shortcut));
+    if (parentMenu != nullptr)
+        parentMenu->addAction(item);
+    else
+        addAction(item);
+    mByName.insert(name, item);
+    mOrder.append(item);
+
+    if (!submenu && !item->isSeparator()) {
+        connect(item, &QAction::triggered, this, [this, item, kind](bool checked) {
+            // The check mark is the program's: undo Qt's flip before any command reads it.
+            if (item->isCheckable())
+                item->setChecked(!checked);
+            // The quit item starts the quit sequence through the application's own connection.
+            if (kind == MenuItemKind::Quit)
+                return;
+            Dispatch(item->objectName());
+        });
+    }
+    return item;
+}
+
+QAction* Menu::Item(const QString& name) const
+{
+    QAction* item = mByName.value(name);
+    if (item == nullptr || item->associatedObjects().isEmpty())
+        return nullptr;
+    return item;
+}
+
+QMenu* Menu::Submenu(const QString& name) const
+{
+    QAction* item = Item(name);
+    return item != nullptr ? item->menu() : nullptr;
+}
+
+bool Menu::AutoEnabled(const QAction* item)
+{
+    return item != nullptr && item->property(autoEnabledProperty).toBool();
+}
+
+MenuItemKind Menu::Kind(const QAction* item)
+{
+    return item != nullptr ? static_cast<MenuItemKind>(item->property(kindProperty).toInt())
+                           : MenuItemKind::Plain;
+}
+
+bool Menu::Dispatch(const QString& name)
+{
+    // The front drawing window answers the names it binds itself (its own connections run its
+    // command); the application answers the rest.
+    if (Module1::Dessin_Courant && WDessin::Bind(name) != nullptr)
+        return true;
+    return Menu_AppCommands::Run(name);
+}
+
+void Menu::Refresh()
+{
+    if (mRefreshing)
+        return;
+    mRefreshing = true;
+    const bool frontDrawing = Module1::Dessin_Courant != nullptr;
+    for (const QPointer<QAction>& item : mOrder) {
+        if (item == nullptr || item->isSeparator())
+            continue;
+        const QString name = item->objectName();
+        const bool answered = item->menu() != nullptr || Menu_AppCommands::Answers(name)
+            || (frontDrawing && WDessin::Bind(name) != nullptr) || Kind(item) == MenuItemKind::Quit;
+        item->setEnabled(AutoEnabled(item) && answered);
+    }
+    Vorkanda* application = nullptr;
+    try {
+        application = &App();
+    } catch (const vk::NilObjectException&) {
+        // A bar without the application object (a tool or a test): the reset alone.
+    }
+    try {
+        if (application != nullptr)
+            application->Event_MenuBarSelected();
+    } catch (...) {
+        mRefreshing = false;
+        throw;
+    }
+    mRefreshing = false;
+}
+
+bool Menu::eventFilter(QObject* watched, QEvent* event)
+{
+    // A key press is first offered as a shortcut override; the shortcut map matches the key
+    // against the enabled items right after, so the states are brought up to date here.
+    if (event->type() == QEvent::ShortcutOverride) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier)
+            && !key->isAutoRepeat())
+            vk::guardEvent(QStringLiteral("App1:MenuSelected"), [this] { Refresh(); });
+    }
+    return QMenuBar::eventFilter(watched, event);
+}
+
+Menu* MainMenuBar()
+{
+    if (gMainMenuBar == nullptr)
+        new Menu;
+    return gMainMenuBar;
+}
+
+Menu* ExistingMenuBar()
+{
+    return gMainMenuBar;
+}
+
+void Menu_Refresh()
+{
+    if (gMainMenuBar != nullptr)
+        vk::guardEvent(QStringLiteral("App1:MenuSelected"), [] { gMainMenuBar->Refresh(); });
+}
+
+QAction* Menu_Item(const QString& name)
+{
+    if (gMainMenuBar == nullptr)
+        throw vk::NilObjectException(QStringLiteral("There is no menu bar"));
+    return gMainMenuBar->Item(name);
+}
+
+namespace vk {
+
+QKeySequence MenuShortcut(const QString& text)
+{
+    static const QRegularExpression bareDigit(QStringLiteral("^[0-9]$"));
+    if (bareDigit.match(text).hasMatch())
+        return QKeySequence(QStringLiteral("Ctrl+") + text);
+    static const QRegularExpression modifier(
+        QStringLiteral("^(Ctrl|Control|Cmd|Command|Shift|Alt|Option|Meta)[+-]?"),
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList parts;
+    QString rest = text.trimmed();
+    for (;;) {
+        const QRegularExpressionMatch match = modifier.match(rest);
+        if (!match.hasMatch() || match.capturedLength() == rest.size())
+            break;
+        QString word = match.captured(1).toLower();
+        if (word == QLatin1String("cmd") || word == QLatin1String("command")
+            || word == QLatin1String("control"))
+            word = QStringLiteral("ctrl");
+        else if (word == QLatin1String("option"))
+            word = QStringLiteral("alt");
+        word[0] = word[0].toUpper();
+        parts << word;
+        rest = rest.mid(match.capturedLength());
+    }
+    if (rest.isEmpty())
+        return QKeySequence();
+    parts << rest;
+    return QKeySequence(parts.join(QLatin1Char('+')), QKeySequence::PortableText);
+}
+
+void SetMenuShortcut(QAction* item, const QString& text)
+{
+    if (item == nullptr)
+        return;
+    item->setProperty("ShortcutText", text);
+    QList<QKeySequence> keys;
+    const QKeySequence key = MenuShortcut(text);
+    if (!key.isEmpty())
+        keys << key;
+    // On many layouts "+" needs Shift; Ctrl+= reaches zoom in as well.
+    if (key == QKeySequence(Qt::CTRL | Qt::Key_Plus))
+        keys << QKeySequence(Qt::CTRL | Qt::Key_Equal);
+    item->setShortcuts(keys);
+    item->setShortcutContext(Qt::ApplicationShortcut);
+}
+
+} // namespace vk

@@ -1,0 +1,90 @@
+#pragma once
+
+// The application's one menu bar and the menu layer over it.
+//
+// Every item the bar is built with has a name, unique over the bar, kept as the QAction's
+// objectName (an item that opens a submenu is the submenu's menuAction, and the QMenu carries
+// the same name). Code finds items by name at each use through Menu::Item; entries added at run
+// time (recent files, drawing windows, layers, fonts, sizes, styles, views, layouts) have no
+// name and are reached through their parent.
+//
+// Each item also carries its automatic-enabling flag. Before a menu opens and before a menu
+// shortcut is matched, Refresh() enables each item whose flag is on and that something answers
+// (a command of the front drawing window, a command of the application, or a submenu), disables
+// every other named item, and then runs the application's menu-enabling event. A disabled
+// QAction does not fire, so the shortcut path matters as much as the opening of a menu.
+//
+// Choosing a named item runs the command bound to its name: the front drawing window's first,
+// else the application's. A checkable item's check mark is the program's: Qt flips it before the
+// item fires, so the menu layer puts it back before the command reads it.
+
+#include <QHash>
+#include <QMenuBar>
+#include <QPointer>
+
+class QAction;
+class QMenu;
+
+enum class MenuItemKind { Plain, Quit, Preferences, Application };
+
+class Menu : public QMenuBar {
+public:
+    Menu();
+    ~Menu() override;
+
+    // The bar's item of that exact name at any depth, or null when the bar holds none (an item
+    // removed from its menu is no longer held).
+    QAction* Item(const QString& name) const;
+    // The submenu that the named item opens, or null.
+    QMenu* Submenu(const QString& name) const;
+    // Every named item, in the order in which the bar was built.
+    const QList<QPointer<QAction>>& Items() const { return mOrder; }
+
+    // Resets every named item from its automatic-enabling flag, then runs the application's
+    // menu-enabling event.
+    void Refresh();
+
+    // Whether the item enables itself whenever something answers it.
+    static bool AutoEnabled(const QAction* item);
+    static MenuItemKind Kind(const QAction* item);
+
+    // Runs the command bound to the item's name: the front drawing window's, else the
+    // application's. False when nobody answers the name.
+    static bool Dispatch(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Build();
+    QAction* Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
+        bool autoEnabled, MenuItemKind kind, bool submenu);
+
+    QHash<QString, QPointer<QAction>> mByName;
+    QList<QPointer<QAction>> mOrder;
+    bool mRefreshing = false;
+};
+
+// The one menu bar: made at the first call, the same object afterwards.
+Menu* MainMenuBar();
+// The menu bar if it has been made, else null.
+Menu* ExistingMenuBar();
+// Brings the enabled states of the bar's items up to date; nothing without a menu bar. Errors
+// are reported under "App1:MenuSelected".
+void Menu_Refresh();
+// The bar's item of that name, or null when the bar holds none. Throws NilObjectException when
+// there is no menu bar at all.
+QAction* Menu_Item(const QString& name);
+
+namespace vk {
+
+// The key sequence of a shortcut text. Words and key may be joined by "+" or "-" ("Ctrl+Shift+P",
+// "Shift-Left", "Alt-Ctrl1"); "Ctrl++" and "Ctrl+-" name the plus and minus keys. A text that is
+// a bare digit names Ctrl with that digit: a bare digit would be taken from the canvas, which
+// reads digits as typed values.
+QKeySequence MenuShortcut(const QString& text);
+// Gives the item the shortcut of that text, active in every window of the program (palettes
+// included); the text is kept as the item's "ShortcutText" property.
+void SetMenuShortcut(QAction* item, const QString& text);
+
+} // namespace vk
