@@ -152,11 +152,7 @@ void WDessin::DoToolBezier()
         if (auto curve = std::dynamic_pointer_cast<Objet_Bezier>(o)) {
             if (Anchors_Confondues(*curve)) {
                 // A curve whose anchors all lie on one point (a click ending at once) is dropped.
-                Liste_Objet.Remove(i);
-                Dim_Liste -= 1;
-                Vide_Liste_Selection();
-                Retour_Fleche();
-                Update_Mouse_Cursor();
+                Abandonne_Figure(i);
                 return;
             }
             const int64_t n = curve->mPtsX.LastIndex();

@@ -127,6 +127,15 @@ void WDessin::Retire_Selection_Non_Rangee()
     Update_Mouse_Cursor();
 }
 
+void WDessin::Abandonne_Figure(int64_t index)
+{
+    Liste_Objet.Remove(index);
+    Dim_Liste -= 1;
+    Vide_Liste_Selection();
+    Retour_Fleche();
+    Update_Mouse_Cursor();
+}
+
 void WDessin::Cercle_Trois_Points(int64_t t)
 {
     const int64_t p = Liste_Selected(1);
@@ -139,11 +148,7 @@ void WDessin::Cercle_Trois_Points(int64_t t)
         MMouseDown = 0;
         Fl_Polygone = false;
         Fl_Create = false;
-        Liste_Objet.Remove(p);
-        Dim_Liste -= 1;
-        Vide_Liste_Selection();
-        Retour_Fleche();
-        Update_Mouse_Cursor();
+        Abandonne_Figure(p);
         return;
     }
 
