@@ -2,6 +2,7 @@
 
 // What the benchmark programs share.
 
+#include "app/Vorkanda.h"
 #include "platform/Color.h"
 
 #include <QApplication>
@@ -25,6 +26,27 @@ inline void ensureApplication()
     static char name[] = "vorkanda_bench";
     static char* argv[] = { name, nullptr };
     application = new QApplication(argc, argv);
+}
+
+// The program's application object as well: a drawing window's commands read its menu bar and
+// its windows, and a window made without it stops short of what the user's window does. Made
+// once and kept for the run, like the application.
+inline void ensureProgram()
+{
+    ensureApplication();
+    static Vorkanda* program = nullptr;
+    if (!program)
+        program = new Vorkanda;
+}
+
+// How many objects a generated drawing holds: `standard`, the size the figures are taken at,
+// unless VK_BENCH_OBJECTS in the environment asks for fewer. The quick check that every
+// benchmark runs to its end (under the sanitizers, where a full drawing takes minutes) asks
+// for a small drawing.
+inline int generatedCount(int standard)
+{
+    const int asked = qEnvironmentVariableIntValue("VK_BENCH_OBJECTS");
+    return asked > 0 && asked < standard ? asked : standard;
 }
 
 // A styled straight stroke of a generated drawing.

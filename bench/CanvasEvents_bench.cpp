@@ -32,7 +32,7 @@ struct WDessinEventsProbe {
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 
 using vkbench::made;
@@ -43,7 +43,7 @@ WDessin& window()
     static WDessin* made_ = nullptr;
     if (made_ != nullptr)
         return *made_;
-    vkbench::ensureApplication();
+    vkbench::ensureProgram();
     Module1::SetPalStandart();
     Module1::Cree_Reglages_Par_Defaut();
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();

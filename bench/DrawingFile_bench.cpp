@@ -30,7 +30,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 
 void ensureApplication()
@@ -38,7 +38,7 @@ void ensureApplication()
     // Every save puts the earlier file in the trash: a trash of the run's own, not the user's.
     static QTemporaryDir dataHome;
     qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
-    vkbench::ensureApplication();
+    vkbench::ensureProgram();
     static const bool ready = [] {
         Module1::SetPalStandart();
         Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();

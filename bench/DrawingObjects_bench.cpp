@@ -24,7 +24,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 
 // The application object, and the standard colour palette the objects draw with.

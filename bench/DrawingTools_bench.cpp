@@ -2,9 +2,8 @@
 // the release that files a new object into a layer at the front of the list, and the thinning of
 // a long freehand stroke.
 
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
-#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/Tool_Geometry.h"
 #include "drawing/WDessin.h"
@@ -22,45 +21,13 @@
 
 namespace {
 
-constexpr int64_t Nb_Objets = 100000;
+const int64_t Nb_Objets = vkbench::generatedCount(100000);
 
-// A drawing window holding `count` rectangles, split over two layers; the first layer is active,
-// so a new object is filed in front of every object of the second.
-std::shared_ptr<WDessin> generatedDrawing(int64_t count)
+// The generated drawing: rectangles split over two layers, the first one active, so a new object
+// is filed in front of every object of the second.
+vk::Ref<WDessin> generatedDrawing()
 {
-    vkbench::ensureApplication();
-    Module1::Cree_Reglages_Par_Defaut();
-    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-    auto w = std::make_shared<WDessin>();
-    Module1::Dessin_Courant = w;
-    w->Init_Dessin(true);
-    w->Coef_Zoom = 1;
-    w->deltax = w->deltay = 0;
-    w->Tab_Layers.RemoveAll();
-    for (int64_t k = 0; k < 2; ++k) {
-        auto layer = std::make_shared<Layer>();
-        layer->Init(1.0, QStringLiteral("L%1").arg(k));
-        layer->first_object = 1 + k * (count / 2);
-        layer->nombre_object = count / 2;
-        layer->Fl_Actif = k == 0;
-        w->Tab_Layers.Append(layer);
-    }
-    w->Actif_Layer = 0;
-    for (int64_t i = 0; i < count; ++i) {
-        auto rect = std::make_shared<Objet_Rect>();
-        const double x = (i * 37) % 4000, y = (i * 53) % 3000;
-        rect->LPointsX(0) = x;
-        rect->LPointsY(0) = y;
-        rect->LPointsX(1) = x + 20;
-        rect->LPointsY(1) = y + 15;
-        rect->Num_Layer = i < count / 2 ? 0 : 1;
-        rect->Min_Max();
-        w->Liste_Objet.Append(rect);
-    }
-    w->Dim_Liste = count;
-    return w;
+    return vkbench::twoLayerWindow(Nb_Objets, vkbench::TwoLayerKinds::Rectangles);
 }
 
 // Presses with the rectangle tool at (x, y) of the canvas.
@@ -80,14 +47,20 @@ void pressRectangle(WDessin& w, int64_t x, int64_t y)
 // One drag step of the rectangle being drawn, the pointer alternating between two pixels.
 void BM_DragStep(benchmark::State& state)
 {
-    const std::shared_ptr<WDessin> w = generatedDrawing(Nb_Objets);
+    const vk::Ref<WDessin> w = generatedDrawing();
     pressRectangle(*w, 100, 100);
+    if (w->Dim_Liste != Nb_Objets + 1)
+        state.SkipWithError("the press made no rectangle");
+    // The first step of a drag only records where it starts.
+    w->DoMouseDrag(150, 150);
     int64_t step = 0;
     for (auto _ : state) {
         w->DoMouseDrag(200 + (step & 1), 150);
         ++step;
     }
-    benchmark::DoNotOptimize(w->Liste_Objet(w->Dim_Liste)->Max_x);
+    // The corner follows the pointer, caught by the snap of the objects around it.
+    if (w->Liste_Objet(w->Dim_Liste)->LPointsX(1) == 100)
+        state.SkipWithError("the rectangle does not follow the pointer");
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 
@@ -95,7 +68,7 @@ BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
 // undo snapshot. The object is taken out again between iterations, untimed.
 void BM_ReleaseFiling(benchmark::State& state)
 {
-    const std::shared_ptr<WDessin> w = generatedDrawing(Nb_Objets);
+    const vk::Ref<WDessin> w = generatedDrawing();
     for (auto _ : state) {
         state.PauseTiming();
         pressRectangle(*w, 100, 100);
@@ -104,6 +77,10 @@ void BM_ReleaseFiling(benchmark::State& state)
         state.ResumeTiming();
         w->DoMouseUp(200, 150);
         state.PauseTiming();
+        if (w->NbSelected != 1 || w->Dim_Liste != Nb_Objets + 1) {
+            state.SkipWithError("the release filed no rectangle");
+            break;
+        }
         const int64_t filed = w->Liste_Selected(1);
         w->Delete_Objet(filed, true);
         w->Array_UndoData.ResizeTo(0);

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 
 using vkbench::ensureApplication;
 

@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr int layerCount = 20;
 
 std::unique_ptr<WDessin> window()
@@ -172,24 +172,26 @@ void BM_Add_PointToPolygon(benchmark::State& state)
 }
 BENCHMARK(BM_Add_PointToPolygon)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// One texture fill cell row: 1,000 segments clipped to a 1,000-sided outline.
+// One texture fill cell row: 1,000 segments clipped to a 1,000-sided outline (both scale with
+// the generated drawing when the run asks for a smaller one).
 void BM_TextureClipPolygon(benchmark::State& state)
 {
+    const int n = objectCount / 100;
     auto w = window();
     auto polygon = std::make_shared<Objet_Polygon>();
     polygon->Constructor(nullptr);
     polygon->LPointsX.RemoveAll();
     polygon->LPointsY.RemoveAll();
-    for (int i = 0; i < 1000; ++i) {
-        const double a = i * 2 * M_PI / 1000, r = 500 + (i % 2) * 40;
+    for (int i = 0; i < n; ++i) {
+        const double a = i * 2 * M_PI / n, r = 500 + (i % 2) * 40;
         polygon->LPointsX.Append(std::cos(a) * r);
         polygon->LPointsY.Append(std::sin(a) * r);
     }
     polygon->Min_Max();
     Geometrie::Construc_TabEquaDroite(polygon->LPointsX, polygon->LPointsY);
     for (auto _ : state) {
-        for (int k = 0; k < 1000; ++k)
-            w->AddToTextureWithPolygon(polygon, -600, k - 500.5, 600, k - 499.5);
+        for (int k = 0; k < n; ++k)
+            w->AddToTextureWithPolygon(polygon, -600, k * 1000.0 / n - 500.5, 600, k * 1000.0 / n - 499.5);
         Module1::Tab_Texture_X.RemoveAll();
         Module1::Tab_Texture_Y.RemoveAll();
     }

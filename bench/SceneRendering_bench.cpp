@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 constexpr double zoom = 0.5;
 constexpr int canvasSize = 2000;
@@ -77,7 +77,7 @@ WDessin& scene()
     static WDessin* window = nullptr;
     if (window)
         return *window;
-    vkbench::ensureApplication();
+    vkbench::ensureProgram();
     Module1::SetPalStandart();
     Module1::Cree_Reglages_Par_Defaut();
     Module1::Fl_AntiAliasing = false; // one pixel per point: a 2000 x 2000 picture
@@ -186,7 +186,7 @@ void BM_SceneBlit(benchmark::State& state)
 }
 BENCHMARK(BM_SceneBlit)->Unit(benchmark::kMillisecond);
 
-constexpr int textCount = 10000;
+const int textCount = vkbench::generatedCount(10000);
 
 // A second window holding texts only.
 WDessin& texts()

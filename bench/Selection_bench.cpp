@@ -5,7 +5,6 @@
 // the whole drawing and a lasso selection over a quarter of it.
 
 #include "app/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -35,7 +34,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 
 using vkbench::made;
@@ -46,11 +45,10 @@ WDessin& window()
     static WDessin* made_window = nullptr;
     if (made_window)
         return *made_window;
-    vkbench::ensureApplication();
+    vkbench::ensureProgram();
     Module1::SetPalStandart();
     Module1::Cree_Reglages_Par_Defaut();
     Module1::Points_Par_Metre = 2834.6456692913384;
-    new Vorkanda; // the menu bar the window's commands read; kept for the run
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);

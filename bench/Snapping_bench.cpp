@@ -3,13 +3,11 @@
 // two objects with every snap mode on, inside a click sequence (no early end when the mouse
 // moves), and the hover search of the pick tools.
 
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
-#include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
 #include "palettes/Edit_Palette.h"
@@ -22,52 +20,15 @@
 
 namespace {
 
-constexpr int64_t Nb_Objets = 100000;
+const int64_t Nb_Objets = vkbench::generatedCount(100000);
 
 // Rectangles and lines spread over 4000 x 3000 units in two visible layers, the first active.
-std::shared_ptr<WDessin> generatedDrawing(int64_t count)
+vk::Ref<WDessin> generatedDrawing(int64_t count)
 {
-    vkbench::ensureApplication();
-    Module1::Cree_Reglages_Par_Defaut();
-    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-    auto w = std::make_shared<WDessin>();
-    Module1::Dessin_Courant = w;
-    w->Init_Dessin(true);
-    w->Coef_Zoom = 1;
-    w->deltax = w->deltay = 0;
+    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(count, vkbench::TwoLayerKinds::RectanglesAndLines);
     w->sensitivity = 4;
     w->AccrocheCarre = 100;
     w->Fl_AttirWALayers = true;
-    w->Tab_Layers.RemoveAll();
-    for (int64_t k = 0; k < 2; ++k) {
-        auto layer = std::make_shared<Layer>();
-        layer->Init(1.0, QStringLiteral("L%1").arg(k));
-        layer->first_object = 1 + k * (count / 2);
-        layer->nombre_object = count / 2;
-        layer->Fl_Actif = k == 0;
-        layer->Fl_Visible = true;
-        w->Tab_Layers.Append(layer);
-    }
-    w->Actif_Layer = 0;
-    w->Liste_Objet.ResizeTo(0);
-    for (int64_t i = 0; i < count; ++i) {
-        const double x = (i * 37) % 4000, y = (i * 53) % 3000;
-        std::shared_ptr<Objet_Dessin> o;
-        if (i % 2 == 0)
-            o = std::make_shared<Objet_Rect>();
-        else
-            o = std::make_shared<Objet_Line>();
-        o->LPointsX(0) = x;
-        o->LPointsY(0) = y;
-        o->LPointsX(1) = x + 20;
-        o->LPointsY(1) = y + 15;
-        o->Num_Layer = i < count / 2 ? 0 : 1;
-        o->Min_Max();
-        w->Liste_Objet.Append(o);
-    }
-    w->Dim_Liste = count;
     // Two lines crossing at (5000, 5000), away from the rest, at the bottom of the list.
     for (const auto& [x1, y1, x2, y2] :
         { std::array { 4980.0, 5000.0, 5020.0, 5000.0 }, std::array { 5000.0, 4980.0, 5000.0, 5020.0 } }) {
@@ -104,7 +65,7 @@ void search(WDessin& w, double x, double y)
 // Nothing under the cursor: every object of both layers is asked, then the guides.
 void BM_SnapSearch_EmptySpot(benchmark::State& state)
 {
-    const std::shared_ptr<WDessin> w = generatedDrawing(Nb_Objets);
+    const vk::Ref<WDessin> w = generatedDrawing(Nb_Objets);
     w->MMouseDown = state.range(0);
     for (auto _ : state)
         search(*w, 4500, 4500);
@@ -115,7 +76,7 @@ BENCHMARK(BM_SnapSearch_EmptySpot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond
 // crossing search of the first line hit against every object.
 void BM_SnapSearch_Crossing(benchmark::State& state)
 {
-    const std::shared_ptr<WDessin> w = generatedDrawing(Nb_Objets);
+    const vk::Ref<WDessin> w = generatedDrawing(Nb_Objets);
     Module1::Fl_Attir_Extremite = false;
     Module1::Fl_Attir_Centre = false;
     w->MMouseDown = state.range(0);
@@ -129,7 +90,7 @@ BENCHMARK(BM_SnapSearch_Crossing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 // The hover search of the arrow tool over an empty spot.
 void BM_HoverSearch_EmptySpot(benchmark::State& state)
 {
-    const std::shared_ptr<WDessin> w = generatedDrawing(Nb_Objets);
+    const vk::Ref<WDessin> w = generatedDrawing(Nb_Objets);
     for (auto _ : state) {
         Geometrie::X_Curseur = 4500;
         Geometrie::Y_Curseur = 4500;

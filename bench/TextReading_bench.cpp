@@ -1,6 +1,8 @@
 // Reading and writing drawing-file text: 100,000 record lines of numbers separated by blanks,
 // ended by CR LF, as the drawing files hold them.
 
+#include "BenchSupport.h"
+
 #include "platform/LineStreams.h"
 #include "platform/Numbers.h"
 #include "platform/Text.h"
@@ -12,7 +14,7 @@
 
 namespace {
 
-constexpr int recordLines = 100000;
+const int recordLines = vkbench::generatedCount(100000);
 
 double recordValue(int line, int field)
 {

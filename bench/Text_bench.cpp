@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int textCount = 100000;
+const int textCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 
 // The texts style themselves in the front drawing window's scratch area: the application, the

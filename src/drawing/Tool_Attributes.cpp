@@ -56,4 +56,13 @@ void Applique_Hachure_Texture_Palette(Objet_Dessin& object)
     object.Affecte_Texture(palette.mType_Texture, vk::Val(palette.scale_TextField.Text()), width);
 }
 
+void Point2_Suit_Le_Pointeur(Objet_Dessin& object)
+{
+    Applique_Pointille_Palette(object);
+    Applique_Hachure_Texture_Palette(object);
+    object.x_modif = 2;
+    object.y_modif = 2;
+    object.isModif = true;
+}
+
 } // namespace Outils

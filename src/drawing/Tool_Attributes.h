@@ -37,4 +37,8 @@ void Applique_Pointille_Palette(Objet_Dessin& object);
 // texture scale of its fields.
 void Applique_Hachure_Texture_Palette(Objet_Dessin& object);
 
+// The object that a tool's first stage has just made takes the palette's dash, hatch and
+// texture, and its point 2 follows the pointer from now on.
+void Point2_Suit_Le_Pointeur(Objet_Dessin& object);
+
 } // namespace Outils

@@ -94,4 +94,22 @@ void Amincit_Trait(vk::Array<double>& X, vk::Array<double>& Y, double tolerance)
     }
 }
 
+void Retire_Points_Repetes(vk::Array<double>& X, vk::Array<double>& Y)
+{
+    int64_t last = 0;
+    for (int64_t i = 1; i <= X.LastIndex(); ++i) {
+        if (X(i) == X(i - 1) && Y(i) == Y(i - 1))
+            continue;
+        ++last;
+        if (last != i) {
+            X(last) = X(i);
+            Y(last) = Y(i);
+        }
+    }
+    if (X.LastIndex() >= 0) {
+        X.ResizeTo(last);
+        Y.ResizeTo(last);
+    }
+}
+
 } // namespace Outils

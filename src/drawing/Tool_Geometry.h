@@ -26,4 +26,9 @@ double Tolerance_Trait(double zoom);
 // points always stay. Linear time: the kept points are gathered into new lists.
 void Amincit_Trait(vk::Array<double>& X, vk::Array<double>& Y, double tolerance);
 
+// Removes each point equal to the one before it: a run of equal points keeps its first. Equal
+// points apart from each other stay, so a closing point equal to the first one stays too. Each
+// point is compared with its original predecessor.
+void Retire_Points_Repetes(vk::Array<double>& X, vk::Array<double>& Y);
+
 } // namespace Outils

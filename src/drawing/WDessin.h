@@ -1529,6 +1529,14 @@ private:
     // Drops the unfiled objects at the end of the list (a figure not kept), empties the
     // selection and returns to the arrow tool.
     void Retire_Selection_Non_Rangee();
+    // Drops the figure under construction at `index` (not kept: no size), empties the selection
+    // and returns to the arrow tool.
+    void Abandonne_Figure(int64_t index);
+    // Files the selection (the finished figure) into the active layer and records it for undo.
+    void Range_Figure_Finie();
+    // After a finished figure: a periodic save that fell due during the tool runs now, and the
+    // arrow tool comes back when the preferences ask for it.
+    void Apres_Figure_Finie();
     // Text with leader: the shoulder starts at the first release, the text at the second.
     void Ligne_De_Rappel_Epaulement();
     void Ligne_De_Rappel_Texte();

@@ -63,13 +63,8 @@ void WDessin::DoToolArc()
             const Outils::Attributs_Creation a = Outils::Attributs_Palette();
             Add_Arc(cx, cy, R, R, A, 0, Module1::Palette_Attributs->LSize, a.LColor, a.hexColorLine, a.FColor,
                 a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
-            Objet_Dessin& arc = *Liste_Objet(Dim_Liste);
-            Outils::Applique_Pointille_Palette(arc);
-            Outils::Applique_Hachure_Texture_Palette(arc);
             // The drag turns the end point: the sweep.
-            arc.x_modif = 2;
-            arc.y_modif = 2;
-            arc.isModif = true;
+            Outils::Point2_Suit_Le_Pointeur(*Liste_Objet(Dim_Liste));
             if (Module1::Fl_ClicClic)
                 MMouseDown = 1;
             Objet_Drag = Dim_Liste;
@@ -96,14 +91,9 @@ void WDessin::DoToolArc()
         // An arc of no size (a click without a drag) is neither filed nor recorded: the release
         // removes it.
         const bool sized = NbSelected >= 1 && !Liste_Objet(Liste_Selected(1))->Taille_Nulle();
-        if (sized) {
-            Range_Selection_Dans_Calque_Actif();
-            Array_UndoData.Append(Enregistre_Undo(true));
-        }
-        if (Fl_DoPeriodicSave)
-            DoPeriodicSave();
-        if (Module1::Fl_BackToArrow)
-            Retour_Fleche();
+        if (sized)
+            Range_Figure_Finie();
+        Apres_Figure_Finie();
     }
     VK_CATCH("WDessin:DoToolArc")
 }
@@ -162,11 +152,7 @@ void WDessin::DoToolBezier()
         if (auto curve = std::dynamic_pointer_cast<Objet_Bezier>(o)) {
             if (Anchors_Confondues(*curve)) {
                 // A curve whose anchors all lie on one point (a click ending at once) is dropped.
-                Liste_Objet.Remove(i);
-                Dim_Liste -= 1;
-                Vide_Liste_Selection();
-                Retour_Fleche();
-                Update_Mouse_Cursor();
+                Abandonne_Figure(i);
                 return;
             }
             const int64_t n = curve->mPtsX.LastIndex();
@@ -177,12 +163,8 @@ void WDessin::DoToolBezier()
                 curve->mPtsY.ResizeTo(n - 3);
             }
         }
-        Range_Selection_Dans_Calque_Actif();
-        Array_UndoData.Append(Enregistre_Undo(true));
-        if (Fl_DoPeriodicSave)
-            DoPeriodicSave();
-        if (Module1::Fl_BackToArrow)
-            Retour_Fleche();
+        Range_Figure_Finie();
+        Apres_Figure_Finie();
     }
     VK_CATCH("WDessin:DoToolBezier")
 }

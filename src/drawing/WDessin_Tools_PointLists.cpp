@@ -8,6 +8,7 @@
 #include "app/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/Tool_Attributes.h"
+#include "drawing/Tool_Geometry.h"
 #include "model/Objet_BasePolygon.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Edit_Palette.h"
@@ -17,28 +18,6 @@
 #include "platform/KeyboardState.h"
 
 namespace {
-
-// A point equal to the one before it goes; a run of equal points keeps its first. Points equal
-// but apart stay, so a closing point equal to the first one stays too.
-void Retire_Points_Repetes(Objet_Dessin& o)
-{
-    vk::Array<double>& X = o.LPointsX;
-    vk::Array<double>& Y = o.LPointsY;
-    int64_t last = 0;
-    for (int64_t i = 1; i <= X.LastIndex(); ++i) {
-        if (X(i) == X(i - 1) && Y(i) == Y(i - 1))
-            continue;
-        ++last;
-        if (last != i) {
-            X(last) = X(i);
-            Y(last) = Y(i);
-        }
-    }
-    if (X.LastIndex() >= 0) {
-        X.ResizeTo(last);
-        Y.ResizeTo(last);
-    }
-}
 
 // The point that followed the cursor stays; a copy of it follows the cursor from now on.
 void Ajoute_Point_Suiveur(Objet_Dessin& o)
@@ -101,10 +80,7 @@ void WDessin::DoToolPolygone()
             // ranges, and it shows nothing.
             Retire_Selection_Non_Rangee();
         }
-        if (Fl_DoPeriodicSave)
-            DoPeriodicSave();
-        if (Module1::Fl_BackToArrow)
-            Retour_Fleche();
+        Apres_Figure_Finie();
     }
     VK_CATCH("WDessin:DoToolPolygone")
 }
@@ -118,8 +94,22 @@ void WDessin::Termine_Figure_Points(const std::shared_ptr<Objet_Dessin>& figure)
     for (int64_t s = 1; s <= NbSelected; ++s) {
         Objet_Dessin& o = *Liste_Objet(Liste_Selected(s));
         if (&o == figure.get() || dynamic_cast<Objet_BasePolygon*>(&o))
-            Retire_Points_Repetes(o);
+            Outils::Retire_Points_Repetes(o.LPointsX, o.LPointsY);
     }
+}
+
+void WDessin::Range_Figure_Finie()
+{
+    Range_Selection_Dans_Calque_Actif();
+    Array_UndoData.Append(Enregistre_Undo(true));
+}
+
+void WDessin::Apres_Figure_Finie()
+{
+    if (Fl_DoPeriodicSave)
+        DoPeriodicSave();
+    if (Module1::Fl_BackToArrow)
+        Retour_Fleche();
 }
 
 void WDessin::Retire_Selection_Non_Rangee()
@@ -137,6 +127,15 @@ void WDessin::Retire_Selection_Non_Rangee()
     Update_Mouse_Cursor();
 }
 
+void WDessin::Abandonne_Figure(int64_t index)
+{
+    Liste_Objet.Remove(index);
+    Dim_Liste -= 1;
+    Vide_Liste_Selection();
+    Retour_Fleche();
+    Update_Mouse_Cursor();
+}
+
 void WDessin::Cercle_Trois_Points(int64_t t)
 {
     const int64_t p = Liste_Selected(1);
@@ -149,11 +148,7 @@ void WDessin::Cercle_Trois_Points(int64_t t)
         MMouseDown = 0;
         Fl_Polygone = false;
         Fl_Create = false;
-        Liste_Objet.Remove(p);
-        Dim_Liste -= 1;
-        Vide_Liste_Selection();
-        Retour_Fleche();
-        Update_Mouse_Cursor();
+        Abandonne_Figure(p);
         return;
     }
 
@@ -205,8 +200,7 @@ void WDessin::Cercle_Trois_Points(int64_t t)
         Retire_Selection_Non_Rangee();
         return;
     }
-    Range_Selection_Dans_Calque_Actif();
-    Array_UndoData.Append(Enregistre_Undo(true));
+    Range_Figure_Finie();
 }
 
 void WDessin::DoToolSpline()
@@ -230,12 +224,8 @@ void WDessin::DoToolSpline()
                     return;
                 }
                 Termine_Figure_Points(S);
-                Range_Selection_Dans_Calque_Actif();
-                Array_UndoData.Append(Enregistre_Undo(true));
-                if (Fl_DoPeriodicSave)
-                    DoPeriodicSave();
-                if (Module1::Fl_BackToArrow)
-                    Retour_Fleche();
+                Range_Figure_Finie();
+                Apres_Figure_Finie();
             }
         }
         if (!Fl_Arc)
@@ -258,12 +248,7 @@ void WDessin::DoToolSpline()
         const Outils::Attributs_Creation a = Outils::Attributs_Palette();
         Add_Spline(x0, y0, x1, y1, Module1::Palette_Attributs->LSize, a.LColor, a.hexColorLine, a.FColor,
             a.hexColorBack, a.filled, true, a.arrowStart, a.arrowEnd, a.lineOpacity, a.fillOpacity);
-        Objet_Dessin& spline = *Liste_Objet(Dim_Liste);
-        Outils::Applique_Pointille_Palette(spline);
-        Outils::Applique_Hachure_Texture_Palette(spline);
-        spline.x_modif = 2;
-        spline.y_modif = 2;
-        spline.isModif = true;
+        Outils::Point2_Suit_Le_Pointeur(*Liste_Objet(Dim_Liste));
         if (Module1::Palette_Edit)
             Module1::Palette_Edit->SegmentEdit += 1;
         Objet_Drag = Dim_Liste;

@@ -15,6 +15,7 @@
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Units.h"
 #include "dialogs/DialogMovePoints_Pending.h"
+#include "drawing/Tool_Geometry.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Bezier.h"
 #include "model/Objet_Dessin.h"
@@ -292,23 +293,8 @@ void WDessin::Relache_Polygone_Edite()
     }
     if (!std::dynamic_pointer_cast<Objet_Polygon>(o))
         return;
-    // A vertex that repeats the one before it goes (a run of equal vertices keeps its first);
-    // equal vertices apart from each other stay. Each vertex is compared with its original
-    // predecessor, which the compaction has not overwritten yet.
-    vk::Array<double>& X = o->LPointsX;
-    vk::Array<double>& Y = o->LPointsY;
-    int64_t last = 0;
-    for (int64_t i = 1; i <= X.LastIndex(); ++i) {
-        if (X(i) == X(i - 1) && Y(i) == Y(i - 1))
-            continue;
-        ++last;
-        if (last != i) {
-            X(last) = X(i);
-            Y(last) = Y(i);
-        }
-    }
-    X.ResizeTo(last);
-    Y.ResizeTo(last);
+    // A vertex that repeats the one before it goes; equal vertices apart from each other stay.
+    Outils::Retire_Points_Repetes(o->LPointsX, o->LPointsY);
 }
 
 void WDessin::Relache_Fleche(int64_t x, int64_t y)

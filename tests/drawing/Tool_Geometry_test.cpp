@@ -1,5 +1,5 @@
-// The pure geometry of the drawing tools: the constrained displacement of a Shift drag and the
-// thinning of a freehand stroke.
+// The pure geometry of the drawing tools: the constrained displacement of a Shift drag, the
+// thinning of a freehand stroke and the removal of repeated points.
 
 #include "drawing/Tool_Geometry.h"
 
@@ -54,13 +54,25 @@ TEST(ToolGeometry, TheThinningToleranceFollowsTheZoom)
 
 namespace {
 
-QString thinned(vk::Array<double> x, vk::Array<double> y, double tolerance = 10)
+QString joined(const vk::Array<double>& x, const vk::Array<double>& y)
 {
-    Outils::Amincit_Trait(x, y, tolerance);
     QStringList points;
     for (int64_t i = 0; i <= x.LastIndex(); ++i)
         points << QStringLiteral("%1,%2").arg(x(i)).arg(y(i));
     return points.join(u' ');
+}
+
+QString thinned(vk::Array<double> x, vk::Array<double> y, double tolerance = 10)
+{
+    Outils::Amincit_Trait(x, y, tolerance);
+    return joined(x, y);
+}
+
+QString withoutRepeats(vk::Array<double> x, vk::Array<double> y)
+{
+    Outils::Retire_Points_Repetes(x, y);
+    EXPECT_EQ(x.LastIndex(), y.LastIndex());
+    return joined(x, y);
 }
 
 } // namespace
@@ -86,4 +98,15 @@ TEST(ToolGeometry, ThinningKeepsTheListsIdentity)
     const vk::Array<double> holder = x;
     Outils::Amincit_Trait(x, y, 10);
     EXPECT_EQ(holder.LastIndex(), 1);
+}
+
+// A point equal to the one before it goes, a run of them keeping its first; equal points apart
+// from each other stay, the closing point of an outline too.
+TEST(ToolGeometry, RepeatedPointsGo)
+{
+    EXPECT_EQ(withoutRepeats({ 0, 0, 5, 5, 5, 0 }, { 0, 0, 5, 5, 5, 0 }), QStringLiteral("0,0 5,5 0,0"));
+    EXPECT_EQ(withoutRepeats({ 1, 1, 1 }, { 2, 2, 2 }), QStringLiteral("1,2"));
+    EXPECT_EQ(withoutRepeats({ 0, 5, 5, 0 }, { 0, 0, 0, 0 }), QStringLiteral("0,0 5,0 0,0"));
+    EXPECT_EQ(withoutRepeats({ 0, 0, 0 }, { 0, 1, 1 }), QStringLiteral("0,0 0,1")); // same x, y apart
+    EXPECT_EQ(withoutRepeats({}, {}), QString()); // an empty outline stays empty
 }

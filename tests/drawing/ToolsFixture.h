@@ -9,6 +9,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/DialogMovePoints_Pending.h"
+#include "SnapModes_TestSupport.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
@@ -27,7 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <memory>
 
 // Reads and sets the window's private click state for the tests (a friend of WDessin).
@@ -45,8 +45,6 @@ protected:
         , savedDrawings(Module1::Nb_Dessins)
         , savedListed(Module1::Nb_Fenetres_Dessin)
         , savedColours(Module1::Tab_Couleurs.Clone())
-        , savedSnaps { Module1::Fl_Attir_Grille, Module1::Fl_Attir_Extremite, Module1::Fl_Attir_Centre,
-            Module1::Fl_Attir_Intersection, Module1::Fl_Attir_Perpendiculaire, Module1::Fl_Attir_Tangente }
     {
         user.followHandlers = false;
         // The colour palette the application sets up at start: new objects read their colours
@@ -60,13 +58,7 @@ protected:
         Module1::Fl_ClicClic = false;
         Module1::Fl_BackToArrow = false;
         Module1::Fl_Vectorize = false;
-        // No snapping: a press lands where it is, unless a test asks for a snap.
-        Module1::Fl_Attir_Grille = false;
-        Module1::Fl_Attir_Extremite = false;
-        Module1::Fl_Attir_Centre = false;
-        Module1::Fl_Attir_Intersection = false;
-        Module1::Fl_Attir_Perpendiculaire = false;
-        Module1::Fl_Attir_Tangente = false;
+        SavedSnapModes::allOff();
         Module1::Fl_Action_En_Cours = false;
         Module1::Fl_Quitting = false;
         Module1::Time_Last_Clic = -1000;
@@ -113,12 +105,7 @@ protected:
         Module1::Nb_Dessins = savedDrawings;
         Module1::Nb_Fenetres_Dessin = savedListed;
         Module1::Tab_Couleurs = savedColours;
-        Module1::Fl_Attir_Grille = savedSnaps[0];
-        Module1::Fl_Attir_Extremite = savedSnaps[1];
-        Module1::Fl_Attir_Centre = savedSnaps[2];
-        Module1::Fl_Attir_Intersection = savedSnaps[3];
-        Module1::Fl_Attir_Perpendiculaire = savedSnaps[4];
-        Module1::Fl_Attir_Tangente = savedSnaps[5];
+        savedSnaps.restore();
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
@@ -191,7 +178,7 @@ protected:
     int64_t savedDrawings;
     int64_t savedListed;
     vk::Array<vk::Color> savedColours;
-    std::array<bool, 6> savedSnaps;
+    SavedSnapModes savedSnaps;
     vk::Ref<WDessin> w;
     vk::Canvas* canvas = nullptr;
     vk::ScriptedUi* ui = nullptr;

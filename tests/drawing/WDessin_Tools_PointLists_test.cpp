@@ -264,6 +264,22 @@ TEST_F(PointListTools, ACircleAndAnArcPassThroughThreePoints)
     EXPECT_EQ(filed(), w->Dim_Liste);
 }
 
+// A first press released where it was made cancels the circle: nothing is kept or recorded,
+// and the arrow tool comes back.
+TEST_F(PointListTools, AFirstPressReleasedInPlaceCancelsTheCircle)
+{
+    const int64_t undo = undoCount();
+    tool(24);
+    press(QPoint(40, 40));
+    release(QPoint(40, 40));
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_EQ(undoCount(), undo);
+    EXPECT_FALSE(w->Fl_Polygone);
+    EXPECT_EQ(currentTool(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+}
+
 // Three points in a line admit no circle: nothing is kept and nothing recorded.
 TEST_F(PointListTools, ThreePointsInALineLeaveNothing)
 {

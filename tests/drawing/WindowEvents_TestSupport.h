@@ -11,6 +11,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
+#include "SnapModes_TestSupport.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_Lifecycle.h"
 #include "geometry/Geometrie_State.h"
@@ -33,7 +34,6 @@
 
 #include <gtest/gtest.h>
 
-#include <array>
 
 // The window's private state that the tests read and set (a friend of WDessin).
 struct WDessinEventsProbe {
@@ -81,8 +81,6 @@ protected:
         , savedTools(Module1::Palette_Outils)
         , savedEdit(Module1::Palette_Edit)
         , savedAttributes(Module1::Palette_Attributs)
-        , savedSnaps { Module1::Fl_Attir_Grille, Module1::Fl_Attir_Extremite, Module1::Fl_Attir_Centre,
-            Module1::Fl_Attir_Intersection, Module1::Fl_Attir_Perpendiculaire, Module1::Fl_Attir_Tangente }
     {
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
@@ -105,13 +103,7 @@ protected:
         Module1::PasteSpecial_Ancrage = 0;
         Module1::Mode_Parallel = 0;
         Module1::Fl_AntiAliasing = false;
-        // No snapping: a press lands where it is.
-        Module1::Fl_Attir_Grille = false;
-        Module1::Fl_Attir_Extremite = false;
-        Module1::Fl_Attir_Centre = false;
-        Module1::Fl_Attir_Intersection = false;
-        Module1::Fl_Attir_Perpendiculaire = false;
-        Module1::Fl_Attir_Tangente = false;
+        SavedSnapModes::allOff();
         Geometrie::X_Curseur = 0;
         Geometrie::Y_Curseur = 0;
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported << tag; });
@@ -161,12 +153,7 @@ protected:
         Module1::Palette_Outils = savedTools;
         Module1::Palette_Edit = savedEdit;
         Module1::Palette_Attributs = savedAttributes;
-        Module1::Fl_Attir_Grille = savedSnaps[0];
-        Module1::Fl_Attir_Extremite = savedSnaps[1];
-        Module1::Fl_Attir_Centre = savedSnaps[2];
-        Module1::Fl_Attir_Intersection = savedSnaps[3];
-        Module1::Fl_Attir_Perpendiculaire = savedSnaps[4];
-        Module1::Fl_Attir_Tangente = savedSnaps[5];
+        savedSnaps.restore();
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Fl_Quitting = false;
@@ -193,7 +180,7 @@ protected:
     vk::Ref<Tools_Palette> savedTools;
     vk::Ref<Edit_Palette> savedEdit;
     vk::Ref<Attribut_Palette> savedAttributes;
-    std::array<bool, 6> savedSnaps;
+    SavedSnapModes savedSnaps;
     vktest::StandInWitness witness;
     vk::ScopedUi ui;
     Vorkanda app;

@@ -1,0 +1,81 @@
+#pragma once
+
+// The drawing window that the benchmarks of the drawing tools and of the snap search share: a
+// new drawing made as the user's is, holding a generated drawing split over two layers.
+
+#include "BenchSupport.h"
+
+#include "app/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "model/Layer.h"
+#include "model/Objet_Line.h"
+#include "model/Objet_Rect.h"
+#include "palettes/Attribut_Palette_Pending.h"
+#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/Tools_Palette.h"
+#include "platform/Exceptions.h"
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace vkbench {
+
+// What the generated drawing is made of.
+enum class TwoLayerKinds {
+    Rectangles, // rectangles only
+    RectanglesAndLines, // rectangles and lines in turn
+};
+
+// A new drawing window at zoom 1 holding `count` objects of 20 x 15 units spread over
+// 4000 x 3000, the first half on the first layer, the rest on the second. The first layer is
+// active, so an object filed into it goes in front of every object of the second. The window
+// becomes the front drawing, with fresh palettes and default settings.
+inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
+{
+    ensureProgram();
+    // The windows of earlier benchmarks go now: nothing else runs their deferred deletion.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Module1::Cree_Reglages_Par_Defaut();
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    const vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
+    if (!w)
+        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
+    w->Coef_Zoom = 1;
+    w->deltax = w->deltay = 0;
+    w->Tab_Layers.RemoveAll();
+    for (int64_t k = 0; k < 2; ++k) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1.0, QStringLiteral("L%1").arg(k));
+        layer->first_object = 1 + k * (count / 2);
+        layer->nombre_object = count / 2;
+        layer->Fl_Actif = k == 0;
+        layer->Fl_Visible = true;
+        w->Tab_Layers.Append(layer);
+    }
+    w->Actif_Layer = 0;
+    w->Liste_Objet.ResizeTo(0); // the selection frame only
+    for (int64_t i = 0; i < count; ++i) {
+        const double x = (i * 37) % 4000, y = (i * 53) % 3000;
+        std::shared_ptr<Objet_Dessin> o;
+        if (kinds == TwoLayerKinds::RectanglesAndLines && i % 2 != 0)
+            o = std::make_shared<Objet_Line>();
+        else
+            o = std::make_shared<Objet_Rect>();
+        o->LPointsX(0) = x;
+        o->LPointsY(0) = y;
+        o->LPointsX(1) = x + 20;
+        o->LPointsY(1) = y + 15;
+        o->Num_Layer = i < count / 2 ? 0 : 1;
+        o->Min_Max();
+        w->Liste_Objet.Append(o);
+    }
+    w->Dim_Liste = count;
+    return w;
+}
+
+} // namespace vkbench
