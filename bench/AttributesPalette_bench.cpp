@@ -26,14 +26,14 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 
 WDessin& drawing()
 {
     static WDessin* window = nullptr;
     if (window != nullptr)
         return *window;
-    vkbench::ensureApplication();
+    vkbench::ensureProgram();
     Module1::SetPalStandart();
     Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
     Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();

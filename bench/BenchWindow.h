@@ -12,8 +12,8 @@
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
-#include "palettes/Attribut_Palette_Pending.h"
-#include "palettes/Edit_Palette_Pending.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Exceptions.h"
 

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int objectCount = 100000;
+const int objectCount = vkbench::generatedCount(100000);
 constexpr int layerCount = 20;
 
 std::unique_ptr<WDessin> window()
@@ -77,11 +77,13 @@ void BM_Import_Into_Active_Layer(benchmark::State& state)
 }
 BENCHMARK(BM_Import_Into_Active_Layer)->Arg(1)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
 
-// The size shown before a 24-megapixel photo is stored: PNG, then Base64.
+// The size shown before a 24-megapixel photo is stored: PNG, then Base64 (a photo a hundred times
+// smaller in the quick check with a small drawing).
 void BM_Taille_Picture_Ko(benchmark::State& state)
 {
     vkbench::ensureApplication();
-    const auto picture = vk::Picture::Create(6000, 4000, 24);
+    const bool quick = objectCount < 100000;
+    const auto picture = vk::Picture::Create(quick ? 600 : 6000, quick ? 400 : 4000, 24);
     for (auto _ : state)
         benchmark::DoNotOptimize(WDessin::Taille_Picture_Ko(*picture));
 }
