@@ -1,20 +1,21 @@
 #pragma once
 
-// The drawing window that the benchmarks of the drawing tools and of the snap search share: a
-// new drawing made as the user's is, holding a generated drawing split over two layers.
+// The drawing windows the benchmarks share: a new drawing made as the user's is, holding a
+// generated drawing split over two layers, and a bare window with many empty layers.
 
 #include "BenchSupport.h"
 
 #include "app/Data_Prefs.h"
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,31 @@ inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
         w->Liste_Objet.Append(o);
     }
     w->Dim_Liste = count;
+    return w;
+}
+
+// A bare drawing window (no layout) with `layerCount` empty layers and the selection frame
+// only: what the opening of a window leaves, before the objects are read in. Standard colours,
+// default settings and a tools palette are made once for the run.
+inline std::unique_ptr<WDessin> layeredWindow(int layerCount)
+{
+    ensureApplication();
+    static const bool ready = [] {
+        Module1::SetPalStandart();
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        return true;
+    }();
+    (void)ready;
+    auto w = std::make_unique<WDessin>();
+    w->Layers_Layout.RemoveAll();
+    for (int i = 0; i < layerCount; ++i) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, QStringLiteral("Layer%1").arg(i));
+        w->Tab_Layers.Append(layer);
+    }
+    w->Dim_Liste = -1;
+    w->Add_Rect(0, 0, 0, 0, 1, 250, 0, false, 100, 100);
     return w;
 }
 

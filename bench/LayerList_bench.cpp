@@ -4,16 +4,14 @@
 // importers do) and clipping texture segments to a many-sided outline.
 
 #include "app/Data_Prefs.h"
-#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_Core.h"
 #include "model/Layer.h"
 #include "model/Objet_Dessin.h"
 #include "model/Objet_Polygon.h"
-#include "palettes/Tools_Palette.h"
 
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -25,29 +23,6 @@ namespace {
 
 const int objectCount = vkbench::generatedCount(100000);
 constexpr int layerCount = 20;
-
-std::unique_ptr<WDessin> window()
-{
-    vkbench::ensureApplication();
-    static const bool ready = [] {
-        Module1::SetPalStandart();
-        Module1::Cree_Reglages_Par_Defaut();
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-        return true;
-    }();
-    (void)ready;
-    auto w = std::make_unique<WDessin>();
-    // What the opening of a window does: no layout, the layers of the drawing.
-    w->Layers_Layout.RemoveAll();
-    for (int i = 0; i < layerCount; ++i) {
-        auto layer = std::make_shared<Layer>();
-        layer->Init(1, QStringLiteral("Layer%1").arg(i));
-        w->Tab_Layers.Append(layer);
-    }
-    w->Dim_Liste = -1;
-    w->Add_Rect(0, 0, 0, 0, 1, 250, 0, false, 100, 100);
-    return w;
-}
 
 void lines(WDessin& w, int count, std::mt19937& random, bool selected = false)
 {
@@ -65,7 +40,7 @@ void lines(WDessin& w, int count, std::mt19937& random, bool selected = false)
 // A drawing whose objects were appended on random layers, as a file is read.
 std::unique_ptr<WDessin> unordered()
 {
-    auto w = window();
+    auto w = vkbench::layeredWindow(layerCount);
     std::mt19937 random(20261218);
     lines(*w, objectCount, random);
     return w;
@@ -160,7 +135,7 @@ void BM_Add_PointToPolygon(benchmark::State& state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto w = window();
+        auto w = vkbench::layeredWindow(layerCount);
         state.ResumeTiming();
         w->Add_Polygon(0, 0, 1, 7, 7, false, false, 100, 100);
         for (int i = 1; i < objectCount; ++i)
@@ -177,7 +152,7 @@ BENCHMARK(BM_Add_PointToPolygon)->Unit(benchmark::kMillisecond)->Iterations(3);
 void BM_TextureClipPolygon(benchmark::State& state)
 {
     const int n = objectCount / 100;
-    auto w = window();
+    auto w = vkbench::layeredWindow(layerCount);
     auto polygon = std::make_shared<Objet_Polygon>();
     polygon->Constructor(nullptr);
     polygon->LPointsX.RemoveAll();

@@ -2,15 +2,13 @@
 // objects of an import to the end of the active layer, the size estimate of a large imported
 // picture, and the name proposed for a new view among many stored views.
 
-#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/View_stored.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
-#include "palettes/Tools_Palette.h"
 #include "platform/Picture.h"
 
-#include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,23 +21,7 @@ constexpr int layerCount = 20;
 
 std::unique_ptr<WDessin> window()
 {
-    vkbench::ensureApplication();
-    static const bool ready = [] {
-        Module1::SetPalStandart();
-        Module1::Cree_Reglages_Par_Defaut();
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-        return true;
-    }();
-    (void)ready;
-    auto w = std::make_unique<WDessin>();
-    w->Layers_Layout.RemoveAll();
-    for (int i = 0; i < layerCount; ++i) {
-        auto layer = std::make_shared<Layer>();
-        layer->Init(1, QStringLiteral("Layer%1").arg(i));
-        w->Tab_Layers.Append(layer);
-    }
-    w->Dim_Liste = -1;
-    w->Add_Rect(0, 0, 0, 0, 1, 250, 0, false, 100, 100);
+    auto w = vkbench::layeredWindow(layerCount);
     for (int i = 0; i < objectCount; ++i) {
         w->Actif_Layer = i % layerCount;
         w->Add_Line(i, 0, i + 10, 5, 1, 7, false, false, false, 100);
