@@ -24,44 +24,72 @@
 
 namespace {
 
+// The pieces of record the kinds share, each read in its stored order.
+
+// D Ep_Trait, Ech_Obj; I CLine, TrLine.
+void litTrait(Undo_Data& data, Objet_Dessin& object)
+{
+    object.Ep_Trait = data.Lit_Double();
+    object.Ech_Obj = data.Lit_Double();
+    object.CLine = data.Lit_Integer();
+    object.TrLine = data.Lit_Integer();
+}
+
+// I CFond, TrFond; B isRempli.
+void litFond(Undo_Data& data, Objet_Dessin& object)
+{
+    object.CFond = data.Lit_Integer();
+    object.TrFond = data.Lit_Integer();
+    object.isRempli = data.Lit_Boolean();
+}
+
+// D the last + 1 pairs xs(i), ys(i), X before Y for each index, into arrays already that long.
+void litPaires(Undo_Data& data, vk::Array<double>& xs, vk::Array<double>& ys, int64_t last)
+{
+    for (int64_t i = 0; i <= last; ++i) {
+        xs(i) = data.Lit_Double();
+        ys(i) = data.Lit_Double();
+    }
+}
+
+// I the last index n; D the n + 1 pairs xs(i), ys(i). The arrays take the stored length.
+void litListePaires(Undo_Data& data, vk::Array<double>& xs, vk::Array<double>& ys)
+{
+    const int64_t last = data.Lit_Integer();
+    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
+    xs.ResizeTo(last);
+    ys.ResizeTo(last);
+    litPaires(data, xs, ys, last);
+}
+
+// The start and the end arrow entries.
+template <class Kind> void litFleches(Undo_Data& data, Kind& object)
+{
+    object.FlecheD = data.Lit_Fleche();
+    object.FlecheF = data.Lit_Fleche();
+}
+
 // I 8; D Ep_Trait, Ech_Obj; I CLine, TrLine; D centre x and y, x radius, start angle, sweep,
 // y radius (X before Y for each index); I CFond, TrFond; B isRempli; dash entry; the start and
 // the end arrow entries.
 void litArc(Undo_Data& data, Objet_Arc& arc)
 {
-    arc.Ep_Trait = data.Lit_Double();
-    arc.Ech_Obj = data.Lit_Double();
-    arc.CLine = data.Lit_Integer();
-    arc.TrLine = data.Lit_Integer();
+    litTrait(data, arc);
     arc.LPointsX.ResizeTo(2);
     arc.LPointsY.ResizeTo(2);
-    for (int64_t i = 0; i <= 2; ++i) {
-        arc.LPointsX(i) = data.Lit_Double();
-        arc.LPointsY(i) = data.Lit_Double();
-    }
-    arc.CFond = data.Lit_Integer();
-    arc.TrFond = data.Lit_Integer();
-    arc.isRempli = data.Lit_Boolean();
+    litPaires(data, arc.LPointsX, arc.LPointsY, 2);
+    litFond(data, arc);
     data.Lit_Pointille(arc);
-    arc.FlecheD = data.Lit_Fleche();
-    arc.FlecheF = data.Lit_Fleche();
+    litFleches(data, arc);
 }
 
 // I 2, 3 or 4; D Ep_Trait, Ech_Obj; I CLine, TrLine; D X0, Y0, X1, Y1; I CFond, TrFond;
 // B isRempli; (rounded rectangle: D Diam1, Diam2); dash entry; D angle.
 void litBoite(Undo_Data& data, Objet_4Poignees& box)
 {
-    box.Ep_Trait = data.Lit_Double();
-    box.Ech_Obj = data.Lit_Double();
-    box.CLine = data.Lit_Integer();
-    box.TrLine = data.Lit_Integer();
-    for (int64_t i = 0; i <= 1; ++i) {
-        box.LPointsX(i) = data.Lit_Double();
-        box.LPointsY(i) = data.Lit_Double();
-    }
-    box.CFond = data.Lit_Integer();
-    box.TrFond = data.Lit_Integer();
-    box.isRempli = data.Lit_Boolean();
+    litTrait(data, box);
+    litPaires(data, box.LPointsX, box.LPointsY, 1);
+    litFond(data, box);
     if (auto* rrect = dynamic_cast<Objet_RRect*>(&box)) {
         rrect->Diam1 = data.Lit_Double();
         rrect->Diam2 = data.Lit_Double();
@@ -74,17 +102,10 @@ void litBoite(Undo_Data& data, Objet_4Poignees& box)
 // end arrow entries.
 void litLine(Undo_Data& data, Objet_Line& line)
 {
-    line.Ep_Trait = data.Lit_Double();
-    line.Ech_Obj = data.Lit_Double();
-    line.CLine = data.Lit_Integer();
-    line.TrLine = data.Lit_Integer();
-    for (int64_t end = 0; end <= 1; ++end) {
-        line.LPointsX(end) = data.Lit_Double();
-        line.LPointsY(end) = data.Lit_Double();
-    }
+    litTrait(data, line);
+    litPaires(data, line.LPointsX, line.LPointsY, 1);
     data.Lit_Pointille(line);
-    line.FlecheD = data.Lit_Fleche();
-    line.FlecheF = data.Lit_Fleche();
+    litFleches(data, line);
 }
 
 // I 7 (polygon) or 9 (spline); D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond;
@@ -92,24 +113,11 @@ void litLine(Undo_Data& data, Objet_Line& line)
 // the end arrow entries.
 void litPolygon(Undo_Data& data, Objet_BasePolygon& polygon)
 {
-    polygon.Ep_Trait = data.Lit_Double();
-    polygon.Ech_Obj = data.Lit_Double();
-    polygon.CLine = data.Lit_Integer();
-    polygon.TrLine = data.Lit_Integer();
-    polygon.CFond = data.Lit_Integer();
-    polygon.TrFond = data.Lit_Integer();
-    polygon.isRempli = data.Lit_Boolean();
-    const int64_t last = data.Lit_Integer();
-    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
-    polygon.LPointsX.ResizeTo(last);
-    polygon.LPointsY.ResizeTo(last);
-    for (int64_t i = 0; i <= last; ++i) {
-        polygon.LPointsX(i) = data.Lit_Double();
-        polygon.LPointsY(i) = data.Lit_Double();
-    }
+    litTrait(data, polygon);
+    litFond(data, polygon);
+    litListePaires(data, polygon.LPointsX, polygon.LPointsY);
     data.Lit_Pointille(polygon);
-    polygon.FlecheD = data.Lit_Fleche();
-    polygon.FlecheF = data.Lit_Fleche();
+    litFleches(data, polygon);
 }
 
 // I 14; D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond; B isRempli; I the last control
@@ -117,24 +125,11 @@ void litPolygon(Undo_Data& data, Objet_BasePolygon& polygon)
 // entries. The curve is resampled from the control entries.
 void litBezier(Undo_Data& data, Objet_Bezier& bezier)
 {
-    bezier.Ep_Trait = data.Lit_Double();
-    bezier.Ech_Obj = data.Lit_Double();
-    bezier.CLine = data.Lit_Integer();
-    bezier.TrLine = data.Lit_Integer();
-    bezier.CFond = data.Lit_Integer();
-    bezier.TrFond = data.Lit_Integer();
-    bezier.isRempli = data.Lit_Boolean();
-    const int64_t last = data.Lit_Integer();
-    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
-    bezier.mPtsX.ResizeTo(last);
-    bezier.mPtsY.ResizeTo(last);
-    for (int64_t i = 0; i <= last; ++i) {
-        bezier.mPtsX(i) = data.Lit_Double();
-        bezier.mPtsY(i) = data.Lit_Double();
-    }
+    litTrait(data, bezier);
+    litFond(data, bezier);
+    litListePaires(data, bezier.mPtsX, bezier.mPtsY);
     data.Lit_Pointille(bezier);
-    bezier.FlecheD = data.Lit_Fleche();
-    bezier.FlecheF = data.Lit_Fleche();
+    litFleches(data, bezier);
     bezier.CalculCubicBezier();
 }
 
@@ -142,18 +137,8 @@ void litBezier(Undo_Data& data, Objet_Bezier& bezier)
 // pairs Tabx(i), Taby(i); dash entry.
 void litTexture(Undo_Data& data, Objet_Texture& area)
 {
-    area.Ep_Trait = data.Lit_Double();
-    area.Ech_Obj = data.Lit_Double();
-    area.CLine = data.Lit_Integer();
-    area.TrLine = data.Lit_Integer();
-    const int64_t last = data.Lit_Integer();
-    Undo_Data::Verifie_Dernier_Index(last, data.UD_TabDouble, data.i_doub, 2);
-    area.Tabx.ResizeTo(last);
-    area.Taby.ResizeTo(last);
-    for (int64_t i = 0; i <= last; ++i) {
-        area.Tabx(i) = data.Lit_Double();
-        area.Taby(i) = data.Lit_Double();
-    }
+    litTrait(data, area);
+    litListePaires(data, area.Tabx, area.Taby);
     data.Lit_Pointille(area);
 }
 
