@@ -75,6 +75,36 @@ struct Etat_Point_Donne {
     double& PY;
 };
 
+void Init_Point_Donne(const Etat_Point_Donne& etat, double a, double b, double storedX, double storedY,
+    double xc, double yc, double angle)
+{
+    etat.A = a;
+    etat.B = b;
+    etat.X = storedX;
+    etat.Y = storedY;
+    etat.XC = xc;
+    etat.YC = yc;
+    etat.Angle = angle;
+}
+
+// The point (x, y) lies on the ellipse of radii a, b about (xc, yc), whose axes are the
+// drawing's: the equation (0 on the ellipse), the same about the origin, and its partial
+// derivative along one axis.
+double Sur_Ellipse(double x, double y, double xc, double yc, double a, double b)
+{
+    return (x * x - 2 * x * xc + xc * xc) / a / a + (y * y - 2 * y * yc + yc * yc) / b / b - 1;
+}
+
+double Sur_Ellipse_Centree(double x, double y, double a, double b)
+{
+    return x * x / a / a + y * y / b / b - 1;
+}
+
+double Derivee_Ellipse(double v, double centre, double rayon)
+{
+    return (2 * v - 2 * centre) / rayon / rayon;
+}
+
 // The resolution shared by the tangent and the perpendicular: into the ellipse's frame, Newton
 // steps, the stored point as the fallback of a singular system or of a run-out (the latter with
 // the beep), and back into drawing coordinates.
@@ -147,34 +177,32 @@ void IOO_Init(double a1, double b1, double xc1, double yc1, double a2, double b2
 
 double IOO_F1(double x, double y)
 {
-    return (x * x - 2 * x * IOO_XC1 + IOO_XC1 * IOO_XC1) / IOO_A1 / IOO_A1
-        + (y * y - 2 * y * IOO_YC1 + IOO_YC1 * IOO_YC1) / IOO_B1 / IOO_B1 - 1;
+    return Sur_Ellipse(x, y, IOO_XC1, IOO_YC1, IOO_A1, IOO_B1);
 }
 
 double IOO_F2(double x, double y)
 {
-    return (x * x - 2 * x * IOO_XC2 + IOO_XC2 * IOO_XC2) / IOO_A2 / IOO_A2
-        + (y * y - 2 * y * IOO_YC2 + IOO_YC2 * IOO_YC2) / IOO_B2 / IOO_B2 - 1;
+    return Sur_Ellipse(x, y, IOO_XC2, IOO_YC2, IOO_A2, IOO_B2);
 }
 
 double IOO_dF1dX(double x, double)
 {
-    return (2 * x - 2 * IOO_XC1) / IOO_A1 / IOO_A1;
+    return Derivee_Ellipse(x, IOO_XC1, IOO_A1);
 }
 
 double IOO_dF1dY(double, double y)
 {
-    return (2 * y - 2 * IOO_YC1) / IOO_B1 / IOO_B1;
+    return Derivee_Ellipse(y, IOO_YC1, IOO_B1);
 }
 
 double IOO_dF2dX(double x, double)
 {
-    return (2 * x - 2 * IOO_XC2) / IOO_A2 / IOO_A2;
+    return Derivee_Ellipse(x, IOO_XC2, IOO_A2);
 }
 
 double IOO_dF2dY(double, double y)
 {
-    return (2 * y - 2 * IOO_YC2) / IOO_B2 / IOO_B2;
+    return Derivee_Ellipse(y, IOO_YC2, IOO_B2);
 }
 
 namespace {
@@ -219,15 +247,18 @@ double TO_Y = 0.0;
 double TO_PX = 0.0;
 double TO_PY = 0.0;
 
+namespace {
+
+Etat_Point_Donne Etat()
+{
+    return { TO_A, TO_B, TO_XC, TO_YC, TO_Angle, TO_X, TO_Y, TO_PX, TO_PY };
+}
+
+} // namespace
+
 void TO_Init(double a, double b, double storedX, double storedY, double xc, double yc, double angle)
 {
-    TO_A = a;
-    TO_B = b;
-    TO_X = storedX;
-    TO_Y = storedY;
-    TO_XC = xc;
-    TO_YC = yc;
-    TO_Angle = angle;
+    Init_Point_Donne(Etat(), a, b, storedX, storedY, xc, yc, angle);
 }
 
 double TO_F1(double x, double y)
@@ -237,7 +268,7 @@ double TO_F1(double x, double y)
 
 double TO_F2(double x, double y)
 {
-    return x * x / TO_A / TO_A + y * y / TO_B / TO_B - 1;
+    return Sur_Ellipse_Centree(x, y, TO_A, TO_B);
 }
 
 double TO_dF1dX(double, double)
@@ -252,12 +283,12 @@ double TO_dF1dY(double, double)
 
 double TO_dF2dX(double x, double)
 {
-    return 2 * x / TO_A / TO_A;
+    return Derivee_Ellipse(x, 0, TO_A);
 }
 
 double TO_dF2dY(double, double y)
 {
-    return 2 * y / TO_B / TO_B;
+    return Derivee_Ellipse(y, 0, TO_B);
 }
 
 namespace {
@@ -272,8 +303,7 @@ Geometrie::Equations_Newton Equations(double x, double y)
 void TO_Resolution(double px, double py, double x0, double y0, double tolerance)
 {
     try {
-        Resolution_Point_Donne({ TO_A, TO_B, TO_XC, TO_YC, TO_Angle, TO_X, TO_Y, TO_PX, TO_PY }, Equations,
-            px, py, x0, y0, tolerance);
+        Resolution_Point_Donne(Etat(), Equations, px, py, x0, y0, tolerance);
     }
     VK_CATCH("Tang_Oval:TO_Resolution")
 }
@@ -293,15 +323,18 @@ double PO_PX = 0.0;
 double PO_PY = 0.0;
 double PO_C2 = 0.0;
 
+namespace {
+
+Etat_Point_Donne Etat()
+{
+    return { PO_A, PO_B, PO_XC, PO_YC, PO_Angle, PO_X, PO_Y, PO_PX, PO_PY };
+}
+
+} // namespace
+
 void PO_Init(double a, double b, double storedX, double storedY, double xc, double yc, double angle)
 {
-    PO_A = a;
-    PO_B = b;
-    PO_X = storedX;
-    PO_Y = storedY;
-    PO_XC = xc;
-    PO_YC = yc;
-    PO_Angle = angle;
+    Init_Point_Donne(Etat(), a, b, storedX, storedY, xc, yc, angle);
     PO_C2 = a * a - b * b;
 }
 
@@ -312,7 +345,7 @@ double PO_F1(double x, double y)
 
 double PO_F2(double x, double y)
 {
-    return x * x / PO_A / PO_A + y * y / PO_B / PO_B - 1;
+    return Sur_Ellipse_Centree(x, y, PO_A, PO_B);
 }
 
 double PO_dF1dX(double, double y)
@@ -327,12 +360,12 @@ double PO_dF1dY(double x, double)
 
 double PO_dF2dX(double x, double)
 {
-    return 2 * x / PO_A / PO_A;
+    return Derivee_Ellipse(x, 0, PO_A);
 }
 
 double PO_dF2dY(double, double y)
 {
-    return 2 * y / PO_B / PO_B;
+    return Derivee_Ellipse(y, 0, PO_B);
 }
 
 namespace {
@@ -347,8 +380,7 @@ Geometrie::Equations_Newton Equations(double x, double y)
 void PO_Resolution(double px, double py, double x0, double y0, double tolerance)
 {
     try {
-        Resolution_Point_Donne({ PO_A, PO_B, PO_XC, PO_YC, PO_Angle, PO_X, PO_Y, PO_PX, PO_PY }, Equations,
-            px, py, x0, y0, tolerance);
+        Resolution_Point_Donne(Etat(), Equations, px, py, x0, y0, tolerance);
     }
     VK_CATCH("Perp_Oval:PO_Resolution")
 }
