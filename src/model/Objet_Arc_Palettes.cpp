@@ -67,9 +67,7 @@ double Objet_Arc::Affiche_Donnees(
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
         palette.Label8.Text = textes.Longueur(xc);
         palette.Label9.Text = textes.Longueur(yc);
-        palette.Label17.Text = textes.Longueur(length * q);
-        palette.Label26.Text = textes.Longueur(perimeter * q);
-        palette.Label18.Text = textes.Surface(area, q);
+        Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, q);
         palette.Label14.Text = Module1::rtoa(Palette_Affichage::Angle_Unite(sa, angleUnit), decimals, false);
         palette.Label21.Text = Module1::rtoa(Palette_Affichage::Angle_Unite(aa, angleUnit), decimals, false);
 

@@ -128,9 +128,7 @@ double Objet_BasePolygon::Affiche_Donnees(
         if (textes.Connue()) {
             Palette_Affichage::Montre_Points_Ecarts(palette, textes, x1, y1, x2, y2);
             palette.Label14.Text = textes.Longueur(std::sqrt(dx * dx + dy * dy));
-            palette.Label17.Text = textes.Longueur(length * f);
-            palette.Label26.Text = textes.Longueur(perimeter * f);
-            palette.Label18.Text = textes.Surface(area, f);
+            Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, f);
         }
         palette.Label21.Text = Module1::rtoa(
             Palette_Affichage::Angle_Unite(angle * Geometrie::Degres_Par_Radian, angleUnit), decimals, false);

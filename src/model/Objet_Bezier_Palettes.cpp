@@ -119,9 +119,7 @@ double Objet_Bezier::Affiche_Donnees(
             palette.Label9.Text = textes.Longueur(y);
             palette.Label10.Text = textes.Longueur(l1);
             palette.Label11.Text = textes.Longueur(l2);
-            palette.Label17.Text = textes.Longueur(length * f);
-            palette.Label26.Text = textes.Longueur(perimeter * f);
-            palette.Label18.Text = textes.Surface(area, f);
+            Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, f);
         }
         palette.Label12.Text = Module1::rtoa(Angle_Affiche(angle, angleUnit), decimals, false);
 

@@ -139,6 +139,14 @@ void Montre_Points_Ecarts(
     palette.Label13.Text = textes.Longueur(y2 - y1);
 }
 
+void Montre_Mesures(Edit_Palette& palette, const Textes_Unite& textes, double length, double perimeter,
+    double area, double factor)
+{
+    palette.Label17.Text = textes.Longueur(length * factor);
+    palette.Label26.Text = textes.Longueur(perimeter * factor);
+    palette.Label18.Text = textes.Surface(area, factor);
+}
+
 void Montre_Bornes(Edit_Palette& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
     double minX, double minY, double maxX, double maxY)
 {

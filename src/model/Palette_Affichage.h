@@ -123,6 +123,11 @@ void Montre_Lignes_Points(
 void Montre_Points_Ecarts(
     Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
 
+// Shows the measures of an object in the value labels of the length, the perimeter and the
+// area, each scaled by `factor` (the area by its square).
+void Montre_Mesures(Edit_Palette& palette, const Textes_Unite& textes, double length, double perimeter,
+    double area, double factor);
+
 // Shows a box by the corners of its bounds, (minX, minY) and (maxX, maxY) in drawing units: rows
 // 1 to 6 as Montre_Points_Ecarts when the unit is one Textes_Unite knows, and the value of row 7
 // emptied.
