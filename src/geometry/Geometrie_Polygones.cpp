@@ -53,6 +53,34 @@ bool Contour_Ferme(const vk::Array<double>& X, const vk::Array<double>& Y)
     return std::fabs(X(n) - X(0)) <= Tolerance && std::fabs(Y(n) - Y(0)) <= Tolerance;
 }
 
+double Longueur_Chemin(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    double length = 0.0;
+    for (int64_t i = 1; i <= X.LastIndex(); ++i)
+        length += Distance(X(i - 1), Y(i - 1), X(i), Y(i));
+    return length;
+}
+
+double Perimetre_Contour(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    double length = Longueur_Chemin(X, Y);
+    const int64_t n = X.LastIndex();
+    if (!Contour_Ferme(X, Y))
+        length += Distance(X(n), Y(n), X(0), Y(0));
+    return length;
+}
+
+double Aire_Contour(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    const int64_t n = X.LastIndex();
+    double sum = 0.0;
+    for (int64_t i = 1; i <= n; ++i)
+        sum += X(i) * Y(i - 1) - X(i - 1) * Y(i);
+    if (!Contour_Ferme(X, Y))
+        sum += X(0) * Y(n) - X(n) * Y(0);
+    return std::fabs(sum) * 0.5;
+}
+
 bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     const std::vector<QPointF> p = Contour_Ferme_Points(X, Y);

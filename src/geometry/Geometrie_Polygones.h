@@ -1,7 +1,7 @@
 #pragma once
 
-// Outlines given by a list of points, module Geometrie: whether an outline crosses itself, and
-// the centroid of the area it encloses.
+// Outlines given by a list of points, module Geometrie: whether an outline crosses itself, its
+// length, perimeter and area, and the centroid of the area it encloses.
 //
 // An outline joins consecutive points; when its last point differs from its first by more
 // than 0.00001 in x or y, an edge from the last point back to the first closes it.
@@ -17,6 +17,18 @@ namespace Geometrie {
 // Whether the outline is closed: its last point within Tolerance (0.00001) of its first in both
 // coordinates, so that the first vertex is stored twice. False for an empty list.
 bool Contour_Ferme(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// The length of the path through the points, without a closing edge; 0 for fewer than two.
+double Longueur_Chemin(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// The path length plus the closing edge from the last point back to the first, unless the
+// outline is closed (Contour_Ferme). Empty lists are an index error.
+double Perimetre_Contour(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// The area enclosed by the outline, closed when it is open: half the absolute shoelace sum, the
+// same for either direction of travel. A crossing outline is not rejected: its loops of
+// opposite sense subtract from each other. Empty lists are an index error.
+double Aire_Contour(const vk::Array<double>& X, const vk::Array<double>& Y);
 
 // True when no two edges of the outline that are not neighbours meet: each pair is intersected
 // as lines (Intersection_Ligne_Ligne) and meets when the crossing lies on both edges within

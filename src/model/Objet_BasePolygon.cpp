@@ -15,19 +15,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-// The length of the path through the points, without a closing edge.
-double Longueur_Chemin(const vk::Array<double>& X, const vk::Array<double>& Y)
-{
-    double length = 0.0;
-    for (int64_t i = 1; i <= X.LastIndex(); ++i)
-        length += Geometrie::Distance(X(i - 1), Y(i - 1), X(i), Y(i));
-    return length;
-}
-
-} // namespace
-
 void Objet_BasePolygon::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
     Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
@@ -75,7 +62,7 @@ void Objet_BasePolygon::Min_Max()
 double Objet_BasePolygon::Longueur_Objet(double factor)
 {
     try {
-        return Longueur_Chemin(LPointsX, LPointsY) * factor;
+        return Geometrie::Longueur_Chemin(LPointsX, LPointsY) * factor;
     }
     VK_CATCH("Objet_Polygon:Longueur_Objet", 0.0)
 }
@@ -84,11 +71,7 @@ double Objet_BasePolygon::Longueur_Objet(double factor)
 double Objet_BasePolygon::Perimetre_Objet(double factor)
 {
     try {
-        double length = Longueur_Chemin(LPointsX, LPointsY);
-        const int64_t n = LPointsX.LastIndex();
-        if (!Geometrie::Contour_Ferme(LPointsX, LPointsY))
-            length += Geometrie::Distance(LPointsX(n), LPointsY(n), LPointsX(0), LPointsY(0));
-        return length * factor;
+        return Geometrie::Perimetre_Contour(LPointsX, LPointsY) * factor;
     }
     VK_CATCH("Objet_Polygon:Perimetre_Objet", 0.0)
 }
@@ -97,17 +80,9 @@ double Objet_BasePolygon::Perimetre_Objet(double factor)
 double Objet_BasePolygon::Surface_Objet(double factor)
 {
     try {
-        const vk::Array<double>& X = LPointsX;
-        const vk::Array<double>& Y = LPointsY;
-        if (!Geometrie::Is_Polygon_Simple(X, Y))
+        if (!Geometrie::Is_Polygon_Simple(LPointsX, LPointsY))
             return std::numeric_limits<double>::quiet_NaN();
-        const int64_t n = X.LastIndex();
-        double sum = 0.0;
-        for (int64_t i = 1; i <= n; ++i)
-            sum += X(i) * Y(i - 1) - X(i - 1) * Y(i);
-        if (!Geometrie::Contour_Ferme(X, Y))
-            sum += X(0) * Y(n) - X(n) * Y(0);
-        return std::fabs(sum) * 0.5 * factor * factor;
+        return Geometrie::Aire_Contour(LPointsX, LPointsY) * factor * factor;
     }
     VK_CATCH("Objet_Polygon:Surface_Objet", 0.0)
 }
@@ -127,13 +102,19 @@ bool Objet_BasePolygon::Extremite_Near(double limit)
     VK_CATCH("Objet_BasePolygon:Extremite_Near", false)
 }
 
+bool Objet_BasePolygon::Attire_Au_Centroide(
+    const vk::Array<double>& X, const vk::Array<double>& Y, double limit)
+{
+    if (X.LastIndex() >= Max_Points_Centre)
+        return false;
+    const std::optional<QPointF> centre = Geometrie::Calcul_Center(X, Y);
+    return centre && Geometrie::Attire_Curseur(centre->x(), centre->y(), limit);
+}
+
 bool Objet_BasePolygon::Center_Near(double limit)
 {
     try {
-        if (LPointsX.LastIndex() >= Max_Points_Centre)
-            return false;
-        const std::optional<QPointF> centre = Geometrie::Calcul_Center(LPointsX, LPointsY);
-        return centre && Geometrie::Attire_Curseur(centre->x(), centre->y(), limit);
+        return Attire_Au_Centroide(LPointsX, LPointsY, limit);
     }
     VK_CATCH("Objet_Polygon:Center_Near", false)
 }

@@ -103,6 +103,12 @@ public:
     // Lists of more points than this offer no centroid snap (the crossing test is quadratic).
     static constexpr int64_t Max_Points_Centre = 100;
 
+protected:
+    // Snaps the cursor point to the centroid of the outline through X, Y, when it has one and
+    // at most Max_Points_Centre + 1 points.
+    static bool Attire_Au_Centroide(const vk::Array<double>& X, const vk::Array<double>& Y, double limit);
+
+public:
     using Objet_Dessin::Dessine;
     using Objet_Dessin::Dessine_inPDF;
 };

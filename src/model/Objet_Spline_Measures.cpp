@@ -17,15 +17,6 @@
 
 namespace {
 
-// The length of the chain through the points, without a closing edge.
-double Longueur_Chaine(const vk::Array<double>& X, const vk::Array<double>& Y)
-{
-    double length = 0.0;
-    for (int64_t i = 1; i <= X.LastIndex(); ++i)
-        length += Geometrie::Distance(X(i - 1), Y(i - 1), X(i), Y(i));
-    return length;
-}
-
 // Records the edge hit in the front drawing's Ref_Perp_Poly when the spline is that drawing's
 // perpendicular reference.
 void Note_Arete_Reference(const Objet_Dessin& spline, int64_t edge)
@@ -82,10 +73,7 @@ bool Objet_Spline::Clic_On(double x, double y, double tolerance)
 bool Objet_Spline::Center_Near(double limit)
 {
     try {
-        if (LocalPointsX.LastIndex() >= Max_Points_Centre)
-            return false;
-        const std::optional<QPointF> centre = Geometrie::Calcul_Center(LocalPointsX, LocalPointsY);
-        return centre && Geometrie::Attire_Curseur(centre->x(), centre->y(), limit);
+        return Attire_Au_Centroide(LocalPointsX, LocalPointsY, limit);
     }
     VK_CATCH("Objet_Spline:Center_Near", false)
 }
@@ -93,7 +81,7 @@ bool Objet_Spline::Center_Near(double limit)
 double Objet_Spline::Longueur_Objet(double factor)
 {
     try {
-        return Longueur_Chaine(LocalPointsX, LocalPointsY) * factor;
+        return Geometrie::Longueur_Chemin(LocalPointsX, LocalPointsY) * factor;
     }
     VK_CATCH("Objet_Spline:Longueur_Objet", 0.0)
 }
@@ -112,11 +100,7 @@ double Objet_Spline::Longueur_Segment(double factor, int64_t index)
 double Objet_Spline::Perimetre_Objet(double factor)
 {
     try {
-        const int64_t n = LocalPointsX.LastIndex();
-        double length = Longueur_Chaine(LocalPointsX, LocalPointsY);
-        if (!Geometrie::Contour_Ferme(LocalPointsX, LocalPointsY))
-            length += Geometrie::Distance(LocalPointsX(0), LocalPointsY(0), LocalPointsX(n), LocalPointsY(n));
-        return length * factor;
+        return Geometrie::Perimetre_Contour(LocalPointsX, LocalPointsY) * factor;
     }
     VK_CATCH("Objet_Spline:Perimetre_Objet", 0.0)
 }
@@ -126,17 +110,9 @@ double Objet_Spline::Perimetre_Objet(double factor)
 double Objet_Spline::Surface_Objet(double factor)
 {
     try {
-        const vk::Array<double>& X = LocalPointsX;
-        const vk::Array<double>& Y = LocalPointsY;
-        const int64_t n = X.LastIndex();
-        if (n < 0)
+        if (LocalPointsX.LastIndex() < 0)
             throw vk::OutOfBoundsException();
-        double sum = 0.0;
-        for (int64_t i = 1; i <= n; ++i)
-            sum += X(i) * Y(i - 1) - X(i - 1) * Y(i);
-        if (!Geometrie::Contour_Ferme(X, Y))
-            sum += X(0) * Y(n) - X(n) * Y(0);
-        return std::fabs(sum) * 0.5 * factor * factor;
+        return Geometrie::Aire_Contour(LocalPointsX, LocalPointsY) * factor * factor;
     }
     VK_CATCH("Objet_Spline:Surface_Objet", 0.0)
 }

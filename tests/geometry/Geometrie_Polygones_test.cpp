@@ -1,4 +1,4 @@
-// Outlines given by point lists: the self-crossing test and the centroid.
+// Outlines given by point lists: the self-crossing test, the measures and the centroid.
 
 #include "geometry/Geometrie_Polygones.h"
 
@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -44,6 +45,36 @@ TEST(GeometriePolygones, SelfCrossing)
     // It reads the first and the last point: empty lists are an index error for the caller.
     EXPECT_THROW(
         Geometrie::Is_Polygon_Simple(vk::Array<double>(), vk::Array<double>()), vk::OutOfBoundsException);
+}
+
+// An open outline is measured closed by its chord; a closed one (last point on the first) is
+// not closed twice.
+TEST(GeometriePolygones, PathLengthPerimeterAndArea)
+{
+    const struct {
+        const char* name;
+        vk::Array<double> X, Y;
+        double path, perimeter, area;
+    } cases[] = {
+        { "one point", { 4 }, { 7 }, 0, 0, 0 },
+        { "segment", { 0, 3 }, { 0, 4 }, 5, 10, 0 },
+        { "open right triangle", { 0, 3, 0 }, { 0, 0, 4 }, 8, 12, 6 },
+        { "closed square, clockwise", { 0, 0, 10, 10, 0 }, { 0, 10, 10, 0, 0 }, 40, 40, 100 },
+        { "open square", { 0, 10, 10, 0 }, { 0, 0, 10, 10 }, 30, 40, 100 },
+        // The loops of a bow-tie have opposite senses and cancel out.
+        { "bow-tie", { 0, 10, 10, 0 }, { 0, 10, 0, 10 }, 10 + 2 * std::sqrt(200.0), 20 + 2 * std::sqrt(200.0),
+            0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_DOUBLE_EQ(Geometrie::Longueur_Chemin(c.X, c.Y), c.path);
+        EXPECT_DOUBLE_EQ(Geometrie::Perimetre_Contour(c.X, c.Y), c.perimeter);
+        EXPECT_DOUBLE_EQ(Geometrie::Aire_Contour(c.X, c.Y), c.area);
+    }
+    const vk::Array<double> empty;
+    EXPECT_EQ(Geometrie::Longueur_Chemin(empty, empty), 0.0);
+    EXPECT_THROW(Geometrie::Perimetre_Contour(empty, empty), vk::OutOfBoundsException);
+    EXPECT_THROW(Geometrie::Aire_Contour(empty, empty), vk::OutOfBoundsException);
 }
 
 TEST(GeometriePolygones, CentroidOfTheEnclosedArea)
