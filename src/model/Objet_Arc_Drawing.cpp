@@ -114,7 +114,7 @@ void Objet_Arc::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, double
         if (!Poignees_Visibles())
             return;
         const vk::Color colour = Couleur_Poignees(*this);
-        const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
+        const vk::Color contrast = Contraste_Poignees();
 
         const QPointF start = Point_Ecran(Position_Poignee(1), dx, dy, zoom);
         Module1::Draw_Poignee(g, start.x(), start.y(), 0.0, zoom, colour);

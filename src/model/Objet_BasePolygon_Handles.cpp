@@ -75,20 +75,6 @@ void Place_Point(Objet_Dessin& o, int64_t xIndex, int64_t yIndex, double x, doub
     }
 }
 
-// The larger marker on an end of the segment shown in the edit palette: a square one pixel
-// wider than a handle on each side, outlined in the contrast colour, with a small square of the
-// contrast colour at its centre.
-void Marque_Segment(vk::Graphics& g, QPointF c, const vk::Color& colour, const vk::Color& contrast)
-{
-    const auto side = static_cast<double>(Module1::Taille_Poignee);
-    const double corner = static_cast<double>(Module1::Demi_Poignee) + 1.0;
-    g.SetDrawingColor(colour);
-    g.FillRectangle(c.x() - corner, c.y() - corner, side + 2.0, side + 2.0);
-    g.SetDrawingColor(contrast);
-    g.DrawRectangle(c.x() - corner, c.y() - corner, side + 2.0, side + 2.0);
-    g.FillRectangle(c.x() - side / 4.0, c.y() - side / 4.0, side / 2.0, side / 2.0);
-}
-
 } // namespace
 
 bool Objet_BasePolygon::Clic_On_Poignees(double x, double y, double tolerance)
@@ -132,7 +118,7 @@ void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy
         g.SetPenSize(1);
         g.SetLineDash(vk::Array<double>());
         const vk::Color colour = Couleur_Poignees(*this);
-        const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
+        const vk::Color contrast = Contraste_Poignees();
         const int64_t last = Toutes_Poignees(*this, zoom) ? LPointsX.LastIndex() : 0;
         for (int64_t i = 0; i <= last; ++i) {
             const QPointF p = Point_Ecran(QPointF(LPointsX(i), LPointsY(i)), dx, dy, zoom);
@@ -143,7 +129,8 @@ void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy
         if (segment > last || segment < 1)
             segment = 1;
         for (const int64_t i : { segment, segment - 1 })
-            Marque_Segment(g, Point_Ecran(QPointF(LPointsX(i), LPointsY(i)), dx, dy, zoom), colour, contrast);
+            Marque_Poignee_Courante(
+                g, Point_Ecran(QPointF(LPointsX(i), LPointsY(i)), dx, dy, zoom), colour, contrast);
         isSelected = true;
     }
     VK_CATCH("Objet_BasePolygon:Dessine_Poignees")

@@ -26,19 +26,6 @@ int64_t Ancre_De(int64_t i)
     return 3 * triple + 1;
 }
 
-// The larger marker on the current anchor: a square one pixel wider than a handle on each side,
-// outlined in the contrast colour, with a small square of the contrast colour at its centre.
-void Marque_Ancre(vk::Graphics& g, QPointF c, const vk::Color& colour, const vk::Color& contrast)
-{
-    const auto side = static_cast<double>(Module1::Taille_Poignee);
-    const double corner = static_cast<double>(Module1::Demi_Poignee) + 1.0;
-    g.SetDrawingColor(colour);
-    g.FillRectangle(c.x() - corner, c.y() - corner, side + 2.0, side + 2.0);
-    g.SetDrawingColor(contrast);
-    g.DrawRectangle(c.x() - corner, c.y() - corner, side + 2.0, side + 2.0);
-    g.FillRectangle(c.x() - side / 4.0, c.y() - side / 4.0, side / 2.0, side / 2.0);
-}
-
 bool En_Creation()
 {
     return Module1::Dessin_Courant && Module1::Dessin_Courant->Fl_Create;
@@ -93,7 +80,7 @@ void Objet_Bezier::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, dou
             g.SetPenSize(1);
             g.SetLineDash(vk::Array<double>());
             const vk::Color colour = Couleur_Poignees(*this);
-            const vk::Color contrast = Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
+            const vk::Color contrast = Contraste_Poignees();
             const auto ecran
                 = [&](int64_t i) { return Point_Ecran(QPointF(mPtsX(i), mPtsY(i)), dx, dy, zoom); };
             const int64_t lastAnchor = Toutes_Poignees(*this, zoom) ? U - 1 : 1;
@@ -109,7 +96,7 @@ void Objet_Bezier::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, dou
             if (current > U - 1 || current < 1)
                 current = 1;
             const int64_t anchor = std::max<int64_t>(Ancre_De(current), 1);
-            Marque_Ancre(g, ecran(anchor), colour, contrast);
+            Marque_Poignee_Courante(g, ecran(anchor), colour, contrast);
         }
         isSelected = true;
     }

@@ -4,6 +4,7 @@
 #include "drawing/WDessin.h"
 #include "model/Objet_Dessin.h"
 #include "palettes/Tools_Palette.h"
+#include "platform/Graphics.h"
 
 namespace {
 
@@ -25,6 +26,22 @@ vk::Color Couleur_Poignees(const Objet_Dessin& object)
     if (object.isGrouped)
         return Module1::Couleur_Gris;
     return Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
+}
+
+vk::Color Contraste_Poignees()
+{
+    return Module1::Fl_DarkMode ? Module1::Couleur_Noir : Module1::Couleur_Blanc;
+}
+
+void Marque_Poignee_Courante(vk::Graphics& g, QPointF c, const vk::Color& colour, const vk::Color& contrast)
+{
+    const auto side = static_cast<double>(Module1::Taille_Poignee);
+    const double corner = static_cast<double>(Module1::Demi_Poignee) + 1.0;
+    g.SetDrawingColor(colour);
+    g.FillRectangle(c.x() - corner, c.y() - corner, side + 2.0, side + 2.0);
+    g.SetDrawingColor(contrast);
+    g.DrawRectangle(c.x() - corner, c.y() - corner, side + 2.0, side + 2.0);
+    g.FillRectangle(c.x() - side / 4.0, c.y() - side / 4.0, side / 2.0, side / 2.0);
 }
 
 bool Toutes_Poignees(const Objet_Dessin& object, double zoom)

@@ -12,6 +12,10 @@
 
 class Objet_Dessin;
 
+namespace vk {
+class Graphics;
+}
+
 // Whether handles are drawn now: while the front drawing drags no object or handle (its
 // Objet_Drag below 1), or whatever is dragged when the current tool is the lasso. Without a
 // front drawing or a tools palette, NilObjectException reaches the caller.
@@ -20,6 +24,15 @@ bool Poignees_Visibles();
 // The colour of the object's handles: red when it is locked, else grey when it is grouped, else
 // black, or white while the canvas is painted dark.
 vk::Color Couleur_Poignees(const Objet_Dessin& object);
+
+// The colour that stands out on the handles: black while the canvas is painted dark, else
+// white.
+vk::Color Contraste_Poignees();
+
+// The larger marker on the handle the edit palette shows, centred on the screen point c: a
+// square one pixel wider than a handle on each side, outlined in the contrast colour, with a
+// small square of the contrast colour at its centre.
+void Marque_Poignee_Courante(vk::Graphics& g, QPointF c, const vk::Color& colour, const vk::Color& contrast);
 
 // Whether the object shows all its handles at the zoom: only when its bounds are wider or
 // taller than 3 pixels on screen; a smaller object shows its first handle alone.
