@@ -55,7 +55,9 @@ protected:
 class DessinTest : public ObjetTest {
 protected:
     explicit DessinTest(int64_t taillePoignee = 8, int64_t demiPoignee = 4, int64_t objetDrag = -1)
-        : mTaille(taillePoignee), mDemi(demiPoignee), mDrag(objetDrag)
+        : mTaille(taillePoignee)
+        , mDemi(demiPoignee)
+        , mDrag(objetDrag)
     {
     }
     void SetUp() override
@@ -141,6 +143,29 @@ inline vk::Ref<TArrow> fleche(int64_t type, double length1, double length2, doub
     arrow->Delta = delta;
     arrow->fl_rempli = true;
     return arrow;
+}
+
+// An arrow head holding the values as given, past the limits that Affecte applies.
+inline vk::Ref<TArrow> tete(
+    int64_t type, double l1, double l2, double angle, bool filled, int64_t number, double delta)
+{
+    auto a = vk::Ref<TArrow>::make();
+    a->Type = type;
+    a->Longueur1 = l1;
+    a->Longueur2 = l2;
+    a->Angle = angle;
+    a->fl_rempli = filled;
+    a->Nombre = number;
+    a->Delta = delta;
+    return a;
+}
+
+// A head as drawings set it: both lengths `length`, an angle of 30 degrees, one line, no offset.
+inline vk::Ref<TArrow> teteDessin(int64_t type, int64_t length, bool filled = true)
+{
+    auto head = vk::Ref<TArrow>::make();
+    head->Affecte(type, length, length, 30.0, filled, 1, 0);
+    return head;
 }
 
 // A pattern holding the values as given, past the filter that assigning values applies.

@@ -23,14 +23,6 @@ using arctest::arc;
 
 constexpr double Hauteur_Page = 300;
 
-// A filled head of the given type, both lengths `length`, barbs at 30 degrees.
-vk::Ref<TArrow> tete(int64_t type, int64_t length)
-{
-    auto head = vk::Ref<TArrow>::make();
-    head->Affecte(type, length, length, 30.0, true, 1, 0);
-    return head;
-}
-
 // One in-memory document of one page, 300 by 300 top-down, drawn by the steps and read back.
 vktest::PdfPageReading page(const std::function<void(vk::PdfKit&)>& steps)
 {
@@ -118,7 +110,7 @@ TEST_F(ArcPdf, AFilledArcDrawsThePieInItsFillColourThenTheCurve)
     a->CFond = -1;
     a->hexColorBack = QStringLiteral("&h0000A000");
     a->APointille(true, vk::Array<double> { 6, 4 });
-    a->AArrow(tete(6, 10), true, true);
+    a->AArrow(modeltest::teteDessin(6, 10), true, true);
     const vktest::PdfPageReading reading = exporte(*a);
     ASSERT_GE(reading.paints.size(), 2u);
 
@@ -171,8 +163,8 @@ TEST_F(ArcPdf, HeadsAndCurveTakeACustomLineColour)
     a->Ep_Trait = 1;
     a->CLine = -1;
     a->hexColorLine = QStringLiteral("&h00FF8800");
-    a->AArrow(tete(6, 10), true, false);
-    a->AArrow(tete(6, 10), false, true);
+    a->AArrow(modeltest::teteDessin(6, 10), true, false);
+    a->AArrow(modeltest::teteDessin(6, 10), false, true);
     const vktest::PdfPageReading reading = exporte(*a);
     // The curve, then each head's fill and outline.
     ASSERT_EQ(reading.paints.size(), 5u);

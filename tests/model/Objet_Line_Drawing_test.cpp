@@ -30,14 +30,6 @@ using linetest::segment;
 
 constexpr double Pi = 3.141592653589793;
 
-// A head of the given type, both lengths `length`, barbs at 30 degrees.
-vk::Ref<TArrow> tete(int64_t type, int64_t length, bool filled)
-{
-    auto head = vk::Ref<TArrow>::make();
-    head->Affecte(type, length, length, 30.0, filled, 1, 0);
-    return head;
-}
-
 class LineDrawing : public modeltest::RenduTest {
 protected:
     void dessine(const vk::Ref<Objet_Line>& s, int64_t dx = 0, int64_t dy = 0, double zoom = 1.0,
@@ -143,7 +135,7 @@ TEST_F(LineDrawing, DashesKeepTheirDrawingLengthTimesTheZoomWhateverThePen)
 TEST_F(LineDrawing, HeadsSitAtTheEndsAndPointIntoTheSegment)
 {
     auto s = segment(40, 60, 200, 60);
-    s->AArrow(tete(6, 20, true), true, true);
+    s->AArrow(modeltest::teteDessin(6, 20, true), true, true);
     dessine(s);
     // Filled triangles: the tip at the end, the base 17 pixels inside, 10 either side.
     EXPECT_TRUE(sombre(52, 64));
@@ -156,7 +148,7 @@ TEST_F(LineDrawing, HeadsSitAtTheEndsAndPointIntoTheSegment)
 
     // A diagonal segment turns its heads with it.
     auto d = segment(40, 20, 120, 100);
-    d->AArrow(tete(6, 20, true), false, true);
+    d->AArrow(modeltest::teteDessin(6, 20, true), false, true);
     dessine(d);
     const double back = 12 / std::sqrt(2.0);
     EXPECT_TRUE(sombre(120 - back + 3, 100 - back - 3));
@@ -166,7 +158,7 @@ TEST_F(LineDrawing, HeadsSitAtTheEndsAndPointIntoTheSegment)
 TEST_F(LineDrawing, ASegmentWithoutLengthDrawsNoHeads)
 {
     auto s = segment(100, 60, 100, 60);
-    s->AArrow(tete(6, 20, true), true, true);
+    s->AArrow(modeltest::teteDessin(6, 20, true), true, true);
     dessine(s);
     for (double x : { 88.0, 112.0 })
         EXPECT_TRUE(blanc(x, 64)) << x;
@@ -178,7 +170,7 @@ TEST_F(LineDrawing, TheHeadsOfADashedSegmentAreSolid)
     auto s = segment(40, 60, 200, 60);
     s->Ep_Trait = 2;
     s->APointille(true, vk::Array<double> { 1, 30 });
-    s->AArrow(tete(2, 20, false), true, false);
+    s->AArrow(modeltest::teteDessin(2, 20, false), true, false);
     dessine(s);
     EXPECT_TRUE(blanc(45, 60)); // a gap of the line
     const double c = std::cos(30 * Pi / 180);
@@ -311,7 +303,7 @@ TEST_F(LineDrawing, TheHighlightIsAWiderTranslucentGreenBandWithButtEnds)
         const double y = 60.0 + 0.5 * (c.band % 2);
         auto s = segment(40.0 / c.zoom, y / c.zoom, 200.0 / c.zoom, y / c.zoom);
         s->Ep_Trait = c.width;
-        s->AArrow(tete(6, 20, true), true, true);
+        s->AArrow(modeltest::teteDessin(6, 20, true), true, true);
         s->isSelected = true;
         rendu([&](vk::Graphics& g) { s->Highlight(g, 0, 0, c.zoom, c.follow); });
         EXPECT_EQ(lignesPeintes(100, 0, 120), c.band);
@@ -388,7 +380,7 @@ TEST_F(LineDrawing, ThePdfFilePathIsInDrawingUnitsShiftedByTheOffsets)
     s->Ep_Trait = 2;
     s->CLine = 1; // red
     s->isSelected = true;
-    s->AArrow(tete(6, 20, true), true, true);
+    s->AArrow(modeltest::teteDessin(6, 20, true), true, true);
     const vktest::PdfPageReading reading = page([&](vk::PdfKit& kit) { s->Dessine_PDF_File(kit, 5, 5); });
     // One stroke, solid, no heads and no handles.
     ASSERT_EQ(reading.paints.size(), 1u);
@@ -441,7 +433,7 @@ TEST_F(LineDrawing, APdfPageGetsTheLineAndItsHeadsButNeverTheHandles)
     EXPECT_TRUE(s->isSelected);
 
     // Filled heads at both ends: one more fill near each end, inside the segment.
-    s->AArrow(tete(6, 10, true), true, true);
+    s->AArrow(modeltest::teteDessin(6, 10, true), true, true);
     const vktest::PdfPageReading headed
         = page([&](vk::PdfKit& kit) { s->Dessine_inPDF(kit.PageGraphics(), kit, 10, 0, 2.0, true); });
     int nearStart = 0;

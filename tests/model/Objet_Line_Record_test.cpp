@@ -17,20 +17,7 @@ namespace {
 using linetest::segment;
 using modeltest::lines;
 using modeltest::record;
-
-vk::Ref<TArrow> tete(
-    int64_t type, double l1, double l2, double angle, bool filled, int64_t number, double delta)
-{
-    auto a = vk::Ref<TArrow>::make();
-    a->Type = type;
-    a->Longueur1 = l1;
-    a->Longueur2 = l2;
-    a->Angle = angle;
-    a->fl_rempli = filled;
-    a->Nombre = number;
-    a->Delta = delta;
-    return a;
-}
+using modeltest::tete;
 
 // A segment with every style feature its records carry.
 vk::Ref<Objet_Line> segmentComplet()

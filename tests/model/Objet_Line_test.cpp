@@ -11,20 +11,7 @@
 namespace {
 
 using linetest::segment;
-
-vk::Ref<TArrow> tete(
-    int64_t type, double l1, double l2, double angle, bool filled, int64_t number, double delta)
-{
-    auto a = vk::Ref<TArrow>::make();
-    a->Type = type;
-    a->Longueur1 = l1;
-    a->Longueur2 = l2;
-    a->Angle = angle;
-    a->fl_rempli = filled;
-    a->Nombre = number;
-    a->Delta = delta;
-    return a;
-}
+using modeltest::tete;
 
 void expectMemesValeurs(const TArrow& a, const TArrow& b)
 {

@@ -29,14 +29,6 @@ using polygontest::polygone;
 
 constexpr double Hauteur_Page = 300;
 
-// A filled head of the given type, both lengths `length`, barbs at 30 degrees.
-vk::Ref<TArrow> tete(int64_t type, int64_t length)
-{
-    auto head = vk::Ref<TArrow>::make();
-    head->Affecte(type, length, length, 30.0, true, 1, 0);
-    return head;
-}
-
 // The square of side 40 at (10, 10), closed or open (without its repeated first point).
 vk::Ref<Objet_Polygon> carre40(bool closed)
 {
@@ -115,7 +107,7 @@ TEST_F(PolygonDrawing, FewerThanTwoDistinctPointsDrawNothingNotEvenHandlesOrHead
     p->Ep_Trait = 4;
     p->isRempli = true;
     p->isSelected = true;
-    p->AArrow(tete(6, 20), true, true);
+    p->AArrow(modeltest::teteDessin(6, 20), true, true);
     dessine(p);
     EXPECT_EQ(peintsPartout(), 0);
     EXPECT_TRUE(tags.isEmpty());
@@ -231,7 +223,7 @@ TEST_F(PolygonDrawing, HeadsSitAtTheEndsAndPointIntoThePolygon)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto p = polygone(c.points);
-        p->AArrow(tete(6, 20), c.atStart, !c.atStart);
+        p->AArrow(modeltest::teteDessin(6, 20), c.atStart, !c.atStart);
         dessine(p);
         EXPECT_TRUE(sombre(c.inside.x(), c.inside.y()));
         EXPECT_TRUE(blanc(c.beyond.x(), c.beyond.y()));
@@ -332,7 +324,7 @@ TEST_F(PolygonDrawing, InPdfThePathSkipsRepeatsAndFollowsTheViewAndWidthsHaveNoM
     EXPECT_TRUE(exporte(*carre40(true)).paints.at(0).pathOps.startsWith("mllll"));
     // Points that all coincide draw nothing, not even heads.
     auto dot = polygone({ { 5, 5 }, { 5, 5 } });
-    dot->AArrow(tete(6, 10), true, true);
+    dot->AArrow(modeltest::teteDessin(6, 10), true, true);
     EXPECT_TRUE(exporte(*dot).paints.empty());
 }
 
@@ -341,7 +333,7 @@ TEST_F(PolygonDrawing, InPdfOnlyTheOutlineIsDashedAndTheHeadsComeAfterIt)
     auto p = polygone({ { 20, 60 }, { 120, 60 }, { 200, 60 }, { 200, 60 } });
     p->Ep_Trait = 2;
     p->APointille(true, vk::Array<double> { 6, 4 });
-    p->AArrow(tete(6, 10), false, true);
+    p->AArrow(modeltest::teteDessin(6, 10), false, true);
     const vktest::PdfPageReading reading = exporte(*p);
     ASSERT_GE(reading.paints.size(), 2u);
     ASSERT_EQ(reading.paints[0].dash.size(), 2u);

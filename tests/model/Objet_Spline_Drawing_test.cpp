@@ -27,13 +27,6 @@ using splinetest::spline;
 
 constexpr double Hauteur_Page = 300;
 
-vk::Ref<TArrow> tete(int64_t type, int64_t length)
-{
-    auto head = vk::Ref<TArrow>::make();
-    head->Affecte(type, length, length, 30.0, true, 1, 0);
-    return head;
-}
-
 // The closed square of side 60 at (30, 30): its curve bulges out to about 26 and 94.
 vk::Ref<Objet_Spline> carre60()
 {
@@ -42,7 +35,6 @@ vk::Ref<Objet_Spline> carre60()
 
 class SplineDrawing : public modeltest::DessinTest {
 protected:
-
     void dessine(Objet_Spline& s, double zoom = 1.0)
     {
         image.fill(Qt::white);
@@ -145,7 +137,7 @@ TEST_F(SplineDrawing, NothingToDrawIsNoError)
 
     auto dot = spline({ { 40, 40 }, { 40, 40 } });
     dot->isSelected = true;
-    dot->AArrow(tete(6, 10), true, true);
+    dot->AArrow(modeltest::teteDessin(6, 10), true, true);
     dessine(*dot);
     EXPECT_EQ(peints(0, 0, 160, 120), 0);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
@@ -182,7 +174,7 @@ TEST_F(SplineDrawing, InPdfTheHeadsAreSolidAtTheEndsOfTheCurve)
     auto s = spline({ { 20, 60 }, { 120, 80 }, { 200, 60 } });
     s->Ep_Trait = 2;
     s->APointille(true, vk::Array<double> { 6, 4 });
-    s->AArrow(tete(6, 10), true, true);
+    s->AArrow(modeltest::teteDessin(6, 10), true, true);
     const vktest::PdfPageReading reading = exporte(*s);
     ASSERT_GE(reading.paints.size(), 3u);
     EXPECT_EQ(reading.paints[0].dash.size(), 2u);
