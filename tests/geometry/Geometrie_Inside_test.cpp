@@ -12,6 +12,7 @@
 #include "model/Objet_RRect.h"
 #include "model/Objet_Rect.h"
 #include "model/Objet_Spline.h"
+#include "model/Objet_Spline_TestSupport.h"
 #include "model/Objet_String.h"
 
 #include <gtest/gtest.h>
@@ -65,12 +66,7 @@ vk::Ref<Objet_Dessin> polygone(const Points& points)
 // A spline whose computed curve is the given points, its bounds theirs.
 vk::Ref<Objet_Spline> courbe(const Points& points)
 {
-    auto s = vk::Ref<Objet_Spline>::make();
-    s->Constructor(nullptr);
-    for (const QPointF& p : points) {
-        s->LocalPointsX.Append(p.x());
-        s->LocalPointsY.Append(p.y());
-    }
+    auto s = splinetest::courbeImposee(points);
     const auto [minX, maxX] = std::minmax_element(s->LocalPointsX.begin(), s->LocalPointsX.end());
     const auto [minY, maxY] = std::minmax_element(s->LocalPointsY.begin(), s->LocalPointsY.end());
     s->Min_x = *minX;

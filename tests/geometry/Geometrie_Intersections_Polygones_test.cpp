@@ -13,6 +13,7 @@
 
 #include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
+#include "model/Objet_Spline_TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ using intersectiontest::arc;
 using intersectiontest::boite;
 using intersectiontest::curseur;
 using intersectiontest::segment;
+using splinetest::courbeImposee;
 using Points = std::vector<QPointF>;
 using Routine = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
 
@@ -42,20 +44,6 @@ vk::Ref<Objet_Polygon> polygone(const Points& points)
         p->LPointsY.Append(pt.y());
     }
     return p;
-}
-
-// A spline whose computed curve points are the points given.
-vk::Ref<Objet_Spline> courbe(const Points& points)
-{
-    auto s = vk::Ref<Objet_Spline>::make();
-    s->Constructor(nullptr);
-    s->LocalPointsX.RemoveAll();
-    s->LocalPointsY.RemoveAll();
-    for (const QPointF& pt : points) {
-        s->LocalPointsX.Append(pt.x());
-        s->LocalPointsY.Append(pt.y());
-    }
-    return s;
 }
 
 // Whether the cursor point is exactly at p (QPointF's own comparison is fuzzy).
@@ -210,8 +198,8 @@ TEST_F(PolygonesTest, EachRoutineKeepsItsOwnThreshold)
             true },
         { "polygon within 8 px", Geometrie::Intersection_Polygon_Polygon, polygone({ { 4, -10 }, { 4, 10 } }),
             { 4, 3.9 }, true },
-        { "spline within 8 px", Geometrie::Intersection_Polygon_Spline, courbe({ { 4, -10 }, { 4, 10 } }),
-            { 4, 3.9 }, true },
+        { "spline within 8 px", Geometrie::Intersection_Polygon_Spline,
+            courbeImposee({ { 4, -10 }, { 4, 10 } }), { 4, 3.9 }, true },
         { "line beyond AccrocheCarre", Geometrie::Intersection_Polygon_line, segment(4, -10, 4, 10),
             { 4, 3.9 }, false },
         { "line within AccrocheCarre", Geometrie::Intersection_Polygon_line, segment(4, -10, 4, 10),
@@ -247,7 +235,7 @@ TEST_F(PolygonesTest, ZoomedInTheSidePreTestKeepsCrossingsWithinSnapDistance)
         { "arc", Geometrie::Intersection_Polygon_Arc, arc(10, 0, 8, 8, 0, 180) },
         { "oval", Geometrie::Intersection_Polygon_Oval, boite<Objet_Oval>(2, -8, 18, 8) },
         { "polygon", Geometrie::Intersection_Polygon_Polygon, polygone({ { 0, 8 }, { 20, 8 } }) },
-        { "spline", Geometrie::Intersection_Polygon_Spline, courbe({ { 0, 8 }, { 20, 8 } }) },
+        { "spline", Geometrie::Intersection_Polygon_Spline, courbeImposee({ { 0, 8 }, { 20, 8 } }) },
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.quoi);
@@ -302,7 +290,8 @@ TEST_F(PolygonesTest, PolygonPolygonAndPolygonSplineCrossSidePairs)
         EXPECT_EQ(Geometrie::Intersection_Polygon_Polygon(polygone(c.premier), polygone(c.second)), c.trouve);
         EXPECT_TRUE(CurseurEn(c.attendu));
         curseur(c.curseur.x(), c.curseur.y());
-        EXPECT_EQ(Geometrie::Intersection_Polygon_Spline(polygone(c.premier), courbe(c.second)), c.trouve);
+        EXPECT_EQ(
+            Geometrie::Intersection_Polygon_Spline(polygone(c.premier), courbeImposee(c.second)), c.trouve);
         EXPECT_TRUE(CurseurEn(c.attendu));
     }
     EXPECT_TRUE(tags.isEmpty());
@@ -311,7 +300,7 @@ TEST_F(PolygonesTest, PolygonPolygonAndPolygonSplineCrossSidePairs)
 TEST_F(PolygonesTest, PolygonSplineCrossesTheCurvePointsNotTheDefiningPoints)
 {
     // Defining points far away; the curve points are what the routine crosses.
-    auto s = courbe({ { 0, 10 }, { 10, 0 } });
+    auto s = courbeImposee({ { 0, 10 }, { 10, 0 } });
     s->LPointsX = vk::Array<double> { 100, 200 };
     s->LPointsY = vk::Array<double> { 100, 200 };
     curseur(6, 6);
@@ -382,7 +371,7 @@ TEST_F(PolygonesTest, ListsWithoutSidesAndMalformedObjects)
         { "Geometrie:Intersection_Polygon_Rect", Geometrie::Intersection_Polygon_Rect,
             boite<Objet_Rect>(-1, -1, 1, 1) },
         { "Geometrie:Intersection_Polygon_Spline", Geometrie::Intersection_Polygon_Spline,
-            courbe({ { 0, 0 }, { 1, 1 } }) },
+            courbeImposee({ { 0, 0 }, { 1, 1 } }) },
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.tag);

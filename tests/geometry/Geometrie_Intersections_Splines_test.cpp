@@ -11,6 +11,7 @@
 
 #include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
+#include "model/Objet_Spline_TestSupport.h"
 
 #include <QPointF>
 
@@ -32,16 +33,9 @@ using modeltest::listePoints;
 // A spline whose computed curve is the given polyline; its defining points stay apart from it.
 vk::Ref<Objet_Spline> spline(const std::vector<QPointF>& curve)
 {
-    auto s = vk::Ref<Objet_Spline>::make();
-    s->Constructor(nullptr);
+    auto s = splinetest::courbeImposee(curve);
     s->LPointsX = vk::Array<double>({ 1000.0, 1001.0 });
     s->LPointsY = vk::Array<double>({ 1000.0, 1001.0 });
-    s->LocalPointsX.RemoveAll();
-    s->LocalPointsY.RemoveAll();
-    for (const QPointF& p : curve) {
-        s->LocalPointsX.Append(p.x());
-        s->LocalPointsY.Append(p.y());
-    }
     return s;
 }
 
