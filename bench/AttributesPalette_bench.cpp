@@ -18,6 +18,7 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -65,9 +66,7 @@ WDessin& drawing()
         object->Ech_Obj = window->Tab_Layers(0)->Scale;
         window->Liste_Objet.Append(object);
     }
-    window->Dim_Liste = objectCount;
-    window->Tab_Layers(0)->first_object = 1;
-    window->Tab_Layers(0)->nombre_object = objectCount;
+    vkbench::countOnFirstLayer(*window);
     window->Reset_UndoData();
     return *window;
 }

@@ -79,6 +79,15 @@ inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
     return w;
 }
 
+// Every object after the selection frame in the window's list belongs to its first layer: the
+// list's count and the first layer's run are set from the list.
+inline void countOnFirstLayer(WDessin& w)
+{
+    w.Dim_Liste = w.Liste_Objet.LastIndex();
+    w.Tab_Layers(0)->first_object = 1;
+    w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+}
+
 // A bare drawing window (no layout) with `layerCount` empty layers and the selection frame
 // only: what the opening of a window leaves, before the objects are read in. Standard colours,
 // default settings and a tools palette are made once for the run.

@@ -19,6 +19,7 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,9 +67,7 @@ WDessin& window()
         }
         w.Liste_Objet.Append(objects[i]);
     }
-    w.Dim_Liste = objectCount;
-    w.Tab_Layers(0)->first_object = 1;
-    w.Tab_Layers(0)->nombre_object = objectCount;
+    vkbench::countOnFirstLayer(w);
     w.Tab_Layers(0)->Fl_Visible = true;
     // The front drawing, held elsewhere: the objects' highlight reads its settings.
     Module1::Dessin_Courant = vk::Ref<WDessin>(std::shared_ptr<WDessin>(std::shared_ptr<WDessin>(), &w));

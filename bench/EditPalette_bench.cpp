@@ -21,6 +21,7 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -62,9 +63,7 @@ WDessin& window()
     }
     polygon->Min_Max();
     w.Liste_Objet.Append(polygon);
-    w.Dim_Liste = w.Liste_Objet.LastIndex();
-    w.Tab_Layers(0)->first_object = 1;
-    w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+    vkbench::countOnFirstLayer(w);
     w.Selectionne_Objet(w.Dim_Liste, true);
     made_window = &w;
     return w;

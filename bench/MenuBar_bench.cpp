@@ -14,6 +14,7 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,9 +37,7 @@ WDessin& window()
     WDessin& w = *held;
     for (const auto& object : vkbench::generatedObjects(objectCount, 4000, 20261218, {}))
         w.Liste_Objet.Append(object);
-    w.Dim_Liste = w.Liste_Objet.LastIndex();
-    w.Tab_Layers(0)->first_object = 1;
-    w.Tab_Layers(0)->nombre_object = objectCount;
+    vkbench::countOnFirstLayer(w);
     for (int64_t i : { 1, 2 }) {
         w.Liste_Objet(i)->isSelected = true;
         w.Liste_Selected.Append(i);

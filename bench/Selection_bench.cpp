@@ -22,6 +22,7 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -56,9 +57,7 @@ WDessin& window()
     w.Canvas1->resize(1000, 800);
     for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261217, {}))
         w.Liste_Objet.Append(object);
-    w.Dim_Liste = w.Liste_Objet.LastIndex();
-    w.Tab_Layers(0)->first_object = 1;
-    w.Tab_Layers(0)->nombre_object = objectCount;
+    vkbench::countOnFirstLayer(w);
     w.sensitivity = 3;
     made_window = &w;
     return w;

@@ -19,6 +19,7 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -91,9 +92,7 @@ WDessin& drawing()
         object->Min_Max();
         window->Liste_Objet.Append(object);
     }
-    window->Dim_Liste = objectCount;
-    window->Tab_Layers(0)->first_object = 1;
-    window->Tab_Layers(0)->nombre_object = objectCount;
+    vkbench::countOnFirstLayer(*window);
     window->Reset_UndoData();
     return *window;
 }
