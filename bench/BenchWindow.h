@@ -13,9 +13,9 @@
 #include "model/Layer.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Rect.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/Exceptions.h"
 
 #include <QCoreApplication>
