@@ -18,14 +18,18 @@
 #include "model/Undo_Data.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
+#include "platform/KeyboardState.h"
 #include "platform/LineStreams.h"
 #include "platform/ScriptedUi.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +52,23 @@ protected:
 
     vk::ScopedUi ui;
     QStringList tags;
+};
+
+// The Alt key as the keyboard state sees it, pressed and released on a widget of its own.
+// Tests that hold it release it in their TearDown.
+class ToucheAlt {
+public:
+    // Holds or releases the key.
+    void operator()(bool down)
+    {
+        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
+            down ? Qt::AltModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(&receiver, &event);
+        ASSERT_EQ(vk::KeyboardState::AsyncAltKey(), down);
+    }
+
+private:
+    QWidget receiver;
 };
 
 // The fixture of the drawing tests: the standard colours in light mode, handles of the given

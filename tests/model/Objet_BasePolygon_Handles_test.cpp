@@ -9,12 +9,8 @@
 #include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
-#include "platform/KeyboardState.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -46,15 +42,6 @@ protected:
         ObjetTest::TearDown();
     }
 
-    // Holds or releases the Alt key, as the keyboard state sees it.
-    void alt(bool down)
-    {
-        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
-            down ? Qt::AltModifier : Qt::NoModifier);
-        QCoreApplication::sendEvent(&receiver, &event);
-        ASSERT_EQ(vk::KeyboardState::AsyncAltKey(), down);
-    }
-
     static vk::Ref<polytest::Liste_Essai> tenu(const std::vector<QPointF>& pts, int64_t index)
     {
         auto o = liste(pts);
@@ -79,7 +66,7 @@ protected:
     static double distance(QPointF a, QPointF b) { return std::hypot(a.x() - b.x(), a.y() - b.y()); }
 
     vk::Array<double> savedAngles;
-    QWidget receiver;
+    modeltest::ToucheAlt alt;
 };
 
 TEST_F(BasePolygonHandles, AClickAtTheToleranceGrabsTheFirstHandleAndShowsItsSegment)

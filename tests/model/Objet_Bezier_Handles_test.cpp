@@ -10,12 +10,8 @@
 #include "palettes/Edit_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/Graphics.h"
-#include "platform/KeyboardState.h"
 
-#include <QCoreApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -45,14 +41,6 @@ protected:
         ObjetTest::TearDown();
     }
 
-    void alt(bool down)
-    {
-        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
-            down ? Qt::AltModifier : Qt::NoModifier);
-        QCoreApplication::sendEvent(&receiver, &event);
-        ASSERT_EQ(vk::KeyboardState::AsyncAltKey(), down);
-    }
-
     static vk::Ref<Objet_Bezier> echantillonne(const vk::Ref<Objet_Bezier>& b)
     {
         b->CalculCubicBezier();
@@ -60,7 +48,7 @@ protected:
         return b;
     }
 
-    QWidget receiver;
+    modeltest::ToucheAlt alt;
 };
 
 // ---- Grabbing

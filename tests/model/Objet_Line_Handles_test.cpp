@@ -6,11 +6,6 @@
 #include "drawing/WDessin.h"
 #include "geometry/Geometrie_State.h"
 #include "palettes/Tools_Palette.h"
-#include "platform/KeyboardState.h"
-
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QWidget>
 
 #include <cmath>
 #include <memory>
@@ -46,15 +41,6 @@ protected:
         Module1::Palette_Outils->Tool_Selected = tool;
     }
 
-    // Holds or releases the Alt key, as the keyboard state sees it.
-    void alt(bool down)
-    {
-        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
-            down ? Qt::AltModifier : Qt::NoModifier);
-        QCoreApplication::sendEvent(&receiver, &event);
-        ASSERT_EQ(vk::KeyboardState::AsyncAltKey(), down);
-    }
-
     // A segment with end 1 grabbed.
     static vk::Ref<Objet_Line> tenu(double x0, double y0, double x1, double y1, int64_t end = 1)
     {
@@ -74,7 +60,7 @@ protected:
 
     std::shared_ptr<WDessin> window;
     vk::Array<double> savedAngles;
-    QWidget receiver;
+    modeltest::ToucheAlt alt;
 };
 
 TEST_F(LineHandles, ALockedSegmentOnlyBeeps)
