@@ -8,7 +8,9 @@
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"
 #include "model/Objet_Bezier.h"
+#include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Line.h"
+#include "model/Objet_Line_TestSupport.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
@@ -28,6 +30,8 @@
 
 namespace {
 
+using boitestest::boite;
+using linetest::segment;
 using modeltest::valeurs;
 
 constexpr double Pi = 3.141592653589793;
@@ -84,27 +88,6 @@ vk::Ref<Objet_Arc> arc(double rx, double ry, double start, double sweep)
     a->LPointsY = vk::Array<double> { 0, start, ry };
     a->Min_Max();
     return a;
-}
-
-template <class Box> vk::Ref<Box> boite(double x0, double y0, double x1, double y1, double angle = 0)
-{
-    auto b = vk::Ref<Box>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
-
-vk::Ref<Objet_Line> ligne(double x0, double y0, double x1, double y1)
-{
-    auto l = vk::Ref<Objet_Line>::make();
-    l->Constructor(nullptr);
-    l->LPointsX = vk::Array<double> { x0, x1 };
-    l->LPointsY = vk::Array<double> { y0, y1 };
-    l->Min_Max();
-    return l;
 }
 
 // A straight cubic from (0, 0) to (30, 0) whose handles lie on it.
@@ -324,11 +307,11 @@ TEST_F(Conversions, LinesAreCutIntoEqualParts)
         { -4, { { 0, 0 }, { 3, 0 } } },
     };
     for (const auto& c : cases)
-        EXPECT_EQ(points(*Geometrie::DoConvertLineToPolygon(ligne(0, 0, 3, 0), c.parts)), c.expected)
+        EXPECT_EQ(points(*Geometrie::DoConvertLineToPolygon(segment(0, 0, 3, 0), c.parts)), c.expected)
             << c.parts;
 
     // The inner points are summed step by step; the ends are the line's own.
-    auto l = ligne(0.1, 0.2, 1.0, 2.3);
+    auto l = segment(0.1, 0.2, 1.0, 2.3);
     auto p = Geometrie::DoConvertLineToPolygon(l, 7);
     ASSERT_EQ(p->LPointsX.Count(), 8);
     double x = 0.1;
@@ -355,7 +338,7 @@ TEST_F(Conversions, LinesAreCutIntoEqualParts)
 // allocation of the size asked for.
 TEST_F(Conversions, ALineCutIntoTooManyPartsGivesNoPolygon)
 {
-    auto l = ligne(0, 0, 3, 0);
+    auto l = segment(0, 0, 3, 0);
     auto most = Geometrie::DoConvertLineToPolygon(l, 999'999);
     ASSERT_TRUE(most);
     EXPECT_EQ(most->LPointsX.Count(), 1'000'000);
@@ -501,7 +484,7 @@ TEST_F(Conversions, EveryPolygonCarriesItsSourcesLookAndLeavesTheSourceAsItWas)
             [](auto o) { return Geometrie::DoConvertArcToPolygon(o); } },
         { "oval", [] { return boite<Objet_Oval>(0, 0, 200, 100, 30); },
             [](auto o) { return Geometrie::DoConvertOvalToPolygon(o, 0, 6.2831853071796, 0.06); } },
-        { "line", [] { return ligne(0, 0, 30, 40); },
+        { "line", [] { return segment(0, 0, 30, 40); },
             [](auto o) { return Geometrie::DoConvertLineToPolygon(o, 3); } },
         { "rectangle", [] { return boite<Objet_Rect>(0, 0, 30, 40, 10); },
             [](auto o) { return Geometrie::DoConvertRectToPolygon(o); } },
@@ -577,7 +560,7 @@ TEST_F(Conversions, HeadsOfArcsAndPointListsPassToThePolygon)
 
 TEST_F(Conversions, ASourceOfAnotherKindGivesNoPolygonAndIsReported)
 {
-    const vk::Ref<Objet_Dessin> line = ligne(0, 0, 10, 0);
+    const vk::Ref<Objet_Dessin> line = segment(0, 0, 10, 0);
     const vk::Ref<Objet_Dessin> rect = boite<Objet_Rect>(0, 0, 10, 10);
     EXPECT_FALSE(Geometrie::DoConvertArcToPolygon(line));
     EXPECT_FALSE(Geometrie::DoConvertOvalToPolygon(rect, 0, 1, 0.06));

@@ -7,7 +7,9 @@
 #include "common/Module1_Globals.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Line.h"
+#include "model/Objet_Line_TestSupport.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Polygon.h"
 #include "model/Objet_RRect.h"
@@ -20,35 +22,16 @@
 
 namespace {
 
+using boitestest::boite;
 using Geometrie::X_Coupe1;
 using Geometrie::X_Coupe2;
 using Geometrie::Y_Coupe1;
 using Geometrie::Y_Coupe2;
+using linetest::segment;
 
 struct Pt {
     double x, y;
 };
-
-vk::Ref<Objet_Line> ligne(double x1, double y1, double x2, double y2)
-{
-    auto l = vk::Ref<Objet_Line>::make();
-    l->Constructor(nullptr);
-    l->LPointsX = vk::Array<double> { x1, x2 };
-    l->LPointsY = vk::Array<double> { y1, y2 };
-    l->Min_Max();
-    return l;
-}
-
-template <class T> vk::Ref<T> boite(double x0, double y0, double x1, double y1, double angle)
-{
-    auto b = vk::Ref<T>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
 
 vk::Ref<Objet_RRect> rrect(double x0, double y0, double x1, double y1, double d1, double d2, double angle)
 {
@@ -169,14 +152,14 @@ TEST_F(DecoupeTest, OfTwoPointsAtTheSameDistanceOnOneSideTheFirstOfferedStays)
 
 TEST_F(DecoupeTest, LineCrossedByTwoLinesIsCutAtTheCrossingsAroundTheClick)
 {
-    const auto cut = ligne(0, 0, 100, 0);
+    const auto cut = segment(0, 0, 100, 0);
     // In the tool's order: crossings at x = 70 and x = 30; a line that stops short of the cut
     // line, and one that crosses its line beyond its end, offer nothing.
     const std::vector<vk::Ref<Objet_Line>> others {
-        ligne(70, -10, 70, 10),
-        ligne(40, 5, 40, 10),
-        ligne(30, -10, 30, 10),
-        ligne(150, -10, 150, 10),
+        segment(70, -10, 70, 10),
+        segment(40, 5, 40, 10),
+        segment(30, -10, 30, 10),
+        segment(150, -10, 150, 10),
     };
     const struct {
         const char* name;
@@ -206,19 +189,19 @@ TEST_F(DecoupeTest, LineCrossedByTwoLinesIsCutAtTheCrossingsAroundTheClick)
 
 TEST_F(DecoupeTest, LineCrossingAtTheCutLinesEndsAndAlongIt)
 {
-    const auto cut = ligne(0, 0, 100, 0);
+    const auto cut = segment(0, 0, 100, 0);
     const struct {
         const char* name;
         vk::Ref<Objet_Line> other;
         std::optional<Pt> cutPoint;
     } cases[] = {
-        { "crossing beyond the end by less than 0.0001", ligne(100.00005, -10, 100.00005, 10),
+        { "crossing beyond the end by less than 0.0001", segment(100.00005, -10, 100.00005, 10),
             Pt { 100.00005, 0 } },
-        { "crossing beyond the end by more", ligne(100.0002, -10, 100.0002, 10), std::nullopt },
+        { "crossing beyond the end by more", segment(100.0002, -10, 100.0002, 10), std::nullopt },
         // Parallel lines meet only at an end point they share.
-        { "collinear, sharing an end", ligne(100, 0, 120, 0), Pt { 100, 0 } },
-        { "collinear and overlapping", ligne(50, 0, 120, 0), std::nullopt },
-        { "parallel", ligne(0, 1, 100, 1), std::nullopt },
+        { "collinear, sharing an end", segment(100, 0, 120, 0), Pt { 100, 0 } },
+        { "collinear and overlapping", segment(50, 0, 120, 0), std::nullopt },
+        { "parallel", segment(0, 1, 100, 1), std::nullopt },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -235,11 +218,11 @@ TEST_F(DecoupeTest, NearlyHorizontalLineKeepsItsCrossingsOnTheSideWhereTheyLie)
     // both on the side of growing x: the nearer one (15) bounds that side, and the crossing at
     // x = 5 the other. Taken as opposite sides, the tool would remove the piece from 15 to 60,
     // which does not hold the click.
-    const auto cut = ligne(0, 0, 100, 1);
+    const auto cut = segment(0, 0, 100, 1);
     Clic({ 10, 0.2 });
-    Geometrie::DoDecoupe_Line(cut, ligne(60, -10, 60, 10));
-    Geometrie::DoDecoupe_Line(cut, ligne(15, -10, 15, 10));
-    Geometrie::DoDecoupe_Line(cut, ligne(5, -10, 5, 10));
+    Geometrie::DoDecoupe_Line(cut, segment(60, -10, 60, 10));
+    Geometrie::DoDecoupe_Line(cut, segment(15, -10, 15, 10));
+    Geometrie::DoDecoupe_Line(cut, segment(5, -10, 5, 10));
     Attend(Pt { 15, 0.15 }, Pt { 5, 0.05 });
 }
 
@@ -276,7 +259,7 @@ TEST_F(DecoupeTest, RectangleAndOvalAreCutWhereTheirTurnedOutlineCrossesTheLine)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Clic(c.click);
-        const auto cut = ligne(c.p1.x, c.p1.y, c.p2.x, c.p2.y);
+        const auto cut = segment(c.p1.x, c.p1.y, c.p2.x, c.p2.y);
         if (vk::isa<Objet_Rect>(c.shape))
             Geometrie::DoDecoupe_Rect(cut, vk::cast<Objet_Rect>(c.shape));
         else
@@ -289,7 +272,7 @@ TEST_F(DecoupeTest, RectangleAndOvalAreCutWhereTheirTurnedOutlineCrossesTheLine)
 
 TEST_F(DecoupeTest, FilledArcIsAlsoCutAlongItsRadii)
 {
-    const auto cut = ligne(-20, 5, 20, 5);
+    const auto cut = segment(-20, 5, 20, 5);
     Clic({ 5, 5 });
     Geometrie::DoDecoupe_Arc(cut, arc(0, 0, 10, 0, 90, false));
     Attend(Pt { std::sqrt(75.0), 5 });
@@ -300,7 +283,7 @@ TEST_F(DecoupeTest, FilledArcIsAlsoCutAlongItsRadii)
 
     // Crossings of the arc beyond the cut line's ends are not offered.
     Clic({ 2, 5 });
-    Geometrie::DoDecoupe_Arc(ligne(-20, 5, 5, 5), arc(0, 0, 10, 0, 90, false));
+    Geometrie::DoDecoupe_Arc(segment(-20, 5, 5, 5), arc(0, 0, 10, 0, 90, false));
     Attend(std::nullopt);
 }
 
@@ -334,7 +317,7 @@ TEST_F(DecoupeTest, RoundedRectangleIsCutAlongItsDrawnOutline)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Clic({ 10, c.y });
-        Geometrie::DoDecoupe_RRect(ligne(-10, c.y, 30, c.y), c.shape);
+        Geometrie::DoDecoupe_RRect(segment(-10, c.y, 30, c.y), c.shape);
         Attend(c.first, c.second);
     }
 }
@@ -343,7 +326,7 @@ TEST_F(DecoupeTest, RoundedRectangleIsCutAlongItsDrawnOutline)
 
 TEST_F(DecoupeTest, PolygonIsCutAlongItsEdgesWithoutAClosingOne)
 {
-    const auto cut = ligne(-5, 5, 15, 5);
+    const auto cut = segment(-5, 5, 15, 5);
     const struct {
         const char* name;
         std::vector<QPointF> points;
@@ -364,7 +347,7 @@ TEST_F(DecoupeTest, PolygonIsCutAlongItsEdgesWithoutAClosingOne)
     // A vertex shared by two edges is offered twice, and kept once.
     Clic({ 12, 2 });
     Geometrie::DoDecoupe_Polygon(
-        ligne(5, -5, 15, 5), modeltest::listePoints<Objet_Polygon>(modeltest::carre()));
+        segment(5, -5, 15, 5), modeltest::listePoints<Objet_Polygon>(modeltest::carre()));
     Attend(Pt { 10, 0 });
 }
 
@@ -375,7 +358,7 @@ TEST_F(DecoupeTest, SplineIsCutAlongItsComputedCurve)
     spline->LocalPointsX = vk::Array<double> { 0, 10, 10 };
     spline->LocalPointsY = vk::Array<double> { 0, 0, 10 };
     Clic({ 5, 5 });
-    Geometrie::DoDecoupe_Spline(ligne(-5, 5, 15, 5), spline);
+    Geometrie::DoDecoupe_Spline(segment(-5, 5, 15, 5), spline);
     Attend(Pt { 10, 5 });
 }
 
@@ -385,7 +368,7 @@ TEST_F(DecoupeTest, AFailureReachesTheCallerAndKeepsThePointsOfferedBefore)
     auto polygon = modeltest::listePoints<Objet_Polygon>({ { 0, 0 }, { 0, 10 }, { 10, 10 } });
     polygon->LPointsY.ResizeTo(1);
     Clic({ 5, 5 });
-    EXPECT_THROW(Geometrie::DoDecoupe_Polygon(ligne(-5, 5, 15, 5), polygon), vk::OutOfBoundsException);
+    EXPECT_THROW(Geometrie::DoDecoupe_Polygon(segment(-5, 5, 15, 5), polygon), vk::OutOfBoundsException);
     Attend(Pt { 0, 5 });
     EXPECT_TRUE(tags.isEmpty());
 }

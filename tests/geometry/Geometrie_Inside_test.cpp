@@ -5,6 +5,8 @@
 #include "../model/ModelTestSupport.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_Arc_TestSupport.h"
+#include "model/Objet_Boites_TestSupport.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
 #include "model/Objet_Picture.h"
@@ -25,32 +27,13 @@ namespace {
 
 using Inside = modeltest::ObjetTest;
 using Points = std::vector<QPointF>;
+using arctest::arc;
+using boitestest::boite;
 using modeltest::listePoints;
-
-template <class Box> vk::Ref<Objet_Dessin> boite(double x0, double y0, double x1, double y1, double angle = 0)
-{
-    auto b = vk::Ref<Box>::make();
-    b->Constructor(nullptr);
-    b->LPointsX = vk::Array<double> { x0, x1 };
-    b->LPointsY = vk::Array<double> { y0, y1 };
-    b->angle = angle;
-    b->Min_Max();
-    return b;
-}
 
 vk::Ref<Objet_Dessin> cercle(double cx, double cy, double r)
 {
     return boite<Objet_Oval>(cx - r, cy - r, cx + r, cy + r);
-}
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
 }
 
 vk::Ref<Objet_Dessin> ligne(double x0, double y0, double x1, double y1)
