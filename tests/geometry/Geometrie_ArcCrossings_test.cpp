@@ -5,6 +5,7 @@
 #include "geometry/Geometrie_PointTests.h"
 #include "geometry/Geometrie_State.h"
 #include "model/Objet_Arc.h"
+#include "model/Objet_Arc_TestSupport.h"
 #include "platform/ErrorGuard.h"
 
 #include <QStringList>
@@ -16,15 +17,7 @@
 
 namespace {
 
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
-}
+using arctest::arc;
 
 struct Pt {
     double x, y;

@@ -3,6 +3,7 @@
 #include "geometry/Module1_Motifs.h"
 
 #include "model/Objet_Arc.h"
+#include "model/Objet_Arc_TestSupport.h"
 #include "model/THachure.h"
 #include "model/TTexture.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using arctest::arc;
 
 const double R2 = std::sqrt(2.0);
 
@@ -149,16 +152,6 @@ TEST(TextureLines, EmptyTilesAndTinyStepsGiveNoLinesAtOnce)
     empty->PasdeduplicationY = 0.001;
     EXPECT_EQ(Module1::do_TextureRect(0, 0, 100, 100, empty, 1.0).Count(), 0);
     EXPECT_EQ(Module1::do_TextureRect(0, 0, 100, 100, texture(1e-20, 1e-20), 1.0).Count(), 0);
-}
-
-vk::Ref<Objet_Arc> arc(double cx, double cy, double rx, double ry, double start, double sweep)
-{
-    auto a = vk::Ref<Objet_Arc>::make();
-    a->Constructor(nullptr);
-    a->LPointsX = vk::Array<double> { cx, rx, sweep };
-    a->LPointsY = vk::Array<double> { cy, start, ry };
-    a->Min_Max();
-    return a;
 }
 
 TEST(ArcClipping, TheWorkedSegmentInBothModes)
