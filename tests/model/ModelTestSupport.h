@@ -76,9 +76,7 @@ private:
 class DessinTest : public ObjetTest {
 protected:
     explicit DessinTest(int64_t taillePoignee = 8, int64_t demiPoignee = 4, int64_t objetDrag = -1)
-        : mTaille(taillePoignee)
-        , mDemi(demiPoignee)
-        , mDrag(objetDrag)
+        : mTaille(taillePoignee), mDemi(demiPoignee), mDrag(objetDrag)
     {
     }
     void SetUp() override
