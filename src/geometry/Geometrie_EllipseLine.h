@@ -14,16 +14,12 @@ struct Croisements_Ligne_Ellipse {
     double x1, y1, x2, y2;
 };
 
-// The sloped line through (x1, y1) and (x2, y2), whose x differ: with m its slope and
-// k = (y1 - cy) - m (x1 - cx), the roots u of (1/rx^2 + m^2/ry^2) u^2 + (2 m k / ry^2) u
-// + k^2/ry^2 - 1 = 0 give the crossings (cx + u, cy + m u + k). False, `out` untouched, unless
-// the discriminant is above 0: a tangent does not cross, and neither does a discriminant that is
-// not a number.
-inline bool Croisements_Ellipse_Pente(double x1, double y1, double x2, double y2, double cx, double cy,
-    double rx, double ry, Croisements_Ligne_Ellipse& out)
+// The line y - cy = m (x - cx) + k put into the ellipse: the roots u of
+// (1/rx^2 + m^2/ry^2) u^2 + (2 m k / ry^2) u + k^2/ry^2 - 1 = 0, u1 the greater, are the x of
+// the crossings less cx. False, u1 and u2 untouched, unless the discriminant is above 0: a
+// tangent does not cross, and neither does a discriminant that is not a number.
+inline bool Racines_Ellipse_Pente(double m, double k, double rx, double ry, double& u1, double& u2)
 {
-    const double m = (y2 - y1) / (x2 - x1);
-    const double k = (y1 - cy) - m * (x1 - cx);
     const double a = 1.0 / (rx * rx) + m * m / (ry * ry);
     const double b = 2.0 * m * k / (ry * ry);
     const double c = k * k / (ry * ry) - 1.0;
@@ -31,8 +27,22 @@ inline bool Croisements_Ellipse_Pente(double x1, double y1, double x2, double y2
     if (!(d > 0.0))
         return false;
     const double s = std::sqrt(d);
-    const double u1 = (s - b) * 0.5 / a;
-    const double u2 = -(s + b) * 0.5 / a;
+    u1 = (s - b) * 0.5 / a;
+    u2 = -(s + b) * 0.5 / a;
+    return true;
+}
+
+// The sloped line through (x1, y1) and (x2, y2), whose x differ: with m its slope and
+// k = (y1 - cy) - m (x1 - cx), the roots u of Racines_Ellipse_Pente give the crossings
+// (cx + u, cy + m u + k). False, `out` untouched, when the line does not cross.
+inline bool Croisements_Ellipse_Pente(double x1, double y1, double x2, double y2, double cx, double cy,
+    double rx, double ry, Croisements_Ligne_Ellipse& out)
+{
+    const double m = (y2 - y1) / (x2 - x1);
+    const double k = (y1 - cy) - m * (x1 - cx);
+    double u1 = 0.0, u2 = 0.0;
+    if (!Racines_Ellipse_Pente(m, k, rx, ry, u1, u2))
+        return false;
     out = { cx + u1, cy + m * u1 + k, cx + u2, cy + m * u2 + k };
     return true;
 }

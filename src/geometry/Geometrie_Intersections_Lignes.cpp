@@ -10,6 +10,7 @@
 
 #include "geometry/Geometrie_Intersections.h"
 
+#include "geometry/Geometrie_EllipseLine.h"
 #include "model/Objet_Arc.h"
 #include "model/Objet_Line.h"
 #include "model/Objet_Oval.h"
@@ -82,18 +83,12 @@ bool Croisement_Ligne_Ellipse(
     const Forme_Pente forme = Forme_De_Ligne(line, Pente_Verticale);
 
     if (forme.penchee) {
-        // y - cy = m (x - cx) + d, put into the ellipse: A u² + B u + C = 0 for u = x - cx.
+        // y - cy = m (x - cx) + d, put into the ellipse, for u = x - cx.
         const double m = forme.pente;
         const double d = (line.LPointsY(0) - cy) - m * (forme.x0 - cx);
-        const double a = 1.0 / (rx * rx) + m * m / (ry * ry);
-        const double b = 2.0 * m * d / (ry * ry);
-        const double c = d * d / (ry * ry) - 1.0;
-        const double discriminant = b * b - 4.0 * a * c;
-        if (!(discriminant > 0.0))
+        double u1 = 0.0, u2 = 0.0;
+        if (!Racines_Ellipse_Pente(m, d, rx, ry, u1, u2))
             return false;
-        const double s = std::sqrt(discriminant);
-        const double u1 = (s - b) * 0.5 / a;
-        const double u2 = -(s + b) * 0.5 / a;
         return Accepte_Dans_Boite_Ligne(line, cx + u1, cy + (m * u1 + d), threshold)
             || Accepte_Dans_Boite_Ligne(line, cx + u2, cy + (m * u2 + d), threshold);
     }
