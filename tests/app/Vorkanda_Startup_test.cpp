@@ -1,5 +1,6 @@
 #include "Vorkanda_TestFixture.h"
 
+#include "app/Data_Prefs.h"
 #include "app/Menu_ItemClasses.h"
 #include "app/Vorkanda_Preferences.h"
 #include "platform/UserFolders.h"
@@ -9,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -110,6 +113,15 @@ TEST_F(VorkandaTest, AFirstStartFillsTheTextMenusSizeAndFontSubmenus)
         EXPECT_EQ(font->mIndex, i);
         EXPECT_EQ(font->text(), Module1::Liste_Fonts_Menu(i));
     }
+
+    // With no drawing open, choosing any of them changes nothing.
+    Module1::Dessin_Courant = nullptr;
+    const Data_Prefs& prefs = *Module1::Gbl_Data_Prefs;
+    const auto before = std::make_tuple(prefs.s_DFName, prefs.s_DFSize, prefs.fl_DFBold, prefs.s_DFOption2);
+    for (QMenu* menu : { app.Menus->TextSize, app.Menus->TextStyle, app.Menus->TextFont })
+        for (QAction* entry : menu->actions())
+            entry->trigger();
+    EXPECT_EQ(std::make_tuple(prefs.s_DFName, prefs.s_DFSize, prefs.fl_DFBold, prefs.s_DFOption2), before);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
