@@ -204,9 +204,12 @@ TEST_F(OpenRecentTest, EachEntryAnswersForWhatItStandsFor)
 
 TEST_F(OpenRecentTest, ErasingBeforeAnyListWasWrittenIsNoError)
 {
+    // A first run: no list file, the example drawings offered.
+    QDir().mkpath(Exemples());
+    Ecrit(Exemples() + QStringLiteral("/example1.vrkd"), { QStringLiteral("x") });
     Module1::Charge_OpenRecent();
-    ASSERT_EQ(menu(), Fins({ "None" }));
+    ASSERT_EQ(menu(), Fins({ "example1" }));
     app.Menus->FileOpenR->actions().at(2)->trigger(); // Erase the menu
-    EXPECT_EQ(menu(), Fins({ "None" }));
+    EXPECT_EQ(menu(), Fins({ "example1" }));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
