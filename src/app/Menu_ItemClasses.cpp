@@ -1,6 +1,9 @@
 #include "app/Menu_ItemClasses.h"
 
 #include "app/Menu.h"
+#include "app/Module1_OpenRecent.h"
+#include "app/TFile.h"
+#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ErrorGuard.h"
@@ -118,10 +121,18 @@ bool MPutOnLayer::Event_MenuItemSelected()
 
 bool MOpenRecent::Event_MenuItemSelected()
 {
-    if (mIndex == -1)
-        return true;
-    // PENDING (recent-file record and small option windows; preferences and recent files): the
-    // entry opens its file from the recent-file record, erases the list with its file, or shows
-    // the number-of-files window once those exist.
-    throw vk::NotAvailableException(QStringLiteral("The recent-files menu is not available yet."));
+    try {
+        if (mIndex >= 0) {
+            if (mIndex <= Module1::Tab_OpenRecent.LastIndex() && Module1::Tab_OpenRecent(mIndex))
+                App().Service.Test_and_Open(vk::FileRef(Module1::Tab_OpenRecent(mIndex)->TAbsolutePath));
+        } else if (mIndex == -2) {
+            Module1::Efface_OpenRecent();
+        } else if (mIndex == -3) {
+            // PENDING (small option windows): the number-of-files window.
+            throw vk::NotAvailableException(
+                QStringLiteral("The number-of-files window is not available yet."));
+        }
+    }
+    VK_CATCH("MOpenRecent", true)
+    return true;
 }

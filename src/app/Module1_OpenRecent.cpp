@@ -1,9 +1,9 @@
 #include "app/Module1_OpenRecent.h"
 
+#include "app/Menu_ItemClasses.h"
 #include "app/TFile.h"
 #include "app/Translation.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_Pending_ForPreferences.h"
 #include "common/Module1_Globals.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Exceptions.h"
@@ -30,8 +30,10 @@ vk::FileRef Dossier_Programme()
 
 void Ajoute_Item(QMenu& menu, const QString& text, int64_t index, bool enabled = true)
 {
-    QAction* item = Module1::Nouvel_Item_OpenRecent(menu, text, index);
+    auto* item = new MOpenRecent(text, &menu);
+    item->mIndex = index;
     item->setEnabled(enabled);
+    menu.addAction(item);
 }
 
 } // namespace

@@ -76,9 +76,7 @@ void enableApplicationItems()
         if (entry->isSeparator())
             continue;
         const auto* recentEntry = dynamic_cast<const MOpenRecent*>(entry);
-        const bool placeholder
-            = recentEntry != nullptr ? recentEntry->mIndex == -1 : entry->text() == Translation::dc_Aucun();
-        if (!placeholder)
+        if (recentEntry != nullptr && recentEntry->mIndex != -1)
             entry->setEnabled(true);
     }
 

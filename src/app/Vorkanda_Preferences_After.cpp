@@ -4,9 +4,10 @@
 #include "app/Vorkanda_Preferences.h"
 
 #include "app/Data_Prefs.h"
+#include "app/Module1_FontMenu.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_Pending_ForPreferences.h"
 #include "app/Vorkanda_PaletteMaking.h"
+#include "app/Vorkanda_Pending_ForPreferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 
@@ -27,14 +28,6 @@ void Montre(Vorkanda& app, Palette_Id id, bool visible)
 bool Coche(QAction* item)
 {
     return item && item->isChecked();
-}
-
-void Menu_Polices(Vorkanda& app)
-{
-    for (int64_t i = 0; i <= Module1::Liste_Fonts_Menu.LastIndex(); ++i) {
-        QAction* item = Module1::Nouvel_Item_Police(app, Module1::Liste_Fonts_Menu(i));
-        item->setProperty("mIndex", QVariant::fromValue<qlonglong>(i));
-    }
 }
 
 void Affiche_Selon_Menu(Vorkanda& app)
@@ -79,7 +72,7 @@ void Apres_Preferences(Vorkanda& app, bool fileRead)
         if (fileRead && Liste_Fonts_Menu.empty())
             for (const QString& font : Liste_Fonts)
                 Liste_Fonts_Menu.Append(font);
-        Menu_Polices(app);
+        Ajoute_Menu_Polices();
         Cree_Palettes(app);
         if (Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key())
             Affiche_Selon_Menu(app);

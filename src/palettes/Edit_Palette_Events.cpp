@@ -14,6 +14,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_MenuItems.h"
 #include "palettes/Edit_Palette_Pending_ForPalettes.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Graphics.h"
 #include "platform/Ticks.h"
@@ -114,7 +115,8 @@ bool Edit_Palette::Event_KeyDown(const QString& key)
             drawing->KeyPressed(key);
         } else {
             Module1::Touche_Palette_Attir(key);
-            Module1::Touche_Palette_Outils(key);
+            if (Module1::Palette_Outils)
+                Module1::Palette_Outils->KeyPressed(key);
         }
         return true;
     }

@@ -11,6 +11,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_MenuItems.h"
 #include "palettes/Edit_Palette_Pending_ForPalettes.h"
+#include "palettes/Tools_Palette.h"
 #include "platform/Canvas.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
@@ -377,7 +378,8 @@ bool Text_Palette::Event_KeyDown(const QString& key)
         w->KeyPressed(key);
     } else {
         Module1::Touche_Palette_Attir(key);
-        Module1::Touche_Palette_Outils(key);
+        if (Module1::Palette_Outils)
+            Module1::Palette_Outils->KeyPressed(key);
     }
     return true;
 }

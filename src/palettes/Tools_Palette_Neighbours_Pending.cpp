@@ -7,27 +7,6 @@
 
 namespace Voisins_Outils {
 
-void Edit_Minimize(bool start)
-{
-    if (start)
-        StandIns::handlerRan(QStringLiteral("Edit_Palette.Minimize"));
-}
-
-bool Text_Expanded()
-{
-    return false;
-}
-
-void Text_ChangeTaille(bool expand)
-{
-    StandIns::handlerRan(QStringLiteral("Text_Palette.ChangeTaille:%1").arg(expand ? 1 : 0));
-}
-
-void Text_Affiche_Donnees(const QString& font, double, bool, bool, bool, int64_t)
-{
-    StandIns::handlerRan(QStringLiteral("Text_Palette.Affiche_Donnees:") + font);
-}
-
 bool ScriptTools_Visible()
 {
     return false;

@@ -10,18 +10,6 @@
 
 namespace Voisins_Outils {
 
-// PENDING (edit palette): with true starts the palette's collapse timer. Witness:
-// "Edit_Palette.Minimize".
-void Edit_Minimize(bool start);
-// PENDING (text palette): whether it is shown whole; false while the palette is not built.
-bool Text_Expanded();
-// PENDING (text palette): true shows it whole, false starts its collapse. Witness:
-// "Text_Palette.ChangeTaille:1" or ":0".
-void Text_ChangeTaille(bool expand);
-// PENDING (text palette): shows a font, size, style and alignment. Witness:
-// "Text_Palette.Affiche_Donnees:<font>".
-void Text_Affiche_Donnees(
-    const QString& font, double size, bool bold, bool italic, bool underline, int64_t alignment);
 // PENDING (user scripts): whether the script-button palette is shown; false while it is not built.
 bool ScriptTools_Visible();
 // PENDING (user scripts): lets the pressed script button spring back. Witness:

@@ -10,6 +10,8 @@
 #include "common/Module1_ToolOptions.h"
 #include "drawing/WDessin.h"
 #include "drawing/WDessin_MenuItems.h"
+#include "palettes/Edit_Palette.h"
+#include "palettes/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Ui.h"
@@ -132,15 +134,18 @@ void Tools_Palette::Etape_Outil(int64_t n)
         Module1::Curseur_Courant = 0;
         if (Module1::Palette_Attributs)
             Module1::Palette_Attributs->Minimize();
-        Voisins_Outils::Edit_Minimize(true);
+        if (Module1::Palette_Edit)
+            Module1::Palette_Edit->Minimize(true);
         break;
     case Outil_Texte:
         Module1::Curseur_Courant = 100;
         if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsText)) {
             const Data_Prefs& prefs = *Module1::Dessin_Courant->w_Data_Prefs;
-            Voisins_Outils::Text_Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize),
-                prefs.fl_DFBold, prefs.fl_DFItalic, prefs.fl_DFUnderline, prefs.s_DFOption2);
-            Voisins_Outils::Text_ChangeTaille(true);
+            if (Module1::Palette_Text) {
+                Module1::Palette_Text->Affiche_Donnees(prefs.s_DFName, static_cast<double>(prefs.s_DFSize),
+                    prefs.fl_DFBold, prefs.fl_DFItalic, prefs.fl_DFUnderline, prefs.s_DFOption2);
+                Module1::Palette_Text->ChangeTaille(true);
+            }
         }
         break;
     case Outil_Ligne:
@@ -236,8 +241,8 @@ void Tools_Palette::Etapes_Finales()
         if (!(Module1::Dessin_Courant && Module1::Dessin_Courant->NbSelected > 0))
             Module1::Palette_Attributs->Minimize();
     }
-    if (tool != Outil_Texte && Voisins_Outils::Text_Expanded())
-        Voisins_Outils::Text_ChangeTaille(false);
+    if (tool != Outil_Texte && Module1::Palette_Text && Module1::Palette_Text->Expanded)
+        Module1::Palette_Text->ChangeTaille(false);
     update();
 }
 

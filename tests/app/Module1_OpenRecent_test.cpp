@@ -3,8 +3,10 @@
 
 #include "Vorkanda_TestFixture.h"
 
+#include "app/Menu_ItemClasses.h"
 #include "app/Module1_OpenRecent.h"
 #include "app/TFile.h"
+#include "platform/Exceptions.h"
 #include "platform/UserFolders.h"
 
 #include <QDir>
@@ -171,4 +173,43 @@ TEST_F(OpenRecentTest, ChoosingAnEntryOpensItAndEraseDeletesOnlyTheOwnList)
     EXPECT_EQ(menu(), Fins({ "old" }));
     QFile::remove(older);
     EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(OpenRecentTest, EachEntryAnswersForWhatItStandsFor)
+{
+    Liste(1);
+    Module1::Charge_OpenRecent();
+    QList<int64_t> indexes;
+    for (QAction* item : app.Menus->FileOpenR->actions()) {
+        auto* entry = dynamic_cast<MOpenRecent*>(item);
+        ASSERT_NE(entry, nullptr) << item->text().toStdString();
+        indexes << entry->mIndex;
+    }
+    EXPECT_EQ(indexes, (QList<int64_t> { 0, -1, -2, -3 }));
+
+    // The number-of-files window is not there yet: said so, nothing else changes.
+    QStringList unavailable;
+    vk::setErrorReporter([&](const std::exception* e, const QString& tag) {
+        if (dynamic_cast<const vk::NotAvailableException*>(e))
+            unavailable << tag;
+        else
+            reported << tag;
+    });
+    app.Menus->FileOpenR->actions().at(3)->trigger();
+    EXPECT_EQ(unavailable, QStringList { QStringLiteral("MOpenRecent") });
+    EXPECT_EQ(menu(), Fins({ "f1" }));
+    EXPECT_EQ(Module1::Nb_Files_OpenRecent, 10);
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(OpenRecentTest, ErasingBeforeAnyListWasWrittenIsNoError)
+{
+    // A first run: no list file, the example drawings offered.
+    QDir().mkpath(Exemples());
+    Ecrit(Exemples() + QStringLiteral("/example1.vrkd"), { QStringLiteral("x") });
+    Module1::Charge_OpenRecent();
+    ASSERT_EQ(menu(), Fins({ "example1" }));
+    app.Menus->FileOpenR->actions().at(2)->trigger(); // Erase the menu
+    EXPECT_EQ(menu(), Fins({ "example1" }));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }

@@ -1,5 +1,8 @@
 #include "Vorkanda_TestFixture.h"
 
+#include "app/Data_Prefs.h"
+#include "app/Menu_ItemClasses.h"
+#include "app/Vorkanda_Preferences.h"
 #include "platform/UserFolders.h"
 
 #include <QApplication>
@@ -7,6 +10,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -78,6 +83,46 @@ TEST_F(VorkandaTest, StartUpSetsTheMenusColoursAndRecords)
     EXPECT_TRUE(Module1::Gbl_Data_Prefs);
     EXPECT_EQ(Module1::TextFontPTTA, QStringLiteral("System"));
     EXPECT_TRUE(reported.isEmpty());
+}
+
+TEST_F(VorkandaTest, AFirstStartFillsTheTextMenusSizeAndFontSubmenus)
+{
+    app.Duree_Splash = 0;
+    QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
+    for (int k = 0; k < 3 && Preferences::Fichier_A_Lire().isValid(); ++k)
+        QFile::remove(Preferences::Fichier_A_Lire().NativePath());
+    ASSERT_FALSE(Preferences::Fichier_A_Lire().isValid());
+    struct KeepFonts {
+        vk::Array<QString> held = Module1::Liste_Fonts_Menu;
+        ~KeepFonts() { Module1::Liste_Fonts_Menu = held; }
+    } keep;
+    Module1::Liste_Fonts_Menu
+        = vk::Array<QString>({ QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif") });
+    app.Event_Opening();
+
+    QStringList sizes;
+    for (QAction* entry : app.Menus->TextSize->actions())
+        sizes << entry->text();
+    EXPECT_EQ(sizes, (QStringList { "9", "10", "12", "14", "18", "20", "24", "36", "42", "Other..." }));
+
+    const QList<QAction*> fonts = app.Menus->TextFont->actions();
+    ASSERT_EQ(fonts.size(), Module1::Liste_Fonts_Menu.Count());
+    for (int i = 0; i < fonts.size(); ++i) {
+        auto* font = dynamic_cast<FontFontName*>(fonts[i]);
+        ASSERT_NE(font, nullptr) << i;
+        EXPECT_EQ(font->mIndex, i);
+        EXPECT_EQ(font->text(), Module1::Liste_Fonts_Menu(i));
+    }
+
+    // With no drawing open, choosing any of them changes nothing.
+    Module1::Dessin_Courant = nullptr;
+    const Data_Prefs& prefs = *Module1::Gbl_Data_Prefs;
+    const auto before = std::make_tuple(prefs.s_DFName, prefs.s_DFSize, prefs.fl_DFBold, prefs.s_DFOption2);
+    for (QMenu* menu : { app.Menus->TextSize, app.Menus->TextStyle, app.Menus->TextFont })
+        for (QAction* entry : menu->actions())
+            entry->trigger();
+    EXPECT_EQ(std::make_tuple(prefs.s_DFName, prefs.s_DFSize, prefs.fl_DFBold, prefs.s_DFOption2), before);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
 TEST_F(VorkandaTest, TheConverterIsLookedForBesideTheProgramOnly)

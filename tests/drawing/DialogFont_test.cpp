@@ -3,6 +3,7 @@
 
 #include "SelectionTestSupport.h"
 
+#include "app/Menu_ItemClasses.h"
 #include "dialogs/DialogFont.h"
 #include "palettes/Text_Palette.h"
 #include "platform/ScriptedUi.h"
@@ -131,7 +132,11 @@ TEST_F(DialogFontTest, OkRebuildsTheFontMenus)
     for (QAction* a : items)
         texts << a->text();
     EXPECT_EQ(texts, QStringList({ "Alpha", "Beta", "Gamma", "Gone" }));
-    EXPECT_EQ(items.at(2)->data().toLongLong(), 2);
+    for (int i = 0; i < items.size(); ++i) {
+        auto* font = dynamic_cast<FontFontName*>(items.at(i));
+        ASSERT_NE(font, nullptr) << i;
+        EXPECT_EQ(font->mIndex, i);
+    }
     EXPECT_EQ(Module1::Palette_Text->PopupMenuFont.count(), 4);
     EXPECT_EQ(Module1::Palette_Text->PopupMenuFont.itemText(1), QStringLiteral("Beta"));
     Module1::Palette_Text = nullptr;

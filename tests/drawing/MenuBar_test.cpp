@@ -334,6 +334,23 @@ TEST_F(MenuShortcutTest, AShortcutActsOnTheStateOfTheMomentNotOfTheLastOpening)
     EXPECT_EQ(Module1::Palette_Outils->Dim_Copie, 1);
 }
 
+// The keys that two items of the bar once shared act once, through the item that keeps them.
+TEST_F(MenuShortcutTest, EachFormerlySharedKeyRunsOnlyTheItemThatKeepsIt)
+{
+    select({ 1, 2 });
+    EXPECT_EQ(press(QKeySequence(QStringLiteral("Ctrl+Shift+F"))), QStringList { "DoSendForward" });
+
+    Module1::Palette_Outils->Tool_Selected = 0;
+    EXPECT_TRUE(press(QKeySequence(QStringLiteral("Ctrl+Alt+S"))).isEmpty()) << "no spline conversion";
+    EXPECT_NE(Module1::Palette_Outils->Tool_Selected, 0) << "the symmetry waits for its axis";
+    Module1::Palette_Outils->Tool_Selected = 0;
+
+    EXPECT_TRUE(press(QKeySequence(QStringLiteral("Ctrl+Alt+L"))).isEmpty()) << "no conversion to lines";
+    EXPECT_TRUE(w->Liste_Objet(1)->isLocked);
+    EXPECT_TRUE(w->Liste_Objet(2)->isLocked);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
 TEST_F(MenuBarTest, TheSizeSubmenuHoldsNineSizesAndOtherEvenWhenRebuilt)
 {
     const vk::Array<int64_t> held = Module1::Tab_TextSizes.Clone();

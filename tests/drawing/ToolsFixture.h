@@ -62,6 +62,8 @@ protected:
         Module1::Fl_Action_En_Cours = false;
         Module1::Fl_Quitting = false;
         Module1::Time_Last_Clic = -1000;
+        Module1::Last_MouseX = -1;
+        Module1::Last_MouseY = -1;
         Module1::Curseur_Courant = 0;
         Module1::Dist_Parallel1 = 50;
         Module1::Dist_Parallel2 = 30;

@@ -97,6 +97,8 @@ protected:
         Module1::Fl_ClicClic = false;
         Module1::Fl_Action_En_Cours = false;
         Module1::Time_Last_Clic = -1000;
+        Module1::Last_MouseX = -1;
+        Module1::Last_MouseY = -1;
         Module1::Fl_Quitting = false;
         Module1::Fl_PaletteFocus = true;
         Module1::Fl_BackToArrow = false;

@@ -7,6 +7,7 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "common/Module1_Globals.h"
+#include "palettes/Text_Palette.h"
 #include "palettes/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
@@ -16,6 +17,8 @@ class ToolsPaletteTest : public WindowEvents {
 protected:
     ToolsPaletteTest()
         : saved { Module1::Fl_HelpTags, Module1::Fl_Tools_Retractable, Module1::Fl_App_Ready }
+        , savedText(Module1::Palette_Text)
+        , savedFonts(Module1::Liste_Fonts_Menu)
     {
         Module1::Fl_HelpTags = true;
         Module1::Fl_Tools_Retractable = true;
@@ -46,6 +49,8 @@ protected:
         Module1::Fl_Tools_Retractable = saved[1];
         Module1::Fl_App_Ready = saved[2];
         Module1::Fl_BackToArrow = false;
+        Module1::Palette_Text = savedText;
+        Module1::Liste_Fonts_Menu = savedFonts;
     }
 
     Tools_Palette& palette() const { return *Module1::Palette_Outils; }
@@ -74,4 +79,6 @@ protected:
     }
 
     std::array<bool, 3> saved;
+    vk::Ref<Text_Palette> savedText;
+    vk::Array<QString> savedFonts;
 };

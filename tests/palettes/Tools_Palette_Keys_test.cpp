@@ -2,6 +2,10 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
+#include "palettes/Edit_Palette.h"
+
+#include <functional>
+
 namespace {
 
 struct Frappe {
@@ -76,3 +80,27 @@ TEST_F(ToolsPaletteTest, WithoutADrawingAKeyTypedInThePaletteGoesToTheSnapsThenB
 }
 
 } // namespace
+
+// Without a drawing, a letter typed on another palette reaches the tools palette, which then has
+// no drawing to choose a tool for and beeps.
+TEST_F(ToolsPaletteTest, WithoutADrawingTheOtherPalettesHandLettersToTheToolsPalette)
+{
+    Module1::Palette_Text = vk::Ref<Text_Palette>::make();
+    Module1::Dessin_Courant = nullptr;
+    const struct {
+        const char* palette;
+        const char* key;
+        std::function<void(const QString&)> type;
+    } cases[] = {
+        { "edit", "r", [](const QString& k) { Module1::Palette_Edit->Event_KeyDown(k); } },
+        { "text", "o", [](const QString& k) { Module1::Palette_Text->Event_KeyDown(k); } },
+        { "attributes", "d", [](const QString& k) { Module1::Palette_Attributs->Palette_KeyDown(k); } },
+    };
+    for (const auto& c : cases) {
+        const int64_t beeps = ui->beepCount();
+        c.type(QString::fromLatin1(c.key));
+        EXPECT_EQ(palette().Last_Key, QString::fromLatin1(c.key)) << c.palette;
+        EXPECT_EQ(ui->beepCount(), beeps + 1) << c.palette;
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}

@@ -131,9 +131,10 @@ TEST_F(ToolsPaletteTest, ToolsThatPickObjectsClearTheSelectionAndFoldTheAttribut
     w().NbSelected = 0;
     witness.handlers.clear();
     attributesAsked();
+    Module1::Palette_Edit->TimerMinimize.setRunMode(vk::Timer::Off);
     palette().DoSelectTools(0);
     EXPECT_EQ(attributesAsked(), QStringList { "Minimize" });
-    EXPECT_EQ(handlersStartingWith(QStringLiteral("Edit_Palette.")), QStringList { "Edit_Palette.Minimize" });
+    EXPECT_NE(Module1::Palette_Edit->TimerMinimize.RunMode(), vk::Timer::Off) << "the edit palette folds too";
 
     witness.handlers.clear();
     palette().DoSelectTools(17);
@@ -216,15 +217,38 @@ TEST_F(ToolsPaletteTest, UnsetChamferFilletAndParallelSettingsAskForTheirOptions
     palette().Timer1().setRunMode(vk::Timer::Off);
 }
 
-TEST_F(ToolsPaletteTest, TheTextToolFillsTheTextPaletteWhileItIsShown)
+TEST_F(ToolsPaletteTest, TheTextToolFillsAndOpensTheTextPaletteWhileItIsShownAndOtherToolsFoldIt)
 {
-    w().w_Data_Prefs->s_DFName = QStringLiteral("DejaVu Sans");
+    Module1::Liste_Fonts_Menu
+        = vk::Array<QString>({ QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif") });
+    Module1::Palette_Text = vk::Ref<Text_Palette>::make();
+    Text_Palette& text = *Module1::Palette_Text;
+    text.ChangeTaille(false);
+    text.TimerMinimize.setRunMode(vk::Timer::Off);
+    Data_Prefs& prefs = *w().w_Data_Prefs;
+    prefs.s_DFName = QStringLiteral("DejaVu Serif");
+    prefs.fl_DFBold = true;
+
+    // Hidden: the text tool leaves it as it is.
     palette().DoSelectTools(1);
-    EXPECT_TRUE(handlersStartingWith(QStringLiteral("Text_Palette.")).isEmpty());
+    EXPECT_TRUE(text.PopupMenuFont.currentText().isEmpty());
+    EXPECT_FALSE(text.Expanded);
+
     app.Menus->WindowsText->setChecked(true);
+    palette().DoSelectTools(2);
     palette().DoSelectTools(1);
-    EXPECT_EQ(handlersStartingWith(QStringLiteral("Text_Palette.")),
-        (QStringList { "Text_Palette.Affiche_Donnees:DejaVu Sans", "Text_Palette.ChangeTaille:1" }));
+    EXPECT_EQ(text.PopupMenuFont.currentText(), QStringLiteral("DejaVu Serif"));
+    EXPECT_TRUE(text.BevelButtonStyle[0]->Value());
+    EXPECT_TRUE(text.Expanded);
+    EXPECT_EQ(text.size(), QSize(Text_Palette::Largeur, Text_Palette::Hauteur));
+    EXPECT_EQ(text.TimerMinimize.RunMode(), vk::Timer::Off);
+
+    // Any other tool starts its collapse.
+    palette().DoSelectTools(3);
+    EXPECT_FALSE(text.Expanded);
+    EXPECT_NE(text.TimerMinimize.RunMode(), vk::Timer::Off);
+    text.TimerMinimize.setRunMode(vk::Timer::Off);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
 TEST_F(ToolsPaletteTest, TextWithLineToolsSetTheLeaderWidth)

@@ -11,6 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
+#include "palettes/Edit_Palette_Pending_ForPalettes.h"
 #include "palettes/Tools_Palette.h"
 #include "platform/ErrorGuard.h"
 #include "platform/Numbers.h"
@@ -312,8 +313,10 @@ void Attribut_Palette::Palette_KeyDown(const QString& key)
         Module1::Dessin_Courant->KeyPressed(key);
         return;
     }
-    // PENDING (snap palettes, tools palette): without a drawing the key goes to the snap
-    // palette's key handling and then to the tools palette's, once those palettes are built.
+    // Without a drawing the key goes to the snap palette, then to the tools palette.
+    Module1::Touche_Palette_Attir(key);
+    if (Module1::Palette_Outils)
+        Module1::Palette_Outils->KeyPressed(key);
 }
 
 void Attribut_Palette::Palette_MouseEnter()
