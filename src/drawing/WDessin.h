@@ -1608,9 +1608,10 @@ private:
         int64_t& scrollY, PrinterSetup_Pending& setup);
     // The dimension-style line of the settings.
     void Lit_Ligne_Cotes(const QString& line);
-    // Reads the object records, the layers and the sections after them; raises on damage.
+    // Reads the object records, the layers and the sections after them; raises on damage. A file
+    // that ends inside its object records keeps what was read and sets cutShort.
     void Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool& model, double& version,
-        int64_t& scrollX, int64_t& scrollY);
+        int64_t& scrollX, int64_t& scrollY, bool& cutShort);
     // Skips the first record of an annotated drawing and imports the PDF it holds.
     void Lit_PDF_Stocke(vk::LineReader& stream);
     // Adds layers up to the highest layer number of the objects; raises for a number no
@@ -1624,8 +1625,9 @@ public:
     // Appends the object of a one-line record (files older than version 2.1).
     void Text_To_Object(const QString& line, int64_t version, double angleFactor);
     // Reads one object record from the stream and appends its object; false when the record could
-    // not be read whole (reported), after which the records that follow cannot be found.
-    bool Text_To_Object2(vk::LineReader& stream, double factor, double version);
+    // not be read whole (reported), after which the records that follow cannot be found. A record
+    // read whole but dropped on purpose (a text without a character) sets *dropped.
+    bool Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped = nullptr);
     // Reads a fill line: fill flag, hatch or texture, hatch width and scale.
     void Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
         std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);

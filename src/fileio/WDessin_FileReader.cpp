@@ -72,6 +72,7 @@ struct Etendue {
 bool WDessin::Open_File(const vk::FileRef& file, bool visible)
 {
     MyFile = file;
+    bool cutShort = false;
     const bool complete = [&]() -> bool {
         try {
             vk::LineReader stream = vk::LineReader::openFile(file.NativePath());
@@ -79,7 +80,7 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
             double version = 0;
             int64_t scrollX = 0;
             int64_t scrollY = 0;
-            Lit_Fichier_Dessin(stream, visible, model, version, scrollX, scrollY);
+            Lit_Fichier_Dessin(stream, visible, model, version, scrollX, scrollY, cutShort);
 
             if (visible) {
                 DialogRead& progress = DialogRead::Instance();
@@ -101,14 +102,26 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
     }();
     // Nothing half-read stays bound to the file: saving it would replace the whole drawing with
     // the part that was read.
-    if (!complete)
+    if (!complete || cutShort)
         MyFile = vk::FileRef();
+    // A file cut inside its objects opens with what was read; the user is told, and a save asks
+    // for a new name.
+    if (complete && cutShort && visible) {
+        vk::MessageDialog message;
+        message.Icon = vk::MessageIcon::Caution;
+        message.Message = Texte_Objets_Manquants;
+        message.Explanation = QStringLiteral(
+            "The drawing shows the objects that could be read. Save it under a new name to keep them; "
+            "the file itself is left as it is.");
+        vk::ui().showMessage(message);
+    }
     return complete;
 }
 
 void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool& model, double& version,
-    int64_t& scrollX, int64_t& scrollY)
+    int64_t& scrollX, int64_t& scrollY, bool& cutShort)
 {
+    cutShort = false;
     PrinterSetup_Pending setup;
     Label(interactive, QStringLiteral("Lecture entête"));
 
@@ -157,7 +170,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     QCoreApplication::processEvents();
 
     Etendue extent;
-    bool cutShort = false;
+    int64_t droppedRecords = 0;
     for (int64_t record = 1; record <= count; ++record) {
         if (stream.EndOfFile()) {
             Label(interactive, Texte_Objets_Manquants);
@@ -179,12 +192,19 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
             continue;
         }
         const int64_t before = Dim_Liste;
+        bool dropped = false;
         if (version >= 2.1)
-            Text_To_Object2(stream, angleFactor, version);
+            Text_To_Object2(stream, angleFactor, version, &dropped);
         else
             Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
-        if (Dim_Liste != before + 1)
+        // A record read whole may leave nothing on purpose (a text without a character); the
+        // layers are counted again once every record is in.
+        if (Dim_Liste != before + (dropped ? 0 : 1))
             throw vk::IOException(QStringLiteral("An object record of the file could not be read"));
+        if (dropped) {
+            ++droppedRecords;
+            continue;
+        }
         const Objet_Dessin& object = *Liste_Objet(Dim_Liste);
         extent.minX = std::min(extent.minX, object.Min_x);
         extent.minY = std::min(extent.minY, object.Min_y);
@@ -255,6 +275,9 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     }
     Actif_Layer = std::clamp<int64_t>(Actif_Layer, 0, Tab_Layers.LastIndex());
     Layers_Des_Objets();
+    // The layers' ranges count the dropped records: they are counted again from the objects.
+    if (droppedRecords > 0)
+        Ordonne_Liste();
 
     Lit_Reglages(stream, version, interactive, scrollX, scrollY, setup);
 }

@@ -276,7 +276,7 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
 
 } // namespace
 
-bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version)
+bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped)
 {
     try {
         Enregistrement_Objet r;
@@ -297,6 +297,8 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
             Liste_Objet.Remove(Dim_Liste);
             Dim_Liste -= 1;
         }
+        if (dropped != nullptr)
+            *dropped = r.discard && Dim_Liste == before;
         return true;
     }
     VK_CATCH("WDessin:Text_To_Object2", false)

@@ -122,9 +122,11 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         w.Add_Spline(x0, y0, x1, y1, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex, r.filled,
             false, false, false, r.lineOpacity, r.fillOpacity);
         Objet_Dessin* spline = nouvelObjet(w, before);
-        if (spline != nullptr && last < 1) {
-            spline->LPointsX.ResizeTo(0);
-            spline->LPointsY.ResizeTo(0);
+        // Made as a tool makes it, the spline may hold a third point that follows the pointer:
+        // it keeps the points read and no other.
+        if (spline != nullptr) {
+            spline->LPointsX.ResizeTo(last < 1 ? 0 : 1);
+            spline->LPointsY.ResizeTo(last < 1 ? 0 : 1);
         }
         // The points grow as they are read: a damaged count ends with the stream.
         for (int64_t i = 2; i <= last && !stream.EndOfFile(); ++i) {

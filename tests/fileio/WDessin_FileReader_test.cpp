@@ -8,6 +8,7 @@
 #include "fileio/Module1_FileOpen.h"
 #include "model/Layout.h"
 #include "model/Objet_Picture.h"
+#include "model/Objet_String.h"
 #include "model/TArrow.h"
 #include "model/TPointille.h"
 #include "platform/Text.h"
@@ -269,6 +270,74 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         }
         EXPECT_FALSE(DialogRead::Existe());
     }
+}
+
+// A file cut inside its object records opens with the objects read, says so, and is no longer
+// the drawing's file: a later save asks for a name instead of replacing it with the part read.
+TEST_F(ReaderTest, AFileCutInItsRecordsOpensWhatWasReadUnboundFromTheFile)
+{
+    auto w = nouveau(false);
+    for (int i = 0; i < 6; ++i)
+        segment(*w, 0, 10.0 * i, 100, 10.0 * i, 0);
+    sauveSous(*w, "whole");
+    const QStringList whole = lignes("whole.vrkd");
+    // The header and the first three records of twelve lines each.
+    const QByteArray cut = whole.mid(0, 3 + 3 * 12).join("\r\n").toUtf8() + "\r\n";
+    ecrit("cut.vrkd", cut);
+    const int64_t asked = ui->requests().size();
+
+    auto back = ouvre("cut.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Dim_Liste, 3);
+    EXPECT_FALSE(back->MyFile.isValid());
+    ASSERT_EQ(ui->requests().size(), asked + 1);
+    const vk::ScriptedUi::Request& message = ui->requests().last();
+    EXPECT_EQ(message.kind, vk::ScriptedUi::Kind::Message);
+    EXPECT_EQ(message.message.Message, QStringLiteral("The file ends early: some objects are missing."));
+
+    // Saving asks for a name; dismissed, the cut file stays as it was.
+    back->Enregistre_Fichier(false, false, false);
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
+    EXPECT_EQ(octets("cut.vrkd"), cut);
+}
+
+// A text without a character, as the text tool leaves one, is saved with the drawing but not read
+// back: the rest of the drawing opens, and the layers' ranges close over the gap.
+TEST_F(ReaderTest, ATextWithoutCharactersIsDroppedAndTheRestOpens)
+{
+    auto w = nouveau(false);
+    auto second = std::make_shared<Layer>();
+    second->Init(1, QStringLiteral("Upper"));
+    second->first_object = 1;
+    w->Tab_Layers.Append(second);
+    segment(*w, 0, 0, 10, 0, 0);
+    auto empty = vk::Ref<Objet_String>::make();
+    empty->Constructor(nullptr);
+    empty->LPointsX(0) = 20;
+    empty->LPointsY(0) = 20;
+    empty->LPointsX(1) = 20;
+    empty->LPointsY(1) = 30;
+    empty->Min_Max();
+    w->Liste_Objet.Append(empty);
+    w->Dim_Liste += 1;
+    w->Tab_Layers(0)->nombre_object += 1;
+    w->Tab_Layers(1)->first_object += 1;
+    segment(*w, 0, 5, 10, 5, 1);
+    sauveSous(*w, "emptytext");
+    ASSERT_TRUE(tags.isEmpty()) << messages.join(", ").toStdString();
+
+    auto back = ouvre("emptytext.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, 2);
+    EXPECT_EQ(back->Liste_Objet(1)->LPointsY(0), 0);
+    EXPECT_EQ(back->Liste_Objet(2)->LPointsY(0), 5);
+    ASSERT_EQ(back->Tab_Layers.Count(), 2);
+    EXPECT_EQ(back->Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(back->Tab_Layers(0)->nombre_object, 1);
+    EXPECT_EQ(back->Tab_Layers(1)->first_object, 2);
+    EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 1);
+    EXPECT_EQ(back->Liste_Objet(2)->Num_Layer, 1);
 }
 
 // A file that ends after its records gets layers up to the highest layer number of its objects.

@@ -237,6 +237,28 @@ TEST_F(RecordReader, SplineOfOnePointAndBezierCurve)
     EXPECT_EQ(objet<Objet_Line>(3).LPointsX(1), 1);
 }
 
+// A spline keeps exactly the points of its record, whichever tool is current while it is read.
+TEST_F(RecordReader, SplineKeepsItsPointsWhateverTheCurrentTool)
+{
+    ASSERT_TRUE(Module1::Palette_Outils);
+    for (const int64_t tool : { int64_t(0), int64_t(29), int64_t(-10) }) {
+        SCOPED_TRACE(tool);
+        Module1::Palette_Outils->Tool_Selected = tool;
+        w->Liste_Objet.ResizeTo(0);
+        w->Dim_Liste = 0;
+        ASSERT_TRUE(litTexte(fichier("5.40", 1,
+            { "9", "1", "1", "0 100", "7 100", "0", "2", "0", "0", "10", "0", "20", "10", "0", "0 0", "0",
+                "0" })));
+        ASSERT_EQ(w->Dim_Liste, 1);
+        const auto& spline = objet<Objet_Spline>(1);
+        ASSERT_EQ(spline.LPointsX.LastIndex(), 2);
+        EXPECT_EQ(spline.LPointsX(1), 10);
+        EXPECT_EQ(spline.LPointsX(2), 20);
+        EXPECT_EQ(spline.LPointsY(2), 10);
+    }
+    Module1::Palette_Outils->Tool_Selected = 0;
+}
+
 TEST_F(RecordReader, TextureRecords)
 {
     ASSERT_TRUE(litTexte(fichier("5.40", 2,
