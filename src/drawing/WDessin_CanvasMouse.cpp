@@ -98,6 +98,8 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
             return false;
 
         Fl_KeyOptionDown = Module1::Is_Option_Key();
+        const double followedX = Module1::X_Precedent;
+        const double followedY = Module1::Y_Precedent;
         Module1::X_Precedent = -1;
         Module1::Y_Precedent = -1;
         XPre = x;
@@ -123,8 +125,14 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
         MMouseDown += 1;
         Module1::Fl_Action_En_Cours = true;
 
-        if (Fl_Polygone && takesPolygonPress(tool))
+        if (Fl_Polygone && takesPolygonPress(tool)) {
+            // The press only fixes the point that follows the pointer; the pointer goes on from
+            // where it was. Forgetting that would take the next move for the start of a drag and
+            // leave the new point behind until the (snapped) pointer moves again.
+            Module1::X_Precedent = followedX;
+            Module1::Y_Precedent = followedY;
             return true;
+        }
         if (Fl_Arc && takesArcStep(tool))
             return true;
 

@@ -378,3 +378,49 @@ TEST_F(PointListTools, TheEndSnapClosesAPolygonOnItsFirstVertex)
     EXPECT_EQ(filed(), 1);
     Module1::Fl_Attir_Extremite = false;
 }
+
+// With the program's own snap modes on (grid, ends, centres), every clicked point lands on its
+// grid point, also when the pointer's first move after a click stays on the same grid point.
+TEST_F(PointListTools, ClickedPointsLandWithTheDefaultSnapsOn)
+{
+    Module1::Fl_Attir_Grille = true;
+    Module1::Fl_Attir_Extremite = true;
+    Module1::Fl_Attir_Centre = true;
+    w->w_Data_Prefs->pas_Grille = 10;
+    w->w_Data_Prefs->fl_Grid_Isometric = false;
+    w->dx_origine = 0;
+    w->dy_origine = 0;
+    w->sensitivity = 4;
+    w->AccrocheCarre = 100;
+    struct Case {
+        int64_t tool;
+        QPoint start, second, third, last;
+        const char* expected; // the whole point list, or none for a curve through the points
+    };
+    const Case cases[] = {
+        { 7, { 100, 100 }, { 200, 100 }, { 200, 180 }, { 100, 180 }, "100,100 200,100 200,180 100,180" },
+        { 29, { 300, 300 }, { 350, 300 }, { 400, 350 }, { 450, 300 }, "300,300 350,300 400,350 450,300" },
+        // The Bezier curve passes through its clicked points, with its samples between them.
+        { 39, { 100, 400 }, { 200, 400 }, { 250, 470 }, { 330, 420 }, nullptr },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        tool(c.tool);
+        first(c.start, c.second);
+        single(c.third);
+        doubleClick(c.last);
+        EXPECT_FALSE(w->Fl_Polygone);
+        if (c.expected) {
+            EXPECT_EQ(points(last()), c.expected);
+            continue;
+        }
+        const std::string curve = ' ' + points(last()) + ' ';
+        size_t at = 0;
+        for (const QPoint& p : { c.start, c.second, c.third, c.last }) {
+            const std::string point = QStringLiteral(" %1,%2 ").arg(p.x()).arg(p.y()).toStdString();
+            at = curve.find(point, at);
+            ASSERT_NE(at, std::string::npos) << point << " not on " << curve;
+        }
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
+}

@@ -7,6 +7,7 @@
 // Quit inside the event loop, so that the preferences are written by the program's own closing.
 // The sessions drive the program only through what a user touches; the checks read the model.
 
+#include "app/Data_Prefs.h"
 #include "app/Menu.h"
 #include "app/Module1_OpenRecent.h"
 #include "app/StartUp.h"
@@ -142,6 +143,15 @@ QStringList kinds(WDessin& w)
             list << "other";
     }
     return list;
+}
+
+// An object's points, "x,y" each, in drawing units.
+std::string points(const Objet_Dessin& o)
+{
+    QStringList list;
+    for (int64_t i = 0; i <= o.LPointsX.LastIndex(); ++i)
+        list << QStringLiteral("%1,%2").arg(o.LPointsX(i)).arg(o.LPointsY(i));
+    return list.join(u' ').toStdString();
 }
 
 // The user's hands: mouse and keys on the real widgets, menu items by name.
@@ -426,6 +436,23 @@ TEST_F(RoadSession, First)
             // The in-place text editor is not built yet: the text stays without a character.
             user.chooseTool(Tools_Palette::Outil_Fleche);
             ASSERT_EQ(text(kinds(w)), "line rect oval arc polygon spline text");
+            // Every clicked point is kept, on its grid point: the grid snap is on by default.
+            const double step = w.w_Data_Prefs->pas_Grille;
+            const auto onGrid = [&](std::initializer_list<QPoint> clicks) {
+                QStringList list;
+                for (const QPoint& p : clicks)
+                    list << QStringLiteral("%1,%2")
+                                .arg(std::round(p.x() / step) * step)
+                                .arg(std::round(p.y() / step) * step);
+                return list.join(u' ').toStdString();
+            };
+            ASSERT_EQ(w.deltax, 0);
+            ASSERT_EQ(w.deltay, 0);
+            ASSERT_EQ(w.Coef_Zoom, 1);
+            EXPECT_EQ(points(*w.Liste_Objet(5)),
+                onGrid({ { 100, 300 }, { 200, 300 }, { 200, 380 }, { 100, 380 } }));
+            EXPECT_EQ(points(*w.Liste_Objet(6)),
+                onGrid({ { 300, 300 }, { 350, 300 }, { 400, 350 }, { 450, 300 } }));
             shot("1-after-drawing");
             EXPECT_TRUE(w.Fl_Fichiermodifie);
 
