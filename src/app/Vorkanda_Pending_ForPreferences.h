@@ -9,7 +9,7 @@
 class Vorkanda;
 
 // Runs the steps after the preferences file: font menu, palettes, unit checks.
-void Apres_Preferences(Vorkanda& app, bool fileRead);
+void Apres_Preferences(Vorkanda& app);
 
 namespace Module1 {
 // PENDING (symbol library): makes the library palette.

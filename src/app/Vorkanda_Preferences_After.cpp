@@ -65,11 +65,13 @@ void Disposition_Standard(Vorkanda& app)
 
 } // namespace
 
-void Apres_Preferences(Vorkanda& app, bool fileRead)
+void Apres_Preferences(Vorkanda& app)
 {
     using namespace Module1;
     try {
-        if (fileRead && Liste_Fonts_Menu.empty())
+        // With no saved list (no file, a damaged one, or an empty fonts line) the menus offer
+        // every installed font: an empty font menu would leave nothing to choose from.
+        if (Liste_Fonts_Menu.empty())
             for (const QString& font : Liste_Fonts)
                 Liste_Fonts_Menu.Append(font);
         Ajoute_Menu_Polices();

@@ -496,7 +496,6 @@ void Met_De_Cote(const vk::FileRef& file)
 void Vorkanda::Lit_Preferences()
 {
     const vk::FileRef file = Preferences::Fichier_A_Lire();
-    bool lu = false;
     try {
         Update_MenuTextSize();
         if (file.isValid() && !Module1::Is_Option_Key()) {
@@ -515,13 +514,11 @@ void Vorkanda::Lit_Preferences()
                 const double version = header.size() > 14 ? NumOf(header.mid(14)) : 0.0;
                 Lit_Premieres_Sections(in, *Menus, limit);
                 Lit_Dernieres_Sections(in, *this, version, limit);
-                lu = true;
             }
         }
     } catch (const vk::RuntimeException& e) {
         vk::reportError(&e, QStringLiteral("App1:Lit_Preferences"));
         Met_De_Cote(file);
-        lu = false;
     }
-    Apres_Preferences(*this, lu);
+    Apres_Preferences(*this);
 }

@@ -538,6 +538,10 @@ public:
     // The two halves of CreateControls, run in turn.
     void _CreateControls0();
     void _CreateControls1();
+    // Places the controls for the window's present size at once. A hidden window is told of a
+    // new size only when it is shown; the program's own placements made meanwhile (the canvas
+    // beside the rulers) already count from the new size.
+    void Place_Controles();
     // Connects the events of the controls to their handlers below; run once, after the controls
     // are made. A control not made is left out.
     void Bind_Handlers();

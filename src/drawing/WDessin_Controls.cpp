@@ -282,6 +282,11 @@ void WDessin::CreateControls()
     anchorsOf(this)->follow();
 }
 
+void WDessin::Place_Controles()
+{
+    anchorsOf(this)->follow();
+}
+
 // Drawing surface, navigation, the styled editor, rulers, script host, two timers, the first
 // toggles and the command bar down to data_Labels(7).
 void WDessin::_CreateControls0()

@@ -55,6 +55,7 @@ void WDessin::Init_Dessin(bool plan)
     const bool made = [&]() -> bool {
         try {
             setGeometry(Cadre_Nouveau_Dessin());
+            Place_Controles();
             Fl_Plan = plan;
             if (!plan) {
                 if (!Tab_Layers.empty())

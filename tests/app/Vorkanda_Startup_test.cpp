@@ -3,6 +3,7 @@
 #include "app/Data_Prefs.h"
 #include "app/Menu_ItemClasses.h"
 #include "app/Vorkanda_Preferences.h"
+#include "palettes/Text_Palette.h"
 #include "platform/UserFolders.h"
 
 #include <QApplication>
@@ -96,9 +97,17 @@ TEST_F(VorkandaTest, AFirstStartFillsTheTextMenusSizeAndFontSubmenus)
         vk::Array<QString> held = Module1::Liste_Fonts_Menu;
         ~KeepFonts() { Module1::Liste_Fonts_Menu = held; }
     } keep;
-    Module1::Liste_Fonts_Menu
-        = vk::Array<QString>({ QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif") });
+    Module1::Liste_Fonts_Menu.RemoveAll();
     app.Event_Opening();
+
+    // With no saved choice, the font menus offer every installed font.
+    ASSERT_FALSE(Module1::Liste_Fonts.empty());
+    EXPECT_EQ(QStringList(Module1::Liste_Fonts_Menu.begin(), Module1::Liste_Fonts_Menu.end()),
+        QStringList(Module1::Liste_Fonts.begin(), Module1::Liste_Fonts.end()));
+    auto* textPalette = dynamic_cast<Text_Palette*>(app.Palettes[Palette_Id::Text]);
+    ASSERT_NE(textPalette, nullptr);
+    ASSERT_EQ(textPalette->PopupMenuFont.count(), Module1::Liste_Fonts.Count());
+    EXPECT_EQ(textPalette->PopupMenuFont.itemText(0), Module1::Liste_Fonts(0));
 
     QStringList sizes;
     for (QAction* entry : app.Menus->TextSize->actions())

@@ -72,6 +72,7 @@ protected:
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
         Module1::Fl_DarkMode = false;
+        Module1::Fl_Quitting = false; // a test that quit the application may have left it set
         Module1::Points_Par_Metre = 2834.6456692913384;
         Module1::Curseur_Affiche = 0;
         Module1::X_Precedent = Module1::Y_Precedent = -1;

@@ -9,6 +9,7 @@
 #include "app/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
+#include "drawing/RulerCanvas.h"
 #include "drawing/WDessin.h"
 #include "model/Layer.h"
 #include "platform/ErrorGuard.h"
@@ -21,6 +22,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,47 @@ TEST_F(WindowLifecycle, NewPlansAreNamedTitledAndListedInTheWindowMenu)
         EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
         EXPECT_EQ(w->TimerPeriodicSave->Period(), w->w_Data_Prefs->periodicSave_Time * 60000);
     }
+}
+
+// A new window takes its frame while hidden and lays its canvas out beside the rulers for that
+// frame; once shown, the canvas and the scroll bars must lie within the window, not be moved
+// twice by the size change.
+TEST_F(WindowLifecycle, ANewWindowPlacesItsControlsForItsFrame)
+{
+    struct Frame {
+        int64_t left, top, width, height;
+    };
+    const Frame saved { Module1::Dessin_Left, Module1::Dessin_Top, Module1::Dessin_Width,
+        Module1::Dessin_Height };
+    for (const Frame& frame :
+        { Frame { 0, 0, 0, 0 }, Frame { 20, 30, 500, 400 }, Frame { 10, 10, 1200, 700 } }) {
+        SCOPED_TRACE(frame.width);
+        Module1::Dessin_Left = frame.left;
+        Module1::Dessin_Top = frame.top;
+        Module1::Dessin_Width = frame.width;
+        Module1::Dessin_Height = frame.height;
+        const vk::Ref<WDessin> w = Module1::New_Dessin(true, true);
+        ASSERT_TRUE(w);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(w->w_Data_Prefs->fl_Rulers);
+        const int W = w->width();
+        const int H = w->height();
+        if (frame.width > 0) {
+            EXPECT_EQ(w->size(), QSize(static_cast<int>(frame.width), static_cast<int>(frame.height)));
+        }
+        EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, W - 16, H - 16));
+        EXPECT_EQ(w->topRuler->geometry(), QRect(16, 0, W - 16, 16));
+        EXPECT_EQ(w->leftRuler->geometry(), QRect(0, 16, 16, H - 16));
+        EXPECT_EQ(w->ScrollBar2->geometry().bottom(), H - 16);
+        EXPECT_EQ(w->ScrollBar2->x() + w->ScrollBar2->width(), W);
+        EXPECT_EQ(w->ScrollBar1->y() + w->ScrollBar1->height(), H);
+        w->close();
+    }
+    Module1::Dessin_Left = saved.left;
+    Module1::Dessin_Top = saved.top;
+    Module1::Dessin_Width = saved.width;
+    Module1::Dessin_Height = saved.height;
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 // The symbol library palette builds its store as a hidden drawing window, through the same
