@@ -1,7 +1,6 @@
-// PENDING: stand-in bodies of drawing-window members that a new drawing (Module1::New_Dessin)
-// calls and whose own subsystems are not built yet: the dimension style (dimension tools) and
-// the redraw (scene rendering). Each does the least a new drawing needs; the subsystems that own
-// these members replace the bodies.
+// PENDING: the stand-in body of a drawing-window member that a new drawing (Module1::New_Dessin)
+// calls and whose own subsystem is not built yet: the dimension style (dimension tools). It does
+// the least a new drawing needs; the dimension tools replace it.
 
 #include "drawing/WDessin.h"
 

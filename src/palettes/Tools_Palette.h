@@ -218,4 +218,15 @@ private:
 namespace Module1 {
 // The one tools palette; the preferences reader makes it at start-up.
 inline vk::Ref<Tools_Palette> Palette_Outils;
+// Makes a tool current through the tools palette, when there is one.
+inline void Selectionne_Outil(int64_t tool)
+{
+    if (Palette_Outils)
+        Palette_Outils->DoSelectTools(tool);
+}
+// The current tool; the arrow while the tools palette is not made.
+inline int64_t Outil_Courant()
+{
+    return Palette_Outils ? Palette_Outils->Tool_Selected : 0;
+}
 } // namespace Module1
