@@ -3,16 +3,16 @@
 // ends with one whole-drawing undo snapshot), a chooser pick with the switch off (two snapshots),
 // and the painting of the chooser's 56 previews and of the dash swatch.
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
-#include "palettes/Tools_Palette.h"
+#include "model/layers/Layer.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 

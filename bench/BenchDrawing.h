@@ -3,12 +3,12 @@
 // The generated drawing the benchmarks share: `count` objects spread over a square, 2 to 60
 // units each, the same objects every run for a given seed.
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "platform/Array.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/base/Array.h"
 
 #include <memory>
 #include <random>

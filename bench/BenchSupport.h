@@ -3,7 +3,7 @@
 // What the benchmark programs share.
 
 #include "app/Vorkanda.h"
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <QApplication>
 

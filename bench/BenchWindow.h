@@ -5,18 +5,18 @@
 
 #include "BenchSupport.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Rect.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Exceptions.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
 
 #include <QCoreApplication>
 

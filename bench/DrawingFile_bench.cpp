@@ -3,19 +3,19 @@
 // dashes, fills and arrow heads), and the whole reading of a drawing of 100,000 segments into a
 // new window, finishing checks included.
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "model/TArrow.h"
-#include "platform/ScriptedUi.h"
+#include "model/layers/Layer.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/styles/TArrow.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QFile>
 #include <QTemporaryDir>

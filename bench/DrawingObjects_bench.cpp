@@ -4,11 +4,11 @@
 // click touches it, as the arrow tool does.
 
 #include "common/Module1_Colors.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "platform/Graphics.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QGuiApplication>
 #include <QImage>

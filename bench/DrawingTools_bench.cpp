@@ -5,15 +5,15 @@
 #include "BenchWindow.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/Tool_Geometry.h"
+#include "drawing/tools/Tool_Geometry.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_Rect.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
+#include "model/boxes/Objet_Rect.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,20 +4,20 @@
 // and deleting a point. The font-menu window's left list with 2,000 installed fonts of which
 // 2,000 are offered (a case-insensitive look-up of each in the menu list).
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/DialogFont.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Polygon.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"

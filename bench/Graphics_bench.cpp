@@ -2,8 +2,8 @@
 // graphics context onto an off-screen picture, as the cached picture of a drawing window is
 // rebuilt, against the same strokes drawn with Qt directly.
 
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 
 #include <QGuiApplication>
 #include <QImage>

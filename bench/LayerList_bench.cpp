@@ -3,13 +3,13 @@
 // objects, renumbering the groups, deleting a layer, building a polygon point by point (as the
 // importers do) and clipping texture segments to a many-sided outline.
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Polygon.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
 
 #include "BenchWindow.h"
 

@@ -2,15 +2,15 @@
 // drawing of 100,000 objects in front and two of them selected; and the lookup of an item by
 // name that every accessor makes.
 
-#include "app/Menu.h"
+#include "app/menus/Menu.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "model/layers/Layer.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"

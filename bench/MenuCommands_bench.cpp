@@ -3,10 +3,10 @@
 // picture, and the name proposed for a new view among many stored views.
 
 #include "common/Module1_Globals.h"
-#include "drawing/View_stored.h"
+#include "drawing/render/View_stored.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "platform/Picture.h"
+#include "model/layers/Layer.h"
+#include "platform/graphics/Picture.h"
 
 #include "BenchWindow.h"
 

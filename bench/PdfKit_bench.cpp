@@ -3,8 +3,8 @@
 // line objects write themselves; against the same segments drawn through the page graphics.
 // Each iteration writes a whole document in memory.
 
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 
 #include <QGuiApplication>
 

@@ -5,10 +5,10 @@
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_ComposedLine.h"
-#include "model/TArrow.h"
-#include "model/TTexture.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TTexture.h"
 
 #include "BenchSupport.h"
 

@@ -8,21 +8,21 @@
 // - BM_SceneBlit: a paint that finds the picture up to date: one copy;
 // - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison.
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String.h"
-#include "model/TPointille.h"
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "model/layers/Layer.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -7,11 +7,11 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Rect.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Rect.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <benchmark/benchmark.h>

@@ -4,9 +4,9 @@
 
 #include "BenchSupport.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/ProjectPictures.h"
-#include "drawing/ContextMenu_ToolItems.h"
+#include "drawing/menus/ContextMenu_ToolItems.h"
 
 #include <benchmark/benchmark.h>
 

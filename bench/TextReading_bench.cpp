@@ -3,9 +3,9 @@
 
 #include "BenchSupport.h"
 
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>

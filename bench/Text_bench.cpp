@@ -8,8 +8,8 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_String.h"
-#include "platform/Graphics.h"
+#include "model/texts/Objet_String.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QImage>
 

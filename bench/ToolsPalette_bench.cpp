@@ -2,9 +2,9 @@
 // buttons, and the choice of a tool by key.
 
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"

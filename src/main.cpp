@@ -1,8 +1,8 @@
-#include "app/StartUp.h"
+#include "app/application/StartUp.h"
 #include "app/Vorkanda.h"
 #include "common/ErrorLog.h"
-#include "platform/Application.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/Application.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QTimer>
 

@@ -2,8 +2,8 @@
 // test reads or writes the user's real folders, and one application object for the run (the
 // program's own, with its last-resort guard and keyboard-state filter).
 
-#include "app/Vorkanda_PaletteMaking.h"
-#include "platform/Application.h"
+#include "app/application/Vorkanda_PaletteMaking.h"
+#include "platform/base/Application.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -19,10 +19,10 @@
 //
 // Error reports of the object carry tags "App1:" and the event or method.
 
-#include "app/Vorkanda_MenuBar.h"
-#include "app/Vorkanda_PaletteWindows.h"
-#include "platform/FileRef.h"
-#include "platform/Ref.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/application/Vorkanda_PaletteWindows.h"
+#include "platform/files/FileRef.h"
+#include "platform/base/Ref.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,6 +1,6 @@
 #include "common/CursorPictures.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QImage>
 #include <QPainter>

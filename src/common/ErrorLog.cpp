@@ -1,9 +1,9 @@
 #include "common/ErrorLog.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Ui.h"
-#include "platform/UserFolders.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDebug>
 #include <QFile>

@@ -8,7 +8,7 @@
 // opacity in percent, 100 opaque and 0 invisible. The palette's values are part of the file
 // formats: drawing files and the preferences store colours as palette indexes.
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <QString>
 

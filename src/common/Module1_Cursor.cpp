@@ -2,7 +2,7 @@
 
 #include "common/CursorPictures.h"
 #include "common/Module1_Globals.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QGuiApplication>
 

@@ -1,11 +1,11 @@
 #include "common/Module1_Entry.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 

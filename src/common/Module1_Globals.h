@@ -13,10 +13,10 @@
 // Object globals and table slots are vk::Ref, so that using one that is still nil raises
 // vk::NilObjectException, which the caller's handler logs, instead of crashing.
 
-#include "platform/Array.h"
-#include "platform/Color.h"
-#include "platform/FileRef.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/graphics/Color.h"
+#include "platform/files/FileRef.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #include "common/Module1_MacText.h"
 
-#include "platform/Encodings.h"
-#include "platform/ErrorGuard.h"
+#include "platform/text/Encodings.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <array>
 #include <cstdint>

@@ -3,8 +3,8 @@
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

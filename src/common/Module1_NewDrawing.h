@@ -3,7 +3,7 @@
 // Drawing windows of module Module1: every drawing window, whatever it holds, is made by
 // Ouvre_Fenetre_Dessin and goes the same way.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class WDessin;
 

@@ -1,8 +1,8 @@
 #include "common/Module1_NumberTexts.h"
 
-#include "app/Translation.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "app/translation/Translation.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <QLocale>
 

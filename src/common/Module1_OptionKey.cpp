@@ -1,6 +1,6 @@
 #include "common/Module1_OptionKey.h"
 
-#include "platform/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 
 namespace Module1 {
 

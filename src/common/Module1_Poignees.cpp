@@ -1,8 +1,8 @@
 #include "common/Module1_Poignees.h"
 
 #include "common/Module1_Globals.h"
-#include "platform/Array.h"
-#include "platform/Graphics.h"
+#include "platform/base/Array.h"
+#include "platform/graphics/Graphics.h"
 
 #include <cmath>
 

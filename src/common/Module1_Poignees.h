@@ -5,7 +5,7 @@
 // disc) of the current handle size Taille_Poignee in the object's handle colour, with a one-pixel
 // white rim when the drawing is shown above 90 %.
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 namespace vk {
 class Graphics;

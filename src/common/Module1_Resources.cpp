@@ -1,6 +1,6 @@
 #include "common/Module1_Resources.h"
 
-#include "platform/UserFolders.h"
+#include "platform/files/UserFolders.h"
 
 namespace Module1 {
 

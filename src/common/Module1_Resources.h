@@ -3,8 +3,8 @@
 // Files that ship with the program, and the codes of the drawing's line-cap and line-join
 // settings, module Module1.
 
-#include "platform/FileRef.h"
-#include "platform/Graphics.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QString>
 

@@ -2,15 +2,15 @@
 
 #include "common/Module1_ToolOptions.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -1,8 +1,8 @@
 #include "common/Module1_Units.h"
 
 #include "common/Module1_Globals.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
 #include "common/ProjectPictures.h"
 
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 #include <QPainter>

@@ -2,17 +2,17 @@
 
 #include "dialogs/DialogFont.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Module1_FontMenu.h"
-#include "app/Translation.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/menus/Module1_FontMenu.h"
+#include "app/translation/Translation.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
-#include "palettes/Text_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "palettes/text/Text_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
 #include <QHeaderView>

@@ -25,11 +25,11 @@
 // sets the pixel scale; the frame, the controls and the opening event come next, and the
 // creator then calls Init_Dessin before showing the window.
 
-#include "app/MenuItemRef.h"
-#include "platform/Array.h"
-#include "platform/FileRef.h"
-#include "platform/Ref.h"
-#include "platform/Timer.h"
+#include "app/menus/MenuItemRef.h"
+#include "platform/base/Array.h"
+#include "platform/files/FileRef.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Timer.h"
 
 #include <QPoint>
 #include <QPointF>

@@ -1,16 +1,16 @@
 #include "fileio/Module1_FileOpen.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Lifecycle.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/Ui.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/ui/Ui.h"
 
 #include <QCursor>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // line; Do_OpenVRKDFile opens a drawing or model file in a new window. Each reports its own
 // failures and returns normally.
 
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
 namespace Module1 {
 

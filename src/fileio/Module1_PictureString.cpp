@@ -1,9 +1,9 @@
 #include "fileio/Module1_PictureString.h"
 
-#include "platform/Color.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Color.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 #include <QtEndian>

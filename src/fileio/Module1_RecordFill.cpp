@@ -1,10 +1,10 @@
 #include "fileio/Module1_RecordFill.h"
 
-#include "model/Objet_Dessin.h"
-#include "model/Record_Fields.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
-#include "platform/Numbers.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/object/Record_Fields.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 

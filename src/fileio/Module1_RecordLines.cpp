@@ -1,11 +1,11 @@
 #include "fileio/Module1_RecordLines.h"
 
 #include "common/Module1_Colors.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
 
 #include <cmath>
 #include <limits>

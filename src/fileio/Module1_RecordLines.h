@@ -10,8 +10,8 @@
 // blank. Nothing here catches an error: a failure of the stream (or a Y list shorter than the
 // X list) reaches the calling record writer, which reports it under its own tag.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 #include <QStringList>

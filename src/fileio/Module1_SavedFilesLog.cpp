@@ -1,10 +1,10 @@
 #include "fileio/Module1_SavedFilesLog.h"
 
-#include "app/Translation.h"
-#include "platform/ErrorGuard.h"
-#include "platform/FileRef.h"
-#include "platform/Ui.h"
-#include "platform/UserFolders.h"
+#include "app/translation/Translation.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/FileRef.h"
+#include "platform/ui/Ui.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDate>
 #include <QFile>

@@ -10,20 +10,20 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
-#include "drawing/WDessin_Lifecycle.h"
-#include "fileio/PrinterSetup_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "fileio/pending/PrinterSetup_Pending.h"
 #include "fileio/WDessin_FileSupport.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
-#include "platform/Ui.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QScrollBar>

@@ -3,18 +3,18 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
-#include "fileio/PrinterSetup_Pending.h"
-#include "model/Layer.h"
-#include "model/Objet_Rect.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
+#include "fileio/pending/PrinterSetup_Pending.h"
+#include "model/layers/Layer.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -4,13 +4,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_OptionKey.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/Exceptions.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/Exceptions.h"
 
 #include <QAction>
 

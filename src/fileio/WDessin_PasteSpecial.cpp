@@ -3,19 +3,19 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <QCursor>
 

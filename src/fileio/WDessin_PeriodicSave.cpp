@@ -6,10 +6,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
-#include "platform/Timer.h"
-#include "platform/Ui.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "platform/base/Timer.h"
+#include "platform/ui/Ui.h"
 
 void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 {

@@ -3,13 +3,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
 
 #include <QCursor>
 #include <QFileInfo>

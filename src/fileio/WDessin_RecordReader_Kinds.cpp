@@ -3,15 +3,15 @@
 
 #include "fileio/RecordReader_Kinds.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Texture.h"
-#include "model/Record_Fields.h"
-#include "platform/LineStreams.h"
-#include "platform/Text.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/object/Record_Fields.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Text.h"
 
 namespace Lecture_Objet {
 

@@ -3,15 +3,15 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_MacText.h"
 #include "fileio/RecordReader_Kinds.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Line.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Picture.h"
-#include "platform/Text.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/Text.h"
 
 namespace {
 

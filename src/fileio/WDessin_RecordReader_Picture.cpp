@@ -4,19 +4,19 @@
 
 #include "fileio/RecordReader_Kinds.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
 #include "common/ProjectPictures.h"
 #include "fileio/Module1_PictureString.h"
-#include "model/Objet_Picture.h"
-#include "platform/Base64.h"
-#include "platform/FileRef.h"
-#include "platform/LineStreams.h"
-#include "platform/Picture.h"
-#include "platform/Text.h"
-#include "platform/Ui.h"
-#include "platform/UserFolders.h"
+#include "model/pictures/Objet_Picture.h"
+#include "platform/text/Base64.h"
+#include "platform/files/FileRef.h"
+#include "platform/files/LineStreams.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
+#include "platform/files/UserFolders.h"
 
 #include <QStringDecoder>
 

@@ -5,11 +5,11 @@
 
 #include "common/Module1_MacText.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_String.h"
-#include "platform/LineStreams.h"
-#include "platform/Text.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/texts/Objet_String.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Text.h"
 
 #include <QFontDatabase>
 

@@ -8,13 +8,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "fileio/WDessin_FileSupport.h"
-#include "platform/Encodings.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Ui.h"
+#include "platform/text/Encodings.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
 
 #include <QDateTime>
 #include <QFile>

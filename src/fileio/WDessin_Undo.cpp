@@ -8,13 +8,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "model/Layer.h"
-#include "model/Layout.h"
-#include "model/Objet_Dessin.h"
-#include "model/Undo_Data.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Ui.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
 
 #include <QTextEdit>
 

@@ -8,8 +8,8 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QStringList>
 

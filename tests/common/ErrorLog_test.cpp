@@ -1,9 +1,9 @@
 #include "common/ErrorLog.h"
 
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/ScriptedUi.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>

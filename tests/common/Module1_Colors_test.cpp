@@ -1,6 +1,6 @@
 #include "common/Module1_Colors.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 

@@ -1,7 +1,7 @@
 #include "common/CursorPictures.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -2,10 +2,10 @@
 
 #include "common/Module1_Entry.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ScriptedUi.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QLocale>
 

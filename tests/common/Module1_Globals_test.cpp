@@ -1,6 +1,6 @@
 #include "common/Module1_Globals.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "common/Module1_MacText.h"
 
-#include "platform/Encodings.h"
+#include "platform/text/Encodings.h"
 
 #include <gtest/gtest.h>
 

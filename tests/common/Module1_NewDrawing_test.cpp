@@ -2,15 +2,15 @@
 
 #include "common/Module1_NewDrawing.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/TPointille.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Timer.h"
+#include "model/layers/Layer.h"
+#include "model/styles/TPointille.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QImage>
 

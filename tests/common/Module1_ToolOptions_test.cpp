@@ -1,13 +1,13 @@
 #include "common/Module1_ToolOptions.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Exceptions.h"
-#include "platform/ScriptedUi.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/ScriptedUi.h"
 #include "support/StandInWitness.h"
 
 #include <gtest/gtest.h>

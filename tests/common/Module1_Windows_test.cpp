@@ -1,6 +1,6 @@
 #include "common/Module1_Windows.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Exceptions.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
 
 #include <QWidget>
 

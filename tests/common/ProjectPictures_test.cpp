@@ -3,8 +3,8 @@
 
 #include "common/ProjectPictures.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 

@@ -4,21 +4,21 @@
 // window's commands write to, a scripted user interface and the error reports collected. The
 // module globals that it changes are put back afterwards.
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/DialogLayers_Pending.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
+#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
 #include <QStringList>

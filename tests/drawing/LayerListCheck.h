@@ -7,8 +7,8 @@
 // the runs are allowed (a creation not yet placed); they still must be on existing layers.
 
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 
 #include <gtest/gtest.h>
 

@@ -3,11 +3,11 @@
 // A drawing window with the clipboard's palettes, and helpers that build a drawing of lines on
 // layers with their ranges kept, as the creation operations and layers do.
 
-#include "DrawingWindowFixture.h"
+#include "fileio/DrawingWindowFixture.h"
 
-#include "model/Layer.h"
-#include "model/Objet_Line.h"
-#include "palettes/Edit_Palette.h"
+#include "model/layers/Layer.h"
+#include "model/segments/Objet_Line.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 class ClipboardTest : public DrawingWindowTest {

@@ -5,20 +5,20 @@
 // a scripted user interface and the error tags reported. Records are read as the drawing-file
 // reader does: the magic line, the version line, the object count, then one record per object.
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Undo_Data.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/ScriptedUi.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/undo/Undo_Data.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include "TestSupport.h"
 

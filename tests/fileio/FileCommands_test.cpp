@@ -1,13 +1,13 @@
 // The file-open entry, the periodic save, the picture export, the plain-text files of scripts
 // and the set-up of new drawings.
 
-#include "FileTestSupport.h"
+#include "fileio/FileTestSupport.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "fileio/Module1_FileOpen.h"
-#include "model/Objet_Rect.h"
-#include "model/TPointille.h"
-#include "platform/Picture.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/Picture.h"
 
 #include <QDir>
 #include <QImage>

@@ -4,19 +4,19 @@
 // the errors reported, fresh application settings, a folder of their own, and helpers that make
 // segments and read files back line by line.
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Line.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/ScriptedUi.h"
+#include "model/layers/Layer.h"
+#include "model/segments/Objet_Line.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 
 #include "fileio/Module1_PictureString.h"
 
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 

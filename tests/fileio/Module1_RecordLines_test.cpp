@@ -4,9 +4,9 @@
 #include "fileio/Module1_RecordLines.h"
 
 #include "common/Module1_Colors.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "platform/LineStreams.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "platform/files/LineStreams.h"
 
 #include <QBuffer>
 

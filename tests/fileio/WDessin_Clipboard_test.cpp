@@ -1,6 +1,6 @@
 // The object clipboard between drawings, clear and cut, duplicate and move.
 
-#include "ClipboardFixture.h"
+#include "fileio/ClipboardFixture.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // Opening drawings: what the reader takes from each section, the repairs it makes, damaged
 // files, and the round trip of a saved drawing.
 
-#include "FileTestSupport.h"
+#include "fileio/FileTestSupport.h"
 
-#include "app/Translation.h"
-#include "drawing/View_stored.h"
+#include "app/translation/Translation.h"
+#include "drawing/render/View_stored.h"
 #include "fileio/Module1_FileOpen.h"
-#include "model/Layout.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "platform/Text.h"
-#include "platform/UserFolders.h"
+#include "model/layers/Layout.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "platform/text/Text.h"
+#include "platform/files/UserFolders.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

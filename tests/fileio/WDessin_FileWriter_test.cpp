@@ -1,16 +1,16 @@
 // Saving drawings and models: the file's frame and sections, the back-up of the earlier file and
 // what a failed save leaves behind.
 
-#include "FileTestSupport.h"
+#include "fileio/FileTestSupport.h"
 
-#include "app/Translation.h"
-#include "drawing/View_stored.h"
-#include "model/Layout.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "platform/Exceptions.h"
-#include "platform/Text.h"
-#include "platform/UserFolders.h"
+#include "app/translation/Translation.h"
+#include "drawing/render/View_stored.h"
+#include "model/layers/Layout.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "platform/base/Exceptions.h"
+#include "platform/text/Text.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

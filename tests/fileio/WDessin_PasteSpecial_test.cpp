@@ -1,8 +1,8 @@
 // Paste special by anchor and option, and the drop of a library symbol.
 
-#include "ClipboardFixture.h"
+#include "fileio/ClipboardFixture.h"
 
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
 
 struct WDessinProbe {
     static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)

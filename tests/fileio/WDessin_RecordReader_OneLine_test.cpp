@@ -1,15 +1,15 @@
 // One-line records of drawings older than version 2.1, with and without colour fields.
 
-#include "DrawingWindowFixture.h"
+#include "fileio/DrawingWindowFixture.h"
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // Picture records: the angle by version, built-in names, named files and the question for a
 // missing one, the program's picture folder, embedded pictures and a block the file ends in.
 
-#include "DrawingWindowFixture.h"
+#include "fileio/DrawingWindowFixture.h"
 
-#include "model/Objet_Picture.h"
-#include "platform/Base64.h"
-#include "platform/FileRef.h"
-#include "platform/Picture.h"
-#include "platform/UserFolders.h"
+#include "model/pictures/Objet_Picture.h"
+#include "platform/text/Base64.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Picture.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,11 +1,11 @@
 // Undo and redo on whole-drawing snapshots: the stacks, the modified mark, the view taken from
 // the state undone and the content from the state below it.
 
-#include "DrawingWindowFixture.h"
+#include "fileio/DrawingWindowFixture.h"
 
-#include "model/Layer.h"
-#include "model/Layout.h"
-#include "model/Objet_Line.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
+#include "model/segments/Objet_Line.h"
 
 // Reaches the window's private undo operations (a friend of WDessin).
 struct WDessinProbe {

@@ -3,11 +3,11 @@
 // What the crossing tests share: the objects they cross, made the way the drawing window makes
 // them, the cursor point set and read, and a front drawing at a known zoom and snap distance.
 
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Line_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 
 namespace intersectiontest {
 

@@ -5,8 +5,8 @@
 
 #include "model/ModelTestSupport.h"
 
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

@@ -7,9 +7,9 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Edit_Palette.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <QLocale>

@@ -5,7 +5,7 @@
 
 #include "drawing/DrawingFixture.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Ticks.h"
+#include "platform/base/Ticks.h"
 #include "support/StandInWitness.h"
 
 #include <QApplication>

@@ -7,8 +7,8 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "common/Module1_Globals.h"
-#include "palettes/Text_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "palettes/text/Text_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <QAction>

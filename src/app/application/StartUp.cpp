@@ -1,10 +1,10 @@
-#include "app/StartUp.h"
-#include "app/Vorkanda_PaletteMaking.h"
+#include "app/application/StartUp.h"
+#include "app/application/Vorkanda_PaletteMaking.h"
 
-#include "app/FileTypes.h"
+#include "app/menus/FileTypes.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_Pending.h"
-#include "platform/Exceptions.h"
+#include "app/pending/Vorkanda_Pending.h"
+#include "platform/base/Exceptions.h"
 
 #include <QApplication>
 #include <QImageReader>

@@ -7,7 +7,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QCoreApplication>
 

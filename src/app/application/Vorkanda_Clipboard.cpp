@@ -7,14 +7,14 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/Encodings.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
-#include "platform/UserFolders.h"
+#include "platform/text/Encodings.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
+#include "platform/files/UserFolders.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

@@ -9,8 +9,8 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/UserFolders.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/UserFolders.h"
 
 #include <utility>
 

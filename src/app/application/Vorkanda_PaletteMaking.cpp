@@ -1,9 +1,9 @@
-#include "app/Vorkanda_PaletteMaking.h"
+#include "app/application/Vorkanda_PaletteMaking.h"
 
 #include "app/Vorkanda.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Text_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/text/Text_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 // Each palette places itself from its position values when it opens.

@@ -4,15 +4,15 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "fileio/Module1_FileOpen.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
 
 #include <QApplication>
 #include <QMdiArea>

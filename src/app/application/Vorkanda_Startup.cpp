@@ -2,18 +2,18 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Module1_OpenRecent.h"
-#include "app/Translation.h"
-#include "app/Vorkanda_Pending.h"
+#include "app/preferences/Module1_OpenRecent.h"
+#include "app/translation/Translation.h"
+#include "app/pending/Vorkanda_Pending.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
-#include "drawing/ContextMenu_ToolItems.h"
+#include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/UserFolders.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/UserFolders.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -7,10 +7,10 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Translation.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "app/translation/Translation.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>

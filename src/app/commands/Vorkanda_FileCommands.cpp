@@ -4,11 +4,11 @@
 #include "app/Vorkanda.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "dialogs/DialogFont.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <QScopeGuard>
 

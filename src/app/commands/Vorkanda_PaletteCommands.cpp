@@ -4,9 +4,9 @@
 #include "app/Vorkanda.h"
 
 #include "common/Module1_OptionKey.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
-#include "platform/Exceptions.h"
-#include "platform/KeyboardState.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QAction>
 #include <QWidget>

@@ -3,15 +3,15 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ticks.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/base/Ticks.h"
+#include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -4,13 +4,13 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Exceptions.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
 
 #include <QAction>
 #include <QWidget>

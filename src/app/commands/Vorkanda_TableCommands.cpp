@@ -6,11 +6,11 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "palettes/Text_Palette.h"
+#include "palettes/text/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 using namespace Module1;
 

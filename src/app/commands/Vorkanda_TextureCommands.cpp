@@ -2,18 +2,18 @@
 // closing offers to store the drawing back into the texture (WDessin::DoSaveTexture).
 
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_TextureEditing.h"
+#include "app/commands/Vorkanda_TextureEditing.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Lifecycle.h"
-#include "model/Layer.h"
-#include "model/TTexture.h"
-#include "platform/Canvas.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "model/layers/Layer.h"
+#include "model/styles/TTexture.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QVariant>
 

@@ -1,4 +1,4 @@
-#include "app/FileTypes.h"
+#include "app/menus/FileTypes.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // matched with their case as written ("image" offers ".jpg" but not ".png"; the DXF type lists
 // ".dxf" and ".DXF"). "*.*" takes any file.
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QList>
 #include <QString>

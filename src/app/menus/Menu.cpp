@@ -1,12 +1,12 @@
-#include "app/Menu.h"
+#include "app/menus/Menu.h"
 
-#include "app/Menu_AppCommands.h"
-#include "app/Translation.h"
+#include "app/menus/Menu_AppCommands.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,7 +34,7 @@ struct MenuItemRow {
 };
 
 const MenuItemRow menuItemRows[] = {
-#include "app/Menu_Items.inc"
+#include "app/menus/Menu_Items.inc"
 };
 
 } // namespace

@@ -1,6 +1,6 @@
-#include "app/MenuAccessors.h"
+#include "app/menus/MenuAccessors.h"
 
-#include "app/Menu.h"
+#include "app/menus/Menu.h"
 
 // clang-format off
 MenuItemRef MenuFile() { return { Menu_Item(QStringLiteral("MenuFile")), QStringLiteral("MenuFile") }; }

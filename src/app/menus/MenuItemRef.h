@@ -5,7 +5,7 @@
 // through a missing one throws NilObjectException, which the caller's error handler reports,
 // where a raw pointer would crash.
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QAction>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "app/Menu_AppCommands.h"
+#include "app/menus/Menu_AppCommands.h"
 
 #include "app/Vorkanda.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
-#include "app/Menu_ItemClasses.h"
+#include "app/menus/Menu_ItemClasses.h"
 
-#include "app/Menu.h"
-#include "app/Module1_OpenRecent.h"
-#include "app/TFile.h"
+#include "app/menus/Menu.h"
+#include "app/preferences/Module1_OpenRecent.h"
+#include "app/preferences/TFile.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
 
 #include <QMenu>
 #include <QTextEdit>

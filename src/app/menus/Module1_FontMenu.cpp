@@ -1,10 +1,10 @@
-#include "app/Module1_FontMenu.h"
+#include "app/menus/Module1_FontMenu.h"
 
-#include "app/Menu_ItemClasses.h"
+#include "app/menus/Menu_ItemClasses.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QMenu>
 

@@ -1,4 +1,4 @@
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 
 #include <QMenu>
 

@@ -1,14 +1,14 @@
 #pragma once
 
-// The application's hold on the one menu bar (app/Menu.h): the bar itself and the items that
+// The application's hold on the one menu bar (app/menus/Menu.h): the bar itself and the items that
 // the application object and its commands use most, each found by its name when the bar is
-// made. Other code reaches items through the accessors named after them (app/MenuAccessors.h).
+// made. Other code reaches items through the accessors named after them (app/menus/MenuAccessors.h).
 //
 // A palette item of the Window menu is checkable: its check mark says whether its palette is
 // shown (the Window-menu commands set and clear it, the preferences store it).
 
-#include "app/Menu.h"
-#include "app/Menu_ItemClasses.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Menu_ItemClasses.h"
 
 #include <QAction>
 #include <QMenu>

@@ -5,16 +5,16 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/Menu.h"
-#include "app/Menu_ItemClasses.h"
-#include "app/Translation.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Menu_ItemClasses.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_ComposedLine.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "model/layers/Layer.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QMenu>
 #include <QTextEdit>

@@ -1,13 +1,13 @@
 // Stand-ins for what the preferences reader uses of subsystems not built yet. Each owner
 // replaces its body.
 
-#include "app/Vorkanda_Pending_ForPreferences.h"
+#include "app/pending/Vorkanda_Pending_ForPreferences.h"
 
 #include "app/Vorkanda.h"
 
 #include "common/Module1_Globals.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 namespace Module1 {
 

@@ -1,15 +1,15 @@
-#include "app/Module1_OpenRecent.h"
+#include "app/preferences/Module1_OpenRecent.h"
 
-#include "app/Menu_ItemClasses.h"
-#include "app/TFile.h"
-#include "app/Translation.h"
+#include "app/menus/Menu_ItemClasses.h"
+#include "app/preferences/TFile.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/UserFolders.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/files/UserFolders.h"
 
 #include <QMenu>
 

@@ -5,7 +5,7 @@
 // "VorkandaOpenRecent" in the program's own folder: the number of entries, then the path and
 // the shown name of each entry, one per line.
 
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // PENDING (recent-file record and small option windows): the record is owned there; this body is
 // what the recent-files list needs of it.
 
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
 #include <QString>
 

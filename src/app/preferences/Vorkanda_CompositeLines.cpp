@@ -11,12 +11,12 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_ComposedLine.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/UserFolders.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

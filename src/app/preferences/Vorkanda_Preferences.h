@@ -4,7 +4,7 @@
 // line, numbers with a point whatever the locale. Written once at closing (Ecrit_Preferences),
 // read once at start-up (Lit_Preferences); see the two source files for the line layout.
 
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,17 +1,17 @@
 // What start-up does once the preferences file is read (or when there is none to read): the
 // font menu, the palettes and which of them show, and the checks of the unit settings.
 
-#include "app/Vorkanda_Preferences.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Module1_FontMenu.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/menus/Module1_FontMenu.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_PaletteMaking.h"
-#include "app/Vorkanda_Pending_ForPreferences.h"
+#include "app/application/Vorkanda_PaletteMaking.h"
+#include "app/pending/Vorkanda_Pending_ForPreferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QMenu>
 

@@ -6,23 +6,23 @@
 // built-in values stay, the file is set aside and a warning is logged; the steps after the file
 // run in every case, so the palettes and menus always exist.
 
-#include "app/Vorkanda_Preferences.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_Pending_ForPreferences.h"
+#include "app/pending/Vorkanda_Pending_ForPreferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/UserFolders.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/files/UserFolders.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,23 +1,23 @@
 // Writing the preferences file at closing. The file is written aside and takes the place of the
 // old one only once complete, so a failure keeps the previous preferences.
 
-#include "app/Vorkanda_Preferences.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
-#include "platform/UserFolders.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
+#include "platform/files/UserFolders.h"
 
 #include <cmath>
 

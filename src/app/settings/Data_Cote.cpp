@@ -1,7 +1,7 @@
-#include "app/Data_Cote.h"
+#include "app/settings/Data_Cote.h"
 
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 
 Data_Cote::Data_Cote()
     : Cote_Fleche(vk::Ref<TArrow>::make())

@@ -12,7 +12,7 @@
 //
 // Lengths called "pixels" are drawing units at zoom 1, as the windows label them.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

@@ -16,8 +16,8 @@
 // Lengths are in drawing units (72 per inch on paper at scale 1:1) unless stated otherwise. A
 // colour is a palette index (0 to 259) with a custom colour as "&h" hexadecimal text beside it.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

@@ -1,17 +1,17 @@
 // The eight built-in composed-line styles. Each style owns its model objects, and each model
 // object its own dash pattern and arrow head: nothing is shared with the resource tables.
 
-#include "app/Vorkanda_Defaults.h"
+#include "app/tables/Vorkanda_Defaults.h"
 
 #include "common/Module1_Globals.h"
-#include "model/Objet_ComposedLine.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 
 #include <initializer_list>
 

@@ -2,10 +2,10 @@
 // added. The values are copied as they stand: lines that reach outside the tile, repeated lines
 // and the direction of each line are part of the pattern.
 
-#include "app/Vorkanda_Defaults.h"
+#include "app/tables/Vorkanda_Defaults.h"
 
 #include "common/Module1_Globals.h"
-#include "model/TTexture.h"
+#include "model/styles/TTexture.h"
 
 namespace {
 

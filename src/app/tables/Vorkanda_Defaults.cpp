@@ -1,13 +1,13 @@
 // The built-in values of the resource tables and of the tool and window settings.
 
-#include "app/Vorkanda_Defaults.h"
+#include "app/tables/Vorkanda_Defaults.h"
 
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "platform/ErrorGuard.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace Defauts {
 

@@ -1,8 +1,8 @@
-#include "app/TranslationCatalogue.h"
+#include "app/translation/TranslationCatalogue.h"
 
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/UserFolders.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/files/UserFolders.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -24,7 +24,7 @@
 // For a language with a region, "fr_CA", the general file "fr.catalogue" is read first and the
 // regional one overrides it, in each folder.
 
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
 #include <QHash>
 #include <QList>

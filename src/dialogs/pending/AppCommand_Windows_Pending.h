@@ -9,10 +9,10 @@
 // user through the stand-ins' witness; without one, a modal window is cancelled at once.
 // The real windows replace this header, one header each.
 
-#include "dialogs/ToolOption_Windows_Pending.h"
-#include "model/TArrow.h"
-#include "platform/Ref.h"
-#include "platform/Exceptions.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -7,10 +7,10 @@
 // of a modal window and the user's part are those of the tool-option windows
 // (ToolOption_Window_Pending). The real windows replace this header, one header each.
 
-#include "dialogs/DialogMovePoints_Pending.h"
-#include "dialogs/ToolOption_Windows_Pending.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/FileRef.h"
+#include "dialogs/pending/DialogMovePoints_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/files/FileRef.h"
 
 #include <QString>
 

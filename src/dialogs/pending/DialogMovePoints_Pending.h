@@ -5,7 +5,7 @@
 // hide it, so the two fields keep the typed texts for its next showing; ShowModal lets the
 // stand-ins' witness play the user's part (without one: cancelled at once).
 
-#include "dialogs/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
 
 class DialogMovePoints : public ToolOption_Window_Pending<DialogMovePoints> {
 public:

@@ -4,7 +4,7 @@
 // until it is built: eight fields in four rows, dash then gap, which the real window fills from
 // the attributes palette's pattern as it opens, and isOK after OK.
 
-#include "dialogs/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // It has what the Drawing size command reads; a test plays the user through
 // Reponse_Utilisateur (ToolOption_Windows_Pending.h). The real window replaces this header.
 
-#include "dialogs/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
 
 class DDrawingSize : public ToolOption_Window_Pending<DDrawingSize> {
 public:

@@ -6,7 +6,7 @@
 // (ToolOption_Windows_Pending.h), and without a witness the window counts as dismissed at once.
 // The real windows replace this header, one header each.
 
-#include "dialogs/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/ToolOption_Windows_Pending.h"
 
 // Paste special's options (special select, find/replace and paste-special windows). It opens
 // preset from the last option code and anchor; OK writes the code, choosing an anchor writes it

@@ -15,8 +15,8 @@
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
 #include "drawing/WDessin.h"
-#include "platform/Numbers.h"
-#include "platform/Ref.h"
+#include "platform/text/Numbers.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

@@ -2,13 +2,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Units.h"
-#include "model/Objet_Dessin.h"
-#include "model/Undo_Data.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/undo/Undo_Data.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 // The shown object reads the row fields back when one holds text, with an undo snapshot;
 // otherwise a scale that the user typed goes to every selected object. The row fields are

@@ -5,11 +5,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_String.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,20 +7,20 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Resources.h"
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "drawing/RulerCanvas.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_BasePolygon.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "drawing/render/RulerCanvas.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -4,10 +4,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_SelectionSupport.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -5,12 +5,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 void WDessin::Dessine_Ancrage_and_LongCrossHair(vk::Graphics& g)
 {

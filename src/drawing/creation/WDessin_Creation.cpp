@@ -6,26 +6,26 @@
 // The palette-colour forms pass "" for every custom colour text. Dim_Liste rises only together
 // with the append, so a creation that fails part-way leaves it equal to the list's last index.
 
-#include "drawing/WDessin_Creation.h"
+#include "drawing/creation/WDessin_Creation.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_BasePolygon.h"
-#include "model/Objet_ComposedLine.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/TArrow.h"
-#include "palettes/Tools_Palette.h"
+#include "model/layers/Layer.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/styles/TArrow.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <typeinfo>

@@ -3,7 +3,7 @@
 // The steps that every creation member of the drawing window shares (WDessin_Creation.cpp,
 // WDessin_Creation_Text.cpp).
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

@@ -1,13 +1,13 @@
 // The creation of texts: a text object gets its box from the text measured once in its font,
 // around the anchor that the caller gives (the anchor's y is the box's lower edge).
 
-#include "drawing/WDessin_Creation.h"
+#include "drawing/creation/WDessin_Creation.h"
 
 #include "drawing/WDessin.h"
-#include "model/Objet_String.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QStringList>
 

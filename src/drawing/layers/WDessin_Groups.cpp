@@ -6,12 +6,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
-#include "platform/Ui.h"
+#include "app/translation/Translation.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/ui/Ui.h"
 
 #include <QHash>
 

@@ -6,9 +6,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <functional>

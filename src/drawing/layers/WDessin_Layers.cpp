@@ -8,19 +8,19 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "model/Layer.h"
-#include "model/Layout.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/DialogLayers_Pending.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <QAction>
 #include <QCursor>

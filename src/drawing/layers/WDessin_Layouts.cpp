@@ -1,17 +1,17 @@
 // Layer layouts: applying a named set of shown layers and an active layer to the drawing, and
 // the Layer layouts menu that lists the front drawing's layouts with their shortcuts.
 
-#include "drawing/Menu_LayersLayout.h"
+#include "drawing/layers/Menu_LayersLayout.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Layout.h"
-#include "palettes/DialogLayers_Pending.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
+#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <QKeySequence>
 #include <QMenu>

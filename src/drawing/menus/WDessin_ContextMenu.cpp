@@ -4,12 +4,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
-#include "drawing/Menu_LayersLayout.h"
-#include "drawing/View_stored.h"
-#include "platform/Exceptions.h"
+#include "drawing/layers/Menu_LayersLayout.h"
+#include "drawing/render/View_stored.h"
+#include "platform/base/Exceptions.h"
 
 #include <QCursor>
 #include <QMenu>

@@ -2,14 +2,14 @@
 // its text alone: a tool item selects its tool through the tools palette, any other text applies
 // the first layer layout of that name. The cursor follows in every case.
 
-#include "drawing/ContextMenu_ToolItems.h"
+#include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
-#include "model/Layout.h"
-#include "palettes/DialogLayers_Pending.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Exceptions.h"
+#include "app/translation/Translation.h"
+#include "model/layers/Layout.h"
+#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
 
 #include <QAction>
 

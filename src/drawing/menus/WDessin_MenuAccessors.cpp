@@ -4,7 +4,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Menu.h"
+#include "app/menus/Menu.h"
 
 // clang-format off
 MenuItemRef WDessin::MenuFile() { return { Menu_Item(QStringLiteral("MenuFile")), QStringLiteral("MenuFile") }; }

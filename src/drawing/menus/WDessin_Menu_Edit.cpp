@@ -6,8 +6,8 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QCursor>
 #include <QTextEdit>

@@ -4,12 +4,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "fileio/DXF_Module_Pending.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "fileio/pending/DXF_Module_Pending.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <QScopeGuard>
 

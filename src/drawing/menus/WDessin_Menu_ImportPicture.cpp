@@ -5,17 +5,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "model/Layer.h"
-#include "model/Objet_Picture.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/Base64.h"
-#include "platform/ErrorGuard.h"
-#include "platform/FileRef.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "model/layers/Layer.h"
+#include "model/pictures/Objet_Picture.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/text/Base64.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
 
 #include <QFile>
 #include <QScopeGuard>

@@ -4,11 +4,11 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QCursor>
 

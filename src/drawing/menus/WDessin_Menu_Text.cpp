@@ -7,10 +7,10 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "model/Objet_String.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/StyledText.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "model/texts/Objet_String.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/text/StyledText.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

@@ -5,8 +5,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Exceptions.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
 
 namespace {
 

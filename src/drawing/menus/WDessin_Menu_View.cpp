@@ -3,11 +3,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "drawing/View_stored.h"
-#include "platform/Ticks.h"
-#include "platform/Ui.h"
+#include "app/translation/Translation.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "drawing/render/View_stored.h"
+#include "platform/base/Ticks.h"
+#include "platform/ui/Ui.h"
 
 bool WDessin::_MZoomIn_Action()
 {

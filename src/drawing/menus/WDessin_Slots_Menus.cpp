@@ -7,7 +7,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QAction>
 #include <QHash>

@@ -4,10 +4,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Ui.h"
+#include "app/translation/Translation.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
 
 
 // PENDING: turning a vector picture into drawing objects comes with the picture import.

@@ -6,14 +6,14 @@
 
 #include "drawing/WDessin.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Rect.h"
+#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Rect.h"
 
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)

@@ -6,10 +6,10 @@
 #include "drawing/WDessin.h"
 
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/StandIns.h"
-#include "platform/Exceptions.h"
-#include "platform/StyledText.h"
+#include "platform/base/Exceptions.h"
+#include "platform/text/StyledText.h"
 
 #include <QMenu>
 #include <QMenuBar>

@@ -2,24 +2,24 @@
 // stacks and the object clipboard call and whose own subsystems are not built yet. Each does the
 // least its callers need; the owning subsystem (named on each body) replaces it.
 
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
+#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "palettes/Tools_Palette.h"
+#include "model/layers/Layer.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -6,18 +6,18 @@
 #include "drawing/WDessin.h"
 
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/Undo_Data.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Timer.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/undo/Undo_Data.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/base/Timer.h"
 
 #include <QScrollBar>
 #include <QTextEdit>

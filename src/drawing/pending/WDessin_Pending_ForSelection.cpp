@@ -4,16 +4,16 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
-#include "drawing/WDessin_SelectionSupport.h"
-#include "model/Layer.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_String.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 // PENDING: (text editing) the in-place editor does not open yet.
 void WDessin::EditString(double) { }

@@ -6,8 +6,8 @@
 #include "drawing/WDessin.h"
 
 #include "common/StandIns.h"
-#include "platform/Exceptions.h"
-#include "platform/Numbers.h"
+#include "platform/base/Exceptions.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Cote.h"
+#include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
-#include "model/TPointille.h"
+#include "model/styles/TPointille.h"
 
 // PENDING: the field-by-field copy of the application's dimension style comes with the dimension
 // tools. The constructor has already copied the record with Affecte, which leaves the dash

@@ -3,8 +3,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Picture.h"
 
 // PENDING: rendering a page of the annotated PDF document (pdfGbl) at Coef_Zoom comes with the
 // picture import and PDF pages. Until then no window is in annotation mode and holds pages, so

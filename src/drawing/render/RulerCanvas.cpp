@@ -1,4 +1,4 @@
-#include "drawing/RulerCanvas.h"
+#include "drawing/render/RulerCanvas.h"
 
 void GraphicRuler::Reset(
     const std::shared_ptr<FScm10>& style, int64_t textLocation, double scale, double zoom)

@@ -8,7 +8,7 @@
 // zoom, the unit, the device-pixel position of the user origin and the scroll offset. A ruler
 // without an engine (rulers hidden) draws nothing.
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
 #include <cstdint>
 #include <memory>

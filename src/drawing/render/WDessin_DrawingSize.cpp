@@ -6,17 +6,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/DrawingSize_Window_Pending.h"
+#include "dialogs/pending/DrawingSize_Window_Pending.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "model/Undo_Data.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/undo/Undo_Data.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 #include <limits>

@@ -4,19 +4,19 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "drawing/RulerCanvas.h"
-#include "drawing/WDessin_MenuItems.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Dessin.h"
-#include "platform/Canvas.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "drawing/render/RulerCanvas.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/Numbers.h"
 
 #include <QScrollBar>
 

@@ -13,19 +13,19 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
-#include "drawing/RulerCanvas.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Picture.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pictures/Objet_Picture.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
 
 #include <QImage>
 #include <QTextEdit>

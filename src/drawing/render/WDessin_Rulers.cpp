@@ -7,17 +7,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
-#include "drawing/RulerCanvas.h"
+#include "drawing/render/RulerCanvas.h"
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "palettes/WMousePosition_Pending.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "palettes/pending/WMousePosition_Pending.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QAction>
 #include <QScrollBar>

@@ -8,11 +8,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Globals.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QScrollBar>
 

@@ -2,16 +2,16 @@
 // offered by the Views menu and carried by the drawing file. Names are matched without
 // regard to letter case; the first view of a name answers to it.
 
-#include "drawing/View_stored.h"
-#include "app/Menu.h"
+#include "drawing/render/View_stored.h"
+#include "app/menus/Menu.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "common/Module1_Globals.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 #include <QMenu>
 #include <QTextEdit>

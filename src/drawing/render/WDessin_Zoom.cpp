@@ -9,18 +9,18 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/TPointille.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TPointille.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QComboBox>
 #include <QScrollBar>

@@ -3,12 +3,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
-#include "drawing/WDessin_SelectionSupport.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "app/translation/Translation.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

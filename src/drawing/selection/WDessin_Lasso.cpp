@@ -3,18 +3,18 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_LassoGrid.h"
-#include "drawing/WDessin_SelectionSupport.h"
-#include "drawing/WDessin_SelectionWalk.h"
-#include "geometry/Geometrie_Inside.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "drawing/selection/WDessin_LassoGrid.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "drawing/selection/WDessin_SelectionWalk.h"
+#include "geometry/containment/Geometrie_Inside.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

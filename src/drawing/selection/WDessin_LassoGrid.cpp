@@ -1,4 +1,4 @@
-#include "drawing/WDessin_LassoGrid.h"
+#include "drawing/selection/WDessin_LassoGrid.h"
 
 #include <algorithm>
 #include <cmath>

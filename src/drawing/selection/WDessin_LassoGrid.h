@@ -10,7 +10,7 @@
 // outline within it); one whose box covers outside cells only has all its points outside. Only
 // the objects near the outline go to the exact test.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <cstdint>
 #include <vector>

@@ -1,6 +1,6 @@
-#include "drawing/WDessin_PickIndex.h"
+#include "drawing/selection/WDessin_PickIndex.h"
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 #include <algorithm>
 

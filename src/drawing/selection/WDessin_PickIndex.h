@@ -17,7 +17,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 class Objet_Dessin;
 

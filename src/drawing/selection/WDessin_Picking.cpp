@@ -6,17 +6,17 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_PickIndex.h"
-#include "drawing/WDessin_SelectionSupport.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_String.h"
-#include "model/TPointille.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
-#include "platform/Ticks.h"
+#include "drawing/selection/WDessin_PickIndex.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/base/Ticks.h"
 
 #include <QCursor>
 #include <QGuiApplication>

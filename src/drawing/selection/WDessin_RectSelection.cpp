@@ -4,17 +4,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_SelectionSupport.h"
-#include "drawing/WDessin_SelectionWalk.h"
-#include "geometry/Geometrie_Selection_Rect.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "drawing/selection/WDessin_SelectionSupport.h"
+#include "drawing/selection/WDessin_SelectionWalk.h"
+#include "geometry/containment/Geometrie_Selection_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,8 +4,8 @@
 // the layers that a selection examines, the group numbers gathered on the way, the flags that
 // a preview inverts for a moment, and the drawing of a preview.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 #include <functional>

@@ -7,11 +7,11 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin_Snapping.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
+#include "drawing/snap/WDessin_Snapping.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -4,10 +4,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "geometry/Geometrie_Points.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Line.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Points.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

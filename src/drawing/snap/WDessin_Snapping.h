@@ -5,9 +5,9 @@
 // a search early, the layers an object counts on, the cursor kinds shown, and the ellipse of an
 // oval or arc.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QPoint>
 

@@ -3,16 +3,16 @@
 
 #include "drawing/WDessin.h"
 
-#include "geometry/Ellipse_Solvers.h"
-#include "geometry/Geometrie_BoxCrossings.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Intersections_Ellipses.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Oval.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
+#include "geometry/intersections/Geometrie_BoxCrossings.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/intersections/Geometrie_Intersections_Ellipses.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <QPointF>
 

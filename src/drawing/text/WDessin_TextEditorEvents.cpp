@@ -8,13 +8,13 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/RulerCanvas.h"
-#include "model/Objet_String.h"
-#include "palettes/Text_Palette.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/text/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

@@ -1,11 +1,11 @@
-#include "drawing/Tool_Attributes.h"
+#include "drawing/tools/Tool_Attributes.h"
 
-#include "model/Objet_Dessin.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
-#include "drawing/Tool_Geometry.h"
+#include "drawing/tools/Tool_Geometry.h"
 
-#include "geometry/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Core.h"
 
 #include <algorithm>
 #include <cmath>

@@ -3,7 +3,7 @@
 // Pure geometry of the drawing tools: the constrained displacement of a drag and the thinning of
 // a freehand stroke.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

@@ -4,21 +4,21 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "drawing/Tool_Attributes.h"
-#include "drawing/Tool_Geometry.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Reconnaissance.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Polygon.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "drawing/tools/Tool_Attributes.h"
+#include "drawing/tools/Tool_Geometry.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QAction>
 

@@ -5,17 +5,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Spline.h"
-#include "model/TArrow.h"
-#include "palettes/Edit_Palette.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/styles/TArrow.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

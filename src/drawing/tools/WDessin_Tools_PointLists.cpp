@@ -5,17 +5,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "drawing/Tool_Attributes.h"
-#include "drawing/Tool_Geometry.h"
-#include "model/Objet_BasePolygon.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
+#include "drawing/tools/Tool_Attributes.h"
+#include "drawing/tools/Tool_Geometry.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 bool WDessin::ClicWithText()
 {

@@ -3,10 +3,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "platform/DesktopTextArea.h"
+#include "platform/ui/DesktopTextArea.h"
 
 // Every field starts at the value the window's state is defined with: zero, false, empty or
 // nil unless given otherwise. The constructor then copies the application's settings and sets

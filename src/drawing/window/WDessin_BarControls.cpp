@@ -5,21 +5,21 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "drawing/RulerCanvas.h"
-#include "model/Objet_Dessin.h"
-#include "model/Undo_Data.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
-#include "platform/Numbers.h"
-#include "platform/Timer.h"
-#include "platform/Ui.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/text/Numbers.h"
+#include "platform/base/Timer.h"
+#include "platform/ui/Ui.h"
 
 #include <QComboBox>
 #include <QLabel>

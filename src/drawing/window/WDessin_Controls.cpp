@@ -5,13 +5,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "drawing/RulerCanvas.h"
-#include "platform/Canvas.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Timer.h"
+#include "drawing/render/RulerCanvas.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Timer.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -8,24 +8,24 @@
 // the front drawing and the Window menu keep their references to closed windows, and palettes
 // or the preferences may still read them.
 
-#include "drawing/WDessin_Lifecycle.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Menu.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/menus/Menu.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "drawing/RulerCanvas.h"
+#include "drawing/render/RulerCanvas.h"
 #include "common/Module1_NumberTexts.h"
-#include "palettes/Edit_Palette.h"
-#include "model/Layer.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Ticks.h"
-#include "platform/Timer.h"
-#include "platform/Ui.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "model/layers/Layer.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Ticks.h"
+#include "platform/base/Timer.h"
+#include "platform/ui/Ui.h"
 
 #include <QEvent>
 #include <QMdiArea>

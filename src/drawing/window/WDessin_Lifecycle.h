@@ -3,7 +3,7 @@
 // The drawing window's entry in the Window menu, and the frame that keeps a drawing window alive
 // while anything still holds it.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QAction>
 #include <QPointer>

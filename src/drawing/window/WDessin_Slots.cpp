@@ -9,10 +9,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "drawing/RulerCanvas.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Timer.h"
+#include "drawing/render/RulerCanvas.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Timer.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 #include <cmath>

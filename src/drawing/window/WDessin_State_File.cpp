@@ -4,10 +4,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "platform/Exceptions.h"
-#include "platform/FileRef.h"
-#include "platform/Numbers.h"
-#include "platform/UserFolders.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/FileRef.h"
+#include "platform/text/Numbers.h"
+#include "platform/files/UserFolders.h"
 
 #include <QTemporaryFile>
 

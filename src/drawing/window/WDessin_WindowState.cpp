@@ -4,20 +4,20 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_String.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "palettes/WMousePosition_Pending.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "palettes/pending/WMousePosition_Pending.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QAction>
 #include <QApplication>

@@ -5,8 +5,8 @@
 // reports that the export is not available yet. The DXF module replaces this header.
 
 #include "common/StandIns.h"
-#include "platform/Exceptions.h"
-#include "platform/FileRef.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/FileRef.h"
 
 class WDessin;
 

@@ -1,8 +1,8 @@
-#include "geometry/Geometrie_Containment.h"
+#include "geometry/containment/Geometrie_Containment.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_4Poignees.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Objet_4Poignees.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 // Containment tests of module Geometrie: whether a point lies in an object's box.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_Dessin;
 

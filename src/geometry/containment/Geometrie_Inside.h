@@ -10,7 +10,7 @@
 // turned by its angle, and a picture by the four corners of its box, turned likewise: a shape is
 // inside only when the outline that the user sees is.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_Arc;
 class Objet_Dessin;

@@ -1,4 +1,4 @@
-#include "geometry/Geometrie_PointInBox.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
 
 namespace Geometrie {
 

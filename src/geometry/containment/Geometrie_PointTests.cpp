@@ -1,11 +1,11 @@
-#include "geometry/Geometrie_PointTests.h"
+#include "geometry/containment/Geometrie_PointTests.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // where the perpendicular from a point meets a line. Plain arithmetic on drawing units; no object
 // is changed.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QPointF>
 

@@ -1,12 +1,12 @@
 // Hit and inside tests of outlines given as point lists.
 
-#include "geometry/Geometrie_PolygonHits.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Polygones.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Spline.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Polygones.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // outline. An outline is two lists X, Y of the same length, points 0 to n; the program's closed
 // outlines repeat their first point as their last.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 

@@ -1,16 +1,16 @@
-#include "geometry/Geometrie_Selection_Rect.h"
+#include "geometry/containment/Geometrie_Selection_Rect.h"
 
-#include "geometry/Geometrie_BoxCrossings.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/Objet_Texture.h"
-#include "platform/Array.h"
+#include "geometry/intersections/Geometrie_BoxCrossings.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

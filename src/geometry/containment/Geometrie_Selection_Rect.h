@@ -26,7 +26,7 @@
 // objects are released on the way out. Errors inside Intersection_Ligne_Rect and Point_In_Line
 // are logged there and make that segment count as not crossing.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_4Poignees;
 class Objet_Arc;

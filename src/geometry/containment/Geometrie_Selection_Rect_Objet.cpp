@@ -1,19 +1,19 @@
 // The crossing test of rectangle selection by kind of object, and the tests of the curved
 // shapes, which flatten their outline and walk it as a point list.
 
-#include "geometry/Geometrie_Selection_Rect.h"
+#include "geometry/containment/Geometrie_Selection_Rect.h"
 
-#include "geometry/Geometrie_Conversions.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/Objet_Texture.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
 
 namespace Geometrie {
 

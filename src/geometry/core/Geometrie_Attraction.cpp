@@ -1,7 +1,7 @@
-#include "geometry/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Attraction.h"
 
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 
 #include <cmath>
 

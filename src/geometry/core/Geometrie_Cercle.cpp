@@ -1,6 +1,6 @@
-#include "geometry/Geometrie_Cercle.h"
+#include "geometry/core/Geometrie_Cercle.h"
 
-#include "geometry/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Core.h"
 
 #include <cmath>
 

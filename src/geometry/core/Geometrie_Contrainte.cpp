@@ -1,6 +1,6 @@
-#include "geometry/Geometrie_Contrainte.h"
+#include "geometry/core/Geometrie_Contrainte.h"
 
-#include "geometry/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Core.h"
 
 #include <cmath>
 

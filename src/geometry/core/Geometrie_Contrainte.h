@@ -3,7 +3,7 @@
 // Constrained directions: holding a dragged point to a line through a fixed point, whose
 // direction is the constraint angle nearest to the cursor's direction.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

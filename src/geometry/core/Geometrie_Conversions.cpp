@@ -1,16 +1,16 @@
 // Conversions of curves to polygons: the ellipse of a box, ovals, arcs, Bezier curves and
 // splines.
 
-#include "geometry/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Conversions.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Flattening.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Spline.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Flattening.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 #include <utility>

@@ -21,8 +21,8 @@
 // Turning passes through the module's shared result point (Rotate_Point): one conversion at a
 // time, on the main thread.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 

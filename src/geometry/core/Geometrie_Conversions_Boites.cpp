@@ -1,17 +1,17 @@
 // Conversions of lines, rectangles, rounded rectangles and texts to polygons.
 
-#include "geometry/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Conversions.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Flattening.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Picture.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Flattening.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Picture.h"
 
 #include <cmath>
 #include <utility>

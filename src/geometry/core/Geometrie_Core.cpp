@@ -1,7 +1,7 @@
-#include "geometry/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Core.h"
 
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 // Rotate_Point and Construc_TabEquaDroite hand their results back through the module state
 // (Geometrie_State.h); read them straight after the call.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

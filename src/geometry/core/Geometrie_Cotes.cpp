@@ -1,13 +1,13 @@
 // Sides of point lists and the walks that cross them with a line, an ellipse, a box or the sides
 // of another point list near the cursor point.
 
-#include "geometry/Geometrie_Cotes.h"
+#include "geometry/core/Geometrie_Cotes.h"
 
-#include "geometry/Geometrie_EllipseLine.h"
-#include "geometry/Geometrie_Intersections.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Dessin.h"
+#include "geometry/intersections/Geometrie_EllipseLine.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_Dessin.h"
 
 #include <algorithm>
 #include <cmath>

@@ -15,8 +15,8 @@
 // Two vertical lines (or sides) give no candidate, as two sloped lines of exactly equal slope
 // give none, also where they overlap: no walk snaps along a shared vertical line.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <array>
 #include <cstdint>

@@ -1,11 +1,11 @@
-#include "geometry/Geometrie_EndDirections.h"
+#include "geometry/core/Geometrie_EndDirections.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Spline.h"
-#include "platform/Array.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/Array.h"
 
 #include <cmath>
 

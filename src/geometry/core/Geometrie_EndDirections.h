@@ -4,8 +4,8 @@
 // leaves its start or its end, pointing from the end point into the object. Arrow heads are
 // laid along it.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 class Objet_Dessin;
 

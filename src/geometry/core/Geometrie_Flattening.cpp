@@ -1,4 +1,4 @@
-#include "geometry/Geometrie_Flattening.h"
+#include "geometry/core/Geometrie_Flattening.h"
 
 #include <algorithm>
 #include <cmath>

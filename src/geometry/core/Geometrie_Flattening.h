@@ -7,7 +7,7 @@
 // the arc draw, so every outline of an oval or an arc, drawn, measured, converted or exported,
 // has the same points.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 namespace Geometrie {
 

@@ -1,8 +1,8 @@
-#include "geometry/Geometrie_Measures.h"
+#include "geometry/core/Geometrie_Measures.h"
 
-#include "geometry/Geometrie_Conversions.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Polygon.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/pointlists/Objet_Polygon.h"
 
 #include <cmath>
 

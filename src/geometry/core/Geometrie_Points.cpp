@@ -1,10 +1,10 @@
-#include "geometry/Geometrie_Points.h"
+#include "geometry/core/Geometrie_Points.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace Geometrie {
 

@@ -2,7 +2,7 @@
 
 // Point lists, module Geometrie: whether two points coincide, and turning a list of points.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 namespace Geometrie {
 

@@ -1,10 +1,10 @@
-#include "geometry/Geometrie_Polygones.h"
+#include "geometry/core/Geometrie_Polygones.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_LineCrossings.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 #include <vector>

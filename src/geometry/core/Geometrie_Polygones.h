@@ -6,7 +6,7 @@
 // An outline joins consecutive points; when its last point differs from its first by more
 // than 0.00001 in x or y, an edge from the last point back to the first closes it.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

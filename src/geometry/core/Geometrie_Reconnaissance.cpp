@@ -1,10 +1,10 @@
-#include "geometry/Geometrie_Reconnaissance.h"
+#include "geometry/core/Geometrie_Reconnaissance.h"
 
-#include "geometry/Geometrie_Cercle.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Segments_Droits.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Oval.h"
+#include "geometry/core/Geometrie_Cercle.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Segments_Droits.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
 
 #include <cmath>
 

@@ -14,9 +14,9 @@
 // Thresholds are fixed distances in drawing units; they do not follow the zoom or the layer's
 // scale.
 
-#include "model/Objet_Polygon.h"
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <initializer_list>
 #include <optional>

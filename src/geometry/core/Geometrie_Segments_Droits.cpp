@@ -1,9 +1,9 @@
-#include "geometry/Geometrie_Segments_Droits.h"
+#include "geometry/core/Geometrie_Segments_Droits.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_Reconnaissance.h"
-#include "model/Objet_Rect.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include <algorithm>
 #include <cmath>

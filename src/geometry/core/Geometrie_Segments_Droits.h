@@ -12,9 +12,9 @@
 // least-squares line) stays below 20 drawing units, so it can reach past a corner into the
 // first points of the next side: the runs found depend on how densely the points lie.
 
-#include "model/Objet_Polygon.h"
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QPointF>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 
 namespace Geometrie {
 

@@ -7,8 +7,8 @@
 // reads such a result at once, before its next geometry call. Everything runs on the GUI
 // thread, so no routine here is reentrant.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 // The equation of one polygon edge: y = ad * x + bd when dd is true (a sloped or horizontal
 // edge), the vertical line x = ad (bd 0) when dd is false.

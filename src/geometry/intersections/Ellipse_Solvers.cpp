@@ -1,8 +1,8 @@
-#include "geometry/Ellipse_Solvers.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -1,12 +1,12 @@
-#include "geometry/Geometrie_ArcCrossings.h"
+#include "geometry/intersections/Geometrie_ArcCrossings.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_EllipseLine.h"
-#include "geometry/Geometrie_LineCrossings.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/intersections/Geometrie_EllipseLine.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

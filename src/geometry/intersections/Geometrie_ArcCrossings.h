@@ -7,7 +7,7 @@
 // the crossings from Tab_X_Inter, Tab_Y_Inter at once. Nothing limits a crossing to the segment
 // between the two points: callers that need that test it themselves (Point_In_Line).
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 

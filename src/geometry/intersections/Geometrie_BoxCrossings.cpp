@@ -1,10 +1,10 @@
-#include "geometry/Geometrie_BoxCrossings.h"
+#include "geometry/intersections/Geometrie_BoxCrossings.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_EllipseLine.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_4Poignees.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/intersections/Geometrie_EllipseLine.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_4Poignees.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -13,7 +13,7 @@
 // turns the line (and the shape's centre) by minus the angle about the drawing origin, works in
 // the shape's own axes there, and turns its crossings back.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_4Poignees;
 

@@ -17,7 +17,7 @@
 // the pass in the tool's own handler, the points offered so far staying kept. They overwrite
 // the module points and the crossing lists.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 

@@ -25,7 +25,7 @@
 // rounded rectangles and ovals standing in as polygons; an object of no kind (text, picture,
 // texture area) makes the answer false.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_Dessin;
 

@@ -1,11 +1,11 @@
 // The steps every pair routine of the object crossings shares: its snap threshold and the
 // taking of a candidate.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,17 +2,17 @@
 // the ellipse-pair solver started at the cursor; and both crossings of two circles in closed form,
 // for the construction of the lines tangent to two circles.
 
-#include "geometry/Geometrie_Intersections_Ellipses.h"
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections_Ellipses.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Ellipse_Solvers.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Cotes.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Oval.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Cotes.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

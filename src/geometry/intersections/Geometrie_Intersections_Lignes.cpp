@@ -8,15 +8,15 @@
 // whole ellipse, axes parallel to the drawing's; an arc's sweep and a shape's angle are not read
 // (the dispatcher hands turned shapes to the polygon routines).
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_EllipseLine.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/intersections/Geometrie_EllipseLine.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -1,17 +1,17 @@
 // The crossing of two drawing objects near the cursor: each object is sorted into a kind, a
 // turned box shape standing in as a polygon, and the pair goes to the routine of its two kinds.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_Conversions.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <array>
 #include <utility>

@@ -6,16 +6,16 @@
 // The snap threshold is the front drawing's AccrocheCarre for the line and the rectangle, and
 // eight screen pixels at the current zoom for the arc, the oval, the polygon and the spline.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_Cotes.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Spline.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Cotes.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace Geometrie {
 

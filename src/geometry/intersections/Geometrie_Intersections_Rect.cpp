@@ -3,14 +3,14 @@
 // line and crossed exactly with the ellipse; the routine's own tests keep the crossings on the
 // drawn shapes.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_Cotes.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Oval.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Cotes.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 #include <initializer_list>

@@ -4,13 +4,13 @@
 // last point back to the first. Every routine here snaps within the front drawing's
 // AccrocheCarre and walks the edges with the side steps that all point lists share.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_Cotes.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Spline.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Cotes.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace Geometrie {
 

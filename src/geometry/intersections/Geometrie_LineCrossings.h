@@ -11,7 +11,7 @@
 // crossing may lie outside the segments, and the callers bound it themselves. Registers are left
 // untouched where a routine says so; they are then not to be read.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_Dessin;
 

@@ -1,9 +1,9 @@
 // The hatch and texture generators: pattern lines over a rectangle.
 
-#include "geometry/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs.h"
 
-#include "model/THachure.h"
-#include "platform/ErrorGuard.h"
+#include "model/styles/THachure.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

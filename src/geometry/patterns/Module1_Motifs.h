@@ -8,9 +8,9 @@
 // The segments are TLine values in drawing units. The generators build a fresh list at each call
 // and read nothing but their arguments; the clipping routines change the list they are given.
 
-#include "model/TTexture.h"
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QPointF>
 

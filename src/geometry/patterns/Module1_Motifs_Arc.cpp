@@ -1,12 +1,12 @@
 // Clipping pattern lines to the sector of an arc.
 
-#include "geometry/Geometrie_ArcCrossings.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Arc.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/intersections/Geometrie_ArcCrossings.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/arcs/Objet_Arc.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QPointF>
 

@@ -1,11 +1,11 @@
 // Cutting pattern lines to a turned rectangle or to an oval, in the shape's own axes.
 
-#include "geometry/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Rect.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // Clipping pattern lines to a straight-edged outline.
 
-#include "geometry/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_LineCrossings.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
 // The arc's data: its copy, its arrow heads, its kind, and the points of its ellipse.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Fleches.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/styles/Objet_Fleches.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

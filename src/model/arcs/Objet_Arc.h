@@ -24,7 +24,7 @@
 // Creation: std::make_shared<Objet_Arc>(), Constructor(nullptr) or Constructor(source); a new
 // arc from nothing keeps the base's two-element arrays until its creator sizes them to three.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 class TLine;
 

@@ -5,23 +5,23 @@
 // sector for the fill, the open curve for the outline) and lets them draw, so that arcs look
 // exactly like the point lists they turn into when converted or exported.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Poignees.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_EndDirections.h"
-#include "model/Objet_Arc_Outline.h"
-#include "model/Objet_Dessin_Highlight.h"
-#include "model/Objet_Dessin_Poignees.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "model/TTexture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_EndDirections.h"
+#include "model/arcs/Objet_Arc_Outline.h"
+#include "model/object/Objet_Dessin_Highlight.h"
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 
 #include <algorithm>
 #include <cmath>

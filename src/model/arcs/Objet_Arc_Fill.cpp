@@ -1,10 +1,10 @@
 // The arc's hatch or texture: the pattern lines that cover its sector.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Motif.h"
-#include "model/Objet_Texture.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/styles/Objet_Motif.h"
+#include "model/textures/Objet_Texture.h"
 
 namespace {
 

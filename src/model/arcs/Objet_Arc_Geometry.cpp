@@ -1,13 +1,13 @@
 // The arc's geometry: bounds, length, perimeter and area, and the transformations.
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Fleches.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/styles/Objet_Fleches.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Measures.h"
-#include "geometry/Geometrie_State.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Measures.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 #include <utility>

@@ -2,18 +2,18 @@
 // drawn out, and the drag of the grabbed handle (start, end or middle), free or held to the
 // constraint angles.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Cercle.h"
-#include "geometry/Geometrie_Contrainte.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "geometry/core/Geometrie_Cercle.h"
+#include "geometry/core/Geometrie_Contrainte.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <cmath>
 #include <optional>

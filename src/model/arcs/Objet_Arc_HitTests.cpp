@@ -1,11 +1,11 @@
 // Picking an arc, grabbing its handles and snapping the cursor to its centre and ends.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -1,11 +1,11 @@
 // The arc flattened into the temporary polygons that draw it.
 
-#include "model/Objet_Arc_Outline.h"
+#include "model/arcs/Objet_Arc_Outline.h"
 
-#include "geometry/Geometrie_Conversions.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Polygon.h"
-#include "platform/Exceptions.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/Exceptions.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,7 +14,7 @@
 // copied, so that the drawing reports it once under its own tag. An arc whose curve cannot be
 // sampled (a value that is no number) gives no polygon: there is nothing to draw.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class Objet_Arc;
 class Objet_Polygon;

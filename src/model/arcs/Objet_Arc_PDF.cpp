@@ -6,14 +6,14 @@
 // never stroked, the fill never has a dash or heads, and a selected arc puts no handles on the
 // page.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "model/Objet_Arc_Outline.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Texture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "model/arcs/Objet_Arc_Outline.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 
 // The arc changes only in its pattern segments, which the pattern pass makes afresh. An error
 // stops the passes not yet drawn; what is on the page stays and the export goes on.

@@ -1,15 +1,15 @@
 // The arc in the palettes: its style in the attributes palette, its geometry in the edit
 // palette, and the values typed there read back into the arc.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 

@@ -14,14 +14,14 @@
 //   String:  the dash pattern's text when dashed
 // then the common part of Objet_Dessin::WriteUndo. The heads keep their full precision.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
 #include "fileio/Module1_RecordFill.h"
 #include "fileio/Module1_RecordLines.h"
-#include "model/Undo_Data.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 #include <functional>
 

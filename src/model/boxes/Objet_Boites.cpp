@@ -1,15 +1,15 @@
 // What the three box shapes share: hit and snap tests on their corners and outlines, the
 // reference that hands a shape to its outline's converter, and the perimeter of an ellipse.
 
-#include "model/Objet_Boites.h"
+#include "model/boxes/Objet_Boites.h"
 
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "model/Objet_4Poignees.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Texture.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
 
 #include <memory>
 

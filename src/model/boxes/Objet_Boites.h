@@ -4,8 +4,8 @@
 // testing, the hit and snap tests on lists of points, the reference through which a shape hands
 // itself to the converter that makes its outline, and the perimeter of an ellipse.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QPointF>
 

@@ -1,13 +1,13 @@
 // What the box shapes share when they draw: the surface and the style they hand to their outline
 // polygon.
 
-#include "model/Objet_Boites_Drawing.h"
+#include "model/boxes/Objet_Boites_Drawing.h"
 
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_Texture.h"
-#include "model/TPointille.h"
-#include "platform/PdfKit.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/PdfKit.h"
 
 namespace Boites {
 

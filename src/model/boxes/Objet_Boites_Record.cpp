@@ -18,16 +18,16 @@
 //   String:  the dash pattern's text when dashed
 // then the common part of Objet_Dessin::WriteUndo.
 
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include "fileio/Module1_RecordFill.h"
 #include "fileio/Module1_RecordLines.h"
-#include "model/Undo_Data.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 #include <functional>
 

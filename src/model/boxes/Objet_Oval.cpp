@@ -1,15 +1,15 @@
 // The oval: its outline polygon, hit test, snap to the axis ends, circle test, rectangle
 // selection, measures, name and edit palette title.
 
-#include "model/Objet_Oval.h"
+#include "model/boxes/Objet_Oval.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_Conversions.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Boites.h"
-#include "model/Objet_Polygon.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/boxes/Objet_Boites.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -20,7 +20,7 @@
 // name, edit palette title), Objet_Boites_Record.cpp (records), Objet_Oval_Drawing.cpp (screen
 // and PDF drawing).
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 class Objet_Polygon;
 

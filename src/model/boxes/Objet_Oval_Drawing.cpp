@@ -2,14 +2,14 @@
 // or texture and the outline; the oval's own hatch or texture, cut to the exact ellipse, goes
 // over it; then the handles of a selected oval (on screen only).
 
-#include "model/Objet_Oval.h"
+#include "model/boxes/Objet_Oval.h"
 
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Boites_Drawing.h"
-#include "model/Objet_Motif.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Texture.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/boxes/Objet_Boites_Drawing.h"
+#include "model/styles/Objet_Motif.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

@@ -1,18 +1,18 @@
 // The rounded rectangle: copy, outline, hit tests, handles, snaps, measures, scaling, name and
 // edit palette values.
 
-#include "model/Objet_RRect.h"
+#include "model/boxes/Objet_RRect.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Units.h"
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Conversions.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Boites.h"
-#include "model/Objet_Polygon.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/boxes/Objet_Boites.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -24,7 +24,7 @@
 // edit palette values), Objet_Boites_Record.cpp (records), Objet_RRect_Drawing.cpp (screen and
 // PDF drawing).
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include <array>
 

@@ -3,11 +3,11 @@
 // pattern segments become the shape's own. Then the handles of a selected shape (on screen
 // only).
 
-#include "model/Objet_RRect.h"
+#include "model/boxes/Objet_RRect.h"
 
-#include "model/Objet_Boites_Drawing.h"
-#include "model/Objet_Polygon.h"
-#include "platform/ErrorGuard.h"
+#include "model/boxes/Objet_Boites_Drawing.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The rectangle: hit test, snap to the side middles, measures, name and edit palette title.
 
-#include "model/Objet_Rect.h"
+#include "model/boxes/Objet_Rect.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "model/Objet_Boites.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "model/boxes/Objet_Boites.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

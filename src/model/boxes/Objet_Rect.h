@@ -17,7 +17,7 @@
 // Objet_Boites_Record.cpp (drawing-file record, text form, undo record), Objet_Rect_Drawing.cpp
 // (screen and PDF drawing).
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 class Objet_Rect : public Objet_4Poignees {
 public:

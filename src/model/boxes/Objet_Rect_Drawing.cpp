@@ -2,17 +2,17 @@
 // box, the outline with its width, colour and dash, and the handles of a selected rectangle
 // (on screen only). And the outline alone written with the PDF document's own path verbs.
 
-#include "model/Objet_Rect.h"
+#include "model/boxes/Objet_Rect.h"
 
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Boites_Drawing.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_Motif.h"
-#include "model/Objet_Texture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/boxes/Objet_Boites_Drawing.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/styles/Objet_Motif.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 
 namespace {
 

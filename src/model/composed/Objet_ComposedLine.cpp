@@ -1,7 +1,7 @@
-#include "model/Objet_ComposedLine.h"
+#include "model/composed/Objet_ComposedLine.h"
 
-#include "model/Objet_Dessin_Clone.h"
-#include "platform/ErrorGuard.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "platform/base/ErrorGuard.h"
 
 void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
 {

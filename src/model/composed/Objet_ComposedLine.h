@@ -8,7 +8,7 @@
 // line it derives from (its type code, record and undo values are a line's, so that nothing
 // written meanwhile holds a record that a reader could not take back).
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
 class Objet_ComposedLine : public Objet_Line {
 public:

@@ -1,9 +1,9 @@
-#include "model/Layout.h"
+#include "model/layers/Layout.h"
 
-#include "model/Layer.h"
-#include "model/Record_Fields.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/layers/Layer.h"
+#include "model/object/Record_Fields.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <algorithm>
 

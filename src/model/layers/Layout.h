@@ -10,7 +10,7 @@
 // the writer, like the layers window for a typed name, makes each tab or line break of the name
 // a blank (Layer::Nettoie_Nom).
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,10 +1,10 @@
 // The rotated box model: its corners, bounds, copy, rotation, mirrors and colour setters.
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

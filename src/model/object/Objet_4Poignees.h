@@ -31,7 +31,7 @@
 // The class is a base: the drawing kinds derive from it and bring their own drawing, records
 // and type code (Return_type answers 0 here).
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 #include <QPointF>
 

@@ -7,17 +7,17 @@
 // found there, and only its centre goes back into the drawing. The defining points are then the
 // unturned box of that centre and size (Min_Max orders them and rebuilds the corners).
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Cercle.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_RRect.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "geometry/core/Geometrie_Cercle.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/boxes/Objet_RRect.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <algorithm>
 #include <array>

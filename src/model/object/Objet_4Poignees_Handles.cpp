@@ -1,15 +1,15 @@
 // The handles of a rotated box: picking one, drawing them, snapping to the corners, and the
 // highlight band along the outline.
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include "common/Module1_Poignees.h"
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "model/Objet_Dessin_Poignees.h"
-#include "model/Objet_RRect.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "model/boxes/Objet_RRect.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <array>
 #include <cmath>

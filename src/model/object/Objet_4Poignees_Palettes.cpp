@@ -3,16 +3,16 @@
 // read back into the box. The rectangle, the rounded rectangle, the oval and the picture all
 // use these bodies; what differs between them goes by the type code.
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_RRect.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 #include <optional>

@@ -1,6 +1,6 @@
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 // The fields take their defaults where they are declared.
 Objet_Dessin::Objet_Dessin() = default;

@@ -32,8 +32,8 @@
 // Units: drawing units (one screen pixel at zoom 1), X to the right, Y downwards; Rotate takes
 // radians. A drawing point (x, y) is drawn at ((x + x offset) * zoom, (y + y offset) * zoom).
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QPointF>
 #include <QString>

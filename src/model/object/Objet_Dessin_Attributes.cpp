@@ -1,11 +1,11 @@
 // The common style of the shown object in the attributes palette.
 
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
 // Writes the object's line and fill colours, opacities, width, fill switch and dash into the
 // palette, and clears the palette's arrow heads, hatch and texture: the kinds that carry those

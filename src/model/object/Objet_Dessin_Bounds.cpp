@@ -1,12 +1,12 @@
 // Default tests of drawing objects on their bounding box and first two points: measures of the
 // kinds without them, the zero-size and visibility tests, picking and the centre snap.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "geometry/Geometrie_Containment.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Dessin_Kinds.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/containment/Geometrie_Containment.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin_Kinds.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 // objects this way) and the copy of an object as an object of its own kind (the clipboard, the
 // object clone and the composed lines duplicate objects this way).
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 // The copy constructor of drawing objects: every kind's own copy constructor runs this one
 // first, then copies its own fields.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "model/TPointille.h"
+#include "model/styles/TPointille.h"
 
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 // With a source the object takes its style, layer, groups, first two defining points and
 // bounds. The copy starts unselected, unlocked and with no handle grabbed. It gets a dash

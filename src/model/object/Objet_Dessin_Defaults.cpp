@@ -2,9 +2,9 @@
 // the operations that do nothing in the base (the box and point-list bases keep them for the
 // operations only their kinds fill in).
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "model/TPointille.h"
+#include "model/styles/TPointille.h"
 
 namespace {
 

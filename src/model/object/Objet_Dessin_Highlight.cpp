@@ -1,16 +1,16 @@
 // The translucent highlight band along an outline.
 
-#include "model/Objet_Dessin_Highlight.h"
+#include "model/object/Objet_Dessin_Highlight.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_LineCrossings.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Dessin.h"
-#include "platform/Graphics.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/graphics/Graphics.h"
 
 #include <cmath>
 

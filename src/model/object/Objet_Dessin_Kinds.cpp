@@ -1,7 +1,7 @@
-#include "model/Objet_Dessin_Kinds.h"
+#include "model/object/Objet_Dessin_Kinds.h"
 
-#include "model/Objet_String.h"
-#include "platform/Exceptions.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/Exceptions.h"
 
 // Only a text answers type code 5; anything else that claims it is refused with an error that
 // the caller's handler reports.

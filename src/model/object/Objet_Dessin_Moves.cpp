@@ -1,10 +1,10 @@
 // Default moves of drawing objects: moving, aligning, the bounds, mirrors and scaling of the
 // first two defining points, and the base rotation.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "model/Objet_Texture.h"
-#include "platform/ErrorGuard.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "model/Objet_Dessin_Poignees.h"
+#include "model/object/Objet_Dessin_Poignees.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Dessin.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
 
 namespace {
 

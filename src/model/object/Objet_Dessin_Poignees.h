@@ -4,7 +4,7 @@
 // and how many of them a small object shows. The handle markers themselves are drawn by
 // Module1::Draw_Poignee.
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <QPointF>
 

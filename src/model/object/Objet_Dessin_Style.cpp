@@ -1,15 +1,15 @@
 // Styled drawing shared by the kinds: hatch and texture assignment, the screen stroke and its
 // dash, drawing with a substituted line colour, and the PDF graphics state.
 
-#include "model/Objet_Dessin_Style.h"
+#include "model/object/Objet_Dessin_Style.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 
 #include <algorithm>
 

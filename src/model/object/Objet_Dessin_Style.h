@@ -11,7 +11,7 @@
 //
 // and fills with Couleur_Fond(*this) when isRempli is set.
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <cstdint>
 

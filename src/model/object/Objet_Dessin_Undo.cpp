@@ -1,8 +1,8 @@
 // The common part of an object's values in an undo state.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "model/Undo_Data.h"
+#include "model/undo/Undo_Data.h"
 
 // Every kind appends its own part and then calls this body; the two intermediate bases keep it
 // as it is. No handler: an error reaches the window operation that takes the state.

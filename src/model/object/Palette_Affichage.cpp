@@ -1,13 +1,13 @@
-#include "model/Palette_Affichage.h"
+#include "model/object/Palette_Affichage.h"
 
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "model/Objet_Dessin.h"
-#include "model/TArrow.h"
-#include "palettes/Edit_Palette.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TArrow.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 

@@ -6,7 +6,7 @@
 // and texture swatch, and the evaluation of an entry that leaves a quantity alone when the entry
 // means nothing.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

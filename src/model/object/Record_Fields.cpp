@@ -1,7 +1,7 @@
-#include "model/Record_Fields.h"
+#include "model/object/Record_Fields.h"
 
-#include "platform/Encodings.h"
-#include "platform/Numbers.h"
+#include "platform/text/Encodings.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 #include <limits>

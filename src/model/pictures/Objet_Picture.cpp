@@ -1,15 +1,15 @@
 // The picture: copy, kind and edit palette title, the page's window, linked picture files and
 // the report of pictures that could not be found.
 
-#include "model/Objet_Picture.h"
+#include "model/pictures/Objet_Picture.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/FileRef.h"
-#include "platform/Picture.h"
-#include "platform/Ui.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Ui.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -29,7 +29,7 @@
 // report), Objet_Picture_Drawing.cpp (screen and PDF drawing, page rendering),
 // Objet_Picture_Record.cpp (drawing-file record, undo record, string form, PostScript samples).
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include <QLatin1StringView>
 #include <QPointer>

@@ -3,16 +3,16 @@
 // box (a crossed box on screen when there is none), the opacity on a page, the handles on
 // screen.
 
-#include "model/Objet_Picture.h"
+#include "model/pictures/Objet_Picture.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Dessin_Style.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
-#include "platform/Picture.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
+#include "platform/graphics/Picture.h"
 
 #include <QScopeGuard>
 

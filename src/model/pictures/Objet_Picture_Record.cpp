@@ -20,17 +20,17 @@
 // pixels) for a linked picture too, and the opacity: undoing keeps both as they were instead of
 // dropping the pixels or resetting the opacity of every picture.
 
-#include "model/Objet_Picture.h"
+#include "model/pictures/Objet_Picture.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Undo_Data.h"
-#include "platform/Base64.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
-#include "platform/Text.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/text/Base64.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/Text.h"
 
 #include <QRegularExpression>
 

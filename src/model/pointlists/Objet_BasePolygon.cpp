@@ -1,15 +1,15 @@
 // The point list as a whole: its copy, its arrow heads, its box, its measures, snapping to its
 // vertices and its centroid, turning, scaling and mirroring, and the removal of repeated points.
 
-#include "model/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Points.h"
-#include "geometry/Geometrie_Polygones.h"
-#include "model/Objet_Fleches.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Points.h"
+#include "geometry/core/Geometrie_Polygones.h"
+#include "model/styles/Objet_Fleches.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 #include <cmath>

@@ -20,8 +20,8 @@
 // mirrors, repeated points), Objet_BasePolygon_Handles.cpp (handles, dragging, regular
 // polygons), Objet_BasePolygon_Palettes.cpp (attributes and edit palettes).
 
-#include "model/Objet_Dessin.h"
-#include "platform/Array.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

@@ -2,20 +2,20 @@
 // dragging it freely or along the constraint directions, drawing the handles with the marker of
 // the segment shown in the edit palette, and the regular polygon that its tool draws out.
 
-#include "model/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Poignees.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Contrainte.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "geometry/Geometrie_Polygones.h"
-#include "model/Objet_Dessin_Poignees.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "geometry/core/Geometrie_Contrainte.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "geometry/core/Geometrie_Polygones.h"
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QScopeGuard>
 

@@ -1,12 +1,12 @@
 // The records shared by the point-list kinds: the drawing-file record, block by block or whole,
 // and the undo values.
 
-#include "model/Objet_BasePolygon_Record.h"
+#include "model/pointlists/Objet_BasePolygon_Record.h"
 
 #include "fileio/Module1_RecordFill.h"
 #include "fileio/Module1_RecordLines.h"
-#include "model/Undo_Data.h"
-#include "platform/Numbers.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/text/Numbers.h"
 
 void Enregistre_Liste_Points(Objet_BasePolygon& object, const QString& typeLine, const vk::Array<double>& X,
     const vk::Array<double>& Y, const std::function<void(const QStringList&)>& out)

@@ -19,8 +19,8 @@
 //
 // Source: Objet_BasePolygon_Record.cpp.
 
-#include "model/Objet_BasePolygon.h"
-#include "platform/Array.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "platform/base/Array.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,12 +1,12 @@
 // The Bezier path's control entries: copy, first anchors, appended anchors, degenerate anchors
 // and the sampling of the curve into the point list.
 
-#include "model/Objet_Bezier.h"
+#include "model/pointlists/Objet_Bezier.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_Core.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 // Objet_Bezier_Palettes.cpp (edit palette) and Objet_Bezier_Record.cpp (drawing-file record,
 // text form, undo record).
 
-#include "model/Objet_Polygon.h"
-#include "platform/Array.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

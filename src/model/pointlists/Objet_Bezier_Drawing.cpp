@@ -2,17 +2,17 @@
 // drawing work on the sampled curve; the anchors snap; mirroring, turning and scaling transform
 // the control entries and resample the curve from them, while a move shifts both point sets.
 
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Fleches.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/styles/Objet_Fleches.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "geometry/Geometrie_Points.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "geometry/core/Geometrie_Points.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
 
 namespace {
 

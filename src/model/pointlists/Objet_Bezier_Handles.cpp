@@ -2,18 +2,18 @@
 // the handles with the marker of the current anchor, dragging a grabbed entry, and the drag that
 // shapes the last segments while the Bezier tool draws a new path.
 
-#include "model/Objet_Bezier.h"
+#include "model/pointlists/Objet_Bezier.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Poignees.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "model/Objet_Dessin_Poignees.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QScopeGuard>
 

@@ -6,15 +6,15 @@
 // handles shows that anchor. Shown values are in the drawing's unit at the object's own scale,
 // measured from the user origin, with y negated while the user's Y axis points up.
 
-#include "model/Objet_Bezier.h"
+#include "model/pointlists/Objet_Bezier.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Units.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 #include <limits>

@@ -15,12 +15,12 @@
 //   String:  the dash pattern's text when dashed
 // then the common part of Objet_Dessin::WriteUndo.
 
-#include "model/Objet_Bezier.h"
+#include "model/pointlists/Objet_Bezier.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Objet_BasePolygon_Record.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
+#include "model/pointlists/Objet_BasePolygon_Record.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // The polygon's own geometry: its hit test, highlight band, segments, middle snap, orientation
 // and kind.
 
-#include "model/Objet_Polygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_Points.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Points.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <array>
 #include <cmath>

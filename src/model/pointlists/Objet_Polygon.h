@@ -17,7 +17,7 @@
 // Objet_Polygon_PDF.cpp (PDF page) and Objet_Polygon_Record.cpp (drawing-file record, text
 // form, undo record).
 
-#include "model/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 
 #include <QPointF>
 

@@ -2,18 +2,18 @@
 // width, colour and dash, the arrow heads at its ends and the handles of a selected polygon.
 // Also what the PDF drawing shares with it: the path, the pattern and the heads.
 
-#include "model/Objet_Polygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_Motif.h"
-#include "model/Objet_Polygon_Trace.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/styles/Objet_Motif.h"
+#include "model/pointlists/Objet_Polygon_Trace.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 
 namespace {
 

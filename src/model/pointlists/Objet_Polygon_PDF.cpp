@@ -2,16 +2,16 @@
 // through the page's graphics context, with the opacities made the document's graphics state.
 // A page gets no handles, and its widths have no minimum.
 
-#include "model/Objet_Polygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_Polygon_Trace.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/pointlists/Objet_Polygon_Trace.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 
 // The line's opacity and colour are made current again after the pattern, which leaves its own:
 // the outline and the heads keep the polygon's line opacity whatever the pattern's.

@@ -14,13 +14,13 @@
 //   String:  the dash pattern's text when dashed
 // then the common part of Objet_Dessin::WriteUndo. The heads keep their full precision.
 
-#include "model/Objet_Polygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Objet_BasePolygon_Record.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "model/pointlists/Objet_BasePolygon_Record.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.

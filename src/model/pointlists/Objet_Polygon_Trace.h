@@ -3,7 +3,7 @@
 // What the polygon's screen and PDF drawing share: the path through the drawn points under the
 // view, and the laying of the arrow heads.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QPointF>
 

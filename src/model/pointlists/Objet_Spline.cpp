@@ -1,12 +1,12 @@
 // The spline object: its kind, the computation of its curve from the defining points, and the
 // S-shaped reshaping of a four-point spline.
 
-#include "model/Objet_Spline.h"
+#include "model/pointlists/Objet_Spline.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

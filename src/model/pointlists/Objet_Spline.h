@@ -17,8 +17,8 @@
 // measures, hit test, centre snap), Objet_Spline_Drawing.cpp (screen and PDF) and
 // Objet_Spline_Record.cpp (drawing-file record, text form, undo record).
 
-#include "model/Objet_BasePolygon.h"
-#include "platform/Array.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "platform/base/Array.h"
 
 #include <cstdint>
 

@@ -3,20 +3,20 @@
 // and on screen the handles of a selected spline on its defining points. Also its highlight
 // band. All of them draw the computed curve as a chain of straight segments.
 
-#include "model/Objet_Spline.h"
+#include "model/pointlists/Objet_Spline.h"
 
-#include "geometry/Geometrie_EndDirections.h"
-#include "geometry/Geometrie_Points.h"
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_Motif.h"
-#include "model/Objet_Polygon_Trace.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
+#include "geometry/core/Geometrie_EndDirections.h"
+#include "geometry/core/Geometrie_Points.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/styles/Objet_Motif.h"
+#include "model/pointlists/Objet_Polygon_Trace.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 
 namespace {
 

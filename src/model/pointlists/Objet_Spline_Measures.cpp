@@ -1,16 +1,16 @@
 // The spline's extent, measures, hit test and centre snap. All of them work on the computed
 // curve, a chain of straight edges; only Min_Max recomputes it first.
 
-#include "model/Objet_Spline.h"
+#include "model/pointlists/Objet_Spline.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "geometry/Geometrie_Polygones.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "geometry/core/Geometrie_Polygones.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <cmath>
 #include <optional>

@@ -13,13 +13,13 @@
 //   String:  the dash pattern's text when dashed
 // then the common part of Objet_Dessin::WriteUndo.
 
-#include "model/Objet_Spline.h"
+#include "model/pointlists/Objet_Spline.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Objet_BasePolygon_Record.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "model/pointlists/Objet_BasePolygon_Record.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 // The record is built whole before anything is written, so that a failure leaves no partial
 // record in the file to throw the reader out of step; the failure reaches the file writer, which

@@ -1,14 +1,14 @@
 // The segment's data: its copy, its arrow heads, its kind, its length, and turning and scaling
 // it.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Fleches.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/styles/Objet_Fleches.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
 
 void Objet_Line::Constructor(const vk::Ref<Objet_Dessin>& source)
 {

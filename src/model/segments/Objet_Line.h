@@ -17,7 +17,7 @@
 // (drawing-file record, text form, undo record), Objet_Line_Drawing.cpp (screen, highlight,
 // handles, PDF) and Objet_Line_Palettes.cpp (attributes and edit palettes).
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 class Objet_Line : public Objet_Dessin {
 public:

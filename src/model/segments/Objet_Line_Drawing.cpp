@@ -5,19 +5,19 @@
 // draws thinner than one pixel, a PDF page keeps the width it is given) and in the heads'
 // drawing call. Handles are a screen matter only: they never go into a PDF.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Poignees.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Dessin_Highlight.h"
-#include "model/Objet_Dessin_Poignees.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/TArrow.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Objet_Dessin_Highlight.h"
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/styles/TArrow.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 
 #include <QPointF>
 

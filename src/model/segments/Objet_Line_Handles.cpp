@@ -1,16 +1,16 @@
 // Dragging the ends of a segment: the end grabbed follows the cursor, freely or held to the
 // constraint directions, and a line drawn from its centre grows symmetrically about it.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Contrainte.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Contrainte.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <optional>
 

@@ -1,11 +1,11 @@
 // Picking a segment, grabbing its ends and snapping the cursor point to its ends and middle.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
-#include "geometry/Geometrie_Attraction.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointInBox.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 

@@ -4,18 +4,18 @@
 // Shown values are in the drawing's unit at the segment's own scale, measured from the user
 // origin, with y negated while the user's Y axis points up; typed values are read the same way.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "model/Objet_Fleches.h"
+#include "model/styles/Objet_Fleches.h"
 
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
 void Affecte_Fleche(vk::Ref<TArrow>& head, const vk::Ref<TArrow>& arrow)
 {

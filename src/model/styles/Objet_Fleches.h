@@ -4,7 +4,7 @@
 // segment and the composed line, the arc, and the point-list kinds. One routine gives them
 // their heads, so that every kind keeps heads of its own and never holds another's.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 class TArrow;
 

@@ -1,9 +1,9 @@
-#include "model/Objet_Motif.h"
+#include "model/styles/Objet_Motif.h"
 
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Texture.h"
-#include "model/TTexture.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TTexture.h"
 
 void Refait_Motif(Objet_Dessin& shape, const Decoupe_Motif& decoupe)
 {

@@ -4,8 +4,8 @@
 // box and cut down to the shape, kept in mObj_Texture with the box it was made for in baseX0,
 // baseY0, baseX1, baseY1.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
-#include "model/Undo_Data.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 TArrow::TArrow()
 {

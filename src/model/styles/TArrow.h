@@ -24,7 +24,7 @@
 // calls Enregistre_Undo only for a head with a Type; its reader reads that Integer and hands it
 // to Lit_Undo as the type.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

@@ -1,16 +1,16 @@
 // Arrow heads turned into drawing objects at a shape's end, drawn on screen and into PDF, and
 // the menu icons of a head style.
 
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_Conversions.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
-#include "model/THachure.h"
+#include "model/styles/THachure.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 void THachure::Affecte(double angle, double space1, double space2, bool cross)
 {

@@ -1,9 +1,9 @@
-#include "model/TPointille.h"
+#include "model/styles/TPointille.h"
 
-#include "model/Record_Fields.h"
-#include "model/Undo_Data.h"
-#include "platform/Numbers.h"
-#include "platform/Text.h"
+#include "model/object/Record_Fields.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -11,8 +11,8 @@
 // The operations catch nothing: a failure reaches the caller, whose handler reports it. The
 // text readers never fail on bad numbers: a field that holds no number counts as 0.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

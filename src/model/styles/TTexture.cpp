@@ -1,8 +1,8 @@
-#include "model/TTexture.h"
+#include "model/styles/TTexture.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 

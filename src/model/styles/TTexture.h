@@ -13,7 +13,7 @@
 // A texture of the application's table may be held by several drawing objects at once: they
 // share it, so refilling an entry in place changes them all.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QString>
 

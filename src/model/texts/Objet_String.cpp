@@ -1,9 +1,9 @@
 // The text: copy, attribute setters, kind and name.
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
-#include "app/Translation.h"
-#include "platform/ErrorGuard.h"
+#include "app/translation/Translation.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <memory>
 

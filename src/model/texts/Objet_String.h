@@ -32,8 +32,8 @@
 // (drawing-file record, undo record, string form).
 
 #include "common/Module1_NumberTexts.h"
-#include "model/Objet_4Poignees.h"
-#include "platform/StyledText.h"
+#include "model/object/Objet_4Poignees.h"
+#include "platform/text/StyledText.h"
 
 // The metrics of one laid-out paragraph: per word, its ascent, its descent with the line gap and
 // the running width of the paragraph up to the end of the word. The three arrays have one

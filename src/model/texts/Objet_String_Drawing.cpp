@@ -1,12 +1,12 @@
 // The text on screen, its hit tests, and its scaling with the font sizes of its styled text
 // (Module1::Echelle_RTF).
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
-#include "geometry/Geometrie_PolygonHits.h"
-#include "model/Objet_String_Lines.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "model/texts/Objet_String_Lines.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 void Objet_String::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool)
 {

@@ -1,16 +1,16 @@
 // The text's layout: its paragraphs and words measured once into the paragraph metrics, the
 // number of words that fit a line, and the outline of its box on a surface.
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_String_Lines.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/texts/Objet_String_Lines.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 #include <algorithm>
 #include <cmath>

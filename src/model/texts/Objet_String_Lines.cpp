@@ -1,19 +1,19 @@
 // The drawing of a text that the screen and the PDF page share: one layout, one placement of
 // the lines, run by run.
 
-#include "model/Objet_String_Lines.h"
+#include "model/texts/Objet_String_Lines.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Dessin_Style.h"
-#include "model/Objet_String.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/StyledText.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "model/texts/Objet_String.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/StyledText.h"
 
 namespace TexteLignes {
 

@@ -5,15 +5,15 @@
 // with y negated while the user's Y axis points up; typed values are read the same way. The
 // height only shows: a text box takes its height from its text.
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 

@@ -18,13 +18,13 @@
 //   String:  Texte, mRTFData, mFont (as held)
 //   Boolean: isRempli
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Undo_Data.h"
-#include "platform/ErrorGuard.h"
-#include "platform/LineStreams.h"
-#include "platform/Numbers.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
 
 #include <functional>
 

@@ -1,13 +1,13 @@
 // The text's styled form built from its object-wide attributes, and its characters as the body
 // of a PostScript string literal.
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/DesktopTextArea.h"
+#include "platform/ui/DesktopTextArea.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 // The texture area's data: its copy, its bounding box, its hit test and its four geometric
 // transformations, and the making of a shape's held area from pattern lines.
 
-#include "model/Objet_Texture.h"
+#include "model/textures/Objet_Texture.h"
 
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_Points.h"
-#include "model/TTexture.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Points.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <memory>
 

@@ -15,7 +15,7 @@
 // Files: Objet_Texture.cpp (data, copy, geometry, hit test), Objet_Texture_Drawing.cpp (screen,
 // handles, highlight, PDF), Objet_Texture_Palettes.cpp, Objet_Texture_Record.cpp.
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 class TLine;
 

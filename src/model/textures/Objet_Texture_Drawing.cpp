@@ -5,16 +5,16 @@
 // operations skip every segment lying wholly beyond one edge of the shown part of the drawing,
 // widened by half the pen, before it reaches a path.
 
-#include "model/Objet_Texture.h"
+#include "model/textures/Objet_Texture.h"
 
 #include "common/Module1_Poignees.h"
-#include "model/Objet_Dessin_Highlight.h"
-#include "model/Objet_Dessin_Poignees.h"
-#include "model/Objet_Dessin_Style.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
+#include "model/object/Objet_Dessin_Highlight.h"
+#include "model/object/Objet_Dessin_Poignees.h"
+#include "model/object/Objet_Dessin_Style.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 
 #include <QPointF>
 

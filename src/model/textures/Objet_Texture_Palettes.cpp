@@ -5,15 +5,15 @@
 // corners move the area, never resize it. Shown values are in the drawing's unit at the area's
 // own scale, measured from the user origin, with y negated while the user's Y axis points up.
 
-#include "model/Objet_Texture.h"
+#include "model/textures/Objet_Texture.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "model/Palette_Affichage.h"
-#include "palettes/Edit_Palette.h"
+#include "model/object/Palette_Affichage.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 

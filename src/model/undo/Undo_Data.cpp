@@ -2,17 +2,17 @@
 // that every kind shares (dash, arrow head, common part), and the window's layer and layout
 // sections.
 
-#include "model/Undo_Data.h"
+#include "model/undo/Undo_Data.h"
 
-#include "model/Layer.h"
-#include "model/Layout.h"
-#include "model/Objet_Dessin.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 Undo_Data::Undo_Data() = default;
 

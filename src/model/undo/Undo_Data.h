@@ -29,8 +29,8 @@
 // Make a state with std::make_shared: Extract_Object hands the state itself to the readers of
 // arrow heads.
 
-#include "platform/Array.h"
-#include "platform/Ref.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

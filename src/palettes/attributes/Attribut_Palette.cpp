@@ -3,19 +3,19 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette_Pending_ForPalettes.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ticks.h"
+#include "palettes/pending/Edit_Palette_Pending_ForPalettes.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/base/Ticks.h"
 
 #include <QApplication>
 #include <QCloseEvent>

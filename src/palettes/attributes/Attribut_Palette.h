@@ -19,13 +19,13 @@
 // scale_TextField and epHT_TextField.
 
 #include "common/Module1_Globals.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette_Controls.h"
-#include "platform/Array.h"
-#include "platform/Color.h"
-#include "platform/Ref.h"
-#include "platform/Timer.h"
+#include "platform/base/Array.h"
+#include "platform/graphics/Color.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Timer.h"
 
 #include <QLabel>
 #include <QString>

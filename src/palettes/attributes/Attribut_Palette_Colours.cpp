@@ -7,8 +7,8 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "palettes/attributes/Attribut_Palette_Controls.h"
 
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -5,7 +5,7 @@
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include "common/Module1_Globals.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QPainter>
 

@@ -4,15 +4,15 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
-#include "dialogs/DialogOtherPointille_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/DialogOtherPointille_Pending.h"
 #include "drawing/WDessin.h"
 #include "palettes/attributes/Menu_Images.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Picture.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/Numbers.h"
+#include "platform/graphics/Picture.h"
 
 #include <QLocale>
 

@@ -5,12 +5,12 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <QLocale>
 

@@ -6,7 +6,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <QLocale>
 

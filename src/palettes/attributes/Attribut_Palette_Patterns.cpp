@@ -6,14 +6,14 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 #include "palettes/attributes/Module1_PatternIcons.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 #include <QLocale>
 #include <QPainter>

@@ -1,9 +1,9 @@
 #include "palettes/attributes/Module1_PatternIcons.h"
 
 #include "common/Module1_Globals.h"
-#include "model/TTexture.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "model/styles/TTexture.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,12 +2,12 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/attributes/Module1_PatternIcons.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QKeyEvent>
 #include <QPainter>

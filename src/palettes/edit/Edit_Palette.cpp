@@ -1,12 +1,12 @@
 // The edit palette window: its settings and its controls, placed in points relative to the
 // window, in creation order.
 
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 
-#include "app/Translation.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "app/translation/Translation.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QFont>
 

@@ -25,14 +25,14 @@
 // What code that fills the palette reads besides (the front drawing, its layers, number texts).
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "platform/Numbers.h"
+#include "model/layers/Layer.h"
+#include "platform/text/Numbers.h"
 
 #include "palettes/Control_Properties.h"
-#include "palettes/Edit_Palette_Controls.h"
-#include "platform/Canvas.h"
-#include "platform/Ref.h"
-#include "platform/Timer.h"
+#include "palettes/edit/Edit_Palette_Controls.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Timer.h"
 
 #include <QWidget>
 

@@ -1,13 +1,13 @@
 // The edit palette's controls and the key filter of its number fields.
 
-#include "palettes/Edit_Palette_Controls.h"
+#include "palettes/edit/Edit_Palette_Controls.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

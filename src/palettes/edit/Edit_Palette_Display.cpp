@@ -2,16 +2,16 @@
 // and the switch between a shape's ends and its centre. The rows themselves are written by the
 // drawing objects.
 
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Numbers.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/Numbers.h"
 
 namespace {
 

@@ -3,21 +3,21 @@
 // translucency that follows the mouse, folding away when nothing is selected, the header strip,
 // the buttons that step through the selection and the mark of an edited scale.
 
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_MenuItems.h"
-#include "palettes/Edit_Palette_Pending_ForPalettes.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/Ticks.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/pending/Edit_Palette_Pending_ForPalettes.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/base/Ticks.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -2,17 +2,17 @@
 // curve; its "-" buttons delete a point of the shown segment; its layer button makes the shown
 // object's layer the active one.
 
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Bezier.h"
-#include "model/Undo_Data.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ui.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

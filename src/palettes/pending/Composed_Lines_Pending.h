@@ -4,7 +4,7 @@
 // (its list of styles, editor and the choice that selects tool -10). It holds the style chosen,
 // which the composed-line tool reads at its press.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 

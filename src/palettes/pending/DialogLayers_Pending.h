@@ -7,8 +7,8 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "platform/Ref.h"
+#include "model/layers/Layer.h"
+#include "platform/base/Ref.h"
 
 #include <cstdint>
 

@@ -1,4 +1,4 @@
-#include "palettes/Edit_Palette_Pending_ForPalettes.h"
+#include "palettes/pending/Edit_Palette_Pending_ForPalettes.h"
 
 namespace Module1 {
 

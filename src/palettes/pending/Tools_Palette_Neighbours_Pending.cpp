@@ -1,9 +1,9 @@
 // PENDING: stand-ins of the windows the tools palette talks to; see the header.
 
-#include "palettes/Tools_Palette_Neighbours_Pending.h"
+#include "palettes/pending/Tools_Palette_Neighbours_Pending.h"
 
 #include "common/StandIns.h"
-#include "palettes/Composed_Lines_Pending.h"
+#include "palettes/pending/Composed_Lines_Pending.h"
 
 namespace Voisins_Outils {
 

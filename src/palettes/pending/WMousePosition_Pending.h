@@ -4,7 +4,7 @@
 // captions, unit labels, layout and place). It holds the read-outs that the drawing window
 // writes, so that their values can be checked now. The window replaces this header.
 
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 

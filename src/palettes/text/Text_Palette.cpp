@@ -1,21 +1,21 @@
 // The text palette window: its settings and controls, and what it does with a text's attributes
 // and with the user's choices.
 
-#include "palettes/Text_Palette.h"
+#include "palettes/text/Text_Palette.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_MenuItems.h"
-#include "palettes/Edit_Palette_Pending_ForPalettes.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
-#include "platform/Ticks.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/pending/Edit_Palette_Pending_ForPalettes.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/base/Ticks.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -11,8 +11,8 @@
 // 1 centred, 2 right. The palette folds down to its title bar a moment after it stops being
 // needed, turns translucent while the mouse is outside it and only hides when closed.
 
-#include "platform/Ref.h"
-#include "platform/Timer.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Timer.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -16,11 +16,11 @@
 // first column: the head of each of the eleven tool families, which then shows the icon of the
 // family's current member.
 
-#include "palettes/Tools_Palette_Neighbours_Pending.h"
-#include "platform/Array.h"
-#include "platform/Canvas.h"
-#include "platform/Ref.h"
-#include "platform/Timer.h"
+#include "palettes/pending/Tools_Palette_Neighbours_Pending.h"
+#include "platform/base/Array.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/Ref.h"
+#include "platform/base/Timer.h"
 
 #include <QPoint>
 #include <QRect>

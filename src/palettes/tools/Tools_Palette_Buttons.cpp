@@ -3,17 +3,17 @@
 // composed tooltips; each button paints its face and its tool's icon, and in the narrow palette
 // a family head shows the icon of its family's current member.
 
-#include "palettes/Tools_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
 #include "drawing/WDessin.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/KeyboardState.h"
-#include "platform/Text.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Ui.h"
 
 bool Tools_Palette::Tools_MouseDown(Bouton_Outil& button)
 {

@@ -1,9 +1,9 @@
 // The internal clipboard of drawing objects: the frame of the stored objects.
 
-#include "palettes/Tools_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // The elements the tool icons are made of.
 
-#include "palettes/Tools_Palette_IconParts.h"
+#include "palettes/tools/Tools_Palette_IconParts.h"
 
 #include "common/Module1_Globals.h"
-#include "platform/GraphicsPath.h"
+#include "platform/graphics/GraphicsPath.h"
 
 #include <cmath>
 #include <vector>

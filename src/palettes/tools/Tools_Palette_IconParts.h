@@ -5,7 +5,7 @@
 // angles never move.
 
 #include "common/Module1_Painting.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <cstdint>
 #include <initializer_list>

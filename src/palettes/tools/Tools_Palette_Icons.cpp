@@ -2,9 +2,9 @@
 // that the button face left, moved one pixel right and down while the button is pressed.
 // Coordinates are those of a 28 × 24 button, origin at its top-left corner.
 
-#include "palettes/Tools_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "palettes/Tools_Palette_IconParts.h"
+#include "palettes/tools/Tools_Palette_IconParts.h"
 
 using namespace Icones_Outils;
 

@@ -1,7 +1,7 @@
 // Icons of the editing tools: cutting, cut and extend, chamfer, fillet, parallels, rotation and
 // scissors.
 
-#include "palettes/Tools_Palette_IconParts.h"
+#include "palettes/tools/Tools_Palette_IconParts.h"
 
 namespace Icones_Outils {
 

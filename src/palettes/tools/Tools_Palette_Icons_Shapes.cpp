@@ -1,6 +1,6 @@
 // Icons of the line, box, circle, polygon and curve tools.
 
-#include "palettes/Tools_Palette_IconParts.h"
+#include "palettes/tools/Tools_Palette_IconParts.h"
 
 namespace Icones_Outils {
 

@@ -1,10 +1,10 @@
 // One-letter tool shortcuts: a family's letter chooses its first tool, the same letter typed
 // again within 45 ticks the next one, round the family; the space bar asks for the options window.
 
-#include "palettes/Tools_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Ticks.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Ticks.h"
 
 #include <array>
 #include <vector>

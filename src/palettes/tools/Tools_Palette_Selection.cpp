@@ -1,20 +1,20 @@
 // Making a tool current: the one operation every way of choosing a tool ends in, the steps in
 // which the members of a tool family differ, and the delayed request for a tool's options window.
 
-#include "palettes/Tools_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_ToolOptions.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_MenuItems.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Text_Palette.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/text/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 

@@ -1,20 +1,20 @@
 // The tools palette window: its making, its buttons and timer, where it opens, how it narrows
 // and widens with the mouse, when it turns translucent, and how its close box only hides it.
 
-#include "palettes/Tools_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 
-#include "app/Translation.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/translation/Translation.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_MenuItems.h"
-#include "model/Objet_Dessin.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Ticks.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/base/Ticks.h"
 
 #include <QAction>
 #include <QCloseEvent>

@@ -1,8 +1,8 @@
-#include "platform/Application.h"
+#include "platform/base/Application.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
-#include "platform/Text.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/text/Text.h"
 
 #include <QWidget>
 

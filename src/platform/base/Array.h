@@ -17,7 +17,7 @@
 //
 // Note: Array<int64_t>(5) has six elements (last index 5); Array<int64_t>{5} has one, 5.
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -15,7 +15,7 @@
 // No exception may cross Qt's event dispatch: every event override, slot and connected lambda
 // runs its body through vk::guardEvent, and vk::Application::notify is the last resort.
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "platform/EventHold.h"
+#include "platform/base/EventHold.h"
 
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -7,7 +7,7 @@
 //   vk::Ref<Layer> layer = Layer::make();
 //   if (vk::isa<Objet_Arc>(obj)) { auto arc = vk::cast<Objet_Arc>(obj); ... }
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <cstddef>
 #include <functional>

@@ -1,8 +1,8 @@
-#include "platform/Timer.h"
+#include "platform/base/Timer.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/EventHold.h"
-#include "platform/Exceptions.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
+#include "platform/base/Exceptions.h"
 
 #include <QTimer>
 

@@ -1,6 +1,6 @@
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QDir>
 #include <QFile>

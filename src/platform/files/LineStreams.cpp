@@ -1,6 +1,6 @@
-#include "platform/LineStreams.h"
+#include "platform/files/LineStreams.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QFile>
 #include <QSaveFile>

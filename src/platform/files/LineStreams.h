@@ -14,7 +14,7 @@
 // after a failure reports success. Written to a path, the new file replaces the old one only
 // when Commit() succeeds: a failed or abandoned save leaves the old file as it was.
 
-#include "platform/Encodings.h"
+#include "platform/text/Encodings.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "platform/UserFolders.h"
+#include "platform/files/UserFolders.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 // The folders the program keeps its files in, per user and per run.
 
-#include "platform/FileRef.h"
+#include "platform/files/FileRef.h"
 
 namespace vk {
 

@@ -1,7 +1,7 @@
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>

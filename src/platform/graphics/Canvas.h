@@ -30,7 +30,7 @@
 // (false) makes it fill its background first. It takes no keyboard focus unless
 // setFocusPolicy says otherwise.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QRect>
 #include <QString>

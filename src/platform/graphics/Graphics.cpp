@@ -1,8 +1,8 @@
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
-#include "platform/Exceptions.h"
-#include "platform/GraphicsPath.h"
-#include "platform/Picture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 #include <QPagedPaintDevice>

@@ -34,8 +34,8 @@
 // The context sets the painter's pen, brush and font lazily: only a property change rebuilds
 // them, so a run of primitives in the same style costs no more than the painter calls.
 
-#include "platform/Array.h"
-#include "platform/Color.h"
+#include "platform/base/Array.h"
+#include "platform/graphics/Color.h"
 
 #include <QBrush>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "platform/GraphicsPath.h"
+#include "platform/graphics/GraphicsPath.h"
 
 #include <cmath>
 #include <numbers>

@@ -1,6 +1,6 @@
 // Fonts and text of the graphics context.
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QFontDatabase>
 #include <QPaintDevice>

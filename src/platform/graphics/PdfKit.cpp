@@ -1,6 +1,6 @@
-#include "platform/PdfKit.h"
+#include "platform/graphics/PdfKit.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QBuffer>
 #include <QPageLayout>

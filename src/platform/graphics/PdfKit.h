@@ -40,8 +40,8 @@
 // is no dash pattern ...) return false, leave the state as it was and pass their message to
 // OnError; GetErrorMessage keeps the last one. Only CloseFile and PageGraphics raise exceptions.
 
-#include "platform/Color.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QByteArray>
 #include <QList>

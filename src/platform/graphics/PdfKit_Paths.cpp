@@ -1,6 +1,6 @@
 // The path and graphics-state verbs of PdfKit.
 
-#include "platform/PdfKit.h"
+#include "platform/graphics/PdfKit.h"
 
 #include <QPainter>
 #include <QStringList>

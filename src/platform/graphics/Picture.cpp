@@ -1,6 +1,6 @@
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QBuffer>
 #include <QFileInfo>

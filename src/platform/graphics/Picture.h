@@ -17,8 +17,8 @@
 // - Open and FromData give nil for a file or data that is not a readable picture; Save raises
 //   IOException when the file cannot be written.
 
-#include "platform/Color.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QByteArray>
 #include <QImage>

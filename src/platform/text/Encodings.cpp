@@ -1,6 +1,6 @@
-#include "platform/Encodings.h"
+#include "platform/text/Encodings.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,4 +1,4 @@
-#include "platform/NumberScan.h"
+#include "platform/text/NumberScan.h"
 
 #include <charconv>
 #include <cmath>

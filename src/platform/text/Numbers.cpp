@@ -1,6 +1,6 @@
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
-#include "platform/NumberScan.h"
+#include "platform/text/NumberScan.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,6 +1,6 @@
 // Format: a number written with a pattern of digit places (see Numbers.h).
 
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <QList>
 

@@ -1,9 +1,9 @@
 // The styled-text model: characters, one style per character, one alignment per paragraph.
 // The RTF reader and writer live in StyledText_RtfReader.cpp and StyledText_RtfWriter.cpp.
 
-#include "platform/StyledText.h"
+#include "platform/text/StyledText.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <algorithm>
 #include <limits>

@@ -39,7 +39,7 @@
 //   - \fs writes twice the size as the shortest decimal that reads back exactly: \fs24 for 12,
 //     \fs7 for 3.5, \fs0.5 for 0.25, \fs21.2 for 10.6.
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <QString>
 

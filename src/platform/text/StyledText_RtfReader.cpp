@@ -24,10 +24,10 @@
 //   footers, \footnote, \fldinst, \listtable and the other tables of document data; \binN data
 //   skipped; every other control word ignored.
 
-#include "platform/StyledText.h"
+#include "platform/text/StyledText.h"
 
-#include "platform/Encodings.h"
-#include "platform/Exceptions.h"
+#include "platform/text/Encodings.h"
+#include "platform/base/Exceptions.h"
 
 #include <algorithm>
 #include <charconv>

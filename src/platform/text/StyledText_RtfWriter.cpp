@@ -11,7 +11,7 @@
 // ASCII as is, tab as \tab, line feed as \par, carriage return as \u13, everything else \uN
 // (a signed 16-bit N; a character outside the BMP as its two surrogates).
 
-#include "platform/StyledText.h"
+#include "platform/text/StyledText.h"
 
 #include <charconv>
 #include <cmath>

@@ -8,7 +8,7 @@
 // code units, which are the characters for every text outside the rare supplementary planes.
 // Arguments are QString so that plain literals ("//") can be passed.
 
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 // The hidden text area: its line pitch, measured exactly as vk::Graphics measures.
 
-#include "platform/DesktopTextArea.h"
+#include "platform/ui/DesktopTextArea.h"
 
-#include "platform/Picture.h"
+#include "platform/graphics/Picture.h"
 
 #include <map>
 #include <mutex>

@@ -4,7 +4,7 @@
 // drawing windows as scratch space to convert between RTF and style runs and to measure text.
 // It is never shown and has no events.
 
-#include "platform/StyledText.h"
+#include "platform/text/StyledText.h"
 
 #include <QString>
 

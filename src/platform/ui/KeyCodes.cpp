@@ -2,7 +2,7 @@
 // with Shift share the code of their unshifted key, so a key released after Shift changed
 // what it types is still the key that was pressed.
 
-#include "platform/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <span>
 #include <utility>

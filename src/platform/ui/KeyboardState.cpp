@@ -1,7 +1,7 @@
-#include "platform/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/EventHold.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 // The user interface of the program: Qt's message box, file, folder and colour dialogs and the
 // system beep, each modal over the window the user is working in.
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
-#include "platform/Text.h"
+#include "platform/text/Text.h"
 
 #include <QApplication>
 #include <QColorDialog>

@@ -1,4 +1,4 @@
-#include "platform/ScriptedUi.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <algorithm>
 

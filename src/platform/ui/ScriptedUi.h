@@ -11,7 +11,7 @@
 // lets a test check that no unexpected dialog appeared, pendingAnswerCount() that every
 // scripted answer was used.
 
-#include "platform/Ui.h"
+#include "platform/ui/Ui.h"
 
 #include <QList>
 #include <QString>

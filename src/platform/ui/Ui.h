@@ -2,10 +2,10 @@
 
 // Everything that asks the user something or makes a sound goes through vk::ui(): message
 // boxes, file and folder dialogs, the colour dialog and the system beep. The program uses the
-// Qt implementation; tests install a ScriptedUi (platform/ScriptedUi.h) that answers from a
+// Qt implementation; tests install a ScriptedUi (platform/ui/ScriptedUi.h) that answers from a
 // script and records what was asked.
 
-#include "platform/Color.h"
+#include "platform/graphics/Color.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,14 +1,14 @@
 // The program's start: one application object with its version data and menu bar, and the
 // application's menu items reaching their handlers by name.
 
-#include "app/StartUp.h"
+#include "app/application/StartUp.h"
 
 #include "app/Vorkanda.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/KeyboardState.h"
-#include "platform/ScriptedUi.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QAction>
 #include <QCoreApplication>

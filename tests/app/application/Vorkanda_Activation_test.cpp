@@ -1,8 +1,8 @@
-#include "Defaults_TestSupport.h"
-#include "Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "app/Data_Prefs.h"
-#include "platform/UserFolders.h"
+#include "app/settings/Data_Prefs.h"
+#include "platform/files/UserFolders.h"
 
 #include <QClipboard>
 #include <QDir>

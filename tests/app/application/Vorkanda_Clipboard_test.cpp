@@ -1,8 +1,8 @@
-#include "Vorkanda_TestFixture.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "app/Translation.h"
-#include "platform/Encodings.h"
-#include "platform/Picture.h"
+#include "app/translation/Translation.h"
+#include "platform/text/Encodings.h"
+#include "platform/graphics/Picture.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "Vorkanda_TestFixture.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "platform/UserFolders.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

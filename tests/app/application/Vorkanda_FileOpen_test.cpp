@@ -1,9 +1,9 @@
 // The file-open entry with the application's Window menu: a drawing whose name is already open
 // there is opened again only when the user asks for it.
 
-#include "Vorkanda_TestFixture.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "fileio/Module1_FileOpen.h"
 
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "Vorkanda_TestFixture.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Menu_ItemClasses.h"
-#include "app/Vorkanda_Preferences.h"
-#include "palettes/Text_Palette.h"
-#include "platform/UserFolders.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/menus/Menu_ItemClasses.h"
+#include "app/preferences/Vorkanda_Preferences.h"
+#include "palettes/text/Text_Palette.h"
+#include "platform/files/UserFolders.h"
 
 #include <QApplication>
 #include <QDir>

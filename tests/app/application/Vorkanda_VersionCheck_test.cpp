@@ -1,6 +1,6 @@
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
-#include "platform/ScriptedUi.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

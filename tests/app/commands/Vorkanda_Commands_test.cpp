@@ -3,19 +3,19 @@
 // stand-ins' witness; the other subsystems the commands use, through the application's services.
 
 #include "app/Vorkanda_TestFixture.h"
-#include "app/Vorkanda_TextureEditing.h"
+#include "app/commands/Vorkanda_TextureEditing.h"
 
-#include "app/Data_Prefs.h"
-#include "app/Translation.h"
-#include "dialogs/AppCommand_Windows_Pending.h"
-#include "drawing/RulerCanvas.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "drawing/render/RulerCanvas.h"
 #include "drawing/WDessin.h"
-#include "drawing/WDessin_Lifecycle.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin.h"
-#include "model/TTexture.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Canvas.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TTexture.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
 #include "support/StandInWitness.h"
 
 #include <QAction>

@@ -1,13 +1,13 @@
 // The recent-files list: loading, the example drawings, recording closed drawings, the submenu,
 // erasing and the number of files kept.
 
-#include "Vorkanda_TestFixture.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "app/Menu_ItemClasses.h"
-#include "app/Module1_OpenRecent.h"
-#include "app/TFile.h"
-#include "platform/Exceptions.h"
-#include "platform/UserFolders.h"
+#include "app/menus/Menu_ItemClasses.h"
+#include "app/preferences/Module1_OpenRecent.h"
+#include "app/preferences/TFile.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,11 @@
 // The composed-line style files: written at closing, read back at start-up.
 
-#include "Defaults_TestSupport.h"
-#include "Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "model/Objet_Line.h"
-#include "model/Objet_String.h"
-#include "platform/UserFolders.h"
+#include "model/segments/Objet_Line.h"
+#include "model/texts/Objet_String.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

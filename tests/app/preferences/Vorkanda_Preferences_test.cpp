@@ -1,15 +1,15 @@
 // The preferences file: what the closing writes, what the next start reads back, and how a
 // damaged, old or missing file is handled.
 
-#include "Defaults_TestSupport.h"
-#include "Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
-#include "app/Module1_OpenRecent.h"
-#include "app/Vorkanda_Preferences.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/preferences/Module1_OpenRecent.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Colors.h"
-#include "platform/UserFolders.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,12 +1,12 @@
 // The dimension-style record: its defaults, and the copy that takes the arrow head by value and
 // leaves the dash pattern alone.
 
-#include "app/Champs_TestSupport.h"
-#include "app/Data_Cote.h"
+#include "app/settings/Champs_TestSupport.h"
+#include "app/settings/Data_Cote.h"
 
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "platform/Exceptions.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "platform/base/Exceptions.h"
 
 #include <QString>
 

@@ -1,17 +1,17 @@
 // The general settings record: its defaults, the field-by-field copy, and the readers that take
 // the front drawing's settings (round pens of the highlight, the scale in force).
 
-#include "app/Champs_TestSupport.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Champs_TestSupport.h"
+#include "app/settings/Data_Prefs.h"
 
 #include "model/DrawingTestSupport.h"
-#include "model/Objet_Line_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Dessin_Highlight.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/Exceptions.h"
+#include "model/object/Objet_Dessin_Highlight.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/Exceptions.h"
 
 #include <QStringList>
 

@@ -3,11 +3,11 @@
 // Puts the resource tables back as the module creates them, before any start-up step.
 
 #include "common/Module1_Globals.h"
-#include "model/Objet_ComposedLine.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
 
 namespace vktest {
 

@@ -1,16 +1,16 @@
 // The built-in resource tables and settings of a first start.
 
-#include "Defaults_TestSupport.h"
-#include "Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
+#include "app/Vorkanda_TestFixture.h"
 
-#include "geometry/Module1_Motifs.h"
-#include "model/Objet_ComposedLine.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
+#include "geometry/patterns/Module1_Motifs.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/segments/Objet_Line.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "app/TranslationCatalogue.h"
+#include "app/translation/TranslationCatalogue.h"
 
-#include "platform/LineStreams.h"
+#include "platform/files/LineStreams.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/Translation.h"
+#include "app/translation/Translation.h"
 
-#include "platform/UserFolders.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>

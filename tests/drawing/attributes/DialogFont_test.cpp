@@ -1,12 +1,12 @@
 // The font-menu window: ticking and clearing the offered fonts, the Alt-click over every font,
 // the default font, Cancel (and the close box) putting the list back, OK rebuilding the menus.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "app/Menu_ItemClasses.h"
+#include "app/menus/Menu_ItemClasses.h"
 #include "dialogs/DialogFont.h"
-#include "palettes/Text_Palette.h"
-#include "platform/ScriptedUi.h"
+#include "palettes/text/Text_Palette.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QKeyEvent>
 

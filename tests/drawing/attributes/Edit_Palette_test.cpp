@@ -2,16 +2,16 @@
 // the keys it hands to the drawing, the counter and stepping buttons, the centre switch and its
 // picture, the point arrows and point buttons, the layer button, clearing, folding and closing.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
 #include "common/Module1_Entry.h"
-#include "model/Objet_Bezier.h"
+#include "model/pointlists/Objet_Bezier.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
-#include "platform/ScriptedUi.h"
-#include "platform/Ticks.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/base/Ticks.h"
 #include "support/StandInWitness.h"
 
 #include <QCloseEvent>

@@ -1,10 +1,10 @@
 // The text palette on a real window: showing a text's attributes without sending them back, the
 // user's choices going to the front drawing, folding away and closing.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "palettes/Text_Palette.h"
-#include "platform/Ticks.h"
+#include "palettes/text/Text_Palette.h"
+#include "platform/base/Ticks.h"
 #include "support/StandInWitness.h"
 
 #include <QTest>

@@ -3,9 +3,9 @@
 // presses a pending command or an open sequence takes, the release, the double click, the
 // pointer leaving the surface and the paste-special frame following the pointer.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

@@ -2,7 +2,7 @@
 // and "In/Cut" labels, the snap label, the selection's corner handles; and what a frame keeps
 // up to date: the drawing's extent and the object list under a parallel preview.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
 namespace {
 

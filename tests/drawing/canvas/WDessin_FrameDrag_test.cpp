@@ -1,7 +1,7 @@
 // The drag step on the frame object: the rubber band follows the pointer; a corner of the
 // selection frame scales the selection about the opposite corner.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
 #include <cmath>
 

@@ -1,24 +1,24 @@
 // The creation methods: each kind enters the drawing whole with the attributes it is given, on
 // the active layer (whose colour mode imposes the line colour), appended past the layers' runs.
 
-#include "DrawingFixture.h"
-#include "LayerListCheck.h"
+#include "drawing/DrawingFixture.h"
+#include "drawing/LayerListCheck.h"
 
-#include "model/Layer.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_ComposedLine.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "model/layers/Layer.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <cmath>
 #include <functional>

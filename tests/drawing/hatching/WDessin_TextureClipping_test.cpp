@@ -1,18 +1,18 @@
 // Clipping of texture pattern segments to the shapes they fill: the pieces inside the shape are
 // appended to the segment lists, each as its start then its end.
 
-#include "DrawingFixture.h"
+#include "drawing/DrawingFixture.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_PolygonHits.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
 
 #include <array>
 #include <cmath>

@@ -1,9 +1,9 @@
 // Groups and locks of the selection, and the renumbering of the groups of a drawing just read.
 
-#include "DrawingFixture.h"
-#include "LayerListCheck.h"
+#include "drawing/DrawingFixture.h"
+#include "drawing/LayerListCheck.h"
 
-#include "platform/KeyboardState.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QKeyEvent>
 #include <QWidget>

@@ -1,10 +1,10 @@
 // The object list in layer order: rebuilding it, placing appended objects in their layers'
 // runs, counting the placed objects, and placing a tool's new object on the active layer.
 
-#include "DrawingFixture.h"
-#include "LayerListCheck.h"
+#include "drawing/DrawingFixture.h"
+#include "drawing/LayerListCheck.h"
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 // layer, deletion with renumbering, exchange of two layers' numbers, the layer queries and the
 // selection kept off hidden layers.
 
-#include "DrawingFixture.h"
-#include "LayerListCheck.h"
+#include "drawing/DrawingFixture.h"
+#include "drawing/LayerListCheck.h"
 
-#include "app/Vorkanda_MenuBar.h"
-#include "model/Layout.h"
-#include "model/Objet_Line.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "model/layers/Layout.h"
+#include "model/segments/Objet_Line.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Layer layouts: applying one to the drawing, and the Layer layouts menu of the front drawing.
 
-#include "DrawingFixture.h"
-#include "LayerListCheck.h"
+#include "drawing/DrawingFixture.h"
+#include "drawing/LayerListCheck.h"
 
-#include "app/Vorkanda_MenuBar.h"
-#include "drawing/Menu_LayersLayout.h"
-#include "model/Layout.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/layers/Menu_LayersLayout.h"
+#include "model/layers/Layout.h"
 
 #include <QKeySequence>
 #include <QMenu>

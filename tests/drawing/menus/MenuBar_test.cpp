@@ -1,14 +1,14 @@
 // The one menu bar: its shape, its shortcuts, the enabling of its items from the state of the
 // front drawing, the run-time entries and the dispatch of a chosen item.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 #include "support/StandInWitness.h"
 
-#include "app/Menu.h"
-#include "app/MenuAccessors.h"
-#include "app/StartUp.h"
-#include "model/Objet_ComposedLine.h"
-#include "palettes/Tools_Palette.h"
+#include "app/menus/Menu.h"
+#include "app/menus/MenuAccessors.h"
+#include "app/application/StartUp.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include <QMenu>
 #include <QTest>

@@ -1,13 +1,13 @@
 // The canvas's right-click menu: the chosen item selects its tool or applies the layer layout of
 // its name, and the cursor follows.
 
-#include "DrawingFixture.h"
-#include "SceneTestSupport.h"
+#include "drawing/DrawingFixture.h"
+#include "drawing/SceneTestSupport.h"
 
-#include "app/Translation.h"
-#include "app/Vorkanda_MenuBar.h"
-#include "drawing/ContextMenu_ToolItems.h"
-#include "model/Layout.h"
+#include "app/translation/Translation.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/menus/ContextMenu_ToolItems.h"
+#include "model/layers/Layout.h"
 
 #include <QAction>
 

@@ -2,9 +2,9 @@
 // stored views and layer layouts copied from the menu bar, and the Action menu's copy offered
 // while objects are selected.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "drawing/View_stored.h"
+#include "drawing/render/View_stored.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -3,12 +3,12 @@
 // conversions. Commands of parts not built yet are followed through their stand-ins, which
 // report their calls with their arguments.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "drawing/View_stored.h"
-#include "fileio/DXF_Module_Pending.h"
-#include "model/Objet_String.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "drawing/render/View_stored.h"
+#include "fileio/pending/DXF_Module_Pending.h"
+#include "model/texts/Objet_String.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

@@ -1,12 +1,12 @@
 // Paste special's roads and frame, and the import of a picture into the active layer.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/MenuCommand_Windows_Pending.h"
-#include "model/Objet_Picture.h"
-#include "platform/Base64.h"
-#include "platform/LineStreams.h"
-#include "platform/Picture.h"
+#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "model/pictures/Objet_Picture.h"
+#include "platform/text/Base64.h"
+#include "platform/files/LineStreams.h"
+#include "platform/graphics/Picture.h"
 
 #include <QBuffer>
 #include <QCursor>

@@ -2,13 +2,13 @@
 // edit, the plain editor grows with its text) and the origin marker (a drag proposes the new
 // origin, the origin window confirms or cancels it).
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "drawing/RulerCanvas.h"
-#include "model/Objet_String.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QTextCursor>
 #include <QTextEdit>

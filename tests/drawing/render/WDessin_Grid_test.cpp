@@ -1,6 +1,6 @@
 // The grid and the page breaks in the cached picture, and the snap lattice.
 
-#include "SceneTestSupport.h"
+#include "drawing/SceneTestSupport.h"
 
 #include <cmath>
 

@@ -1,8 +1,8 @@
 // The cached picture of the scene: when it is rebuilt, what each pass draws, and its size.
 
-#include "SceneTestSupport.h"
+#include "drawing/SceneTestSupport.h"
 
-#include "model/Undo_Data.h"
+#include "model/undo/Undo_Data.h"
 
 using scenetest::SceneTest;
 

@@ -1,10 +1,10 @@
 // The rulers' layout and scales, the mouse-position read-outs and the script conversions.
 
-#include "SceneTestSupport.h"
+#include "drawing/SceneTestSupport.h"
 
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
-#include "drawing/RulerCanvas.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/render/RulerCanvas.h"
 
 #include <cmath>
 

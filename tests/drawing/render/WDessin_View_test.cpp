@@ -2,10 +2,10 @@
 // tool. The canvas is 800 x 600 points at the window's top-left corner unless a test says
 // otherwise.
 
-#include "SceneTestSupport.h"
+#include "drawing/SceneTestSupport.h"
 
 #include "common/Module1_Globals.h"
-#include "model/TPointille.h"
+#include "model/styles/TPointille.h"
 
 #include <QComboBox>
 

@@ -1,12 +1,12 @@
 // Stored views: storing, showing and deleting them, the Views menu and the lines of the
 // drawing file.
 
-#include "SceneTestSupport.h"
+#include "drawing/SceneTestSupport.h"
 
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
-#include "drawing/View_stored.h"
-#include "platform/LineStreams.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/render/View_stored.h"
+#include "platform/files/LineStreams.h"
 
 #include <QMenu>
 

@@ -1,7 +1,7 @@
 // Selection of joined lines: from one selected line, the lines that continue it end to end on
 // the visible layers.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
 using namespace seltest;
 

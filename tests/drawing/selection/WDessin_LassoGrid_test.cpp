@@ -1,10 +1,10 @@
 // The grid that spares most objects the exact enclosure test of the lasso never answers
 // otherwise than the exact test.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "drawing/WDessin_LassoGrid.h"
-#include "geometry/Geometrie_Inside.h"
+#include "drawing/selection/WDessin_LassoGrid.h"
+#include "geometry/containment/Geometrie_Inside.h"
 
 #include <cmath>
 #include <random>

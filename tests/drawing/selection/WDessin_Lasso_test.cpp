@@ -1,10 +1,10 @@
 // The lasso tool: the outline drawn out at the end of the list, the objects wholly inside it
 // selected (toggled with Shift) with groups all or nothing, and its live preview.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QCursor>
 #include <QImage>

@@ -2,9 +2,9 @@
 // and the layer ranges kept in step, the selection list rebuilt from the flags, the selection
 // frame's rectangle and the queries on kinds, lines of the selection and areas.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "model/Objet_Dessin_Clone.h"
+#include "model/object/Objet_Dessin_Clone.h"
 
 using namespace seltest;
 

@@ -1,6 +1,6 @@
 // Picking with the arrow tool, plain and with Shift, and the pick of the edit tools.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
 #include <QCursor>
 

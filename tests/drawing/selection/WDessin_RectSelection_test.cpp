@@ -1,9 +1,9 @@
 // Rectangle selection: inside or crossing, toggling, whole groups, the layers examined, and the
 // live preview drawn while the rubber band is dragged.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QCursor>
 #include <QImage>

@@ -1,9 +1,9 @@
 // Selection by criteria: the test of one object against the criteria window, and the pass over
 // the searched layers or the rectangle drawn with the mouse.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
-#include "dialogs/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
 
 #include <cmath>
 

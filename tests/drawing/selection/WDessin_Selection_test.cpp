@@ -1,7 +1,7 @@
 // Selecting and deselecting one object, its outermost group, or everything the selectable
 // layers hold, with the Edit palette's counter and the scale in force following.
 
-#include "SelectionTestSupport.h"
+#include "drawing/SelectionTestSupport.h"
 
 #include <QCursor>
 

@@ -2,15 +2,15 @@
 // polygon, rectangle, oval, arc or box, with exact values, and that the object list stays as it
 // was.
 
-#include "ToolsFixture.h"
+#include "drawing/ToolsFixture.h"
 
-#include "geometry/Ellipse_Solvers.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String.h"
 
 namespace {
 

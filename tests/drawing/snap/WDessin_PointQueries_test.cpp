@@ -4,13 +4,13 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "geometry/Ellipse_Solvers.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Rect.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 

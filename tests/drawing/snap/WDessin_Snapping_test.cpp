@@ -2,16 +2,16 @@
 // drawing window: which object answers, where the cursor point ends, the kind of snap recorded,
 // the cursor shown, the alignment guides, and the early end when the mouse moves.
 
-#include "ToolsFixture.h"
+#include "drawing/ToolsFixture.h"
 
 #include "common/Module1_Cursor.h"
-#include "geometry/Ellipse_Solvers.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String.h"
-#include "platform/Exceptions.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/Exceptions.h"
 
 #include <QCursor>
 #include <QTextEdit>

@@ -1,7 +1,7 @@
 // The pure geometry of the drawing tools: the constrained displacement of a Shift drag, the
 // thinning of a freehand stroke and the removal of repeated points.
 
-#include "drawing/Tool_Geometry.h"
+#include "drawing/tools/Tool_Geometry.h"
 
 #include <QStringList>
 

@@ -2,18 +2,18 @@
 // arc through three points, and the text with a leader; what each click adds, how the figure
 // ends, and what is filed and recorded for undo.
 
-#include "ToolsFixture.h"
+#include "drawing/ToolsFixture.h"
 
 #include "fileio/Module1_RecordLines.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_BasePolygon_Record.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_BasePolygon_Record.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 // creates, how the drag shapes it, and what the release files, removes and records in the undo
 // stack.
 
-#include "ToolsFixture.h"
+#include "drawing/ToolsFixture.h"
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 
 #include <cmath>
 

@@ -2,10 +2,10 @@
 // toggles, the zoom pop-up, the scroll bars and their hiding, the command bar's keys, the
 // arrow-key step field with its undo step, the periodic save and the script error reports.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "platform/Timer.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "platform/base/Timer.h"
 
 #include <QComboBox>
 #include <QLabel>

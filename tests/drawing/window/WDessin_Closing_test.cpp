@@ -2,10 +2,10 @@
 // window and its changes), the last window quitting, the texture and composed-line model
 // windows writing back into their tables, and the closing itself.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "model/Objet_ComposedLine.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "model/composed/Objet_ComposedLine.h"
 
 #include <QFileInfo>
 #include <QMdiArea>

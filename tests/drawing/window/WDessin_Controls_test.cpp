@@ -4,9 +4,9 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/RulerCanvas.h"
-#include "platform/Canvas.h"
-#include "platform/Timer.h"
+#include "drawing/render/RulerCanvas.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/Timer.h"
 
 #include <QComboBox>
 #include <QLabel>

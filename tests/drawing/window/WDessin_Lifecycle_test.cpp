@@ -1,21 +1,21 @@
 // The drawing window's frame, its opening as a new drawing, its Window-menu entry, and its life
 // under shared references: a closed window stays as long as something holds it.
 
-#include "drawing/WDessin_Lifecycle.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "drawing/RulerCanvas.h"
+#include "drawing/render/RulerCanvas.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/ScriptedUi.h"
-#include "platform/Timer.h"
+#include "model/layers/Layer.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/base/Timer.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>

@@ -8,11 +8,11 @@
 
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
-#include "platform/Canvas.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
-#include "platform/Timer.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/base/Timer.h"
 
 #include <QAction>
 #include <QComboBox>

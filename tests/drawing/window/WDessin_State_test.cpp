@@ -3,12 +3,12 @@
 
 #include "drawing/WDessin.h"
 
-#include "model/Layer.h"
-#include "model/Undo_Data.h"
-#include "platform/Exceptions.h"
-#include "platform/Ref.h"
-#include "platform/ScriptedUi.h"
-#include "platform/UserFolders.h"
+#include "model/layers/Layer.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/Exceptions.h"
+#include "platform/base/Ref.h"
+#include "platform/ui/ScriptedUi.h"
+#include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFileInfo>

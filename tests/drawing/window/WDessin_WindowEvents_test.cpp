@@ -2,11 +2,11 @@
 // state into line; the wheel zooms with the option key and scrolls otherwise; every key goes to
 // the drawing's keyboard handling; a symbol dropped from the library lands at the drop point.
 
-#include "WindowEvents_TestSupport.h"
+#include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/CanvasEvent_Windows_Pending.h"
-#include "drawing/WDessin_Pending_ForRecordsAndUndo.h"
-#include "platform/Picture.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
+#include "platform/graphics/Picture.h"
 
 #include <QDropEvent>
 #include <QMimeData>

@@ -1,12 +1,12 @@
 // The window's state refresh (preferences, cursor, the object shown in the edit palette, dark
 // mode), the drawing size, the Text menu's marks and the snap marks over the scene.
 
-#include "SceneTestSupport.h"
+#include "drawing/SceneTestSupport.h"
 
 #include "app/Vorkanda.h"
-#include "app/Vorkanda_MenuBar.h"
-#include "dialogs/DrawingSize_Window_Pending.h"
-#include "model/Objet_String.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "dialogs/pending/DrawingSize_Window_Pending.h"
+#include "model/texts/Objet_String.h"
 
 #include <QMenu>
 

@@ -3,11 +3,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/Data_Cote.h"
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
 
 #include <QGuiApplication>
 #include <QStringList>

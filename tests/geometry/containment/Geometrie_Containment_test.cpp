@@ -1,11 +1,11 @@
 // Whether a point lies in an object's box, turned with a four-handle box.
 
-#include "geometry/Geometrie_Containment.h"
+#include "geometry/containment/Geometrie_Containment.h"
 
-#include "../model/ModelTestSupport.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
+#include "model/ModelTestSupport.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,21 +1,21 @@
 // Whole objects inside polygon, arc, oval and spline outlines.
 
-#include "geometry/Geometrie_Inside.h"
+#include "geometry/containment/Geometrie_Inside.h"
 
-#include "../model/ModelTestSupport.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_Spline_TestSupport.h"
-#include "model/Objet_String.h"
+#include "model/ModelTestSupport.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
+#include "model/texts/Objet_String.h"
 
 #include <gtest/gtest.h>
 

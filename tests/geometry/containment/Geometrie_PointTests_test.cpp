@@ -1,13 +1,13 @@
 // Point tests against arcs, ovals and segments.
 
-#include "geometry/Geometrie_PointTests.h"
+#include "geometry/containment/Geometrie_PointTests.h"
 
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
 

@@ -2,22 +2,22 @@
 // point lists walked without a closing side, texture segments without their gaps, boxes and
 // texts (turned or not), and the choice of test by kind of object.
 
-#include "geometry/Geometrie_Selection_Rect.h"
+#include "geometry/containment/Geometrie_Selection_Rect.h"
 
-#include "../model/ModelTestSupport.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
-#include "model/Objet_Texture.h"
-#include "platform/Exceptions.h"
+#include "model/ModelTestSupport.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/Exceptions.h"
 
 #include <QPointF>
 

@@ -1,6 +1,6 @@
 // The centre of the circle through three points.
 
-#include "geometry/Geometrie_Cercle.h"
+#include "geometry/core/Geometrie_Cercle.h"
 
 #include <gtest/gtest.h>
 

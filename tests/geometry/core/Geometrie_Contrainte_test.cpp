@@ -1,7 +1,7 @@
 // Constraint directions, points held to a line, points in a box.
 
-#include "geometry/Geometrie_Contrainte.h"
-#include "geometry/Geometrie_PointInBox.h"
+#include "geometry/core/Geometrie_Contrainte.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,22 @@
 // Conversions of drawing objects to polygons: the points of each kind, the look every polygon
 // takes from its source, and the kinds and inputs that give no polygon.
 
-#include "geometry/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Conversions.h"
 
-#include "../model/ModelTestSupport.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Line_TestSupport.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
+#include "model/ModelTestSupport.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/segments/Objet_Line.h"
+#include "model/segments/Objet_Line_TestSupport.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
 
 #include <gtest/gtest.h>
 

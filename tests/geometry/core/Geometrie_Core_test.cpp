@@ -1,13 +1,13 @@
 // The base vocabulary of the geometry module: directions, eccentric angles, angle ranges,
 // distances, rotations and edge equations; and the measure of arcs on their flattened outline.
 
-#include "geometry/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Core.h"
 
-#include "geometry/Geometrie_Flattening.h"
-#include "geometry/Geometrie_Measures.h"
-#include "geometry/Geometrie_State.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "geometry/core/Geometrie_Flattening.h"
+#include "geometry/core/Geometrie_Measures.h"
+#include "geometry/core/Geometrie_State.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QStringList>
 

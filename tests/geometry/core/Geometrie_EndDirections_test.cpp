@@ -1,13 +1,13 @@
 // End directions of open objects, along which their arrow heads are laid.
 
-#include "geometry/Geometrie_EndDirections.h"
+#include "geometry/core/Geometrie_EndDirections.h"
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "platform/Exceptions.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The sampling of ellipses: how the step is held, how the parameter advances and when the end
 // of the sweep gets a point of its own.
 
-#include "geometry/Geometrie_Flattening.h"
+#include "geometry/core/Geometrie_Flattening.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "geometry/Geometrie_Points.h"
+#include "geometry/core/Geometrie_Points.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

@@ -1,9 +1,9 @@
 // Outlines given by point lists: the self-crossing test, the measures and the centroid.
 
-#include "geometry/Geometrie_Polygones.h"
+#include "geometry/core/Geometrie_Polygones.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QStringList>
 

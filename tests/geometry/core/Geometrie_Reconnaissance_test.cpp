@@ -1,13 +1,13 @@
 // Recognition of drawn point lists: circles, arcs, rectangles and straightened outlines.
 
-#include "geometry/Geometrie_Reconnaissance.h"
-#include "geometry/Geometrie_Segments_Droits.h"
+#include "geometry/core/Geometrie_Reconnaissance.h"
+#include "geometry/core/Geometrie_Segments_Droits.h"
 
-#include "../model/ModelTestSupport.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
+#include "model/ModelTestSupport.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include <gtest/gtest.h>
 

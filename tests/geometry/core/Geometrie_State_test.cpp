@@ -1,6 +1,6 @@
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The ellipse solvers: crossings of two ellipses, tangent and perpendicular points, and the
 // Newton iteration they share.
 
-#include "geometry/Ellipse_Solvers.h"
+#include "geometry/intersections/Ellipse_Solvers.h"
 
-#include "../model/ModelTestSupport.h"
+#include "model/ModelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 // Crossings of the current line with an arc, and the point tests they rest on.
 
-#include "geometry/Geometrie_ArcCrossings.h"
+#include "geometry/intersections/Geometrie_ArcCrossings.h"
 
-#include "geometry/Geometrie_PointTests.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
 

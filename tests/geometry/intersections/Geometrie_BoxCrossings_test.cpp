@@ -1,12 +1,12 @@
 // Crossings of the current line with an ellipse (in its three forms) and with a rectangle, read
 // from the crossing registers as the cutting and clipping commands read them.
 
-#include "geometry/Geometrie_BoxCrossings.h"
+#include "geometry/intersections/Geometrie_BoxCrossings.h"
 
-#include "../model/ModelTestSupport.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Rect.h"
+#include "model/ModelTestSupport.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include <cmath>
 

@@ -1,20 +1,20 @@
 // Cut points of the cut-line tool: the choice of the nearest point on each side of the click,
 // and the points each kind of object offers, called as the tool calls them.
 
-#include "geometry/Geometrie_Decoupe.h"
+#include "geometry/intersections/Geometrie_Decoupe.h"
 
-#include "../model/ModelTestSupport.h"
+#include "model/ModelTestSupport.h"
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Line_TestSupport.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/segments/Objet_Line.h"
+#include "model/segments/Objet_Line_TestSupport.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
 
 #include <cmath>
 #include <optional>

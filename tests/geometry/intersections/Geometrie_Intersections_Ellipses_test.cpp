@@ -1,14 +1,14 @@
 // Crossings of arcs and ovals near the cursor point, and both crossings of two circles.
 
-#include "geometry/Geometrie_Intersections.h"
-#include "geometry/Geometrie_Intersections_Ellipses.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections_Ellipses.h"
 
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 #include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
 // Crossings near the cursor of two unturned boxes, and of a line object with a line, a box, an
 // oval and an arc.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include "geometry/IntersectionsTestSupport.h"
 

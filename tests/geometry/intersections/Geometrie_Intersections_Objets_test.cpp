@@ -1,20 +1,20 @@
 // The crossing of two drawing objects near the cursor: which pair routine answers for which
 // objects, checked against the routines' own answers on real objects.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_Conversions.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Picture.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
-#include "model/Objet_String.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/texts/Objet_String.h"
 
 #include "geometry/IntersectionsTestSupport.h"
 

@@ -1,19 +1,19 @@
 // Crossings of a polygon with a line, an arc, an oval, another polygon, a rectangle and a spline
 // near the cursor point.
 
-#include "geometry/Geometrie_Intersections.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_Spline.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Spline.h"
 
 #include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Spline_TestSupport.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
 
 #include <gtest/gtest.h>
 

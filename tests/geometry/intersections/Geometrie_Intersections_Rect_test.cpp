@@ -1,15 +1,15 @@
 // Crossings of an unturned rectangle's sides with an arc or an oval near the cursor point.
 
-#include "geometry/Geometrie_Intersections.h"
+#include "geometry/intersections/Geometrie_Intersections.h"
 
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 #include "geometry/IntersectionsTestSupport.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
-#include "geometry/Geometrie_LineCrossings.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
 
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Dessin.h"
-#include "platform/ErrorGuard.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // Cutting pattern lines to a turned rectangle and to an oval.
 
-#include "geometry/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs.h"
 
-#include "model/Objet_Boites_Drawing_TestSupport.h"
+#include "model/boxes/Objet_Boites_Drawing_TestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // Clipping pattern lines to a straight-edged outline.
 
-#include "geometry/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs.h"
 
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
 

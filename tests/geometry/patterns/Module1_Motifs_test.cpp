@@ -1,11 +1,11 @@
 // Hatch and texture lines over a rectangle, and their clipping to the sector of an arc.
 
-#include "geometry/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs.h"
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 
 #include <gtest/gtest.h>
 

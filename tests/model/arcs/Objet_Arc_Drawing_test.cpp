@@ -1,20 +1,20 @@
 // The arc on screen, checked on the pixels of rendered pictures: stroke, fill, dash, arrow heads,
 // hatch, handles and highlight; and its end points under a view.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
 #include "model/DrawingTestSupport.h"
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QColor>
 #include <QImage>

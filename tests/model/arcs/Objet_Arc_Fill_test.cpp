@@ -1,13 +1,13 @@
 // The arc's hatch and texture: the pattern segments made for its sector.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
-#include "geometry/Geometrie_PointTests.h"
-#include "model/Objet_Texture.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 
 #include <gtest/gtest.h>
 

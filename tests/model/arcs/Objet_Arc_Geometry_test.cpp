@@ -1,8 +1,8 @@
 // The arc's geometry: measures, bounds and the folding of its angles, the transformations.
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
 // Reshaping an arc: the rubber band of the three arc tools and the drag of its handles, free and
 // held to the constraint angles.
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "palettes/Tools_Palette.h"
+#include "geometry/core/Geometrie_State.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
 // Picking an arc, grabbing its handles and snapping to its centre and ends.
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Texture.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/textures/Objet_Texture.h"
 
 #include <cmath>
 

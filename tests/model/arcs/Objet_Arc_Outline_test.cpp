@@ -1,15 +1,15 @@
 // The polygons that draw an arc: the sector of its fill and the open curve of its outline, both
 // made by the converter from copies of the arc.
 
-#include "model/Objet_Arc_Outline.h"
+#include "model/arcs/Objet_Arc_Outline.h"
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
-#include "geometry/Geometrie_Conversions.h"
-#include "model/Objet_Polygon.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // document read back.
 
 #include "model/DrawingTestSupport.h"
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <gtest/gtest.h>

@@ -1,17 +1,17 @@
 // The arc in the attributes and edit palettes: what it shows, and the typed values read back.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
-#include "app/Data_Prefs.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "palettes/Edit_Palette.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <QStringList>

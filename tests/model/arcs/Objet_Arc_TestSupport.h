@@ -3,7 +3,7 @@
 // What the arc's tests share: a scripted user interface that counts beeps, the tags of the
 // errors that handlers report, and arcs made the way the drawing window makes them.
 
-#include "model/Objet_Arc.h"
+#include "model/arcs/Objet_Arc.h"
 
 #include "model/ModelTestSupport.h"
 

@@ -1,15 +1,15 @@
 // The arc's data: its copy and arrow heads, its drawing-file record and its undo values.
 
-#include "model/Objet_Arc_TestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
-#include "model/Undo_Data.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "model/undo/Undo_Data.h"
 
 #include <vector>
 

@@ -5,15 +5,15 @@
 // Min_Max; and the fixture that lets a selected shape show its handles.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "palettes/Tools_Palette.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "palettes/tools/Tools_Palette.h"
 
 namespace boxtest {
 

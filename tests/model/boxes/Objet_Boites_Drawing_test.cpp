@@ -2,13 +2,13 @@
 // pen, fill and dash, the handles, the outline polygon of the oval and the rounded rectangle,
 // the hatch cut to the shape and kept between drawings, and the colour of a layer.
 
-#include "model/Objet_Boites_Drawing_TestSupport.h"
+#include "model/boxes/Objet_Boites_Drawing_TestSupport.h"
 
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Texture.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "platform/Graphics.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QColor>
 #include <QImage>

@@ -2,11 +2,11 @@
 // graphics states before the fill and the stroke, the pattern cut to the shape, the colour of a
 // layer, no handles, and the rectangle's outline written with the document's own path verbs.
 
-#include "model/Objet_Boites_Drawing_TestSupport.h"
+#include "model/boxes/Objet_Boites_Drawing_TestSupport.h"
 
-#include "model/Objet_Polygon.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

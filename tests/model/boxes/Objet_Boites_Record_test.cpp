@@ -1,17 +1,17 @@
 // The records of the three box shapes: drawing-file record, text form, undo values, and the
 // rebuilding from an undo state and the copy by kind.
 
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Rect.h"
-#include "platform/Exceptions.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/base/Exceptions.h"
 
 #include "common/Module1_Colors.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Polygon.h"
-#include "model/Undo_Data.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/undo/Undo_Data.h"
 
 #include <vector>
 

@@ -3,9 +3,9 @@
 // What the tests of the three box shapes share: a shape made the way the creators make one, and
 // the cursor point of the snap search set and read.
 
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_4Poignees.h"
-#include "platform/Ref.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_4Poignees.h"
+#include "platform/base/Ref.h"
 
 #include <QPointF>
 

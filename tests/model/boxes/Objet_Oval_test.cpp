@@ -1,12 +1,12 @@
 // The oval: its outline polygon, hit test, circle test, rectangle selection and measures.
 
-#include "model/Objet_Oval.h"
+#include "model/boxes/Objet_Oval.h"
 
-#include "geometry/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Conversions.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include <gtest/gtest.h>
 

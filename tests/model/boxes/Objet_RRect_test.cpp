@@ -1,15 +1,15 @@
 // The rounded rectangle: copy, outline, hit tests, corner handle, snaps, measures and scaling.
 
-#include "model/Objet_RRect.h"
+#include "model/boxes/Objet_RRect.h"
 
 #include "common/Module1_Colors.h"
-#include "geometry/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Conversions.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Polygon.h"
-#include "model/Objet_Rect.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Rect.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QRectF>
 

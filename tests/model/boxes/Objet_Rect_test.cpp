@@ -1,16 +1,16 @@
 // The rectangle: hit test, snap points, measures, name; and what the three box shapes share
 // (their snap offers, names and edit-palette titles).
 
-#include "model/Objet_Rect.h"
+#include "model/boxes/Objet_Rect.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
+#include "model/layers/Layer.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_RRect.h"
-#include "palettes/Edit_Palette.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "palettes/edit/Edit_Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/Layer.h"
+#include "model/layers/Layer.h"
 
-#include "platform/Encodings.h"
+#include "platform/text/Encodings.h"
 
 #include <QStringList>
 

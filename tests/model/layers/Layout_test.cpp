@@ -1,6 +1,6 @@
-#include "model/Layout.h"
+#include "model/layers/Layout.h"
 
-#include "platform/Encodings.h"
+#include "platform/text/Encodings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 // Dragging a box by its handles, freely and squared: corners of unturned and turned boxes, the
 // rounded rectangle's corner-diameter handle, and the shapes the box and circle tools draw out.
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_RRect.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/ScriptedUi.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/boxes/Objet_RRect.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QStringList>
 

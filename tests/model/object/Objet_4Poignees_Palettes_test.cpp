@@ -3,20 +3,20 @@
 // their type code (with the rectangle's measures and the oval's circle test) stands in for
 // them; the rounded rectangle is the real one.
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 #include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_RRect.h"
-#include "model/Objet_Texture.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
-#include "palettes/Edit_Palette.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Numbers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
 
 #include <QStringList>
 

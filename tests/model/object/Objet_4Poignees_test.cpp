@@ -1,18 +1,18 @@
 // The rotated box: corners, bounds and angle folding, copy, rotation and mirrors; its handles
 // picked, snapped to, drawn (checked on the pixels of rendered pictures) and highlighted.
 
-#include "model/Objet_4Poignees.h"
+#include "model/object/Objet_4Poignees.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_RRect.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Graphics.h"
-#include "platform/ScriptedUi.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_RRect.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QColor>
 #include <QImage>

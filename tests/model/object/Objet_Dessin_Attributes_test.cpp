@@ -1,12 +1,12 @@
 #include "common/Module1_Globals.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Dessin.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,18 @@
 // The copy constructor of drawing objects and the copy by kind (Module1::Copie_Objet).
 
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
 #include "common/Module1_Globals.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
-#include "platform/Exceptions.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/Exceptions.h"
 
 #include <QStringList>
 

@@ -1,9 +1,9 @@
-#include "model/Objet_Dessin_Highlight.h"
+#include "model/object/Objet_Dessin_Highlight.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Dessin.h"
-#include "platform/Graphics.h"
+#include "model/object/Objet_Dessin.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,9 +1,9 @@
-#include "model/Objet_Dessin.h"
+#include "model/object/Objet_Dessin.h"
 
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Texture.h"
-#include "model/TPointille.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TPointille.h"
 
 #include <QStringList>
 

@@ -3,13 +3,13 @@
 // round trip, and the PostScript samples.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
 
-#include "model/Objet_Picture.h"
-#include "model/Undo_Data.h"
-#include "platform/Base64.h"
-#include "platform/Graphics.h"
-#include "platform/Picture.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/text/Base64.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
 

@@ -4,17 +4,17 @@
 // files found only inside the drawing's folder.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
 
 #include "drawing/WDessin.h"
-#include "model/Layer.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Picture.h"
-#include "palettes/Edit_Palette.h"
-#include "platform/FileRef.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
-#include "platform/Picture.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/pictures/Objet_Picture.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
+#include "platform/graphics/Picture.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

@@ -1,14 +1,14 @@
 // Editing a point list through its handles: grabbing and inserting points, free and constrained
 // dragging, the regular polygon drawn out by its tool, and the handles on screen.
 
-#include "model/Objet_BasePolygon_TestSupport.h"
+#include "model/pointlists/Objet_BasePolygon_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QImage>
 

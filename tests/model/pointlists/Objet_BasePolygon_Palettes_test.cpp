@@ -1,14 +1,14 @@
 // A point list in the attributes and edit palettes: what it shows, and the typed values read
 // back into the points of the shown segment.
 
-#include "model/Objet_BasePolygon_TestSupport.h"
+#include "model/pointlists/Objet_BasePolygon_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "palettes/Edit_Palette.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <QStringList>

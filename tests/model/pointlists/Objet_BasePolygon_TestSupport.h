@@ -3,7 +3,7 @@
 // What the tests of the point-list base share: point lists made the way their builders make
 // them, under a type code of the test's choosing (a polygon's or a spline's, for the palette).
 
-#include "model/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 
 #include "model/ModelTestSupport.h"
 

@@ -1,12 +1,12 @@
 // The point list as a whole: copy, measures, snapping, turning, scaling, mirrors and the removal
 // of repeated points.
 
-#include "model/Objet_BasePolygon_TestSupport.h"
+#include "model/pointlists/Objet_BasePolygon_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Line.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/segments/Objet_Line.h"
 
 #include <cmath>
 #include <memory>

@@ -2,14 +2,14 @@
 // and the handles on screen.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Bezier_TestSupport.h"
+#include "model/pointlists/Objet_Bezier_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QImage>
 

@@ -2,13 +2,13 @@
 // back into the anchor and its handles.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Bezier_TestSupport.h"
+#include "model/pointlists/Objet_Bezier_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 
 #include <QStringList>
 

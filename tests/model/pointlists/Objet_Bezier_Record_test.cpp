@@ -3,10 +3,10 @@
 #include "model/ModelTestSupport.h"
 
 #include "common/Module1_Colors.h"
-#include "model/Objet_Bezier.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Undo_Data.h"
-#include "platform/Exceptions.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Bezier paths for the tests: from a list of control entries, or a bent path of n anchors.
 
-#include "model/Objet_Bezier.h"
+#include "model/pointlists/Objet_Bezier.h"
 
 #include <QPointF>
 

@@ -1,12 +1,12 @@
 // The Bezier path's hit test, snapping and transformations.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Bezier_TestSupport.h"
+#include "model/pointlists/Objet_Bezier_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Texture.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/textures/Objet_Texture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
 // The Bezier path's control entries and the sampling of its curve.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Bezier_TestSupport.h"
+#include "model/pointlists/Objet_Bezier_TestSupport.h"
 
-#include "model/Objet_Bezier.h"
-#include "palettes/Edit_Palette.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "palettes/edit/Edit_Palette.h"
 
 #include <gtest/gtest.h>
 

@@ -2,16 +2,16 @@
 // arrow heads, handles), and in PDF, checked on the written document read back.
 
 #include "model/DrawingTestSupport.h"
-#include "model/Objet_Polygon_TestSupport.h"
+#include "model/pointlists/Objet_Polygon_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

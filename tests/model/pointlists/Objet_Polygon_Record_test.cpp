@@ -1,10 +1,10 @@
 // The polygon's records: drawing-file record, text form and undo values.
 
-#include "model/Objet_Polygon_TestSupport.h"
+#include "model/pointlists/Objet_Polygon_TestSupport.h"
 
 #include "common/Module1_Colors.h"
-#include "model/Undo_Data.h"
-#include "platform/Exceptions.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/Exceptions.h"
 
 #include <gtest/gtest.h>
 

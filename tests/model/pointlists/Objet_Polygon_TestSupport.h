@@ -2,7 +2,7 @@
 
 // What the polygon tests share: polygons made the way their builders make them.
 
-#include "model/Objet_Polygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 
 #include "model/ModelTestSupport.h"
 

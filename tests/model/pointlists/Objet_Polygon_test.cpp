@@ -1,13 +1,13 @@
 // The polygon's own geometry: hit test, highlight, segments, middle snap, orientation and kind.
 
-#include "model/Objet_Polygon_TestSupport.h"
+#include "model/pointlists/Objet_Polygon_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "platform/Graphics.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QColor>
 #include <QImage>

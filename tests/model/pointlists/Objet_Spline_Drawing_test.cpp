@@ -1,16 +1,16 @@
 // The spline on screen, checked on the pixels of rendered pictures, and in PDF, checked on the
 // written document read back.
 
-#include "model/Objet_Spline_TestSupport.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_EndDirections.h"
-#include "model/TArrow.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "geometry/core/Geometrie_EndDirections.h"
+#include "model/styles/TArrow.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

@@ -1,9 +1,9 @@
 // The spline's extent, measures, hit test and centre snap, all taken on the computed curve.
 
-#include "model/Objet_Spline_TestSupport.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
 
-#include "geometry/Geometrie_Core.h"
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
 
 #include <gtest/gtest.h>
 

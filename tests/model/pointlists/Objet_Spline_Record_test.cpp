@@ -1,12 +1,12 @@
 // The spline's records: drawing-file record, text form and undo values. They carry the defining
 // points; the curve is recomputed on reading.
 
-#include "model/Objet_Spline_TestSupport.h"
-#include "platform/Exceptions.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
+#include "platform/base/Exceptions.h"
 
 #include "common/Module1_Colors.h"
-#include "model/Undo_Data.h"
-#include "platform/Numbers.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/text/Numbers.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // What the spline tests share: splines made the way their builders make them.
 
-#include "model/Objet_Spline.h"
+#include "model/pointlists/Objet_Spline.h"
 
 #include "model/ModelTestSupport.h"
 

@@ -1,11 +1,11 @@
 // The spline object: its kind, the curve through the defining points (sampling, closure,
 // thinning) and the reshaping of a four-point spline.
 
-#include "model/Objet_Spline_TestSupport.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
 
-#include "app/Translation.h"
-#include "geometry/Geometrie_Core.h"
-#include "model/Objet_Dessin_Clone.h"
+#include "app/translation/Translation.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/object/Objet_Dessin_Clone.h"
 
 #include <gtest/gtest.h>
 

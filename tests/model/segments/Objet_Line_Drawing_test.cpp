@@ -1,19 +1,19 @@
 // The segment on screen, checked on the pixels of rendered pictures (stroke, colour, dash, arrow
 // heads, handles, highlight), and in PDF, checked on the written document read back.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
 #include "model/DrawingTestSupport.h"
-#include "model/Objet_Line_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/TArrow.h"
-#include "model/TPointille.h"
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/TPointille.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

@@ -1,11 +1,11 @@
 // Dragging the ends of a segment, freely, from its centre and held to the constraint angles.
 
-#include "model/Objet_Line_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "geometry/Geometrie_State.h"
-#include "palettes/Tools_Palette.h"
+#include "geometry/core/Geometrie_State.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include <cmath>
 #include <memory>

@@ -1,9 +1,9 @@
 // Picking a segment, grabbing its ends and snapping to its ends and middle.
 
-#include "model/Objet_Line_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 
 #include "common/Module1_Globals.h"
-#include "geometry/Geometrie_State.h"
+#include "geometry/core/Geometrie_State.h"
 
 #include <cmath>
 #include <limits>

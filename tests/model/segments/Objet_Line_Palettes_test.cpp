@@ -1,18 +1,18 @@
 // The segment in the attributes and edit palettes: what it shows, and the typed values read
 // back into it.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
-#include "model/Objet_Line_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/TArrow.h"
-#include "palettes/Edit_Palette.h"
+#include "model/styles/TArrow.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "platform/Numbers.h"
+#include "platform/text/Numbers.h"
 
 #include <QStringList>
 

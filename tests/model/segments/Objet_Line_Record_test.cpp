@@ -1,13 +1,13 @@
 // The segment's records: drawing-file record, text form and undo values.
 
-#include "model/Objet_Line_TestSupport.h"
-#include "platform/Exceptions.h"
+#include "model/segments/Objet_Line_TestSupport.h"
+#include "platform/base/Exceptions.h"
 
 #include "common/Module1_Colors.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/Undo_Data.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/undo/Undo_Data.h"
 
 #include <limits>
 #include <vector>

@@ -3,7 +3,7 @@
 // What the segment's tests share: a scripted user interface that counts beeps, the tags of the
 // errors that handlers report, and segments made the way the drawing window makes them.
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
 #include "model/ModelTestSupport.h"
 

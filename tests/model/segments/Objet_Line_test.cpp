@@ -1,10 +1,10 @@
 // The segment's data: copy, arrow heads, kind, length, rotation and scaling.
 
-#include "model/Objet_Line_TestSupport.h"
+#include "model/segments/Objet_Line_TestSupport.h"
 
-#include "model/Objet_Arc.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/TArrow.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/styles/TArrow.h"
 
 #include <cmath>
 

@@ -1,12 +1,12 @@
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "model/Objet_Line.h"
-#include "model/Objet_Oval.h"
-#include "model/Objet_Polygon.h"
-#include "platform/PdfKit.h"
-#include "platform/Picture.h"
+#include "model/segments/Objet_Line.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/graphics/PdfKit.h"
+#include "platform/graphics/Picture.h"
 #include "support/PdfReadBack.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
-#include "model/Undo_Data.h"
-#include "platform/ErrorGuard.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
 

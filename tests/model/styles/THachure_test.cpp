@@ -1,4 +1,4 @@
-#include "model/THachure.h"
+#include "model/styles/THachure.h"
 
 #include <gtest/gtest.h>
 

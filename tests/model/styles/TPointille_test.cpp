@@ -1,6 +1,6 @@
-#include "model/TPointille.h"
+#include "model/styles/TPointille.h"
 
-#include "model/Undo_Data.h"
+#include "model/undo/Undo_Data.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "model/TTexture.h"
+#include "model/styles/TTexture.h"
 
-#include "platform/LineStreams.h"
+#include "platform/files/LineStreams.h"
 
 #include <QBuffer>
 

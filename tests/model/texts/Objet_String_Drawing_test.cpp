@@ -3,14 +3,14 @@
 
 #include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_String.h"
-#include "model/Objet_String_TestSupport.h"
+#include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/Graphics.h"
-#include "platform/StyledText.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/StyledText.h"
 
 #include <QImage>
 #include <QPainter>

@@ -3,9 +3,9 @@
 // box on a surface.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_String.h"
-#include "platform/Graphics.h"
-#include "platform/StyledText.h"
+#include "model/texts/Objet_String.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/StyledText.h"
 
 #include <QImage>
 

@@ -3,11 +3,11 @@
 // included), and a page never shows handles.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_String.h"
-#include "model/Objet_String_TestSupport.h"
+#include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_TestSupport.h"
 
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <gtest/gtest.h>

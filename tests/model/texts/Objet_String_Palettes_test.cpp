@@ -2,15 +2,15 @@
 // its box.
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_String_TestSupport.h"
+#include "model/texts/Objet_String_TestSupport.h"
 #include "model/PaletteTestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "model/Objet_Texture.h"
-#include "model/THachure.h"
-#include "palettes/Edit_Palette.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/THachure.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <QRectF>

@@ -1,15 +1,15 @@
 // The text's records: drawing-file record, text form, undo values, and the rebuilding from an
 // undo state and the copy by kind.
 
-#include "model/Objet_String.h"
-#include "platform/Exceptions.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/Exceptions.h"
 
 #include "common/Module1_Colors.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_String_TestSupport.h"
-#include "model/Undo_Data.h"
-#include "platform/StyledText.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/texts/Objet_String_TestSupport.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/text/StyledText.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 // nouveauTexte needs a front drawing window (CreateST styles the text in its scratch area), so
 // use it inside a modeltest::DessinTest.
 
-#include "model/Objet_String.h"
-#include "platform/Ref.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/Ref.h"
 
 #include <QRectF>
 #include <QString>

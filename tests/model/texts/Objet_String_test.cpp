@@ -1,16 +1,16 @@
 // The text: copy, attribute setters, kind, the styled text built from the object-wide
 // attributes, and the PostScript form of its characters.
 
-#include "model/Objet_String.h"
+#include "model/texts/Objet_String.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Boites_TestSupport.h"
-#include "model/Objet_Rect.h"
-#include "model/Objet_String_TestSupport.h"
-#include "platform/DesktopTextArea.h"
-#include "platform/StyledText.h"
+#include "model/boxes/Objet_Boites_TestSupport.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/texts/Objet_String_TestSupport.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/text/StyledText.h"
 
 #include <gtest/gtest.h>
 

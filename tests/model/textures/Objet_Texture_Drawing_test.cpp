@@ -1,14 +1,14 @@
 // The texture area on screen, checked on the pixels of rendered pictures (stroke, width, dash,
 // culling, handles, highlight), and in PDF, checked on the written document read back.
 
-#include "model/Objet_Texture.h"
+#include "model/textures/Objet_Texture.h"
 
 #include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
 
-#include "palettes/Tools_Palette.h"
-#include "platform/Graphics.h"
-#include "platform/PdfKit.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

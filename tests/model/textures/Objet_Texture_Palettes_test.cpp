@@ -1,7 +1,7 @@
 // The texture area in the attributes and edit palettes: what it shows, and the typed values read
 // back into it.
 
-#include "model/Objet_Texture.h"
+#include "model/textures/Objet_Texture.h"
 
 #include "model/ModelTestSupport.h"
 #include "model/PaletteTestSupport.h"
@@ -9,7 +9,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
 #include <QStringList>

@@ -1,13 +1,13 @@
 // The texture area's records: drawing-file record, text form and undo values.
 
-#include "model/Objet_Texture.h"
-#include "platform/Exceptions.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/Exceptions.h"
 
 #include "model/ModelTestSupport.h"
 
 #include "common/Module1_Colors.h"
-#include "model/Objet_Rect.h"
-#include "model/Undo_Data.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/undo/Undo_Data.h"
 
 #include <limits>
 #include <vector>

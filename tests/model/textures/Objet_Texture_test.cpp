@@ -1,10 +1,10 @@
 // The texture area's data: kind, bounding box, copy, moves, mirrors, rotation, scale and hit test.
 
-#include "model/Objet_Texture.h"
+#include "model/textures/Objet_Texture.h"
 
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "platform/ScriptedUi.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,20 +1,20 @@
 // The undo state: the record layout of the shared entries, rebuilding objects from it, the
 // window's layer and layout sections, and damaged states.
 
-#include "model/Undo_Data.h"
+#include "model/undo/Undo_Data.h"
 
-#include "model/Layer.h"
-#include "model/Layout.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
 #include "model/ModelTestSupport.h"
-#include "model/Objet_Arc.h"
-#include "model/Objet_Arc_TestSupport.h"
-#include "model/Objet_Dessin_Clone.h"
-#include "model/Objet_Texture.h"
-#include "model/TArrow.h"
-#include "model/THachure.h"
-#include "model/TPointille.h"
-#include "model/TTexture.h"
-#include "platform/ErrorGuard.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/TArrow.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "dialogs/AppCommand_Windows_Pending.h"
-#include "dialogs/DialogOtherPointille_Pending.h"
-#include "model/Objet_Line.h"
-#include "model/TArrow.h"
+#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/DialogOtherPointille_Pending.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 
 #include <QLabel>
 #include <QWidgetAction>

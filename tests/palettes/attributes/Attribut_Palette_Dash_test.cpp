@@ -3,7 +3,7 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "model/TArrow.h"
+#include "model/styles/TArrow.h"
 
 #include <QImage>
 

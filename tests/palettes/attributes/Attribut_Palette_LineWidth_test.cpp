@@ -3,7 +3,7 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "dialogs/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
 
 using vktest::AttributesFixture;
 

@@ -2,9 +2,9 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "model/Objet_Texture.h"
-#include "model/THachure.h"
-#include "model/TTexture.h"
+#include "model/textures/Objet_Texture.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 
 #include <QImage>

@@ -3,8 +3,8 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "model/Objet_String.h"
-#include "palettes/Tools_Palette.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include <QGroupBox>
 #include <QTest>

@@ -3,7 +3,7 @@
 #include "palettes/ToolsPaletteFixture.h"
 
 #include "common/Module1_Painting.h"
-#include "platform/Graphics.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

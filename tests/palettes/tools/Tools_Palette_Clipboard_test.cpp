@@ -2,7 +2,7 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
-#include "model/Objet_Line.h"
+#include "model/segments/Objet_Line.h"
 
 namespace {
 

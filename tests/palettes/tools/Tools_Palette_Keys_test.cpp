@@ -2,7 +2,7 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
-#include "palettes/Edit_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 
 #include <functional>
 

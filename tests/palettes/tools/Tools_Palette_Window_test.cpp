@@ -4,7 +4,7 @@
 #include "palettes/ToolsPaletteFixture.h"
 
 #include "common/Module1_Windows.h"
-#include "platform/Ticks.h"
+#include "platform/base/Ticks.h"
 
 #include <QCloseEvent>
 

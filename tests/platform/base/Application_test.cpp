@@ -1,6 +1,6 @@
-#include "platform/Application.h"
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
+#include "platform/base/Application.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "platform/Array.h"
+#include "platform/base/Array.h"
 
 #include <gtest/gtest.h>
 

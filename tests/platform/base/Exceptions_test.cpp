@@ -1,4 +1,4 @@
-#include "platform/ErrorGuard.h"
+#include "platform/base/ErrorGuard.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Ref.h"
+#include "platform/base/Ref.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/Ticks.h"
+#include "platform/base/Ticks.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "platform/Exceptions.h"
-#include "platform/FileRef.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/FileRef.h"
 
 #include <QDir>
 #include <QFile>

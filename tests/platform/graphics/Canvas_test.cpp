@@ -1,11 +1,11 @@
 // The canvas control: which handler each mouse, key, paint and drop event reaches, and that
 // no handler's exception escapes the event.
 
-#include "platform/Canvas.h"
+#include "platform/graphics/Canvas.h"
 
-#include "platform/ErrorGuard.h"
-#include "platform/Exceptions.h"
-#include "platform/Graphics.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QCoreApplication>
 #include <QImage>

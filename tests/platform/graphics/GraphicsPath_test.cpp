@@ -1,5 +1,5 @@
-#include "platform/Graphics.h"
-#include "platform/GraphicsPath.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
 
 #include <QImage>
 

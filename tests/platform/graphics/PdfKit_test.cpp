@@ -1,7 +1,7 @@
-#include "platform/Exceptions.h"
-#include "platform/GraphicsPath.h"
-#include "platform/PdfKit.h"
-#include "platform/Picture.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
+#include "platform/graphics/Picture.h"
 #include "support/PdfReadBack.h"
 
 #include <QColor>

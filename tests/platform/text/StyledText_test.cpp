@@ -1,8 +1,8 @@
-#include "platform/StyledText.h"
+#include "platform/text/StyledText.h"
 
-#include "platform/DesktopTextArea.h"
-#include "platform/Exceptions.h"
-#include "platform/Picture.h"
+#include "platform/ui/DesktopTextArea.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Picture.h"
 
 #include "TestSupport.h"
 

@@ -1,8 +1,8 @@
-#include "platform/ErrorGuard.h"
-#include "platform/KeyboardState.h"
-#include "platform/Timer.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/base/Timer.h"
 
-#include "EventWait.h"
+#include "platform/EventWait.h"
 
 #include <QApplication>
 #include <QKeyEvent>

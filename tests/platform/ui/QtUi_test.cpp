@@ -1,5 +1,5 @@
-#include "platform/ErrorGuard.h"
-#include "platform/Ui.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
 
 #include <QAbstractButton>
 #include <QApplication>
