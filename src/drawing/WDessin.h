@@ -24,6 +24,10 @@
 // Construction copies the application's default settings records into the window's own and
 // sets the pixel scale; the frame, the controls and the opening event come next, and the
 // creator then calls Init_Dessin before showing the window.
+//
+// The member functions are grouped under headings named after the folders that hold their
+// bodies (src/drawing/window/, src/drawing/canvas/ ..., src/fileio/); a member whose body is
+// still a stand-in, or not written yet, sits under the folder of the subsystem that will own it.
 
 #include "app/menus/MenuItemRef.h"
 #include "platform/base/Array.h"
@@ -109,6 +113,7 @@ public:
 
     // ===================================================================================
     // Document content, file and undo state
+    // (used mostly by fileio/, tools/, selection/ and layers/)
     // ===================================================================================
 
     // Object list and selection.
@@ -192,6 +197,7 @@ private:
 public:
     // ===================================================================================
     // View, display and rendering cache
+    // (used mostly by render/ and canvas/)
     // ===================================================================================
 
     // View transform.
@@ -260,6 +266,7 @@ public:
 
     // ===================================================================================
     // Tool sequence and pointer state
+    // (used mostly by tools/ and canvas/)
     // ===================================================================================
 
     // The gesture: press, drags and release, or in click-and-click mode two clicks.
@@ -346,6 +353,7 @@ private:
 public:
     // ===================================================================================
     // Snapping and constraint state
+    // (used mostly by snap/ and canvas/)
     // ===================================================================================
 
     bool FlTrouvePoint; // the last snap search found a point
@@ -375,6 +383,7 @@ public:
 
     // ===================================================================================
     // Scripting, printing and PDF state
+    // (used mostly by window/, render/ and fileio/)
     // ===================================================================================
 
     // Script variables: numbers (-1000 means not set), texts kept from run to run, and the
@@ -438,9 +447,75 @@ public:
     double pdfHPage; // editing import: height of the current page, points
 
     // ===================================================================================
-    // The window's own state: modification mark, editing time, print area, alignment slots,
-    // and the lines of the drawing file that carry this state
+    // Controls, made when the window is built and owned by it; null until then
+    // (made by window/, which also binds their events to the handlers below)
     // ===================================================================================
+
+    vk::Canvas* Canvas1; // the drawing surface
+    QComboBox* PopupMenuZoom; // 3200 % .. 25 %, "-" and a typed value
+    QScrollBar* ScrollBar1; // horizontal
+    QScrollBar* ScrollBar2; // vertical
+    vk::Canvas* Canvas2; // zoom-out button
+    vk::Canvas* Canvas3; // zoom-in button
+    vk::Canvas* Canvas4; // print button
+    vk::Canvas* Canvas5; // save button
+    QTextEdit* EditField1; // the styled in-place text editor
+    RulerCanvas* topRuler;
+    RulerCanvas* leftRuler;
+    vk::Canvas* Originator; // the rulers' corner, from which a new origin is dragged
+    std::shared_ptr<vk::ScriptEngine> RbScript1; // runs user scripts on this drawing
+    std::unique_ptr<vk::Timer> TimerPeriodicSave;
+    std::unique_ptr<vk::Timer> TimerKeypressed; // turns a run of arrow-key moves into one undo step
+    vk::Canvas* Canvas6; // page-breaks toggle
+    vk::Canvas* Canvas7; // periodic-save toggle
+    QComboBox* PopupMenu1; // the command bar's shape chooser
+    vk::Array<QLineEdit*> Command_Input; // the command bar's value fields, 0 to 8
+    QLabel* Command_Label; // the command bar's caption
+    vk::Array<QLabel*> data_Labels; // the labels above Command_Input, 0 to 8
+    vk::Canvas* Canvas8; // snap-names toggle
+    QLineEdit* TextField1; // step of the arrow-key moves, in the drawing's unit
+    std::unique_ptr<vk::DesktopTextArea> mCachedTA; // hidden work area for styled text
+    std::unique_ptr<vk::DesktopTextArea> lTextEdit; // hidden work area of text layout and find/replace
+    std::unique_ptr<vk::Timer> TimerHideScrollBar;
+    QTextEdit* EditField_NoStyled; // the plain in-place text editor of the text-with-leader tool
+    vk::Canvas* Canvas9; // highlight toggle
+
+    // Each control handler receives the control first. Positions are Integers in the
+    // control's own points. A handler that returns false lets the control go on with its own
+    // handling of the event.
+
+    // ===================================================================================
+    // window/ - the window shell: life cycle, window events, state, controls and bars
+    // ===================================================================================
+
+    // --- Frame and controls ---
+    // Sets the frame: white background, the shared menu bar, 860 x 550 (320 x 150 to
+    // 32000 x 32000), title "Drawing ", hidden.
+    void Layout();
+    // Makes the controls, in the order declared above, and binds their events.
+    void CreateControls();
+    // The two halves of CreateControls, run in turn.
+    void _CreateControls0();
+    void _CreateControls1();
+    // Places the controls for the window's present size at once. A hidden window is told of a
+    // new size only when it is shown; the program's own placements made meanwhile (the canvas
+    // beside the rulers) already count from the new size.
+    void Place_Controles();
+    // Connects the events of the controls to their handlers below; run once, after the controls
+    // are made. A control not made is left out.
+    void Bind_Handlers();
+    // Runs the controls' Opening handlers, in the order the controls are made; the window's
+    // construction runs it after making the controls and before the window's own opening.
+    void Open_Controls();
+
+    // Kept with no behaviour: scripts may name them.
+    void Aa_Commentaires() { }
+    void Arrow_Change() { }
+    void DoMouseExitCanvas1() { }
+
+    // --- The window's own state ---
+    // Modification mark, editing time, print area, alignment slots and script variables, and
+    // the lines of the drawing file that carry this state.
 
     // Fl_Fichiermodifie and the window's modified mark, together.
     void Set_Fichiermodifie(bool modified);
@@ -473,6 +548,9 @@ public:
     // code 600 + 10 * slot of x + slot of y (3 for an axis not aligned), or 0 when none is.
     int64_t Aligne_Sur_Attir_Points(double& x, double& y) const;
 
+    // Sets the script number variables to -1000 (not set).
+    void Init_GlobalScript();
+
     // Lines of the drawing file. The version line tells a plan, a notebook with its page
     // numbering or an annotated PDF; reading it returns the version number.
     QString Ligne_Version() const;
@@ -493,96 +571,75 @@ public:
     // temporary file, removed once imported.
     void Importe_PDF_Stocke(const QStringList& base64Lines);
 
-    // ===================================================================================
-    // Controls, made when the window is built and owned by it; null until then
-    // ===================================================================================
+    // --- Keeping the window and the palettes in line with its state ---
+    // Makes this window the active window.
+    void Active_Focus();
+    // Applies the drawing's general settings to the window (scroll steps, unit labels) and redraws.
+    void UpdatePrefGeneral();
+    // Sets the pointer for the current tool and state.
+    void Update_Mouse_Cursor();
+    // Steps, wrapping around, through the selected objects shown in the Edit palette.
+    void Update_Num_Displayed(int64_t step);
 
-    vk::Canvas* Canvas1; // the drawing surface
-    QComboBox* PopupMenuZoom; // 3200 % .. 25 %, "-" and a typed value
-    QScrollBar* ScrollBar1; // horizontal
-    QScrollBar* ScrollBar2; // vertical
-    vk::Canvas* Canvas2; // zoom-out button
-    vk::Canvas* Canvas3; // zoom-in button
-    vk::Canvas* Canvas4; // print button
-    vk::Canvas* Canvas5; // save button
-    QTextEdit* EditField1; // the styled in-place text editor
-    RulerCanvas* topRuler;
-    RulerCanvas* leftRuler;
-    vk::Canvas* Originator; // the rulers' corner, from which a new origin is dragged
-    std::shared_ptr<vk::ScriptEngine> RbScript1; // runs user scripts on this drawing
-    std::unique_ptr<vk::Timer> TimerPeriodicSave;
-    std::unique_ptr<vk::Timer> TimerKeypressed; // turns a run of arrow-key moves into one undo step
-    vk::Canvas* Canvas6; // page-breaks toggle
-    vk::Canvas* Canvas7; // periodic-save toggle
-    QComboBox* PopupMenu1; // the command bar's shape chooser
-    vk::Array<QLineEdit*> Command_Input; // the command bar's value fields, 0 to 8
-    QLabel* Command_Label; // the command bar's caption
-    vk::Array<QLabel*> data_Labels; // the labels above Command_Input, 0 to 8
-    vk::Canvas* Canvas8; // snap-names toggle
-    QLineEdit* TextField1; // step of the arrow-key moves, in the drawing's unit
-    std::unique_ptr<vk::DesktopTextArea> mCachedTA; // hidden work area for styled text
-    std::unique_ptr<vk::DesktopTextArea> lTextEdit; // hidden work area of text layout and find/replace
-    std::unique_ptr<vk::Timer> TimerHideScrollBar;
-    QTextEdit* EditField_NoStyled; // the plain in-place text editor of the text-with-leader tool
-    vk::Canvas* Canvas9; // highlight toggle
+private:
+    // Sets hiDPI_scale: 2 with anti-aliasing on or a screen scale other than 1, else 1.
+    void Calcul_hiDPI_scale();
+    // Whether this drawing paints dark: the system's appearance in mode 0, else mode 2.
+    bool w_IsDarkMode();
 
-    // ===================================================================================
-    // Window shell
-    // ===================================================================================
-
-    // Sets the frame: white background, the shared menu bar, 860 x 550 (320 x 150 to
-    // 32000 x 32000), title "Drawing ", hidden.
-    void Layout();
-    // Makes the controls, in the order declared above, and binds their events.
-    void CreateControls();
-    // The two halves of CreateControls, run in turn.
-    void _CreateControls0();
-    void _CreateControls1();
-    // Places the controls for the window's present size at once. A hidden window is told of a
-    // new size only when it is shown; the program's own placements made meanwhile (the canvas
-    // beside the rulers) already count from the new size.
-    void Place_Controles();
-    // Connects the events of the controls to their handlers below; run once, after the controls
-    // are made. A control not made is left out.
-    void Bind_Handlers();
-    // Runs the controls' Opening handlers, in the order the controls are made; the window's
-    // construction runs it after making the controls and before the window's own opening.
-    void Open_Controls();
-
-    // Kept with no behaviour: scripts may name them.
-    void Aa_Commentaires() { }
-    void Arrow_Change() { }
-    void DoMouseExitCanvas1() { }
-
-    // ===================================================================================
-    // Canvas input and window events
-    // ===================================================================================
-    // Each control handler receives the control first. Positions are Integers in the
-    // control's own points. A handler that returns false lets the control go on with its own
-    // handling of the event.
-
-    // Drawing surface.
+public:
+    // --- Window events ---
+    // Makes the window the front drawing and brings the palettes and menus up to date.
+    void Event_Activated();
+    // Offers to save unsaved changes or to store an edited model back; true keeps the window open.
+    bool Event_CancelClosing(bool appQuitting);
+    // Clears the front drawing if it is this window and removes its Window-menu item.
+    void Event_Closing();
+    // Folds the active period into Elapsed_Time.
+    void Event_Deactivated();
+    // No effect.
+    void Event_DropObject(const QMimeData* data, Qt::DropAction action);
+    // Restarts the arrow-key timer and hands the key to KeyPressed.
+    bool Event_KeyDown(const QString& key);
+    // Makes the window active when it is not.
+    void Event_MouseEnter();
+    // Clears the pointer marks of the rulers.
+    void Event_MouseExit();
+    // Zooms with the zoom modifier held, else scrolls; Shift chooses the axis.
+    bool Event_MouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
+    // Names a new window, makes its first layer and arms the periodic-save timer; a library
+    // window only marks itself as one.
+    void Event_Opening();
+    // DoResized(false); also the body of Event_ScaleFactorChanged.
+    void Event_Resized();
+    // DoResized(true).
+    void Event_Resizing();
+    void Event_ScaleFactorChanged();
+    // Makes the window active when it is not.
+    void Event_MouseMove(int64_t x, int64_t y);
     // Inserts a symbol dragged from the symbol library at the drop point.
     void Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt::DropAction action);
-    // Shows the scroll bars near the right and bottom edges; live snap search and position read-out.
-    void Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y);
-    // Drag step of the current tool; pointer marks on the rulers.
-    void Canvas1_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
-    // Converts and snaps the press and hands it to the current tool; true when drag and release follow.
-    bool Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
-    // Standard pointer again unless a gesture is under way.
-    void Canvas1_MouseExit(vk::Canvas* control);
-    // Pointer of the current tool.
-    void Canvas1_MouseEnter(vk::Canvas* control);
-    // Ends the gesture; right after the context menu only resets the pointer state.
-    void Canvas1_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
-    // Paints the cached picture, then the selection, previews, snap marks and cross-hair.
-    void Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
-    // Sets the double-click flag and ends the gesture.
-    void Canvas1_DoublePressed(vk::Canvas* control, int64_t x, int64_t y);
-    // Accepts symbols dragged from the library; lays the canvas out beside the rulers.
-    void Canvas1_Opening(vk::Canvas* control);
 
+    // The drag type of a symbol dragged from the symbol library.
+    static QString Mime_Symbole();
+
+private:
+    // Connects the window's own Qt events (activation, close, resize, wheel, keys, the
+    // pointer crossing it) to the Event_ handlers above; run once by Bind_Handlers.
+    void Bind_Window_Events();
+    // Activation: a shared reference to this window, and the refresh of what the drawing
+    // windows share when this one becomes the front drawing.
+    vk::Ref<WDessin> Reference_Partagee();
+    void Met_A_Jour_Partages();
+    void Titre_Calque_Actif();
+    void Angles_Isometriques();
+    // Closing: stores the model of a composed line as that style.
+    void Enregistre_Modele_Ligne_Composee(int64_t style);
+    // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
+    void Arme_Sauvegarde_Periodique();
+
+public:
+    // --- Handlers of the bar controls, the icon buttons and the timers ---
     // Zoom pop-up and scroll bars.
     // Zooms to the row chosen (a percentage, or one typed in the size prompt).
     void PopupMenuZoom_SelectionChanged(QComboBox* control, int64_t row);
@@ -619,44 +676,12 @@ public:
     void Canvas5_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
     void Canvas5_Opening(vk::Canvas* control);
 
-    // Styled in-place text editor.
-    // Makes the editor writable and selects the text object being edited; false.
-    bool EditField1_MouseDown(QTextEdit* control, int64_t x, int64_t y);
-    // I-beam pointer; the pointer is over the editor.
-    void EditField1_MouseEnter(QTextEdit* control);
-    // Enter commits and closes the editor, Escape goes to KeyPressed; false for every key.
-    bool EditField1_KeyDown(QTextEdit* control, const QString& key);
-    // The pointer has left the editor; also the body of EditField_NoStyled_MouseExit.
-    void EditField1_MouseExit(QTextEdit* control);
-    // Fits the editor to its text.
-    void EditField1_TextChanged(QTextEdit* control);
-    // Shows the selection's font on the Text palette and its colour on the Attributes palette.
-    void EditField1_SelectionChanged(QTextEdit* control);
-
-    // Rulers and their corner.
-    // 16 points high with the rulers shown, else 0.
-    void topRuler_Opening(RulerCanvas* control);
-    // 16 points wide with the rulers shown, else 0.
-    void leftRuler_Opening(RulerCanvas* control);
-    // Shows the snapped pointer position as the rulers' origin.
-    void Originator_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
-    // Forgets the last drag position; true.
-    bool Originator_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
-    // The corner with its cross.
-    void Originator_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
-    // Sets the drawing's origin, then offers the origin window for exact values.
-    void Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
-    // 16 x 16 with the rulers shown, else 0 x 0.
-    void Originator_Opening(vk::Canvas* control);
-
     // Script engine and timers.
     // Message box naming a compile error of the script, with its message, number and line.
     void RbScript1_CompilerError(
         vk::ScriptEngine* control, int64_t line, int64_t errorNumber, const QString& message);
     // Message box naming a run-time error of the script, with its message and line.
     void RbScript1_RuntimeError(vk::ScriptEngine* control, int64_t line, const vk::RuntimeException& error);
-    // Saves a modified drawing when periodic saving is on, or marks the save due during a tool action.
-    void TimerPeriodicSave_Action(vk::Timer* control);
     // Once the arrow key moving the selection is released, takes one undo snapshot and stops.
     void TimerKeypressed_Action(vk::Timer* control);
     // Hides both scroll bars.
@@ -706,56 +731,53 @@ public:
     // dMoveArrow := the text evaluated as a length in the drawing's unit.
     void TextField1_TextChanged(QLineEdit* control);
 
-    // Plain in-place text editor.
-    // Fits the editor to its text.
-    void EditField_NoStyled_TextChanged(QTextEdit* control);
+    // Plain in-place text editor: these two run the styled editor's handlers.
     void EditField_NoStyled_MouseExit(QTextEdit* control);
-    // The same as EditField1_MouseEnter.
-    void EditField_NoStyled_MouseEnter(QTextEdit* control);
     // The same as EditField1_MouseDown.
     bool EditField_NoStyled_MouseDown(QTextEdit* control, int64_t x, int64_t y);
-    // Enter commits and closes, Return adds a line, Escape goes to KeyPressed; false for every key.
-    bool EditField_NoStyled_KeyDown(QTextEdit* control, const QString& key);
-
-    // Window events.
-    // Makes the window the front drawing and brings the palettes and menus up to date.
-    void Event_Activated();
-    // Offers to save unsaved changes or to store an edited model back; true keeps the window open.
-    bool Event_CancelClosing(bool appQuitting);
-    // Clears the front drawing if it is this window and removes its Window-menu item.
-    void Event_Closing();
-    // Folds the active period into Elapsed_Time.
-    void Event_Deactivated();
-    // No effect.
-    void Event_DropObject(const QMimeData* data, Qt::DropAction action);
-    // Restarts the arrow-key timer and hands the key to KeyPressed.
-    bool Event_KeyDown(const QString& key);
-    // Makes the window active when it is not.
-    void Event_MouseEnter();
-    // Clears the pointer marks of the rulers.
-    void Event_MouseExit();
-    // Zooms with the zoom modifier held, else scrolls; Shift chooses the axis.
-    bool Event_MouseWheel(int64_t x, int64_t y, int64_t deltaX, int64_t deltaY);
-    // Names a new window, makes its first layer and arms the periodic-save timer; a library
-    // window only marks itself as one.
-    void Event_Opening();
-    // DoResized(false); also the body of Event_ScaleFactorChanged.
-    void Event_Resized();
-    // DoResized(true).
-    void Event_Resizing();
-    void Event_ScaleFactorChanged();
-    // Makes the window active when it is not.
-    void Event_MouseMove(int64_t x, int64_t y);
-
-    // The drag type of a symbol dragged from the symbol library.
-    static QString Mime_Symbole();
-    // The name of a snap kind as the surface labels it; empty for none.
-    static QString Texte_Attirance(int64_t kind);
 
 private:
-    // Connects the window's own Qt events (activation, close, resize, wheel, keys, the
-    // pointer crossing it) to the Event_ handlers above; run once by Bind_Handlers.
-    void Bind_Window_Events();
+    // Push buttons: press, drag and release with their pressed flag.
+    bool Bouton_Appuye(vk::Canvas* button, bool& pressed);
+    void Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_t y);
+    template <class Command>
+    void Bouton_Relache(vk::Canvas* button, bool& pressed, int64_t x, int64_t y, Command command);
+    // A toggle button's press: inverts the setting, in the application's defaults too when asked.
+    void Bascule(vk::Canvas* button, bool Data_Prefs::*setting, bool alsoDefault);
+    // A scroll bar's value becomes the view's offset.
+    void Defilement(bool horizontal);
+    // A key the command bar hands on.
+    void Passe_Touche(const QString& key);
+
+public:
+    // ===================================================================================
+    // canvas/ - the drawing surface: mouse, paint, overlays and frame drag
+    // ===================================================================================
+
+    // Shows the scroll bars near the right and bottom edges; live snap search and position read-out.
+    void Canvas1_MouseMove(vk::Canvas* control, int64_t x, int64_t y);
+    // Drag step of the current tool; pointer marks on the rulers.
+    void Canvas1_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    // Converts and snaps the press and hands it to the current tool; true when drag and release follow.
+    bool Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    // Standard pointer again unless a gesture is under way.
+    void Canvas1_MouseExit(vk::Canvas* control);
+    // Pointer of the current tool.
+    void Canvas1_MouseEnter(vk::Canvas* control);
+    // Ends the gesture; right after the context menu only resets the pointer state.
+    void Canvas1_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    // Paints the cached picture, then the selection, previews, snap marks and cross-hair.
+    void Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    // Sets the double-click flag and ends the gesture.
+    void Canvas1_DoublePressed(vk::Canvas* control, int64_t x, int64_t y);
+    // Accepts symbols dragged from the library; lays the canvas out beside the rulers.
+    void Canvas1_Opening(vk::Canvas* control);
+    // The name of a snap kind as the surface labels it; empty for none.
+    static QString Texte_Attirance(int64_t kind);
+    // Drag step of the arrow and zoom tools: drags the frame's corner, or scales the selection by a handle.
+    void DoMouseDrag_0(double xd, double yd);
+
+private:
     // Press steps: the dynamic parallels tool's pick, and the tools that draw or dimension.
     bool Prend_Objet_Parallele_Dynamique();
     bool Clic_Autres_Outils(int64_t tool);
@@ -778,44 +800,492 @@ private:
     void Dessine_Nom_Attirance(vk::Graphics& g);
     // Object count before the first preview of the parallel figure being drawn; -1 none.
     int64_t Dim_Liste_Avant_Para = -1;
-    // Activation: a shared reference to this window, and the refresh of what the drawing
-    // windows share when this one becomes the front drawing.
-    vk::Ref<WDessin> Reference_Partagee();
-    void Met_A_Jour_Partages();
-    void Titre_Calque_Actif();
-    void Angles_Isometriques();
-    // Closing: stores the model of a composed line as that style.
-    void Enregistre_Modele_Ligne_Composee(int64_t style);
-    // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
-    void Arme_Sauvegarde_Periodique();
-    // Push buttons: press, drag and release with their pressed flag.
-    bool Bouton_Appuye(vk::Canvas* button, bool& pressed);
-    void Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_t y);
-    template <class Command>
-    void Bouton_Relache(vk::Canvas* button, bool& pressed, int64_t x, int64_t y, Command command);
-    // A toggle button's press: inverts the setting, in the application's defaults too when asked.
-    void Bascule(vk::Canvas* button, bool Data_Prefs::*setting, bool alsoDefault);
-    // A scroll bar's value becomes the view's offset.
-    void Defilement(bool horizontal);
-    // A key the command bar hands on.
-    void Passe_Touche(const QString& key);
+    // Marks the alignment reference points, highlighting those the cursor is aligned on.
+    void Dessine_Ancrage_Alignment(vk::Graphics& g);
+    // Draws the alignment marks, the snap mark and the long cross-hair at the snapped cursor point.
+    void Dessine_Ancrage_and_LongCrossHair(vk::Graphics& g);
+    // Draws the long cross-hair through (Lastx, Lasty).
+    void Dessine_LongCrossHair(vk::Graphics& g);
+
+public:
+    // ===================================================================================
+    // render/ - rendering, grid, zoom, scrolling, views, rulers, origin marker, drawing size
+    // ===================================================================================
+
+    // --- Scene rendering and the cached picture ---
+    // Draws the whole drawing with WPict's graphics, at the picture's pixel scale.
+    void Dessine_All();
+    // Draws the objects of the visible layers, layer by layer, each range in list order.
+    void Dessine_Liste_Objet(vk::Graphics& g);
+    // Rebuilds WPict (background and unselected objects) and stores the keys it was built for.
+    void Dessine_NoSelected();
+    // Draws the selected objects over the cached picture.
+    void Dessine_Selected(vk::Graphics& g);
+    // Remakes WPict for the canvas's size and pixel scale; resizing is true while the frame is being dragged.
+    void DoResized(bool resizing);
+    // Whether a key of WPict differs from the current state.
+    bool need_update_wPict();
+    // Asks the canvas (and an open text editor) to repaint; the paint rebuilds WPict.
+    void UpdateWPictAndRedraw();
+
+private:
+    // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
+    // of the scene changed since it was built; none otherwise.
+    std::optional<QPoint> scrollShift();
+    // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
+    // breaks, grid, then the unselected objects; clipped to the area when asked.
+    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped);
+
+public:
+    // --- Grid and page breaks ---
+    // Snaps the cursor point to the grid.
+    void Attirance_Grille();
+
+private:
+    // Draws the grid.
+    void Dessine_Grid(vk::Graphics& g);
+    // Draws the page breaks from the page size and the print origin.
+    void Dessine_PageBreak(vk::Graphics& g);
+
+public:
+    // --- Zoom ---
+    // Press of the zoom tool: starts the zoom frame at the press.
+    bool DoToolZoom();
+    // Release of the zoom tool: zooms on the frame dragged out, or in about the click.
+    void DoToolZoomIn();
+    // Zooms so that the whole drawing fills the window.
+    void DoZoomDrawing();
+    // Zooms in by the factor about the selection, else the last press when asked, else the view centre.
+    void DoZoomIn(double factor, bool centreOnLastClick);
+    // Zooms so that the objects of the visible layers fill the window.
+    void DoZoomObjects();
+    // Zooms out by the factor, keeping the selection in view when objects are selected.
+    void DoZoomOut(double factor);
+    // Multiplies the zoom by the factor (0.0001 to 1000); updates tolerances, size and scroll bars.
+    void UpDate_Coef_Zoom(double factor, double x, double y);
+
+private:
+    // Shows the current zoom in PopupMenuZoom without starting a zoom.
+    void update_BZoom();
+
+public:
+    // --- Scrolling ---
+    // Scrolls the view while a drag nears an edge of the canvas; tells whether it scrolled.
+    bool DoAutoScroll(double xd, double yd);
+    // Drag step after automatic scrolling: (x, y) in canvas points, (xd, yd) the same point in drawing units.
+    void DoMouseDrag_Main(int64_t x, int64_t y, double xd, double yd);
+    // Brings the zoomed drawing size and the scroll ranges up to date.
+    void UpDate_Dim_Dessin();
+
+    // --- Stored views ---
+    // Deletes the first stored view of that name.
+    void MenuViewDelete(const QString& name);
+    // Shows the first stored view of that name (its zoom and scroll position).
+    void MenuViewDisplay(const QString& name);
+    // Stores the current zoom and scroll position as a view of that name.
+    void Store_View(const QString& name);
+    // Rebuilds the Views menu from the stored views.
+    void Update_Menu_Views();
+    // The drawing file's lines of the stored views: the last index, then per view its name,
+    // deltaX_view, deltaY_view and zoom_View.
+    QStringList Lignes_Views() const;
+    // Reads those lines into Views_stored, in files above version 4.401; stops at the end of
+    // the file whatever the count line says.
+    void Lit_Lignes_Views(vk::LineReader& reader, double version);
+
+    // --- Rulers, mouse-position read-out and origin marker ---
+    // 16 points high with the rulers shown, else 0.
+    void topRuler_Opening(RulerCanvas* control);
+    // 16 points wide with the rulers shown, else 0.
+    void leftRuler_Opening(RulerCanvas* control);
+    // Shows the snapped pointer position as the rulers' origin.
+    void Originator_MouseDrag(vk::Canvas* control, int64_t x, int64_t y);
+    // Forgets the last drag position; true.
+    bool Originator_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
+    // The corner with its cross.
+    void Originator_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>& areas);
+    // Sets the drawing's origin, then offers the origin window for exact values.
+    void Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y);
+    // 16 x 16 with the rulers shown, else 0 x 0.
+    void Originator_Opening(vk::Canvas* control);
+    // Shows the cursor position, from the user origin in the drawing's unit, in the mouse-position window.
+    void Affiche_MousePosition();
+    // A view x as an absolute coordinate in the user's unit.
+    double Global_x(double x);
+    // A view y as an absolute coordinate in the user's unit.
+    double Global_y(double y);
+    // Lays out the rulers, the origin corner and the canvas and updates the rulers' scales.
+    void UpDate_Ruler();
+
+private:
     // Thickness of the rulers and of the origin marker.
     int64_t Epaisseur_Regles() const;
 
 public:
+    // --- Drawing size ---
+    // Fits the drawing size to the objects' bounds plus a margin each side, moving them to the margin.
+    void CalculDimDessin(int64_t margin);
+    // Opens the drawing-size window and applies the size, page counts and one-page mode chosen there.
+    void DoEditDrawingSize();
+
     // ===================================================================================
-    // Canvas context menu
+    // selection/ - object list, picking, selection, lasso and rectangle selection, select
+    // special, joined lines
     // ===================================================================================
 
+    // --- Object list and selection list ---
+    // Copies the bounding box of the last object into the BoundRect fields.
+    void BoundRectLastObject();
+    // Stores in the selection frame the bounds of the selection, or of the visible and active layers.
+    void Calcul_RectSelect(bool selectedOnly);
+    // Inserts a copy of object index into the list at position.
+    void Clone_Objet(int64_t index, int64_t position);
+    // Removes an object from the list and the selection, keeping the layers' ranges when asked.
+    void Delete_Objet(int64_t index, bool updateLayers);
+    // The first position from start on in the selection that holds a line; none past NbSelected.
+    int64_t LineInSelection(int64_t start);
+    // Asks the canvas (and an open text editor) to repaint the selection.
+    void Redraw_Selected();
+    // Area of object index in the given unit; -1 outside the list.
+    double Return_Surface_Object(int64_t index, double unit);
+    // Kind name of an object ("O_Line", "O_Rect" ...), by list index or by object.
+    QString Return_Type_Objet(int64_t index);
+    QString Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& object);
+    // Rebuilds the selection list from the objects' selected flags.
+    void Update_SelectedListe();
+
+    // --- Picking ---
+    // Shift-click of the arrow tool: adds the object under the click to the selection or takes it out.
+    bool ClicWithArrowAndShift();
+    // Click of the arrow tool: picks the object or handle under it; a double-click on a text edits it.
+    bool ClicWithArrowNoShift();
+    // Press of the arrow tool: picks, starts a drag or the selection frame; false for a context-menu click.
+    bool DoToolSelectWithArrow(double xd, double yd);
+
+private:
+    // Selects up to count objects under the click, the snapped object first.
+    void Do_Find_Object_Clicked(int64_t count);
+    // The objects' pick boxes in one flat array, for the searches under a point.
+    Index_Boites& Boites_Pick();
+    std::shared_ptr<Index_Boites> mBoites_Pick;
+
+public:
+    // --- Selecting and deselecting ---
+    // Takes the object at that position of the selection, with its group, out of the selection.
+    void Deselectionne_Objet(int64_t position);
+    // Empties the selection.
+    void Deselect_All(bool);
+    // Adds object index, with its group, to the selection.
+    void Selectionne_Objet(int64_t index, bool show);
+    // Selects the objects from first on whose last group number is group.
+    void Selectionne_Objet_From(int64_t first, int64_t group);
+    // Selects every object that selection may reach.
+    void Select_All();
+
+    // --- Lasso and rectangle selection ---
+    // Press of the lasso tool: starts the lasso outline, emptying the selection unless Shift is held.
+    bool DoToolLasso();
+    // Drag step of the lasso tool: extends the lasso outline.
+    void DoMouseDrag_Lasso(double xd, double yd);
+    // Toggles the selection of the objects inside the lasso polygon at index, then removes the lasso.
+    void Select_In_Polygon(int64_t index);
+    // Draws what the lasso at index would select, with the pointer at (x, y).
+    void Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y);
+    // Selects the objects inside the rectangle object at index.
+    void Select_In_Rect(int64_t index, int64_t x, int64_t y);
+    // Draws what the rectangle at index would select, with the pointer at (x, y).
+    void Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y);
+
+    // --- Select special and joined lines ---
+    // Selects by the criteria of the select-special window, with the rectangle drawn on the canvas.
+    void DoSelectSpecial();
+    // Whether object index meets the criteria of the select-special window.
+    bool OKSelectSpecial(int64_t index);
+    // Extends the selection of one line to every line joined to it end to end.
+    void DoSelect_Joined_Lines();
+
+    // ===================================================================================
+    // layers/ - layers, the object list in layer order, groups and locks, layer layouts
+    // ===================================================================================
+
+    // --- Layers ---
+    // Number of objects on visible layers.
+    int64_t All_Visible_Objects();
+    // Swaps the layer numbers a and b in the objects and the layouts.
+    void ChangeNumLayer(int64_t a, int64_t b);
+    // Deletes a layer with its objects; refuses the active layer with two beeps.
+    bool Delete_Layer(int64_t index, bool interactive);
+    // Deletes the layers that hold no object; returns how many went.
+    int64_t Delete_Layers_Without_Object();
+    // Deselects the objects on hidden layers.
+    void DeselectionneOnLayerInvisible();
+    // Deselects the objects that are not on that layer (a group leaves whole), then repaints.
+    void Deselect_Object_OnLayer(int64_t layer);
+    // Moves the selected objects that are not locked to the end of that layer, as one undo step.
+    void DoPutOnLayer(int64_t layer);
+    // Adds an empty layer with a generated name, after the last layer or before the first (which
+    // renumbers nothing: every layer number then names the layer below); reorder rebuilds the runs.
+    void New_Layer(bool reorder, bool atEnd);
+    // Line colour number of object index; 0 outside the list.
+    int64_t Object_ColorLine(int64_t index);
+    // Layer of object index; 0 outside the list.
+    int64_t Object_LayerNumber(int64_t index);
+    // Makes layer index the active layer; the title and the drawing scale follow it.
+    void Set_Activ_Layer(int64_t index);
+
+private:
+    // Whether every layer is visible.
+    bool AllLayers_are_visible();
+
+public:
+    // --- The object list in layer order ---
+    // Moves the objects appended from index from on into the ranges of their layers.
+    void Hierarchise_Objets(int64_t from);
+    // Number of objects placed in the layers' ranges.
+    int64_t ObjetsHierarchises();
+    // Rebuilds the layer order of the list and the layers' ranges from the objects' layers.
+    void Ordonne_Liste();
+    // Moves the selected objects to the end of the active layer's range.
+    void Update_Tab_Layers(bool takeUndo);
+
+    // --- Groups and locks ---
+    // Merge command; has no effect.
+    void Fusionne_Selection();
+    // Always -1.
+    int64_t Group_Ayant(const std::shared_ptr<Objet_Dessin>& object);
+    // Groups the selected objects under a new group number.
+    void Group_Selection();
+    // Locks the selected objects.
+    void Lock_Selection();
+    // Renumbers the groups layer by layer and recounts Nb_groupe.
+    void Renum_Decompos_Groupe();
+    // Removes the outermost group of the selected objects; with Alt held, asks whether to remove
+    // every level or to keep only the innermost one.
+    void UnGroup_Selection();
+    // Unlocks the selected objects.
+    void UnLock_Selection();
+
+private:
+    // Whether grouping the current selection must be refused.
+    bool notToDo_Group();
+
+public:
+    // --- Layer layouts ---
+    // Applies layer layout index: shows its layers and activates its layer.
+    void Update_Activ_Layout(int64_t index);
+    // Rebuilds the Layer layouts menu.
+    void Update_Menu_LayersLayout();
+
+    // ===================================================================================
+    // creation/ - the object creation API
+    // ===================================================================================
+
+    // Gives the last object the arrow head number arrow (0 to 15) at the ends asked.
+    void AddArrowAtLastObject(int64_t arrow, bool atStart, bool atEnd);
+    // Appends an arc (angles in degrees).
+    void Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep, double width,
+        int64_t lineColour, int64_t fillColour, bool filled, bool selected, bool arrowStart, bool arrowEnd,
+        int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep, double width,
+        int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled,
+        bool selected, bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a composed line of that style.
+    void Add_ComposedLine(int64_t style, double x1, double y1, double x2, double y2, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    // Appends a line.
+    void Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour, bool selected,
+        bool arrowStart, bool arrowEnd, int64_t opacity);
+    void Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
+        const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity);
+    // Appends an oval in the box of the two corners.
+    void Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    // Appends a picture object.
+    void Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2, double y2,
+        const QString& path);
+    // Appends a point to the last point-list object, else to the last object a script made.
+    void Add_PointToPolygon(double x, double y);
+    // Appends a polygon whose single point is (x, y).
+    void Add_Polygon(double x, double y, double width, int64_t lineColour, int64_t fillColour, bool filled,
+        bool selected, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
+        int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool arrowStart,
+        bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a rectangle.
+    void Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    // Appends a rounded rectangle.
+    void Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
+        double width, int64_t lineColour, int64_t fillColour, bool filled, int64_t lineOpacity,
+        int64_t fillOpacity);
+    void Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
+        double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
+        bool filled, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a spline from (x1, y1) to (x2, y2).
+    void Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        int64_t fillColour, bool filled, bool selected, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
+        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
+        bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
+    // Appends a text.
+    void Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
+        bool italic, bool underline, int64_t lineColour, int64_t fillColour, const QString& font,
+        bool selected, bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity);
+    void Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
+        bool italic, bool underline, int64_t lineColour, const QString& lineHex, int64_t fillColour,
+        const QString& fillHex, const QString& font, bool selected, bool filled, double angle,
+        int64_t lineOpacity, int64_t fillOpacity);
+
+    // ===================================================================================
+    // tools/ - the drawing tools' press, drag, release and finishing steps
+    // ===================================================================================
+
+    // --- Drawing tool state machine ---
+    // First press of a drawing tool: creates the tool's object and starts drawing it out.
+    bool ClicWithDraw();
+    // Press of the text tool: opens the editor on the text clicked or on a new text.
+    bool ClicWithText();
+    // Drag (or click-and-click move) step: snaps the pointer and hands it to the current tool.
+    void DoMouseDrag(int64_t x, int64_t y);
+    // Drag step that draws out the object being created or moves the dragged objects or handle.
+    void DoMouseDrag_Objet(double xd, double yd);
+    // Release of a gesture: finishes or continues the current tool's step.
+    void DoMouseUp(int64_t x, int64_t y);
+
+private:
+    // The press steps of the tool families, run by ClicWithDraw at the click point (x, y).
+    void Clic_Etats_Speciaux(int64_t tool, double x, double y);
+    void Clic_Lignes(double x, double y);
+    void Clic_Rectangles(double x, double y);
+    void Clic_Boites(int64_t tool, double x, double y);
+    void Clic_Arcs(int64_t tool, double x, double y);
+    void Clic_Polygones(int64_t tool, double x, double y);
+    // The edit, dimension and leader tools; false when the press ends here, without the common end.
+    bool Clic_Outils_Edition(int64_t tool, double x, double y);
+    // What every creating press does after its tool's step: hatch, handle, palettes, selection.
+    void Clic_Fin_Commune(int64_t tool, double x, double y);
+    // The typed command in progress receives the click point in the drawing's unit.
+    void Clic_Vers_Ligne_Commande(double x, double y);
+    // The steps of the release after the click state (DoMouseUp).
+    void Relache_Zone_Impression();
+    void Relache_Paralleles_Figure();
+    void Relache_Outil(int64_t tool, int64_t x, int64_t y);
+    void Relache_Ligne_Construction(int64_t tool);
+    void Relache_Paralleles();
+    void Relache_Polygone_Edite();
+    void Relache_Fleche(int64_t x, int64_t y);
+    void Relache_Objet_Saisie(int64_t tool);
+    void Relache_Taille_Nulle(int64_t tool);
+    void Relache_Palettes();
+    // Moves the selected objects to the end of the active layer's range, in selection order.
+    void Range_Selection_Dans_Calque_Actif();
+    // Drops the last object of the list (an input, guide or seed object that is not filed).
+    void Retire_Dernier_Objet();
+    // Empties the selection list without touching the objects' flags.
+    void Vide_Liste_Selection();
+    // The periodic save that came due while a tool was busy.
+    void Sauvegarde_Differee();
+    // Back to the arrow tool (the tools palette refuses while an action is under way).
+    void Retour_Fleche();
+    // Whether the edit palette is shown (its Windows menu item is checked).
+    bool Palette_Edit_Visible();
+    // Moves the vertices inside the selection frame (or the lasso outline) by typed distances;
+    // true when the user confirmed.
+    bool Deplace_Points_Saisis(bool fromOutline);
+
+public:
+    // --- Shape tool finishing steps ---
+    // Arc tools: the first call starts the bulge step, the second completes the arc.
+    void DoToolArc();
+    // Pencil tool: finishes the freehand stroke.
+    void DoToolFreeLine();
+    // Polygon tools: adds a point per click and ends on a double-click.
+    void DoToolPolygone();
+    // Spline tool: turns the first segment into a spline, then adds a point per click.
+    void DoToolSpline();
+    // Text-with-leader tools: draws the leader, then places the text and opens its editor.
+    void DoToolTextWithLine();
+
+private:
+    // Bezier tool: adds a control point per click and ends on a double-click.
+    void DoToolBezier();
+    // Circle and arc through three points: cancels, fixes the second point or files the shape.
+    void Cercle_Trois_Points(int64_t tool);
+    // The end of a click-by-click figure: its parallel copies join the selection and each kept
+    // object loses its repeated points.
+    void Termine_Figure_Points(const std::shared_ptr<Objet_Dessin>& figure);
+    // Drops the unfiled objects at the end of the list (a figure not kept), empties the
+    // selection and returns to the arrow tool.
+    void Retire_Selection_Non_Rangee();
+    // Drops the figure under construction at `index` (not kept: no size), empties the selection
+    // and returns to the arrow tool.
+    void Abandonne_Figure(int64_t index);
+    // Files the selection (the finished figure) into the active layer and records it for undo.
+    void Range_Figure_Finie();
+    // After a finished figure: a periodic save that fell due during the tool runs now, and the
+    // arrow tool comes back when the preferences ask for it.
+    void Apres_Figure_Finie();
+    // Text with leader: the shoulder starts at the first release, the text at the second.
+    void Ligne_De_Rappel_Epaulement();
+    void Ligne_De_Rappel_Texte();
+
+public:
+    // ===================================================================================
+    // snap/ - snapping, hover search, perpendiculars, tangents, point queries
+    // ===================================================================================
+
+    // Snap search at the pointer (x, y); true only for an end, centre, middle or intersection found.
+    bool Find_Ancrage(int64_t x, int64_t y, bool);
+    // Snap search of the tools that work on existing objects.
+    bool Find_Objet(int64_t x, int64_t y, bool);
+    // Whether a segment passes over object b (false when a equals b).
+    bool Fly_On(int64_t a, int64_t b, double, double, double, double, double, double);
+    // Moves the dragged line end so that the line is perpendicular to Ref_Perp.
+    void Ligne_Perpendiculaire(int64_t index, double xd, double yd);
+    // Moves the dragged line end so that the line is tangent to the circle, arc or oval Ref_Perp.
+    void Ligne_Tangente(int64_t index, double xd, double yd);
+    // Classifies the selected line at that position by the ends it shares with the other selected lines.
+    int64_t NbSommetsCommuns(int64_t position);
+    // x of a point of object index in the unit given by its code; -1 out of range.
+    double XValueObjet_Point(int64_t index, int64_t point, double unit);
+    // y of a point of object index in the unit given by its code; -1 out of range.
+    double YValueObjet_Point(int64_t index, int64_t point, double unit);
+
+private:
+    // Snap tests on one object: -1 none, 1 a point, 2 a crossing with Objet_Drag, 0 perpendicular/tangent.
+    int64_t Find_Ancrage_Object(int64_t index, bool, double tolerance, double halfRadius, double radius,
+        int64_t x, int64_t y, bool interactive);
+    // Stores the snapped point as the newest alignment reference unless a slot holds it already.
+    void Find_Ancrage_Stock_Align();
+    // Whether Last_Attirant and Ref_Perp are both circles.
+    bool Test_tangente_2_cercles();
+    // The perpendicular foot on a point list's nearest edge holding it (sets Ref_Perp_Poly).
+    QPointF Pied_Polygone(const vk::Array<double>& X, const vk::Array<double>& Y, double x, double y);
+    // Loads the perpendicular solver with the oval's or arc's ellipse unless it holds it already.
+    void Charge_Ellipse_Si_Autre(const Objet_Dessin& reference, double x, double y);
+    // The perpendicular line to an arc, and to a box (text, picture, texture area).
+    void Perpendiculaire_Arc(Objet_Dessin& target, const Objet_Arc& arc, double x, double y);
+    void Perpendiculaire_Boite(Objet_Dessin& target, const Objet_Dessin& box, double x, double y);
+
+public:
+    // ===================================================================================
+    // menus/ - the context menu, the menu bar's items, the menu commands
+    // ===================================================================================
+
+    // --- Canvas context menu ---
     // Fills the right-click menu with the tools, the stored views and the layer layouts.
     bool Canvas1_ConstructContextualMenu(vk::Canvas* control, QMenu* base, int64_t x, int64_t y);
     // Selects the tool, view or layout chosen.
     bool Canvas1_ContextualMenuItemSelected(vk::Canvas* control, QAction* item);
 
-    // ===================================================================================
-    // Drawing-window menu commands
-    // ===================================================================================
-
+    // --- Menu bar items and the binding of the commands ---
     // Items of the shared menu bar that the drawing window reaches: each returns the item of
     // its name (submenus and separators are items too).
     MenuItemRef MenuLayersLayout();
@@ -1016,6 +1486,7 @@ public:
     // null for an item that the window leaves to the application.
     static MenuHandler Bind(const QString& itemName);
 
+    // --- Menu commands ---
     // Menu commands: each runs the command of the item of its name; true when handled.
     bool _ActionConverttolines_Action();
     bool _ActionConverttopolygon_Action();
@@ -1063,11 +1534,8 @@ public:
     bool _EditCut_Action();
     bool _EditDrawingsize_Action();
     bool _EditParallels_Action();
-    bool _EditPaste_Action();
     bool _EditPasteSpecial_Action();
-    bool _EditRedo_Action();
     bool _EditSelectAll_Action();
-    bool _EditUndo_Action();
     bool _FileClose_Action();
     bool _FileFimp_Action();
     bool _FileImp_Action();
@@ -1149,236 +1617,158 @@ public:
     // active layer's objects and updates the layers' ranges.
     void Range_Nouveaux_Dans_Layer_Actif();
 
+private:
+    // Has the Edit menu's Undo and Redo items enabled again for the stacks as they are.
+    void Rafraichit_Menus_Undo();
+
+public:
     // ===================================================================================
-    // Commands, grouped by the topic whose source file holds their bodies
+    // attributes/ - attribute changes, font menus, edit palette glue
     // ===================================================================================
 
-    // --- Scene rendering, zoom and stored views ---
-    // Makes this window the active window.
-    void Active_Focus();
-    // Shows the cursor position, from the user origin in the drawing's unit, in the mouse-position window.
-    void Affiche_MousePosition();
-    // Snaps the cursor point to the grid.
-    void Attirance_Grille();
-    // Fits the drawing size to the objects' bounds plus a margin each side, moving them to the margin.
-    void CalculDimDessin(int64_t margin);
-    // Draws the whole drawing with WPict's graphics, at the picture's pixel scale.
-    void Dessine_All();
-    // Draws the objects of the visible layers, layer by layer, each range in list order.
-    void Dessine_Liste_Objet(vk::Graphics& g);
-    // Rebuilds WPict (background and unselected objects) and stores the keys it was built for.
-    void Dessine_NoSelected();
-    // Draws the selected objects over the cached picture.
-    void Dessine_Selected(vk::Graphics& g);
-    // Scrolls the view while a drag nears an edge of the canvas; tells whether it scrolled.
-    bool DoAutoScroll(double xd, double yd);
-    // Opens the drawing-size window and applies the size, page counts and one-page mode chosen there.
-    void DoEditDrawingSize();
-    // Drag step after automatic scrolling: (x, y) in canvas points, (xd, yd) the same point in drawing units.
-    void DoMouseDrag_Main(int64_t x, int64_t y, double xd, double yd);
-    // Remakes WPict for the canvas's size and pixel scale; resizing is true while the frame is being dragged.
-    void DoResized(bool resizing);
-    // Press of the zoom tool: starts the zoom frame at the press.
-    bool DoToolZoom();
-    // Release of the zoom tool: zooms on the frame dragged out, or in about the click.
-    void DoToolZoomIn();
-    // Zooms so that the whole drawing fills the window.
-    void DoZoomDrawing();
-    // Zooms in by the factor about the selection, else the last press when asked, else the view centre.
-    void DoZoomIn(double factor, bool centreOnLastClick);
-    // Zooms so that the objects of the visible layers fill the window.
-    void DoZoomObjects();
-    // Zooms out by the factor, keeping the selection in view when objects are selected.
-    void DoZoomOut(double factor);
-    // A view x as an absolute coordinate in the user's unit.
-    double Global_x(double x);
-    // A view y as an absolute coordinate in the user's unit.
-    double Global_y(double y);
-    // Deletes the first stored view of that name.
-    void MenuViewDelete(const QString& name);
-    // Shows the first stored view of that name (its zoom and scroll position).
-    void MenuViewDisplay(const QString& name);
-    // Whether a key of WPict differs from the current state.
-    bool need_update_wPict();
-    // Stores the current zoom and scroll position as a view of that name.
-    void Store_View(const QString& name);
-    // Applies the drawing's general settings to the window (scroll steps, unit labels) and redraws.
-    void UpdatePrefGeneral();
-    // Asks the canvas (and an open text editor) to repaint; the paint rebuilds WPict.
-    void UpdateWPictAndRedraw();
-    // Multiplies the zoom by the factor (0.0001 to 1000); updates tolerances, size and scroll bars.
-    void UpDate_Coef_Zoom(double factor, double x, double y);
-    // Brings the zoomed drawing size and the scroll ranges up to date.
-    void UpDate_Dim_Dessin();
+    // --- Attribute changes on the selection ---
+    // Gives the selected objects a hatch or a texture.
+    void Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
+        const std::shared_ptr<TTexture>& texture, double scale, double lineWidth);
+    // Gives the selected objects that arrow head at their start.
+    void ArrowLeft_Change(const vk::Ref<TArrow>& arrow, bool takeUndo);
+    // Gives the selected objects that arrow head at their end.
+    void ArrowRight_Change(const vk::Ref<TArrow>& arrow, bool takeUndo);
+    // Sets the fill colour of the selected objects.
+    void ColorFond_Change(int64_t colour, const QString& hex, bool takeUndo);
+    // Sets the line colour of the selected objects.
+    void ColorLine_Change(int64_t colour, const QString& hex, bool takeUndo);
+    // Sets the line width of the selected objects.
+    void EpaisseurTrait_Change(double width, bool takeUndo);
+    // Gives the selected objects the palette's dash pattern, or none.
+    void Pointille_Change(bool dashed, bool takeUndo);
+    // Fills the selected objects or empties them.
+    void Rempli_Change(bool filled, bool takeUndo);
+    // Sets the fill opacity of the selected objects.
+    void Transparency_Fond_Change(int64_t opacity);
+    // Sets the line opacity of the selected objects.
+    void Transparency_Line_Change(int64_t opacity);
+    // The end of an attribute change on the selection: redraws it and records one undo step.
+    void Enregistre_Changement_Selection();
+
+    // --- Edit palette and font menus ---
+    // Applies the values typed in the Edit palette; finishes a shape being drawn.
+    void Lit_Donnees_EditPalette();
     // Sets the check marks of the Text menu's font, size and style submenus.
     void Update_Menus_Font();
-    // Rebuilds the Views menu from the stored views.
-    void Update_Menu_Views();
-    // The drawing file's lines of the stored views: the last index, then per view its name,
-    // deltaX_view, deltaY_view and zoom_View.
-    QStringList Lignes_Views() const;
-    // Reads those lines into Views_stored, in files above version 4.401; stops at the end of
-    // the file whatever the count line says.
-    void Lit_Lignes_Views(vk::LineReader& reader, double version);
-    // Sets the pointer for the current tool and state.
-    void Update_Mouse_Cursor();
-    // Steps, wrapping around, through the selected objects shown in the Edit palette.
-    void Update_Num_Displayed(int64_t step);
-    // Lays out the rulers, the origin corner and the canvas and updates the rulers' scales.
-    void UpDate_Ruler();
+
+    // --- Hatch generation, attribute changes and text formatting (to come) ---
+    // Shows the font, size, style and alignment of text index on the Text palette.
+    void Affiche_Attributs_String(int64_t index);
+    // Gives every selected object the attributes of the object selected last.
+    void Apply_Attributes();
+    // Sets the font of text index.
+    void Change_Font(
+        int64_t index, const QString& fontName, int64_t size, bool bold, bool italic, bool underline);
+    // Sets the alignment (0 left, 1 centre, 2 right) of the selected texts or of new texts.
+    void Change_Pos_of_String(int64_t alignment);
+    // Sets or clears bold on the selected texts.
+    void DoFontBold(bool on);
+    // Sets the font of the selected texts from the font menu.
+    void DoFontFontName(int64_t menuIndex);
+    // Sets or clears italic on the selected texts.
+    void DoFontItalic(bool on);
+    // Sets the size of the selected texts.
+    void DoFontSize(int64_t size);
+    // Sets or clears underline on the selected texts.
+    void DoFontUnderline(bool on);
+    // Fits the styled text editor to its text.
+    void DoRedimEditField1();
+    // Empties the Edit palette and closes the styled text editor.
+    void Efface_EditPalette(bool fold);
+    // Opens out the Attributes and Edit palettes.
+    void Expand_Attribut_and_Edit_Palette();
+    // Hatches an arc.
+    void Hachure_Arc(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4, int64_t index);
+    // Hatches every selected closed shape (angles in radians).
+    void Hachure_Objets(double angle1, double spacing1, double spacing2, double angle2, double spacing3,
+        double spacing4, double marginX, double marginY);
+    // Hatches an oval.
+    void Hachure_Oval(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4,
+        const std::shared_ptr<Objet_Dessin>& oval);
+    // Hatches polygon index.
+    void Hachure_Polygon(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4, int64_t index, double marginX,
+        double marginY);
+    // Fills a rectangle with hatch lines.
+    void Hachure_Rect(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4);
+    // Hatches a spline.
+    void Hachure_Spline(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
+        double spacing2, double angle2, double spacing3, double spacing4, int64_t index);
+    // Gives object index a dash pattern of those dash and gap lengths.
+    void Pointille_Object(int64_t index, vk::Array<double> lengths);
+    // Repeats the texture tile over the rectangle.
+    void Texture_Rect(double xmin, double ymin, double xmax, double ymax,
+        const std::shared_ptr<TTexture>& texture, double scale, int64_t index);
+
+    // ===================================================================================
+    // text/ - the in-place text editors
+    // ===================================================================================
+
+    // --- Editor events ---
+    // Styled in-place text editor.
+    // Makes the editor writable and selects the text object being edited; false.
+    bool EditField1_MouseDown(QTextEdit* control, int64_t x, int64_t y);
+    // I-beam pointer; the pointer is over the editor.
+    void EditField1_MouseEnter(QTextEdit* control);
+    // Enter commits and closes the editor, Escape goes to KeyPressed; false for every key.
+    bool EditField1_KeyDown(QTextEdit* control, const QString& key);
+    // The pointer has left the editor; also the body of EditField_NoStyled_MouseExit.
+    void EditField1_MouseExit(QTextEdit* control);
+    // Fits the editor to its text.
+    void EditField1_TextChanged(QTextEdit* control);
+    // Shows the selection's font on the Text palette and its colour on the Attributes palette.
+    void EditField1_SelectionChanged(QTextEdit* control);
+
+    // Plain in-place text editor.
+    // Fits the editor to its text.
+    void EditField_NoStyled_TextChanged(QTextEdit* control);
+    // The same as EditField1_MouseEnter.
+    void EditField_NoStyled_MouseEnter(QTextEdit* control);
+    // Enter commits and closes, Return adds a line, Escape goes to KeyPressed; false for every key.
+    bool EditField_NoStyled_KeyDown(QTextEdit* control, const QString& key);
+
+    // --- Text editing and find/replace (to come) ---
+    // Opens the styled text editor on the text NumStringEdit.
+    void EditString(double x);
+    // Opens the plain text editor on the text NumStringEdit.
+    void EditString_NoStyled(double x);
+    // Closes the plain text editor, handing its text to the text object.
+    void Ferme_EditField_NoStyled();
+    // Selects the first text object from start on that contains the text; returns its index.
+    int64_t FindText(const QString& text, int64_t start, int64_t scope);
+    // Takes the styled editor text into text index; false when the text was empty and removed.
+    bool Fin_EditString(int64_t index, const QString& text, bool close, bool takeUndo);
+    // Takes the plain editor text into text index.
+    bool Fin_EditString_NoStyled(int64_t index, const QString& text, bool close, bool takeUndo);
+    // Replaces every occurrence of find in the text objects of the scope.
+    void ReplaceText(const QString& find, const QString& replacement, int64_t scope);
+    // Replaces in text index; true when it changed the text.
+    bool ReplaceText_2(int64_t index, int64_t k, const QString& find, const QString& replacement);
+    // Index of the selected text shown in the font menus and Text palette; 0 when none.
+    int64_t String_Selected();
 
 private:
-    // Sets hiDPI_scale: 2 with anti-aliasing on or a screen scale other than 1, else 1.
-    void Calcul_hiDPI_scale();
-    // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
-    // of the scene changed since it was built; none otherwise.
-    std::optional<QPoint> scrollShift();
-    // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
-    // breaks, grid, then the unselected objects; clipped to the area when asked.
-    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped);
-    // Marks the alignment reference points, highlighting those the cursor is aligned on.
-    void Dessine_Ancrage_Alignment(vk::Graphics& g);
-    // Draws the alignment marks, the snap mark and the long cross-hair at the snapped cursor point.
-    void Dessine_Ancrage_and_LongCrossHair(vk::Graphics& g);
-    // Draws the grid.
-    void Dessine_Grid(vk::Graphics& g);
-    // Draws the long cross-hair through (Lastx, Lasty).
-    void Dessine_LongCrossHair(vk::Graphics& g);
-    // Draws the page breaks from the page size and the print origin.
-    void Dessine_PageBreak(vk::Graphics& g);
-    // Shows the current zoom in PopupMenuZoom without starting a zoom.
-    void update_BZoom();
-    // Whether this drawing paints dark: the system's appearance in mode 0, else mode 2.
-    bool w_IsDarkMode();
+    // Closes the styled text editor, handing its text to the text object.
+    void Ferme_EditField1();
+    // Copy of the styled text with a range in upper case (0), lower case (1) or title case.
+    std::shared_ptr<vk::StyledText> TransformText(
+        const std::shared_ptr<vk::StyledText>& text, int64_t start, int64_t length, int64_t code);
 
 public:
-    // --- Object list, picking and selection ---
-    // Copies the bounding box of the last object into the BoundRect fields.
-    void BoundRectLastObject();
-    // Stores in the selection frame the bounds of the selection, or of the visible and active layers.
-    void Calcul_RectSelect(bool selectedOnly);
-    // Shift-click of the arrow tool: adds the object under the click to the selection or takes it out.
-    bool ClicWithArrowAndShift();
-    // Click of the arrow tool: picks the object or handle under it; a double-click on a text edits it.
-    bool ClicWithArrowNoShift();
-    // Inserts a copy of object index into the list at position.
-    void Clone_Objet(int64_t index, int64_t position);
-    // Removes an object from the list and the selection, keeping the layers' ranges when asked.
-    void Delete_Objet(int64_t index, bool updateLayers);
-    // Takes the object at that position of the selection, with its group, out of the selection.
-    void Deselectionne_Objet(int64_t position);
-    // Empties the selection.
-    void Deselect_All(bool);
-    // Drag step of the arrow and zoom tools: drags the frame's corner, or scales the selection by a handle.
-    void DoMouseDrag_0(double xd, double yd);
-    // Drag step of the lasso tool: extends the lasso outline.
-    void DoMouseDrag_Lasso(double xd, double yd);
-    // Selects by the criteria of the select-special window, with the rectangle drawn on the canvas.
-    void DoSelectSpecial();
-    // Extends the selection of one line to every line joined to it end to end.
-    void DoSelect_Joined_Lines();
-    // Press of the lasso tool: starts the lasso outline, emptying the selection unless Shift is held.
-    bool DoToolLasso();
-    // Press of the arrow tool: picks, starts a drag or the selection frame; false for a context-menu click.
-    bool DoToolSelectWithArrow(double xd, double yd);
-    // The first position from start on in the selection that holds a line; none past NbSelected.
-    int64_t LineInSelection(int64_t start);
-    // Whether object index meets the criteria of the select-special window.
-    bool OKSelectSpecial(int64_t index);
-    // Asks the canvas (and an open text editor) to repaint the selection.
-    void Redraw_Selected();
-    // Area of object index in the given unit; -1 outside the list.
-    double Return_Surface_Object(int64_t index, double unit);
-    // Kind name of an object ("O_Line", "O_Rect" ...), by list index or by object.
-    QString Return_Type_Objet(int64_t index);
-    QString Return_Type_Objet(const std::shared_ptr<Objet_Dessin>& object);
-    // Adds object index, with its group, to the selection.
-    void Selectionne_Objet(int64_t index, bool show);
-    // Selects the objects from first on whose last group number is group.
-    void Selectionne_Objet_From(int64_t first, int64_t group);
-    // Selects every object that selection may reach.
-    void Select_All();
-    // Toggles the selection of the objects inside the lasso polygon at index, then removes the lasso.
-    void Select_In_Polygon(int64_t index);
-    // Draws what the lasso at index would select, with the pointer at (x, y).
-    void Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y);
-    // Selects the objects inside the rectangle object at index.
-    void Select_In_Rect(int64_t index, int64_t x, int64_t y);
-    // Draws what the rectangle at index would select, with the pointer at (x, y).
-    void Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int64_t y);
-    // Rebuilds the selection list from the objects' selected flags.
-    void Update_SelectedListe();
+    // ===================================================================================
+    // hatching/ - texture clipping; the texture and hatch fill commands to come
+    // ===================================================================================
 
-private:
-    // Selects up to count objects under the click, the snapped object first.
-    void Do_Find_Object_Clicked(int64_t count);
-    // The objects' pick boxes in one flat array, for the searches under a point.
-    Index_Boites& Boites_Pick();
-    std::shared_ptr<Index_Boites> mBoites_Pick;
-
-public:
-    // --- Groups, layers and layer layouts ---
-    // Number of objects on visible layers.
-    int64_t All_Visible_Objects();
-    // Swaps the layer numbers a and b in the objects and the layouts.
-    void ChangeNumLayer(int64_t a, int64_t b);
-    // Deletes a layer with its objects; refuses the active layer with two beeps.
-    bool Delete_Layer(int64_t index, bool interactive);
-    // Deletes the layers that hold no object; returns how many went.
-    int64_t Delete_Layers_Without_Object();
-    // Deselects the objects on hidden layers.
-    void DeselectionneOnLayerInvisible();
-    // Deselects the objects that are not on that layer (a group leaves whole), then repaints.
-    void Deselect_Object_OnLayer(int64_t layer);
-    // Moves the selected objects that are not locked to the end of that layer, as one undo step.
-    void DoPutOnLayer(int64_t layer);
-    // Merge command; has no effect.
-    void Fusionne_Selection();
-    // Always -1.
-    int64_t Group_Ayant(const std::shared_ptr<Objet_Dessin>& object);
-    // Groups the selected objects under a new group number.
-    void Group_Selection();
-    // Moves the objects appended from index from on into the ranges of their layers.
-    void Hierarchise_Objets(int64_t from);
-    // Locks the selected objects.
-    void Lock_Selection();
-    // Adds an empty layer with a generated name, after the last layer or before the first (which
-    // renumbers nothing: every layer number then names the layer below); reorder rebuilds the runs.
-    void New_Layer(bool reorder, bool atEnd);
-    // Line colour number of object index; 0 outside the list.
-    int64_t Object_ColorLine(int64_t index);
-    // Layer of object index; 0 outside the list.
-    int64_t Object_LayerNumber(int64_t index);
-    // Number of objects placed in the layers' ranges.
-    int64_t ObjetsHierarchises();
-    // Rebuilds the layer order of the list and the layers' ranges from the objects' layers.
-    void Ordonne_Liste();
-    // Renumbers the groups layer by layer and recounts Nb_groupe.
-    void Renum_Decompos_Groupe();
-    // Makes layer index the active layer; the title and the drawing scale follow it.
-    void Set_Activ_Layer(int64_t index);
-    // Removes the outermost group of the selected objects; with Alt held, asks whether to remove
-    // every level or to keep only the innermost one.
-    void UnGroup_Selection();
-    // Unlocks the selected objects.
-    void UnLock_Selection();
-    // Applies layer layout index: shows its layers and activates its layer.
-    void Update_Activ_Layout(int64_t index);
-    // Rebuilds the Layer layouts menu.
-    void Update_Menu_LayersLayout();
-    // Moves the selected objects to the end of the active layer's range.
-    void Update_Tab_Layers(bool takeUndo);
-
-private:
-    // Whether every layer is visible.
-    bool AllLayers_are_visible();
-    // Whether grouping the current selection must be refused.
-    bool notToDo_Group();
-
-public:
-    // --- Object creation and texture segment clipping ---
-    // Gives the last object the arrow head number arrow (0 to 15) at the ends asked.
-    void AddArrowAtLastObject(int64_t arrow, bool atStart, bool atEnd);
+    // --- Texture segment clipping ---
     // Appends the pieces of a texture segment that lie inside the sector of an arc.
     void AddToTextureWithArc(const std::shared_ptr<Objet_Dessin>& arc, double tolerance, double x1, double y1,
         double x2, double y2);
@@ -1394,193 +1784,38 @@ public:
     // Appends the pieces of a texture segment that lie inside a spline outline.
     void AddToTextureWithSpline(
         const std::shared_ptr<Objet_Spline>& spline, double x1, double y1, double x2, double y2);
-    // Appends an arc (angles in degrees).
-    void Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep, double width,
-        int64_t lineColour, int64_t fillColour, bool filled, bool selected, bool arrowStart, bool arrowEnd,
-        int64_t lineOpacity, int64_t fillOpacity);
-    void Add_Arc(double xc, double yc, double rx, double ry, double startAngle, double sweep, double width,
-        int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled,
-        bool selected, bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
-    // Appends a composed line of that style.
-    void Add_ComposedLine(int64_t style, double x1, double y1, double x2, double y2, int64_t lineColour,
-        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-        int64_t fillOpacity);
-    // Appends a line.
-    void Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour, bool selected,
-        bool arrowStart, bool arrowEnd, int64_t opacity);
-    void Add_Line(double x1, double y1, double x2, double y2, double width, int64_t colour,
-        const QString& colourHex, bool selected, bool arrowStart, bool arrowEnd, int64_t opacity);
-    // Appends an oval in the box of the two corners.
-    void Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-        int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity);
-    void Add_Oval(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-        int64_t fillOpacity);
-    // Appends a picture object.
-    void Add_Pict(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2, double y2,
-        const QString& path);
-    // Appends a point to the last point-list object, else to the last object a script made.
-    void Add_PointToPolygon(double x, double y);
-    // Appends a polygon whose single point is (x, y).
-    void Add_Polygon(double x, double y, double width, int64_t lineColour, int64_t fillColour, bool filled,
-        bool selected, int64_t lineOpacity, int64_t fillOpacity);
-    void Add_Polygon(double x, double y, double width, int64_t lineColour, const QString& lineHex,
-        int64_t fillColour, const QString& fillHex, bool filled, bool selected, bool arrowStart,
-        bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
-    // Appends a rectangle.
-    void Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-        int64_t fillColour, bool filled, int64_t lineOpacity, int64_t fillOpacity);
-    void Add_Rect(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, int64_t lineOpacity,
-        int64_t fillOpacity);
-    // Appends a rounded rectangle.
-    void Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
-        double width, int64_t lineColour, int64_t fillColour, bool filled, int64_t lineOpacity,
-        int64_t fillOpacity);
-    void Add_RRect(double x1, double y1, double x2, double y2, double diameter1, double diameter2,
-        double width, int64_t lineColour, const QString& lineHex, int64_t fillColour, const QString& fillHex,
-        bool filled, int64_t lineOpacity, int64_t fillOpacity);
-    // Appends a spline from (x1, y1) to (x2, y2).
-    void Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-        int64_t fillColour, bool filled, bool selected, int64_t lineOpacity, int64_t fillOpacity);
-    void Add_Spline(double x1, double y1, double x2, double y2, double width, int64_t lineColour,
-        const QString& lineHex, int64_t fillColour, const QString& fillHex, bool filled, bool selected,
-        bool arrowStart, bool arrowEnd, int64_t lineOpacity, int64_t fillOpacity);
-    // Appends a text.
-    void Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
-        bool italic, bool underline, int64_t lineColour, int64_t fillColour, const QString& font,
-        bool selected, bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity);
-    void Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
-        bool italic, bool underline, int64_t lineColour, const QString& lineHex, int64_t fillColour,
-        const QString& fillHex, const QString& font, bool selected, bool filled, double angle,
-        int64_t lineOpacity, int64_t fillOpacity);
 
-    // --- Drawing tool state machine ---
-    // First press of a drawing tool: creates the tool's object and starts drawing it out.
-    bool ClicWithDraw();
-    // Press of the text tool: opens the editor on the text clicked or on a new text.
-    bool ClicWithText();
-    // Drag (or click-and-click move) step: snaps the pointer and hands it to the current tool.
-    void DoMouseDrag(int64_t x, int64_t y);
-    // Drag step that draws out the object being created or moves the dragged objects or handle.
-    void DoMouseDrag_Objet(double xd, double yd);
-    // Release of a gesture: finishes or continues the current tool's step.
-    void DoMouseUp(int64_t x, int64_t y);
+    // --- Texture and hatch fill commands and texture clipping (to come) ---
+    // Clips the texture pieces to an arc.
+    void CutTextureWithArc(
+        const std::shared_ptr<Objet_Dessin>& arc, bool removeInside, bool removeOutside, double tolerance);
+    // Clips the texture pieces to an oval.
+    void CutTextureWithOval(
+        const std::shared_ptr<Objet_Dessin>& oval, bool removeInside, bool removeOutside, double tolerance);
+    // Clips the texture pieces to a polygon.
+    void CutTextureWithPolygon(
+        const std::shared_ptr<Objet_Dessin>& polygon, bool removeInside, bool removeOutside);
+    // Clips the texture pieces to a (rounded) rectangle.
+    void CutTextureWithRect(
+        const std::shared_ptr<Objet_Dessin>& rect, bool removeInside, bool removeOutside, double tolerance);
+    // Clips the texture pieces to the selected closed object.
+    void CutTexturewithRO(bool removeInside, bool removeOutside);
+    // Clips the texture pieces to a spline.
+    void CutTextureWithSpline(
+        const std::shared_ptr<Objet_Spline>& spline, bool removeInside, bool removeOutside);
+    // Opens the hatch and texture chooser for the selection.
+    void Dialog_Textures();
+    // Hatch command for the selected closed shapes.
+    void DoHachure();
+    // Writes this texture-model drawing back into its entry of the texture table.
+    void DoSaveTexture();
+    // Fills the selected closed shapes with the texture.
+    void DoTexture(const std::shared_ptr<TTexture>& texture, double scale);
 
-private:
-    // The press steps of the tool families, run by ClicWithDraw at the click point (x, y).
-    void Clic_Etats_Speciaux(int64_t tool, double x, double y);
-    void Clic_Lignes(double x, double y);
-    void Clic_Rectangles(double x, double y);
-    void Clic_Boites(int64_t tool, double x, double y);
-    void Clic_Arcs(int64_t tool, double x, double y);
-    void Clic_Polygones(int64_t tool, double x, double y);
-    // The edit, dimension and leader tools; false when the press ends here, without the common end.
-    bool Clic_Outils_Edition(int64_t tool, double x, double y);
-    // What every creating press does after its tool's step: hatch, handle, palettes, selection.
-    void Clic_Fin_Commune(int64_t tool, double x, double y);
-    // The typed command in progress receives the click point in the drawing's unit.
-    void Clic_Vers_Ligne_Commande(double x, double y);
-    // The steps of the release after the click state (DoMouseUp).
-    void Relache_Zone_Impression();
-    void Relache_Paralleles_Figure();
-    void Relache_Outil(int64_t tool, int64_t x, int64_t y);
-    void Relache_Ligne_Construction(int64_t tool);
-    void Relache_Paralleles();
-    void Relache_Polygone_Edite();
-    void Relache_Fleche(int64_t x, int64_t y);
-    void Relache_Objet_Saisie(int64_t tool);
-    void Relache_Taille_Nulle(int64_t tool);
-    void Relache_Palettes();
-    // Moves the selected objects to the end of the active layer's range, in selection order.
-    void Range_Selection_Dans_Calque_Actif();
-    // Drops the last object of the list (an input, guide or seed object that is not filed).
-    void Retire_Dernier_Objet();
-    // Empties the selection list without touching the objects' flags.
-    void Vide_Liste_Selection();
-    // The periodic save that came due while a tool was busy.
-    void Sauvegarde_Differee();
-    // Back to the arrow tool (the tools palette refuses while an action is under way).
-    void Retour_Fleche();
-    // Whether the edit palette is shown (its Windows menu item is checked).
-    bool Palette_Edit_Visible();
-    // Moves the vertices inside the selection frame (or the lasso outline) by typed distances;
-    // true when the user confirmed.
-    bool Deplace_Points_Saisis(bool fromOutline);
+    // ===================================================================================
+    // src/fileio/ - drawing file save and open, record reader, undo and redo, clipboard
+    // ===================================================================================
 
-public:
-
-    // --- Shape tool finishing steps ---
-    // Arc tools: the first call starts the bulge step, the second completes the arc.
-    void DoToolArc();
-    // Pencil tool: finishes the freehand stroke.
-    void DoToolFreeLine();
-    // Polygon tools: adds a point per click and ends on a double-click.
-    void DoToolPolygone();
-    // Spline tool: turns the first segment into a spline, then adds a point per click.
-    void DoToolSpline();
-    // Text-with-leader tools: draws the leader, then places the text and opens its editor.
-    void DoToolTextWithLine();
-
-private:
-    // Bezier tool: adds a control point per click and ends on a double-click.
-    void DoToolBezier();
-    // Circle and arc through three points: cancels, fixes the second point or files the shape.
-    void Cercle_Trois_Points(int64_t tool);
-    // The end of a click-by-click figure: its parallel copies join the selection and each kept
-    // object loses its repeated points.
-    void Termine_Figure_Points(const std::shared_ptr<Objet_Dessin>& figure);
-    // Drops the unfiled objects at the end of the list (a figure not kept), empties the
-    // selection and returns to the arrow tool.
-    void Retire_Selection_Non_Rangee();
-    // Drops the figure under construction at `index` (not kept: no size), empties the selection
-    // and returns to the arrow tool.
-    void Abandonne_Figure(int64_t index);
-    // Files the selection (the finished figure) into the active layer and records it for undo.
-    void Range_Figure_Finie();
-    // After a finished figure: a periodic save that fell due during the tool runs now, and the
-    // arrow tool comes back when the preferences ask for it.
-    void Apres_Figure_Finie();
-    // Text with leader: the shoulder starts at the first release, the text at the second.
-    void Ligne_De_Rappel_Epaulement();
-    void Ligne_De_Rappel_Texte();
-
-public:
-    // --- Snapping and perpendicular/tangent constraints ---
-    // Snap search at the pointer (x, y); true only for an end, centre, middle or intersection found.
-    bool Find_Ancrage(int64_t x, int64_t y, bool);
-    // Snap search of the tools that work on existing objects.
-    bool Find_Objet(int64_t x, int64_t y, bool);
-    // Whether a segment passes over object b (false when a equals b).
-    bool Fly_On(int64_t a, int64_t b, double, double, double, double, double, double);
-    // Moves the dragged line end so that the line is perpendicular to Ref_Perp.
-    void Ligne_Perpendiculaire(int64_t index, double xd, double yd);
-    // Moves the dragged line end so that the line is tangent to the circle, arc or oval Ref_Perp.
-    void Ligne_Tangente(int64_t index, double xd, double yd);
-    // Classifies the selected line at that position by the ends it shares with the other selected lines.
-    int64_t NbSommetsCommuns(int64_t position);
-    // x of a point of object index in the unit given by its code; -1 out of range.
-    double XValueObjet_Point(int64_t index, int64_t point, double unit);
-    // y of a point of object index in the unit given by its code; -1 out of range.
-    double YValueObjet_Point(int64_t index, int64_t point, double unit);
-
-private:
-    // Snap tests on one object: -1 none, 1 a point, 2 a crossing with Objet_Drag, 0 perpendicular/tangent.
-    int64_t Find_Ancrage_Object(int64_t index, bool, double tolerance, double halfRadius, double radius,
-        int64_t x, int64_t y, bool interactive);
-    // Stores the snapped point as the newest alignment reference unless a slot holds it already.
-    void Find_Ancrage_Stock_Align();
-    // Whether Last_Attirant and Ref_Perp are both circles.
-    bool Test_tangente_2_cercles();
-    // The perpendicular foot on a point list's nearest edge holding it (sets Ref_Perp_Poly).
-    QPointF Pied_Polygone(const vk::Array<double>& X, const vk::Array<double>& Y, double x, double y);
-    // Loads the perpendicular solver with the oval's or arc's ellipse unless it holds it already.
-    void Charge_Ellipse_Si_Autre(const Objet_Dessin& reference, double x, double y);
-    // The perpendicular line to an arc, and to a box (text, picture, texture area).
-    void Perpendiculaire_Arc(Objet_Dessin& target, const Objet_Arc& arc, double x, double y);
-    void Perpendiculaire_Boite(Objet_Dessin& target, const Objet_Dessin& box, double x, double y);
-
-public:
     // --- Drawing file save and open ---
     // Exports the drawing as a picture file.
     void DoSaveasOther();
@@ -1597,6 +1832,8 @@ public:
     QString ReadTextFile(bool askFile);
     // Writes a text to that file, asking for it when none is kept or when askFile.
     void WriteTextFile(bool askFile, const QString& text);
+    // Saves a modified drawing when periodic saving is on, or marks the save due during a tool action.
+    void TimerPeriodicSave_Action(vk::Timer* control);
 
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.
@@ -1665,6 +1902,10 @@ public:
     void Reset_UndoData();
     // Appends a snapshot of the changed drawing to the undo stack (none when it failed).
     void Empile_Undo();
+    // The Edit menu's Undo, Redo and Paste commands; true when handled.
+    bool _EditRedo_Action();
+    bool _EditUndo_Action();
+    bool _EditPaste_Action();
 
 private:
     // Inserts the symbol (a layer of the library drawing) dropped at (x, y).
@@ -1677,8 +1918,6 @@ private:
     // within the restored lists.
     void Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
         vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts);
-    // Has the Edit menu's Undo and Redo items enabled again for the stacks as they are.
-    void Rafraichit_Menus_Undo();
     // Forgets the reference points of the alignment guides.
     void Oublie_Points_Alignement();
     // Shows the pasted or dropped selection: its last object in the palettes, the count, the
@@ -1688,6 +1927,10 @@ private:
     void Update_SelectedListe_Depuis_Drapeaux();
 
 public:
+    // ===================================================================================
+    // dimensions/ (to come) - dimension construction, previews and tools
+    // ===================================================================================
+
     // --- Dimension construction, previews and length/area labels ---
     // Adds the next dimension of a chain, continuing from the previous one.
     void Continue_CoteLineaire();
@@ -1728,6 +1971,11 @@ private:
     QString Do_Text_Cote(double value, double unitFactor, const QString& suffix);
 
 public:
+    // ===================================================================================
+    // construction/ (to come) - construction tools, cutting lines, parallels, conversion and
+    // division
+    // ===================================================================================
+
     // --- Construction tools ---
     // Chamfer tool: chamfers the two objects picked.
     void DoToolChanfrein();
@@ -1796,6 +2044,26 @@ public:
     // Makes the parallels of a rounded rectangle.
     void DoParalleleRRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
 
+    // --- Conversion and division ---
+    // Appends the outline of object index as lines; false for an index outside the list.
+    bool DoConvertObjectToLines(int64_t index);
+    // Replaces object index by its polygon form.
+    void DoConvertObjectToPolygon(int64_t index);
+    // Converts the selected objects to lines.
+    void DoConverttoLines();
+    // Converts the selected objects to polygons, cutting lines into nbSeg segments.
+    void DoConverttoPolygon(bool, bool finish);
+    // Converts the selected objects to splines.
+    void DoConverttoSpline(bool finish);
+    // Decomposes the selected composed lines into their objects.
+    void DoDecomposeCL();
+    // Divides the selected objects into NbPartsToDivide equal parts.
+    void DoDivide();
+
+    // ===================================================================================
+    // transform/ (to come) - transformations and arrangement
+    // ===================================================================================
+
     // --- Transformations ---
     // Rotate window: rotates the selection now, or by the angle about the next click.
     void DialRotate();
@@ -1839,154 +2107,10 @@ public:
     // Moves the selected objects to the front of their layer.
     void DoSendToFront();
 
-    // --- Conversion and division ---
-    // Appends the outline of object index as lines; false for an index outside the list.
-    bool DoConvertObjectToLines(int64_t index);
-    // Replaces object index by its polygon form.
-    void DoConvertObjectToPolygon(int64_t index);
-    // Converts the selected objects to lines.
-    void DoConverttoLines();
-    // Converts the selected objects to polygons, cutting lines into nbSeg segments.
-    void DoConverttoPolygon(bool, bool finish);
-    // Converts the selected objects to splines.
-    void DoConverttoSpline(bool finish);
-    // Decomposes the selected composed lines into their objects.
-    void DoDecomposeCL();
-    // Divides the selected objects into NbPartsToDivide equal parts.
-    void DoDivide();
+    // ===================================================================================
+    // src/scripting/ (to come) - command line, keyboard and user scripts
+    // ===================================================================================
 
-    // --- Texture and hatch fill commands and texture clipping ---
-    // Clips the texture pieces to an arc.
-    void CutTextureWithArc(
-        const std::shared_ptr<Objet_Dessin>& arc, bool removeInside, bool removeOutside, double tolerance);
-    // Clips the texture pieces to an oval.
-    void CutTextureWithOval(
-        const std::shared_ptr<Objet_Dessin>& oval, bool removeInside, bool removeOutside, double tolerance);
-    // Clips the texture pieces to a polygon.
-    void CutTextureWithPolygon(
-        const std::shared_ptr<Objet_Dessin>& polygon, bool removeInside, bool removeOutside);
-    // Clips the texture pieces to a (rounded) rectangle.
-    void CutTextureWithRect(
-        const std::shared_ptr<Objet_Dessin>& rect, bool removeInside, bool removeOutside, double tolerance);
-    // Clips the texture pieces to the selected closed object.
-    void CutTexturewithRO(bool removeInside, bool removeOutside);
-    // Clips the texture pieces to a spline.
-    void CutTextureWithSpline(
-        const std::shared_ptr<Objet_Spline>& spline, bool removeInside, bool removeOutside);
-    // Opens the hatch and texture chooser for the selection.
-    void Dialog_Textures();
-    // Hatch command for the selected closed shapes.
-    void DoHachure();
-    // Writes this texture-model drawing back into its entry of the texture table.
-    void DoSaveTexture();
-    // Fills the selected closed shapes with the texture.
-    void DoTexture(const std::shared_ptr<TTexture>& texture, double scale);
-
-    // --- Hatch generation, attribute changes and text formatting ---
-    // Gives the selected objects a hatch or a texture.
-    void Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
-        const std::shared_ptr<TTexture>& texture, double scale, double lineWidth);
-    // Shows the font, size, style and alignment of text index on the Text palette.
-    void Affiche_Attributs_String(int64_t index);
-    // Gives every selected object the attributes of the object selected last.
-    void Apply_Attributes();
-    // Gives the selected objects that arrow head at their start.
-    void ArrowLeft_Change(const vk::Ref<TArrow>& arrow, bool takeUndo);
-    // Gives the selected objects that arrow head at their end.
-    void ArrowRight_Change(const vk::Ref<TArrow>& arrow, bool takeUndo);
-    // Sets the font of text index.
-    void Change_Font(
-        int64_t index, const QString& fontName, int64_t size, bool bold, bool italic, bool underline);
-    // Sets the alignment (0 left, 1 centre, 2 right) of the selected texts or of new texts.
-    void Change_Pos_of_String(int64_t alignment);
-    // Sets the fill colour of the selected objects.
-    void ColorFond_Change(int64_t colour, const QString& hex, bool takeUndo);
-    // Sets the line colour of the selected objects.
-    void ColorLine_Change(int64_t colour, const QString& hex, bool takeUndo);
-    // Sets or clears bold on the selected texts.
-    void DoFontBold(bool on);
-    // Sets the font of the selected texts from the font menu.
-    void DoFontFontName(int64_t menuIndex);
-    // Sets or clears italic on the selected texts.
-    void DoFontItalic(bool on);
-    // Sets the size of the selected texts.
-    void DoFontSize(int64_t size);
-    // Sets or clears underline on the selected texts.
-    void DoFontUnderline(bool on);
-    // Fits the styled text editor to its text.
-    void DoRedimEditField1();
-    // Empties the Edit palette and closes the styled text editor.
-    void Efface_EditPalette(bool fold);
-    // Sets the line width of the selected objects.
-    void EpaisseurTrait_Change(double width, bool takeUndo);
-    // Opens out the Attributes and Edit palettes.
-    void Expand_Attribut_and_Edit_Palette();
-    // Hatches an arc.
-    void Hachure_Arc(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
-        double spacing2, double angle2, double spacing3, double spacing4, int64_t index);
-    // Hatches every selected closed shape (angles in radians).
-    void Hachure_Objets(double angle1, double spacing1, double spacing2, double angle2, double spacing3,
-        double spacing4, double marginX, double marginY);
-    // Hatches an oval.
-    void Hachure_Oval(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
-        double spacing2, double angle2, double spacing3, double spacing4,
-        const std::shared_ptr<Objet_Dessin>& oval);
-    // Hatches polygon index.
-    void Hachure_Polygon(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
-        double spacing2, double angle2, double spacing3, double spacing4, int64_t index, double marginX,
-        double marginY);
-    // Fills a rectangle with hatch lines.
-    void Hachure_Rect(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
-        double spacing2, double angle2, double spacing3, double spacing4);
-    // Hatches a spline.
-    void Hachure_Spline(double xmin, double ymin, double xmax, double ymax, double angle1, double spacing1,
-        double spacing2, double angle2, double spacing3, double spacing4, int64_t index);
-    // Applies the values typed in the Edit palette; finishes a shape being drawn.
-    void Lit_Donnees_EditPalette();
-    // Gives the selected objects the palette's dash pattern, or none.
-    void Pointille_Change(bool dashed, bool takeUndo);
-    // Gives object index a dash pattern of those dash and gap lengths.
-    void Pointille_Object(int64_t index, vk::Array<double> lengths);
-    // Fills the selected objects or empties them.
-    void Rempli_Change(bool filled, bool takeUndo);
-    // Repeats the texture tile over the rectangle.
-    void Texture_Rect(double xmin, double ymin, double xmax, double ymax,
-        const std::shared_ptr<TTexture>& texture, double scale, int64_t index);
-    // Sets the fill opacity of the selected objects.
-    void Transparency_Fond_Change(int64_t opacity);
-    // Sets the line opacity of the selected objects.
-    void Transparency_Line_Change(int64_t opacity);
-    // The end of an attribute change on the selection: redraws it and records one undo step.
-    void Enregistre_Changement_Selection();
-
-    // --- Text editing and find/replace ---
-    // Opens the styled text editor on the text NumStringEdit.
-    void EditString(double x);
-    // Opens the plain text editor on the text NumStringEdit.
-    void EditString_NoStyled(double x);
-    // Closes the plain text editor, handing its text to the text object.
-    void Ferme_EditField_NoStyled();
-    // Selects the first text object from start on that contains the text; returns its index.
-    int64_t FindText(const QString& text, int64_t start, int64_t scope);
-    // Takes the styled editor text into text index; false when the text was empty and removed.
-    bool Fin_EditString(int64_t index, const QString& text, bool close, bool takeUndo);
-    // Takes the plain editor text into text index.
-    bool Fin_EditString_NoStyled(int64_t index, const QString& text, bool close, bool takeUndo);
-    // Replaces every occurrence of find in the text objects of the scope.
-    void ReplaceText(const QString& find, const QString& replacement, int64_t scope);
-    // Replaces in text index; true when it changed the text.
-    bool ReplaceText_2(int64_t index, int64_t k, const QString& find, const QString& replacement);
-    // Index of the selected text shown in the font menus and Text palette; 0 when none.
-    int64_t String_Selected();
-
-private:
-    // Closes the styled text editor, handing its text to the text object.
-    void Ferme_EditField1();
-    // Copy of the styled text with a range in upper case (0), lower case (1) or title case.
-    std::shared_ptr<vk::StyledText> TransformText(
-        const std::shared_ptr<vk::StyledText>& text, int64_t start, int64_t length, int64_t code);
-
-public:
     // --- Command line and keyboard ---
     // Runs one typed command on the drawing.
     void Do_Command_Line(const QString& line);
@@ -2014,8 +2138,10 @@ public:
     void Call_RBScript();
     // Asks for the script's inputs; false when cancelled.
     bool DoInputScript(const std::shared_ptr<TScript>& script);
-    // Sets the script number variables to -1000 (not set).
-    void Init_GlobalScript();
+
+    // ===================================================================================
+    // src/pdf/ (to come) - picture import, PDF pages and printing
+    // ===================================================================================
 
     // --- Picture import, PDF pages and printing ---
     // Appends a rendered PDF page to Liste_PDFPages.
@@ -2032,13 +2158,15 @@ public:
     // File > Export PDF: writes the annotated PDF with the drawing over its pages.
     bool _FileExportPDF_Action();
 
-public:
     // Shows the pages of a PDF file under the drawing for annotation.
     void ImportPDFtoAnnotate(const vk::FileRef& file);
     // Turns the pages of a PDF file into drawing objects; returns the number of segments read.
     int64_t ImportPDFtoEdit(const vk::FileRef& file);
 
-    // --- DXF and DWG export ---
+    // ===================================================================================
+    // src/dxf/ (to come) - DXF and DWG export
+    // ===================================================================================
+
     // Exports the drawing as a DWG file; true when the DWG file was written (a failure has
     // been reported to the user).
     bool DoSaveasDWGfile(bool askUser);
