@@ -1,5 +1,7 @@
 #include "common/StandIns.h"
 
+#include "platform/base/Exceptions.h"
+
 namespace StandIns {
 
 namespace {
@@ -25,6 +27,14 @@ void install(Witness* witness)
 bool handlerRan(const QString& handler)
 {
     return installed() != nullptr && installed()->handlerRan(handler);
+}
+
+void commandRan(const QString& call)
+{
+    if (installed() == nullptr)
+        throw vk::NotAvailableException(
+            QStringLiteral("%1 is not available yet.").arg(call.section(QLatin1Char('('), 0, 0)));
+    installed()->handlerRan(call);
 }
 
 bool followsHandlers()

@@ -38,6 +38,11 @@ void install(Witness* witness);
 // What a stand-in handler answers: the witness's answer, false without one.
 bool handlerRan(const QString& handler);
 
+// What a stand-in command does: it tells the witness that it ran, with its arguments
+// ("DoAlign(2)"); without a witness it refuses with "<command> is not available yet."
+// (vk::NotAvailableException), so that the user is told and nothing changes.
+void commandRan(const QString& call);
+
 // Whether an installed witness follows the stand-in handlers that have a body of their own.
 bool followsHandlers();
 

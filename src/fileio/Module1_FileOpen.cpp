@@ -4,7 +4,7 @@
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "platform/base/ErrorGuard.h"

@@ -12,9 +12,9 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "fileio/pending/PrinterSetup_Pending.h"
+#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

@@ -6,7 +6,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
-#include "fileio/pending/PrinterSetup_Pending.h"
+#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
 #include "model/layers/Layer.h"
 #include "model/boxes/Objet_Rect.h"
 #include "platform/graphics/Canvas.h"

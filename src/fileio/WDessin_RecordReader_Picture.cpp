@@ -6,7 +6,6 @@
 
 #include "app/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
 #include "common/ProjectPictures.h"
 #include "fileio/Module1_PictureString.h"
 #include "model/pictures/Objet_Picture.h"

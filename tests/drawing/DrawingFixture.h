@@ -14,7 +14,7 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/pending/Palettes_Pending_LayersWindow.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"

@@ -8,7 +8,6 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/pending/DialogMovePoints_Pending.h"
 #include "drawing/SnapModes_TestSupport.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"

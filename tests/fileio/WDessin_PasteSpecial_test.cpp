@@ -2,7 +2,8 @@
 
 #include "fileio/ClipboardFixture.h"
 
-#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
+#include "drawing/pending/WDessin_Pending_SelectFindPasteWindows.h"
+#include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
 
 struct WDessinProbe {
     static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)

@@ -3,7 +3,6 @@
 
 #include "app/menus/FileTypes.h"
 #include "app/Vorkanda.h"
-#include "app/pending/Vorkanda_Pending.h"
 #include "platform/base/Exceptions.h"
 
 #include <QApplication>

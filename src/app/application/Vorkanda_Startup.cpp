@@ -4,7 +4,7 @@
 
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/translation/Translation.h"
-#include "app/pending/Vorkanda_Pending.h"
+#include "app/pending/Vorkanda_Pending_UserScripts.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"

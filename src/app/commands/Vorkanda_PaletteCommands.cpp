@@ -4,7 +4,7 @@
 #include "app/Vorkanda.h"
 
 #include "common/Module1_OptionKey.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_CommandLine.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/KeyboardState.h"
 

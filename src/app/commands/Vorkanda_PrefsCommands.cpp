@@ -7,7 +7,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
 #include "drawing/WDessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"

@@ -6,7 +6,11 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_DashAndArrowEditors.h"
+#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
+#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
+#include "dialogs/pending/Windows_Pending_ParallelPolygonNumberAngleWindows.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "drawing/WDessin.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"

@@ -11,6 +11,11 @@
 
 #include <cstdint>
 
+class Vorkanda;
+
+// Runs the steps after the preferences file: font menu, palettes, unit checks.
+void Apres_Preferences(Vorkanda& app);
+
 namespace Preferences {
 
 inline const QString Nom_Fichier = QStringLiteral("VorkandaPrefV5.00");

@@ -7,7 +7,9 @@
 #include "app/menus/Module1_FontMenu.h"
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "app/pending/Vorkanda_Pending_ForPreferences.h"
+#include "app/pending/Vorkanda_Pending_CommandLine.h"
+#include "app/pending/Vorkanda_Pending_LayersWindow.h"
+#include "app/pending/Vorkanda_Pending_SymbolLibrary.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 

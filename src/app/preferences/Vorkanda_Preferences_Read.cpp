@@ -11,7 +11,6 @@
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
-#include "app/pending/Vorkanda_Pending_ForPreferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "model/styles/TArrow.h"

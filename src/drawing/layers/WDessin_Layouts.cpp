@@ -8,7 +8,7 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
-#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/pending/Palettes_Pending_LayersWindow.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"

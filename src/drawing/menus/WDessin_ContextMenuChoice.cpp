@@ -7,7 +7,7 @@
 
 #include "app/translation/Translation.h"
 #include "model/layers/Layout.h"
-#include "palettes/pending/DialogLayers_Pending.h"
+#include "palettes/pending/Palettes_Pending_LayersWindow.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 

@@ -6,8 +6,8 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
-#include "fileio/pending/DXF_Module_Pending.h"
+#include "dialogs/pending/Windows_Pending_DxfDwgExport.h"
+#include "fileio/pending/FileIO_Pending_DxfDwgExport.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 

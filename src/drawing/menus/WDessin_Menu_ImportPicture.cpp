@@ -7,7 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
 #include "palettes/edit/Edit_Palette.h"

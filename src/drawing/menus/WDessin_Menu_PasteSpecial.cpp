@@ -4,7 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"

@@ -7,7 +7,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "model/texts/Objet_String.h"
 #include "platform/ui/DesktopTextArea.h"
 #include "platform/text/StyledText.h"

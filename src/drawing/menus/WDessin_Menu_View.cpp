@@ -4,7 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/translation/Translation.h"
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 #include "drawing/render/View_stored.h"
 #include "platform/base/Ticks.h"
 #include "platform/ui/Ui.h"

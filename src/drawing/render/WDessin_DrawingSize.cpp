@@ -9,7 +9,7 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/DrawingSize_Window_Pending.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "common/Module1_Globals.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"

@@ -9,7 +9,7 @@
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "geometry/core/Geometrie_State.h"

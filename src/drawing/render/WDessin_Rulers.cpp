@@ -15,7 +15,7 @@
 #include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
-#include "palettes/pending/WMousePosition_Pending.h"
+#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -5,7 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/arcs/Objet_Arc.h"

@@ -14,7 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/DialogMovePoints_Pending.h"
+#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/pointlists/Objet_Bezier.h"

@@ -6,8 +6,7 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
-#include "dialogs/pending/DialogOtherPointille_Pending.h"
+#include "dialogs/pending/Windows_Pending_DashAndArrowEditors.h"
 #include "drawing/WDessin.h"
 #include "palettes/attributes/Menu_Images.h"
 #include "platform/graphics/Graphics.h"

@@ -7,7 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"

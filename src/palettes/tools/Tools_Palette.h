@@ -16,7 +16,6 @@
 // first column: the head of each of the eleven tool families, which then shows the icon of the
 // family's current member.
 
-#include "palettes/pending/Tools_Palette_Neighbours_Pending.h"
 #include "platform/base/Array.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/Ref.h"

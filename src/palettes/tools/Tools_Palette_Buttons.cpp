@@ -9,6 +9,8 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
 #include "drawing/WDessin.h"
+#include "palettes/pending/Palettes_Pending_ComposedLines.h"
+#include "palettes/pending/Palettes_Pending_UserScripts.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/KeyboardState.h"

@@ -11,6 +11,7 @@
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"

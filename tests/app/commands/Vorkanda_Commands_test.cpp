@@ -7,7 +7,11 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_CommandLine.h"
+#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
+#include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"

@@ -5,7 +5,8 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
+#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>

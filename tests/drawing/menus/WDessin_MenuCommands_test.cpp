@@ -5,9 +5,11 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_DxfDwgExport.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 #include "drawing/render/View_stored.h"
-#include "fileio/pending/DXF_Module_Pending.h"
+#include "fileio/pending/FileIO_Pending_DxfDwgExport.h"
 #include "model/texts/Objet_String.h"
 
 #include <QTextCursor>

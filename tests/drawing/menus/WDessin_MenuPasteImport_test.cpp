@@ -2,7 +2,8 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/MenuCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/text/Base64.h"
 #include "platform/files/LineStreams.h"

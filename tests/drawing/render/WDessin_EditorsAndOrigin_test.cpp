@@ -4,7 +4,7 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"

@@ -3,7 +3,7 @@
 
 #include "drawing/SelectionTestSupport.h"
 
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 
 #include <cmath>
 

@@ -4,6 +4,7 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/segments/Objet_Line.h"

@@ -4,7 +4,7 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
 #include "platform/base/Timer.h"
 
 #include <QComboBox>

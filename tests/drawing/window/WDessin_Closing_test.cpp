@@ -4,7 +4,6 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
 #include "model/composed/Objet_ComposedLine.h"
 
 #include <QFileInfo>

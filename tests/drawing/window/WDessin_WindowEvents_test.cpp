@@ -4,8 +4,8 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
-#include "drawing/pending/WDessin_Pending_ForRecordsAndUndo.h"
+#include "dialogs/pending/Windows_Pending_SymbolLibrary.h"
+#include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
 #include "platform/graphics/Picture.h"
 
 #include <QDropEvent>

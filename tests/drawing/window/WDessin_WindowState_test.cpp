@@ -5,7 +5,7 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "dialogs/pending/DrawingSize_Window_Pending.h"
+#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "model/texts/Objet_String.h"
 
 #include <QMenu>

@@ -3,8 +3,7 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "dialogs/pending/AppCommand_Windows_Pending.h"
-#include "dialogs/pending/DialogOtherPointille_Pending.h"
+#include "dialogs/pending/Windows_Pending_DashAndArrowEditors.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 

@@ -3,7 +3,7 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "dialogs/pending/CanvasEvent_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
 
 using vktest::AttributesFixture;
 

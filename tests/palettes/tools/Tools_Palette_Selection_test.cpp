@@ -3,7 +3,7 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
-#include "dialogs/pending/ToolOption_Windows_Pending.h"
+#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 
 #include <QTest>
 

@@ -1,0 +1,15 @@
+// PENDING (PDF page-content parser): the stand-in body of the drawing-window member that the PDF
+// page-content parser will provide: turning the content of PDF pages into drawing objects. Until
+// it is built the command refuses with a plain "not available yet"; the parser replaces this
+// file.
+
+#include "drawing/WDessin.h"
+
+#include "platform/base/Exceptions.h"
+
+// PENDING: the PDF content parser; until it is built the command reports that it is missing.
+int64_t WDessin::ImportPDFtoEdit(const vk::FileRef&)
+{
+    throw vk::NotAvailableException(
+        QStringLiteral("Importing the content of PDF files is not available yet."));
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+// PENDING (layers window): stand-ins for the layers window and the compact layers window, until
+// those windows are built (their list of layers, buttons, layouts and page numbering). They hold
+// what the drawing window's layer commands read and call on them, so that those commands can be
+// written and checked now. The layers window replaces this header.
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "platform/base/Ref.h"
+
+#include <cstdint>
+
+class DialogLayers {
+public:
+    // Set while the colour picker that the list opens for a layer's colour is showing.
+    bool Fl_ColorPalette = false;
+
+    // The pop-up menu of the layout names: the row selected (row k is layout k), -1 none.
+    struct Menu_Layouts {
+        int64_t ListIndex = -1;
+    } PopupMenu1;
+
+    // How often the list was redisplayed, and the layout the window shows last (-1 none).
+    int64_t Nb_Affiche_Layers = 0;
+    int64_t Layout_Affiche = -1;
+
+    // Redisplays the front drawing's layers. On the way the drawing's active layer becomes the
+    // first layer marked active, any later mark is cleared, and without any mark layer 0
+    // becomes the active one.
+    void Affiche_Layers()
+    {
+        ++Nb_Affiche_Layers;
+        if (!Module1::Dessin_Courant)
+            return;
+        WDessin& dessin = *Module1::Dessin_Courant;
+        bool found = false;
+        for (int64_t i = 0; i <= dessin.Tab_Layers.LastIndex(); ++i) {
+            Layer& layer = *dessin.Tab_Layers(i);
+            if (layer.Fl_Actif && !found) {
+                found = true;
+                dessin.Actif_Layer = i;
+            } else {
+                layer.Fl_Actif = false;
+            }
+        }
+        if (!found && dessin.Tab_Layers.LastIndex() >= 0) {
+            dessin.Tab_Layers(0)->Fl_Actif = true;
+            dessin.Actif_Layer = 0;
+        }
+    }
+
+    // Shows the front drawing's applied layout n; a negative n does nothing.
+    void Affiche_Layers_Layout(int64_t n)
+    {
+        if (n >= 0)
+            Layout_Affiche = n;
+    }
+};
+
+class LittleDialogLayers {
+public:
+    // How often the window took the front drawing's active layer again.
+    int64_t Nb_UpdateData = 0;
+    void UpdateData() { ++Nb_UpdateData; }
+};
+
+namespace Module1 {
+// The one layers window and the one compact layers window; made by the preferences reader.
+inline vk::Ref<DialogLayers> Palette_Layers;
+inline vk::Ref<LittleDialogLayers> Palette_LittleLayers;
+} // namespace Module1
