@@ -7,7 +7,6 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "drawing/pending/WDessin_Pending_MovePointsRotateScaleWindows.h"
-#include "drawing/pending/WDessin_Pending_SelectFindPasteWindows.h"
 #include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -85,8 +84,9 @@ void WDessin::Liste_Paste_Special()
         // Nothing to paste: a script or a key may ask while the clipboard is empty.
         if (tools.Dim_Copie < 1)
             return;
-        const int64_t code = WDessin_Pending::Option_PasteSpecial;
-        const int64_t anchor = WDessin_Pending::Ancrage_PasteSpecial;
+        // What the paste-special window left: its option code and the anchor.
+        const int64_t code = Module1::PasteSpecial_Option;
+        const int64_t anchor = Module1::PasteSpecial_Ancrage;
         std::unordered_map<int64_t, int64_t> groups;
         curseurAttente();
         if (NbSelected > 0)

@@ -1,9 +1,15 @@
-// Paste special by anchor and option, and the drop of a library symbol.
+// Paste special by anchor and option, chosen in its window from the Edit menu, and the drop of a
+// library symbol.
 
 #include "fileio/ClipboardFixture.h"
 
-#include "drawing/pending/WDessin_Pending_SelectFindPasteWindows.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
+#include "support/StandInWitness.h"
+
+#include <QAction>
 
 struct WDessinProbe {
     static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)
@@ -14,6 +20,13 @@ struct WDessinProbe {
 
 namespace {
 
+// The boxes of the paste-special window that the user ticks.
+struct Options {
+    bool onDrawing = false;
+    bool through = false; // through layers, or onto a new page
+    bool create = false; // create the missing layers, or turn the page
+};
+
 class PasteSpecial : public ClipboardTest {
 protected:
     PasteSpecial()
@@ -23,8 +36,8 @@ protected:
     }
     ~PasteSpecial() override
     {
-        WDessin_Pending::Option_PasteSpecial = 0;
-        WDessin_Pending::Ancrage_PasteSpecial = 0;
+        Module1::PasteSpecial_Option = 0;
+        Module1::PasteSpecial_Ancrage = 0;
         WDessin_Pending::Library_WDessin = nullptr;
     }
     // Copies one line spanning the frame (x0, y0)-(x1, y1) from another drawing's layer.
@@ -36,53 +49,51 @@ protected:
         source->Liste_Objet(1)->Ep_Trait = 0;
         source->Liste_Copy();
     }
-    void colle(int64_t code, int64_t anchor)
+    // Edit > Paste special on this drawing, with these boxes ticked and this anchor chosen.
+    void colle(Options options, int64_t anchor)
     {
-        WDessin_Pending::Option_PasteSpecial = code;
-        WDessin_Pending::Ancrage_PasteSpecial = anchor;
-        w->Liste_Paste_Special();
+        witness.answer<DialOptionPasteSpecial>([options, anchor](DialOptionPasteSpecial& window) {
+            window.CheckBox1_Action(false);
+            window.CheckBox4_Action(options.onDrawing);
+            window.CheckBox2_Action(options.through);
+            window.CheckBox3.Value = options.create;
+            window.Pos_Ancrage_ValueChanged(anchor);
+            window.PushButton1_Pressed();
+        });
+        Module1::Dessin_Courant = w;
+        Menu& bar = *app.Menus->Bar;
+        bar.Refresh();
+        QAction* item = bar.Item(QStringLiteral("EditPasteSpecial"));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
     }
     std::vector<double> bornes(int64_t i) const
     {
         const Objet_Dessin& o = *w->Liste_Objet(i);
         return { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     }
+
+    vktest::StandInWitness witness;
 };
 
 TEST_F(PasteSpecial, OnTheDrawingByAnchor)
 {
+    const Options onTheDrawing { .onDrawing = true };
     copie(10, 20, 110, 70);
-    colle(10, 0);
+    colle(onTheDrawing, 0);
     EXPECT_EQ(bornes(1), (std::vector<double> { 150, 125, 250, 175 }));
     EXPECT_EQ(w->Array_UndoData.Count(), 2);
-    colle(10, 2);
+    colle(onTheDrawing, 2);
     EXPECT_EQ(bornes(2), (std::vector<double> { 300, 0, 400, 50 }));
     EXPECT_EQ(scripted().beepCount(), 0);
 
     // A clipboard exactly as wide as the drawing does not fit: two beeps and no shift.
     copie(0, 20, 400, 70);
-    colle(10, 0);
+    colle(onTheDrawing, 0);
     EXPECT_EQ(scripted().beepCount(), 2);
     EXPECT_EQ(bornes(3), (std::vector<double> { 0, 20, 400, 70 }));
     EXPECT_FALSE(w->fl_Draw_Zero);
     EXPECT_TRUE(reported.isEmpty()) << messages.join(" ").toStdString();
-}
-
-// At the mouse with the centre anchor and the scale question answered "Yes" (ratio 0.5).
-TEST_F(PasteSpecial, AtTheMouseAfterRescaling)
-{
-    copie(0, 0, 100, 50);
-    Module1::Palette_Outils->Calcul_RectBounds_Liste();
-    Module1::Palette_Outils->Liste_Copie(1)->Ech_Obj = 50;
-    w->Tab_Layers(0)->Scale = 100;
-    Objet_Dessin& frame = *w->Liste_Objet(0);
-    frame.LPointsX(0) = 200;
-    frame.LPointsY(0) = 100;
-    frame.LPointsX(1) = 300;
-    frame.LPointsY(1) = 150;
-    scripted().answerMessage(vk::MessageButton::Action);
-    colle(1, 0);
-    EXPECT_EQ(bornes(1), (std::vector<double> { 225, 112.5, 275, 137.5 }));
 }
 
 TEST_F(PasteSpecial, ThroughLayersOfTheSameName)
@@ -90,15 +101,15 @@ TEST_F(PasteSpecial, ThroughLayersOfTheSameName)
     w->Tab_Layers(0)->NameLayer = "walls";
     couche(*w, "Other", true);
     copie(0, 0, 10, 10, "Walls");
-    colle(2, 0);
+    colle({ .through = true }, 0);
     ASSERT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(w->Liste_Objet(1)->Num_Layer, 0);
 
     copie(0, 0, 10, 10, "Doors");
-    colle(2, 0);
+    colle({ .through = true }, 0);
     EXPECT_EQ(w->Liste_Objet(2)->Num_Layer, 1); // no Doors: the active layer
 
-    colle(6, 0); // with the missing layers created
+    colle({ .through = true, .create = true }, 0);
     ASSERT_EQ(w->Tab_Layers.Count(), 3);
     EXPECT_EQ(w->Tab_Layers(2)->NameLayer, "Doors");
     EXPECT_EQ(w->Liste_Objet(3)->Num_Layer, 2);
@@ -111,7 +122,7 @@ TEST_F(PasteSpecial, OntoANewPage)
 {
     w->Fl_Plan = false;
     copie(0, 0, 10, 10, "Plan A");
-    colle(2, 0);
+    colle({ .through = true }, 0);
     ASSERT_EQ(w->Tab_Layers.Count(), 2);
     EXPECT_EQ(w->Actif_Layer, 1);
     EXPECT_EQ(w->Tab_Layers(1)->NameLayer, "Plan A");
@@ -120,9 +131,18 @@ TEST_F(PasteSpecial, OntoANewPage)
     EXPECT_EQ(w->Liste_Objet(1)->Num_Layer, 1);
 }
 
+// The menu item waits for something to paste; the command itself, as a key or a script may run
+// it, pastes nothing either.
 TEST_F(PasteSpecial, EmptyClipboardPastesNothing)
 {
-    colle(10, 0);
+    witness.answer<DialOptionPasteSpecial>([](DialOptionPasteSpecial& window) {
+        window.CheckBox4_Action(true);
+        window.PushButton1_Pressed();
+    });
+    Module1::Dessin_Courant = w;
+    app.Menus->Bar->Refresh();
+    EXPECT_FALSE(app.Menus->Bar->Item(QStringLiteral("EditPasteSpecial"))->isEnabled());
+    w->_EditPasteSpecial_Action();
     EXPECT_EQ(w->Dim_Liste, 0);
     EXPECT_EQ(w->Array_UndoData.Count(), 1);
 }

@@ -2,6 +2,8 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
+#include "app/menus/Menu.h"
+
 #include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "model/pictures/Objet_Picture.h"
@@ -49,6 +51,28 @@ protected:
     {
         witness.answer<DialOptionPasteSpecial>(play);
     }
+    // Edit > Paste special, as the user opens the Edit menu and chooses it.
+    void pasteSpecial()
+    {
+        Menu& bar = *app.Menus->Bar;
+        bar.Refresh();
+        QAction* item = bar.Item(QStringLiteral("EditPasteSpecial"));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+    }
+    // A pointer move over the surface with no button held, then a click there.
+    void moveAndClick(QPoint at)
+    {
+        QMouseEvent move(
+            QEvent::MouseMove, at, w().Canvas1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(w().Canvas1, &move);
+        QTest::mouseClick(w().Canvas1, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    std::vector<double> corners(int64_t i) const
+    {
+        const Objet_Dessin& o = *w().Liste_Objet(i);
+        return { o.LPointsX(0), o.LPointsY(0), o.LPointsX(1), o.LPointsY(1) };
+    }
     const Objet_Dessin& frame() const { return *w().Liste_Objet(0); }
 };
 
@@ -60,7 +84,7 @@ TEST_F(PasteSpecial, CancelChangesNothingButTheToolAndKeepsTheAnchor)
         options.PushButton2_Pressed();
     });
     const int64_t states = w().Array_UndoData.Count();
-    EXPECT_TRUE(w()._EditPasteSpecial_Action());
+    pasteSpecial();
     EXPECT_EQ(currentTool(), 0);
     EXPECT_EQ(w().Dim_Liste, 1);
     EXPECT_EQ(w().Array_UndoData.Count(), states);
@@ -77,7 +101,7 @@ TEST_F(PasteSpecial, NoOptionIsAPlainPasteWithOneUndoStep)
         options.PushButton1_Pressed();
     });
     const int64_t states = w().Array_UndoData.Count();
-    EXPECT_TRUE(w()._EditPasteSpecial_Action());
+    pasteSpecial();
     EXPECT_EQ(w().Dim_Liste, 2);
     EXPECT_EQ(w().NbSelected, 1);
     EXPECT_EQ(w().Array_UndoData.Count(), states + 1);
@@ -104,7 +128,7 @@ TEST_F(PasteSpecial, AtMouseTheFrameIsPlacedByTheAnchor)
             options.Pos_Ancrage_ValueChanged(c.anchor);
             options.PushButton1_Pressed();
         });
-        EXPECT_TRUE(w()._EditPasteSpecial_Action());
+        pasteSpecial();
         EXPECT_EQ(Module1::PasteSpecial_Option, 1);
         EXPECT_TRUE(WDessinEventsProbe::PasteSpecial(w()));
         EXPECT_EQ(w().Dim_Liste, 1);
@@ -129,7 +153,7 @@ TEST_F(PasteSpecial, ATurnedPageTurnsTheFrameInAWorkbookOnly)
             options.Pos_Ancrage_ValueChanged(7); // leaves the frame where it was made
             options.PushButton1_Pressed();
         });
-        EXPECT_TRUE(w()._EditPasteSpecial_Action());
+        pasteSpecial();
         EXPECT_EQ(Module1::PasteSpecial_Option, 7);
         const double width = frame().LPointsX(1) - frame().LPointsX(0);
         const double height = frame().LPointsY(1) - frame().LPointsY(0);
@@ -151,8 +175,81 @@ TEST_F(PasteSpecial, TheThirdBoxCountsOnlyWithTheSecond)
         options.CheckBox1_Action(false);
         options.PushButton1_Pressed();
     });
-    w()._EditPasteSpecial_Action();
+    pasteSpecial();
     EXPECT_EQ(Module1::PasteSpecial_Option, 0);
+}
+
+// "At mouse": nothing is pasted until the click, which puts the chosen anchor of the objects
+// where the pointer is.
+TEST_F(PasteSpecial, AtMouseTheClickPlacesTheObjectsByTheAnchor)
+{
+    answer([](DialOptionPasteSpecial& options) {
+        options.CheckBox1_Action(true);
+        options.CheckBox2_Action(false);
+        options.Pos_Ancrage_ValueChanged(1); // top left
+        options.PushButton1_Pressed();
+    });
+    pasteSpecial();
+    EXPECT_EQ(w().Dim_Liste, 1);
+    moveAndClick(QPoint(200, 150));
+    ASSERT_EQ(w().Dim_Liste, 2);
+    EXPECT_EQ(corners(2), (std::vector<double> { 200, 150, 240, 180 }));
+    EXPECT_FALSE(WDessinEventsProbe::PasteSpecial(w()));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(' ').toStdString();
+}
+
+// At the mouse with the centre anchor and the scale question answered "Yes": the objects, drawn
+// at 1/50 and pasted onto a layer at 1/100, come at half their size, centred on the click.
+TEST_F(PasteSpecial, AtMouseAfterRescalingTheAnchorStaysOnTheClick)
+{
+    Module1::Palette_Outils->Liste_Copie(1)->Ech_Obj = 50;
+    w().Tab_Layers(0)->Scale = 100;
+    ui.ui().answerMessage(vk::MessageButton::Action);
+    answer([](DialOptionPasteSpecial& options) {
+        options.CheckBox1_Action(true);
+        options.CheckBox2_Action(false);
+        options.Pos_Ancrage_ValueChanged(0);
+        options.PushButton1_Pressed();
+    });
+    pasteSpecial();
+    moveAndClick(QPoint(250, 125));
+    ASSERT_EQ(w().Dim_Liste, 2);
+    EXPECT_EQ(corners(2), (std::vector<double> { 240, 117.5, 260, 132.5 }));
+}
+
+// "On the drawing" with the centre anchor pastes at once, centred on the page.
+TEST_F(PasteSpecial, OnTheDrawingTheObjectsGoToTheAnchorOfThePage)
+{
+    w().Largeur_Dessin_initiale = 400;
+    w().Hauteur_Dessin_initiale = 300;
+    answer([](DialOptionPasteSpecial& options) {
+        options.CheckBox4_Action(true);
+        options.CheckBox2_Action(false);
+        options.Pos_Ancrage_ValueChanged(0);
+        options.PushButton1_Pressed();
+    });
+    pasteSpecial();
+    ASSERT_EQ(w().Dim_Liste, 2);
+    EXPECT_EQ(corners(2), (std::vector<double> { 180, 135, 220, 165 }));
+}
+
+// "Through layers" with "Create missing layers": the objects keep their place and go to a new
+// layer named after the one they were copied from.
+TEST_F(PasteSpecial, ThroughLayersAMissingLayerIsCreated)
+{
+    w().Tab_Layers(0)->NameLayer = QStringLiteral("Walls"); // the copy came from "Layer0"
+    answer([](DialOptionPasteSpecial& options) {
+        options.CheckBox1_Action(false);
+        options.CheckBox2_Action(true);
+        options.CheckBox3.Value = true;
+        options.PushButton1_Pressed();
+    });
+    pasteSpecial();
+    ASSERT_EQ(w().Tab_Layers.Count(), 2);
+    EXPECT_EQ(w().Tab_Layers(1)->NameLayer, QStringLiteral("Layer0"));
+    ASSERT_EQ(w().Dim_Liste, 2);
+    EXPECT_EQ(w().Liste_Objet(2)->Num_Layer, 1);
+    EXPECT_EQ(corners(2), (std::vector<double> { 0, 0, 40, 30 }));
 }
 
 class ImportPicture : public WindowEvents {
