@@ -47,6 +47,7 @@ struct Enregistrement_Objet {
     double drawnWidth = 0;
     int64_t modelCount = 0;
     QString modelText;
+    QString layerLine; // the last line: the layer, then a composed line's options
 };
 
 // The number a line or field starts with, 0 when none; cut toward zero; rounded.

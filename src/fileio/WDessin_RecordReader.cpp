@@ -8,6 +8,7 @@
 #include "fileio/Module1_RecordFill.h"
 #include "fileio/RecordReader_Kinds.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/segments/Objet_Line.h"
@@ -20,6 +21,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Lecture_Objet {
@@ -266,8 +268,8 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
             donneFleches(object, start, end);
     }
 
-    const QString layerLine = stream.ReadLine();
-    const int64_t layer = Entier(champ(layerLine, 1));
+    r.layerLine = stream.ReadLine();
+    const int64_t layer = Entier(champ(r.layerLine, 1));
     if (w.Last_Time < layer)
         w.Last_Time = layer;
     if (object != nullptr)
@@ -293,6 +295,14 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
         // must never land on an object of an earlier record.
         Objet_Dessin* object = Dim_Liste == before + 1 ? Liste_Objet(Dim_Liste).get() : nullptr;
         litFermeture(*this, stream, r, object);
+        // A composed line's model and options, once its own record is read whole.
+        // A count beyond what the model text can hold (a damaged file) is cut to its length.
+        if (auto* composed
+            = r.type == Code_Objet::ComposedLine ? dynamic_cast<Objet_ComposedLine*>(object) : nullptr) {
+            const int64_t count = std::min<int64_t>(r.modelCount, r.modelText.size());
+            composed->Extract_Options_From(r.layerLine, count, r.baseLength, r.drawnWidth);
+            composed->Extract_Objects_From(r.modelText, count, *this, factor, version);
+        }
         if (r.discard && object != nullptr) {
             Liste_Objet.Remove(Dim_Liste);
             Dim_Liste -= 1;

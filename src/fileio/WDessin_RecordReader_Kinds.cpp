@@ -211,8 +211,11 @@ void Lit_ComposedLine(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& 
 {
     const double x2 = Nombre(stream.ReadLine());
     const double y2 = Nombre(stream.ReadLine());
+    const int64_t before = w.Dim_Liste;
     w.Add_ComposedLine(
         -1, r.x1, r.y1, x2, y2, r.lineColour, r.lineHex, 0, QString(), false, r.lineOpacity, 100);
+    if (Objet_Dessin* line = nouvelObjet(w, before))
+        line->Ep_Trait = r.width;
 }
 
 } // namespace Lecture_Objet

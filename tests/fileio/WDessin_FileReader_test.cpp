@@ -3,9 +3,13 @@
 
 #include "fileio/FileTestSupport.h"
 
+#include "TestSupport.h"
+
 #include "app/translation/Translation.h"
 #include "drawing/render/View_stored.h"
 #include "fileio/Module1_FileOpen.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layout.h"
 #include "model/pictures/Objet_Picture.h"
 #include "model/texts/Objet_String.h"
@@ -338,6 +342,48 @@ TEST_F(ReaderTest, ATextWithoutCharactersIsDroppedAndTheRestOpens)
     EXPECT_EQ(back->Tab_Layers(1)->first_object, 2);
     EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 1);
     EXPECT_EQ(back->Liste_Objet(2)->Num_Layer, 1);
+}
+
+// The version is read with all its digits: a file of version 5.055 holds nested group numbers
+// on one line, and each object keeps all six of them.
+TEST_F(ReaderTest, AVersionOfThreeDecimalsKeepsNestedGroups)
+{
+    ASSERT_TRUE(
+        QFile::copy(vktest::dataPath(QStringLiteral("records/groups_5.055.vrkd")), path("groups.vrkd")));
+    auto w = ouvre("groups.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_TRUE(w->Liste_Objet(1)->isGrouped);
+    EXPECT_EQ(w->Liste_Objet(1)->Num_Group.Count(), 6);
+}
+
+// A composed line keeps its whole record through opening, a change undone (which rebuilds every
+// object from the undo state) and saving: its model and options come back byte for byte.
+TEST_F(ReaderTest, AComposedLineComesBackByteForByte)
+{
+    QFile fixture(vktest::dataPath(QStringLiteral("records/composed_line_with_model_5.40.vrkd")));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray original = fixture.readAll();
+    ecrit("composed.vrkd", original);
+    auto w = ouvre("composed.vrkd");
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 2);
+    auto composed = std::dynamic_pointer_cast<Objet_ComposedLine>(w->Liste_Objet(2));
+    ASSERT_TRUE(composed);
+    EXPECT_EQ(composed->baseLength, 10);
+    EXPECT_EQ(composed->largDrawnCL, 2.5);
+    ASSERT_EQ(composed->optionObjects.Count(), 2);
+    EXPECT_EQ(composed->optionObjects(1), 2);
+    ASSERT_EQ(composed->listObjects.Count(), 2);
+    EXPECT_TRUE(vk::isa<Objet_Rect>(composed->listObjects(1)));
+
+    segment(*w, 5, 5, 6, 6);
+    w->Empile_Undo();
+    w->_EditUndo_Action();
+    sauveSous(*w, "saved");
+    const QByteArray record = original.mid(original.indexOf("1 15\r\n"));
+    EXPECT_TRUE(octets("saved.vrkd").contains(record)) << octets("saved.vrkd").toStdString();
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(' ').toStdString();
 }
 
 // A file that ends after its records gets layers up to the highest layer number of its objects.

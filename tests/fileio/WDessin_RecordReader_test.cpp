@@ -302,6 +302,10 @@ TEST_F(RecordReader, AComposedLineTakesTheClosingLinesOfItsRecord)
     EXPECT_FALSE(objet<Objet_Line>(1).isLocked);
     EXPECT_EQ(objet<Objet_Line>(1).Num_Layer, 0);
     auto& composed = objet<Objet_ComposedLine>(2);
+    EXPECT_EQ(composed.Ep_Trait, 1);
+    EXPECT_EQ(composed.baseLength, 10);
+    EXPECT_EQ(composed.largDrawnCL, 1);
+    EXPECT_EQ(composed.listObjects.Count(), 0);
     EXPECT_EQ(composed.LPointsX(1), 5);
     EXPECT_EQ(composed.LPointsY(1), 5);
     EXPECT_TRUE(composed.isLocked);

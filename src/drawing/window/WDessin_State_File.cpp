@@ -92,11 +92,13 @@ QString WDessin::Ligne_Version() const
         + vk::Str(Cahier_Position) + Separateur + Sur_Une_Ligne(Cahier_Intitule2);
 }
 
-// A notebook's page numbering follows "c" at the fifth character; a field missing from a
-// damaged line keeps its value.
+// The version is the number the line starts with, all its digits: "5.055" is 5.055, not 5.05, and
+// the records of such a file hold their group numbers on one line. "5.40c..." and
+// "5.40-AnnotatePDF" read 5.4. A notebook's page numbering follows "c" at the fifth character; a
+// field missing from a damaged line keeps its value.
 double WDessin::Lit_Ligne_Version(const QString& line)
 {
-    const double version = vk::Val(line.left(4));
+    const double version = vk::Val(line);
     if (line.size() >= 5 && line.at(4) == u'c') {
         Fl_Plan = false;
         Cahier_Fl_NPage = line.mid(5, 1) == QStringLiteral("V");

@@ -1,7 +1,27 @@
+// The composed line's copy and its records: the drawing-file record with its model inside, the
+// model read back from it, and the undo record.
+
 #include "model/composed/Objet_ComposedLine.h"
 
+#include "drawing/WDessin.h"
+#include "fileio/Module1_RecordLines.h"
 #include "model/object/Objet_Dessin_Clone.h"
+#include "model/undo/Undo_Data.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Text.h"
+
+#include <cmath>
+
+namespace {
+
+// What stands for a line end of the model's records inside the one line that carries them. A
+// text's own line breaks are written "\&13\" in its record, which this token leaves alone.
+const QString Fin_De_Ligne_Modele = QStringLiteral("\\&&13\\");
+
+} // namespace
 
 void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
 {
@@ -11,6 +31,7 @@ void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
         if (!style || style.get() == this)
             return;
         baseLength = style->baseLength;
+        largDrawnCL = style->largDrawnCL;
         listObjects.RemoveAll();
         optionObjects.RemoveAll();
         for (int64_t i = 0; i <= style->listObjects.LastIndex(); ++i) {
@@ -19,4 +40,68 @@ void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
         }
     }
     VK_CATCH("Objet_ComposedLine:Constructor")
+}
+
+void Objet_ComposedLine::Fichier_Texte2(vk::LineWriter& stream)
+{
+    const int64_t n = listObjects.Count();
+    QString model;
+    for (const vk::Ref<Objet_Dessin>& object : listObjects) {
+        const QString record = object->Return_As_String();
+        if (record.isEmpty())
+            throw vk::IOException(
+                QStringLiteral("An object of a composed line's model could not be written"));
+        model += record;
+    }
+    model.replace(vk::EndOfLine, Fin_De_Ligne_Modele);
+
+    QStringList lines = Lignes_Enregistrement();
+    lines.first() += QStringLiteral(" 15");
+    lines[1] += u' ' + vk::Str(baseLength) + u' ' + vk::Str(n) + u' ' + vk::Str(largDrawnCL);
+    lines[2] += u' ' + model;
+    for (int64_t i = 0; i < n; ++i)
+        lines.last() += u' ' + vk::Str(i <= optionObjects.LastIndex() ? optionObjects(i) : 0);
+    Module1::Ecrit_Lignes(stream, lines);
+}
+
+void Objet_ComposedLine::WriteUndo(const vk::Ref<Undo_Data>& data)
+{
+    data->Ajoute_Integer(Code_Objet::ComposedLine);
+    Ecrit_Undo_Segment(data);
+    data->Ajoute_Double(baseLength);
+    data->Ajoute_Double(largDrawnCL);
+    data->Ajoute_Integer(listObjects.Count());
+    for (const vk::Ref<Objet_Dessin>& object : listObjects)
+        object->WriteUndo(data);
+    for (int64_t i = 0; i < listObjects.Count(); ++i)
+        data->Ajoute_Integer(i <= optionObjects.LastIndex() ? optionObjects(i) : 0);
+    Objet_Dessin::WriteUndo(data);
+}
+
+void Objet_ComposedLine::Extract_Options_From(
+    const QString& line, int64_t count, double base, double drawnWidth)
+{
+    const QStringList fields = line.split(u' ');
+    for (int64_t i = 1; i <= count; ++i) {
+        const double value = i < fields.size() ? vk::Val(fields.at(i)) : 0.0;
+        optionObjects.Append(std::isfinite(value) ? static_cast<int64_t>(std::trunc(value)) : 0);
+    }
+    baseLength = base;
+    largDrawnCL = drawnWidth;
+}
+
+void Objet_ComposedLine::Extract_Objects_From(
+    const QString& text, int64_t count, WDessin& window, double factor, double version)
+{
+    QString records = text;
+    records.replace(Fin_De_Ligne_Modele, vk::EndOfLine);
+    vk::LineReader stream(records.toUtf8());
+    const int64_t first = window.Dim_Liste;
+    for (int64_t i = 0; i < count && !stream.EndOfFile(); ++i)
+        window.Text_To_Object2(stream, factor, version);
+    while (window.Dim_Liste > first) {
+        listObjects.Append(Module1::Copie_Objet(window.Liste_Objet(first + 1)));
+        window.Liste_Objet.Remove(first + 1);
+        window.Dim_Liste -= 1;
+    }
 }

@@ -2,23 +2,52 @@
 
 // A composed line: a line along which a model made of other drawing objects is repeated.
 //
-// PENDING: the composed lines are built with their own palette and editor; until then the class
-// holds its model and copies it, which is what creating a composed line needs. Drawing along
-// the line, its records, palettes and decomposition come with it; meanwhile it behaves as the
-// line it derives from (its type code, record and undo values are a line's, so that nothing
-// written meanwhile holds a record that a reader could not take back).
+// It holds its model (the objects, one option code each, the base length and the drawn width),
+// copies it with itself, and keeps all of it through the drawing file and through undo: a
+// drawing opened and saved again gives back its composed lines' records byte for byte.
+//
+// Drawing-file record: a segment's record (type 1, width, scale, colour, points, dash, groups,
+// arrow heads, layer) whose lines carry more fields after their first one:
+//   "1 15"; width, baseLength, number of model objects n, largDrawnCL; scale, a blank, then the
+//   model objects' records end to end with every line end written as "\&&13\"; ...; the layer,
+//   then one blank and one option per model object.
+// A reader that takes only the leading number of each line reads a plain segment.
+//
+// PENDING: the composed lines are built with their own palette and editor; until then the line
+// is drawn, picked and edited as the segment it derives from, and its type code is a line's.
+// Laying the model out along the line, the palettes and the decomposition come with them.
 
 #include "model/segments/Objet_Line.h"
 
+class WDessin;
+
 class Objet_ComposedLine : public Objet_Line {
 public:
-    // The model objects, one option code each, and the length along which the model is laid once.
+    // The model objects, one option code each, the length along which the model is laid once and
+    // the width the model is drawn to.
     vk::Array<vk::Ref<Objet_Dessin>> listObjects;
     vk::Array<int64_t> optionObjects;
     double baseLength = 0.0;
+    double largDrawnCL = 0.0;
 
     // With nil the object keeps its defaults and an empty model. With a composed line it makes
-    // the line copy, then takes the base length and a copy of each model object (copy by kind)
-    // with its option code: the copy never shares a model object with its source.
+    // the line copy, then takes the base length, the drawn width and a copy of each model object
+    // (copy by kind) with its option code: the copy never shares a model object with its source.
     void Constructor(const vk::Ref<Objet_Dessin>& source) override;
+
+    // Writes the record above. A model object whose record cannot be had raises: the file
+    // writer then keeps the earlier file rather than a composed line without its model.
+    void Fichier_Texte2(vk::LineWriter& stream) override;
+    // The line's undo values (dash and heads included) under type code 15, then baseLength,
+    // largDrawnCL, n, the model objects' own undo records, the n options and the common part.
+    void WriteUndo(const vk::Ref<Undo_Data>& data) override;
+
+    // From the record's last line (the layer, then the options): appends `count` options, a
+    // missing field reading 0, and sets the base length and the drawn width.
+    void Extract_Options_From(const QString& line, int64_t count, double base, double drawnWidth);
+    // Reads `count` model records from the model text with the window's record reader (the
+    // file's angle factor and version), and moves the objects read out of the window's list into
+    // the model. A record that fails is reported by the reader; the others are kept.
+    void Extract_Objects_From(
+        const QString& text, int64_t count, WDessin& window, double factor, double version);
 };

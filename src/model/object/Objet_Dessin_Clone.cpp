@@ -3,6 +3,7 @@
 #include "model/object/Objet_Dessin_Clone.h"
 
 #include "model/arcs/Objet_Arc.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
@@ -39,15 +40,10 @@ template <class Kind> vk::Ref<Objet_Dessin> creer()
     return std::make_shared<Kind>();
 }
 
-// PENDING: the class Objet_ComposedLine (composed lines) is not built yet. Its row carries no
-// class test and no creation: an object is matched to it by its type code alone, and making one
-// raises an error that names the class. That subsystem fills in its row with estUn<Kind> and
-// creer<Kind>.
-//
 // The rows in the order in which the copy tests the classes: a derived class comes before its
 // base (Objet_ComposedLine before Objet_Line, Objet_Bezier before Objet_Polygon).
 constexpr Genre_Objet Genres[] = {
-    { Code_Objet::ComposedLine, "Objet_ComposedLine", nullptr, nullptr },
+    { Code_Objet::ComposedLine, "Objet_ComposedLine", estUn<Objet_ComposedLine>, creer<Objet_ComposedLine> },
     { Code_Objet::Line, "Objet_Line", estUn<Objet_Line>, creer<Objet_Line> },
     { Code_Objet::Rect, "Objet_Rect", estUn<Objet_Rect>, creer<Objet_Rect> },
     { Code_Objet::RRect, "Objet_RRect", estUn<Objet_RRect>, creer<Objet_RRect> },
@@ -70,23 +66,6 @@ const Genre_Objet* genreDuCode(int64_t code)
     return nullptr;
 }
 
-bool estDuGenre(const Genre_Objet& genre, Objet_Dessin& object)
-{
-    if (genre.estDeLaClasse)
-        return genre.estDeLaClasse(object);
-    return object.Return_type() == genre.code;
-}
-
-vk::Ref<Objet_Dessin> creeDuGenre(const Genre_Objet& genre)
-{
-    if (!genre.cree)
-        throw vk::UnsupportedOperationException(
-            QStringLiteral("Objects of the class %1 (type code %2) cannot be made yet")
-                .arg(QLatin1String(genre.classe))
-                .arg(genre.code));
-    return genre.cree();
-}
-
 } // namespace
 
 QString Classe_De_Type(int64_t code)
@@ -101,7 +80,7 @@ vk::Ref<Objet_Dessin> Nouvel_Objet_De_Type(int64_t code)
     if (!genre)
         throw vk::UnsupportedFormatException(
             QStringLiteral("The type code %1 names no kind of drawing object").arg(code));
-    vk::Ref<Objet_Dessin> object = creeDuGenre(*genre);
+    vk::Ref<Objet_Dessin> object = genre->cree();
     object->Constructor(nullptr);
     return object;
 }
@@ -112,9 +91,9 @@ vk::Ref<Objet_Dessin> Copie_Objet(const vk::Ref<Objet_Dessin>& source)
 {
     Objet_Dessin& original = *source;
     for (const Genre_Objet& genre : Genres) {
-        if (!estDuGenre(genre, original))
+        if (!genre.estDeLaClasse(original))
             continue;
-        vk::Ref<Objet_Dessin> copy = creeDuGenre(genre);
+        vk::Ref<Objet_Dessin> copy = genre.cree();
         copy->Constructor(source);
         copy->Min_Max();
         return copy;

@@ -12,8 +12,7 @@
 
 // A new object of the kind that the type code names, run through its Constructor with no
 // source, so that every field holds the kind's default. Raises vk::UnsupportedFormatException
-// for a code that names no kind and vk::UnsupportedOperationException, naming the class, for a
-// kind that this build cannot make yet.
+// for a code that names no kind.
 vk::Ref<Objet_Dessin> Nouvel_Objet_De_Type(int64_t code);
 
 // The class name of the kind that the type code names; empty for a code that names none.

@@ -85,4 +85,11 @@ public:
 
     using Objet_Dessin::Dessine;
     using Objet_Dessin::Dessine_inPDF;
+
+protected:
+    // The lines of the drawing-file record, built whole: a failure raises before any is written.
+    QStringList Lignes_Enregistrement();
+    // The undo values after the type code, up to the common part: width, scale, colour, the two
+    // ends, the dash and the heads.
+    void Ecrit_Undo_Segment(const vk::Ref<Undo_Data>& data);
 };

@@ -4,6 +4,7 @@
 #include "model/undo/Undo_Data.h"
 
 #include "model/arcs/Objet_Arc.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/segments/Objet_Line.h"
@@ -20,7 +21,6 @@
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
 
-#include "platform/base/Exceptions.h"
 
 namespace {
 
@@ -108,6 +108,20 @@ void litLine(Undo_Data& data, Objet_Line& line)
     litFleches(data, line);
 }
 
+// I 15; the values of a line after its type code; D baseLength, largDrawnCL; I the number n of
+// model objects; the n model objects' own records; I their n options.
+void litComposedLine(Undo_Data& data, Objet_ComposedLine& line)
+{
+    litLine(data, line);
+    line.baseLength = data.Lit_Double();
+    line.largDrawnCL = data.Lit_Double();
+    const int64_t n = data.Lit_Integer();
+    for (int64_t i = 0; i < n; ++i)
+        line.listObjects.Append(data.Extract_Object());
+    for (int64_t i = 0; i < n; ++i)
+        line.optionObjects.Append(data.Lit_Integer());
+}
+
 // I 7 (polygon) or 9 (spline); D Ep_Trait, Ech_Obj; I CLine, TrLine, CFond, TrFond;
 // B isRempli; I the last point index n; D the n + 1 pairs X(i), Y(i); dash entry; the start and
 // the end arrow entries.
@@ -144,9 +158,9 @@ void litTexture(Undo_Data& data, Objet_Texture& area)
 
 } // namespace
 
-// The type code names the kind; a code of no kind, or of a kind this build cannot make, raises
-// an error before anything else is read (Nouvel_Objet_De_Type), so no object is dropped in
-// silence and no later record is read out of step.
+// The type code names the kind; a code of no kind raises an error before anything else is read
+// (Nouvel_Objet_De_Type), so no object is dropped in silence and no later record is read out of
+// step.
 vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
 {
     const int64_t code = Lit_Integer();
@@ -154,6 +168,9 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
     switch (code) {
     case Code_Objet::Line:
         litLine(*this, static_cast<Objet_Line&>(*object));
+        break;
+    case Code_Objet::ComposedLine:
+        litComposedLine(*this, static_cast<Objet_ComposedLine&>(*object));
         break;
     case Code_Objet::Arc:
         litArc(*this, static_cast<Objet_Arc&>(*object));
@@ -183,9 +200,7 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
         litTexture(*this, static_cast<Objet_Texture&>(*object));
         break;
     default:
-        throw vk::UnsupportedOperationException(
-            QStringLiteral("The undo state cannot read objects of the class %1 yet")
-                .arg(Classe_De_Type(code)));
+        break;
     }
     // No handle is being dragged on a rebuilt object.
     object->isModif = false;

@@ -290,6 +290,8 @@ TEST(WDessinState, TheVersionLineTellsTheKindOfDrawing)
     EXPECT_TRUE(reader.fl_AnnotatePDF);
     EXPECT_TRUE(reader.Fl_Plan);
     EXPECT_EQ(reader.Lit_Ligne_Version(QStringLiteral("3.65")), 3.65);
+    EXPECT_EQ(reader.Lit_Ligne_Version(QStringLiteral("5.055")), 5.055);
+    EXPECT_EQ(reader.Lit_Ligne_Version(QStringLiteral("5.40cVFPage //1//4//")), 5.4);
 }
 
 // The user's texts go into a "//"-separated line: whatever they hold, the numbers read back

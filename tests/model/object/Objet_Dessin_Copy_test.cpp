@@ -6,6 +6,7 @@
 #include "model/ModelTestSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
@@ -297,28 +298,28 @@ TEST_F(CopieObjet, CopieObjetOfATextureAreaIsATextureArea)
     EXPECT_NE(copy.get(), area.get());
 }
 
-// The kinds whose class this build does not have yet are recognised by their type code and
-// refused with an error that names the class the copy must be made of: a composed line is
-// never copied as a plain line, nor a Bezier curve as a polygon.
-TEST_F(CopieObjet, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
+// A composed line is copied as a composed line, never as the plain line it derives from: the
+// copy has its base length, drawn width, options and a model of its own.
+TEST_F(CopieObjet, CopieObjetOfAComposedLineKeepsItsModel)
 {
-    struct Cas {
-        int64_t code;
-        const char* classe;
-    };
-    const Cas cases[] = {
-        { Code_Objet::ComposedLine, "Objet_ComposedLine" },
-    };
-    for (const Cas& c : cases) {
-        SCOPED_TRACE(c.classe);
-        EXPECT_EQ(Classe_De_Type(c.code), QLatin1String(c.classe));
-        try {
-            Module1::Copie_Objet(objetEssai(c.code));
-            ADD_FAILURE() << "no error";
-        } catch (const vk::UnsupportedOperationException& e) {
-            EXPECT_TRUE(e.Message().contains(QLatin1String(c.classe))) << e.Message().toStdString();
-        }
-    }
+    auto source = vk::Ref<Objet_ComposedLine>::make();
+    source->Constructor(nullptr);
+    source->baseLength = 12.5;
+    source->largDrawnCL = 2;
+    auto model = vk::Ref<Objet_Line>::make();
+    model->Constructor(nullptr);
+    source->listObjects.Append(model);
+    source->optionObjects.Append(2);
+    EXPECT_EQ(Classe_De_Type(Code_Objet::ComposedLine), QStringLiteral("Objet_ComposedLine"));
+
+    auto copy = std::dynamic_pointer_cast<Objet_ComposedLine>(Module1::Copie_Objet(source).shared());
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->baseLength, 12.5);
+    EXPECT_EQ(copy->largDrawnCL, 2);
+    EXPECT_EQ(valeurs(copy->optionObjects), (std::vector<int64_t> { 2 }));
+    ASSERT_EQ(copy->listObjects.Count(), 1);
+    EXPECT_TRUE(vk::isa<Objet_Line>(copy->listObjects(0)));
+    EXPECT_NE(copy->listObjects(0).get(), model.get());
 }
 
 TEST_F(CopieObjet, CopieObjetOfNoDrawingKindFailsWithANilObjectError)

@@ -8,6 +8,7 @@
 #include "model/ModelTestSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
@@ -501,21 +502,50 @@ TEST_F(UndoData, UnknownTypeCodesAreRefusedBeforeAnythingElseIsRead)
     }
 }
 
-// The kinds this build does not have yet stop the rebuilding with an error that names their
-// class, rather than rebuilding something else or dropping the object.
-TEST_F(UndoData, KindsNotBuiltYetAreRefusedUnderTheirOwnClass)
+// A composed line comes back whole: its line with dash and heads, its model (each object by its
+// own record, here an arc with every style feature) and its options; what follows it in the state
+// still reads in step.
+TEST_F(UndoData, AComposedLineComesBackWithItsModelAndOptions)
 {
-    for (int64_t code : { 15 }) {
-        auto d = std::make_shared<Undo_Data>();
-        d->Ajoute_Integer(code);
-        try {
-            d->Extract_Object();
-            ADD_FAILURE() << "no error for " << code;
-        } catch (const vk::UnsupportedOperationException& e) {
-            EXPECT_FALSE(Classe_De_Type(code).isEmpty());
-            EXPECT_TRUE(e.Message().contains(Classe_De_Type(code))) << e.Message().toStdString();
-        }
-    }
+    auto composed = vk::Ref<Objet_ComposedLine>::make();
+    composed->Constructor(nullptr);
+    composed->LPointsX(1) = 120.5;
+    composed->LPointsY(1) = -3.25;
+    composed->Ep_Trait = 0.7;
+    composed->isPointille = true;
+    composed->SPointille = pointille({ 4.0, 2.0 });
+    composed->FlecheF = fleche(3, 5.5, 2.25, 0.5);
+    composed->baseLength = 25.5;
+    composed->largDrawnCL = 3.125;
+    composed->listObjects.Append(arcComplet());
+    composed->listObjects.Append(arctest::arc(1, 2, 3, 4, 5, 6));
+    composed->optionObjects = vk::Array<int64_t> { 2, 1 };
+    composed->Num_Layer = 3;
+    composed->WriteUndo(state);
+    arcTexture()->WriteUndo(state);
+
+    state->Init_Compteurs();
+    auto back = std::dynamic_pointer_cast<Objet_ComposedLine>(state->Extract_Object().shared());
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->LPointsX(1), 120.5);
+    EXPECT_EQ(back->Ep_Trait, 0.7);
+    ASSERT_TRUE(back->isPointille);
+    EXPECT_EQ(valeurs(back->SPointille->valeurs), (std::vector<double> { 4.0, 2.0 }));
+    ASSERT_TRUE(back->FlecheF);
+    EXPECT_EQ(back->FlecheF->Longueur1, 5.5);
+    EXPECT_EQ(back->baseLength, 25.5);
+    EXPECT_EQ(back->largDrawnCL, 3.125);
+    EXPECT_EQ(back->Num_Layer, 3);
+    EXPECT_EQ(valeurs(back->optionObjects), (std::vector<int64_t> { 2, 1 }));
+    ASSERT_EQ(back->listObjects.Count(), 2);
+    auto model = std::dynamic_pointer_cast<Objet_Arc>(back->listObjects(0).shared());
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->Ech_Obj, 50.0);
+    EXPECT_EQ(model->hexColorBack, QStringLiteral("&h20FF8000"));
+    EXPECT_TRUE(model->isLocked);
+    auto after = std::dynamic_pointer_cast<Objet_Arc>(state->Extract_Object().shared());
+    ASSERT_TRUE(after);
+    EXPECT_TRUE(after->mType_Texture);
 }
 
 // ---- Damaged states
