@@ -124,6 +124,9 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             target = vk::FileRef(path);
         }
 
+        // The drawing is named as the user named its file: the extension the program adds below
+        // goes on the file only, not on the window's title and Window-menu entry.
+        const QString chosenName = target.Name();
         // The extension is given before anything else, so that an earlier file under the
         // extended name is the one kept as back-up, and never overwritten unseen.
         const QString extension = asModel ? Extension_Modele : Extension_Dessin;
@@ -161,7 +164,7 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
 
         const QString previousName = WName;
         if (!keepWindowName) {
-            WName = target.Name();
+            WName = chosenName;
             setWindowTitle(WName);
             if (MWindows* entry = MWindows::Entree(*this))
                 entry->setText(WName);

@@ -3,7 +3,10 @@
 
 #include "fileio/FileTestSupport.h"
 
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/translation/Translation.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 #include "drawing/render/View_stored.h"
 #include "model/layers/Layout.h"
 #include "model/styles/TArrow.h"
@@ -20,10 +23,15 @@ namespace {
 
 using WriterTest = FileTest;
 
+// File > Save as > Vorkanda file, named "t1".
 TEST_F(WriterTest, ANewPlanSavedUnderANameWithoutExtension)
 {
     auto w = nouveau(true);
-    sauveSous(*w, "t1");
+    Module1::Dessin_Courant = w;
+    ui->answerFile(path("t1"));
+    Menu& bar = *app.Menus->Bar;
+    bar.Refresh();
+    bar.Item(QStringLiteral("SaveasVorkandafile"))->trigger();
     ASSERT_TRUE(QFileInfo::exists(path("t1.vrkd")));
     EXPECT_FALSE(QFileInfo::exists(path("t1")));
     EXPECT_TRUE(octets("t1.vrkd").endsWith("\r\n"));
@@ -39,10 +47,12 @@ TEST_F(WriterTest, ANewPlanSavedUnderANameWithoutExtension)
     EXPECT_TRUE(l[4 + 17].startsWith(QStringLiteral("842 0 0 0 "))) << l[4 + 17].toStdString();
     EXPECT_EQ(l.mid(l.size() - 4), (QStringList { "-1", "-1", "-1", "" }));
 
-    // The drawing is bound to its real file and saved.
+    // The drawing is bound to its real file and saved; it keeps the name the user gave it.
     EXPECT_EQ(w->MyFile.Name(), QStringLiteral("t1.vrkd"));
-    EXPECT_EQ(w->WName, QStringLiteral("t1.vrkd"));
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1.vrkd-Layer0"));
+    EXPECT_EQ(w->WName, QStringLiteral("t1"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("t1-Layer0"));
+    ASSERT_TRUE(MWindows::Entree(*w));
+    EXPECT_EQ(MWindows::Entree(*w)->text(), QStringLiteral("t1"));
     EXPECT_FALSE(w->Fl_Fichiermodifie);
     EXPECT_EQ(w->Array_UndoData.Count(), 1);
     EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Multiple);
