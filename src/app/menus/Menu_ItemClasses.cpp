@@ -8,7 +8,6 @@
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
-#include "platform/ui/Ui.h"
 
 #include <QMenu>
 #include <QTextEdit>
@@ -33,15 +32,8 @@ bool FontFontName::Event_MenuItemSelected()
 
 bool FontSize::Event_MenuItemSelected()
 {
-    if (!Module1::Dessin_Courant)
-        return false;
-    // A size of 0 or less in the table would make invisible text: refused.
-    if (mIndex >= 0 && mIndex < 9 && mIndex <= Module1::Tab_TextSizes.LastIndex()
-        && Module1::Tab_TextSizes(mIndex) <= 0) {
-        vk::ui().beep();
-        return false;
-    }
-    Module1::Dessin_Courant->DoFontSize(mIndex);
+    if (Module1::Dessin_Courant)
+        Module1::Dessin_Courant->DoFontSize(mIndex);
     return false;
 }
 

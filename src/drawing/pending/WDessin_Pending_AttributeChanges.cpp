@@ -19,6 +19,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ticks.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
 
 namespace {
 
@@ -112,16 +113,29 @@ void WDessin::DoFontUnderline(bool on)
 }
 
 // PENDING: element index of Liste_Fonts_Menu to the selected texts, or as the default font of new
-// texts; must check the index.
+// texts. The check of the index is the command's own and stays.
 void WDessin::DoFontFontName(int64_t index)
 {
+    // A font the list no longer holds (an entry or a row of a list since shortened) is refused.
+    if (index < 0 || index > Module1::Liste_Fonts_Menu.LastIndex()) {
+        vk::ui().beep();
+        return;
+    }
     note(QStringLiteral("DoFontFontName"), vk::Str(index), "Changing the font");
 }
 
-// PENDING: entry index of Tab_TextSizes (9: a size asked for) to the selected texts, or as the
-// default size of new texts; it must refuse a size of 0 or less.
+// PENDING: entry index of Tab_TextSizes (9 and above: a size asked for) to the selected texts, or
+// as the default size of new texts. The refusal of a size of 0 or less is the command's own and
+// stays.
 void WDessin::DoFontSize(int64_t index)
 {
+    // A size of 0 or less would make texts nobody can see; a table too short has no size there.
+    if (index < 0
+        || (index < 9
+            && (index > Module1::Tab_TextSizes.LastIndex() || Module1::Tab_TextSizes(index) <= 0))) {
+        vk::ui().beep();
+        return;
+    }
     note(QStringLiteral("DoFontSize"), vk::Str(index), "Changing the text size");
 }
 

@@ -193,8 +193,9 @@ void WDessin::Event_Deactivated()
 {
     try {
         Fl_isActive = false;
-        if (Actived_Time > 0)
-            Cumule_Temps_Actif(vk::Ticks());
+        // The fold itself knows which periods count: one opened in the program's first second
+        // (an Actived_Time of 0) does.
+        Cumule_Temps_Actif(vk::Ticks());
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     }
     VK_CATCH("WDessin:Deactivate")

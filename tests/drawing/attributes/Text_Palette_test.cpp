@@ -100,6 +100,19 @@ TEST_F(TextPaletteTest, ChoicesGoToTheFrontDrawing)
     EXPECT_TRUE(witness.handlers.isEmpty());
 }
 
+// A row whose size is 0 in the table (as the preferences may hold) changes nothing and beeps.
+TEST_F(TextPaletteTest, ASizeOfZeroIsRefused)
+{
+    vktest::StandInWitness witness;
+    Module1::Tab_TextSizes(4) = 0;
+    pal().Update_PopupMenu2();
+    pal().PopupMenu2.setCurrentIndex(4);
+    EXPECT_EQ(ui->beepCount(), 1);
+    EXPECT_TRUE(witness.handlers.isEmpty()) << witness.handlers.join(' ').toStdString();
+    pal().PopupMenu2.setCurrentIndex(5);
+    EXPECT_EQ(witness.handlers, QStringList { "DoFontSize 5" });
+}
+
 // A selected text's attributes reach the palette, opened out, while its Window-menu item is
 // checked.
 TEST_F(TextPaletteTest, ASelectedTextShowsItsAttributes)

@@ -6,6 +6,7 @@
 
 #include "app/menus/Menu.h"
 #include "app/menus/MenuAccessors.h"
+#include "app/menus/Module1_FontMenu.h"
 #include "app/application/StartUp.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -377,15 +378,32 @@ TEST_F(MenuBarTest, TheSizeSubmenuHoldsNineSizesAndOtherEvenWhenRebuilt)
     Module1::Tab_TextSizes = held;
 }
 
-TEST_F(MenuBarTest, ASizeOfZeroInTheTableIsRefused)
+// A size of 0 in the table, or a font entry that the font list no longer holds, changes nothing
+// and beeps; the entries that stay valid still reach the drawing.
+TEST_F(MenuBarTest, ASizeOfZeroAndAFontNoLongerListedAreRefused)
 {
-    const int64_t held = Module1::Tab_TextSizes(3);
-    Module1::Tab_TextSizes(3) = 0;
+    vktest::StandInWitness witness;
+    const vk::Array<int64_t> sizes = Module1::Tab_TextSizes.Clone();
+    const vk::Array<QString> fonts = Module1::Liste_Fonts_Menu.Clone();
+    Module1::Tab_TextSizes = vk::Array<int64_t>({ 9, 10, 12, 0, 18, 20, 24, 36, 42, 0 });
     app.Update_MenuTextSize();
+    Module1::Liste_Fonts_Menu
+        = vk::Array<QString>({ QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif") });
+    Module1::Reconstruit_Menu_Polices();
+    Module1::Liste_Fonts_Menu.Pop(); // the menu still offers the second font
+
     item("TextSize")->menu()->actions()[3]->trigger();
-    Module1::Tab_TextSizes(3) = held;
-    EXPECT_EQ(ui->beepCount(), 1);
-    EXPECT_TRUE(reported.isEmpty()); // the size command was never called
+    item("TextFont")->menu()->actions()[1]->trigger();
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_TRUE(witness.handlers.isEmpty()) << witness.handlers.join(' ').toStdString();
+    item("TextSize")->menu()->actions()[2]->trigger();
+    item("TextFont")->menu()->actions()[0]->trigger();
+    EXPECT_EQ(witness.handlers, (QStringList { "DoFontSize 2", "DoFontFontName 0" }));
+
+    Module1::Tab_TextSizes = sizes;
+    Module1::Liste_Fonts_Menu = fonts;
+    Module1::Reconstruit_Menu_Polices();
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(MenuBarTest, WindowEntriesFollowTheFixedItemsAndBringTheirDrawingForward)

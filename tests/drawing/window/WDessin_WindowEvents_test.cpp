@@ -6,6 +6,7 @@
 
 #include "dialogs/pending/Windows_Pending_SymbolLibrary.h"
 #include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
+#include "platform/base/Ticks.h"
 #include "platform/graphics/Picture.h"
 
 #include <QDropEvent>
@@ -126,13 +127,31 @@ TEST_F(WindowActivation, IsometricDrawingsSwapTheConstraintAngles)
     EXPECT_EQ(angles(), QList<double>({ 0, 45 }));
 }
 
-TEST_F(WindowActivation, DeactivationWithoutAnOpenPeriodCountsNoTime)
+// The window loses the focus: the active period since Actived_Time joins the working time. One
+// opened in the program's first second (an Actived_Time of 0) counts like any other; none is
+// open at -1.
+TEST_F(WindowActivation, DeactivationCountsTheActivePeriod)
 {
+    const auto deactivate = [this] {
+        QEvent event(QEvent::WindowDeactivate);
+        QCoreApplication::sendEvent(window.get(), &event);
+    };
+    // A period that started at 0 must show past the program's first second.
+    while (vk::Ticks() < 90)
+        QTest::qWait(20);
     w().Elapsed_Time = 42;
-    w().Actived_Time = -1;
-    w().Event_Deactivated();
-    EXPECT_EQ(w().Elapsed_Time, 42);
+    w().Actived_Time = 0;
+    const int64_t before = vk::Ticks() / 60;
+    deactivate();
+    const int64_t after = vk::Ticks() / 60;
+    EXPECT_GE(w().Elapsed_Time, 42 + before);
+    EXPECT_LE(w().Elapsed_Time, 42 + after);
+    EXPECT_EQ(w().Actived_Time, -1);
     EXPECT_FALSE(WDessinEventsProbe::IsActive(w()));
+
+    w().Elapsed_Time = 42;
+    deactivate();
+    EXPECT_EQ(w().Elapsed_Time, 42);
 }
 
 // ---- Wheel
