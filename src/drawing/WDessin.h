@@ -519,10 +519,10 @@ public:
 
     // Fl_Fichiermodifie and the window's modified mark, together.
     void Set_Fichiermodifie(bool modified);
-    // A change is being recorded (Enregistre_Undo with clearRedo, or a change without a
-    // snapshot): marks the drawing modified. The first change over the base snapshot first
-    // keeps the state the drawing had there. Undo and redo do not call it.
-    void Marque_Modification();
+    // A change is being recorded (Enregistre_Undo with clearRedo, or, not undoable, a change
+    // without a snapshot): marks the drawing modified. The first change over the base snapshot
+    // first keeps the state the drawing had there. Undo and redo do not call it.
+    void Marque_Modification(bool undoable = true);
     // After an undo: back at the base snapshot the drawing takes the modified state it had
     // there, otherwise it is modified.
     void Fichiermodifie_Apres_Undo();

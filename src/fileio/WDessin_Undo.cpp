@@ -49,10 +49,12 @@ Dessin_Restaure restaure(Undo_Data& state)
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
 {
     try {
-        if (!Fl_Fichiermodifie) {
-            Fl_Fichiermodifie = true;
-            setWindowModified(true);
-        }
+        // A recorded change marks the drawing modified, keeping the mark the base had; the
+        // snapshots of undo and redo leave the mark to those commands.
+        if (clearRedo)
+            Marque_Modification();
+        else if (!Fl_Fichiermodifie)
+            Set_Fichiermodifie(true);
         auto state = std::make_shared<Undo_Data>();
         state->UD_Nb_Groupe = Nb_groupe;
         state->UD_deltax = static_cast<int64_t>(deltax);
@@ -194,13 +196,9 @@ bool WDessin::_EditUndo_Action()
             update_BZoom();
             UpdateWPictAndRedraw();
             Efface_EditPalette(true);
-            if (Array_UndoData.LastIndex() == 0) {
-                Fl_Fichiermodifie = false;
-                setWindowModified(false);
-            } else if (!Fl_Fichiermodifie) {
-                Fl_Fichiermodifie = true;
-                setWindowModified(true);
-            }
+            // Back at the base the drawing is as modified as it was there: a drawing never saved
+            // stays marked, so that closing it still asks.
+            Fichiermodifie_Apres_Undo();
         } else {
             vk::ui().beep();
         }

@@ -64,8 +64,7 @@ void WDessin::Store_View(const QString& name)
     view->deltaY_view = deltay;
     view->zoom_View = Coef_Zoom;
     Views_stored.Append(view);
-    if (!Fl_Fichiermodifie)
-        Set_Fichiermodifie(true);
+    Marque_Modification(false);
     Update_Menu_Views();
 }
 

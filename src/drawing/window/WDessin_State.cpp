@@ -24,13 +24,16 @@ void WDessin::Set_Fichiermodifie(bool modified)
 }
 
 // Called for every change that is recorded (Enregistre_Undo with clearRedo) and by the changes
-// that take no snapshot (a stored view, an edited text). Undo and redo set the mark themselves.
-void WDessin::Marque_Modification()
+// that take no snapshot (a stored view). Undo and redo set the mark themselves.
+void WDessin::Marque_Modification(bool undoable)
 {
     // Only the base snapshot on the stack: the state now is the state at the base, which an
     // undo back there must give back. A drawing born unsaved keeps its mark that way.
     if (Array_UndoData.LastIndex() == 0)
         Fl_ModifieBase = Fl_Fichiermodifie;
+    // No undo takes back a change without a snapshot: back at the base it is still unsaved.
+    if (!undoable)
+        Fl_ModifieBase = true;
     if (!Fl_Fichiermodifie)
         Set_Fichiermodifie(true);
 }

@@ -4,6 +4,7 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
+#include "app/menus/Menu.h"
 #include "model/composed/Objet_ComposedLine.h"
 
 #include <QFileInfo>
@@ -43,6 +44,43 @@ TEST_F(WindowClosing, AModifiedDrawingAsksBeforeClosing)
     EXPECT_EQ(box.AlternateCaption, QStringLiteral("Don't save"));
     EXPECT_FALSE(box.CancelCaption.isEmpty());
     EXPECT_TRUE(Module1::Fl_PaletteFocus);
+}
+
+// Edit > Undo back to the base gives back the mark the drawing had there: one never saved (as a
+// drawing opened from the clipboard: no file, marked modified) stays marked and closing it still
+// asks; a saved one is unmodified again and closes without a question. The stored view, which no
+// undo takes back, keeps even a saved drawing marked.
+TEST_F(WindowClosing, UndoBackToTheBaseKeepsTheMarkOfTheBase)
+{
+    Module1::Dessin_Courant = window;
+    const auto undo = [this] {
+        Menu& bar = *app.Menus->Bar;
+        bar.Refresh();
+        bar.Item(QStringLiteral("EditUndo"))->trigger();
+    };
+    for (const bool bornUnsaved : { true, false }) {
+        w().Reset_UndoData();
+        w().Set_Fichiermodifie(bornUnsaved);
+        for (int round = 0; round < 2; ++round) { // a second change from the base, undone too
+            w().Add_Line(20, 20, 60, 40, 1, 0, QString(), false, false, false, 100);
+            w().Empile_Undo();
+            EXPECT_TRUE(w().Fl_Fichiermodifie && w().isWindowModified());
+            undo();
+            EXPECT_EQ(w().Dim_Liste, 1);
+            EXPECT_EQ(w().Fl_Fichiermodifie, bornUnsaved);
+            EXPECT_EQ(w().isWindowModified(), bornUnsaved);
+        }
+    }
+    w().Add_Line(20, 20, 60, 40, 1, 0, QString(), false, false, false, 100);
+    w().Empile_Undo();
+    w().Store_View(QStringLiteral("Detail"));
+    undo();
+    EXPECT_TRUE(w().Fl_Fichiermodifie && w().isWindowModified());
+
+    ui->answerMessage(vk::MessageButton::Cancel);
+    EXPECT_FALSE(w().close());
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(lastMessage().message.Message, w().WName);
 }
 
 // "Save" on a drawing whose save is given up (its file dialog cancelled) keeps the window open

@@ -88,53 +88,6 @@ TEST(WDessinState, ANewWindowStartsFromItsDefinedValues)
     WDessinStateProbe::startValues(w);
 }
 
-// ---- Modified mark across undo
-
-namespace {
-
-// Stand-ins for the snapshot taking of undo and redo: only the stack's size counts here.
-void base(WDessin& w)
-{
-    w.Array_UndoData.RemoveAll();
-    w.Array_UndoData.Append(std::make_shared<Undo_Data>());
-}
-void change(WDessin& w)
-{
-    w.Marque_Modification();
-    w.Array_UndoData.Append(std::make_shared<Undo_Data>());
-}
-void undo(WDessin& w)
-{
-    w.Array_UndoData.Pop();
-    w.Fichiermodifie_Apres_Undo();
-}
-
-} // namespace
-
-TEST(WDessinState, UndoBackToTheBaseGivesBackTheModifiedStateOfTheBase)
-{
-    for (const bool bornUnsaved : { false, true }) {
-        WDessin w;
-        base(w);
-        if (bornUnsaved) // as a drawing made from the clipboard: no file, marked modified
-            w.Set_Fichiermodifie(true);
-
-        change(w);
-        EXPECT_TRUE(w.Fl_Fichiermodifie && w.isWindowModified());
-        change(w);
-        undo(w);
-        EXPECT_TRUE(w.Fl_Fichiermodifie) << "one change is still there";
-        undo(w);
-        EXPECT_EQ(w.Fl_Fichiermodifie, bornUnsaved);
-        EXPECT_EQ(w.isWindowModified(), bornUnsaved);
-
-        // A new change from the base, undone again, still knows the base's state.
-        change(w);
-        undo(w);
-        EXPECT_EQ(w.Fl_Fichiermodifie, bornUnsaved);
-    }
-}
-
 // ---- Editing time
 
 TEST(WDessinState, ActivePeriodsAddUpInWholeSeconds)
