@@ -187,6 +187,14 @@ inline vk::Ref<TArrow> teteDessin(int64_t type, int64_t length, bool filled = tr
     return head;
 }
 
+// How far back along the shape the tip of a teteDessin head lies, so that its stroke of width
+// `pen` ends on the end point with the miter join of a new graphics context: half the pen over
+// the sine of 30 degrees, the pen itself.
+inline double retraitPointe(double pen)
+{
+    return pen;
+}
+
 // A pattern holding the values as given, past the filter that assigning values applies.
 inline vk::Ref<TPointille> pointille(std::initializer_list<double> values)
 {

@@ -281,8 +281,8 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
     const Culling c { -deltax + x / Coef_Zoom, -deltay + y / Coef_Zoom, -deltax + (x + aw) / Coef_Zoom,
         -deltay + (y + ah) / Coef_Zoom };
     g.ClearRectangle(x, y, aw, ah);
-    g.SetLineCap(static_cast<vk::Graphics::LineCapTypes>(Module1::Code_LineCap(w_LineCap)));
-    g.SetLineJoin(static_cast<vk::Graphics::LineJoinTypes>(Module1::Code_LineJoin(w_LineJoin)));
+    g.SetLineCap(Module1::LineCap_Type(Module1::Code_LineCap(w_LineCap)));
+    g.SetLineJoin(Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)));
 
     auto fill = [&](int r, int gr, int b) {
         const vk::Color colour = g.DrawingColor();

@@ -71,4 +71,11 @@ void Oublie_Motif(Objet_Dessin& outline)
     outline.mObj_Texture = nullptr;
 }
 
+void Sans_Motif(Objet_Dessin& outline)
+{
+    outline.mType_Hatch = nullptr;
+    outline.mType_Texture = nullptr;
+    Oublie_Motif(outline);
+}
+
 } // namespace Boites

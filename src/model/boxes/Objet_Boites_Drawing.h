@@ -55,4 +55,7 @@ void Passe_Motif(const Objet_Dessin& shape, Objet_Dessin& outline);
 // Drops the outline's pattern segments, so that its next drawing makes them again.
 void Oublie_Motif(Objet_Dessin& outline);
 
+// Takes the outline's hatch and texture away, segments included: it draws none.
+void Sans_Motif(Objet_Dessin& outline);
+
 } // namespace Boites

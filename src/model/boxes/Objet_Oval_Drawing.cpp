@@ -1,6 +1,6 @@
-// The oval on screen and on a PDF page: its flattened outline polygon draws the fill, the hatch
-// or texture and the outline; the oval's own hatch or texture, cut to the exact ellipse, goes
-// over it; then the handles of a selected oval (on screen only).
+// The oval on screen and on a PDF page: its flattened outline polygon draws the fill and the
+// outline; the oval's own hatch or texture, cut to the exact ellipse, goes over it; then the
+// handles of a selected oval (on screen only).
 
 #include "model/boxes/Objet_Oval.h"
 
@@ -16,10 +16,11 @@ namespace {
 // Tolerance of the cutting of the pattern to the ellipse, drawing units.
 constexpr double Tolerance_Coupe = 0.0001;
 
-// The outline handed the oval's present style, hatch or texture: built (with the drawing's
-// coarser step) when the oval has none yet. It keeps its pattern segments as long as the oval
-// keeps its own, so that a pattern changed, removed or made for another box never shows there.
-// Nil for an oval whose ellipse cannot be flattened (a box that is no numbers).
+// The outline handed the oval's present style: built (with the drawing's coarser step) when the
+// oval has none yet. It draws no pattern of its own: the oval's, cut to the exact ellipse, is
+// the only one, and a second one laid over the outline's own bounding box would show every
+// hatch line twice, darker where it is translucent, and a turned oval's bricks doubled. Nil for
+// an oval whose ellipse cannot be flattened (a box that is no numbers).
 vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
 {
     if (!oval.mPolygon)
@@ -28,9 +29,7 @@ vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
     if (!outline)
         return nullptr;
     Boites::Passe_Style(oval, *outline);
-    Boites::Passe_Motif(oval, *outline);
-    if (!(oval.mType_Hatch || oval.mType_Texture) || Motif_Perime(oval))
-        Boites::Oublie_Motif(*outline);
+    Boites::Sans_Motif(*outline);
     return outline;
 }
 

@@ -77,7 +77,9 @@ public:
     std::shared_ptr<vk::Picture> DoIcon1(bool atStart, bool atEnd);
     std::shared_ptr<vk::Picture> DoIcon2(bool atStart, bool atEnd);
     // Draws the head Nombre times (at most 10000, against a damaged count), copy k lying
-    // k * Delta * scale from (x, y) into the shape.
+    // k * Delta * scale from (x, y) into the shape. A head that points with a tip (open arrow,
+    // triangle, notched arrow) ends there with its stroke: however thick the line and whatever
+    // g's join, nothing of it reaches past (x, y).
     void Draw_Arrow(vk::Graphics& g, double x, double y, double lineWidth, double direction, double scale,
         int64_t colourIndex, const QString& hexColour, int64_t opacity);
     void Enregistre_Undo(const vk::Ref<Undo_Data>& data);
@@ -94,9 +96,10 @@ public:
         double direction, double scale, int64_t colourIndex, const QString& hexColour, int64_t opacity);
 
 private:
-    // Builds the head and draws its copies, each with `drawCopy`.
+    // Builds the head, brings its stroked tip back onto (x, y), and draws its copies, each with
+    // `drawCopy`; a page strokes with the line width as it is, a screen with at least a pixel.
     template <class DrawCopy>
-    void drawCopies(double x, double y, double lineWidth, double direction, double scale, int64_t colourIndex,
-        const QString& hexColour, int64_t opacity, DrawCopy&& drawCopy);
+    void drawCopies(vk::Graphics& g, bool page, double x, double y, double lineWidth, double direction,
+        double scale, int64_t colourIndex, const QString& hexColour, int64_t opacity, DrawCopy&& drawCopy);
     std::shared_ptr<vk::Picture> doIcon(int64_t width, double first, double second, bool atStart, bool atEnd);
 };

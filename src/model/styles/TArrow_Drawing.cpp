@@ -5,9 +5,10 @@
 
 #include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_Conversions.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
+#include "model/object/Objet_Dessin_Style.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -47,6 +48,32 @@ std::shared_ptr<Objet_Polygon> polygone(std::initializer_list<std::pair<double, 
     }
     polygon->Test_Points();
     return polygon;
+}
+
+// How far the stroke of a head reaches beyond its tip, in the surface's units: the outer edge of
+// the join there, as every surface draws the join in force (a miter past the limit bevelled).
+// Only the kinds that point with a tip whose barbs run back into the shape; the others are
+// centred on the end point by design and reach as far as their geometry says.
+double Depassement_Pointe(int64_t type, double angle, double pen, vk::Graphics::LineJoinTypes join)
+{
+    if (type != 2 && type != 6 && type != 7)
+        return 0.0;
+    const double a = angle * Pi / 180.0;
+    if (!(std::cos(a) > 0.0) || pen <= 0.0)
+        return 0.0;
+    const double half = pen / 2.0;
+    const double s = std::abs(std::sin(a)); // the sine of half the angle at the tip
+    switch (join) {
+    case vk::Graphics::LineJoinTypes::Round:
+        return half;
+    case vk::Graphics::LineJoinTypes::Miter:
+        if (s * vk::Graphics::MiterLimit >= 1.0)
+            return half / s;
+        break;
+    case vk::Graphics::LineJoinTypes::Bevel:
+        break;
+    }
+    return half * s;
 }
 
 } // namespace
@@ -134,9 +161,12 @@ vk::Ref<Objet_Dessin> TArrow::create_oArrow(double x, double y, double lineWidth
     VK_CATCH("TArrow:create_oArrow", nullptr)
 }
 
+// The head's tip is put on the end point with its stroke, not its geometry: a thick head whose
+// tip lay on the point would reach past it by its join. The head moves back along the shape by
+// that much, on a page as on screen, each with its own pen.
 template <class DrawCopy>
-void TArrow::drawCopies(double x, double y, double lineWidth, double direction, double scale,
-    int64_t colourIndex, const QString& hexColour, int64_t opacity, DrawCopy&& drawCopy)
+void TArrow::drawCopies(vk::Graphics& g, bool page, double x, double y, double lineWidth, double direction,
+    double scale, int64_t colourIndex, const QString& hexColour, int64_t opacity, DrawCopy&& drawCopy)
 {
     if (Type == 0 || (Longueur1 == 0.0 && Longueur2 == 0.0))
         return;
@@ -145,6 +175,10 @@ void TArrow::drawCopies(double x, double y, double lineWidth, double direction, 
         = create_oArrow(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity);
     if (!head)
         return;
+    const double pen = page ? Largeur_Trait(*head, 1.0, true) : Largeur_Trait_Ecran(*head, 1.0, true);
+    const double retrait = Depassement_Pointe(Type, Angle, pen, g.LineJoin());
+    if (retrait > 0.0)
+        head->Deplace(retrait * std::cos(direction), retrait * std::sin(direction));
     const double stepX = Delta * std::cos(direction) * scale;
     const double stepY = Delta * std::sin(direction) * scale;
     const int64_t copies = std::min(Nombre, Copies_Max);
@@ -159,7 +193,7 @@ void TArrow::Draw_Arrow(vk::Graphics& g, double x, double y, double lineWidth, d
 {
     try {
         // The head is already in the target's units: zoom 1, no offset.
-        drawCopies(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
+        drawCopies(g, false, x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
             [&g](Objet_Dessin& head) { head.Dessine(g, 0, 0, 1.0, true); });
     }
     VK_CATCH("TArrow:Draw_Arrow")
@@ -170,7 +204,7 @@ void TArrow::Draw_Arrow_inPDF(vk::Graphics& g, vk::PdfKit& pdf, double x, double
 {
     try {
         // The head objects write into the page themselves; no PDF call of our own.
-        drawCopies(x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
+        drawCopies(g, true, x, y, lineWidth, direction, scale, colourIndex, hexColour, opacity,
             [&g, &pdf](Objet_Dessin& head) { head.Dessine_inPDF(g, pdf, 0, 0, 1.0, true); });
     }
     VK_CATCH("TArrow:Draw_Arrow_inPDF")

@@ -87,26 +87,29 @@ void Remplit(Objet_String& text, vk::Graphics& g, double dx, double dy, double z
 }
 
 // One run, one paragraph, one word: the run's text in one piece. Answers the bottom of the line
-// in drawing units.
-double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, const Placement& p)
+// in drawing units; with `trace` false it only answers, drawing and styling nothing.
+double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, const Placement& p, bool trace)
 {
-    const vk::StyleRun run = styled.StyleRunAt(0);
-    p.Pose_Style(run);
     double lineWidth = 0.0;
     double descent = 0.0;
     double ascent = 0.0;
     text.mTabPara(0)->nbMotsPossibles(0, p.largeur, lineWidth, descent, ascent);
-    const double x = p.x0 + Decalage_Alignement(styled.ParagraphAt(0).Alignment, p.largeur, lineWidth);
     const double baseline = p.y0 + ascent;
-    p.g.DrawText(run.Text, p.Ecran_X(x), p.Ecran_Y(baseline), 0, false);
+    if (trace) {
+        const vk::StyleRun run = styled.StyleRunAt(0);
+        p.Pose_Style(run);
+        const double x = p.x0 + Decalage_Alignement(styled.ParagraphAt(0).Alignment, p.largeur, lineWidth);
+        p.g.DrawText(run.Text, p.Ecran_X(x), p.Ecran_Y(baseline), 0, false);
+    }
     return baseline + descent;
 }
 
 // Every other text: the characters in order, a line started whenever the words that fit are
 // used up or a line feed ends the paragraph, a piece drawn whenever a run or a line ends. The
 // space at which a line breaks is not drawn, and a final line feed starts no line. Answers the
-// bottom of the last line in drawing units.
-double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p)
+// bottom of the last line in drawing units; with `trace` false it only follows the lines to it,
+// drawing, styling and measuring nothing.
+double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p, bool trace)
 {
     const vk::Array<QString>& characters = text.TextArray();
     const int64_t last = characters.LastIndex();
@@ -127,7 +130,7 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
     QString piece;
 
     const auto tracePiece = [&] {
-        if (!piece.isEmpty())
+        if (trace && !piece.isEmpty())
             p.g.DrawText(piece, x, p.Ecran_Y(baseline), 0, false);
     };
 
@@ -146,14 +149,15 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
         // A layout older than the styled text may hold more characters than it has runs: the
         // last run then goes on.
         if (runLast < e && run + 1 < runCount) {
-            if (!piece.isEmpty()) {
+            if (trace && !piece.isEmpty()) {
                 tracePiece();
                 x += p.g.TextWidth(piece);
             }
             piece.clear();
             ++run;
             runLast = styled.StyleRunRange(run).EndPosition() - 1;
-            p.Pose_Style(styled.StyleRunAt(run));
+            if (trace)
+                p.Pose_Style(styled.StyleRunAt(run));
         }
         const QString& character = characters(e);
         if (character == Saut_Ligne) {
@@ -185,6 +189,12 @@ bool Piece_Unique(const Objet_String& text, const vk::StyledText& styled)
 {
     return styled.StyleRunCount() == 1 && text.mTabPara.Count() == 1
         && text.mTabPara(0)->lg_cumul_mots.Count() == 1;
+}
+
+double Place_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p, bool trace)
+{
+    return Piece_Unique(text, styled) ? Trace_Piece_Unique(text, styled, p, trace)
+                                      : Trace_Lignes(text, styled, p, trace);
 }
 
 } // namespace
@@ -228,17 +238,21 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     // document's own path verbs. So the opacity reaches the page once, and the states below
     // leave the document's path verbs in the text's opacities, as every kind does.
     // Every line takes at least one word once the box is as wide as the widest word. The box
-    // is brought up to date before its background is filled, so that the fill covers the box
-    // the text is laid out in.
+    // is brought up to date, its width and then its height (down to one descent below the last
+    // baseline), before its background is filled and its centre turns the lines: the fill
+    // covers the box the text is laid out in at this very drawing, not the box of the last one.
     double width = text.LPointsX(1) - text.LPointsX(0);
     if (width < text.Lmini()) {
         text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
         width = text.Lmini();
-        text.Min_Max();
     }
-
     const double x = static_cast<double>(dx);
     const double y = static_cast<double>(dy);
+    const double transparence = 100.0 - static_cast<double>(text.TrLine);
+    const Placement placement { g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width };
+    text.LPointsY(1) = Place_Lignes(text, styled, placement, false);
+    text.Min_Max();
+
     if (text.isRempli) {
         if (pdf)
             Pose_Opacite_PDF(*pdf, text.TrFond);
@@ -247,22 +261,13 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     if (pdf)
         Pose_Opacite_PDF(*pdf, text.TrLine);
 
-    double bottom = 0.0;
-    {
-        const Etat_Sauve saved(g);
-        if (text.angle != 0.0) {
-            const double cx = ((text.LPointsX(0) + text.LPointsX(1)) / 2.0 + x) * zoom;
-            const double cy = ((text.LPointsY(0) + text.LPointsY(1)) / 2.0 + y) * zoom;
-            g.Rotate(text.angle / Geometrie::Degres_Par_Radian, cx, cy);
-        }
-        const Placement placement { g, x, y, zoom, 100.0 - static_cast<double>(text.TrLine), text.LPointsX(0),
-            text.LPointsY(0), width };
-        bottom = Piece_Unique(text, styled) ? Trace_Piece_Unique(text, styled, placement)
-                                            : Trace_Lignes(text, styled, placement);
+    const Etat_Sauve saved(g);
+    if (text.angle != 0.0) {
+        const double cx = ((text.LPointsX(0) + text.LPointsX(1)) / 2.0 + x) * zoom;
+        const double cy = ((text.LPointsY(0) + text.LPointsY(1)) / 2.0 + y) * zoom;
+        g.Rotate(text.angle / Geometrie::Degres_Par_Radian, cx, cy);
     }
-    // The box ends one descent below the last baseline.
-    text.LPointsY(1) = bottom;
-    text.Min_Max();
+    Place_Lignes(text, styled, placement, true);
     return true;
 }
 

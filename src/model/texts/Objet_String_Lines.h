@@ -8,7 +8,9 @@
 // caller's).
 //
 // The lasting changes of a drawing: the layout (fl_doCalcul cleared once it ran), the box widened
-// to lmini when narrower, and its bottom moved to the bottom of the last line drawn (Min_Max).
+// to lmini when narrower, and its bottom moved to the bottom of its last line (Min_Max). The box
+// takes both before anything is drawn, so that the background filled and the centre the lines
+// turn about are those of the box as it ends.
 
 #include <cstdint>
 

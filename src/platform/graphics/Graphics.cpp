@@ -54,6 +54,10 @@ Qt::PenCapStyle qtCap(Graphics::LineCapTypes cap)
     return Qt::FlatCap;
 }
 
+// Qt's own miter join cuts a long miter short at a limit counted from the join point, and its
+// PDF writer hands the same limit on as a PDF limit, counted otherwise: a head drawn on screen
+// and on a page came out of different lengths. The SVG miter join bevels beyond the limit as a
+// PDF does, with the same measure.
 Qt::PenJoinStyle qtJoin(Graphics::LineJoinTypes join)
 {
     switch (join) {
@@ -64,7 +68,21 @@ Qt::PenJoinStyle qtJoin(Graphics::LineJoinTypes join)
     case Graphics::LineJoinTypes::Miter:
         break;
     }
-    return Qt::MiterJoin;
+    return Qt::SvgMiterJoin;
+}
+
+// Whether a stroke of this width in device pixels is a whole odd number of them.
+bool oddPixels(double width)
+{
+    const double whole = std::round(width);
+    return std::abs(width - whole) < 1e-6 && std::fmod(whole, 2.0) == 1.0;
+}
+
+// How far a device coordinate moves to the nearest pixel centre, a half-way one moving right
+// or down: its pixel is then the one whose corner the whole coordinate names.
+double toPixelCentre(double device)
+{
+    return std::floor(device) + 0.5 - device;
 }
 
 } // namespace
@@ -225,6 +243,7 @@ void Graphics::rebuildPen()
     const double width = mState.penSize;
     mPen = QPen(QBrush(mState.qColor), width, Qt::SolidLine, qtCap(mState.cap), qtJoin(mState.join));
     mPen.setCosmetic(width == 0);
+    mPen.setMiterLimit(MiterLimit);
 
     if (!mState.dash.isNil() && !mState.dash.empty()) {
         // Qt counts dashes in pen widths too, but the raster engine strokes pens thinner than
@@ -329,12 +348,52 @@ void Graphics::SetAntiAliased(bool on)
 void Graphics::DrawLine(double x1, double y1, double x2, double y2)
 {
     prepareStroke();
-    mPainter->drawLine(QLineF(x1, y1, x2, y2));
+    GridHold hold;
+    hold.see(QPointF(x1, y1), QPointF(x2, y2));
+    mPainter->drawLine(QLineF(x1, y1, x2, y2).translated(gridOffset(hold)));
 }
 
 double Graphics::transformScale() const
 {
     return std::sqrt(std::abs(mState.transform.determinant()));
+}
+
+void Graphics::GridHold::see(const QPointF& from, const QPointF& to)
+{
+    if (!horizontal && from.y() == to.y() && from.x() != to.x())
+        horizontal = from;
+    else if (!vertical && from.x() == to.x() && from.y() != to.y())
+        vertical = from;
+}
+
+// The move, in the context's own units, that brings a centred stroke onto the pixel grid (see
+// the header); none where there is no grid to keep to. The painter's device transformation
+// holds the device's pixel ratio and any transformation of a borrowed painter; a turn by a
+// quarter makes the context's horizontal segments the device's vertical ones.
+QPointF Graphics::gridOffset(const GridHold& hold) const
+{
+    if (!mRasterEngine || !mState.antiAliased || !(hold.horizontal || hold.vertical))
+        return {};
+    const QTransform device = mPainter->deviceTransform();
+    const bool upright = device.m12() == 0 && device.m21() == 0;
+    const bool quarter = device.m11() == 0 && device.m22() == 0;
+    if (!(upright || quarter) || !device.isAffine() || !device.isInvertible())
+        return {};
+    // The widths of a vertical and of a horizontal stroke in device pixels.
+    const double pen = mState.penSize;
+    const double acrossX = pen > 0 ? pen * (std::abs(device.m11()) + std::abs(device.m21())) : 1.0;
+    const double acrossY = pen > 0 ? pen * (std::abs(device.m12()) + std::abs(device.m22())) : 1.0;
+    const std::optional<QPointF>& row = upright ? hold.horizontal : hold.vertical;
+    const std::optional<QPointF>& column = upright ? hold.vertical : hold.horizontal;
+    QPointF shift;
+    if (row && oddPixels(acrossY))
+        shift.setY(toPixelCentre(device.map(*row).y()));
+    if (column && oddPixels(acrossX))
+        shift.setX(toPixelCentre(device.map(*column).x()));
+    if (shift.isNull())
+        return {};
+    const QTransform back = device.inverted();
+    return back.map(shift) - back.map(QPointF());
 }
 
 double Graphics::halfPenWidth() const
@@ -436,7 +495,13 @@ void Graphics::DrawPolygon(const Array<double>& points)
     if (polygon.size() < 2)
         return;
     prepareStroke();
-    mPainter->drawPolygon(polygon);
+    GridHold hold;
+    for (qsizetype i = 0; i < polygon.size() && !hold.full(); ++i)
+        hold.see(polygon[i], polygon[(i + 1) % polygon.size()]);
+    const QPointF offset = gridOffset(hold);
+    if (!offset.isNull())
+        mPolygon.translate(offset);
+    mPainter->drawPolygon(mPolygon);
 }
 
 void Graphics::FillPolygon(const Array<double>& points)
@@ -451,10 +516,23 @@ void Graphics::FillPolygon(const Array<double>& points)
 void Graphics::DrawPath(const GraphicsPath& path, bool closed)
 {
     prepareStroke();
+    // Only straight segments count: a line-to element runs from the point of the element before.
+    const QPainterPath& qPath = path.qPath();
+    GridHold hold;
+    for (int i = 1; i < qPath.elementCount() && !hold.full(); ++i) {
+        const QPainterPath::Element& element = qPath.elementAt(i);
+        if (element.isLineTo())
+            hold.see(qPath.elementAt(i - 1), element);
+    }
+    const QPointF offset = gridOffset(hold);
+    if (!offset.isNull())
+        mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
     if (closed && !path.allSubpathsClosed())
         mPainter->drawPath(path.closedPath());
     else
         mPainter->drawPath(path.qPath());
+    if (!offset.isNull())
+        mPainter->setWorldTransform(mState.transform);
 }
 
 void Graphics::FillPath(const GraphicsPath& path, bool)

@@ -19,6 +19,16 @@
 //   them. The outlines of DrawRectangle, DrawRoundRectangle and DrawOval lie inside the box
 //   given: the box is the outer edge of the stroke, so a box of w units covers w units drawn
 //   or filled, and a frame drawn round a whole canvas stays visible.
+// - On pixels (a widget, a picture) drawn anti-aliased, a line, path or polygon whose stroke is
+//   a whole odd number of device pixels wide moves as a whole by less than half a pixel, so
+//   that its first horizontal segment lies on a row of pixel centres and its first vertical one
+//   on a column of them: a one-pixel line at a whole coordinate paints one full row, not two
+//   half-tone ones. A shape moves only across the axes it has such segments along, so that the
+//   ends of a horizontal line stay put. Even widths, fills, box outlines, drawing turned off
+//   the device's axes and PDF or print pages stay exactly where the geometry says.
+// - A miter join turns into a bevel join where the miter, from the inner corner to its point,
+//   would be longer than MiterLimit pen widths: on every surface alike, by a PDF's own rule
+//   and with its default limit.
 // - Polygons take a flat array whose element 0 is ignored: x1, y1, x2, y2 ... from element 1.
 // - Round rectangles take the width and height of the corner arcs (twice the radii).
 // - Rotate takes radians; a positive angle turns clockwise on screen (y downwards).
@@ -65,6 +75,10 @@ public:
     enum class LineCapTypes { Butt = 0, Round = 1, Square = 2 };
     enum class LineJoinTypes { Miter = 0, Round = 1, Bevel = 2 };
     enum class FontUnits { Default = 0, Pixel = 1, Point = 2, Inch = 3, Millimeter = 4 };
+
+    // Longest miter joined, as the ratio of the miter's length to the pen width: joins whose
+    // lines meet at less than about 11.5 degrees are bevelled.
+    static constexpr double MiterLimit = 10.0;
 
     // How a context over a paint device opens its painter. OnDemand opens it at the first
     // drawing call and lets Suspend close it in between (pictures: see Picture::image).
@@ -271,6 +285,14 @@ private:
     void applyClip();
     void addClip(const QPainterPath& userPath);
     double transformScale() const;
+    // A point of the first segment along each axis of the context, when it has one.
+    struct GridHold {
+        std::optional<QPointF> horizontal;
+        std::optional<QPointF> vertical;
+        void see(const QPointF& from, const QPointF& to);
+        bool full() const { return horizontal && vertical; }
+    };
+    QPointF gridOffset(const GridHold& hold) const;
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);

@@ -57,6 +57,39 @@ TEST_F(Scene, APaintRebuildsThePictureOnlyWhenAKeyChanged)
     }
 }
 
+// Thick corners take the window's join setting in the cached picture as on the canvas, selected
+// or not: a bevel cuts the corner of a 20-wide outline at 7 from its point along the diagonal,
+// a round join at 10.
+TEST_F(Scene, CornersTakeTheWindowsJoinSelectedOrNot)
+{
+    auto r = vk::Ref<Objet_Rect>::make();
+    r->Constructor(nullptr);
+    r->LPointsX = vk::Array<double> { 100, 300 };
+    r->LPointsY = vk::Array<double> { 100, 250 };
+    r->CLine = 7; // black
+    r->Ep_Trait = 20;
+    r->Min_Max();
+    add(r, 0);
+    const struct {
+        const char* name;
+        int64_t setting;
+        bool cornerDrawn;
+    } joins[] = { { "bevel", 1, false }, { "round", 3, true } };
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.name);
+        w->w_LineJoin = j.setting;
+        for (const bool selected : { false, true }) {
+            SCOPED_TRACE(selected);
+            r->isSelected = false;
+            w->NbSelected = 0;
+            if (selected)
+                select(1);
+            w->WP_Coef_Zoom = -1;
+            EXPECT_EQ(dark(paint(), 94, 94), j.cornerDrawn);
+        }
+    }
+}
+
 TEST_F(Scene, TheRebuildLeavesTheSelectionToThePaintAndDrawsSelectedObjectsOfHiddenLayers)
 {
     addLine(100, 100, 300, 100, 0);

@@ -170,8 +170,9 @@ TEST_F(ArcPdf, HeadsAndCurveTakeACustomLineColour)
     ASSERT_EQ(reading.paints.size(), 5u);
     vktest::expectPdfColour(reading.paints[0].stroke, 255, 136, 0);
 
-    // Start head: its tip at (150, 100), its barbs inside the quarter towards the end, roughly
-    // along the tangent (downwards on the page's top-down view).
+    // Start head: its tip one pen back from (150, 100), so that its stroke ends there, its barbs
+    // inside the quarter towards the end, roughly along the tangent (downwards on the page's
+    // top-down view).
     const vktest::PdfPaint& start = reading.paints[1];
     const vktest::PdfPaint& end = reading.paints[3];
     EXPECT_TRUE(start.op.startsWith('f'));
@@ -179,14 +180,20 @@ TEST_F(ArcPdf, HeadsAndCurveTakeACustomLineColour)
     vktest::expectPdfColour(end.fill, 255, 136, 0);
     bool startTip = false;
     for (const QPointF& p : start.points) {
-        startTip = startTip || std::hypot(p.x() - 150, p.y() - pagePoint(150, 100).y()) < 0.01;
+        startTip = startTip
+            || std::abs(
+                   std::hypot(p.x() - 150, p.y() - pagePoint(150, 100).y()) - modeltest::retraitPointe(1))
+                < 0.01;
         EXPECT_NEAR(p.x(), 150, 6.0);
         EXPECT_LE(p.y(), pagePoint(0, 99.9).y());
     }
     EXPECT_TRUE(startTip);
     bool endTip = false;
     for (const QPointF& p : end.points) {
-        endTip = endTip || std::hypot(p.x() - 100, p.y() - pagePoint(100, 150).y()) < 0.01;
+        endTip = endTip
+            || std::abs(
+                   std::hypot(p.x() - 100, p.y() - pagePoint(100, 150).y()) - modeltest::retraitPointe(1))
+                < 0.01;
         EXPECT_GE(p.x(), 99.9);
         EXPECT_NEAR(p.y(), pagePoint(0, 150).y(), 6.0);
     }

@@ -5,9 +5,10 @@
 #include "model/boxes/Objet_Boites_Drawing_TestSupport.h"
 
 #include "model/pointlists/Objet_Polygon.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
+#include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QColor>
@@ -112,6 +113,31 @@ TEST_F(BoxShapeDrawing, ARectangleIsStrokedAlongItsTurnedCorners)
     EXPECT_TRUE(est((120 - 20) * 0.5, (70 + 10) * 0.5, Bleu));
     EXPECT_TRUE(est((170 - 20) * 0.5, (120 + 10) * 0.5, Bleu));
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// Drawn smooth, as the drawing window draws, a one-pixel outline at whole coordinates is one
+// black row or column on each side, not two grey ones.
+TEST_F(BoxShapeDrawing, AOnePixelOutlineAtWholeCoordinatesIsOneBlackRow)
+{
+    auto r = rect(60, 60, 180, 180);
+    r->CLine = 7; // black
+    r->Ep_Trait = 1;
+    image.fill(Qt::white);
+    {
+        vk::Graphics g(&image);
+        r->Dessine(g, 0, 0, 1.0, false);
+    }
+    const QColor Noir(0, 0, 0);
+    for (const QPoint& edge : { QPoint(120, 60), QPoint(120, 180) }) {
+        EXPECT_EQ(at(edge.x(), edge.y()), Noir) << edge.y();
+        EXPECT_TRUE(blanc(edge.x(), edge.y() - 1)) << edge.y();
+        EXPECT_TRUE(blanc(edge.x(), edge.y() + 1)) << edge.y();
+    }
+    for (const QPoint& edge : { QPoint(60, 120), QPoint(180, 120) }) {
+        EXPECT_EQ(at(edge.x(), edge.y()), Noir) << edge.x();
+        EXPECT_TRUE(blanc(edge.x() - 1, edge.y())) << edge.x();
+        EXPECT_TRUE(blanc(edge.x() + 1, edge.y())) << edge.x();
+    }
 }
 
 TEST_F(BoxShapeDrawing, ThePenFollowsTheZoomAndIsAtLeastOnePixel)
@@ -386,44 +412,78 @@ TEST_F(BoxShapeDrawing, ALayerColourReachesTheOutlineAndThePattern)
     }
 }
 
-// The oval's outline follows the oval's present hatch: a removed hatch is gone, a changed one
-// replaces the old, without any change of the geometry.
-TEST_F(BoxShapeDrawing, TheOvalsOutlineFollowsItsPresentHatch)
+// The oval's pattern follows its present hatch: a removed hatch is gone, a changed one replaces
+// the old, without any change of the geometry. Its outline never draws one of its own.
+TEST_F(BoxShapeDrawing, TheOvalsPatternFollowsItsPresentHatch)
 {
     auto o = bleue(oval(70, 70, 170, 170));
     hachure(*o, 5);
     o->Min_Max(); // the outline is built with the hatch
     dessine(*o);
     EXPECT_GT(compte(100, 100, 140, 140, Bleu), 50);
+    EXPECT_FALSE(o->mPolygon->mObj_Texture);
 
     o->Affecte_Hatch(0, 0, 0, 0, 0, 0, 1);
     dessine(*o);
     EXPECT_EQ(compte(95, 95, 145, 145, Bleu), 0);
-    EXPECT_FALSE(o->mPolygon->mType_Hatch);
 
-    // Now vertical lines: every segment of the outline's pattern runs straight down.
+    // Now vertical lines: every segment of the pattern runs straight down.
     hachure(*o, 5, 1, 90);
     dessine(*o);
-    ASSERT_TRUE(o->mPolygon->mObj_Texture);
-    EXPECT_EQ(o->mPolygon->mType_Hatch, o->mType_Hatch);
-    const Objet_Texture& pattern = *o->mPolygon->mObj_Texture;
+    ASSERT_TRUE(o->mObj_Texture);
+    EXPECT_FALSE(o->mPolygon->mObj_Texture);
+    const Objet_Texture& pattern = *o->mObj_Texture;
     for (int64_t k = 0; k + 1 <= pattern.Tabx.LastIndex(); k += 2)
         EXPECT_NEAR(pattern.Tabx(k), pattern.Tabx(k + 1), 1e-6) << k;
 }
 
-TEST_F(BoxShapeDrawing, TheRoundedRectangleHandsItsHatchToItsOutlineAndTakesItsSegments)
+// The pattern shows once, as the oval's own segments: drawn a second time over the outline's
+// bounding box it would come out in two coats where translucent (a plain oval), and shifted
+// (a turned oval's bricks).
+TEST_F(BoxShapeDrawing, AnOvalsPatternIsDrawnOnce)
 {
-    auto rr = bleue(rrect(70, 70, 170, 170, 40, 40));
-    hachure(*rr, 5);
-    dessine(*rr);
-    EXPECT_EQ(rr->mPolygon->mType_Hatch, rr->mType_Hatch);
-    ASSERT_TRUE(rr->mObj_Texture);
-    EXPECT_EQ(rr->mObj_Texture, rr->mPolygon->mObj_Texture);
+    auto bricks = vk::Ref<TTexture>::make();
+    bricks->PasdeduplicationX = 20;
+    bricks->PasdeduplicationY = 10;
+    bricks->New_Line(0, 0, 20, 0);
+    bricks->New_Line(0, 5, 20, 5);
+    bricks->New_Line(0, 0, 0, 5);
+    bricks->New_Line(10, 5, 10, 10);
+    const struct {
+        const char* name;
+        vk::Ref<Objet_Oval> shape;
+        QRect inside;
+    } cases[] = {
+        { "hatched oval", oval(70, 70, 170, 170), QRect(100, 100, 40, 40) },
+        { "turned oval of bricks", oval(20, 90, 220, 150, 30), QRect(105, 112, 30, 16) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Objet_Oval& o = *c.shape;
+        o.CLine = 1; // red
+        o.TrLine = 50;
+        if (o.angle == 0.0)
+            hachure(o, 5, 2);
+        else
+            o.Affecte_Texture(bricks, 1.0, 2);
+        dessine(o);
+        const QImage inside = image.copy(c.inside);
+        // Red at half opacity on white is (255, 128, 128); two coats would make (255, 64, 64).
+        int oneCoat = 0;
+        for (int y = 0; y < inside.height(); ++y)
+            for (int x = 0; x < inside.width(); ++x)
+                oneCoat += std::abs(inside.pixelColor(x, y).green() - 128) <= 2 ? 1 : 0;
+        EXPECT_GT(oneCoat, 40);
 
-    rr->Affecte_Hatch(0, 0, 0, 0, 0, 0, 1);
-    dessine(*rr);
-    EXPECT_FALSE(rr->mObj_Texture);
-    EXPECT_EQ(compte(80, 80, 160, 160, Bleu), 0);
+        // Inside, the oval's own pattern drawn alone, and nothing else.
+        ASSERT_TRUE(o.mObj_Texture);
+        rendu([&](vk::Graphics& g) { o.mObj_Texture->Dessine(g, 0, 0, 1.0, false); });
+        int others = 0;
+        for (int y = 0; y < inside.height(); ++y)
+            for (int x = 0; x < inside.width(); ++x)
+                others += inside.pixel(x, y) != image.pixel(c.inside.left() + x, c.inside.top() + y) ? 1 : 0;
+        EXPECT_EQ(others, 0);
+    }
 }
 
 } // namespace

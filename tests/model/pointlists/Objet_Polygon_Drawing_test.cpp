@@ -338,12 +338,14 @@ TEST_F(PolygonDrawing, InPdfOnlyTheOutlineIsDashedAndTheHeadsComeAfterIt)
     ASSERT_GE(reading.paints.size(), 2u);
     ASSERT_EQ(reading.paints[0].dash.size(), 2u);
     EXPECT_NEAR(reading.paints[0].dash[0], 6, 1e-6);
-    // The end head's tip on the last point, its barbs back along the line.
+    // The end head's tip back from the last point by what its stroke reaches beyond it, its
+    // barbs back along the line.
+    const double tipX = 200 - modeltest::retraitPointe(2);
     bool tip = false;
     for (size_t i = 1; i < reading.paints.size(); ++i) {
         EXPECT_TRUE(reading.paints[i].dash.empty());
         for (const QPointF& q : reading.paints[i].points) {
-            tip = tip || std::hypot(q.x() - 200, q.y() - pagePoint(0, 60).y()) < 0.01;
+            tip = tip || std::hypot(q.x() - tipX, q.y() - pagePoint(0, 60).y()) < 0.01;
             EXPECT_LE(q.x(), 200.01);
         }
     }

@@ -183,8 +183,11 @@ TEST_F(SplineDrawing, InPdfTheHeadsAreSolidAtTheEndsOfTheCurve)
     for (size_t i = 1; i < reading.paints.size(); ++i) {
         EXPECT_TRUE(reading.paints[i].dash.empty());
         for (const QPointF& q : reading.paints[i].points) {
-            start = start || std::hypot(q.x() - 20, q.y() - (Hauteur_Page - 60)) < 0.01;
-            end = end || std::hypot(q.x() - 200, q.y() - (Hauteur_Page - 60)) < 0.01;
+            // Each tip one pen back from its end, so that its stroke ends there.
+            const double fromStart = std::hypot(q.x() - 20, q.y() - (Hauteur_Page - 60));
+            const double fromEnd = std::hypot(q.x() - 200, q.y() - (Hauteur_Page - 60));
+            start = start || std::abs(fromStart - modeltest::retraitPointe(2)) < 0.01;
+            end = end || std::abs(fromEnd - modeltest::retraitPointe(2)) < 0.01;
         }
     }
     EXPECT_TRUE(start);

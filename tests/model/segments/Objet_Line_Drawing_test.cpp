@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -172,11 +173,49 @@ TEST_F(LineDrawing, TheHeadsOfADashedSegmentAreSolid)
     s->APointille(true, vk::Array<double> { 1, 30 });
     s->AArrow(modeltest::teteDessin(2, 20, false), true, false);
     dessine(s);
-    EXPECT_TRUE(blanc(45, 60)); // a gap of the line
+    EXPECT_TRUE(blanc(48, 60)); // a gap of the line, between the barbs
+    const double tip = 40 + modeltest::retraitPointe(2);
     const double c = std::cos(30 * Pi / 180);
     const double sn = std::sin(30 * Pi / 180);
     for (double t : { 6.0, 10.0, 14.0, 18.0 })
-        EXPECT_TRUE(sombre(40 + t * c, 60 + t * sn)) << t;
+        EXPECT_TRUE(sombre(tip + t * c, 60 + t * sn)) << t;
+}
+
+// A thick head ends on the end of its segment with its stroke, whatever the join: nothing of it
+// reaches past the end. With a miter the sides of an open arrow stand where those of a head
+// whose stroked tip is the end point stand: 10 pixels back, 10 tan 30 = 5.8 from the axis.
+TEST_F(LineDrawing, AThickHeadEndsOnTheEndPointWhateverTheJoin)
+{
+    const struct {
+        const char* name;
+        int64_t kind;
+        bool filled;
+    } kinds[] = { { "open arrow", 2, false }, { "triangle", 6, true }, { "notched arrow", 7, true } };
+    const struct {
+        const char* name;
+        vk::Graphics::LineJoinTypes join;
+    } joins[] = { { "miter", vk::Graphics::LineJoinTypes::Miter },
+        { "round", vk::Graphics::LineJoinTypes::Round }, { "bevel", vk::Graphics::LineJoinTypes::Bevel } };
+    for (const auto& k : kinds)
+        for (const auto& j : joins) {
+            SCOPED_TRACE(std::string(k.name) + ", " + j.name);
+            auto s = segment(40, 60, 200, 60);
+            s->Ep_Trait = 6;
+            s->AArrow(modeltest::teteDessin(k.kind, 20, k.filled), false, true);
+            rendu([&](vk::Graphics& g) {
+                g.SetLineJoin(j.join);
+                s->Dessine(g, 0, 0, 1.0, false);
+            });
+            int past = 0;
+            for (int x = 200; x < 230; ++x)
+                for (int y = 30; y < 90; ++y)
+                    past += qGray(at(x, y).rgb()) < 250 ? 1 : 0;
+            EXPECT_EQ(past, 0);
+            if (j.join == vk::Graphics::LineJoinTypes::Miter) {
+                EXPECT_TRUE(sombre(190, 64));
+                EXPECT_TRUE(blanc(190, 66));
+            }
+        }
 }
 
 // ---- Handles
@@ -449,6 +488,46 @@ TEST_F(LineDrawing, APdfPageGetsTheLineAndItsHeadsButNeverTheHandles)
     }
     EXPECT_GE(nearStart, 1);
     EXPECT_GE(nearEnd, 1);
+}
+
+// On a page as on screen, a thick open arrow ends on the end of its segment: its tip lies back
+// by what its stroke reaches beyond it, as a reader draws the join the page names (a miter up
+// to the page's limit, a round or a bevelled corner).
+TEST_F(LineDrawing, APdfHeadEndsOnTheEndPointWhateverTheJoin)
+{
+    const struct {
+        vk::Graphics::LineJoinTypes join;
+        int pdfJoin;
+    } joins[] = { { vk::Graphics::LineJoinTypes::Miter, 0 }, { vk::Graphics::LineJoinTypes::Round, 1 },
+        { vk::Graphics::LineJoinTypes::Bevel, 2 } };
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.pdfJoin);
+        auto s = segment(20, 60, 200, 60);
+        s->Ep_Trait = 6;
+        s->AArrow(modeltest::teteDessin(2, 20, false), false, true);
+        const vktest::PdfPageReading reading = page([&](vk::PdfKit& kit) {
+            kit.PageGraphics().SetLineJoin(j.join);
+            s->Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, 1.0, true);
+        });
+        ASSERT_EQ(reading.paints.size(), 2u);
+        const vktest::PdfPaint& head = reading.paints[1];
+        ASSERT_EQ(head.op, "S");
+        ASSERT_EQ(head.points.size(), 3u); // a barb, the tip, the other barb
+        EXPECT_EQ(head.join, j.pdfJoin);
+        const QPointF tip = head.points[1];
+        const QPointF barb = head.points[0] - tip;
+        const double sine = std::abs(barb.y()) / std::hypot(barb.x(), barb.y());
+        const double half = head.width / 2;
+        double reach = half; // round
+        if (j.pdfJoin == 0) {
+            ASSERT_LE(1 / sine, head.miterLimit);
+            reach = half / sine;
+        } else if (j.pdfJoin == 2) {
+            reach = half * sine;
+        }
+        EXPECT_NEAR(tip.x() + reach, 200, 0.01);
+        EXPECT_NEAR(tip.y(), pagePoint(0, 60).y(), 0.01);
+    }
 }
 
 TEST_F(LineDrawing, APdfPageKeepsThinWidthsAndTheDashLengths)

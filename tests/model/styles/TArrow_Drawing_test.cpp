@@ -190,14 +190,14 @@ TEST_F(TArrowDrawing, FilledHeadAtTheEndOfALine)
     EXPECT_EQ(picture->image().pixelColor(86, 30), QColor(0, 0, 0)); // black, palette colour 7
     EXPECT_EQ(ink(83, 29), 255);
     EXPECT_EQ(ink(93, 30), 0); // beyond the tip
-    EXPECT_EQ(ink(79, 30), 0); // behind the back, at 90 - 8.66
+    EXPECT_EQ(ink(79, 30), 0); // behind the back, 8.66 behind the tip, which lies a pen back
     EXPECT_EQ(ink(86, 35), 0); // outside a barb
 
     // Not filled: the same outline around an empty inside.
     auto outline = std::make_shared<vk::Picture>(120, 60);
     head(6, 10, 10, 30, false).Draw_Arrow(outline->Graphics(), 90, 30, 1.0, Pi, 1.0, 7, QString(), 100);
     EXPECT_EQ(outline->image().pixelColor(85, 30).alpha(), 0);
-    EXPECT_GT(outline->image().pixelColor(81, 30).alpha(), 0); // the back of the triangle
+    EXPECT_GT(outline->image().pixelColor(80, 30).alpha(), 0); // the back of the triangle
 }
 
 TEST_F(TArrowDrawing, CopiesLieDeltaApartAlongTheShape)
@@ -273,13 +273,16 @@ TEST_F(TArrowDrawing, PdfCopiesWithTheShapesOpacity)
         style.Draw_Arrow_inPDF(kit.PageGraphics(), kit, 50, 40, 1.5, Pi / 2, 2.0, 7, QString(), 50);
     });
     // Each copy: its fill, then its outline (a stroke, or the stroke's outline filled, as the
-    // PDF writer chooses for a translucent pen).
+    // PDF writer chooses for a translucent pen). The tip lies back from its point by what the
+    // miter of the pen reaches beyond it, half the pen over the sine of 30 degrees.
     ASSERT_EQ(reading.paints.size(), 4u);
     const double back = 20 * std::cos(30 * Pi / 180); // the back of the head, along the shape
     const double across = 20 * std::sin(30 * Pi / 180);
+    const double reach = 0.75 / std::sin(30 * Pi / 180);
     for (int k = 0; k < 2; ++k) {
         SCOPED_TRACE(k);
-        const double tipY = Hauteur_Page - (40 + 20 * k); // in page space, y up
+        const double pointY = Hauteur_Page - (40 + 20 * k); // in page space, y up
+        const double tipY = pointY - reach;
         const vktest::PdfPaint& fill = reading.paints[2 * k];
         EXPECT_TRUE(fill.op.startsWith('f'));
         // B1, the tip, B2, the back point on the axis, and B1 again.
@@ -305,8 +308,8 @@ TEST_F(TArrowDrawing, PdfCopiesWithTheShapesOpacity)
                 left = std::min(left, p.x());
                 right = std::max(right, p.x());
             }
-            // The pen of width 1.5 reaches beyond the tip and the barbs.
-            EXPECT_GT(top, tipY + 0.7);
+            // The pen of width 1.5 reaches beyond the tip, up to the point, and the barbs.
+            EXPECT_NEAR(top, pointY, 0.01);
             EXPECT_LT(left, 50 - across - 0.7);
             EXPECT_GT(right, 50 + across + 0.7);
         }
@@ -338,7 +341,7 @@ TEST_F(TArrowDrawing, IconsShowTheLineAndItsHeads)
     EXPECT_EQ(image.pixelColor(105, 20).alpha(), 0);
     // Heads at scale 2: 10 units back from each end, 5 across at the back.
     EXPECT_EQ(image.pixelColor(16, 17).alpha(), 255);
-    EXPECT_EQ(image.pixelColor(94, 22).alpha(), 255);
+    EXPECT_EQ(image.pixelColor(93, 22).alpha(), 255);
     EXPECT_EQ(image.pixelColor(50, 17).alpha(), 0);
 
     const std::shared_ptr<vk::Picture> startOnly = style.DoIcon1(true, false);

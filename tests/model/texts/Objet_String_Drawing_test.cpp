@@ -237,6 +237,20 @@ TEST_F(StringDrawing, TheBackgroundCoversTheBoxTheTextIsLaidOutIn)
     dessine(*t);
     const double right = 20 + largeur(QStringLiteral("Wideword"));
     EXPECT_EQ(at(right - 3, 22), Vert);
+
+    // A box lower than its lines grows at its first drawing: the fill already reaches the last.
+    auto tall = nouveauTexte(QStringLiteral("one\ntwo\nthree"), QRectF(20, 20, 200, 10));
+    tall->isRempli = true;
+    tall->CFond = 3;
+    tall->TrFond = 100;
+    dessine(*tall);
+    const double bottom = tall->LPointsY(1);
+    EXPECT_GT(bottom, 50); // three lines of 12 points
+    EXPECT_EQ(at(200, bottom - 2), Vert);
+    EXPECT_EQ(at(200, bottom + 1), Blanc);
+    const QRect ink = encre();
+    EXPECT_LE(ink.bottom(), bottom);
+    EXPECT_GT(ink.bottom(), bottom - 12);
 }
 
 TEST_F(StringDrawing, ANewStyledTextIsDrawnAtTheNextDrawing)
@@ -274,10 +288,11 @@ TEST_F(StringDrawing, BlackTextShowsWhiteOnTheDarkDisplayAndKeepsItsColour)
 // they are before the surface turns) under the text.
 TEST_F(StringDrawing, ATurnedTextTurnsAboutTheCentreOfItsBox)
 {
-    auto t = nouveauTexte(QStringLiteral("HHHHHHHH"), QRectF(100, 100, 100, 10));
+    // The box is lower than its line: the first drawing already turns about the centre of the
+    // box the line ends, and fills that box.
+    auto t = nouveauTexte(QStringLiteral("HHHHHHHH"), QRectF(100, 100, 100, 5));
     t->isRempli = true;
     t->CFond = 3;
-    dessine(*t); // settles the box height
     t->angle = 90;
     t->Min_Max();
     dessine(*t);

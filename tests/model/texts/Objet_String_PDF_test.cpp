@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -87,7 +88,7 @@ TEST_F(StringPdf, OpacitiesReachThePageOnce)
 
 // Two lines, unturned and turned a quarter: the lines keep the screen's order, the first at one
 // ascent below the top of the box, the second one line pitch below it, all turned about the
-// centre of the box as on screen.
+// centre of the box as on screen: of the box as the lines end it, from the first drawing on.
 TEST_F(StringPdf, LinesStandWhereTheScreenPutsThem)
 {
     for (const double angle : { 0.0, 90.0 }) {
@@ -95,9 +96,7 @@ TEST_F(StringPdf, LinesStandWhereTheScreenPutsThem)
         auto t = nouveauTexte(QStringLiteral("AAA\nBBB"), QRectF(100, 100, 200, 10));
         t->angle = angle;
         t->Min_Max();
-        const vktest::PdfPageReading first = exporte(*t, 10, -20);
-        // The box now ends with the text; draw again so that the turn uses that box.
-        const vktest::PdfPageReading reading = angle == 0.0 ? first : exporte(*t, 10, -20);
+        const vktest::PdfPageReading reading = exporte(*t, 10, -20);
         EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
         ASSERT_EQ(t->mTabPara.Count(), 2);
 
@@ -118,6 +117,23 @@ TEST_F(StringPdf, LinesStandWhereTheScreenPutsThem)
         expectPoint(a->origin, place(110, 80 + ascent));
         expectPoint(b->origin, place(110, 80 + ascent + pitch));
     }
+}
+
+// The background of a box lower than its lines covers them all on the first page drawn.
+TEST_F(StringPdf, TheBackgroundCoversTheLinesFromTheFirstDrawing)
+{
+    auto t = nouveauTexte(QStringLiteral("one\ntwo\nthree"), QRectF(50, 50, 200, 10));
+    t->isRempli = true;
+    t->CFond = 3;
+    const vktest::PdfPageReading reading = exporte(*t);
+    ASSERT_FALSE(reading.paints.empty());
+    double lowest = Hauteur_Page;
+    for (const QPointF& p : reading.paints.front().points)
+        lowest = std::min(lowest, p.y());
+    EXPECT_GT(t->LPointsY(1), 80); // three lines of 12 points
+    EXPECT_NEAR(lowest, pagePoint(0, t->LPointsY(1)).y(), 0.01);
+    ASSERT_FALSE(reading.texts.empty());
+    EXPECT_GT(reading.texts.back().origin.y(), lowest); // the last line's baseline, above it
 }
 
 TEST_F(StringPdf, APageShowsNoHandlesAndAnEmptyTextNothing)

@@ -1,7 +1,9 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
+#include "platform/graphics/PdfKit.h"
 #include "platform/graphics/Picture.h"
+#include "support/PdfReadBack.h"
 
 #include <QFile>
 #include <QImage>
@@ -13,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -127,6 +131,127 @@ TEST_F(GraphicsTest, PenSizeZeroIsOneDevicePixelWhateverTheScale)
     finished();
     EXPECT_EQ(inkedRows(image, 20), std::vector<int>({ 10 }));
     EXPECT_EQ(inkedRows(image, 75), std::vector<int>({ 9, 10, 11 }));
+}
+
+// A stroke a whole odd number of device pixels wide, centred on a whole coordinate, would cover
+// half of two rows: it moves onto the nearest pixel centre and paints whole rows. What is
+// already on a centre, even widths, and drawing without anti-aliasing stay where they are.
+TEST(GraphicsGridTest, OddWidthStrokesPaintWholePixelRows)
+{
+    const struct {
+        const char* name;
+        double penSize;
+        double scale;
+        bool antiAliased;
+        std::function<void(Graphics&)> draw;
+        std::vector<int> rows; // every row of column 50 holding ink, each fully inked
+    } cases[] = {
+        { "one-pixel line at a whole coordinate", 1, 1, true, [](Graphics& g) { g.DrawLine(10, 50, 90, 50); },
+            { 50 } },
+        { "one-pixel line on a pixel centre", 1, 1, true, [](Graphics& g) { g.DrawLine(10, 50.5, 90, 50.5); },
+            { 50 } },
+        { "one-pixel line a quarter off", 1, 1, true, [](Graphics& g) { g.DrawLine(10, 50.25, 90, 50.25); },
+            { 50 } },
+        { "three-pixel line", 3, 1, true, [](Graphics& g) { g.DrawLine(10, 50, 90, 50); }, { 49, 50, 51 } },
+        { "two-pixel line stays", 2, 1, true, [](Graphics& g) { g.DrawLine(10, 50, 90, 50); }, { 49, 50 } },
+        { "thinnest pen under a scale", 0, 3, true,
+            [](Graphics& g) { g.DrawLine(3, 50.0 / 3, 30, 50.0 / 3); }, { 50 } },
+        { "half-unit pen at scale 2", 0.5, 2, true, [](Graphics& g) { g.DrawLine(5, 25, 45, 25); }, { 50 } },
+        { "edge of a path", 1, 1, true,
+            [](Graphics& g) {
+                vk::GraphicsPath path;
+                path.MoveToPoint(10, 50);
+                path.AddLineToPoint(90, 50);
+                path.AddLineToPoint(90, 90);
+                g.DrawPath(path, true);
+            },
+            { 50 } },
+        { "edge of a polygon", 1, 1, true,
+            [](Graphics& g) {
+                g.DrawPolygon(Array<double> { 0, 10, 50, 90, 50, 90, 90 });
+            },
+            { 50 } },
+        { "without anti-aliasing", 1, 1, false, [](Graphics& g) { g.DrawLine(10, 50, 90, 50); }, { 50 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image(100, 100, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            Graphics g(&image);
+            g.SetAntiAliased(c.antiAliased);
+            g.Scale(c.scale, c.scale);
+            g.SetPenSize(c.penSize);
+            c.draw(g);
+        }
+        std::vector<int> rows;
+        for (int y = 30; y < 70; ++y) {
+            if (alphaAt(image, 50, y) == 0)
+                continue;
+            rows.push_back(y);
+            EXPECT_EQ(alphaAt(image, 50, y), 255) << "row " << y;
+        }
+        EXPECT_EQ(rows, c.rows);
+    }
+}
+
+// What a 100 x 100 page, drawn top-down, paints.
+vktest::PdfPageReading pageOf(const std::function<void(Graphics&)>& draw)
+{
+    vk::PdfKit kit;
+    EXPECT_TRUE(kit.CreateNewPDF());
+    kit.SetPageWidth(100);
+    kit.SetPageHeight(100);
+    kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
+    EXPECT_TRUE(kit.Append());
+    draw(kit.PageGraphics());
+    kit.CloseFile();
+    return vktest::PdfReadBack(kit.GetBuffer()).read(0);
+}
+
+// A page has no pixels: its lines stay exactly on their coordinates (50 from the top, 50 from
+// the bottom as the page counts).
+TEST(GraphicsGridTest, APageKeepsTheGeometry)
+{
+    const vktest::PdfPageReading page = pageOf([](Graphics& g) { g.DrawLine(10, 50, 90, 50); });
+    ASSERT_EQ(page.paints.size(), 1u);
+    for (const QPointF& p : page.paints[0].points)
+        EXPECT_NEAR(p.y(), 50, 1e-3);
+}
+
+// Miter joins bevel where the miter would be more than ten pen widths long, on a picture as on a
+// page, which gets the limit and the miter join.
+TEST(GraphicsGridTest, MiterJoinsBevelBeyondTheLimitOnEverySurface)
+{
+    // A V of pen 6 pointing left, its tip at (200, 100), its arms at the angle to the axis.
+    const auto tipReach = [](double degrees) {
+        QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            Graphics g(&image);
+            g.SetPenSize(6);
+            g.SetLineJoin(Graphics::LineJoinTypes::Miter);
+            const double a = degrees * std::numbers::pi / 180;
+            g.DrawPolygon(
+                Array<double> { 0, 280, 100 - 80 * std::tan(a), 200, 100, 280, 100 + 80 * std::tan(a) });
+        }
+        for (int x = 0; x < 200; ++x)
+            for (int y = 90; y < 110; ++y)
+                if (alphaAt(image, x, y) > 0)
+                    return 200.0 - x;
+        return 0.0;
+    };
+    EXPECT_NEAR(tipReach(10), 3 / std::sin(10 * std::numbers::pi / 180), 1.0); // ratio 5.8: mitered
+    EXPECT_LE(tipReach(5), 1.0); // ratio 11.5: bevelled
+
+    const vktest::PdfPageReading page = pageOf([](Graphics& g) {
+        g.SetPenSize(6);
+        g.SetLineJoin(Graphics::LineJoinTypes::Miter);
+        g.DrawLine(10, 50, 90, 50);
+    });
+    ASSERT_EQ(page.paints.size(), 1u);
+    EXPECT_EQ(page.paints[0].join, 0);
+    EXPECT_NEAR(page.paints[0].miterLimit, Graphics::MiterLimit, 1e-6);
 }
 
 TEST_F(GraphicsTest, LineDashCountsInPenWidths)
