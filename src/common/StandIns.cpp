@@ -1,6 +1,6 @@
 #include "common/StandIns.h"
 
-#include "platform/base/Exceptions.h"
+#include "common/Module1_NotAvailable.h"
 
 namespace StandIns {
 
@@ -31,10 +31,14 @@ bool handlerRan(const QString& handler)
 
 void commandRan(const QString& call)
 {
-    if (installed() == nullptr)
-        throw vk::NotAvailableException(
-            QStringLiteral("%1 is not available yet.").arg(call.section(QLatin1Char('('), 0, 0)));
+    required();
     installed()->handlerRan(call);
+}
+
+void required()
+{
+    if (installed() == nullptr)
+        Module1::Non_Disponible();
 }
 
 bool followsHandlers()

@@ -1,12 +1,13 @@
 #pragma once
 
 // PENDING: parts of the program that are not built yet run as stand-ins: the drawing window's
-// handlers of some events and menu items, and some modal windows. Nothing of them shows: a
-// stand-in handler leaves the event to its control, a stand-in window counts as cancelled at
-// once. What a stand-in does that a user would see (a handler reached, a window made or shown)
-// is told to the installed witness, so that another program (the test programs) can follow an
-// event to its handler or play the user in a window, as a scripted vk::Ui plays the dialogs. The
-// program installs no witness. This goes with the last stand-in.
+// handlers of some events and menu items, and some modal windows. A stand-in handler leaves the
+// event to its control; a command whose work or window stands in tells the user that it is not
+// available yet and changes nothing (required()). What a stand-in does that a user would see (a
+// handler reached, a window made or shown) is told to the installed witness, so that another
+// program (the test programs) can follow an event to its handler or play the user in a window,
+// as a scripted vk::Ui plays the dialogs. The program installs no witness. This goes with the
+// last stand-in.
 
 #include <QString>
 
@@ -39,9 +40,15 @@ void install(Witness* witness);
 bool handlerRan(const QString& handler);
 
 // What a stand-in command does: it tells the witness that it ran, with its arguments
-// ("DoAlign(2)"); without a witness it refuses with "<command> is not available yet."
-// (vk::NotAvailableException), so that the user is told and nothing changes.
+// ("DoAlign(2)"); without a witness it refuses as required() does.
 void commandRan(const QString& call);
+
+// What a command whose work needs a stand-in (a window the user would answer, a writer) does
+// before it changes anything: without a witness to stand for it (in the program), it refuses
+// with "<command> is not available yet." (Module1::Non_Disponible, naming the command the user
+// chose), so that the user is told and nothing changes. A stand-in window that nobody can answer
+// must not pass for a window the user cancelled.
+void required();
 
 // Whether an installed witness follows the stand-in handlers that have a body of their own.
 bool followsHandlers();

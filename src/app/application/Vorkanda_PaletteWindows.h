@@ -37,4 +37,10 @@ struct Palettes_Fenetres {
 
     QWidget* operator[](Palette_Id id) const { return Fenetres[static_cast<std::size_t>(id)]; }
     void Set(Palette_Id id, QWidget* window) { Fenetres[static_cast<std::size_t>(id)] = window; }
+    // Shows or hides the palette; nothing for a palette not made yet.
+    void Montre(Palette_Id id, bool visible = true) const
+    {
+        if (QWidget* window = (*this)[id])
+            window->setVisible(visible);
+    }
 };

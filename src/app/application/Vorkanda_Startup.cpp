@@ -2,6 +2,7 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/translation/Translation.h"
 #include "app/pending/Vorkanda_Pending_UserScripts.h"
@@ -210,6 +211,7 @@ void Vorkanda::Init_Prog()
         // placed in its slot is shown or hidden as its Window-menu item says.
         if (QWidget* composedLines = Palettes[Palette_Id::ComposedLines])
             composedLines->setVisible(Menus->WindowsComposedLines->isChecked());
+        Module1::Decoche_Palettes_Absentes(*this);
     }
     VK_CATCH("App1:Init_Prog")
 }

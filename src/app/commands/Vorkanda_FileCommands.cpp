@@ -77,6 +77,7 @@ bool Vorkanda::_FileConvert_Action()
 // Each opening makes the window anew.
 bool Vorkanda::_AppleAbout_Action()
 {
+    WAbout_Fenetre::Disponible();
     WAbout_Fenetre::Instance().ShowModal();
     if (WAbout_Fenetre::Existe())
         WAbout_Fenetre::Instance().Close();

@@ -3,9 +3,9 @@
 
 #include "app/Vorkanda.h"
 
+#include "common/Module1_NotAvailable.h"
 #include "common/Module1_OptionKey.h"
 #include "dialogs/pending/Windows_Pending_CommandLine.h"
-#include "platform/base/Exceptions.h"
 #include "platform/ui/KeyboardState.h"
 
 #include <QAction>
@@ -30,11 +30,13 @@ bool Touche_Tenue(Touche touche)
     return touche == Touche::AltSeule ? vk::KeyboardState::AsyncAltKey() : Module1::Is_Option_Key();
 }
 
-QWidget& Fenetre(const Palettes_Fenetres& palettes, Palette_Id id)
+// PENDING (snap, mouse-position, layers, script, library and composed-line palettes): a palette
+// not built yet has no window; its item says so and its check mark stays off.
+QWidget& Fenetre(const Palettes_Fenetres& palettes, Palette_Id id, const QAction& item)
 {
     QWidget* fenetre = palettes[id];
     if (!fenetre)
-        throw vk::NilObjectException(QStringLiteral("the palette has not been made"));
+        Module1::Non_Disponible(item.text());
     return *fenetre;
 }
 
@@ -43,7 +45,7 @@ QWidget& Fenetre(const Palettes_Fenetres& palettes, Palette_Id id)
 void Bascule_Palette(Vorkanda& app, QAction& item, const Bascule& b,
     const std::function<void()>& avantShow = {}, const std::function<void()>& apresShow = {})
 {
-    QWidget& fenetre = Fenetre(app.Palettes, b.palette);
+    QWidget& fenetre = Fenetre(app.Palettes, b.palette, item);
     if (item.isChecked()) {
         if (b.avecJumelle) {
             if (QWidget* jumelle = app.Palettes[b.jumelle])
@@ -141,6 +143,7 @@ bool Vorkanda::_WindowsLibrary_Action()
 // The command line: the mark is flipped first and then followed; the window never moves.
 bool Vorkanda::_WindowsCommandLine_Action()
 {
+    Command_Line_Fenetre::Disponible();
     QAction& item = *Menus->WindowsCommandLine;
     item.setChecked(!item.isChecked());
     if (item.isChecked())

@@ -27,8 +27,15 @@ template <class Fenetre> void Edite_Table(Fenetre& fenetre)
         Fenetre::Instance().Close();
 }
 
+template <class Fenetre> void Edite_Table()
+{
+    Fenetre::Disponible();
+    Edite_Table(Fenetre::Instance());
+}
+
 void Edite_Liste(bool lignes)
 {
+    DialogLineThickness::Disponible();
     DialogLineThickness& fenetre = DialogLineThickness::Instance();
     fenetre.Fl_Is_Lines = lignes;
     if (Dessin_Courant)
@@ -56,22 +63,23 @@ void Vorkanda::DoEditTextSizes()
 
 void Vorkanda::DoEditArrow()
 {
-    Edite_Table(DialogArrow::Instance());
+    Edite_Table<DialogArrow>();
 }
 
 void Vorkanda::DoEditDottedLines()
 {
-    Edite_Table(DialogPointille::Instance());
+    Edite_Table<DialogPointille>();
 }
 
 void Vorkanda::DoEditConstrainAngles()
 {
-    Edite_Table(DialogConstrainAngles::Instance());
+    Edite_Table<DialogConstrainAngles>();
 }
 
 // A hatch window left open as a chooser is closed, so that it opens again as the editor.
 void Vorkanda::DoEditHatch()
 {
+    DialogHachure::Disponible();
     if (DialogHachure::Existe())
         DialogHachure::Instance().Close();
     Fl_Edit_Table = true;
@@ -119,6 +127,7 @@ bool Vorkanda::_EditTextures_Action()
 
 bool Vorkanda::_EditSelectSpecial_Action()
 {
+    DialogSelectSpecial::Disponible();
     if (!Dessin_Courant)
         return true;
     DialogSelectSpecial& fenetre = DialogSelectSpecial::Instance();

@@ -5,6 +5,7 @@
 #include "app/preferences/TFile.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NotAvailable.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -121,8 +122,7 @@ bool MOpenRecent::Event_MenuItemSelected()
             Module1::Efface_OpenRecent();
         } else if (mIndex == -3) {
             // PENDING (small option windows): the number-of-files window.
-            throw vk::NotAvailableException(
-                QStringLiteral("The number-of-files window is not available yet."));
+            Module1::Non_Disponible(text());
         }
     }
     VK_CATCH("MOpenRecent", true)

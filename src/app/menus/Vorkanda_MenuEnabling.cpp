@@ -55,7 +55,8 @@ void enableApplicationItems()
         { "MenuFile", "MenuEdit", "MenuAction", "MenuText", "MenuWindows", "MenuViews", "MenuLayersLayout" })
         required(name)->setEnabled(true);
 
-    for (const char* name : { "AppleAbout", "FileNew", "FileOpen", "FileFimp" })
+    // Page setup is the front drawing's: without one it would have nothing to set up.
+    for (const char* name : { "AppleAbout", "FileNew", "FileOpen" })
         setOptional(name, true);
     setOptional("FileConvert", Module1::Fl_DWG_Converter);
     for (const char* name : { "EditArrow", "EditDottedlines", "EditHatch", "EditTextures", "EditPref",
@@ -124,8 +125,8 @@ void refillPutOnLayer(WDessin& w, QAction* holder)
 
 void enableDrawingCommands(WDessin& w)
 {
-    for (const char* name :
-        { "FileImp", "FileClose", "FileSave", "EditSelectAll", "EditSelectSpecial", "EditParallels" })
+    for (const char* name : { "FileFimp", "FileImp", "FileClose", "FileSave", "EditSelectAll",
+             "EditSelectSpecial", "EditParallels" })
         setOptional(name, true);
     setOptional("EditUndo", w.Array_UndoData.LastIndex() > 0);
     setOptional("EditRedo", w.Array_RedoData.LastIndex() > -1);

@@ -21,12 +21,6 @@
 
 namespace {
 
-void Montre(Vorkanda& app, Palette_Id id, bool visible)
-{
-    if (QWidget* window = app.Palettes[id])
-        window->setVisible(visible);
-}
-
 bool Coche(QAction* item)
 {
     return item && item->isChecked();
@@ -35,16 +29,16 @@ bool Coche(QAction* item)
 void Affiche_Selon_Menu(Vorkanda& app)
 {
     Vorkanda_MenuBar& m = *app.Menus;
-    Montre(app, Palette_Id::Edit, Coche(m.WindowsEdit));
-    Montre(app, Palette_Id::Layers, Coche(m.WindowsLayers));
-    Montre(app, Palette_Id::Attir, Coche(m.WindowsAttirances));
-    Montre(app, Palette_Id::MousePosition, Coche(m.WindowsMouseposition));
-    Montre(app, Palette_Id::Attributs, Coche(m.WindowAttribut));
-    Montre(app, Palette_Id::Text, Coche(m.WindowsText));
-    Montre(app, Palette_Id::Outils, Coche(m.WindowsTools));
+    app.Palettes.Montre(Palette_Id::Edit, Coche(m.WindowsEdit));
+    app.Palettes.Montre(Palette_Id::Layers, Coche(m.WindowsLayers));
+    app.Palettes.Montre(Palette_Id::Attir, Coche(m.WindowsAttirances));
+    app.Palettes.Montre(Palette_Id::MousePosition, Coche(m.WindowsMouseposition));
+    app.Palettes.Montre(Palette_Id::Attributs, Coche(m.WindowAttribut));
+    app.Palettes.Montre(Palette_Id::Text, Coche(m.WindowsText));
+    app.Palettes.Montre(Palette_Id::Outils, Coche(m.WindowsTools));
     if (Coche(m.WindowsCommandLine))
         Module1::Montre_Command_Line();
-    Montre(app, Palette_Id::ScriptTools, Coche(m.WindowScript));
+    app.Palettes.Montre(Palette_Id::ScriptTools, Coche(m.WindowScript));
 }
 
 // The standard set of palettes, each with its Window-menu check mark.
@@ -59,7 +53,7 @@ void Disposition_Standard(Vorkanda& app)
     for (const auto& [item, id] : standard) {
         if (item)
             item->setChecked(true);
-        Montre(app, id, true);
+        app.Palettes.Montre(id, true);
     }
     if (m.WindowsComposedLines)
         m.WindowsComposedLines->setChecked(true);
@@ -85,13 +79,13 @@ void Apres_Preferences(Vorkanda& app)
 
         Vorkanda_MenuBar& m = *app.Menus;
         if (Coche(m.WindowsAttirances) && Gbl_Data_Prefs->fl_auto_retractable) {
-            Montre(app, Palette_Id::Attir, false);
-            Montre(app, Palette_Id::LittleAttir, true);
+            app.Palettes.Montre(Palette_Id::Attir, false);
+            app.Palettes.Montre(Palette_Id::LittleAttir, true);
         }
         if (Coche(m.WindowsLayers) && Gbl_Data_Prefs->fl_auto_retractable)
             Minimise_Layers(app);
         Cree_Library(app);
-        Montre(app, Palette_Id::Library, Coche(m.WindowsLibrary));
+        app.Palettes.Montre(Palette_Id::Library, Coche(m.WindowsLibrary));
 
         Data_Prefs& p = *Gbl_Data_Prefs;
         if (p.echelle <= 0)

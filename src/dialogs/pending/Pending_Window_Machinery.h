@@ -9,8 +9,10 @@
 // it creates (running its opening), ShowModal, Close that destroys it, and the controls and
 // properties that the callers read after ShowModal. ShowModal lets the stand-ins' witness play the
 // user's part (common/StandIns.h): a test fills the controls and presses OK (setting the window's
-// OK flag, or writing the globals that the real OK writes) or Cancel. Without a witness, the
-// window behaves as if it were cancelled at once.
+// OK flag, or writing the globals that the real OK writes) or Cancel. Without a witness nobody can
+// answer the window: a command that exists to open it asks Disponible() before anything else and
+// refuses with "<command> is not available yet."; where the window only asks a side question of
+// a working command, it answers as if it were cancelled at once.
 
 #include "common/StandIns.h"
 
@@ -42,6 +44,8 @@ public:
         return *held;
     }
     static bool Existe() { return Detenue() != nullptr; }
+    // Refuses the command being run when nobody can answer the window (see above).
+    static void Disponible() { StandIns::required(); }
 
     // Modal until OK or Cancel hides the window.
     void ShowModal()

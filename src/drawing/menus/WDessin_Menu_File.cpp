@@ -103,6 +103,7 @@ bool WDessin::_SaveasOther_Action()
 bool WDessin::_SaveasDXFfile_Action()
 {
     try {
+        DXF_Module::DXF_Disponible();
         QString chosen;
         {
             Module1::Fl_PaletteFocus = false;

@@ -15,6 +15,7 @@
 bool WDessin::_EditPasteSpecial_Action()
 {
     try {
+        DialOptionPasteSpecial::Disponible();
         DialOptionPasteSpecial& options = DialOptionPasteSpecial::Instance();
         options.ShowModal();
         Tools_Palette& tools = *Module1::Palette_Outils;

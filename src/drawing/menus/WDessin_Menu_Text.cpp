@@ -99,6 +99,7 @@ bool WDessin::_TransformCapitalise_Action()
 // One find/replace window for the whole run, shown beside the drawings.
 bool WDessin::_MTextFind_Action()
 {
+    DialogFindReplace::Disponible();
     DialogFindReplace::Instance().Show();
     return true;
 }

@@ -58,6 +58,7 @@ QString WDessin::Nom_Vue_Proposee() const
 // The view-name window stores the view on OK.
 bool WDessin::_MViews_Add_Action()
 {
+    Dialog_Name_View::Disponible();
     Dialog_Name_View& window = Dialog_Name_View::Instance();
     window.TextField1.Text = Nom_Vue_Proposee();
     window.ShowModal();

@@ -10,13 +10,13 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NotAvailable.h"
 #include "common/StandIns.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/text/Text_Palette.h"
-#include "platform/base/Exceptions.h"
 #include "platform/base/Ticks.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -26,7 +26,7 @@ namespace {
 void note(const QString& call, const QString& argument, const char* what)
 {
     if (StandIns::witness() == nullptr)
-        throw vk::NotAvailableException(QStringLiteral("%1 is not available yet.").arg(QLatin1String(what)));
+        Module1::Non_Disponible(QLatin1String(what));
     StandIns::handlerRan(call + QLatin1Char(' ') + argument);
 }
 

@@ -4,10 +4,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "platform/base/Exceptions.h"
+#include "common/Module1_NotAvailable.h"
 
 // PENDING: the DWG export through the converter program. Without it nothing is written.
 bool WDessin::DoSaveasDWGfile(bool)
 {
-    throw vk::NotAvailableException(QStringLiteral("Exporting DWG files is not available yet."));
+    Module1::Non_Disponible(QStringLiteral("Exporting DWG files"));
 }

@@ -5,11 +5,10 @@
 
 #include "drawing/WDessin.h"
 
-#include "platform/base/Exceptions.h"
+#include "common/Module1_NotAvailable.h"
 
 // PENDING: the PDF content parser; until it is built the command reports that it is missing.
 int64_t WDessin::ImportPDFtoEdit(const vk::FileRef&)
 {
-    throw vk::NotAvailableException(
-        QStringLiteral("Importing the content of PDF files is not available yet."));
+    Module1::Non_Disponible(QStringLiteral("Importing the content of PDF files"));
 }

@@ -36,7 +36,7 @@ void WDessin::DoDuplicCircular(double, double)
 // PENDING: the duplicate-and-move window.
 void WDessin::DoMove()
 {
-    StandIns::handlerRan(QStringLiteral("DoMove"));
+    StandIns::commandRan(QStringLiteral("DoMove"));
 }
 
 void WDessin::DoMirrorH()

@@ -56,6 +56,7 @@ bool usable(double size)
 void WDessin::DoEditDrawingSize()
 {
     try {
+        DDrawingSize::Disponible();
         DDrawingSize& window = DDrawingSize::Instance();
         window.ShowModal();
         if (!window.isOk) {

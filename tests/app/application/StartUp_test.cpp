@@ -4,7 +4,6 @@
 #include "app/application/StartUp.h"
 
 #include "app/Vorkanda.h"
-#include "dialogs/pending/Windows_Pending_CommandLine.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/KeyboardState.h"
@@ -76,14 +75,12 @@ TEST_F(StartUpTest, ChosenItemsRunTheHandlersBoundToTheirNames)
     Run_StartUp();
     Vorkanda& app = App();
 
-    // The command line: shown, then hidden, and the mark follows.
+    // The command line is not built yet: its item says so under its own tag, and its mark stays
+    // off.
     QAction* commandLine = app.Menus->WindowsCommandLine;
     commandLine->setChecked(false);
     commandLine->trigger();
-    EXPECT_TRUE(Command_Line_Fenetre::Instance().Visible);
-    EXPECT_TRUE(commandLine->isChecked());
-    commandLine->trigger();
-    EXPECT_FALSE(Command_Line_Fenetre::Instance().Visible);
+    EXPECT_EQ(reported, QStringList { "App1:_WindowsCommandLine_Action" });
     EXPECT_FALSE(commandLine->isChecked());
 
     // With Alt held the tools palette is first put at (50, 50); without, it stays.

@@ -86,22 +86,25 @@ TEST_F(VorkandaPalettes, UncheckedItemsLeaveTheirPalettesAsTheyAre)
     EXPECT_EQ(visible(), QList<Palette_Id> { Palette_Id::Attir });
 }
 
-TEST_F(VorkandaPalettes, AMissingPaletteEndsTheActivationButTheComposedLinesOneIsOptional)
+// A checked item whose palette is not made yet is skipped; the palettes after it still come back.
+TEST_F(VorkandaPalettes, PalettesNotMadeYetAreSkipped)
 {
-    app.Palettes.Set(Palette_Id::ComposedLines, nullptr);
-    app.Menus->WindowsComposedLines->setChecked(true);
+    for (const Palette_Id missing :
+        { Palette_Id::Text, Palette_Id::Layers, Palette_Id::LittleAttir, Palette_Id::ComposedLines })
+        app.Palettes.Set(missing, nullptr);
+    for (QAction* item : { app.Menus->WindowsText, app.Menus->WindowsLayers, app.Menus->WindowsAttirances,
+             app.Menus->WindowsComposedLines, app.Menus->WindowsTools })
+        item->setChecked(true);
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+
     app.Event_Activated();
     EXPECT_TRUE(reported.isEmpty());
+    EXPECT_EQ(visible(), QList<Palette_Id> { Palette_Id::Outils });
 
-    app.Palettes.Set(Palette_Id::Text, nullptr);
-    app.Menus->WindowsText->setChecked(true);
-    app.Menus->WindowsTools->setChecked(true);
-    app.Event_Activated();
-    EXPECT_EQ(reported, QStringList { "App1:Activate" });
-    EXPECT_TRUE(visible().isEmpty());
-
-    // Deactivation skips palettes not made yet.
+    // Deactivation skips them too.
     app.Event_Deactivated();
+    EXPECT_TRUE(visible().isEmpty());
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(VorkandaPalettes, BeforeStartUpEndsActivationDoesNothing)

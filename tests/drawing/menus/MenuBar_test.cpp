@@ -235,7 +235,8 @@ TEST_F(MenuBarTest, WithoutADrawingOnlyTheApplicationItemsAreAvailable)
 {
     Module1::Dessin_Courant = nullptr;
     open();
-    for (const char* name : { "FileSave", "EditUndo", "Select_Arrow", "MZoomIn", "AlignHVCenter" })
+    for (const char* name :
+        { "FileSave", "FileFimp", "EditUndo", "Select_Arrow", "MZoomIn", "AlignHVCenter" })
         EXPECT_FALSE(enabled(name)) << name;
     for (const char* name : { "MenuFile", "FileOpen", "CNewPlan", "EditPref", "WindowsTools", "FileOpenR",
              "EditFontMenu", "ToolsMenu", "FileQuit" })

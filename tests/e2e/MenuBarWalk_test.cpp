@@ -1,0 +1,286 @@
+// Every item of every menu of the running program, chosen as a user chooses it, with a drawing in
+// front and with none. No item may end in an error box, and each one either does its work (a
+// change the user can see: the drawing, the selection, the view, the tool, the clipboard, the
+// recent files, a window, a palette, a check mark, a dialog, a message or a beep) or says that it
+// is not available yet, naming itself as the user knows it, and then changes nothing.
+
+#include "e2e/RunningProgram.h"
+
+#include "app/preferences/TFile.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+std::string text(const QStringList& list)
+{
+    return list.join(QStringLiteral(" | ")).toStdString();
+}
+
+// What a user can see of the program: the drawing windows, the front drawing with its selection,
+// view, layers, stored views and undo steps, the tool, the object clipboard, the palettes, the
+// check marks of the menus, the recent files and the frame.
+QStringList seen()
+{
+    QStringList state;
+    for (const WDessin* window : App().Service.Fenetres_Dessin())
+        state << QStringLiteral("window ") + window->windowTitle();
+    if (const WDessin* w = Module1::Dessin_Courant.get()) {
+        state << QStringLiteral("front ") + w->windowTitle();
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            state << QStringLiteral("object ") + w->Liste_Objet(i)->Return_As_String();
+        for (int64_t i = 1; i <= w->NbSelected; ++i)
+            state << QStringLiteral("selected %1").arg(w->Liste_Selected(i));
+        state << QStringLiteral("view %1 %2 %3").arg(w->Coef_Zoom).arg(w->deltax).arg(w->deltay);
+        state << QStringLiteral("layers %1 active %2").arg(w->Tab_Layers.Count()).arg(w->Actif_Layer);
+        state << QStringLiteral("views %1 layouts %2")
+                     .arg(w->Views_stored.Count())
+                     .arg(w->Layers_Layout.Count());
+        state << QStringLiteral("undo %1 redo %2")
+                     .arg(w->Array_UndoData.Count())
+                     .arg(w->Array_RedoData.Count());
+    }
+    const Tools_Palette& tools = *Module1::Palette_Outils;
+    state << QStringLiteral("tool %1").arg(tools.Tool_Selected);
+    for (int64_t i = 1; i <= tools.Dim_Copie; ++i)
+        state << QStringLiteral("clipboard ") + tools.Liste_Copie(i)->Return_As_String();
+    for (std::size_t i = 0; i < Nb_Palettes; ++i) {
+        if (const QWidget* palette = App().Palettes.Fenetres[i])
+            state << QStringLiteral("palette %1 %2").arg(i).arg(palette->isVisible());
+    }
+    for (const QPointer<QAction>& item : App().Menus->Bar->Items()) {
+        if (item && item->isCheckable())
+            state << QStringLiteral("mark %1 %2").arg(item->objectName()).arg(item->isChecked());
+    }
+    for (const vk::Ref<TFile>& recent : Module1::Tab_OpenRecent)
+        state << QStringLiteral("recent ") + (recent ? recent->TAbsolutePath : QString());
+    state << QStringLiteral("frame %1").arg(App().MDI_Frame->isVisible());
+    return state;
+}
+
+// The name a "not available yet" message gives; empty for any other message.
+QString notAvailableName(const QString& message)
+{
+    static const QRegularExpression form(QStringLiteral("^(.*) is not available yet\\.$"));
+    const QRegularExpressionMatch match = form.match(message);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+class MenuBarWalk : public vktest::RunningProgram {
+protected:
+    void SetUp() override
+    {
+        // A drawing saved and closed: Open recent lists it.
+        ui->answerFile(saved);
+        ASSERT_TRUE(choose("SaveasVorkandafile"));
+        ASSERT_EQ(ui->pendingAnswerCount(), 0);
+        const QPointer<WDessin> first = drawings().first();
+        ASSERT_TRUE(choose("CNewPlan"));
+        first->close();
+        settle();
+        ASSERT_FALSE(first);
+    }
+
+    // A leaf of a menu, as the named menu that holds it and its position there, so that it is
+    // found again in menus that a new start of the program made anew.
+    struct Place {
+        QString menu;
+        int index;
+        QAction* item() const
+        {
+            const QMenu* holder = App().Menus->Bar->Submenu(menu);
+            return holder != nullptr ? holder->actions().value(index) : nullptr;
+        }
+    };
+    // Every leaf of every menu, run-time entries included, in menu order; Quit last, so that the
+    // walk does not go on in the program it ends.
+    static QList<Place> places()
+    {
+        QList<Place> list;
+        std::function<void(QMenu*)> visit = [&](QMenu* menu) {
+            Q_EMIT menu->aboutToShow();
+            const QList<QAction*> items = menu->actions();
+            for (int i = 0; i < items.size(); ++i) {
+                if (items[i]->menu() != nullptr)
+                    visit(items[i]->menu());
+                else if (!items[i]->isSeparator())
+                    list.append({ menu->objectName(), i });
+            }
+        };
+        for (QAction* top : App().Menus->Bar->actions())
+            visit(top->menu());
+        std::stable_partition(
+            list.begin(), list.end(), [](const Place& p) { return p.item() != App().Menus->FileQuit; });
+        return list;
+    }
+
+    // A new drawing in front with three objects, two of them joined, the first two selected, the
+    // rectangle in the object clipboard, one undo step and the arrow tool; one drawing behind it,
+    // so that the front one can be closed without ending the program.
+    void freshDrawing()
+    {
+        QList<QPointer<WDessin>> old;
+        for (WDessin* window : drawings())
+            old << window;
+        ASSERT_TRUE(choose("CNewPlan"));
+        for (int i = 0; i + 1 < old.size(); ++i) {
+            if (old[i]) {
+                old[i]->Fl_Fichiermodifie = false;
+                old[i]->close();
+            }
+        }
+        settle();
+        WDessin& w = *Module1::Dessin_Courant;
+        w.Add_Line(100, 100, 300, 100, 1, 0, false, false, false, 100);
+        w.Add_Rect(100, 150, 250, 250, 1, 0, 0, false, 100, 100);
+        w.Add_Line(300, 100, 400, 300, 1, 0, false, false, false, 100);
+        w.Ordonne_Liste();
+        w.Empile_Undo();
+        w.Selectionne_Objet(2, true);
+        ASSERT_TRUE(choose("EditCopy"));
+        w.Selectionne_Objet(1, true);
+        Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Fleche);
+        settle();
+    }
+
+    // The program as a start leaves it when the one file it was given cannot be read: no drawing.
+    void noDrawing()
+    {
+        if (drawings().isEmpty())
+            return;
+        stop();
+        start({ saved + QStringLiteral(".missing") });
+    }
+
+    // Chooses every item that the menus offer, each from the state `prepare` makes (an item that
+    // refused leaves that state as it was); returns the names of the items chosen.
+    QStringList walk(const std::function<void()>& prepare)
+    {
+        QStringList chosen;
+        prepare();
+        bool prepared = true;
+        for (const Place& place : places()) {
+            if (!prepared)
+                prepare();
+            prepared = true;
+            QAction* item = place.item();
+            if (item == nullptr || item->isSeparator() || item->menu() != nullptr)
+                continue;
+            const QString name = Menu::Nom_Commande(*item);
+            const QStringList before = seen();
+            const int64_t asked = ui->requests().size();
+            const int64_t beeps = ui->beepCount();
+            const int dismissedBefore = dismissed;
+            // Choosing the front drawing's own Window-menu entry, or the tool in use, keeps it.
+            const bool keeps = (Module1::Dessin_Courant && MWindows::Entree(*Module1::Dessin_Courant) == item)
+                || (item == App().Menus->Bar->Item(QStringLiteral("Select_Arrow"))
+                    && Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Fleche);
+            if (!choose(*item))
+                continue;
+            chosen << name;
+            prepared = false;
+            SCOPED_TRACE(name.toStdString());
+
+            QStringList messages;
+            for (int64_t i = asked; i < ui->requests().size(); ++i) {
+                if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
+                    messages << ui->requests()[i].message.Message;
+            }
+            for (const QString& message : messages) {
+                EXPECT_FALSE(message.startsWith(QStringLiteral("Crash!"))) << message.toStdString();
+                // Named as the user knows the command, never by a routine behind it.
+                const QString named = notAvailableName(message);
+                EXPECT_FALSE(named.contains(u'_') || named.contains(routineName)) << message.toStdString();
+            }
+            const QStringList after = seen();
+            if (messages.size() == 1 && !notAvailableName(messages.first()).isEmpty()) {
+                EXPECT_EQ(text(after), text(before)) << "refused, but something changed";
+                prepared = after == before;
+            } else if (!keeps) {
+                EXPECT_TRUE(after != before || ui->requests().size() > asked || ui->beepCount() > beeps
+                    || dismissed > dismissedBefore)
+                    << "did nothing and said nothing";
+            }
+        }
+        return chosen;
+    }
+
+    QTemporaryDir documents;
+    const QString saved = documents.filePath(QStringLiteral("walk.vrkd"));
+    const QRegularExpression routineName { QStringLiteral("^[A-Z][a-z]+[A-Z]") };
+};
+
+// The commands whose window or work is not built yet, chosen in their menu and with their key:
+// each says so under the name its item shows and changes nothing (no deselection, no tool switch,
+// no palette) and asks nothing before (no file dialog).
+TEST_F(MenuBarWalk, CommandsNotBuiltYetSayTheirNameAndChangeNothing)
+{
+    const struct {
+        const char* item;
+        const char* name;
+    } cases[] = { { "EditSelectSpecial", "Special select" }, { "EditLinesthickness", "Line's thickness" },
+        { "EditTextSizes", "Text sizes" }, { "EditArrow", "Arrows" }, { "EditDottedlines", "Dashes" },
+        { "EditHatch", "Hatches" }, { "EditTextures", "Textures" }, { "EditPref", "Preferences" },
+        { "EditDrawingsize", "Drawing size" }, { "FileImp", "Print" }, { "FileFimp", "Page SetUp" },
+        { "WindowsCommandLine", "Command line" }, { "WindowsLayers", "Layers/Pages" },
+        { "WindowsLibrary", "Library" }, { "AppleAbout", "About Vorkanda" },
+        { "MViews_Add", "Add the current view" }, { "MTextFind", "Find/Replace" },
+        { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionMirrorhorizontal", "Horizontal mirror" },
+        { "ActionRotate", "Rotation" }, { "ActionHachures", "Hatches" },
+        { "Action_Apply_Attributes", "Apply attributes" }, { "AlignLeft", "Align > Left" },
+        { "SaveasDXFfile", "Save as > DXF file" } };
+    for (const auto& c : cases) {
+        QAction& item = *App().Menus->Bar->Item(QString::fromLatin1(c.item));
+        const QString says = QString::fromUtf8(c.name) + QStringLiteral(" is not available yet.");
+        for (const bool byKey : { false, true }) {
+            if (byKey && item.shortcut().isEmpty())
+                continue;
+            SCOPED_TRACE(std::string(c.item) + (byKey ? " by its key" : " in its menu"));
+            freshDrawing();
+            const QStringList before = seen();
+            const int64_t asked = ui->requests().size();
+            if (byKey) {
+                QApplication::setActiveWindow(App().MDI_Frame);
+                const QKeyCombination key = item.shortcut()[0];
+                QTest::keyClick(Module1::Dessin_Courant->Canvas1, key.key(), key.keyboardModifiers());
+                settle();
+            } else {
+                ASSERT_TRUE(choose(item));
+            }
+            ASSERT_EQ(ui->requests().size(), asked + 1);
+            EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
+            EXPECT_EQ(ui->requests().last().message.Message.toStdString(), says.toStdString());
+            EXPECT_EQ(text(seen()), text(before));
+        }
+    }
+}
+
+TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontWorksOrSaysItIsNotAvailable)
+{
+    const QStringList chosen = walk([this] { freshDrawing(); });
+    for (const char* name : { "Undo", "Align > Left", "Group", "Print...", "Zoom in", "Quit" })
+        EXPECT_TRUE(chosen.contains(QString::fromUtf8(name))) << name << "\n" << text(chosen);
+    EXPECT_GT(chosen.size(), 180) << text(chosen);
+    // Quit asked about the changed drawing; the save that the question's default starts was given
+    // up, and the program runs on.
+    EXPECT_TRUE(App().MDI_Frame->isVisible());
+    EXPECT_FALSE(Module1::Fl_Quitting);
+}
+
+TEST_F(MenuBarWalk, EveryItemWithNoDrawingWorksOrSaysItIsNotAvailable)
+{
+    const QStringList chosen = walk([this] { noDrawing(); });
+    for (const char* name : { "New > Plan", "Open...", "Preferences...", "Layers/Pages...", "Quit" })
+        EXPECT_TRUE(chosen.contains(QString::fromUtf8(name))) << name << "\n" << text(chosen);
+    EXPECT_FALSE(chosen.contains(QStringLiteral("Page SetUp..."))) << "nothing to set up without a drawing";
+}
+
+} // namespace

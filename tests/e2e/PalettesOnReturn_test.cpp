@@ -1,0 +1,57 @@
+// The palettes of a first start when the user switches to another program and back: they hide
+// while the program is inactive and come back with it, every time, with no error box, and the
+// Window menu marks only palettes that exist.
+
+#include "e2e/RunningProgram.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+
+#include <QGuiApplication>
+
+namespace {
+
+// The palettes shown, by their slot.
+QList<Palette_Id> shown()
+{
+    QList<Palette_Id> list;
+    for (std::size_t i = 0; i < Nb_Palettes; ++i) {
+        if (const QWidget* palette = App().Palettes.Fenetres[i]; palette && palette->isVisible())
+            list << static_cast<Palette_Id>(i);
+    }
+    return list;
+}
+
+class PalettesOnReturn : public vktest::RunningProgram {
+protected:
+    // What the window system reports when the user leaves the program, or comes back to it.
+    static void switchTo(Qt::ApplicationState state)
+    {
+        Q_EMIT qApp->applicationStateChanged(state);
+        settle();
+    }
+};
+
+TEST_F(PalettesOnReturn, SwitchingAwayAndBackHidesAndShowsThePalettesEveryTime)
+{
+    const QList<Palette_Id> first { Palette_Id::Text, Palette_Id::Attributs, Palette_Id::Outils,
+        Palette_Id::Edit };
+    ASSERT_EQ(shown(), first);
+    const Vorkanda_MenuBar& m = *App().Menus;
+    for (const QAction* marked : { m.WindowsText, m.WindowAttribut, m.WindowsTools, m.WindowsEdit })
+        EXPECT_TRUE(marked->isChecked()) << marked->objectName().toStdString();
+    // Palettes not built yet: no mark says they are shown.
+    for (const QAction* unmarked : { m.WindowsAttirances, m.WindowsMouseposition, m.WindowsLayers,
+             m.WindowScript, m.WindowsLibrary, m.WindowsComposedLines })
+        EXPECT_FALSE(unmarked->isChecked()) << unmarked->objectName().toStdString();
+
+    const int64_t asked = ui->requests().size();
+    for (int round = 0; round < 3; ++round) {
+        switchTo(Qt::ApplicationInactive);
+        EXPECT_TRUE(shown().isEmpty()) << round;
+        switchTo(Qt::ApplicationActive);
+        EXPECT_EQ(shown(), first) << round;
+    }
+    EXPECT_EQ(ui->requests().size(), asked) << "no box, no question";
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#pragma once
+
+// The program started in this process as main() starts it (splash, preferences, palettes, a first
+// drawing window), for the first time in a per-user folder of its own, with the program's own
+// error logger and a scripted vk::Ui, and the user's hands on its menu bar: a menu item is chosen
+// after opening the menus that hold it, as a click does, and any window that the choice leaves
+// open as modal is dismissed as a user would.
+
+#include "app/Vorkanda.h"
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "common/ErrorLog.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QByteArray>
+#include <QFile>
+#include <QMenu>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <utility>
+
+#include <gtest/gtest.h>
+
+namespace vktest {
+
+// A new, empty per-user folder for the life of the object, as a new user's login gives; the one
+// of the test program comes back afterwards.
+class OwnUserFolder {
+public:
+    OwnUserFolder()
+    {
+        const QByteArray path = QFile::encodeName(mHome.path());
+        for (const auto& [name, folder] :
+            { std::pair { "HOME", QByteArray() }, { "XDG_DATA_HOME", QByteArray("/.local/share") },
+                { "XDG_CONFIG_HOME", QByteArray("/.config") }, { "XDG_CACHE_HOME", QByteArray("/.cache") },
+                { "XDG_DOCUMENTS_DIR", QByteArray("/Documents") } }) {
+            mSaved.append({ name, qgetenv(name) });
+            qputenv(name, path + folder);
+        }
+    }
+    ~OwnUserFolder()
+    {
+        for (const auto& [name, value] : mSaved)
+            qputenv(name, value);
+    }
+    OwnUserFolder(const OwnUserFolder&) = delete;
+    OwnUserFolder& operator=(const OwnUserFolder&) = delete;
+
+private:
+    QTemporaryDir mHome;
+    QList<std::pair<const char*, QByteArray>> mSaved;
+};
+
+class RunningProgram : public ::testing::Test {
+protected:
+    RunningProgram()
+    {
+        ErrorLog::Installe();
+        start();
+    }
+    ~RunningProgram() override
+    {
+        stop();
+        vk::setErrorReporter({});
+    }
+
+    // Starts the program as main() does, with the files given as its arguments.
+    static void start(const QStringList& files = {})
+    {
+        Run_StartUp();
+        App().Start(files);
+        settle();
+    }
+    // Ends the program where it is, as the end of its event loop does: its closing writes the
+    // settings files that the next start reads, and its drawing windows go with its frame. The
+    // run's globals are left as a new start expects them.
+    static void stop()
+    {
+        App().Event_Closing();
+        Release_App();
+        settle();
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Nb_Fenetres_Dessin = 0;
+        Module1::Fl_Quitting = false;
+    }
+
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Every drawing window, in the frame's order.
+    static QList<WDessin*> drawings() { return App().Service.Fenetres_Dessin(); }
+
+    // Opens the menus that hold the item, from the bar down: each brings its items up to date.
+    static void open(const QAction& item)
+    {
+        for (QObject* holder : item.associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(holder);
+            if (menu == nullptr)
+                continue;
+            if (const QAction* parent = menu->menuAction(); parent && parent != &item)
+                open(*parent);
+            Q_EMIT menu->aboutToShow();
+        }
+    }
+
+    // Whether the item and every submenu on the way to it are enabled.
+    static bool reachable(const QAction& item)
+    {
+        if (!item.isEnabled())
+            return false;
+        for (QObject* holder : item.associatedObjects()) {
+            const auto* menu = qobject_cast<const QMenu*>(holder);
+            if (menu != nullptr && menu->menuAction() != &item && !reachable(*menu->menuAction()))
+                return false;
+        }
+        return true;
+    }
+
+    // Chooses the item when the opened menus offer it; false when they do not (it, or a submenu
+    // that holds it, is disabled). A modal window the item opens is dismissed with Escape, and
+    // counted.
+    bool choose(QAction& item)
+    {
+        open(item);
+        if (!reachable(item))
+            return false;
+        QTimer dismiss;
+        QObject::connect(&dismiss, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                ++dismissed;
+                QTest::keyClick(modal, Qt::Key_Escape);
+            }
+        });
+        dismiss.start(10);
+        item.trigger();
+        dismiss.stop();
+        settle();
+        return true;
+    }
+    bool choose(const char* name)
+    {
+        QAction* item = App().Menus->Bar->Item(QString::fromLatin1(name));
+        if (item == nullptr)
+            throw std::runtime_error(std::string("no menu item ") + name);
+        return choose(*item);
+    }
+
+    OwnUserFolder folder;
+    vk::ScopedUi ui;
+    int dismissed = 0; // modal windows closed by choose()
+};
+
+} // namespace vktest
