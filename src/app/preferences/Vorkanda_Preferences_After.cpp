@@ -24,7 +24,7 @@ namespace {
 void Montre(Vorkanda& app, Palette_Id id, bool visible)
 {
     if (QWidget* window = app.Palettes[id])
-        window->setVisible(visible);
+        Module1::Montre_Palette(*window, visible);
 }
 
 bool Coche(QAction* item)
