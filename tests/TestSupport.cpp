@@ -1,5 +1,7 @@
 #include "TestSupport.h"
 
+#include "common/Module1_Globals.h"
+
 namespace vktest {
 
 QString dataPath(const QString& name)
@@ -8,3 +10,28 @@ QString dataPath(const QString& name)
 }
 
 } // namespace vktest
+
+namespace {
+
+std::array<int64_t*, 8> palettePlaces()
+{
+    using namespace Module1;
+    return { &Left_Tools_Palette, &Top_Tools_Palette, &Left_Attribut_Palette, &Top_Attribut_Palette,
+        &Left_Edit_Palette, &Top_Edit_Palette, &Left_Text_Palette, &Top_Text_Palette };
+}
+
+} // namespace
+
+vktest::PalettePlaces::PalettePlaces()
+{
+    const auto places = palettePlaces();
+    for (size_t i = 0; i < places.size(); ++i)
+        mSaved[i] = *places[i];
+}
+
+vktest::PalettePlaces::~PalettePlaces()
+{
+    const auto places = palettePlaces();
+    for (size_t i = 0; i < places.size(); ++i)
+        *places[i] = mSaved[i];
+}

@@ -4,9 +4,25 @@
 
 #include <QString>
 
+#include <array>
+#include <cstdint>
+
 namespace vktest {
 
 // Absolute path of a fixture in tests/data.
 QString dataPath(const QString& name);
+
+// Keeps the places of the tools, attributes, edit and text palettes for as long as it lives:
+// a start-up brings the palettes inside the screen and keeps where they went.
+class PalettePlaces {
+public:
+    PalettePlaces();
+    ~PalettePlaces();
+    PalettePlaces(const PalettePlaces&) = delete;
+    PalettePlaces& operator=(const PalettePlaces&) = delete;
+
+private:
+    std::array<int64_t, 8> mSaved;
+};
 
 } // namespace vktest

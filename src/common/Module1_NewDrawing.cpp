@@ -2,13 +2,16 @@
 
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScreen>
 
 namespace Module1 {
 
@@ -38,15 +41,34 @@ QMdiArea* Zone_Fenetres()
 
 } // namespace
 
-// Shows the window in the frame's window area; the frame around it takes the window's own
-// size.
+QRect Zone_Dessins()
+{
+    if (QMdiArea* zone = Zone_Fenetres(); zone != nullptr && zone->isVisible())
+        return QRect(QPoint(0, 0), zone->viewport()->size());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+QRect Cadre_Dans_Zone(const QRect& kept, const QRect& zone)
+{
+    if (zone.isEmpty())
+        return kept;
+    QRect bounds = kept.isEmpty() ? zone.adjusted(1, 1, -1, -1) : kept;
+    bounds.setSize(bounds.size().boundedTo(zone.size()));
+    return Dans_Zone(bounds, zone);
+}
+
 void Montre_Fenetre_Dessin(WDessin& window)
 {
     if (QMdiArea* zone = Zone_Fenetres()) {
-        const QSize size = window.size();
+        const QRect bounds = window.geometry();
         QMdiSubWindow* frame = zone->addSubWindow(&window);
         frame->show();
-        frame->resize(frame->size() - window.size() + size);
+        // The frame never squeezes the window below its smallest size.
+        const QSize smallest = window.minimumSize() + frame->size() - window.size();
+        QRect place = Cadre_Dans_Zone(bounds, Zone_Dessins());
+        place.setSize(place.size().expandedTo(smallest));
+        frame->setGeometry(Dans_Zone(place, Zone_Dessins()));
     }
     window.show();
     window.UpdateWPictAndRedraw();

@@ -5,6 +5,8 @@
 
 #include "platform/base/Ref.h"
 
+#include <QRect>
+
 class WDessin;
 
 namespace Module1 {
@@ -35,8 +37,19 @@ enum class Genre_Fenetre {
 // taken either way.
 vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan);
 
-// Shows a window that its opener filled while hidden, as Ouvre_Fenetre_Dessin shows one.
+// Shows a window that its opener filled while hidden, as Ouvre_Fenetre_Dessin shows one. In the
+// frame, the window's bounds become those of its frame there (title bar and borders included),
+// kept inside the frame's window area, so that its bars and buttons are never out of sight.
 void Montre_Fenetre_Dessin(WDessin& window);
+
+// Where drawing windows stand: the frame's window area, in its own coordinates, when the program
+// shows its frame; else the main screen's available area. Empty when there is neither.
+QRect Zone_Dessins();
+
+// The bounds of a new drawing window: `kept` (the front window's bounds that the preferences
+// kept) when it is not empty, else the whole `zone` less one pixel on each side; moved, and cut
+// down when larger, to lie inside `zone`.
+QRect Cadre_Dans_Zone(const QRect& kept, const QRect& zone);
 
 // A drawing of the user's: Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, show, plan).
 vk::Ref<WDessin> New_Dessin(bool show, bool plan);

@@ -2,8 +2,10 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
@@ -80,6 +82,66 @@ bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height, cons
             return true;
     }
     return false;
+}
+
+QRect Dans_Zone(const QRect& cadre, const QRect& zone)
+{
+    if (zone.isEmpty())
+        return cadre;
+    QRect r = cadre;
+    if (r.right() > zone.right())
+        r.moveRight(zone.right());
+    if (r.bottom() > zone.bottom())
+        r.moveBottom(zone.bottom());
+    if (r.left() < zone.left())
+        r.moveLeft(zone.left());
+    if (r.top() < zone.top())
+        r.moveTop(zone.top());
+    return r;
+}
+
+QRect Zone_Ecran(const QRect& cadre, const QList<QRect>& zones)
+{
+    QRect best = zones.value(0);
+    int64_t bestArea = 0;
+    for (const QRect& zone : zones) {
+        const QRect common = zone.intersected(cadre);
+        const int64_t area = static_cast<int64_t>(common.width()) * common.height();
+        if (area > bestArea) {
+            best = zone;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
+QMargins Marges_Cadre(const QWidget& w)
+{
+    const QRect inner = w.geometry();
+    const QRect outer = w.frameGeometry();
+    const QMargins known(inner.left() - outer.left(), inner.top() - outer.top(),
+        outer.right() - inner.right(), outer.bottom() - inner.bottom());
+    if (!known.isNull())
+        return known;
+    const int title
+        = QApplication::style() ? QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight) : 20;
+    return QMargins(1, title, 1, 1);
+}
+
+QRect Cadre_Fenetre(const QWidget& w)
+{
+    // A window's position is that of its frame; its size is that of its inside.
+    return QRect(w.pos(), w.size().grownBy(Marges_Cadre(w)));
+}
+
+void Place_Sur_Ecran(QWidget& w, const QPoint& place, const QRect& limite, const QSize& taille)
+{
+    const QSize inside = taille.isValid() ? taille.expandedTo(w.size()) : w.size();
+    const QRect cadre(place, inside.grownBy(Marges_Cadre(w)));
+    QRect zone = Zone_Ecran(cadre, Zones_Ecrans());
+    if (!limite.isEmpty())
+        zone = zone.intersected(limite);
+    w.move(Dans_Zone(cadre, zone).topLeft());
 }
 
 void SetTransparency(QWidget& w, float alpha)

@@ -10,6 +10,8 @@
 // argument, which the others call with the screens of the running session.
 
 #include <QList>
+#include <QMargins>
+#include <QPoint>
 #include <QRect>
 #include <QSize>
 
@@ -42,6 +44,29 @@ void Move_Dialog_OnScreen(QWidget& w, const QRect& palette, const QSize& ecran);
 bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height);
 // The same against the given available areas.
 bool Is_On_Screen(int64_t left, int64_t top, int64_t width, int64_t height, const QList<QRect>& zones);
+
+// ---- Keeping windows inside the screens
+
+// The frame `cadre` moved as little as it takes to lie inside `zone`. A frame wider or taller
+// than the zone keeps its left or top edge, where its title bar is, on the zone's edge.
+QRect Dans_Zone(const QRect& cadre, const QRect& zone);
+// The available area of the screen that holds the largest part of the frame `cadre`, from
+// `zones` (the main screen first); the main screen's when it lies on none. An empty rectangle
+// when there is no screen.
+QRect Zone_Ecran(const QRect& cadre, const QList<QRect>& zones);
+
+// The frame that the window system puts around the window `w`. Until the window has been shown
+// the window system has not told its frame yet: a title bar as tall as the style draws one and
+// borders of one pixel are assumed then.
+QMargins Marges_Cadre(const QWidget& w);
+// The window's outer frame on the desktop (its frame's top-left corner is its position).
+QRect Cadre_Fenetre(const QWidget& w);
+
+// Moves the window's frame to `place`, then inside the available area of the screen that holds
+// most of it, and, when `limite` is not empty, inside that part of the area. A window that
+// grows later (a folded palette) is kept inside for its inside size `taille` when one is given.
+void Place_Sur_Ecran(
+    QWidget& w, const QPoint& place, const QRect& limite = QRect(), const QSize& taille = QSize());
 
 // ---- Translucency
 

@@ -501,6 +501,9 @@ public:
     // new size only when it is shown; the program's own placements made meanwhile (the canvas
     // beside the rulers) already count from the new size.
     void Place_Controles();
+    // The canvas's place: the window less the ruler bands where they show, the vertical scroll
+    // bar's strip and the bars along the bottom, so that no bar ever lies over the drawing.
+    QRect Place_Canvas() const;
     // Connects the events of the controls to their handlers below; run once, after the controls
     // are made. A control not made is left out.
     void Bind_Handlers();

@@ -14,8 +14,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 
 #include <cmath>
@@ -72,25 +70,6 @@ public:
     Attente_Lecture(const Attente_Lecture&) = delete;
     Attente_Lecture& operator=(const Attente_Lecture&) = delete;
 };
-
-// Shows the window in the frame's window area when the application has one.
-void Montre(WDessin& window)
-{
-    QMdiArea* area = nullptr;
-    try {
-        area = App().MDI_Area;
-    } catch (const vk::NilObjectException&) {
-        // No application object: the window shows on its own.
-    }
-    if (area != nullptr) {
-        const QSize size = window.size();
-        QMdiSubWindow* frame = area->addSubWindow(&window);
-        frame->show();
-        frame->resize(frame->size() - window.size() + size);
-    }
-    window.show();
-    window.setFocus();
-}
 
 // Shrinks a length of the window to what the drawing needs, never below its minimum.
 int Ajuste(int current, int minimum, double needed)
@@ -180,7 +159,8 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
         window->Update_Menu_Views();
         window->Update_Menu_LayersLayout();
         window->WP_Coef_Zoom = -1;
-        Montre(*window);
+        Montre_Fenetre_Dessin(*window);
+        window->setFocus();
         Dernier_Dessin = window;
     }
     VK_CATCH("Module1:Do_OpenVRKDFile")

@@ -9,6 +9,7 @@
 // objects, as older versions of the program wrote such files.
 
 #include "drawing/WDessin.h"
+#include "drawing/render/ScrollRange.h"
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
@@ -90,10 +91,12 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
             }
             PictPath.RemoveAll();
             Fini_OpenFile(visible, version);
+            // The view comes back where it was saved, also beyond what the window has measured
+            // of the drawing before its first paint.
             if (ScrollBar1)
-                ScrollBar1->setValue(static_cast<int>(std::clamp<int64_t>(-scrollX, INT32_MIN, INT32_MAX)));
+                Defilement::Va_A(*ScrollBar1, -scrollX);
             if (ScrollBar2)
-                ScrollBar2->setValue(static_cast<int>(std::clamp<int64_t>(-scrollY, INT32_MIN, INT32_MAX)));
+                Defilement::Va_A(*ScrollBar2, -scrollY);
             if (model)
                 MyFile = vk::FileRef();
             return true;

@@ -6,6 +6,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
 #include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
 #include "model/layers/Layer.h"
 #include "model/boxes/Objet_Rect.h"
@@ -16,24 +17,21 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QScrollBar>
 
 #include <cmath>
 
 namespace {
 
-// The window's frame: the one kept in the preferences, else the main screen's free area less
-// one pixel on each side.
+// The window's bounds: those kept in the preferences, else the whole area where drawing windows
+// stand, always inside that area.
 QRect Cadre_Nouveau_Dessin()
 {
+    QRect kept;
     if (Module1::Dessin_Width > 0 && Module1::Dessin_Height > 0)
-        return QRect(static_cast<int>(Module1::Dessin_Left), static_cast<int>(Module1::Dessin_Top),
+        kept = QRect(static_cast<int>(Module1::Dessin_Left), static_cast<int>(Module1::Dessin_Top),
             static_cast<int>(Module1::Dessin_Width), static_cast<int>(Module1::Dessin_Height));
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 862, 552);
-    return free.adjusted(1, 1, -1, -1);
+    return Module1::Cadre_Dans_Zone(kept, Module1::Zone_Dessins());
 }
 
 void Refresh_Fenetre_Calques()

@@ -4,6 +4,7 @@
 // recorders, a scripted user interface, an error reporter that records tags, and the module
 // globals the object changes put back afterwards.
 
+#include "TestSupport.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -17,6 +18,7 @@
 
 class VorkandaTest : public ::testing::Test {
 private:
+    vktest::PalettePlaces savedPalettePlaces;
     bool savedReady;
     bool savedQuitting;
     vk::Ref<WDessin> savedLast;

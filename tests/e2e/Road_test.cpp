@@ -1,11 +1,14 @@
 // A user's first sessions on the real program: start-up with a fresh per-user folder, drawing
 // with the tools palette, changing attributes and typed values, undo and redo, copy and paste,
-// saving, quitting, starting again and reopening the drawing from Open Recent.
+// zooming and scrolling with the wheel, saving, switching to another program and back, quitting,
+// starting again on another screen and reopening the drawing from Open Recent.
 //
 // The program is started once per process, as a user starts it: each session runs in a child
 // process of this test program, in the same per-user folder, and ends through the File menu's
 // Quit inside the event loop, so that the preferences are written by the program's own closing.
-// The sessions drive the program only through what a user touches; the checks read the model.
+// The first session runs on a small screen (1024 x 768), the second on a large one (2560 x 1440):
+// the offscreen platform's screen, set by the parent. The sessions drive the program only
+// through what a user touches; the checks read the model and where the windows lie.
 
 #include "app/settings/Data_Prefs.h"
 #include "app/menus/Menu.h"
@@ -15,7 +18,9 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/RulerCanvas.h"
 #include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
@@ -37,15 +42,24 @@
 #include <QAction>
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QProcess>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -225,6 +239,32 @@ public:
         mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
         settle();
     }
+    // Turns the wheel by one notch over the canvas (positive: away from the user).
+    void wheel(QPoint p, QPoint notch, Qt::KeyboardModifiers m = {})
+    {
+        QWidget& c = canvas();
+        QWheelEvent e(QPointF(p), c.mapToGlobal(QPointF(p)), QPoint(), notch * 120, Qt::NoButton, m,
+            Qt::NoScrollPhase, false);
+        // As the window system delivers it: the canvas hands it on to its window.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(&c, &e);
+        settle();
+    }
+    // Switches to another program and back: the window system takes the focus away from the
+    // program, tells it that it is inactive, then gives the frame the focus back and tells it that
+    // it is active again.
+    static void switchProgramAndBack()
+    {
+        QApplication::setActiveWindow(nullptr);
+        for (const Qt::ApplicationState state : { Qt::ApplicationInactive, Qt::ApplicationActive }) {
+            if (state == Qt::ApplicationActive)
+                QApplication::setActiveWindow(App().MDI_Frame);
+            QApplicationStateChangeEvent event(state);
+            QCoreApplication::sendEvent(qApp, &event);
+            Q_EMIT qApp->applicationStateChanged(state);
+            settle();
+        }
+    }
     void key(int k, Qt::KeyboardModifiers m = {})
     {
         activate();
@@ -324,11 +364,28 @@ void shot(const char* name)
 // The parent: two sessions in the same per-user folder, one after the other.
 // ---------------------------------------------------------------------------------------
 
-QString runChild(const QString& home, const QString& test, int& exitCode)
+// The offscreen platform with one screen of that size, as the child's platform.
+QString screenOfSize(const QString& home, QSize size)
+{
+    const QString path
+        = QStringLiteral("%1/screen-%2x%3.json").arg(home).arg(size.width()).arg(size.height());
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QStringLiteral(
+            R"({ "windowFrameMargins": true, "screens": [ { "name": "road", "x": 0, "y": 0,)"
+            R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .toUtf8());
+    return QStringLiteral("offscreen:configfile=") + path;
+}
+
+QString runChild(const QString& home, const QString& test, QSize screen, int& exitCode)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VK_ROAD_HOME", home);
+    env.insert("QT_QPA_PLATFORM", screenOfSize(home, screen));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=" + test });
@@ -343,9 +400,11 @@ TEST(Road, DrawSaveQuitStartAgainAndReopen)
         GTEST_SKIP() << "inside a session";
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
-    for (const char* session : { "RoadSession.First", "RoadSession.Second" }) {
+    const std::pair<const char*, QSize> sessions[]
+        = { { "RoadSession.First", QSize(1024, 768) }, { "RoadSession.Second", QSize(2560, 1440) } };
+    for (const auto& [session, screen] : sessions) {
         int code = 0;
-        const QString out = runChild(home.path(), QString::fromLatin1(session), code);
+        const QString out = runChild(home.path(), QString::fromLatin1(session), screen, code);
         EXPECT_EQ(code, 0) << session << "\n" << out.toStdString();
         EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << session << "\n" << out.toStdString();
         if (code != 0)
@@ -398,6 +457,58 @@ std::string text(const QStringList& list)
     return list.join(' ').toStdString();
 }
 
+QRect onScreen(const QWidget& w)
+{
+    return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+// Everything of the program a user sees lies inside the screen's available area: the frame, the
+// front drawing's window inside the frame's window area, its bars beside its canvas, and the
+// shown palettes.
+void expectInsideTheScreen(const char* when)
+{
+    SCOPED_TRACE(when);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QMainWindow& frame = *App().MDI_Frame;
+    EXPECT_TRUE(area.contains(frame.frameGeometry()));
+    const QRect windows = onScreen(*App().MDI_Area->viewport());
+    EXPECT_TRUE(area.contains(windows));
+    const WDessin& w = *Module1::Dessin_Courant;
+    const QWidget* sub = w.parentWidget();
+    ASSERT_NE(qobject_cast<const QMdiSubWindow*>(sub), nullptr);
+    EXPECT_TRUE(windows.contains(onScreen(*sub)));
+    const QRect canvas = onScreen(*w.Canvas1);
+    for (const QWidget* bar : std::initializer_list<const QWidget*> { w.PopupMenuZoom, w.Canvas2, w.Canvas9,
+             w.TextField1, w.ScrollBar1, w.ScrollBar2, w.PopupMenu1, w.Command_Label, w.Command_Input(8),
+             w.data_Labels(8), w.topRuler, w.leftRuler }) {
+        SCOPED_TRACE(bar->objectName().toStdString());
+        EXPECT_TRUE(windows.contains(onScreen(*bar)));
+        EXPECT_FALSE(onScreen(*bar).intersects(canvas));
+    }
+    EXPECT_TRUE(windows.contains(canvas));
+    for (const QWidget* palette : std::initializer_list<const QWidget*> { Module1::Palette_Outils.get(),
+             Module1::Palette_Attributs.get(), Module1::Palette_Edit.get(), Module1::Palette_Text.get() }) {
+        SCOPED_TRACE(palette->windowTitle().toStdString());
+        if (palette->isVisible()) {
+            EXPECT_TRUE(area.contains(Module1::Cadre_Fenetre(*palette)));
+        }
+        EXPECT_EQ(palette->parentWidget(), &frame);
+    }
+}
+
+// Another program in front and back, twice: the palettes come back and no error shows.
+void expectProgramSwitchKeepsThePalettes(const vk::ScriptedUi& ui, const QStringList& reported)
+{
+    const int64_t asked = ui.requests().size();
+    for (int i = 0; i < 2; ++i)
+        User::switchProgramAndBack();
+    for (const QWidget* palette : std::initializer_list<const QWidget*> {
+             Module1::Palette_Outils.get(), Module1::Palette_Attributs.get(), Module1::Palette_Edit.get() })
+        EXPECT_TRUE(palette->isVisible()) << palette->windowTitle().toStdString();
+    EXPECT_EQ(ui.requests().size(), asked) << "a box was shown";
+    EXPECT_TRUE(reported.isEmpty()) << text(reported);
+}
+
 TEST_F(RoadSession, First)
 {
     vk::ScopedUi ui;
@@ -411,6 +522,7 @@ TEST_F(RoadSession, First)
             WDessin& w = user.drawing();
             EXPECT_EQ(w.Dim_Liste, 0);
             EXPECT_FALSE(QFile::exists(roadFile()));
+            expectInsideTheScreen("first start");
 
             // Drawing with each tool of the tools palette.
             user.chooseTool(Tools_Palette::Outil_Ligne);
@@ -514,7 +626,21 @@ TEST_F(RoadSession, First)
             EXPECT_EQ(text(kinds(w)),
                 "line rect oval arc polygon spline text line rect oval arc polygon spline text");
 
-            // Saved as road.vrkd through the File menu.
+            // Zoomed in with the wheel (Ctrl held), the drawing is wider than the canvas: Shift turns
+            // the wheel sideways, and only sideways.
+            user.hover(QPoint(300, 200));
+            for (int i = 0; i < 25; ++i)
+                user.wheel(QPoint(300, 200), QPoint(0, 1), Qt::ControlModifier);
+            EXPECT_GT(w.Coef_Zoom, 1.5);
+            ASSERT_GT(w.ScrollBar1->maximum(), w.ScrollBar1->value());
+            const int across = w.ScrollBar1->value();
+            const int down = w.ScrollBar2->value();
+            user.wheel(QPoint(300, 200), QPoint(0, -1), Qt::ShiftModifier);
+            EXPECT_GT(w.ScrollBar1->value(), across);
+            EXPECT_EQ(w.ScrollBar2->value(), down);
+            EXPECT_EQ(w.deltax, -w.ScrollBar1->value());
+
+            // Saved as road.vrkd through the File menu, with its zoom and scroll place.
             Module1::Palette_Outils->move(40, 120);
             Module1::Palette_Attributs->move(700, 90);
             User::settle();
@@ -530,6 +656,8 @@ TEST_F(RoadSession, First)
             EXPECT_TRUE(keptFile.open(QIODevice::WriteOnly));
             keptFile.write(kept(w).join('\n').toUtf8());
             EXPECT_TRUE(reported.isEmpty()) << text(reported);
+            expectInsideTheScreen("after drawing");
+            expectProgramSwitchKeepsThePalettes(ui.ui(), reported);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }
@@ -560,11 +688,13 @@ TEST_F(RoadSession, Second)
             road->trigger();
             User::settle();
 
+            // Back at its saved zoom and scroll place, on a larger screen.
             WDessin& w = user.drawing();
             EXPECT_EQ(w.MyFile.NativePath(), roadFile());
             EXPECT_EQ(kept(w).join('\n').toStdString(),
                 QString::fromUtf8(readAll(sessionFolder() + "/kept.txt")).toStdString());
             EXPECT_TRUE(reported.isEmpty()) << text(reported);
+            expectInsideTheScreen("reopened");
             shot("3-after-reopening");
 
             // A copy cut in the middle opens what could be read with a clear message; a later
@@ -595,6 +725,7 @@ TEST_F(RoadSession, Second)
             // Closing the part read without saving it.
             ui->answerMessage(vk::MessageButton::Alternate);
             user.menu("FileClose");
+            expectProgramSwitchKeepsThePalettes(ui.ui(), reported);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }

@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -224,6 +225,34 @@ TEST_F(ReaderTest, ASavedDrawingReopensToTheSameFile)
     ui->answerFile(path("again.vrkd"));
     back->Enregistre_Fichier(true, false, false);
     EXPECT_EQ(octets("again.vrkd"), first);
+}
+
+// A drawing reopens at the zoom and the scroll place it was saved with, also a place far below
+// the page, which the new window has not measured before its first paint, and whatever sizes
+// the window takes while it is shown.
+TEST_F(ReaderTest, ADrawingReopensAtItsSavedZoomAndScrollPlace)
+{
+    auto w = nouveau();
+    segment(*w, 100, 2600, 400, 2700);
+    w->UpDate_Coef_Zoom(2, 0, 0);
+    w->ScrollBar1->setMaximum(5000);
+    w->ScrollBar2->setMaximum(5000);
+    w->ScrollBar1->setValue(300);
+    w->ScrollBar2->setValue(2400);
+    ASSERT_EQ(w->deltay, -2400);
+    sauveSous(*w, "scrolled");
+
+    auto back = ouvre("scrolled.vrkd");
+    ASSERT_TRUE(back);
+    QCoreApplication::processEvents();
+    back->resize(back->width() / 2, back->height() / 2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(back->Coef_Zoom, 2);
+    EXPECT_EQ(back->ScrollBar1->value(), 300);
+    EXPECT_EQ(back->ScrollBar2->value(), 2400);
+    EXPECT_EQ(back->deltax, -300);
+    EXPECT_EQ(back->deltay, -2400);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
 }
 
 // Damaged copies of a real saved drawing: each either opens what is whole or opens nothing,

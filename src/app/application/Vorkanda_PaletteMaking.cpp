@@ -1,28 +1,136 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 
 #include <QAction>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPointer>
 
 #include <utility>
+#include <vector>
 
-// Each palette places itself from its position values when it opens.
+namespace {
+
+// While the program starts: the palettes to show when it has started, in the order asked.
+struct Attente {
+    bool demarrage = false;
+    std::vector<QPointer<QWidget>> aMontrer;
+};
+
+Attente& attente()
+{
+    static Attente state;
+    return state;
+}
+
+// The palettes belong to the frame: the window system keeps them above it, so that a click in a
+// drawing does not hide them behind the frame, and they go and come with it. Their Qt object
+// stays with its palette global, which deletes it (the frame lets them go before it is deleted).
+void Au_Cadre(Vorkanda& app, QWidget& palette)
+{
+    if (app.MDI_Frame)
+        palette.setParent(app.MDI_Frame, palette.windowFlags());
+}
+
+// Where a palette may take a place of its own choosing: below the frame's title and menu bars,
+// so that it covers no menu; the whole desktop without a frame.
+QRect Sous_Barre_Menus(Vorkanda& app)
+{
+    QMainWindow* frame = app.MDI_Frame;
+    if (frame == nullptr)
+        return QRect();
+    // The frame's inside starts below its title bar; until the window system has framed the
+    // frame, its inside is where the frame itself was put, and its title bar is estimated.
+    const bool framed = frame->frameGeometry() != frame->geometry();
+    const int top = frame->geometry().top() + (framed ? 0 : Module1::Marges_Cadre(*frame).top())
+        + (frame->menuWidget() ? frame->menuWidget()->sizeHint().height() : 0);
+    return QRect(QPoint(-1000000, top), QPoint(1000000, 1000000));
+}
+
+// A palette opens at its place. A place kept by the preferences stays while the palette can be
+// reached there (Is_On_Screen); a built-in place (the first start) or a kept one off every
+// screen is brought inside a screen's available area, below the frame's menu bar, and becomes
+// the palette's place.
+// A palette that opens out (unfolds, widens under the mouse) is placed for its open size.
+void Place_Palette(Vorkanda& app, QWidget& palette, const QSize& open, int64_t& left, int64_t& top, bool kept)
+{
+    const QSize frame = open.grownBy(Module1::Marges_Cadre(palette));
+    if (kept && Module1::Is_On_Screen(left, top, frame.width(), frame.height()))
+        return;
+    Module1::Place_Sur_Ecran(
+        palette, QPoint(static_cast<int>(left), static_cast<int>(top)), Sous_Barre_Menus(app), open);
+    left = palette.x();
+    top = palette.y();
+}
+
+template <class Palette>
+vk::Ref<Palette> Fait_Palette(
+    Vorkanda& app, Palette_Id id, const QSize& open, int64_t& left, int64_t& top, bool kept)
+{
+    auto palette = vk::Ref<Palette>::make();
+    Au_Cadre(app, *palette);
+    Place_Palette(app, *palette, open, left, top, kept);
+    app.Palettes.Set(id, palette.get());
+    return palette;
+}
+
+} // namespace
+
+// Each palette places itself from its position values when it opens; made here, it is taken
+// into the frame and kept inside the screens.
 // PENDING (snap, mouse-position, layers and script palettes): a palette not built yet keeps its
 // slot of app.Palettes empty; empty slots are skipped when palettes are shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
-    Palette_Text = vk::Ref<Text_Palette>::make();
-    app.Palettes.Set(Palette_Id::Text, Palette_Text.get());
-    Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-    app.Palettes.Set(Palette_Id::Attributs, Palette_Attributs.get());
-    Palette_Outils = vk::Ref<Tools_Palette>::make();
-    app.Palettes.Set(Palette_Id::Outils, Palette_Outils.get());
-    Palette_Edit = vk::Ref<Edit_Palette>::make();
-    app.Palettes.Set(Palette_Id::Edit, Palette_Edit.get());
+    const bool kept = Preferences::Fichier_A_Lire().isValid();
+    Palette_Text = Fait_Palette<Text_Palette>(app, Palette_Id::Text,
+        QSize(Text_Palette::Largeur, Text_Palette::Hauteur), Left_Text_Palette, Top_Text_Palette, kept);
+    Palette_Attributs = Fait_Palette<Attribut_Palette>(app, Palette_Id::Attributs,
+        QSize(
+            static_cast<int>(Attribut_Palette::Largeur), static_cast<int>(Attribut_Palette::MinimumHeight())),
+        Left_Attribut_Palette, Top_Attribut_Palette, kept);
+    Palette_Outils = Fait_Palette<Tools_Palette>(app, Palette_Id::Outils,
+        QSize(Tools_Palette::Largeur_Large, Tools_Palette::Hauteur), Left_Tools_Palette, Top_Tools_Palette,
+        kept);
+    Palette_Edit = Fait_Palette<Edit_Palette>(app, Palette_Id::Edit,
+        QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
+            static_cast<int>(Edit_Palette::Hauteur_Pleine)),
+        Left_Edit_Palette, Top_Edit_Palette, kept);
+}
+
+void Module1::Montre_Palette(QWidget& palette, bool visible)
+{
+    Attente& a = attente();
+    std::erase_if(a.aMontrer, [&](const QPointer<QWidget>& p) { return p == &palette; });
+    if (visible && a.demarrage)
+        a.aMontrer.emplace_back(&palette);
+    else
+        palette.setVisible(visible);
+}
+
+Module1::Demarrage_Palettes::Demarrage_Palettes()
+{
+    attente().demarrage = true;
+}
+
+Module1::Demarrage_Palettes::~Demarrage_Palettes()
+{
+    Attente& a = attente();
+    a.demarrage = false;
+    const std::vector<QPointer<QWidget>> waiting = std::move(a.aMontrer);
+    a.aMontrer.clear();
+    for (const QPointer<QWidget>& palette : waiting) {
+        if (palette)
+            palette->show();
+    }
 }
 
 void Module1::Decoche_Palettes_Absentes(Vorkanda& app)

@@ -6,6 +6,8 @@
 // made yet. When the palette globals hold the windows themselves, this table goes and the
 // application uses the globals.
 
+#include "app/application/Vorkanda_PaletteMaking.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -37,10 +39,11 @@ struct Palettes_Fenetres {
 
     QWidget* operator[](Palette_Id id) const { return Fenetres[static_cast<std::size_t>(id)]; }
     void Set(Palette_Id id, QWidget* window) { Fenetres[static_cast<std::size_t>(id)] = window; }
-    // Shows or hides the palette; nothing for a palette not made yet.
+    // Shows or hides the palette (while the program starts, a palette to show waits for the
+    // end of start-up: Module1::Montre_Palette); nothing for a palette not made yet.
     void Montre(Palette_Id id, bool visible = true) const
     {
         if (QWidget* window = (*this)[id])
-            window->setVisible(visible);
+            Module1::Montre_Palette(*window, visible);
     }
 };

@@ -9,6 +9,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
+#include "common/ProjectPictures.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
@@ -22,10 +23,12 @@
 #include <QDialog>
 #include <QEventLoop>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,6 +68,17 @@ QDialog* Make_WAbout(int closeAfterMs)
     return about;
 }
 
+// The program's icon at both resolutions.
+QIcon Icone_Programme()
+{
+    QIcon icon;
+    if (const ImageSetRef pictures = iconsVRKD()) {
+        icon.addPixmap(pictures->normal);
+        icon.addPixmap(pictures->doubled);
+    }
+    return icon;
+}
+
 } // namespace
 
 Vorkanda& App()
@@ -88,17 +102,26 @@ Vorkanda::~Vorkanda()
 {
     if (gApplication == this)
         gApplication = nullptr;
+    // The palettes' own globals delete them: the frame lets them go first.
+    for (QWidget* palette : Palettes.Fenetres) {
+        if (palette != nullptr && MDI_Frame && palette->parentWidget() == MDI_Frame)
+            palette->setParent(nullptr, palette->windowFlags());
+    }
     delete MDI_Frame.data();
 }
 
 void Vorkanda::Install(QApplication& application)
 {
+    // The program's own icon on every window that has none of its own.
+    application.setWindowIcon(Icone_Programme());
     auto* frame = new Vorkanda_Frame;
     frame->setWindowTitle(QStringLiteral("Vorkanda"));
     MDI_Area = new QMdiArea(frame);
     frame->setCentralWidget(MDI_Area);
     frame->setMenuBar(Menus->Bar);
-    frame->resize(1024, 768);
+    // The frame takes the main screen's free area, whatever the screen's size and scale.
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        frame->setGeometry(screen->availableGeometry());
     MDI_Frame = frame;
 
     application.installEventFilter(this);
@@ -152,6 +175,8 @@ bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
 
 void Vorkanda::Start(const QStringList& files)
 {
+    // The palettes come on screen once the first drawing has given them their values.
+    const Module1::Demarrage_Palettes demarrage;
     Event_Opening();
     if (files.isEmpty()) {
         Event_DocumentCreated();

@@ -10,9 +10,9 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
-// The shown object reads the row fields back when one holds text, with an undo snapshot;
-// otherwise a scale that the user typed goes to every selected object. The row fields are
-// emptied afterwards; the scale field keeps the scale.
+// The shown object reads the row fields back when one holds text, shows its new values in the
+// palette at once, and takes an undo snapshot; otherwise a scale that the user typed goes to
+// every selected object. The row fields are emptied afterwards; the scale field keeps the scale.
 void WDessin::Lit_Donnees_EditPalette()
 {
     try {
@@ -33,6 +33,9 @@ void WDessin::Lit_Donnees_EditPalette()
             object.Lit_Data_EditPalet(
                 scaleFactor, unitFactor, dx_origine, dy_origine, prefs.fl_invert_Y_axis, prefs.unite);
             object.Min_Max();
+            // The scale it gives back is not taken: the drawing's scale is the one read above.
+            object.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
+                dx_origine, dy_origine, prefs.fl_invert_Y_axis);
             if (MMouseDown == 0)
                 Empile_Undo();
         } else if (palette.Fl_Echelle_Change) {

@@ -567,8 +567,5 @@ void WDessin::Canvas1_Opening(vk::Canvas* control)
     if (control == nullptr)
         return;
     control->AcceptRawDataDrop(Mime_Symbole());
-    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
-        control->setGeometry(16, 16, std::max(0, width() - 16), std::max(0, height() - 16));
-    else
-        control->setGeometry(0, 0, width(), height());
+    control->setGeometry(Place_Canvas());
 }

@@ -1,5 +1,8 @@
 #include "drawing/render/RulerCanvas.h"
 
+#include "common/Module1_Globals.h"
+#include "platform/graphics/Graphics.h"
+
 void GraphicRuler::Reset(
     const std::shared_ptr<FScm10>& style, int64_t textLocation, double scale, double zoom)
 {
@@ -16,6 +19,30 @@ void GraphicRuler::Reset(
 RulerCanvas::RulerCanvas(QWidget* parent, QString tag)
     : vk::Canvas(parent, std::move(tag))
 {
+    Paint = [this](vk::Graphics& g, const vk::Array<QRect>&) { Event_Paint(g); };
+}
+
+// The strip as the rulers' base style paints it: the background, white or dark grey, and a line
+// along the edge that faces the drawing and along the outer end.
+// PENDING: the rulers subsystem draws the scale's marks and labels and the pointer mark over it.
+void RulerCanvas::Event_Paint(vk::Graphics& g)
+{
+    if (!ruler)
+        return;
+    const double w = width();
+    const double h = height();
+    g.SetAntiAliased(false);
+    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(80, 80, 80) : vk::Color::RGB(255, 255, 255));
+    g.FillRectangle(0, 0, w, h);
+    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(238, 238, 238) : vk::Color::RGB(0, 0, 0));
+    g.SetPenSize(1);
+    if (ruler->Side == 1) {
+        g.DrawLine(0, h - 1, w, h - 1);
+        g.DrawLine(0, 0, 0, h);
+    } else if (ruler->Side == 4) {
+        g.DrawLine(0, 0, w, 0);
+        g.DrawLine(w - 1, 0, w - 1, h);
+    }
 }
 
 void RulerCanvas::Reset(const std::shared_ptr<FScm10>& style, int64_t textLocation, double scale, double zoom)

@@ -6,7 +6,8 @@
 //
 // The drawing window lays the rulers out and hands each engine what it shows: the scale, the
 // zoom, the unit, the device-pixel position of the user origin and the scroll offset. A ruler
-// without an engine (rulers hidden) draws nothing.
+// without an engine (rulers hidden) draws nothing; one with an engine shows its strip: the
+// background and the border along the edge that faces the drawing.
 
 #include "platform/graphics/Canvas.h"
 
@@ -79,4 +80,7 @@ public:
     void BlitRuler(int64_t x, int64_t y);
     // The engine's picture follows the control's size.
     void ChangeSize(int64_t width, int64_t height);
+
+private:
+    void Event_Paint(vk::Graphics& g);
 };

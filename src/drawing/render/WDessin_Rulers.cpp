@@ -66,13 +66,12 @@ void WDessin::UpDate_Ruler()
     try {
         if (Is_WLibrary)
             return;
-        const int W = width();
         const int H = height();
         if (!w_Data_Prefs->fl_Rulers) {
             topRuler->setGeometry(topRuler->x(), topRuler->y(), topRuler->width(), 0);
             leftRuler->setGeometry(leftRuler->x(), leftRuler->y(), 0, leftRuler->height());
             Originator->setGeometry(Originator->x(), Originator->y(), 0, 0);
-            Canvas1->setGeometry(0, 0, W, H);
+            Canvas1->setGeometry(Place_Canvas());
             ScrollBar2->setGeometry(ScrollBar2->x(), 0, ScrollBar2->width(), H - 15);
             topRuler->ruler = nullptr;
             leftRuler->ruler = nullptr;
@@ -80,7 +79,7 @@ void WDessin::UpDate_Ruler()
             topRuler->setGeometry(topRuler->x(), topRuler->y(), topRuler->width(), 16);
             leftRuler->setGeometry(leftRuler->x(), leftRuler->y(), 16, leftRuler->height());
             Originator->setGeometry(Originator->x(), Originator->y(), 16, 16);
-            Canvas1->setGeometry(16, 16, W - 16, H - 16);
+            Canvas1->setGeometry(Place_Canvas());
             ScrollBar2->setGeometry(ScrollBar2->x(), 16, ScrollBar2->width(), H - 31);
             topRuler->ruler
                 = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);

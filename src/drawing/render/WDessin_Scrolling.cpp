@@ -7,6 +7,7 @@
 // offsets, so that a run of assignments ends in one redraw.
 
 #include "drawing/WDessin.h"
+#include "drawing/render/ScrollRange.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
@@ -63,6 +64,25 @@ int pannedValue(const QScrollBar& bar, double change)
 
 } // namespace
 
+int64_t Defilement::Maximum(double size, double extent, int64_t printOffset, double canvasSpan, double zoom)
+{
+    return std::max<int64_t>(
+        0, trunc64(std::max(size, extent) + static_cast<double>(printOffset) - canvasSpan / zoom));
+}
+
+void Defilement::Donne_Maximum(QScrollBar& bar, int64_t maximum)
+{
+    bar.setMaximum(std::max(toBar(maximum), bar.value()));
+}
+
+void Defilement::Va_A(QScrollBar& bar, int64_t value)
+{
+    const int v = toBar(value);
+    if (bar.maximum() < v)
+        bar.setMaximum(v);
+    bar.setValue(v);
+}
+
 void WDessin::UpDate_Dim_Dessin()
 {
     try {
@@ -70,19 +90,11 @@ void WDessin::UpDate_Dim_Dessin()
         const double Z = Coef_Zoom;
         Largeur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * Z));
         Hauteur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * Z));
-        const bool rulers = w_Data_Prefs->fl_Rulers && !Is_WLibrary;
         const double W = width();
         const double H = height();
-
-        // The larger of the drawing and the objects' extent, plus the print offset, less the
-        // visible span (W - 18) / Z, or (W - 34) / Z beside the rulers.
-        auto maximum = [&](int64_t size, double extent, int64_t printOffset, double window) {
-            int64_t m = trunc64(std::max(static_cast<double>(size), extent) + static_cast<double>(printOffset)
-                - window / Z + 18 / Z);
-            if (rulers)
-                m = trunc64(static_cast<double>(m) + 16 / Z);
-            return std::max<int64_t>(m, 0);
-        };
+        // The drawing's far end can be brought to the canvas's far edge: the bars beside the
+        // canvas cover none of it.
+        const QRect canvas = Canvas1 != nullptr ? Canvas1->geometry() : QRect(0, 0, width(), height());
         int64_t step = trunc64(static_cast<double>(Module1::ScrollBar_Speed) / Z);
         if (step < 1)
             step = 1;
@@ -90,12 +102,16 @@ void WDessin::UpDate_Dim_Dessin()
         if (ScrollBar2 != nullptr) {
             ScrollBar2->setSingleStep(toBar(step));
             ScrollBar2->setPageStep(toBar(trunc64((H - 31) / Z)));
-            ScrollBar2->setMaximum(toBar(maximum(Hauteur_Dessin_initiale, extr_Y, Print_dy, H)));
+            Defilement::Donne_Maximum(*ScrollBar2,
+                Defilement::Maximum(
+                    static_cast<double>(Hauteur_Dessin_initiale), extr_Y, Print_dy, canvas.height(), Z));
         }
         if (ScrollBar1 != nullptr) {
             ScrollBar1->setSingleStep(toBar(step));
             ScrollBar1->setPageStep(toBar(trunc64((W - 31) / Z)));
-            ScrollBar1->setMaximum(toBar(maximum(Largeur_Dessin_initiale, extr_X, Print_dx, W)));
+            Defilement::Donne_Maximum(*ScrollBar1,
+                Defilement::Maximum(
+                    static_cast<double>(Largeur_Dessin_initiale), extr_X, Print_dx, canvas.width(), Z));
         }
         Fl_DoDessin = true;
     }

@@ -8,6 +8,7 @@
 // moves the view.
 
 #include "drawing/WDessin.h"
+#include "drawing/render/ScrollRange.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
@@ -84,16 +85,13 @@ void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
             step = 1;
         // The maximum reaches at least the requested place, so that it is shown even beyond
         // the drawing's extent; the minimum 0 keeps the drawing's origin at the canvas's edge.
-        auto place = [&](QScrollBar* bar, int64_t size, double extent, int64_t printOffset, double window,
-                         double canvas, double start) {
+        auto place = [&](QScrollBar* bar, int64_t size, double extent, int64_t printOffset, double canvas,
+                         double start) {
             if (bar == nullptr)
                 return;
-            int64_t m = trunc64(std::max(static_cast<double>(size), extent) + static_cast<double>(printOffset)
-                - window / Z + 15 / Z);
-            if (m < trunc64(start))
-                m = trunc64(start);
-            if (m < 0)
-                m = 0;
+            const int64_t m
+                = std::max(Defilement::Maximum(static_cast<double>(size), extent, printOffset, canvas, Z),
+                    trunc64(start));
             bar->setSingleStep(toBar(step));
             bar->setPageStep(toBar(trunc64((canvas - 15) / Z)));
             bar->setMaximum(toBar(m));
@@ -101,8 +99,8 @@ void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
         };
         const double canvasW = Canvas1 != nullptr ? Canvas1->width() : width();
         const double canvasH = Canvas1 != nullptr ? Canvas1->height() : height();
-        place(ScrollBar2, Hauteur_Dessin_initiale, extr_Y, Print_dy, height(), canvasH, top);
-        place(ScrollBar1, Largeur_Dessin_initiale, extr_X, Print_dx, width(), canvasW, left);
+        place(ScrollBar2, Hauteur_Dessin_initiale, extr_Y, Print_dy, canvasH, top);
+        place(ScrollBar1, Largeur_Dessin_initiale, extr_X, Print_dx, canvasW, left);
         Fl_DoDessin = true;
 
         if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)

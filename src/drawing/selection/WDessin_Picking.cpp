@@ -80,6 +80,12 @@ bool WDessin::DoToolSelectWithArrow(double xd, double yd)
     const bool result = Shift_Tenu() ? ClicWithArrowAndShift() : ClicWithArrowNoShift();
     Geometrie::X_Curseur = savedX;
     Geometrie::Y_Curseur = savedY;
+    // An object taken for dragging moves from the press on: the first drag step, however far
+    // the pointer went, already moves it (it would otherwise only be taken as the step before).
+    if (result && Objet_Drag > 0) {
+        Module1::X_Precedent = Module1::XClic;
+        Module1::Y_Precedent = Module1::YClic;
+    }
     // Holds the press for at most half a second, until the button is released or the pointer
     // has moved more than 6 points, so that a slight shake does not start a drag. The button's
     // state is known from the window system's events, which the user-cancel poll runs while

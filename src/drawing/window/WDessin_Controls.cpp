@@ -31,6 +31,9 @@ namespace {
 // The size the window's controls are placed for; the anchoring keeps their distances to the
 // edges they are locked to whatever the window's size is when they are made.
 constexpr QSize kDesignSize(860, 550);
+// The canvas at the design size: right of and below the ruler bands, left of the vertical
+// scroll bar, above the command bar and the bottom row.
+constexpr QRect kDesignCanvas(16, 16, 829, 473);
 
 // The window edges whose distance a control keeps on resize.
 enum Lock : unsigned { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
@@ -287,14 +290,24 @@ void WDessin::Place_Controles()
     anchorsOf(this)->follow();
 }
 
+QRect WDessin::Place_Canvas() const
+{
+    // The bars keep the distances of the design size to the right and bottom edges.
+    const int right = kDesignSize.width() - kDesignCanvas.right() - 1;
+    const int bottom = kDesignSize.height() - kDesignCanvas.bottom() - 1;
+    const int rulers = static_cast<int>(Epaisseur_Regles());
+    return QRect(
+        rulers, rulers, std::max(0, width() - rulers - right), std::max(0, height() - rulers - bottom));
+}
+
 // Drawing surface, navigation, the styled editor, rulers, script host, two timers, the first
 // toggles and the command bar down to data_Labels(7).
 void WDessin::_CreateControls0()
 {
     // Made first, so that every other control lies above it.
     Canvas1 = new vk::Canvas(this, QStringLiteral("WDessin:Canvas1"));
-    place(this, Canvas1, QStringLiteral("Canvas1"), QRect(16, 16, 829, 473),
-        LockLeft | LockTop | LockRight | LockBottom);
+    place(
+        this, Canvas1, QStringLiteral("Canvas1"), kDesignCanvas, LockLeft | LockTop | LockRight | LockBottom);
 
     PopupMenuZoom = makePopup(this, QStringLiteral("PopupMenuZoom"), QRect(35, 530, 65, 20),
         { QStringLiteral("3200"), QStringLiteral("1600"), QStringLiteral("800"), QStringLiteral("400"),

@@ -366,6 +366,9 @@ void WDessin::Event_DropObject(const QMimeData*, Qt::DropAction)
 
 void WDessin::Event_Resized()
 {
+    // The controls follow the new size first, as the framework lays out anchored controls
+    // before it tells of the resize: the canvas's picture and the scroll ranges take its size.
+    Place_Controles();
     DoResized(false);
 }
 

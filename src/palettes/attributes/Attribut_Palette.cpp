@@ -16,6 +16,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
+#include "platform/ui/WindowHeight.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -249,7 +250,12 @@ void Attribut_Palette::Opening()
 
 void Attribut_Palette::SetHeight(int64_t height)
 {
-    setFixedHeight(static_cast<int>(std::max<int64_t>(height, 0)));
+    vk::SetWindowHeight(*this, height);
+}
+
+int64_t Attribut_Palette::Height() const
+{
+    return vk::WindowHeight(*this);
 }
 
 void Attribut_Palette::Minimize()
@@ -276,21 +282,21 @@ void Attribut_Palette::TimerMinimize_Action()
 void Attribut_Palette::Activated()
 {
     if (!Module1::Is_On_Screen(x(), y(), width(), height()))
-        move(66, 358);
+        Module1::Place_Sur_Ecran(*this, QPoint(66, 358));
 }
 
 void Attribut_Palette::Deactivated()
 {
-    Module1::Left_Attribut_Palette = frameGeometry().left();
-    Module1::Top_Attribut_Palette = frameGeometry().top();
+    Module1::Left_Attribut_Palette = x();
+    Module1::Top_Attribut_Palette = y();
 }
 
 void Attribut_Palette::Moved()
 {
     if (!Module1::Fl_App_Ready)
         return;
-    Module1::Left_Attribut_Palette = frameGeometry().left();
-    Module1::Top_Attribut_Palette = frameGeometry().top();
+    Module1::Left_Attribut_Palette = x();
+    Module1::Top_Attribut_Palette = y();
 }
 
 bool Attribut_Palette::CancelClosing(bool appQuitting)

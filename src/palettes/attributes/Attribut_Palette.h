@@ -86,7 +86,7 @@ public:
 
     // --- window ---
     // Content height: 190 expanded, 0 collapsed to the title bar.
-    int64_t Height() const { return height(); }
+    int64_t Height() const;
     void SetHeight(int64_t height);
     static constexpr int64_t MinimumHeight() { return Hauteur_Depliee; }
     static constexpr int64_t Largeur = 160;

@@ -7,6 +7,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/WindowHeight.h"
 
 #include <QFont>
 
@@ -105,8 +106,9 @@ Edit_Palette::Edit_Palette()
     , BevelButton2(this)
     , EditField10(this)
     , Title([this] { return windowTitle(); }, [this](const QString& t) { setWindowTitle(t); })
-    , Width([this] { return int64_t(width()); }, [this](int64_t w) { Taille_Fixe(w, height()); })
-    , Height([this] { return int64_t(height()); }, [this](int64_t h) { Taille_Fixe(width(), h); })
+    , Width(
+          [this] { return int64_t(width()); }, [this](int64_t w) { Taille_Fixe(w, vk::WindowHeight(*this)); })
+    , Height([this] { return vk::WindowHeight(*this); }, [this](int64_t h) { Taille_Fixe(width(), h); })
 {
     setObjectName(QStringLiteral("Edit_Palette"));
     setProperty("vk_floating", true);
@@ -121,8 +123,8 @@ Edit_Palette::~Edit_Palette() = default;
 void Edit_Palette::Taille_Fixe(int64_t width, int64_t height)
 {
     // The user cannot resize the palette; the program folds and widens it.
-    setFixedSize(
-        static_cast<int>(std::max<int64_t>(width, 0)), static_cast<int>(std::max<int64_t>(height, 0)));
+    setFixedWidth(static_cast<int>(std::max<int64_t>(width, 0)));
+    vk::SetWindowHeight(*this, height);
 }
 
 void Edit_Palette::Layout()

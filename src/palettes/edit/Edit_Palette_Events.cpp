@@ -64,7 +64,7 @@ void Edit_Palette::Event_Opening()
 void Edit_Palette::Event_Activated()
 {
     if (!Module1::Is_On_Screen(x(), y(), width(), height()))
-        move(66, 60);
+        Module1::Place_Sur_Ecran(*this, QPoint(66, 60));
 }
 
 void Edit_Palette::Event_Deactivated()

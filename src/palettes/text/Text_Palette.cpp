@@ -16,6 +16,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
+#include "platform/ui/WindowHeight.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -219,7 +220,8 @@ void Text_Palette::ChangeTaille(bool expand)
 {
     try {
         if (expand) {
-            setFixedSize(Largeur, Hauteur);
+            setFixedWidth(Largeur);
+            vk::SetWindowHeight(*this, Hauteur);
         } else {
             TimerMinimize.setRunMode(vk::Timer::Single);
             TimerMinimize.setPeriod(Module1::Gbl_Minimize_Delay);
@@ -330,7 +332,7 @@ void Text_Palette::TimerMinimize_Action()
 {
     if (Expanded || !Module1::Gbl_Data_Prefs || !Module1::Gbl_Data_Prefs->fl_auto_retractable)
         return;
-    setFixedSize(width(), 0);
+    vk::SetWindowHeight(*this, 0);
 }
 
 void Text_Palette::Event_Opening()
@@ -344,7 +346,7 @@ void Text_Palette::Event_Opening()
 void Text_Palette::Event_Activated()
 {
     if (!Module1::Is_On_Screen(x(), y(), width(), height()))
-        move(120, 400);
+        Module1::Place_Sur_Ecran(*this, QPoint(120, 400));
 }
 
 void Text_Palette::Event_Deactivated()

@@ -166,16 +166,16 @@ void Tools_Palette::Event_Activated()
 {
     const QRect content = geometry();
     if (!Module1::Is_On_Screen(content.x(), content.y(), content.width(), content.height()))
-        move(4, 148);
+        Module1::Place_Sur_Ecran(*this, QPoint(4, 148));
 }
 
 void Tools_Palette::Event_Moved()
 {
     if (!Module1::Fl_App_Ready)
         return;
-    const QRect bounds = frameGeometry();
-    Module1::Left_Tools_Palette = bounds.x();
-    Module1::Top_Tools_Palette = bounds.y();
+    // The frame's place, as move() takes it (the frame geometry lags while the window is framed).
+    Module1::Left_Tools_Palette = x();
+    Module1::Top_Tools_Palette = y();
 }
 
 void Tools_Palette::Event_MouseEnter()

@@ -35,6 +35,8 @@ struct KeyTracking {
     QElapsedTimer sinceLastPoll;
     QSet<quint32> swallowedKeys;
     Qt::MouseButtons swallowedButtons;
+    // The last move of each drag that went on during the test, to hand on after it.
+    QHash<QObject*, std::shared_ptr<QEvent>> lastDragMove;
 };
 
 KeyTracking& tracking()
@@ -181,6 +183,24 @@ void deliverLater(QObject* receiver, const QEvent& event)
     });
 }
 
+// A drag whose press reached the program before the operation goes on once the operation is
+// over: the receiver then gets the drag's last position, ahead of a release that followed it.
+// The moves in between are of no use: only where the pointer got to counts.
+void deliverDragMoveLater(QObject* receiver, const QMouseEvent& move)
+{
+    KeyTracking& state = tracking();
+    const bool queued = state.lastDragMove.contains(receiver);
+    state.lastDragMove.insert(receiver, std::shared_ptr<QEvent>(move.clone()));
+    if (queued)
+        return;
+    QPointer<QObject> target(receiver);
+    runAfterHold(receiver, [target, receiver] {
+        const std::shared_ptr<QEvent> last = tracking().lastDragMove.take(receiver);
+        if (target && last)
+            QCoreApplication::sendEvent(target, last.get());
+    });
+}
+
 // Swallows an input event that arrives while the user-cancel test runs the event queue.
 void swallowDuringPoll(QObject* receiver, const QEvent& event)
 {
@@ -213,6 +233,12 @@ void swallowDuringPoll(QObject* receiver, const QEvent& event)
             state.swallowedButtons &= ~Qt::MouseButtons(button);
         else
             deliverLater(receiver, event);
+        break;
+    }
+    case QEvent::MouseMove: {
+        const auto& move = static_cast<const QMouseEvent&>(event);
+        if ((move.buttons() & ~state.swallowedButtons) != Qt::NoButton)
+            deliverDragMoveLater(receiver, move);
         break;
     }
     default:

@@ -22,7 +22,8 @@
 // the operation's back, and the program's timers keep their actions until the operation ends.
 // Windows still repaint. A key or button released during the test, whose press reached the
 // program before, is handed to its receiver once the operation has ended, so no widget keeps
-// a button or key held.
+// a button or key held; so is the last position of a drag whose press reached the program
+// before (ahead of its release), so that a quick drag moves as far as the pointer went.
 
 #include <Qt>
 

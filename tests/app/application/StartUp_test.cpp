@@ -3,7 +3,17 @@
 
 #include "app/application/StartUp.h"
 
+#include "TestSupport.h"
 #include "app/Vorkanda.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
+#include "common/ProjectPictures.h"
+#include "dialogs/pending/Windows_Pending_CommandLine.h"
+#include "drawing/WDessin.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/text/Text_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/KeyboardState.h"
@@ -12,8 +22,13 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -32,6 +47,7 @@ protected:
         key(Qt::Key_Control, Qt::ControlModifier, false);
         Release_App();
         vk::setErrorReporter({});
+        Module1::Fl_App_Ready = savedReady;
     }
 
     // Holds or releases a modifier key, as the keyboard state sees it.
@@ -41,6 +57,8 @@ protected:
         QCoreApplication::sendEvent(&receiver, &event);
     }
 
+    vktest::PalettePlaces palettePlaces;
+    const bool savedReady = Module1::Fl_App_Ready;
     vk::ScopedUi ui;
     QWidget receiver;
     QStringList reported;
@@ -127,6 +145,55 @@ TEST_F(StartUpTest, BindingIsByNameOnlyAndAHandlersErrorIsReportedUnderItsName)
     }
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(reported, QStringList { "App1:_EditArrow_Action" });
+}
+
+// The first start on the desktop: the frame takes the screen's free area and shows the
+// program's icon; the first drawing fits the frame's window area; the palettes belong to the
+// frame, lie inside the screen below the frame's menu bar, and none is seen before start-up has
+// given it its layout and values.
+TEST_F(StartUpTest, TheFirstStartFitsTheScreenAndShowsThePalettesOnlyWhenTheyAreReady)
+{
+    Run_StartUp();
+    Vorkanda& app = App();
+    app.Duree_Splash = 50;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList seenEarly;
+    // Runs inside the splash, while start-up is under way.
+    QTimer::singleShot(0, &app, [&] {
+        for (QWidget* palette : app.Palettes.Fenetres)
+            if (palette != nullptr && palette->isVisible())
+                seenEarly << palette->windowTitle();
+    });
+    app.Start({});
+
+    QMainWindow& frame = *app.MDI_Frame;
+    EXPECT_TRUE(area.contains(frame.geometry()));
+    EXPECT_GE(frame.width(), area.width() - 20);
+    EXPECT_EQ(frame.windowIcon().pixmap(64).toImage(), iconsVRKD()->normal.toImage());
+
+    ASSERT_TRUE(Module1::Dessin_Courant);
+    WDessin& drawing = *Module1::Dessin_Courant;
+    auto* sub = qobject_cast<QMdiSubWindow*>(drawing.parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(QRect(QPoint(0, 0), app.MDI_Area->viewport()->size()).contains(sub->geometry()));
+    EXPECT_EQ(drawing.windowIcon().cacheKey(), frame.windowIcon().cacheKey());
+
+    EXPECT_TRUE(seenEarly.isEmpty()) << seenEarly.join(", ").toStdString();
+    const int belowMenus = app.MDI_Area->mapToGlobal(QPoint(0, 0)).y();
+    for (QWidget* palette : { static_cast<QWidget*>(Module1::Palette_Outils.get()),
+             static_cast<QWidget*>(Module1::Palette_Attributs.get()),
+             static_cast<QWidget*>(Module1::Palette_Edit.get()),
+             static_cast<QWidget*>(Module1::Palette_Text.get()) }) {
+        SCOPED_TRACE(palette->windowTitle().toStdString());
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_EQ(palette->parentWidget(), &frame);
+        const QRect place = Module1::Cadre_Fenetre(*palette);
+        EXPECT_TRUE(area.contains(place));
+        EXPECT_GE(place.top(), belowMenus);
+    }
+    // The edit palette shows the empty drawing: no counter of selected objects.
+    EXPECT_FALSE(Module1::Palette_Edit->Label16.text().contains(QStringLiteral("999999")));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
 } // namespace

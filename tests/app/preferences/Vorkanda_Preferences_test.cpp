@@ -9,11 +9,14 @@
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Colors.h"
+#include "common/Module1_Windows.h"
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLocale>
+#include <QScreen>
 
 #include <functional>
 #include <memory>
@@ -337,29 +340,63 @@ TEST_F(PreferencesTest, NumbersDoNotDependOnTheLocale)
     EXPECT_EQ(Module1::Gbl_Data_Prefs->grid_Y, 0.001);
 }
 
-TEST_F(PreferencesTest, FirstStartKeepsTheBuiltInValuesAndShowsTheStandardPalettes)
+TEST_F(PreferencesTest, FirstStartShowsTheStandardPalettesInsideTheScreen)
 {
     app.Lit_Preferences();
-    EXPECT_EQ(Module1::Left_Tools_Palette, 5);
-    EXPECT_EQ(Module1::Top_Tools_Palette, 25);
-    EXPECT_EQ(Module1::Left_Edit_Palette, 350);
-    EXPECT_EQ(Module1::Top_Edit_Palette, 765);
     for (QAction* item : { app.Menus->WindowsTools, app.Menus->WindowsEdit, app.Menus->WindowsLayers,
              app.Menus->WindowsText, app.Menus->WindowsComposedLines })
         EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
     EXPECT_FALSE(app.Menus->WindowsLibrary->isChecked());
-    // The palettes are made, shown and open at their built-in places.
-    for (auto [id, place] : { std::pair { Palette_Id::Outils, QPoint(5, 25) },
-             std::pair { Palette_Id::Attributs, QPoint(340, 555) },
-             std::pair { Palette_Id::Edit, QPoint(350, 765) },
-             std::pair { Palette_Id::Text, QPoint(60, 385) } }) {
-        QWidget* palette = app.Palettes[id];
+    // The palettes are made and shown at their built-in places, brought inside the screen's
+    // free area where a place lies beyond it (the edit palette's bottom would be 455 points
+    // below an 800 x 600 screen); the place taken is the palette's place from then on.
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        Palette_Id id;
+        QPoint builtIn;
+        int64_t &left, &top;
+    } palettes[] = {
+        { Palette_Id::Outils, QPoint(5, 25), Module1::Left_Tools_Palette, Module1::Top_Tools_Palette },
+        { Palette_Id::Attributs, QPoint(340, 555), Module1::Left_Attribut_Palette,
+            Module1::Top_Attribut_Palette },
+        { Palette_Id::Edit, QPoint(350, 765), Module1::Left_Edit_Palette, Module1::Top_Edit_Palette },
+        { Palette_Id::Text, QPoint(60, 385), Module1::Left_Text_Palette, Module1::Top_Text_Palette },
+    };
+    for (const auto& p : palettes) {
+        QWidget* palette = app.Palettes[p.id];
         ASSERT_NE(palette, nullptr);
+        SCOPED_TRACE(palette->windowTitle().toStdString());
         EXPECT_TRUE(palette->isVisible());
-        EXPECT_EQ(palette->pos(), place);
+        const QRect frame = Module1::Cadre_Fenetre(*palette);
+        EXPECT_TRUE(area.contains(frame));
+        if (area.contains(QRect(p.builtIn, frame.size())))
+            EXPECT_EQ(palette->pos(), p.builtIn);
+        else
+            EXPECT_EQ(palette->x(), p.builtIn.x());
+        EXPECT_EQ(QPoint(static_cast<int>(p.left), static_cast<int>(p.top)), palette->pos());
     }
     app.Ecrit_Preferences();
     EXPECT_EQ(Lignes().value(0), QStringLiteral("VorkandaPref V5.10"));
+}
+
+// A place kept by the preferences stays as the user left it, also partly off the screen, while
+// the palette can be reached there; one off every screen (a screen that is gone) is brought
+// back inside the screen's free area.
+TEST_F(PreferencesTest, KeptPalettePlacesStayUnlessTheyAreOffEveryScreen)
+{
+    Module1::Left_Tools_Palette = 780;
+    Module1::Top_Tools_Palette = 100;
+    Module1::Left_Edit_Palette = 2500;
+    Module1::Top_Edit_Palette = 1400;
+    app.Ecrit_Preferences();
+    Module1::Left_Tools_Palette = Module1::Left_Edit_Palette = 0;
+    app.Lit_Preferences();
+    EXPECT_EQ(app.Palettes[Palette_Id::Outils]->pos(), QPoint(780, 100));
+    QWidget& edit = *app.Palettes[Palette_Id::Edit];
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Module1::Cadre_Fenetre(edit)));
+    EXPECT_EQ(
+        QPoint(static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette)),
+        edit.pos());
 }
 
 TEST_F(PreferencesTest, DamagedOrCutShortFileGivesTheBuiltInValues)

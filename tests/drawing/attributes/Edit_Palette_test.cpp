@@ -87,6 +87,16 @@ protected:
         return names;
     }
 
+    // The values the rows show.
+    static QStringList shownValues()
+    {
+        QStringList values;
+        for (const Edit_Palette_Label* l : { &pal().Label8, &pal().Label9, &pal().Label10, &pal().Label11,
+                 &pal().Label12, &pal().Label13, &pal().Label14, &pal().Label21 })
+            values << l->Text.value();
+        return values;
+    }
+
     vk::ScriptedUi* ui = nullptr;
     std::unique_ptr<vk::Ui> previousUi;
     int64_t savedQuitTicks = 0;
@@ -94,7 +104,8 @@ protected:
 
 // Entries typed into the x2 field of a line from (0, 0) to (20, 0), each applied with Return
 // from x2 = 20: relative and absolute entries, expressions, an empty field, and a division by
-// zero, which leaves the value with a beep instead of storing an infinite coordinate.
+// zero, which leaves the value with a beep instead of storing an infinite coordinate. The rows
+// show the line's new values at once, as showing the line again would.
 TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
 {
     const auto l = shown(line(0, 0, 20, 0));
@@ -115,6 +126,9 @@ TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
         const int64_t beeps = ui->beepCount();
         type(pal().EditField3, QString::fromUtf8(c.entry));
         EXPECT_DOUBLE_EQ(l->LPointsX(1), c.x2);
+        const QStringList atOnce = shownValues();
+        w->Update_Num_Displayed(0);
+        EXPECT_EQ(atOnce, shownValues());
         EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
         // An empty field applies nothing, so no snapshot is taken.
         EXPECT_EQ(w->Array_UndoData.Count() - snapshots, c.entry[0] ? 1 : 0);
@@ -358,6 +372,7 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
     Module1::Dessin_Courant = w;
     const int64_t delay = Module1::Gbl_Minimize_Delay;
     Module1::Gbl_Minimize_Delay = 10;
+    pal().show();
     for (const bool retract : { false, true }) {
         SCOPED_TRACE(retract);
         Module1::Gbl_Data_Prefs->fl_auto_retractable = retract;
@@ -365,6 +380,9 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
         pal().Minimize(true);
         QTest::qWait(60);
         EXPECT_EQ(pal().Height == 0, retract);
+        // Folded, it keeps its title bar on the screen: the window system still shows it.
+        EXPECT_TRUE(pal().isVisible());
+        EXPECT_FALSE(pal().testAttribute(Qt::WA_OutsideWSRange));
     }
     // While an object is selected the palette stays open.
     shown(line(0, 0, 20, 0));

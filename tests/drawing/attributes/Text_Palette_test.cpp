@@ -4,6 +4,7 @@
 #include "drawing/SelectionTestSupport.h"
 
 #include "palettes/text/Text_Palette.h"
+#include "platform/ui/WindowHeight.h"
 #include "platform/base/Ticks.h"
 #include "support/StandInWitness.h"
 
@@ -166,7 +167,7 @@ TEST_F(TextPaletteTest, FoldsOnlyWhenNotNeededAgain)
     QTest::qWait(25);
     EXPECT_EQ(pal().height(), 150);
     QTest::qWait(60);
-    EXPECT_EQ(pal().height(), 0);
+    EXPECT_EQ(vk::WindowHeight(pal()), 0);
     pal().ChangeTaille(true);
     EXPECT_EQ(pal().height(), 150);
 

@@ -342,14 +342,15 @@ TEST_F(CanvasMouse, LeavingTheSurfaceRedrawsOnlyWithNothingUnderWay)
     EXPECT_EQ(Module1::Curseur_Affiche, 256);
 }
 
-// The surface sits beside the rulers, or covers the window without them.
-TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulers)
+// The surface sits beside the rulers, or takes their room without them; the vertical scroll
+// bar's strip and the bars along the bottom stay beside it.
+TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulersAndTheBars)
 {
     w().Canvas1_Opening(w().Canvas1);
-    EXPECT_EQ(w().Canvas1->geometry(), QRect(16, 16, 844, 534));
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(16, 16, 829, 473));
     w().w_Data_Prefs->fl_Rulers = false;
     w().Canvas1_Opening(w().Canvas1);
-    EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 860, 550));
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, 489));
 }
 
 // Drags reach the tool's drag step in "clic and drag" mode only; the release ends the gesture.

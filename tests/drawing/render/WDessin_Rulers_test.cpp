@@ -6,6 +6,8 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "drawing/render/RulerCanvas.h"
 
+#include <QImage>
+
 #include <cmath>
 
 using scenetest::SceneTest;
@@ -45,19 +47,42 @@ TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
 {
     w->w_Data_Prefs->fl_Rulers = true;
     w->UpDate_Ruler();
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, 784, 584));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, 769, 523));
     EXPECT_EQ(w->ScrollBar2->y(), 16);
     EXPECT_EQ(w->ScrollBar2->height(), 569);
     EXPECT_TRUE(w->topRuler->ruler && w->leftRuler->ruler);
-    EXPECT_EQ(w->WPict->Width(), 784); // laid out anew
+    EXPECT_EQ(w->WPict->Width(), 769); // laid out anew
 
     w->w_Data_Prefs->fl_Rulers = false;
     w->UpDate_Ruler();
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 0, 800, 600));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 0, 785, 539));
     EXPECT_EQ(w->ScrollBar2->height(), 585);
     EXPECT_EQ(w->topRuler->height(), 0);
     EXPECT_EQ(w->leftRuler->width(), 0);
     EXPECT_FALSE(w->topRuler->ruler);
+}
+
+// Each ruler shows its band: white, or dark grey in dark mode, with a line along the edge that
+// faces the drawing.
+TEST_F(Rulers, TheRulersShowTheirBands)
+{
+    w->w_Data_Prefs->fl_Rulers = true;
+    w->UpDate_Ruler();
+    for (const bool dark : { false, true }) {
+        SCOPED_TRACE(dark);
+        Module1::Fl_DarkMode = dark;
+        const QImage top = w->topRuler->grab().toImage();
+        const QImage left = w->leftRuler->grab().toImage();
+        ASSERT_EQ(top.height(), 16);
+        ASSERT_EQ(left.width(), 16);
+        const QRgb band = dark ? qRgb(80, 80, 80) : qRgb(255, 255, 255);
+        const QRgb line = dark ? qRgb(238, 238, 238) : qRgb(0, 0, 0);
+        EXPECT_EQ(top.pixel(100, 5) & 0xFFFFFF, band & 0xFFFFFF);
+        EXPECT_EQ(top.pixel(100, 15) & 0xFFFFFF, line & 0xFFFFFF);
+        EXPECT_EQ(left.pixel(5, 100) & 0xFFFFFF, band & 0xFFFFFF);
+        EXPECT_EQ(left.pixel(15, 100) & 0xFFFFFF, line & 0xFFFFFF);
+    }
+    Module1::Fl_DarkMode = false;
 }
 
 TEST_F(Rulers, TheRulerScaleFollowsUnitScaleAndZoom)

@@ -230,22 +230,30 @@ TEST_F(View, TheRubberBandDashFollowsTheZoom)
 
 // ---- Scrolling
 
-TEST_F(View, ScrollRangesFollowTheDrawingTheObjectsAndTheRulers)
+// The far end of the drawing, or of the objects beyond it, can be scrolled to the canvas's far
+// edge, whatever room the rulers and the bars take beside the canvas.
+TEST_F(View, ScrollRangesFollowTheDrawingTheObjectsAndTheCanvas)
 {
     w->Hauteur_Dessin_initiale = 1000;
-    WDessinSceneProbe::setExtent(*w, 0, 500);
+    w->w_Data_Prefs->fl_Rulers = false; // the canvas keeps the place each case gives it
     const struct {
         double zoom;
-        bool rulers;
+        int canvasHeight;
+        double objectsExtent;
         int maximum;
-    } cases[] = { { 1, false, 418 }, { 1, true, 434 }, { 2, false, 709 }, { 2, true, 717 }, { 3, false, 806 },
-        { 3, true, 811 } };
+    } cases[] = { { 1, 600, 500, 400 }, { 1, 523, 500, 477 }, { 2, 600, 500, 700 }, { 3, 523, 500, 825 },
+        { 1, 600, 1500, 900 }, { 0.5, 600, 500, 0 } };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.zoom << " " << c.canvasHeight << " " << c.objectsExtent);
+        setCanvas(800, c.canvasHeight);
+        WDessinSceneProbe::setExtent(*w, 0, c.objectsExtent);
         w->Coef_Zoom = c.zoom;
-        w->w_Data_Prefs->fl_Rulers = c.rulers;
         w->UpDate_Dim_Dessin();
-        EXPECT_EQ(w->ScrollBar2->maximum(), c.maximum) << c.zoom << " " << c.rulers;
+        EXPECT_EQ(w->ScrollBar2->maximum(), c.maximum);
+        w->UpDate_Coef_Zoom(1, 0, 0);
+        EXPECT_EQ(w->ScrollBar2->maximum(), c.maximum) << "after a zoom";
     }
+    setCanvas(800, 600);
     w->Coef_Zoom = 2;
     w->UpDate_Dim_Dessin();
     EXPECT_EQ(w->ScrollBar1->pageStep(), 384);

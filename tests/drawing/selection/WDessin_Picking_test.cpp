@@ -2,7 +2,12 @@
 
 #include "drawing/SelectionTestSupport.h"
 
+#include "palettes/attributes/Attribut_Palette.h"
+
 #include <QCursor>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 using namespace seltest;
 
@@ -206,4 +211,36 @@ TEST_F(Picking, TheWalkStillFindsAnArcByItsCentre)
     press(100, 100, 1);
     EXPECT_TRUE(w->ClicWithArrowNoShift());
     EXPECT_EQ(selection(), (std::vector<int64_t> { 2 }));
+}
+
+// A quick drag: the pointer moves and the button is released while the press still holds the
+// canvas (the press waits up to half a second for a slight shake to settle). The selection goes
+// as far as the pointer went, as with a slower drag.
+TEST_F(Picking, AQuickDragMovesTheSelectionAsFarAsThePointerWent)
+{
+    // The selection shows its attributes in the attributes palette.
+    struct Attributes {
+        Attributes() { Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make(); }
+        ~Attributes() { Module1::Palette_Attributs = nullptr; }
+    } attributes;
+    add(line(100, 100, 200, 100));
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    QWindow* window = w->windowHandle();
+    const auto at = [&](int x, int y) { return w->Canvas1->mapTo(w.get(), QPoint(x, y)); };
+    QTest::mouseMove(window, at(150, 101));
+    QTest::mouseMove(window, at(150, 100));
+    ASSERT_EQ(w->Last_Attirant, 1) << "the pointer rests on the line";
+    QTimer::singleShot(30, window, [&] {
+        QTest::mouseMove(window, at(250, 180));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, at(250, 180));
+    });
+    QTest::mousePress(window, Qt::LeftButton, {}, at(150, 100));
+    QTest::qWait(20);
+    ASSERT_EQ(selection(), (std::vector<int64_t> { 1 }));
+    const Objet_Dessin& moved = *w->Liste_Objet(1);
+    EXPECT_NEAR(moved.LPointsX(0), 200, 3);
+    EXPECT_NEAR(moved.LPointsY(0), 180, 3);
+    EXPECT_NEAR(moved.LPointsX(1) - moved.LPointsX(0), 100, 1e-9);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }

@@ -168,6 +168,23 @@ TEST_F(ZoomAndScroll, ScrollingMovesTheViewAndTheBarsHideAfterward)
     EXPECT_FALSE(w().ScrollBar2->isVisible());
 }
 
+// Hidden, the scroll bars come back when the pointer nears the canvas's right or bottom edge,
+// and only then; beside the canvas, they cover none of it.
+TEST_F(ZoomAndScroll, TheBarsShowWhenThePointerNearsTheCanvasEdges)
+{
+    const QSize canvas = w().Canvas1->size();
+    for (const QPoint near : { QPoint(canvas.width() - 10, 100), QPoint(100, canvas.height() - 10) }) {
+        w().TimerHideScrollBar_Action(w().TimerHideScrollBar.get());
+        QTest::mouseMove(w().Canvas1, QPoint(100, 100));
+        EXPECT_FALSE(w().ScrollBar1->isVisible());
+        QTest::mouseMove(w().Canvas1, near);
+        EXPECT_TRUE(w().ScrollBar1->isVisible()) << near.x() << "," << near.y();
+        EXPECT_TRUE(w().ScrollBar2->isVisible());
+        EXPECT_FALSE(w().ScrollBar1->geometry().intersects(w().Canvas1->geometry()));
+        EXPECT_FALSE(w().ScrollBar2->geometry().intersects(w().Canvas1->geometry()));
+    }
+}
+
 // ---- Command bar
 
 TEST_F(CommandBar, TheShapePopUpChoosesATool)

@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTextEdit>
 
 #include <gtest/gtest.h>
 
@@ -134,40 +135,78 @@ TEST_F(WindowLifecycle, NewPlansAreNamedTitledAndListedInTheWindowMenu)
     }
 }
 
-// A new window takes its frame while hidden and lays its canvas out beside the rulers for that
-// frame; once shown, the canvas and the scroll bars must lie within the window, not be moved
-// twice by the size change.
-TEST_F(WindowLifecycle, ANewWindowPlacesItsControlsForItsFrame)
+// No bar lies over the canvas: the ruler bands above and beside it, the vertical scroll bar's
+// strip right of it, the command bar, the bottom row and the horizontal scroll bar below it.
+// The in-place text editors float over a text by design and are left out.
+void expectCanvasUncovered(const WDessin& w)
+{
+    const QRect canvas = w.Canvas1->geometry();
+    EXPECT_TRUE(w.rect().contains(canvas)) << "canvas " << canvas.x() << "," << canvas.y();
+    EXPECT_GT(canvas.height(), 0);
+    for (QWidget* control : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (control == w.Canvas1 || control == w.EditField1 || control == w.EditField_NoStyled)
+            continue;
+        EXPECT_FALSE(control->geometry().intersects(canvas)) << control->objectName().toStdString();
+    }
+    EXPECT_EQ(w.ScrollBar2->x(), canvas.right() + 1);
+    EXPECT_EQ(w.ScrollBar2->x() + w.ScrollBar2->width(), w.width());
+    EXPECT_EQ(w.ScrollBar1->y() + w.ScrollBar1->height(), w.height());
+    const int rulers = w.w_Data_Prefs->fl_Rulers ? 16 : 0;
+    EXPECT_EQ(canvas.topLeft(), QPoint(rulers, rulers));
+    EXPECT_EQ(w.topRuler->height(), rulers);
+    EXPECT_EQ(w.leftRuler->width(), rulers);
+}
+
+// A new window takes its bounds inside the frame's window area, as its frame there: those the
+// preferences kept when they fit, moved or cut down when they do not, else the whole area less
+// a pixel. At every size it then takes, with or without rulers, no bar covers its canvas.
+TEST_F(WindowLifecycle, ANewWindowFitsTheFramesAreaAndNoBarCoversItsCanvas)
 {
     struct Frame {
         int64_t left, top, width, height;
     };
     const Frame saved { Module1::Dessin_Left, Module1::Dessin_Top, Module1::Dessin_Width,
         Module1::Dessin_Height };
-    for (const Frame& frame :
-        { Frame { 0, 0, 0, 0 }, Frame { 20, 30, 500, 400 }, Frame { 10, 10, 1200, 700 } }) {
-        SCOPED_TRACE(frame.width);
-        Module1::Dessin_Left = frame.left;
-        Module1::Dessin_Top = frame.top;
-        Module1::Dessin_Width = frame.width;
-        Module1::Dessin_Height = frame.height;
+    QMdiArea area;
+    area.resize(1000, 700);
+    area.show();
+    app.MDI_Area = &area;
+    const QRect zone(QPoint(0, 0), area.viewport()->size());
+    const struct {
+        Frame kept;
+        QRect expected;
+    } cases[] = {
+        { { 0, 0, 0, 0 }, zone.adjusted(1, 1, -1, -1) },
+        { { 20, 30, 500, 400 }, QRect(20, 30, 500, 400) },
+        { { 10, 10, 1600, 1200 }, zone },
+        { { 900, 650, 400, 300 }, QRect(zone.right() - 399, zone.bottom() - 299, 400, 300) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.kept.left << "," << c.kept.top << " " << c.kept.width);
+        Module1::Dessin_Left = c.kept.left;
+        Module1::Dessin_Top = c.kept.top;
+        Module1::Dessin_Width = c.kept.width;
+        Module1::Dessin_Height = c.kept.height;
         const vk::Ref<WDessin> w = Module1::New_Dessin(true, true);
         ASSERT_TRUE(w);
         QCoreApplication::processEvents();
-        ASSERT_TRUE(w->w_Data_Prefs->fl_Rulers);
-        const int W = w->width();
-        const int H = w->height();
-        if (frame.width > 0) {
-            EXPECT_EQ(w->size(), QSize(static_cast<int>(frame.width), static_cast<int>(frame.height)));
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->geometry(), c.expected);
+        for (const QSize size : { sub->size(), QSize(1, 1), QSize(700, 420), zone.size() }) {
+            sub->resize(size);
+            QCoreApplication::processEvents();
+            for (const bool rulers : { true, false }) {
+                SCOPED_TRACE(
+                    ::testing::Message() << w->width() << "x" << w->height() << " rulers " << rulers);
+                w->w_Data_Prefs->fl_Rulers = rulers;
+                w->UpDate_Ruler();
+                expectCanvasUncovered(*w);
+            }
         }
-        EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, W - 16, H - 16));
-        EXPECT_EQ(w->topRuler->geometry(), QRect(16, 0, W - 16, 16));
-        EXPECT_EQ(w->leftRuler->geometry(), QRect(0, 16, 16, H - 16));
-        EXPECT_EQ(w->ScrollBar2->geometry().bottom(), H - 16);
-        EXPECT_EQ(w->ScrollBar2->x() + w->ScrollBar2->width(), W);
-        EXPECT_EQ(w->ScrollBar1->y() + w->ScrollBar1->height(), H);
         w->close();
     }
+    app.MDI_Area = nullptr;
     Module1::Dessin_Left = saved.left;
     Module1::Dessin_Top = saved.top;
     Module1::Dessin_Width = saved.width;

@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
 namespace WDessin_Roulette {
@@ -200,11 +201,14 @@ TEST(WheelSteps, TheBarMovesByLineStepsAndStopsAtItsBounds)
 
 namespace {
 
+// A turn of the wheel as the window system delivers it: a widget that does not take it hands it
+// to its parent.
 void wheel(QWidget* target, QPoint angle, Qt::KeyboardModifiers modifiers)
 {
     QWheelEvent event(QPointF(50, 50), target->mapToGlobal(QPointF(50, 50)), QPoint(), angle, Qt::NoButton,
         modifiers, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    qApp->notify(target, &event);
 }
 
 } // namespace
@@ -238,6 +242,13 @@ TEST_F(WindowInput, TheWheelZoomsWithAltAndScrollsOtherwise)
     // Shift turns the ordinary wheel sideways.
     wheel(window.get(), QPoint(0, -120), Qt::ShiftModifier);
     EXPECT_EQ(w().ScrollBar1->value(), 132);
+    // Over the canvas, which takes no wheel itself, the wheel reaches the window.
+    wheel(w().Canvas1, QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(w().ScrollBar1->value(), 148);
+    EXPECT_EQ(w().ScrollBar2->value(), 116);
+    w().Coef_Zoom = 4;
+    wheel(w().Canvas1, QPoint(0, 120), Qt::ControlModifier);
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 4.1);
 }
 
 // Every key reaches the drawing's keyboard handling and restarts the arrow-key timer.
