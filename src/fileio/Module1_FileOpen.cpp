@@ -161,12 +161,14 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
         vk::Ref<WDessin> window;
         {
             Attente_Lecture waiting;
+            const vk::Ref<WDessin> previous = Dessin_Courant;
             window = New_Dessin(false, true);
             if (!window)
                 return;
-            // A file that could not be read whole opens nothing: the reader has said why.
+            // A file that could not be read whole opens nothing: the reader has said why. The
+            // window goes without a question, and the program goes on even with no drawing left.
             if (!window->Open_File(file, true)) {
-                window->close();
+                Abandonne_Fenetre_Dessin(window, previous);
                 return;
             }
             window->resize(
