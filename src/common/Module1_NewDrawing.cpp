@@ -4,6 +4,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 
@@ -125,6 +126,26 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
         return window;
     }
     VK_CATCH("Module1:New_Dessin", vk::Ref<WDessin>())
+}
+
+void Abandonne_Fenetre_Dessin(vk::Ref<WDessin>& window, const vk::Ref<WDessin>& previous)
+{
+    if (!window)
+        return;
+    window->hide();
+    // The closing itself, without the close request: the front-drawing place and the entry go.
+    window->Event_Closing();
+    // The earlier front drawing was never told it lost its place: it loses it and gets it back,
+    // so its working time and what the windows share follow it again.
+    const bool stillOpen
+        = previous && (MWindows::Menu() == nullptr || MWindows::Entree(*previous) != nullptr);
+    if (!Dessin_Courant && stillOpen && previous != window) {
+        previous->Event_Deactivated();
+        previous->Event_Activated();
+    }
+    if (Dernier_Dessin == window)
+        Dernier_Dessin = nullptr;
+    window = nullptr;
 }
 
 vk::Ref<WDessin> New_Dessin(bool show, bool plan)

@@ -51,6 +51,14 @@ QRect Zone_Dessins();
 // down when larger, to lie inside `zone`.
 QRect Cadre_Dans_Zone(const QRect& kept, const QRect& zone);
 
+// Puts away a window that its opener made hidden and that never became a drawing of the user's
+// (a file that could not be read, a scratch drawing): it goes without the closing the user asks
+// for, so nothing is asked and it is never taken for the last drawing, whose closing quits. Its
+// Window-menu entry goes, `previous` (Dessin_Courant before the window was made) is the front
+// drawing again if it is still open, and `window` lets go of it; the window goes with the last
+// reference.
+void Abandonne_Fenetre_Dessin(vk::Ref<WDessin>& window, const vk::Ref<WDessin>& previous);
+
 // A drawing of the user's: Ouvre_Fenetre_Dessin(Genre_Fenetre::Dessin, show, plan).
 vk::Ref<WDessin> New_Dessin(bool show, bool plan);
 

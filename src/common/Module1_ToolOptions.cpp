@@ -26,18 +26,6 @@ namespace Module1 {
 
 namespace {
 
-// A number truncated toward zero; what no 64-bit integer holds counts as 0 or the nearest bound.
-int64_t Tronque(double value)
-{
-    if (std::isnan(value))
-        return 0;
-    if (value >= 9.2e18)
-        return INT64_MAX;
-    if (value <= -9.2e18)
-        return INT64_MIN;
-    return static_cast<int64_t>(value);
-}
-
 // Opens the tool's window modally, runs `afterwards` on it once the user has closed it, and
 // destroys it on every way out, so that the next double-click builds it from the values of then.
 template <class Fenetre, class Apres> void Ouvre_Options(Apres afterwards)
@@ -69,7 +57,7 @@ void Montre_Au_Premier_Plan(WDessin& drawing)
 // The confirmed regular-polygon options go into the drawing, where the tool reads them.
 void Copie_Options_Polygone(const DialogRegularPolygon& window, WDessin& drawing)
 {
-    drawing.regPoly_nbSides = Tronque(vk::Val(window.EditField1.Text));
+    drawing.regPoly_nbSides = vk::ValInteger(window.EditField1.Text);
     drawing.regPoly_XType = window.lXType;
     drawing.regPoly_modeDrawing = 0;
     if (window.RadioButton2.Value)
@@ -82,7 +70,7 @@ void Copie_Options_Polygone(const DialogRegularPolygon& window, WDessin& drawing
     double unitFactor = 0.0;
     Calcul_Coef_Unite(scaleFactor, unitFactor, prefs.unite, prefs.echelle, true);
     drawing.regPoly_XValue
-        = Evalue_Str(0.0, window.XValueText.Text, scaleFactor, unitFactor, 0.0, Tronque(prefs.unite));
+        = Evalue_Str(0.0, window.XValueText.Text, scaleFactor, unitFactor, 0.0, vk::ToInteger(prefs.unite));
 
     if (drawing.regPoly_nbSides < 3) {
         drawing.regPoly_nbSides = 3;

@@ -41,6 +41,20 @@ bool Deja_Ouvert(const QString& name)
     return false;
 }
 
+// A file whose name on the disk is not UTF-8 text cannot be reached by its name: the user is told
+// so, and what to do, rather than that the file cannot be read.
+bool Nom_Hors_Texte(const vk::FileRef& file)
+{
+    if (!file.NameIsNotText())
+        return false;
+    vk::ui().beep();
+    vk::ui().beep();
+    vk::ui().msgBox(QStringLiteral("The name of the file \"%1\" is not valid text (UTF-8), so the file "
+                                   "cannot be opened.\rRename it, then open it again.")
+                        .arg(file.Name()));
+    return true;
+}
+
 // PENDING: the XML property-list import is not built; until it is, such a file is reported as
 // not readable yet, as the import reports a failure.
 void LoadPCFile_Pending(const vk::FileRef& file)
@@ -88,6 +102,8 @@ void Test_and_Open(const vk::FileRef& file)
         if (!file.isValid())
             return;
         Dernier_Dossier = file.Parent();
+        if (Nom_Hors_Texte(file))
+            return;
         if (!file.IsReadable()) {
             vk::ui().beep();
             vk::ui().beep();
@@ -112,6 +128,8 @@ void Test_and_Open(const vk::FileRef& file)
 void Do_OpenFile(const vk::FileRef& file)
 {
     try {
+        if (Nom_Hors_Texte(file))
+            return;
         const QString name = file.Name();
         if (Finit_Par(name, QStringLiteral(".plist"))) {
             LoadPCFile_Pending(file);
@@ -140,12 +158,14 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
         vk::Ref<WDessin> window;
         {
             Attente_Lecture waiting;
+            const vk::Ref<WDessin> previous = Dessin_Courant;
             window = New_Dessin(false, true);
             if (!window)
                 return;
-            // A file that could not be read whole opens nothing: the reader has said why.
+            // A file that could not be read whole opens nothing: the reader has said why. The
+            // window goes without a question, and the program goes on even with no drawing left.
             if (!window->Open_File(file, true)) {
-                window->close();
+                Abandonne_Fenetre_Dessin(window, previous);
                 return;
             }
             window->resize(

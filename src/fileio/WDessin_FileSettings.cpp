@@ -60,12 +60,12 @@ namespace FichierDessin {
 
 int64_t Entier(double value)
 {
-    return std::isfinite(value) && std::abs(value) < 1e15 ? static_cast<int64_t>(std::trunc(value)) : 0;
+    return vk::ToInteger(value);
 }
 
 int64_t Entier(const QString& text)
 {
-    return Entier(vk::Val(text));
+    return vk::ValInteger(text);
 }
 
 QString Sur_Une_Ligne(QString text, bool tabsToo)

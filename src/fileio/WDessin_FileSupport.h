@@ -15,8 +15,8 @@ class LineReader;
 
 namespace FichierDessin {
 
-// The integer part of a number read from a file; what no Integer can hold (NaN, infinities,
-// beyond 1e15) reads as 0.
+// The integer part of a number read from a file, as vk::ToInteger takes it: what no whole number
+// of a file can be (NaN, infinities, beyond 1e15) reads as 0.
 int64_t Entier(double value);
 int64_t Entier(const QString& text);
 

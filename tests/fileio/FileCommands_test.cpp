@@ -12,6 +12,9 @@
 #include <QDir>
 #include <QImage>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 using FileCommands = FileTest;
@@ -77,6 +80,35 @@ TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());
     EXPECT_FALSE(Module1::Dernier_Dessin);
+}
+
+// A name that is not UTF-8 reaches the program with U+FFFD in place of its bytes, as the command
+// line and the file dialog give it, and names no file: the user is told what is wrong with it.
+TEST_F(FileCommands, AFileNamedInBytesThatAreNoTextIsExplained)
+{
+    const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xE9.vrkd";
+    const int descriptor = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ASSERT_GE(descriptor, 0);
+    ASSERT_EQ(::write(descriptor, "VRKD\r\n5.40\r\n0\r\n", 15), 15);
+    ::close(descriptor);
+    const QString given = QFile::decodeName(name);
+    ASSERT_EQ(given, path(QStringLiteral("caf\uFFFD.vrkd")));
+
+    Module1::Test_and_Open(vk::FileRef(given));
+    EXPECT_EQ(ui->beepCount(), 2);
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().first().message.Message,
+        QStringLiteral(
+            "The name of the file \"caf\uFFFD.vrkd\" is not valid text (UTF-8), so the file cannot be "
+            "opened.\rRename it, then open it again."));
+    EXPECT_FALSE(Module1::Dernier_Dessin);
+    EXPECT_TRUE(tags.isEmpty());
+
+    // A name that holds U+FFFD itself, written in UTF-8, is a name like any other.
+    ecrit(QStringLiteral("caf\uFFFD.vrkd"), "VRKD\r\n5.40\r\n0\r\n");
+    Module1::Test_and_Open(vk::FileRef(given));
+    ASSERT_TRUE(Module1::Dernier_Dessin);
+    EXPECT_EQ(ui->requests().size(), 1);
 }
 
 // ---- Periodic save

@@ -58,16 +58,17 @@ void Vorkanda::Services_Par_Defaut()
     Service.Lit_Image_Vectorielle = [](const QByteArray&) { return std::shared_ptr<vk::Picture>(); };
     Service.A_Des_Formes = [](const std::shared_ptr<vk::Picture>& picture) { return picture != nullptr; };
 
-    // The scratch drawing: hidden, filled from the picture, copied from and closed again. It is
-    // never marked modified, so closing it asks nothing.
+    // The scratch drawing: hidden, filled from the picture, copied from and put away again,
+    // without a question and whatever drawings are open.
     Service.Copie_Image_Vectorielle = [this](const std::shared_ptr<vk::Picture>& picture) {
-        const vk::Ref<WDessin> scratch = Service.New_Dessin(false, true);
+        const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
+        vk::Ref<WDessin> scratch = Service.New_Dessin(false, true);
         if (!scratch)
             return;
         scratch->ImportPicture(picture);
         scratch->Select_All();
         scratch->Liste_Copy();
-        scratch->close();
+        Module1::Abandonne_Fenetre_Dessin(scratch, previous);
     };
 
     Service.Demande_Version = [](const QString& url) {

@@ -62,11 +62,8 @@ int64_t FileDownloader::Version_Centiemes(const QString& text)
     // Hexadecimal "&h" texts are no version numbers.
     if (text.trimmed().startsWith(QLatin1Char('&')))
         return 0;
-    const double hundredths = vk::Val(text) * 100.0;
-    // Far beyond any version; keeps the rounding defined.
-    if (!std::isfinite(hundredths) || std::fabs(hundredths) > 1e15)
-        return 0;
-    return std::llround(hundredths);
+    // What is far beyond any version reads as 0.
+    return vk::ToInteger(std::round(vk::Val(text) * 100.0));
 }
 
 void FileDownloader::Event_FileReceived(

@@ -6,6 +6,7 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
 #include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/Ui.h"
@@ -84,13 +85,14 @@ void Vorkanda::DoConvert_Files()
 
         bool ecrit = false;
         {
-            const vk::Ref<WDessin> fenetre = Service.New_Dessin(false, true);
+            const vk::Ref<WDessin> avant = Dessin_Courant;
+            vk::Ref<WDessin> fenetre = Service.New_Dessin(false, true);
             // The hidden window goes, and the untitled-drawing numbering is given back, even
             // when the read or the export raises.
-            const auto ferme = qScopeGuard([&fenetre] {
+            const auto ferme = qScopeGuard([&fenetre, &avant] {
                 if (!fenetre)
                     return;
-                fenetre->close();
+                Abandonne_Fenetre_Dessin(fenetre, avant);
                 Nb_Dessins -= 1;
             });
             const bool lu = Service.Lit_Dessin(*fenetre, element);

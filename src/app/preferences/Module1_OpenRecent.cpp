@@ -75,9 +75,7 @@ void Charge_OpenRecent()
         const vk::FileRef file = Fichier_OpenRecent();
         if (file.isValid() && file.Exists() && !file.IsFolder()) {
             vk::LineReader in = vk::LineReader::openFile(file.NativePath());
-            const double count = vk::Val(in.ReadLine());
-            const int64_t n
-                = std::isfinite(count) ? static_cast<int64_t>(std::clamp(count, 0.0, double(slots))) : 0;
+            const int64_t n = std::clamp<int64_t>(vk::ValInteger(in.ReadLine()), 0, slots);
             // A list cut short keeps the entries it holds whole.
             for (int64_t i = 0; i < n && !in.EndOfFile(); ++i) {
                 const QString path = in.ReadLine();

@@ -87,7 +87,7 @@ vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
         qWarning("Composed lines: %s is damaged", qUtf8Printable(path));
         return nullptr;
     }
-    const int64_t n = static_cast<int64_t>(count);
+    const int64_t n = vk::ToInteger(count);
     auto style = vk::Ref<Objet_ComposedLine>::make();
     style->Constructor(nullptr);
     style->baseLength = base;
@@ -106,7 +106,7 @@ vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
         }
         for (int64_t i = 1; i <= scratch->Dim_Liste; ++i) {
             style->listObjects.Append(scratch->Liste_Objet(i));
-            style->optionObjects.Append(static_cast<int64_t>(vk::Val(in.ReadLine())));
+            style->optionObjects.Append(vk::ValInteger(in.ReadLine()));
         }
     }
     return style;

@@ -50,11 +50,7 @@ double NumOf(const QString& text)
 
 int64_t IntOf(const QString& text)
 {
-    const double value = std::trunc(NumOf(text));
-    constexpr double limit = 9.2e18;
-    return value > limit ? static_cast<int64_t>(limit)
-        : value < -limit ? -static_cast<int64_t>(limit)
-                         : static_cast<int64_t>(value);
+    return vk::ValInteger(text);
 }
 
 QString Champ(const QString& text, int64_t k, const QString& separator)
@@ -241,9 +237,7 @@ void Lit_Premieres_Sections(Lecteur& in, Vorkanda_MenuBar& menus, int64_t limit)
     {
         const QString line = in.Lit();
         const QString tab = QStringLiteral("\t");
-        auto whole = [](double v) {
-            return static_cast<int64_t>(std::isfinite(v) ? std::llround(std::clamp(v, -9e18, 9e18)) : 0);
-        };
+        auto whole = [](double v) { return vk::ToInteger(std::round(v)); };
         c.Cote_Fleche->Affecte(whole(NumOf(Champ(line, 1, tab))), IntOf(Champ(line, 2, tab)),
             IntOf(Champ(line, 3, tab)), NumOf(Champ(line, 4, tab)), whole(NumOf(Champ(line, 5, tab))) == 1,
             whole(NumOf(Champ(line, 6, tab))), whole(NumOf(Champ(line, 7, tab))));

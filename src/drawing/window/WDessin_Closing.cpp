@@ -108,7 +108,7 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
             == vk::MessageButton::Action)
             DoSaveTexture();
     } else if (WName.startsWith(prefixeModele())) {
-        const auto style = static_cast<int64_t>(std::trunc(vk::Val(WName.mid(prefixeModele().size()))));
+        const int64_t style = vk::ValInteger(WName.mid(prefixeModele().size()));
         if (demande(vk::MessageIcon::Caution,
                 QStringLiteral("This drawing is the model of a composite line."),
                 QStringLiteral("Do you want to save it ?"), Translation::dc_OKButton(), QString(),

@@ -11,18 +11,11 @@
 
 #include <QTemporaryFile>
 
-#include <cmath>
 #include <memory>
 
 namespace {
 
 const QString Separateur = QStringLiteral("//");
-
-// The integer part of a number read from a file; what no Integer can hold reads as 0.
-int64_t Entier(double value)
-{
-    return std::isfinite(value) && std::abs(value) < 1e15 ? static_cast<int64_t>(std::trunc(value)) : 0;
-}
 
 QString VraiFaux(bool value)
 {
@@ -107,8 +100,8 @@ double WDessin::Lit_Ligne_Version(const QString& line)
         const bool complete = rest.count(Separateur) >= 3;
         Cahier_Intitule = Prochain_Champ(rest);
         if (complete) {
-            Cahier_Number = Entier(vk::Val(Prochain_Champ(rest)));
-            Cahier_Position = Entier(vk::Val(Prochain_Champ(rest)));
+            Cahier_Number = vk::ValInteger(Prochain_Champ(rest));
+            Cahier_Position = vk::ValInteger(Prochain_Champ(rest));
             Cahier_Intitule2 = rest;
         }
     } else if (line.endsWith(QStringLiteral("AnnotatePDF"))) {
@@ -139,7 +132,7 @@ void WDessin::Lit_Ligne_Largeur(const QString& line)
 {
     const QStringList fields = Champs(line);
     if (fields.size() > 2)
-        Print_dx = Entier(vk::Val(fields.at(2)));
+        Print_dx = vk::ValInteger(fields.at(2));
     if (fields.size() > 5)
         nb_pages_H = vk::Val(fields.at(5));
     if (fields.size() > 6)
@@ -150,9 +143,9 @@ void WDessin::Lit_Ligne_Hauteur(const QString& line)
 {
     const QStringList fields = Champs(line);
     if (fields.size() > 2)
-        Print_dy = Entier(vk::Val(fields.at(2)));
+        Print_dy = vk::ValInteger(fields.at(2));
     if (fields.size() > 4)
-        Elapsed_Time = Entier(vk::Val(fields.at(4)));
+        Elapsed_Time = vk::ValInteger(fields.at(4));
     if (fields.size() > 5)
         nb_pages_V = vk::Val(fields.at(5));
 }

@@ -115,6 +115,6 @@ void Edit_Palette::LayerButton_Pressed()
 {
     if (!Module1::Dessin_Courant)
         return;
-    Module1::Dessin_Courant->Set_Activ_Layer(static_cast<int64_t>(vk::Val(Label23.Text)));
+    Module1::Dessin_Courant->Set_Activ_Layer(vk::ValInteger(Label23.Text));
     LayerButton.Enabled = false;
 }

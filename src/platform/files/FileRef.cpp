@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <dirent.h>
+
 namespace vk {
 
 namespace {
@@ -137,6 +139,27 @@ QString FileRef::Extension() const
 bool FileRef::Exists() const
 {
     return isValid() && QFileInfo::exists(mPath);
+}
+
+bool FileRef::NameIsNotText() const
+{
+    const QString name = Name();
+    if (!name.contains(QChar::ReplacementCharacter) || Exists())
+        return false;
+    const FileRef folder = Parent();
+    DIR* listing = folder.isValid() ? ::opendir(QFile::encodeName(folder.mPath).constData()) : nullptr;
+    if (listing == nullptr)
+        return false;
+    bool found = false;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArray bytes(entry->d_name);
+        if (QFile::decodeName(bytes) == name && QFile::encodeName(name) != bytes) {
+            found = true;
+            break;
+        }
+    }
+    ::closedir(listing);
+    return found;
 }
 
 bool FileRef::IsFolder() const

@@ -49,6 +49,11 @@ public:
     bool IsWriteable() const;
     // False for hidden items (names starting with ".").
     bool Visible() const;
+    // Whether the item stands in its folder under a name that is not UTF-8 text. Paths are text,
+    // so such a name reaches the program with U+FFFD in place of its bytes and names nothing:
+    // the item cannot be opened by it, and the caller can say why. Read from the folder's raw
+    // listing; false for an item that exists or a folder that cannot be listed.
+    bool NameIsNotText() const;
     // Whether the item itself is a symbolic link; AliasTarget gives the item it points to
     // (nil when the link is dangling or this is no link).
     bool IsAlias() const;

@@ -213,8 +213,12 @@ void LineWriter::fail(const QString& reason)
 {
     mFailure = reason;
     mBuffer.clear();
-    if (mFile)
+    if (mFile) {
+        // Its temporary file goes at once, with the room it takes on a disk that may be full.
         mFile->cancelWriting();
+        mFile.reset();
+        mDevice = nullptr;
+    }
     throw IOException(reason);
 }
 
@@ -225,8 +229,14 @@ void LineWriter::Commit()
     if (mCommitted && mFile)
         return;
     flush();
+    // A file device holds written bytes back, and a full disk refuses them only when they go out.
+    // QSaveFile::commit() (Qt 6.4) reports success after such a refusal and puts the cut file in
+    // place, so the bytes are sent out and checked here first, and the device's state after.
+    auto* file = qobject_cast<QFileDevice*>(mDevice);
+    if (file != nullptr && (!file->flush() || file->error() != QFileDevice::NoError))
+        fail(QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString()));
     if (mFile) {
-        if (!mFile->commit())
+        if (!mFile->commit() || mFile->error() != QFileDevice::NoError)
             fail(QStringLiteral("Cannot save %1: %2").arg(mFile->fileName(), mFile->errorString()));
         mCommitted = true;
     }

@@ -83,8 +83,9 @@ public:
     void Write(const QString& text);
     void WriteLine(const QString& text = QString());
 
-    // Writes out everything written so far; a file is then complete and takes the place of the
-    // old one, after which nothing more can be written to it. Throws IOException on failure.
+    // Writes out everything written so far, down to the file system (a full disk fails here); a
+    // file is then complete and takes the place of the old one, after which nothing more can be
+    // written to it. Throws IOException on failure, and the old file stays.
     void Commit();
 
 private:

@@ -35,6 +35,11 @@ QString Hex(int64_t value)
     return QString::fromLatin1(buffer, result.ptr - buffer).toUpper();
 }
 
+int64_t ToInteger(double value)
+{
+    return std::isfinite(value) && std::abs(value) < 1e15 ? static_cast<int64_t>(std::trunc(value)) : 0;
+}
+
 double Val(QStringView text)
 {
     const qsizetype start = detail::skipBlanks(text, 0);

@@ -40,6 +40,20 @@ inline double Val(const QString& text)
     return Val(QStringView(text));
 }
 
+// A number read from a file or a text, as a whole number: its integer part, cut toward zero.
+// What no whole number of a file can be - not a number, an infinity, a magnitude of 1e15 or more
+// (beyond the digits a double holds exactly, and with room left for the sums and products that
+// follow) - gives 0, as a field without a number does. A plain cast of such a value is undefined.
+int64_t ToInteger(double value);
+inline int64_t ValInteger(QStringView text)
+{
+    return ToInteger(Val(text));
+}
+inline int64_t ValInteger(const QString& text)
+{
+    return ToInteger(Val(text));
+}
+
 // The locale-aware reading of what the user types: the whole text (blanks around it ignored)
 // as a number in the locale's notation, with its decimal mark and group separator. When the
 // whole text is not such a number, the longest leading number is taken, read either with the

@@ -222,12 +222,19 @@ TEST_F(ConversionTest, OnlyDrawingsReadWholeAreExportedAndCounted)
         return d.MyFile.Name() != "c.vrkd";
     };
     const int64_t compteur = Nb_Dessins;
+    ASSERT_EQ(Nb_Fenetres_Dessin, 0); // no drawing open
     ui->answerFolder(dossier.path());
     app.DoConvert_Files();
     EXPECT_EQ(exportes, (QStringList { "c.vrkd", "a.vrkd" })); // last item first
     EXPECT_EQ(Nb_Dessins, compteur);
     EXPECT_FALSE(Fl_ConvertingFiles);
     EXPECT_FALSE(DialogRead::Existe());
+    // The hidden windows went without a question, and none was taken for the last drawing,
+    // whose closing quits.
+    EXPECT_FALSE(Fl_Quitting);
+    EXPECT_EQ(Nb_Fenetres_Dessin, 0);
+    EXPECT_FALSE(Dessin_Courant);
+    EXPECT_EQ(ui->requests().size(), 1); // the folder dialog
 }
 
 TEST_F(ConversionTest, TwoConvertedFilesEndWithTheCount)

@@ -135,3 +135,31 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
     EXPECT_EQ(reported, QStringList { QStringLiteral("App1:Save_CompositeLines") });
     EXPECT_EQ(Fichiers().size(), 8);
 }
+
+// An option code that no whole number can be reads as 0, as a code that is no number does.
+TEST_F(CompositeLinesTest, OptionCodesBeyondWholeNumbersReadAsZero)
+{
+    app.Save_CompositeLines();
+    const QString path = Dossier() + QStringLiteral("/CompositeLine0");
+    QStringList lines = QString::fromUtf8(Contenu(path)).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.takeLast(), QString());
+    const struct {
+        const char* code;
+        int64_t read;
+    } cases[] = { { "3.3e29", 0 }, { "-1e300", 0 }, { "NaN", 0 }, { "INF", 0 }, { "1e15", 0 }, { "-7.9", -7 },
+        { "x", 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        lines.last() = QString::fromLatin1(c.code);
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+        file.close();
+        Module1::Tab_ComposedLines.RemoveAll();
+        app.Charge_CompositeLines();
+        ASSERT_EQ(Module1::Tab_ComposedLines.Count(), 8);
+        EXPECT_EQ(Module1::Tab_ComposedLines(0)->optionObjects.LastIndex(), 1);
+        EXPECT_EQ(Module1::Tab_ComposedLines(0)->optionObjects(1), c.read);
+    }
+    EXPECT_TRUE(reported.isEmpty());
+}

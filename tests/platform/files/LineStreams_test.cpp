@@ -2,7 +2,10 @@
 
 #include "platform/base/Exceptions.h"
 
+#include "TestInChild.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -215,6 +218,37 @@ TEST(LineWriter, ReportsFailedWrites)
         LineWriter diskFull(&full);
         diskFull.WriteLine("no room");
         EXPECT_THROW(diskFull.Commit(), vk::IOException);
+    }
+}
+
+// On a real file system that runs out of room, whether the writer or the file holds the bytes
+// back: the new file never takes the earlier one's place, and no temporary file is left.
+TEST(LineWriter, AFullDiskFailsAndKeepsTheEarlierFile)
+{
+    QString disk;
+    vktest::onSmallDisk(8, disk);
+    if (disk.isEmpty())
+        return;
+    const QString path = disk + "/drawing.vrkd";
+    {
+        LineWriter earlier = LineWriter::createFile(path);
+        earlier.WriteLine("earlier");
+        earlier.Commit();
+    }
+    // 12 KB, less than the writer and the file hold back; then 80 KB, more than both.
+    for (const int lines : { 1200, 8000 }) {
+        SCOPED_TRACE(lines);
+        LineWriter writer = LineWriter::createFile(path);
+        EXPECT_THROW(
+            {
+                for (int i = 0; i < lines; ++i)
+                    writer.WriteLine("0123456789");
+                writer.Commit();
+            },
+            vk::IOException);
+        EXPECT_THROW(writer.Commit(), vk::IOException);
+        EXPECT_EQ(fileBytes(path), "earlier\r\n");
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList { "drawing.vrkd" });
     }
 }
 

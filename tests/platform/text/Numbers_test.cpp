@@ -117,6 +117,20 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     EXPECT_EQ(Val("2.5"), 2.5); // never the locale's decimal mark
 }
 
+TEST(Numbers, WholeNumbersOfATextCutTowardZeroAndZeroBeyondAFilesDigits)
+{
+    const struct {
+        const char* text;
+        int64_t value;
+    } cases[] = { { "7.9", 7 }, { "-7.9", -7 }, { "999999999999999.5", 999999999999999 }, { "1e15", 0 },
+        { "-1e15", 0 }, { "3.3e29", 0 }, { "-1e300", 0 }, { "INF", 0 }, { "-INF", 0 }, { "NaN", 0 },
+        { "x", 0 }, { "&hFF", 255 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(vk::ValInteger(QString::fromLatin1(c.text)), c.value);
+    }
+}
+
 TEST(Numbers, CDblReadsTheLocaleNotation)
 {
     struct Case {

@@ -1,0 +1,158 @@
+#include "TestInChild.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace vktest {
+
+namespace {
+
+const char* const kOwnProcessVariable = "VK_TEST_IN_CHILD";
+const char* const kDiskVariable = "VK_SMALL_DISK";
+const char* const kNamespaceVariable = "VK_SMALL_DISK_PARENT_NS";
+const char* const kMounted = "VK_SMALL_DISK mounted";
+
+struct Child {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs the current test alone in a child: `program` is the test program itself, or a command
+// that runs the test program given after `prefix`.
+Child runThisTest(const QString& program, const QStringList& prefix, const QProcessEnvironment& added)
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter
+        = QStringLiteral("--gtest_filter=%1.%2")
+              .arg(QString::fromUtf8(test->test_suite_name()), QString::fromUtf8(test->name()));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(added);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList arguments = prefix;
+    if (!prefix.isEmpty())
+        arguments << QCoreApplication::applicationFilePath();
+    process.start(program, arguments << filter);
+    Child child;
+    child.finished = process.waitForFinished(110000);
+    child.status = process.exitStatus();
+    child.exitCode = process.exitCode();
+    child.output = QString::fromLocal8Bit(process.readAll());
+    return child;
+}
+
+void expectPassed(const Child& child)
+{
+    const std::string output = child.output.toStdString();
+    ASSERT_TRUE(child.finished) << "the test did not end in its child process\n" << output;
+    EXPECT_EQ(child.status, QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode, 0) << output;
+    EXPECT_TRUE(child.output.contains(QLatin1String("[  PASSED  ] 1 test"))) << output;
+}
+
+QByteArray mountNamespace()
+{
+    return QFile::symLinkTarget(QStringLiteral("/proc/self/ns/mnt")).toUtf8();
+}
+
+// In the child: the file system on the folder the parent made. It is never mounted in the
+// parent's own namespace, where it would outlive the test.
+void mountSmallDisk(int kilobytes, QString& folder)
+{
+    if (mountNamespace() == qgetenv(kNamespaceVariable)) {
+        std::cout << "VK_SMALL_DISK: not in a mount namespace of its own" << std::endl;
+        GTEST_SKIP() << "not in a mount namespace of its own";
+    }
+    const QByteArray target = qgetenv(kDiskVariable);
+    const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+    if (::mount("tmpfs", target.constData(), "tmpfs", 0, options.constData()) != 0) {
+        const int error = errno;
+        std::cout << "VK_SMALL_DISK: mount: " << std::strerror(error) << std::endl;
+        GTEST_SKIP() << "mount: " << std::strerror(error);
+    }
+    std::cout << kMounted << std::endl;
+    folder = QFile::decodeName(target);
+}
+
+} // namespace
+
+bool inOwnProcess()
+{
+    if (!qEnvironmentVariableIsEmpty(kOwnProcessVariable))
+        return true;
+    QProcessEnvironment added;
+    added.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
+    expectPassed(runThisTest(QCoreApplication::applicationFilePath(), {}, added));
+    return false;
+}
+
+void onSmallDisk(int kilobytes, QString& folder)
+{
+    folder.clear();
+    if (!qEnvironmentVariableIsEmpty(kDiskVariable)) {
+        mountSmallDisk(kilobytes, folder);
+        return;
+    }
+
+    const QString unshare = QStandardPaths::findExecutable(QStringLiteral("unshare"));
+    if (unshare.isEmpty())
+        GTEST_SKIP() << "No small file system here: unshare(1) is not installed";
+    QTemporaryDir mountPoint;
+    ASSERT_TRUE(mountPoint.isValid());
+    QProcessEnvironment added;
+    added.insert(QString::fromLatin1(kDiskVariable), mountPoint.path());
+    added.insert(QString::fromLatin1(kNamespaceVariable), QString::fromUtf8(mountNamespace()));
+
+    QList<QStringList> ways;
+    if (::geteuid() == 0)
+        ways << QStringList { QStringLiteral("--mount") };
+    ways << QStringList { QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+        QStringLiteral("--mount") };
+    QStringList failures;
+    for (const QStringList& way : ways) {
+        const Child child = runThisTest(unshare, way + QStringList { QStringLiteral("--") }, added);
+        if (child.output.contains(QLatin1String(kMounted))) {
+            expectPassed(child);
+            return;
+        }
+        failures << QStringLiteral("unshare %1: %2")
+                        .arg(way.join(u' '), child.output.trimmed().section(u'\n', -1));
+    }
+    GTEST_SKIP() << "No small file system can be made here: "
+                 << failures.join(QStringLiteral("; ")).toStdString();
+}
+
+void fillDisk(const QString& folder, qint64 keepFree)
+{
+    struct statvfs disk { };
+    ASSERT_EQ(::statvfs(QFile::encodeName(folder).constData(), &disk), 0);
+    const qint64 free = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+    ASSERT_GE(free, keepFree);
+    QFile filler(folder + QStringLiteral("/filler"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered));
+    const QByteArray block(4096, '\0');
+    for (qint64 left = free - keepFree; left > 0; left -= block.size()) {
+        const qint64 size = std::min<qint64>(left, block.size());
+        ASSERT_EQ(filler.write(block.constData(), size), size);
+    }
+}
+
+} // namespace vktest

@@ -1,0 +1,36 @@
+#pragma once
+
+// Tests that run their body in a child process of the test program: the test runs again there,
+// alone, and the test in the test program's own process takes the child's verdict for its own.
+//
+// - inOwnProcess: for a test that needs a process of its own, such as one that starts the
+//   program (the start-up runs once a process).
+// - onSmallDisk: for the tests of a full disk. The child runs inside a mount namespace of its
+//   own made by unshare(1) (as root the mount namespace alone, otherwise inside a user
+//   namespace, which any user may make), where a tmpfs of the size asked is mounted on a fresh
+//   folder that the child alone sees. Where no such namespace can be made, the test is skipped
+//   and says why.
+//
+//     QString disk;
+//     vktest::onSmallDisk(8, disk);
+//     if (disk.isEmpty())
+//         return; // the child has run the body, or the test is skipped
+//     ... the body, writing into disk ...
+
+#include <QString>
+#include <QtGlobal>
+
+namespace vktest {
+
+// True in the child, where the body runs; false in the test program's own process.
+bool inOwnProcess();
+
+// Leaves `folder` empty in the test program's own process; in the child, the folder where the
+// file system of `kilobytes` is mounted.
+void onSmallDisk(int kilobytes, QString& folder);
+
+// Fills the file system of the folder until `keepFree` bytes are left free (a multiple of the
+// page size, as a tmpfs counts), with a file "filler" in the folder; called again, fills further.
+void fillDisk(const QString& folder, qint64 keepFree);
+
+} // namespace vktest

@@ -1,0 +1,215 @@
+// The real program under faults: a drawing that cannot be read, given at start or chosen in
+// File > Open, and a disk that fills up while the user saves and quits. Each test runs the
+// program in a child process of its own (the start-up runs once a process), the full disk on a
+// small real file system.
+
+#include "app/preferences/Vorkanda_Preferences.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "model/undo/Undo_Data.h"
+#include "platform/files/UserFolders.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include "e2e/RoadUser.h"
+#include "TestInChild.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using road::User;
+
+// Drawing windows still alive, hidden ones included.
+int drawingWindows()
+{
+    int count = 0;
+    for (QWidget* widget : QApplication::allWidgets())
+        count += qobject_cast<WDessin*>(widget) != nullptr ? 1 : 0;
+    return count;
+}
+
+QStringList windowMenuEntries()
+{
+    QStringList names;
+    for (QAction* action : MWindows::Menu()->actions())
+        if (dynamic_cast<MWindows*>(action) != nullptr)
+            names << action->text();
+    return names;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Every file under the folder with its bytes.
+QMap<QString, QByteArray> filesUnder(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(path.mid(folder.size()), readAll(path));
+    }
+    return files;
+}
+
+class RoadFaults : public ::testing::Test {
+protected:
+    void watchReports()
+    {
+        vk::setErrorReporter([this](const std::exception* e, const QString& tag) {
+            reported << tag;
+            messages << (e != nullptr ? QString::fromUtf8(e->what()) : QString());
+        });
+    }
+    void TearDown() override { vk::setErrorReporter({}); }
+
+    QStringList reported;
+    QStringList messages;
+    User user;
+};
+
+// A drawing that cannot be read opens nothing and ends nothing: given alone at start, chosen in
+// File > Open with no drawing open (a hundred times, which leaves no window behind), or beside
+// an open drawing, which stays in front.
+TEST_F(RoadFaults, ADamagedDrawingNeverEndsTheProgram)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    watchReports();
+    vk::ScopedUi ui;
+    const QString damaged = vktest::dataPath(QStringLiteral("files/cut_in_header.vrkd"));
+    bool wentOn = false;
+    const bool ended = road::runSession(
+        [&] {
+            EXPECT_FALSE(Module1::Dessin_Courant);
+            EXPECT_TRUE(windowMenuEntries().isEmpty());
+            EXPECT_FALSE(reported.isEmpty()) << "the damage was not told";
+            // The rest runs from the event loop, which a quit would have ended.
+            QTimer::singleShot(0, qApp, [&] {
+                wentOn = true;
+                try {
+                    for (int i = 0; i < 100; ++i) {
+                        ui->answerFile(damaged);
+                        user.menu("FileOpen");
+                    }
+                    User::settle();
+                    EXPECT_EQ(drawingWindows(), 0);
+                    EXPECT_FALSE(Module1::Dessin_Courant);
+                    EXPECT_TRUE(windowMenuEntries().isEmpty());
+                    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, 0);
+
+                    user.menu("CNewPlan");
+                    WDessin& drawing = user.drawing();
+                    const QStringList entries = windowMenuEntries();
+                    ASSERT_EQ(entries.size(), 1);
+                    ui->answerFile(damaged);
+                    user.menu("FileOpen");
+                    User::settle();
+                    EXPECT_EQ(&user.drawing(), &drawing);
+                    EXPECT_EQ(windowMenuEntries(), entries);
+                    EXPECT_TRUE(MWindows::Entree(drawing)->isChecked());
+                    EXPECT_EQ(drawingWindows(), 1);
+                } catch (const std::exception& e) {
+                    ADD_FAILURE() << e.what();
+                }
+                user.menu("FileQuit");
+            });
+        },
+        { damaged });
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(wentOn) << "the program ended after the damaged drawing";
+}
+
+// Saving onto a full disk says so once and changes nothing: the earlier file stays where it was,
+// no part of the new one is left, and the drawing stays modified, bound to its file, with its
+// undo history. Quitting then cannot write the preferences, the recent-files list or the
+// composed-line styles: each says so once and keeps its earlier file.
+TEST_F(RoadFaults, AFullDiskLosesNothing)
+{
+    QString disk;
+    vktest::onSmallDisk(1024, disk);
+    if (disk.isEmpty())
+        return;
+    const QString home = disk + QStringLiteral("/home");
+    QDir().mkpath(home);
+    qputenv("HOME", QFile::encodeName(home));
+    watchReports();
+    vk::ScopedUi ui;
+    const QString plan = disk + QStringLiteral("/plan.vrkd");
+    QMap<QString, QByteArray> earlierFiles;
+    const bool ended = road::runSession([&] {
+        try {
+            // What an earlier session left: its preferences, recent files and styles.
+            App().Ecrit_Preferences();
+            App().Save_OpenRecent();
+            App().Save_CompositeLines();
+            earlierFiles = filesUnder(home);
+            const QString preferences = vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath();
+            ASSERT_TRUE(preferences.startsWith(home + u'/'));
+            ASSERT_TRUE(earlierFiles.contains(preferences.mid(home.size())))
+                << QStringList(earlierFiles.keys()).join(u' ').toStdString();
+
+            WDessin& w = user.drawing();
+            ui->answerFile(plan);
+            user.menu("SaveasVorkandafile");
+            const QByteArray earlier = readAll(plan);
+            ASSERT_TRUE(earlier.startsWith("VRKD"));
+
+            // A drawing of some 15 KB, more than the disk will have free and less than a file
+            // holds back before writing: two objects, doubled six times.
+            user.chooseTool(Tools_Palette::Outil_Ligne);
+            user.drag(QPoint(100, 100), QPoint(300, 100));
+            user.chooseTool(Tools_Palette::Outil_Rect);
+            user.drag(QPoint(100, 150), QPoint(250, 250));
+            user.chooseTool(Tools_Palette::Outil_Fleche);
+            for (int i = 0; i < 6; ++i) {
+                user.menu("EditSelectAll");
+                user.menu("EditCopy");
+                user.menu("EditPaste");
+            }
+            ASSERT_EQ(w.Dim_Liste, 128);
+            ASSERT_TRUE(w.Fl_Fichiermodifie);
+            const int64_t undoSteps = w.Array_UndoData.Count();
+            ASSERT_TRUE(reported.isEmpty()) << messages.join(u'\n').toStdString();
+
+            vktest::fillDisk(disk, 8192);
+            user.menu("FileSave");
+            ui->answerFile(disk + QStringLiteral("/other.vrkd"));
+            user.menu("SaveasVorkandafile");
+            EXPECT_EQ(reported, QStringList(2, QStringLiteral("WDessin:Enregistre_Fichier")))
+                << messages.join(u'\n').toStdString();
+            EXPECT_EQ(readAll(plan), earlier);
+            EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                (QStringList { "filler", "home", "plan.vrkd" }));
+            EXPECT_TRUE(w.Fl_Fichiermodifie);
+            EXPECT_EQ(w.MyFile.NativePath(), plan);
+            EXPECT_EQ(w.WName, QStringLiteral("plan.vrkd"));
+            EXPECT_EQ(w.Array_UndoData.Count(), undoSteps);
+            EXPECT_EQ(w.Dim_Liste, 128);
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+        }
+        // Quitting on a disk with no room left, the drawing given up.
+        vktest::fillDisk(disk, 0);
+        reported.clear();
+        ui->answerMessage(vk::MessageButton::Alternate);
+        user.menu("FileQuit");
+    });
+    EXPECT_TRUE(ended);
+    QStringList writers = reported;
+    writers.sort();
+    EXPECT_EQ(writers,
+        (QStringList { "App1:Ecrit_Preferences", "App1:Save_CompositeLines", "App1:Save_OpenRecent" }))
+        << messages.join(u'\n').toStdString();
+    EXPECT_EQ(filesUnder(home), earlierFiles);
+}
+
+} // namespace

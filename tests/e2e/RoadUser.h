@@ -1,0 +1,210 @@
+#pragma once
+
+// The user's hands on the real program, for the end-to-end sessions: mouse and keys on the real
+// widgets, menu items by name, and the program started as main() starts it.
+
+#include "app/Vorkanda.h"
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSpontaneKeyEvent>
+#include <QWheelEvent>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+namespace road {
+
+// The user's hands: mouse and keys on the real widgets, menu items by name.
+class User {
+public:
+    WDessin& drawing() const
+    {
+        WDessin* w = Module1::Dessin_Courant.get();
+        if (w == nullptr)
+            throw std::runtime_error("no front drawing");
+        return *w;
+    }
+    QWidget& canvas() const { return *drawing().Canvas1; }
+
+    void chooseTool(int64_t tool)
+    {
+        QTest::mouseClick(&Module1::Palette_Outils->Tools(tool), Qt::LeftButton, {}, QPoint(14, 12));
+        settle();
+    }
+
+    void mouse(QEvent::Type type, QPoint p, Qt::MouseButtons held, Qt::KeyboardModifiers m = {})
+    {
+        QWidget& c = canvas();
+        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent e(type, QPointF(p), c.mapToGlobal(QPointF(p)), button, held, m);
+        QApplication::sendEvent(&c, &e);
+    }
+    // The window system brings the drawing's window to the front under the pointer.
+    void activate()
+    {
+        QWidget* top = canvas().window();
+        if (QApplication::activeWindow() != top) {
+            top->activateWindow();
+            QApplication::setActiveWindow(top);
+            settle();
+        }
+    }
+    void hover(QPoint p)
+    {
+        activate();
+        mouse(QEvent::MouseMove, p + QPoint(1, 1), Qt::NoButton);
+        mouse(QEvent::MouseMove, p, Qt::NoButton);
+    }
+    // Press, move through the points with the button held, release at the last one.
+    void drag(QPoint from, QPoint to, Qt::KeyboardModifiers m = {})
+    {
+        pause();
+        hover(from);
+        mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, m);
+        mouse(QEvent::MouseMove, from + QPoint(1, 1), Qt::LeftButton, m);
+        mouse(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton, m);
+        mouse(QEvent::MouseMove, to, Qt::LeftButton, m);
+        mouse(QEvent::MouseButtonRelease, to, Qt::NoButton, m);
+        settle();
+    }
+    // A click that is not the second of a double click.
+    void click(QPoint p)
+    {
+        pause();
+        hover(p);
+        quickClick(p);
+    }
+    void doubleClick(QPoint p)
+    {
+        click(p);
+        quickClick(p);
+    }
+    void quickClick(QPoint p)
+    {
+        mouse(QEvent::MouseButtonPress, p, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, p, Qt::NoButton);
+        settle();
+    }
+    // Turns the wheel by one notch over the canvas (positive: away from the user).
+    void wheel(QPoint p, QPoint notch, Qt::KeyboardModifiers m = {})
+    {
+        QWidget& c = canvas();
+        QWheelEvent e(QPointF(p), c.mapToGlobal(QPointF(p)), QPoint(), notch * 120, Qt::NoButton, m,
+            Qt::NoScrollPhase, false);
+        // As the window system delivers it: the canvas hands it on to its window.
+        QSpontaneKeyEvent::setSpontaneous(&e);
+        qApp->notify(&c, &e);
+        settle();
+    }
+    // Switches to another program and back: the window system takes the focus away from the
+    // program, tells it that it is inactive, then gives the frame the focus back and tells it that
+    // it is active again.
+    static void switchProgramAndBack()
+    {
+        QApplication::setActiveWindow(nullptr);
+        for (const Qt::ApplicationState state : { Qt::ApplicationInactive, Qt::ApplicationActive }) {
+            if (state == Qt::ApplicationActive)
+                QApplication::setActiveWindow(App().MDI_Frame);
+            QApplicationStateChangeEvent event(state);
+            QCoreApplication::sendEvent(qApp, &event);
+            Q_EMIT qApp->applicationStateChanged(state);
+            settle();
+        }
+    }
+    void key(int k, Qt::KeyboardModifiers m = {})
+    {
+        activate();
+        QTest::keyClick(&canvas(), static_cast<Qt::Key>(k), m);
+        settle();
+    }
+    void type(QWidget& field, const QString& text)
+    {
+        field.setFocus();
+        QTest::keyClicks(&field, text);
+        QTest::keyClick(&field, Qt::Key_Return);
+        settle();
+    }
+    // Chooses the item of the bar's menus with this name: its menus open (which sets what is
+    // enabled), then the item is chosen if it is enabled.
+    void menu(const char* name)
+    {
+        QAction* item = Menu_Item(QString::fromLatin1(name));
+        if (item == nullptr)
+            throw std::runtime_error(std::string("no menu item ") + name);
+        open(*item);
+        if (!item->isEnabled())
+            throw std::runtime_error(std::string("menu item not enabled: ") + name);
+        item->trigger();
+        settle();
+    }
+    // Opens the menus that hold the item, from the bar down.
+    static void open(QAction& item)
+    {
+        for (QObject* holder : item.associatedObjects()) {
+            auto* menu = qobject_cast<QMenu*>(holder);
+            if (menu == nullptr)
+                continue;
+            if (QAction* parent = menu->menuAction(); parent && parent != &item)
+                open(*parent);
+            Q_EMIT menu->aboutToShow();
+        }
+    }
+    // Answers the next pop-up menu with the item at this index, as the keyboard does.
+    static void inNextPopup(int item)
+    {
+        auto* poll = new QTimer(qApp);
+        QObject::connect(poll, &QTimer::timeout, poll, [poll, item] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (popup == nullptr)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            popup->setActiveAction(popup->actions().at(item));
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        poll->start(5);
+    }
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Long enough that the next press is not taken for the second of a double click (half a
+    // second for the drawing window).
+    static void pause() { QTest::qWait(600); }
+};
+
+// Starts the program as main() does, with the files given on its command line, and runs the
+// session inside its event loop; the session ends by choosing Quit in the File menu. Returns
+// whether the event loop ended within the time.
+inline bool runSession(const std::function<void()>& session, const QStringList& files = {})
+{
+    Run_StartUp();
+    bool ended = false;
+    QTimer::singleShot(0, &App(), [&] {
+        vk::guardEvent(QStringLiteral("App1:Open"), [&files] { App().Start(files); });
+        session();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guard.start(60000);
+    ended = QApplication::exec() == 0;
+    Release_App();
+    return ended;
+}
+
+} // namespace road
