@@ -1,21 +1,34 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer (installing what is
 # missing) and runs them all through CTest on Qt's offscreen platform; then runs each test
-# program whole, shuffled three times, all programs at once, so that a test that depends on
-# what another one left behind fails here.
+# program whole, shuffled three times, all programs at once, so that a test that depends on what
+# another one left behind fails here. Meanwhile it builds the benchmarks, once, optimised and
+# without sanitizers, and then runs each briefly.
+#
+# The number of jobs is CMAKE_BUILD_PARALLEL_LEVEL for the builds and CTEST_PARALLEL_LEVEL for
+# the runs when they are set (for a shared machine), else the number of processors.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 "$root/tools/install-deps.sh" test
 
 build="$root/build/test"
-jobs="$(nproc)"
+bench="$root/build/bench"
+jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
+runs="${CTEST_PARALLEL_LEVEL:-$jobs}"
+# The test and benchmark programs load one shared build of the core library.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON \
-  -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=ON
+  -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen
-cd "$build"
-ctest -j "$jobs" --output-on-failure --timeout 300
+(cd "$build" && ctest -j "$runs" --output-on-failure --timeout 300)
+
+# The benchmarks build at a lower priority while the test programs run whole and shuffled, which
+# keeps only a few processors busy.
+cmake -S "$root" -B "$bench" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVK_SANITIZE=OFF \
+  -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=OFF -DVK_BUILD_BENCH=ON -DVK_BUILD_PROGRAM=OFF >/dev/null
+nice -n 10 cmake --build "$bench" -j "$jobs" >"$bench/build.log" 2>&1 &
+benchBuild=$!
 
 logs="$build/shuffled"
 rm -rf "$logs" && mkdir -p "$logs"
@@ -36,7 +49,16 @@ for i in "${!pids[@]}"; do
     failed=1
   fi
 done
-if [[ $failed -ne 0 ]]; then
-  exit 1
+if [[ $failed -eq 0 ]]; then
+  echo "Every test program passed run whole and shuffled three times."
 fi
-echo "Every test program passed run whole and shuffled three times."
+
+# Each benchmark runs briefly, as a check that it still works.
+if wait "$benchBuild"; then
+  (cd "$bench" && ctest -j "$runs" --output-on-failure --timeout 300) || failed=1
+else
+  echo "FAILED: the benchmarks did not build (log: $bench/build.log)"
+  grep -E 'error|FAILED' "$bench/build.log" | head -40 || true
+  failed=1
+fi
+exit "$failed"

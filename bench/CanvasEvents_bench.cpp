@@ -5,13 +5,15 @@
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 
@@ -41,20 +43,21 @@ using vkbench::made;
 // One drawing window holding the generated drawing on its one layer, the same every run.
 WDessin& window()
 {
-    static WDessin* made_ = nullptr;
-    if (made_ != nullptr)
+    static vk::Ref<WDessin> made_;
+    if (made_)
         return *made_;
     vkbench::ensureProgram();
     Module1::SetPalStandart();
     Module1::Cree_Reglages_Par_Defaut();
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    made_ = new WDessin;
+    made_ = Module1::New_Dessin(false, true);
+    if (!made_)
+        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
     WDessin& w = *made_;
-    w.Open_Controls();
-    w.Event_Opening();
     w.resize(860, 550);
     w.Canvas1->setGeometry(16, 16, 844, 534);
     w.Coef_Zoom = 0.25;
+    w.deltax = w.deltay = 0;
     auto frame = made<Objet_Rect>({ 0, 0 }, { 0, 0 });
     w.Liste_Objet.ResizeTo(0);
     w.Liste_Objet(0) = frame;
@@ -69,8 +72,6 @@ WDessin& window()
     }
     vkbench::countOnFirstLayer(w);
     w.Tab_Layers(0)->Fl_Visible = true;
-    // The front drawing, held elsewhere: the objects' highlight reads its settings.
-    Module1::Dessin_Courant = vk::Ref<WDessin>(std::shared_ptr<WDessin>(std::shared_ptr<WDessin>(), &w));
     return w;
 }
 

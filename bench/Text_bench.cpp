@@ -7,8 +7,10 @@
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/texts/Objet_String.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QImage>
@@ -24,14 +26,16 @@ namespace {
 const int textCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
 
-// The texts style themselves in the front drawing window's scratch area: the application, the
+// The texts style themselves in the front drawing window's scratch area: the program, the
 // standard colours and a front drawing, made once.
 void ensureApplication()
 {
-    vkbench::ensureApplication();
+    vkbench::ensureProgram();
     static const bool made = [] {
         Module1::SetPalStandart();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Cree_Reglages_Par_Defaut();
+        if (!Module1::New_Dessin(false, true))
+            throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
         return true;
     }();
     (void)made;

@@ -11,6 +11,12 @@ if(VK_SANITIZE)
   target_link_options(vorkanda_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# The test and benchmark programs are many: linking each to its own copy of the core (with
+# debugging information and sanitizers, hundreds of megabytes each) costs minutes and gigabytes,
+# so their builds make the core a shared library that every program loads. The program keeps
+# it static.
+option(VK_SHARED_CORE "Build the core library as a shared library" OFF)
+
 # The Qt and standard headers that most sources include, compiled once per target instead of
 # once per source file.
 option(VK_PRECOMPILE_HEADERS "Precompile the common Qt and standard headers" ON)

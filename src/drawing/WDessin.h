@@ -1196,7 +1196,7 @@ private:
     // The periodic save that came due while a tool was busy.
     void Sauvegarde_Differee();
     // Back to the arrow tool (the tools palette refuses while an action is under way).
-    void Retour_Fleche();
+    void Choisit_Outil_Fleche();
     // Whether the edit palette is shown (its Windows menu item is checked).
     bool Palette_Edit_Visible();
     // Moves the vertices inside the selection frame (or the lasso outline) by typed distances;

@@ -12,8 +12,36 @@
 #include <QDir>
 #include <QImage>
 
+#include <cerrno>
+#include <cstring>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+namespace {
+
+// The file that the system refuses to let this program read (a file name, matched at the end
+// of the path asked about), empty for none. Refusing it here, instead of through the file's
+// permissions, makes the refusal happen for a test run as root too, which reads any file.
+const char* gUnreadable = "";
+
+} // namespace
+
+// The system's permission check, refusing reads of the unreadable file and asking the system
+// for every other question.
+extern "C" int access(const char* path, int mode) noexcept
+{
+    using Access = int (*)(const char*, int);
+    static const auto system = reinterpret_cast<Access>(dlsym(RTLD_NEXT, "access"));
+    const size_t length = std::strlen(path);
+    const size_t unreadable = std::strlen(gUnreadable);
+    if ((mode & R_OK) != 0 && unreadable > 0 && length >= unreadable
+        && std::strcmp(path + length - unreadable, gUnreadable) == 0) {
+        errno = EACCES;
+        return -1;
+    }
+    return system(path, mode);
+}
 
 namespace {
 
@@ -72,10 +100,9 @@ TEST_F(FileCommands, FilesAreRoutedByTheirFirstLineThenTheirName)
 TEST_F(FileCommands, AFileThatCannotBeReadIsRefused)
 {
     ecrit("secret.vrkd", "VRKD\r\n5.40\r\n0\r\n");
-    QFile::setPermissions(path("secret.vrkd"), QFileDevice::WriteOwner);
-    if (QFileInfo(path("secret.vrkd")).isReadable())
-        GTEST_SKIP() << "running with rights that ignore file permissions";
+    gUnreadable = "/secret.vrkd";
     Module1::Test_and_Open(vk::FileRef(path("secret.vrkd")));
+    gUnreadable = "";
     EXPECT_EQ(ui->beepCount(), 2);
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().first().message.Message, Translation::dc_FileAuthorisationRead());

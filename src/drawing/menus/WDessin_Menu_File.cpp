@@ -116,11 +116,11 @@ bool WDessin::_SaveasDXFfile_Action()
         if (chosen.isEmpty())
             return true;
         if (AllLayers_are_visible()) {
-            DXF_Module::Fl_DXF_AllLayers = true;
+            DXF_Module::DXF_AllLayers = true;
         } else {
             OptionsDXF_Write& scope = OptionsDXF_Write::Instance();
             scope.ShowModal();
-            DXF_Module::Fl_DXF_AllLayers = scope.All_Layers.Value;
+            DXF_Module::DXF_AllLayers = scope.All_Layers.Value;
             scope.Close();
         }
         DXF_Module::DXF_Write_File(*this, vk::FileRef(chosen));

@@ -55,7 +55,7 @@ void WDessin::DoToolArc()
                 MMouseDown = 0;
                 Fl_Arc = false;
                 Fl_Polygone = false;
-                Retour_Fleche();
+                Choisit_Outil_Fleche();
                 Update_Mouse_Cursor();
                 return;
             }
@@ -185,7 +185,7 @@ void WDessin::DoToolFreeLine()
                 // Shift lasso keeps the objects it started with).
                 Vide_Liste_Selection();
             }
-            Retour_Fleche();
+            Choisit_Outil_Fleche();
             Update_Mouse_Cursor();
             UpdateWPictAndRedraw();
             return;

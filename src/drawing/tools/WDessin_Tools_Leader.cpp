@@ -48,7 +48,7 @@ void WDessin::Ligne_De_Rappel_Epaulement()
         // A click without a drag: no annotation.
         Retire_Dernier_Objet();
         Vide_Liste_Selection();
-        Retour_Fleche();
+        Choisit_Outil_Fleche();
         Update_Mouse_Cursor();
         return;
     }

@@ -109,7 +109,7 @@ void WDessin::Apres_Figure_Finie()
     if (Fl_DoPeriodicSave)
         DoPeriodicSave();
     if (Module1::Fl_BackToArrow)
-        Retour_Fleche();
+        Choisit_Outil_Fleche();
 }
 
 void WDessin::Retire_Selection_Non_Rangee()
@@ -123,7 +123,7 @@ void WDessin::Retire_Selection_Non_Rangee()
     }
     Fl_DoObjPara = false;
     Vide_Liste_Selection();
-    Retour_Fleche();
+    Choisit_Outil_Fleche();
     Update_Mouse_Cursor();
 }
 
@@ -132,7 +132,7 @@ void WDessin::Abandonne_Figure(int64_t index)
     Liste_Objet.Remove(index);
     Dim_Liste -= 1;
     Vide_Liste_Selection();
-    Retour_Fleche();
+    Choisit_Outil_Fleche();
     Update_Mouse_Cursor();
 }
 
@@ -240,7 +240,7 @@ void WDessin::DoToolSpline()
         Liste_Objet.ResizeTo(Dim_Liste);
         Vide_Liste_Selection();
         if (std::abs(x1 - x0) < 0.00001 && std::abs(y1 - y0) < 0.00001) {
-            Retour_Fleche();
+            Choisit_Outil_Fleche();
             Update_Mouse_Cursor();
             return;
         }

@@ -105,7 +105,7 @@ void WDessin::DoMouseUp(int64_t x, int64_t y)
                     Update_Tab_Layers(!Module1::Fl_BackToArrow);
                 Sauvegarde_Differee();
                 if (Module1::Fl_BackToArrow && t != 30)
-                    Retour_Fleche();
+                    Choisit_Outil_Fleche();
             }
         }
 
@@ -170,7 +170,7 @@ void WDessin::Relache_Zone_Impression()
     WP_NbSelected = 1;
     UpDate_Dim_Dessin();
     UpdateWPictAndRedraw();
-    Retour_Fleche();
+    Choisit_Outil_Fleche();
 }
 
 void WDessin::Relache_Paralleles_Figure()
@@ -208,7 +208,7 @@ void WDessin::Relache_Outil(int64_t t, int64_t x, int64_t y)
     } else if (t == 30) {
         finishing(&WDessin::DoToolFreeLine);
         if (Module1::Fl_BackToArrow)
-            Retour_Fleche();
+            Choisit_Outil_Fleche();
     } else if (t == 39) {
         finishing(&WDessin::DoToolBezier);
     } else if (t == 9) {
@@ -226,7 +226,7 @@ void WDessin::Relache_Outil(int64_t t, int64_t x, int64_t y)
             MMouseDown = 0;
             Module1::Fl_Action_En_Cours = false;
             if (Module1::Fl_BackToArrow)
-                Retour_Fleche();
+                Choisit_Outil_Fleche();
         }
     } else if (t == 35) {
         Fini_CoteSimple();
@@ -252,7 +252,7 @@ void WDessin::Relache_Ligne_Construction(int64_t t)
         // A click without a drag: the guide line goes and the arrow tool comes back.
         Retire_Dernier_Objet();
         Vide_Liste_Selection();
-        Retour_Fleche();
+        Choisit_Outil_Fleche();
         Update_Mouse_Cursor();
     } else if (t == 12) {
         DoToolIntersection();
@@ -279,7 +279,7 @@ void WDessin::Relache_Paralleles()
     Last_Attirant2 = 0;
     Ref_Perp = 0;
     if (Module1::Fl_BackToArrow)
-        Retour_Fleche();
+        Choisit_Outil_Fleche();
 }
 
 void WDessin::Relache_Polygone_Edite()
@@ -379,7 +379,7 @@ void WDessin::Relache_Taille_Nulle(int64_t t)
     Fl_Polygone = false;
     Module1::Fl_Action_En_Cours = false;
     Efface_EditPalette(false);
-    Retour_Fleche();
+    Choisit_Outil_Fleche();
     Update_Mouse_Cursor();
 }
 
@@ -450,7 +450,7 @@ void WDessin::Sauvegarde_Differee()
         DoPeriodicSave();
 }
 
-void WDessin::Retour_Fleche()
+void WDessin::Choisit_Outil_Fleche()
 {
     Module1::Palette_Outils->DoSelectTools(0);
 }

@@ -47,7 +47,7 @@ bool WDessin::ClicWithText()
             // A click after an empty text was given up ends the text tool.
             MMouseDown = 0;
             Module1::Fl_Action_En_Cours = false;
-            Retour_Fleche();
+            Choisit_Outil_Fleche();
             Update_Mouse_Cursor();
             return false;
         }

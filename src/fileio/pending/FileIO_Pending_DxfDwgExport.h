@@ -13,7 +13,7 @@ class WDessin;
 namespace DXF_Module {
 
 // True writes the objects of every layer, false only those of the visible layers.
-inline bool Fl_DXF_AllLayers = true;
+inline bool DXF_AllLayers = true;
 
 // Refuses the export being chosen while there is no writer.
 inline void DXF_Disponible()
@@ -25,7 +25,7 @@ inline void DXF_Write_File(WDessin&, const vk::FileRef& file)
 {
     StandIns::commandRan(
         QStringLiteral("DXF_Write_File(%1,%2)")
-            .arg(file.NativePath(), Fl_DXF_AllLayers ? QStringLiteral("all") : QStringLiteral("visible")));
+            .arg(file.NativePath(), DXF_AllLayers ? QStringLiteral("all") : QStringLiteral("visible")));
 }
 
 } // namespace DXF_Module

@@ -3,9 +3,11 @@
 // PENDING (layers window): stand-ins for the layers window and the compact layers window, until
 // those windows are built (their list of layers, buttons, layouts and page numbering). They hold
 // what the drawing window's layer commands read and call on them, so that those commands can be
-// written and checked now. The layers window replaces this header.
+// written and checked now; a redisplay is told to the stand-ins' witness (StandIns::handlerRan).
+// The layers window replaces this header.
 
 #include "common/Module1_Globals.h"
+#include "common/StandIns.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "platform/base/Ref.h"
@@ -22,8 +24,7 @@ public:
         int64_t ListIndex = -1;
     } PopupMenu1;
 
-    // How often the list was redisplayed, and the layout the window shows last (-1 none).
-    int64_t Nb_Affiche_Layers = 0;
+    // The layout the window shows last (-1 none).
     int64_t Layout_Affiche = -1;
 
     // Redisplays the front drawing's layers. On the way the drawing's active layer becomes the
@@ -31,7 +32,7 @@ public:
     // becomes the active one.
     void Affiche_Layers()
     {
-        ++Nb_Affiche_Layers;
+        StandIns::handlerRan(QStringLiteral("Palette_Layers.Affiche_Layers"));
         if (!Module1::Dessin_Courant)
             return;
         WDessin& dessin = *Module1::Dessin_Courant;
@@ -61,9 +62,8 @@ public:
 
 class LittleDialogLayers {
 public:
-    // How often the window took the front drawing's active layer again.
-    int64_t Nb_UpdateData = 0;
-    void UpdateData() { ++Nb_UpdateData; }
+    // Takes the front drawing's active layer again.
+    void UpdateData() { StandIns::handlerRan(QStringLiteral("Palette_LittleLayers.UpdateData")); }
 };
 
 namespace Module1 {

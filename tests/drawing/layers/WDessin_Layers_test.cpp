@@ -4,6 +4,7 @@
 
 #include "drawing/DrawingFixture.h"
 #include "drawing/LayerListCheck.h"
+#include "support/StandInWitness.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "model/layers/Layout.h"
@@ -90,6 +91,7 @@ TEST_F(Calques, ActivatingALayerShowsItEverywhereButMakesItNoVisible)
     d->w_Data_Prefs->fl_Rulers = true;
     d->Tab_Layers(2)->Scale = 50;
     d->Tab_Layers(2)->Fl_Visible = false;
+    vktest::StandInWitness windows;
     d->Set_Activ_Layer(2);
     for (int64_t i = 0; i <= 3; ++i)
         EXPECT_EQ(d->Tab_Layers(i)->Fl_Actif, i == 2) << i;
@@ -98,8 +100,9 @@ TEST_F(Calques, ActivatingALayerShowsItEverywhereButMakesItNoVisible)
     EXPECT_EQ(d->w_Data_Prefs->echelle, 50);
     EXPECT_EQ(Module1::Palette_Edit->EditField8.Text, "50");
     EXPECT_FALSE(d->Tab_Layers(2)->Fl_Visible);
-    EXPECT_EQ(Module1::Palette_Layers->Nb_Affiche_Layers, 1);
-    EXPECT_EQ(Module1::Palette_LittleLayers->Nb_UpdateData, 1);
+    EXPECT_EQ(windows.handlers,
+        (QStringList { "Palette_Layers.Affiche_Layers", "Palette_LittleLayers.UpdateData" }))
+        << "both layers windows show the new active layer";
 
     d->Fl_Plan = false;
     d->Set_Activ_Layer(1);
