@@ -10,6 +10,7 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Text.h"
 
@@ -145,8 +146,9 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
             break;
         }
         default:
-            // Any other kind makes nothing; a one-line record holds nothing else to pass over.
-            return;
+            // Any other kind is a line that is no record: the file is damaged.
+            throw vk::UnsupportedFormatException(
+                QStringLiteral("An object record of unknown type %1 was met").arg(type));
         }
 
         if (Dim_Liste != before + 1)
