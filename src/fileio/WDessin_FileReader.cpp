@@ -169,7 +169,8 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     if (Egal(first, QStringLiteral("VRKD"))) {
         version = Lit_Ligne_Version(Lit_Ligne(stream));
         if (!(version > 0))
-            throw vk::IOException(QStringLiteral("The drawing file is damaged: its version line holds no version"));
+            throw vk::IOException(
+                QStringLiteral("The drawing file is damaged: its version line holds no version"));
         count = FichierDessin::Compte(Lit_Ligne(stream), 0);
     } else {
         version = 0;

@@ -44,7 +44,8 @@ int64_t Arrondi(const QString& text)
 double Nombre_Exige(const QString& text)
 {
     if (!FichierDessin::Est_Nombre(text))
-        throw vk::IOException(QStringLiteral("An object record holds a line that is not a number where a number must be"));
+        throw vk::IOException(
+            QStringLiteral("An object record holds a line that is not a number where a number must be"));
     return vk::Val(text);
 }
 

@@ -164,6 +164,20 @@ TEST_F(DamagedFileTest, AFileCutInsideItsLastRecordOpensTheRecordsBeforeItUnboun
     EXPECT_TRUE(montres().isEmpty());
 }
 
+// A one-line polygon record of an old file whose count is far beyond the points on its line:
+// every pair of fields after the count is a point, and nothing is read or computed past them.
+TEST_F(DamagedFileTest, AnOldPolygonCountBeyondItsPointsReadsThePointsOfItsLine)
+{
+    auto w = ouvre(QStringLiteral("oneline_polygon_count_beyond_its_points_1.0.vrkd"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+    ASSERT_EQ(w->Dim_Liste, 1);
+    const Objet_Dessin& polygon = *w->Liste_Objet(1);
+    ASSERT_EQ(polygon.LPointsX.Count(), 5);
+    EXPECT_EQ(polygon.LPointsX(1), 3);
+    EXPECT_EQ(polygon.LPointsY(4), 3);
+}
+
 // Several layer lines flagged active: the last one is the active layer, the only one flagged, and
 // it stays active through an undo.
 TEST_F(DamagedFileTest, OfSeveralLayersFlaggedActiveTheLastStaysActive)
