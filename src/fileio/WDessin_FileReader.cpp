@@ -324,6 +324,13 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         Tab_Layers(i)->Fl_Actif = i == Actif_Layer;
     if (flagged && !model)
         setWindowTitle(WName + u'-' + Tab_Layers(Actif_Layer)->NameLayer);
+    // A layer's range lies within the objects read: one that a damaged line puts beyond them is
+    // brought back, and the finishing checks order the list again when the ranges do not add up.
+    for (const auto& layer : Tab_Layers) {
+        layer->first_object = std::clamp<int64_t>(layer->first_object, 1, Dim_Liste + 1);
+        layer->nombre_object
+            = std::clamp<int64_t>(layer->nombre_object, 0, Dim_Liste + 1 - layer->first_object);
+    }
     Layers_Des_Objets();
     // The layers' ranges count the dropped records: they are counted again from the objects.
     if (droppedRecords > 0)

@@ -178,6 +178,22 @@ TEST_F(DamagedFileTest, AnOldPolygonCountBeyondItsPointsReadsThePointsOfItsLine)
     EXPECT_EQ(polygon.LPointsY(4), 3);
 }
 
+// Layer lines whose object ranges lie beyond the objects (a first object of INF, a count of
+// twenty digits): the drawing opens whole, each object in the range of its own layer.
+TEST_F(DamagedFileTest, LayerRangesBeyondTheObjectsAreCountedAgain)
+{
+    auto w = ouvre(QStringLiteral("layer_ranges_beyond_the_objects.vrkd"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+    ASSERT_EQ(w->Dim_Liste, 2);
+    ASSERT_EQ(w->Tab_Layers.Count(), 3);
+    const int64_t ranges[3][2] = { { 1, 1 }, { 2, 1 }, { 3, 0 } };
+    for (int64_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(w->Tab_Layers(i)->first_object, ranges[i][0]) << i;
+        EXPECT_EQ(w->Tab_Layers(i)->nombre_object, ranges[i][1]) << i;
+    }
+}
+
 // Several layer lines flagged active: the last one is the active layer, the only one flagged, and
 // it stays active through an undo.
 TEST_F(DamagedFileTest, OfSeveralLayersFlaggedActiveTheLastStaysActive)
