@@ -25,4 +25,8 @@ private:
     std::array<int64_t, 8> mSaved;
 };
 
+// Points HOME and the XDG folders at that folder, as a user's login would, so that nothing the
+// run does reads or writes the user's real folders.
+void usePrivateHome(const QString& folder);
+
 } // namespace vktest

@@ -5,8 +5,8 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "platform/base/Application.h"
 
-#include <QByteArray>
-#include <QDir>
+#include "TestSupport.h"
+
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -29,12 +29,7 @@ int main(int argc, char** argv)
     QTemporaryDir home;
     if (!home.isValid())
         return 2;
-    const QByteArray homePath = QFile::encodeName(home.path());
-    qputenv("HOME", homePath);
-    qputenv("XDG_DATA_HOME", homePath + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", homePath + "/.config");
-    qputenv("XDG_CACHE_HOME", homePath + "/.cache");
-    qputenv("XDG_DOCUMENTS_DIR", homePath + "/Documents");
+    vktest::usePrivateHome(home.path());
     QStandardPaths::setTestModeEnabled(true);
 
     vk::Application app(argc, argv);

@@ -9,7 +9,9 @@ packages=(
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-build}" = test ]; then
-  packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info)
+  # clang and its fuzzing runtime build the fuzzing harnesses of the drawing-file reader.
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info
+    clang libclang-rt-14-dev)
 else
   packages+=(libbenchmark-dev)
 fi

@@ -1870,8 +1870,11 @@ public:
     void Text_To_Object(const QString& line, int64_t version, double angleFactor);
     // Reads one object record from the stream and appends its object; false when the record could
     // not be read whole (reported), after which the records that follow cannot be found. A record
-    // read whole but dropped on purpose (a text without a character) sets *dropped.
-    bool Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped = nullptr);
+    // read whole but dropped on purpose (a text without a character) sets *dropped. A record that
+    // the stream ends in leaves no object; with `cut` it sets *cut and is not reported, the
+    // caller telling the user.
+    bool Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped = nullptr,
+        bool* cut = nullptr);
     // Reads a fill line: fill flag, hatch or texture, hatch width and scale.
     void Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
         std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);

@@ -3,9 +3,15 @@
 // The object record reader's shared values and its kind readers. The frame
 // (WDessin::Text_To_Object2) reads the opening lines into an Enregistrement_Objet, hands the
 // stream to the reader of the record's kind, which reads the kind's own lines and appends the
-// object (at most one), then reads the closing lines. Every reader stops taking lines at the end
-// of the stream: point counts never allocate beyond the points the file holds.
+// object (at most one), then reads the closing lines. Every line is taken with Ligne: a record
+// that the stream ends in before its last line is cut (Enregistrement_Coupe), so point counts
+// never allocate beyond the points the file holds and a cut record never comes back as a
+// smaller object. The lines that place an object (its points, radii, angles and point counts)
+// must hold a number and nothing else (Nombre_Exige).
 
+#include "platform/base/Exceptions.h"
+
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -54,6 +60,26 @@ struct Enregistrement_Objet {
 double Nombre(const QString& text);
 int64_t Entier(const QString& text);
 int64_t Arrondi(const QString& text);
+
+// The number of a line or field that must hold one and nothing else; anything else is damage and
+// raises IOException.
+double Nombre_Exige(const QString& text);
+// Reads a line that must hold one number.
+double Coordonnee(vk::LineReader& stream);
+
+// A record that the stream ends in before its last line: the file was cut inside it.
+class Enregistrement_Coupe : public vk::IOException {
+public:
+    Enregistrement_Coupe()
+        : vk::IOException(QStringLiteral("The file ends inside an object record"))
+    {
+    }
+};
+
+// The next line of the record, decoded or as bytes; raises Enregistrement_Coupe at the end of
+// the stream.
+QString Ligne(vk::LineReader& stream);
+QByteArray Octets(vk::LineReader& stream);
 
 // The bold, italic and underline flags of a text's style code (2 bold, 3 italic, 4 underline,
 // added: 5, 6, 7, 9); any other code is plain.

@@ -1,12 +1,16 @@
 // Reading a drawing or model file into a new drawing window, in one pass from the first line to
 // the last, for every version of the format the program has written.
 //
-// A damaged file (cut short inside a section, a record that cannot be read, counts that the
-// file cannot hold) never gives a half-read drawing bound to the original file: the reading
-// fails, is reported once, and the caller does not open the window. Every count is bounded by
-// the lines actually present, so no file makes the reader hang or allocate without bound.
-// A file that simply ends after its object records is no damage: its layers are made from the
-// objects, as older versions of the program wrote such files.
+// A damaged file (cut short inside a section after the objects, a record that cannot be read, a
+// count that is not a whole number, layer lines that are not layer lines) never gives a
+// half-read drawing bound to the original file: the reading fails, is reported once, and the
+// caller does not open the window. A count damaged into another whole number puts lines of one
+// section where another must be, and those do not parse. Every count is bounded by the lines
+// actually present, so no file makes the reader hang or allocate without bound.
+// A file that ends inside its object records (between two of them or inside one) opens with
+// the objects read whole, says so, and is no longer the drawing's file. A file that simply ends
+// after its object records is no damage: its layers are made from the objects, as older
+// versions of the program wrote such files.
 
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
@@ -44,6 +48,26 @@ constexpr double Degres_Par_Radian = 57.29577951308232;
 constexpr int64_t Max_Layers = 65536;
 // The progress label when the file ends before the objects it announced.
 const QString Texte_Objets_Manquants = QStringLiteral("The file ends early: some objects are missing.");
+
+// A failure that whoever met it has reported already (the record reader, a creation): the
+// reading ends without a second report of the same damage.
+class Echec_Signale : public vk::IOException {
+public:
+    Echec_Signale()
+        : vk::IOException(QStringLiteral("An object record of the file could not be read"))
+    {
+    }
+};
+
+// The fields a layer line holds in a file of that version (the transparency after them is
+// optional): name, scale, colour and three flags; before version 2 the flags stand in fields 6
+// to 8; from 3.1 the object range, the print flag and the custom colour follow.
+int64_t Champs_Layer(double version)
+{
+    if (version < 2.0)
+        return 8;
+    return version < 3.1 ? 6 : 10;
+}
 
 void Label(bool interactive, const QString& text)
 {
@@ -100,6 +124,8 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
             if (model)
                 MyFile = vk::FileRef();
             return true;
+        } catch (const Echec_Signale&) {
+            return false;
         }
         VK_CATCH("WDessin:Open_File", false)
     }();
@@ -145,10 +171,13 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     int64_t count = 0;
     if (Egal(first, QStringLiteral("VRKD"))) {
         version = Lit_Ligne_Version(Lit_Ligne(stream));
-        count = Entier(Lit_Ligne(stream));
+        if (!(version > 0))
+            throw vk::IOException(
+                QStringLiteral("The drawing file is damaged: its version line holds no version"));
+        count = FichierDessin::Compte(Lit_Ligne(stream), 0);
     } else {
         version = 0;
-        count = Entier(first);
+        count = FichierDessin::Compte(first, 0);
     }
 
     if (version > 5.4)
@@ -174,12 +203,16 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
 
     Etendue extent;
     int64_t droppedRecords = 0;
+    // The file ends before the objects it announced, between two records or inside one.
+    const auto coupe = [&]() {
+        Label(interactive, Texte_Objets_Manquants);
+        vk::ui().beep();
+        vk::ui().beep();
+        cutShort = true;
+    };
     for (int64_t record = 1; record <= count; ++record) {
         if (stream.EndOfFile()) {
-            Label(interactive, Texte_Objets_Manquants);
-            vk::ui().beep();
-            vk::ui().beep();
-            cutShort = true;
+            coupe();
             break;
         }
         accumulator += increment;
@@ -196,14 +229,23 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         }
         const int64_t before = Dim_Liste;
         bool dropped = false;
-        if (version >= 2.1)
-            Text_To_Object2(stream, angleFactor, version, &dropped);
-        else
+        if (version >= 2.1) {
+            bool cut = false;
+            const bool read = Text_To_Object2(stream, angleFactor, version, &dropped, &cut);
+            if (cut) {
+                coupe();
+                break;
+            }
+            if (!read)
+                throw Echec_Signale();
+        } else {
             Text_To_Object(stream.ReadLine(), Entier(std::trunc(version)), angleFactor);
+        }
         // A record read whole may leave nothing on purpose (a text without a character); the
-        // layers are counted again once every record is in.
+        // layers are counted again once every record is in. A record that made no object has
+        // been reported by whoever failed to make it.
         if (Dim_Liste != before + (dropped ? 0 : 1))
-            throw vk::IOException(QStringLiteral("An object record of the file could not be read"));
+            throw Echec_Signale();
         if (dropped) {
             ++droppedRecords;
             continue;
@@ -252,31 +294,46 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     QCoreApplication::processEvents();
     const QString header = Lit_Ligne(stream);
     Lit_Ligne_Layers(header);
-    const int64_t last = Entier(vk::NthField(header, QStringLiteral(" "), 1));
+    const int64_t last = FichierDessin::Compte(vk::NthField(header, QStringLiteral(" "), 1), -1);
     // One line per layer: the layers are made as their lines come, so a damaged count asks for
-    // no more than the file holds.
+    // no more than the file holds. A line with fewer fields than a layer line has is a line of
+    // another section: the count or the records before it are damaged.
     Tab_Layers.RemoveAll();
+    bool flagged = false;
     for (int64_t i = 0; i <= last; ++i) {
         const QByteArray line = FichierDessin::Lit_Ligne_Octets(stream);
+        if (line.count('\t') + 1 < Champs_Layer(version))
+            throw vk::IOException(QStringLiteral("The drawing file is damaged: its layers cannot be read"));
         auto layer = std::make_shared<Layer>();
         layer->Init(1, QString());
         layer->Lit_Fichier(line, version);
         Tab_Layers.Append(layer);
+        // When several lines mark their layer active, the last one wins.
         if (layer->Fl_Actif) {
-            if (!model)
-                setWindowTitle(WName + u'-' + layer->NameLayer);
             Actif_Layer = i;
+            flagged = true;
         }
     }
     // A drawing has at least one layer, and every object a layer of its own number.
     if (Tab_Layers.empty()) {
         auto layer = std::make_shared<Layer>();
         layer->Init(1, Translation::dc_Layer() + u'0');
-        layer->Fl_Actif = true;
         Tab_Layers.Append(layer);
-        Actif_Layer = 0;
     }
+    // The active layer is the one layer flagged active, as every other reader of the layers
+    // (undo among them) expects.
     Actif_Layer = std::clamp<int64_t>(Actif_Layer, 0, Tab_Layers.LastIndex());
+    for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)
+        Tab_Layers(i)->Fl_Actif = i == Actif_Layer;
+    if (flagged && !model)
+        setWindowTitle(WName + u'-' + Tab_Layers(Actif_Layer)->NameLayer);
+    // A layer's range lies within the objects read: one that a damaged line puts beyond them is
+    // brought back, and the finishing checks order the list again when the ranges do not add up.
+    for (const auto& layer : Tab_Layers) {
+        layer->first_object = std::clamp<int64_t>(layer->first_object, 1, Dim_Liste + 1);
+        layer->nombre_object
+            = std::clamp<int64_t>(layer->nombre_object, 0, Dim_Liste + 1 - layer->first_object);
+    }
     Layers_Des_Objets();
     // The layers' ranges count the dropped records: they are counted again from the objects.
     if (droppedRecords > 0)

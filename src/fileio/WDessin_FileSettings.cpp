@@ -3,8 +3,10 @@
 //
 // Texts go into the lines as they are, so a line break inside one (or a tab in a tab-separated
 // field) would shift every later line of the file: the writer puts a blank in their place.
-// The reader takes every number with Val (leading number, 0 for none) and fails on a file that
-// ends before the printer setup, which is damage, rather than reading empty lines.
+// The reader takes every number with Val (leading number, 0 for none) but the counts of layouts
+// and views, which must be whole numbers: lines of another section read in their place are
+// damage. It fails on a file that ends before the printer setup, which is damage too, rather
+// than reading empty lines.
 
 #include "drawing/WDessin.h"
 
@@ -66,6 +68,69 @@ int64_t Entier(double value)
 int64_t Entier(const QString& text)
 {
     return vk::ValInteger(text);
+}
+
+namespace {
+
+bool Chiffre(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The digits from `at` on; `at` moves past them.
+qsizetype Chiffres(QStringView text, qsizetype& at)
+{
+    const qsizetype start = at;
+    while (at < text.size() && Chiffre(text[at]))
+        ++at;
+    return at - start;
+}
+
+void Signe(QStringView text, qsizetype& at)
+{
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+        ++at;
+}
+
+} // namespace
+
+bool Est_Nombre(QStringView text)
+{
+    text = text.trimmed();
+    qsizetype at = 0;
+    Signe(text, at);
+    const QStringView rest = text.mid(at);
+    if (rest.compare(u"NaN", Qt::CaseInsensitive) == 0 || rest.compare(u"INF", Qt::CaseInsensitive) == 0)
+        return true;
+    qsizetype digits = Chiffres(text, at);
+    if (at < text.size() && text[at] == u'.') {
+        ++at;
+        digits += Chiffres(text, at);
+    }
+    if (digits == 0)
+        return false;
+    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+        ++at;
+        Signe(text, at);
+        if (Chiffres(text, at) == 0)
+            return false;
+    }
+    return at == text.size();
+}
+
+int64_t Compte(const QString& text, int64_t minimum)
+{
+    const QStringView count = QStringView(text).trimmed();
+    qsizetype at = 0;
+    Signe(count, at);
+    // Beyond fifteen digits no file holds that many lines.
+    const qsizetype digits = Chiffres(count, at);
+    if (digits > 0 && digits <= 15 && at == count.size()) {
+        const int64_t value = count.toLongLong();
+        if (value >= minimum)
+            return value;
+    }
+    throw vk::IOException(QStringLiteral("The drawing file is damaged: a count is not a whole number"));
 }
 
 QString Sur_Une_Ligne(QString text, bool tabsToo)
@@ -307,7 +372,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
 
         if (version > 2.101) {
             Label_Progression(interactive, QStringLiteral("Lecture configurations calques"));
-            const int64_t last = Entier(Lit_Ligne(stream));
+            const int64_t last = FichierDessin::Compte(Lit_Ligne(stream), -1);
             // Every layout takes a line of the file: they are made as their lines come, so a
             // damaged count asks for no more than the file holds.
             Layers_Layout.RemoveAll();
@@ -321,7 +386,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
         }
 
         if (version > 4.401) {
-            const int64_t last = Entier(Lit_Ligne(stream));
+            const int64_t last = FichierDessin::Compte(Lit_Ligne(stream), -1);
             for (int64_t i = 0; i <= last; ++i) {
                 auto view = std::make_shared<View_stored>();
                 view->name_view = Lit_Ligne(stream);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <functional>
@@ -19,6 +20,17 @@ namespace FichierDessin {
 // of a file can be (NaN, infinities, beyond 1e15) reads as 0.
 int64_t Entier(double value);
 int64_t Entier(const QString& text);
+
+// Whether the text, blanks around it aside, is one number and nothing else, as the writer writes
+// numbers: a sign, digits with at most one ".", an exponent, or the words of the values that are
+// not finite (NaN, INF). A line that is not a number where one must be is damage, which Val alone
+// would not tell ("12\0x" and "x" read as 12 and 0).
+bool Est_Nombre(QStringView text);
+
+// A count line (the object count, the last index of the layers, layouts or views): a whole
+// number, blanks around it aside, not below `minimum`; anything else is damage and raises
+// IOException.
+int64_t Compte(const QString& text, int64_t minimum);
 
 // A user's text that must stay on its line: each line break (and, for tab-separated records,
 // each tab) becomes a blank.

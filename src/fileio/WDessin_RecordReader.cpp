@@ -7,6 +7,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "fileio/Module1_RecordFill.h"
 #include "fileio/RecordReader_Kinds.h"
+#include "fileio/WDessin_FileSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_BasePolygon.h"
@@ -42,6 +43,33 @@ int64_t Arrondi(const QString& text)
     return std::isfinite(v) ? Entier_Tronque(std::round(v)) : 0;
 }
 
+double Nombre_Exige(const QString& text)
+{
+    if (!FichierDessin::Est_Nombre(text))
+        throw vk::IOException(
+            QStringLiteral("An object record holds a line that is not a number where a number must be"));
+    return vk::Val(text);
+}
+
+double Coordonnee(vk::LineReader& stream)
+{
+    return Nombre_Exige(Ligne(stream));
+}
+
+QString Ligne(vk::LineReader& stream)
+{
+    if (stream.EndOfFile())
+        throw Enregistrement_Coupe();
+    return stream.ReadLine();
+}
+
+QByteArray Octets(vk::LineReader& stream)
+{
+    if (stream.EndOfFile())
+        throw Enregistrement_Coupe();
+    return stream.ReadLineBytes();
+}
+
 } // namespace Lecture_Objet
 
 namespace {
@@ -57,14 +85,14 @@ QString champ(const QString& line, int64_t n)
 // point.
 void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString typeLine = stream.ReadLine();
+    const QString typeLine = Ligne(stream);
     r.type = Entier(typeLine);
     if (typeLine.endsWith(QStringLiteral("14")))
         r.type = Code_Objet::Bezier;
     if (typeLine.endsWith(QStringLiteral("15")))
         r.type = Code_Objet::ComposedLine;
 
-    const QString sizeLine = stream.ReadLine();
+    const QString sizeLine = Ligne(stream);
     r.width = Nombre(champ(sizeLine, 1));
     if (r.type == Code_Objet::ComposedLine) {
         r.baseLength = Nombre(champ(sizeLine, 2));
@@ -74,7 +102,7 @@ void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         r.second = Nombre(champ(sizeLine, 2));
     }
 
-    const QString scaleLine = stream.ReadLine();
+    const QString scaleLine = Ligne(stream);
     if (r.type == Code_Objet::ComposedLine) {
         const QString first = champ(scaleLine, 1);
         w.w_Data_Prefs->echelle = Nombre(first);
@@ -83,12 +111,12 @@ void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         w.w_Data_Prefs->echelle = Nombre(scaleLine);
     }
 
-    w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.lineColour, r.lineOpacity, r.lineHex);
+    w.Text_To_ObjectColor(Ligne(stream), r.version, r.lineColour, r.lineOpacity, r.lineHex);
 
     if (r.type != Code_Objet::String && r.type != Code_Objet::Polygon && r.type != Code_Objet::Spline
         && r.type != Code_Objet::Bezier) {
-        r.x1 = Nombre(stream.ReadLine());
-        r.y1 = Nombre(stream.ReadLine());
+        r.x1 = Coordonnee(stream);
+        r.y1 = Coordonnee(stream);
     }
 }
 
@@ -146,13 +174,13 @@ void litFleches(vk::LineReader& stream, const QString& flagLine, int64_t type, v
     start = vk::Ref<TArrow>::make();
     end = vk::Ref<TArrow>::make();
     if (type == Code_Objet::Line || type == Code_Objet::Arc || type == Code_Objet::ComposedLine) {
-        const QString types = stream.ReadLine();
+        const QString types = Ligne(stream);
         typeFleche(*start, champ(types, 1));
         typeFleche(*end, champ(types, 2));
-        const QString angles = stream.ReadLine();
+        const QString angles = Ligne(stream);
         start->Angle = Nombre(champ(angles, 1));
         end->Angle = Nombre(champ(angles, 2));
-        const QString lengths = stream.ReadLine();
+        const QString lengths = Ligne(stream);
         if (vk::CountFields(lengths, QStringLiteral(" ")) == 1) {
             // The older form: one length for both of the start head's lengths, and the end head
             // a copy of the start head.
@@ -170,9 +198,9 @@ void litFleches(vk::LineReader& stream, const QString& flagLine, int64_t type, v
             start->Delta = Nombre(champ(lengths, 7));
             end->Delta = Nombre(champ(lengths, 8));
         }
-        if (Nombre(stream.ReadLine()) == 0)
+        if (Nombre(Ligne(stream)) == 0)
             start->Type = 0;
-        if (Nombre(stream.ReadLine()) == 0)
+        if (Nombre(Ligne(stream)) == 0)
             end->Type = 0;
         return;
     }
@@ -222,18 +250,18 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         }
     }
 
-    if (r.type != Code_Objet::String && Arrondi(stream.ReadLine()) == 1) {
+    if (r.type != Code_Objet::String && Arrondi(Ligne(stream)) == 1) {
         vk::Array<double> values;
         for (int i = 0; i < 3; ++i)
-            values.Append(static_cast<double>(Arrondi(stream.ReadLine())));
-        const vk::Array<QString> more = vk::Split(stream.ReadLine(), QStringLiteral(" "));
+            values.Append(static_cast<double>(Arrondi(Ligne(stream))));
+        const vk::Array<QString> more = vk::Split(Ligne(stream), QStringLiteral(" "));
         for (int64_t i = 0; i < std::min<int64_t>(more.Count(), 5); ++i)
             values.Append(static_cast<double>(Arrondi(more(i))));
         if (object != nullptr)
             object->APointille(true, values);
     }
 
-    const QString groupLine = stream.ReadLine();
+    const QString groupLine = Ligne(stream);
     int64_t grouped = 0;
     int64_t locked = 0;
     if (r.version > 3.7) {
@@ -243,7 +271,7 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         grouped = Entier(groupLine);
     }
     if (grouped == 1) {
-        const vk::Array<QString> numbers = vk::Split(stream.ReadLine(), QStringLiteral(" "));
+        const vk::Array<QString> numbers = vk::Split(Ligne(stream), QStringLiteral(" "));
         if (object != nullptr) {
             object->isGrouped = true;
             if (numbers.Count() > 5 && r.version < 5.055) {
@@ -259,7 +287,7 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     if (object != nullptr)
         object->isLocked = locked == 1;
 
-    const QString arrowLine = stream.ReadLine();
+    const QString arrowLine = Ligne(stream);
     if (Entier(arrowLine) == 1) {
         vk::Ref<TArrow> start;
         vk::Ref<TArrow> end;
@@ -268,7 +296,7 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
             donneFleches(object, start, end);
     }
 
-    r.layerLine = stream.ReadLine();
+    r.layerLine = Ligne(stream);
     const int64_t layer = Entier(champ(r.layerLine, 1));
     if (w.Last_Time < layer)
         w.Last_Time = layer;
@@ -278,8 +306,11 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
 
 } // namespace
 
-bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped)
+bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped, bool* cut)
 {
+    const int64_t start = Dim_Liste;
+    if (cut != nullptr)
+        *cut = false;
     try {
         Enregistrement_Objet r;
         r.factor = factor;
@@ -310,6 +341,18 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
         if (dropped != nullptr)
             *dropped = r.discard && Dim_Liste == before;
         return true;
+    } catch (const Enregistrement_Coupe& e) {
+        // What the cut record made is only part of an object: it goes.
+        if (Dim_Liste > start) {
+            Liste_Objet.ResizeTo(start);
+            Dim_Liste = start;
+        }
+        if (cut != nullptr) {
+            *cut = true;
+            return false;
+        }
+        vk::reportError(&e, QStringLiteral("WDessin:Text_To_Object2"));
+        return false;
     }
     VK_CATCH("WDessin:Text_To_Object2", false)
 }

@@ -19,12 +19,12 @@ namespace {
 
 void litCouleurFond(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+    w.Text_To_ObjectColor(Ligne(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
 }
 
 void litRemplissage(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    w.Text_To_ObjectBack(stream.ReadLine(), r.filled, r.hatch, r.texture, r.hatchWidth, r.textureScale);
+    w.Text_To_ObjectBack(Ligne(stream), r.filled, r.hatch, r.texture, r.hatchWidth, r.textureScale);
 }
 
 // The object the kind reader has just appended, or nullptr when the creation made none.
@@ -55,20 +55,19 @@ void ligneNulle(WDessin& w, const Enregistrement_Objet& r, double x0, double y0)
 
 void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const double x2 = Nombre(stream.ReadLine());
-    const double y2 = Nombre(stream.ReadLine());
+    const double x2 = Coordonnee(stream);
+    const double y2 = Coordonnee(stream);
     w.Add_Line(r.x1, r.y1, x2, y2, r.width, r.lineColour, r.lineHex, false, false, false, r.lineOpacity);
 }
 
 void Lit_Arc(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString radii = stream.ReadLine();
-    double rx = Nombre(radii);
-    double ry = rx;
-    if (vk::CountFields(radii, QStringLiteral(" ")) == 2)
-        ry = Nombre(vk::NthField(radii, QStringLiteral(" "), 2));
-    const double start = Nombre(stream.ReadLine()) * r.factor;
-    const double sweep = Nombre(stream.ReadLine()) * r.factor;
+    const QString radii = Ligne(stream);
+    const bool two = vk::CountFields(radii, QStringLiteral(" ")) == 2;
+    const double rx = Nombre_Exige(two ? vk::NthField(radii, QStringLiteral(" "), 1) : radii);
+    const double ry = two ? Nombre_Exige(vk::NthField(radii, QStringLiteral(" "), 2)) : rx;
+    const double start = Coordonnee(stream) * r.factor;
+    const double sweep = Coordonnee(stream) * r.factor;
     litCouleurFond(w, stream, r);
     litRemplissage(w, stream, r);
     w.Add_Arc(r.x1, r.y1, rx, ry, start, sweep, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex,
@@ -77,14 +76,14 @@ void Lit_Arc(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 
 void Lit_Boite(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const double x2 = Nombre(stream.ReadLine());
-    const double y2 = Nombre(stream.ReadLine());
+    const double x2 = Coordonnee(stream);
+    const double y2 = Coordonnee(stream);
     litCouleurFond(w, stream, r);
     litRemplissage(w, stream, r);
     const int64_t before = w.Dim_Liste;
     if (r.type == Code_Objet::RRect) {
-        const double d1 = Nombre(stream.ReadLine());
-        const double d2 = Nombre(stream.ReadLine());
+        const double d1 = Coordonnee(stream);
+        const double d2 = Coordonnee(stream);
         w.Add_RRect(r.x1, r.y1, x2, y2, d1, d2, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex,
             r.filled, r.lineOpacity, r.fillOpacity);
     } else if (r.type == Code_Objet::Oval) {
@@ -106,9 +105,9 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     litCouleurFond(w, stream, r);
     litRemplissage(w, stream, r);
-    const int64_t last = Entier(stream.ReadLine());
-    const double x0 = Nombre(stream.ReadLine());
-    const double y0 = Nombre(stream.ReadLine());
+    const int64_t last = Entier_Tronque(Coordonnee(stream));
+    const double x0 = Coordonnee(stream);
+    const double y0 = Coordonnee(stream);
     const int64_t before = w.Dim_Liste;
 
     if (r.type == Code_Objet::Spline) {
@@ -116,8 +115,8 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         double x1 = x0;
         double y1 = y0;
         if (last >= 1) {
-            x1 = Nombre(stream.ReadLine());
-            y1 = Nombre(stream.ReadLine());
+            x1 = Coordonnee(stream);
+            y1 = Coordonnee(stream);
         }
         w.Add_Spline(x0, y0, x1, y1, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex, r.filled,
             false, false, false, r.lineOpacity, r.fillOpacity);
@@ -128,10 +127,11 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
             spline->LPointsX.ResizeTo(last < 1 ? 0 : 1);
             spline->LPointsY.ResizeTo(last < 1 ? 0 : 1);
         }
-        // The points grow as they are read: a damaged count ends with the stream.
-        for (int64_t i = 2; i <= last && !stream.EndOfFile(); ++i) {
-            const double x = Nombre(stream.ReadLine());
-            const double y = Nombre(stream.ReadLine());
+        // The points grow as they are read: a count beyond the points the file holds ends in a
+        // cut record.
+        for (int64_t i = 2; i <= last; ++i) {
+            const double x = Coordonnee(stream);
+            const double y = Coordonnee(stream);
             if (spline != nullptr) {
                 spline->LPointsX.Append(x);
                 spline->LPointsY.Append(y);
@@ -152,9 +152,9 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
             = std::dynamic_pointer_cast<Objet_Bezier>(Nouvel_Objet_De_Type(Code_Objet::Bezier).shared());
         curve->mPtsX.Append(x0);
         curve->mPtsY.Append(y0);
-        for (int64_t i = 1; i <= last && !stream.EndOfFile(); ++i) {
-            curve->mPtsX.Append(Nombre(stream.ReadLine()));
-            curve->mPtsY.Append(Nombre(stream.ReadLine()));
+        for (int64_t i = 1; i <= last; ++i) {
+            curve->mPtsX.Append(Coordonnee(stream));
+            curve->mPtsY.Append(Coordonnee(stream));
         }
         curve->CalculCubicBezier();
         curve->Ep_Trait = r.width;
@@ -178,9 +178,9 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         polygon->LPointsX.ResizeTo(0);
         polygon->LPointsY.ResizeTo(0);
     }
-    for (int64_t i = 1; i <= last && !stream.EndOfFile(); ++i) {
-        const double x = Nombre(stream.ReadLine());
-        const double y = Nombre(stream.ReadLine());
+    for (int64_t i = 1; i <= last; ++i) {
+        const double x = Coordonnee(stream);
+        const double y = Coordonnee(stream);
         if (polygon != nullptr) {
             polygon->LPointsX.Append(x);
             polygon->LPointsY.Append(y);
@@ -200,17 +200,17 @@ void Lit_Texture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     texture->hexColorLine = r.lineHex;
     texture->TrLine = r.lineOpacity;
     const int64_t last = Entier_Tronque(r.x1);
-    for (int64_t i = 0; i <= last && !stream.EndOfFile(); ++i) {
-        texture->Tabx.Append(Nombre(stream.ReadLine()));
-        texture->Taby.Append(Nombre(stream.ReadLine()));
+    for (int64_t i = 0; i <= last; ++i) {
+        texture->Tabx.Append(Coordonnee(stream));
+        texture->Taby.Append(Coordonnee(stream));
     }
     ajoute(w, texture);
 }
 
 void Lit_ComposedLine(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const double x2 = Nombre(stream.ReadLine());
-    const double y2 = Nombre(stream.ReadLine());
+    const double x2 = Coordonnee(stream);
+    const double y2 = Coordonnee(stream);
     const int64_t before = w.Dim_Liste;
     w.Add_ComposedLine(
         -1, r.x1, r.y1, x2, y2, r.lineColour, r.lineHex, 0, QString(), false, r.lineOpacity, 100);

@@ -10,8 +10,11 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Text.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -117,22 +120,24 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
             // Fields P and P + 1 hold the fill colour and flag; the points follow the count.
             const int64_t fill = colours ? Entier(f(P)) : kFondSansCouleur;
             const bool filled = Nombre(f(P + 1)) == 1;
-            const int64_t last = Entier(f(B));
+            // The points are those the line holds, whatever its count says; the fields after them
+            // follow the points the count announces, a count beyond the line's fields being no
+            // more than the line holds.
+            const int64_t fields = vk::CountFields(line, QStringLiteral("\t"));
+            const int64_t last = std::clamp<int64_t>(Entier(f(B)), 0, fields);
             Add_Polygon(Nombre(f(B + 1)), Nombre(f(B + 2)), width, lineColour, QString(), fill, QString(),
                 filled, false, false, false, 100, 100);
             if (Dim_Liste == before + 1) {
                 Objet_Dessin& polygon = *Liste_Objet(Dim_Liste);
                 polygon.LPointsX.ResizeTo(0);
                 polygon.LPointsY.ResizeTo(0);
-                // The points are those the line holds, whatever its count says.
-                for (int64_t i = 1; i <= last && B + 2 + 2 * i <= vk::CountFields(line, QStringLiteral("\t"));
-                     ++i) {
+                for (int64_t i = 1; i <= last && B + 2 + 2 * i <= fields; ++i) {
                     polygon.LPointsX.Append(Nombre(f(B + 1 + 2 * i)));
                     polygon.LPointsY.Append(Nombre(f(B + 2 + 2 * i)));
                 }
                 polygon.Min_Max();
             }
-            K = B + 3 + 2 * std::max<int64_t>(last, 0);
+            K = B + 3 + 2 * last;
             break;
         }
         case Code_Objet::Arc: {
@@ -145,8 +150,9 @@ void WDessin::Text_To_Object(const QString& line, int64_t version, double angleF
             break;
         }
         default:
-            // Any other kind makes nothing; a one-line record holds nothing else to pass over.
-            return;
+            // Any other kind is a line that is no record: the file is damaged.
+            throw vk::UnsupportedFormatException(
+                QStringLiteral("An object record of unknown type %1 was met").arg(type));
         }
 
         if (Dim_Liste != before + 1)

@@ -36,16 +36,12 @@ void placeholder(
 }
 
 // The lines of a block up to its "The_End" line, which is consumed; a block the stream ends in
-// stops there.
+// is a cut record.
 QStringList bloc(vk::LineReader& stream)
 {
     QStringList lines;
-    while (!stream.EndOfFile()) {
-        const QString line = stream.ReadLine();
-        if (egal(line, QStringLiteral("The_End")))
-            break;
+    for (QString line = Ligne(stream); !egal(line, QStringLiteral("The_End")); line = Ligne(stream))
         lines << line;
-    }
     return lines;
 }
 
@@ -132,15 +128,15 @@ void Lit_Image(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     if (r.version < 4.2)
         r.width = 0;
-    const double x2 = Nombre(stream.ReadLine());
-    const double y2 = Nombre(stream.ReadLine());
+    const double x2 = Coordonnee(stream);
+    const double y2 = Coordonnee(stream);
     if (r.version <= 3.1) {
         // Names of early files are single-byte text.
-        const QByteArray bytes = stream.ReadLineBytes();
+        const QByteArray bytes = Octets(stream);
         imageNommee(w, r, x2, y2, QStringDecoder(QStringDecoder::Latin1).decode(bytes), false);
         return;
     }
-    const QString tag = stream.ReadLine();
+    const QString tag = Ligne(stream);
     if (egal(tag, QStringLiteral("String_Picture"))) {
         imageIncluse(w, r, x2, y2, bloc(stream));
     } else if (egal(tag, QStringLiteral("String_Pdf"))) {
@@ -153,7 +149,7 @@ void Lit_Image(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
             if (auto* picture = dynamic_cast<Objet_Picture*>(w.Liste_Objet(w.Dim_Liste).get()))
                 picture->pdf_data = document;
     } else {
-        imageNommee(w, r, x2, y2, stream.ReadLine(), true);
+        imageNommee(w, r, x2, y2, Ligne(stream), true);
     }
 }
 

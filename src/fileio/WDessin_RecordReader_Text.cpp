@@ -33,28 +33,32 @@ QString policeInstallee(const QString& name)
 
 void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString position = stream.ReadLine();
+    const QString position = Ligne(stream);
     const vk::Array<QString> fields = vk::Split(position, QStringLiteral(" "));
     const bool currentForm = fields.Count() == 3;
-    double X0 = Nombre(position);
+    double X0 = 0;
     double Y0 = 0;
     double X1 = 0;
     if (currentForm) {
-        X0 = Nombre(fields(0));
-        Y0 = Nombre(fields(1));
-        X1 = Nombre(fields(2));
+        X0 = Nombre_Exige(fields(0));
+        Y0 = Nombre_Exige(fields(1));
+        X1 = Nombre_Exige(fields(2));
+    } else {
+        X0 = Nombre_Exige(position);
     }
 
-    const QString line6 = stream.ReadLine();
-    double Y1 = Nombre(line6);
+    const QString line6 = Ligne(stream);
+    double Y1 = 0;
     QString styled;
     if (vk::CountFields(line6, QStringLiteral(" ")) > 1) {
-        Y1 = Nombre(vk::NthField(line6, QStringLiteral(" "), 1));
+        Y1 = Nombre_Exige(vk::NthField(line6, QStringLiteral(" "), 1));
         styled = line6.mid(line6.indexOf(u' ') + 1).replace(kMarqueur, QStringLiteral("\n"));
+    } else {
+        Y1 = Nombre_Exige(line6);
     }
 
     // Files up to 3.5 hold their texts in the old Mac character set.
-    const QByteArray bytes = stream.ReadLineBytes();
+    const QByteArray bytes = Octets(stream);
     const QString raw
         = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(QByteArrayView(bytes));
     const QStringList parts = raw.split(kMarqueur);
@@ -64,19 +68,19 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         r.discard = true;
     const QString text = parts.join(vk::EndOfLine);
 
-    const QString font = policeInstallee(stream.ReadLine());
+    const QString font = policeInstallee(Ligne(stream));
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    Styles_Texte(Entier(stream.ReadLine()), bold, italic, underline);
-    const int64_t alignment = Entier(stream.ReadLine());
-    w.Text_To_ObjectColor(stream.ReadLine(), r.version, r.fillColour, r.fillOpacity, r.fillHex);
-    const bool filled = Entier(stream.ReadLine()) == 1;
+    Styles_Texte(Entier(Ligne(stream)), bold, italic, underline);
+    const int64_t alignment = Entier(Ligne(stream));
+    w.Text_To_ObjectColor(Ligne(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+    const bool filled = Entier(Ligne(stream)) == 1;
 
     const int64_t before = w.Dim_Liste;
     w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
         r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
-    const double angle = Nombre(stream.ReadLine());
+    const double angle = Nombre(Ligne(stream));
     auto* object
         = w.Dim_Liste == before + 1 ? dynamic_cast<Objet_String*>(w.Liste_Objet(w.Dim_Liste).get()) : nullptr;
     if (object == nullptr)

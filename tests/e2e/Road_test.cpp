@@ -39,6 +39,7 @@
 #include "platform/ui/ScriptedUi.h"
 #include "platform/files/UserFolders.h"
 
+#include "TestSupport.h"
 #include "e2e/RoadUser.h"
 
 #include <QAction>
@@ -89,12 +90,7 @@ QString sessionFolder()
 // Points the per-user folders at the sessions' folder, as a user's login would.
 void useSessionFolder(const QString& home)
 {
-    const QByteArray path = QFile::encodeName(home);
-    qputenv("HOME", path);
-    qputenv("XDG_DATA_HOME", path + "/.local/share");
-    qputenv("XDG_CONFIG_HOME", path + "/.config");
-    qputenv("XDG_CACHE_HOME", path + "/.cache");
-    qputenv("XDG_DOCUMENTS_DIR", path + "/Documents");
+    vktest::usePrivateHome(home);
     QDir().mkpath(home + "/Documents");
 }
 

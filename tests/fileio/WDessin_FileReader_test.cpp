@@ -276,7 +276,7 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         const char* name;
         QByteArray bytes;
         bool opens;
-        bool badRecord; // the record reader reports the record it could not read, then the open fails
+        bool badRecord; // the record reader reports the record it could not read, and no one else
     } cases[] = {
         { "cut inside the layers", QByteArray(good.mid(0, layersAt + 2).join("\r\n").toUtf8() + "\r\n"),
             false, false },
@@ -296,9 +296,8 @@ TEST_F(ReaderTest, DamagedFilesOpenNothingHalfRead)
         auto window = ouvre("bad.vrkd");
         EXPECT_EQ(bool(window), c.opens);
         if (!c.opens) {
-            const QStringList expected = c.badRecord
-                ? QStringList { "WDessin:Text_To_Object2", "WDessin:Open_File" }
-                : QStringList { "WDessin:Open_File" };
+            const QStringList expected = c.badRecord ? QStringList { "WDessin:Text_To_Object2" }
+                                                     : QStringList { "WDessin:Open_File" };
             EXPECT_EQ(tags, expected);
         }
         EXPECT_FALSE(DialogRead::Existe());

@@ -103,13 +103,15 @@ TEST_F(PictureRecords, EmbeddedPicturesByVersion)
     EXPECT_EQ(image(1).MPict->image().pixel(0, 0), qRgb(5, 6, 7));
 }
 
-// A block the file ends in: the read stops at the end and the placeholder stands in.
+// A block the file ends in is a cut record: nothing of it stays, and no placeholder asks for
+// a picture.
 TEST_F(PictureRecords, TruncatedBlockEndsWithTheFile)
 {
     QStringList lines { "6", "0", "1", "1 100", "0", "0", "40", "30", "String_Picture", "AAAA" };
-    litTexte(fichier("5.40", 1, lines));
-    ASSERT_EQ(w->Dim_Liste, 1);
-    EXPECT_EQ(scripted().beepCount(), 1);
+    EXPECT_FALSE(litTexte(fichier("5.40", 1, lines)));
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(scripted().beepCount(), 0);
+    EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
 }
 
 // An embedded PDF this build cannot show keeps its document, so that saving writes it back.

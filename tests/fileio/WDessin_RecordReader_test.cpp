@@ -222,8 +222,8 @@ TEST_F(RecordReader, SplineOfOnePointAndBezierCurve)
     ASSERT_TRUE(litTexte(fichier("5.40", 3,
         { "9", "1", "1", "0 100", "255 100", "0", "0", "5", "6", "0", "0 0", "0", "0", "7 14", "1", "2",
             "0 100 #102030", "3 100 #405060", "0", "3", "0", "0", "10", "10", "20", "10", "30", "0", "0",
-            "0 0", "1 1 2 3 4 5 6 7 8 1 1 0 0", "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0", "0",
-            "0" })));
+            "0 0", "1 1 2 3 4 5 6 7 8 1 1 0 0", "1", "1", "1", "1", "0 100", "0", "0", "1", "1", "0", "0 0",
+            "0", "0" })));
     ASSERT_EQ(w->Dim_Liste, 3);
     EXPECT_EQ(objet<Objet_Spline>(1).LPointsX.LastIndex(), 0);
     auto& b = objet<Objet_Bezier>(2);
@@ -272,13 +272,15 @@ TEST_F(RecordReader, TextureRecords)
     EXPECT_EQ(t.Num_Layer, 3);
 }
 
-// A count that promises more lines than the file holds ends with the file: no huge arrays.
+// A count that promises more lines than the file holds ends with the file, in a cut record: no
+// huge arrays, and nothing of the record stays.
 TEST_F(RecordReader, DamagedPointCountEndsWithTheStream)
 {
-    litTexte(
-        fichier("5.40", 1, { "7", "1", "1", "0 100", "255 100", "0", "2000000000", "0", "0", "5", "5" }));
-    ASSERT_EQ(w->Dim_Liste, 1);
-    EXPECT_LE(w->Liste_Objet(1)->LPointsX.Count(), 3);
+    EXPECT_FALSE(litTexte(
+        fichier("5.40", 1, { "7", "1", "1", "0 100", "255 100", "0", "2000000000", "0", "0", "5", "5" })));
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(w->Liste_Objet.LastIndex(), 0);
+    EXPECT_EQ(reported, QStringList { "WDessin:Text_To_Object2" });
 }
 
 // An unknown record cannot be skipped: the read stops there and says so once.

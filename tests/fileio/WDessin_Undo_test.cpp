@@ -6,6 +6,7 @@
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
 
 // Reaches the window's private undo operations (a friend of WDessin).
 struct WDessinProbe {
@@ -159,6 +160,33 @@ TEST_F(Undo, FailedSnapshotIsNotPushedAndFailedRestoreChangesNothing)
     WDessinProbe::undo(*w);
     EXPECT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(w->Array_UndoData.Count(), 2);
+    EXPECT_TRUE(w->Array_RedoData.empty());
+}
+
+// A state damaged inside an arrow head's entry: Edit > Undo says so once and changes nothing, as
+// for any other damage, instead of reading the objects after the head out of step.
+TEST_F(Undo, ADamagedArrowHeadInAStateIsReportedOnceAndChangesNothing)
+{
+    ligne(1);
+    auto& arrowed = objet<Objet_Line>(1);
+    arrowed.FlecheD = vk::Ref<TArrow>::make();
+    arrowed.FlecheD->Affecte(2, 8, 6, 33.25, true, 1, 0);
+    w->Empile_Undo();
+    ligne(2);
+    // The state below the top ends inside the head: its angle is there, its lengths are not.
+    Undo_Data& below = *w->Array_UndoData(w->Array_UndoData.LastIndex() - 1);
+    int64_t angle = 0;
+    while (angle < below.UD_TabDouble.Count() && below.UD_TabDouble(angle) != 33.25)
+        ++angle;
+    ASSERT_LT(angle, below.UD_TabDouble.Count());
+    below.UD_TabDouble.ResizeTo(angle);
+
+    w->_EditUndo_Action();
+    EXPECT_EQ(reported, QStringList { "WDessin:Lit_Undo" });
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 1);
+    EXPECT_EQ(w->Liste_Objet(2)->LPointsX(0), 2);
+    EXPECT_EQ(w->Array_UndoData.Count(), 4);
     EXPECT_TRUE(w->Array_RedoData.empty());
 }
 

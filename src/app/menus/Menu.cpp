@@ -112,7 +112,7 @@ QAction* Menu::Make(const QString& name, const QString& parent, const QString& t
     mOrder.append(item);
 
     if (!submenu && !item->isSeparator()) {
-        connect(item, &QAction::triggered, this, [this, item, kind](bool checked) {
+        connect(item, &QAction::triggered, this, [item, kind](bool checked) {
             // The check mark is the program's: undo Qt's flip before any command reads it.
             if (item->isCheckable())
                 item->setChecked(!checked);

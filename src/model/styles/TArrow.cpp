@@ -97,18 +97,17 @@ void TArrow::Enregistre_Undo(const vk::Ref<Undo_Data>& data)
     VK_CATCH("TArrow:Enregistre_Undo")
 }
 
+// A failure reaches the caller: a state read on past a head it could not read would fill the
+// objects after it with values of other fields.
 void TArrow::Lit_Undo(const vk::Ref<Undo_Data>& data, int64_t type, int64_t& doublePosition,
     int64_t& integerPosition, int64_t& booleanPosition)
 {
-    try {
-        const Undo_Data& state = *data;
-        Type = type;
-        Angle = state.Lit_Double(doublePosition);
-        Longueur1 = state.Lit_Double(doublePosition);
-        Longueur2 = state.Lit_Double(doublePosition);
-        Nombre = state.Lit_Integer(integerPosition);
-        Delta = state.Lit_Double(doublePosition);
-        fl_rempli = state.Lit_Boolean(booleanPosition);
-    }
-    VK_CATCH("TArrow:Lit_Undo")
+    const Undo_Data& state = *data;
+    Type = type;
+    Angle = state.Lit_Double(doublePosition);
+    Longueur1 = state.Lit_Double(doublePosition);
+    Longueur2 = state.Lit_Double(doublePosition);
+    Nombre = state.Lit_Integer(integerPosition);
+    Delta = state.Lit_Double(doublePosition);
+    fl_rempli = state.Lit_Boolean(booleanPosition);
 }

@@ -86,7 +86,7 @@ public:
     QString Fichier_Texte();
     // Reads the undo form back; the type comes from the caller, which has read it already. The
     // three read positions of the Double, Integer and Boolean columns are advanced past the
-    // values read.
+    // values read. A state that ends inside the head raises, for the reader of the state.
     void Lit_Undo(const vk::Ref<Undo_Data>& data, int64_t type, int64_t& doublePosition,
         int64_t& integerPosition, int64_t& booleanPosition);
     // Multiplies the two lengths and Delta by the factor.

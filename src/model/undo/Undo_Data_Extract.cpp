@@ -219,7 +219,8 @@ void Undo_Data::Lit_Pointille(Objet_Dessin& object)
     object.SPointille->Lit_Undo(Lit_String());
 }
 
-// The head reads its own values and advances the cursors; it reports its own errors.
+// The head reads its own values and advances the cursors; a failure there ends the reading of
+// the state, as any other.
 vk::Ref<TArrow> Undo_Data::Lit_Fleche()
 {
     const int64_t type = Lit_Integer();

@@ -148,24 +148,26 @@ TEST(TArrow, LitUndoTakesTheTypeFromItsCaller)
     EXPECT_EQ(back.Longueur1, 6.0);
 }
 
-TEST_F(TArrowTest, UndoFailuresAreReportedAndKeepWhatWasRead)
+// Writing reports its own failure; reading lets it reach the reader of the state, which must not
+// read on out of step.
+TEST_F(TArrowTest, UndoWriteFailuresAreReportedAndReadFailuresReachTheCaller)
 {
     TArrow a;
     a.Affecte(2, 8, 8, 25.0, false, 1, 0);
     a.Enregistre_Undo(nullptr);
+    EXPECT_EQ(tags, (QStringList { "TArrow:Enregistre_Undo" }));
     int64_t doubles = 0, integers = 0, booleans = 0;
-    a.Lit_Undo(nullptr, 5, doubles, integers, booleans);
+    EXPECT_THROW(a.Lit_Undo(nullptr, 5, doubles, integers, booleans), vk::NilObjectException);
     EXPECT_EQ(a.Type, 2); // nothing read from a nil state
-    EXPECT_EQ(tags, (QStringList { "TArrow:Enregistre_Undo", "TArrow:Lit_Undo" }));
 
-    // A state that ends inside the head: the values before the end are kept, the positions
-    // stand on the value that could not be read.
+    // A state that ends inside the head: the positions stand on the value that could not be
+    // read.
     auto data = std::make_shared<Undo_Data>();
     data->Ajoute_Double(30);
     data->Ajoute_Double(5);
     tags.clear();
-    a.Lit_Undo(data, 6, doubles, integers, booleans);
-    EXPECT_EQ(tags, (QStringList { "TArrow:Lit_Undo" }));
+    EXPECT_THROW(a.Lit_Undo(data, 6, doubles, integers, booleans), vk::OutOfBoundsException);
+    EXPECT_TRUE(tags.isEmpty());
     EXPECT_EQ(a.Type, 6);
     EXPECT_EQ(a.Angle, 30.0);
     EXPECT_EQ(a.Longueur1, 5.0);

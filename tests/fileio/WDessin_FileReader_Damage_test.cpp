@@ -1,0 +1,220 @@
+// Damaged and cut drawing files as the user meets them: chosen in File > Open, then saved with
+// File > Save. The fixtures are in tests/data/drawings, each a small drawing damaged or cut in
+// the way its name says.
+
+#include "fileio/FileTestSupport.h"
+
+#include "TestSupport.h"
+
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+
+#include <QRandomGenerator>
+
+namespace {
+
+const QString Fin_Precoce = QStringLiteral("The file ends early: some objects are missing.");
+
+class DamagedFileTest : public FileTest {
+protected:
+    DamagedFileTest()
+    {
+        // The start-up's binding of the application's own items, File > Open among them.
+        Bind_App_MenuHandlers();
+    }
+    ~DamagedFileTest() override
+    {
+        for (const vk::Ref<WDessin>& window : opened)
+            window->close();
+    }
+
+    static QByteArray fixture(const QString& name)
+    {
+        QFile file(vktest::dataPath(QStringLiteral("drawings/") + name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        return file.readAll();
+    }
+
+    // File > Open of these bytes under that name, in the test's folder; the window it opened, or
+    // nil. The reports and questions of this open alone are kept.
+    vk::Ref<WDessin> ouvre(const QString& name, const QByteArray& bytes)
+    {
+        ecrit(name, bytes);
+        tags.clear();
+        messages.clear();
+        asked = ui->requests().size();
+        Module1::Dernier_Dessin = nullptr;
+        ui->answerFile(path(name));
+        app.Menus->FileOpen->trigger();
+        vk::Ref<WDessin> window = Module1::Dernier_Dessin;
+        if (window)
+            opened.append(window);
+        return window;
+    }
+    vk::Ref<WDessin> ouvre(const QString& name) { return ouvre(name, fixture(name)); }
+
+    // The messages shown since the open began (the open dialog aside).
+    QStringList montres() const
+    {
+        QStringList shown;
+        for (qsizetype i = asked; i < ui->requests().size(); ++i)
+            if (ui->requests().at(i).kind == vk::ScriptedUi::Kind::Message)
+                shown << ui->requests().at(i).message.Message;
+        return shown;
+    }
+
+    // Chooses a menu item of the front drawing, the menus opened first as the user opens them.
+    void menu(const vk::Ref<WDessin>& front, const char* name)
+    {
+        Module1::Dessin_Courant = front;
+        app.Menus->Bar->Refresh();
+        QAction* item = app.Menus->Bar->Item(QString::fromLatin1(name));
+        ASSERT_TRUE(item && item->isEnabled()) << name;
+        item->trigger();
+    }
+
+    qsizetype asked = 0;
+    QList<vk::Ref<WDessin>> opened;
+};
+
+// A damaged count, a section that does not parse where it must, a record that cannot be read:
+// no drawing opens, and the damage is reported once, by whoever met it.
+TEST_F(DamagedFileTest, ADamagedFileOpensNothingAndIsReportedOnce)
+{
+    QByteArray junk(64 * 1024, '\0');
+    QRandomGenerator random(39);
+    for (char& byte : junk)
+        byte = static_cast<char>(random.bounded(256));
+
+    const struct {
+        const char* name;
+        QByteArray bytes; // empty: the fixture of that name
+        const char* reporter;
+    } cases[] = {
+        { "count_not_a_number.vrkd", {}, "WDessin:Open_File" },
+        { "count_smaller_than_its_records.vrkd", {}, "WDessin:Open_File" },
+        { "magic_line_only.vrkd", {}, "WDessin:Open_File" },
+        { "version_line_only.vrkd", {}, "WDessin:Open_File" },
+        { "layout_count_not_a_number.vrkd", {}, "WDessin:Open_File" },
+        { "view_count_not_a_number.vrkd", {}, "WDessin:Open_File" },
+        { "unknown_record_type.vrkd", {}, "WDessin:Text_To_Object2" },
+        { "nul_in_coordinate.vrkd", {}, "WDessin:Text_To_Object2" },
+        { "random_bytes.vrkd", "VRKD\r\n" + junk, "WDessin:Open_File" },
+        { "random_bytes_after_the_version.vrkd", "VRKD\r\n5.40\r\n" + junk, "WDessin:Open_File" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name);
+        const QByteArray bytes = c.bytes.isEmpty() ? fixture(name) : c.bytes;
+        EXPECT_FALSE(ouvre(name, bytes));
+        EXPECT_EQ(tags, QStringList { QString::fromLatin1(c.reporter) }) << messages.join("; ").toStdString();
+        EXPECT_EQ(octets(name), bytes);
+        EXPECT_FALSE(DialogRead::Existe());
+    }
+
+    // A file without the magic line is read by the batch conversion as a count line first: one
+    // that is not a whole number is damage there too.
+    ecrit("count.vrkd", fixture(QStringLiteral("count_line_only_without_magic.vrkd")));
+    tags.clear();
+    auto background = nouveau(true);
+    EXPECT_FALSE(background->Open_File(vk::FileRef(path("count.vrkd")), false));
+    EXPECT_EQ(tags, QStringList { "WDessin:Open_File" });
+    EXPECT_FALSE(background->MyFile.isValid());
+    background->close();
+}
+
+// A file cut inside its last object record opens with the records before it, says so and is no
+// longer the drawing's file: File > Save asks for a name, and the cut file stays as it is.
+TEST_F(DamagedFileTest, AFileCutInsideItsLastRecordOpensTheRecordsBeforeItUnbound)
+{
+    auto w = ouvre(QStringLiteral("cut_inside_last_record.vrkd"));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(1), 110);
+    EXPECT_FALSE(w->MyFile.isValid());
+    EXPECT_EQ(montres(), QStringList { Fin_Precoce });
+    EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+
+    menu(w, "FileSave");
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
+    EXPECT_EQ(octets(QStringLiteral("cut_inside_last_record.vrkd")),
+        fixture(QStringLiteral("cut_inside_last_record.vrkd")));
+
+    // Wherever the cut falls inside the last record, from its first line to its last, the same.
+    const QByteArray whole = fixture(QStringLiteral("two_objects_5.40.vrkd"));
+    const qsizetype layers = whole.indexOf("\r\n2 1 1\r\n") + 2;
+    const qsizetype last = whole.indexOf("\r\n7\r\n") + 2;
+    ASSERT_GT(last, 2);
+    for (qsizetype end = last; end <= layers - 3; ++end) {
+        SCOPED_TRACE(end);
+        auto cut = ouvre(QStringLiteral("cut%1.vrkd").arg(end), whole.left(end));
+        ASSERT_TRUE(cut);
+        EXPECT_EQ(cut->Dim_Liste, 1);
+        EXPECT_FALSE(cut->MyFile.isValid());
+        EXPECT_EQ(montres(), QStringList { Fin_Precoce });
+        EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+    }
+    // The file whole: both objects, bound, silent.
+    auto both = ouvre(QStringLiteral("whole.vrkd"), whole);
+    ASSERT_TRUE(both);
+    EXPECT_EQ(both->Dim_Liste, 2);
+    EXPECT_EQ(both->Liste_Objet(2)->LPointsX.Count(), 4);
+    EXPECT_TRUE(both->MyFile.isValid());
+    EXPECT_TRUE(montres().isEmpty());
+}
+
+// A one-line polygon record of an old file whose count is far beyond the points on its line:
+// every pair of fields after the count is a point, and nothing is read or computed past them.
+TEST_F(DamagedFileTest, AnOldPolygonCountBeyondItsPointsReadsThePointsOfItsLine)
+{
+    auto w = ouvre(QStringLiteral("oneline_polygon_count_beyond_its_points_1.0.vrkd"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+    ASSERT_EQ(w->Dim_Liste, 1);
+    const Objet_Dessin& polygon = *w->Liste_Objet(1);
+    ASSERT_EQ(polygon.LPointsX.Count(), 5);
+    EXPECT_EQ(polygon.LPointsX(1), 3);
+    EXPECT_EQ(polygon.LPointsY(4), 3);
+}
+
+// Layer lines whose object ranges lie beyond the objects (a first object of INF, a count of
+// twenty digits): the drawing opens whole, each object in the range of its own layer.
+TEST_F(DamagedFileTest, LayerRangesBeyondTheObjectsAreCountedAgain)
+{
+    auto w = ouvre(QStringLiteral("layer_ranges_beyond_the_objects.vrkd"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+    ASSERT_EQ(w->Dim_Liste, 2);
+    ASSERT_EQ(w->Tab_Layers.Count(), 3);
+    const int64_t ranges[3][2] = { { 1, 1 }, { 2, 1 }, { 3, 0 } };
+    for (int64_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(w->Tab_Layers(i)->first_object, ranges[i][0]) << i;
+        EXPECT_EQ(w->Tab_Layers(i)->nombre_object, ranges[i][1]) << i;
+    }
+}
+
+// Several layer lines flagged active: the last one is the active layer, the only one flagged, and
+// it stays active through an undo.
+TEST_F(DamagedFileTest, OfSeveralLayersFlaggedActiveTheLastStaysActive)
+{
+    auto w = ouvre(QStringLiteral("several_layers_active.vrkd"));
+    ASSERT_TRUE(w);
+    EXPECT_TRUE(tags.isEmpty()) << messages.join("; ").toStdString();
+    ASSERT_EQ(w->Tab_Layers.Count(), 3);
+    EXPECT_EQ(w->Actif_Layer, 2);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("several_layers_active.vrkd-Doors"));
+    for (int64_t i = 0; i < 3; ++i)
+        EXPECT_EQ(w->Tab_Layers(i)->Fl_Actif, i == 2) << i;
+
+    // A segment drawn on the active layer, then Edit > Undo.
+    w->Add_Line(0, 0, 50, 50, 1, 7, QString(), false, false, false, 100);
+    w->Empile_Undo();
+    menu(w, "EditUndo");
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->Actif_Layer, 2);
+    for (int64_t i = 0; i < 3; ++i)
+        EXPECT_EQ(w->Tab_Layers(i)->Fl_Actif, i == 2) << i;
+}
+
+} // namespace

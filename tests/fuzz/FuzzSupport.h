@@ -1,0 +1,44 @@
+#pragma once
+
+// What the fuzzing harnesses of the drawing-file reader share: the program's surroundings, set up
+// once by LLVMFuzzerInitialize (Qt on the offscreen platform, a private home folder, the
+// application object with its menu bar, default settings and the tools palette), and a drawing
+// file read and saved as the user reads and saves one, in a hidden drawing window that goes
+// afterwards.
+//
+// Nothing here is part of the program: the harnesses only drive its public operations.
+
+#include "platform/base/Ref.h"
+
+#include <QByteArray>
+#include <QString>
+
+class WDessin;
+
+namespace vkfuzz {
+
+// The outcome of one reading.
+struct Lecture {
+    vk::Ref<WDessin> fenetre;
+    bool complete = false; // the reader said the file was read
+    bool liee = false; // the window is bound to the file (a whole drawing, not a model)
+    int signalements = 0; // errors handed to the error logger
+    int bips = 0; // beeps: a cut file, a missing picture
+};
+
+// Reads the bytes, as a file of that name in the run's folder, into a new hidden drawing window
+// the way File > Open does.
+Lecture Lit(const QByteArray& bytes, const QString& name);
+
+// Saves the window's drawing under that name in the run's folder as File > Save as does, and
+// gives the file's bytes; empty when the save reported a failure.
+QByteArray Sauve(WDessin& window, const QString& name);
+
+// Lets the window go, with its Window-menu entry and the progress window.
+void Libere(Lecture& lecture);
+
+// Stops the run on a finding: says what and keeps the bytes that show it beside the artifacts.
+[[noreturn]] void Echec(
+    const char* what, const QByteArray& input, const QByteArray& first = {}, const QByteArray& second = {});
+
+} // namespace vkfuzz
