@@ -4,10 +4,11 @@
 // units each, the same objects every run for a given seed.
 
 #include "model/arcs/Objet_Arc.h"
-#include "model/object/Objet_Dessin.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "model/texts/Objet_String.h"
 #include "platform/base/Array.h"
 
 #include <memory>
@@ -30,7 +31,32 @@ template <class Kind> std::shared_ptr<Kind> made(vk::Array<double> xs, vk::Array
 struct Generated {
     bool mixed = true; // segments, arcs, rectangles and polygons in turn; segments only when false
     bool styled = false; // widths 1 to 3, twenty colours, one in ten dashed, one rectangle in two filled
+    // One object in sixteen a text, one rectangle in four hatched, and runs of five objects in
+    // every twenty grouped (one group in four nested in a second): what a real drawing holds
+    // beside plain shapes. Callers give the drawing window Nb_Groupe = groupsIn(count).
+    bool full = false;
 };
+
+// The last group number a full drawing of `count` objects uses.
+inline int64_t groupsIn(int count)
+{
+    return 2 * (count / 20 + 1);
+}
+
+// A one-line text through (x, y), laid out once.
+inline std::shared_ptr<Objet_String> madeText(double x, double y, double w, int i)
+{
+    auto text = std::make_shared<Objet_String>();
+    text->Constructor(nullptr);
+    text->Texte = QStringLiteral("Note %1").arg(i);
+    text->LPointsX = { x, x + w + 40 };
+    text->LPointsY = { y, y + 12 };
+    text->Ep_Trait = 10;
+    text->mFont = QStringLiteral("DejaVu Sans");
+    text->Min_Max();
+    text->CreateST();
+    return text;
+}
 
 inline std::vector<std::shared_ptr<Objet_Dessin>> generatedObjects(
     int count, double span, unsigned seed, Generated how)
@@ -46,27 +72,38 @@ inline std::vector<std::shared_ptr<Objet_Dessin>> generatedObjects(
         const double w = size(random);
         const double h = size(random);
         std::shared_ptr<Objet_Dessin> object;
-        switch (how.mixed ? i % 4 : 0) {
-        case 0:
-            object = made<Objet_Line>({ x, x + w }, { y, y + h });
-            break;
-        case 1:
-            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
-            if (how.styled)
-                object->isRempli = i % 8 == 2;
-            break;
-        default:
-            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
-            break;
-        }
-        if (how.styled) {
+        if (how.full && i % 16 == 15) {
+            object = madeText(x, y, w, i);
+        } else
+            switch (how.mixed ? i % 4 : 0) {
+            case 0:
+                object = made<Objet_Line>({ x, x + w }, { y, y + h });
+                break;
+            case 1:
+                object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
+                break;
+            case 2:
+                object = made<Objet_Rect>({ x, x + w }, { y, y + h });
+                if (how.styled)
+                    object->isRempli = i % 8 == 2;
+                if (how.full && i % 16 == 2)
+                    object->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+                break;
+            default:
+                object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
+                break;
+            }
+        if (how.styled && object->Return_type() != Code_Objet::String) {
             object->Ep_Trait = 1 + i % 3;
             object->CLine = i % 20;
             if (i % 10 == 0)
                 object->APointille(true, vk::Array<double> { 6, 3 });
+        }
+        if (how.full && i % 20 < 5) {
+            const int64_t group = 2 * (i / 20) + 1;
+            object->Num_Group
+                = (i / 20) % 4 == 0 ? vk::Array<int64_t> { group, group + 1 } : vk::Array<int64_t> { group };
+            object->isGrouped = true;
         }
         objects.push_back(object);
     }
