@@ -209,15 +209,29 @@ TEST_F(EditPaletteTest, CounterAndStepButtonsWalkTheSelection)
     (void)first;
 }
 
+// The arrows visit every point, from wherever they start, and wrap only past the last point
+// (up) or the first (down).
 TEST_F(EditPaletteTest, ArrowsStepThroughPointsAndWrap)
 {
-    shown(polygon({ 0, 10, 10, 0 }, { 0, 0, 10, 10 }));
-    pal().SegmentEdit = 3;
-    QTest::mouseClick(pal().UpDownArrows1.Up(), Qt::LeftButton);
-    EXPECT_EQ(pal().SegmentEdit, 1);
+    const auto walk = [](int64_t start, QWidget* arrow, int clicks) {
+        pal().SegmentEdit = start;
+        std::vector<int64_t> visited { start };
+        for (int i = 0; i < clicks; ++i) {
+            QTest::mouseClick(arrow, Qt::LeftButton);
+            visited.push_back(pal().SegmentEdit);
+        }
+        return visited;
+    };
+    QWidget* up = pal().UpDownArrows1.Up();
+    QWidget* down = pal().UpDownArrows1.Down();
+
+    shown(polygon({ 0, 10, 10, 0 }, { 0, 0, 10, 10 })); // points 0 to 3
+    EXPECT_EQ(walk(1, up, 3), (std::vector<int64_t> { 1, 2, 3, 1 }));
+    EXPECT_EQ(walk(2, up, 2), (std::vector<int64_t> { 2, 3, 1 }));
+    EXPECT_EQ(walk(2, down, 2), (std::vector<int64_t> { 2, 1, 3 }));
+    walk(3, up, 1);
     EXPECT_EQ(rowNames().mid(0, 4), QStringList({ "x1 =", "y1 =", "x2 =", "y2 =" }));
-    QTest::mouseClick(pal().UpDownArrows1.Down(), Qt::LeftButton);
-    EXPECT_EQ(pal().SegmentEdit, 3);
+    walk(1, down, 1);
     EXPECT_EQ(rowNames().mid(0, 4), QStringList({ "x3 =", "y3 =", "x4 =", "y4 =" }));
 
     // A Bezier curve of three anchors: control points 0 to 8, anchors at 1, 4 and 7.
@@ -230,14 +244,10 @@ TEST_F(EditPaletteTest, ArrowsStepThroughPointsAndWrap)
     curve->LPointsX = curve->mPtsX.Clone();
     curve->LPointsY = curve->mPtsY.Clone();
     shown(curve);
-    std::vector<int64_t> visited { pal().SegmentEdit };
-    for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(pal().UpDownArrows1.Up(), Qt::LeftButton);
-        visited.push_back(pal().SegmentEdit);
-    }
-    EXPECT_EQ(visited, (std::vector<int64_t> { 1, 4, 7, 1 }));
-    QTest::mouseClick(pal().UpDownArrows1.Down(), Qt::LeftButton);
-    EXPECT_EQ(pal().SegmentEdit, 7);
+    EXPECT_EQ(pal().SegmentEdit, 1);
+    EXPECT_EQ(walk(1, up, 3), (std::vector<int64_t> { 1, 4, 7, 1 }));
+    EXPECT_EQ(walk(4, up, 2), (std::vector<int64_t> { 4, 7, 1 }));
+    EXPECT_EQ(walk(4, down, 2), (std::vector<int64_t> { 4, 1, 7 }));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 

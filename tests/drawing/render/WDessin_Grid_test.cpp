@@ -173,6 +173,8 @@ TEST_F(Grid, TheLibraryDrawingShowsNeitherGridNorPages)
 
 // ---- Snap lattice
 
+// The lattice runs through the user origin, in drawing units, wherever the view is scrolled:
+// an origin and a scroll that are no multiple of the step tell each axis's terms apart.
 TEST_F(Grid, TheCursorSnapsToTheLatticeThroughTheUserOrigin)
 {
     const struct {
@@ -181,31 +183,38 @@ TEST_F(Grid, TheCursorSnapsToTheLatticeThroughTheUserOrigin)
         bool isometric;
         int64_t tool;
         bool toggle;
+        double originX, originY; // the user origin
+        double deltaX, deltaY; // view units = drawing units + delta
         double x, y;
         double expectedX, expectedY;
     } cases[] = {
-        { "origin x 10, step 5", 5, false, 0, true, 17.4, 3, 15, 5 },
-        { "isometric step 10", 10, true, 0, true, 9, 4, 10, 5 },
-        { "isometric, next column", 10, true, 0, true, 15, 1, 18.660254037844386, 0 },
-        { "step 0", 0, false, 0, true, 1.23456, 0.0004, 1.235, 0 },
-        { "scissors", 5, false, 38, true, 17.4, 3, 17.4, 3 },
-        { "text with line", 5, false, 16, true, 17.4, 3, 15, 5 },
-        { "cut lines", 5, false, 8, true, 17.4, 3, 17.4, 3 },
-        { "grid snap off", 5, false, 0, false, 17.4, 3, 17.4, 3 },
+        { "origin x 10, step 5", 5, false, 0, true, 10, 0, -100, 0, 17.4, 3, 15, 5 },
+        { "isometric step 10", 10, true, 0, true, 10, 0, -100, 0, 9, 4, 10, 5 },
+        { "isometric, next column", 10, true, 0, true, 10, 0, -100, 0, 15, 1, 18.660254037844386, 0 },
+        { "step 0", 0, false, 0, true, 10, 0, -100, 0, 1.23456, 0.0004, 1.235, 0 },
+        { "scissors", 5, false, 38, true, 10, 0, -100, 0, 17.4, 3, 17.4, 3 },
+        { "text with line", 5, false, 16, true, 10, 0, -100, 0, 17.4, 3, 15, 5 },
+        { "cut lines", 5, false, 8, true, 10, 0, -100, 0, 17.4, 3, 17.4, 3 },
+        { "grid snap off", 5, false, 0, false, 10, 0, -100, 0, 17.4, 3, 17.4, 3 },
+        { "origin y 3, scrolled down", 5, false, 0, true, 0, 3, 0, -42, 17.4, 17.4, 15, 18 },
+        { "origin and scroll on both axes", 5, false, 0, true, 3, 1, -42, -31, 17.4, 17.4, 18, 16 },
+        { "isometric, origin y 2, scrolled down", 10, true, 0, true, 0, 2, 0, -31, 0, 9, 0, 7 },
+        { "scrolled up and left", 5, false, 0, true, -1, -2, 23, 37, -8.4, 4.4, -6, 3 },
     };
-    w->dx_origine = 10;
-    w->dy_origine = 0;
-    w->deltax = -100; // view units = drawing units + deltax
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         w->w_Data_Prefs->pas_Grille = c.step;
         w->w_Data_Prefs->fl_Grid_Isometric = c.isometric;
         Module1::Palette_Outils->Tool_Selected = c.tool;
         Module1::Fl_Attir_Grille = c.toggle;
+        w->dx_origine = c.originX;
+        w->dy_origine = c.originY;
+        w->deltax = c.deltaX;
+        w->deltay = c.deltaY;
         Geometrie::X_Curseur = c.x + w->deltax;
-        Geometrie::Y_Curseur = c.y;
+        Geometrie::Y_Curseur = c.y + w->deltay;
         w->Attirance_Grille();
         EXPECT_NEAR(Geometrie::X_Curseur - w->deltax, c.expectedX, 1e-9);
-        EXPECT_NEAR(Geometrie::Y_Curseur, c.expectedY, 1e-9);
+        EXPECT_NEAR(Geometrie::Y_Curseur - w->deltay, c.expectedY, 1e-9);
     }
 }
