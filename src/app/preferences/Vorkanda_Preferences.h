@@ -34,7 +34,8 @@ int64_t IntOf(const QString& text);
 QString Champ(const QString& text, int64_t k, const QString& separator = QStringLiteral(" "));
 
 // Whether the lines hold a whole file: every section up to the options that older files may
-// lack, with counts that the remaining lines can hold. A damaged or cut-short file is not read.
+// lack, with counts that the remaining lines can hold, and each of those options' groups whole
+// or missing. A damaged or cut-short file is not read.
 bool Structure_Valide(const QStringList& lines);
 
 } // namespace Preferences

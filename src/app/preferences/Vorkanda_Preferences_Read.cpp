@@ -2,9 +2,10 @@
 // font menu, the palettes and which of them show, and the checks of the unit settings.
 //
 // Every number is read with a point as decimal mark, whatever the locale (the writer always
-// writes one). A file whose sections or counts do not fit in its lines is not read at all: the
-// built-in values stay, the file is set aside and a warning is logged; the steps after the file
-// run in every case, so the palettes and menus always exist.
+// writes one). A file whose sections or counts do not fit in its lines, or that ends inside a
+// group of lines or inside a line, is not read at all: the built-in values stay, the file is set
+// aside and a warning is logged; the steps after the file run in every case, so the palettes and
+// menus always exist.
 
 #include "app/preferences/Vorkanda_Preferences.h"
 
@@ -23,6 +24,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/files/UserFolders.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QtDebug>
@@ -83,7 +85,21 @@ bool Structure_Valide(const QStringList& lines)
         }
     }
     // The line widths up to the second parallel flag.
-    return reste(50);
+    if (!reste(50))
+        return false;
+    pos += 50;
+    // Older files end before one of the groups that follow, never inside one: a file that does
+    // was cut short. The groups: command-line modes, recent-files count, text scaling, arrow
+    // scaling, parallel, chamfer and fillet options, the fonts menu, the composed-lines palette.
+    // Lines after the last group are left to newer versions.
+    for (const int64_t group : { 1, 1, 1, 1, 10, 1, 3 }) {
+        if (pos == total)
+            return true;
+        if (!reste(group))
+            return false;
+        pos += group;
+    }
+    return true;
 }
 
 } // namespace Preferences
@@ -466,6 +482,18 @@ void Lit_Dernieres_Sections(Lecteur& in, Vorkanda& app, double version, int64_t 
     }
 }
 
+QByteArray Octets(const vk::FileRef& file)
+{
+    QFile in(file.NativePath());
+    if (!in.open(QIODevice::ReadOnly))
+        throw vk::IOException(
+            QStringLiteral("Cannot open %1 for reading: %2").arg(in.fileName(), in.errorString()));
+    QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError)
+        throw vk::IOException(QStringLiteral("Cannot read %1: %2").arg(in.fileName(), in.errorString()));
+    return bytes;
+}
+
 // A damaged file is renamed in the program's own folder, so that the next closing writes a new
 // one and the user can still look at it; a file elsewhere is left alone.
 void Met_De_Cote(const vk::FileRef& file)
@@ -493,11 +521,14 @@ void Vorkanda::Lit_Preferences()
         Update_MenuTextSize();
         if (file.isValid() && !Module1::Is_Option_Key()) {
             const int64_t limit = Limite_Haute();
-            vk::LineReader reader = vk::LineReader::openFile(file.NativePath());
+            const QByteArray bytes = Octets(file);
+            vk::LineReader reader(bytes);
             QStringList lines;
             while (!reader.EndOfFile())
                 lines.append(reader.ReadLine());
-            if (!Preferences::Structure_Valide(lines)) {
+            // Every line written ends with its line end: without one the last line was cut.
+            const bool lastLineWhole = bytes.endsWith('\n') || bytes.endsWith('\r');
+            if (!lastLineWhole || !Preferences::Structure_Valide(lines)) {
                 qWarning("Preferences: %s is damaged or cut short; the built-in settings are used",
                     qUtf8Printable(file.NativePath()));
                 Met_De_Cote(file);

@@ -112,11 +112,12 @@ QStringList Lignes(const QString& path = Chemin())
     return text.split(u'\n');
 }
 
-void Ecrit(const QStringList& lines, const QString& path = Chemin())
+// The lines written to the file, the last one with its line end unless the file was cut there.
+void Ecrit(const QStringList& lines, const QString& path = Chemin(), bool lastLineEnded = true)
 {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write((lines.join(u'\n') + u'\n').toUtf8());
+    file.write((lines.join(u'\n') + (lastLineEnded ? QStringLiteral("\n") : QString())).toUtf8());
 }
 
 class PreferencesTest : public VorkandaTest {
@@ -151,13 +152,13 @@ protected:
     }
 
     // Writes the current settings, changes the written file, starts afresh and reads it.
-    void Relit(const std::function<void(QStringList&)>& change)
+    void Relit(const std::function<void(QStringList&)>& change, bool lastLineEnded = true)
     {
         app.Ecrit_Preferences();
         QStringList lines = Lignes();
         ASSERT_GT(lines.size(), 2400);
         change(lines);
-        Ecrit(lines);
+        Ecrit(lines, Chemin(), lastLineEnded);
         Depart();
         app.Lit_Preferences();
     }
@@ -399,24 +400,69 @@ TEST_F(PreferencesTest, KeptPalettePlacesStayUnlessTheyAreOffEveryScreen)
         edit.pos());
 }
 
+// The user moves the edit palette: its place is kept as it moves and when it loses the focus,
+// goes into the preferences at closing and is where the palette opens at the next start.
+TEST_F(PreferencesTest, TheEditPaletteOpensWhereTheUserLeftIt)
+{
+    app.Lit_Preferences();
+    Module1::Fl_App_Ready = true;
+    const QPoint place(230, 70);
+    const auto kept = [] {
+        return QPoint(
+            static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette));
+    };
+    QWidget& edit = *app.Palettes[Palette_Id::Edit];
+    ASSERT_TRUE(edit.isVisible());
+    edit.move(place); // where the window system puts it at the end of a drag
+    ASSERT_EQ(edit.pos(), place);
+    EXPECT_EQ(kept(), place);
+    Module1::Left_Edit_Palette = Module1::Top_Edit_Palette = 0;
+    QEvent deactivated(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(&edit, &deactivated);
+    EXPECT_EQ(kept(), place);
+
+    app.Ecrit_Preferences();
+    Depart();
+    Module1::Left_Edit_Palette = Module1::Top_Edit_Palette = 0;
+    app.Lit_Preferences();
+    EXPECT_EQ(kept(), place);
+    EXPECT_EQ(app.Palettes[Palette_Id::Edit]->pos(), place);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+}
+
+// A file cut anywhere but between the groups that older files lack, also within its last
+// lines or in the middle of a line, is not taken for a whole one.
 TEST_F(PreferencesTest, DamagedOrCutShortFileGivesTheBuiltInValues)
 {
     struct Cas {
         const char* name;
         std::function<void(QStringList&)> change;
+        bool lastLineEnded = true;
     };
+    const auto cutBeforeTheEnd
+        = [](qsizetype lines) { return [lines](QStringList& l) { l = l.mid(0, l.size() - lines); }; };
     const Cas cases[] = {
         { "texture count", [](QStringList& l) { l[129] = QStringLiteral("2000000000"); } },
         { "angle count", [](QStringList& l) { l[78] = QStringLiteral("999999"); } },
         { "cut short", [](QStringList& l) { l = l.mid(0, 100); } },
         { "empty", [](QStringList& l) { l = QStringList(); } },
+        { "last line cut off", cutBeforeTheEnd(1) },
+        { "cut 10 lines before the end", cutBeforeTheEnd(10) },
+        { "cut 19 lines before the end", cutBeforeTheEnd(19) }, // one line short of the oldest layout
+        { "cut 49 lines before the end", cutBeforeTheEnd(49) },
+        { "cut in the middle of the list of fonts",
+            [](QStringList& l) {
+                l = l.mid(0, l.size() - 3);
+                l.last() = QStringLiteral("Courier><Tim");
+            },
+            false },
     };
     for (const Cas& c : cases) {
         SCOPED_TRACE(c.name);
         Depart();
         Module1::Top_Tools_Palette = 300;
         Module1::Gbl_Data_Prefs->grid_X = 7;
-        Relit(c.change);
+        Relit(c.change, c.lastLineEnded);
         EXPECT_EQ(Module1::Top_Tools_Palette, 25);
         EXPECT_EQ(Module1::Gbl_Data_Prefs->grid_X, 1.0);
         EXPECT_EQ(Module1::Tab_Textures(9)->TabLines.Count(), 95);
@@ -437,6 +483,15 @@ TEST_F(PreferencesTest, OlderFileWithoutTheLastGroupsIsRead)
     EXPECT_TRUE(app.Menus->WindowsComposedLines->isChecked());
     EXPECT_EQ(Module1::Liste_Fonts_Menu.Count(), 2);
     EXPECT_EQ(app.Menus->TextFont->actions().value(0)->text(), QStringLiteral("Alpha"));
+
+    // Files of the versions in between end after one of the later groups.
+    for (const qsizetype missing : { 14, 4, 3 }) {
+        Depart();
+        Module1::Top_Tools_Palette = 300;
+        Relit([missing](QStringList& l) { l = l.mid(0, l.size() - missing); });
+        EXPECT_EQ(Module1::Top_Tools_Palette, 300) << missing;
+        EXPECT_TRUE(QFile::exists(Chemin())) << missing;
+    }
 }
 
 TEST_F(PreferencesTest, PreviousVersionIsReadAndTheNewFileWrittenBesideIt)
