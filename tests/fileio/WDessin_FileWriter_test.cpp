@@ -3,6 +3,8 @@
 
 #include "fileio/FileTestSupport.h"
 
+#include "TestInChild.h"
+
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/translation/Translation.h"
@@ -126,6 +128,42 @@ TEST_F(WriterTest, AFailingRecordKeepsTheEarlierFileAndTheModifiedState)
     EXPECT_EQ(w->Array_UndoData.Count(), 2);
     EXPECT_EQ(tags, QStringList { "WDessin:Enregistre_Fichier" });
     EXPECT_EQ(w->MyFile.Name(), QStringLiteral("plan.vrkd"));
+}
+
+// A save that fails as the new file takes the earlier one's place - a full disk refuses the last
+// bytes at the commit, once the earlier file has its back-up name - leaves the earlier file
+// under its own name with its own bytes, and the failure is reported.
+TEST_F(WriterTest, AFailedCommitKeepsTheEarlierFileUnderItsName)
+{
+    QString disk;
+    vktest::onSmallDisk(64, disk);
+    if (disk.isEmpty())
+        return;
+    const QString plan = disk + QStringLiteral("/plan.vrkd");
+    const auto bytesOf = [&plan] {
+        QFile file(plan);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    auto w = nouveau(true);
+    segment(*w, 0, 0, 10, 10);
+    ui->answerFile(plan);
+    w->Enregistre_Fichier(true, false, false);
+    const QByteArray before = bytesOf();
+    ASSERT_TRUE(before.startsWith("VRKD"));
+
+    // Some 20 KB: more than the disk has left, less than the writer holds back until the commit.
+    for (int i = 1; i <= 200; ++i)
+        segment(*w, i, 0, i, 10);
+    w->Set_Fichiermodifie(true);
+    vktest::fillDisk(disk, 4096);
+    w->Enregistre_Fichier(false, false, false);
+
+    EXPECT_EQ(bytesOf(), before);
+    EXPECT_EQ(QDir(disk).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        (QStringList { "filler", "plan.vrkd" }));
+    EXPECT_EQ(tags, QStringList { "WDessin:Enregistre_Fichier" }) << messages.join(u' ').toStdString();
+    EXPECT_TRUE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->MyFile.NativePath(), plan);
 }
 
 // Saving over a file moves the earlier one aside under its time-stamped name only once the new
