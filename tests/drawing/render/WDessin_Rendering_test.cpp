@@ -4,6 +4,12 @@
 
 #include "model/undo/Undo_Data.h"
 
+#include <QApplication>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstdlib>
+
 using scenetest::SceneTest;
 
 namespace {
@@ -21,6 +27,29 @@ void markPicture(WDessin& w)
 bool marked(const QImage& image)
 {
     return image.pixelColor(1, 1) == QColor(255, 0, 0);
+}
+
+// The cached picture without its 8-pixel border.
+QImage pictureInside(const WDessin& w)
+{
+    return w.WPict->image().copy(8, 8, w.WPict->Width() - 16, w.WPict->Height() - 16);
+}
+
+// How many pixels of two pictures differ by more than the rasteriser's rounding: coverage off by
+// a few units in 255 where anti-aliased.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            const int gap = std::max({ std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha()) });
+            differing += gap > 8 ? 1 : 0;
+        }
+    }
+    return differing;
 }
 
 } // namespace
@@ -264,24 +293,60 @@ TEST_F(Scene, AScrollMovesThePictureAndDrawsTheSameAsARebuild)
         w->deltay += c.dy;
         markPicture(*w); // a mark that a full rebuild would clear, but a shift keeps in view
         paint();
-        const QImage shifted = w->WPict->image().copy(8, 8, w->WPict->Width() - 16, w->WPict->Height() - 16);
+        const QImage shifted = pictureInside(*w);
         w->WP_Coef_Zoom = -1;
         paint();
-        const QImage rebuilt = w->WPict->image().copy(8, 8, w->WPict->Width() - 16, w->WPict->Height() - 16);
-        // The same pixels, up to the rasteriser's rounding: coverage off by a few units in 255
-        // where anti-aliased, a stair step moved by one pixel on a few aliased edges.
-        int differing = 0;
-        for (int y = 0; y < shifted.height(); ++y) {
-            for (int x = 0; x < shifted.width(); ++x) {
-                const QColor a = shifted.pixelColor(x, y);
-                const QColor b = rebuilt.pixelColor(x, y);
-                const int gap = std::max({ std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
-                    std::abs(a.blue() - b.blue()), std::abs(a.alpha() - b.alpha()) });
-                differing += gap > 8 ? 1 : 0;
-            }
-        }
-        EXPECT_LE(differing, shifted.width() * shifted.height() / 5000);
+        // The same pixels, up to the rasteriser's rounding and a stair step moved by one pixel
+        // on a few aliased edges.
+        EXPECT_LE(differingPixels(shifted, pictureInside(*w)), shifted.width() * shifted.height() / 5000);
     }
+}
+
+// Light and dark swapped between two scroll steps, by the window's own setting or by the
+// system's palette that a window on automatic follows: the whole picture is drawn in the new
+// colours, the part a scroll would move as well as the strip it uncovers.
+TEST_F(Scene, LightOrDarkSwitchedBetweenTwoScrollStepsRedrawsTheWholePicture)
+{
+    for (int i = 0; i < 20; ++i)
+        addLine(30 * i, 17 * i, 30 * i + 150, 700 - 11 * i);
+    const QPalette system = QApplication::palette();
+    QPalette darkSystem = system;
+    darkSystem.setColor(QPalette::Window, QColor(30, 30, 30));
+    QPalette lightSystem = system;
+    lightSystem.setColor(QPalette::Window, QColor(239, 239, 239));
+    const QColor darkGround(27, 27, 27);
+    const QColor lightGround(255, 255, 255);
+    const struct {
+        const char* name;
+        int64_t modeBefore, modeAfter; // 0 follows the system, 1 light, 2 dark
+        const QPalette &systemBefore, &systemAfter;
+        QColor ground;
+    } cases[] = {
+        { "window light to dark", 1, 2, lightSystem, lightSystem, darkGround },
+        { "window dark to light", 2, 1, lightSystem, lightSystem, lightGround },
+        { "system light to dark", 0, 0, lightSystem, darkSystem, darkGround },
+        { "system dark to light", 0, 0, darkSystem, lightSystem, lightGround },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QApplication::setPalette(c.systemBefore);
+        w->w_mode_display = c.modeBefore;
+        w->deltax = -100;
+        w->deltay = -60;
+        paint();
+        w->deltax -= 40; // the picture moves 40 pixels left and 13 up
+        w->deltay -= 13;
+        QApplication::setPalette(c.systemAfter);
+        w->w_mode_display = c.modeAfter;
+        const QImage shown = paint();
+        EXPECT_EQ(shown.pixelColor(790, 10), c.ground) << "the uncovered strip";
+        EXPECT_EQ(shown.pixelColor(10, 10), c.ground) << "the moved part";
+        const QImage switched = pictureInside(*w);
+        w->WP_Coef_Zoom = -1;
+        paint();
+        EXPECT_EQ(differingPixels(switched, pictureInside(*w)), 0);
+    }
+    QApplication::setPalette(system);
 }
 
 TEST_F(Scene, AWindowDrawsWithItsOwnSettingsWhateverTheFrontWindow)
