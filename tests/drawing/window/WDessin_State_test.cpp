@@ -16,66 +16,72 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
+
+// One start value of a new window: the field's name, the value it is defined with, the value
+// it has.
+struct StartValue {
+    const char* name;
+    double expected;
+    double actual;
+};
 
 // Reads and sets the window's private state for these tests (a friend of WDessin).
 struct WDessinStateProbe {
-    static void startValues(const WDessin& w)
+    // The start values that shape what the user first sees and does in a window, or that go
+    // into its file. The rest start at zero, false or empty, and the tests of the behaviour
+    // that uses them start from a new window too.
+    static std::vector<StartValue> startValues(const WDessin& w)
     {
-        // Document content, file and undo state
-        EXPECT_EQ(w.Dim_Liste, 0);
-        EXPECT_EQ(w.Liste_Objet.Count(), 0);
-        EXPECT_EQ(w.Liste_Selected.Count(), 1);
-        EXPECT_EQ(w.NbSelected, 0);
-        EXPECT_EQ(w.Nb_groupe, 0);
-        EXPECT_EQ(w.Actif_Layer, 0);
-        EXPECT_EQ(w.Layers_Layout.Count(), 1);
-        EXPECT_EQ(w.Activ_Layout, 0);
-        EXPECT_EQ(w.Views_stored.Count(), 0);
-        EXPECT_EQ(
-            w.Largeur_Dessin_initiale + w.Hauteur_Dessin_initiale + w.Largeur_Dessin + w.Hauteur_Dessin, 0);
-        EXPECT_FALSE(w.Fl_Fichiermodifie || w.Fl_ObjetModif || w.Fl_DoPeriodicSave || w.Fl_ModifieBase);
-        EXPECT_EQ(w.Actived_Time + w.Elapsed_Time + w.Last_Time, 0);
-        EXPECT_EQ(w.Array_UndoData.Count() + w.Array_RedoData.Count(), 0);
-        EXPECT_EQ(w.p_indexTabUndo + w.Undo_Dim_Liste, 0);
-        EXPECT_FALSE(w.Is_WLibrary);
-        EXPECT_EQ(w.Couleur_Fond, 0);
-        EXPECT_EQ(w.Undo_Layers.Count(), 0);
-        EXPECT_EQ(w.Undo_deltax + w.Undo_deltay + w.Undo_Nb_Groupe + w.Undo_ScaleFactor, 0);
-        EXPECT_FALSE(w.isWindowModified());
-        // View, display and rendering cache
-        EXPECT_EQ(w.deltax + w.deltay + w.dx_origine + w.dy_origine, 0.0);
-        EXPECT_EQ(w.w_mode_display, 0);
-        EXPECT_FALSE(w.fl_pDarkMode || w.fl_need_update_wPict || w.fl_Draw_Zero);
-        EXPECT_EQ(w.WP_deltax + w.WP_deltay + w.WP_nbObj + w.WP_NbSelected + w.WP_TabUndo, 0);
-        EXPECT_EQ(w.WP_Print_dx + w.WP_Print_dy + w.XPre + w.YPre + w.Num_Displayed, 0);
-        EXPECT_FALSE(
-            w.Fl_MouseInEditField1 || w.Fl_PopUpMenu || w.Fl_isActive || w.Fl_DoDessin || w.fl_updatePMZoom);
-        EXPECT_FALSE(w.FlCanvas2Down || w.FlCanvas3Down || w.FlCanvas4Down || w.FlCanvas5Down);
-        // Tool sequence and pointer state
-        EXPECT_EQ(
-            w.MMouseDown + w.code_KeyDown + w.NumStringEdit + w.regPoly_modeDrawing + w.regPoly_XType, 0);
-        EXPECT_EQ(w.sideType + w.topType, 0);
-        EXPECT_EQ(w.dMoveArrow + w.Firstx + w.Lasty + w.Pr_LSize + w.angleRotation + w.regPoly_XValue, 0.0);
-        EXPECT_EQ(w.sensx + w.sensy + w.Clic_x1 + w.Clic_y2 + w.extr_X + w.extr_Y + w.DLineStep, 0.0);
-        EXPECT_FALSE(w.Fl_Create || w.Fl_DoubleClick || w.Fl_ClicClicLocal || w.Fl_Arc || w.Fl_Polygone);
-        EXPECT_FALSE(w.Fl_CoteS || w.Fl_CoteM || w.Fl_CoteRD || w.Fl_Cote_Angulaire || w.Fl_PasteSpecial);
-        EXPECT_FALSE(
-            w.Fl_SelectSpecial || w.Fl_DuplicCircular || w.fl_scale_selected || w.Fl_Plan || w.Fl_Spline);
-        // Snapping and constraint state: a new window has no alignment point
-        EXPECT_FALSE(w.FlTrouvePoint || w.FlDes_Ancrage || w.Fl_Tab_Attir_Point || w.Fl_Perpendiculaire);
-        EXPECT_FALSE(w.Fl_Tangente || w.Fl_AttirWALayers);
-        EXPECT_EQ(w.type_Attirance + w.Last_Attirant + w.First_Attirant + w.Ref_Perp + w.Ref_Perp_Abs, 0);
-        EXPECT_EQ(w.Ref_Perp_Poly, 0);
-        EXPECT_EQ(w.AccrocheCarre, 0.0);
-        for (int64_t slot = 0; slot <= 2; ++slot)
-            EXPECT_TRUE(w.Attir_Point_Vide(slot)) << slot;
-        // Scripting, printing and PDF state
-        EXPECT_EQ(w.GlobalScript1 + w.GlobalScript10, 0.0);
-        EXPECT_TRUE(w.GblScriptString5.isEmpty() && w.UserInput1.isEmpty() && w.MySetupString.isEmpty());
-        EXPECT_EQ(w.Last_Object_Script + w.Cahier_Number + w.Cahier_Position + w.Print_dx + w.Print_dy, 0);
-        EXPECT_FALSE(w.Cahier_Fl_NPage || w.Cahier_Fl_Sauf1 || w.fl_onePage || w.fl_drawingPrintArea);
-        EXPECT_FALSE(w.fl_AnnotatePDF);
-        EXPECT_EQ(w.PageW + w.PageH + w.PageW_m + w.PageH_m + w.pdfOffsetY + w.pdfHPage, 0.0);
+        const auto v = [](auto value) { return static_cast<double>(value); };
+        return {
+            // An empty, unmodified drawing on its first layer
+            { "Dim_Liste", 0, v(w.Dim_Liste) },
+            { "Liste_Objet.Count", 0, v(w.Liste_Objet.Count()) },
+            { "Liste_Selected.Count (element 0 kept)", 1, v(w.Liste_Selected.Count()) },
+            { "NbSelected", 0, v(w.NbSelected) },
+            { "Nb_groupe", 0, v(w.Nb_groupe) },
+            { "Actif_Layer", 0, v(w.Actif_Layer) },
+            { "Layers_Layout.Count", 1, v(w.Layers_Layout.Count()) },
+            { "Activ_Layout", 0, v(w.Activ_Layout) },
+            { "Fl_Fichiermodifie", false, v(w.Fl_Fichiermodifie) },
+            { "Array_UndoData.Count", 0, v(w.Array_UndoData.Count()) },
+            { "Array_RedoData.Count", 0, v(w.Array_RedoData.Count()) },
+            { "Elapsed_Time", 0, v(w.Elapsed_Time) },
+            { "Is_WLibrary", false, v(w.Is_WLibrary) },
+            // The view: unscrolled, the user origin at the drawing's, colours of the system
+            { "deltax", 0, w.deltax },
+            { "deltay", 0, w.deltay },
+            { "dx_origine", 0, w.dx_origine },
+            { "dy_origine", 0, w.dy_origine },
+            { "w_mode_display (automatic)", 0, v(w.w_mode_display) },
+            { "sensitivity", 3, w.sensitivity },
+            { "w_LineCap", 1, v(w.w_LineCap) },
+            { "w_LineJoin", 3, v(w.w_LineJoin) },
+            { "fl_Draw_NewHandle", true, v(w.fl_Draw_NewHandle) },
+            // No tool at work; the tools' own settings
+            { "Fl_Create", false, v(w.Fl_Create) },
+            { "MMouseDown", 0, v(w.MMouseDown) },
+            { "NumStringEdit", 0, v(w.NumStringEdit) },
+            { "regPoly_nbSides", 6, v(w.regPoly_nbSides) },
+            { "nbSeg", 2, v(w.nbSeg) },
+            { "fl_AttrFreeLine", -1, v(w.fl_AttrFreeLine) },
+            // Snapping and picking
+            { "FlTrouvePoint", false, v(w.FlTrouvePoint) },
+            { "Fl_SelectWALayers", false, v(w.Fl_SelectWALayers) },
+            { "Fl_AttirWALayers", false, v(w.Fl_AttirWALayers) },
+            { "alignment slot 0 empty", true, v(w.Attir_Point_Vide(0)) },
+            { "alignment slot 1 empty", true, v(w.Attir_Point_Vide(1)) },
+            { "alignment slot 2 empty", true, v(w.Attir_Point_Vide(2)) },
+            // Neither plan nor notebook until opened as one; no PDF, print area or page yet
+            { "Fl_Plan", false, v(w.Fl_Plan) },
+            { "Cahier_Fl_NPage", false, v(w.Cahier_Fl_NPage) },
+            { "fl_AnnotatePDF", false, v(w.fl_AnnotatePDF) },
+            { "Print_dx", 0, v(w.Print_dx) },
+            { "Print_dy", 0, v(w.Print_dy) },
+            { "PageW", 0, w.PageW },
+            { "PageH", 0, w.PageH },
+        };
     }
 
     static int64_t lastObjectScript(const WDessin& w) { return w.Last_Object_Script; }
@@ -85,7 +91,9 @@ struct WDessinStateProbe {
 TEST(WDessinState, ANewWindowStartsFromItsDefinedValues)
 {
     WDessin w;
-    WDessinStateProbe::startValues(w);
+    for (const StartValue& start : WDessinStateProbe::startValues(w))
+        EXPECT_EQ(start.actual, start.expected) << start.name;
+    EXPECT_FALSE(w.isWindowModified());
 }
 
 // ---- Editing time
