@@ -33,16 +33,15 @@ QString policeInstallee(const QString& name)
 
 void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString position = Ligne(stream);
-    const vk::Array<QString> fields = vk::Split(position, QStringLiteral(" "));
-    const bool currentForm = fields.Count() == 3;
+    const QByteArrayView position = Vue(stream);
+    const bool currentForm = position.count(' ') == 2;
     double X0 = 0;
     double Y0 = 0;
     double X1 = 0;
     if (currentForm) {
-        X0 = Nombre_Exige(fields(0));
-        Y0 = Nombre_Exige(fields(1));
-        X1 = Nombre_Exige(fields(2));
+        X0 = Nombre_Exige(Champ(position, 1));
+        Y0 = Nombre_Exige(Champ(position, 2));
+        X1 = Nombre_Exige(Champ(position, 3));
     } else {
         X0 = Nombre_Exige(position);
     }
@@ -72,15 +71,15 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    Styles_Texte(Entier(Ligne(stream)), bold, italic, underline);
-    const int64_t alignment = Entier(Ligne(stream));
-    w.Text_To_ObjectColor(Ligne(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
-    const bool filled = Entier(Ligne(stream)) == 1;
+    Styles_Texte(Entier(Vue(stream)), bold, italic, underline);
+    const int64_t alignment = Entier(Vue(stream));
+    Lit_Couleur(Vue(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+    const bool filled = Entier(Vue(stream)) == 1;
 
     const int64_t before = w.Dim_Liste;
     w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
         r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
-    const double angle = Nombre(Ligne(stream));
+    const double angle = Nombre(Vue(stream));
     auto* object
         = w.Dim_Liste == before + 1 ? dynamic_cast<Objet_String*>(w.Liste_Objet(w.Dim_Liste).get()) : nullptr;
     if (object == nullptr)
