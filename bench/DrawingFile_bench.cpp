@@ -19,6 +19,7 @@
 #include "model/styles/TArrow.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -138,10 +139,21 @@ void BM_OpenFullDrawing(benchmark::State& state)
 {
     const QString& path = savedDrawing().path;
     for (auto _ : state) {
-        const vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
+        vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
         if (!w->Open_File(vk::FileRef(path), false) || w->Dim_Liste != objectCount)
             state.SkipWithError("the drawing was not read whole");
+        // The window goes before the next opening, as a closed one does; that is not the
+        // opening's time. (A window closed earlier in the run leaves the program quitting,
+        // which skips the closing of a drawing.)
+        state.PauseTiming();
+        Module1::Fl_Quitting = false;
         w->close();
+        w->Event_Closing();
+        w = nullptr;
+        // Its Window-menu entry goes first, and lets go of the window as it goes.
+        for (int round = 0; round < 2; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
 }

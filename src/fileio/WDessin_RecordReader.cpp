@@ -85,6 +85,11 @@ double Nombre_Exige(const QString& text)
 
 double Nombre_Exige(QByteArrayView line)
 {
+    // A number with nothing but blanks after it is a number line.
+    if (const auto number = vk::LeadingDecimal(line)) {
+        if (line.sliced(number->length).trimmed().isEmpty())
+            return number->value;
+    }
     if (!FichierDessin::Est_Nombre(line))
         pasUnNombre();
     return vk::ValUtf8(line);

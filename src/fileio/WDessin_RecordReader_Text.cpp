@@ -12,6 +12,8 @@
 #include "platform/text/Text.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 
 namespace Lecture_Objet {
 
@@ -21,12 +23,30 @@ const QString kMarqueur = QStringLiteral("\\&13\\");
 
 // The installed family of that name as the system writes it, letter case ignored; "Helvetica"
 // when none is installed.
-QString policeInstallee(const QString& name)
+QString familleInstallee(const QString& name)
 {
     for (const QString& family : QFontDatabase::families())
         if (family.compare(name, Qt::CaseInsensitive) == 0)
             return family;
     return QStringLiteral("Helvetica");
+}
+
+// The same, looked up once per name while the fonts stay as they are: a drawing names a few
+// fonts for thousands of texts.
+QString policeInstallee(const QString& name)
+{
+    static QHash<QString, QString> known;
+    static const bool watched = [] {
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
+        return qGuiApp != nullptr;
+    }();
+    if (!watched)
+        return familleInstallee(name);
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
+        found = known.insert(name, familleInstallee(name));
+    return found.value();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace vk::detail {
 
@@ -161,6 +162,17 @@ template <class View> ScannedNumber scanDecimalIn(View text, qsizetype from, cha
             ++at;
         if (at < size && isDigit(unit(text, at)))
             i = digitsFrom(at);
+    }
+
+    // Bytes with "." as the mark are the text from_chars takes, but for a value beyond the
+    // double range, which is told from the text without its "+".
+    if constexpr (std::is_same_v<View, QByteArrayView>) {
+        if (decimalMark == u'.') {
+            double value = 0;
+            const char* start = text.data() + mantissaStart;
+            if (std::from_chars(start, text.data() + i, value).ec != std::errc::result_out_of_range)
+                return { negative ? -value : value, i - from };
+        }
     }
 
     // The characters read, as the ASCII text from_chars takes ("." as the mark, no "+").

@@ -101,8 +101,23 @@ double Val(QStringView text)
     return valOf(text);
 }
 
+std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes)
+{
+    // Val reads such a number as from_chars does.
+    const qsizetype digit = !bytes.isEmpty() && bytes.front() == '-' ? 1 : 0;
+    if (digit >= bytes.size() || bytes[digit] < '0' || bytes[digit] > '9')
+        return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return LeadingNumber { value, result.ptr - bytes.data() };
+}
+
 double ValUtf8(QByteArrayView bytes)
 {
+    if (const auto number = LeadingDecimal(bytes))
+        return number->value;
     // Beyond ASCII, letters and blanks are the decoded text's: that rare line is decoded.
     if (!isAscii(bytes))
         return Val(QString::fromUtf8(bytes));

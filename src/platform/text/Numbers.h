@@ -14,6 +14,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 namespace vk {
 
@@ -50,6 +51,14 @@ inline double Val(const QString& text)
 // Val of a line's bytes as a file holds them (UTF-8), read without making a text of them: the
 // number Val gives for the decoded text.
 double ValUtf8(QByteArrayView bytes);
+// The usual number line, read at once: a decimal number from the first byte on (a digit, or "-"
+// and a digit), with the bytes it takes; nothing for any other start, or beyond the double
+// range. Its value is Val's.
+struct LeadingNumber {
+    double value = 0;
+    qsizetype length = 0;
+};
+std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes);
 
 // A number read from a file or a text, as a whole number: its integer part, cut toward zero.
 // What no whole number of a file can be - not a number, an infinity, a magnitude of 1e15 or more
