@@ -191,8 +191,9 @@ QByteArray enregistrements(WDessin& w)
 
 TEST_F(WriterBytesTest, AFullDrawingIsWrittenAsEverAndReadsBackToTheSameRecords)
 {
-    // Reading a spline asks the tools palette for its options.
+    // Reading a spline asks the tools palette for its options; the palette goes with the test.
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    const std::shared_ptr<void> palette(nullptr, [](void*) { Module1::Palette_Outils = nullptr; });
     auto w = nouveau(true);
     for (int64_t k = 1; k < 3; ++k) {
         auto layer = std::make_shared<Layer>();
@@ -223,7 +224,6 @@ TEST_F(WriterBytesTest, AFullDrawingIsWrittenAsEverAndReadsBackToTheSameRecords)
     EXPECT_EQ(again.size(), records.size());
     EXPECT_TRUE(again == records);
     EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
-    Module1::Palette_Outils = nullptr;
 }
 
 } // namespace
