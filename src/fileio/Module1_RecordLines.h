@@ -25,6 +25,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <type_traits>
 
 namespace vk {
 class LineWriter;
@@ -38,6 +39,13 @@ namespace Module1 {
 // Bytes of record lines, kept in place up to the size of a usual record.
 using Octets_Lignes = QVarLengthArray<char, 256>;
 
+// The whole numbers a record line takes as numbers: characters and flags are not among them.
+template <class I>
+using Pas_Un_Nombre = std::disjunction<std::is_same<I, bool>, std::is_same<I, char>,
+    std::is_same<I, char16_t>, std::is_same<I, char32_t>, std::is_same<I, wchar_t>>;
+template <class I>
+concept Entier_Ecrit = std::integral<I> && !Pas_Un_Nombre<I>::value;
+
 // One value of a record line: a text as it is, a whole number or a double as vk::Str writes it.
 class Valeur_Ligne {
 public:
@@ -45,12 +53,8 @@ public:
     Valeur_Ligne(const char* literal); // a literal: its characters are not copied
     Valeur_Ligne(const QByteArray& ascii);
     Valeur_Ligne(double value);
-    // Characters are not numbers: a character goes in as a text.
-    template <std::integral I>
-    requires(
-        !std::same_as<I,
-            bool> && !std::same_as<I, char> && !std::same_as<I, char16_t> && !std::same_as<I, char32_t> && !std::same_as<I, wchar_t>)
-        Valeur_Ligne(I value)
+    template <Entier_Ecrit I>
+    Valeur_Ligne(I value)
         : mGenre(Genre::Entier)
         , mEntier(static_cast<int64_t>(value))
     {

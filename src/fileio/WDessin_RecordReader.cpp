@@ -158,7 +158,7 @@ QString champ(const QString& line, int64_t n)
     return vk::NthField(line, QStringLiteral(" "), n);
 }
 
-// The whole numbers of a line of blank-separated fields, in turn.
+// Each field of a line of blank-separated fields, in turn (an empty line has one, empty).
 template <class Each> void pourChaqueChamp(QByteArrayView line, Each each)
 {
     for (qsizetype start = 0;;) {
