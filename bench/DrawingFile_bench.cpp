@@ -1,7 +1,12 @@
-// Saving and opening a drawing of 100,000 objects: the whole save (records, layers, settings,
-// the file put in place) of a drawing of mixed kinds (segments, arcs, rectangles, polygons, with
-// dashes, fills and arrow heads), and the whole reading of a drawing of 100,000 segments into a
-// new window, finishing checks included.
+// Saving and opening a drawing of 100,000 objects of the full mix (segments, arcs, rectangles
+// and polygons with widths, colours, dashes and arrow heads, texts, hatched rectangles, nested
+// groups), each beside its floor in the same run:
+// - the save: the whole command (records, layers, settings, the file put in place, the undo
+//   base taken again); its floor writes the same bytes to a file with one fwrite of a prepared
+//   buffer;
+// - the opening: the whole reading into a new window, finishing checks included; its floor reads
+//   the file's bytes, splits them into lines with memchr and parses the number each line starts
+//   with using from_chars.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -10,13 +15,11 @@
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
-#include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
-#include "model/boxes/Objet_Rect.h"
 #include "model/styles/TArrow.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -25,8 +28,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <memory>
-#include <random>
 
 namespace {
 
@@ -48,60 +53,58 @@ void ensureApplication()
     (void)ready;
 }
 
-using vkbench::made;
-
-// A new drawing holding `count` objects on its one layer; segments only, or the four kinds in
-// turn. The same drawing every run: a fixed seed.
-vk::Ref<WDessin> drawing(bool mixed)
+// A new drawing holding the full mix on its one layer, one segment in sixteen with an arrow
+// head. The same drawing every run: a fixed seed.
+vk::Ref<WDessin> fullDrawing()
 {
     ensureApplication();
     vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
-    std::mt19937 random(20261218);
-    std::uniform_real_distribution<double> place(0, drawingSize);
-    std::uniform_real_distribution<double> size(2, 60);
-    for (int i = 0; i < objectCount; ++i) {
-        const double x = place(random);
-        const double y = place(random);
-        const double dx = size(random);
-        const double dy = size(random);
-        std::shared_ptr<Objet_Dessin> object;
-        switch (mixed ? i % 4 : 0) {
-        case 0: {
-            auto line = made<Objet_Line>({ x, x + dx }, { y, y + dy });
-            if (i % 16 == 0) {
-                line->FlecheD = vk::Ref<TArrow>::make();
-                line->FlecheD->Affecte(5, 4, 4, 30, true, 1, 0);
-            }
-            object = line;
-            break;
+    int i = 0;
+    for (const auto& object :
+        vkbench::generatedObjects(objectCount, drawingSize, 20261218, { true, true, true })) {
+        if (auto* line = dynamic_cast<Objet_Line*>(object.get()); line && i % 64 == 0) {
+            line->FlecheD = vk::Ref<TArrow>::make();
+            line->FlecheD->Affecte(5, 4, 4, 30, true, 1, 0);
         }
-        case 1:
-            object = made<Objet_Arc>({ x, dx, 120 }, { y, 30, dy });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + dx }, { y, y + dy });
-            object->isRempli = i % 8 == 2;
-            break;
-        default:
-            object = made<Objet_Polygon>({ x, x + dx, x + dx / 2, x }, { y, y, y + dy, y });
-            break;
-        }
-        object->Ep_Trait = 1 + i % 3;
-        object->CLine = i % 20;
-        if (i % 10 == 0)
-            object->APointille(true, vk::Array<double> { 6, 3 });
         w->Liste_Objet.Append(object);
+        ++i;
     }
     w->Dim_Liste = objectCount;
+    w->Nb_groupe = vkbench::groupsIn(objectCount);
     w->Tab_Layers(0)->nombre_object = objectCount;
     return w;
 }
 
+// The drawing saved once, and its file's bytes, for the openings and the floors.
+struct SavedDrawing {
+    QTemporaryDir folder;
+    QString path;
+    QByteArray bytes;
+};
+
+const SavedDrawing& savedDrawing()
+{
+    static const std::unique_ptr<SavedDrawing> saved = [] {
+        auto s = std::make_unique<SavedDrawing>();
+        s->path = s->folder.filePath("big.vrkd");
+        const vk::Ref<WDessin> w = fullDrawing();
+        vk::ScopedUi ui;
+        ui->answerFile(s->path);
+        w->Enregistre_Fichier(true, false, false);
+        w->close();
+        QFile file(s->path);
+        if (file.open(QIODevice::ReadOnly))
+            s->bytes = file.readAll();
+        return s;
+    }();
+    return *saved;
+}
+
 // Saves the drawing again and again to one file: each save writes the file whole and puts the
 // previous one aside.
-void BM_SaveMixedDrawing(benchmark::State& state)
+void BM_SaveFullDrawing(benchmark::State& state)
 {
-    const vk::Ref<WDessin> w = drawing(true);
+    const vk::Ref<WDessin> w = fullDrawing();
     QTemporaryDir folder;
     vk::ScopedUi ui;
     ui->answerFile(folder.filePath("big.vrkd"));
@@ -109,29 +112,83 @@ void BM_SaveMixedDrawing(benchmark::State& state)
     for (auto _ : state)
         w->Enregistre_Fichier(false, false, false);
     state.SetItemsProcessed(state.iterations() * objectCount);
+    w->close();
 }
-BENCHMARK(BM_SaveMixedDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveFullDrawing)->Unit(benchmark::kMillisecond);
+
+// The floor of a save: the same bytes to a new file in one write.
+void BM_SaveFloor(benchmark::State& state)
+{
+    const QByteArray& bytes = savedDrawing().bytes;
+    QTemporaryDir folder;
+    const QByteArray path = QFile::encodeName(folder.filePath("floor.vrkd"));
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.constData(), "wb");
+        if (file == nullptr
+            || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
+            state.SkipWithError("the floor file could not be written");
+        if (file != nullptr)
+            std::fclose(file);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 
 // Opens the saved drawing in a new background window, as the folder conversion does.
-void BM_OpenDrawing(benchmark::State& state)
+void BM_OpenFullDrawing(benchmark::State& state)
 {
-    QTemporaryDir folder;
-    const QString path = folder.filePath("big.vrkd");
-    {
-        const vk::Ref<WDessin> w = drawing(false);
-        vk::ScopedUi ui;
-        ui->answerFile(path);
-        w->Enregistre_Fichier(true, false, false);
-        w->close();
-    }
+    const QString& path = savedDrawing().path;
     for (auto _ : state) {
-        const vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
+        vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
         if (!w->Open_File(vk::FileRef(path), false) || w->Dim_Liste != objectCount)
             state.SkipWithError("the drawing was not read whole");
+        // The window goes before the next opening, as a closed one does; that is not the
+        // opening's time. (A window closed earlier in the run leaves the program quitting,
+        // which skips the closing of a drawing.)
+        state.PauseTiming();
+        Module1::Fl_Quitting = false;
         w->close();
+        w->Event_Closing();
+        w = nullptr;
+        // Its Window-menu entry goes first, and lets go of the window as it goes.
+        for (int round = 0; round < 2; ++round)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
-BENCHMARK(BM_OpenDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenFullDrawing)->Unit(benchmark::kMillisecond);
+
+// The floor of an opening: the file's bytes read, cut into lines, and the number of each line
+// parsed.
+void BM_OpenFloor(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(savedDrawing().path);
+    std::unique_ptr<char[]> buffer(new char[size_t(savedDrawing().bytes.size()) + 1]);
+    for (auto _ : state) {
+        std::FILE* file = std::fopen(path.constData(), "rb");
+        if (file == nullptr) {
+            state.SkipWithError("the saved drawing could not be opened");
+            break;
+        }
+        const size_t size = std::fread(buffer.get(), 1, size_t(savedDrawing().bytes.size()) + 1, file);
+        std::fclose(file);
+        double sum = 0;
+        size_t lines = 0;
+        for (const char *at = buffer.get(), *end = buffer.get() + size; at < end; ++lines) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+            if (lineEnd == nullptr)
+                lineEnd = end;
+            double value = 0;
+            std::from_chars(at, lineEnd, value);
+            sum += value;
+            at = lineEnd + 1;
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

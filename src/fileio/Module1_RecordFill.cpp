@@ -63,15 +63,22 @@ std::shared_ptr<TTexture> lisTexture(const Record_Fields& fields)
 void Lit_Ligne_Remplissage(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
     std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale)
 {
+    Lit_Ligne_Remplissage(QByteArrayView(line.toUtf8()), filled, hatch, texture, hatchWidth, scale);
+}
+
+void Lit_Ligne_Remplissage(QByteArrayView line, bool& filled, std::shared_ptr<THachure>& hatch,
+    std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale)
+{
     hatch.reset();
     texture.reset();
     hatchWidth = 0.25;
     scale = 1.0;
-    const Record_Fields fields(line.toUtf8());
-    if (fields.Count() <= 5) {
-        filled = line == QStringLiteral("1");
+    // The line of a shape without a pattern is the flag alone: no fields to split.
+    if (line.count('\t') + 1 <= 5) {
+        filled = line == "1";
         return;
     }
+    const Record_Fields fields(line.toByteArray());
     filled = fields.Drapeau(1);
     hatchWidth = fields.Nombre(2);
     scale = fields.Nombre(3);

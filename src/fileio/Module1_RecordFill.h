@@ -6,6 +6,7 @@
 // hatch's record or "2" and the texture's one-line record. A hatch wins over a texture.
 // Neither routine has a handler: an error reaches the calling record writer or reader.
 
+#include <QByteArrayView>
 #include <QString>
 
 #include <memory>
@@ -28,6 +29,9 @@ QString Ligne_Remplissage(const Objet_Dessin& shape);
 //   announces; a group the line does not hold in full is skipped.
 // The hatch or texture is new, owned by the caller alone.
 void Lit_Ligne_Remplissage(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
+    std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);
+// The same line as the file holds it (UTF-8).
+void Lit_Ligne_Remplissage(QByteArrayView line, bool& filled, std::shared_ptr<THachure>& hatch,
     std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);
 
 } // namespace Module1

@@ -7,17 +7,15 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
+#include <QStringEncoder>
+
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace Module1 {
 
 namespace {
-
-QString Entier(int64_t value)
-{
-    return QString::number(value);
-}
 
 // The colour a custom colour text denotes, as the record's nearest palette index sees it: the
 // text read as a number, truncated to a signed 32-bit value (a value beyond that range, or no
@@ -73,64 +71,172 @@ bool Existe(const vk::Ref<TArrow>& head)
 
 } // namespace
 
-QStringList Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour)
+Valeur_Ligne::Valeur_Ligne(const QString& text)
+    : mGenre(Genre::Texte)
+    , mTexte(text)
+{
+}
+
+Valeur_Ligne::Valeur_Ligne(const char* literal)
+    : mGenre(Genre::Ascii)
+    , mAscii(QByteArray::fromRawData(literal, qsizetype(std::strlen(literal))))
+{
+}
+
+Valeur_Ligne::Valeur_Ligne(const QByteArray& ascii)
+    : mGenre(Genre::Ascii)
+    , mAscii(ascii)
+{
+}
+
+Valeur_Ligne::Valeur_Ligne(double value)
+    : mGenre(Genre::Reel)
+    , mReel(value)
+{
+}
+
+void Valeur_Ligne::Ecrit(Octets_Lignes& bytes) const
+{
+    char number[32];
+    switch (mGenre) {
+    case Genre::Texte: {
+        // Straight into the bytes, as the file's writer encodes its texts.
+        thread_local QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+        const qsizetype used = bytes.size();
+        bytes.resize(used + utf8.requiredSpace(mTexte.size()));
+        const char* end = utf8.appendToBuffer(bytes.data() + used, mTexte);
+        bytes.resize(end - bytes.constData());
+        return;
+    }
+    case Genre::Ascii:
+        bytes.append(mAscii.constData(), mAscii.size());
+        return;
+    case Genre::Octets:
+        bytes.append(mOctets.constData(), mOctets.size());
+        return;
+    case Genre::Reel:
+        bytes.append(number, vk::StrChars(number, mReel));
+        return;
+    case Genre::Entier:
+        bytes.append(number, vk::StrChars(number, mEntier));
+        return;
+    }
+}
+
+Valeur_Ligne Champs_Ligne(std::initializer_list<Valeur_Ligne> fields)
+{
+    Valeur_Ligne line;
+    for (const Valeur_Ligne& field : fields) {
+        if (&field != fields.begin())
+            line.mOctets.append(' ');
+        field.Ecrit(line.mOctets);
+    }
+    return line;
+}
+
+Bloc_Lignes::Bloc_Lignes(std::initializer_list<Valeur_Ligne> lines)
+{
+    for (const Valeur_Ligne& line : lines)
+        *this << line;
+}
+
+Bloc_Lignes::Bloc_Lignes(const QStringList& lines)
+{
+    for (const QString& line : lines)
+        *this << line;
+}
+
+Bloc_Lignes& Bloc_Lignes::operator<<(const Valeur_Ligne& line)
+{
+    line.Ecrit(mOctets);
+    mOctets.append("\r\n", 2);
+    return *this;
+}
+
+Bloc_Lignes& Bloc_Lignes::operator<<(const Bloc_Lignes& block)
+{
+    mOctets.append(block.mOctets.constData(), block.mOctets.size());
+    return *this;
+}
+
+QString Bloc_Lignes::Texte() const
+{
+    return QString::fromUtf8(Octets());
+}
+
+Bloc_Lignes::operator QStringList() const
+{
+    QStringList lines = Texte().split(QStringLiteral("\r\n"));
+    lines.removeLast(); // after the last line end
+    return lines;
+}
+
+bool Bloc_Lignes::operator==(const QStringList& lines) const
+{
+    return QStringList(*this) == lines;
+}
+
+Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour)
 {
     if (index >= 0)
-        return { Entier(index) + u' ' + Entier(opacity) };
+        return { Champs_Ligne({ index, opacity }) };
     const int64_t nearest = Return_Color_Index(Couleur_Du_Texte(hexColour));
-    return { Entier(nearest) + u' ' + Entier(opacity) + u' ' + hexColour };
+    return { Champs_Ligne({ nearest, opacity, hexColour }) };
 }
 
-QStringList Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked)
+Bloc_Lignes Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked)
 {
-    const QString first = QString(grouped ? u'1' : u'0') + u' ' + QString(locked ? u'1' : u'0');
+    Bloc_Lignes lines { Champs_Ligne({ grouped ? "1" : "0", locked ? "1" : "0" }) };
     if (!grouped)
-        return { first };
-    QStringList numbers;
-    for (int64_t i = 0; i <= groups.LastIndex(); ++i)
-        numbers << Entier(groups(i));
-    return { first, numbers.join(u' ') };
+        return lines;
+    QByteArray numbers;
+    for (int64_t i = 0; i <= groups.LastIndex(); ++i) {
+        if (i > 0)
+            numbers += ' ';
+        vk::AppendStr(numbers, groups(i));
+    }
+    lines << numbers;
+    return lines;
 }
 
-QStringList Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern)
+Bloc_Lignes Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern)
 {
     if (!dashed)
-        return { QStringLiteral("0") };
-    const QStringList defaults { QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("10"),
-        QStringLiteral("0"), QStringLiteral("0") };
+        return { "0" };
+    const Bloc_Lignes defaults { "1", "10", "10", "0", "0" };
     if (!pattern || pattern->Longueur() <= 0.0)
         return defaults;
     const vk::Array<double>& v = pattern->valeurs;
     const int64_t n = v.Count();
     if (n == 2)
-        return { QStringLiteral("1"), vk::Str(v(0)), vk::Str(v(1)), QStringLiteral("0"),
-            QStringLiteral("0") };
+        return { "1", v(0), v(1), "0", "0" };
     if (n == 4)
-        return { QStringLiteral("1"), vk::Str(v(0)), vk::Str(v(1)), vk::Str(v(2)), vk::Str(v(3)) };
+        return { "1", v(0), v(1), v(2), v(3) };
     if (n >= 5) {
         // Values after the eighth are not written.
-        QStringList rest;
-        for (int64_t i = 3; i < n && i < 8; ++i)
-            rest << vk::Str(v(i));
-        return { QStringLiteral("1"), vk::Str(v(0)), vk::Str(v(1)), vk::Str(v(2)), rest.join(u' ') };
+        QByteArray rest;
+        for (int64_t i = 3; i < n && i < 8; ++i) {
+            if (i > 3)
+                rest += ' ';
+            vk::AppendStr(rest, v(i));
+        }
+        return { "1", v(0), v(1), v(2), rest };
     }
     return defaults;
 }
 
-QStringList Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y)
+Bloc_Lignes Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    QStringList lines;
-    for (int64_t i = 0; i <= X.LastIndex(); ++i) {
-        lines << vk::Str(X(i));
-        lines << vk::Str(Y(i));
-    }
+    Bloc_Lignes lines;
+    for (int64_t i = 0; i <= X.LastIndex(); ++i)
+        lines << X(i) << Y(i);
     return lines;
 }
 
-QStringList Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine)
+Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine)
 {
     if (!Existe(start) && !Existe(end))
-        return { QStringLiteral("0") };
+        return { "0" };
     // At least one head exists; an absent one (nil) is written from the other.
     const Valeurs_Fleche d = start ? Valeurs_De(*start) : Valeurs_Absente(*end);
     const Valeurs_Fleche f = end ? Valeurs_De(*end) : Valeurs_Absente(*start);
@@ -138,29 +244,23 @@ QStringList Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& 
     // The one-line form has no presence fields: its reader takes every type code above 0 as a
     // head (10 as a head of type 10), so a missing head, or one of type 0, is written as 0 there.
     const auto code = [oneLine](const Valeurs_Fleche& v) { return oneLine && !v.present ? 0 : v.code; };
-    const QString codes = Entier(code(d)) + u' ' + Entier(code(f));
-    const QString angles = vk::Str(d.angle) + u' ' + vk::Str(f.angle);
-    const QString sizes = QStringList { vk::Str(d.longueur1), vk::Str(f.longueur1), vk::Str(d.longueur2),
-        vk::Str(f.longueur2), Entier(d.nombre), Entier(f.nombre), vk::Str(d.delta), vk::Str(f.delta) }
-                              .join(u' ');
     if (oneLine)
-        return { QStringLiteral("1 ") + codes + u' ' + angles + u' ' + sizes };
-    return { QStringLiteral("1"), codes, angles, sizes, QString(d.present ? u'1' : u'0'),
-        QString(f.present ? u'1' : u'0') };
+        return { Champs_Ligne({ 1, code(d), code(f), d.angle, f.angle, d.longueur1, f.longueur1, d.longueur2,
+            f.longueur2, d.nombre, f.nombre, d.delta, f.delta }) };
+    return { "1", Champs_Ligne({ code(d), code(f) }), Champs_Ligne({ d.angle, f.angle }),
+        Champs_Ligne(
+            { d.longueur1, f.longueur1, d.longueur2, f.longueur2, d.nombre, f.nombre, d.delta, f.delta }),
+        d.present ? "1" : "0", f.present ? "1" : "0" };
 }
 
-void Ecrit_Lignes(vk::LineWriter& stream, const QStringList& lines)
+void Ecrit_Lignes(vk::LineWriter& stream, const Bloc_Lignes& lines)
 {
-    for (const QString& line : lines)
-        stream.WriteLine(line);
+    stream.WriteUtf8(lines.Octets());
 }
 
-QString Str_Lignes(const QStringList& lines)
+QString Str_Lignes(const Bloc_Lignes& lines)
 {
-    QString text;
-    for (const QString& line : lines)
-        text += line + vk::EndOfLine;
-    return text;
+    return lines.Texte();
 }
 
 void Ecrit_Couleur(vk::LineWriter& stream, int64_t index, int64_t opacity, const QString& hexColour)

@@ -9,14 +9,23 @@
 // Integers are written in decimal, doubles as vk::Str writes them, fields separated by one
 // blank. Nothing here catches an error: a failure of the stream (or a Y list shorter than the
 // X list) reaches the calling record writer, which reports it under its own tag.
+//
+// A record is built as the bytes of its lines (Bloc_Lignes), numbers written straight into them: a
+// save makes no text for each line or number of the drawing's records.
 
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
+#include <concepts>
 #include <cstdint>
+#include <initializer_list>
+#include <type_traits>
 
 namespace vk {
 class LineWriter;
@@ -27,26 +36,92 @@ class TPointille;
 
 namespace Module1 {
 
+// Bytes of record lines, kept in place up to the size of a usual record.
+using Octets_Lignes = QVarLengthArray<char, 256>;
+
+// The whole numbers a record line takes as numbers: characters and flags are not among them.
+template <class I>
+using Pas_Un_Nombre = std::disjunction<std::is_same<I, bool>, std::is_same<I, char>,
+    std::is_same<I, char16_t>, std::is_same<I, char32_t>, std::is_same<I, wchar_t>>;
+template <class I>
+concept Entier_Ecrit = std::integral<I> && !Pas_Un_Nombre<I>::value;
+
+// One value of a record line: a text as it is, a whole number or a double as vk::Str writes it.
+class Valeur_Ligne {
+public:
+    Valeur_Ligne(const QString& text);
+    Valeur_Ligne(const char* literal); // a literal: its characters are not copied
+    Valeur_Ligne(const QByteArray& ascii);
+    Valeur_Ligne(double value);
+    template <Entier_Ecrit I>
+    Valeur_Ligne(I value)
+        : mGenre(Genre::Entier)
+        , mEntier(static_cast<int64_t>(value))
+    {
+    }
+
+    // Appends the value, in UTF-8.
+    void Ecrit(Octets_Lignes& bytes) const;
+
+private:
+    friend Valeur_Ligne Champs_Ligne(std::initializer_list<Valeur_Ligne> fields);
+    enum class Genre { Texte, Ascii, Octets, Reel, Entier };
+    Valeur_Ligne() = default;
+    Genre mGenre = Genre::Octets;
+    QString mTexte;
+    QByteArray mAscii;
+    Octets_Lignes mOctets;
+    double mReel = 0;
+    int64_t mEntier = 0;
+};
+
+// One line of several values, a blank between two.
+Valeur_Ligne Champs_Ligne(std::initializer_list<Valeur_Ligne> fields);
+
+// The lines of a record or of a block of it, as the file holds them: UTF-8, each line followed
+// by the file's line end (CR LF).
+class Bloc_Lignes {
+public:
+    Bloc_Lignes() = default;
+    // One line per value.
+    Bloc_Lignes(std::initializer_list<Valeur_Ligne> lines);
+    // One line per text (the records that build their lines as texts).
+    Bloc_Lignes(const QStringList& lines);
+
+    Bloc_Lignes& operator<<(const Valeur_Ligne& line);
+    Bloc_Lignes& operator<<(const Bloc_Lignes& block);
+
+    QByteArrayView Octets() const { return QByteArrayView(mOctets.constData(), mOctets.size()); }
+    // The lines as one text, each followed by CR LF.
+    QString Texte() const;
+    // The lines one by one, without their line ends.
+    operator QStringList() const;
+    bool operator==(const QStringList& lines) const;
+
+private:
+    Octets_Lignes mOctets;
+};
+
 // The colour line: "index opacity" for a palette colour; for a custom colour (negative index)
 // the palette index nearest to the colour its text denotes, the opacity and the text unchanged.
-QStringList Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
+Bloc_Lignes Lignes_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
 void Ecrit_Couleur(vk::LineWriter& stream, int64_t index, int64_t opacity, const QString& hexColour);
 QString Str_Couleur(int64_t index, int64_t opacity, const QString& hexColour);
 
 // "grouped locked" as 0/1 digits; when grouped, a second line of the group numbers.
-QStringList Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
+Bloc_Lignes Lignes_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
 void Ecrit_Groupe(vk::LineWriter& stream, bool grouped, const vk::Array<int64_t>& groups, bool locked);
 QString Str_Groupe(bool grouped, const vk::Array<int64_t>& groups, bool locked);
 
 // "0" when not dashed; otherwise "1" and four lines of lengths (the pattern's first three values
 // and then the fourth to eighth on one line, or the default 10, 10, 0, 0 for a pattern that has
 // no period or a count of values other than 2 or 4 or more).
-QStringList Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
+Bloc_Lignes Lignes_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
 void Ecrit_Pointille(vk::LineWriter& stream, bool dashed, const vk::Ref<TPointille>& pattern);
 QString Str_Pointille(bool dashed, const vk::Ref<TPointille>& pattern);
 
 // For each point, X then Y, one per line; the X list gives the count.
-QStringList Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
+Bloc_Lignes Lignes_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 void Ecrit_Points(vk::LineWriter& stream, const vk::Array<double>& X, const vk::Array<double>& Y);
 QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 
@@ -56,13 +131,14 @@ QString Str_Points(const vk::Array<double>& X, const vk::Array<double>& Y);
 // on one line of 13 fields without the presences. A missing head is written with the other
 // head's values and presence 0; its type is 0 on one line (which has no presence to tell it
 // apart), and in the six-line form 0, or 10 when the other head is filled.
-QStringList Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
+Bloc_Lignes Lignes_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 void Ecrit_Fleches(
     vk::LineWriter& stream, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 QString Str_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end, bool oneLine);
 
-// Writes lines with the stream's line write / joins them, each followed by the line end.
-void Ecrit_Lignes(vk::LineWriter& stream, const QStringList& lines);
-QString Str_Lignes(const QStringList& lines);
+// Writes the lines to the stream (a drawing file's, in UTF-8) / gives them as one text, each
+// followed by the line end.
+void Ecrit_Lignes(vk::LineWriter& stream, const Bloc_Lignes& lines);
+QString Str_Lignes(const Bloc_Lignes& lines);
 
 } // namespace Module1

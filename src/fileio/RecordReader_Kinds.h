@@ -12,6 +12,7 @@
 #include "platform/base/Exceptions.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdint>
@@ -56,14 +57,19 @@ struct Enregistrement_Objet {
     QString layerLine; // the last line: the layer, then a composed line's options
 };
 
-// The number a line or field starts with, 0 when none; cut toward zero; rounded.
+// The number a line or field starts with, 0 when none; cut toward zero; rounded. Each reads a
+// text or a line's bytes as the file holds them (UTF-8), with the same result.
 double Nombre(const QString& text);
+double Nombre(QByteArrayView line);
 int64_t Entier(const QString& text);
+int64_t Entier(QByteArrayView line);
 int64_t Arrondi(const QString& text);
+int64_t Arrondi(QByteArrayView line);
 
 // The number of a line or field that must hold one and nothing else; anything else is damage and
 // raises IOException.
 double Nombre_Exige(const QString& text);
+double Nombre_Exige(QByteArrayView line);
 // Reads a line that must hold one number.
 double Coordonnee(vk::LineReader& stream);
 
@@ -77,9 +83,19 @@ public:
 };
 
 // The next line of the record, decoded or as bytes; raises Enregistrement_Coupe at the end of
-// the stream.
+// the stream. The lines that hold numbers only are read as bytes and never decoded: Vue's bytes
+// stay valid until the next line is read.
 QString Ligne(vk::LineReader& stream);
 QByteArray Octets(vk::LineReader& stream);
+QByteArrayView Vue(vk::LineReader& stream);
+
+// Field n (from 1) of a line of blank-separated fields, as vk::NthField takes it: empty beyond
+// the last field.
+QByteArrayView Champ(QByteArrayView line, int64_t n);
+
+// A colour line: palette index, then from version 4.2 the opacity and a custom colour's text (a
+// custom colour makes the index -1).
+void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex);
 
 // The bold, italic and underline flags of a text's style code (2 bold, 3 italic, 4 underline,
 // added: 5, 6, 7, 9); any other code is plain.

@@ -17,15 +17,15 @@
 #include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/render/View_stored.h"
-#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
 #include "fileio/WDessin_FileSupport.h"
+#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
 #include "model/layers/Layout.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
-#include "platform/text/Base64.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"
 #include "platform/files/LineStreams.h"
+#include "platform/text/Base64.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
@@ -72,50 +72,76 @@ int64_t Entier(const QString& text)
 
 namespace {
 
-bool Chiffre(QChar c)
+template <class View> bool Chiffre(View text, qsizetype at)
 {
-    return c >= u'0' && c <= u'9';
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
 }
 
 // The digits from `at` on; `at` moves past them.
-qsizetype Chiffres(QStringView text, qsizetype& at)
+template <class View> qsizetype Chiffres(View text, qsizetype& at)
 {
     const qsizetype start = at;
-    while (at < text.size() && Chiffre(text[at]))
+    while (Chiffre(text, at))
         ++at;
     return at - start;
 }
 
-void Signe(QStringView text, qsizetype& at)
+template <class View> void Signe(View text, qsizetype& at)
 {
-    if (at < text.size() && (text[at] == u'+' || text[at] == u'-'))
+    if (at < text.size() && (text[at] == '+' || text[at] == '-'))
         ++at;
 }
 
-} // namespace
+// Whether the text from `at` to its end is NaN or INF, letter case ignored.
+bool Mot_Non_Fini(QStringView text, qsizetype at)
+{
+    const QStringView rest = text.mid(at);
+    return rest.compare(u"NaN", Qt::CaseInsensitive) == 0 || rest.compare(u"INF", Qt::CaseInsensitive) == 0;
+}
 
-bool Est_Nombre(QStringView text)
+bool Mot_Non_Fini(QByteArrayView text, qsizetype at)
+{
+    const QByteArrayView rest = text.sliced(std::min(at, text.size()));
+    return rest.size() == 3
+        && (qstrnicmp(rest.data(), "nan", 3) == 0 || qstrnicmp(rest.data(), "inf", 3) == 0);
+}
+
+template <class View> bool Est_Nombre_Dans(View text)
 {
     text = text.trimmed();
     qsizetype at = 0;
     Signe(text, at);
-    const QStringView rest = text.mid(at);
-    if (rest.compare(u"NaN", Qt::CaseInsensitive) == 0 || rest.compare(u"INF", Qt::CaseInsensitive) == 0)
+    if (Mot_Non_Fini(text, at))
         return true;
     qsizetype digits = Chiffres(text, at);
-    if (at < text.size() && text[at] == u'.') {
+    if (at < text.size() && text[at] == '.') {
         ++at;
         digits += Chiffres(text, at);
     }
     if (digits == 0)
         return false;
-    if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         ++at;
         Signe(text, at);
         if (Chiffres(text, at) == 0)
             return false;
     }
     return at == text.size();
+}
+
+} // namespace
+
+bool Est_Nombre(QStringView text)
+{
+    return Est_Nombre_Dans(text);
+}
+
+bool Est_Nombre(QByteArrayView utf8)
+{
+    for (const char c : utf8)
+        if (static_cast<unsigned char>(c) >= 0x80) // blanks beyond ASCII: the decoded text's
+            return Est_Nombre_Dans(QStringView(QString::fromUtf8(utf8)));
+    return Est_Nombre_Dans(utf8);
 }
 
 int64_t Compte(const QString& text, int64_t minimum)

@@ -3,6 +3,7 @@
 // Small helpers shared by the drawing-file writer and reader.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -26,6 +27,8 @@ int64_t Entier(const QString& text);
 // not finite (NaN, INF). A line that is not a number where one must be is damage, which Val alone
 // would not tell ("12\0x" and "x" read as 12 and 0).
 bool Est_Nombre(QStringView text);
+// The same for a line's bytes as the file holds them (UTF-8).
+bool Est_Nombre(QByteArrayView utf8);
 
 // A count line (the object count, the last index of the layers, layouts or views): a whole
 // number, blanks around it aside, not below `minimum`; anything else is damage and raises

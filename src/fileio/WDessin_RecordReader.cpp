@@ -10,11 +10,11 @@
 #include "fileio/WDessin_FileSupport.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/composed/Objet_ComposedLine.h"
-#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/object/Objet_Dessin.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pictures/Objet_Picture.h"
 #include "model/object/Record_Fields.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -32,28 +32,72 @@ double Nombre(const QString& text)
     return vk::Val(text);
 }
 
+double Nombre(QByteArrayView line)
+{
+    return vk::ValUtf8(line);
+}
+
 int64_t Entier(const QString& text)
 {
     return Entier_Tronque(vk::Val(text));
 }
 
-int64_t Arrondi(const QString& text)
+int64_t Entier(QByteArrayView line)
 {
-    const double v = vk::Val(text);
+    return Entier_Tronque(vk::ValUtf8(line));
+}
+
+namespace {
+
+int64_t arrondi(double v)
+{
     return std::isfinite(v) ? Entier_Tronque(std::round(v)) : 0;
 }
+
+} // namespace
+
+int64_t Arrondi(const QString& text)
+{
+    return arrondi(vk::Val(text));
+}
+
+int64_t Arrondi(QByteArrayView line)
+{
+    return arrondi(vk::ValUtf8(line));
+}
+
+namespace {
+
+[[noreturn]] void pasUnNombre()
+{
+    throw vk::IOException(
+        QStringLiteral("An object record holds a line that is not a number where a number must be"));
+}
+
+} // namespace
 
 double Nombre_Exige(const QString& text)
 {
     if (!FichierDessin::Est_Nombre(text))
-        throw vk::IOException(
-            QStringLiteral("An object record holds a line that is not a number where a number must be"));
+        pasUnNombre();
     return vk::Val(text);
+}
+
+double Nombre_Exige(QByteArrayView line)
+{
+    // A number with nothing but blanks after it is a number line.
+    if (const auto number = vk::LeadingDecimal(line)) {
+        if (line.sliced(number->length).trimmed().isEmpty())
+            return number->value;
+    }
+    if (!FichierDessin::Est_Nombre(line))
+        pasUnNombre();
+    return vk::ValUtf8(line);
 }
 
 double Coordonnee(vk::LineReader& stream)
 {
-    return Nombre_Exige(Ligne(stream));
+    return Nombre_Exige(Vue(stream));
 }
 
 QString Ligne(vk::LineReader& stream)
@@ -65,9 +109,42 @@ QString Ligne(vk::LineReader& stream)
 
 QByteArray Octets(vk::LineReader& stream)
 {
+    return Vue(stream).toByteArray();
+}
+
+QByteArrayView Vue(vk::LineReader& stream)
+{
     if (stream.EndOfFile())
         throw Enregistrement_Coupe();
-    return stream.ReadLineBytes();
+    return stream.ReadLineView();
+}
+
+QByteArrayView Champ(QByteArrayView line, int64_t n)
+{
+    if (n < 1)
+        return {};
+    qsizetype start = 0;
+    for (int64_t field = 1; field < n; ++field) {
+        const qsizetype blank = line.indexOf(' ', start);
+        if (blank < 0)
+            return {};
+        start = blank + 1;
+    }
+    const qsizetype end = line.indexOf(' ', start);
+    return line.sliced(start, (end < 0 ? line.size() : end) - start);
+}
+
+void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex)
+{
+    if (version > 4.1) {
+        colour = Entier(Champ(line, 1));
+        opacity = Entier(Champ(line, 2));
+        hex = QString::fromUtf8(Champ(line, 3));
+        if (!hex.isEmpty())
+            colour = -1;
+    } else {
+        colour = Entier(line);
+    }
 }
 
 } // namespace Lecture_Objet
@@ -81,37 +158,49 @@ QString champ(const QString& line, int64_t n)
     return vk::NthField(line, QStringLiteral(" "), n);
 }
 
+// Each field of a line of blank-separated fields, in turn (an empty line has one, empty).
+template <class Each> void pourChaqueChamp(QByteArrayView line, Each each)
+{
+    for (qsizetype start = 0;;) {
+        const qsizetype blank = line.indexOf(' ', start);
+        each(line.sliced(start, (blank < 0 ? line.size() : blank) - start));
+        if (blank < 0)
+            return;
+        start = blank + 1;
+    }
+}
+
 // The opening lines: type, size, scale, line colour and, for the kinds that have one, the first
 // point.
 void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString typeLine = Ligne(stream);
+    const QByteArrayView typeLine = Vue(stream);
     r.type = Entier(typeLine);
-    if (typeLine.endsWith(QStringLiteral("14")))
+    if (typeLine.endsWith("14"))
         r.type = Code_Objet::Bezier;
-    if (typeLine.endsWith(QStringLiteral("15")))
+    if (typeLine.endsWith("15"))
         r.type = Code_Objet::ComposedLine;
 
-    const QString sizeLine = Ligne(stream);
-    r.width = Nombre(champ(sizeLine, 1));
+    const QByteArrayView sizeLine = Vue(stream);
+    r.width = Nombre(Champ(sizeLine, 1));
     if (r.type == Code_Objet::ComposedLine) {
-        r.baseLength = Nombre(champ(sizeLine, 2));
-        r.modelCount = Entier(champ(sizeLine, 3));
-        r.drawnWidth = Nombre(champ(sizeLine, 4));
+        r.baseLength = Nombre(Champ(sizeLine, 2));
+        r.modelCount = Entier(Champ(sizeLine, 3));
+        r.drawnWidth = Nombre(Champ(sizeLine, 4));
     } else {
-        r.second = Nombre(champ(sizeLine, 2));
+        r.second = Nombre(Champ(sizeLine, 2));
     }
 
-    const QString scaleLine = Ligne(stream);
     if (r.type == Code_Objet::ComposedLine) {
+        const QString scaleLine = Ligne(stream);
         const QString first = champ(scaleLine, 1);
         w.w_Data_Prefs->echelle = Nombre(first);
         r.modelText = scaleLine.mid(first.size() + 1);
     } else {
-        w.w_Data_Prefs->echelle = Nombre(scaleLine);
+        w.w_Data_Prefs->echelle = Nombre(Vue(stream));
     }
 
-    w.Text_To_ObjectColor(Ligne(stream), r.version, r.lineColour, r.lineOpacity, r.lineHex);
+    Lit_Couleur(Vue(stream), r.version, r.lineColour, r.lineOpacity, r.lineHex);
 
     if (r.type != Code_Objet::String && r.type != Code_Objet::Polygon && r.type != Code_Objet::Spline
         && r.type != Code_Objet::Bezier) {
@@ -158,7 +247,7 @@ bool litGenre(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 }
 
 // A head's type above 10 is a filled head of type - 10.
-void typeFleche(TArrow& head, const QString& text)
+void typeFleche(TArrow& head, QByteArrayView text)
 {
     head.Type = Entier(text);
     if (head.Type > 10) {
@@ -167,21 +256,35 @@ void typeFleche(TArrow& head, const QString& text)
     }
 }
 
+// The sizes of both heads from field `first` of the line on: lengths 1, lengths 2, numbers and
+// deltas, the start head's before the end head's.
+void litTailles(QByteArrayView line, int64_t first, TArrow& start, TArrow& end)
+{
+    start.Longueur1 = Nombre(Champ(line, first));
+    end.Longueur1 = Nombre(Champ(line, first + 1));
+    start.Longueur2 = Nombre(Champ(line, first + 2));
+    end.Longueur2 = Nombre(Champ(line, first + 3));
+    start.Nombre = Entier(Champ(line, first + 4));
+    end.Nombre = Entier(Champ(line, first + 5));
+    start.Delta = Nombre(Champ(line, first + 6));
+    end.Delta = Nombre(Champ(line, first + 7));
+}
+
 // The arrow heads after a "1" flag line; nil when the flag is not 1.
-void litFleches(vk::LineReader& stream, const QString& flagLine, int64_t type, vk::Ref<TArrow>& start,
+void litFleches(vk::LineReader& stream, const QByteArray& flagLine, int64_t type, vk::Ref<TArrow>& start,
     vk::Ref<TArrow>& end)
 {
     start = vk::Ref<TArrow>::make();
     end = vk::Ref<TArrow>::make();
     if (type == Code_Objet::Line || type == Code_Objet::Arc || type == Code_Objet::ComposedLine) {
-        const QString types = Ligne(stream);
-        typeFleche(*start, champ(types, 1));
-        typeFleche(*end, champ(types, 2));
-        const QString angles = Ligne(stream);
-        start->Angle = Nombre(champ(angles, 1));
-        end->Angle = Nombre(champ(angles, 2));
-        const QString lengths = Ligne(stream);
-        if (vk::CountFields(lengths, QStringLiteral(" ")) == 1) {
+        const QByteArrayView types = Vue(stream);
+        typeFleche(*start, Champ(types, 1));
+        typeFleche(*end, Champ(types, 2));
+        const QByteArrayView angles = Vue(stream);
+        start->Angle = Nombre(Champ(angles, 1));
+        end->Angle = Nombre(Champ(angles, 2));
+        const QByteArrayView lengths = Vue(stream);
+        if (lengths.count(' ') == 0) {
             // The older form: one length for both of the start head's lengths, and the end head
             // a copy of the start head.
             start->Longueur1 = Nombre(lengths);
@@ -189,33 +292,19 @@ void litFleches(vk::LineReader& stream, const QString& flagLine, int64_t type, v
             start->Nombre = 1;
             end->Affecte_avec(start);
         } else {
-            start->Longueur1 = Nombre(champ(lengths, 1));
-            end->Longueur1 = Nombre(champ(lengths, 2));
-            start->Longueur2 = Nombre(champ(lengths, 3));
-            end->Longueur2 = Nombre(champ(lengths, 4));
-            start->Nombre = Entier(champ(lengths, 5));
-            end->Nombre = Entier(champ(lengths, 6));
-            start->Delta = Nombre(champ(lengths, 7));
-            end->Delta = Nombre(champ(lengths, 8));
+            litTailles(lengths, 1, *start, *end);
         }
-        if (Nombre(Ligne(stream)) == 0)
+        if (Nombre(Vue(stream)) == 0)
             start->Type = 0;
-        if (Nombre(Ligne(stream)) == 0)
+        if (Nombre(Vue(stream)) == 0)
             end->Type = 0;
         return;
     }
-    typeFleche(*start, champ(flagLine, 2));
-    typeFleche(*end, champ(flagLine, 3));
-    start->Angle = Nombre(champ(flagLine, 4));
-    end->Angle = Nombre(champ(flagLine, 5));
-    start->Longueur1 = Nombre(champ(flagLine, 6));
-    end->Longueur1 = Nombre(champ(flagLine, 7));
-    start->Longueur2 = Nombre(champ(flagLine, 8));
-    end->Longueur2 = Nombre(champ(flagLine, 9));
-    start->Nombre = Entier(champ(flagLine, 10));
-    end->Nombre = Entier(champ(flagLine, 11));
-    start->Delta = Nombre(champ(flagLine, 12));
-    end->Delta = Nombre(champ(flagLine, 13));
+    typeFleche(*start, Champ(flagLine, 2));
+    typeFleche(*end, Champ(flagLine, 3));
+    start->Angle = Nombre(Champ(flagLine, 4));
+    end->Angle = Nombre(Champ(flagLine, 5));
+    litTailles(flagLine, 6, *start, *end);
 }
 
 void donneFleches(Objet_Dessin* object, const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end)
@@ -250,36 +339,37 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
         }
     }
 
-    if (r.type != Code_Objet::String && Arrondi(Ligne(stream)) == 1) {
+    if (r.type != Code_Objet::String && Arrondi(Vue(stream)) == 1) {
         vk::Array<double> values;
         for (int i = 0; i < 3; ++i)
-            values.Append(static_cast<double>(Arrondi(Ligne(stream))));
-        const vk::Array<QString> more = vk::Split(Ligne(stream), QStringLiteral(" "));
-        for (int64_t i = 0; i < std::min<int64_t>(more.Count(), 5); ++i)
-            values.Append(static_cast<double>(Arrondi(more(i))));
+            values.Append(static_cast<double>(Arrondi(Vue(stream))));
+        pourChaqueChamp(Vue(stream), [&values](QByteArrayView field) {
+            if (values.Count() < 8)
+                values.Append(static_cast<double>(Arrondi(field)));
+        });
         if (object != nullptr)
             object->APointille(true, values);
     }
 
-    const QString groupLine = Ligne(stream);
+    const QByteArrayView groupLine = Vue(stream);
     int64_t grouped = 0;
     int64_t locked = 0;
     if (r.version > 3.7) {
-        grouped = Entier(champ(groupLine, 1));
-        locked = Entier(champ(groupLine, 2));
+        grouped = Entier(Champ(groupLine, 1));
+        locked = Entier(Champ(groupLine, 2));
     } else {
         grouped = Entier(groupLine);
     }
     if (grouped == 1) {
-        const vk::Array<QString> numbers = vk::Split(Ligne(stream), QStringLiteral(" "));
+        vk::Array<int64_t> numbers;
+        pourChaqueChamp(Vue(stream), [&numbers](QByteArrayView field) { numbers.Append(Entier(field)); });
         if (object != nullptr) {
             object->isGrouped = true;
-            if (numbers.Count() > 5 && r.version < 5.055) {
-                object->Num_Group.Append(Entier(numbers(numbers.LastIndex())));
-            } else {
+            if (numbers.Count() > 5 && r.version < 5.055)
+                object->Num_Group.Append(numbers(numbers.LastIndex()));
+            else
                 for (int64_t i = 0; i < numbers.Count(); ++i)
-                    object->Num_Group.Append(Entier(numbers(i)));
-            }
+                    object->Num_Group.Append(numbers(i));
         }
     } else if (object != nullptr) {
         object->isGrouped = false;
@@ -287,17 +377,20 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     if (object != nullptr)
         object->isLocked = locked == 1;
 
-    const QString arrowLine = Ligne(stream);
+    const QByteArrayView arrowLine = Vue(stream);
     if (Entier(arrowLine) == 1) {
         vk::Ref<TArrow> start;
         vk::Ref<TArrow> end;
-        litFleches(stream, arrowLine, r.type, start, end);
+        litFleches(stream, arrowLine.toByteArray(), r.type, start, end);
         if (object != nullptr)
             donneFleches(object, start, end);
     }
 
-    r.layerLine = Ligne(stream);
-    const int64_t layer = Entier(champ(r.layerLine, 1));
+    const QByteArrayView layerLine = Vue(stream);
+    const int64_t layer = Entier(Champ(layerLine, 1));
+    // Only a composed line keeps options after its layer.
+    if (r.type == Code_Objet::ComposedLine)
+        r.layerLine = QString::fromUtf8(layerLine);
     if (w.Last_Time < layer)
         w.Last_Time = layer;
     if (object != nullptr)
@@ -360,15 +453,7 @@ bool WDessin::Text_To_Object2(vk::LineReader& stream, double factor, double vers
 void WDessin::Text_To_ObjectColor(
     const QString& line, double version, int64_t& colour, int64_t& opacity, QString& hex)
 {
-    if (version > 4.1) {
-        colour = Entier(champ(line, 1));
-        opacity = Entier(champ(line, 2));
-        hex = champ(line, 3);
-        if (!hex.isEmpty())
-            colour = -1;
-    } else {
-        colour = Entier(line);
-    }
+    Lit_Couleur(QByteArrayView(line.toUtf8()), version, colour, opacity, hex);
 }
 
 void WDessin::Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,

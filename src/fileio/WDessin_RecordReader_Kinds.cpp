@@ -5,11 +5,12 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "fileio/Module1_RecordFill.h"
 #include "model/object/Objet_4Poignees.h"
-#include "model/pointlists/Objet_Bezier.h"
 #include "model/object/Objet_Dessin_Clone.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/object/Record_Fields.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Text.h"
 
@@ -17,14 +18,14 @@ namespace Lecture_Objet {
 
 namespace {
 
-void litCouleurFond(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+void litCouleurFond(vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    w.Text_To_ObjectColor(Ligne(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+    Lit_Couleur(Vue(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
 }
 
-void litRemplissage(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
+void litRemplissage(vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    w.Text_To_ObjectBack(Ligne(stream), r.filled, r.hatch, r.texture, r.hatchWidth, r.textureScale);
+    Module1::Lit_Ligne_Remplissage(Vue(stream), r.filled, r.hatch, r.texture, r.hatchWidth, r.textureScale);
 }
 
 // The object the kind reader has just appended, or nullptr when the creation made none.
@@ -62,14 +63,14 @@ void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 
 void Lit_Arc(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString radii = Ligne(stream);
-    const bool two = vk::CountFields(radii, QStringLiteral(" ")) == 2;
-    const double rx = Nombre_Exige(two ? vk::NthField(radii, QStringLiteral(" "), 1) : radii);
-    const double ry = two ? Nombre_Exige(vk::NthField(radii, QStringLiteral(" "), 2)) : rx;
+    const QByteArrayView radii = Vue(stream);
+    const bool two = radii.count(' ') == 1;
+    const double rx = Nombre_Exige(two ? Champ(radii, 1) : radii);
+    const double ry = two ? Nombre_Exige(Champ(radii, 2)) : rx;
     const double start = Coordonnee(stream) * r.factor;
     const double sweep = Coordonnee(stream) * r.factor;
-    litCouleurFond(w, stream, r);
-    litRemplissage(w, stream, r);
+    litCouleurFond(stream, r);
+    litRemplissage(stream, r);
     w.Add_Arc(r.x1, r.y1, rx, ry, start, sweep, r.width, r.lineColour, r.lineHex, r.fillColour, r.fillHex,
         r.filled, false, false, false, r.lineOpacity, r.fillOpacity);
 }
@@ -78,8 +79,8 @@ void Lit_Boite(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     const double x2 = Coordonnee(stream);
     const double y2 = Coordonnee(stream);
-    litCouleurFond(w, stream, r);
-    litRemplissage(w, stream, r);
+    litCouleurFond(stream, r);
+    litRemplissage(stream, r);
     const int64_t before = w.Dim_Liste;
     if (r.type == Code_Objet::RRect) {
         const double d1 = Coordonnee(stream);
@@ -103,8 +104,8 @@ void Lit_Boite(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 
 void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    litCouleurFond(w, stream, r);
-    litRemplissage(w, stream, r);
+    litCouleurFond(stream, r);
+    litRemplissage(stream, r);
     const int64_t last = Entier_Tronque(Coordonnee(stream));
     const double x0 = Coordonnee(stream);
     const double y0 = Coordonnee(stream);

@@ -12,6 +12,8 @@
 #include "platform/text/Text.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
 
 namespace Lecture_Objet {
 
@@ -21,7 +23,7 @@ const QString kMarqueur = QStringLiteral("\\&13\\");
 
 // The installed family of that name as the system writes it, letter case ignored; "Helvetica"
 // when none is installed.
-QString policeInstallee(const QString& name)
+QString familleInstallee(const QString& name)
 {
     for (const QString& family : QFontDatabase::families())
         if (family.compare(name, Qt::CaseInsensitive) == 0)
@@ -29,20 +31,37 @@ QString policeInstallee(const QString& name)
     return QStringLiteral("Helvetica");
 }
 
+// The same, looked up once per name while the fonts stay as they are: a drawing names a few
+// fonts for thousands of texts.
+QString policeInstallee(const QString& name)
+{
+    static QHash<QString, QString> known;
+    static const bool watched = [] {
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
+        return qGuiApp != nullptr;
+    }();
+    if (!watched)
+        return familleInstallee(name);
+    auto found = known.constFind(name);
+    if (found == known.constEnd())
+        found = known.insert(name, familleInstallee(name));
+    return found.value();
+}
+
 } // namespace
 
 void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
-    const QString position = Ligne(stream);
-    const vk::Array<QString> fields = vk::Split(position, QStringLiteral(" "));
-    const bool currentForm = fields.Count() == 3;
+    const QByteArrayView position = Vue(stream);
+    const bool currentForm = position.count(' ') == 2;
     double X0 = 0;
     double Y0 = 0;
     double X1 = 0;
     if (currentForm) {
-        X0 = Nombre_Exige(fields(0));
-        Y0 = Nombre_Exige(fields(1));
-        X1 = Nombre_Exige(fields(2));
+        X0 = Nombre_Exige(Champ(position, 1));
+        Y0 = Nombre_Exige(Champ(position, 2));
+        X1 = Nombre_Exige(Champ(position, 3));
     } else {
         X0 = Nombre_Exige(position);
     }
@@ -72,15 +91,15 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     bool bold = false;
     bool italic = false;
     bool underline = false;
-    Styles_Texte(Entier(Ligne(stream)), bold, italic, underline);
-    const int64_t alignment = Entier(Ligne(stream));
-    w.Text_To_ObjectColor(Ligne(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
-    const bool filled = Entier(Ligne(stream)) == 1;
+    Styles_Texte(Entier(Vue(stream)), bold, italic, underline);
+    const int64_t alignment = Entier(Vue(stream));
+    Lit_Couleur(Vue(stream), r.version, r.fillColour, r.fillOpacity, r.fillHex);
+    const bool filled = Entier(Vue(stream)) == 1;
 
     const int64_t before = w.Dim_Liste;
     w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
         r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
-    const double angle = Nombre(Ligne(stream));
+    const double angle = Nombre(Vue(stream));
     auto* object
         = w.Dim_Liste == before + 1 ? dynamic_cast<Objet_String*>(w.Liste_Objet(w.Dim_Liste).get()) : nullptr;
     if (object == nullptr)

@@ -3,6 +3,8 @@
 
 #include "fileio/DrawingWindowFixture.h"
 
+#include "fileio/RecordReader_Kinds.h"
+
 #include "model/arcs/Objet_Arc.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/composed/Objet_ComposedLine.h"
@@ -21,9 +23,41 @@
 
 #include <QFontDatabase>
 
+#include <bit>
+#include <cmath>
+
 namespace {
 
 using RecordReader = DrawingWindowTest;
+
+// A line that must hold a number is read from its bytes as from its text: the same lines are
+// damage, and the others give the same value.
+TEST(RecordNumbers, ALinesBytesAreANumberExactlyWhenItsTextIs)
+{
+    const QString lines[]
+        = { "12", "-3.5", "1e5", " 7 ", "7\t", "\v12", QStringLiteral("12") + QChar(0) + "x", "12 x", "", "x",
+              "NaN", "-INF", "+4", "1.", ".5", "1e", "-", u"\u00A012\u00A0"_qs, "12\u00E9", "1e400" };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        double fromText = 0;
+        double fromBytes = 0;
+        bool textIsNumber = true;
+        bool bytesAreNumber = true;
+        try {
+            fromText = Lecture_Objet::Nombre_Exige(line);
+        } catch (const vk::IOException&) {
+            textIsNumber = false;
+        }
+        try {
+            fromBytes = Lecture_Objet::Nombre_Exige(QByteArrayView(line.toUtf8()));
+        } catch (const vk::IOException&) {
+            bytesAreNumber = false;
+        }
+        EXPECT_EQ(bytesAreNumber, textIsNumber);
+        EXPECT_TRUE(std::bit_cast<uint64_t>(fromBytes) == std::bit_cast<uint64_t>(fromText)
+            || (std::isnan(fromBytes) && std::isnan(fromText)));
+    }
+}
 
 TEST_F(RecordReader, TextRecordOfTheCurrentForm)
 {

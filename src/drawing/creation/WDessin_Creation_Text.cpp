@@ -41,7 +41,9 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
         string->angle = angle;
         string->Option1 = (bold ? 2 : 0) + (italic ? 3 : 0) + (underline ? 4 : 0);
 
-        vk::Picture scratch(100, 100);
+        // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
+        // depend on, is every picture's.
+        vk::Picture scratch(1, 1);
         vk::Graphics& g = scratch.Graphics();
         g.SetFontName(font);
         g.SetFontSize(size);

@@ -29,19 +29,18 @@ namespace {
 
 // Hands the record's lines to `out` block by block, in record order, so that a failure leaves
 // the blocks before it written.
-void Enregistrement(Objet_Arc& arc, const std::function<void(const QStringList&)>& out)
+void Enregistrement(Objet_Arc& arc, const std::function<void(const Module1::Bloc_Lignes&)>& out)
 {
-    out({ QStringLiteral("8"), vk::Str(arc.Ep_Trait), vk::Str(arc.Ech_Obj) });
+    out({ "8", arc.Ep_Trait, arc.Ech_Obj });
     out(Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.hexColorLine));
-    out({ vk::Str(arc.Centre_X()), vk::Str(arc.Centre_Y()),
-        vk::Str(arc.Rayon_X()) + u' ' + vk::Str(arc.Rayon_Y()), vk::Str(arc.Angle_Depart()),
-        vk::Str(arc.Balayage()) });
+    out({ arc.Centre_X(), arc.Centre_Y(), Module1::Champs_Ligne({ arc.Rayon_X(), arc.Rayon_Y() }),
+        arc.Angle_Depart(), arc.Balayage() });
     out(Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.hexColorBack));
     out({ Module1::Ligne_Remplissage(arc) });
     out(Module1::Lignes_Pointille(arc.isPointille, arc.SPointille));
     out(Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked));
     out(Module1::Lignes_Fleches(arc.FlecheD, arc.FlecheF, false));
-    out({ vk::Str(arc.Num_Layer) });
+    out({ arc.Num_Layer });
 }
 
 } // namespace
@@ -50,16 +49,16 @@ void Enregistrement(Objet_Arc& arc, const std::function<void(const QStringList&)
 // then abandons the save and keeps the old file.
 void Objet_Arc::Fichier_Texte2(vk::LineWriter& stream)
 {
-    QStringList lines;
-    Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+    Module1::Bloc_Lignes lines;
+    Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
     Module1::Ecrit_Lignes(stream, lines);
 }
 
 QString Objet_Arc::Return_As_String()
 {
     try {
-        QStringList lines;
-        Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+        Module1::Bloc_Lignes lines;
+        Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
         return Module1::Str_Lignes(lines);
     }
     VK_CATCH("Objet_Arc:Return_As_String", QString())

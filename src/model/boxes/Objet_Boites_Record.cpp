@@ -33,15 +33,14 @@
 
 namespace {
 
-using Sortie = std::function<void(const QStringList&)>;
+using Sortie = std::function<void(const Module1::Bloc_Lignes&)>;
 
 // Hands the record's lines to `out` block by block, in record order, so that a failure leaves
 // the blocks before it written. `diametres` holds the rounded rectangle's Diam1 and Diam2
 // lines, empty for the other kinds.
-void Enregistrement(Objet_4Poignees& box, const QStringList& diametres, const Sortie& out)
+void Enregistrement(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres, const Sortie& out)
 {
-    out({ vk::Str(box.Return_type()), vk::Str(box.Ep_Trait) + u' ' + vk::Str(box.angle),
-        vk::Str(box.Ech_Obj) });
+    out({ box.Return_type(), Module1::Champs_Ligne({ box.Ep_Trait, box.angle }), box.Ech_Obj });
     out(Module1::Lignes_Couleur(box.CLine, box.TrLine, box.hexColorLine));
     out(Module1::Lignes_Points(box.LPointsX, box.LPointsY));
     out(Module1::Lignes_Couleur(box.CFond, box.TrFond, box.hexColorBack));
@@ -50,27 +49,27 @@ void Enregistrement(Objet_4Poignees& box, const QStringList& diametres, const So
     out(Module1::Lignes_Pointille(box.isPointille, box.SPointille));
     out(Module1::Lignes_Groupe(box.isGrouped, box.Num_Group, box.isLocked));
     // Box shapes carry no arrow heads.
-    out({ QStringLiteral("0"), vk::Str(box.Num_Layer) });
+    out({ "0", box.Num_Layer });
 }
 
-QStringList Lignes_Diametres(const Objet_RRect& rrect)
+Module1::Bloc_Lignes Lignes_Diametres(const Objet_RRect& rrect)
 {
-    return { vk::Str(rrect.Diam1), vk::Str(rrect.Diam2) };
+    return { rrect.Diam1, rrect.Diam2 };
 }
 
 // The record is built whole before a line goes out.
-void Ecrit(vk::LineWriter& stream, Objet_4Poignees& box, const QStringList& diametres)
+void Ecrit(vk::LineWriter& stream, Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres)
 {
-    QStringList lines;
-    Enregistrement(box, diametres, [&lines](const QStringList& block) { lines << block; });
+    Module1::Bloc_Lignes lines;
+    Enregistrement(box, diametres, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
     Module1::Ecrit_Lignes(stream, lines);
 }
 
 // The whole record, or nothing: a failure reaches the caller before any text is returned.
-QString Texte(Objet_4Poignees& box, const QStringList& diametres)
+QString Texte(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres)
 {
-    QStringList lines;
-    Enregistrement(box, diametres, [&lines](const QStringList& block) { lines << block; });
+    Module1::Bloc_Lignes lines;
+    Enregistrement(box, diametres, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
     return Module1::Str_Lignes(lines);
 }
 

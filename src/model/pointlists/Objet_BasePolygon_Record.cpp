@@ -8,25 +8,27 @@
 #include "model/undo/Undo_Data.h"
 #include "platform/text/Numbers.h"
 
-void Enregistre_Liste_Points(Objet_BasePolygon& object, const QString& typeLine, const vk::Array<double>& X,
-    const vk::Array<double>& Y, const std::function<void(const QStringList&)>& out)
+void Enregistre_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
+    const vk::Array<double>& X, const vk::Array<double>& Y,
+    const std::function<void(const Module1::Bloc_Lignes&)>& out)
 {
-    out({ typeLine, vk::Str(object.Ep_Trait), vk::Str(object.Ech_Obj) });
+    out({ typeLine, object.Ep_Trait, object.Ech_Obj });
     out(Module1::Lignes_Couleur(object.CLine, object.TrLine, object.hexColorLine));
     out(Module1::Lignes_Couleur(object.CFond, object.TrFond, object.hexColorBack));
-    out({ Module1::Ligne_Remplissage(object), vk::Str(X.LastIndex()) });
+    out({ Module1::Ligne_Remplissage(object), X.LastIndex() });
     out(Module1::Lignes_Points(X, Y));
     out(Module1::Lignes_Pointille(object.isPointille, object.SPointille));
     out(Module1::Lignes_Groupe(object.isGrouped, object.Num_Group, object.isLocked));
     out(Module1::Lignes_Fleches(object.FlecheD, object.FlecheF, true));
-    out({ vk::Str(object.Num_Layer) });
+    out({ object.Num_Layer });
 }
 
-QStringList Lignes_Liste_Points(Objet_BasePolygon& object, const QString& typeLine,
+Module1::Bloc_Lignes Lignes_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
     const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    QStringList lines;
-    Enregistre_Liste_Points(object, typeLine, X, Y, [&lines](const QStringList& block) { lines << block; });
+    Module1::Bloc_Lignes lines;
+    Enregistre_Liste_Points(
+        object, typeLine, X, Y, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
     return lines;
 }
 

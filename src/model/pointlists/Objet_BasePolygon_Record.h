@@ -19,6 +19,7 @@
 //
 // Source: Objet_BasePolygon_Record.cpp.
 
+#include "fileio/Module1_RecordLines.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/Array.h"
 
@@ -30,11 +31,12 @@
 
 // Hands the drawing-file record of `object`, its points X / Y and its first line `typeLine`, to
 // `out` block by block in record order, so that a failure leaves the blocks before it handed on.
-void Enregistre_Liste_Points(Objet_BasePolygon& object, const QString& typeLine, const vk::Array<double>& X,
-    const vk::Array<double>& Y, const std::function<void(const QStringList&)>& out);
+void Enregistre_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
+    const vk::Array<double>& X, const vk::Array<double>& Y,
+    const std::function<void(const Module1::Bloc_Lignes&)>& out);
 
 // The same record whole: a failure gives no line at all.
-QStringList Lignes_Liste_Points(Objet_BasePolygon& object, const QString& typeLine,
+Module1::Bloc_Lignes Lignes_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Ligne& typeLine,
     const vk::Array<double>& X, const vk::Array<double>& Y);
 
 // The undo values of `object`, its points X / Y, under type code `code`, the common part

@@ -27,14 +27,14 @@
 void Objet_Polygon::Fichier_Texte2(vk::LineWriter& stream)
 {
     Module1::Ecrit_Lignes(
-        stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
+        stream, Lignes_Liste_Points(*this, Code_Objet::Polygon, LPointsX, LPointsY));
 }
 
 QString Objet_Polygon::Return_As_String()
 {
     try {
         return Module1::Str_Lignes(
-            Lignes_Liste_Points(*this, vk::Str(Code_Objet::Polygon), LPointsX, LPointsY));
+            Lignes_Liste_Points(*this, Code_Objet::Polygon, LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Polygon:Return_As_String", QString())
 }

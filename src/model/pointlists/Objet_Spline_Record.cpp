@@ -27,14 +27,14 @@
 void Objet_Spline::Fichier_Texte2(vk::LineWriter& stream)
 {
     Module1::Ecrit_Lignes(
-        stream, Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
+        stream, Lignes_Liste_Points(*this, Code_Objet::Spline, LPointsX, LPointsY));
 }
 
 QString Objet_Spline::Return_As_String()
 {
     try {
         return Module1::Str_Lignes(
-            Lignes_Liste_Points(*this, vk::Str(Code_Objet::Spline), LPointsX, LPointsY));
+            Lignes_Liste_Points(*this, Code_Objet::Spline, LPointsX, LPointsY));
     }
     VK_CATCH("Objet_Spline:Return_As_String", QString())
 }

@@ -19,6 +19,10 @@
 
 #include "model/object/Objet_Dessin.h"
 
+namespace Module1 {
+class Bloc_Lignes;
+}
+
 class Objet_Line : public Objet_Dessin {
 public:
     // The heads at end 0 and at end 1; nil for none.
@@ -88,7 +92,7 @@ public:
 
 protected:
     // The lines of the drawing-file record, built whole: a failure raises before any is written.
-    QStringList Lignes_Enregistrement();
+    Module1::Bloc_Lignes Lignes_Enregistrement();
     // The undo values after the type code, up to the common part: width, scale, colour, the two
     // ends, the dash and the heads.
     void Ecrit_Undo_Segment(const vk::Ref<Undo_Data>& data);

@@ -24,15 +24,15 @@
 
 // The record is built whole before a line goes out; a failure reaches the file writer, which
 // then abandons the save and keeps the old file.
-QStringList Objet_Line::Lignes_Enregistrement()
+Module1::Bloc_Lignes Objet_Line::Lignes_Enregistrement()
 {
-    QStringList lines { vk::Str(Code_Objet::Line), vk::Str(Ep_Trait), vk::Str(Ech_Obj) };
+    Module1::Bloc_Lignes lines { Code_Objet::Line, Ep_Trait, Ech_Obj };
     lines << Module1::Lignes_Couleur(CLine, TrLine, hexColorLine);
     lines << Module1::Lignes_Points(LPointsX, LPointsY);
     lines << Module1::Lignes_Pointille(isPointille, SPointille);
     lines << Module1::Lignes_Groupe(isGrouped, Num_Group, isLocked);
     lines << Module1::Lignes_Fleches(FlecheD, FlecheF, false);
-    lines << vk::Str(Num_Layer);
+    lines << Num_Layer;
     return lines;
 }
 

@@ -30,7 +30,7 @@
 
 namespace {
 
-using Sortie = std::function<void(const QStringList&)>;
+using Sortie = std::function<void(const Module1::Bloc_Lignes&)>;
 
 const QString Marque_Saut = QStringLiteral("\\&13\\");
 
@@ -59,15 +59,15 @@ QString Sans_Sauts(QString text)
 void Enregistrement(Objet_String& text, const Sortie& out)
 {
     text.Texte = Sauts_En_LF(text.Texte);
-    out({ vk::Str(text.Return_type()), vk::Str(text.Ep_Trait), vk::Str(text.Ech_Obj) });
+    out({ text.Return_type(), text.Ep_Trait, text.Ech_Obj });
     out(Module1::Lignes_Couleur(text.CLine, text.TrLine, text.hexColorLine));
-    out({ vk::Str(text.LPointsX(0)) + u' ' + vk::Str(text.LPointsY(0)) + u' ' + vk::Str(text.LPointsX(1)),
-        vk::Str(text.LPointsY(1)) + u' ' + Marque_Sauts(text.mRTFData), Marque_Sauts(text.Texte),
-        Sans_Sauts(text.mFont), vk::Str(text.Option1), vk::Str(text.Option2) });
+    out({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),
+        Module1::Champs_Ligne({ text.LPointsY(1), Marque_Sauts(text.mRTFData) }), Marque_Sauts(text.Texte),
+        Sans_Sauts(text.mFont), text.Option1, text.Option2 });
     out(Module1::Lignes_Couleur(text.CFond, text.TrFond, text.hexColorBack));
-    out({ text.isRempli ? QStringLiteral("1") : QStringLiteral("0"), vk::Str(text.angle) });
+    out({ text.isRempli ? "1" : "0", text.angle });
     out(Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked));
-    out({ QStringLiteral("0"), vk::Str(text.Num_Layer) });
+    out({ "0", text.Num_Layer });
 }
 
 } // namespace
@@ -76,8 +76,8 @@ void Enregistrement(Objet_String& text, const Sortie& out)
 // then abandons the save and keeps the old file.
 void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 {
-    QStringList lines;
-    Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+    Module1::Bloc_Lignes lines;
+    Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
     Module1::Ecrit_Lignes(stream, lines);
 }
 
@@ -85,8 +85,8 @@ void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
 QString Objet_String::Return_As_String()
 {
     try {
-        QStringList lines;
-        Enregistrement(*this, [&lines](const QStringList& block) { lines << block; });
+        Module1::Bloc_Lignes lines;
+        Enregistrement(*this, [&lines](const Module1::Bloc_Lignes& block) { lines << block; });
         return Module1::Str_Lignes(lines);
     }
     VK_CATCH("Objet_String:Return_As_String", QString())

@@ -125,6 +125,11 @@ QByteArray LineReader::ReadLineBytes()
     return nextLine().toByteArray();
 }
 
+QByteArrayView LineReader::ReadLineView()
+{
+    return nextLine();
+}
+
 QString LineReader::ReadAll()
 {
     skipByteOrderMark();
@@ -182,13 +187,29 @@ LineWriter::~LineWriter()
     }
 }
 
-void LineWriter::Write(const QString& text)
+void LineWriter::checkWritable()
 {
     if (!mFailure.isEmpty())
         fail(mFailure);
     if (mCommitted && mFile)
         fail(QStringLiteral("The file is already complete"));
+}
+
+void LineWriter::Write(const QString& text)
+{
+    checkWritable();
     mCodec.appendEncoded(mBuffer, text);
+    if (mBuffer.size() >= flushThreshold)
+        flush();
+}
+
+void LineWriter::WriteUtf8(QByteArrayView bytes)
+{
+    checkWritable();
+    if (mCodec.isUtf8())
+        mBuffer.append(bytes);
+    else
+        mCodec.appendEncoded(mBuffer, QString::fromUtf8(bytes));
     if (mBuffer.size() >= flushThreshold)
         flush();
 }

@@ -10,9 +10,9 @@
 // mark at the start is skipped. Reading is linear in the size of the input.
 //
 // LineWriter ends every WriteLine with CR LF, whatever the system, so that files move between
-// systems unchanged. A failed write throws IOException at once or at Commit(), and nothing
-// after a failure reports success. Written to a path, the new file replaces the old one only
-// when Commit() succeeds: a failed or abandoned save leaves the old file as it was.
+// systems unchanged; WriteUtf8 takes lines encoded and ended by the caller. A failed write throws IOException
+// at once or at Commit(), and nothing after a failure reports success. Written to a path, the new file
+// replaces the old one only when Commit() succeeds: a failed or abandoned save leaves the old file as it was.
 
 #include "platform/text/Encodings.h"
 
@@ -44,6 +44,9 @@ public:
     // IOException when the device fails.
     QString ReadLine();
     QByteArray ReadLineBytes();
+    // The next line's bytes, neither decoded nor copied: valid until the next call on the
+    // reader.
+    QByteArrayView ReadLineView();
     // Everything not read yet, decoded as one text with its line ends unchanged.
     QString ReadAll();
     // True once every line has been read. (Named so because EOF is a C library macro.)
@@ -82,6 +85,9 @@ public:
 
     void Write(const QString& text);
     void WriteLine(const QString& text = QString());
+    // Text already encoded in UTF-8, line ends included: it goes into the output as it is (in
+    // another encoding, re-encoded).
+    void WriteUtf8(QByteArrayView bytes);
 
     // Writes out everything written so far, down to the file system (a full disk fails here); a
     // file is then complete and takes the place of the old one, after which nothing more can be
@@ -89,6 +95,7 @@ public:
     void Commit();
 
 private:
+    void checkWritable();
     void flush();
     [[noreturn]] void fail(const QString& reason);
 

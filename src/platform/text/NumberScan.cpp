@@ -6,20 +6,20 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace vk::detail {
 
 namespace {
 
-bool isDigit(QChar c)
+bool isDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
 
 // Value of c as a digit of `base`, -1 when it is none.
-int digitValue(QChar c, int base)
+int digitValue(char16_t u, int base)
 {
-    const char16_t u = c.unicode();
     int digit = -1;
     if (u >= u'0' && u <= u'9')
         digit = u - u'0';
@@ -54,48 +54,75 @@ bool exceedsDoubleRange(std::string_view text)
     return -static_cast<int64_t>(leadingZeros) - 1 + exponent > 0;
 }
 
-} // namespace
-
-qsizetype skipBlanks(QStringView text, qsizetype from)
+// One code unit of the text: a UTF-16 unit, or a byte of an ASCII text.
+char16_t unit(QStringView text, qsizetype i)
 {
-    while (from < text.size() && (text[from] == u' ' || text[from] == u'\t'))
+    return text[i].unicode();
+}
+
+char16_t unit(QByteArrayView text, qsizetype i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
+
+// Whether the three units from `at` spell the word, letter case ignored.
+bool isWord(QStringView three, const char16_t* word)
+{
+    return three.compare(QStringView(word, 3), Qt::CaseInsensitive) == 0;
+}
+
+bool isWord(QByteArrayView three, const char16_t* word)
+{
+    for (qsizetype i = 0; i < 3; ++i) {
+        const char16_t c = unit(three, i);
+        if ((c >= u'A' && c <= u'Z' ? c - u'A' + u'a' : c) != word[i])
+            return false;
+    }
+    return true;
+}
+
+template <class View> qsizetype skipBlanksIn(View text, qsizetype from)
+{
+    while (from < text.size() && (unit(text, from) == u' ' || unit(text, from) == u'\t'))
         ++from;
     return from;
 }
 
-std::optional<ScannedNumber> scanNonFiniteWord(QStringView text, qsizetype from)
+template <class View> std::optional<ScannedNumber> scanNonFiniteWordIn(View text, qsizetype from)
 {
     qsizetype i = from;
     bool negative = false;
-    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) {
-        negative = text[i] == u'-';
+    if (i < text.size() && (unit(text, i) == u'+' || unit(text, i) == u'-')) {
+        negative = unit(text, i) == u'-';
         ++i;
     }
-    const QStringView word = text.sliced(i).first(std::min<qsizetype>(3, text.size() - i));
-    const bool isNaN = word.compare(u"nan", Qt::CaseInsensitive) == 0;
-    const bool isInf = word.compare(u"inf", Qt::CaseInsensitive) == 0;
+    if (text.size() - i < 3)
+        return std::nullopt;
+    const View word = text.sliced(i, 3);
+    const bool isNaN = isWord(word, u"nan");
+    const bool isInf = isWord(word, u"inf");
     if (!isNaN && !isInf)
         return std::nullopt;
     i += 3;
-    if (i < text.size() && (text[i].isLetterOrNumber() || text[i] == u'_'))
+    if (i < text.size() && (QChar(unit(text, i)).isLetterOrNumber() || unit(text, i) == u'_'))
         return std::nullopt;
     constexpr double infinity = std::numeric_limits<double>::infinity();
     const double value = isNaN ? std::numeric_limits<double>::quiet_NaN() : (negative ? -infinity : infinity);
     return ScannedNumber { value, i - from };
 }
 
-std::optional<ScannedNumber> scanPrefixedInteger(QStringView text, qsizetype from)
+template <class View> std::optional<ScannedNumber> scanPrefixedIntegerIn(View text, qsizetype from)
 {
-    if (from + 1 >= text.size() || text[from] != u'&')
+    if (from + 1 >= text.size() || unit(text, from) != u'&')
         return std::nullopt;
-    const char16_t kind = text[from + 1].toLower().unicode();
+    const char16_t kind = QChar(unit(text, from + 1)).toLower().unicode();
     const int base = kind == u'h' || kind == u'c' ? 16 : kind == u'o' ? 8 : kind == u'b' ? 2 : 0;
     if (base == 0)
         return std::nullopt;
     qsizetype i = from + 2;
     uint64_t bits = 0; // digits beyond 64 bits push the leading ones out
     int digits = 0;
-    for (int d; i < text.size() && (d = digitValue(text[i], base)) >= 0; ++i, ++digits)
+    for (int d; i < text.size() && (d = digitValue(unit(text, i), base)) >= 0; ++i, ++digits)
         bits = bits * static_cast<uint64_t>(base) + static_cast<uint64_t>(d);
     if (kind == u'c') {
         if (digits == 8) // RRGGBBAA to the colour value AARRGGBB
@@ -105,35 +132,47 @@ std::optional<ScannedNumber> scanPrefixedInteger(QStringView text, qsizetype fro
     return ScannedNumber { static_cast<double>(static_cast<int64_t>(bits)), i - from };
 }
 
-ScannedNumber scanDecimal(QStringView text, qsizetype from, QChar decimalMark)
+template <class View> ScannedNumber scanDecimalIn(View text, qsizetype from, char16_t decimalMark)
 {
     const qsizetype size = text.size();
     auto digitsFrom = [&](qsizetype at) {
-        while (at < size && isDigit(text[at]))
+        while (at < size && isDigit(unit(text, at)))
             ++at;
         return at;
     };
     qsizetype i = from;
-    const bool negative = i < size && text[i] == u'-';
-    if (i < size && (text[i] == u'+' || text[i] == u'-'))
+    const bool negative = i < size && unit(text, i) == u'-';
+    if (i < size && (unit(text, i) == u'+' || unit(text, i) == u'-'))
         ++i;
     const qsizetype mantissaStart = i;
     i = digitsFrom(i);
     bool haveDigits = i > mantissaStart;
     // The decimal mark belongs to the number only with a digit on one side of it at least.
-    if (i < size && text[i] == decimalMark && (haveDigits || (i + 1 < size && isDigit(text[i + 1])))) {
+    if (i < size && unit(text, i) == decimalMark
+        && (haveDigits || (i + 1 < size && isDigit(unit(text, i + 1))))) {
         i = digitsFrom(i + 1);
         haveDigits = true;
     }
     if (!haveDigits)
         return {};
     const qsizetype mantissaEnd = i;
-    if (i < size && (text[i] == u'e' || text[i] == u'E')) {
+    if (i < size && (unit(text, i) == u'e' || unit(text, i) == u'E')) {
         qsizetype at = i + 1;
-        if (at < size && (text[at] == u'+' || text[at] == u'-'))
+        if (at < size && (unit(text, at) == u'+' || unit(text, at) == u'-'))
             ++at;
-        if (at < size && isDigit(text[at]))
+        if (at < size && isDigit(unit(text, at)))
             i = digitsFrom(at);
+    }
+
+    // Bytes with "." as the mark are the text from_chars takes, but for a value beyond the
+    // double range, which is told from the text without its "+".
+    if constexpr (std::is_same_v<View, QByteArrayView>) {
+        if (decimalMark == u'.') {
+            double value = 0;
+            const char* start = text.data() + mantissaStart;
+            if (std::from_chars(start, text.data() + i, value).ec != std::errc::result_out_of_range)
+                return { negative ? -value : value, i - from };
+        }
     }
 
     // The characters read, as the ASCII text from_chars takes ("." as the mark, no "+").
@@ -143,8 +182,8 @@ ScannedNumber scanDecimal(QStringView text, qsizetype from, QChar decimalMark)
     char* number = length <= qsizetype(sizeof stack) ? stack : (heap.resize(size_t(length)), heap.data());
     qsizetype n = 0;
     for (qsizetype at = mantissaStart; at < i; ++at) {
-        const char16_t c = text[at].unicode();
-        if (at < mantissaEnd && c == decimalMark.unicode())
+        const char16_t c = unit(text, at);
+        if (at < mantissaEnd && c == decimalMark)
             number[n++] = '.';
         else if (c != u'+')
             number[n++] = static_cast<char>(c);
@@ -154,6 +193,48 @@ ScannedNumber scanDecimal(QStringView text, qsizetype from, QChar decimalMark)
     if (result.ec == std::errc::result_out_of_range)
         value = exceedsDoubleRange({ number, size_t(n) }) ? std::numeric_limits<double>::infinity() : 0.0;
     return { negative ? -value : value, i - from };
+}
+
+} // namespace
+
+qsizetype skipBlanks(QStringView text, qsizetype from)
+{
+    return skipBlanksIn(text, from);
+}
+
+qsizetype skipBlanks(QByteArrayView text, qsizetype from)
+{
+    return skipBlanksIn(text, from);
+}
+
+std::optional<ScannedNumber> scanNonFiniteWord(QStringView text, qsizetype from)
+{
+    return scanNonFiniteWordIn(text, from);
+}
+
+std::optional<ScannedNumber> scanNonFiniteWord(QByteArrayView text, qsizetype from)
+{
+    return scanNonFiniteWordIn(text, from);
+}
+
+std::optional<ScannedNumber> scanPrefixedInteger(QStringView text, qsizetype from)
+{
+    return scanPrefixedIntegerIn(text, from);
+}
+
+std::optional<ScannedNumber> scanPrefixedInteger(QByteArrayView text, qsizetype from)
+{
+    return scanPrefixedIntegerIn(text, from);
+}
+
+ScannedNumber scanDecimal(QStringView text, qsizetype from, QChar decimalMark)
+{
+    return scanDecimalIn(text, from, decimalMark.unicode());
+}
+
+ScannedNumber scanDecimal(QByteArrayView text, qsizetype from, QChar decimalMark)
+{
+    return scanDecimalIn(text, from, decimalMark.unicode());
 }
 
 } // namespace vk::detail

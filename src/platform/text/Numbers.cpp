@@ -4,28 +4,84 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vk {
 
+qsizetype StrChars(char (&buffer)[32], double value)
+{
+    const auto copy = [&buffer](const char* word) {
+        const size_t length = std::strlen(word);
+        std::memcpy(buffer, word, length);
+        return qsizetype(length);
+    };
+    if (std::isnan(value))
+        return copy("NaN");
+    if (std::isinf(value))
+        return copy(value > 0 ? "INF" : "-INF");
+    if (value == 0)
+        return copy("0"); // also for -0
+    return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
+}
+
+qsizetype StrChars(char (&buffer)[32], int64_t value)
+{
+    return std::to_chars(buffer, buffer + sizeof buffer, value).ptr - buffer;
+}
+
+namespace {
+
+template <class Number> QString strOf(Number value)
+{
+    char buffer[32];
+    return QString::fromLatin1(buffer, StrChars(buffer, value));
+}
+
+template <class Number> void appendStrOf(QByteArray& bytes, Number value)
+{
+    char buffer[32];
+    bytes.append(buffer, StrChars(buffer, value));
+}
+
+bool isAscii(QByteArrayView bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+template <class View> double valOf(View text)
+{
+    const qsizetype start = detail::skipBlanks(text, 0);
+    if (const auto word = detail::scanNonFiniteWord(text, start))
+        return word->value;
+    if (const auto prefixed = detail::scanPrefixedInteger(text, start))
+        return prefixed->value;
+    return detail::scanDecimal(text, start, u'.').value;
+}
+
+} // namespace
+
 QString Str(double value)
 {
-    if (std::isnan(value))
-        return QStringLiteral("NaN");
-    if (std::isinf(value))
-        return value > 0 ? QStringLiteral("INF") : QStringLiteral("-INF");
-    if (value == 0)
-        return QStringLiteral("0"); // also for -0
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return strOf(value);
 }
 
 QString Str(int64_t value)
 {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return QString::fromLatin1(buffer, result.ptr - buffer);
+    return strOf(value);
+}
+
+void AppendStr(QByteArray& bytes, double value)
+{
+    appendStrOf(bytes, value);
+}
+
+void AppendStr(QByteArray& bytes, int64_t value)
+{
+    appendStrOf(bytes, value);
 }
 
 QString Hex(int64_t value)
@@ -42,12 +98,30 @@ int64_t ToInteger(double value)
 
 double Val(QStringView text)
 {
-    const qsizetype start = detail::skipBlanks(text, 0);
-    if (const auto word = detail::scanNonFiniteWord(text, start))
-        return word->value;
-    if (const auto prefixed = detail::scanPrefixedInteger(text, start))
-        return prefixed->value;
-    return detail::scanDecimal(text, start, u'.').value;
+    return valOf(text);
+}
+
+std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes)
+{
+    // Val reads such a number as from_chars does.
+    const qsizetype digit = !bytes.isEmpty() && bytes.front() == '-' ? 1 : 0;
+    if (digit >= bytes.size() || bytes[digit] < '0' || bytes[digit] > '9')
+        return std::nullopt;
+    double value = 0;
+    const auto result = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
+    if (result.ec != std::errc())
+        return std::nullopt;
+    return LeadingNumber { value, result.ptr - bytes.data() };
+}
+
+double ValUtf8(QByteArrayView bytes)
+{
+    if (const auto number = LeadingDecimal(bytes))
+        return number->value;
+    // Beyond ASCII, letters and blanks are the decoded text's: that rare line is decoded.
+    if (!isAscii(bytes))
+        return Val(QString::fromUtf8(bytes));
+    return valOf(bytes);
 }
 
 double CDbl(QStringView text, const QLocale& locale)

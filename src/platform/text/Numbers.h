@@ -6,12 +6,15 @@
 // text that reads back to the same double, Val reads the leading number of a text. CDbl and
 // Format are the locale-aware pair of what the user types and sees.
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QLocale>
 #include <QString>
 #include <QStringView>
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 namespace vk {
 
@@ -25,6 +28,12 @@ requires(!std::same_as<I, int64_t> && !std::same_as<I, bool>) QString Str(I valu
 {
     return Str(static_cast<int64_t>(value));
 }
+// Str's text as bytes, for the writers that build a file's lines as bytes: appended, or put at
+// the start of a buffer (its length returned).
+void AppendStr(QByteArray& bytes, double value);
+void AppendStr(QByteArray& bytes, int64_t value);
+qsizetype StrChars(char (&buffer)[32], double value);
+qsizetype StrChars(char (&buffer)[32], int64_t value);
 
 // Val: skips leading blanks and tabs, then reads the longest leading number -
 // an optional sign, digits with at most one ".", and an exponent (e or E, optional sign,
@@ -39,6 +48,17 @@ inline double Val(const QString& text)
 {
     return Val(QStringView(text));
 }
+// Val of a line's bytes as a file holds them (UTF-8), read without making a text of them: the
+// number Val gives for the decoded text.
+double ValUtf8(QByteArrayView bytes);
+// The usual number line, read at once: a decimal number from the first byte on (a digit, or "-"
+// and a digit), with the bytes it takes; nothing for any other start, or beyond the double
+// range. Its value is Val's.
+struct LeadingNumber {
+    double value = 0;
+    qsizetype length = 0;
+};
+std::optional<LeadingNumber> LeadingDecimal(QByteArrayView bytes);
 
 // A number read from a file or a text, as a whole number: its integer part, cut toward zero.
 // What no whole number of a file can be - not a number, an infinity, a magnitude of 1e15 or more

@@ -106,6 +106,7 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(Val(c.text), c.value);
+        EXPECT_EQ(ValUtf8(c.text), c.value) << "read from the bytes of a file's line";
     }
     // Beyond the double range through long digit strings, not only through the exponent.
     EXPECT_EQ(Val("0." + QString(400, u'0') + "1e5"), 0);
@@ -115,6 +116,30 @@ TEST(Numbers, ValReadsTheLeadingNumber)
     EXPECT_TRUE(std::isnan(Val(" NaN 3")));
     GermanDefaultLocale german;
     EXPECT_EQ(Val("2.5"), 2.5); // never the locale's decimal mark
+}
+
+// A line's bytes read as the decoded line: the same value to the bit, also where letters and
+// blanks beyond ASCII follow or precede the number.
+TEST(Numbers, ValOfALinesBytesIsValOfItsText)
+{
+    const QString texts[] = { "-0", "0", "-0.0e5", "1e+22", "2834.6456692913384", "-1e-07", "12é", "NaNé",
+        u"NaN\u20AC"_qs, u"\u00A012"_qs, u"INF\u00A0"_qs, "  7", "+.5", "-&h10", "1" + QString(400, u'0'),
+        "0." + QString(400, u'0') + "1e5", "9" + QString(30, u'9') + "e-320" };
+    for (const QString& text : texts) {
+        SCOPED_TRACE(text.toStdString());
+        const double expected = Val(text);
+        const double read = ValUtf8(text.toUtf8());
+        EXPECT_TRUE(std::bit_cast<uint64_t>(read) == std::bit_cast<uint64_t>(expected)
+            || (std::isnan(read) && std::isnan(expected)))
+            << read << " " << expected;
+    }
+    // What a writer appends is Str's text.
+    for (const double x :
+        { 0.1 + 0.2, -0.0, 1e22, -1e-7, infinity, std::numeric_limits<double>::quiet_NaN() }) {
+        QByteArray bytes("x");
+        AppendStr(bytes, x);
+        EXPECT_EQ(bytes, "x" + Str(x).toLatin1());
+    }
 }
 
 TEST(Numbers, WholeNumbersOfATextCutTowardZeroAndZeroBeyondAFilesDigits)
