@@ -9,9 +9,10 @@
 //
 // A snapshot shares with the top of the undo stack the record of every object that did not
 // change (Undo_Objets), so a state costs what changed. A step keeps the live objects whose
-// records the state it goes to holds, as a snapshot of the live drawing taken at that moment
-// shows them, and rebuilds only the others: it swaps lists instead of destroying and rebuilding
-// the whole drawing.
+// records the state it goes to holds and rebuilds only the others: it swaps lists instead of
+// destroying and rebuilding the whole drawing. An undo knows the live objects' records from the
+// snapshot it takes for the redo stack; a redo keeps the objects its state names and checks them
+// by the snapshot it pushes, rebuilding any that changed without a record.
 
 #include "drawing/WDessin.h"
 
@@ -28,6 +29,7 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -45,23 +47,48 @@ struct Dessin_Restaure {
     vk::Array<std::shared_ptr<::Layout>> layouts;
 };
 
-// The objects of the state (the live ones that snapshot `serial` recorded unchanged, new ones for
-// the others), then its layers and layouts.
-Dessin_Restaure restaure(Undo_Data& state, uint64_t serial)
+// The layers and layouts of the state, then its objects: the live objects that `live` holds at
+// the places its records name (see Undo_Objets::Objets), new ones for the others. A failure
+// leaves `live` as it was.
+Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>* live, uint64_t serial,
+    std::vector<int64_t>& taken)
 {
     if (state.UD_Objets.Count() != state.UD_Dim_Liste + 1)
         throw vk::OutOfBoundsException(QStringLiteral("The undo state holds %1 object records for %2 objects")
                                            .arg(state.UD_Objets.Count())
                                            .arg(state.UD_Dim_Liste + 1));
     Dessin_Restaure d;
-    d.objets = state.UD_Objets.Objets(serial);
     int64_t ints = 0;
     int64_t doubles = 0;
     int64_t booleans = 0;
     int64_t strings = 0;
     d.layers = state.Lit_Layers(ints, doubles, booleans, strings);
     d.layouts = state.Lit_Layouts(ints, strings);
+    d.objets = state.UD_Objets.Objets(live, serial, taken);
     return d;
+}
+
+// The selected objects, whose marks a step clears once it has succeeded: an object the step keeps
+// holds no selection and no grabbed handle, as a rebuilt one.
+std::vector<std::shared_ptr<Objet_Dessin>> selectionnes(WDessin& w)
+{
+    std::vector<std::shared_ptr<Objet_Dessin>> objects;
+    for (int64_t j = 1; j <= std::min(w.NbSelected, w.Liste_Selected.LastIndex()); ++j) {
+        const int64_t index = w.Liste_Selected(j);
+        if (index >= 0 && index <= w.Liste_Objet.LastIndex() && w.Liste_Objet(index))
+            objects.push_back(w.Liste_Objet(index));
+    }
+    return objects;
+}
+
+void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
+{
+    for (const auto& object : objects) {
+        object->isSelected = false;
+        object->isModif = false;
+        object->x_modif = -1;
+        object->y_modif = -1;
+    }
 }
 
 } // namespace
@@ -178,11 +205,14 @@ void WDessin::Lit_Undo()
         }
         // The state to return to is rebuilt whole before anything changes, so that a failure
         // leaves the drawing and both stacks as they were.
+        const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         const std::shared_ptr<Undo_Data> B = Array_UndoData(Array_UndoData.LastIndex() - 1);
-        Dessin_Restaure d = restaure(*B, vivants ? serial : 0);
+        std::vector<int64_t> taken;
+        Dessin_Restaure d = restaure(*B, vivants ? &Liste_Objet : nullptr, serial, taken);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
+        oublieSelection(selection);
         Array_UndoData.Pop();
         deltax = static_cast<double>(T->UD_deltax);
         deltay = static_cast<double>(T->UD_deltay);
@@ -199,7 +229,6 @@ void WDessin::Lit_Undo()
         Firstx = B->UD_Firstx;
         Firsty = B->UD_Firsty;
         Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
-        B->UD_Objets.Associe(Liste_Objet);
     }
     VK_CATCH("WDessin:Lit_Undo")
 }
@@ -211,20 +240,16 @@ void WDessin::Lit_Redo()
             vk::ui().beep();
             return;
         }
+        // The live objects that the state names at their places are kept unchecked; the
+        // snapshot pushed afterwards checks them.
+        const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         const std::shared_ptr<Undo_Data> R = Array_RedoData(Array_RedoData.LastIndex());
-        // Which live objects the state holds unchanged: a snapshot of the live drawing says it,
-        // even of a change that was never recorded. Without it every object is rebuilt.
-        uint64_t serial = nouveauReleve();
-        try {
-            const Undo_Data* top = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
-            Undo_Objets::Releve(Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, serial);
-        } catch (const vk::RuntimeException&) {
-            serial = 0;
-        }
-        Dessin_Restaure d = restaure(*R, serial);
+        std::vector<int64_t> taken;
+        Dessin_Restaure d = restaure(*R, &Liste_Objet, 0, taken);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
+        oublieSelection(selection);
         Array_RedoData.Pop();
         Nb_groupe = R->UD_Nb_Groupe;
         deltax = static_cast<double>(R->UD_deltax);
@@ -235,10 +260,22 @@ void WDessin::Lit_Redo()
         Firstx = R->UD_Firstx;
         Firsty = R->UD_Firsty;
         Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
-        R->UD_Objets.Associe(Liste_Objet);
         Rafraichit_Menus_Undo();
         if (auto state = Enregistre_Undo(false, [&] {
-                return Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
+                Undo_Objets objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
+                // A kept object that no longer holds its record's values (a change that was
+                // never recorded) is rebuilt as the state holds it.
+                bool rebuilt = false;
+                auto scratch = std::make_shared<Undo_Data>();
+                for (const int64_t i : taken) {
+                    if (objets(i).get() == R->UD_Objets(i).get())
+                        continue;
+                    Liste_Objet(i) = R->UD_Objets(i)->Objet(*scratch).shared();
+                    rebuilt = true;
+                }
+                if (rebuilt)
+                    objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
+                return objets;
             }))
             Array_UndoData.Append(state);
     }

@@ -206,6 +206,26 @@ TEST_F(Undo, ADamagedArrowHeadInAStateIsReportedOnceAndChangesNothing)
     EXPECT_TRUE(w->Array_RedoData.empty());
 }
 
+// A redo brings back the state as it was recorded, also over a change made since without a
+// record, and the state it pushes is that drawing.
+TEST_F(Undo, RedoBringsBackTheStateOverAChangeThatWasNotRecorded)
+{
+    ligne(1);
+    ligne(2);
+    w->_EditUndo_Action();
+    w->Liste_Objet(1)->Deplace(5, 0);
+    w->_EditRedo_Action();
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 1);
+    EXPECT_EQ(w->Liste_Objet(2)->LPointsX(0), 2);
+    // An undo keeps for the redo the drawing as it was, such a change included.
+    w->Liste_Objet(1)->Deplace(5, 0);
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 1);
+    w->_EditRedo_Action();
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 6);
+}
+
 TEST_F(Undo, EveryChangeIsKept)
 {
     for (int i = 0; i < 200; ++i)

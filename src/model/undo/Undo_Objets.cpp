@@ -144,56 +144,56 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
         const Undo_Record::Ref* same = reference != nullptr ? search.trouve(object.get(), i) : nullptr;
         Undo_Record::Ref record = same != nullptr && (*same)->Egal(*scratch) ? *same : Undo_Record::Depuis(*scratch);
         record->Vivant = object.get();
+        record->Place = i;
         record->Releve = serial;
         list.Ajoute(std::move(record));
     }
     return list.Fin();
 }
 
-vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(uint64_t serial) const
+vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
+    vk::Array<std::shared_ptr<Objet_Dessin>>* live, uint64_t serial, std::vector<int64_t>& taken) const
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects(mCount - 1);
     std::shared_ptr<Objet_Dessin>* out = objects.data();
-    std::shared_ptr<Undo_Data> columns;
-    for (const auto& bloc : mBlocs) {
-        for (const Undo_Record::Ref& record : bloc->records) {
-            if (serial != 0 && record->Releve == serial && record->Vivant != nullptr) {
-                if (std::shared_ptr<Objet_Dessin> live = record->Vivant->weak_from_this().lock()) {
-                    // Taken once: a second place holding the same record gets an object of its own.
-                    record->Releve = 0;
-                    *out++ = std::move(live);
-                    continue;
+    std::shared_ptr<Objet_Dessin>* liveObjects = live != nullptr ? live->data() : nullptr;
+    const int64_t liveCount = live != nullptr ? live->Count() : 0;
+    std::vector<int64_t> from; // the place in `live` of each object taken
+    std::shared_ptr<Undo_Data> scratch;
+    taken.clear();
+    try {
+        int64_t i = 0;
+        for (const auto& bloc : mBlocs) {
+            const std::vector<Undo_Record::Ref>& records = bloc->records;
+            for (size_t k = 0; k < records.size(); ++k) {
+                // Records are scattered: ask for them a few steps early.
+                if (k + 8 < records.size())
+                    __builtin_prefetch(records[k + 8].get());
+                const Undo_Record::Ref& record = records[k];
+                const int64_t place = record->Place;
+                if (liveObjects != nullptr && place >= 0 && place < liveCount && (serial == 0 || record->Releve == serial)
+                    && liveObjects[place] != nullptr && liveObjects[place].get() == record->Vivant) {
+                    // Moved, not copied: a second place holding the same record gets an object of its own.
+                    out[i] = std::move(liveObjects[place]);
+                    taken.push_back(i);
+                    from.push_back(place);
+                } else {
+                    if (!scratch)
+                        scratch = std::make_shared<Undo_Data>();
+                    out[i] = record->Objet(*scratch).shared();
+                    record->Vivant = out[i].get();
                 }
+                record->Place = i;
+                ++i;
             }
-            if (!columns)
-                columns = std::make_shared<Undo_Data>();
-            record->Charge(*columns);
-            std::shared_ptr<Objet_Dessin> rebuilt = columns->Extract_Object().shared();
-            if (!record->Lu_En_Entier(*columns))
-                throw vk::OutOfBoundsException(
-                    QStringLiteral("An object record of the undo state holds values its object does not read"));
-            *out++ = std::move(rebuilt);
         }
+    } catch (...) {
+        for (size_t k = 0; k < taken.size(); ++k)
+            liveObjects[from[k]] = std::move(out[taken[k]]);
+        taken.clear();
+        throw;
     }
     return objects;
-}
-
-void Undo_Objets::Associe(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects) const
-{
-    const std::shared_ptr<Objet_Dessin>* object = objects.data();
-    const std::shared_ptr<Objet_Dessin>* end = object + objects.size();
-    for (const auto& bloc : mBlocs) {
-        for (const Undo_Record::Ref& record : bloc->records) {
-            if (object == end)
-                return;
-            Objet_Dessin& o = **object++;
-            record->Vivant = &o;
-            o.isSelected = false;
-            o.isModif = false;
-            o.x_modif = -1;
-            o.y_modif = -1;
-        }
-    }
 }
 
 int64_t Undo_Objets::Octets(std::unordered_set<const void*>& seen) const

@@ -6,13 +6,14 @@
 // shared whole. A state thus costs the records of what changed, one block for each place of
 // change and the short list of its blocks, not the whole drawing again.
 //
-// How the window uses the records' hints (Undo_Record::Vivant, Releve):
+// How the window uses the records' hints (Undo_Record::Vivant, Place, Releve):
 // - Releve writes every live object once and keeps, where the values are the same, the record
 //   that the same object had in the reference state; each record of the result then names its
-//   object and the snapshot's serial.
-// - Objets rebuilds a state's objects, but takes the live object itself for a record that
-//   snapshot `serial` has just recorded for it: that object holds exactly the record's values.
-// - Associe, once a state's objects are the drawing's, makes each record name its object again.
+//   object, its place and the snapshot's serial.
+// - Objets rebuilds a state's objects, but takes the live object itself for a record whose
+//   hints name the object now at that place: with the serial of the snapshot just taken of the
+//   live objects, that object holds exactly the record's values; without, the caller checks it
+//   by the snapshot it takes afterwards.
 
 #include "model/undo/Undo_Record.h"
 
@@ -38,14 +39,13 @@ public:
     static Undo_Objets Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last,
         const Undo_Objets* reference, uint64_t serial);
 
-    // The objects of the records, in order: live objects where snapshot `serial` (0: none)
-    // recorded them, new objects rebuilt from the others. A record that its object's reader
-    // does not consume exactly (a damaged one) raises vk::OutOfBoundsException.
-    vk::Array<std::shared_ptr<Objet_Dessin>> Objets(uint64_t serial) const;
-
-    // The records' objects are now these (as many as the records): each record names its
-    // object, and the objects hold no selection and no grabbed handle, as rebuilt ones do.
-    void Associe(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects) const;
+    // The objects of the records, in order. A record takes the live object its hints name at
+    // their place in `live` (moved out of it) when `serial` is 0 or the record's, the others are
+    // rebuilt; the places that took a live object go to `taken`. No live list: every object is
+    // rebuilt. Every record's hints then name its object and place in the result. A damaged
+    // record raises vk::OutOfBoundsException, and `live` is given back whole.
+    vk::Array<std::shared_ptr<Objet_Dessin>> Objets(
+        vk::Array<std::shared_ptr<Objet_Dessin>>* live, uint64_t serial, std::vector<int64_t>& taken) const;
 
     // The memory of the blocks and records not yet in `seen`, which takes them.
     int64_t Octets(std::unordered_set<const void*>& seen) const;

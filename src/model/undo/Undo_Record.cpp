@@ -3,6 +3,7 @@
 
 #include "model/undo/Undo_Record.h"
 
+#include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
 
 #include "platform/base/Exceptions.h"
@@ -31,9 +32,23 @@ bool memeTexte(const QString& a, const QString& b)
     return a.isNull() == b.isNull() && a == b;
 }
 
+// The same bits, value by value: records are short, so a plain loop beats a call to memcmp.
 template <class T> bool memesOctets(const T* a, const vk::Array<T>& column, uint32_t count)
 {
-    return count == 0 || std::memcmp(a, column.data(), count * sizeof(T)) == 0;
+    const T* b = column.data();
+    for (uint32_t i = 0; i < count; ++i) {
+        if constexpr (sizeof(T) == sizeof(uint64_t)) {
+            uint64_t x;
+            uint64_t y;
+            std::memcpy(&x, a + i, sizeof x);
+            std::memcpy(&y, b + i, sizeof y);
+            if (x != y)
+                return false;
+        } else if (a[i] != b[i]) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -142,6 +157,16 @@ void Undo_Record::Charge(Undo_Data& columns) const
     remplit(columns.UD_TabPicture, pictures(), mPictures);
     remplit(columns.UD_TabBoolean, booleans(), mBooleans);
     columns.Init_Compteurs();
+}
+
+vk::Ref<Objet_Dessin> Undo_Record::Objet(Undo_Data& scratch) const
+{
+    Charge(scratch);
+    vk::Ref<Objet_Dessin> object = scratch.Extract_Object();
+    if (!Lu_En_Entier(scratch))
+        throw vk::OutOfBoundsException(
+            QStringLiteral("An object record of the undo state holds values its object does not read"));
+    return object;
 }
 
 bool Undo_Record::Lu_En_Entier(const Undo_Data& columns) const

@@ -10,6 +10,7 @@
 // last reference frees the block.
 
 #include "platform/base/Array.h"
+#include "platform/base/Ref.h"
 
 #include <QString>
 
@@ -83,11 +84,18 @@ public:
     // The memory the record holds: its block and the characters of its texts.
     int64_t Octets() const;
 
-    // ---- Hints for the drawing window, the only part of a record that changes. They name the
-    // live object last recorded with (or rebuilt from) this record and the snapshot that did it;
-    // the window checks them against that snapshot before it relies on them, so a stale hint
-    // costs sharing, never a wrong object.
-    mutable Objet_Dessin* Vivant = nullptr;
+    // Rebuilds the object of the record, through the scratch columns (made with
+    // std::make_shared). A record that its object's reader does not consume exactly (a damaged
+    // one) raises vk::OutOfBoundsException, as a read past its end does.
+    vk::Ref<Objet_Dessin> Objet(Undo_Data& scratch) const;
+
+    // ---- Hints for the drawing window, the only part of a record that changes: the object last
+    // recorded with (or rebuilt from) this record, its place in the drawing's list then, and the
+    // snapshot that recorded it. The object is only ever compared with a live one, never reached
+    // through the hint, and what the hints suggest is checked before it is relied on, so a stale
+    // hint costs sharing, never a wrong object.
+    mutable const Objet_Dessin* Vivant = nullptr;
+    mutable int64_t Place = -1;
     mutable uint64_t Releve = 0;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "model/undo/Undo_Data.h"
 #include "model/segments/Objet_Line.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,8 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -107,11 +110,31 @@ TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
     const int64_t added = second.Octets(seen);
     EXPECT_LT(added, whole / 2);
 
-    // Rebuilding keeps the live objects the snapshot recorded, and rebuilds the others.
-    const auto rebuilt = first.Objets(2);
+    // Rebuilding takes, out of the live list, the objects the snapshot recorded unchanged, and
+    // rebuilds the others.
+    vk::Array<std::shared_ptr<Objet_Dessin>> live = objects.Clone();
+    std::vector<int64_t> taken;
+    const auto rebuilt = first.Objets(&live, 2, taken);
     for (int64_t i = 0; i < rebuilt.Count(); ++i)
         EXPECT_EQ(rebuilt(i) == objects(i), i != 300) << i;
+    EXPECT_EQ(static_cast<int64_t>(taken.size()), objects.Count() - 1);
     EXPECT_EQ(rebuilt(300)->LPointsX(0), 300);
+    EXPECT_EQ(live(300), objects(300));
+    EXPECT_FALSE(live(0));
+
+    // A damaged record fails the rebuilding and gives the live list back whole.
+    auto columns = std::make_shared<Undo_Data>();
+    second(2)->Charge(*columns);
+    columns->UD_TabDouble.ResizeTo(0);
+    Undo_Objets::Constructeur damaged(&second);
+    for (int64_t i = 0; i < second.Count(); ++i)
+        damaged.Ajoute(i == 2 ? Undo_Record::Depuis(*columns) : second(i));
+    const Undo_Objets third = damaged.Fin();
+    live = objects.Clone();
+    EXPECT_THROW(third.Objets(&live, 0, taken), vk::OutOfBoundsException);
+    for (int64_t i = 0; i < live.Count(); ++i)
+        ASSERT_EQ(live(i), objects(i)) << i;
+    EXPECT_TRUE(taken.empty());
 }
 
 } // namespace
