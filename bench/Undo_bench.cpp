@@ -1,5 +1,8 @@
 // Undo snapshots, undo and redo steps, and a copy and paste of everything, on a drawing window of
-// 100,000 mixed objects (segments, arcs, rectangles, polygons, texts; dashes, fills, groups).
+// 100,000 objects of the full generated mix (segments, arcs, rectangles, polygons, texts; dashes,
+// fills, hatches, nested groups). Each undo measure runs beside its floor, the plain operation
+// written here: a whole copy of the object values into reserved arrays for the snapshot; a swap
+// of two lists of 100,000 pointers and the rebuilding of one object for a step.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -23,7 +26,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <random>
+#include <vector>
 
 // Reaches the window's undo steps (a friend of WDessin).
 struct WDessinProbe {
@@ -52,93 +55,138 @@ WDessin& drawing()
     window = held.get();
     if (window->Liste_Objet.Count() == 0)
         window->Liste_Objet.Append(made<Objet_Rect>({ 0, 0 }, { 0, 0 }));
-    std::mt19937 random(20261218);
-    std::uniform_real_distribution<double> place(0, 4000);
-    std::uniform_real_distribution<double> size(2, 60);
-    for (int i = 0; i < objectCount; ++i) {
-        const double x = place(random), y = place(random), w = size(random), h = size(random);
-        std::shared_ptr<Objet_Dessin> object;
-        switch (i % 5) {
-        case 0:
-            object = made<Objet_Line>({ x, x + w }, { y, y + h });
-            break;
-        case 1:
-            object = made<Objet_Arc>({ x, w, 120 }, { y, 30, h });
-            break;
-        case 2:
-            object = made<Objet_Rect>({ x, x + w }, { y, y + h });
-            object->isRempli = i % 10 == 2;
-            break;
-        case 3:
-            object = made<Objet_Polygon>({ x, x + w, x + w / 2, x }, { y, y, y + h, y });
-            break;
-        default: {
-            auto text = made<Objet_String>({ x, x + w }, { y, y + h });
-            text->Texte = QStringLiteral("Note %1").arg(i);
-            text->mFont = QStringLiteral("DejaVu Sans");
-            object = text;
-            break;
-        }
-        }
-        object->Ep_Trait = 1 + i % 3;
-        object->CLine = i % 20;
+    for (const auto& object : vkbench::generatedObjects(objectCount, 4000, 20261218, { true, true, true })) {
         object->Ech_Obj = window->Tab_Layers(0)->Scale; // a paste asks nothing
-        if (i % 10 == 0)
-            object->APointille(true, vk::Array<double> { 6, 3 });
-        if (i % 7 == 0) {
-            object->isGrouped = true;
-            object->Num_Group.Append(i / 7 + 1);
-        }
-        object->Min_Max();
         window->Liste_Objet.Append(object);
     }
+    window->Nb_groupe = vkbench::groupsIn(objectCount);
     vkbench::countOnFirstLayer(*window);
     window->Reset_UndoData();
     return *window;
 }
 
-int64_t octets(const Undo_Data& state)
+// The memory a snapshot adds to the undo stack: what it does not share with the states there.
+int64_t octetsAjoutes(WDessin& w, const std::shared_ptr<Undo_Data>& snapshot)
 {
-    int64_t bytes = state.UD_TabInteger.Count() * 8 + state.UD_TabDouble.Count() * 8
-        + state.UD_TabBoolean.Count() + state.UD_TabPicture.Count() * 16;
-    for (int64_t i = 0; i < state.UD_TabString.Count(); ++i)
-        bytes += 24 + state.UD_TabString(i).size() * 2;
-    return bytes;
+    std::vector<std::shared_ptr<Undo_Data>> states(w.Array_UndoData.begin(), w.Array_UndoData.end());
+    const int64_t before = Undo_Data::Octets(states);
+    states.push_back(snapshot);
+    return Undo_Data::Octets(states) - before;
 }
 
+// The snapshot after an edit of one object: every object written and compared, one kept anew.
 void BM_Snapshot(benchmark::State& state)
 {
     WDessin& w = drawing();
-    int64_t bytes = 0;
+    w.Reset_UndoData();
+    std::shared_ptr<Undo_Data> snapshot;
+    int64_t k = 0;
     for (auto _ : state) {
-        auto snapshot = w.Enregistre_Undo(false);
-        bytes = octets(*snapshot);
+        state.PauseTiming();
+        snapshot.reset();
+        w.Liste_Objet(1 + k++ % w.Dim_Liste)->Deplace(1, 0);
+        state.ResumeTiming();
+        snapshot = w.Enregistre_Undo(false);
         benchmark::DoNotOptimize(snapshot);
     }
-    state.counters["bytes_per_snapshot"] = static_cast<double>(bytes);
+    state.counters["bytes_added"] = static_cast<double>(octetsAjoutes(w, snapshot));
+    snapshot.reset();
+    w.Reset_UndoData();
 }
 BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond);
 
-// One step per iteration, undo and redo in turn.
-void BM_UndoRedoStep(benchmark::State& state)
+// Its floor: every object's values (points, style numbers, colour texts) copied whole into
+// arrays reserved beforehand.
+void BM_Snapshot_Floor(benchmark::State& state)
 {
     WDessin& w = drawing();
+    std::vector<double> doubles;
+    std::vector<int64_t> integers;
+    std::vector<QString> texts;
+    for (auto _ : state) {
+        doubles.clear();
+        integers.clear();
+        texts.clear();
+        doubles.reserve(static_cast<size_t>(w.Dim_Liste) * 16);
+        integers.reserve(static_cast<size_t>(w.Dim_Liste) * 8);
+        texts.reserve(static_cast<size_t>(w.Dim_Liste) * 2);
+        for (int64_t i = 0; i <= w.Dim_Liste; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            integers.push_back(o.CLine);
+            integers.push_back(o.CFond);
+            integers.push_back(o.TrLine);
+            integers.push_back(o.TrFond);
+            integers.push_back(o.Num_Layer);
+            doubles.push_back(o.Ep_Trait);
+            doubles.push_back(o.Ech_Obj);
+            doubles.insert(doubles.end(), o.LPointsX.begin(), o.LPointsX.end());
+            doubles.insert(doubles.end(), o.LPointsY.begin(), o.LPointsY.end());
+            texts.push_back(o.hexColorBack);
+            texts.push_back(o.hexColorLine);
+        }
+        benchmark::DoNotOptimize(doubles.data());
+        benchmark::DoNotOptimize(integers.data());
+    }
+}
+BENCHMARK(BM_Snapshot_Floor)->Unit(benchmark::kMillisecond);
+
+// The undo stack after a move of one object: the base and the moved state.
+void unObjetDeplace(WDessin& w)
+{
     w.Reset_UndoData();
     w.Liste_Objet(1)->Deplace(1, 0);
     w.Empile_Undo();
-    bool undo = true;
+}
+
+// One undo step (its redo, untimed, brings the drawing back for the next one).
+void BM_UndoStep(benchmark::State& state)
+{
+    WDessin& w = drawing();
+    unObjetDeplace(w);
     for (auto _ : state) {
-        if (undo)
-            WDessinProbe::undo(w);
-        else
-            WDessinProbe::redo(w);
-        undo = !undo;
-    }
-    if (!undo)
+        WDessinProbe::undo(w);
+        state.PauseTiming();
         WDessinProbe::redo(w);
+        state.ResumeTiming();
+    }
     w.Reset_UndoData();
 }
-BENCHMARK(BM_UndoRedoStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
+
+// One redo step (its undo, untimed, prepares the next one).
+void BM_RedoStep(benchmark::State& state)
+{
+    WDessin& w = drawing();
+    unObjetDeplace(w);
+    for (auto _ : state) {
+        state.PauseTiming();
+        WDessinProbe::undo(w);
+        state.ResumeTiming();
+        WDessinProbe::redo(w);
+    }
+    w.Reset_UndoData();
+}
+BENCHMARK(BM_RedoStep)->Unit(benchmark::kMillisecond);
+
+// The floor of a step: a new list of the drawing's 100,000 object pointers in place of the old
+// one, and one object rebuilt from its record.
+void BM_Step_Floor(benchmark::State& state)
+{
+    WDessin& w = drawing();
+    auto record = std::make_shared<Undo_Data>();
+    w.Liste_Objet(1)->WriteUndo(record);
+    std::vector<std::shared_ptr<Objet_Dessin>> current(w.Liste_Objet.begin(), w.Liste_Objet.end());
+    for (auto _ : state) {
+        std::vector<std::shared_ptr<Objet_Dessin>> next;
+        next.reserve(current.size());
+        next.insert(next.end(), current.begin(), current.end());
+        record->Init_Compteurs();
+        next[1] = record->Extract_Object().shared();
+        std::swap(current, next);
+        benchmark::DoNotOptimize(current.data());
+    }
+}
+BENCHMARK(BM_Step_Floor)->Unit(benchmark::kMillisecond);
 
 // Copy of the whole drawing and one paste of it; the pasted objects are taken away untimed.
 void BM_CopyPasteAll(benchmark::State& state)

@@ -44,6 +44,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -86,6 +87,7 @@ class THachure;
 class TScript;
 class TTexture;
 class Undo_Data;
+class Undo_Objets;
 class View_stored;
 
 class WDessin : public QWidget {
@@ -1924,6 +1926,9 @@ private:
     // within the restored lists.
     void Installe_Dessin_Restaure(vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
         vk::Array<std::shared_ptr<Layer>>& layers, vk::Array<std::shared_ptr<::Layout>>& layouts);
+    // Enregistre_Undo with the object records that `objets` makes (a snapshot of the live
+    // objects, or records an undo step has already taken).
+    std::shared_ptr<Undo_Data> Enregistre_Undo(bool clearRedo, const std::function<Undo_Objets()>& objets);
     // Forgets the reference points of the alignment guides.
     void Oublie_Points_Alignement();
     // Shows the pasted or dropped selection: its last object in the palettes, the count, the

@@ -1,10 +1,18 @@
-// Undo and redo: whole-drawing snapshots on two stacks, and the drawing rebuilt from one of them.
+// Undo and redo: snapshots of the drawing on two stacks, and the drawing brought back from one
+// of them.
 //
 // Every command that changes the drawing appends Enregistre_Undo(true) to Array_UndoData, so the
 // top of the undo stack is always the current drawing and its bottom the base state (new,
-// opened or saved). An undo sets the top aside as a fresh snapshot on the redo stack and rebuilds
-// the drawing from the state below it; a redo rebuilds from the top of the redo stack and pushes
-// a fresh snapshot back.
+// opened or saved). An undo sets the top aside as a fresh snapshot on the redo stack and brings
+// back the drawing of the state below it; a redo brings back the top of the redo stack and
+// pushes a fresh snapshot back.
+//
+// A snapshot shares with the top of the undo stack the record of every object that did not
+// change (Undo_Objets), so a state costs what changed. A step keeps the live objects whose
+// records the state it goes to holds and rebuilds only the others: it swaps lists instead of
+// destroying and rebuilding the whole drawing. An undo knows the live objects' records from the
+// snapshot it takes for the redo stack; a redo keeps the objects its state names and checks them
+// by the snapshot it pushes, rebuilding any that changed without a record.
 
 #include "drawing/WDessin.h"
 
@@ -19,8 +27,18 @@
 #include <QTextEdit>
 
 #include <algorithm>
+#include <exception>
+#include <optional>
+#include <vector>
 
 namespace {
+
+// Tells the snapshots apart, so that a record's hint names the snapshot that set it.
+uint64_t nouveauReleve()
+{
+    static uint64_t serial = 0;
+    return ++serial;
+}
 
 // A drawing rebuilt from a state, whole, before any of it replaces the window's.
 struct Dessin_Restaure {
@@ -29,24 +47,61 @@ struct Dessin_Restaure {
     vk::Array<std::shared_ptr<::Layout>> layouts;
 };
 
-Dessin_Restaure restaure(Undo_Data& state)
+// The layers and layouts of the state, then its objects: the live objects that `live` holds at
+// the places its records name (see Undo_Objets::Objets), new ones for the others. A failure
+// leaves `live` as it was.
+Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>* live, uint64_t serial,
+    std::vector<int64_t>& taken)
 {
+    if (state.UD_Objets.Count() != state.UD_Dim_Liste + 1)
+        throw vk::OutOfBoundsException(QStringLiteral("The undo state holds %1 object records for %2 objects")
+                                           .arg(state.UD_Objets.Count())
+                                           .arg(state.UD_Dim_Liste + 1));
     Dessin_Restaure d;
-    state.Init_Compteurs();
-    for (int64_t i = 0; i <= state.UD_Dim_Liste; ++i)
-        d.objets.Append(state.Extract_Object().shared());
-    int64_t ints = state.i_int;
-    int64_t doubles = state.i_doub;
-    int64_t booleans = state.i_bool;
-    int64_t strings = state.i_str;
+    int64_t ints = 0;
+    int64_t doubles = 0;
+    int64_t booleans = 0;
+    int64_t strings = 0;
     d.layers = state.Lit_Layers(ints, doubles, booleans, strings);
     d.layouts = state.Lit_Layouts(ints, strings);
+    d.objets = state.UD_Objets.Objets(live, serial, taken);
     return d;
+}
+
+// The selected objects, whose marks a step clears once it has succeeded: an object the step keeps
+// holds no selection and no grabbed handle, as a rebuilt one.
+std::vector<std::shared_ptr<Objet_Dessin>> selectionnes(WDessin& w)
+{
+    std::vector<std::shared_ptr<Objet_Dessin>> objects;
+    for (int64_t j = 1; j <= std::min(w.NbSelected, w.Liste_Selected.LastIndex()); ++j) {
+        const int64_t index = w.Liste_Selected(j);
+        if (index >= 0 && index <= w.Liste_Objet.LastIndex() && w.Liste_Objet(index))
+            objects.push_back(w.Liste_Objet(index));
+    }
+    return objects;
+}
+
+void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
+{
+    for (const auto& object : objects) {
+        object->isSelected = false;
+        object->isModif = false;
+        object->x_modif = -1;
+        object->y_modif = -1;
+    }
 }
 
 } // namespace
 
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
+{
+    const Undo_Data* top = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
+    return Enregistre_Undo(clearRedo, [&] {
+        return Undo_Objets::Releve(Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, nouveauReleve());
+    });
+}
+
+std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo, const std::function<Undo_Objets()>& objets)
 {
     try {
         // A recorded change marks the drawing modified, keeping the mark the base had; the
@@ -65,12 +120,7 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
         state->UD_Activ_Layout = Activ_Layout;
         state->UD_Firstx = Firstx;
         state->UD_Firsty = Firsty;
-        for (int64_t i = 0; i <= Dim_Liste; ++i) {
-            const std::shared_ptr<Objet_Dessin>& object = Liste_Objet(i);
-            if (!object)
-                throw vk::NilObjectException(QStringLiteral("The drawing holds no object at %1").arg(i));
-            object->WriteUndo(state);
-        }
+        state->UD_Objets = objets();
         // The layers keep their custom colour and opacity too: an undo must not lose them.
         state->Ecrit_Layers(Tab_Layers);
         state->Ecrit_Layouts(Layers_Layout);
@@ -92,10 +142,17 @@ void WDessin::Empile_Undo()
 void WDessin::Reset_UndoData()
 {
     try {
+        // The new base still shares the records of the state it replaces.
+        const std::shared_ptr<Undo_Data> previous
+            = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex());
         Array_RedoData.RemoveAll();
         Array_UndoData.RemoveAll();
         Fl_Fichiermodifie = true;
-        Empile_Undo();
+        if (auto state = Enregistre_Undo(true, [&] {
+                return Undo_Objets::Releve(
+                    Liste_Objet, Dim_Liste, previous ? &previous->UD_Objets : nullptr, nouveauReleve());
+            }))
+            Array_UndoData.Append(state);
         Fl_Fichiermodifie = false;
     }
     VK_CATCH("WDessin:Reset_UndoData")
@@ -134,20 +191,39 @@ void WDessin::Lit_Undo()
             Ferme_EditField1();
         if (Array_UndoData.Count() < 2)
             return;
+        // The live objects' records come first: the redo stack keeps them, and they tell which
+        // live objects the state below holds unchanged. A failure here is reported where the
+        // redo snapshot is taken, as a failed snapshot; the step then rebuilds every object.
+        const std::shared_ptr<Undo_Data> T = Array_UndoData(Array_UndoData.LastIndex());
+        const uint64_t serial = nouveauReleve();
+        std::optional<Undo_Objets> vivants;
+        std::exception_ptr echec;
+        try {
+            vivants = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &T->UD_Objets, serial);
+        } catch (const vk::RuntimeException&) {
+            echec = std::current_exception();
+        }
         // The state to return to is rebuilt whole before anything changes, so that a failure
         // leaves the drawing and both stacks as they were.
+        const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         const std::shared_ptr<Undo_Data> B = Array_UndoData(Array_UndoData.LastIndex() - 1);
-        Dessin_Restaure d = restaure(*B);
+        std::vector<int64_t> taken;
+        Dessin_Restaure d = restaure(*B, vivants ? &Liste_Objet : nullptr, serial, taken);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
-        const std::shared_ptr<Undo_Data> T = Array_UndoData.Pop();
+        oublieSelection(selection);
+        Array_UndoData.Pop();
         deltax = static_cast<double>(T->UD_deltax);
         deltay = static_cast<double>(T->UD_deltay);
         Coef_Zoom = T->UD_ScaleFactor;
         Actif_Layer = T->UD_Actif_Layer;
         Activ_Layout = T->UD_Activ_Layout;
-        if (auto S = Enregistre_Undo(false))
+        if (auto S = Enregistre_Undo(false, [&] {
+                if (echec)
+                    std::rethrow_exception(echec);
+                return std::move(*vivants);
+            }))
             Array_RedoData.Append(S);
         Nb_groupe = B->UD_Nb_Groupe;
         Firstx = B->UD_Firstx;
@@ -164,11 +240,16 @@ void WDessin::Lit_Redo()
             vk::ui().beep();
             return;
         }
+        // The live objects that the state names at their places are kept unchecked; the
+        // snapshot pushed afterwards checks them.
+        const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         const std::shared_ptr<Undo_Data> R = Array_RedoData(Array_RedoData.LastIndex());
-        Dessin_Restaure d = restaure(*R);
+        std::vector<int64_t> taken;
+        Dessin_Restaure d = restaure(*R, &Liste_Objet, 0, taken);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
+        oublieSelection(selection);
         Array_RedoData.Pop();
         Nb_groupe = R->UD_Nb_Groupe;
         deltax = static_cast<double>(R->UD_deltax);
@@ -180,7 +261,22 @@ void WDessin::Lit_Redo()
         Firsty = R->UD_Firsty;
         Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
         Rafraichit_Menus_Undo();
-        if (auto state = Enregistre_Undo(false))
+        if (auto state = Enregistre_Undo(false, [&] {
+                Undo_Objets objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
+                // A kept object that no longer holds its record's values (a change that was
+                // never recorded) is rebuilt as the state holds it.
+                bool rebuilt = false;
+                auto scratch = std::make_shared<Undo_Data>();
+                for (const int64_t i : taken) {
+                    if (objets(i).get() == R->UD_Objets(i).get())
+                        continue;
+                    Liste_Objet(i) = R->UD_Objets(i)->Objet(*scratch).shared();
+                    rebuilt = true;
+                }
+                if (rebuilt)
+                    objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
+                return objets;
+            }))
             Array_UndoData.Append(state);
     }
     VK_CATCH("WDessin:Lit_Redo")

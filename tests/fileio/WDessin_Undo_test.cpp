@@ -1,17 +1,25 @@
-// Undo and redo on whole-drawing snapshots: the stacks, the modified mark, the view taken from
-// the state undone and the content from the state below it.
+// Undo and redo: the stacks, the modified mark, the view taken from the state undone and the
+// content from the state below it; states that share what did not change, checked against
+// whole copies of the drawing over a long random session, and the memory they keep.
 
-#include "fileio/DrawingWindowFixture.h"
+#include "fileio/ClipboardFixture.h"
 
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
+#include "model/texts/Objet_String.h"
 
-// Reaches the window's private undo operations (a friend of WDessin).
+#include <QBuffer>
+
+#include <random>
+#include <vector>
+
+// Reaches the window's private undo operations and its file writer (a friend of WDessin).
 struct WDessinProbe {
     static void undo(WDessin& w) { w.Lit_Undo(); }
     static void redo(WDessin& w) { w.Lit_Redo(); }
+    static void write(WDessin& w, vk::LineWriter& stream) { w.Ecrit_Fichier_Dessin(stream, false); }
 };
 
 namespace {
@@ -78,6 +86,7 @@ TEST_F(Undo, UndoKeepsTheViewOfTheChangeAndRestoresValues)
     w->deltay = -10.7;
     w->Coef_Zoom = 2;
     w->Empile_Undo();
+    const QString recorded = l.Return_As_String();
     w->Liste_Objet(1)->Deplace(100, 0);
     w->deltax = 55;
     w->Empile_Undo();
@@ -87,7 +96,7 @@ TEST_F(Undo, UndoKeepsTheViewOfTheChangeAndRestoresValues)
     EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 5);
     EXPECT_TRUE(w->Liste_Objet(1)->isLocked);
     EXPECT_EQ(w->Nb_groupe, 4);
-    EXPECT_NE(w->Liste_Objet(1).get(), &l); // new objects, not the live ones
+    EXPECT_EQ(w->Liste_Objet(1)->Return_As_String(), recorded); // the object as the state holds it
 
     WDessinProbe::undo(*w);
     EXPECT_EQ(w->deltax, 10);
@@ -173,13 +182,20 @@ TEST_F(Undo, ADamagedArrowHeadInAStateIsReportedOnceAndChangesNothing)
     arrowed.FlecheD->Affecte(2, 8, 6, 33.25, true, 1, 0);
     w->Empile_Undo();
     ligne(2);
-    // The state below the top ends inside the head: its angle is there, its lengths are not.
+    // The line's record in the state below the top ends inside the head: its angle is there,
+    // its lengths are not.
     Undo_Data& below = *w->Array_UndoData(w->Array_UndoData.LastIndex() - 1);
+    auto record = std::make_shared<Undo_Data>();
+    below.UD_Objets(1)->Charge(*record);
     int64_t angle = 0;
-    while (angle < below.UD_TabDouble.Count() && below.UD_TabDouble(angle) != 33.25)
+    while (angle < record->UD_TabDouble.Count() && record->UD_TabDouble(angle) != 33.25)
         ++angle;
-    ASSERT_LT(angle, below.UD_TabDouble.Count());
-    below.UD_TabDouble.ResizeTo(angle);
+    ASSERT_LT(angle, record->UD_TabDouble.Count());
+    record->UD_TabDouble.ResizeTo(angle);
+    Undo_Objets::Constructeur damaged(nullptr);
+    for (int64_t i = 0; i < below.UD_Objets.Count(); ++i)
+        damaged.Ajoute(i == 1 ? Undo_Record::Depuis(*record) : below.UD_Objets(i));
+    below.UD_Objets = damaged.Fin();
 
     w->_EditUndo_Action();
     EXPECT_EQ(reported, QStringList { "WDessin:Lit_Undo" });
@@ -190,11 +206,238 @@ TEST_F(Undo, ADamagedArrowHeadInAStateIsReportedOnceAndChangesNothing)
     EXPECT_TRUE(w->Array_RedoData.empty());
 }
 
+// A redo brings back the state as it was recorded, also over a change made since without a
+// record, and the state it pushes is that drawing.
+TEST_F(Undo, RedoBringsBackTheStateOverAChangeThatWasNotRecorded)
+{
+    ligne(1);
+    ligne(2);
+    w->_EditUndo_Action();
+    w->Liste_Objet(1)->Deplace(5, 0);
+    w->_EditRedo_Action();
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 1);
+    EXPECT_EQ(w->Liste_Objet(2)->LPointsX(0), 2);
+    // An undo keeps for the redo the drawing as it was, such a change included.
+    w->Liste_Objet(1)->Deplace(5, 0);
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 1);
+    w->_EditRedo_Action();
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 6);
+}
+
 TEST_F(Undo, EveryChangeIsKept)
 {
     for (int i = 0; i < 200; ++i)
         ligne(i);
     EXPECT_EQ(w->Array_UndoData.Count(), 201);
+}
+
+// A long session of edits, undos and redos on a drawing, compared after every step with a plain
+// model that keeps the whole drawing file of every state: the window must show the same drawing,
+// object for object, and save the same file.
+class UndoSession : public ClipboardTest {
+protected:
+    QByteArray fichierDessin()
+    {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        {
+            vk::LineWriter stream(&buffer);
+            WDessinProbe::write(*w, stream);
+            stream.Commit();
+        }
+        return buffer.data();
+    }
+
+    int64_t au_hasard(int64_t first, int64_t last) { return std::uniform_int_distribution<int64_t>(first, last)(random); }
+
+    // Nothing selected, without the repaint that Deselect_All asks for.
+    void deselectionne()
+    {
+        for (const auto& object : w->Liste_Objet)
+            object->isSelected = false;
+        w->NbSelected = 0;
+        w->Liste_Selected.ResizeTo(0);
+    }
+    void selectionne(std::initializer_list<int64_t> indexes)
+    {
+        deselectionne();
+        for (const int64_t i : indexes)
+            w->Selectionne_Objet(i, false);
+    }
+    void selectionneUn() { selectionne({ au_hasard(1, w->Dim_Liste) }); }
+
+    // A new object on a random layer, filed at the top of that layer as a tool files it.
+    void ajoute(double x, double y, bool takeUndo = true)
+    {
+        deselectionne();
+        // The active layer as Set_Activ_Layer makes it, without the rulers it redraws.
+        w->Actif_Layer = au_hasard(0, w->Tab_Layers.LastIndex());
+        for (int64_t i = 0; i <= w->Tab_Layers.LastIndex(); ++i)
+            w->Tab_Layers(i)->Fl_Actif = i == w->Actif_Layer;
+        switch (au_hasard(0, 3)) {
+        case 0:
+            w->Add_Line(x, y, x + 20, y + 5, 1, 0, QString(), true, au_hasard(0, 1) == 1, false, 100);
+            break;
+        case 1:
+            w->Add_Rect(x, y, x + 30, y + 20, 1, 0, 3, au_hasard(0, 1) == 1, 100, 100);
+            w->Selectionne_Objet(w->Dim_Liste, false);
+            break;
+        case 2:
+            w->Add_Arc(x, y, 15, 10, 0.5, 2, 1, 0, 3, false, true, false, false, 100, 100);
+            break;
+        default:
+            w->Add_String(QStringLiteral("Text %1").arg(x), x, y, 12, 0, false, false, false, 0, 7,
+                QStringLiteral("DejaVu Sans"), true, false, 0, 100, 100);
+            break;
+        }
+        w->Update_Tab_Layers(takeUndo);
+    }
+
+    // One edit of a random kind, as the commands make it; some edits may record nothing (a
+    // group of one, a change on a locked object).
+    void modifie()
+    {
+        const double x = static_cast<double>(au_hasard(0, 400));
+        const double y = static_cast<double>(au_hasard(0, 400));
+        const int64_t kind = w->Dim_Liste < 3 ? 0 : au_hasard(0, 9);
+        switch (kind) {
+        case 0:
+            ajoute(x, y);
+            break;
+        case 1:
+            selectionneUn();
+            w->Liste_Clear(true);
+            break;
+        case 2:
+        case 3:
+            selectionneUn();
+            w->Liste_Move(x - 200, y - 200, false, true);
+            break;
+        case 4:
+            selectionneUn();
+            w->EpaisseurTrait_Change(static_cast<double>(au_hasard(1, 4)), true);
+            break;
+        case 5:
+            selectionneUn();
+            w->Pointille_Change(au_hasard(0, 1) == 1, true);
+            break;
+        case 6:
+            selectionne({ au_hasard(1, w->Dim_Liste), au_hasard(1, w->Dim_Liste) });
+            w->Group_Selection();
+            break;
+        case 7:
+            selectionneUn();
+            w->DoPutOnLayer(au_hasard(0, w->Tab_Layers.LastIndex()));
+            break;
+        default: {
+            // A text edit: the text of the first text object after a random place.
+            for (int64_t i = au_hasard(1, w->Dim_Liste); i <= w->Dim_Liste; ++i) {
+                if (auto* text = dynamic_cast<Objet_String*>(w->Liste_Objet(i).get())) {
+                    text->Texte += QStringLiteral("+");
+                    text->Min_Max();
+                    w->Empile_Undo();
+                    break;
+                }
+            }
+            break;
+        }
+        }
+    }
+
+    std::mt19937 random { 41 };
+};
+
+TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
+{
+    auto second = std::make_shared<Layer>();
+    second->Init(1, "Layer1");
+    second->first_object = 1;
+    w->Tab_Layers.Append(second);
+    // Enough objects for the states' records to span several blocks.
+    for (int64_t i = 0; i < Undo_Objets::Taille_Bloc + 20; ++i)
+        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
+    w->Reset_UndoData();
+
+    std::vector<QByteArray> undo { fichierDessin() };
+    std::vector<QByteArray> redo;
+    for (int step = 0; step < 250; ++step) {
+        SCOPED_TRACE(step);
+        const int64_t choice = au_hasard(0, 9);
+        bool stepped = false;
+        bool recorded = false;
+        if (choice < 2) {
+            w->_EditUndo_Action();
+            if (undo.size() > 1) {
+                redo.push_back(undo.back());
+                undo.pop_back();
+                stepped = true;
+            }
+        } else if (choice < 3) {
+            w->_EditRedo_Action();
+            if (!redo.empty()) {
+                undo.push_back(redo.back());
+                redo.pop_back();
+                stepped = true;
+            }
+        } else {
+            const int64_t before = w->Array_UndoData.Count();
+            modifie();
+            recorded = w->Array_UndoData.Count() > before;
+            if (recorded) {
+                undo.push_back(fichierDessin());
+                redo.clear();
+            }
+        }
+        ASSERT_EQ(w->Array_UndoData.Count(), static_cast<int64_t>(undo.size()));
+        ASSERT_EQ(w->Array_RedoData.Count(), static_cast<int64_t>(redo.size()));
+        if (!recorded) {
+            ASSERT_EQ(fichierDessin(), undo.back());
+        }
+        {
+            int64_t next = 1;
+            for (const auto& layer : w->Tab_Layers) {
+                ASSERT_EQ(layer->first_object, next) << choice;
+                next += layer->nombre_object;
+            }
+            ASSERT_EQ(next, w->Dim_Liste + 1) << choice;
+        }
+        if (stepped) {
+            EXPECT_EQ(w->NbSelected, 0);
+            for (int64_t i = 0; i <= w->Dim_Liste; ++i)
+                EXPECT_FALSE(w->Liste_Objet(i)->isSelected) << i;
+        }
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString() << messages.join(" ").toStdString();
+}
+
+// Steps that each change one object of a big drawing keep that object, not the drawing again; and
+// undoing them all brings the drawing back.
+TEST_F(Undo, StatesKeepWhatChangedNotTheWholeDrawing)
+{
+    constexpr int count = 4000;
+    for (int i = 0; i < count; ++i)
+        w->Add_Line(i, 0, i, 10, 1, 0, QString(), false, false, false, 100);
+    w->Tab_Layers(0)->nombre_object = count;
+    w->Reset_UndoData();
+    const auto memoire = [&] {
+        std::vector<std::shared_ptr<Undo_Data>> states(w->Array_UndoData.begin(), w->Array_UndoData.end());
+        return Undo_Data::Octets(states);
+    };
+    const int64_t base = memoire();
+    constexpr int steps = 30;
+    for (int k = 0; k < steps; ++k) {
+        w->Liste_Objet(1 + (k * 997) % count)->Deplace(0, 1);
+        w->Empile_Undo();
+    }
+    const int64_t perStep = (memoire() - base) / steps;
+    EXPECT_LT(perStep, base / 100) << "base " << base << " per step " << perStep;
+
+    for (int k = 0; k < steps; ++k)
+        w->_EditUndo_Action();
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+        ASSERT_EQ(w->Liste_Objet(i)->LPointsY(0), 0) << i;
 }
 
 } // namespace

@@ -16,6 +16,22 @@
 
 Undo_Data::Undo_Data() = default;
 
+int64_t Undo_Data::Octets(const std::vector<std::shared_ptr<Undo_Data>>& states)
+{
+    std::unordered_set<const void*> seen;
+    int64_t bytes = 0;
+    for (const std::shared_ptr<Undo_Data>& state : states) {
+        if (!state || !seen.insert(state.get()).second)
+            continue;
+        bytes += static_cast<int64_t>(sizeof(Undo_Data)) + state->UD_Objets.Octets(seen)
+            + state->UD_TabInteger.Count() * 8 + state->UD_TabDouble.Count() * 8 + state->UD_TabBoolean.Count()
+            + state->UD_TabPicture.Count() * 16;
+        for (const QString& text : state->UD_TabString)
+            bytes += static_cast<int64_t>(sizeof(QString)) + text.size() * 2;
+    }
+    return bytes;
+}
+
 void Undo_Data::Init_Compteurs()
 {
     i_int = 0;

@@ -1,9 +1,14 @@
 #pragma once
 
-// One undo state: the whole drawing at one moment, kept in memory only (never written to a
-// file). A header taken from the drawing window, then five typed value columns into which
-// every object of the drawing (index 0, the selection frame, included), then the layer
-// section, then the layout section append their values in a fixed order.
+// One undo state: the drawing at one moment, kept in memory only (never written to a file). A
+// header taken from the drawing window; the object records, one for each object of the drawing
+// (index 0, the selection frame, included), held by reference and shared with the states
+// before and after wherever the object is the same (Undo_Objets); then five typed value columns
+// holding the layer section and the layout section.
+//
+// An object record is the values its kind's WriteUndo appends to the five columns of an
+// Undo_Data, and Extract_Object reads them back from such columns; a snapshot writes each
+// object into scratch columns and keeps them as an Undo_Record.
 //
 // Column discipline:
 // - Writing only appends; nothing already written changes. One value is one element: an
@@ -14,7 +19,7 @@
 //   of the values within each column matters: a reader consumes every column in the order its
 //   writer appended to it, and may interleave the columns freely.
 // - No lengths, separators or end markers: an object record is delimited by its type code and
-//   the counts it carries; the state holds UD_Dim_Liste + 1 object records.
+//   the counts it carries.
 // - Values keep their full precision: a state is never written to a file.
 //
 // Reading past the end of a column raises vk::OutOfBoundsException. A count read from a
@@ -29,6 +34,7 @@
 // Make a state with std::make_shared: Extract_Object hands the state itself to the readers of
 // arrow heads.
 
+#include "model/undo/Undo_Objets.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
@@ -36,6 +42,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace vk {
 class Picture;
@@ -64,6 +71,14 @@ public:
     double UD_Firsty = 0.0;
     int64_t UD_Nb_Groupe = 0; // the last group number given out
     double UD_ScaleFactor = 0.0; // the zoom (Coef_Zoom)
+
+    // ---- The object records (UD_Dim_Liste + 1 of them).
+
+    Undo_Objets UD_Objets;
+
+    // The memory the states hold together, each record and block counted once however many of
+    // the states share it.
+    static int64_t Octets(const std::vector<std::shared_ptr<Undo_Data>>& states);
 
     // ---- The five value columns.
 
