@@ -11,6 +11,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Windows.h"
 #include "platform/files/UserFolders.h"
+#include "support/PaletteGlobals.h"
 
 #include <QDir>
 #include <QFile>
@@ -352,18 +353,21 @@ TEST_F(PreferencesTest, FirstStartShowsTheStandardPalettesInsideTheScreen)
     // below an 800 x 600 screen); the place taken is the palette's place from then on.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
-        Palette_Id id;
+        QWidget* palette;
         QPoint builtIn;
         int64_t &left, &top;
     } palettes[] = {
-        { Palette_Id::Outils, QPoint(5, 25), Module1::Left_Tools_Palette, Module1::Top_Tools_Palette },
-        { Palette_Id::Attributs, QPoint(340, 555), Module1::Left_Attribut_Palette,
+        { Module1::Palette_Outils.get(), QPoint(5, 25), Module1::Left_Tools_Palette,
+            Module1::Top_Tools_Palette },
+        { Module1::Palette_Attributs.get(), QPoint(340, 555), Module1::Left_Attribut_Palette,
             Module1::Top_Attribut_Palette },
-        { Palette_Id::Edit, QPoint(350, 765), Module1::Left_Edit_Palette, Module1::Top_Edit_Palette },
-        { Palette_Id::Text, QPoint(60, 385), Module1::Left_Text_Palette, Module1::Top_Text_Palette },
+        { Module1::Palette_Edit.get(), QPoint(350, 765), Module1::Left_Edit_Palette,
+            Module1::Top_Edit_Palette },
+        { Module1::Palette_Text.get(), QPoint(60, 385), Module1::Left_Text_Palette,
+            Module1::Top_Text_Palette },
     };
     for (const auto& p : palettes) {
-        QWidget* palette = app.Palettes[p.id];
+        QWidget* palette = p.palette;
         ASSERT_NE(palette, nullptr);
         SCOPED_TRACE(palette->windowTitle().toStdString());
         EXPECT_TRUE(palette->isVisible());
@@ -391,8 +395,8 @@ TEST_F(PreferencesTest, KeptPalettePlacesStayUnlessTheyAreOffEveryScreen)
     app.Ecrit_Preferences();
     Module1::Left_Tools_Palette = Module1::Left_Edit_Palette = 0;
     app.Lit_Preferences();
-    EXPECT_EQ(app.Palettes[Palette_Id::Outils]->pos(), QPoint(780, 100));
-    QWidget& edit = *app.Palettes[Palette_Id::Edit];
+    EXPECT_EQ(Module1::Palette_Outils->pos(), QPoint(780, 100));
+    QWidget& edit = *Module1::Palette_Edit;
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Module1::Cadre_Fenetre(edit)));
     EXPECT_EQ(
         QPoint(static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette)),
@@ -470,23 +474,18 @@ TEST_F(PreferencesTest, TheUserAnglesAreWrittenWhileAnIsometricGridIsActive)
 
 TEST_F(PreferencesTest, PalettesFollowTheirWindowMenuItems)
 {
-    std::vector<std::unique_ptr<QWidget>> windows;
-    for (Palette_Id id :
-        { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir }) {
-        windows.push_back(std::make_unique<QWidget>());
-        app.Palettes.Set(id, windows.back().get());
-    }
+    const vktest::KeptPalettes kept;
+    Module1::Palette_Attir = vk::Ref<Attir_Palette>::make();
+    Module1::Palette_LittleAttir = vk::Ref<Little_Attir_Palette>::make();
     app.Menus->WindowsEdit->setChecked(true);
     app.Menus->WindowsAttirances->setChecked(true);
     Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
     Relit([](QStringList&) {});
-    EXPECT_FALSE(app.Palettes[Palette_Id::Outils]->isVisible());
-    EXPECT_TRUE(app.Palettes[Palette_Id::Edit]->isVisible());
+    EXPECT_FALSE(Module1::Palette_Outils->isVisible());
+    EXPECT_TRUE(Module1::Palette_Edit->isVisible());
     // Self-collapsing palettes show the snap palette in its compact form.
-    EXPECT_FALSE(app.Palettes[Palette_Id::Attir]->isVisible());
-    EXPECT_TRUE(app.Palettes[Palette_Id::LittleAttir]->isVisible());
-    for (Palette_Id id : { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir })
-        app.Palettes.Set(id, nullptr);
+    EXPECT_FALSE(Module1::Palette_Attir->isVisible());
+    EXPECT_TRUE(Module1::Palette_LittleAttir->isVisible());
 }
 
 TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
