@@ -21,6 +21,7 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include "TestSupport.h"
+#include "support/TestDrawing.h"
 
 #include <QFile>
 
@@ -54,7 +55,7 @@ protected:
 
     static vk::Ref<WDessin> nouvelleFenetre()
     {
-        vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+        vk::Ref<WDessin> window = vktest::newDrawing();
         if (window->Liste_Objet.Count() == 0)
             window->Liste_Objet.Append(Nouvel_Objet_De_Type(Code_Objet::Rect));
         if (window->Array_UndoData.Count() == 0)

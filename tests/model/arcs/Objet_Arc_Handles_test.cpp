@@ -7,6 +7,7 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "support/TestDrawing.h"
 
 #include <cmath>
 #include <memory>
@@ -37,7 +38,7 @@ protected:
     // A front drawing window drawing out a new object with the tool.
     WDessin& creation(int64_t tool)
     {
-        window = std::make_shared<WDessin>();
+        window = vktest::newDrawing();
         window->Fl_Create = true;
         Module1::Dessin_Courant = window;
         Module1::Palette_Outils->Tool_Selected = tool;

@@ -17,6 +17,7 @@
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "support/TestDrawing.h"
 
 #include <QStringList>
 
@@ -86,6 +87,8 @@ protected:
         vk::setErrorReporter({});
         palettetest::retire();
     }
+
+    vktest::DrawingGlobals drawingGlobals;
 
     // Shows the box: decimals, then the unit and the origin.
     double montre(Objet_4Poignees& b, int64_t decimals = 0, bool invertedY = false, double unit = -1,

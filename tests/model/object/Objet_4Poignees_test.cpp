@@ -13,6 +13,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QColor>
 #include <QImage>
@@ -384,7 +385,7 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Taille_Poignee = 7;
         Module1::Demi_Poignee = 3;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         Module1::Dessin_Courant->Objet_Drag = -1;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     }
@@ -416,6 +417,7 @@ protected:
             && std::abs(p.blue() - c.blue()) <= 40;
     }
 
+    vktest::DrawingGlobals drawingGlobals;
     QImage image { 240, 240, QImage::Format_ARGB32 };
 };
 

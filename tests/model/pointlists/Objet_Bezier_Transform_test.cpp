@@ -7,6 +7,7 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/textures/Objet_Texture.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
 
     WDessin& dessinAvec(const vk::Ref<Objet_Bezier>& b, int64_t reference)
     {
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         WDessin& w = *Module1::Dessin_Courant;
         w.Liste_Objet = vk::Array<std::shared_ptr<Objet_Dessin>> { nullptr, b.shared() };
         w.Dim_Liste = 1;
