@@ -27,6 +27,17 @@
 
 #include <gtest/gtest.h>
 
+// Reaches the window's private operations that the reader, undo and clipboard tests call (a friend
+// of WDessin).
+struct WDessinProbe {
+    static void undo(WDessin& w) { w.Lit_Undo(); }
+    static void redo(WDessin& w) { w.Lit_Redo(); }
+    static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)
+    {
+        w.Liste_Drop(symbol, x, y, scale, factor);
+    }
+};
+
 class DrawingWindowTest : public ::testing::Test {
 protected:
     DrawingWindowTest()

@@ -8,12 +8,6 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 
-// Reaches the window's private undo operations (a friend of WDessin).
-struct WDessinProbe {
-    static void undo(WDessin& w) { w.Lit_Undo(); }
-    static void redo(WDessin& w) { w.Lit_Redo(); }
-};
-
 namespace {
 
 class Undo : public DrawingWindowTest {

@@ -91,14 +91,14 @@ struct Scalaires {
     }
 };
 
-QString Dossier()
+QString Dossier_Programme()
 {
     return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath();
 }
 
 QString Chemin(const QString& name = Preferences::Nom_Fichier)
 {
-    return Dossier() + QStringLiteral("/") + name;
+    return Dossier_Programme() + QStringLiteral("/") + name;
 }
 
 QStringList Lignes(const QString& path = Chemin())
@@ -124,14 +124,14 @@ class PreferencesTest : public VorkandaTest {
 protected:
     PreferencesTest()
     {
-        QDir(Dossier()).removeRecursively();
-        QDir().mkpath(Dossier());
+        QDir(Dossier_Programme()).removeRecursively();
+        QDir().mkpath(Dossier_Programme());
         Depart();
     }
     ~PreferencesTest() override
     {
         saved.Remet();
-        QDir(Dossier()).removeRecursively();
+        QDir(Dossier_Programme()).removeRecursively();
         vktest::Tables_Au_Depart();
         Module1::Cree_Reglages_Par_Defaut();
         app.Init_Defaut();
@@ -504,12 +504,12 @@ TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
 TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
 {
     // A file where the program's folder should be: nothing can be created in it.
-    QDir(Dossier()).removeRecursively();
-    Ecrit({ QStringLiteral("old") }, Dossier());
+    QDir(Dossier_Programme()).removeRecursively();
+    Ecrit({ QStringLiteral("old") }, Dossier_Programme());
     app.Ecrit_Preferences();
     EXPECT_EQ(ui->beepCount(), 2);
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().at(0).message.Message, QStringLiteral("Unable to write preferences"));
-    EXPECT_EQ(Lignes(Dossier()), QStringList { QStringLiteral("old") });
-    QFile::remove(Dossier());
+    EXPECT_EQ(Lignes(Dossier_Programme()), QStringList { QStringLiteral("old") });
+    QFile::remove(Dossier_Programme());
 }

@@ -8,6 +8,7 @@
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <cmath>
 #include <memory>
@@ -16,7 +17,7 @@ namespace {
 
 using arctest::arc;
 
-constexpr double Degre = 3.141592653589793 / 180;
+using vktest::Degre;
 
 class ArcHandles : public arctest::ArcTest {
 protected:

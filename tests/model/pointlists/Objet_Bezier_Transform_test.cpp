@@ -8,6 +8,7 @@
 #include "geometry/core/Geometrie_State.h"
 #include "model/textures/Objet_Texture.h"
 #include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@ using beziertest::bezier;
 using beziertest::chemin;
 using modeltest::valeurs;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 // A straight path from (0, 0) to (90, 0), its handles on the line, then up to (90, 60) along
 // x = 90 through the handles (90, -40) and (90, 100): the handle (90, -40) lies far outside the

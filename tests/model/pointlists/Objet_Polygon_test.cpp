@@ -9,6 +9,7 @@
 #include "model/object/Objet_Dessin_Clone.h"
 #include "platform/graphics/Graphics.h"
 #include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -22,7 +23,7 @@ namespace {
 using polygontest::carre;
 using polygontest::polygone;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 class PolygonTest : public modeltest::ObjetTest {
 protected:
