@@ -113,7 +113,6 @@ public:
     }
     WDessin& operator*() const { return *mWindow; }
     WDessin* operator->() const { return mWindow.get(); }
-    const vk::Ref<WDessin>& window() const { return mWindow; }
 
 private:
     DrawingGlobals mGlobals;
