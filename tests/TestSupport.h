@@ -9,6 +9,15 @@
 
 namespace vktest {
 
+// The angle constants the tests compute with.
+inline constexpr double Pi = 3.141592653589793;
+inline constexpr double Degre = Pi / 180;
+
+// A point of a table of cases.
+struct Pt {
+    double x, y;
+};
+
 // Absolute path of a fixture in tests/data.
 QString dataPath(const QString& name);
 

@@ -20,7 +20,7 @@
 // Error reports of the object carry tags "App1:" and the event or method.
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/application/Vorkanda_PaletteWindows.h"
+#include "app/application/Vorkanda_PaletteMaking.h"
 #include "platform/files/FileRef.h"
 #include "platform/base/Ref.h"
 
@@ -241,8 +241,6 @@ public:
     QPointer<QMainWindow> MDI_Frame;
     QPointer<QMdiArea> MDI_Area;
     std::unique_ptr<Vorkanda_MenuBar> Menus;
-    // PENDING: the palette windows (see Vorkanda_PaletteWindows.h).
-    Palettes_Fenetres Palettes;
     // The about window, open while the splash shows.
     QPointer<QWidget> WAbout;
     // How long the splash stays up, milliseconds.

@@ -49,7 +49,7 @@ const std::array<char16_t, 256>& Caracteres_PC()
     return table;
 }
 
-bool Est_Chiffre(QChar c)
+bool Est_Chiffre_Code(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
@@ -66,7 +66,7 @@ CodeDXF Lit_Code_DXF(const QString& text, qsizetype at)
     if (at >= text.size())
         return {};
     qsizetype digits = 0;
-    while (digits < 3 && at + digits < text.size() && Est_Chiffre(text.at(at + digits)))
+    while (digits < 3 && at + digits < text.size() && Est_Chiffre_Code(text.at(at + digits)))
         ++digits;
     if (digits > 0) {
         const int code = text.mid(at, digits).toInt();

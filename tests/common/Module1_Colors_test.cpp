@@ -3,6 +3,7 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "support/TestDrawing.h"
 
 #include <QAction>
 #include <QMenu>
@@ -138,8 +139,8 @@ TEST_F(Module1Colors, AnIndexBeyondThePaletteDrawsBlackWithItsOpacity)
 
 TEST_F(Module1Colors, TheDarkDisplaySwapsOpaqueBlackAndWhiteOnlyOnScreen)
 {
-    auto drawing = std::make_shared<WDessin>();
-    Module1::Dessin_Courant = drawing;
+    const vktest::DrawingGlobals drawingGlobals;
+    auto drawing = vktest::newDrawing();
     Module1::Fl_DarkMode = true;
 
     EXPECT_EQ(Module1::Return_Color(7, QString(), 100), rgb(0xFFFFFF));

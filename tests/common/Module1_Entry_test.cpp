@@ -6,6 +6,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QLocale>
 
@@ -142,7 +143,8 @@ TEST_F(Entry, RejectedFeetAndInchTokensBeepAndCountZero)
 
 TEST_F(Entry, LitValeurReadsAnglesOfTheFrontDrawing)
 {
-    Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+    const vktest::DrawingGlobals drawingGlobals;
+    Module1::Dessin_Courant = vktest::newDrawing();
     EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("+10")), 100);
     EXPECT_DOUBLE_EQ(Module1::Lit_Valeur(90, QStringLiteral("45")), 45);
     Module1::Dessin_Courant->w_Data_Prefs->unite_Angle = 1;

@@ -12,6 +12,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/StandInWitness.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -70,8 +71,7 @@ protected:
     // A front drawing in millimetres at 1:50.
     std::shared_ptr<WDessin> frontDrawing()
     {
-        auto drawing = std::make_shared<WDessin>();
-        drawing->w_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        auto drawing = vktest::newDrawing();
         drawing->w_Data_Prefs->unite = 1000.0;
         drawing->w_Data_Prefs->echelle = 50.0;
         drawing->regPoly_nbSides = 6;
@@ -82,6 +82,7 @@ protected:
         return drawing;
     }
 
+    vktest::DrawingGlobals drawingGlobals;
     vk::ScopedUi ui;
     vktest::StandInWitness user; // plays the user in the option windows
 

@@ -19,6 +19,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -59,7 +60,7 @@ protected:
             if (e)
                 messages.append(QString::fromUtf8(e->what()));
         });
-        d = Module1::New_Dessin(false, true);
+        d = vktest::newDrawing();
     }
     ~DrawingFixture() override
     {

@@ -25,6 +25,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/StandInWitness.h"
+#include "support/TestDrawing.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -77,7 +78,7 @@ protected:
         Module1::Palette_MousePosition = vk::Ref<WMousePosition>::make();
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { errors.append(tag); });
 
-        w = Module1::New_Dessin(false, true);
+        w = vktest::newDrawing();
         // The view code reads these settings; a drawing shows neither rulers nor grid unless
         // a test asks for them.
         w->w_Data_Prefs->fl_Rulers = false;

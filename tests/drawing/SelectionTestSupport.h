@@ -28,6 +28,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -87,7 +88,7 @@ protected:
         while (menu->actions().size() < MWindows::Premiere_Position)
             menu->addAction(QStringLiteral("fixed"));
         app.Menus->WindowsEdit->setChecked(false);
-        w = Module1::New_Dessin(false, true);
+        w = vktest::newDrawing();
         w->Canvas1->resize(400, 300);
         w->sensitivity = 3.0;
     }

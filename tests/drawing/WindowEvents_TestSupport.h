@@ -25,6 +25,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/StandInWitness.h"
+#include "support/TestDrawing.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -116,7 +117,7 @@ protected:
         QMenu* menu = app.Menus->MenuWindows;
         while (menu->actions().size() < MWindows::Premiere_Position)
             menu->addAction(QStringLiteral("fixed"));
-        window = Module1::New_Dessin(false, true);
+        window = vktest::newDrawing();
         Module1::Dessin_Courant = window;
         w().resize(860, 550);
         w().show();

@@ -52,8 +52,9 @@ QStringList seen()
     state << QStringLiteral("tool %1").arg(tools.Tool_Selected);
     for (int64_t i = 1; i <= tools.Dim_Copie; ++i)
         state << QStringLiteral("clipboard ") + tools.Liste_Copie(i)->Return_As_String();
-    for (std::size_t i = 0; i < Nb_Palettes; ++i) {
-        if (const QWidget* palette = App().Palettes.Fenetres[i])
+    const auto palettes = Module1::Palettes_En_Ordre();
+    for (std::size_t i = 0; i < palettes.size(); ++i) {
+        if (const QWidget* palette = palettes[i])
             state << QStringLiteral("palette %1 %2").arg(i).arg(palette->isVisible());
     }
     for (const QPointer<QAction>& item : App().Menus->Bar->Items()) {

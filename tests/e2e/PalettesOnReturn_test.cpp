@@ -5,18 +5,19 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "palettes/Palettes_Toutes.h"
 
 #include <QGuiApplication>
 
 namespace {
 
-// The palettes shown, by their slot.
-QList<Palette_Id> shown()
+// The palettes shown, in the order in which the program hides them.
+QList<QWidget*> shown()
 {
-    QList<Palette_Id> list;
-    for (std::size_t i = 0; i < Nb_Palettes; ++i) {
-        if (const QWidget* palette = App().Palettes.Fenetres[i]; palette && palette->isVisible())
-            list << static_cast<Palette_Id>(i);
+    QList<QWidget*> list;
+    for (QWidget* palette : Module1::Palettes_En_Ordre()) {
+        if (palette && palette->isVisible())
+            list << palette;
     }
     return list;
 }
@@ -33,8 +34,9 @@ protected:
 
 TEST_F(PalettesOnReturn, SwitchingAwayAndBackHidesAndShowsThePalettesEveryTime)
 {
-    const QList<Palette_Id> first { Palette_Id::Text, Palette_Id::Attributs, Palette_Id::Outils,
-        Palette_Id::Edit };
+    using namespace Module1;
+    const QList<QWidget*> first { Palette_Text.get(), Palette_Attributs.get(), Palette_Outils.get(),
+        Palette_Edit.get() };
     ASSERT_EQ(shown(), first);
     const Vorkanda_MenuBar& m = *App().Menus;
     for (const QAction* marked : { m.WindowsText, m.WindowAttribut, m.WindowsTools, m.WindowsEdit })

@@ -112,7 +112,7 @@ QByteArray records(WDessin& w)
     return buffer.data();
 }
 
-QByteArray readAll(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -274,7 +274,7 @@ double length(const Objet_Dessin& o)
     return std::hypot(o.LPointsX(1) - o.LPointsX(0), o.LPointsY(1) - o.LPointsY(0));
 }
 
-std::string text(const QStringList& list)
+std::string joined(const QStringList& list)
 {
     return list.join(' ').toStdString();
 }
@@ -328,7 +328,7 @@ void expectProgramSwitchKeepsThePalettes(const vk::ScriptedUi& ui, const QString
              Module1::Palette_Outils.get(), Module1::Palette_Attributs.get(), Module1::Palette_Edit.get() })
         EXPECT_TRUE(palette->isVisible()) << palette->windowTitle().toStdString();
     EXPECT_EQ(ui.requests().size(), asked) << "a box was shown";
-    EXPECT_TRUE(reported.isEmpty()) << text(reported);
+    EXPECT_TRUE(reported.isEmpty()) << joined(reported);
 }
 
 TEST_F(RoadSession, First)
@@ -369,7 +369,7 @@ TEST_F(RoadSession, First)
             user.click(QPoint(500, 400));
             // The in-place text editor is not built yet: the text stays without a character.
             user.chooseTool(Tools_Palette::Outil_Fleche);
-            ASSERT_EQ(text(kinds(w)), "line rect oval arc polygon spline text");
+            ASSERT_EQ(joined(kinds(w)), "line rect oval arc polygon spline text");
             // Every clicked point is kept, on its grid point: the grid snap is on by default.
             const double step = w.w_Data_Prefs->pas_Grille;
             const auto onGrid = [&](std::initializer_list<QPoint> clicks) {
@@ -445,7 +445,7 @@ TEST_F(RoadSession, First)
             user.menu("EditPaste");
             ASSERT_EQ(w.Dim_Liste, 14);
             EXPECT_EQ(w.NbSelected, 7);
-            EXPECT_EQ(text(kinds(w)),
+            EXPECT_EQ(joined(kinds(w)),
                 "line rect oval arc polygon spline text line rect oval arc polygon spline text");
 
             // Zoomed in with the wheel (Ctrl held), the drawing is wider than the canvas: Shift turns
@@ -470,14 +470,14 @@ TEST_F(RoadSession, First)
             user.menu("SaveasVorkandafile");
             EXPECT_EQ(ui->pendingAnswerCount(), 0);
             EXPECT_FALSE(w.Fl_Fichiermodifie);
-            EXPECT_EQ(readAll(roadFile()), records(w));
+            EXPECT_EQ(fileBytes(roadFile()), records(w));
             QFile expected(expectedFile());
             EXPECT_TRUE(expected.open(QIODevice::WriteOnly));
             expected.write(remembered().join('\n').toUtf8());
             QFile keptFile(sessionFolder() + "/kept.txt");
             EXPECT_TRUE(keptFile.open(QIODevice::WriteOnly));
             keptFile.write(kept(w).join('\n').toUtf8());
-            EXPECT_TRUE(reported.isEmpty()) << text(reported);
+            EXPECT_TRUE(reported.isEmpty()) << joined(reported);
             expectInsideTheScreen("after drawing");
             expectProgramSwitchKeepsThePalettes(ui.ui(), reported);
         } catch (const std::exception& e) {
@@ -490,7 +490,7 @@ TEST_F(RoadSession, First)
     });
     EXPECT_TRUE(ended);
     EXPECT_TRUE(QFile::exists(vk::userDataFolder().Child(Preferences::Nom_Fichier).NativePath()));
-    EXPECT_TRUE(reported.isEmpty()) << text(reported);
+    EXPECT_TRUE(reported.isEmpty()) << joined(reported);
 }
 
 TEST_F(RoadSession, Second)
@@ -499,7 +499,7 @@ TEST_F(RoadSession, Second)
     const bool ended = runSession([&] {
         try {
             // The preferences of the first session.
-            const QString expected = QString::fromUtf8(readAll(expectedFile()));
+            const QString expected = QString::fromUtf8(fileBytes(expectedFile()));
             EXPECT_EQ(remembered().join('\n').toStdString(), expected.toStdString());
             QMenu& recent = *App().Menus->FileOpenR;
             ASSERT_FALSE(recent.actions().isEmpty());
@@ -514,14 +514,14 @@ TEST_F(RoadSession, Second)
             WDessin& w = user.drawing();
             EXPECT_EQ(w.MyFile.NativePath(), roadFile());
             EXPECT_EQ(kept(w).join('\n').toStdString(),
-                QString::fromUtf8(readAll(sessionFolder() + "/kept.txt")).toStdString());
-            EXPECT_TRUE(reported.isEmpty()) << text(reported);
+                QString::fromUtf8(fileBytes(sessionFolder() + "/kept.txt")).toStdString());
+            EXPECT_TRUE(reported.isEmpty()) << joined(reported);
             expectInsideTheScreen("reopened");
             shot("3-after-reopening");
 
             // A copy cut in the middle opens what could be read with a clear message; a later
             // save asks for a new name, and neither file is replaced.
-            const QByteArray saved = readAll(roadFile());
+            const QByteArray saved = fileBytes(roadFile());
             const QString damaged = sessionFolder() + "/Documents/damaged.vrkd";
             {
                 QFile cut(damaged);
@@ -541,9 +541,9 @@ TEST_F(RoadSession, Second)
             EXPECT_LT(partial.Dim_Liste, w.Dim_Liste);
             user.menu("FileSave");
             EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
-            EXPECT_EQ(readAll(damaged), saved.left(saved.size() / 2));
-            EXPECT_EQ(readAll(roadFile()), saved);
-            EXPECT_TRUE(reported.isEmpty()) << text(reported);
+            EXPECT_EQ(fileBytes(damaged), saved.left(saved.size() / 2));
+            EXPECT_EQ(fileBytes(roadFile()), saved);
+            EXPECT_TRUE(reported.isEmpty()) << joined(reported);
             // Closing the part read without saving it.
             ui->answerMessage(vk::MessageButton::Alternate);
             user.menu("FileClose");

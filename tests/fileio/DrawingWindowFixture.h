@@ -21,10 +21,23 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include "TestSupport.h"
+#include "support/TestDrawing.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+// Reaches the window's private operations that the reader, undo and clipboard tests call (a friend
+// of WDessin).
+struct WDessinProbe {
+    static void undo(WDessin& w) { w.Lit_Undo(); }
+    static void redo(WDessin& w) { w.Lit_Redo(); }
+    static void write(WDessin& w, vk::LineWriter& stream) { w.Ecrit_Fichier_Dessin(stream, false); }
+    static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)
+    {
+        w.Liste_Drop(symbol, x, y, scale, factor);
+    }
+};
 
 class DrawingWindowTest : public ::testing::Test {
 protected:
@@ -54,7 +67,7 @@ protected:
 
     static vk::Ref<WDessin> nouvelleFenetre()
     {
-        vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+        vk::Ref<WDessin> window = vktest::newDrawing();
         if (window->Liste_Objet.Count() == 0)
             window->Liste_Objet.Append(Nouvel_Objet_De_Type(Code_Objet::Rect));
         if (window->Array_UndoData.Count() == 0)

@@ -17,6 +17,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +76,7 @@ protected:
 
     vk::Ref<WDessin> nouveau(bool plan = true)
     {
-        vk::Ref<WDessin> window = Module1::New_Dessin(false, plan);
+        vk::Ref<WDessin> window = vktest::newDrawing(plan);
         EXPECT_TRUE(window);
         return window;
     }

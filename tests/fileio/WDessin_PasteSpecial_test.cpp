@@ -11,13 +11,6 @@
 
 #include <QAction>
 
-struct WDessinProbe {
-    static void drop(WDessin& w, int64_t symbol, int64_t x, int64_t y, double scale, double factor)
-    {
-        w.Liste_Drop(symbol, x, y, scale, factor);
-    }
-};
-
 namespace {
 
 // The boxes of the paste-special window that the user ticks.

@@ -15,13 +15,6 @@
 #include <random>
 #include <vector>
 
-// Reaches the window's private undo operations and its file writer (a friend of WDessin).
-struct WDessinProbe {
-    static void undo(WDessin& w) { w.Lit_Undo(); }
-    static void redo(WDessin& w) { w.Lit_Redo(); }
-    static void write(WDessin& w, vk::LineWriter& stream) { w.Ecrit_Fichier_Dessin(stream, false); }
-};
-
 namespace {
 
 class Undo : public DrawingWindowTest {

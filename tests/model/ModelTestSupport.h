@@ -21,6 +21,7 @@
 #include "platform/ui/KeyboardState.h"
 #include "platform/files/LineStreams.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QBuffer>
 #include <QByteArray>
@@ -41,7 +42,7 @@
 namespace modeltest {
 
 // A scripted user interface that counts beeps, and the tags of the errors that handlers report
-// while the test runs.
+// while the test runs; the drawing windows that a test makes go at its end.
 class ObjetTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -50,6 +51,7 @@ protected:
     }
     void TearDown() override { vk::setErrorReporter({}); }
 
+    vktest::DrawingGlobals drawingGlobals;
     vk::ScopedUi ui;
     QStringList tags;
 };
@@ -89,7 +91,7 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Taille_Poignee = mTaille;
         Module1::Demi_Poignee = mDemi;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         Module1::Dessin_Courant->Objet_Drag = mDrag;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     }

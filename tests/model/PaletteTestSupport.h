@@ -11,6 +11,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "support/TestDrawing.h"
 
 #include <QLocale>
 #include <QString>
@@ -37,9 +38,10 @@ inline void installe(const char* calque1 = nullptr, bool nouveauDessin = true)
     Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
     if (nouveauDessin)
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
     if (calque1 == nullptr)
         return;
+    Module1::Dessin_Courant->Tab_Layers.RemoveAll();
     for (const char* name : { "Base", calque1 }) {
         auto layer = std::make_shared<Layer>();
         layer->NameLayer = QString::fromUtf8(name);

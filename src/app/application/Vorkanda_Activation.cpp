@@ -10,6 +10,7 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 void Vorkanda::Event_Activated()
 {
@@ -26,7 +27,7 @@ void Vorkanda::Event_Activated()
 void Vorkanda::Event_Deactivated()
 {
     // Palettes not made yet (early in start-up) are skipped.
-    for (QWidget* palette : Palettes.Fenetres) {
+    for (QWidget* palette : Module1::Palettes_En_Ordre()) {
         if (palette != nullptr)
             palette->hide();
     }
@@ -62,7 +63,7 @@ void Vorkanda::Event_Closing()
         Ecrit_Preferences();
         Save_OpenRecent();
         Save_CompositeLines();
-        for (QWidget* palette : Palettes.Fenetres) {
+        for (QWidget* palette : Module1::Palettes_En_Ordre()) {
             if (palette != nullptr)
                 palette->close();
         }

@@ -4,10 +4,7 @@
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/text/Text_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "palettes/Palettes_Toutes.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -72,38 +69,50 @@ void Place_Palette(Vorkanda& app, QWidget& palette, const QSize& open, int64_t& 
 }
 
 template <class Palette>
-vk::Ref<Palette> Fait_Palette(
-    Vorkanda& app, Palette_Id id, const QSize& open, int64_t& left, int64_t& top, bool kept)
+vk::Ref<Palette> Fait_Palette(Vorkanda& app, const QSize& open, int64_t& left, int64_t& top, bool kept)
 {
     auto palette = vk::Ref<Palette>::make();
     Au_Cadre(app, *palette);
     Place_Palette(app, *palette, open, left, top, kept);
-    app.Palettes.Set(id, palette.get());
     return palette;
 }
 
 } // namespace
 
+std::array<QWidget*, Module1::Nb_Palettes> Module1::Palettes_En_Ordre()
+{
+    return { Palette_Text.get(), Palette_Attributs.get(), Palette_MousePosition.get(), Palette_Layers.get(),
+        Palette_Attir.get(), Palette_Outils.get(), Palette_Edit.get(), Palette_ScriptTools.get(),
+        Palette_LittleAttir.get(), Palette_LittleLayers.get(), Palette_Library.get(),
+        Palette_ComposedLines.get() };
+}
+
 // Each palette places itself from its position values when it opens; made here, it is taken
 // into the frame and kept inside the screens.
-// PENDING (snap, mouse-position, layers and script palettes): a palette not built yet keeps its
-// slot of app.Palettes empty; empty slots are skipped when palettes are shown.
+// PENDING (snap, mouse-position, layers and script palettes): a palette not built yet is not
+// made; its global stays nil and is skipped when palettes are shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
     const bool kept = Preferences::Fichier_A_Lire().isValid();
-    Palette_Text = Fait_Palette<Text_Palette>(app, Palette_Id::Text,
-        QSize(Text_Palette::Largeur, Text_Palette::Hauteur), Left_Text_Palette, Top_Text_Palette, kept);
-    Palette_Attributs = Fait_Palette<Attribut_Palette>(app, Palette_Id::Attributs,
+    Palette_Text = Fait_Palette<Text_Palette>(
+        app, QSize(Text_Palette::Largeur, Text_Palette::Hauteur), Left_Text_Palette, Top_Text_Palette, kept);
+    Palette_Attributs = Fait_Palette<Attribut_Palette>(app,
         QSize(
             static_cast<int>(Attribut_Palette::Largeur), static_cast<int>(Attribut_Palette::MinimumHeight())),
         Left_Attribut_Palette, Top_Attribut_Palette, kept);
-    Palette_Outils = Fait_Palette<Tools_Palette>(app, Palette_Id::Outils,
-        QSize(Tools_Palette::Largeur_Large, Tools_Palette::Hauteur), Left_Tools_Palette, Top_Tools_Palette,
-        kept);
-    Palette_Edit = Fait_Palette<Edit_Palette>(app, Palette_Id::Edit,
+    Palette_Outils
+        = Fait_Palette<Tools_Palette>(app, QSize(Tools_Palette::Largeur_Large, Tools_Palette::Hauteur),
+            Left_Tools_Palette, Top_Tools_Palette, kept);
+    Palette_Edit = Fait_Palette<Edit_Palette>(app,
         QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
             static_cast<int>(Edit_Palette::Hauteur_Pleine)),
         Left_Edit_Palette, Top_Edit_Palette, kept);
+}
+
+void Module1::Montre_Palette(QWidget* palette, bool visible)
+{
+    if (palette != nullptr)
+        Montre_Palette(*palette, visible);
 }
 
 void Module1::Montre_Palette(QWidget& palette, bool visible)
@@ -136,14 +145,16 @@ Module1::Demarrage_Palettes::~Demarrage_Palettes()
 void Module1::Decoche_Palettes_Absentes(Vorkanda& app)
 {
     const Vorkanda_MenuBar& m = *app.Menus;
-    const std::pair<QAction*, Palette_Id> items[] = { { m.WindowsTools, Palette_Id::Outils },
-        { m.WindowAttribut, Palette_Id::Attributs }, { m.WindowsEdit, Palette_Id::Edit },
-        { m.WindowsAttirances, Palette_Id::Attir }, { m.WindowsMouseposition, Palette_Id::MousePosition },
-        { m.WindowsLayers, Palette_Id::Layers }, { m.WindowScript, Palette_Id::ScriptTools },
-        { m.WindowsText, Palette_Id::Text }, { m.WindowsComposedLines, Palette_Id::ComposedLines },
-        { m.WindowsLibrary, Palette_Id::Library } };
-    for (const auto& [item, palette] : items) {
-        if (item != nullptr && app.Palettes[palette] == nullptr)
+    const std::pair<QAction*, bool> items[]
+        = { { m.WindowsTools, Palette_Outils != nullptr }, { m.WindowAttribut, Palette_Attributs != nullptr },
+              { m.WindowsEdit, Palette_Edit != nullptr }, { m.WindowsAttirances, Palette_Attir != nullptr },
+              { m.WindowsMouseposition, Palette_MousePosition != nullptr },
+              { m.WindowsLayers, Palette_Layers != nullptr },
+              { m.WindowScript, Palette_ScriptTools != nullptr }, { m.WindowsText, Palette_Text != nullptr },
+              { m.WindowsComposedLines, Palette_ComposedLines != nullptr },
+              { m.WindowsLibrary, Palette_Library != nullptr } };
+    for (const auto& [item, made] : items) {
+        if (item != nullptr && !made)
             item->setChecked(false);
     }
 }
@@ -152,6 +163,14 @@ void Module1::Libere_Palettes()
 {
     Palette_Text = nullptr;
     Palette_Attributs = nullptr;
+    Palette_MousePosition = nullptr;
+    Palette_Layers = nullptr;
+    Palette_Attir = nullptr;
     Palette_Outils = nullptr;
     Palette_Edit = nullptr;
+    Palette_ScriptTools = nullptr;
+    Palette_LittleAttir = nullptr;
+    Palette_LittleLayers = nullptr;
+    Palette_Library = nullptr;
+    Palette_ComposedLines = nullptr;
 }

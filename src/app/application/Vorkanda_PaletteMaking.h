@@ -1,16 +1,28 @@
 #pragma once
 
 // The palettes' one instance each, made at start-up and released before the application ends.
+// Each palette's window is its global (Module1::Palette_Outils …); nil until it is made.
+
+#include <array>
+#include <cstddef>
 
 class QWidget;
 class Vorkanda;
 
 namespace Module1 {
 
-// Makes the palettes, one instance each, in their order of making, and files each window in
-// its slot of the application's palette table. Each palette is taken into the frame, which keeps
-// it above itself, and opens at its place: one kept by the preferences while the palette can be
-// reached there, else a place inside a screen's available area below the frame's menu bar.
+inline constexpr std::size_t Nb_Palettes = 12;
+
+// The windows of the twelve palettes, read from their globals, in the order in which the
+// program's deactivation hides them and its closing closes them: text, attributes, mouse
+// position, layers, snap, tools, edit, scripts, compact snap, compact layers, library, composed
+// lines. A palette not made (early in start-up, or not built yet) is nil.
+std::array<QWidget*, Nb_Palettes> Palettes_En_Ordre();
+
+// Makes the palettes, one instance each, in their order of making, each in its global. Each
+// palette is taken into the frame, which keeps it above itself, and opens at its place: one kept
+// by the preferences while the palette can be reached there, else a place inside a screen's
+// available area below the frame's menu bar.
 void Cree_Palettes(Vorkanda& app);
 
 // PENDING (palettes not built yet): clears the Window-menu check mark of every palette that has
@@ -22,6 +34,8 @@ void Decoche_Palettes_Absentes(Vorkanda& app);
 // screen when start-up ends, with the layout and values the first drawing gave it, and is never
 // seen half made.
 void Montre_Palette(QWidget& palette, bool visible);
+// The same for a palette that may not be made: nothing for nil.
+void Montre_Palette(QWidget* palette, bool visible = true);
 
 // Marks the program's start-up for as long as it lives; at its end the palettes whose showing
 // waited come on screen (those hidden meanwhile stay hidden).
@@ -33,7 +47,7 @@ public:
     Demarrage_Palettes& operator=(const Demarrage_Palettes&) = delete;
 };
 
-// Releases every palette made by Cree_Palettes. Palettes are windows: they must go while the
+// Releases every palette, whoever made it. Palettes are windows: they must go while the
 // application object still runs, never with the program's static data after it.
 void Libere_Palettes();
 

@@ -2,39 +2,45 @@
 // item carries a check mark is shown, in its compact or full form as the user left it.
 //
 // PENDING (snap, mouse-position, layers, script and library palettes): a palette not built yet
-// has an empty slot, which is skipped; start-up leaves its item without a check mark.
+// is not made, and is skipped; start-up leaves its item without a check mark.
 
 #include "app/Vorkanda.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "palettes/Palettes_Toutes.h"
 
 void Vorkanda::Affiche_Palettes()
 {
+    using namespace Module1;
     if (Menus->WindowsText->isChecked())
-        Palettes.Montre(Palette_Id::Text);
-    if (Menus->WindowsLayers->isChecked())
-        Palettes.Montre(Palettes.Layers_Fl_minimize ? Palette_Id::LittleLayers : Palette_Id::Layers);
+        Montre_Palette(Palette_Text.get());
+    if (Menus->WindowsLayers->isChecked()) {
+        const bool minimised = Palette_Layers && Palette_Layers->Fl_minimize;
+        Montre_Palette(minimised ? static_cast<QWidget*>(Palette_LittleLayers.get()) : Palette_Layers.get());
+    }
     if (Menus->WindowsAttirances->isChecked()) {
         // Self-collapsing palettes bring the snap palette back in its compact form.
-        const bool compact = Module1::Gbl_Data_Prefs->fl_auto_retractable;
-        Palettes.Montre(compact ? Palette_Id::Attir : Palette_Id::LittleAttir, false);
-        Palettes.Montre(compact ? Palette_Id::LittleAttir : Palette_Id::Attir);
+        const bool compact = Gbl_Data_Prefs->fl_auto_retractable;
+        QWidget* full = Palette_Attir.get();
+        QWidget* little = Palette_LittleAttir.get();
+        Montre_Palette(compact ? full : little, false);
+        Montre_Palette(compact ? little : full);
     }
     if (Menus->WindowsMouseposition->isChecked())
-        Palettes.Montre(Palette_Id::MousePosition);
+        Montre_Palette(Palette_MousePosition.get());
     if (Menus->WindowAttribut->isChecked())
-        Palettes.Montre(Palette_Id::Attributs);
+        Montre_Palette(Palette_Attributs.get());
     if (Menus->WindowsTools->isChecked())
-        Palettes.Montre(Palette_Id::Outils);
+        Montre_Palette(Palette_Outils.get());
     if (Menus->WindowsEdit->isChecked())
-        Palettes.Montre(Palette_Id::Edit);
+        Montre_Palette(Palette_Edit.get());
     if (Menus->WindowScript->isChecked())
-        Palettes.Montre(Palette_Id::ScriptTools);
+        Montre_Palette(Palette_ScriptTools.get());
     if (Menus->WindowsLibrary->isChecked())
-        Palettes.Montre(Palette_Id::Library);
+        Montre_Palette(Palette_Library.get());
     // The composed-line palette is made late in start-up: its check mark is read only when it
     // exists.
-    if (Palettes[Palette_Id::ComposedLines] && Menus->WindowsComposedLines->isChecked())
-        Palettes.Montre(Palette_Id::ComposedLines);
+    if (Palette_ComposedLines && Menus->WindowsComposedLines->isChecked())
+        Montre_Palette(Palette_ComposedLines.get());
 }

@@ -13,6 +13,7 @@
 #include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
+#include "palettes/pending/Palettes_Pending_ComposedLines.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/UserFolders.h"
@@ -103,7 +104,7 @@ Vorkanda::~Vorkanda()
     if (gApplication == this)
         gApplication = nullptr;
     // The palettes' own globals delete them: the frame lets them go first.
-    for (QWidget* palette : Palettes.Fenetres) {
+    for (QWidget* palette : Module1::Palettes_En_Ordre()) {
         if (palette != nullptr && MDI_Frame && palette->parentWidget() == MDI_Frame)
             palette->setParent(nullptr, palette->windowFlags());
     }
@@ -232,10 +233,10 @@ void Vorkanda::Init_Prog()
 
         Cherche_Convertisseur();
 
-        // PENDING: the composed-line palette is made here once it exists; until then a window
-        // placed in its slot is shown or hidden as its Window-menu item says.
-        if (QWidget* composedLines = Palettes[Palette_Id::ComposedLines])
-            composedLines->setVisible(Menus->WindowsComposedLines->isChecked());
+        // PENDING: the composed-line palette is made here once it exists; until then a palette
+        // already in its global is shown or hidden as its Window-menu item says.
+        if (Module1::Palette_ComposedLines)
+            Module1::Palette_ComposedLines->setVisible(Menus->WindowsComposedLines->isChecked());
         Module1::Decoche_Palettes_Absentes(*this);
     }
     VK_CATCH("App1:Init_Prog")

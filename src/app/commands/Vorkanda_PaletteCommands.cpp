@@ -6,6 +6,7 @@
 #include "common/Module1_NotAvailable.h"
 #include "common/Module1_OptionKey.h"
 #include "dialogs/pending/Windows_Pending_CommandLine.h"
+#include "palettes/Palettes_Toutes.h"
 #include "platform/ui/KeyboardState.h"
 
 #include <QAction>
@@ -16,13 +17,12 @@ namespace {
 enum class Touche { Option, AltSeule };
 
 struct Bascule {
-    Palette_Id palette;
+    QWidget* palette; // nil: not made
     int gauche = 50; // place taken when the key is held while the window is shown
     int haut = 50;
     Touche touche = Touche::Option;
-    // The compact twin hidden before the window (snap and layers windows).
-    bool avecJumelle = false;
-    Palette_Id jumelle = Palette_Id::LittleAttir;
+    // The compact twin hidden before the window (snap and layers windows), when it is made.
+    QWidget* jumelle = nullptr;
 };
 
 bool Touche_Tenue(Touche touche)
@@ -31,26 +31,23 @@ bool Touche_Tenue(Touche touche)
 }
 
 // PENDING (snap, mouse-position, layers, script, library and composed-line palettes): a palette
-// not built yet has no window; its item says so and its check mark stays off.
-QWidget& Fenetre(const Palettes_Fenetres& palettes, Palette_Id id, const QAction& item)
+// not built yet is not made; its item says so and its check mark stays off.
+QWidget& Fenetre(QWidget* palette, const QAction& item)
 {
-    QWidget* fenetre = palettes[id];
-    if (!fenetre)
+    if (!palette)
         Module1::Non_Disponible(item.text());
-    return *fenetre;
+    return *palette;
 }
 
 // Hides a shown window (its twin first) or shows a hidden one, moved when the key is held.
 // `avantShow` and `apresShow` run around Show (the layers window's refresh and expansion).
-void Bascule_Palette(Vorkanda& app, QAction& item, const Bascule& b,
-    const std::function<void()>& avantShow = {}, const std::function<void()>& apresShow = {})
+void Bascule_Palette(QAction& item, const Bascule& b, const std::function<void()>& avantShow = {},
+    const std::function<void()>& apresShow = {})
 {
-    QWidget& fenetre = Fenetre(app.Palettes, b.palette, item);
+    QWidget& fenetre = Fenetre(b.palette, item);
     if (item.isChecked()) {
-        if (b.avecJumelle) {
-            if (QWidget* jumelle = app.Palettes[b.jumelle])
-                jumelle->hide();
-        }
+        if (b.jumelle)
+            b.jumelle->hide();
         fenetre.hide();
         item.setChecked(false);
         return;
@@ -67,76 +64,76 @@ void Bascule_Palette(Vorkanda& app, QAction& item, const Bascule& b,
 
 } // namespace
 
+using namespace Module1;
+
 bool Vorkanda::_WindowsTools_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowsTools, { Palette_Id::Outils });
+    Bascule_Palette(*Menus->WindowsTools, { Palette_Outils.get() });
     return true;
 }
 
 bool Vorkanda::_WindowAttribut_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowAttribut, { Palette_Id::Attributs });
+    Bascule_Palette(*Menus->WindowAttribut, { Palette_Attributs.get() });
     return true;
 }
 
 bool Vorkanda::_WindowsEdit_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowsEdit, { Palette_Id::Edit });
+    Bascule_Palette(*Menus->WindowsEdit, { Palette_Edit.get() });
     return true;
 }
 
 bool Vorkanda::_WindowsAttirances_Action()
 {
-    Bascule b { Palette_Id::Attir };
-    b.avecJumelle = true;
-    b.jumelle = Palette_Id::LittleAttir;
-    Bascule_Palette(*this, *Menus->WindowsAttirances, b);
+    Bascule b { Palette_Attir.get() };
+    b.jumelle = Palette_LittleAttir.get();
+    Bascule_Palette(*Menus->WindowsAttirances, b);
     return true;
 }
 
 bool Vorkanda::_WindowsMouseposition_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowsMouseposition, { Palette_Id::MousePosition });
+    Bascule_Palette(*Menus->WindowsMouseposition, { Palette_MousePosition.get() });
     return true;
 }
 
 bool Vorkanda::_WindowsLayers_Action()
 {
-    Bascule b { Palette_Id::Layers };
+    Bascule b { Palette_Layers.get() };
     b.touche = Touche::AltSeule;
-    b.avecJumelle = true;
-    b.jumelle = Palette_Id::LittleLayers;
+    b.jumelle = Palette_LittleLayers.get();
     Bascule_Palette(
-        *this, *Menus->WindowsLayers, b,
+        *Menus->WindowsLayers, b,
         [this] {
             if (DialogLayers_Update)
                 DialogLayers_Update();
         },
-        [this] { Palettes.Layers_Fl_minimize = false; });
+        [] { Palette_Layers->Fl_minimize = false; });
     return true;
 }
 
 bool Vorkanda::_WindowScript_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowScript, { Palette_Id::ScriptTools });
+    Bascule_Palette(*Menus->WindowScript, { Palette_ScriptTools.get() });
     return true;
 }
 
 bool Vorkanda::_WindowsText_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowsText, { Palette_Id::Text });
+    Bascule_Palette(*Menus->WindowsText, { Palette_Text.get() });
     return true;
 }
 
 bool Vorkanda::_WindowsComposedLines_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowsComposedLines, { Palette_Id::ComposedLines, 300, 300 });
+    Bascule_Palette(*Menus->WindowsComposedLines, { Palette_ComposedLines.get(), 300, 300 });
     return true;
 }
 
 bool Vorkanda::_WindowsLibrary_Action()
 {
-    Bascule_Palette(*this, *Menus->WindowsLibrary, { Palette_Id::Library });
+    Bascule_Palette(*Menus->WindowsLibrary, { Palette_Library.get() });
     return true;
 }
 

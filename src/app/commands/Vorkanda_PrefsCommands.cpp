@@ -9,7 +9,7 @@
 #include "common/Module1_Windows.h"
 #include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
 #include "drawing/WDessin.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "palettes/Palettes_Toutes.h"
 #include "platform/base/Exceptions.h"
 
 #include <QAction>
@@ -101,15 +101,15 @@ bool Vorkanda::_EditPref_Action()
     // PENDING: the command-line window is no widget yet; its stand-in has no opacity.
     QWidget* ligneCommande = nullptr;
     const Palette palettes[] = {
-        { m.WindowsEdit, Palettes[Palette_Id::Edit], Rafraichit::Rien },
-        { m.WindowsLayers, Palettes[Palette_Id::Layers], Rafraichit::Toujours },
-        { m.WindowsAttirances, Palettes[Palette_Id::Attir], Rafraichit::Toujours },
-        { m.WindowsMouseposition, Palettes[Palette_Id::MousePosition], Rafraichit::Rien },
-        { m.WindowAttribut, Palettes[Palette_Id::Attributs], Rafraichit::SiVisible },
-        { m.WindowsText, Palettes[Palette_Id::Text], Rafraichit::SiVisible },
-        { m.WindowsTools, Palettes[Palette_Id::Outils], Rafraichit::SiVisible },
+        { m.WindowsEdit, Module1::Palette_Edit.get(), Rafraichit::Rien },
+        { m.WindowsLayers, Module1::Palette_Layers.get(), Rafraichit::Toujours },
+        { m.WindowsAttirances, Module1::Palette_Attir.get(), Rafraichit::Toujours },
+        { m.WindowsMouseposition, Module1::Palette_MousePosition.get(), Rafraichit::Rien },
+        { m.WindowAttribut, Module1::Palette_Attributs.get(), Rafraichit::SiVisible },
+        { m.WindowsText, Module1::Palette_Text.get(), Rafraichit::SiVisible },
+        { m.WindowsTools, Module1::Palette_Outils.get(), Rafraichit::SiVisible },
         { m.WindowsCommandLine, ligneCommande, Rafraichit::SiVisible },
-        { m.WindowsLibrary, Palettes[Palette_Id::Library], Rafraichit::SiVisible },
+        { m.WindowsLibrary, Module1::Palette_Library.get(), Rafraichit::SiVisible },
     };
     for (const Palette& p : palettes) {
         if (!p.item->isChecked() || !p.fenetre)

@@ -3,19 +3,19 @@
 
 #include "app/pending/Vorkanda_Pending_LayersWindow.h"
 
-#include "app/Vorkanda.h"
+#include "palettes/pending/Palettes_Pending_LayersWindow.h"
 
 namespace Module1 {
 
 // PENDING: MinimizeDLayers; until then the compact window takes the place of the full one when
 // both exist.
-void Minimise_Layers(Vorkanda& app)
+void Minimise_Layers()
 {
-    if (QWidget* full = app.Palettes[Palette_Id::Layers])
-        full->hide();
-    if (QWidget* compact = app.Palettes[Palette_Id::LittleLayers])
-        compact->show();
-    app.Palettes.Layers_Fl_minimize = true;
+    if (!Palette_Layers || !Palette_LittleLayers)
+        return;
+    Palette_Layers->hide();
+    Palette_LittleLayers->show();
+    Palette_Layers->Fl_minimize = true;
 }
 
 } // namespace Module1

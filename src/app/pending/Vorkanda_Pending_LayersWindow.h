@@ -3,9 +3,7 @@
 // PENDING (layers window): what the preferences reader needs of the layers window, which is not
 // built yet (see the .cpp).
 
-class Vorkanda;
-
 namespace Module1 {
 // PENDING: shows the compact layers window in place of the full one.
-void Minimise_Layers(Vorkanda& app);
+void Minimise_Layers();
 } // namespace Module1

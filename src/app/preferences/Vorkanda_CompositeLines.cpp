@@ -35,7 +35,7 @@ const QString Prefixe = QStringLiteral("CompositeLine");
 constexpr double Base_Minimum = 1e-3;
 constexpr double Base_Maximum = 1e9;
 
-QString Dossier_Programme()
+QString Chemin_Dossier_Programme()
 {
     return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath();
 }
@@ -116,7 +116,7 @@ vk::Ref<Objet_ComposedLine> Lit_Style(const QString& path)
 
 void Vorkanda::Save_CompositeLines()
 {
-    const QString parent = Dossier_Programme();
+    const QString parent = Chemin_Dossier_Programme();
     const QString target = parent + QStringLiteral("/") + Nom_Dossier;
     const QString fresh = target + QStringLiteral(".new");
     try {
@@ -141,7 +141,7 @@ void Vorkanda::Save_CompositeLines()
 void Vorkanda::Charge_CompositeLines()
 {
     try {
-        const QString folder = Dossier_Programme() + QStringLiteral("/") + Nom_Dossier;
+        const QString folder = Chemin_Dossier_Programme() + QStringLiteral("/") + Nom_Dossier;
         const QDir dir(folder);
         if (!dir.exists())
             return;

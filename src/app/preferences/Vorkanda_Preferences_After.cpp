@@ -12,6 +12,7 @@
 #include "app/pending/Vorkanda_Pending_SymbolLibrary.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
+#include "palettes/Palettes_Toutes.h"
 
 #include "platform/base/ErrorGuard.h"
 
@@ -28,32 +29,34 @@ bool Coche(QAction* item)
 
 void Affiche_Selon_Menu(Vorkanda& app)
 {
+    using namespace Module1;
     Vorkanda_MenuBar& m = *app.Menus;
-    app.Palettes.Montre(Palette_Id::Edit, Coche(m.WindowsEdit));
-    app.Palettes.Montre(Palette_Id::Layers, Coche(m.WindowsLayers));
-    app.Palettes.Montre(Palette_Id::Attir, Coche(m.WindowsAttirances));
-    app.Palettes.Montre(Palette_Id::MousePosition, Coche(m.WindowsMouseposition));
-    app.Palettes.Montre(Palette_Id::Attributs, Coche(m.WindowAttribut));
-    app.Palettes.Montre(Palette_Id::Text, Coche(m.WindowsText));
-    app.Palettes.Montre(Palette_Id::Outils, Coche(m.WindowsTools));
+    Montre_Palette(Palette_Edit.get(), Coche(m.WindowsEdit));
+    Montre_Palette(Palette_Layers.get(), Coche(m.WindowsLayers));
+    Montre_Palette(Palette_Attir.get(), Coche(m.WindowsAttirances));
+    Montre_Palette(Palette_MousePosition.get(), Coche(m.WindowsMouseposition));
+    Montre_Palette(Palette_Attributs.get(), Coche(m.WindowAttribut));
+    Montre_Palette(Palette_Text.get(), Coche(m.WindowsText));
+    Montre_Palette(Palette_Outils.get(), Coche(m.WindowsTools));
     if (Coche(m.WindowsCommandLine))
-        Module1::Montre_Command_Line();
-    app.Palettes.Montre(Palette_Id::ScriptTools, Coche(m.WindowScript));
+        Montre_Command_Line();
+    Montre_Palette(Palette_ScriptTools.get(), Coche(m.WindowScript));
 }
 
 // The standard set of palettes, each with its Window-menu check mark.
 void Disposition_Standard(Vorkanda& app)
 {
+    using namespace Module1;
     Vorkanda_MenuBar& m = *app.Menus;
-    const std::pair<QAction*, Palette_Id> standard[] = { { m.WindowsTools, Palette_Id::Outils },
-        { m.WindowsEdit, Palette_Id::Edit }, { m.WindowsAttirances, Palette_Id::Attir },
-        { m.WindowsMouseposition, Palette_Id::MousePosition }, { m.WindowAttribut, Palette_Id::Attributs },
-        { m.WindowsLayers, Palette_Id::Layers }, { m.WindowScript, Palette_Id::ScriptTools },
-        { m.WindowsText, Palette_Id::Text } };
-    for (const auto& [item, id] : standard) {
+    const std::pair<QAction*, QWidget*> standard[] = { { m.WindowsTools, Palette_Outils.get() },
+        { m.WindowsEdit, Palette_Edit.get() }, { m.WindowsAttirances, Palette_Attir.get() },
+        { m.WindowsMouseposition, Palette_MousePosition.get() },
+        { m.WindowAttribut, Palette_Attributs.get() }, { m.WindowsLayers, Palette_Layers.get() },
+        { m.WindowScript, Palette_ScriptTools.get() }, { m.WindowsText, Palette_Text.get() } };
+    for (const auto& [item, palette] : standard) {
         if (item)
             item->setChecked(true);
-        app.Palettes.Montre(id, true);
+        Montre_Palette(palette, true);
     }
     if (m.WindowsComposedLines)
         m.WindowsComposedLines->setChecked(true);
@@ -79,13 +82,13 @@ void Apres_Preferences(Vorkanda& app)
 
         Vorkanda_MenuBar& m = *app.Menus;
         if (Coche(m.WindowsAttirances) && Gbl_Data_Prefs->fl_auto_retractable) {
-            app.Palettes.Montre(Palette_Id::Attir, false);
-            app.Palettes.Montre(Palette_Id::LittleAttir, true);
+            Montre_Palette(Palette_Attir.get(), false);
+            Montre_Palette(Palette_LittleAttir.get(), true);
         }
         if (Coche(m.WindowsLayers) && Gbl_Data_Prefs->fl_auto_retractable)
-            Minimise_Layers(app);
+            Minimise_Layers();
         Cree_Library(app);
-        app.Palettes.Montre(Palette_Id::Library, Coche(m.WindowsLibrary));
+        Montre_Palette(Palette_Library.get(), Coche(m.WindowsLibrary));
 
         Data_Prefs& p = *Gbl_Data_Prefs;
         if (p.echelle <= 0)

@@ -9,6 +9,10 @@ class QScrollBar;
 
 namespace Defilement {
 
+// Scroll-bar values are whole drawing units; a value beyond what the bar can hold is kept at its
+// limit.
+int Valeur_Barre(int64_t units);
+
 // The largest scroll value, in drawing units: the far end of the drawing (its size or the
 // objects' extent, whichever is larger, moved by the print offset) then lies at the far edge of
 // the canvas, whose span is `canvasSpan` points at the zoom `zoom`. Never below 0.

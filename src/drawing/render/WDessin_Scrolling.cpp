@@ -27,13 +27,6 @@ int64_t trunc64(double v)
     return static_cast<int64_t>(std::trunc(v));
 }
 
-// Scroll-bar values are whole drawing units; a value beyond what the bar can hold is kept at
-// its limit.
-int toBar(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, 0, 2000000000));
-}
-
 // Moves a bar one line step toward its maximum (forward) or its minimum; false when it
 // already stands there.
 bool stepBar(QScrollBar& bar, bool forward)
@@ -64,6 +57,11 @@ int pannedValue(const QScrollBar& bar, double change)
 
 } // namespace
 
+int Defilement::Valeur_Barre(int64_t units)
+{
+    return static_cast<int>(std::clamp<int64_t>(units, 0, 2000000000));
+}
+
 int64_t Defilement::Maximum(double size, double extent, int64_t printOffset, double canvasSpan, double zoom)
 {
     return std::max<int64_t>(
@@ -72,12 +70,12 @@ int64_t Defilement::Maximum(double size, double extent, int64_t printOffset, dou
 
 void Defilement::Donne_Maximum(QScrollBar& bar, int64_t maximum)
 {
-    bar.setMaximum(std::max(toBar(maximum), bar.value()));
+    bar.setMaximum(std::max(Defilement::Valeur_Barre(maximum), bar.value()));
 }
 
 void Defilement::Va_A(QScrollBar& bar, int64_t value)
 {
-    const int v = toBar(value);
+    const int v = Defilement::Valeur_Barre(value);
     if (bar.maximum() < v)
         bar.setMaximum(v);
     bar.setValue(v);
@@ -100,15 +98,15 @@ void WDessin::UpDate_Dim_Dessin()
             step = 1;
 
         if (ScrollBar2 != nullptr) {
-            ScrollBar2->setSingleStep(toBar(step));
-            ScrollBar2->setPageStep(toBar(trunc64((H - 31) / Z)));
+            ScrollBar2->setSingleStep(Defilement::Valeur_Barre(step));
+            ScrollBar2->setPageStep(Defilement::Valeur_Barre(trunc64((H - 31) / Z)));
             Defilement::Donne_Maximum(*ScrollBar2,
                 Defilement::Maximum(
                     static_cast<double>(Hauteur_Dessin_initiale), extr_Y, Print_dy, canvas.height(), Z));
         }
         if (ScrollBar1 != nullptr) {
-            ScrollBar1->setSingleStep(toBar(step));
-            ScrollBar1->setPageStep(toBar(trunc64((W - 31) / Z)));
+            ScrollBar1->setSingleStep(Defilement::Valeur_Barre(step));
+            ScrollBar1->setPageStep(Defilement::Valeur_Barre(trunc64((W - 31) / Z)));
             Defilement::Donne_Maximum(*ScrollBar1,
                 Defilement::Maximum(
                     static_cast<double>(Largeur_Dessin_initiale), extr_X, Print_dx, canvas.width(), Z));

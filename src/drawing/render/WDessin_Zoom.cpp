@@ -44,14 +44,10 @@ double boundedZoom(double zoom)
     return zoom;
 }
 
-int64_t trunc64(double v)
+// Whole drawing units toward zero, kept within what a scroll bar can reach.
+int64_t truncClamped(double v)
 {
     return static_cast<int64_t>(std::trunc(std::clamp(v, -2e9, 2e9)));
-}
-
-int toBar(int64_t v)
-{
-    return static_cast<int>(std::clamp<int64_t>(v, 0, 2000000000));
 }
 
 void waitCursor()
@@ -80,7 +76,7 @@ void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
         Fl_DoDessin = false;
         Largeur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * Z));
         Hauteur_Dessin = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * Z));
-        int64_t step = trunc64(static_cast<double>(Module1::ScrollBar_Speed) / Z);
+        int64_t step = truncClamped(static_cast<double>(Module1::ScrollBar_Speed) / Z);
         if (step < 1)
             step = 1;
         // The maximum reaches at least the requested place, so that it is shown even beyond
@@ -91,11 +87,11 @@ void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
                 return;
             const int64_t m
                 = std::max(Defilement::Maximum(static_cast<double>(size), extent, printOffset, canvas, Z),
-                    trunc64(start));
-            bar->setSingleStep(toBar(step));
-            bar->setPageStep(toBar(trunc64((canvas - 15) / Z)));
-            bar->setMaximum(toBar(m));
-            bar->setValue(toBar(trunc64(start)));
+                    truncClamped(start));
+            bar->setSingleStep(Defilement::Valeur_Barre(step));
+            bar->setPageStep(Defilement::Valeur_Barre(truncClamped((canvas - 15) / Z)));
+            bar->setMaximum(Defilement::Valeur_Barre(m));
+            bar->setValue(Defilement::Valeur_Barre(truncClamped(start)));
         };
         const double canvasW = Canvas1 != nullptr ? Canvas1->width() : width();
         const double canvasH = Canvas1 != nullptr ? Canvas1->height() : height();

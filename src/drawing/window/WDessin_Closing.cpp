@@ -19,7 +19,7 @@
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/segments/Objet_Line.h"
-#include "palettes/tools/Tools_Palette.h"
+#include "palettes/Palettes_Toutes.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
@@ -63,25 +63,24 @@ vk::MessageButton demande(vk::MessageIcon icon, const QString& message, const QS
 // The palettes whose Window-menu items are checked show again, the composed-lines palette aside.
 void remontrePalettes()
 {
+    using namespace Module1;
     const struct {
         QAction* Vorkanda_MenuBar::*item;
-        Palette_Id palette;
+        QWidget* palette;
     } palettes[] = {
-        { &Vorkanda_MenuBar::WindowsEdit, Palette_Id::Edit },
-        { &Vorkanda_MenuBar::WindowsLayers, Palette_Id::Layers },
-        { &Vorkanda_MenuBar::WindowsAttirances, Palette_Id::Attir },
-        { &Vorkanda_MenuBar::WindowsMouseposition, Palette_Id::MousePosition },
-        { &Vorkanda_MenuBar::WindowAttribut, Palette_Id::Attributs },
-        { &Vorkanda_MenuBar::WindowsText, Palette_Id::Text },
-        { &Vorkanda_MenuBar::WindowsTools, Palette_Id::Outils },
-        { &Vorkanda_MenuBar::WindowsLibrary, Palette_Id::Library },
-        { &Vorkanda_MenuBar::WindowScript, Palette_Id::ScriptTools },
+        { &Vorkanda_MenuBar::WindowsEdit, Palette_Edit.get() },
+        { &Vorkanda_MenuBar::WindowsLayers, Palette_Layers.get() },
+        { &Vorkanda_MenuBar::WindowsAttirances, Palette_Attir.get() },
+        { &Vorkanda_MenuBar::WindowsMouseposition, Palette_MousePosition.get() },
+        { &Vorkanda_MenuBar::WindowAttribut, Palette_Attributs.get() },
+        { &Vorkanda_MenuBar::WindowsText, Palette_Text.get() },
+        { &Vorkanda_MenuBar::WindowsTools, Palette_Outils.get() },
+        { &Vorkanda_MenuBar::WindowsLibrary, Palette_Library.get() },
+        { &Vorkanda_MenuBar::WindowScript, Palette_ScriptTools.get() },
     };
     for (const auto& p : palettes) {
-        if (!Coche(p.item))
-            continue;
-        if (QWidget* window = App().Palettes[p.palette])
-            window->show();
+        if (p.palette != nullptr && Coche(p.item))
+            p.palette->show();
     }
     // PENDING (command line): the command-line window shows again while its item is checked.
 }

@@ -21,6 +21,9 @@ class PdfKit;
 
 namespace Boites {
 
+// Tolerance of the cutting of a hatch or texture to the outline of a box, drawing units.
+inline constexpr double Tolerance_Coupe = 0.0001;
+
 // Where and how a shape is drawn: the graphics context, the PDF document of the page when it is
 // one (nullptr on screen), and the view: a drawing point (x, y) lands at ((x + dx) * zoom,
 // (y + dy) * zoom); line widths follow the zoom when zoomLineWidth is set.

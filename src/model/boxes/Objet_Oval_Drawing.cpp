@@ -13,9 +13,6 @@
 
 namespace {
 
-// Tolerance of the cutting of the pattern to the ellipse, drawing units.
-constexpr double Tolerance_Coupe = 0.0001;
-
 // The outline handed the oval's present style: built (with the drawing's coarser step) when the
 // oval has none yet. It draws no pattern of its own: the oval's, cut to the exact ellipse, is
 // the only one, and a second one laid over the outline's own bounding box would show every
@@ -40,7 +37,7 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
     if (oval.mType_Hatch || oval.mType_Texture) {
         const vk::Ref<Objet_Oval> self = std::static_pointer_cast<Objet_Oval>(oval.shared_from_this());
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(oval, [&](vk::Array<TLine>& lines) {
-            Module1::do_CutTextureWithOval(lines, self, false, true, Tolerance_Coupe);
+            Module1::do_CutTextureWithOval(lines, self, false, true, Boites::Tolerance_Coupe);
         });
         if (motif)
             s.Trace(*motif);

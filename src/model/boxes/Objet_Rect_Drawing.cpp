@@ -16,9 +16,6 @@
 
 namespace {
 
-// Tolerance of the cutting of the pattern to the rectangle, drawing units.
-constexpr double Tolerance_Coupe = 0.0001;
-
 // The four corners under the view; the fill and the stroke close the path.
 vk::GraphicsPath Chemin_Coins(const Objet_Rect& rect, const Boites::Surface& s)
 {
@@ -47,7 +44,7 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
     if (rect.mType_Hatch || rect.mType_Texture) {
         const vk::Ref<Objet_Rect> self = std::static_pointer_cast<Objet_Rect>(rect.shared_from_this());
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(rect, [&](vk::Array<TLine>& lines) {
-            Module1::do_CutTextureWithRect(lines, self, false, true, Tolerance_Coupe);
+            Module1::do_CutTextureWithRect(lines, self, false, true, Boites::Tolerance_Coupe);
         });
         if (motif) {
             s.Trace(*motif);

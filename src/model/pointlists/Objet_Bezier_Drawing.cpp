@@ -14,20 +14,6 @@
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 
-namespace {
-
-// The edge hit, for the perpendicular construction, when the path is its reference.
-void Note_Segment_Reference(const Objet_Dessin& path, int64_t edge)
-{
-    if (edge <= 0 || !Module1::Dessin_Courant)
-        return;
-    WDessin& w = *Module1::Dessin_Courant;
-    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == &path)
-        w.Ref_Perp_Poly = edge;
-}
-
-} // namespace
-
 bool Objet_Bezier::Clic_On(double x, double y, double tolerance)
 {
     try {
@@ -36,7 +22,7 @@ bool Objet_Bezier::Clic_On(double x, double y, double tolerance)
             int64_t edge = -1;
             // The centre of the outline is no hit for a curve.
             if (Geometrie::Clic_On_Polygon(x, y, LPointsX, LPointsY, closed, tolerance, edge, false)) {
-                Note_Segment_Reference(*this, edge);
+                Note_Segment_Reference(edge);
                 return true;
             }
         }

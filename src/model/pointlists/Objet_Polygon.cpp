@@ -15,20 +15,14 @@
 #include <array>
 #include <cmath>
 
-namespace {
-
-// Records the segment hit in the front drawing's Ref_Perp_Poly when the polygon is that
-// drawing's perpendicular reference: its perpendicular construction takes that segment.
-void Note_Segment_Reference(const Objet_Dessin& polygon, int64_t segment)
+void Objet_Polygon::Note_Segment_Reference(int64_t segment) const
 {
     if (segment <= 0 || !Module1::Dessin_Courant)
         return;
     WDessin& w = *Module1::Dessin_Courant;
-    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == &polygon)
+    if (w.Ref_Perp > 0 && w.Ref_Perp <= w.Dim_Liste && w.Liste_Objet(w.Ref_Perp).get() == this)
         w.Ref_Perp_Poly = segment;
 }
-
-} // namespace
 
 vk::Array<QPointF> Objet_Polygon::Points_Traces() const
 {
@@ -51,7 +45,7 @@ bool Objet_Polygon::Clic_On(double x, double y, double tolerance)
         int64_t segment = -1;
         if (!Geometrie::Clic_On_Polygon(x, y, LPointsX, LPointsY, filled, tolerance, segment, true))
             return false;
-        Note_Segment_Reference(*this, segment);
+        Note_Segment_Reference(segment);
         return true;
     }
     VK_CATCH("Objet_Polygon:Clic_on ", false)

@@ -73,6 +73,9 @@ protected:
     // (Objet_Motif.h) with the segments clipped to that outline. Only for a hatched or textured
     // polygon.
     vk::Ref<Objet_Texture> Motif_A_Jour(const vk::Array<QPointF>& points);
+    // Records the segment (or edge) hit in the front drawing's Ref_Perp_Poly when this object is
+    // that drawing's perpendicular reference: its perpendicular construction takes that segment.
+    void Note_Segment_Reference(int64_t segment) const;
 };
 
 // Draws a path through the points, point (x, y) at ((x + dx) * zoom, (y + dy) * zoom), with the

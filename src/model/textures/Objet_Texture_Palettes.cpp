@@ -25,7 +25,7 @@ constexpr int64_t Disposition_Texture = Code_Objet::Texture;
 // palette in layouts whose captions and shown fields would otherwise stay under the area's
 // values (and whose fields the area would not read). Rows 1 to 6 hold x1, y1, x2, y2, dx, dy;
 // the rows below them are emptied.
-void Legende_Lignes(Edit_Palette& palette)
+void Legende_Lignes_Texture(Edit_Palette& palette)
 {
     Palette_Affichage::Legende_Lignes_Boite(
         palette, Disposition_Texture, QStringLiteral("dx ="), QStringLiteral("dy ="));
@@ -61,7 +61,7 @@ double Objet_Texture::Affiche_Donnees(
 
         palette.Label15.Text = Return_Name();
         palette.UpDownArrows1.Visible = false;
-        Legende_Lignes(palette);
+        Legende_Lignes_Texture(palette);
 
         Palette_Affichage::Montre_Bornes(
             palette, repere, Palette_Affichage::Textes_Unite(unit, decimals), Min_x, Min_y, Max_x, Max_y);

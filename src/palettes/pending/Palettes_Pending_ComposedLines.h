@@ -1,14 +1,16 @@
 #pragma once
 
 // PENDING (composed lines): a stand-in for the composed-lines palette, until the palette window
-// itself is built (its list of styles, editor and the choice that selects tool -10). It holds the
-// style chosen, which the composed-line tool reads at its press and the tools palette resets.
+// itself is built (its list of styles, editor and the choice that selects tool -10). It is an empty
+// window holding the style chosen, which the composed-line tool reads at its press and the tools
+// palette resets.
 
+#include "palettes/pending/Palettes_Pending_Window.h"
 #include "platform/base/Ref.h"
 
 #include <cstdint>
 
-class Composed_Lines {
+class Composed_Lines : public Palette_En_Attente {
 public:
     // Index of the chosen composed-line style; -1 when none.
     int64_t getSelectedCL() const { return SelectedCL; }

@@ -1,21 +1,25 @@
 #pragma once
 
 // PENDING (layers window): stand-ins for the layers window and the compact layers window, until
-// those windows are built (their list of layers, buttons, layouts and page numbering). They hold
-// what the drawing window's layer commands read and call on them, so that those commands can be
-// written and checked now; a redisplay is told to the stand-ins' witness (StandIns::handlerRan).
-// The layers window replaces this header.
+// those windows are built (their list of layers, buttons, layouts and page numbering). They are
+// empty windows holding what the drawing window's layer commands and the application read and
+// call on them, so that those commands can be written and checked now; a redisplay is told to the
+// stand-ins' witness (StandIns::handlerRan). The layers window replaces this header.
 
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
+#include "palettes/pending/Palettes_Pending_Window.h"
 #include "platform/base/Ref.h"
 
 #include <cstdint>
 
-class DialogLayers {
+class DialogLayers : public Palette_En_Attente {
 public:
+    // True while the window is collapsed into its compact form, the compact layers window.
+    bool Fl_minimize = false;
+
     // Set while the colour picker that the list opens for a layer's colour is showing.
     bool Fl_ColorPalette = false;
 
@@ -60,7 +64,7 @@ public:
     }
 };
 
-class LittleDialogLayers {
+class LittleDialogLayers : public Palette_En_Attente {
 public:
     // Takes the front drawing's active layer again.
     void UpdateData() { StandIns::handlerRan(QStringLiteral("Palette_LittleLayers.UpdateData")); }

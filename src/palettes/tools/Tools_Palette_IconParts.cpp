@@ -10,6 +10,12 @@
 
 namespace Icones_Outils {
 
+void Ligne(vk::Graphics& g, int64_t n, double x1, double y1, double x2, double y2)
+{
+    const auto d = static_cast<double>(n);
+    g.DrawLine(x1 + d, y1 + d, x2 + d, y2 + d);
+}
+
 void Polyligne(vk::Graphics& g, int64_t n, std::initializer_list<double> points)
 {
     const std::vector<double> p(points);

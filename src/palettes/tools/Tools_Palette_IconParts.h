@@ -12,6 +12,8 @@
 
 namespace Icones_Outils {
 
+// A line from (x1, y1) to (x2, y2), in the context's pen.
+void Ligne(vk::Graphics& g, int64_t n, double x1, double y1, double x2, double y2);
 // Separate lines from each point to the next (x, y pairs), in the context's pen.
 void Polyligne(vk::Graphics& g, int64_t n, std::initializer_list<double> points);
 // A filled figure through the points (x, y pairs), edges outlined `border` wide; `closed` adds

@@ -6,12 +6,6 @@ namespace Icones_Outils {
 
 namespace {
 
-void Ligne(vk::Graphics& g, int64_t n, double x1, double y1, double x2, double y2)
-{
-    const auto d = static_cast<double>(n);
-    g.DrawLine(x1 + d, y1 + d, x2 + d, y2 + d);
-}
-
 void Triangle(vk::Graphics& g, int64_t n, double x1, double y1, double x2, double y2, double x3, double y3)
 {
     Module1::Draw_Tool_Triangle(g, n, x1, y1, x2, y2, x3, y3);

@@ -7,12 +7,6 @@ namespace Icones_Outils {
 
 namespace {
 
-void Ligne(vk::Graphics& g, int64_t n, double x1, double y1, double x2, double y2)
-{
-    const auto d = static_cast<double>(n);
-    g.DrawLine(x1 + d, y1 + d, x2 + d, y2 + d);
-}
-
 // The two lines that the chamfer and the fillet join, and the dashes of their crossing.
 void Lignes_Raccord(vk::Graphics& g, int64_t n)
 {

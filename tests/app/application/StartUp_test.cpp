@@ -12,12 +12,14 @@
 #include "drawing/WDessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/pending/Palettes_Pending_LayersWindow.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/PaletteGlobals.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -102,9 +104,10 @@ TEST_F(StartUpTest, ChosenItemsRunTheHandlersBoundToTheirNames)
     EXPECT_FALSE(commandLine->isChecked());
 
     // With Alt held the tools palette is first put at (50, 50); without, it stays.
-    QWidget tools;
+    const vktest::KeptPalettes kept;
+    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+    QWidget& tools = *Module1::Palette_Outils;
     tools.move(300, 200);
-    app.Palettes.Set(Palette_Id::Outils, &tools);
     app.Menus->WindowsTools->setChecked(false);
     key(Qt::Key_Alt, Qt::AltModifier, true);
     app.Menus->WindowsTools->trigger();
@@ -114,17 +117,15 @@ TEST_F(StartUpTest, ChosenItemsRunTheHandlersBoundToTheirNames)
     EXPECT_EQ(tools.pos(), QPoint(50, 50));
 
     // The layers window moves for Alt alone: the command key leaves it in place.
-    QWidget layers;
+    Module1::Palette_Layers = vk::Ref<DialogLayers>::make();
+    QWidget& layers = *Module1::Palette_Layers;
     layers.move(300, 200);
-    app.Palettes.Set(Palette_Id::Layers, &layers);
     app.Menus->WindowsLayers->setChecked(false);
     key(Qt::Key_Control, Qt::ControlModifier, true);
     app.Menus->WindowsLayers->trigger();
     key(Qt::Key_Control, Qt::ControlModifier, false);
     EXPECT_TRUE(layers.isVisible());
     EXPECT_EQ(layers.pos(), QPoint(300, 200));
-    app.Palettes.Set(Palette_Id::Outils, nullptr);
-    app.Palettes.Set(Palette_Id::Layers, nullptr);
 }
 
 TEST_F(StartUpTest, BindingIsByNameOnlyAndAHandlersErrorIsReportedUnderItsName)
@@ -160,7 +161,7 @@ TEST_F(StartUpTest, TheFirstStartFitsTheScreenAndShowsThePalettesOnlyWhenTheyAre
     QStringList seenEarly;
     // Runs inside the splash, while start-up is under way.
     QTimer::singleShot(0, &app, [&] {
-        for (QWidget* palette : app.Palettes.Fenetres)
+        for (QWidget* palette : Module1::Palettes_En_Ordre())
             if (palette != nullptr && palette->isVisible())
                 seenEarly << palette->windowTitle();
     });

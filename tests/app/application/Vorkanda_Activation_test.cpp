@@ -3,40 +3,40 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "platform/files/UserFolders.h"
+#include "support/PaletteGlobals.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 
-#include <array>
-#include <memory>
-
 namespace {
 
-// Every palette slot filled with a plain window.
+// Every palette made, hidden.
 class VorkandaPalettes : public VorkandaTest {
 protected:
     VorkandaPalettes()
     {
-        for (std::size_t i = 0; i < Nb_Palettes; ++i) {
-            windows[i] = std::make_unique<QWidget>();
-            app.Palettes.Fenetres[i] = windows[i].get();
-        }
+        vktest::makeEveryPalette();
         Module1::Fl_App_Ready = true;
     }
-    QWidget* palette(Palette_Id id) const { return windows[static_cast<std::size_t>(id)].get(); }
-    QList<Palette_Id> visible() const
+
+    // The palettes on screen, by name, in the order in which the program hides them.
+    static QStringList visible()
     {
-        QList<Palette_Id> shown;
-        for (std::size_t i = 0; i < Nb_Palettes; ++i) {
-            if (windows[i]->isVisible())
-                shown.append(static_cast<Palette_Id>(i));
+        QStringList shown;
+        const auto palettes = Module1::Palettes_En_Ordre();
+        for (std::size_t i = 0; i < palettes.size(); ++i) {
+            if (palettes[i] && palettes[i]->isVisible())
+                shown.append(names[i]);
         }
         return shown;
     }
 
-    std::array<std::unique_ptr<QWidget>, Nb_Palettes> windows;
+    static inline const QStringList names { "Text", "Attributs", "MousePosition", "Layers", "Attir", "Outils",
+        "Edit", "ScriptTools", "LittleAttir", "LittleLayers", "Library", "ComposedLines" };
+
+    vktest::KeptPalettes kept;
 };
 
 TEST_F(VorkandaPalettes, ActivationShowsTheCheckedPalettesOnly)
@@ -47,8 +47,7 @@ TEST_F(VorkandaPalettes, ActivationShowsTheCheckedPalettesOnly)
     app.Menus->WindowsCommandLine->setChecked(true);
 
     app.Event_Activated();
-    EXPECT_EQ(
-        visible(), (QList<Palette_Id> { Palette_Id::Text, Palette_Id::Outils, Palette_Id::ComposedLines }));
+    EXPECT_EQ(visible(), (QStringList { "Text", "Outils", "ComposedLines" }));
 
     app.Event_Deactivated();
     EXPECT_TRUE(visible().isEmpty());
@@ -60,18 +59,18 @@ TEST_F(VorkandaPalettes, SnapAndLayersComeBackInTheFormTheUserLeft)
     struct Case {
         bool autoRetractable;
         bool layersMinimised;
-        QList<Palette_Id> shown;
+        QStringList shown;
     };
     const Case cases[] = {
-        { true, false, { Palette_Id::Layers, Palette_Id::LittleAttir } },
-        { false, true, { Palette_Id::Attir, Palette_Id::LittleLayers } },
+        { true, false, { "Layers", "LittleAttir" } },
+        { false, true, { "Attir", "LittleLayers" } },
     };
     for (const Case& c : cases) {
         app.Event_Deactivated();
-        palette(Palette_Id::Attir)->show();
-        palette(Palette_Id::LittleAttir)->show();
+        Module1::Palette_Attir->show();
+        Module1::Palette_LittleAttir->show();
         Module1::Gbl_Data_Prefs->fl_auto_retractable = c.autoRetractable;
-        app.Palettes.Layers_Fl_minimize = c.layersMinimised;
+        Module1::Palette_Layers->Fl_minimize = c.layersMinimised;
         app.Menus->WindowsAttirances->setChecked(true);
         app.Menus->WindowsLayers->setChecked(true);
         app.Affiche_Palettes();
@@ -81,17 +80,18 @@ TEST_F(VorkandaPalettes, SnapAndLayersComeBackInTheFormTheUserLeft)
 
 TEST_F(VorkandaPalettes, UncheckedItemsLeaveTheirPalettesAsTheyAre)
 {
-    palette(Palette_Id::Attir)->show();
+    Module1::Palette_Attir->show();
     app.Affiche_Palettes();
-    EXPECT_EQ(visible(), QList<Palette_Id> { Palette_Id::Attir });
+    EXPECT_EQ(visible(), QStringList { "Attir" });
 }
 
 // A checked item whose palette is not made yet is skipped; the palettes after it still come back.
 TEST_F(VorkandaPalettes, PalettesNotMadeYetAreSkipped)
 {
-    for (const Palette_Id missing :
-        { Palette_Id::Text, Palette_Id::Layers, Palette_Id::LittleAttir, Palette_Id::ComposedLines })
-        app.Palettes.Set(missing, nullptr);
+    Module1::Palette_Text = nullptr;
+    Module1::Palette_Layers = nullptr;
+    Module1::Palette_LittleAttir = nullptr;
+    Module1::Palette_ComposedLines = nullptr;
     for (QAction* item : { app.Menus->WindowsText, app.Menus->WindowsLayers, app.Menus->WindowsAttirances,
              app.Menus->WindowsComposedLines, app.Menus->WindowsTools })
         item->setChecked(true);
@@ -99,7 +99,7 @@ TEST_F(VorkandaPalettes, PalettesNotMadeYetAreSkipped)
 
     app.Event_Activated();
     EXPECT_TRUE(reported.isEmpty());
-    EXPECT_EQ(visible(), QList<Palette_Id> { Palette_Id::Outils });
+    EXPECT_EQ(visible(), QStringList { "Outils" });
 
     // Deactivation skips them too.
     app.Event_Deactivated();
@@ -133,11 +133,53 @@ TEST_F(VorkandaPalettes, ClosingClosesThePalettes)
     // Closing writes the settings files from the tables that start-up fills.
     vktest::Tables_Au_Depart();
     app.Init_Defaut();
-    palette(Palette_Id::Outils)->show();
+    Module1::Palette_Outils->show();
     app.Event_Closing();
     EXPECT_TRUE(visible().isEmpty());
     EXPECT_TRUE(reported.isEmpty());
     // The settings files it wrote would be read by the next start-up of the run.
+    QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
+}
+
+// Records, by name, the palettes that are hidden or closed, in the order it happens.
+class PaletteEvents : public QObject {
+public:
+    explicit PaletteEvents(const QStringList& names)
+    {
+        const auto palettes = Module1::Palettes_En_Ordre();
+        for (std::size_t i = 0; i < palettes.size(); ++i) {
+            palettes[i]->setObjectName(names[i]);
+            palettes[i]->installEventFilter(this);
+        }
+    }
+    QStringList hidden;
+    QStringList closed;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            hidden.append(watched->objectName());
+        else if (event->type() == QEvent::Close)
+            closed.append(watched->objectName());
+        return false;
+    }
+};
+
+TEST_F(VorkandaPalettes, DeactivationHidesAndClosingClosesThePalettesInTheirOrder)
+{
+    vktest::Tables_Au_Depart();
+    app.Init_Defaut();
+    for (QWidget* palette : Module1::Palettes_En_Ordre())
+        palette->show();
+    PaletteEvents events(names);
+
+    app.Event_Deactivated();
+    EXPECT_EQ(events.hidden, names);
+
+    app.Event_Closing();
+    EXPECT_EQ(events.closed, names);
+    EXPECT_TRUE(reported.isEmpty());
     QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
 }
 

@@ -104,7 +104,7 @@ TEST_F(VorkandaTest, AFirstStartFillsTheTextMenusSizeAndFontSubmenus)
     ASSERT_FALSE(Module1::Liste_Fonts.empty());
     EXPECT_EQ(QStringList(Module1::Liste_Fonts_Menu.begin(), Module1::Liste_Fonts_Menu.end()),
         QStringList(Module1::Liste_Fonts.begin(), Module1::Liste_Fonts.end()));
-    auto* textPalette = dynamic_cast<Text_Palette*>(app.Palettes[Palette_Id::Text]);
+    Text_Palette* textPalette = Module1::Palette_Text.get();
     ASSERT_NE(textPalette, nullptr);
     ASSERT_EQ(textPalette->PopupMenuFont.count(), Module1::Liste_Fonts.Count());
     EXPECT_EQ(textPalette->PopupMenuFont.itemText(0), Module1::Liste_Fonts(0));

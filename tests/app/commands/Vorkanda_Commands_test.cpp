@@ -20,6 +20,7 @@
 #include "model/styles/TTexture.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
+#include "support/PaletteGlobals.h"
 #include "support/StandInWitness.h"
 
 #include <QAction>
@@ -120,12 +121,15 @@ TEST_F(CommandesTest, PreferencesCancelNeitherSwitchesNorRefreshes)
 TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyCheckedPalettes)
 {
     Dessin_Courant = drawing();
-    QWidget text, edit;
-    app.Palettes.Set(Palette_Id::Text, &text);
-    app.Palettes.Set(Palette_Id::Edit, &edit);
+    const vktest::KeptPalettes kept;
+    Palette_Text = vk::Ref<Text_Palette>::make();
+    Palette_Edit = vk::Ref<Edit_Palette>::make();
+    QWidget& text = *Palette_Text;
+    QWidget& edit = *Palette_Edit;
     app.Menus->WindowsText->setChecked(true);
     app.Menus->WindowsEdit->setChecked(false);
     text.show();
+    const double editOpacity = edit.windowOpacity();
     const bool helpTags = Fl_HelpTags;
     Gbl_Transparency = 0.5;
     user.answer<DialogPrefNew>([](DialogPrefNew& f) {
@@ -141,16 +145,18 @@ TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyC
     EXPECT_TRUE(Dessin_Courant->topRuler->ruler);
     EXPECT_TRUE(text.isVisible());
     EXPECT_NEAR(text.windowOpacity(), 0.5, 0.01);
-    EXPECT_DOUBLE_EQ(edit.windowOpacity(), 1.0);
+    EXPECT_DOUBLE_EQ(edit.windowOpacity(), editOpacity);
 }
 
 // ---- Palette windows
 
 TEST_F(CommandesTest, PaletteItemTogglesWindowAndCheckMark)
 {
-    QWidget attir, little;
-    app.Palettes.Set(Palette_Id::Attir, &attir);
-    app.Palettes.Set(Palette_Id::LittleAttir, &little);
+    const vktest::KeptPalettes kept;
+    Palette_Attir = vk::Ref<Attir_Palette>::make();
+    Palette_LittleAttir = vk::Ref<Little_Attir_Palette>::make();
+    QWidget& attir = *Palette_Attir;
+    QWidget& little = *Palette_LittleAttir;
     attir.move(400, 300);
     app.Menus->WindowsAttirances->setChecked(false);
     app._WindowsAttirances_Action();
@@ -168,9 +174,10 @@ TEST_F(CommandesTest, PaletteItemTogglesWindowAndCheckMark)
 
 TEST_F(CommandesTest, LayersItemRefreshesAndExpandsWhenShown)
 {
-    QWidget layers;
-    app.Palettes.Set(Palette_Id::Layers, &layers);
-    app.Palettes.Layers_Fl_minimize = true;
+    const vktest::KeptPalettes kept;
+    Palette_Layers = vk::Ref<DialogLayers>::make();
+    QWidget& layers = *Palette_Layers;
+    Palette_Layers->Fl_minimize = true;
     int updates = 0;
     app.DialogLayers_Update = [&] {
         EXPECT_FALSE(layers.isVisible());
@@ -180,7 +187,7 @@ TEST_F(CommandesTest, LayersItemRefreshesAndExpandsWhenShown)
     app._WindowsLayers_Action();
     EXPECT_EQ(updates, 1);
     EXPECT_TRUE(layers.isVisible());
-    EXPECT_FALSE(app.Palettes.Layers_Fl_minimize);
+    EXPECT_FALSE(Palette_Layers->Fl_minimize);
 }
 
 TEST_F(CommandesTest, CommandLineFollowsItsFlippedMark)

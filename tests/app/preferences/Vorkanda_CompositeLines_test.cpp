@@ -12,7 +12,7 @@
 
 namespace {
 
-QString Dossier()
+QString Dossier_Styles()
 {
     return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()
         + QStringLiteral("/CompositeLines");
@@ -28,16 +28,16 @@ class CompositeLinesTest : public VorkandaTest {
 protected:
     CompositeLinesTest()
     {
-        QDir(Dossier()).removeRecursively();
+        QDir(Dossier_Styles()).removeRecursively();
         vktest::Tables_Au_Depart();
         app.Init_Defaut();
     }
     ~CompositeLinesTest() override
     {
-        QDir(Dossier()).removeRecursively();
-        QFile::remove(Dossier() + QStringLiteral(".new"));
+        QDir(Dossier_Styles()).removeRecursively();
+        QFile::remove(Dossier_Styles() + QStringLiteral(".new"));
     }
-    static QStringList Fichiers() { return QDir(Dossier()).entryList(QDir::Files, QDir::Name); }
+    static QStringList Fichiers() { return QDir(Dossier_Styles()).entryList(QDir::Files, QDir::Name); }
 };
 
 } // namespace
@@ -46,7 +46,7 @@ TEST_F(CompositeLinesTest, BuiltInStylesAreWrittenAndReadBack)
 {
     app.Save_CompositeLines();
     EXPECT_EQ(Fichiers().size(), 8);
-    const QByteArray first = Contenu(Dossier() + QStringLiteral("/CompositeLine0"));
+    const QByteArray first = Contenu(Dossier_Styles() + QStringLiteral("/CompositeLine0"));
     EXPECT_TRUE(first.startsWith("150\r\n2\r\n") || first.startsWith("150\n2\n"))
         << first.left(20).toStdString();
 
@@ -67,11 +67,11 @@ TEST_F(CompositeLinesTest, BuiltInStylesAreWrittenAndReadBack)
     // Written again, every file is the same, byte for byte.
     QStringList before;
     for (const QString& name : Fichiers())
-        before << QString::fromUtf8(Contenu(Dossier() + QStringLiteral("/") + name));
+        before << QString::fromUtf8(Contenu(Dossier_Styles() + QStringLiteral("/") + name));
     app.Save_CompositeLines();
     QStringList after;
     for (const QString& name : Fichiers())
-        after << QString::fromUtf8(Contenu(Dossier() + QStringLiteral("/") + name));
+        after << QString::fromUtf8(Contenu(Dossier_Styles() + QStringLiteral("/") + name));
     EXPECT_EQ(after, before);
     EXPECT_TRUE(reported.isEmpty());
 }
@@ -85,7 +85,7 @@ TEST_F(CompositeLinesTest, TwelveStylesKeepTheirOrder)
         Module1::Tab_ComposedLines.Append(extra);
     }
     app.Save_CompositeLines();
-    EXPECT_TRUE(QFile::exists(Dossier() + QStringLiteral("/CompositeLine11")));
+    EXPECT_TRUE(QFile::exists(Dossier_Styles() + QStringLiteral("/CompositeLine11")));
     Module1::Tab_ComposedLines.RemoveAll();
     app.Charge_CompositeLines();
     ASSERT_EQ(Module1::Tab_ComposedLines.Count(), 12);
@@ -100,13 +100,13 @@ TEST_F(CompositeLinesTest, DamagedItemsAreSkippedAndTheOthersRead)
 {
     app.Save_CompositeLines();
     auto write = [](const QString& name, const QByteArray& bytes) {
-        QFile file(Dossier() + QStringLiteral("/") + name);
+        QFile file(Dossier_Styles() + QStringLiteral("/") + name);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(bytes);
     };
     write(QStringLiteral("CompositeLine1"), "100\n2000000000\n");
     write(QStringLiteral("CompositeLine2"), "1e-9\n0\n");
-    QDir().mkpath(Dossier() + QStringLiteral("/CompositeLine30"));
+    QDir().mkpath(Dossier_Styles() + QStringLiteral("/CompositeLine30"));
     write(QStringLiteral("notes"), "50\n0\n");
     Module1::Tab_ComposedLines.RemoveAll();
     app.Charge_CompositeLines();
@@ -117,8 +117,8 @@ TEST_F(CompositeLinesTest, DamagedItemsAreSkippedAndTheOthersRead)
     EXPECT_EQ(Module1::Tab_ComposedLines(6)->baseLength, 50);
 
     // An empty folder leaves no style.
-    QDir(Dossier()).removeRecursively();
-    QDir().mkpath(Dossier());
+    QDir(Dossier_Styles()).removeRecursively();
+    QDir().mkpath(Dossier_Styles());
     app.Charge_CompositeLines();
     EXPECT_TRUE(Module1::Tab_ComposedLines.empty());
 }
@@ -127,7 +127,7 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
 {
     app.Save_CompositeLines();
     // Something in the way of the folder written aside.
-    QFile blocker(Dossier() + QStringLiteral(".new"));
+    QFile blocker(Dossier_Styles() + QStringLiteral(".new"));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
     Module1::Tab_ComposedLines.RemoveAll();
@@ -140,7 +140,7 @@ TEST_F(CompositeLinesTest, AFailedWriteKeepsTheStylesOfTheLastRun)
 TEST_F(CompositeLinesTest, OptionCodesBeyondWholeNumbersReadAsZero)
 {
     app.Save_CompositeLines();
-    const QString path = Dossier() + QStringLiteral("/CompositeLine0");
+    const QString path = Dossier_Styles() + QStringLiteral("/CompositeLine0");
     QStringList lines = QString::fromUtf8(Contenu(path)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.takeLast(), QString());
     const struct {

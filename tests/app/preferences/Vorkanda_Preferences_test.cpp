@@ -11,6 +11,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Windows.h"
 #include "platform/files/UserFolders.h"
+#include "support/PaletteGlobals.h"
 
 #include <QDir>
 #include <QFile>
@@ -90,14 +91,14 @@ struct Scalaires {
     }
 };
 
-QString Dossier()
+QString Dossier_Programme()
 {
     return vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath();
 }
 
 QString Chemin(const QString& name = Preferences::Nom_Fichier)
 {
-    return Dossier() + QStringLiteral("/") + name;
+    return Dossier_Programme() + QStringLiteral("/") + name;
 }
 
 QStringList Lignes(const QString& path = Chemin())
@@ -124,14 +125,14 @@ class PreferencesTest : public VorkandaTest {
 protected:
     PreferencesTest()
     {
-        QDir(Dossier()).removeRecursively();
-        QDir().mkpath(Dossier());
+        QDir(Dossier_Programme()).removeRecursively();
+        QDir().mkpath(Dossier_Programme());
         Depart();
     }
     ~PreferencesTest() override
     {
         saved.Remet();
-        QDir(Dossier()).removeRecursively();
+        QDir(Dossier_Programme()).removeRecursively();
         vktest::Tables_Au_Depart();
         Module1::Cree_Reglages_Par_Defaut();
         app.Init_Defaut();
@@ -353,18 +354,21 @@ TEST_F(PreferencesTest, FirstStartShowsTheStandardPalettesInsideTheScreen)
     // below an 800 x 600 screen); the place taken is the palette's place from then on.
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
-        Palette_Id id;
+        QWidget* palette;
         QPoint builtIn;
         int64_t &left, &top;
     } palettes[] = {
-        { Palette_Id::Outils, QPoint(5, 25), Module1::Left_Tools_Palette, Module1::Top_Tools_Palette },
-        { Palette_Id::Attributs, QPoint(340, 555), Module1::Left_Attribut_Palette,
+        { Module1::Palette_Outils.get(), QPoint(5, 25), Module1::Left_Tools_Palette,
+            Module1::Top_Tools_Palette },
+        { Module1::Palette_Attributs.get(), QPoint(340, 555), Module1::Left_Attribut_Palette,
             Module1::Top_Attribut_Palette },
-        { Palette_Id::Edit, QPoint(350, 765), Module1::Left_Edit_Palette, Module1::Top_Edit_Palette },
-        { Palette_Id::Text, QPoint(60, 385), Module1::Left_Text_Palette, Module1::Top_Text_Palette },
+        { Module1::Palette_Edit.get(), QPoint(350, 765), Module1::Left_Edit_Palette,
+            Module1::Top_Edit_Palette },
+        { Module1::Palette_Text.get(), QPoint(60, 385), Module1::Left_Text_Palette,
+            Module1::Top_Text_Palette },
     };
     for (const auto& p : palettes) {
-        QWidget* palette = app.Palettes[p.id];
+        QWidget* palette = p.palette;
         ASSERT_NE(palette, nullptr);
         SCOPED_TRACE(palette->windowTitle().toStdString());
         EXPECT_TRUE(palette->isVisible());
@@ -392,8 +396,8 @@ TEST_F(PreferencesTest, KeptPalettePlacesStayUnlessTheyAreOffEveryScreen)
     app.Ecrit_Preferences();
     Module1::Left_Tools_Palette = Module1::Left_Edit_Palette = 0;
     app.Lit_Preferences();
-    EXPECT_EQ(app.Palettes[Palette_Id::Outils]->pos(), QPoint(780, 100));
-    QWidget& edit = *app.Palettes[Palette_Id::Edit];
+    EXPECT_EQ(Module1::Palette_Outils->pos(), QPoint(780, 100));
+    QWidget& edit = *Module1::Palette_Edit;
     EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Module1::Cadre_Fenetre(edit)));
     EXPECT_EQ(
         QPoint(static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette)),
@@ -525,23 +529,18 @@ TEST_F(PreferencesTest, TheUserAnglesAreWrittenWhileAnIsometricGridIsActive)
 
 TEST_F(PreferencesTest, PalettesFollowTheirWindowMenuItems)
 {
-    std::vector<std::unique_ptr<QWidget>> windows;
-    for (Palette_Id id :
-        { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir }) {
-        windows.push_back(std::make_unique<QWidget>());
-        app.Palettes.Set(id, windows.back().get());
-    }
+    const vktest::KeptPalettes kept;
+    Module1::Palette_Attir = vk::Ref<Attir_Palette>::make();
+    Module1::Palette_LittleAttir = vk::Ref<Little_Attir_Palette>::make();
     app.Menus->WindowsEdit->setChecked(true);
     app.Menus->WindowsAttirances->setChecked(true);
     Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
     Relit([](QStringList&) {});
-    EXPECT_FALSE(app.Palettes[Palette_Id::Outils]->isVisible());
-    EXPECT_TRUE(app.Palettes[Palette_Id::Edit]->isVisible());
+    EXPECT_FALSE(Module1::Palette_Outils->isVisible());
+    EXPECT_TRUE(Module1::Palette_Edit->isVisible());
     // Self-collapsing palettes show the snap palette in its compact form.
-    EXPECT_FALSE(app.Palettes[Palette_Id::Attir]->isVisible());
-    EXPECT_TRUE(app.Palettes[Palette_Id::LittleAttir]->isVisible());
-    for (Palette_Id id : { Palette_Id::Outils, Palette_Id::Edit, Palette_Id::Attir, Palette_Id::LittleAttir })
-        app.Palettes.Set(id, nullptr);
+    EXPECT_FALSE(Module1::Palette_Attir->isVisible());
+    EXPECT_TRUE(Module1::Palette_LittleAttir->isVisible());
 }
 
 TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
@@ -560,12 +559,12 @@ TEST_F(PreferencesTest, FirstClosingWritesEverySettingsFile)
 TEST_F(PreferencesTest, UnwritableFolderBeepsTwiceAndWritesNothing)
 {
     // A file where the program's folder should be: nothing can be created in it.
-    QDir(Dossier()).removeRecursively();
-    Ecrit({ QStringLiteral("old") }, Dossier());
+    QDir(Dossier_Programme()).removeRecursively();
+    Ecrit({ QStringLiteral("old") }, Dossier_Programme());
     app.Ecrit_Preferences();
     EXPECT_EQ(ui->beepCount(), 2);
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().at(0).message.Message, QStringLiteral("Unable to write preferences"));
-    EXPECT_EQ(Lignes(Dossier()), QStringList { QStringLiteral("old") });
-    QFile::remove(Dossier());
+    EXPECT_EQ(Lignes(Dossier_Programme()), QStringList { QStringLiteral("old") });
+    QFile::remove(Dossier_Programme());
 }

@@ -274,8 +274,7 @@ TEST_F(MenuBarTest, AMissingRequiredItemStopsTheEventWithItsTag)
 
 TEST_F(MenuBarTest, APaletteItemReadsItsOwnCheckMarkNotTheOneQtFlipped)
 {
-    QWidget palette;
-    app.Palettes.Set(Palette_Id::Outils, &palette);
+    const QWidget& palette = *Module1::Palette_Outils;
     QAction* tools = item("WindowsTools");
     tools->setChecked(false);
     tools->trigger();

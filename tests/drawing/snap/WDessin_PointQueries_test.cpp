@@ -11,6 +11,7 @@
 #include "model/boxes/Objet_Rect.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ protected:
     void SetUp() override
     {
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { tags.append(tag); });
+        // The window made for the test is not the front drawing: the tests choose one.
         Module1::Dessin_Courant = nullptr;
-        w.Liste_Objet.Append(nullptr); // the selection frame's place
         w.Dim_Liste = 0;
         w.NbSelected = 0;
         w.Liste_Selected = vk::Array<int64_t> { 0 };
@@ -65,7 +66,8 @@ protected:
 
     vk::ScopedUi ui;
     QStringList tags;
-    WDessin w;
+    const vktest::ScopedDrawing drawing;
+    WDessin& w = *drawing;
 };
 
 // ---- Point queries
@@ -109,9 +111,8 @@ TEST_F(PointsTest, SharedEndsOfSelectedLines)
     ligne(0.005, 0, -5, 0); // 5
     selectionne({ 1, 5 });
     EXPECT_EQ(w.NbSommetsCommuns(1), 10);
-    auto front = std::make_shared<WDessin>();
+    const vktest::ScopedDrawing front;
     front->Coef_Zoom = 4;
-    Module1::Dessin_Courant = vk::Ref<WDessin>(front);
     EXPECT_EQ(w.NbSommetsCommuns(1), 0);
     Module1::Dessin_Courant = nullptr;
 

@@ -66,7 +66,7 @@ void ToolsFixture::draggableRect()
 namespace {
 
 // The point list as "x,y x,y ...".
-QString points(const Objet_Dessin& o)
+QString pointsTrait(const Objet_Dessin& o)
 {
     QStringList list;
     for (int64_t i = 0; i <= o.LPointsX.LastIndex(); ++i)
@@ -944,7 +944,7 @@ TEST_F(FreehandTool, AStrokeIsThinnedAndFiledOnce)
         EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 2);
         const Objet_Dessin& stroke = *w->Liste_Objet(2);
         ASSERT_TRUE(is<Objet_Polygon>(stroke));
-        EXPECT_EQ(points(stroke), QStringLiteral("10,10 40,10 40,50"));
+        EXPECT_EQ(pointsTrait(stroke), QStringLiteral("10,10 40,10 40,50"));
         EXPECT_EQ(stroke.Max_x, 40);
         EXPECT_EQ(currentTool(), oneTime ? 0 : 30);
     }

@@ -108,8 +108,7 @@ TEST_F(WindowClosing, ASaveGivenUpKeepsTheWindowOpen)
 // checked palettes show again.
 TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
 {
-    QWidget palette;
-    app.Palettes.Set(Palette_Id::Edit, &palette);
+    QWidget& palette = *Module1::Palette_Edit;
     app.Menus->WindowsEdit->setCheckable(true);
     app.Menus->WindowsEdit->setChecked(true);
     tool(5, 256);
@@ -129,7 +128,6 @@ TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
     EXPECT_TRUE(w().Event_CancelClosing(true));
     EXPECT_TRUE(palette.isVisible());
     EXPECT_EQ(Module1::Quit_Ticks, 0);
-    app.Palettes.Set(Palette_Id::Edit, nullptr);
 }
 
 // Without changes, or without objects, a drawing closes without a word.

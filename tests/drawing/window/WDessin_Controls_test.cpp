@@ -7,6 +7,8 @@
 #include "drawing/render/RulerCanvas.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/Timer.h"
+#include "support/TestDrawing.h"
+#include "support/TestDrawing.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,15 +23,6 @@
 #include <memory>
 
 namespace {
-
-// A window with its controls, whether or not its constructor makes them.
-std::unique_ptr<WDessin> windowWithControls()
-{
-    auto w = std::make_unique<WDessin>();
-    if (!w->Canvas1)
-        w->CreateControls();
-    return w;
-}
 
 QString describe(const QWidget* control)
 {
@@ -91,9 +84,10 @@ QWidget* control(const WDessin& w, const char* name)
     return nullptr;
 }
 
+// What the constructor itself makes, before any opening lays the window out for its drawing.
 TEST(WDessinControlsMade, InOrderAtTheirDesignPlaces)
 {
-    const auto w = windowWithControls();
+    const auto w = std::make_unique<WDessin>();
     const std::vector<Place> places = designPlaces();
     QStringList expected;
     for (const Place& p : places)
@@ -120,7 +114,10 @@ class WDessinControls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        w = windowWithControls();
+        // A new drawing without rulers: the bars and the canvas keep their design places.
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        Module1::Gbl_Data_Prefs->fl_Rulers = false;
+        w = vktest::newDrawing();
         w->resize(860, 550);
         w->show(); // delivers the resize, as the frame does
     }
@@ -131,7 +128,8 @@ protected:
         return c ? c->geometry() : QRect();
     }
 
-    std::unique_ptr<WDessin> w;
+    vktest::DrawingGlobals drawingGlobals;
+    vk::Ref<WDessin> w;
 };
 
 TEST_F(WDessinControls, ResizeKeepsEachControlAtItsLockedEdges)
@@ -189,8 +187,8 @@ TEST(WDessinControlsFrame, SubWindowInTheFrameCannotShrinkTheDrawingBelowItsMini
 {
     QMdiArea area;
     area.resize(1200, 900);
-    auto w = windowWithControls();
-    QMdiSubWindow* sub = area.addSubWindow(w.get());
+    const vktest::ScopedDrawing w;
+    QMdiSubWindow* sub = area.addSubWindow(&*w);
     area.show();
     sub->show();
     sub->resize(50, 50);
@@ -198,13 +196,14 @@ TEST(WDessinControlsFrame, SubWindowInTheFrameCannotShrinkTheDrawingBelowItsMini
     EXPECT_GE(w->height(), 150);
     EXPECT_EQ(w->ScrollBar2->geometry().right(), w->width() - 1);
     EXPECT_EQ(w->ScrollBar1->geometry().bottom(), w->height() - 1);
-    area.removeSubWindow(w.get());
+    area.removeSubWindow(&*w);
     w->setParent(nullptr);
 }
 
+// What the constructor itself sets, before any opening sets the window up for its drawing.
 TEST(WDessinControlsSettings, ControlsStartWithTheirSettings)
 {
-    const auto w = windowWithControls();
+    const auto w = std::make_unique<WDessin>();
 
     ASSERT_EQ(w->PopupMenuZoom->count(), 10);
     EXPECT_EQ(w->PopupMenuZoom->itemText(0), "3200");
@@ -276,15 +275,12 @@ TEST(WDessinControlsSettings, ControlsStartWithTheirSettings)
 
 TEST(WDessinControlsSettings, LibraryWindowArmsNoPeriodicSave)
 {
-    Module1::Fl_Library_Drawing = true;
-    std::unique_ptr<WDessin> w;
-    try {
-        w = windowWithControls();
-    } catch (...) {
-        Module1::Fl_Library_Drawing = false;
-        throw;
-    }
-    Module1::Fl_Library_Drawing = false;
+    const vktest::DrawingGlobals drawingGlobals;
+    Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+    Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+    const vk::Ref<WDessin> w
+        = Module1::Ouvre_Fenetre_Dessin(Module1::Genre_Fenetre::Bibliotheque, false, true);
+    ASSERT_TRUE(w);
     EXPECT_EQ(w->TimerPeriodicSave->RunMode(), vk::Timer::Off);
     EXPECT_FALSE(w->TimerPeriodicSave->isActive());
 }

@@ -257,9 +257,10 @@ TEST_F(WindowLifecycle, EachWindowChangesOnlyItsOwnSettings)
 
 TEST_F(WindowLifecycle, TheFrameKeepsItsSizeLimits)
 {
-    WDessin w;
-    EXPECT_EQ(w.windowTitle(), QStringLiteral("Drawing "));
-    EXPECT_EQ(w.size(), QSize(860, 550));
+    const vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    WDessin& w = *window;
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Untitled 1-") + w.Tab_Layers(0)->NameLayer);
+    EXPECT_TRUE(Module1::Zone_Dessins().contains(w.geometry()));
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(w.testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(w.palette().color(QPalette::Window), QColor(Qt::white));
@@ -273,7 +274,8 @@ TEST_F(WindowLifecycle, TheFrameKeepsItsSizeLimits)
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    QMdiSubWindow* frame = area.addSubWindow(new WDessin);
+    const vk::Ref<WDessin> inFrame = Module1::New_Dessin(false, true);
+    QMdiSubWindow* frame = area.addSubWindow(inFrame.get());
     frame->show();
     frame->resize(50, 50);
     EXPECT_GE(frame->widget()->width(), 320);
@@ -336,8 +338,9 @@ TEST_F(WindowLifecycle, RemovingAnEntryMovesTheNextWindowsUp)
 TEST_F(WindowLifecycle, TheEntryOfAWindowThatIsGoneGoesToo)
 {
     auto* parent = new QWidget;
-    auto* window = new WDessin(parent);
-    window->Event_Opening();
+    // Held by the front drawing and by its Window-menu entry only.
+    WDessin* window = Module1::New_Dessin(false, true).get();
+    window->setParent(parent);
     ASSERT_NE(MWindows::Entree(*window), nullptr);
     const qsizetype entries = windowMenu().size();
 

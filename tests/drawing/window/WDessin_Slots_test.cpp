@@ -13,6 +13,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/base/Timer.h"
+#include "support/TestDrawing.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -320,16 +321,19 @@ protected:
         quit->setObjectName(QStringLiteral("FileQuit"));
         first->AddMenuHandlers(&bar);
         second->AddMenuHandlers(&bar);
+        // What the windows' opening ran is no answer to an item.
+        log.calls.clear();
     }
     void TearDown() override { Module1::Dessin_Courant = nullptr; }
 
+    vktest::DrawingGlobals drawingGlobals;
     HandlerLog log;
     QMenuBar bar;
     QAction* decompose = nullptr;
     QAction* undo = nullptr;
     QAction* quit = nullptr;
-    std::shared_ptr<WDessin> first = std::make_shared<WDessin>();
-    std::shared_ptr<WDessin> second = std::make_shared<WDessin>();
+    std::shared_ptr<WDessin> first = vktest::newDrawing();
+    std::shared_ptr<WDessin> second = vktest::newDrawing();
 };
 
 TEST_F(WDessinMenuHandlers, OnlyTheFrontDrawingAnswersAnItem)

@@ -9,6 +9,7 @@
 #include "platform/base/Ref.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/files/UserFolders.h"
+#include "support/TestDrawing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -100,7 +101,8 @@ TEST(WDessinState, ANewWindowStartsFromItsDefinedValues)
 
 TEST(WDessinState, ActivePeriodsAddUpInWholeSeconds)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.Debut_Temps_Actif(6054); // 100.9 s
     w.Cumule_Temps_Actif(11490); // 191.5 s
     EXPECT_EQ(w.Elapsed_Time, 91);
@@ -118,7 +120,8 @@ TEST(WDessinState, ActivePeriodsAddUpInWholeSeconds)
     EXPECT_EQ(w.Texte_Temps_Ecoule(900), QStringLiteral("Elapsed Time = 1 hours 2 minutes 7 seconds"));
     EXPECT_EQ(w.Actived_Time, 15) << "the window stays active";
 
-    WDessin library;
+    const vktest::ScopedDrawing libraryDrawing;
+    WDessin& library = *libraryDrawing;
     WDessinStateProbe::library(library) = true;
     library.Debut_Temps_Actif(600);
     library.Cumule_Temps_Actif(6000);
@@ -132,7 +135,8 @@ TEST(WDessinState, APrintAreaCanBeDrawnFromAnyCorner)
     vk::ScopedUi ui;
     for (const auto& [x1, y1, x2, y2] : { std::array { 100.0, 50.0, 700.0, 450.0 },
              std::array { 700.0, 450.0, 100.0, 50.0 }, std::array { 700.0, 50.0, 100.0, 450.0 } }) {
-        WDessin w;
+        const vktest::ScopedDrawing wDrawing;
+        WDessin& w = *wDrawing;
         w.fl_drawingPrintArea = true;
         ASSERT_TRUE(w.Set_Print_Area(x1, y1, x2, y2));
         EXPECT_EQ(w.Print_dx, 100);
@@ -153,7 +157,8 @@ TEST(WDessinState, APrintAreaCanBeDrawnFromAnyCorner)
 TEST(WDessinState, APrintAreaOrSizeOfNoExtentIsRefusedWithABeep)
 {
     vk::ScopedUi ui;
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.PageW = 595;
     w.PageH = 842;
     w.Largeur_Dessin_initiale = 595;
@@ -179,7 +184,8 @@ TEST(WDessinState, APrintAreaOrSizeOfNoExtentIsRefusedWithABeep)
 
 TEST(WDessinState, AlignmentTakesEachAxisFromTheSlotsInRange)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.AccrocheCarre = 64; // 8 units
     double x = 5, y = 300;
     EXPECT_EQ(w.Aligne_Sur_Attir_Points(x, y), 0) << "a new window has no phantom point at the origin";
@@ -210,7 +216,8 @@ TEST(WDessinState, AlignmentTakesEachAxisFromTheSlotsInRange)
 
 TEST(WDessinState, TheSlotsKeepTheThreeLatestDistinctPoints)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.AccrocheCarre = 1;
     w.Vide_Attir_Points();
     w.Stocke_Attir_Point(-1, -1); // the old sentinel value is a point like any other
@@ -230,13 +237,16 @@ TEST(WDessinState, TheSlotsKeepTheThreeLatestDistinctPoints)
 
 TEST(WDessinState, TheVersionLineTellsTheKindOfDrawing)
 {
-    WDessin plan;
+    const vktest::ScopedDrawing planDrawing;
+    WDessin& plan = *planDrawing;
     plan.Fl_Plan = true;
     plan.Cahier_Intitule = QStringLiteral("ignored");
     EXPECT_EQ(plan.Ligne_Version(), QStringLiteral("5.40"));
 
-    WDessin notebook;
+    const vktest::ScopedDrawing notebookDrawing(false);
+    WDessin& notebook = *notebookDrawing;
     notebook.Cahier_Fl_NPage = true;
+    notebook.Cahier_Fl_Sauf1 = false;
     notebook.Cahier_Intitule = QStringLiteral("Page ");
     notebook.Cahier_Number = 1;
     notebook.Cahier_Position = 4;
@@ -245,7 +255,8 @@ TEST(WDessinState, TheVersionLineTellsTheKindOfDrawing)
     notebook.fl_AnnotatePDF = true;
     EXPECT_EQ(notebook.Ligne_Version(), QStringLiteral("5.40cVFPage //1//4//")) << "no pages: no annotation";
 
-    WDessin reader;
+    const vktest::ScopedDrawing readerDrawing;
+    WDessin& reader = *readerDrawing;
     reader.Fl_Plan = true;
     EXPECT_EQ(reader.Lit_Ligne_Version(QStringLiteral("5.40-AnnotatePDF")), 5.40);
     EXPECT_TRUE(reader.fl_AnnotatePDF);
@@ -271,7 +282,9 @@ TEST(WDessinState, PageNumberingTextsReadBackWithTheirNumbers)
              Case { QStringLiteral("two\r\nlines"), QStringLiteral("x\ny"), QStringLiteral("two  lines"),
                  QStringLiteral("x y") },
          }) {
-        WDessin writer;
+        const vktest::ScopedDrawing writerDrawing(false);
+        WDessin& writer = *writerDrawing;
+        writer.Cahier_Fl_NPage = false;
         writer.Cahier_Fl_Sauf1 = true;
         writer.Cahier_Intitule = c.before;
         writer.Cahier_Intitule2 = c.after;
@@ -280,7 +293,8 @@ TEST(WDessinState, PageNumberingTextsReadBackWithTheirNumbers)
         QString line = writer.Ligne_Version();
         EXPECT_FALSE(line.contains(u'\n') || line.contains(u'\r')) << line.toStdString();
         for (int round = 0; round < 2; ++round) {
-            WDessin reader;
+            const vktest::ScopedDrawing readerDrawing;
+            WDessin& reader = *readerDrawing;
             reader.Fl_Plan = true;
             reader.Lit_Ligne_Version(line);
             EXPECT_FALSE(reader.Fl_Plan);
@@ -297,7 +311,8 @@ TEST(WDessinState, PageNumberingTextsReadBackWithTheirNumbers)
 
 TEST(WDessinState, PrintingValuesAndEditingTimeGoThroughTheSizeLines)
 {
-    WDessin writer;
+    const vktest::ScopedDrawing writerDrawing;
+    WDessin& writer = *writerDrawing;
     writer.Largeur_Dessin_initiale = 1784;
     writer.Hauteur_Dessin_initiale = 841;
     writer.dx_origine = 12.5;
@@ -311,7 +326,8 @@ TEST(WDessinState, PrintingValuesAndEditingTimeGoThroughTheSizeLines)
     EXPECT_EQ(writer.Ligne_Largeur(), QStringLiteral("1784 12.5 30 -100 1.5 3 1"));
     EXPECT_EQ(writer.Ligne_Hauteur(), QStringLiteral("841 0 -4 0 4567 -1"));
 
-    WDessin reader;
+    const vktest::ScopedDrawing readerDrawing;
+    WDessin& reader = *readerDrawing;
     reader.Lit_Ligne_Largeur(writer.Ligne_Largeur());
     reader.Lit_Ligne_Hauteur(writer.Ligne_Hauteur());
     EXPECT_EQ(reader.Print_dx, 30);
@@ -324,9 +340,11 @@ TEST(WDessinState, PrintingValuesAndEditingTimeGoThroughTheSizeLines)
 
 TEST(WDessinState, LayerScopeOptionsAreOnWhenTheFileHasNone)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.Fl_SelectWALayers = true;
-    w.Tab_Layers.Append(std::make_shared<Layer>());
+    w.Fl_AttirWALayers = false;
+    ASSERT_EQ(w.Tab_Layers.Count(), 1);
     EXPECT_EQ(w.Ligne_Layers(), QStringLiteral("0 1 0")); // the last layer index, not the count
     struct Case {
         const char* line;
@@ -342,7 +360,8 @@ TEST(WDessinState, LayerScopeOptionsAreOnWhenTheFileHasNone)
 
 TEST(WDessinState, ThePrinterSetupIsKeptInBase64AboveVersion3_7)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.MySetupString
         = QStringLiteral("printer=Büro A4;orientation=landscape;margins=10 10 10 10;") + QString(60, u'x');
     const QStringList lines = w.Lignes_Setup();
@@ -362,7 +381,8 @@ TEST(WDessinState, ThePrinterSetupIsKeptInBase64AboveVersion3_7)
 // refuses, and the file written out is gone again.
 TEST(WDessinState, AKeptPdfIsWrittenOutForTheImportAndRemovedAfterwards)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     const auto pdfFilesLeft = [] {
         return QDir(vk::temporaryFolder().NativePath())
             .entryList({ QStringLiteral("Temp_pdf*") }, QDir::Files | QDir::Hidden);
@@ -376,7 +396,8 @@ TEST(WDessinState, AKeptPdfIsWrittenOutForTheImportAndRemovedAfterwards)
 
 TEST(WDessinState, StartingAScriptFromThePaletteUnsetsTheNumberVariables)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     w.GlobalScript3 = 7;
     w.GblScriptString2 = QStringLiteral("kept");
     w.Init_GlobalScript();

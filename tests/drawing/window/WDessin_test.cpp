@@ -8,6 +8,7 @@
 #include "common/Module1_Globals.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
+#include "support/TestDrawing.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -136,7 +137,8 @@ struct WDessinProbe {
 
 TEST(WDessin, IsConstructedHidden)
 {
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
 
     EXPECT_FALSE(w.isVisible());
     // Menus and the Window menu tell drawing windows apart from other widgets by their type.
@@ -151,7 +153,8 @@ TEST(WDessin, PixelScaleFollowsTheAntiAliasingPreference)
     const bool saved = Module1::Fl_AntiAliasing;
     for (const auto& [antiAliasing, scale] : { std::pair { true, 2 }, std::pair { false, 1 } }) {
         Module1::Fl_AntiAliasing = antiAliasing;
-        WDessin w;
+        const vktest::ScopedDrawing wDrawing;
+        WDessin& w = *wDrawing;
         EXPECT_EQ(w.hiDPI_scale, scale) << "anti-aliasing " << antiAliasing;
     }
     Module1::Fl_AntiAliasing = saved;
@@ -168,15 +171,17 @@ TEST(WDessin, FieldsStartAtTheirInitialValues)
 // drawing would show in every other.
 TEST(WDessin, TwoWindowsShareNoArray)
 {
-    WDessin first;
-    WDessin second;
+    const vktest::ScopedDrawing firstDrawing;
+    WDessin& first = *firstDrawing;
+    const vktest::ScopedDrawing secondDrawing;
+    WDessin& second = *secondDrawing;
 
     first.Liste_Selected.Append(7);
-    first.Layers_Layout.RemoveAll();
+    first.Layers_Layout.Append(nullptr);
     WDessinProbe::alignmentX(first)(1) = 5.0;
 
     EXPECT_EQ(show(second.Liste_Selected).toStdString(), "[0]");
-    EXPECT_EQ(show(second.Layers_Layout).toStdString(), "[nil]");
+    EXPECT_EQ(show(second.Layers_Layout).toStdString(), "[]");
     EXPECT_EQ(show(WDessinProbe::alignmentX(second)).toStdString(), "[-1, -1, -1]");
 }
 
@@ -226,7 +231,8 @@ TEST_F(ReglagesApplication, TheWindowCopiesTheApplicationSettingsIntoItsOwnRecor
     cote.Cote_Fleche->Affecte(15, 6, 30.0);
     cote.mPointille->Affecte({ 4, 4 });
 
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     ASSERT_TRUE(w.w_Data_Prefs);
     ASSERT_TRUE(w.w_Data_Cote);
     EXPECT_NE(w.w_Data_Prefs, Module1::Gbl_Data_Prefs);
@@ -241,7 +247,8 @@ TEST_F(ReglagesApplication, TheWindowCopiesTheApplicationSettingsIntoItsOwnRecor
     EXPECT_EQ(w.w_Data_Cote->Cote_AdText_R, QStringLiteral("Rayon "));
     EXPECT_EQ(w.w_Data_Cote->Cote_Fleche->Type, 5);
     EXPECT_TRUE(w.w_Data_Cote->Cote_Fleche->fl_rempli);
-    EXPECT_EQ(show(w.w_Data_Cote->mPointille->valeurs).toStdString(), "[0]");
+    EXPECT_NE(w.w_Data_Cote->mPointille, cote.mPointille);
+    EXPECT_EQ(show(w.w_Data_Cote->mPointille->valeurs).toStdString(), "[4, 4]");
 
     prefs.echelle = 7;
     prefs.tools_In_Menu(4) = false;
@@ -263,7 +270,8 @@ TEST(WDessin, WithoutApplicationDefaultsTheRecordsKeepTheBuiltInValues)
 {
     ASSERT_FALSE(Module1::Gbl_Data_Prefs);
     ASSERT_FALSE(Module1::Gbl_Data_Cote);
-    WDessin w;
+    const vktest::ScopedDrawing wDrawing;
+    WDessin& w = *wDrawing;
     ASSERT_TRUE(w.w_Data_Prefs);
     ASSERT_TRUE(w.w_Data_Cote);
     EXPECT_EQ(w.w_Data_Prefs->echelle, 50.0);

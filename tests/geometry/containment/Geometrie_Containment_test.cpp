@@ -13,7 +13,7 @@ namespace {
 
 using Containment = modeltest::ObjetTest;
 
-template <class Box> vk::Ref<Box> boite(double x0, double y0, double x1, double y1, double angle)
+template <class Box> vk::Ref<Box> boiteTournee(double x0, double y0, double x1, double y1, double angle)
 {
     auto b = vk::Ref<Box>::make();
     b->Constructor(nullptr);
@@ -43,12 +43,13 @@ TEST_F(Containment, TurnedBoxIsTestedInItsOwnAxes)
         { 8.66, 5, 60, false },
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(Geometrie::Point_In_Rect(c.x, c.y, boite<Objet_Rect>(-10, -2, 10, 2, c.angle)), c.inside)
+        EXPECT_EQ(
+            Geometrie::Point_In_Rect(c.x, c.y, boiteTournee<Objet_Rect>(-10, -2, 10, 2, c.angle)), c.inside)
             << c.x << ", " << c.y << " at " << c.angle;
     }
     // Turned, the corners may come in either order; a picture turns like a rectangle.
-    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, boite<Objet_Rect>(10, 2, -10, -2, 90)));
-    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, boite<Objet_Picture>(-10, -2, 10, 2, 90)));
+    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, boiteTournee<Objet_Rect>(10, 2, -10, -2, 90)));
+    EXPECT_TRUE(Geometrie::Point_In_Rect(0, 9, boiteTournee<Objet_Picture>(-10, -2, 10, 2, 90)));
     EXPECT_TRUE(tags.isEmpty());
 }
 

@@ -60,7 +60,7 @@ struct Journal {
     ~Journal() { vk::setErrorReporter({}); }
 };
 
-vk::Ref<Objet_Line> ligne(double x0, double y0, double x1, double y1)
+vk::Ref<Objet_Line> ligneSimple(double x0, double y0, double x1, double y1)
 {
     auto l = vk::Ref<Objet_Line>::make();
     l->Constructor(nullptr);
@@ -95,14 +95,14 @@ TEST(SegmentPoints, NearerPointTakesTheSecondOnATie)
 
 TEST(SegmentPoints, LineEndsAreExact)
 {
-    const auto l = ligne(1.5, 2.5, 7.25, -3);
+    const auto l = ligneSimple(1.5, 2.5, 7.25, -3);
     EXPECT_TRUE(Geometrie::Point_Extremite_Ligne(1.5, 2.5, l));
     EXPECT_TRUE(Geometrie::Point_Extremite_Ligne(7.25, -3, l));
     EXPECT_FALSE(Geometrie::Point_Extremite_Ligne(std::nextafter(7.25, 8.0), -3, l));
     EXPECT_FALSE(Geometrie::Point_Extremite_Ligne(1.5, -3, l)); // one end's x, the other's y
 
     Journal journal;
-    auto court = ligne(0, 0, 1, 1);
+    auto court = ligneSimple(0, 0, 1, 1);
     court->LPointsX = vk::Array<double> { 0 };
     EXPECT_FALSE(Geometrie::Point_Extremite_Ligne(5, 5, court));
     EXPECT_EQ(journal.tags, QStringList { "Geometrie:Point_Extremite_Ligne" });
@@ -115,13 +115,13 @@ TEST(PointInLine, StripCutByTheWidenedBox)
         double x, y, x1, y1, x2, y2, tolerance;
         bool on;
     } cases[] = {
-        // A tolerance of 0 keeps every point off a sloped segment, its own ends included ...
+        // A tolerance of 0 keeps every point off a sloped ligneSimple, its own ends included ...
         { "sloped, tolerance 0, first end", 0, 0, 0, 0, 10, 5, 0, false },
         { "sloped, tolerance 0, middle", 5, 2.5, 0, 0, 10, 5, 0, false },
         // ... while a vertical one is its closed box.
         { "vertical, tolerance 0, end", 3, 10, 3, 0, 3, 10, 0, true },
         { "vertical, tolerance 0, beside", 3.00001, 5, 3, 0, 3, 10, 0, false },
-        // A zero-length segment: the square around it, corners included.
+        // A zero-length ligneSimple: the square around it, corners included.
         { "point, corner of the square", 1.1, 0.9, 1, 1, 1, 1, 0.1 + 1e-12, true },
         { "point, beyond the square", 1.11, 1, 1, 1, 1, 1, 0.1, false },
         // Horizontal: strictly within the tolerance across, up to it beyond an end.
@@ -137,8 +137,8 @@ TEST(PointInLine, StripCutByTheWidenedBox)
 
 TEST(PointInLine, LineObjectGivesItsEnds)
 {
-    EXPECT_TRUE(Geometrie::Point_In_Line(5, 2.55, ligne(0, 0, 10, 5), 0.1));
-    EXPECT_FALSE(Geometrie::Point_In_Line(5, 3, ligne(0, 0, 10, 5), 0.1));
+    EXPECT_TRUE(Geometrie::Point_In_Line(5, 2.55, ligneSimple(0, 0, 10, 5), 0.1));
+    EXPECT_FALSE(Geometrie::Point_In_Line(5, 3, ligneSimple(0, 0, 10, 5), 0.1));
     Journal journal;
     EXPECT_FALSE(Geometrie::Point_In_Line(0, 0, vk::Ref<Objet_Line>(), 0.1));
     EXPECT_EQ(journal.tags, QStringList { "Geometrie:Point_In_Line" });
@@ -180,7 +180,7 @@ TEST(PointInOval, OvalObjectIsTheEllipseOfItsBox)
 
     Journal journal;
     EXPECT_FALSE(Geometrie::Point_In_Oval(5, 5, arc(5, 5, 10, 10, 0, 360)));
-    EXPECT_FALSE(Geometrie::Point_In_Oval(5, 5, ligne(0, 0, 10, 10)));
+    EXPECT_FALSE(Geometrie::Point_In_Oval(5, 5, ligneSimple(0, 0, 10, 10)));
     EXPECT_EQ(journal.tags, (QStringList { "Geometrie:Point_In_Oval", "Geometrie:Point_In_Oval" }));
 }
 

@@ -38,7 +38,7 @@ bool dedans(const Contour& c, double x, double y)
     return Geometrie::Point_In_Polygon(x, y, c.X, c.Y);
 }
 
-const std::vector<QPointF> Carre { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
+const std::vector<QPointF> Carre_Plein { { 0, 0 }, { 10, 0 }, { 10, 10 }, { 0, 10 } };
 const std::vector<QPointF> Losange { { 5, 0 }, { 10, 5 }, { 5, 10 }, { 0, 5 } };
 
 template <class T> std::vector<T> ferme(std::vector<T> points)
@@ -55,10 +55,10 @@ TEST(PointInPolygon, FourRaysVoteOnTheInside)
         QPointF p;
         bool inside;
     } cases[] = {
-        { "square, open", Carre, { 5, 5 }, true },
-        { "square, closed", ferme(Carre), { 5, 5 }, true },
-        { "square, beyond its right side", Carre, { 12, 5 }, false },
-        { "square, at the height of its top side", ferme(Carre), { 5, 0 }, false },
+        { "square, open", Carre_Plein, { 5, 5 }, true },
+        { "square, closed", ferme(Carre_Plein), { 5, 5 }, true },
+        { "square, beyond its right side", Carre_Plein, { 12, 5 }, false },
+        { "square, at the height of its top side", ferme(Carre_Plein), { 5, 0 }, false },
         // Every ray passes through one vertex, which counts once.
         { "diamond centre, open", Losange, { 5, 5 }, true },
         { "diamond centre, closed", ferme(Losange), { 5, 5 }, true },
@@ -87,7 +87,7 @@ TEST(PointInPolygon, AnEmptyOutlineIsLoggedAndIsOutside)
 }
 
 // A spline whose computed curve is the given points, its bounds theirs.
-vk::Ref<Objet_Spline> courbe(const std::vector<QPointF>& points)
+vk::Ref<Objet_Spline> spline(const std::vector<QPointF>& points)
 {
     auto s = vk::Ref<Objet_Spline>::make();
     s->Constructor(nullptr);
@@ -115,13 +115,13 @@ TEST(PointInPolygon, SplineFormCastsOneRayAwayFromTheCentre)
         QPointF p;
         bool inside;
     } cases[] = {
-        { "square centre: towards growing x", ferme(Carre), { 5, 5 }, true },
-        { "square, inside near a corner", Carre, { 1, 9 }, true },
-        { "square, outside its box", ferme(Carre), { 10.5, 5 }, false },
+        { "square centre: towards growing x", ferme(Carre_Plein), { 5, 5 }, true },
+        { "square, inside near a corner", Carre_Plein, { 1, 9 }, true },
+        { "square, outside its box", ferme(Carre_Plein), { 10.5, 5 }, false },
         // A point on the outline: its ray leaves away from the centre and crosses nothing,
         // where a ray always towards growing x would count the far side.
-        { "square, on its left side", ferme(Carre), { 0, 3 }, false },
-        { "square, on its top side", Carre, { 3, 0 }, false },
+        { "square, on its left side", ferme(Carre_Plein), { 0, 3 }, false },
+        { "square, on its top side", Carre_Plein, { 3, 0 }, false },
         // The middles of the diamond's sides lie in the diagonal directions from the centre;
         // the ray away from the centre leaves the diamond at once, any other crosses it.
         { "diamond, lower left side", ferme(Losange), { 2.5, 2.5 }, false },
@@ -135,7 +135,7 @@ TEST(PointInPolygon, SplineFormCastsOneRayAwayFromTheCentre)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(dansCourbe(courbe(c.points), c.p.x(), c.p.y()), c.inside);
+        EXPECT_EQ(dansCourbe(spline(c.points), c.p.x(), c.p.y()), c.inside);
     }
 }
 
@@ -143,7 +143,7 @@ TEST(PointInPolygon, SplineFormRejectsPointsOutsideItsBoundsFirst)
 {
     QStringList tags;
     vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
-    const auto square = courbe(ferme(Carre));
+    const auto square = spline(ferme(Carre_Plein));
     Geometrie::TabEquaDroite.ResizeTo(0); // a table that holds no edge
     EXPECT_FALSE(Geometrie::Point_In_Polygon(12, 5, square));
     EXPECT_TRUE(tags.isEmpty());
@@ -152,7 +152,7 @@ TEST(PointInPolygon, SplineFormRejectsPointsOutsideItsBoundsFirst)
 
     // A curve without points, once past its bounds, is an error too.
     tags.clear();
-    auto empty = courbe(Carre);
+    auto empty = spline(Carre_Plein);
     empty->LocalPointsX = vk::Array<double>();
     empty->LocalPointsY = vk::Array<double>();
     EXPECT_FALSE(Geometrie::Point_In_Polygon(5, 5, empty));
@@ -162,7 +162,7 @@ TEST(PointInPolygon, SplineFormRejectsPointsOutsideItsBoundsFirst)
 
 TEST(ClicOnPolygon, EdgesThenCentroidThenInside)
 {
-    const Contour square = contour(ferme(Carre));
+    const Contour square = contour(ferme(Carre_Plein));
     const struct {
         const char* name;
         QPointF p;
@@ -192,7 +192,7 @@ TEST(ClicOnPolygon, EdgesThenCentroidThenInside)
 TEST(ClicOnPolygon, AnOpenListHasNoClosingEdgeButItsInsideIsClosed)
 {
     // Beside the edge from (0, 10) back to (0, 0), which the open list does not hold.
-    const Contour open = contour(Carre);
+    const Contour open = contour(Carre_Plein);
     int64_t edge = -1;
     EXPECT_FALSE(Geometrie::Clic_On_Polygon(0.5, 5, open.X, open.Y, false, 1.0, edge, true));
     EXPECT_EQ(edge, -1);

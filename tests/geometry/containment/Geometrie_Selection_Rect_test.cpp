@@ -33,7 +33,7 @@ using Geometrie::Objet_Coupe_Rect;
 // A box of kind T with its corners and angle as given; the bounds (and a shape's outline) are
 // computed only when asked, since some tests need the fields exactly as set.
 template <class T>
-vk::Ref<T> boite(double x0, double y0, double x1, double y1, double angle = 0.0, bool minMax = true)
+vk::Ref<T> boiteSelection(double x0, double y0, double x1, double y1, double angle = 0.0, bool minMax = true)
 {
     auto b = vk::Ref<T>::make();
     b->Constructor(nullptr);
@@ -45,7 +45,7 @@ vk::Ref<T> boite(double x0, double y0, double x1, double y1, double angle = 0.0,
     return b;
 }
 
-vk::Ref<Objet_Line> ligne(double x0, double y0, double x1, double y1)
+vk::Ref<Objet_Line> trait(double x0, double y0, double x1, double y1)
 {
     auto l = vk::Ref<Objet_Line>::make();
     l->Constructor(nullptr);
@@ -68,13 +68,13 @@ vk::Ref<Objet_Arc> arc(double cx, double cy, double r, double start, double swee
 // A text box of corners as given; only its corners and angle matter here.
 vk::Ref<Objet_String> texte(double x0, double y0, double x1, double y1, double angle)
 {
-    return boite<Objet_String>(x0, y0, x1, y1, angle, false);
+    return boiteSelection<Objet_String>(x0, y0, x1, y1, angle, false);
 }
 
 // The selection rectangle (0, 0)-(100, 100) of most tests.
 class SelectionRect : public modeltest::ObjetTest {
 protected:
-    vk::Ref<Objet_Rect> rect = boite<Objet_Rect>(0, 0, 100, 100);
+    vk::Ref<Objet_Rect> rect = boiteSelection<Objet_Rect>(0, 0, 100, 100);
 };
 
 // ---- Segments.
@@ -107,7 +107,7 @@ TEST_F(SelectionRect, SegmentCrossesWhenACrossingOfItsLineLiesOnIt)
         { "zero length beyond the x bounds", 150, 0, 150, 0, false },
     };
     for (const CasSegment& c : cas)
-        EXPECT_EQ(Geometrie::Select_Rect_Line(ligne(c.x0, c.y0, c.x1, c.y1), rect), c.croise) << c.nom;
+        EXPECT_EQ(Geometrie::Select_Rect_Line(trait(c.x0, c.y0, c.x1, c.y1), rect), c.croise) << c.nom;
     EXPECT_TRUE(tags.isEmpty());
 }
 
@@ -115,20 +115,20 @@ TEST_F(SelectionRect, TurnedRectangleIsCrossedInItsOwnAxes)
 {
     // Turned by 45 degrees about (50, 50), its sides lie 50 from the centre: along the diagonal
     // the outline is at (85.36, 85.36), within the unturned square.
-    rect = boite<Objet_Rect>(0, 0, 100, 100, 45);
-    EXPECT_TRUE(Geometrie::Select_Rect_Line(ligne(80, 80, 99, 99), rect));
-    EXPECT_FALSE(Geometrie::Select_Rect_Line(ligne(45, 45, 55, 55), rect));
-    EXPECT_FALSE(Geometrie::Select_Rect_Line(ligne(90, 90, 99, 99), rect));
+    rect = boiteSelection<Objet_Rect>(0, 0, 100, 100, 45);
+    EXPECT_TRUE(Geometrie::Select_Rect_Line(trait(80, 80, 99, 99), rect));
+    EXPECT_FALSE(Geometrie::Select_Rect_Line(trait(45, 45, 55, 55), rect));
+    EXPECT_FALSE(Geometrie::Select_Rect_Line(trait(90, 90, 99, 99), rect));
 }
 
 TEST_F(SelectionRect, SegmentWithTooFewPointsRaisesToTheCaller)
 {
-    auto l = ligne(0, 0, 0, 0);
+    auto l = trait(0, 0, 0, 0);
     l->LPointsX.ResizeTo(0);
     EXPECT_THROW(Geometrie::Select_Rect_Line(l, rect), vk::OutOfBoundsException);
     EXPECT_TRUE(tags.isEmpty());
     // A nil rectangle fails inside the crossing routine, which logs it: no crossing.
-    EXPECT_FALSE(Geometrie::Select_Rect_Line(ligne(-10, 50, 50, 50), nullptr));
+    EXPECT_FALSE(Geometrie::Select_Rect_Line(trait(-10, 50, 50, 50), nullptr));
     EXPECT_EQ(tags, QStringList { QStringLiteral("WDessin:Intersection_Ligne_Rect") });
 }
 
@@ -172,9 +172,9 @@ TEST_F(SelectionRect, SplineIsTestedByItsComputedCurve)
     // The curve through (0, 0), (50, 40), (100, 0) bulges above its straight chords.
     auto s = modeltest::listePoints<Objet_Spline>({ { 0, 0 }, { 50, 40 }, { 100, 0 } });
     // A square around the chord's point (25, 20), well below the curve.
-    EXPECT_FALSE(Geometrie::Select_Rect_Spline(s, boite<Objet_Rect>(22, 17, 28, 23)));
+    EXPECT_FALSE(Geometrie::Select_Rect_Spline(s, boiteSelection<Objet_Rect>(22, 17, 28, 23)));
     // The curve runs through the top point level, across a square around it.
-    EXPECT_TRUE(Geometrie::Select_Rect_Spline(s, boite<Objet_Rect>(45, 35, 55, 45)));
+    EXPECT_TRUE(Geometrie::Select_Rect_Spline(s, boiteSelection<Objet_Rect>(45, 35, 55, 45)));
 }
 
 TEST_F(SelectionRect, TextureIsTestedByItsSegmentsOnly)
@@ -193,13 +193,13 @@ TEST_F(SelectionRect, TextureIsTestedByItsSegmentsOnly)
 
 TEST_F(SelectionRect, BoxIsTestedByItsFourUnturnedSides)
 {
-    EXPECT_TRUE(Geometrie::Select_Rect_Rect(boite<Objet_Rect>(50, 50, 150, 150), rect));
-    EXPECT_FALSE(Geometrie::Select_Rect_Rect(boite<Objet_Rect>(10, 10, 20, 20), rect));
-    EXPECT_FALSE(Geometrie::Select_Rect_Rect(boite<Objet_Rect>(-10, -10, 110, 110), rect));
+    EXPECT_TRUE(Geometrie::Select_Rect_Rect(boiteSelection<Objet_Rect>(50, 50, 150, 150), rect));
+    EXPECT_FALSE(Geometrie::Select_Rect_Rect(boiteSelection<Objet_Rect>(10, 10, 20, 20), rect));
+    EXPECT_FALSE(Geometrie::Select_Rect_Rect(boiteSelection<Objet_Rect>(-10, -10, 110, 110), rect));
     // Two coinciding corners: four zero-length sides at that point.
-    EXPECT_TRUE(Geometrie::Select_Rect_Rect(boite<Objet_Rect>(50, 100, 50, 100), rect));
+    EXPECT_TRUE(Geometrie::Select_Rect_Rect(boiteSelection<Objet_Rect>(50, 100, 50, 100), rect));
     // The angle is not read: turned by 45 degrees this box would reach x = 96.7.
-    EXPECT_FALSE(Geometrie::Select_Rect_Rect(boite<Objet_Rect>(105, 40, 145, 80, 45), rect));
+    EXPECT_FALSE(Geometrie::Select_Rect_Rect(boiteSelection<Objet_Rect>(105, 40, 145, 80, 45), rect));
 }
 
 // A small square across the middle of one side of the text box (-20, -10)-(20, 10), turned by
@@ -209,7 +209,7 @@ vk::Ref<Objet_Rect> carreSurCote(double mx, double my, double angle)
     const double t = angle * 0.01745329252;
     const double x = mx * std::cos(t) - my * std::sin(t);
     const double y = mx * std::sin(t) + my * std::cos(t);
-    return boite<Objet_Rect>(x - 2, y - 2, x + 2, y + 2);
+    return boiteSelection<Objet_Rect>(x - 2, y - 2, x + 2, y + 2);
 }
 
 TEST_F(SelectionRect, TextCrossedAtAnyOneSideTurnedOrNot)
@@ -260,8 +260,8 @@ TEST_F(SelectionRect, EachKindGoesToItsOwnTest)
         bool croise;
     };
     const Cas cas[] = {
-        { "line", ligne(-10, 50, 50, 50), true },
-        { "line inside", ligne(10, 10, 20, 20), false },
+        { "line", trait(-10, 50, 50, 50), true },
+        { "line inside", trait(10, 10, 20, 20), false },
         { "triangle of three points",
             modeltest::listePoints<Objet_Polygon>({ { -20, -20 }, { -20, 120 }, { 120, 120 } }), false },
         { "Bezier curve by its points", bezier, true },
@@ -274,18 +274,18 @@ TEST_F(SelectionRect, EachKindGoesToItsOwnTest)
         { "texture crossed in a gap", modeltest::zoneTexture({ -10, -5, 110, 120 }, { 20, 20, 20, 20 }),
             false },
         { "spline", modeltest::listePoints<Objet_Spline>({ { -20, 50 }, { 50, 60 }, { 80, 50 } }), true },
-        { "rectangle", boite<Objet_Rect>(50, 50, 150, 150), true },
+        { "rectangle", boiteSelection<Objet_Rect>(50, 50, 150, 150), true },
         // Turned by 45 degrees, the rectangle's outline reaches x = 96.7.
-        { "turned rectangle", boite<Objet_Rect>(105, 40, 145, 80, 45), true },
+        { "turned rectangle", boiteSelection<Objet_Rect>(105, 40, 145, 80, 45), true },
         // A picture is tested by its unturned box, which stays right of the rectangle.
-        { "turned picture", boite<Objet_Picture>(105, 40, 145, 80, 45, false), false },
-        { "picture", boite<Objet_Picture>(90, 40, 130, 60, 45, false), true },
+        { "turned picture", boiteSelection<Objet_Picture>(105, 40, 145, 80, 45, false), false },
+        { "picture", boiteSelection<Objet_Picture>(90, 40, 130, 60, 45, false), true },
         { "turned text", texte(105, 40, 145, 80, 45), true },
-        { "oval", boite<Objet_Oval>(-50, 40, 50, 60), true },
-        { "oval around the rectangle", boite<Objet_Oval>(-100, -100, 200, 200), false },
-        { "turned oval", boite<Objet_Oval>(-50, 40, 50, 60, 30), true },
-        { "rounded rectangle", boite<Objet_RRect>(-50, 40, 50, 60), true },
-        { "turned rounded rectangle", boite<Objet_RRect>(-50, 40, 50, 60, 30), true },
+        { "oval", boiteSelection<Objet_Oval>(-50, 40, 50, 60), true },
+        { "oval around the rectangle", boiteSelection<Objet_Oval>(-100, -100, 200, 200), false },
+        { "turned oval", boiteSelection<Objet_Oval>(-50, 40, 50, 60, 30), true },
+        { "rounded rectangle", boiteSelection<Objet_RRect>(-50, 40, 50, 60), true },
+        { "turned rounded rectangle", boiteSelection<Objet_RRect>(-50, 40, 50, 60, 30), true },
         { "another kind", modeltest::objetEssai(), false },
         { "nil", nullptr, false },
     };
@@ -297,8 +297,8 @@ TEST_F(SelectionRect, EachKindGoesToItsOwnTest)
 TEST_F(SelectionRect, TurnedOvalsAndRoundedRectanglesUseTheOutlineTheyKeep)
 {
     // Far from the rectangle, but keeping an outline that crosses it.
-    auto oval = boite<Objet_Oval>(200, 200, 210, 210, 30);
-    auto rrect = boite<Objet_RRect>(200, 200, 210, 210, 30);
+    auto oval = boiteSelection<Objet_Oval>(200, 200, 210, 210, 30);
+    auto rrect = boiteSelection<Objet_RRect>(200, 200, 210, 210, 30);
     oval->mPolygon = modeltest::listePoints<Objet_Polygon>({ { -10, 50 }, { 50, 50 } });
     rrect->mPolygon = oval->mPolygon;
     EXPECT_TRUE(Objet_Coupe_Rect(oval, rect));
@@ -320,10 +320,10 @@ TEST_F(SelectionRect, TurnedOvalsAndRoundedRectanglesUseTheOutlineTheyKeep)
 
 TEST_F(SelectionRect, SelectionThatIsNoRectangleCatchesNothing)
 {
-    auto rounded = boite<Objet_RRect>(0, 0, 100, 100);
-    EXPECT_FALSE(Objet_Coupe_Rect(ligne(-10, 50, 50, 50), rounded));
-    EXPECT_FALSE(Objet_Coupe_Rect(boite<Objet_Rect>(105, 40, 145, 80, 45), rounded));
-    EXPECT_FALSE(Objet_Coupe_Rect(ligne(-10, 50, 50, 50), nullptr));
+    auto rounded = boiteSelection<Objet_RRect>(0, 0, 100, 100);
+    EXPECT_FALSE(Objet_Coupe_Rect(trait(-10, 50, 50, 50), rounded));
+    EXPECT_FALSE(Objet_Coupe_Rect(boiteSelection<Objet_Rect>(105, 40, 145, 80, 45), rounded));
+    EXPECT_FALSE(Objet_Coupe_Rect(trait(-10, 50, 50, 50), nullptr));
 }
 
 TEST_F(SelectionRect, FailedFlatteningRaisesAfterTheConverterLogsIt)

@@ -1,6 +1,7 @@
 // The centre of the circle through three points.
 
 #include "geometry/core/Geometrie_Cercle.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 // The point of the circle about (50, 40) of radius 10 in direction `degrees`.
 QPointF Sur_Cercle(double degrees)

@@ -2,6 +2,7 @@
 
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/containment/Geometrie_PointInBox.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 TEST(GeometrieContrainte, NearestDirectionTiesGoToTheLowerIndexThenToTheAngleBeforeItsOpposite)
 {

@@ -17,6 +17,7 @@
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "model/texts/Objet_String.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ using boitestest::boite;
 using linetest::segment;
 using modeltest::valeurs;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double Inf = std::numeric_limits<double>::infinity();
 

@@ -8,6 +8,7 @@
 #include "geometry/core/Geometrie_State.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "TestSupport.h"
 
 #include <QStringList>
 
@@ -17,7 +18,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 struct AngleCase {
     double x1, y1, x2, y2;

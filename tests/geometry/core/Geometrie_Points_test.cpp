@@ -2,6 +2,7 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -22,9 +23,9 @@ TEST_F(GeometriePoints, PointsEgalFollowsTheFrontZoom)
     EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.01, 0)); // exactly at the tolerance
     EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.008, 0.008));
 
-    auto window = std::make_shared<WDessin>();
+    const vktest::DrawingGlobals drawingGlobals;
+    auto window = vktest::newDrawing();
     window->Coef_Zoom = 2;
-    Module1::Dessin_Courant = window;
     EXPECT_TRUE(Geometrie::Points_egal(0, 0, 0.0049, 0));
     EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.005, 0)); // exactly at 0.01 / 2
     EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.006, 0));

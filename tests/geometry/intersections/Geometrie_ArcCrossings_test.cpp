@@ -7,6 +7,7 @@
 #include "model/arcs/Objet_Arc.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
 #include "platform/base/ErrorGuard.h"
+#include "TestSupport.h"
 
 #include <QStringList>
 
@@ -19,9 +20,7 @@ namespace {
 
 using arctest::arc;
 
-struct Pt {
-    double x, y;
-};
+using vktest::Pt;
 
 std::vector<Pt> crossings(const vk::Ref<Objet_Arc>& a, Pt p1, Pt p2, bool pie)
 {

@@ -15,6 +15,7 @@
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "TestSupport.h"
 
 #include <cmath>
 #include <optional>
@@ -29,9 +30,7 @@ using Geometrie::Y_Coupe1;
 using Geometrie::Y_Coupe2;
 using linetest::segment;
 
-struct Pt {
-    double x, y;
-};
+using vktest::Pt;
 
 vk::Ref<Objet_RRect> rrect(double x0, double y0, double x1, double y1, double d1, double d2, double angle)
 {
@@ -46,7 +45,7 @@ vk::Ref<Objet_RRect> rrect(double x0, double y0, double x1, double y1, double d1
     return r;
 }
 
-vk::Ref<Objet_Arc> arc(double cx, double cy, double r, double start, double sweep, bool filled)
+vk::Ref<Objet_Arc> arcDecoupe(double cx, double cy, double r, double start, double sweep, bool filled)
 {
     auto a = vk::Ref<Objet_Arc>::make();
     a->Constructor(nullptr);
@@ -274,16 +273,16 @@ TEST_F(DecoupeTest, FilledArcIsAlsoCutAlongItsRadii)
 {
     const auto cut = segment(-20, 5, 20, 5);
     Clic({ 5, 5 });
-    Geometrie::DoDecoupe_Arc(cut, arc(0, 0, 10, 0, 90, false));
+    Geometrie::DoDecoupe_Arc(cut, arcDecoupe(0, 0, 10, 0, 90, false));
     Attend(Pt { std::sqrt(75.0), 5 });
 
     Clic({ 5, 5 });
-    Geometrie::DoDecoupe_Arc(cut, arc(0, 0, 10, 0, 90, true));
+    Geometrie::DoDecoupe_Arc(cut, arcDecoupe(0, 0, 10, 0, 90, true));
     Attend(Pt { std::sqrt(75.0), 5 }, Pt { 0, 5 });
 
-    // Crossings of the arc beyond the cut line's ends are not offered.
+    // Crossings of the arcDecoupe beyond the cut line's ends are not offered.
     Clic({ 2, 5 });
-    Geometrie::DoDecoupe_Arc(segment(-20, 5, 5, 5), arc(0, 0, 10, 0, 90, false));
+    Geometrie::DoDecoupe_Arc(segment(-20, 5, 5, 5), arcDecoupe(0, 0, 10, 0, 90, false));
     Attend(std::nullopt);
 }
 

@@ -11,6 +11,7 @@
 #include "model/boxes/Objet_Rect.h"
 
 #include "geometry/IntersectionsTestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -24,17 +25,16 @@ using intersectiontest::arc;
 using intersectiontest::boite;
 using intersectiontest::segment;
 
-using Routine = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
+using Routine_Paire = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
 
-struct Pt {
-    double x, y;
-};
+using vktest::Pt;
 
 // Runs a pair routine from a cursor point and checks where it leaves it.
 class IntersectionPaires : public intersectiontest::IntersectionsTest {
 protected:
     // Runs the routine from the cursor `c`; the cursor point it leaves is in `apres`.
-    bool croise(const Routine& routine, const vk::Ref<Objet_Dessin>& a, const vk::Ref<Objet_Dessin>& b, Pt c)
+    bool croise(
+        const Routine_Paire& routine, const vk::Ref<Objet_Dessin>& a, const vk::Ref<Objet_Dessin>& b, Pt c)
     {
         Geometrie::X_Curseur = c.x;
         Geometrie::Y_Curseur = c.y;
@@ -45,7 +45,7 @@ protected:
 
     // Expects the routine to take exactly `expected` from the cursor `c`, or nothing when
     // `expected` is absent, leaving the cursor point as it was.
-    void attendu(const char* name, const Routine& routine, const vk::Ref<Objet_Dessin>& a,
+    void attendu(const char* name, const Routine_Paire& routine, const vk::Ref<Objet_Dessin>& a,
         const vk::Ref<Objet_Dessin>& b, Pt c, std::optional<Pt> expected)
     {
         SCOPED_TRACE(name);
@@ -101,7 +101,7 @@ TEST_F(IntersectionPaires, RectRectTakesTheFirstCandidateInReachNotTheNearest)
 
 TEST_F(IntersectionPaires, LineLineCrossesTheWholeLines)
 {
-    const Routine r = Geometrie::Intersection_Line_line;
+    const Routine_Paire r = Geometrie::Intersection_Line_line;
     // y = x and y = 10 - x meet at (5, 5), beyond both segments.
     attendu("beyond both segments", r, segment(0, 0, 1, 1), segment(10, 0, 9, 1), { 5.5, 5 }, Pt { 5, 5 });
     attendu(
@@ -124,7 +124,7 @@ TEST_F(IntersectionPaires, LineLineCrossesTheWholeLines)
 
 TEST_F(IntersectionPaires, LineRectTriesTheSidesInTheirOrder)
 {
-    const Routine r = Geometrie::Intersection_Line_Rect;
+    const Routine_Paire r = Geometrie::Intersection_Line_Rect;
     auto rect = boite<Objet_Rect>(0, 0, 10, 5);
     // y = 0.5 - x crosses the left side at (0, 0.5) and the top at (0.5, 0): the left side
     // comes first although the cursor sits on the top crossing.
@@ -148,7 +148,7 @@ TEST_F(IntersectionPaires, LineRectTriesTheSidesInTheirOrder)
 
 TEST_F(IntersectionPaires, LineOvalCrossesTheSegmentWithTheInscribedEllipse)
 {
-    const Routine r = Geometrie::Intersection_Line_Oval;
+    const Routine_Paire r = Geometrie::Intersection_Line_Oval;
     auto cercle = boite<Objet_Oval>(-1, -1, 1, 1);
     attendu("greater x first", r, segment(-5, 0, 5, 0), cercle, { -0.9, 0 }, Pt { 1, 0 });
     attendu("the other when the first is out of reach", r, segment(-5, 0, 5, 0), cercle, { -1.5, 0 },
@@ -171,7 +171,7 @@ TEST_F(IntersectionPaires, LineOvalCrossesTheSegmentWithTheInscribedEllipse)
 
 TEST_F(IntersectionPaires, LineArcCrossesTheArcsWholeEllipse)
 {
-    const Routine r = Geometrie::Intersection_Line_Arc;
+    const Routine_Paire r = Geometrie::Intersection_Line_Arc;
     auto quart = arc(0, 0, 1, 1, 0, 90); // its box: x and y from 0 to 1
     const double s = std::sqrt(3.0) * 0.5;
     attendu("outside the sweep", r, segment(-5, -0.5, 5, -0.5), quart, { s, -0.4 }, Pt { s, -0.5 });
@@ -218,7 +218,7 @@ TEST_F(IntersectionPaires, ADamagedOrWrongObjectIsLoggedAndLeavesTheCursor)
 
     const struct {
         const char* name;
-        Routine routine;
+        Routine_Paire routine;
         vk::Ref<Objet_Dessin> a, b;
         QString tag;
     } cases[] = {

@@ -17,6 +17,7 @@
 #include "model/texts/Objet_String.h"
 
 #include "geometry/IntersectionsTestSupport.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -36,9 +37,7 @@ using Routine = bool (*)(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessi
 // A kind of line of the program's own, as the composed line is one.
 class Ligne_Derivee : public Objet_Line { };
 
-struct Pt {
-    double x, y;
-};
+using vktest::Pt;
 
 struct Reponse {
     bool found;

@@ -30,7 +30,7 @@ using intersectiontest::curseur;
 using intersectiontest::segment;
 using splinetest::courbeImposee;
 using Points = std::vector<QPointF>;
-using Routine = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
+using Routine_Paire = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
 
 // A polygon through the points as given; no point added to close it.
 vk::Ref<Objet_Polygon> polygone(const Points& points)
@@ -184,7 +184,7 @@ TEST_F(PolygonesTest, EachRoutineKeepsItsOwnThreshold)
     const Points diametre = { { -10, 0 }, { 10, 0 } };
     struct Cas {
         const char* quoi;
-        Routine routine;
+        Routine_Paire routine;
         vk::Ref<Objet_Dessin> second;
         QPointF curseur;
         bool trouve;
@@ -227,7 +227,7 @@ TEST_F(PolygonesTest, ZoomedInTheSidePreTestKeepsCrossingsWithinSnapDistance)
     const auto cote = polygone({ { 10, 0 }, { 10, 10 } });
     struct Cas {
         const char* quoi;
-        Routine routine;
+        Routine_Paire routine;
         vk::Ref<Objet_Dessin> second;
     };
     const std::vector<Cas> cas = {
@@ -355,7 +355,7 @@ TEST_F(PolygonesTest, ListsWithoutSidesAndMalformedObjects)
     const auto ligne = segment(0, 0, 1, 1);
     struct Cas {
         const char* tag;
-        Routine routine;
+        Routine_Paire routine;
         vk::Ref<Objet_Dessin> second;
         vk::Ref<Objet_Dessin> autre = nullptr; // a second object of a kind the routine does not take
     };

@@ -305,11 +305,11 @@ TEST_F(SplineCrossings, SplineRectCrossesTheSidesOfTheBoxInTheirOrder)
 
 // ---- What every routine shares.
 
-using Routine = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
+using Routine_Paire = std::function<bool(const vk::Ref<Objet_Dessin>&, const vk::Ref<Objet_Dessin>&)>;
 
 struct Partenaire {
     const char* tag;
-    Routine routine;
+    Routine_Paire routine;
     vk::Ref<Objet_Dessin> other;
 };
 

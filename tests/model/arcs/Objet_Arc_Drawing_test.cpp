@@ -15,6 +15,7 @@
 #include "model/styles/TTexture.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
+#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -27,7 +28,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 using arctest::arc;
 

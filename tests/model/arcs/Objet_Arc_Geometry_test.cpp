@@ -3,6 +3,7 @@
 #include "model/arcs/Objet_Arc_TestSupport.h"
 
 #include "model/styles/TArrow.h"
+#include "TestSupport.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 using arctest::arc;
 using ArcGeometry = arctest::ArcTest;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 // The circumference of the ellipse of radii 20 and 10.
 constexpr double Ellipse_20_10 = 96.88448220543;
 

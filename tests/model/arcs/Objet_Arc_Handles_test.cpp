@@ -7,6 +7,8 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <cmath>
 #include <memory>
@@ -15,7 +17,7 @@ namespace {
 
 using arctest::arc;
 
-constexpr double Degre = 3.141592653589793 / 180;
+using vktest::Degre;
 
 class ArcHandles : public arctest::ArcTest {
 protected:
@@ -37,7 +39,7 @@ protected:
     // A front drawing window drawing out a new object with the tool.
     WDessin& creation(int64_t tool)
     {
-        window = std::make_shared<WDessin>();
+        window = vktest::newDrawing();
         window->Fl_Create = true;
         Module1::Dessin_Courant = window;
         Module1::Palette_Outils->Tool_Selected = tool;

@@ -4,6 +4,7 @@
 
 #include "geometry/core/Geometrie_State.h"
 #include "model/textures/Objet_Texture.h"
+#include "TestSupport.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace {
 
 using arctest::arc;
 
-constexpr double Degre = 3.141592653589793 / 180;
+using vktest::Degre;
 
 class ArcHitTests : public arctest::ArcTest {
 protected:

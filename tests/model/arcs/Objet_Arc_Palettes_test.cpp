@@ -13,6 +13,7 @@
 #include "model/styles/THachure.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "support/TestDrawing.h"
 
 #include <QStringList>
 
@@ -30,6 +31,8 @@ class ArcPalettes : public ::testing::Test {
 protected:
     void SetUp() override { palettetest::installe("Walls"); }
     void TearDown() override { palettetest::retire(); }
+
+    vktest::DrawingGlobals drawingGlobals;
 
     // Shows the arc in drawing units at scale 1 with the given decimals.
     double montre(const vk::Ref<Objet_Arc>& a, int64_t decimals = 2, bool invertedY = false,

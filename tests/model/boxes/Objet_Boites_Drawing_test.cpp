@@ -10,6 +10,7 @@
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/graphics/Graphics.h"
+#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -26,7 +27,7 @@ using boxtest::oval;
 using boxtest::rect;
 using boxtest::rrect;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 const QColor Bleu(0, 0, 255);
 const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 255, 0);

@@ -7,6 +7,7 @@
 #include "model/boxes/Objet_Boites_TestSupport.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ namespace {
 using boitestest::boite;
 using boitestest::curseur;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 class OvalTest : public modeltest::ObjetTest {
 protected:

@@ -10,6 +10,7 @@
 #include "model/boxes/Objet_Rect.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
+#include "TestSupport.h"
 
 #include <QRectF>
 
@@ -23,7 +24,7 @@ namespace {
 using boitestest::boite;
 using boitestest::curseur;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 vk::Ref<Objet_RRect> arrondi(
     double x0, double y0, double x1, double y1, double d1, double d2, double angle = 0)

@@ -11,6 +11,7 @@
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
@@ -192,8 +193,7 @@ protected:
     {
         RectTest::SetUp();
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
-        Module1::Dessin_Courant->Tab_Layers.Append(std::make_shared<Layer>());
+        Module1::Dessin_Courant = vktest::newDrawing();
     }
     void TearDown() override
     {

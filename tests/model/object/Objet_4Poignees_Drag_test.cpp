@@ -11,6 +11,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
 
 #include <QStringList>
 
@@ -88,7 +89,7 @@ protected:
     // A front drawing window; creating: a tool is drawing out a new object.
     WDessin& fenetre(int64_t tool, bool creating)
     {
-        window = std::make_shared<WDessin>();
+        window = vktest::newDrawing();
         window->Fl_Create = creating;
         Module1::Dessin_Courant = window;
         Module1::Palette_Outils->Tool_Selected = tool;
@@ -103,6 +104,7 @@ protected:
         Geometrie::Y_Inter1 = y;
     }
 
+    vktest::DrawingGlobals drawingGlobals;
     vk::ScopedUi ui;
     QStringList tags;
     std::shared_ptr<WDessin> window;

@@ -17,6 +17,7 @@
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "support/TestDrawing.h"
 
 #include <QStringList>
 
@@ -31,9 +32,9 @@ using palettetest::Metre;
 
 
 // A box kind answering the given type code.
-class Boite : public Objet_4Poignees {
+class Boite_Mesuree : public Objet_4Poignees {
 public:
-    explicit Boite(int64_t code)
+    explicit Boite_Mesuree(int64_t code)
         : mCode(code)
     {
     }
@@ -52,8 +53,8 @@ private:
     int64_t mCode;
 };
 
-template <class Kind = Boite, class... Args>
-std::shared_ptr<Kind> boite(double x0, double y0, double x1, double y1, double angle, Args... args)
+template <class Kind = Boite_Mesuree, class... Args>
+std::shared_ptr<Kind> boiteMesuree(double x0, double y0, double x1, double y1, double angle, Args... args)
 {
     auto b = std::make_shared<Kind>(args...);
     b->Constructor(nullptr);
@@ -64,14 +65,14 @@ std::shared_ptr<Kind> boite(double x0, double y0, double x1, double y1, double a
     return b;
 }
 
-std::shared_ptr<Boite> rect(double x0, double y0, double x1, double y1, double angle = 0)
+std::shared_ptr<Boite_Mesuree> rect(double x0, double y0, double x1, double y1, double angle = 0)
 {
-    return boite(x0, y0, x1, y1, angle, Code_Objet::Rect);
+    return boiteMesuree(x0, y0, x1, y1, angle, Code_Objet::Rect);
 }
 
-std::shared_ptr<Boite> oval(double x0, double y0, double x1, double y1)
+std::shared_ptr<Boite_Mesuree> oval(double x0, double y0, double x1, double y1)
 {
-    return boite(x0, y0, x1, y1, 0.0, Code_Objet::Oval);
+    return boiteMesuree(x0, y0, x1, y1, 0.0, Code_Objet::Oval);
 }
 
 class BoxPalettes : public ::testing::Test {
@@ -86,6 +87,8 @@ protected:
         vk::setErrorReporter({});
         palettetest::retire();
     }
+
+    vktest::DrawingGlobals drawingGlobals;
 
     // Shows the box: decimals, then the unit and the origin.
     double montre(Objet_4Poignees& b, int64_t decimals = 0, bool invertedY = false, double unit = -1,
@@ -282,7 +285,7 @@ TEST_F(BoxPalettes, AnOvalShowsItsCircleValues)
 TEST_F(BoxPalettes, APictureShowsNoMeasuresAndForcesCornerMode)
 {
     const Edit_Palette& e = edit();
-    auto picture = boite(10, 20, 110, 70, 0.0, Code_Objet::Picture);
+    auto picture = boiteMesuree(10, 20, 110, 70, 0.0, Code_Objet::Picture);
     Module1::Fl_Edit_Centre = true;
     edit().EditField7.Visible = false;
     for (Edit_Palette_Label* l : { &edit().Label17, &edit().Label18, &edit().Label26 })
@@ -309,7 +312,7 @@ TEST_F(BoxPalettes, APictureShowsNoMeasuresAndForcesCornerMode)
 TEST_F(BoxPalettes, ARoundedRectangleShowsItsAngleInRowNine)
 {
     const Edit_Palette& e = edit();
-    auto rr = boite<Objet_RRect>(0, 0, 100, 50, 30);
+    auto rr = boiteMesuree<Objet_RRect>(0, 0, 100, 50, 30);
     rr->Diam1 = 20;
     montre(*rr, 1);
     EXPECT_EQ(e.Label17.Text, QStringLiteral("30.0"));
@@ -338,7 +341,7 @@ TEST_F(BoxPalettes, RowsOneToFourAreRecaptionedOnlyForAnotherLayoutOrMode)
     // Rectangle to rounded rectangle: same layout, same mode, the captions stay.
     e.SegmentEdit = 3;
     e.Label1.Text = QStringLiteral("mark");
-    montre(*boite<Objet_RRect>(0, 0, 10, 20, 0));
+    montre(*boiteMesuree<Objet_RRect>(0, 0, 10, 20, 0));
     EXPECT_EQ(e.SegmentEdit, 3);
     EXPECT_EQ(e.Label1.Text, QStringLiteral("mark"));
     // A change of mode recaptions the same kind.
@@ -616,7 +619,7 @@ TEST_F(BoxPalettes, AnOvalTakesACircleRadiusOrDiameter)
 TEST_F(BoxPalettes, RowsSevenToNineByKind)
 {
     // Rounded rectangle: corner radii in rows 7 and 8, its angle in row 9.
-    auto rr = boite<Objet_RRect>(0, 0, 100, 50, 0);
+    auto rr = boiteMesuree<Objet_RRect>(0, 0, 100, 50, 0);
     rr->Diam1 = 4;
     rr->Diam2 = 6;
     edit().EditField7.Text = QStringLiteral("5");
@@ -636,7 +639,7 @@ TEST_F(BoxPalettes, RowsSevenToNineByKind)
 
     // Rectangle and picture: rows 8 and 9 are not read.
     for (const int64_t code : { Code_Objet::Rect, Code_Objet::Picture }) {
-        auto b = boite(0, 0, 100, 50, 0.0, code);
+        auto b = boiteMesuree(0, 0, 100, 50, 0.0, code);
         edit().EditField7.Text.clear();
         edit().EditField9.Text = QStringLiteral("5");
         edit().EditField10.Text = QStringLiteral("7");

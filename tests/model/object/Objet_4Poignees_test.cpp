@@ -13,6 +13,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -25,19 +27,19 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 // The box base serves the drawing kinds; the tests use it through a kind of their own that
 // answers a chosen type code.
-class Boite : public Objet_4Poignees {
+class Boite_Code : public Objet_4Poignees {
 public:
     int64_t code = Code_Objet::Rect;
     int64_t Return_type() override { return code; }
 };
 
 // A box made the way the creators make one: defaults, defining points, angle, Min_Max.
-template <class Kind = Boite>
-vk::Ref<Kind> boite(double x0, double y0, double x1, double y1, double angle = 0.0)
+template <class Kind = Boite_Code>
+vk::Ref<Kind> boiteCode(double x0, double y0, double x1, double y1, double angle = 0.0)
 {
     auto b = vk::Ref<Kind>::make();
     b->Constructor(nullptr);
@@ -60,7 +62,7 @@ void expectPoints(const Objet_4Poignees& b, double x0, double y0, double x1, dou
 
 TEST(BoxModel, CornersFollowTheFixedOrderAndCloseTheOutline)
 {
-    auto fresh = vk::Ref<Boite>::make();
+    auto fresh = vk::Ref<Boite_Code>::make();
     fresh->Constructor(nullptr);
     EXPECT_EQ(fresh->angle, 0.0);
     EXPECT_TRUE(fresh->LocalPointsX.empty());
@@ -81,7 +83,7 @@ TEST(BoxModel, CornersFollowTheFixedOrderAndCloseTheOutline)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boite(c.x0, c.y0, c.x1, c.y1, c.angle);
+        auto b = boiteCode(c.x0, c.y0, c.x1, c.y1, c.angle);
         ASSERT_EQ(b->LocalPointsX.Count(), 5);
         ASSERT_EQ(b->LocalPointsY.Count(), 5);
         for (int i = 0; i < 4; ++i) {
@@ -116,7 +118,7 @@ TEST(BoxModel, MinMaxOrdersThePointsAndRelabelsTheHandleOfAnUnturnedBoxOnly)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.angle);
-        auto b = vk::Ref<Boite>::make();
+        auto b = vk::Ref<Boite_Code>::make();
         b->Constructor(nullptr);
         b->LPointsX = vk::Array<double> { 10, 0 };
         b->LPointsY = vk::Array<double> { 4, 0 };
@@ -148,27 +150,27 @@ TEST(BoxModel, MinMaxFoldsTheAngleByWholeTurnsAtOnce)
         { 0, 0 },
     };
     for (const auto& c : cases) {
-        auto b = boite(0, 0, 10, 4, c.in);
+        auto b = boiteCode(0, 0, 10, 4, c.in);
         EXPECT_EQ(b->angle, c.out) << c.in;
     }
 
     // A huge angle folds at once, into the same range; an infinite one cannot be folded and
     // stays (the loop of whole turns would never end on either).
-    auto huge = boite(0, 0, 10, 4, 1e300);
+    auto huge = boiteCode(0, 0, 10, 4, 1e300);
     EXPECT_GT(huge->angle, 0.0);
     EXPECT_LE(huge->angle, 360.0);
-    auto hugeNegative = boite(0, 0, 10, 4, -1e300);
+    auto hugeNegative = boiteCode(0, 0, 10, 4, -1e300);
     EXPECT_LT(hugeNegative->angle, 0.0);
     EXPECT_GE(hugeNegative->angle, -360.0);
-    auto infinite = boite(0, 0, 10, 4, -inf);
+    auto infinite = boiteCode(0, 0, 10, 4, -inf);
     EXPECT_EQ(infinite->angle, -inf);
 }
 
 TEST(BoxModel, TheCopyTakesTheAngleOfABoxAndLeavesTheCornersToMinMax)
 {
-    auto source = boite(0, 0, 10, 4, 30);
+    auto source = boiteCode(0, 0, 10, 4, 30);
     source->CFond = 12;
-    auto copy = vk::Ref<Boite>::make();
+    auto copy = vk::Ref<Boite_Code>::make();
     copy->Constructor(source);
     EXPECT_EQ(copy->angle, 30.0);
     EXPECT_EQ(copy->CFond, 12);
@@ -180,7 +182,7 @@ TEST(BoxModel, TheCopyTakesTheAngleOfABoxAndLeavesTheCornersToMinMax)
     // Another kind gives its common part and no angle.
     auto arc = vk::Ref<Objet_Arc>::make();
     arc->Constructor(nullptr);
-    auto fromArc = vk::Ref<Boite>::make();
+    auto fromArc = vk::Ref<Boite_Code>::make();
     fromArc->angle = 15;
     fromArc->Constructor(arc);
     EXPECT_EQ(fromArc->angle, 15.0);
@@ -189,13 +191,13 @@ TEST(BoxModel, TheCopyTakesTheAngleOfABoxAndLeavesTheCornersToMinMax)
 TEST(BoxModel, RotateTurnsTheCentreAndAddsTheAngle)
 {
     vk::ScopedUi ui;
-    auto b = boite(0, 0, 10, 4);
+    auto b = boiteCode(0, 0, 10, 4);
     b->Rotate(0, 0, Pi / 2);
     expectPoints(*b, -7, 3, 3, 7);
     EXPECT_NEAR(b->angle, 90.0, 1e-12);
 
     // A full turn gives 360 exactly, which stays.
-    auto full = boite(0, 0, 10, 4);
+    auto full = boiteCode(0, 0, 10, 4);
     full->Rotate(20, 30, 2 * Pi);
     EXPECT_EQ(full->angle, 360.0);
     expectPoints(*full, 0, 0, 10, 4);
@@ -218,7 +220,7 @@ TEST(BoxModel, MirrorsKeepTheShapeAndTurnTheAngleBack)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boite(0, 0, 10, 4, c.angle);
+        auto b = boiteCode(0, 0, 10, 4, c.angle);
         if (c.horizontal)
             b->MirrorH(c.axis);
         else
@@ -231,7 +233,7 @@ TEST(BoxModel, MirrorsKeepTheShapeAndTurnTheAngleBack)
 TEST(BoxModel, ALockedBoxBeepsAndStaysButTakesItsColours)
 {
     vk::ScopedUi ui;
-    auto b = boite(0, 0, 10, 4, 30);
+    auto b = boiteCode(0, 0, 10, 4, 30);
     b->isLocked = true;
     b->Rotate(0, 0, 1.0);
     b->MirrorH(3);
@@ -268,7 +270,7 @@ TEST(BoxHandles, APickRecordsTheFirstHandleInTheTestOrder)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boite(0, 0, c.x1, c.y1, c.angle);
+        auto b = boiteCode(0, 0, c.x1, c.y1, c.angle);
         // A record left by an earlier pick is rewritten.
         b->isModif = true;
         b->x_modif = 3;
@@ -282,7 +284,7 @@ TEST(BoxHandles, APickRecordsTheFirstHandleInTheTestOrder)
 
 TEST(BoxHandles, TheRoundedRectanglePicksItsDiameterHandleAfterTheCorners)
 {
-    auto r = boite<Objet_RRect>(0, 0, 10, 4);
+    auto r = boiteCode<Objet_RRect>(0, 0, 10, 4);
     r->Diam1 = 4;
     r->Diam2 = 2;
     EXPECT_TRUE(r->Clic_On_Poignees(2.3, 1.3, 0.5));
@@ -328,7 +330,7 @@ TEST_F(BoxSnap, TheCursorGoesToTheFirstCornerInReach)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boite(0, 0, 10, 4, c.angle);
+        auto b = boiteCode(0, 0, 10, 4, c.angle);
         curseur(c.x, c.y);
         Module1::Attir_Distance = -1;
         EXPECT_EQ(b->Extremite_Near(c.r2), c.snaps);
@@ -341,7 +343,7 @@ TEST_F(BoxSnap, TheCursorGoesToTheFirstCornerInReach)
 TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
 {
     // Held top-right corner (1, 0): the cursor on it snaps to the next corner instead.
-    auto b = boite(0, 0, 10, 4);
+    auto b = boiteCode(0, 0, 10, 4);
     b->isModif = true;
     b->x_modif = 1;
     b->y_modif = 0;
@@ -360,7 +362,7 @@ TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
     EXPECT_EQ(Geometrie::X_Curseur, 0.0);
 
     // A turned box held by corner 2 (y_modif -1) skips corner 2 by its index.
-    auto t = boite(0, 0, 10, 4, 90);
+    auto t = boiteCode(0, 0, 10, 4, 90);
     t->isModif = true;
     t->x_modif = 2;
     t->y_modif = -1;
@@ -384,7 +386,7 @@ protected:
         Module1::Fl_DarkMode = false;
         Module1::Taille_Poignee = 7;
         Module1::Demi_Poignee = 3;
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         Module1::Dessin_Courant->Objet_Drag = -1;
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     }
@@ -416,6 +418,7 @@ protected:
             && std::abs(p.blue() - c.blue()) <= 40;
     }
 
+    vktest::DrawingGlobals drawingGlobals;
     QImage image { 240, 240, QImage::Format_ARGB32 };
 };
 
@@ -440,7 +443,7 @@ TEST_F(BoxDrawing, HandlesSitOnTheFourCornersInTheirColour)
         SCOPED_TRACE(c.name);
         // (10, 20)-(60, 40) at offsets (10, 10), zoom 2: corners at (40, 60), (140, 60),
         // (140, 100), (40, 100).
-        auto b = boite(10, 20, 60, 40);
+        auto b = boiteCode(10, 20, 60, 40);
         b->isLocked = c.locked;
         b->isGrouped = c.grouped;
         Module1::Dessin_Courant->Objet_Drag = c.drag;
@@ -461,7 +464,7 @@ TEST_F(BoxDrawing, DarkModeHandlesAreWhiteWithoutARimBelowZoomPointNine)
 {
     Module1::Fl_DarkMode = true;
     Module1::Taille_Poignee = 10;
-    auto b = boite(10, 10, 100, 100);
+    auto b = boiteCode(10, 10, 100, 100);
     // Zoom 1: a white square from 5 to 15 around corner (10, 10), its inner square from 6 to
     // 14 white as well in dark mode; on a grey ground the rim is the outer pixel.
     rendu([&](vk::Graphics& g) { b->Dessine_Poignees(g, 0, 0, 1.0); }, QColor(80, 80, 80));
@@ -484,7 +487,7 @@ TEST_F(BoxDrawing, TheMarkersOfATurnedBoxTurnWithIt)
 {
     // 45 degrees about the centre (100, 100): corner 0 at (100, 100 - 50√2), corner 2 below.
     Module1::Taille_Poignee = 15;
-    auto b = boite(50, 50, 150, 150, 45);
+    auto b = boiteCode(50, 50, 150, 150, 45);
     poignees(b, 0, 0, 1.0);
     const double y0 = 100 - 50 * std::sqrt(2.0);
     EXPECT_TRUE(proche(100, y0, Qt::black));
@@ -497,7 +500,7 @@ TEST_F(BoxDrawing, TheMarkersOfATurnedBoxTurnWithIt)
 
 TEST_F(BoxDrawing, ABoxOfAtMostThreePixelsShowsItsFirstHandleOnly)
 {
-    auto b = boite(20, 20, 23, 23);
+    auto b = boiteCode(20, 20, 23, 23);
     poignees(b, 0, 0, 1.0);
     EXPECT_TRUE(proche(20, 20, Qt::black));
     // Where the black squares of the other three corners would be.
@@ -517,7 +520,7 @@ TEST_F(BoxDrawing, ABoxOfAtMostThreePixelsShowsItsFirstHandleOnly)
 TEST_F(BoxDrawing, TheRoundedRectangleShowsItsDiameterHandle)
 {
     // (0, 0)-(10, 4), Diam1 4, Diam2 2: the handle at (2, 1), drawn at offsets (2, 2) and zoom 10.
-    auto r = boite<Objet_RRect>(0, 0, 10, 4);
+    auto r = boiteCode<Objet_RRect>(0, 0, 10, 4);
     r->Diam1 = 4;
     r->Diam2 = 2;
     poignees(r, 2, 2, 10.0);
@@ -552,7 +555,7 @@ TEST_F(BoxDrawing, TheHighlightBandFollowsTheOutline)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto b = boite(20, 20, 100, 60);
+        auto b = boiteCode(20, 20, 100, 60);
         b->code = c.code;
         b->Ep_Trait = c.ep;
         rendu([&](vk::Graphics& g) { b->Highlight(g, 0, 0, 2.0, c.scale); });
@@ -565,7 +568,7 @@ TEST_F(BoxDrawing, TheHighlightBandFollowsTheOutline)
     }
 
     // Turned a quarter about its centre (60, 40), the band runs along the turned sides.
-    auto t = boite(20, 20, 100, 60, 90);
+    auto t = boiteCode(20, 20, 100, 60, 90);
     rendu([&](vk::Graphics& g) { t->Highlight(g, 0, 0, 1.0, false); });
     // Turned corners (80, 0), (80, 80), (40, 80), (40, 0).
     EXPECT_TRUE(proche(80, 40, band));

@@ -16,6 +16,7 @@
 #include "platform/graphics/PdfKit.h"
 #include "platform/graphics/Picture.h"
 #include "support/PdfReadBack.h"
+#include "support/TestDrawing.h"
 
 #include <QColor>
 #include <QDir>
@@ -85,7 +86,7 @@ protected:
 
 TEST_F(PictureObject, CopyOfAPageSharesItsPictureButIsNoPage)
 {
-    auto window = vk::Ref<WDessin>::make();
+    auto window = vktest::newDrawing();
     auto page = image(0, 0, 595, 842, 30.0);
     page->Texte = Marque_Page_PDF;
     page->pdf_data = QStringLiteral("JVBERi0=");
@@ -338,7 +339,9 @@ TEST_F(PicturePages, PageOutsideAnnotationIsAnOrdinaryPicture)
 // and follows that window's annotation mode and zoom.
 TEST_F(PicturePages, PageRendersFromItsOwnWindowNotTheFrontOne)
 {
-    auto back = vk::Ref<WDessin>::make();
+    const vk::Ref<WDessin> inFront = Module1::Dessin_Courant;
+    auto back = vktest::newDrawing();
+    Module1::Dessin_Courant = inFront;
     back->fl_AnnotatePDF = true;
     back->Coef_Zoom = 3.0;
     auto p = pageA4(*back);
@@ -352,7 +355,8 @@ TEST_F(PicturePages, PageRendersFromItsOwnWindowNotTheFrontOne)
     EXPECT_EQ(rendus.size(), 1u);
 
     // A closed window leaves its pages on their own.
-    back = nullptr;
+    Module1::Abandonne_Fenetre_Dessin(back, inFront);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(p->Fenetre_Page(), nullptr);
     dessineA(*p, 5.0);
     EXPECT_EQ(rendus.size(), 1u);

@@ -9,6 +9,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
+#include "support/TestDrawing.h"
 
 #include <QImage>
 
@@ -26,7 +27,7 @@ protected:
     void SetUp() override
     {
         ObjetTest::SetUp();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
         savedAngles = Module1::Tab_ConstrainAngles;

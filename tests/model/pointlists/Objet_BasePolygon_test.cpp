@@ -7,6 +7,7 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/segments/Objet_Line.h"
+#include "support/TestDrawing.h"
 
 #include <cmath>
 #include <memory>
@@ -55,7 +56,7 @@ TEST_F(BasePolygon, TestPointsRemovesRunsButNeverComparesTheFirstTwo)
 // pixel at the front drawing's zoom (at zoom 0.001 that would swallow vertices 10 units apart).
 TEST_F(BasePolygon, TestPointsToleranceDoesNotFollowTheZoom)
 {
-    auto window = std::make_shared<WDessin>();
+    auto window = vktest::newDrawing();
     window->Coef_Zoom = 0.001;
     Module1::Dessin_Courant = window;
     auto o = liste({ { 0, 0 }, { 50, 0 }, { 55, 0 }, { 55.000001, 0 }, { 100, 0 } });

@@ -10,6 +10,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
+#include "support/TestDrawing.h"
 
 #include <QImage>
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override
     {
         ObjetTest::SetUp();
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         Module1::Dessin_Courant->Fl_Create = false;
         Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     }

@@ -7,6 +7,8 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/textures/Objet_Texture.h"
+#include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +21,7 @@ using beziertest::bezier;
 using beziertest::chemin;
 using modeltest::valeurs;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 // A straight path from (0, 0) to (90, 0), its handles on the line, then up to (90, 60) along
 // x = 90 through the handles (90, -40) and (90, 100): the handle (90, -40) lies far outside the
@@ -43,7 +45,7 @@ protected:
 
     WDessin& dessinAvec(const vk::Ref<Objet_Bezier>& b, int64_t reference)
     {
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         WDessin& w = *Module1::Dessin_Courant;
         w.Liste_Objet = vk::Array<std::shared_ptr<Objet_Dessin>> { nullptr, b.shared() };
         w.Dim_Liste = 1;

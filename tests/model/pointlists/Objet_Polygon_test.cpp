@@ -8,6 +8,8 @@
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "platform/graphics/Graphics.h"
+#include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -21,7 +23,7 @@ namespace {
 using polygontest::carre;
 using polygontest::polygone;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 class PolygonTest : public modeltest::ObjetTest {
 protected:
@@ -34,7 +36,7 @@ protected:
     // A front drawing holding the polygon at index 1, its perpendicular reference `reference`.
     WDessin& dessinAvec(const vk::Ref<Objet_Polygon>& p, int64_t reference)
     {
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         WDessin& w = *Module1::Dessin_Courant;
         w.Liste_Objet = vk::Array<std::shared_ptr<Objet_Dessin>> { nullptr, p.shared() };
         w.Dim_Liste = 1;

@@ -25,7 +25,7 @@ namespace {
 using modeltest::valeurs;
 using splinetest::spline;
 
-constexpr double Hauteur_Page = 300;
+constexpr double Hauteur_Page_Spline = 300;
 
 // The closed square of side 60 at (30, 30): its curve bulges out to about 26 and 94.
 vk::Ref<Objet_Spline> carre60()
@@ -60,7 +60,7 @@ vktest::PdfPageReading exporte(Objet_Spline& s, double zoom = 1.0, bool zoomLine
     vk::PdfKit kit;
     EXPECT_TRUE(kit.CreateNewPDF());
     kit.SetPageWidth(300);
-    kit.SetPageHeight(Hauteur_Page);
+    kit.SetPageHeight(Hauteur_Page_Spline);
     kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
     EXPECT_TRUE(kit.Append());
     s.Dessine_inPDF(kit.PageGraphics(), kit, 0, 0, zoom, zoomLineWidth);
@@ -184,8 +184,8 @@ TEST_F(SplineDrawing, InPdfTheHeadsAreSolidAtTheEndsOfTheCurve)
         EXPECT_TRUE(reading.paints[i].dash.empty());
         for (const QPointF& q : reading.paints[i].points) {
             // Each tip one pen back from its end, so that its stroke ends there.
-            const double fromStart = std::hypot(q.x() - 20, q.y() - (Hauteur_Page - 60));
-            const double fromEnd = std::hypot(q.x() - 200, q.y() - (Hauteur_Page - 60));
+            const double fromStart = std::hypot(q.x() - 20, q.y() - (Hauteur_Page_Spline - 60));
+            const double fromEnd = std::hypot(q.x() - 200, q.y() - (Hauteur_Page_Spline - 60));
             start = start || std::abs(fromStart - modeltest::retraitPointe(2)) < 0.01;
             end = end || std::abs(fromEnd - modeltest::retraitPointe(2)) < 0.01;
         }

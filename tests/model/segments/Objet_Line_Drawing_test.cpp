@@ -15,6 +15,7 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 #include "support/PdfReadBack.h"
+#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -29,7 +30,7 @@ namespace {
 
 using linetest::segment;
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 class LineDrawing : public modeltest::RenduTest {
 protected:

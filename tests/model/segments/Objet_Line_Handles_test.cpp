@@ -6,6 +6,7 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "support/TestDrawing.h"
 
 #include <cmath>
 #include <memory>
@@ -35,7 +36,7 @@ protected:
     // A front drawing window drawing out a new object with the tool.
     void creation(int64_t tool)
     {
-        window = std::make_shared<WDessin>();
+        window = vktest::newDrawing();
         window->Fl_Create = true;
         Module1::Dessin_Courant = window;
         Module1::Palette_Outils->Tool_Selected = tool;

@@ -8,6 +8,7 @@
 #include "platform/graphics/PdfKit.h"
 #include "platform/graphics/Picture.h"
 #include "support/PdfReadBack.h"
+#include "TestSupport.h"
 
 #include <QImage>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 struct Pt {
     double x, y;

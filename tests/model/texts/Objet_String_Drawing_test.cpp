@@ -11,6 +11,7 @@
 #include "platform/ui/DesktopTextArea.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/StyledText.h"
+#include "support/TestDrawing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -89,7 +90,7 @@ TEST_F(StringDrawing, WithoutCharactersStylesOrFrontWindowNothingIsDrawnOrChange
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         SCOPED_TRACE(i);
-        Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+        Module1::Dessin_Courant = vktest::newDrawing();
         auto t = nouveauTexte(QStringLiteral("Some words"), QRectF(20, 20, 5, 5));
         t->isSelected = true;
         t->isRempli = true;
@@ -107,7 +108,7 @@ TEST_F(StringDrawing, WithoutCharactersStylesOrFrontWindowNothingIsDrawnOrChange
 // reports an error.
 TEST_F(StringDrawing, DamagedStyledTextDrawsItsPlainTextWithoutAnError)
 {
-    Module1::Dessin_Courant = vk::Ref<WDessin>::make();
+    Module1::Dessin_Courant = vktest::newDrawing();
     auto t = nouveauTexte(QStringLiteral("Some words"), QRectF(20, 20, 200, 50));
     t->mRTFData = QStringLiteral("{\\rtf1 x");
     dessine(*t);

@@ -18,7 +18,7 @@ namespace {
 
 using modeltest::valeurs;
 
-const QString Police = QStringLiteral("DejaVu Sans");
+const QString Police_Texte = QStringLiteral("DejaVu Sans");
 
 // ---- Words that fit a line
 
@@ -82,7 +82,7 @@ protected:
     {
         vk::StyledText st;
         st.SetText(text);
-        st.SetFont(0, st.Length(), Police);
+        st.SetFont(0, st.Length(), Police_Texte);
         st.SetSize(0, st.Length(), size);
         return st;
     }
@@ -99,7 +99,7 @@ protected:
 
     double largeur(const QString& text, double size = 12.0)
     {
-        mesure.SetFontName(Police);
+        mesure.SetFontName(Police_Texte);
         mesure.SetFontSize(size);
         return mesure.TextWidth(text);
     }
@@ -160,7 +160,7 @@ TEST_F(StringLayout, WordMetricsFollowTheRunsTheWordSpans)
     ASSERT_EQ(t->mTabPara.Count(), 1);
     const mStyledParagraph& p = *t->mTabPara(0);
 
-    mesure.SetFontName(Police);
+    mesure.SetFontName(Police_Texte);
     mesure.SetFontSize(12);
     const double ascent12 = mesure.FontAscent();
     const double descent12 = mesure.TextHeight() - ascent12;
@@ -228,7 +228,7 @@ TEST_F(StringLayout, TheOutlineOfATurnedBoxTurnsAboutTheMiddleOfItsBottom)
     t->LPointsX = { 0, 10 };
     t->LPointsY = { 0, 20 };
     t->angle = 30;
-    mesure.SetFontName(Police);
+    mesure.SetFontName(Police_Texte);
     mesure.SetFontSize(12);
     const double d = mesure.TextHeight() - mesure.FontAscent();
     t->Calcul_Lx_Ly(mesure, 0, 0, 1.0, std::acos(-1.0) / 2);

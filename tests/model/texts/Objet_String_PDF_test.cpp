@@ -20,7 +20,7 @@ namespace {
 
 using stringtest::nouveauTexte;
 
-constexpr double Hauteur_Page = 400;
+constexpr double Hauteur_Page_Texte = 400;
 
 class StringPdf : public modeltest::DessinTest {
 protected:
@@ -32,7 +32,7 @@ protected:
         vk::PdfKit kit;
         EXPECT_TRUE(kit.CreateNewPDF());
         kit.SetPageWidth(400);
-        kit.SetPageHeight(Hauteur_Page);
+        kit.SetPageHeight(Hauteur_Page_Texte);
         kit.SetPageCoords(vk::PdfKit::PageCoords::TopDown);
         EXPECT_TRUE(kit.Append());
         text.Dessine_inPDF(kit.PageGraphics(), kit, dx, dy, 1.0, true);
@@ -43,7 +43,7 @@ protected:
     }
 
     // A top-down page point in the page's default space.
-    static QPointF pagePoint(double x, double y) { return QPointF(x, Hauteur_Page - y); }
+    static QPointF pagePoint(double x, double y) { return QPointF(x, Hauteur_Page_Texte - y); }
 
     static void expectPoint(const QPointF& actual, const QPointF& expected)
     {
@@ -127,7 +127,7 @@ TEST_F(StringPdf, TheBackgroundCoversTheLinesFromTheFirstDrawing)
     t->CFond = 3;
     const vktest::PdfPageReading reading = exporte(*t);
     ASSERT_FALSE(reading.paints.empty());
-    double lowest = Hauteur_Page;
+    double lowest = Hauteur_Page_Texte;
     for (const QPointF& p : reading.paints.front().points)
         lowest = std::min(lowest, p.y());
     EXPECT_GT(t->LPointsY(1), 80); // three lines of 12 points

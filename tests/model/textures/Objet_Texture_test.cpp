@@ -5,6 +5,7 @@
 #include "model/ModelTestSupport.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "platform/ui/ScriptedUi.h"
+#include "TestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_F(TextureAreaCopy, FromAnotherKindTakesTheCommonPartAndLeavesTheSegments)
 
 // ---- Mirrors, rotation and scale
 
-constexpr double Pi = 3.141592653589793;
+using vktest::Pi;
 
 TEST(Objet_Texture, MirrorsRecomputeOnlyTheMirroredExtentFromTheFirstEnd)
 {

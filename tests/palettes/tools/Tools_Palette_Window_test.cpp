@@ -156,11 +156,9 @@ TEST_F(ToolsPaletteTest, TheCloseBoxHidesThePaletteUnlessTheApplicationQuits)
     EXPECT_FALSE(app.Menus->WindowsTools->isChecked());
     EXPECT_EQ(p.Tool_Selected, 5);
     // Window > Tools brings the same palette back.
-    app.Palettes.Set(Palette_Id::Outils, &p);
     app._WindowsTools_Action();
     EXPECT_TRUE(p.isVisible());
     EXPECT_EQ(p.Tool_Selected, 5);
-    app.Palettes.Set(Palette_Id::Outils, nullptr);
 
     EXPECT_FALSE(p.Event_CancelClosing(true));
     const int64_t quit = Module1::Quit_Ticks;

@@ -1,5 +1,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
+#include "TestSupport.h"
 
 #include <QImage>
 
@@ -11,7 +12,7 @@ using vk::GraphicsPath;
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
+using vktest::Pi;
 
 bool inked(const QImage& image, int x, int y)
 {

@@ -31,7 +31,7 @@ int alphaAt(const QImage& image, int x, int y)
     return qAlpha(image.pixel(x, y));
 }
 
-bool inked(const QImage& image, int x, int y)
+bool inkedAt(const QImage& image, int x, int y)
 {
     return alphaAt(image, x, y) > 40;
 }
@@ -46,9 +46,9 @@ struct InkRun {
 std::vector<InkRun> runsAlongRow(const QImage& image, int y)
 {
     std::vector<InkRun> runs;
-    InkRun run { inked(image, 0, y), 0 };
+    InkRun run { inkedAt(image, 0, y), 0 };
     for (int x = 0; x < image.width(); ++x) {
-        if (inked(image, x, y) == run.ink) {
+        if (inkedAt(image, x, y) == run.ink) {
             ++run.length;
             continue;
         }
@@ -65,7 +65,7 @@ std::vector<int> inkedRows(const QImage& image, int x)
 {
     std::vector<int> rows;
     for (int y = 0; y < image.height(); ++y)
-        if (inked(image, x, y))
+        if (inkedAt(image, x, y))
             rows.push_back(y);
     return rows;
 }
@@ -322,8 +322,8 @@ TEST_F(GraphicsTest, LineCapsAreButtRoundAndSquare)
     finished();
     for (int i = 0; i < 3; ++i) {
         const int y = 15 + 30 * i;
-        EXPECT_EQ(inked(image, 17, y), cases[i].beyondEnd) << "cap " << i;
-        EXPECT_EQ(inked(image, 15, y - 4), cases[i].cornerBeyondEnd) << "cap " << i;
+        EXPECT_EQ(inkedAt(image, 17, y), cases[i].beyondEnd) << "cap " << i;
+        EXPECT_EQ(inkedAt(image, 15, y - 4), cases[i].cornerBeyondEnd) << "cap " << i;
     }
 }
 
@@ -335,13 +335,13 @@ TEST_F(GraphicsTest, PolygonsReadTheirPointsFromElementOne)
     g->SetDrawingColor(Color(255, 0, 0));
     g->DrawPolygon(Array<double> { -1, 10, 60, 90, 60, 50, 95 });
     finished();
-    EXPECT_TRUE(inked(image, 50, 30));
-    EXPECT_TRUE(inked(image, 86, 12));
-    EXPECT_FALSE(inked(image, 50, 55));
-    EXPECT_FALSE(inked(image, 5, 5));
+    EXPECT_TRUE(inkedAt(image, 50, 30));
+    EXPECT_TRUE(inkedAt(image, 86, 12));
+    EXPECT_FALSE(inkedAt(image, 50, 55));
+    EXPECT_FALSE(inkedAt(image, 5, 5));
     // The outline is closed: the edge back from (50, 95) to (10, 60) is drawn.
     EXPECT_EQ(qRed(image.pixel(30, 77)), 255);
-    EXPECT_FALSE(inked(image, 50, 75)); // and not filled
+    EXPECT_FALSE(inkedAt(image, 50, 75)); // and not filled
 }
 
 TEST_F(GraphicsTest, PolygonFromNilArrayRaises)
@@ -358,17 +358,17 @@ TEST_F(GraphicsTest, OutlinesOfBoxesLieInsideTheBox)
     g->SetPenSize(1);
     g->DrawRectangle(0, 0, 100, 100); // a frame round the whole surface stays visible
     finished();
-    EXPECT_FALSE(inked(image, 9, 20));
-    EXPECT_TRUE(inked(image, 10, 20));
-    EXPECT_TRUE(inked(image, 11, 20));
-    EXPECT_FALSE(inked(image, 12, 20));
-    EXPECT_TRUE(inked(image, 29, 20));
-    EXPECT_FALSE(inked(image, 30, 20));
-    EXPECT_TRUE(inked(image, 40, 20));
-    EXPECT_TRUE(inked(image, 59, 20));
-    EXPECT_FALSE(inked(image, 60, 20));
-    EXPECT_TRUE(inked(image, 99, 50));
-    EXPECT_TRUE(inked(image, 50, 99));
+    EXPECT_FALSE(inkedAt(image, 9, 20));
+    EXPECT_TRUE(inkedAt(image, 10, 20));
+    EXPECT_TRUE(inkedAt(image, 11, 20));
+    EXPECT_FALSE(inkedAt(image, 12, 20));
+    EXPECT_TRUE(inkedAt(image, 29, 20));
+    EXPECT_FALSE(inkedAt(image, 30, 20));
+    EXPECT_TRUE(inkedAt(image, 40, 20));
+    EXPECT_TRUE(inkedAt(image, 59, 20));
+    EXPECT_FALSE(inkedAt(image, 60, 20));
+    EXPECT_TRUE(inkedAt(image, 99, 50));
+    EXPECT_TRUE(inkedAt(image, 50, 99));
 }
 
 TEST_F(GraphicsTest, BoxSmallerThanThePenIsFilled)
@@ -376,17 +376,17 @@ TEST_F(GraphicsTest, BoxSmallerThanThePenIsFilled)
     g->SetPenSize(10);
     g->DrawRectangle(20, 20, 6, 6);
     finished();
-    EXPECT_TRUE(inked(image, 23, 23));
-    EXPECT_FALSE(inked(image, 27, 23));
+    EXPECT_TRUE(inkedAt(image, 23, 23));
+    EXPECT_FALSE(inkedAt(image, 27, 23));
 }
 
 TEST_F(GraphicsTest, RoundRectangleTakesTheWidthOfItsCornerArcs)
 {
     g->FillRoundRectangle(0, 40, 100, 20, 20, 20); // arcs as high as the box: round ends
     finished();
-    EXPECT_FALSE(inked(image, 1, 41));
-    EXPECT_TRUE(inked(image, 1, 50));
-    EXPECT_TRUE(inked(image, 50, 41));
+    EXPECT_FALSE(inkedAt(image, 1, 41));
+    EXPECT_TRUE(inkedAt(image, 1, 50));
+    EXPECT_TRUE(inkedAt(image, 50, 41));
 }
 
 TEST_F(GraphicsTest, TextSitsOnItsBaseline)
@@ -404,7 +404,7 @@ TEST_F(GraphicsTest, TextSitsOnItsBaseline)
     EXPECT_NEAR(rows.front(), 50 - 0.73 * 20, 1.5); // the cap height of the font
     bool descends = false;
     for (int x = 60; x < 75; ++x)
-        descends = descends || inked(image, x, 53);
+        descends = descends || inkedAt(image, x, 53);
     EXPECT_TRUE(descends);
 }
 
@@ -448,7 +448,7 @@ TEST_F(GraphicsTest, TextWrapsAtTheWrapWidthOneLineHeightApart)
     finished();
     auto rowHasInk = [&](int y, int fromX, int toX) {
         for (int x = fromX; x < toX; ++x)
-            if (inked(image, x, y))
+            if (inkedAt(image, x, y))
                 return true;
         return false;
     };
@@ -473,10 +473,10 @@ TEST_F(GraphicsTest, DrawPictureScalesTheSourceRectangle)
     finished();
     EXPECT_EQ(image.pixel(11, 11), qRgb(0, 0, 255));
     EXPECT_EQ(image.pixel(48, 48), qRgb(0, 0, 255));
-    EXPECT_FALSE(inked(image, 51, 30));
+    EXPECT_FALSE(inkedAt(image, 51, 30));
     EXPECT_EQ(image.pixel(61, 61), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(63, 63), qRgb(0, 0, 255));
-    EXPECT_FALSE(inked(image, 64, 64));
+    EXPECT_FALSE(inkedAt(image, 64, 64));
 }
 
 TEST_F(GraphicsTest, DrawPictureOfNilRaises)
@@ -516,9 +516,9 @@ TEST_F(GraphicsTest, RotateTurnsClockwiseAboutTheCentreGiven)
     g->Rotate(std::numbers::pi / 2, 50, 50);
     g->FillRectangle(60, 45, 20, 10); // right of the centre before the turn
     finished();
-    EXPECT_TRUE(inked(image, 50, 70));
-    EXPECT_FALSE(inked(image, 70, 50));
-    EXPECT_FALSE(inked(image, 50, 30));
+    EXPECT_TRUE(inkedAt(image, 50, 70));
+    EXPECT_FALSE(inkedAt(image, 70, 50));
+    EXPECT_FALSE(inkedAt(image, 50, 30));
 }
 
 TEST_F(GraphicsTest, ClipsIntersectUntilRestored)
@@ -533,10 +533,10 @@ TEST_F(GraphicsTest, ClipsIntersectUntilRestored)
     g->RestoreState();
     g->FillRectangle(90, 0, 10, 10);
     finished();
-    EXPECT_TRUE(inked(image, 25, 75));
-    EXPECT_FALSE(inked(image, 25, 25));
-    EXPECT_FALSE(inked(image, 75, 75));
-    EXPECT_TRUE(inked(image, 95, 5));
+    EXPECT_TRUE(inkedAt(image, 25, 75));
+    EXPECT_FALSE(inkedAt(image, 25, 25));
+    EXPECT_FALSE(inkedAt(image, 75, 75));
+    EXPECT_TRUE(inkedAt(image, 95, 5));
 }
 
 TEST(GraphicsSurfaceTest, ClearRectangleMakesPixelsTransparentOrWhite)
@@ -596,8 +596,8 @@ TEST(GraphicsSurfaceTest, BorrowedPainterKeepsItsTransformAndStaysOpen)
     }
     EXPECT_TRUE(painter.isActive());
     painter.end();
-    EXPECT_TRUE(inked(image, 22, 2));
-    EXPECT_FALSE(inked(image, 2, 2));
+    EXPECT_TRUE(inkedAt(image, 22, 2));
+    EXPECT_FALSE(inkedAt(image, 2, 2));
 
     QPainter idle;
     EXPECT_THROW(Graphics { &idle }, vk::InvalidArgumentException);

@@ -34,7 +34,7 @@ using vktest::PdfReadBack;
 
 namespace {
 
-QByteArray readAll(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -105,7 +105,7 @@ TEST(PdfKitTest, WritesAFileOfPagesEachWithItsSizeAndADefaultState)
     kit.CloseFile();
     EXPECT_FALSE(kit.IsOpen());
 
-    const PdfReadBack pdf(readAll(path));
+    const PdfReadBack pdf(fileBytes(path));
     EXPECT_TRUE(pdf.complete());
     ASSERT_EQ(pdf.pageCount(), 2);
     EXPECT_EQ(pdf.pageSize(0), QSizeF(300, 200));
@@ -463,7 +463,7 @@ TEST(PdfKitTest, FileFailuresAreReportedAndLeaveTheDestinationAlone)
     writeFile(path, "old");
     ASSERT_TRUE(kit.CreateNewPDF(path));
     EXPECT_THROW(kit.CloseFile(), vk::IOException) << "a document without pages";
-    EXPECT_EQ(readAll(path), "old");
+    EXPECT_EQ(fileBytes(path), "old");
 
     {
         PdfKit dropped;
@@ -473,7 +473,7 @@ TEST(PdfKitTest, FileFailuresAreReportedAndLeaveTheDestinationAlone)
         dropped.LineTo(2, 2);
         dropped.StrokePath();
     }
-    EXPECT_EQ(readAll(path), "old") << "a document never closed";
+    EXPECT_EQ(fileBytes(path), "old") << "a document never closed";
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList { QStringLiteral("out.pdf") });
 }
 
@@ -509,7 +509,7 @@ TEST(PdfKitTest, AFailedWriteRaisesAndKeepsTheOldFile)
         kit.StrokePath();
     }
     EXPECT_THROW(kit.CloseFile(), vk::IOException);
-    EXPECT_EQ(readAll(path), "old") << readAll(path).size();
+    EXPECT_EQ(fileBytes(path), "old") << fileBytes(path).size();
 }
 
 } // namespace

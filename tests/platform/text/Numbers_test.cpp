@@ -12,7 +12,7 @@ namespace {
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 
-QLocale german()
+QLocale germanLocale()
 {
     return QLocale(QLocale::German, QLocale::Germany);
 }
@@ -20,7 +20,7 @@ QLocale german()
 // Makes German the default locale for one test.
 struct GermanDefaultLocale {
     QLocale saved;
-    GermanDefaultLocale() { QLocale::setDefault(german()); }
+    GermanDefaultLocale() { QLocale::setDefault(germanLocale()); }
     ~GermanDefaultLocale() { QLocale::setDefault(saved); }
 };
 
@@ -184,9 +184,9 @@ TEST(Numbers, CDblReadsTheLocaleNotation)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(CDbl(c.text, QLocale::c()), c.c);
-        EXPECT_EQ(CDbl(c.text, german()), c.german);
+        EXPECT_EQ(CDbl(c.text, germanLocale()), c.german);
     }
-    EXPECT_TRUE(std::isnan(CDbl("NaN", german())));
+    EXPECT_TRUE(std::isnan(CDbl("NaN", germanLocale())));
 }
 
 TEST(Numbers, Hex)
