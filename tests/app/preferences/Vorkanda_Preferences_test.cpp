@@ -415,7 +415,7 @@ TEST_F(PreferencesTest, TheEditPaletteOpensWhereTheUserLeftIt)
         return QPoint(
             static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette));
     };
-    QWidget& edit = *app.Palettes[Palette_Id::Edit];
+    QWidget& edit = *Module1::Palette_Edit;
     ASSERT_TRUE(edit.isVisible());
     edit.move(place); // where the window system puts it at the end of a drag
     ASSERT_EQ(edit.pos(), place);
@@ -430,7 +430,7 @@ TEST_F(PreferencesTest, TheEditPaletteOpensWhereTheUserLeftIt)
     Module1::Left_Edit_Palette = Module1::Top_Edit_Palette = 0;
     app.Lit_Preferences();
     EXPECT_EQ(kept(), place);
-    EXPECT_EQ(app.Palettes[Palette_Id::Edit]->pos(), place);
+    EXPECT_EQ(Module1::Palette_Edit->pos(), place);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
