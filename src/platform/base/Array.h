@@ -16,7 +16,8 @@
 // bits), so data() serves hot loops and the checked access stays two predictable branches. A
 // handle is one pointer; a small array is one allocation (handle count, slot and elements), an
 // empty array none until it gets elements or is shared, and two arrays made together
-// (MakeTogether) share one allocation.
+// (MakeTogether) share one allocation. The handles are counted without atomic operations: an
+// array is used by one thread at a time (the program's arrays live on its GUI thread).
 //
 // Note: Array<int64_t>(5) has six elements (last index 5); Array<int64_t>{5} has one, 5.
 
