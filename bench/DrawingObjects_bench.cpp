@@ -2,12 +2,23 @@
 // fills mixed in): one full repaint of the objects onto an off-screen picture, as the cached
 // picture of a drawing window is rebuilt, and a picking sweep that asks every object whether a
 // click touches it, as the arrow tool does.
+//
+// The life of objects on a full drawing (texts, hatches and groups among the shapes): memory
+// and allocations per object of each kind, creating, copying and freeing 100,000 of them, and
+// the Copy command of everything in a drawing window, each beside its floor, the same values in
+// a plain struct of one allocation. This program counts its allocations: it replaces the global
+// operator new and delete.
 
 #include "common/Module1_Colors.h"
+#include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TPointille.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QGuiApplication>
@@ -15,12 +26,75 @@
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
+#include "platform/base/BlockPool.h"
+
+#include <cstdlib>
 #include <memory>
+#include <new>
 #include <random>
 #include <vector>
+
+// ---- The allocation counter: every operator new of the program, Qt's included (Qt's own
+// QString and QByteArray blocks come from malloc and are not counted).
+namespace {
+struct Allocations {
+    int64_t made = 0; // allocations made
+    int64_t live = 0; // allocations not yet freed
+    int64_t liveBytes = 0; // usable bytes of those
+};
+Allocations allocations;
+
+void* allocate(std::size_t size)
+{
+    void* p = std::malloc(size ? size : 1);
+    if (!p)
+        throw std::bad_alloc();
+    ++allocations.made;
+    ++allocations.live;
+    allocations.liveBytes += static_cast<int64_t>(malloc_usable_size(p));
+    return p;
+}
+
+void release(void* p) noexcept
+{
+    if (!p)
+        return;
+    --allocations.live;
+    allocations.liveBytes -= static_cast<int64_t>(malloc_usable_size(p));
+    std::free(p);
+}
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    return allocate(size);
+}
+void* operator new[](std::size_t size)
+{
+    return allocate(size);
+}
+void operator delete(void* p) noexcept
+{
+    release(p);
+}
+void operator delete[](void* p) noexcept
+{
+    release(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    release(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    release(p);
+}
 
 namespace {
 
@@ -91,5 +165,264 @@ void BM_PickingSweep(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PickingSweep)->Unit(benchmark::kMillisecond);
+
+// ---- The life of objects.
+
+// The full drawing: texts, hatched rectangles and groups among the styled shapes.
+const std::vector<std::shared_ptr<Objet_Dessin>>& fullDrawing()
+{
+    static auto& objects = *new std::vector<std::shared_ptr<Objet_Dessin>>();
+    if (!objects.empty())
+        return objects;
+    ensureApplication();
+    objects = vkbench::generatedObjects(objectCount, drawingSize, 20261218, { true, true, true });
+    return objects;
+}
+
+// The floor: the values of an object in one plain struct, one allocation each.
+struct PlainObject {
+    double x[4], y[4];
+    double minX, minY, maxX, maxY;
+    double width, scale;
+    int32_t lineColour, fillColour;
+    int32_t group;
+    uint8_t kind, points, filled, dashed;
+};
+static_assert(sizeof(PlainObject) == 128);
+
+std::unique_ptr<PlainObject> plainOf(const Objet_Dessin& o)
+{
+    auto p = std::make_unique<PlainObject>();
+    const int64_t n = std::min<int64_t>(o.LPointsX.Count(), 4);
+    for (int64_t i = 0; i < n; ++i) {
+        p->x[i] = o.LPointsX(i);
+        p->y[i] = o.LPointsY(i);
+    }
+    p->minX = o.Min_x;
+    p->minY = o.Min_y;
+    p->maxX = o.Max_x;
+    p->maxY = o.Max_y;
+    p->width = o.Ep_Trait;
+    p->scale = o.Ech_Obj;
+    p->lineColour = static_cast<int32_t>(o.CLine);
+    p->fillColour = static_cast<int32_t>(o.CFond);
+    p->group = o.Num_Group.empty() ? 0 : static_cast<int32_t>(o.Num_Group(0));
+    p->kind = static_cast<uint8_t>(o.LPointsX.Count());
+    p->points = static_cast<uint8_t>(n);
+    p->filled = o.isRempli;
+    p->dashed = o.isPointille;
+    return p;
+}
+
+using Plain = std::vector<std::unique_ptr<PlainObject>>;
+
+const Plain& plainDrawing()
+{
+    static auto& plain = *new Plain();
+    if (plain.empty())
+        for (const auto& o : fullDrawing())
+            plain.push_back(plainOf(*o));
+    return plain;
+}
+
+Plain plainCopies()
+{
+    Plain copies;
+    copies.reserve(plainDrawing().size());
+    for (const auto& p : plainDrawing())
+        copies.push_back(std::make_unique<PlainObject>(*p));
+    return copies;
+}
+
+using Objects = std::vector<std::shared_ptr<Objet_Dessin>>;
+
+// A new object of the source's kind filled with its values, the way the file reader makes one.
+std::shared_ptr<Objet_Dessin> created(const Objet_Dessin& source)
+{
+    Objet_Dessin& from = const_cast<Objet_Dessin&>(source);
+    auto o = Nouvel_Objet_De_Type(from.Return_type()).shared();
+    o->LPointsX.ResizeTo(source.LPointsX.LastIndex());
+    o->LPointsY.ResizeTo(source.LPointsY.LastIndex());
+    for (int64_t i = 0; i < source.LPointsX.Count(); ++i) {
+        o->LPointsX(i) = source.LPointsX(i);
+        o->LPointsY(i) = source.LPointsY(i);
+    }
+    o->Ep_Trait = source.Ep_Trait;
+    o->CLine = source.CLine;
+    o->isRempli = source.isRempli;
+    if (source.isPointille)
+        o->APointille(true, source.SPointille->valeurs);
+    if (source.mType_Hatch)
+        o->Affecte_Hatch(source.mType_Hatch, source.ep_Hatch);
+    for (int64_t g : source.Num_Group)
+        o->Num_Group.Append(g);
+    o->isGrouped = source.isGrouped;
+    if (auto text = std::dynamic_pointer_cast<Objet_String>(o)) {
+        const auto& sourceText = static_cast<const Objet_String&>(source);
+        text->Texte = sourceText.Texte;
+        text->mFont = sourceText.mFont;
+    }
+    o->Min_Max();
+    return o;
+}
+
+// Memory and allocations per object of one kind (1 segments, 2 rectangles, 5 texts, 7 polygons,
+// 8 arcs), held by copies of the full drawing's objects of that kind; kind 0 is the floor.
+void BM_ObjectMemory(benchmark::State& state)
+{
+    const int64_t kind = state.range(0);
+    std::vector<std::shared_ptr<Objet_Dessin>> sources;
+    for (const auto& o : fullDrawing())
+        if (o->Return_type() == kind)
+            sources.push_back(o);
+    if (kind == 0)
+        sources = fullDrawing();
+    Objects held;
+    Plain plain;
+    held.reserve(sources.size());
+    plain.reserve(sources.size());
+    Allocations before {};
+    vk::BlockPool::Usage poolBefore {};
+    for (auto _ : state) {
+        before = allocations;
+        poolBefore = vk::BlockPool::usage();
+        for (const auto& o : sources) {
+            if (kind == 0)
+                plain.push_back(plainOf(*o));
+            else
+                held.push_back(Module1::Copie_Objet(o).shared());
+        }
+    }
+    // Blocks of the block pool count as allocations, its slabs do not.
+    const vk::BlockPool::Usage pool = vk::BlockPool::usage();
+    const double n = static_cast<double>(std::max<size_t>(sources.size(), 1));
+    state.counters["bytes_per_object"]
+        = static_cast<double>(allocations.liveBytes - before.liveBytes
+              - (pool.slabBytes - poolBefore.slabBytes) + pool.bytes - poolBefore.bytes)
+        / n;
+    state.counters["allocs_per_object"]
+        = static_cast<double>(allocations.live - before.live - (pool.slabs - poolBefore.slabs) + pool.blocks
+              - poolBefore.blocks)
+        / n;
+}
+BENCHMARK(BM_ObjectMemory)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(2)
+    ->Arg(7)
+    ->Arg(5)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// Every object of the full drawing made anew (make(i) for the i-th), then freed, the making or
+// the freeing timed: each list of objects beside its floor, a list of plain structs.
+template <class List, class Make> void makeAndFree(benchmark::State& state, Make make, bool timeMaking)
+{
+    const size_t count = fullDrawing().size();
+    for (auto _ : state) {
+        if (!timeMaking)
+            state.PauseTiming();
+        List made;
+        made.reserve(count);
+        for (size_t i = 0; i < count; ++i)
+            made.push_back(make(i));
+        if (timeMaking)
+            state.PauseTiming();
+        else
+            state.ResumeTiming();
+        made.clear();
+        if (timeMaking)
+            state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
+}
+
+std::shared_ptr<Objet_Dessin> copyOf(size_t i)
+{
+    return Module1::Copie_Objet(fullDrawing()[i]).shared();
+}
+
+std::unique_ptr<PlainObject> plainCopyOf(size_t i)
+{
+    return std::make_unique<PlainObject>(*plainDrawing()[i]);
+}
+
+void BM_CreateObjects(benchmark::State& state)
+{
+    makeAndFree<Objects>(
+        state, [](size_t i) { return created(*fullDrawing()[i]); }, true);
+}
+BENCHMARK(BM_CreateObjects)->Unit(benchmark::kMillisecond);
+
+void BM_CreateObjectsFloor(benchmark::State& state)
+{
+    makeAndFree<Plain>(
+        state, [](size_t i) { return plainOf(*fullDrawing()[i]); }, true);
+}
+BENCHMARK(BM_CreateObjectsFloor)->Unit(benchmark::kMillisecond);
+
+void BM_CopyObjects(benchmark::State& state)
+{
+    makeAndFree<Objects>(state, copyOf, true);
+}
+BENCHMARK(BM_CopyObjects)->Unit(benchmark::kMillisecond);
+
+void BM_CopyObjectsFloor(benchmark::State& state)
+{
+    makeAndFree<Plain>(state, plainCopyOf, true);
+}
+BENCHMARK(BM_CopyObjectsFloor)->Unit(benchmark::kMillisecond);
+
+void BM_FreeObjects(benchmark::State& state)
+{
+    makeAndFree<Objects>(state, copyOf, false);
+}
+BENCHMARK(BM_FreeObjects)->Unit(benchmark::kMillisecond);
+
+void BM_FreeObjectsFloor(benchmark::State& state)
+{
+    makeAndFree<Plain>(state, plainCopyOf, false);
+}
+BENCHMARK(BM_FreeObjectsFloor)->Unit(benchmark::kMillisecond);
+
+// A drawing window holding the full drawing on its first layer, everything selected.
+WDessin& windowWithAllSelected()
+{
+    static vk::Ref<WDessin> held;
+    if (held)
+        return *held;
+    held = vkbench::twoLayerWindow(0, vkbench::TwoLayerKinds::Rectangles);
+    WDessin& w = *held;
+    for (const auto& o : fullDrawing())
+        w.Liste_Objet.Append(Module1::Copie_Objet(o).shared());
+    vkbench::countOnFirstLayer(w);
+    w.Nb_groupe = vkbench::groupsIn(objectCount);
+    w.Select_All();
+    if (w.NbSelected != w.Dim_Liste)
+        throw vk::RuntimeException(QStringLiteral("Select All left objects out"));
+    return w;
+}
+
+// The Copy command of everything, again and again: each copy replaces (frees) the one before,
+// as a user's second copy does.
+void BM_CopyCommandAll(benchmark::State& state)
+{
+    WDessin& w = windowWithAllSelected();
+    w.Liste_Copy();
+    for (auto _ : state)
+        w.Liste_Copy();
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_CopyCommandAll)->Unit(benchmark::kMillisecond);
+
+void BM_CopyCommandAllFloor(benchmark::State& state)
+{
+    Plain clipboard = plainCopies();
+    for (auto _ : state)
+        clipboard = plainCopies();
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_CopyCommandAllFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -95,10 +95,13 @@ void WDessin::Liste_Copy()
         if (!frame)
             frame = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
         tools.Dim_Copie = 0;
-        vk::Array<std::shared_ptr<Objet_Dessin>> copies;
-        copies.Append(frame);
+        // The previous copies go before the new ones are made, so that the new ones reuse their
+        // memory, and the new list is sized once.
+        tools.Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>> { frame };
+        vk::Array<std::shared_ptr<Objet_Dessin>> copies(NbSelected);
+        copies(0) = frame;
         for (int64_t j = 1; j <= NbSelected; ++j)
-            copies.Append(Module1::Copie_Objet(Liste_Objet(Liste_Selected(j))).shared());
+            copies(j) = Module1::Copie_Objet(Liste_Objet(Liste_Selected(j))).shared();
         tools.Liste_Copie = copies;
         tools.Dim_Copie = NbSelected;
         tools.List_Name_Layer.RemoveAll();

@@ -83,6 +83,9 @@ double Replie_Angle_Boite(double degres)
 
 void Objet_4Poignees::Calcul_Sommets()
 {
+    // The first time, the two corner arrays get one block with room for the five corners.
+    if (!LocalPointsX.hasStorage() && !LocalPointsY.hasStorage())
+        vk::Array<double>::MakeTogether(LocalPointsX, LocalPointsY, -1, 5);
     Calcul_Sommets_Boite(
         LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), angle, LocalPointsX, LocalPointsY);
 }
@@ -124,7 +127,7 @@ void Objet_4Poignees::Constructor(const vk::Ref<Objet_Dessin>& source)
     try {
         Objet_Dessin::Constructor(source);
         // The corner cache is not copied: the copy by kind runs Min_Max right after this.
-        if (const auto box = std::dynamic_pointer_cast<Objet_4Poignees>(source.shared()))
+        if (const auto* box = dynamic_cast<const Objet_4Poignees*>(source.get()))
             angle = box->angle;
     }
     VK_CATCH("Objet_4Poignees:Constructor")

@@ -2,8 +2,12 @@
 
 #include "platform/ui/Ui.h"
 
-// The fields take their defaults where they are declared.
-Objet_Dessin::Objet_Dessin() = default;
+// The fields take their defaults where they are declared, but the two point arrays, which share
+// one block: segments, arcs, boxes and small polygons need no other.
+Objet_Dessin::Objet_Dessin()
+{
+    vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, 4);
+}
 
 Objet_Dessin::~Objet_Dessin() = default;
 

@@ -102,8 +102,9 @@ public:
     bool isRempli = false;
     bool isSelected = false;
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
-    vk::Array<double> LPointsX = vk::Array<double>(1);
-    vk::Array<double> LPointsY = vk::Array<double>(1);
+    // Both are made together, with room for four points, in one allocation.
+    vk::Array<double> LPointsX;
+    vk::Array<double> LPointsY;
     // Raised whenever any object's bounding box is recomputed or copied, so that a cache of
     // boxes can tell that it may be out of date.
     static inline int64_t Generation_Boites = 0;

@@ -15,9 +15,11 @@
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
 
 #include <memory>
+#include <typeinfo>
 
 namespace {
 
@@ -26,6 +28,8 @@ struct Genre_Objet {
     const char* classe;
     // Whether an object is of this class or derives from it.
     bool (*estDeLaClasse)(const Objet_Dessin&);
+    // Whether an object is of exactly this class.
+    bool (*estExactement)(const Objet_Dessin&);
     // A new object of exactly this class, before its Constructor.
     vk::Ref<Objet_Dessin> (*cree)();
 };
@@ -35,26 +39,41 @@ template <class Kind> bool estUn(const Objet_Dessin& object)
     return dynamic_cast<const Kind*>(&object) != nullptr;
 }
 
+template <class Kind> bool estExactementUn(const Objet_Dessin& object)
+{
+    return typeid(object) == typeid(Kind);
+}
+
+// Objects made here (copies, and the objects of undo states and files) come from the block
+// pool: a drawing frees them by the hundred thousand.
 template <class Kind> vk::Ref<Objet_Dessin> creer()
 {
-    return std::make_shared<Kind>();
+    return std::allocate_shared<Kind>(vk::PoolAllocator<Kind>());
 }
 
 // The rows in the order in which the copy tests the classes: a derived class comes before its
 // base (Objet_ComposedLine before Objet_Line, Objet_Bezier before Objet_Polygon).
 constexpr Genre_Objet Genres[] = {
-    { Code_Objet::ComposedLine, "Objet_ComposedLine", estUn<Objet_ComposedLine>, creer<Objet_ComposedLine> },
-    { Code_Objet::Line, "Objet_Line", estUn<Objet_Line>, creer<Objet_Line> },
-    { Code_Objet::Rect, "Objet_Rect", estUn<Objet_Rect>, creer<Objet_Rect> },
-    { Code_Objet::RRect, "Objet_RRect", estUn<Objet_RRect>, creer<Objet_RRect> },
-    { Code_Objet::Oval, "Objet_Oval", estUn<Objet_Oval>, creer<Objet_Oval> },
-    { Code_Objet::String, "Objet_String", estUn<Objet_String>, creer<Objet_String> },
-    { Code_Objet::Arc, "Objet_Arc", estUn<Objet_Arc>, creer<Objet_Arc> },
-    { Code_Objet::Bezier, "Objet_Bezier", estUn<Objet_Bezier>, creer<Objet_Bezier> },
-    { Code_Objet::Polygon, "Objet_Polygon", estUn<Objet_Polygon>, creer<Objet_Polygon> },
-    { Code_Objet::Spline, "Objet_Spline", estUn<Objet_Spline>, creer<Objet_Spline> },
-    { Code_Objet::Texture, "Objet_Texture", estUn<Objet_Texture>, creer<Objet_Texture> },
-    { Code_Objet::Picture, "Objet_Picture", estUn<Objet_Picture>, creer<Objet_Picture> },
+    { Code_Objet::ComposedLine, "Objet_ComposedLine", estUn<Objet_ComposedLine>,
+        estExactementUn<Objet_ComposedLine>, creer<Objet_ComposedLine> },
+    { Code_Objet::Line, "Objet_Line", estUn<Objet_Line>, estExactementUn<Objet_Line>, creer<Objet_Line> },
+    { Code_Objet::Rect, "Objet_Rect", estUn<Objet_Rect>, estExactementUn<Objet_Rect>, creer<Objet_Rect> },
+    { Code_Objet::RRect, "Objet_RRect", estUn<Objet_RRect>, estExactementUn<Objet_RRect>,
+        creer<Objet_RRect> },
+    { Code_Objet::Oval, "Objet_Oval", estUn<Objet_Oval>, estExactementUn<Objet_Oval>, creer<Objet_Oval> },
+    { Code_Objet::String, "Objet_String", estUn<Objet_String>, estExactementUn<Objet_String>,
+        creer<Objet_String> },
+    { Code_Objet::Arc, "Objet_Arc", estUn<Objet_Arc>, estExactementUn<Objet_Arc>, creer<Objet_Arc> },
+    { Code_Objet::Bezier, "Objet_Bezier", estUn<Objet_Bezier>, estExactementUn<Objet_Bezier>,
+        creer<Objet_Bezier> },
+    { Code_Objet::Polygon, "Objet_Polygon", estUn<Objet_Polygon>, estExactementUn<Objet_Polygon>,
+        creer<Objet_Polygon> },
+    { Code_Objet::Spline, "Objet_Spline", estUn<Objet_Spline>, estExactementUn<Objet_Spline>,
+        creer<Objet_Spline> },
+    { Code_Objet::Texture, "Objet_Texture", estUn<Objet_Texture>, estExactementUn<Objet_Texture>,
+        creer<Objet_Texture> },
+    { Code_Objet::Picture, "Objet_Picture", estUn<Objet_Picture>, estExactementUn<Objet_Picture>,
+        creer<Objet_Picture> },
 };
 
 const Genre_Objet* genreDuCode(int64_t code)
@@ -90,15 +109,25 @@ namespace Module1 {
 vk::Ref<Objet_Dessin> Copie_Objet(const vk::Ref<Objet_Dessin>& source)
 {
     Objet_Dessin& original = *source;
-    for (const Genre_Objet& genre : Genres) {
-        if (!genre.estDeLaClasse(original))
-            continue;
-        vk::Ref<Objet_Dessin> copy = genre.cree();
-        copy->Constructor(source);
-        copy->Min_Max();
-        return copy;
+    // The row of the object's own type code answers at once for an object of exactly that
+    // class, which every object of a drawing is; the walk in the table's order finds the kind
+    // of any other.
+    const Genre_Objet* genre = genreDuCode(original.Return_type());
+    if (!genre || !genre->estExactement(original)) {
+        genre = nullptr;
+        for (const Genre_Objet& candidate : Genres) {
+            if (candidate.estDeLaClasse(original)) {
+                genre = &candidate;
+                break;
+            }
+        }
     }
-    throw vk::NilObjectException(QStringLiteral("The object to copy is of no drawing kind"));
+    if (!genre)
+        throw vk::NilObjectException(QStringLiteral("The object to copy is of no drawing kind"));
+    vk::Ref<Objet_Dessin> copy = genre->cree();
+    copy->Constructor(source);
+    copy->Min_Max();
+    return copy;
 }
 
 } // namespace Module1

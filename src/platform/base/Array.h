@@ -13,10 +13,15 @@
 // throws NilObjectException; isNil() is the one question it answers.
 //
 // Elements live in one contiguous block (also for bool, which std::vector would pack into
-// bits), so data() serves hot loops and the checked access stays two predictable branches.
+// bits), so data() serves hot loops and the checked access stays two predictable branches. A
+// handle is one pointer; a small array is one allocation (handle count, slot and elements), an
+// empty array none until it gets elements or is shared, and two arrays made together
+// (MakeTogether) share one allocation. The handles are counted without atomic operations: an
+// array is used by one thread at a time (the program's arrays live on its GUI thread).
 //
 // Note: Array<int64_t>(5) has six elements (last index 5); Array<int64_t>{5} has one, 5.
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
 
 #include <QString>
@@ -29,6 +34,7 @@
 #include <iterator>
 #include <memory>
 #include <new>
+#include <stdexcept>
 #include <type_traits>
 #include <utility>
 
@@ -47,112 +53,233 @@ namespace detail {
     throw NilObjectException(QStringLiteral("The array is nil"));
 }
 
-// Contiguous storage for the elements of one array.
-template <class T> class ArrayBuffer {
+// The storage of arrays: one block (from the block pool while it is small) holds a head, the slot of each of
+// its arrays (usually one, two for arrays made together) and each slot's inline room, so that a small array
+// is one allocation, handle count and elements together. An array that outgrows its room moves its elements
+// to a separate block of their own; the slot stays where it is, since the handles point at it. The block goes
+// when the last handle on any of its arrays goes.
+struct ArrayBlockHead {
+    uint32_t refs; // handles on the arrays of the block; staticRefs for the shared empty slot
+    uint32_t count; // arrays in the block
+    size_t room; // inline elements of each array
+};
+inline constexpr uint32_t staticRefs = UINT32_MAX;
+inline constexpr uint32_t maxArraysInBlock = 8;
+
+[[noreturn, gnu::cold, gnu::noinline]] inline void throwArrayTooLong()
+{
+    throw std::length_error("array too long");
+}
+
+template <class T> struct ArraySlot {
+    T* data;
+    uint32_t size;
+    uint32_t capacity;
+};
+
+// The one slot that every array holds before it gets elements of its own: it is never written,
+// and it is not counted (its head says so).
+template <class T> struct alignas(std::max_align_t) EmptyArrayBlock {
+    ArrayBlockHead head { staticRefs, 1, 0 };
+    ArraySlot<T> slot { nullptr, 0, 0 };
+};
+
+template <class T> class ArrayStore {
 public:
-    ArrayBuffer() = default;
-    explicit ArrayBuffer(size_t count)
+    using Slot = ArraySlot<T>;
+    static_assert(alignof(T) <= alignof(std::max_align_t));
+    static_assert(sizeof(ArrayBlockHead) % alignof(std::max_align_t) == 0);
+    static_assert(sizeof(Slot) == 16);
+
+    static inline EmptyArrayBlock<T> emptyBlock;
+
+    static ArrayBlockHead* headOf(uintptr_t bits)
     {
-        reallocate(count);
-        std::uninitialized_value_construct_n(mData, count);
-        mSize = count;
+        return reinterpret_cast<ArrayBlockHead*>(bits & ~indexMask);
     }
-    template <class It> ArrayBuffer(It first, size_t count)
+    static Slot* slotOf(uintptr_t bits)
     {
-        reallocate(count);
-        std::uninitialized_copy_n(first, count, mData);
-        mSize = count;
+        return reinterpret_cast<Slot*>(bits & ~indexMask) + headSlots + (bits & indexMask);
     }
-    ArrayBuffer(const ArrayBuffer&) = delete;
-    ArrayBuffer& operator=(const ArrayBuffer&) = delete;
-    ~ArrayBuffer()
+    static uintptr_t emptyBits() { return reinterpret_cast<uintptr_t>(&emptyBlock); }
+    static bool isBare(uintptr_t bits) { return bits != 0 && headOf(bits)->refs == staticRefs; }
+
+    static void retain(uintptr_t bits)
     {
-        std::destroy_n(mData, mSize);
-        std::allocator<T>().deallocate(mData, mCapacity);
+        if (bits != 0 && headOf(bits)->refs != staticRefs)
+            ++headOf(bits)->refs;
+    }
+    static void release(uintptr_t bits)
+    {
+        if (bits == 0)
+            return;
+        ArrayBlockHead* head = headOf(bits);
+        if (head->refs != staticRefs && --head->refs == 0)
+            destroy(head);
     }
 
-    T* data() { return mData; }
-    const T* data() const { return mData; }
-    size_t size() const { return mSize; }
-
-    void resize(size_t count)
+    // A block of `count` arrays with room for `room` elements each, every array holding
+    // `size` default-valued elements; the handles are bits | index, each counted once.
+    static uintptr_t make(uint32_t count, size_t size, size_t room)
     {
-        if (count <= mSize) {
-            std::destroy(mData + count, mData + mSize);
-            mSize = count;
+        room = std::max(room, size);
+        if (room > UINT32_MAX)
+            throwArrayTooLong();
+        auto* head = static_cast<ArrayBlockHead*>(BlockPool::allocate(bytesFor(count, room)));
+        head->refs = count;
+        head->count = count;
+        head->room = room;
+        uint32_t made = 0;
+        try {
+            for (; made < count; ++made) {
+                Slot* slot = slots(head) + made;
+                slot->data = inlineData(head, made);
+                slot->size = 0;
+                slot->capacity = static_cast<uint32_t>(room);
+                std::uninitialized_value_construct_n(slot->data, size);
+                slot->size = static_cast<uint32_t>(size);
+            }
+        } catch (...) {
+            destroy(head, made);
+            throw;
+        }
+        return reinterpret_cast<uintptr_t>(head);
+    }
+
+    // One array holding copies of the elements, in a block of its own sized for them.
+    template <class It> static uintptr_t copyOf(It first, size_t count)
+    {
+        const uintptr_t bits = make(1, 0, count);
+        Slot* slot = slotOf(bits);
+        try {
+            std::uninitialized_copy_n(first, count, slot->data);
+        } catch (...) {
+            destroy(headOf(bits));
+            throw;
+        }
+        slot->size = static_cast<uint32_t>(count);
+        return bits;
+    }
+
+    static void resize(uintptr_t bits, size_t count)
+    {
+        if (count > UINT32_MAX)
+            throwArrayTooLong();
+        Slot& s = *slotOf(bits);
+        const size_t size = s.size;
+        if (count <= size) {
+            std::destroy(s.data + count, s.data + size);
+            s.size = static_cast<uint32_t>(count);
             return;
         }
-        if (count > mCapacity)
-            reallocate(std::max(count, mCapacity * 2));
-        std::uninitialized_value_construct(mData + mSize, mData + count);
-        mSize = count;
+        if (count > s.capacity)
+            moveTo(bits, std::max<size_t>(count, size_t(s.capacity) * 2));
+        std::uninitialized_value_construct_n(s.data + size, count - size);
+        s.size = static_cast<uint32_t>(count);
     }
 
-    template <class... Args> T& emplaceBack(Args&&... args)
+    template <class... Args> static T& emplaceBack(uintptr_t bits, Args&&... args)
     {
-        if (mSize < mCapacity) {
-            ::new (static_cast<void*>(mData + mSize)) T(std::forward<Args>(args)...);
-            return mData[mSize++];
+        Slot& s = *slotOf(bits);
+        if (s.size < s.capacity) {
+            ::new (static_cast<void*>(s.data + s.size)) T(std::forward<Args>(args)...);
+            return s.data[s.size++];
         }
-        // The new element is built before the old block goes away: args may refer to an
-        // element of this very array.
-        const size_t capacity = std::max<size_t>(8, mCapacity * 2);
+        // The new element is built before the old elements move: args may refer to an element
+        // of this very array.
+        const size_t capacity = std::max<size_t>(8, size_t(s.capacity) * 2);
+        if (capacity > UINT32_MAX)
+            throwArrayTooLong();
         T* block = std::allocator<T>().allocate(capacity);
         try {
-            ::new (static_cast<void*>(block + mSize)) T(std::forward<Args>(args)...);
+            ::new (static_cast<void*>(block + s.size)) T(std::forward<Args>(args)...);
         } catch (...) {
             std::allocator<T>().deallocate(block, capacity);
             throw;
         }
         try {
-            std::uninitialized_move_n(mData, mSize, block);
+            std::uninitialized_move_n(s.data, s.size, block);
         } catch (...) {
-            std::destroy_at(block + mSize);
+            std::destroy_at(block + s.size);
             std::allocator<T>().deallocate(block, capacity);
             throw;
         }
-        adopt(block, capacity);
-        return mData[mSize++];
+        adopt(bits, block, capacity);
+        return s.data[s.size++];
     }
 
-    void insert(size_t index, T value)
+    static void insert(uintptr_t bits, size_t index, T value)
     {
-        emplaceBack(std::move(value));
-        std::rotate(mData + index, mData + mSize - 1, mData + mSize);
+        emplaceBack(bits, std::move(value));
+        Slot& s = *slotOf(bits);
+        std::rotate(s.data + index, s.data + s.size - 1, s.data + s.size);
     }
 
-    void erase(size_t index)
+    static void erase(uintptr_t bits, size_t index)
     {
-        std::move(mData + index + 1, mData + mSize, mData + index);
-        std::destroy_at(mData + mSize - 1);
-        --mSize;
+        Slot& s = *slotOf(bits);
+        std::move(s.data + index + 1, s.data + s.size, s.data + index);
+        std::destroy_at(s.data + s.size - 1);
+        --s.size;
     }
 
 private:
-    void reallocate(size_t capacity)
+    static constexpr uintptr_t indexMask = alignof(std::max_align_t) - 1;
+    static constexpr size_t headSlots = sizeof(ArrayBlockHead) / sizeof(Slot);
+    static_assert(maxArraysInBlock <= indexMask + 1);
+
+    static size_t bytesFor(uint32_t count, size_t room)
     {
+        return sizeof(ArrayBlockHead) + count * sizeof(Slot) + count * room * sizeof(T);
+    }
+    static Slot* slots(ArrayBlockHead* head) { return reinterpret_cast<Slot*>(head) + headSlots; }
+    static T* inlineData(ArrayBlockHead* head, uint32_t index)
+    {
+        return reinterpret_cast<T*>(slots(head) + head->count) + index * head->room;
+    }
+    static bool isInline(ArrayBlockHead* head, uint32_t index)
+    {
+        return slots(head)[index].data == inlineData(head, index);
+    }
+
+    // Destroys the elements of the first `made` arrays (all by default) and frees the block.
+    [[gnu::noinline]] static void destroy(ArrayBlockHead* head, uint32_t made = UINT32_MAX)
+    {
+        const uint32_t count = head->count;
+        for (uint32_t i = 0; i < std::min(count, made); ++i) {
+            Slot& s = slots(head)[i];
+            std::destroy_n(s.data, s.size);
+            if (!isInline(head, i))
+                std::allocator<T>().deallocate(s.data, s.capacity);
+        }
+        BlockPool::deallocate(head, bytesFor(count, head->room));
+    }
+
+    static void moveTo(uintptr_t bits, size_t capacity)
+    {
+        if (capacity > UINT32_MAX)
+            throwArrayTooLong();
+        Slot& s = *slotOf(bits);
         T* block = std::allocator<T>().allocate(capacity);
         try {
-            std::uninitialized_move_n(mData, mSize, block);
+            std::uninitialized_move_n(s.data, s.size, block);
         } catch (...) {
             std::allocator<T>().deallocate(block, capacity);
             throw;
         }
-        adopt(block, capacity);
+        adopt(bits, block, capacity);
     }
 
-    // Takes a block that already holds the mSize moved elements.
-    void adopt(T* block, size_t capacity)
+    // Takes a block that already holds the moved elements.
+    static void adopt(uintptr_t bits, T* block, size_t capacity)
     {
-        std::destroy_n(mData, mSize);
-        std::allocator<T>().deallocate(mData, mCapacity);
-        mData = block;
-        mCapacity = capacity;
+        Slot& s = *slotOf(bits);
+        std::destroy_n(s.data, s.size);
+        if (!isInline(headOf(bits), static_cast<uint32_t>(bits & indexMask)))
+            std::allocator<T>().deallocate(s.data, s.capacity);
+        s.data = block;
+        s.capacity = static_cast<uint32_t>(capacity);
     }
-
-    T* mData = nullptr;
-    size_t mSize = 0;
-    size_t mCapacity = 0;
 };
 
 // Element equality as IndexOf sees it: texts compare without regard to case.
@@ -179,28 +306,34 @@ template <class T> bool arrayElementLess(const T& a, const T& b)
 } // namespace detail
 
 template <class T> class Array {
-    using Buffer = detail::ArrayBuffer<T>;
+    using Store = detail::ArrayStore<T>;
+    using Slot = detail::ArraySlot<T>;
 
 public:
     using value_type = T;
     using iterator = T*;
     using const_iterator = const T*;
 
-    // An empty array (last index -1).
+    // An empty array (last index -1). It takes no memory until it gets elements or a second
+    // handle.
     Array()
-        : mStore(std::make_shared<Buffer>())
+        : mBits(Store::emptyBits())
     {
     }
 
     // An array of lastIndex + 1 default-valued elements; -1 gives an empty array.
     explicit Array(int64_t lastIndex)
-        : mStore(std::make_shared<Buffer>(countFor(lastIndex)))
+        : Array()
     {
+        if (const size_t count = countFor(lastIndex))
+            mBits = Store::make(1, count, count);
     }
 
     Array(std::initializer_list<T> values)
-        : mStore(std::make_shared<Buffer>(values.begin(), values.size()))
+        : Array()
     {
+        if (values.size() > 0)
+            mBits = Store::copyOf(values.begin(), values.size());
     }
 
     template <std::input_iterator It>
@@ -208,65 +341,113 @@ public:
         : Array()
     {
         for (; first != last; ++first)
-            mStore->emplaceBack(*first);
+            Append(*first);
     }
+
+    Array(const Array& other)
+        : mBits(other.shareable())
+    {
+        Store::retain(mBits);
+    }
+    Array(Array&& other) noexcept
+        : mBits(std::exchange(other.mBits, 0))
+    {
+    }
+    Array& operator=(const Array& other)
+    {
+        const uintptr_t bits = other.shareable();
+        Store::retain(bits);
+        Store::release(mBits);
+        mBits = bits;
+        return *this;
+    }
+    Array& operator=(Array&& other) noexcept
+    {
+        if (this != &other) {
+            Store::release(mBits);
+            mBits = std::exchange(other.mBits, 0);
+        }
+        return *this;
+    }
+    ~Array() { Store::release(mBits); }
 
     // A handle without storage.
     static Array Nil() { return Array(NilTag {}); }
-    bool isNil() const { return !mStore; }
+    bool isNil() const { return mBits == 0; }
+
+    // Gives both arrays lastIndex + 1 default-valued elements, their storage in one block with
+    // inline room for `room` elements each: two arrays that always go together (the X and Y of
+    // points) then cost one allocation. They stay two independent arrays.
+    static void MakeTogether(Array& first, Array& second, int64_t lastIndex, size_t room)
+    {
+        const uintptr_t bits = Store::make(2, countFor(lastIndex), room);
+        Store::release(first.mBits);
+        Store::release(second.mBits);
+        first.mBits = bits;
+        second.mBits = bits | 1;
+    }
+
+    // Whether the array has storage of its own: an empty array that was never shared has none,
+    // so no other holder can see it, and MakeTogether may replace it.
+    bool hasStorage() const { return mBits != 0 && !Store::isBare(mBits); }
 
     // Checked element access.
     T& operator()(int64_t index) { return checked(index); }
-    const T& operator()(int64_t index) const { return const_cast<Array*>(this)->checked(index); }
+    const T& operator()(int64_t index) const { return checked(index); }
 
-    int64_t Count() const { return static_cast<int64_t>(store().size()); }
+    int64_t Count() const { return static_cast<int64_t>(slot().size); }
     int64_t LastIndex() const { return Count() - 1; }
-    size_t size() const { return store().size(); }
-    bool empty() const { return store().size() == 0; }
+    size_t size() const { return slot().size; }
+    bool empty() const { return slot().size == 0; }
 
     // Keeps the leading values; new elements are default-valued; -1 empties the array.
-    void ResizeTo(int64_t lastIndex) { store().resize(countFor(lastIndex)); }
+    void ResizeTo(int64_t lastIndex)
+    {
+        const size_t count = countFor(lastIndex);
+        if (count == 0 && empty())
+            return;
+        Store::resize(writable(count), count);
+    }
 
-    void Append(const T& value) { store().emplaceBack(value); }
-    void Append(T&& value) { store().emplaceBack(std::move(value)); }
+    void Append(const T& value) { Store::emplaceBack(writable(), value); }
+    void Append(T&& value) { Store::emplaceBack(writable(), std::move(value)); }
     void Add(const T& value) { Append(value); }
     void Add(T&& value) { Append(std::move(value)); }
 
     // Inserts before element index; index may equal Count() (then it appends).
     void Insert(int64_t index, T value)
     {
-        Buffer& s = store();
-        if (static_cast<uint64_t>(index) > s.size())
-            detail::throwArrayIndex(index, static_cast<int64_t>(s.size()));
-        s.insert(static_cast<size_t>(index), std::move(value));
+        if (static_cast<uint64_t>(index) > size())
+            detail::throwArrayIndex(index, Count());
+        Store::insert(writable(), static_cast<size_t>(index), std::move(value));
     }
 
     void Remove(int64_t index)
     {
         checked(index);
-        mStore->erase(static_cast<size_t>(index));
+        Store::erase(mBits, static_cast<size_t>(index));
     }
 
     // Removes the last element and returns it.
     T Pop()
     {
-        Buffer& s = store();
-        if (s.size() == 0)
+        Slot& s = slot();
+        if (s.size == 0)
             detail::throwArrayIndex(0, 0);
-        T last = std::move(s.data()[s.size() - 1]);
-        s.erase(s.size() - 1);
+        T last = std::move(s.data[s.size - 1]);
+        Store::erase(mBits, s.size - 1);
         return last;
     }
 
-    void RemoveAll() { store().resize(0); }
+    void RemoveAll() { ResizeTo(-1); }
 
     // Index of the first element from start on that equals value (texts without regard to
     // case, shared pointers by identity), -1 when there is none.
     int64_t IndexOf(const T& value, int64_t start = 0) const
     {
-        const Buffer& s = store();
-        for (size_t i = static_cast<size_t>(std::max<int64_t>(start, 0)); i < s.size(); ++i) {
-            if (detail::arrayElementsEqual(s.data()[i], value))
+        const Slot& s = slot();
+        for (size_t i = static_cast<size_t>(std::max<int64_t>(start, 0)); i < s.size; ++i) {
+            if (detail::arrayElementsEqual(s.data[i], value))
                 return static_cast<int64_t>(i);
         }
         return -1;
@@ -276,25 +457,30 @@ public:
     void Sort() { Sort(detail::arrayElementLess<T>); }
     template <class Less> void Sort(Less less)
     {
-        Buffer& s = store();
-        std::stable_sort(s.data(), s.data() + s.size(), less);
+        Slot& s = slot();
+        std::stable_sort(s.data, s.data + s.size, less);
     }
 
     // An independent array holding copies of the elements; a nil array clones to nil.
     Array Clone() const
     {
-        if (!mStore)
+        if (isNil())
             return Nil();
-        Array copy(NilTag {});
-        copy.mStore = std::make_shared<Buffer>(mStore->data(), mStore->size());
+        Array copy;
+        const Slot& s = slot();
+        if (s.size > 0)
+            copy.mBits = Store::copyOf(s.data, s.size);
         return copy;
     }
 
-    // True when both handles refer to the same storage (or both are nil).
-    bool sharesStorageWith(const Array& other) const { return mStore == other.mStore; }
+    // True when both handles refer to the same array (or both are nil).
+    bool sharesStorageWith(const Array& other) const
+    {
+        return mBits == other.mBits && (this == &other || !Store::isBare(mBits));
+    }
 
-    T* data() { return store().data(); }
-    const T* data() const { return store().data(); }
+    T* data() { return slot().data; }
+    const T* data() const { return slot().data; }
     iterator begin() { return data(); }
     iterator end() { return data() + size(); }
     const_iterator begin() const { return data(); }
@@ -302,7 +488,10 @@ public:
 
 private:
     struct NilTag { };
-    explicit Array(NilTag) { }
+    explicit Array(NilTag)
+        : mBits(0)
+    {
+    }
 
     static size_t countFor(int64_t lastIndex)
     {
@@ -311,24 +500,41 @@ private:
         return static_cast<size_t>(lastIndex + 1);
     }
 
-    Buffer& store() const
+    Slot& slot() const
     {
-        if (!mStore) [[unlikely]]
+        if (mBits == 0) [[unlikely]]
             detail::throwNilArray();
-        return *mStore;
+        return *Store::slotOf(mBits);
     }
 
-    T& checked(int64_t index)
+    // The handle, with storage of the array's own made for an array that has none yet (room
+    // for `room` elements), so that it can be changed.
+    uintptr_t writable(size_t room = 4) const
     {
-        Buffer* s = mStore.get();
-        if (!s) [[unlikely]]
+        if (mBits == 0) [[unlikely]]
             detail::throwNilArray();
-        if (static_cast<uint64_t>(index) >= s->size()) [[unlikely]]
-            detail::throwArrayIndex(index, static_cast<int64_t>(s->size()));
-        return s->data()[index];
+        if (Store::isBare(mBits))
+            mBits = Store::make(1, 0, room);
+        return mBits;
     }
 
-    std::shared_ptr<Buffer> mStore;
+    // The handle to share with a copy: an array without storage gets it first, so that the two
+    // holders see the same later changes.
+    uintptr_t shareable() const { return Store::isBare(mBits) ? writable() : mBits; }
+
+    T& checked(int64_t index) const
+    {
+        if (mBits == 0) [[unlikely]]
+            detail::throwNilArray();
+        Slot* s = Store::slotOf(mBits);
+        if (static_cast<uint64_t>(index) >= s->size) [[unlikely]]
+            detail::throwArrayIndex(index, static_cast<int64_t>(s->size));
+        return s->data[index];
+    }
+
+    // The block of the array's storage with the array's index in it in the low bits; the shared
+    // empty block for an array without storage of its own; 0 for nil.
+    mutable uintptr_t mBits;
 };
 
 } // namespace vk

@@ -47,6 +47,57 @@ TEST(Array, CopiesShareStorageAndCloneDoesNot)
     EXPECT_EQ(*objects(0), 7);
 }
 
+// An empty array has no storage until it needs some; a copy of it is still the same array.
+TEST(Array, CopiesOfAnEmptyArrayShareItsLaterElements)
+{
+    const Array<double> empty;
+    Array<double> copy = empty;
+    copy.Append(1);
+    EXPECT_EQ(values(empty), std::vector<double> { 1 });
+
+    Array<QString> a;
+    Array<QString> b;
+    EXPECT_FALSE(a.sharesStorageWith(b));
+    b = a;
+    EXPECT_TRUE(a.sharesStorageWith(b));
+    a.Insert(0, QStringLiteral("x"));
+    a.ResizeTo(2);
+    EXPECT_EQ(values(b), (std::vector<QString> { "x", "", "" }));
+
+    Array<int64_t> c;
+    Array<int64_t> clone = c.Clone();
+    clone.Append(3);
+    EXPECT_EQ(c.Count(), 0);
+    EXPECT_FALSE(clone.sharesStorageWith(c));
+}
+
+// Arrays made together share one allocation but nothing else, whichever outgrows its room and
+// whichever handle goes last.
+TEST(Array, ArraysMadeTogetherStayIndependent)
+{
+    for (bool firstGoesFirst : { true, false }) {
+        SCOPED_TRACE(firstGoesFirst);
+        Array<QString> x { "kept" };
+        Array<QString> y;
+        Array<QString>::MakeTogether(x, y, 1, 3);
+        EXPECT_EQ(values(x), (std::vector<QString> { "", "" }));
+        EXPECT_FALSE(x.sharesStorageWith(y));
+        x(0) = QStringLiteral("a text long enough to live on the heap");
+        y.Append(QStringLiteral("y"));
+        for (int i = 0; i < 20; ++i)
+            x.Append(x(0)); // moves out of the block's room
+        Array<QString> heldX = x;
+        Array<QString> heldY = y;
+        x = Array<QString>::Nil();
+        y = Array<QString>::Nil();
+        (firstGoesFirst ? heldX : heldY) = Array<QString>();
+        if (firstGoesFirst)
+            EXPECT_EQ(values(heldY), (std::vector<QString> { "", "", "y" }));
+        else
+            EXPECT_EQ(heldX.Count(), 22);
+    }
+}
+
 TEST(Array, CheckedAccessThrowsOutsideTheBounds)
 {
     Array<double> a { 1, 2, 3 };

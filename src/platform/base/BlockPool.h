@@ -1,0 +1,149 @@
+#pragma once
+
+// Small blocks recycled through free lists of their own, for what a drawing holds by the hundred
+// thousand (its objects and their small arrays).
+//
+// The general heap frees a block by merging it with its free neighbours, which, for blocks
+// scattered through a heap that a long session has fragmented, means a cache miss or two for
+// every block freed; freeing a drawing of 100,000 objects then costs more than making it. Here a
+// freed block goes on the free list of its size, to be handed out again for the next block of
+// that size, and new blocks are carved one after another from large slabs, so that the objects
+// made together lie together. The memory stays with the pool for later blocks: it is not given
+// back to the general heap.
+//
+// Every thread has a pool of its own (the program makes and frees objects on its GUI thread);
+// a block may be freed on another thread than the one that made it, and then serves that
+// thread's pool. Under AddressSanitizer a block in a free list is poisoned, so that a use after
+// free is still reported.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define VK_POOL_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VK_POOL_ASAN 1
+#endif
+#endif
+#ifdef VK_POOL_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
+namespace vk {
+
+class BlockPool {
+public:
+    // Blocks of up to this size come from the pool; larger ones from the general heap.
+    static constexpr size_t largestBlock = 1024;
+
+    static void* allocate(size_t bytes)
+    {
+        if (bytes > largestBlock)
+            return ::operator new(bytes);
+        BlockPool& pool = local();
+        ++pool.mUsage.blocks;
+        pool.mUsage.bytes += (classOf(bytes) + 1) * granule;
+        return pool.take(classOf(bytes));
+    }
+
+    static void deallocate(void* block, size_t bytes) noexcept
+    {
+        if (!block)
+            return;
+        if (bytes > largestBlock) {
+            ::operator delete(block);
+            return;
+        }
+        BlockPool& pool = local();
+        pool.give(block, classOf(bytes));
+        --pool.mUsage.blocks;
+        pool.mUsage.bytes -= (classOf(bytes) + 1) * granule;
+    }
+
+    // What the calling thread's pool has handed out and not had back, and the slabs it took.
+    struct Usage {
+        int64_t blocks = 0;
+        int64_t bytes = 0;
+        int64_t slabs = 0;
+        int64_t slabBytes = 0;
+    };
+    static Usage usage() { return local().mUsage; }
+
+private:
+    static constexpr size_t granule = alignof(std::max_align_t);
+    static constexpr size_t classes = largestBlock / granule;
+    static constexpr size_t slabBytes = size_t(64) * 1024;
+
+    struct FreeBlock {
+        FreeBlock* next;
+    };
+
+    static size_t classOf(size_t bytes) { return bytes == 0 ? 0 : (bytes - 1) / granule; }
+
+    // The pool of the calling thread, made on first use and kept to the end of the process:
+    // blocks may still come back while static objects are destroyed.
+    static BlockPool& local()
+    {
+        thread_local BlockPool* pool = new BlockPool;
+        return *pool;
+    }
+
+    void* take(size_t sizeClass)
+    {
+        const size_t size = (sizeClass + 1) * granule;
+        if (FreeBlock* block = mFree[sizeClass]) {
+#ifdef VK_POOL_ASAN
+            ASAN_UNPOISON_MEMORY_REGION(block, size);
+#endif
+            mFree[sizeClass] = block->next;
+            return block;
+        }
+        if (mSlabLeft < size) {
+            // What is left of the slab serves the smaller classes it fits.
+            while (mSlabLeft >= granule) {
+                const size_t piece = std::min(mSlabLeft, largestBlock) / granule * granule;
+                give(mSlab, piece / granule - 1);
+                mSlab += piece;
+                mSlabLeft -= piece;
+            }
+            mSlab = static_cast<char*>(::operator new(slabBytes));
+            mSlabLeft = slabBytes;
+            ++mUsage.slabs;
+            mUsage.slabBytes += slabBytes;
+        }
+        void* block = mSlab;
+        mSlab += size;
+        mSlabLeft -= size;
+        return block;
+    }
+
+    void give(void* block, size_t sizeClass) noexcept
+    {
+        auto* free = static_cast<FreeBlock*>(block);
+        free->next = mFree[sizeClass];
+        mFree[sizeClass] = free;
+#ifdef VK_POOL_ASAN
+        ASAN_POISON_MEMORY_REGION(block, (sizeClass + 1) * granule);
+#endif
+    }
+
+    FreeBlock* mFree[classes] = {};
+    char* mSlab = nullptr;
+    size_t mSlabLeft = 0;
+    Usage mUsage;
+};
+
+// A standard allocator over the pool, for std::allocate_shared.
+template <class T> struct PoolAllocator {
+    using value_type = T;
+    PoolAllocator() = default;
+    template <class U> PoolAllocator(const PoolAllocator<U>&) noexcept { }
+    T* allocate(size_t count) { return static_cast<T*>(BlockPool::allocate(count * sizeof(T))); }
+    void deallocate(T* block, size_t count) noexcept { BlockPool::deallocate(block, count * sizeof(T)); }
+    template <class U> bool operator==(const PoolAllocator<U>&) const noexcept { return true; }
+};
+
+} // namespace vk
