@@ -7,6 +7,14 @@
 //   onto the canvas, as a paint does;
 // - BM_SceneBlit: a paint that finds the picture up to date: one copy;
 // - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison.
+// On 100,000 objects of the full mix (texts one in sixteen, hatched rectangles, nested groups),
+// on a 1600 x 1000 canvas:
+// - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
+//   1.5625 (the argument in thousandths), then the copy of the picture onto the canvas, as a
+//   paint does; BM_FullScrollBlitFloor: the floor, the picture drawn shifted onto the canvas;
+// - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
+//   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
+//   with the same fonts, sizes and colours.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -26,13 +34,17 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include "BenchDrawing.h"
+#include "BenchWindow.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -249,5 +261,131 @@ void BM_TextsPlainQPainter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
+
+// ---- The full mix
+
+constexpr int fullCanvasWidth = 1600;
+constexpr int fullCanvasHeight = 1000;
+
+// One window holding 100,000 objects of the full mix over 4000 x 4000 units, without grid.
+WDessin& fullScene()
+{
+    static WDessin* window = nullptr;
+    if (window)
+        return *window;
+    scene();
+    window = &builtWindow(objectCount, [](WDessin& w) {
+        for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261219, { true, true, true }))
+            w.Liste_Objet.Append(object);
+        w.Nb_groupe = vkbench::groupsIn(objectCount);
+    });
+    window->Canvas1->setGeometry(0, 0, fullCanvasWidth, fullCanvasHeight);
+    window->DoResized(false);
+    window->WPict->Graphics().SetAntiAliased(true);
+    return *window;
+}
+
+// A paint's work for a scroll: the picture brought up to date, then copied onto the canvas.
+void paintScene(WDessin& w, QImage& canvas)
+{
+    if (w.need_update_wPict())
+        w.Dessine_NoSelected();
+    QPainter painter(&canvas);
+    vk::Graphics g(&painter);
+    g.DrawPicture(*w.WPict, 0, 0, canvas.width(), canvas.height());
+}
+
+void BM_FullScrollStep(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    const double zoomHere = static_cast<double>(state.range(0)) / 1000.0;
+    w.Coef_Zoom = zoomHere;
+    w.deltax = -1000;
+    w.deltay = -800;
+    w.WP_Coef_Zoom = -1;
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    paintScene(w, canvas);
+    // The scroll bar's line step: 40 points, in whole drawing units.
+    const double step = std::max(1.0, std::trunc(40 / zoomHere));
+    int n = 0;
+    for (auto _ : state) {
+        // Down the drawing, then back, across and back: steps of either sign along both axes.
+        const int phase = n++ % 4;
+        (phase < 2 ? w.deltay : w.deltax) += phase % 2 == 0 ? -step : step;
+        paintScene(w, canvas);
+    }
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_FullScrollStep)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
+
+void BM_FullScrollBlitFloor(benchmark::State& state)
+{
+    const QImage picture = fullScene().WPict->image();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
+    for (auto _ : state) {
+        const int phase = n++ % 4;
+        const int shift = phase % 2 == 0 ? -40 : 40;
+        QPainter painter(&canvas);
+        painter.drawImage(phase < 2 ? QPoint(0, shift) : QPoint(shift, 0), picture);
+    }
+}
+BENCHMARK(BM_FullScrollBlitFloor)->Unit(benchmark::kMillisecond);
+
+// The texts of the full mix, each with its place, as the rebuild finds them.
+std::vector<const Objet_String*> fullTexts()
+{
+    std::vector<const Objet_String*> texts;
+    WDessin& w = fullScene();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        if (w.Liste_Objet(i)->Return_type() == Code_Objet::String)
+            texts.push_back(static_cast<const Objet_String*>(w.Liste_Objet(i).get()));
+    return texts;
+}
+
+void BM_FullTextsRepaint(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    w.deltax = w.deltay = 0;
+    w.Coef_Zoom = zoom;
+    std::vector<Objet_String*> texts;
+    for (const Objet_String* t : fullTexts())
+        texts.push_back(const_cast<Objet_String*>(t));
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    auto repaint = [&] {
+        picture.fill(Qt::transparent);
+        vk::Graphics g(&picture);
+        g.SetAntiAliased(true);
+        for (Objet_String* t : texts)
+            t->Dessine(g, 0, 0, zoom, false);
+    };
+    repaint(); // the first drawing lays the texts out
+    for (auto _ : state)
+        repaint();
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_FullTextsRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_FullTextsPlainDrawText(benchmark::State& state)
+{
+    const std::vector<const Objet_String*> texts = fullTexts();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setPixelSize(5); // the texts' 10 points at zoom 0.5
+    const QFontMetricsF metrics(font);
+    for (auto _ : state) {
+        picture.fill(Qt::transparent);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (const Objet_String* t : texts) {
+            p.setFont(font);
+            p.setPen(Module1::Tab_Couleurs(t->CLine).toQColor());
+            p.drawText(QPointF(t->LPointsX(0) * zoom, t->LPointsY(0) * zoom + metrics.ascent()), t->Texte);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_FullTextsPlainDrawText)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -55,6 +55,7 @@ class QMenu;
 class QMimeData;
 class QScrollBar;
 class QTextEdit;
+class StripIndex;
 
 namespace vk {
 class Canvas;
@@ -220,6 +221,9 @@ public:
     // paint rebuilds it.
     std::shared_ptr<vk::Picture> WPict;
     double WP_Coef_Zoom; // -1 forces a rebuild
+    // While a pass draws into WPict: the picture pixel of the drawing's origin, from which the
+    // grid and the page breaks count; none otherwise.
+    std::optional<QPointF> WP_Origin;
 private:
     bool fl_need_update_wPict;
     int64_t WP_deltax;
@@ -234,6 +238,9 @@ private:
     // offsets were whole (only then can a scroll shift its pixels instead of redrawing them).
     bool WP_DarkMode;
     bool WP_WholeOffsets;
+    // The objects near each strip that a scroll uncovers, made at the first strip after a
+    // whole rebuild.
+    std::shared_ptr<StripIndex> WP_Strips;
 
 public:
     // Pointer, editing and button flags.
