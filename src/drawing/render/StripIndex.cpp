@@ -27,7 +27,9 @@ StripIndex::StripIndex(const WDessin& w)
             continue;
         const int64_t last = layer.first_object + layer.nombre_object - 1;
         for (int64_t i = layer.first_object; i <= last; ++i) {
-            const Objet_Dessin& o = *w.Liste_Objet(i);
+            Objet_Dessin& o = *w.Liste_Objet(i);
+            if (o.Return_type() != Code_Objet::String && std::isfinite(o.Ep_Trait))
+                mWidestStroke = std::max(mWidestStroke, o.Ep_Trait);
             mEntries.push_back({ i, l });
             mBoxes.push_back({ o.Min_x - margin, o.Min_y - margin, o.Max_x + margin, o.Max_y + margin });
         }

@@ -31,6 +31,8 @@ public:
     const std::vector<uint32_t>& Query(double left, double top, double right, double bottom);
 
     const Entry& At(uint32_t k) const { return mEntries[k]; }
+    // The widest stroke (Ep_Trait) of the objects other than texts.
+    double WidestStroke() const { return mWidestStroke; }
     size_t Count() const { return mEntries.size(); }
 
 private:
@@ -46,6 +48,7 @@ private:
     // texts, whose box a drawing may still widen.
     std::vector<uint32_t> mEverywhere;
     double mLeft = 0, mTop = 0, mCellW = 1, mCellH = 1;
+    double mWidestStroke = 0;
     int64_t mColumns = 0, mRows = 0;
     // Per entry: the number of the last query that took it, so that a query takes it once.
     std::vector<uint32_t> mSeen;

@@ -164,9 +164,6 @@ ObjectView objectView(const WDessin& w, double scale)
     return { 0, 0, QPointF(origin) };
 }
 
-// How far, in canvas points, a strip looks beyond its edges for the strokes of objects whose
-// box lies outside it.
-constexpr double kStrokeReach = 32;
 
 // Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit and the
 // picture's origin in WP_Origin, and puts the window's zoom back however the pass ends.
@@ -424,17 +421,19 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
         if (!clipped) {
             walkLayers(*this, g, c, Coef_Zoom, rules, objects);
         } else {
-            // A strip looks at the objects near it. Its culling reaches a little into the
-            // picture beside it, for the strokes and joins that stand out of an object's box,
-            // but not past the picture's edges, as a whole rebuild culls.
+            // A strip looks at the objects near it. Its culling reaches into the picture
+            // beside it as far as the widest stroke, mitred, stands out of an object's box, and
+            // a pixel more for the anti-aliased fringe, but not past the picture's edges, as a
+            // whole rebuild culls.
             // (Switch this query to the drawing's own box index once it keeps one.)
-            const double reach = kStrokeReach * static_cast<double>(hiDPI_scale);
+            if (!WP_Strips)
+                WP_Strips = std::make_shared<StripIndex>(*this);
+            const double pen = WP_Strips->WidestStroke() * (w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0);
+            const double reach = std::max(1.0, pen) * vk::Graphics::MiterLimit / 2 + 2;
             const Culling whole = cullingUnder(*this, 0, 0, WPict->Width(), WPict->Height());
             const Culling near = cullingUnder(*this, x - reach, y - reach, aw + 2 * reach, ah + 2 * reach);
             const Culling strip { std::max(near.left, whole.left), std::max(near.top, whole.top),
                 std::min(near.right, whole.right), std::min(near.bottom, whole.bottom) };
-            if (!WP_Strips)
-                WP_Strips = std::make_shared<StripIndex>(*this);
             walkFound(*this, g, strip, Coef_Zoom, rules, objects, *WP_Strips);
         }
     }

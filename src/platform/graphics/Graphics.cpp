@@ -609,7 +609,9 @@ void Graphics::RestoreState()
     if (mSaved.empty())
         return;
     const State& saved = mSaved.back();
-    const bool clipChanged = mState.clipped || saved.clipped;
+    // A clip left as it was saved (a shape drawn inside a clipped area) is not set again.
+    const bool clipChanged = mState.clipped != saved.clipped
+        || (mState.clipped && !(mState.deviceClip == saved.deviceClip));
     const bool fontChanged = saved.fontName != mState.fontName || saved.fontSize != mState.fontSize
         || saved.fontUnit != mState.fontUnit || saved.bold != mState.bold || saved.italic != mState.italic
         || saved.underline != mState.underline;
