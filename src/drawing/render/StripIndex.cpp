@@ -15,9 +15,26 @@ namespace {
 // A box over more cells than this is looked at by every query instead of being filed.
 constexpr int64_t kMostCells = 16;
 
+// The layers' runs over the list, as StripIndex::mLayout keeps them.
+std::vector<int64_t> layoutOf(const WDessin& w)
+{
+    std::vector<int64_t> layout { w.Liste_Objet.LastIndex() };
+    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
+        const Layer& layer = *w.Tab_Layers(l);
+        layout.insert(layout.end(), { layer.Fl_Visible ? 1 : 0, layer.first_object, layer.nombre_object });
+    }
+    return layout;
+}
+
 } // namespace
 
+bool StripIndex::Matches(const WDessin& w) const
+{
+    return mLayout == layoutOf(w);
+}
+
 StripIndex::StripIndex(const WDessin& w)
+    : mLayout(layoutOf(w))
 {
     // Wider than the objects' own visible margin: the strip tests each object found itself.
     const double margin = 1.0;

@@ -26,6 +26,9 @@ public:
     // layer's run in list order: the order of the entries is the order of drawing.
     explicit StripIndex(const WDessin& w);
 
+    // Whether the drawing's layers still run over the objects as when the index was made.
+    bool Matches(const WDessin& w) const;
+
     // The entries whose box, widened by the objects' visible margin, may meet the rectangle (in
     // drawing units), in the order of drawing. Every object whose box meets it is among them.
     const std::vector<uint32_t>& Query(double left, double top, double right, double bottom);
@@ -40,6 +43,9 @@ private:
         double left, top, right, bottom;
     };
     std::vector<Entry> mEntries;
+    // What the layers were: for each, visible or not, its first object and its count; and the
+    // length of the list.
+    std::vector<int64_t> mLayout;
     std::vector<Box> mBoxes;
     // Cells in rows, each listing its entries: mCellStart[c] .. mCellStart[c + 1] in mCellEntries.
     std::vector<uint32_t> mCellStart;

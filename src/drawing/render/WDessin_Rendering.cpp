@@ -426,7 +426,7 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
             // a pixel more for the anti-aliased fringe, but not past the picture's edges, as a
             // whole rebuild culls.
             // (Switch this query to the drawing's own box index once it keeps one.)
-            if (!WP_Strips)
+            if (!WP_Strips || !WP_Strips->Matches(*this))
                 WP_Strips = std::make_shared<StripIndex>(*this);
             const double pen = WP_Strips->WidestStroke() * (w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0);
             const double reach = std::max(1.0, pen) * vk::Graphics::MiterLimit / 2 + 2;
