@@ -6,7 +6,8 @@
 // - BM_SceneScroll: a scroll by one line step at the same zoom, then the copy of the picture
 //   onto the canvas, as a paint does;
 // - BM_SceneBlit: a paint that finds the picture up to date: one copy;
-// - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison.
+// - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison;
+//   BM_TextsRebuildOverPlainQPainter, both in turn in each iteration, with their ratio.
 // On 100,000 objects of the full mix (texts one in sixteen, hatched rectangles, nested groups),
 // on a 1600 x 1000 canvas:
 // - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
@@ -14,7 +15,8 @@
 //   paint does; BM_FullScrollBlitFloor: the floor, the picture drawn shifted onto the canvas;
 // - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
 //   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
-//   with the same fonts, sizes and colours.
+//   with the same fonts, sizes and colours; BM_FullTextsRepaintOverDrawText, both in turn in
+//   each iteration, with their ratio.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -44,6 +46,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <random>
 
@@ -229,35 +232,46 @@ WDessin& texts()
     return *window;
 }
 
+void rebuildTexts(WDessin& w)
+{
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    benchmark::DoNotOptimize(w.WPict->image().constBits());
+}
+
 void BM_TextsRebuild(benchmark::State& state)
 {
     WDessin& w = texts();
-    for (auto _ : state) {
-        w.WP_Coef_Zoom = -1;
-        w.Dessine_NoSelected();
-        benchmark::DoNotOptimize(w.WPict->image().constBits());
-    }
+    for (auto _ : state)
+        rebuildTexts(w);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsRebuild)->Unit(benchmark::kMillisecond);
+
+void drawTextsPlainly(WDessin& w, QImage& picture)
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(6);
+        return f;
+    }();
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const auto& t = static_cast<const Objet_String&>(*w.Liste_Objet(i));
+        p.drawText(QPointF(t.LPointsX(0), t.LPointsY(0) + 12) * zoom, t.Texte);
+    }
+}
 
 void BM_TextsPlainQPainter(benchmark::State& state)
 {
     WDessin& w = texts();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(6);
-    for (auto _ : state) {
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-            const auto& t = static_cast<const Objet_String&>(*w.Liste_Objet(i));
-            p.drawText(QPointF(t.LPointsX(0), t.LPointsY(0) + 12) * zoom, t.Texte);
-        }
-    }
+    for (auto _ : state)
+        drawTextsPlainly(w, picture);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
@@ -343,49 +357,103 @@ std::vector<const Objet_String*> fullTexts()
     return texts;
 }
 
-void BM_FullTextsRepaint(benchmark::State& state)
+// The texts of the full mix drawn again onto the picture, each as the rebuild draws it.
+void repaintFullTexts(const std::vector<const Objet_String*>& texts, QImage& picture)
+{
+    picture.fill(Qt::transparent);
+    vk::Graphics g(&picture);
+    g.SetAntiAliased(true);
+    for (const Objet_String* t : texts)
+        const_cast<Objet_String*>(t)->Dessine(g, 0, 0, zoom, false);
+}
+
+// The same strings through QPainter::drawText, in the texts' font, size and colours.
+void drawFullTextsPlainly(const std::vector<const Objet_String*>& texts, QImage& picture)
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setPixelSize(5); // the texts' 10 points at zoom 0.5
+        return f;
+    }();
+    static const QFontMetricsF metrics(font);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const Objet_String* t : texts) {
+        p.setFont(font);
+        p.setPen(Module1::Tab_Couleurs(t->CLine).toQColor());
+        p.drawText(QPointF(t->LPointsX(0) * zoom, t->LPointsY(0) * zoom + metrics.ascent()), t->Texte);
+    }
+}
+
+// The full mix's texts at the scene's zoom, laid out by a first drawing.
+std::vector<const Objet_String*> fullTextsReady(QImage& picture)
 {
     WDessin& w = fullScene();
     w.deltax = w.deltay = 0;
     w.Coef_Zoom = zoom;
-    std::vector<Objet_String*> texts;
-    for (const Objet_String* t : fullTexts())
-        texts.push_back(const_cast<Objet_String*>(t));
+    const std::vector<const Objet_String*> texts = fullTexts();
+    repaintFullTexts(texts, picture);
+    return texts;
+}
+
+void BM_FullTextsRepaint(benchmark::State& state)
+{
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    auto repaint = [&] {
-        picture.fill(Qt::transparent);
-        vk::Graphics g(&picture);
-        g.SetAntiAliased(true);
-        for (Objet_String* t : texts)
-            t->Dessine(g, 0, 0, zoom, false);
-    };
-    repaint(); // the first drawing lays the texts out
+    const std::vector<const Objet_String*> texts = fullTextsReady(picture);
     for (auto _ : state)
-        repaint();
+        repaintFullTexts(texts, picture);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(BM_FullTextsRepaint)->Unit(benchmark::kMillisecond);
 
 void BM_FullTextsPlainDrawText(benchmark::State& state)
 {
-    const std::vector<const Objet_String*> texts = fullTexts();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setHintingPreference(QFont::PreferNoHinting);
-    font.setPixelSize(5); // the texts' 10 points at zoom 0.5
-    const QFontMetricsF metrics(font);
-    for (auto _ : state) {
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (const Objet_String* t : texts) {
-            p.setFont(font);
-            p.setPen(Module1::Tab_Couleurs(t->CLine).toQColor());
-            p.drawText(QPointF(t->LPointsX(0) * zoom, t->LPointsY(0) * zoom + metrics.ascent()), t->Texte);
-        }
-    }
+    const std::vector<const Objet_String*> texts = fullTextsReady(picture);
+    for (auto _ : state)
+        drawFullTextsPlainly(texts, picture);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(BM_FullTextsPlainDrawText)->Unit(benchmark::kMillisecond);
+
+// The project's operation and its floor in turn within each iteration, so that a busy machine
+// slows both alike: the counters give each one's time and their ratio.
+template <class Project, class Floor> void inTurn(benchmark::State& state, Project project, Floor floor)
+{
+    using Clock = std::chrono::steady_clock;
+    double projectTime = 0;
+    double floorTime = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        project();
+        const auto t1 = Clock::now();
+        floor();
+        const auto t2 = Clock::now();
+        projectTime += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        floorTime += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["project_ms"] = projectTime / n;
+    state.counters["floor_ms"] = floorTime / n;
+    state.counters["ratio"] = floorTime > 0 ? projectTime / floorTime : 0;
+}
+
+void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
+{
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<const Objet_String*> texts = fullTextsReady(picture);
+    inTurn(state, [&] { repaintFullTexts(texts, picture); }, [&] { drawFullTextsPlainly(texts, picture); });
+}
+BENCHMARK(BM_FullTextsRepaintOverDrawText)->Unit(benchmark::kMillisecond);
+
+void BM_TextsRebuildOverPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = texts();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    inTurn(state, [&] { rebuildTexts(w); }, [&] { drawTextsPlainly(w, picture); });
+}
+BENCHMARK(BM_TextsRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -19,8 +19,11 @@ namespace TexteLignes {
 
 namespace {
 
-const QString Saut_Ligne = QStringLiteral("\n");
-const QString Espace = QStringLiteral(" ");
+// Whether the laid-out character (one text element) is that one character.
+bool Est(const QString& character, char16_t c)
+{
+    return character.size() == 1 && character.front() == QChar(c);
+}
 
 // The surface's state saved for the turn and the text styles, and restored on every way out.
 class Etat_Sauve {
@@ -158,14 +161,14 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
                 p.Pose_Style(styled.StyleRunAt(run));
         }
         const QString& character = characters(e);
-        if (character == Saut_Ligne) {
+        if (Est(character, u'\n')) {
             tracePiece();
             piece.clear();
             if (e != last) {
                 newLine = true;
                 firstWord = 0;
             }
-        } else if (character == Espace) {
+        } else if (Est(character, u' ')) {
             ++spaces;
             if (spaces == wordsThatFit) {
                 tracePiece();
@@ -214,7 +217,8 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
         return false;
     // The runs are read from the RTF once per text, not at every drawing. Damaged styled text
     // (reported when its record was read) is drawn as its plain text, and no paint raises.
-    if (!text.mStyledCache || text.mStyledCacheRTF != text.mRTFData) {
+    if (!text.mStyledCache
+        || !(text.mStyledCacheRTF.isSharedWith(text.mRTFData) || text.mStyledCacheRTF == text.mRTFData)) {
         text.mStyledCache = std::make_shared<vk::StyledText>();
         try {
             text.mStyledCache->SetRTFData(text.mRTFData);
