@@ -807,6 +807,7 @@ private:
     void Dessine_Bande_Selection(vk::Graphics& g, int64_t tool);
     void Dessine_Apercu_Paralleles(vk::Graphics& g, int64_t tool);
     void Dessine_Survol(vk::Graphics& g, int64_t tool);
+    template <class Draw> void overPicture(vk::Graphics& g, Draw draw);
     void Dessine_Nom_Attirance(vk::Graphics& g);
     // Object count before the first preview of the parallel figure being drawn; -1 none.
     int64_t Dim_Liste_Avant_Para = -1;
@@ -842,6 +843,10 @@ private:
     // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
     // of the scene changed since it was built; none otherwise.
     std::optional<QPoint> scrollShift();
+    // The move, in canvas points and under a point, from where the objects' whole offsets put
+    // a drawing point on the canvas to where the picture shows it: objects drawn over the
+    // picture take it, so that they land on their own pixels in it.
+    QPointF pictureRemainder() const;
     // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
     // breaks, grid, then the unselected objects; clipped to the area when asked.
     void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped);

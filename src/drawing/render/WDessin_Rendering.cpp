@@ -374,6 +374,17 @@ std::optional<QPoint> WDessin::scrollShift()
     return shift;
 }
 
+QPointF WDessin::pictureRemainder() const
+{
+    const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
+    const int64_t dx = whole(deltax);
+    const int64_t dy = whole(deltay);
+    const QPoint origin = originFor(dx, dy, scale);
+    const double pixel = static_cast<double>(hiDPI_scale);
+    return QPointF((origin.x() - static_cast<double>(dx) * scale) / pixel,
+        (origin.y() - static_cast<double>(dy) * scale) / pixel);
+}
+
 void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
 {
     if (clipped) {

@@ -422,3 +422,22 @@ TEST_F(Scene, AStepOfLessThanAPixelKeepsThePicture)
     EXPECT_EQ(w->WPict->image().pixelColor(2, 1), QColor(255, 0, 0));
     EXPECT_NE(w->WPict->image().pixelColor(3, 1), QColor(255, 0, 0));
 }
+
+// Where the offset is not a whole number of pixels, an object drawn over the picture (selected,
+// or highlighted under the pointer) lands on the very rows it has in the picture.
+TEST_F(Scene, AnObjectDrawnOverThePictureLandsWhereThePictureShowsIt)
+{
+    addLine(100, 100, 700, 100);
+    w->Coef_Zoom = 0.3;
+    w->deltay = -3; // 0.9 pixel
+    auto rows = [](const QImage& image) {
+        std::string dark;
+        for (int y = 20; y < 40; ++y)
+            dark += SceneTest::dark(image, 100, y) ? '#' : '.';
+        return dark;
+    };
+    const std::string inPicture = rows(paint());
+    ASSERT_NE(inPicture.find('#'), std::string::npos);
+    select(1);
+    EXPECT_EQ(rows(paint()), inPicture);
+}
