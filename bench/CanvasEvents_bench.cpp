@@ -2,6 +2,10 @@
 // polygons): a steady frame (the cached picture copied, no selection, the overlays), a frame that
 // also recomputes the drawing's extent after an undo step, a frame that highlights the group under
 // the pointer, and the pointer moves over the surface with the arrow tool.
+// On 100,000 objects of the full mix (texts, hatched rectangles, nested groups) at zoom 0.3:
+// BM_HandToolDrag, the hand tool dragging the drawing by a few points at each move, each move
+// painted as the surface paints; BM_HandToolBlitFloor, the floor: the picture drawn shifted
+// onto the surface.
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
@@ -16,8 +20,11 @@
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 
 #include <QImage>
+#include <QPainter>
+#include <QScrollBar>
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
@@ -40,27 +47,38 @@ constexpr double drawingSize = 4000;
 
 using vkbench::made;
 
+// A new drawing window laid out on an 844 x 534 canvas at the zoom, its selection frame only.
+vk::Ref<WDessin> newWindow(double zoom)
+{
+    vkbench::ensureProgram();
+    static const bool ready = [] {
+        Module1::SetPalStandart();
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        return true;
+    }();
+    (void)ready;
+    vk::Ref<WDessin> made_ = Module1::New_Dessin(false, true);
+    if (!made_)
+        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
+    WDessin& w = *made_;
+    w.resize(860, 550);
+    w.Canvas1->setGeometry(16, 16, 844, 534);
+    w.Coef_Zoom = zoom;
+    w.deltax = w.deltay = 0;
+    w.Liste_Objet.ResizeTo(0);
+    w.Liste_Objet(0) = made<Objet_Rect>({ 0, 0 }, { 0, 0 });
+    return made_;
+}
+
 // One drawing window holding the generated drawing on its one layer, the same every run.
 WDessin& window()
 {
     static vk::Ref<WDessin> made_;
     if (made_)
         return *made_;
-    vkbench::ensureProgram();
-    Module1::SetPalStandart();
-    Module1::Cree_Reglages_Par_Defaut();
-    Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-    made_ = Module1::New_Dessin(false, true);
-    if (!made_)
-        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
+    made_ = newWindow(0.25);
     WDessin& w = *made_;
-    w.resize(860, 550);
-    w.Canvas1->setGeometry(16, 16, 844, 534);
-    w.Coef_Zoom = 0.25;
-    w.deltax = w.deltay = 0;
-    auto frame = made<Objet_Rect>({ 0, 0 }, { 0, 0 });
-    w.Liste_Objet.ResizeTo(0);
-    w.Liste_Objet(0) = frame;
     const auto objects = vkbench::generatedObjects(objectCount, drawingSize, 20261218, {});
     for (size_t i = 0; i < objects.size(); ++i) {
         // One object in a hundred belongs to group 1.
@@ -118,6 +136,67 @@ void BM_PaintFrameHoveringAGroup(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PaintFrameHoveringAGroup)->Unit(benchmark::kMillisecond);
+
+// A second window holding the full mix at zoom 0.3, its scroll range made for the drawing.
+WDessin& fullWindow()
+{
+    static vk::Ref<WDessin> made_;
+    if (made_)
+        return *made_;
+    made_ = newWindow(0.3);
+    WDessin& w = *made_;
+    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261220, { true, true, true }))
+        w.Liste_Objet.Append(object);
+    w.Nb_groupe = vkbench::groupsIn(objectCount);
+    vkbench::countOnFirstLayer(w);
+    w.Tab_Layers(0)->Fl_Visible = true;
+    w.Largeur_Dessin_initiale = static_cast<int64_t>(drawingSize);
+    w.Hauteur_Dessin_initiale = static_cast<int64_t>(drawingSize);
+    w.DoResized(false);
+    return w;
+}
+
+void BM_HandToolDrag(benchmark::State& state)
+{
+    WDessin& w = fullWindow();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    w.Fl_KeyOptionDown = false;
+    paint(w, surface);
+    // Starting from the middle of the drawing, the pointer goes 7 points right and 5 down at
+    // each move, then as far back: the drawing follows it, by fractions of a drawing unit's
+    // pixels at this zoom.
+    w.ScrollBar1->setValue(1500);
+    w.ScrollBar2->setValue(1500);
+    paint(w, surface);
+    int64_t x = 400;
+    int64_t y = 260;
+    int n = 0;
+    for (auto _ : state) {
+        const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
+        Module1::Last_MouseX = x;
+        Module1::Last_MouseY = y;
+        x += 7 * sign;
+        y += 5 * sign;
+        w.DoMouseDrag_Main(x, y, 0, 0);
+        paint(w, surface);
+    }
+}
+BENCHMARK(BM_HandToolDrag)->Unit(benchmark::kMillisecond);
+
+void BM_HandToolBlitFloor(benchmark::State& state)
+{
+    WDessin& w = fullWindow();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    paint(w, surface);
+    const QImage picture = w.WPict->image().copy();
+    int n = 0;
+    for (auto _ : state) {
+        const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
+        QPainter painter(&surface);
+        painter.drawImage(QPoint(7 * sign, 5 * sign), picture);
+    }
+}
+BENCHMARK(BM_HandToolBlitFloor)->Unit(benchmark::kMillisecond);
 
 void BM_HoverMoves(benchmark::State& state)
 {

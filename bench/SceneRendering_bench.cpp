@@ -6,7 +6,17 @@
 // - BM_SceneScroll: a scroll by one line step at the same zoom, then the copy of the picture
 //   onto the canvas, as a paint does;
 // - BM_SceneBlit: a paint that finds the picture up to date: one copy;
-// - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison.
+// - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison;
+//   BM_TextsRebuildOverPlainQPainter, both in turn in each iteration, with their ratio.
+// On 100,000 objects of the full mix (texts one in sixteen, hatched rectangles, nested groups),
+// on a 1600 x 1000 canvas:
+// - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
+//   1.5625 (the argument in thousandths), then the copy of the picture onto the canvas, as a
+//   paint does; BM_FullScrollBlitFloor: the floor, the picture drawn shifted onto the canvas;
+// - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
+//   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
+//   with the same fonts, sizes and colours; BM_FullTextsRepaintOverDrawText, both in turn in
+//   each iteration, with their ratio.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -26,13 +36,18 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include "BenchDrawing.h"
+#include "BenchWindow.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <random>
 
 namespace {
@@ -217,37 +232,228 @@ WDessin& texts()
     return *window;
 }
 
+void rebuildTexts(WDessin& w)
+{
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    benchmark::DoNotOptimize(w.WPict->image().constBits());
+}
+
 void BM_TextsRebuild(benchmark::State& state)
 {
     WDessin& w = texts();
-    for (auto _ : state) {
-        w.WP_Coef_Zoom = -1;
-        w.Dessine_NoSelected();
-        benchmark::DoNotOptimize(w.WPict->image().constBits());
-    }
+    for (auto _ : state)
+        rebuildTexts(w);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsRebuild)->Unit(benchmark::kMillisecond);
+
+void drawTextsPlainly(WDessin& w, QImage& picture)
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setPixelSize(6);
+        return f;
+    }();
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const auto& t = static_cast<const Objet_String&>(*w.Liste_Objet(i));
+        p.drawText(QPointF(t.LPointsX(0), t.LPointsY(0) + 12) * zoom, t.Texte);
+    }
+}
 
 void BM_TextsPlainQPainter(benchmark::State& state)
 {
     WDessin& w = texts();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(6);
-    for (auto _ : state) {
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        p.setFont(font);
-        p.setPen(Qt::black);
-        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-            const auto& t = static_cast<const Objet_String&>(*w.Liste_Objet(i));
-            p.drawText(QPointF(t.LPointsX(0), t.LPointsY(0) + 12) * zoom, t.Texte);
-        }
-    }
+    for (auto _ : state)
+        drawTextsPlainly(w, picture);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
+
+// ---- The full mix
+
+constexpr int fullCanvasWidth = 1600;
+constexpr int fullCanvasHeight = 1000;
+
+// One window holding 100,000 objects of the full mix over 4000 x 4000 units, without grid.
+WDessin& fullScene()
+{
+    static WDessin* window = nullptr;
+    if (window)
+        return *window;
+    scene();
+    window = &builtWindow(objectCount, [](WDessin& w) {
+        for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261219, { true, true, true }))
+            w.Liste_Objet.Append(object);
+        w.Nb_groupe = vkbench::groupsIn(objectCount);
+    });
+    window->Canvas1->setGeometry(0, 0, fullCanvasWidth, fullCanvasHeight);
+    window->DoResized(false);
+    window->WPict->Graphics().SetAntiAliased(true);
+    return *window;
+}
+
+// A paint's work for a scroll: the picture brought up to date, then copied onto the canvas.
+void paintScene(WDessin& w, QImage& canvas)
+{
+    if (w.need_update_wPict())
+        w.Dessine_NoSelected();
+    QPainter painter(&canvas);
+    vk::Graphics g(&painter);
+    g.DrawPicture(*w.WPict, 0, 0, canvas.width(), canvas.height());
+}
+
+void BM_FullScrollStep(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    const double zoomHere = static_cast<double>(state.range(0)) / 1000.0;
+    w.Coef_Zoom = zoomHere;
+    w.deltax = -1000;
+    w.deltay = -800;
+    w.WP_Coef_Zoom = -1;
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    paintScene(w, canvas);
+    // The scroll bar's line step: 40 points, in whole drawing units.
+    const double step = std::max(1.0, std::trunc(40 / zoomHere));
+    int n = 0;
+    for (auto _ : state) {
+        // Down the drawing, then back, across and back: steps of either sign along both axes.
+        const int phase = n++ % 4;
+        (phase < 2 ? w.deltay : w.deltax) += phase % 2 == 0 ? -step : step;
+        paintScene(w, canvas);
+    }
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_FullScrollStep)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
+
+void BM_FullScrollBlitFloor(benchmark::State& state)
+{
+    const QImage picture = fullScene().WPict->image();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    int n = 0;
+    for (auto _ : state) {
+        const int phase = n++ % 4;
+        const int shift = phase % 2 == 0 ? -40 : 40;
+        QPainter painter(&canvas);
+        painter.drawImage(phase < 2 ? QPoint(0, shift) : QPoint(shift, 0), picture);
+    }
+}
+BENCHMARK(BM_FullScrollBlitFloor)->Unit(benchmark::kMillisecond);
+
+// The texts of the full mix, each with its place, as the rebuild finds them.
+std::vector<const Objet_String*> fullTexts()
+{
+    std::vector<const Objet_String*> texts;
+    WDessin& w = fullScene();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        if (w.Liste_Objet(i)->Return_type() == Code_Objet::String)
+            texts.push_back(static_cast<const Objet_String*>(w.Liste_Objet(i).get()));
+    return texts;
+}
+
+// The texts of the full mix drawn again onto the picture, each as the rebuild draws it.
+void repaintFullTexts(const std::vector<const Objet_String*>& texts, QImage& picture)
+{
+    picture.fill(Qt::transparent);
+    vk::Graphics g(&picture);
+    g.SetAntiAliased(true);
+    for (const Objet_String* t : texts)
+        const_cast<Objet_String*>(t)->Dessine(g, 0, 0, zoom, false);
+}
+
+// The same strings through QPainter::drawText, in the texts' font, size and colours.
+void drawFullTextsPlainly(const std::vector<const Objet_String*>& texts, QImage& picture)
+{
+    static const QFont font = [] {
+        QFont f(QStringLiteral("DejaVu Sans"));
+        f.setHintingPreference(QFont::PreferNoHinting);
+        f.setPixelSize(5); // the texts' 10 points at zoom 0.5
+        return f;
+    }();
+    static const QFontMetricsF metrics(font);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (const Objet_String* t : texts) {
+        p.setFont(font);
+        p.setPen(Module1::Tab_Couleurs(t->CLine).toQColor());
+        p.drawText(QPointF(t->LPointsX(0) * zoom, t->LPointsY(0) * zoom + metrics.ascent()), t->Texte);
+    }
+}
+
+// The full mix's texts at the scene's zoom, laid out by a first drawing.
+std::vector<const Objet_String*> fullTextsReady(QImage& picture)
+{
+    WDessin& w = fullScene();
+    w.deltax = w.deltay = 0;
+    w.Coef_Zoom = zoom;
+    const std::vector<const Objet_String*> texts = fullTexts();
+    repaintFullTexts(texts, picture);
+    return texts;
+}
+
+void BM_FullTextsRepaint(benchmark::State& state)
+{
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<const Objet_String*> texts = fullTextsReady(picture);
+    for (auto _ : state)
+        repaintFullTexts(texts, picture);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_FullTextsRepaint)->Unit(benchmark::kMillisecond);
+
+void BM_FullTextsPlainDrawText(benchmark::State& state)
+{
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<const Objet_String*> texts = fullTextsReady(picture);
+    for (auto _ : state)
+        drawFullTextsPlainly(texts, picture);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
+}
+BENCHMARK(BM_FullTextsPlainDrawText)->Unit(benchmark::kMillisecond);
+
+// The project's operation and its floor in turn within each iteration, so that a busy machine
+// slows both alike: the counters give each one's time and their ratio.
+template <class Project, class Floor> void inTurn(benchmark::State& state, Project project, Floor floor)
+{
+    using Clock = std::chrono::steady_clock;
+    double projectTime = 0;
+    double floorTime = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        project();
+        const auto t1 = Clock::now();
+        floor();
+        const auto t2 = Clock::now();
+        projectTime += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        floorTime += std::chrono::duration<double, std::milli>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["project_ms"] = projectTime / n;
+    state.counters["floor_ms"] = floorTime / n;
+    state.counters["ratio"] = floorTime > 0 ? projectTime / floorTime : 0;
+}
+
+void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
+{
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    const std::vector<const Objet_String*> texts = fullTextsReady(picture);
+    inTurn(state, [&] { repaintFullTexts(texts, picture); }, [&] { drawFullTextsPlainly(texts, picture); });
+}
+BENCHMARK(BM_FullTextsRepaintOverDrawText)->Unit(benchmark::kMillisecond);
+
+void BM_TextsRebuildOverPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = texts();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    inTurn(state, [&] { rebuildTexts(w); }, [&] { drawTextsPlainly(w, picture); });
+}
+BENCHMARK(BM_TextsRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,7 +1,8 @@
 // A large drawing of 100,000 texts (one to three lines of a few words, some turned, some
 // filled): one full repaint onto an off-screen picture with the layouts cached, as the cached
 // picture of a drawing window is rebuilt, and the same repaint when every text must first be
-// laid out again (after a scaling, say).
+// laid out again (after a scaling, say); and the floor of the first, the same strings drawn
+// through QPainter::drawText.
 
 #include "BenchSupport.h"
 
@@ -13,10 +14,13 @@
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QPainter>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <vector>
@@ -101,6 +105,50 @@ void BM_RepaintTexts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_RepaintTexts)->Unit(benchmark::kMillisecond);
+
+// The floor of BM_RepaintTexts: the same strings, line by line, through QPainter::drawText with
+// the texts' fonts, sizes and colours, turned and filled as they are.
+void BM_RepaintTextsPlainDrawText(benchmark::State& state)
+{
+    const auto& texts = drawing();
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    std::vector<QFont> fonts;
+    for (int size = 0; size <= 14; ++size) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setPixelSize(std::max(1, size / 2)); // at zoom 0.5
+        fonts.push_back(font);
+    }
+    for (auto _ : state) {
+        picture.fill(Qt::white);
+        QPainter p(&picture);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        for (const auto& text : texts) {
+            const QRectF box(QPointF(text->LPointsX(0), text->LPointsY(0)) * 0.5,
+                QPointF(text->LPointsX(1), text->LPointsY(1)) * 0.5);
+            p.save();
+            if (text->angle != 0) {
+                p.translate(box.center());
+                p.rotate(-text->angle);
+                p.translate(-box.center());
+            }
+            if (text->isRempli)
+                p.fillRect(box, Module1::Tab_Couleurs(text->CFond).toQColor());
+            const QFont& font = fonts[static_cast<size_t>(std::clamp<double>(text->Ep_Trait, 0, 14))];
+            p.setFont(font);
+            p.setPen(Module1::Tab_Couleurs(text->CLine).toQColor());
+            const QFontMetricsF metrics(font);
+            double y = box.top() + metrics.ascent();
+            for (const QString& line : text->Texte.split(QLatin1Char('\n'))) {
+                p.drawText(QPointF(box.left(), y), line);
+                y += metrics.lineSpacing();
+            }
+            p.restore();
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_RepaintTextsPlainDrawText)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutAndRepaintTexts(benchmark::State& state)
 {

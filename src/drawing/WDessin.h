@@ -56,6 +56,7 @@ class QMenu;
 class QMimeData;
 class QScrollBar;
 class QTextEdit;
+class StripIndex;
 
 namespace vk {
 class Canvas;
@@ -222,6 +223,9 @@ public:
     // paint rebuilds it.
     std::shared_ptr<vk::Picture> WPict;
     double WP_Coef_Zoom; // -1 forces a rebuild
+    // While a pass draws into WPict: the picture pixel of the drawing's origin, from which the
+    // grid and the page breaks count; none otherwise.
+    std::optional<QPointF> WP_Origin;
 private:
     bool fl_need_update_wPict;
     int64_t WP_deltax;
@@ -236,6 +240,9 @@ private:
     // offsets were whole (only then can a scroll shift its pixels instead of redrawing them).
     bool WP_DarkMode;
     bool WP_WholeOffsets;
+    // The objects near each strip that a scroll uncovers, made at the first strip after a
+    // whole rebuild.
+    std::shared_ptr<StripIndex> WP_Strips;
 
 public:
     // Pointer, editing and button flags.
@@ -802,6 +809,7 @@ private:
     void Dessine_Bande_Selection(vk::Graphics& g, int64_t tool);
     void Dessine_Apercu_Paralleles(vk::Graphics& g, int64_t tool);
     void Dessine_Survol(vk::Graphics& g, int64_t tool);
+    template <class Draw> void overPicture(vk::Graphics& g, Draw draw);
     void Dessine_Nom_Attirance(vk::Graphics& g);
     // Object count before the first preview of the parallel figure being drawn; -1 none.
     int64_t Dim_Liste_Avant_Para = -1;
@@ -837,6 +845,10 @@ private:
     // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
     // of the scene changed since it was built; none otherwise.
     std::optional<QPoint> scrollShift();
+    // The move, in canvas points and under a point, from where the objects' whole offsets put
+    // a drawing point on the canvas to where the picture shows it: objects drawn over the
+    // picture take it, so that they land on their own pixels in it.
+    QPointF pictureRemainder() const;
     // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
     // breaks, grid, then the unselected objects; clipped to the area when asked.
     void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped);

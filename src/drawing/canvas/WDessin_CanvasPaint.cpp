@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QPalette>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -43,6 +44,21 @@ int64_t offset(double delta)
 }
 
 } // namespace
+
+// Draws objects over the picture where the picture shows them (see pictureRemainder), and puts
+// the surface back however the drawing ends.
+template <class Draw> void WDessin::overPicture(vk::Graphics& g, Draw draw)
+{
+    const QPointF move = pictureRemainder();
+    if (move.isNull()) {
+        draw();
+        return;
+    }
+    g.SaveState();
+    const auto restore = qScopeGuard([&g] { g.RestoreState(); });
+    g.Translate(move.x(), move.y());
+    draw();
+}
 
 void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Array<QRect>&)
 {
@@ -79,7 +95,7 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
                 static_cast<double>(WPict->Height()));
 
         if (NbSelected >= 1)
-            Dessine_Selection_Frame(g);
+            overPicture(g, [&] { Dessine_Selection_Frame(g); });
         Dessine_Overlays(g);
 
         if (fl_need_update_wPict || Array_UndoData.LastIndex() != p_indexTabUndo)
@@ -198,7 +214,7 @@ void WDessin::Dessine_Overlays(vk::Graphics& g)
             owned += layer->nombre_object;
         Dessine_Objets(g, owned, Dim_Liste);
     }
-    Dessine_Survol(g, tool);
+    overPicture(g, [&] { Dessine_Survol(g, tool); });
     Dessine_Nom_Attirance(g);
 }
 

@@ -88,8 +88,9 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
 
         const int64_t nx = static_cast<int64_t>(std::floor(W / sx)) + 1;
         int64_t ny = static_cast<int64_t>(std::floor(H / sy)) + 1;
-        const double Dx = deltax * z;
-        const double Dy = deltay * z;
+        // The picture pixel of the drawing's origin; in a pass into the picture the pass's own.
+        const double Dx = WP_Origin ? WP_Origin->x() : deltax * z;
+        const double Dy = WP_Origin ? WP_Origin->y() : deltay * z;
         const double Ox = dx_origine * z;
         const double Oy = dy_origine * z;
         const double x0 = firstLine(Dx, Ox, sx);
@@ -203,10 +204,17 @@ void WDessin::Dessine_PageBreak(vk::Graphics& g)
             };
             const int64_t nH = pages(areaW, PageW);
             const int64_t nV = pages(areaH, PageH);
-            const double offsetX = deltax + static_cast<double>(Print_dx);
-            const double offsetY = deltay + static_cast<double>(Print_dy);
-            const double left = offsetX * z;
-            const double top = offsetY * z;
+            // The picture position of a distance from the drawing's origin, as the objects lie.
+            const double printX = static_cast<double>(Print_dx);
+            const double printY = static_cast<double>(Print_dy);
+            auto atX = [&](double units) {
+                return WP_Origin ? (units + printX) * z + WP_Origin->x() : (units + deltax + printX) * z;
+            };
+            auto atY = [&](double units) {
+                return WP_Origin ? (units + printY) * z + WP_Origin->y() : (units + deltay + printY) * z;
+            };
+            const double left = atX(0);
+            const double top = atY(0);
             const double Wp = static_cast<double>(Largeur_Dessin) * scale;
             const double Hp = static_cast<double>(Hauteur_Dessin) * scale;
             const double gw = g.Width();
@@ -223,10 +231,10 @@ void WDessin::Dessine_PageBreak(vk::Graphics& g)
                     g.DrawLine(left, y, left + Wp, y);
             };
             for (int64_t j = 0; j <= nH; ++j)
-                vertical((static_cast<double>(j) * PageW + offsetX) * z);
+                vertical(atX(static_cast<double>(j) * PageW));
             vertical(left + Wp);
             for (int64_t i = 0; i <= nV; ++i)
-                horizontal((static_cast<double>(i) * PageH + offsetY) * z);
+                horizontal(atY(static_cast<double>(i) * PageH));
             horizontal(top + Hp);
         }
         g.SetPenSize(1);

@@ -7,9 +7,17 @@
 // has set WP_Coef_Zoom to -1. The selection is drawn over the copied picture at each paint.
 //
 // Coordinates: a drawing point (x, y) lies at the canvas point ((x + deltax) * Coef_Zoom,
-// (y + deltay) * Coef_Zoom) and at the picture pixel of the same times hiDPI_scale. While a
-// pass draws into the picture, Coef_Zoom itself holds the product with hiDPI_scale, so that
-// the grid, the page breaks and the objects work in picture pixels without knowing the scale.
+// (y + deltay) * Coef_Zoom). While a pass draws into the picture, Coef_Zoom itself holds the
+// product with hiDPI_scale, so that the grid, the page breaks and the objects work in picture
+// pixels without knowing the scale.
+//
+// Picture pixels: the drawing's origin lies on the whole picture pixel Ox = trunc(Tx * scale),
+// Tx being deltax truncated and scale Coef_Zoom * hiDPI_scale (the rulers count alike), so that
+// a point x lies at x * scale + Ox: within a pixel of (x + Tx) * scale, the remainder of the
+// offset kept in Ox. The objects draw about the drawing's origin and a pass moves them by Ox;
+// the grid and page breaks count from the origin too (WP_Origin). A scroll then moves the
+// picture by whole pixels at every zoom: its pixels are shifted, and only the strips it
+// uncovers are drawn, with the objects near them (StripIndex).
 
 #include "drawing/WDessin.h"
 
@@ -18,6 +26,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "drawing/render/RulerCanvas.h"
+#include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"
@@ -61,51 +70,144 @@ struct WalkRules {
     bool layerColour = false;
 };
 
-// Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
-void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules)
+// Where a pass puts the objects: the whole offsets they get, and the move that brings the
+// drawing's origin onto the picture's origin.
+struct ObjectView {
+    int64_t dx = 0;
+    int64_t dy = 0;
+    QPointF move;
+};
+
+// Draws one object of a layer walk, unless the rules leave it out or it lies outside.
+void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
+    const ObjectView& view, int64_t i, const Layer& layer)
 {
-    const int64_t dx = whole(w.deltax);
-    const int64_t dy = whole(w.deltay);
+    if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
+        return;
+    Objet_Dessin& objet = *w.Liste_Objet(i);
+    if (rules.skipSelected && objet.isSelected)
+        return;
+    if (!objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+        return;
     const bool zoomWidths = w.w_Data_Prefs->fl_zoom_lineWidth;
+    if (rules.layerColour && layer.Fl_Color)
+        objet.Dessine(g, view.dx, view.dy, zoom, zoomWidths, layer.Couleur, layer.hexCouleur, layer.Trans);
+    else
+        objet.Dessine(g, view.dx, view.dy, zoom, zoomWidths);
+}
+
+// Moves the graphics by the view's move for the objects, and back however they end.
+class ViewMove {
+public:
+    ViewMove(vk::Graphics& g, QPointF move)
+        : mG(g)
+        , mMoved(!move.isNull())
+    {
+        if (mMoved) {
+            g.SaveState();
+            g.Translate(move.x(), move.y());
+        }
+    }
+    ~ViewMove()
+    {
+        if (mMoved)
+            mG.RestoreState();
+    }
+    ViewMove(const ViewMove&) = delete;
+    ViewMove& operator=(const ViewMove&) = delete;
+
+private:
+    vk::Graphics& mG;
+    bool mMoved;
+};
+
+// Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
+void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
+    const ObjectView& view)
+{
+    const ViewMove moved(g, view.move);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
         const Layer& layer = *w.Tab_Layers(l);
         if (!layer.Fl_Visible)
             continue;
         const int64_t last = layer.first_object + layer.nombre_object - 1;
-        for (int64_t i = layer.first_object; i <= last; ++i) {
-            if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
-                continue;
-            Objet_Dessin& objet = *w.Liste_Objet(i);
-            if (rules.skipSelected && objet.isSelected)
-                continue;
-            if (!objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
-                continue;
-            if (rules.layerColour && layer.Fl_Color)
-                objet.Dessine(g, dx, dy, zoom, zoomWidths, layer.Couleur, layer.hexCouleur, layer.Trans);
-            else
-                objet.Dessine(g, dx, dy, zoom, zoomWidths);
-        }
+        for (int64_t i = layer.first_object; i <= last; ++i)
+            drawWalked(w, g, c, zoom, rules, view, i, layer);
     }
 }
 
-// Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit, and puts the
-// window's zoom back however the pass ends.
-class PictureZoom {
+// The same walk over the objects the index finds near the area only, in the same order.
+void walkFound(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
+    const ObjectView& view, StripIndex& index)
+{
+    const ViewMove moved(g, view.move);
+    for (const uint32_t k : index.Query(c.left, c.top, c.right, c.bottom)) {
+        const StripIndex::Entry& entry = index.At(k);
+        drawWalked(w, g, c, zoom, rules, view, entry.object, *w.Tab_Layers(entry.layer));
+    }
+}
+
+// The whole picture pixel of the drawing's origin for whole offsets, `scale` pixels a unit.
+QPoint originFor(int64_t dx, int64_t dy, double scale)
+{
+    return QPoint(static_cast<int>(std::trunc(static_cast<double>(dx) * scale)),
+        static_cast<int>(std::trunc(static_cast<double>(dy) * scale)));
+}
+
+// The objects' view in the picture at `scale` pixels a unit: they draw about the drawing's
+// origin, and the whole move to the picture's origin comes after. An object then reaches the
+// same coordinates, to the last bit, whatever the scroll, and a picture shifted by whole pixels
+// holds what a rebuild draws, ties between two pixels resolved alike.
+ObjectView objectView(const WDessin& w, double scale)
+{
+    const QPoint origin = originFor(whole(w.deltax), whole(w.deltay), scale);
+    return { 0, 0, QPointF(origin) };
+}
+
+
+// Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit and the
+// picture's origin in WP_Origin, and puts the window's zoom back however the pass ends.
+class PictureView {
 public:
-    explicit PictureZoom(WDessin& w)
+    explicit PictureView(WDessin& w)
         : mWindow(w)
         , mSaved(w.Coef_Zoom)
     {
-        w.Coef_Zoom = mSaved * static_cast<double>(w.hiDPI_scale);
+        const double scale = mSaved * static_cast<double>(w.hiDPI_scale);
+        mObjects = objectView(w, scale);
+        // A fractional offset moves the grid and the page breaks by its fraction.
+        const int64_t dx = whole(w.deltax);
+        const int64_t dy = whole(w.deltay);
+        const QPoint origin = originFor(dx, dy, scale);
+        w.WP_Origin = QPointF(origin.x() + (w.deltax - static_cast<double>(dx)) * scale,
+            origin.y() + (w.deltay - static_cast<double>(dy)) * scale);
+        w.Coef_Zoom = scale;
     }
-    ~PictureZoom() { mWindow.Coef_Zoom = mSaved; }
-    PictureZoom(const PictureZoom&) = delete;
-    PictureZoom& operator=(const PictureZoom&) = delete;
+    ~PictureView()
+    {
+        mWindow.Coef_Zoom = mSaved;
+        mWindow.WP_Origin.reset();
+    }
+    PictureView(const PictureView&) = delete;
+    PictureView& operator=(const PictureView&) = delete;
+
+    const ObjectView& objects() const { return mObjects; }
 
 private:
     WDessin& mWindow;
     double mSaved;
+    ObjectView mObjects;
 };
+
+// During a pass into the picture: the part of the drawing under a rectangle of its pixels, in
+// drawing units.
+Culling cullingUnder(const WDessin& w, double x, double y, double width, double height)
+{
+    const QPointF origin = *w.WP_Origin;
+    const double scale = w.Coef_Zoom;
+    return { (x - origin.x()) / scale, (y - origin.y()) / scale, (x + width - origin.x()) / scale,
+        (y + height - origin.y()) / scale };
+}
 
 // The entry of the selection list at position NbSelected, or -2 when that position lies
 // outside the list.
@@ -222,8 +324,11 @@ void WDessin::Dessine_NoSelected()
         std::vector<QRect> areas { QRect(0, 0, width, height) };
         const std::optional<QPoint> shift = scrollShift();
         if (shift) {
-            shiftPixels(g, *shift);
+            if (!shift->isNull())
+                shiftPixels(g, *shift);
             areas = uncoveredStrips(width, height, *shift);
+        } else {
+            WP_Strips.reset(); // the drawing may have changed: the strips find their objects anew
         }
 
         WP_deltax = whole(deltax);
@@ -239,7 +344,7 @@ void WDessin::Dessine_NoSelected()
         WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
 
         {
-            const PictureZoom pictureZoom(*this);
+            const PictureView view(*this);
             for (const QRect& area : areas)
                 drawSceneArea(g, area, area.width() != width || area.height() != height);
         }
@@ -256,16 +361,28 @@ std::optional<QPoint> WDessin::scrollShift()
         && WP_DarkMode == Module1::Fl_DarkMode && !Fl_Create && !Fl_ObjetModif;
     if (!sameScene || std::trunc(deltax) != deltax || std::trunc(deltay) != deltay)
         return std::nullopt;
+    // Not scrolled: the rebuild was asked for.
+    if (whole(deltax) == WP_deltax && whole(deltay) == WP_deltay)
+        return std::nullopt;
+    // The picture's origin moves by whole pixels at every zoom; a step of less than a pixel
+    // leaves the picture as it is. A move of most of the picture gains nothing.
     const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
-    const double sx = (deltax - static_cast<double>(WP_deltax)) * scale;
-    const double sy = (deltay - static_cast<double>(WP_deltay)) * scale;
-    // Only whole pixels keep every line where a full drawing puts it; a move of most of the
-    // picture gains nothing.
-    if (sx != std::round(sx) || sy != std::round(sy) || (sx == 0 && sy == 0))
+    const QPoint shift
+        = originFor(whole(deltax), whole(deltay), scale) - originFor(WP_deltax, WP_deltay, scale);
+    if (std::abs(shift.x()) > WPict->Width() / 2.0 || std::abs(shift.y()) > WPict->Height() / 2.0)
         return std::nullopt;
-    if (std::abs(sx) > WPict->Width() / 2.0 || std::abs(sy) > WPict->Height() / 2.0)
-        return std::nullopt;
-    return QPoint(static_cast<int>(sx), static_cast<int>(sy));
+    return shift;
+}
+
+QPointF WDessin::pictureRemainder() const
+{
+    const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
+    const int64_t dx = whole(deltax);
+    const int64_t dy = whole(deltay);
+    const QPoint origin = originFor(dx, dy, scale);
+    const double pixel = static_cast<double>(hiDPI_scale);
+    return QPointF((origin.x() - static_cast<double>(dx) * scale) / pixel,
+        (origin.y() - static_cast<double>(dy) * scale) / pixel);
 }
 
 void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
@@ -278,8 +395,8 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
     const double y = area.y();
     const double aw = area.width();
     const double ah = area.height();
-    const Culling c { -deltax + x / Coef_Zoom, -deltay + y / Coef_Zoom, -deltax + (x + aw) / Coef_Zoom,
-        -deltay + (y + ah) / Coef_Zoom };
+    const Culling c = cullingUnder(*this, x, y, aw, ah);
+    const ObjectView objects = objectView(*this, Coef_Zoom);
     g.ClearRectangle(x, y, aw, ah);
     g.SetLineCap(Module1::LineCap_Type(Module1::Code_LineCap(w_LineCap)));
     g.SetLineJoin(Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)));
@@ -292,10 +409,11 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
     };
     if (fl_AnnotatePDF) {
         fill(157, 157, 157);
+        const ViewMove moved(g, objects.move);
         for (int64_t i = 0; i <= Liste_PDFPages.LastIndex(); ++i) {
             Objet_Picture& page = *Liste_PDFPages(i);
             if (page.ObjetADessiner(c.left, c.top, c.right, c.bottom))
-                page.Dessine(g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
+                page.Dessine(g, objects.dx, objects.dy, Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
         }
     } else {
         if (Module1::Fl_DarkMode)
@@ -311,7 +429,24 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
         rules.skipEdited = true;
         rules.skipSelected = NbSelected > 0;
         rules.layerColour = true;
-        walkLayers(*this, g, c, Coef_Zoom, rules);
+        if (!clipped) {
+            walkLayers(*this, g, c, Coef_Zoom, rules, objects);
+        } else {
+            // A strip looks at the objects near it. Its culling reaches into the picture
+            // beside it as far as the widest stroke, mitred, stands out of an object's box, and
+            // a pixel more for the anti-aliased fringe, but not past the picture's edges, as a
+            // whole rebuild culls.
+            // (Switch this query to the drawing's own box index once it keeps one.)
+            if (!WP_Strips || !WP_Strips->Matches(*this))
+                WP_Strips = std::make_shared<StripIndex>(*this);
+            const double pen = WP_Strips->WidestStroke() * (w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0);
+            const double reach = std::max(1.0, pen) * vk::Graphics::MiterLimit / 2 + 2;
+            const Culling whole = cullingUnder(*this, 0, 0, WPict->Width(), WPict->Height());
+            const Culling near = cullingUnder(*this, x - reach, y - reach, aw + 2 * reach, ah + 2 * reach);
+            const Culling strip { std::max(near.left, whole.left), std::max(near.top, whole.top),
+                std::min(near.right, whole.right), std::min(near.bottom, whole.bottom) };
+            walkFound(*this, g, strip, Coef_Zoom, rules, objects, *WP_Strips);
+        }
     }
     if (clipped)
         g.RestoreState();
@@ -351,10 +486,10 @@ void WDessin::Dessine_All()
             return;
         const Module1::Dessin_En_Cours drawn(*this);
         vk::Graphics& g = WPict->Graphics();
-        const PictureZoom pictureZoom(*this);
+        const PictureView view(*this);
         const double width = static_cast<double>(WPict->Width());
         const double height = static_cast<double>(WPict->Height());
-        const Culling c = cullingFor(*this, width, height, Coef_Zoom);
+        const Culling c = cullingUnder(*this, 0, 0, width, height);
         g.ClearRectangle(0, 0, width, height);
         if (Module1::Fl_DarkMode) {
             const vk::Color background = g.DrawingColor();
@@ -366,7 +501,7 @@ void WDessin::Dessine_All()
             Dessine_PageBreak(g);
         if (w_Data_Prefs->fl_Grid_visible)
             Dessine_Grid(g);
-        walkLayers(*this, g, c, Coef_Zoom, WalkRules());
+        walkLayers(*this, g, c, Coef_Zoom, WalkRules(), view.objects());
     }
     VK_CATCH("WDessin:Dessine_All")
 }
@@ -384,7 +519,7 @@ void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
         if (w_Data_Prefs->fl_Grid_visible)
             Dessine_Grid(g);
         const Culling c = cullingFor(*this, g.Width(), g.Height(), Coef_Zoom);
-        walkLayers(*this, g, c, Coef_Zoom, WalkRules());
+        walkLayers(*this, g, c, Coef_Zoom, WalkRules(), ObjectView { whole(deltax), whole(deltay), QPointF() });
     }
     VK_CATCH("WDessin:Dessine_Liste_Objet")
 }

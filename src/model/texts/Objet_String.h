@@ -35,6 +35,10 @@
 #include "model/object/Objet_4Poignees.h"
 #include "platform/text/StyledText.h"
 
+namespace vk {
+class TextShapes;
+} // namespace vk
+
 // The metrics of one laid-out paragraph: per word, its ascent, its descent with the line gap and
 // the running width of the paragraph up to the end of the word. The three arrays have one
 // element per word; lg_cumul_mots never decreases.
@@ -86,6 +90,9 @@ public:
     // is no longer the text it was read from.
     std::shared_ptr<vk::StyledText> mStyledCache;
     QString mStyledCacheRTF;
+    // The laid-out pieces of the last drawing on screen, drawn again without a new layout
+    // while their text, font and size (the zoom's) stay; made at the first drawing.
+    std::shared_ptr<vk::TextShapes> mShapes;
     // One entry per paragraph of the last layout.
     vk::Array<vk::Ref<mStyledParagraph>> mTabPara;
     int64_t Option1 = 0;

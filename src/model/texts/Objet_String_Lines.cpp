@@ -19,8 +19,11 @@ namespace TexteLignes {
 
 namespace {
 
-const QString Saut_Ligne = QStringLiteral("\n");
-const QString Espace = QStringLiteral(" ");
+// Whether the laid-out character (one text element) is that one character.
+bool Est(const QString& character, char16_t c)
+{
+    return character.size() == 1 && character.front() == QChar(c);
+}
 
 // The surface's state saved for the turn and the text styles, and restored on every way out.
 class Etat_Sauve {
@@ -49,6 +52,7 @@ struct Placement {
     double x0;
     double y0;
     double largeur;
+    vk::TextShapes& shapes;
 
     double Ecran_X(double x) const { return (x + dx) * zoom; }
     double Ecran_Y(double y) const { return (y + dy) * zoom; }
@@ -99,7 +103,7 @@ double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, cons
         const vk::StyleRun run = styled.StyleRunAt(0);
         p.Pose_Style(run);
         const double x = p.x0 + Decalage_Alignement(styled.ParagraphAt(0).Alignment, p.largeur, lineWidth);
-        p.g.DrawText(run.Text, p.Ecran_X(x), p.Ecran_Y(baseline), 0, false);
+        p.g.DrawText(p.shapes, run.Text, p.Ecran_X(x), p.Ecran_Y(baseline));
     }
     return baseline + descent;
 }
@@ -129,9 +133,9 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
     bool newLine = true;
     QString piece;
 
+    // Draws the piece and answers its width.
     const auto tracePiece = [&] {
-        if (trace && !piece.isEmpty())
-            p.g.DrawText(piece, x, p.Ecran_Y(baseline), 0, false);
+        return trace && !piece.isEmpty() ? p.g.DrawText(p.shapes, piece, x, p.Ecran_Y(baseline)) : 0.0;
     };
 
     for (int64_t e = 0; e <= last; ++e) {
@@ -149,10 +153,7 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
         // A layout older than the styled text may hold more characters than it has runs: the
         // last run then goes on.
         if (runLast < e && run + 1 < runCount) {
-            if (trace && !piece.isEmpty()) {
-                tracePiece();
-                x += p.g.TextWidth(piece);
-            }
+            x += tracePiece();
             piece.clear();
             ++run;
             runLast = styled.StyleRunRange(run).EndPosition() - 1;
@@ -160,14 +161,14 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
                 p.Pose_Style(styled.StyleRunAt(run));
         }
         const QString& character = characters(e);
-        if (character == Saut_Ligne) {
+        if (Est(character, u'\n')) {
             tracePiece();
             piece.clear();
             if (e != last) {
                 newLine = true;
                 firstWord = 0;
             }
-        } else if (character == Espace) {
+        } else if (Est(character, u' ')) {
             ++spaces;
             if (spaces == wordsThatFit) {
                 tracePiece();
@@ -216,7 +217,8 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
         return false;
     // The runs are read from the RTF once per text, not at every drawing. Damaged styled text
     // (reported when its record was read) is drawn as its plain text, and no paint raises.
-    if (!text.mStyledCache || text.mStyledCacheRTF != text.mRTFData) {
+    if (!text.mStyledCache
+        || !(text.mStyledCacheRTF.isSharedWith(text.mRTFData) || text.mStyledCacheRTF == text.mRTFData)) {
         text.mStyledCache = std::make_shared<vk::StyledText>();
         try {
             text.mStyledCache->SetRTFData(text.mRTFData);
@@ -249,7 +251,11 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     const double x = static_cast<double>(dx);
     const double y = static_cast<double>(dy);
     const double transparence = 100.0 - static_cast<double>(text.TrLine);
-    const Placement placement { g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width };
+    if (!text.mShapes)
+        text.mShapes = std::make_shared<vk::TextShapes>();
+    text.mShapes->Rewind();
+    const Placement placement { g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width,
+        *text.mShapes };
     text.LPointsY(1) = Place_Lignes(text, styled, placement, false);
     text.Min_Max();
 

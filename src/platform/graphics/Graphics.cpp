@@ -79,10 +79,12 @@ bool oddPixels(double width)
 }
 
 // How far a device coordinate moves to the nearest pixel centre, a half-way one moving right
-// or down: its pixel is then the one whose corner the whole coordinate names.
+// or down: its pixel is then the one whose corner the whole coordinate names. The pixel is
+// chosen at the rasteriser's own precision (1/64 pixel), so that a coordinate a rounding error
+// short of a whole one, as the same place reached by another sum can be, takes the same pixel.
 double toPixelCentre(double device)
 {
-    return std::floor(device) + 0.5 - device;
+    return std::floor(std::round(device * 64) / 64) + 0.5 - device;
 }
 
 } // namespace
@@ -607,7 +609,9 @@ void Graphics::RestoreState()
     if (mSaved.empty())
         return;
     const State& saved = mSaved.back();
-    const bool clipChanged = mState.clipped || saved.clipped;
+    // A clip left as it was saved (a shape drawn inside a clipped area) is not set again.
+    const bool clipChanged = mState.clipped != saved.clipped
+        || (mState.clipped && !(mState.deviceClip == saved.deviceClip));
     const bool fontChanged = saved.fontName != mState.fontName || saved.fontSize != mState.fontSize
         || saved.fontUnit != mState.fontUnit || saved.bold != mState.bold || saved.italic != mState.italic
         || saved.underline != mState.underline;
@@ -619,10 +623,9 @@ void Graphics::RestoreState()
             applyClip();
     }
     invalidate(StalePen | StaleBrush | StaleOpacity | StaleHints);
-    if (fontChanged) {
+    // The painter keeps the font it was given: only a font made anew is given to it again.
+    if (fontChanged)
         invalidate(StaleFont);
-        mFontApplied = false;
-    }
 }
 
 void Graphics::applyTransform()

@@ -50,6 +50,8 @@
 #include <QBrush>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QList>
 #include <QPainterPath>
 #include <QPen>
 #include <QPolygonF>
@@ -69,6 +71,30 @@ namespace vk {
 
 class GraphicsPath;
 class Picture;
+
+// The laid-out form of the pieces of text that one caller draws, kept between drawings (see
+// Graphics::DrawText with shapes). Copies share nothing.
+class TextShapes {
+public:
+    // The next drawing takes its pieces from the first one on.
+    void Rewind() { mNext = 0; }
+    // How many pieces were laid out since the shapes were made: a piece drawn again unchanged
+    // is not laid out again.
+    int64_t Layouts() const { return mLayouts; }
+
+private:
+    friend class Graphics;
+    struct Shape {
+        QString text;
+        QFont font;
+        int dpi = 0;
+        QList<QGlyphRun> runs;
+        double width = 0;
+    };
+    std::vector<Shape> mShapes;
+    size_t mNext = 0;
+    int64_t mLayouts = 0;
+};
 
 class Graphics {
 public:
@@ -174,6 +200,12 @@ public:
     // ---- Text
     void DrawText(
         const QString& text, double x, double baselineY, double wrapWidth = 0, bool condense = false);
+    // Draws one line of text as DrawText does, keeping its laid-out form in `shapes` for the
+    // next drawing on pixels, unturned and unscaled, when it is not underlined: a caller that draws the same pieces again (a text object at each repaint)
+    // takes its pieces in order from a rewound TextShapes, and a piece is laid out anew only
+    // when its text, the font or the surface's resolution changed. Answers the text's width,
+    // as TextWidth does. Surfaces other than pixels (PDF, printers) draw through DrawText.
+    double DrawText(TextShapes& shapes, const QString& text, double x, double baselineY);
     // Width of the text in the current font (of its widest line when it holds line ends).
     double TextWidth(const QString& text);
     // Distance between two lines of text in the current font.
@@ -318,6 +350,17 @@ private:
     QBrush mBrush;
     QFont mFont;
     std::optional<QFontMetricsF> mMetrics;
+    // The state's font properties that mFont was made from.
+    struct FontKey {
+        QString name;
+        double size = 0;
+        FontUnits unit = FontUnits::Default;
+        bool bold = false;
+        bool italic = false;
+        bool underline = false;
+        bool operator==(const FontKey&) const = default;
+    };
+    FontKey mFontKey;
     QPolygonF mPolygon; // reused by the polygon calls
 };
 

@@ -103,6 +103,14 @@ void Graphics::ensureFont()
 {
     if (!(mStale & StaleFont) && mMetrics)
         return;
+    // Set again as it was (a text object styling each of its runs): the font stands.
+    const FontKey key { mState.fontName, mState.fontSize, mState.fontUnit, mState.bold, mState.italic,
+        mState.underline };
+    if (mMetrics && key == mFontKey) {
+        mStale &= ~StaleFont;
+        return;
+    }
+    mFontKey = key;
     QFont font(familyOf(mState.fontName));
     font.setBold(mState.bold);
     font.setItalic(mState.italic);
@@ -176,6 +184,55 @@ void Graphics::DrawText(const QString& text, double x, double baselineY, double 
         mPainter->drawText(QPointF(x, y), line);
         y += lineHeight;
     }
+}
+
+double Graphics::DrawText(TextShapes& shapes, const QString& text, double x, double baselineY)
+{
+    // Every piece has its place in the shapes, drawn from them or not.
+    if (shapes.mNext >= shapes.mShapes.size())
+        shapes.mShapes.resize(shapes.mNext + 1);
+    TextShapes::Shape& shape = shapes.mShapes[shapes.mNext++];
+    if (!mRasterEngine || hasLineEnd(text)) {
+        DrawText(text, x, baselineY);
+        return TextWidth(text);
+    }
+    prepareText();
+    // Kept glyphs land on the very pixels of DrawText's only on an unturned, unscaled surface,
+    // and without the lines that DrawText draws under or through the text.
+    if (mPainter->deviceTransform().type() > QTransform::TxTranslate || mFont.underline()
+        || mFont.strikeOut() || mFont.overline()) {
+        mPainter->drawText(QPointF(x, baselineY), text);
+        return mMetrics->horizontalAdvance(text);
+    }
+    const int dpi = mDevice->logicalDpiY();
+    if (shape.dpi != dpi || shape.text != text || shape.font != mFont) {
+        // Laid out as the painter lays out a line of text, its glyphs placed about the baseline.
+        QTextLayout layout(text, mFont, mDevice);
+        QTextOption option;
+        option.setTextDirection(mPainter->layoutDirection());
+        option.setWrapMode(QTextOption::NoWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        shape.runs = line.isValid() ? line.glyphRuns() : QList<QGlyphRun>();
+        const double ascent = line.isValid() ? line.ascent() : 0.0;
+        for (QGlyphRun& run : shape.runs) {
+            QList<QPointF> positions = run.positions();
+            for (QPointF& at : positions)
+                at.ry() -= ascent;
+            run.setPositions(positions);
+        }
+        shape.text = text;
+        shape.font = mFont;
+        shape.dpi = dpi;
+        shape.width = mMetrics->horizontalAdvance(text);
+        ++shapes.mLayouts;
+    }
+    const QPointF at(x, baselineY);
+    for (const QGlyphRun& run : shape.runs)
+        mPainter->drawGlyphRun(at, run);
+    return shape.width;
 }
 
 double Graphics::TextWidth(const QString& text)

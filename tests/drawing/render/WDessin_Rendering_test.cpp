@@ -35,21 +35,20 @@ QImage pictureInside(const WDessin& w)
     return w.WPict->image().copy(8, 8, w.WPict->Width() - 16, w.WPict->Height() - 16);
 }
 
-// How many pixels of two pictures differ by more than the rasteriser's rounding: coverage off by
-// a few units in 255 where anti-aliased.
-int differingPixels(const QImage& a, const QImage& b)
+// The pixels of two pictures of one size whose colours differ by more than `tolerance` in a
+// channel.
+int differingBeyond(const QImage& a, const QImage& b, int tolerance)
 {
-    int differing = 0;
-    for (int y = 0; y < a.height(); ++y) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QColor p = a.pixelColor(x, y);
             const QColor q = b.pixelColor(x, y);
             const int gap = std::max({ std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
                 std::abs(p.blue() - q.blue()), std::abs(p.alpha() - q.alpha()) });
-            differing += gap > 8 ? 1 : 0;
+            count += gap > tolerance ? 1 : 0;
         }
-    }
-    return differing;
+    return count;
 }
 
 } // namespace
@@ -296,9 +295,9 @@ TEST_F(Scene, AScrollMovesThePictureAndDrawsTheSameAsARebuild)
         const QImage shifted = pictureInside(*w);
         w->WP_Coef_Zoom = -1;
         paint();
-        // The same pixels, up to the rasteriser's rounding and a stair step moved by one pixel
-        // on a few aliased edges.
-        EXPECT_LE(differingPixels(shifted, pictureInside(*w)), shifted.width() * shifted.height() / 5000);
+        // The same pixels, up to the rasteriser's rounding: coverage off by a few units in 255
+        // where anti-aliased, a stair step moved by one pixel on a few aliased edges.
+        EXPECT_LE(differingBeyond(shifted, pictureInside(*w), 8), shifted.width() * shifted.height() / 5000);
     }
 }
 
@@ -344,7 +343,7 @@ TEST_F(Scene, LightOrDarkSwitchedBetweenTwoScrollStepsRedrawsTheWholePicture)
         const QImage switched = pictureInside(*w);
         w->WP_Coef_Zoom = -1;
         paint();
-        EXPECT_EQ(differingPixels(switched, pictureInside(*w)), 0);
+        EXPECT_EQ(differingBeyond(switched, pictureInside(*w), 8), 0);
     }
     QApplication::setPalette(system);
 }
@@ -381,4 +380,122 @@ TEST_F(Scene, TheShownWindowPaintsTheSceneAndScrollsWithItsScrollBar)
     shown = w->Canvas1->grab().toImage();
     EXPECT_TRUE(dark(shown, 150, 100));
     EXPECT_FALSE(dark(shown, 280, 100));
+}
+
+// A run of scroll steps of any size at zooms where a drawing unit is not a whole number of
+// pixels, as the scroll bars and the hand tool make them, leaves the very picture that a
+// rebuild at the last offset draws: the picture moves by whole pixels, and the strips it
+// uncovers draw what lies there, the shapes across their edges included.
+TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
+{
+    w->w_Data_Prefs->fl_Grid_visible = true;
+    w->w_Data_Prefs->grid_X = 50;
+    w->w_Data_Prefs->grid_Y = 50;
+    w->w_Data_Prefs->fl_DessinePage = true;
+    w->PageW = 500;
+    w->PageH = 400;
+    w->Largeur_Dessin_initiale = 3000;
+    w->Hauteur_Dessin_initiale = 2400;
+    for (int i = 0; i < 60; ++i)
+        addLine(53 * i, 31 * i + 7, 53 * i + 260, 1900 - 29 * i);
+    for (int i = 0; i < 12; ++i) {
+        auto r = vk::Ref<Objet_Rect>::make();
+        r->Constructor(nullptr);
+        r->LPointsX = vk::Array<double> { 90.0 + 211 * i, 250.0 + 211 * i };
+        r->LPointsY = vk::Array<double> { 60.0 + 97 * i, 180.0 + 97 * i };
+        r->CLine = 7;
+        r->Ep_Trait = 1 + i % 3;
+        r->isRempli = i % 2 == 0;
+        r->CFond = 2;
+        r->Min_Max();
+        add(r, 0);
+    }
+    w->UpDate_Dim_Dessin();
+    // Line steps, hand-tool moves of a few points, and diagonal moves, each way.
+    const QPoint steps[] = { { -40, 0 }, { 0, -40 }, { -3, 0 }, { -1, -2 }, { 7, 0 }, { -13, 11 },
+        { 0, 5 }, { -57, -23 }, { 40, 0 }, { 2, -1 } };
+    for (const bool antiAliasing : { false, true }) {
+        for (const double zoom : { 0.3, 1.5625, 0.77 }) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << (antiAliasing ? ", anti-aliased" : ""));
+            Module1::Fl_AntiAliasing = antiAliasing;
+            w->Coef_Zoom = zoom;
+            w->deltax = -120;
+            w->deltay = -90;
+            // First with a mark in the middle of the picture, which only a shift keeps.
+            const QColor mark(1, 254, 3);
+            auto markKept = [&] {
+                const QImage image = w->WPict->image();
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixelColor(x, y) == mark)
+                            return true;
+                return false;
+            };
+            int kept = 0;
+            for (const bool marking : { true, false }) {
+                w->deltax = -120;
+                w->deltay = -90;
+                w->WP_Coef_Zoom = -1;
+                paint();
+                for (const QPoint& step : steps) {
+                    w->deltax += step.x();
+                    w->deltay += step.y();
+                    if (marking) {
+                        w->WPict->Graphics().SetDrawingColor(vk::Color::RGB(mark.red(), mark.green(), mark.blue()));
+                        w->WPict->Graphics().FillRectangle(300, 200, 4, 4);
+                    }
+                    paint();
+                    kept += marking && markKept() ? 1 : 0;
+                }
+            }
+            EXPECT_EQ(kept, static_cast<int>(std::size(steps)));
+            const QImage scrolled = w->WPict->image();
+            w->WP_Coef_Zoom = -1;
+            paint();
+            const QImage rebuilt = w->WPict->image();
+            // The same pixels up to the rasteriser's rounding, which depends on where the
+            // picture's edges and the strips cut a shape: anti-aliased, coverage off by a few
+            // units in 255; aliased, a stair step moved by one pixel here and there.
+            EXPECT_LE(differingBeyond(scrolled, rebuilt, 8),
+                antiAliasing ? 0 : scrolled.width() * scrolled.height() / 5000);
+        }
+    }
+}
+
+// At a zoom where one drawing unit is less than a pixel, a step that moves the drawing by less
+// than a pixel leaves the picture as it is, and the steps add up.
+TEST_F(Scene, AStepOfLessThanAPixelKeepsThePicture)
+{
+    addLine(100, 100, 700, 100);
+    w->Coef_Zoom = 0.25;
+    w->deltax = -100;
+    paint();
+    markPicture(*w);
+    w->deltax -= 1; // a quarter of a pixel
+    paint();
+    EXPECT_TRUE(marked(w->WPict->image()));
+    w->deltax -= 3; // a whole pixel with the step before
+    paint();
+    // The mark, four pixels wide from the left edge, moved one pixel left.
+    EXPECT_EQ(w->WPict->image().pixelColor(2, 1), QColor(255, 0, 0));
+    EXPECT_NE(w->WPict->image().pixelColor(3, 1), QColor(255, 0, 0));
+}
+
+// Where the offset is not a whole number of pixels, an object drawn over the picture (selected,
+// or highlighted under the pointer) lands on the very rows it has in the picture.
+TEST_F(Scene, AnObjectDrawnOverThePictureLandsWhereThePictureShowsIt)
+{
+    addLine(100, 100, 700, 100);
+    w->Coef_Zoom = 0.3;
+    w->deltay = -3; // 0.9 pixel
+    auto rows = [](const QImage& image) {
+        std::string dark;
+        for (int y = 20; y < 40; ++y)
+            dark += SceneTest::dark(image, 100, y) ? '#' : '.';
+        return dark;
+    };
+    const std::string inPicture = rows(paint());
+    ASSERT_NE(inPicture.find('#'), std::string::npos);
+    select(1);
+    EXPECT_EQ(rows(paint()), inPicture);
 }

@@ -419,3 +419,43 @@ TEST(EchelleRtfTest, MultipliesEverySizeWordAndLeavesEscapedTextAlone)
 }
 
 } // namespace
+
+// A text drawn again after a change of its characters, font, size, style or of the zoom shows
+// exactly what a new text made with the final properties shows: the kept layout of the glyphs
+// follows every change.
+TEST_F(StringDrawing, ARedrawAfterAChangeShowsWhatANewTextShows)
+{
+    const QRectF box(20, 30, 260, 40);
+    struct Change {
+        const char* name;
+        std::function<void(Objet_String&, double& zoom)> apply;
+    };
+    const Change changes[] = {
+        { "characters", [](Objet_String& t, double&) { t.Texte = QStringLiteral("Other words, two runs"); } },
+        { "font", [](Objet_String& t, double&) { t.mFont = QStringLiteral("DejaVu Serif"); } },
+        { "size", [](Objet_String& t, double&) { t.Ep_Trait = 17; } },
+        { "bold", [](Objet_String& t, double&) { t.Option1 = 2; } },
+        { "italic", [](Objet_String& t, double&) { t.Option1 = 3; } },
+        { "zoom", [](Objet_String&, double& zoom) { zoom = 1.37; } },
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        vk::Ref<Objet_String> kept = nouveauTexte(QStringLiteral("Plan of level 2"), box, 12.0, Police);
+        double zoom = 1.0;
+        dessine(*kept, 0, 0, zoom);
+        dessine(*kept, 0, 0, zoom); // from the kept layout
+        c.apply(*kept, zoom);
+        kept->CreateST();
+        kept->fl_doCalcul = true;
+        dessine(*kept, 0, 0, zoom);
+        const QImage changed = image;
+
+        vk::Ref<Objet_String> fresh = nouveauTexte(QStringLiteral("Plan of level 2"), box, 12.0, Police);
+        double freshZoom = 1.0;
+        c.apply(*fresh, freshZoom);
+        fresh->CreateST();
+        dessine(*fresh, 0, 0, freshZoom);
+        EXPECT_TRUE(changed == image);
+        EXPECT_FALSE(encre().isNull());
+    }
+}
