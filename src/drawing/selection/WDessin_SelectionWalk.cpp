@@ -11,10 +11,36 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
 namespace Selection {
+
+namespace {
+
+// Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart in
+// memory, and a walk over many of them otherwise waits for each in turn.
+void Appelle_Bientot(const WDessin& w, int64_t n, int64_t end)
+{
+    constexpr int64_t Avance = 16;
+    const int64_t last = std::min(end - 1, w.Liste_Objet.LastIndex());
+    const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
+    // The common fields that a selection reads lie in the first lines of the object; a grouped
+    // object's group numbers lie elsewhere, asked for once the object has come.
+    if (n + Avance <= last) {
+        const auto* o = reinterpret_cast<const char*>(objets[n + Avance].get());
+        for (int line = 0; line < 3; ++line)
+            __builtin_prefetch(o + 64 * line);
+    }
+    if (n + Avance / 2 <= last) {
+        const Objet_Dessin& o = *objets[n + Avance / 2];
+        if (o.isGrouped)
+            __builtin_prefetch(o.Num_Group.data());
+    }
+}
+
+} // namespace
 
 Objets_Examines::Objets_Examines(WDessin& w)
     : mW(w)
@@ -37,6 +63,7 @@ void Objets_Examines::Parcours(const std::function<bool(int64_t, Objet_Dessin&)>
             continue;
         const int64_t end = layer.first_object + layer.nombre_object;
         for (int64_t n = layer.first_object; n < end; ++n) {
+            Appelle_Bientot(mW, n, end);
             if (!f(n, *mW.Liste_Objet(n)))
                 return;
         }
@@ -61,6 +88,7 @@ void Objets_Examines::Parcours_Interrompu(
                 if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
                     break;
             }
+            Appelle_Bientot(mW, n, end);
             f(n, *mW.Liste_Objet(n));
         }
     }
@@ -79,6 +107,26 @@ void Objets_Examines::Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<i
             count += 1;
         }
     }
+}
+
+void Membres_Groupes::Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places)
+{
+    if (places.empty())
+        return;
+    for (const int64_t place : places)
+        list(place); // a place outside the list fails before any change, as its removal would
+    int64_t* data = list.data();
+    const int64_t count = list.Count();
+    auto next = places.rbegin();
+    int64_t kept = *next;
+    for (int64_t i = *next; i < count; ++i) {
+        if (next != places.rend() && i == *next) {
+            ++next;
+            continue;
+        }
+        data[kept++] = data[i];
+    }
+    list.ResizeTo(kept - 1);
 }
 
 void Drapeaux_Provisoires::Inverse(Objet_Dessin& o)

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -27,9 +28,44 @@ class Groupes {
 public:
     void Ajoute(int64_t group) { mGroupes.insert(group); }
     bool Contient(int64_t group) const { return mGroupes.count(group) != 0; }
+    bool Vide() const { return mGroupes.empty(); }
 
 private:
     std::unordered_set<int64_t> mGroupes;
+};
+
+// The grouped objects that a selection listed, with their places in the list and their
+// outermost groups, so that the members of groups left incomplete leave the list without a
+// second walk over the objects.
+class Membres_Groupes {
+public:
+    void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
+
+    // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
+    // the last first; clear is told each object.
+    template <class Clear>
+    void Retire_Incomplets(const vk::Array<std::shared_ptr<Objet_Dessin>>& objets, vk::Array<int64_t>& list,
+        int64_t& count, const Groupes& incomplete, Clear&& clear) const
+    {
+        if (incomplete.Vide())
+            return;
+        // The places leaving, the last first; the list closes up once, after them all.
+        std::vector<int64_t> partants;
+        for (auto it = mMembres.rbegin(); it != mMembres.rend() && count > 0; ++it) {
+            if (!incomplete.Contient(it->second))
+                continue;
+            clear(*objets(list(it->first)));
+            partants.push_back(it->first);
+            count -= 1;
+        }
+        Resserre(list, partants);
+    }
+
+private:
+    // Removes the places, given in descending order, from the list.
+    static void Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places);
+
+    std::vector<std::pair<int64_t, int64_t>> mMembres;
 };
 
 // The objects of the examined layers, layer by layer in the order of Tab_Layers and each

@@ -2,8 +2,12 @@
 
 #include "platform/ui/Ui.h"
 
-// The fields take their defaults where they are declared.
-Objet_Dessin::Objet_Dessin() = default;
+// The fields take their defaults where they are declared. A new object may take the address of one that an index of boxes still remembers: the note
+// tells the index to read this one's box.
+Objet_Dessin::Objet_Dessin()
+{
+    Boite_Changee();
+}
 
 Objet_Dessin::~Objet_Dessin() = default;
 

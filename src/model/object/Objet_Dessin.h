@@ -104,9 +104,18 @@ public:
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
     vk::Array<double> LPointsX = vk::Array<double>(1);
     vk::Array<double> LPointsY = vk::Array<double>(1);
-    // Raised whenever any object's bounding box is recomputed or copied, so that a cache of
-    // boxes can tell that it may be out of date.
+    // Every new object and every change of an object's bounding box is noted in one journal
+    // shared by all objects, so that an index of boxes learns which objects to look at again
+    // instead of reading every box: Generation_Boites counts the notes, and the last
+    // Taille_Journal of them keep the object's address (for identity only, never followed).
+    static constexpr int64_t Taille_Journal = 16384;
     static inline int64_t Generation_Boites = 0;
+    static inline const Objet_Dessin* Journal_Boites[Taille_Journal] = {};
+    void Boite_Changee()
+    {
+        Journal_Boites[Generation_Boites % Taille_Journal] = this;
+        ++Generation_Boites;
+    }
     // Bounding box, brought up to date by Min_Max after every change of the geometry.
     double Max_x = 0.0;
     double Max_y = 0.0;
