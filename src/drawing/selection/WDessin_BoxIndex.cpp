@@ -412,7 +412,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         return !(b.maxX < left || b.maxY < top || b.minX > right || b.minY > bottom);
     };
     // A rectangle over much of the grid, or a short range, walks the positions in order.
-    const int64_t limit = std::min<int64_t>(int64_t { mNx } * mNy / 4, (to - from + 1) / 4);
+    const int64_t limit = std::min<int64_t>(int64_t { mNx } * mNy / 8, (to - from + 1) / 4);
     const bool grille = Candidats(left, top, right, bottom, limit, [&](const Entree& e) {
         if (e.position >= from && e.position <= to && rencontre(e.bornes))
             out.push_back(e.position);

@@ -43,6 +43,11 @@ public:
 
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
+    // The bounds of the object at that position, as the object holds them.
+    const Boite& Bornes(int64_t i) const
+    {
+        return mEntrees[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].bornes;
+    }
 
     // The first position from `from` towards `to` (step +1 or -1, both ends included) whose
     // bounds (Prochain_Pres) or pick box (Prochain_Sous), grown by t, hold (x, y); the position

@@ -45,8 +45,9 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
 {
     const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
     const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
-    auto inside = [&](Objet_Dessin& o) {
-        switch (grille.Position(o.Min_x, o.Min_y, o.Max_x, o.Max_y)) {
+    const Index_Boites& boites = w.Index_Des_Boites();
+    auto inside = [&](Objet_Dessin& o, const Index_Boites::Boite& b) {
+        switch (grille.Position(b.minX, b.minY, b.maxX, b.maxY)) {
         case Lasso_Grille::Classe::Dedans:
             return true;
         case Lasso_Grille::Classe::Dehors:
@@ -59,12 +60,13 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
     auto step = [&](int64_t j, Objet_Dessin& o) {
         if (selectedMet && o.isSelected)
             ++*selectedMet;
-        if (cadre.Contient(o) && inside(o))
+        const Index_Boites::Boite& b = boites.Bornes(j);
+        if (cadre.Contient(o, b) && inside(o, b))
             toggle(o);
         if (o.isSelected) {
             const int64_t place = note(j);
             if (o.isGrouped)
-                membres.Note(place, o.LastGroupNumber());
+                membres.Note(place, o);
         } else if (o.isGrouped)
             incomplete.Ajoute(o.LastGroupNumber());
     };

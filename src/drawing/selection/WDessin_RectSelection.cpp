@@ -33,9 +33,10 @@ bool Regle_Interieur(const WDessin& w, int64_t x)
 }
 
 // Whether the object counts for the rectangle under the rule.
-bool Compte(Objet_Dessin& o, const Cadre& cadre, const vk::Ref<Objet_Dessin>& rect, bool inside)
+bool Compte(Objet_Dessin& o, const Index_Boites::Boite& bounds, const Cadre& cadre,
+    const vk::Ref<Objet_Dessin>& rect, bool inside)
 {
-    if (cadre.Contient(o))
+    if (cadre.Contient(o, bounds))
         return true;
     return !inside && Geometrie::Objet_Coupe_Rect(vk::Ref<Objet_Dessin>(o.shared_from_this()), rect);
 }
@@ -45,7 +46,7 @@ bool Compte(Objet_Dessin& o, const Cadre& cadre, const vk::Ref<Objet_Dessin>& re
 void Note_Groupe(Objet_Dessin& o, bool inside, int64_t place, Membres_Groupes& membres, Groupes& completer)
 {
     if (inside)
-        membres.Note(place, o.LastGroupNumber());
+        membres.Note(place, o);
     else
         completer.Ajoute(o.LastGroupNumber());
 }
@@ -57,6 +58,7 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
     try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
+        const Index_Boites& boites = Index_Des_Boites();
         const bool inside = Regle_Interieur(*this, x);
         Groupes completer;
         Groupes abandonner;
@@ -69,7 +71,7 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         examines.Parcours([&](int64_t n, Objet_Dessin& o) {
             if (o.isSelected)
                 ++examinedBefore;
-            if (Compte(o, cadre, rect, inside))
+            if (Compte(o, boites.Bornes(n), cadre, rect, inside))
                 o.isSelected = !o.isSelected;
             if (o.isSelected) {
                 NbSelected += 1;
@@ -107,6 +109,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
     try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
+        const Index_Boites& boites = Index_Des_Boites();
         // Every flag the preview inverts comes back on every way out.
         Drapeaux_Provisoires drapeaux;
         Groupes completer;
@@ -119,7 +122,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
         Objets_Examines examines(*this);
         Membres_Groupes membres;
         examines.Parcours_Interrompu(x, y, [&](int64_t n, Objet_Dessin& o) {
-            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, cadre, rect, inside))
+            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, boites.Bornes(n), cadre, rect, inside))
                 drapeaux.Inverse(o);
             if (o.isSelected) {
                 apercu.Append(n);

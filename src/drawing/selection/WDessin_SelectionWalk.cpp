@@ -26,18 +26,9 @@ void Appelle_Bientot(const WDessin& w, int64_t n, int64_t end)
     constexpr int64_t Avance = 16;
     const int64_t last = std::min(end - 1, w.Liste_Objet.LastIndex());
     const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
-    // The common fields that a selection reads lie in the first lines of the object; a grouped
-    // object's group numbers lie elsewhere, asked for once the object has come.
-    if (n + Avance <= last) {
-        const auto* o = reinterpret_cast<const char*>(objets[n + Avance].get());
-        for (int line = 0; line < 3; ++line)
-            __builtin_prefetch(o + 64 * line);
-    }
-    if (n + Avance / 2 <= last) {
-        const Objet_Dessin& o = *objets[n + Avance / 2];
-        if (o.isGrouped)
-            __builtin_prefetch(o.Num_Group.data());
-    }
+    // A selection reads the flags, which lie beside the points.
+    if (n + Avance <= last)
+        __builtin_prefetch(&objets[n + Avance]->LPointsX);
 }
 
 } // namespace
@@ -109,6 +100,15 @@ void Objets_Examines::Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<i
     }
 }
 
+std::vector<int64_t> Membres_Groupes::Groupes_Exterieurs() const
+{
+    // A short loop, so that the reads of many members' group numbers are under way at once.
+    std::vector<int64_t> groupes(mMembres.size());
+    for (size_t k = 0; k < mMembres.size(); ++k)
+        groupes[k] = mMembres[k].second->LastGroupNumber();
+    return groupes;
+}
+
 void Membres_Groupes::Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places)
 {
     if (places.empty())
@@ -161,11 +161,16 @@ Cadre::Cadre(const vk::Ref<Objet_Dessin>& frame)
 
 bool Cadre::Contient(Objet_Dessin& o) const
 {
+    return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
+}
+
+bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
+{
     if (mDroit) {
         const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
-        if (inside(o.Min_x, o.Min_y) && inside(o.Max_x, o.Max_y))
+        if (inside(b.minX, b.minY) && inside(b.maxX, b.maxY))
             return true;
-        if (mX0 > mX1 || mY0 > mY1 || o.Max_x < mX0 || o.Min_x > mX1 || o.Max_y < mY0 || o.Min_y > mY1)
+        if (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1)
             return false;
     }
     return o.is_In_Rect(mFrame);

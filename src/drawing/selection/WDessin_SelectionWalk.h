@@ -4,6 +4,7 @@
 // the layers that a selection examines, the group numbers gathered on the way, the flags that
 // a preview inverts for a moment, and the drawing of a preview.
 
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
@@ -34,12 +35,11 @@ private:
     std::unordered_set<int64_t> mGroupes;
 };
 
-// The grouped objects that a selection listed, with their places in the list and their
-// outermost groups, so that the members of groups left incomplete leave the list without a
-// second walk over the objects.
+// The grouped objects that a selection listed, with their places in the list, so that the
+// members of groups left incomplete leave the list without a second walk over the objects.
 class Membres_Groupes {
 public:
-    void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
+    void Note(int64_t place, Objet_Dessin& o) { mMembres.emplace_back(place, &o); }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
     // the last first; clear is told each object.
@@ -49,23 +49,26 @@ public:
     {
         if (incomplete.Vide())
             return;
+        const std::vector<int64_t> groupes = Groupes_Exterieurs();
         // The places leaving, the last first; the list closes up once, after them all.
         std::vector<int64_t> partants;
-        for (auto it = mMembres.rbegin(); it != mMembres.rend() && count > 0; ++it) {
-            if (!incomplete.Contient(it->second))
+        for (size_t k = mMembres.size(); k-- > 0 && count > 0;) {
+            if (!incomplete.Contient(groupes[k]))
                 continue;
-            clear(*objets(list(it->first)));
-            partants.push_back(it->first);
+            clear(*objets(list(mMembres[k].first)));
+            partants.push_back(mMembres[k].first);
             count -= 1;
         }
         Resserre(list, partants);
     }
 
 private:
+    // The outermost group of each member, read in one go.
+    std::vector<int64_t> Groupes_Exterieurs() const;
     // Removes the places, given in descending order, from the list.
     static void Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places);
 
-    std::vector<std::pair<int64_t, int64_t>> mMembres;
+    std::vector<std::pair<int64_t, Objet_Dessin*>> mMembres;
 };
 
 // The objects of the examined layers, layer by layer in the order of Tab_Layers and each
@@ -137,6 +140,8 @@ class Cadre {
 public:
     explicit Cadre(const vk::Ref<Objet_Dessin>& frame);
     bool Contient(Objet_Dessin& o) const;
+    // The same for an object whose bounds the box index gives.
+    bool Contient(Objet_Dessin& o, const Index_Boites::Boite& bounds) const;
 
 private:
     vk::Ref<Objet_Dessin> mFrame;

@@ -108,6 +108,8 @@ public:
     // shared by all objects, so that an index of boxes learns which objects to look at again
     // instead of reading every box: Generation_Boites counts the notes, and the last
     // Taille_Journal of them keep the object's address (for identity only, never followed).
+    // Min_Max and the copy constructor note the change; code that sets the bounds any other way
+    // calls Boite_Changee itself, or the drawing's searches go on seeing the old box.
     static constexpr int64_t Taille_Journal = 16384;
     static inline int64_t Generation_Boites = 0;
     static inline const Objet_Dessin* Journal_Boites[Taille_Journal] = {};
