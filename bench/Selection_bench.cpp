@@ -4,14 +4,16 @@
 // under the point is asked), the same click right after an object has moved and right after an
 // object was added in the middle of the list (the box index follows), the pick of the edit
 // tools, a rectangle selection over the whole drawing and a lasso selection over a quarter of
-// it. The floors are the plain operations on a packed array of the objects' boxes: a scan for
-// the point, and a scan listing the boxes inside the rectangle.
+// it, and the objects that a repaint strip draws. The floors are the plain operations on a
+// packed array of the objects' boxes: a scan for the point, and scans listing the boxes inside
+// the rectangle or meeting the strip.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
@@ -264,6 +266,39 @@ void BM_RectanglePreviewOfEverything(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_RectanglePreviewOfEverything)->Unit(benchmark::kMillisecond);
+
+// The objects a repaint strip of 1000 x 24 units draws, asked of the box index, beside the
+// floor: the packed boxes scanned for the strip.
+constexpr double stripTop = drawingSize / 2, stripBottom = drawingSize / 2 + 24;
+
+void BM_CullingOfAStrip(benchmark::State& state)
+{
+    WDessin& w = window();
+    std::vector<int64_t> visible;
+    for (auto _ : state) {
+        w.Index_Des_Boites().Dans_Rectangle(0, stripTop, 1000, stripBottom, 1, w.Dim_Liste, visible);
+        benchmark::DoNotOptimize(visible.data());
+    }
+    state.counters["objects"] = static_cast<double>(visible.size());
+}
+BENCHMARK(BM_CullingOfAStrip)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_StripBoxScan(benchmark::State& state)
+{
+    const std::vector<Box>& boxes = packedBoxes();
+    std::vector<int64_t> visible;
+    for (auto _ : state) {
+        visible.clear();
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            if (!(b.maxX < 0 || b.maxY < stripTop || b.minX > 1000 || b.minY > stripBottom))
+                visible.push_back(static_cast<int64_t>(i));
+        }
+        benchmark::DoNotOptimize(visible.data());
+    }
+    state.counters["objects"] = static_cast<double>(visible.size());
+}
+BENCHMARK(BM_Floor_StripBoxScan)->Unit(benchmark::kMillisecond);
 
 // A round lasso of 400 points around the middle of the drawing.
 void BM_LassoSelection(benchmark::State& state)
