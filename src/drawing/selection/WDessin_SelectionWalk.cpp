@@ -17,21 +17,6 @@
 
 namespace Selection {
 
-namespace {
-
-// Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart in
-// memory, and a walk over many of them otherwise waits for each in turn.
-void Appelle_Bientot(const WDessin& w, int64_t n, int64_t end)
-{
-    constexpr int64_t Avance = 16;
-    const int64_t last = std::min(end - 1, w.Liste_Objet.LastIndex());
-    const std::shared_ptr<Objet_Dessin>* objets = w.Liste_Objet.data();
-    // A selection reads the flags, which lie beside the points.
-    if (n + Avance <= last)
-        __builtin_prefetch(&objets[n + Avance]->LPointsX);
-}
-
-} // namespace
 
 Objets_Examines::Objets_Examines(WDessin& w)
     : mW(w)
@@ -45,20 +30,30 @@ Objets_Examines::Objets_Examines(WDessin& w, bool allVisible)
 {
 }
 
-void Objets_Examines::Parcours(const std::function<bool(int64_t, Objet_Dessin&)>& f) const
+std::vector<Objets_Examines::Plage> Objets_Examines::Plages() const
 {
+    std::vector<Plage> plages;
     const int64_t lastLayer = mW.Tab_Layers.LastIndex();
     for (int64_t l = 0; l <= lastLayer; ++l) {
         const Layer& layer = *mW.Tab_Layers(l);
-        if (!layer.Fl_Actif && !(layer.Fl_Visible && mTousVisibles))
-            continue;
-        const int64_t end = layer.first_object + layer.nombre_object;
-        for (int64_t n = layer.first_object; n < end; ++n) {
-            Appelle_Bientot(mW, n, end);
-            if (!f(n, *mW.Liste_Objet(n)))
-                return;
-        }
+        if (layer.Fl_Actif || (layer.Fl_Visible && mTousVisibles))
+            plages.push_back({ layer.first_object, layer.first_object + layer.nombre_object });
     }
+    return plages;
+}
+
+Objet_Dessin& Objets_Examines::Objet(int64_t n) const
+{
+    return *mW.Liste_Objet(n);
+}
+
+void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end) const
+{
+    constexpr int64_t Avance = 16;
+    const int64_t last = std::min(end - 1, mW.Liste_Objet.LastIndex());
+    // A selection reads the flags, which lie beside the points.
+    if (n + Avance <= last)
+        __builtin_prefetch(&mW.Liste_Objet.data()[n + Avance]->LPointsX);
 }
 
 void Objets_Examines::Parcours_Interrompu(
@@ -79,7 +74,7 @@ void Objets_Examines::Parcours_Interrompu(
                 if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
                     break;
             }
-            Appelle_Bientot(mW, n, end);
+            Appelle_Bientot(n, end);
             f(n, *mW.Liste_Objet(n));
         }
     }
@@ -102,10 +97,18 @@ void Objets_Examines::Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<i
 
 std::vector<int64_t> Membres_Groupes::Groupes_Exterieurs() const
 {
-    // A short loop, so that the reads of many members' group numbers are under way at once.
-    std::vector<int64_t> groupes(mMembres.size());
-    for (size_t k = 0; k < mMembres.size(); ++k)
+    // The group numbers lie apart from the objects: each is asked for ahead of its turn, so
+    // that the reads of many members are under way at once.
+    constexpr size_t Avance = 16;
+    const size_t count = mMembres.size();
+    std::vector<int64_t> groupes(count);
+    for (size_t k = 0; k < count; ++k) {
+        if (k + Avance < count)
+            __builtin_prefetch(&mMembres[k + Avance].second->Num_Group);
+        if (k + Avance / 2 < count)
+            __builtin_prefetch(mMembres[k + Avance / 2].second->Num_Group.data());
         groupes[k] = mMembres[k].second->LastGroupNumber();
+    }
     return groupes;
 }
 

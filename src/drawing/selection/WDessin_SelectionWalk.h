@@ -80,7 +80,16 @@ public:
     Objets_Examines(WDessin& w, bool allVisible);
 
     // Calls f(index, object) for every examined object; f returning false stops the walk.
-    void Parcours(const std::function<bool(int64_t, Objet_Dessin&)>& f) const;
+    template <class F> void Parcours(F&& f) const
+    {
+        for (const Plage& p : Plages()) {
+            for (int64_t n = p.first; n < p.end; ++n) {
+                Appelle_Bientot(n, p.end);
+                if (!f(n, Objet(n)))
+                    return;
+            }
+        }
+    }
 
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
@@ -93,6 +102,17 @@ public:
     void Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<int64_t>& list) const;
 
 private:
+    struct Plage {
+        int64_t first, end;
+    };
+    // The examined layers' ranges of the list, in the walk's order.
+    std::vector<Plage> Plages() const;
+    // The object at that index, through the list's checked access.
+    Objet_Dessin& Objet(int64_t n) const;
+    // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
+    // in memory, and a walk over many of them otherwise waits for each in turn.
+    void Appelle_Bientot(int64_t n, int64_t end) const;
+
     WDessin& mW;
     bool mTousVisibles;
 };
