@@ -4,23 +4,27 @@
 // drawing window asks first: the pick of the arrow and edit tools, the snap and hover searches,
 // the rectangle and lasso selections, and the culling of the repaint.
 //
-// Two boxes per object, in list order: its bounds (Min_x … Max_y), and its pick box, the bounds
-// taking in an arc's centre too (a click on the centre picks the arc). A uniform grid over the
-// drawing holds, in each cell, the positions of the objects whose pick box meets the cell, in
-// list order; objects too large for a few cells, with bounds that are not finite, and the
-// selection frame at position 0 sit in one list that every search tests. The answers are
-// those of a plain walk over the list, in list order: the grid only spares the walk the objects
-// that cannot answer.
+// Two boxes per object: its bounds (Min_x … Max_y), and its pick box, the bounds taking in an
+// arc's centre too (a click on the centre picks the arc). A uniform grid over the drawing holds,
+// in each cell, the objects whose pick box meets the cell; objects that span too many cells,
+// those whose bounds are not finite, and the selection frame at position 0 sit in one list that
+// every search tests. The answers are those of a plain walk over the list, in list order: the
+// grid only spares the walk the objects that cannot answer.
+//
+// Every search asks the window's index (WDessin::Index_Des_Boites), which is brought in step
+// first; the answers hold until the list or an object changes.
 //
 // How it stays in step without reading every object again:
 // - The objects note every new object and every change of their bounds in their shared journal
 //   (Objet_Dessin::Boite_Changee). The index reads the notes made since its last look and takes
-//   the boxes of those objects again; when more changed than the journal keeps, it reads all.
+//   the boxes of those objects again; when more changed than the journal keeps, or more than a
+//   quarter of the list, it reads every box and lays the grid out again.
 // - It keeps the address of the object at each position and compares it with the list, a
 //   cheap pass over two arrays. Where they differ (objects added, deleted, replaced, moved in
 //   the list, a list restored by undo or read from a file), it matches the list against its
-//   earlier positions, taking the boxes over from there and reading only the objects it did not
-//   have, and lays the grid out again.
+//   earlier positions: an object found keeps its entry and its place in the grid, and only the
+//   objects it did not have are read. The grid is laid out again once the drawing has grown to
+//   twice what it was laid out for.
 
 #include <cstdint>
 #include <memory>

@@ -17,7 +17,6 @@
 
 namespace Selection {
 
-
 Objets_Examines::Objets_Examines(WDessin& w)
     : mW(w)
     , mTousVisibles(w.Fl_SelectWALayers)
