@@ -144,6 +144,26 @@ void BM_ArrowClickAfterAMove(benchmark::State& state)
 }
 BENCHMARK(BM_ArrowClickAfterAMove)->Unit(benchmark::kMillisecond);
 
+// A repaint of the whole drawing (zoomed out to show it all) lays out every text again and makes
+// objects for a moment (copies of arcs, arrow heads): the click after it finds the box index
+// still in step.
+void BM_ArrowClickAfterAWholeRepaint(benchmark::State& state)
+{
+    WDessin& w = window();
+    const double zoom = w.Coef_Zoom;
+    w.Coef_Zoom = 0.2;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.WP_Coef_Zoom = -1;
+        w.Dessine_NoSelected();
+        state.ResumeTiming();
+        pressOnNothing(w);
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+    }
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_ArrowClickAfterAWholeRepaint)->Unit(benchmark::kMillisecond);
+
 // An object added in the middle of the list moves every object after it by one position; the
 // click after it finds the objects' boxes at their new positions. It goes again between
 // measures.

@@ -46,6 +46,7 @@ struct Index_Boites::Notes {
 
 void Index_Boites::Lit(Objet_Dessin& o, Entree& e)
 {
+    o.Dans_Index = true;
     e.bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     e.pick = e.bornes;
     // An arc answers a click on its centre, which its bounds may miss.

@@ -2,14 +2,15 @@
 
 #include "platform/ui/Ui.h"
 
-// The fields take their defaults where they are declared. A new object may take the address of one that an index of boxes still remembers: the note
-// tells the index to read this one's box.
-Objet_Dessin::Objet_Dessin()
+// The fields take their defaults where they are declared.
+Objet_Dessin::Objet_Dessin() = default;
+
+// A new object may take the address of one that an index of boxes still remembers: the note
+// tells the index that whatever it finds at this address is to be read again.
+Objet_Dessin::~Objet_Dessin()
 {
     Boite_Changee();
 }
-
-Objet_Dessin::~Objet_Dessin() = default;
 
 bool Objet_Dessin::Refuse_Si_Verrouille()
 {

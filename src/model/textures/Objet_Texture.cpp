@@ -95,7 +95,7 @@ void Objet_Texture::Deplace(double dx, double dy)
 
 void Objet_Texture::Min_Max()
 {
-    Boite_Changee();
+    const Suivi_Boite suivi(*this);
     try {
         Etendue(Tabx, Min_x, Max_x);
         Etendue(Taby, Min_y, Max_y);
