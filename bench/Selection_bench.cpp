@@ -162,7 +162,8 @@ void BM_ArrowClickAfterAWholeRepaint(benchmark::State& state)
     }
     w.Coef_Zoom = zoom;
 }
-BENCHMARK(BM_ArrowClickAfterAWholeRepaint)->Unit(benchmark::kMillisecond);
+// A few repaints: the time measured is the click's alone.
+BENCHMARK(BM_ArrowClickAfterAWholeRepaint)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 // An object added in the middle of the list moves every object after it by one position; the
 // click after it finds the objects' boxes at their new positions. It goes again between
