@@ -152,6 +152,10 @@ void BM_ArrowClickAfterAWholeRepaint(benchmark::State& state)
     WDessin& w = window();
     const double zoom = w.Coef_Zoom;
     w.Coef_Zoom = 0.2;
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected(); // the texts laid out at this zoom once
+    pressOnNothing(w);
+    w.ClicWithArrowNoShift(); // the box index made
     for (auto _ : state) {
         state.PauseTiming();
         w.WP_Coef_Zoom = -1;
