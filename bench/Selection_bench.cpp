@@ -1,14 +1,19 @@
-// Picking and selection on a drawing window of 100,000 objects (segments, arcs, rectangles,
-// polygons spread over 4000 x 4000 units): an arrow-tool click that misses everything (the
-// hover object fails and the whole list is walked), the same click right after an object has
-// moved (the pick boxes are renewed), the pick of the edit tools, a rectangle selection over
-// the whole drawing and a lasso selection over a quarter of it.
+// Picking and selection on a drawing window of 100,000 objects of the full mix (segments, arcs,
+// rectangles, polygons, texts, hatched rectangles, nested groups, spread over 4000 x 4000
+// units): an arrow-tool click that misses everything (the hover object fails and every object
+// under the point is asked), the same click right after an object has moved and right after an
+// object was added in the middle of the list (the box index follows), the pick of the edit
+// tools, a rectangle selection over the whole drawing and a lasso selection over a quarter of
+// it, and the objects that a repaint strip draws. The floors are the plain operations on a
+// packed array of the objects' boxes: a scan for the point, and scans listing the boxes inside
+// the rectangle or meeting the strip.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
@@ -32,6 +37,7 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -55,12 +61,33 @@ WDessin& window()
     static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
     WDessin& w = *held;
     w.Canvas1->resize(1000, 800);
-    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261217, {}))
+    for (const auto& object :
+        vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, false, true }))
         w.Liste_Objet.Append(object);
     vkbench::countOnFirstLayer(w);
+    w.Nb_groupe = vkbench::groupsIn(objectCount);
     w.sensitivity = 3;
     made_window = &w;
     return w;
+}
+
+struct Box {
+    double minX, minY, maxX, maxY;
+};
+
+// The objects' bounds, packed: what the floors scan.
+const std::vector<Box>& packedBoxes()
+{
+    static const std::vector<Box> boxes = [] {
+        WDessin& w = window();
+        std::vector<Box> made(static_cast<size_t>(w.Dim_Liste) + 1);
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const Objet_Dessin& o = *w.Liste_Objet(i);
+            made[static_cast<size_t>(i)] = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+        }
+        return made;
+    }();
+    return boxes;
 }
 
 // A point that no object touches.
@@ -84,7 +111,27 @@ void BM_ArrowClickMissingEverything(benchmark::State& state)
 }
 BENCHMARK(BM_ArrowClickMissingEverything)->Unit(benchmark::kMillisecond);
 
-// Any change of an object's bounds renews the pick boxes at the next click.
+// The floor of a pick: the packed boxes scanned from the top for the point.
+void BM_Floor_PickBoxScan(benchmark::State& state)
+{
+    const std::vector<Box>& boxes = packedBoxes();
+    const double x = -500, y = -500, t = 3;
+    for (auto _ : state) {
+        int64_t found = 0;
+        for (size_t i = boxes.size() - 1; i >= 1; --i) {
+            const Box& b = boxes[i];
+            if (x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t) {
+                found = static_cast<int64_t>(i);
+                break;
+            }
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_Floor_PickBoxScan)->Unit(benchmark::kMillisecond);
+
+// Any change of an object's bounds reaches the box index at the next click.
 void BM_ArrowClickAfterAMove(benchmark::State& state)
 {
     WDessin& w = window();
@@ -96,6 +143,55 @@ void BM_ArrowClickAfterAMove(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_ArrowClickAfterAMove)->Unit(benchmark::kMillisecond);
+
+// A repaint of the whole drawing (zoomed out to show it all) lays out every text again and makes
+// objects for a moment (copies of arcs, arrow heads): the click after it finds the box index
+// still in step.
+void BM_ArrowClickAfterAWholeRepaint(benchmark::State& state)
+{
+    WDessin& w = window();
+    const double zoom = w.Coef_Zoom;
+    w.Coef_Zoom = 0.2;
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected(); // the texts laid out at this zoom once
+    pressOnNothing(w);
+    w.ClicWithArrowNoShift(); // the box index made
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.WP_Coef_Zoom = -1;
+        w.Dessine_NoSelected();
+        state.ResumeTiming();
+        pressOnNothing(w);
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+    }
+    w.Coef_Zoom = zoom;
+}
+// A few repaints: the time measured is the click's alone.
+BENCHMARK(BM_ArrowClickAfterAWholeRepaint)->Iterations(8)->Unit(benchmark::kMillisecond);
+
+// An object added in the middle of the list moves every object after it by one position; the
+// click after it finds the objects' boxes at their new positions. It goes again between
+// measures.
+void BM_ArrowClickAfterAnInsertion(benchmark::State& state)
+{
+    WDessin& w = window();
+    const auto added = made<Objet_Line>({ 10, 20 }, { 10, 20 });
+    for (auto _ : state) {
+        w.Liste_Objet.Insert(objectCount / 2, added);
+        w.Dim_Liste += 1;
+        w.Tab_Layers(0)->nombre_object += 1;
+        pressOnNothing(w);
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+        state.PauseTiming();
+        w.Liste_Objet.Remove(objectCount / 2);
+        w.Dim_Liste -= 1;
+        w.Tab_Layers(0)->nombre_object -= 1;
+        pressOnNothing(w);
+        w.ClicWithArrowNoShift();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ArrowClickAfterAnInsertion)->Unit(benchmark::kMillisecond);
 
 // The click lands on the lowest object of the list: the walk goes from the top to the bottom.
 void BM_ArrowClickOnTheBottomObject(benchmark::State& state)
@@ -155,6 +251,25 @@ void BM_RectangleSelectionOfEverything(benchmark::State& state)
 }
 BENCHMARK(BM_RectangleSelectionOfEverything)->Unit(benchmark::kMillisecond);
 
+// The floor of the rectangle selection: the packed boxes inside the rectangle listed in order.
+void BM_Floor_RectangleBoxScan(benchmark::State& state)
+{
+    const std::vector<Box>& boxes = packedBoxes();
+    const double x0 = -10, y0 = -10, x1 = drawingSize + 100, y1 = drawingSize + 100;
+    std::vector<int64_t> inside;
+    for (auto _ : state) {
+        inside.clear();
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            if (b.minX >= x0 && b.maxX <= x1 && b.minY >= y0 && b.maxY <= y1)
+                inside.push_back(static_cast<int64_t>(i));
+        }
+        benchmark::DoNotOptimize(inside.data());
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_Floor_RectangleBoxScan)->Unit(benchmark::kMillisecond);
+
 // The preview of the same rectangle, with the pointer resting where the paint was made for.
 void BM_RectanglePreviewOfEverything(benchmark::State& state)
 {
@@ -176,6 +291,39 @@ void BM_RectanglePreviewOfEverything(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_RectanglePreviewOfEverything)->Unit(benchmark::kMillisecond);
+
+// The objects a repaint strip of 1000 x 24 units draws, asked of the box index, beside the
+// floor: the packed boxes scanned for the strip.
+constexpr double stripTop = drawingSize / 2, stripBottom = drawingSize / 2 + 24;
+
+void BM_CullingOfAStrip(benchmark::State& state)
+{
+    WDessin& w = window();
+    std::vector<int64_t> visible;
+    for (auto _ : state) {
+        w.Index_Des_Boites().Dans_Rectangle(0, stripTop, 1000, stripBottom, 1, w.Dim_Liste, visible);
+        benchmark::DoNotOptimize(visible.data());
+    }
+    state.counters["objects"] = static_cast<double>(visible.size());
+}
+BENCHMARK(BM_CullingOfAStrip)->Unit(benchmark::kMillisecond);
+
+void BM_Floor_StripBoxScan(benchmark::State& state)
+{
+    const std::vector<Box>& boxes = packedBoxes();
+    std::vector<int64_t> visible;
+    for (auto _ : state) {
+        visible.clear();
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            const Box& b = boxes[i];
+            if (!(b.maxX < 0 || b.maxY < stripTop || b.minX > 1000 || b.minY > stripBottom))
+                visible.push_back(static_cast<int64_t>(i));
+        }
+        benchmark::DoNotOptimize(visible.data());
+    }
+    state.counters["objects"] = static_cast<double>(visible.size());
+}
+BENCHMARK(BM_Floor_StripBoxScan)->Unit(benchmark::kMillisecond);
 
 // A round lasso of 400 points around the middle of the drawing.
 void BM_LassoSelection(benchmark::State& state)

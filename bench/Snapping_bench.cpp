@@ -1,10 +1,14 @@
 // The snap search that runs on every mouse move, on a generated drawing of 100,000 objects:
 // over an empty spot (every object is asked once, then the alignment guides), over a crossing of
 // two objects with every snap mode on, inside a click sequence (no early end when the mouse
-// moves), and the hover search of the pick tools.
+// moves), and the hover search of the pick tools. Then the snap and hover searches with the
+// pointer among the 100,000 objects of the full mix (texts, hatches and groups among the
+// shapes), beside their floor: a scan of a packed array of the objects' boxes for the point.
 
+#include "BenchDrawing.h"
 #include "BenchWindow.h"
 
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
@@ -17,6 +21,8 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -98,5 +104,89 @@ void BM_HoverSearch_EmptySpot(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HoverSearch_EmptySpot)->Unit(benchmark::kMicrosecond);
+
+constexpr double Cote_Complet = 4000;
+
+// The full mix on the first layer of a window with the snap settings above.
+vk::Ref<WDessin> fullMixDrawing()
+{
+    const vk::Ref<WDessin> w = generatedDrawing(0);
+    Module1::SetPalStandart(); // the texts' colours
+    w->Liste_Objet.ResizeTo(0);
+    for (const auto& object : vkbench::generatedObjects(
+             static_cast<int>(Nb_Objets), Cote_Complet, 20261218, { true, false, true }))
+        w->Liste_Objet.Append(object);
+    vkbench::countOnFirstLayer(*w);
+    w->Tab_Layers(1)->first_object = w->Dim_Liste + 1;
+    w->Tab_Layers(1)->nombre_object = 0;
+    w->Nb_groupe = vkbench::groupsIn(static_cast<int>(Nb_Objets));
+    return w;
+}
+
+// Pointer positions spread over the drawing, the same every run.
+const std::vector<std::pair<double, double>>& pointerPositions()
+{
+    static const std::vector<std::pair<double, double>> positions = [] {
+        std::mt19937 random(7);
+        std::uniform_real_distribution<double> place(0, Cote_Complet);
+        std::vector<std::pair<double, double>> made;
+        for (int k = 0; k < 64; ++k)
+            made.emplace_back(place(random), place(random));
+        return made;
+    }();
+    return positions;
+}
+
+void BM_SnapSearch_FullMix(benchmark::State& state)
+{
+    const vk::Ref<WDessin> w = fullMixDrawing();
+    w->MMouseDown = 1;
+    size_t k = 0;
+    for (auto _ : state) {
+        const auto& [x, y] = pointerPositions()[k++ % 64];
+        search(*w, x, y);
+    }
+}
+BENCHMARK(BM_SnapSearch_FullMix)->Unit(benchmark::kMicrosecond);
+
+void BM_HoverSearch_FullMix(benchmark::State& state)
+{
+    const vk::Ref<WDessin> w = fullMixDrawing();
+    w->MMouseDown = 1;
+    size_t k = 0;
+    for (auto _ : state) {
+        const auto& [x, y] = pointerPositions()[k++ % 64];
+        Geometrie::X_Curseur = x;
+        Geometrie::Y_Curseur = y;
+        benchmark::DoNotOptimize(w->Find_Objet(static_cast<int64_t>(x), static_cast<int64_t>(y), true));
+    }
+}
+BENCHMARK(BM_HoverSearch_FullMix)->Unit(benchmark::kMicrosecond);
+
+// The floor: every packed box tested for the pointer with the layer pass's reach.
+void BM_Floor_SnapBoxScan(benchmark::State& state)
+{
+    struct Box {
+        double minX, minY, maxX, maxY;
+    };
+    std::vector<Box> boxes;
+    {
+        const vk::Ref<WDessin> w = fullMixDrawing();
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+            const Objet_Dessin& o = *w->Liste_Objet(i);
+            boxes.push_back({ o.Min_x, o.Min_y, o.Max_x, o.Max_y });
+        }
+    }
+    const double t = 8 * 4 * 2 / 8.0;
+    size_t k = 0;
+    for (auto _ : state) {
+        const auto& [x, y] = pointerPositions()[k++ % 64];
+        int64_t near = 0;
+        for (const Box& b : boxes)
+            near += x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t;
+        benchmark::DoNotOptimize(near);
+    }
+}
+BENCHMARK(BM_Floor_SnapBoxScan)->Unit(benchmark::kMicrosecond);
 
 } // namespace

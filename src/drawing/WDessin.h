@@ -982,11 +982,12 @@ public:
 private:
     // Selects up to count objects under the click, the snapped object first.
     void Do_Find_Object_Clicked(int64_t count);
-    // The objects' pick boxes in one flat array, for the searches under a point.
-    Index_Boites& Boites_Pick();
-    std::shared_ptr<Index_Boites> mBoites_Pick;
+    std::shared_ptr<Index_Boites> mIndex_Boites;
 
 public:
+    // The index of the objects' boxes, brought in step with the list (positions 0 to Dim_Liste):
+    // what every search over the objects asks first (picking, snapping, selection, culling).
+    Index_Boites& Index_Des_Boites();
     // --- Selecting and deselecting ---
     // Takes the object at that position of the selection, with its group, out of the selection.
     void Deselectionne_Objet(int64_t position);

@@ -293,6 +293,7 @@ void WDessin::Add_PointToPolygon(double x, double y)
         target->Max_x = std::max(target->Max_x, x);
         target->Min_y = std::min(target->Min_y, y);
         target->Max_y = std::max(target->Max_y, y);
+        target->Boite_Changee();
     } else {
         target->Min_Max();
     }

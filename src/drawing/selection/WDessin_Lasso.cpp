@@ -34,17 +34,20 @@ void Cadre_Du_Lasso(WDessin& w, const Objet_Dessin& lasso)
     frame.Min_Max();
 }
 
-// Toggles every examined object lying inside the lasso; `note` is told each object that ends
-// selected, `incomplete` gathers the groups of which a member ends unselected.
+// Toggles every examined object lying inside the lasso; `note` lists each object that ends
+// selected and answers its place in the list, `membres` gathers the grouped ones and
+// `incomplete` the groups of which a member ends unselected.
 template <class Toggle, class Note>
-void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& incomplete, Toggle&& toggle,
+void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& incomplete,
+    Membres_Groupes& membres, Toggle&& toggle,
     Note&& note, const Objets_Examines& examines, bool interrompu, int64_t x, int64_t y,
     int64_t* selectedMet = nullptr)
 {
     const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
     const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
-    auto inside = [&](Objet_Dessin& o) {
-        switch (grille.Position(o.Min_x, o.Min_y, o.Max_x, o.Max_y)) {
+    const Index_Boites& boites = w.Index_Des_Boites();
+    auto inside = [&](Objet_Dessin& o, const Index_Boites::Boite& b) {
+        switch (grille.Position(b.minX, b.minY, b.maxX, b.maxY)) {
         case Lasso_Grille::Classe::Dedans:
             return true;
         case Lasso_Grille::Classe::Dehors:
@@ -57,11 +60,14 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
     auto step = [&](int64_t j, Objet_Dessin& o) {
         if (selectedMet && o.isSelected)
             ++*selectedMet;
-        if (cadre.Contient(o) && inside(o))
+        const Index_Boites::Boite& b = boites.Bornes(j);
+        if (cadre.Contient(o, b) && inside(o, b))
             toggle(o);
-        if (o.isSelected)
-            note(j);
-        else if (o.isGrouped)
+        if (o.isSelected) {
+            const int64_t place = note(j);
+            if (o.isGrouped)
+                membres.Note(place, o);
+        } else if (o.isGrouped)
             incomplete.Ajoute(o.LastGroupNumber());
     };
     if (interrompu)
@@ -71,21 +77,6 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
             step(j, o);
             return true;
         });
-}
-
-// Drops from the list (positions 1 to count) the members of groups left incomplete.
-template <class Clear>
-void Passe_Groupes(
-    WDessin& w, vk::Array<int64_t>& list, int64_t& count, const Groupes& incomplete, Clear&& clear)
-{
-    for (int64_t k = count; k >= 1 && count > 0; --k) {
-        Objet_Dessin& o = *w.Liste_Objet(list(k));
-        if (o.isGrouped && incomplete.Contient(o.LastGroupNumber())) {
-            clear(o);
-            list.Remove(k);
-            count -= 1;
-        }
-    }
 }
 
 } // namespace
@@ -166,16 +157,18 @@ void WDessin::Select_In_Polygon(int64_t index)
         Liste_Selected.ResizeTo(0);
         Cadre_Du_Lasso(*this, *lasso);
         Groupes incomplete;
+        Membres_Groupes membres;
         const Objets_Examines examines(*this);
         Parcours_Lasso(
-            *this, lasso, incomplete, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
+            *this, lasso, incomplete, membres, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
             [&](int64_t j) {
                 NbSelected += 1;
                 Liste_Selected.Append(j);
+                return NbSelected;
             },
             examines, false, 0, 0, &examinedBefore);
-        Passe_Groupes(
-            *this, Liste_Selected, NbSelected, incomplete, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
+        membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, incomplete,
+            [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         if (std::max<int64_t>(countBefore, 0) > examinedBefore)
             examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
         done = true;
@@ -199,18 +192,21 @@ void WDessin::Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, 
         vk::Array<int64_t> apercu(0);
         int64_t k = 0;
         Groupes incomplete;
+        Membres_Groupes membres;
         const vk::Ref<Objet_Dessin> lasso(Liste_Objet(index));
         lasso->Min_Max();
         Cadre_Du_Lasso(*this, *lasso);
         const Objets_Examines examines(*this);
         Parcours_Lasso(
-            *this, lasso, incomplete, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
+            *this, lasso, incomplete, membres, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
             [&](int64_t j) {
                 apercu.Append(j);
                 k += 1;
+                return k;
             },
             examines, true, x, y);
-        Passe_Groupes(*this, apercu, k, incomplete, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
+        membres.Retire_Incomplets(
+            Liste_Objet, apercu, k, incomplete, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         lasso->CLine = Module1::Fl_DarkMode ? 253 : 250;
         lasso->Dessine(g, static_cast<int64_t>(std::trunc(deltax)), static_cast<int64_t>(std::trunc(deltay)),
             Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);

@@ -6,7 +6,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/selection/WDessin_PickIndex.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -61,12 +61,12 @@ void Debut_Rectangle(WDessin& w, double x, double y)
 
 } // namespace
 
-Index_Boites& WDessin::Boites_Pick()
+Index_Boites& WDessin::Index_Des_Boites()
 {
-    if (!mBoites_Pick)
-        mBoites_Pick = std::make_shared<Index_Boites>();
-    mBoites_Pick->Synchronise(Liste_Objet, std::min(Dim_Liste, Liste_Objet.LastIndex()));
-    return *mBoites_Pick;
+    if (!mIndex_Boites)
+        mIndex_Boites = std::make_shared<Index_Boites>();
+    mIndex_Boites->Synchronise(Liste_Objet, std::min(Dim_Liste, Liste_Objet.LastIndex()));
+    return *mIndex_Boites;
 }
 
 bool WDessin::DoToolSelectWithArrow(double xd, double yd)
@@ -149,10 +149,9 @@ bool WDessin::ClicWithArrowNoShift()
                 }
             }
             Deselect_All(true);
-            Index_Boites& boites = Boites_Pick();
-            for (int64_t n = Dim_Liste; n >= 1; --n) {
-                if (!boites.Contient(n, px, py, sensitivity))
-                    continue;
+            const Index_Boites& boites = Index_Des_Boites();
+            for (int64_t n = boites.Prochain_Sous(Dim_Liste, 1, -1, px, py, sensitivity); n >= 1;
+                 n = boites.Prochain_Sous(n - 1, 1, -1, px, py, sensitivity)) {
                 Objet_Dessin& o = *Liste_Objet(n);
                 if (Objet_Selectionnable(*this, o) && o.Clic_On(px, py, sensitivity)) {
                     Selectionne_Objet(n, true);
@@ -206,10 +205,9 @@ bool WDessin::ClicWithArrowAndShift()
                 return false;
             }
         }
-        Index_Boites& boites = Boites_Pick();
-        for (int64_t n = Dim_Liste; n >= 1; --n) {
-            if (!boites.Contient(n, px, py, sensitivity))
-                continue;
+        const Index_Boites& boites = Index_Des_Boites();
+        for (int64_t n = boites.Prochain_Sous(Dim_Liste, 1, -1, px, py, sensitivity); n >= 1;
+             n = boites.Prochain_Sous(n - 1, 1, -1, px, py, sensitivity)) {
             Objet_Dessin& o = *Liste_Objet(n);
             if (o.isSelected)
                 continue;
@@ -247,9 +245,10 @@ void WDessin::Do_Find_Object_Clicked(int64_t count)
     }
     if (NbSelected >= count || NbSelected == 0)
         return;
-    Index_Boites& boites = Boites_Pick();
-    for (int64_t i = Dim_Liste; i >= 1; --i) {
-        if (i == Liste_Selected(1) || !boites.Contient(i, px, py, sensitivity))
+    const Index_Boites& boites = Index_Des_Boites();
+    for (int64_t i = boites.Prochain_Sous(Dim_Liste, 1, -1, px, py, sensitivity); i >= 1;
+         i = boites.Prochain_Sous(i - 1, 1, -1, px, py, sensitivity)) {
+        if (i == Liste_Selected(1))
             continue;
         Objet_Dessin& o = *Liste_Objet(i);
         if (!Objet_Selectionnable(*this, o) || !o.Clic_On(px, py, sensitivity))

@@ -33,11 +33,22 @@ bool Regle_Interieur(const WDessin& w, int64_t x)
 }
 
 // Whether the object counts for the rectangle under the rule.
-bool Compte(Objet_Dessin& o, const Cadre& cadre, const vk::Ref<Objet_Dessin>& rect, bool inside)
+bool Compte(Objet_Dessin& o, const Index_Boites::Boite& bounds, const Cadre& cadre,
+    const vk::Ref<Objet_Dessin>& rect, bool inside)
 {
-    if (cadre.Contient(o))
+    if (cadre.Contient(o, bounds))
         return true;
     return !inside && Geometrie::Objet_Coupe_Rect(vk::Ref<Objet_Dessin>(o.shared_from_this()), rect);
+}
+
+// A grouped object that ends selected: under the inside rule it leaves again if its group is
+// left incomplete; a crossing selection completes its group.
+void Note_Groupe(Objet_Dessin& o, bool inside, int64_t place, Membres_Groupes& membres, Groupes& completer)
+{
+    if (inside)
+        membres.Note(place, o);
+    else
+        completer.Ajoute(o.LastGroupNumber());
 }
 
 } // namespace
@@ -47,6 +58,7 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
     try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
+        const Index_Boites& boites = Index_Des_Boites();
         const bool inside = Regle_Interieur(*this, x);
         Groupes completer;
         Groupes abandonner;
@@ -55,30 +67,25 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         Objets_Examines examines(*this);
+        Membres_Groupes membres;
         examines.Parcours([&](int64_t n, Objet_Dessin& o) {
             if (o.isSelected)
                 ++examinedBefore;
-            if (Compte(o, cadre, rect, inside))
+            if (Compte(o, boites.Bornes(n), cadre, rect, inside))
                 o.isSelected = !o.isSelected;
             if (o.isSelected) {
                 NbSelected += 1;
                 Liste_Selected.Append(n);
-                if (o.isGrouped && !inside)
-                    completer.Ajoute(o.LastGroupNumber());
+                if (o.isGrouped)
+                    Note_Groupe(o, inside, NbSelected, membres, completer);
             } else if (o.isGrouped && inside) {
                 abandonner.Ajoute(o.LastGroupNumber());
             }
             return true;
         });
         if (inside) {
-            for (int64_t p = NbSelected; p >= 1 && NbSelected > 0; --p) {
-                Objet_Dessin& o = *Liste_Objet(Liste_Selected(p));
-                if (o.isGrouped && abandonner.Contient(o.LastGroupNumber())) {
-                    o.isSelected = false;
-                    Liste_Selected.Remove(p);
-                    NbSelected -= 1;
-                }
-            }
+            membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, abandonner,
+                [](Objet_Dessin& o) { o.isSelected = false; });
         } else {
             examines.Parcours([&](int64_t n, Objet_Dessin& o) {
                 if (o.isGrouped && !o.isSelected && completer.Contient(o.LastGroupNumber())) {
@@ -102,6 +109,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
     try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
+        const Index_Boites& boites = Index_Des_Boites();
         // Every flag the preview inverts comes back on every way out.
         Drapeaux_Provisoires drapeaux;
         Groupes completer;
@@ -112,27 +120,22 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
         const Vue vue(*this);
         const bool inside = Regle_Interieur(*this, x);
         Objets_Examines examines(*this);
+        Membres_Groupes membres;
         examines.Parcours_Interrompu(x, y, [&](int64_t n, Objet_Dessin& o) {
-            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, cadre, rect, inside))
+            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, boites.Bornes(n), cadre, rect, inside))
                 drapeaux.Inverse(o);
             if (o.isSelected) {
                 apercu.Append(n);
                 k += 1;
-                if (o.isGrouped && !inside)
-                    completer.Ajoute(o.LastGroupNumber());
+                if (o.isGrouped)
+                    Note_Groupe(o, inside, k, membres, completer);
             } else if (o.isGrouped && inside) {
                 abandonner.Ajoute(o.LastGroupNumber());
             }
         });
         if (inside) {
-            for (int64_t p = k; p >= 1 && k > 0; --p) {
-                Objet_Dessin& o = *Liste_Objet(apercu(p));
-                if (o.isGrouped && abandonner.Contient(o.LastGroupNumber())) {
-                    drapeaux.Pose(o, false);
-                    apercu.Remove(p);
-                    k -= 1;
-                }
-            }
+            membres.Retire_Incomplets(
+                Liste_Objet, apercu, k, abandonner, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         } else {
             examines.Parcours([&](int64_t n, Objet_Dessin& o) {
                 if (o.isGrouped && !o.isSelected && completer.Contient(o.LastGroupNumber())) {

@@ -11,6 +11,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -28,19 +29,30 @@ Objets_Examines::Objets_Examines(WDessin& w, bool allVisible)
 {
 }
 
-void Objets_Examines::Parcours(const std::function<bool(int64_t, Objet_Dessin&)>& f) const
+std::vector<Objets_Examines::Plage> Objets_Examines::Plages() const
 {
+    std::vector<Plage> plages;
     const int64_t lastLayer = mW.Tab_Layers.LastIndex();
     for (int64_t l = 0; l <= lastLayer; ++l) {
         const Layer& layer = *mW.Tab_Layers(l);
-        if (!layer.Fl_Actif && !(layer.Fl_Visible && mTousVisibles))
-            continue;
-        const int64_t end = layer.first_object + layer.nombre_object;
-        for (int64_t n = layer.first_object; n < end; ++n) {
-            if (!f(n, *mW.Liste_Objet(n)))
-                return;
-        }
+        if (layer.Fl_Actif || (layer.Fl_Visible && mTousVisibles))
+            plages.push_back({ layer.first_object, layer.first_object + layer.nombre_object });
     }
+    return plages;
+}
+
+Objet_Dessin& Objets_Examines::Objet(int64_t n) const
+{
+    return *mW.Liste_Objet(n);
+}
+
+void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end) const
+{
+    constexpr int64_t Avance = 16;
+    const int64_t last = std::min(end - 1, mW.Liste_Objet.LastIndex());
+    // A selection reads the flags, which lie beside the points.
+    if (n + Avance <= last)
+        __builtin_prefetch(&mW.Liste_Objet.data()[n + Avance]->LPointsX);
 }
 
 void Objets_Examines::Parcours_Interrompu(
@@ -61,6 +73,7 @@ void Objets_Examines::Parcours_Interrompu(
                 if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
                     break;
             }
+            Appelle_Bientot(n, end);
             f(n, *mW.Liste_Objet(n));
         }
     }
@@ -79,6 +92,43 @@ void Objets_Examines::Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<i
             count += 1;
         }
     }
+}
+
+std::vector<int64_t> Membres_Groupes::Groupes_Exterieurs() const
+{
+    // The group numbers lie apart from the objects: each is asked for ahead of its turn, so
+    // that the reads of many members are under way at once.
+    constexpr size_t Avance = 16;
+    const size_t count = mMembres.size();
+    std::vector<int64_t> groupes(count);
+    for (size_t k = 0; k < count; ++k) {
+        if (k + Avance < count)
+            __builtin_prefetch(&mMembres[k + Avance].second->Num_Group);
+        if (k + Avance / 2 < count)
+            __builtin_prefetch(mMembres[k + Avance / 2].second->Num_Group.data());
+        groupes[k] = mMembres[k].second->LastGroupNumber();
+    }
+    return groupes;
+}
+
+void Membres_Groupes::Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places)
+{
+    if (places.empty())
+        return;
+    for (const int64_t place : places)
+        list(place); // a place outside the list fails before any change, as its removal would
+    int64_t* data = list.data();
+    const int64_t count = list.Count();
+    auto next = places.rbegin();
+    int64_t kept = *next;
+    for (int64_t i = *next; i < count; ++i) {
+        if (next != places.rend() && i == *next) {
+            ++next;
+            continue;
+        }
+        data[kept++] = data[i];
+    }
+    list.ResizeTo(kept - 1);
 }
 
 void Drapeaux_Provisoires::Inverse(Objet_Dessin& o)
@@ -113,11 +163,16 @@ Cadre::Cadre(const vk::Ref<Objet_Dessin>& frame)
 
 bool Cadre::Contient(Objet_Dessin& o) const
 {
+    return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
+}
+
+bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
+{
     if (mDroit) {
         const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
-        if (inside(o.Min_x, o.Min_y) && inside(o.Max_x, o.Max_y))
+        if (inside(b.minX, b.minY) && inside(b.maxX, b.maxY))
             return true;
-        if (mX0 > mX1 || mY0 > mY1 || o.Max_x < mX0 || o.Min_x > mX1 || o.Max_y < mY0 || o.Min_y > mY1)
+        if (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1)
             return false;
     }
     return o.is_In_Rect(mFrame);

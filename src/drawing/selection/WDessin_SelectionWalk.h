@@ -4,11 +4,13 @@
 // the layers that a selection examines, the group numbers gathered on the way, the flags that
 // a preview inverts for a moment, and the drawing of a preview.
 
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -27,9 +29,46 @@ class Groupes {
 public:
     void Ajoute(int64_t group) { mGroupes.insert(group); }
     bool Contient(int64_t group) const { return mGroupes.count(group) != 0; }
+    bool Vide() const { return mGroupes.empty(); }
 
 private:
     std::unordered_set<int64_t> mGroupes;
+};
+
+// The grouped objects that a selection listed, with their places in the list, so that the
+// members of groups left incomplete leave the list without a second walk over the objects.
+class Membres_Groupes {
+public:
+    void Note(int64_t place, Objet_Dessin& o) { mMembres.emplace_back(place, &o); }
+
+    // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
+    // the last first; clear is told each object.
+    template <class Clear>
+    void Retire_Incomplets(const vk::Array<std::shared_ptr<Objet_Dessin>>& objets, vk::Array<int64_t>& list,
+        int64_t& count, const Groupes& incomplete, Clear&& clear) const
+    {
+        if (incomplete.Vide())
+            return;
+        const std::vector<int64_t> groupes = Groupes_Exterieurs();
+        // The places leaving, the last first; the list closes up once, after them all.
+        std::vector<int64_t> partants;
+        for (size_t k = mMembres.size(); k-- > 0 && count > 0;) {
+            if (!incomplete.Contient(groupes[k]))
+                continue;
+            clear(*objets(list(mMembres[k].first)));
+            partants.push_back(mMembres[k].first);
+            count -= 1;
+        }
+        Resserre(list, partants);
+    }
+
+private:
+    // The outermost group of each member, read in one go.
+    std::vector<int64_t> Groupes_Exterieurs() const;
+    // Removes the places, given in descending order, from the list.
+    static void Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places);
+
+    std::vector<std::pair<int64_t, Objet_Dessin*>> mMembres;
 };
 
 // The objects of the examined layers, layer by layer in the order of Tab_Layers and each
@@ -41,7 +80,16 @@ public:
     Objets_Examines(WDessin& w, bool allVisible);
 
     // Calls f(index, object) for every examined object; f returning false stops the walk.
-    void Parcours(const std::function<bool(int64_t, Objet_Dessin&)>& f) const;
+    template <class F> void Parcours(F&& f) const
+    {
+        for (const Plage& p : Plages()) {
+            for (int64_t n = p.first; n < p.end; ++n) {
+                Appelle_Bientot(n, p.end);
+                if (!f(n, Objet(n)))
+                    return;
+            }
+        }
+    }
 
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
@@ -54,6 +102,17 @@ public:
     void Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<int64_t>& list) const;
 
 private:
+    struct Plage {
+        int64_t first, end;
+    };
+    // The examined layers' ranges of the list, in the walk's order.
+    std::vector<Plage> Plages() const;
+    // The object at that index, through the list's checked access.
+    Objet_Dessin& Objet(int64_t n) const;
+    // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
+    // in memory, and a walk over many of them otherwise waits for each in turn.
+    void Appelle_Bientot(int64_t n, int64_t end) const;
+
     WDessin& mW;
     bool mTousVisibles;
 };
@@ -101,6 +160,8 @@ class Cadre {
 public:
     explicit Cadre(const vk::Ref<Objet_Dessin>& frame);
     bool Contient(Objet_Dessin& o) const;
+    // The same for an object whose bounds the box index gives.
+    bool Contient(Objet_Dessin& o, const Index_Boites::Boite& bounds) const;
 
 private:
     vk::Ref<Objet_Dessin> mFrame;

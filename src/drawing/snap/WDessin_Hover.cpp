@@ -7,6 +7,7 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/snap/WDessin_Snapping.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
@@ -74,6 +75,7 @@ bool WDessin::Find_Objet(int64_t, int64_t, bool keep)
 
         pass = 2;
         bool moved = false;
+        const Index_Boites& boites = Index_Des_Boites();
         for (int64_t n = Tab_Layers.LastIndex(); n >= 0 && !moved; --n) {
             const Layer& layer = *Tab_Layers(n);
             if (!layer.Fl_Actif && !(layer.Fl_Visible && Fl_AttirWALayers))
@@ -81,8 +83,7 @@ bool WDessin::Find_Objet(int64_t, int64_t, bool keep)
             const int64_t first = layer.first_object;
             for (int64_t j = first + layer.nombre_object - 1; j >= first; --j) {
                 examined = j;
-                j = Accroche::Prochain_Pres(
-                    Liste_Objet, j, first, -1, Geometrie::X_Curseur, Geometrie::Y_Curseur, sensitivity);
+                j = boites.Prochain_Pres(j, first, -1, Geometrie::X_Curseur, Geometrie::Y_Curseur, sensitivity);
                 if (j < first)
                     break;
                 examined = j;

@@ -13,6 +13,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/snap/WDessin_Snapping.h"
 #include "geometry/intersections/Ellipse_Solvers.h"
 #include "geometry/intersections/Geometrie_Intersections.h"
@@ -75,26 +76,6 @@ bool Calque_Compte(const WDessin& w, const Objet_Dessin& o, bool allVisible)
         return false;
     const Layer& layer = *w.Tab_Layers(o.Num_Layer);
     return layer.Fl_Actif || (layer.Fl_Visible && allVisible);
-}
-
-int64_t Prochain_Pres(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t from, int64_t to,
-    int64_t step, double x, double y, double t)
-{
-    if ((to - from) * step < 0)
-        return from;
-    // The ends are checked once; the scan itself then reads the storage directly.
-    list(from);
-    list(to);
-    const std::shared_ptr<Objet_Dessin>* objects = list.data();
-    constexpr int64_t Avance = 16;
-    for (int64_t i = from; i != to + step; i += step) {
-        const int64_t ahead = i + Avance * step;
-        if ((to - ahead) * step >= 0)
-            __builtin_prefetch(&objects[ahead]->Min_x);
-        if (Pres_Des_Bornes(*objects[i], x, y, t))
-            return i;
-    }
-    return to + step;
 }
 
 int64_t Curseur_Point(Sorte_Point sorte, bool circular, int64_t tool)
@@ -173,14 +154,14 @@ bool WDessin::Find_Ancrage(int64_t x, int64_t y, bool interact)
             const double r2 = 8 * s * 2 / d;
             const double h2 = 4 * s * 2 / d;
             bool moved = false;
+            const Index_Boites& boites = Index_Des_Boites();
             for (int64_t n = Tab_Layers.LastIndex(); n >= 0 && answer == -1 && !moved; --n) {
                 const Layer& layer = *Tab_Layers(n);
                 if (!layer.Fl_Actif && !(layer.Fl_Visible && Fl_AttirWALayers))
                     continue;
                 const int64_t first = layer.first_object;
                 for (int64_t j = first + layer.nombre_object - 1; j >= first && answer == -1; --j) {
-                    j = Accroche::Prochain_Pres(
-                        Liste_Objet, j, first, -1, Geometrie::X_Curseur, Geometrie::Y_Curseur, r2);
+                    j = boites.Prochain_Pres(j, first, -1, Geometrie::X_Curseur, Geometrie::Y_Curseur, r2);
                     if (j < first)
                         break;
                     if (Liste_Objet(j)->isSelected)
@@ -309,8 +290,9 @@ int64_t WDessin::Find_Ancrage_Object(
         if (Module1::Fl_Attir_Intersection) {
             // The partners' bounds are culled with the larger of the two tolerances.
             const double reach = std::max(tolerance, radius);
+            const Index_Boites& boites = Index_Des_Boites();
             for (int64_t i = 1; i <= Dim_Liste; ++i) {
-                i = Accroche::Prochain_Pres(Liste_Objet, i, Dim_Liste, 1, cx, cy, reach);
+                i = boites.Prochain_Pres(i, Dim_Liste, 1, cx, cy, reach);
                 if (i > Dim_Liste)
                     break;
                 if (i == n)

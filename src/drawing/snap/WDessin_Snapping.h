@@ -50,13 +50,6 @@ inline bool Pres_Des_Bornes(const Objet_Dessin& o, double x, double y, double t)
     return x >= o.Min_x - t && x <= o.Max_x + t && y >= o.Min_y - t && y <= o.Max_y + t;
 }
 
-// The first index from `from` towards `to` (step +1 or -1, both ends included) whose object's
-// widened bounds hold (x, y), or the index one step past `to` when there is none. The scan reads
-// the bounds only, a few objects ahead of time, so that a search over a large drawing waits on
-// memory as little as it can. An index outside the list throws as a checked access does.
-int64_t Prochain_Pres(const vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t from, int64_t to,
-    int64_t step, double x, double y, double t);
-
 enum class Sorte_Point { Extremite = 0, Centre = 1, Croisement = 2, Croisement_Drag = 3 };
 // Cursor kind of a snap of the snap search: by circular copies, then the tool.
 int64_t Curseur_Point(Sorte_Point sorte, bool circular, int64_t tool);

@@ -52,7 +52,7 @@ int64_t Nombre_Pas(double range)
 
 void Objet_Arc::Min_Max()
 {
-    ++Generation_Boites;
+    const Suivi_Boite suivi(*this);
     LPointsY(1) = Replie_Angle(Angle_Depart());
     LPointsX(2) = Replie_Angle(Balayage());
 

@@ -92,7 +92,7 @@ void Objet_4Poignees::Calcul_Sommets()
 
 void Objet_4Poignees::Min_Max()
 {
-    ++Generation_Boites;
+    const Suivi_Boite suivi(*this);
     // An unturned box's handle names defining points: when the pair is exchanged, the handle
     // follows its point, so that a drag crossing the opposite side keeps the same corner.
     if (LPointsX(0) > LPointsX(1)) {

@@ -9,7 +9,12 @@ Objet_Dessin::Objet_Dessin()
     vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, 4);
 }
 
-Objet_Dessin::~Objet_Dessin() = default;
+// A new object may take the address of one that an index of boxes still remembers: the note
+// tells the index that whatever it finds at this address is to be read again.
+Objet_Dessin::~Objet_Dessin()
+{
+    Boite_Changee();
+}
 
 bool Objet_Dessin::Refuse_Si_Verrouille()
 {

@@ -39,6 +39,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace vk {
@@ -105,9 +106,68 @@ public:
     // Both are made together, with room for four points, in one allocation.
     vk::Array<double> LPointsX;
     vk::Array<double> LPointsY;
-    // Raised whenever any object's bounding box is recomputed or copied, so that a cache of
-    // boxes can tell that it may be out of date.
+    // An object that an index of boxes holds (Dans_Index, set by the index) notes every change
+    // of its bounding box, and its end, in one journal shared by all objects, so that the index
+    // learns which objects to look at again instead of reading every box: Generation_Boites
+    // counts the notes, and the last Taille_Journal of them keep the object's address (for
+    // identity only, never followed). Objects no index holds (the ones a drawing makes for a
+    // moment) note nothing. Min_Max notes a change it makes (Suivi_Boite), the copy constructor
+    // notes always; code that sets the bounds any other way calls Boite_Changee itself, or the
+    // drawing's searches go on seeing the old box.
+    static constexpr int64_t Taille_Journal = 16384;
     static inline int64_t Generation_Boites = 0;
+    static inline const Objet_Dessin* Journal_Boites[Taille_Journal] = {};
+    bool Dans_Index = false;
+    void Boite_Changee()
+    {
+        if (!Dans_Index)
+            return;
+        Journal_Boites[Generation_Boites % Taille_Journal] = this;
+        ++Generation_Boites;
+    }
+    // Notes, at the end of its scope, a change of the object's bounds or first point (an arc's
+    // centre, which its pick box takes in) made within it.
+    class Suivi_Boite {
+    public:
+        explicit Suivi_Boite(Objet_Dessin& o)
+            : mObjet(o)
+        {
+            try {
+                mAvant = Etat(o);
+                mConnu = true;
+            } catch (...) {
+                // The points cannot be read: the change is noted whatever happens.
+            }
+        }
+        ~Suivi_Boite()
+        {
+            bool change = true;
+            try {
+                change = !mConnu || Etat(mObjet) != mAvant;
+            } catch (...) {
+            }
+            if (change)
+                mObjet.Boite_Changee();
+        }
+        Suivi_Boite(const Suivi_Boite&) = delete;
+        Suivi_Boite& operator=(const Suivi_Boite&) = delete;
+
+    private:
+        struct Valeurs {
+            double v[6];
+            // Bitwise, so that a bound that is not a number compares equal to itself.
+            bool operator!=(const Valeurs& other) const { return std::memcmp(v, other.v, sizeof v) != 0; }
+        };
+        static Valeurs Etat(const Objet_Dessin& o)
+        {
+            const bool point = o.LPointsX.Count() > 0 && o.LPointsY.Count() > 0;
+            return { { o.Min_x, o.Min_y, o.Max_x, o.Max_y, point ? o.LPointsX(0) : 0.0,
+                point ? o.LPointsY(0) : 0.0 } };
+        }
+        Objet_Dessin& mObjet;
+        Valeurs mAvant {};
+        bool mConnu = false;
+    };
     // Bounding box, brought up to date by Min_Max after every change of the geometry.
     double Max_x = 0.0;
     double Max_y = 0.0;

@@ -57,7 +57,7 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         Max_y = from.Max_y;
         Min_x = from.Min_x;
         Min_y = from.Min_y;
-        ++Generation_Boites;
+        Boite_Changee();
         Num_Layer = from.Num_Layer;
         TrFond = from.TrFond;
         TrLine = from.TrLine;

@@ -77,7 +77,7 @@ void Objet_Dessin::AlignVcenter(double value)
 // The bounds of the first two points; a kind with more points has its own.
 void Objet_Dessin::Min_Max()
 {
-    ++Generation_Boites;
+    const Suivi_Boite suivi(*this);
     Max_x = Min_x = LPointsX(0);
     Max_y = Min_y = LPointsY(0);
     const double x1 = LPointsX(1);

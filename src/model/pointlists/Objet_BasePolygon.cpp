@@ -46,7 +46,7 @@ void Objet_BasePolygon::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_BasePolygon::Min_Max()
 {
-    ++Generation_Boites;
+    const Suivi_Boite suivi(*this);
     if (LPointsX.LastIndex() < 0)
         return;
     Min_x = Max_x = LPointsX(0);

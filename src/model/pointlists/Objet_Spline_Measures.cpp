@@ -32,7 +32,7 @@ void Note_Arete_Reference(const Objet_Dessin& spline, int64_t edge)
 
 void Objet_Spline::Min_Max()
 {
-    ++Generation_Boites;
+    const Suivi_Boite suivi(*this);
     try {
         CalculSpline();
         const int64_t n = LocalPointsX.LastIndex();

@@ -88,13 +88,14 @@ void Objet_Texture::Deplace(double dx, double dy)
         Min_x += dx;
         Max_y += dy;
         Min_y += dy;
+        Boite_Changee();
     }
     VK_CATCH("Objet_Texture:Deplace")
 }
 
 void Objet_Texture::Min_Max()
 {
-    ++Generation_Boites;
+    const Suivi_Boite suivi(*this);
     try {
         Etendue(Tabx, Min_x, Max_x);
         Etendue(Taby, Min_y, Max_y);

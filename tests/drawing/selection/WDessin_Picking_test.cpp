@@ -87,6 +87,34 @@ TEST_F(Picking, WhenTheHoverObjectFailsTheWalksDecide)
     EXPECT_EQ(selection(), (std::vector<int64_t> { 3 }));
 }
 
+// Each click sees the drawing as it is: objects moved, deleted and added since the last click.
+TEST_F(Picking, TheWalkSeesTheChangesSinceTheLastClick)
+{
+    add(line(0, 0, 100, 0));
+    add(line(0, 0, 100, 0));
+    add(line(0, 50, 100, 50));
+    press(50, 0, 3);
+    EXPECT_TRUE(w->ClicWithArrowNoShift());
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 2 }));
+    w->Deselect_All(true);
+    w->Liste_Objet(2)->Deplace(0, 200); // the top one goes away
+    press(50, 0, 3);
+    EXPECT_TRUE(w->ClicWithArrowNoShift());
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1 }));
+    w->Deselect_All(true);
+    w->Liste_Objet.Remove(1); // the one below is deleted, the others move down the list
+    w->Dim_Liste -= 1;
+    ranges();
+    add(line(40, -10, 60, 10));
+    press(50, 200, 2);
+    EXPECT_TRUE(w->ClicWithArrowNoShift());
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1 }));
+    w->Deselect_All(true);
+    press(50, 0, 2);
+    EXPECT_TRUE(w->ClicWithArrowNoShift());
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 3 }));
+}
+
 // A hover index left from objects deleted since is no object: the walk over the list decides.
 TEST_F(Picking, AStaleHoverIndexLeavesTheChoiceToTheWalks)
 {

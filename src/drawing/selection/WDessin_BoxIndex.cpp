@@ -1,0 +1,430 @@
+#include "drawing/selection/WDessin_BoxIndex.h"
+
+#include "model/object/Objet_Dessin.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+namespace {
+
+// An object whose pick box spans more cells than this sits in the common list.
+constexpr int64_t Cellules_Max = 64;
+// A search under a point spanning more cells than this walks the boxes instead.
+constexpr int64_t Cellules_Recherche_Max = 256;
+
+bool Finie(const Index_Boites::Boite& b)
+{
+    return std::isfinite(b.minX) && std::isfinite(b.minY) && std::isfinite(b.maxX) && std::isfinite(b.maxY);
+}
+
+} // namespace
+
+// The objects noted in the journal since the last look: a bit per hashed address answers most
+// positions at once, the set the rest.
+struct Index_Boites::Notes {
+    std::unordered_set<const Objet_Dessin*> objets;
+    uint64_t filtre[64] = {};
+
+    static size_t Bit(const Objet_Dessin* o)
+    {
+        const auto v = reinterpret_cast<uintptr_t>(o);
+        return static_cast<size_t>((v >> 4) ^ (v >> 16)) & 4095;
+    }
+    void Ajoute(const Objet_Dessin* o)
+    {
+        if (objets.insert(o).second)
+            filtre[Bit(o) >> 6] |= uint64_t { 1 } << (Bit(o) & 63);
+    }
+    bool Contient(const Objet_Dessin* o) const
+    {
+        if (objets.empty() || !(filtre[Bit(o) >> 6] >> (Bit(o) & 63) & 1))
+            return false;
+        return objets.count(o) != 0;
+    }
+};
+
+void Index_Boites::Lit(Objet_Dessin& o, Entree& e)
+{
+    o.Dans_Index = true;
+    e.bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    e.pick = e.bornes;
+    // An arc answers a click on its centre, which its bounds may miss.
+    if (o.Return_type() == Code_Objet::Arc) {
+        const double cx = o.LPointsX(0);
+        const double cy = o.LPointsY(0);
+        e.pick.minX = std::min(e.pick.minX, cx);
+        e.pick.maxX = std::max(e.pick.maxX, cx);
+        e.pick.minY = std::min(e.pick.minY, cy);
+        e.pick.maxY = std::max(e.pick.maxY, cy);
+    }
+}
+
+void Index_Boites::Synchronise(const Liste& liste, int64_t last)
+{
+    const size_t count = liste.Count() == 0 ? 0 : static_cast<size_t>(std::max<int64_t>(last, 0)) + 1;
+    const std::shared_ptr<Objet_Dessin>* objets = liste.data();
+
+    // The journal since the last look; when it holds more than a quarter of the list, or
+    // more than it keeps, every box is read again.
+    const int64_t generation = Objet_Dessin::Generation_Boites;
+    const bool tout = mGeneration < 0 || generation - mGeneration > Objet_Dessin::Taille_Journal
+        || generation - mGeneration > static_cast<int64_t>(count / 4) + 64;
+    Notes notes;
+    if (!tout) {
+        for (int64_t g = mGeneration; g < generation; ++g)
+            notes.Ajoute(Objet_Dessin::Journal_Boites[g % Objet_Dessin::Taille_Journal]);
+    }
+    mGeneration = generation;
+    if (tout) {
+        Remplit_Tout(objets, count);
+        return;
+    }
+
+    // The positions that hold the same objects as before, the noted ones read again.
+    const size_t before = mObjets.size();
+    const size_t common = std::min(before, count);
+    size_t i = 0;
+    for (; i < common; ++i) {
+        Objet_Dessin* o = objets[i].get();
+        if (o != mObjets[i])
+            break;
+        if (notes.Contient(o))
+            Renouvelle(mParPosition[i], *o);
+    }
+    if (i < before || i < count) {
+        Oublie_Reponses();
+        if (i == before) {
+            // Objects added at the end.
+            mObjets.resize(count);
+            mParPosition.resize(count);
+            for (; i < count; ++i) {
+                mObjets[i] = objets[i].get();
+                mParPosition[i] = Nouvelle(*objets[i], i);
+            }
+        } else if (i == count) {
+            // Objects gone from the end.
+            for (size_t k = count; k < before; ++k)
+                Libere(mParPosition[k]);
+            mObjets.resize(count);
+            mParPosition.resize(count);
+        } else {
+            Relie(objets, i, count, notes);
+        }
+    }
+    Regrille_Si_Besoin();
+}
+
+void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count)
+{
+    Oublie_Reponses();
+    mObjets.resize(count);
+    mParPosition.resize(count);
+    mEntrees.assign(count, Entree {});
+    mLibres.clear();
+    for (size_t i = 0; i < count; ++i) {
+        Entree& e = mEntrees[i];
+        mObjets[i] = e.objet = objets[i].get();
+        e.position = static_cast<int32_t>(i);
+        Lit(*objets[i], e);
+        mParPosition[i] = static_cast<int32_t>(i);
+    }
+    Construit_Grille();
+}
+
+void Index_Boites::Relie(
+    const std::shared_ptr<Objet_Dessin>* objets, size_t from, size_t count, const Notes& notes)
+{
+    // Each object of the list from `from` on is looked for among the earlier positions, first
+    // where the last one found suggests (an object added or removed shifts the rest by one),
+    // then further away on both sides. An object found keeps its entry, which only changes
+    // position; the search is bounded, so that a list made mostly of objects the index never
+    // had costs about what reading them does.
+    const std::vector<const Objet_Dessin*> avant(mObjets.begin() + static_cast<std::ptrdiff_t>(from), mObjets.end());
+    const std::vector<int32_t> entreesAvant(
+        mParPosition.begin() + static_cast<std::ptrdiff_t>(from), mParPosition.end());
+    std::vector<char> repris(avant.size(), 0);
+    mObjets.resize(count);
+    mParPosition.resize(count);
+    const auto n = static_cast<int64_t>(avant.size());
+    int64_t budget = 8 * (n + static_cast<int64_t>(count - from)) + 1024;
+    int64_t decalage = 0; // earlier position minus new one, both counted from `from`
+    const auto libre = [&](int64_t j, const Objet_Dessin* o) {
+        return j >= 0 && j < n && avant[static_cast<size_t>(j)] == o && !repris[static_cast<size_t>(j)];
+    };
+    for (size_t i = from; i < count; ++i) {
+        Objet_Dessin* o = objets[i].get();
+        mObjets[i] = o;
+        const auto k = static_cast<int64_t>(i - from);
+        const int64_t guess = k + decalage;
+        int64_t j = -1;
+        for (int64_t r = 0; j < 0 && budget > 0; ++r) {
+            if (guess + r >= n && guess - r < 0)
+                break;
+            budget -= 2;
+            if (libre(guess + r, o))
+                j = guess + r;
+            else if (libre(guess - r, o))
+                j = guess - r;
+        }
+        if (j < 0) {
+            mParPosition[i] = Nouvelle(*o, i);
+            continue;
+        }
+        repris[static_cast<size_t>(j)] = 1;
+        decalage = j - k;
+        const int32_t e = entreesAvant[static_cast<size_t>(j)];
+        mParPosition[i] = e;
+        mEntrees[static_cast<size_t>(e)].position = static_cast<int32_t>(i);
+        if (notes.Contient(o))
+            Renouvelle(e, *o);
+    }
+    for (size_t j = 0; j < avant.size(); ++j) {
+        if (!repris[j])
+            Libere(entreesAvant[j]);
+    }
+}
+
+int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
+{
+    int32_t id;
+    if (!mLibres.empty()) {
+        id = mLibres.back();
+        mLibres.pop_back();
+    } else {
+        id = static_cast<int32_t>(mEntrees.size());
+        mEntrees.emplace_back();
+    }
+    Entree& e = mEntrees[static_cast<size_t>(id)];
+    e.objet = &o;
+    e.position = static_cast<int32_t>(position);
+    Lit(o, e);
+    Inscrit(id);
+    return id;
+}
+
+void Index_Boites::Libere(int32_t entree)
+{
+    Retire(entree);
+    Entree& e = mEntrees[static_cast<size_t>(entree)];
+    e.objet = nullptr;
+    e.position = -1;
+    mLibres.push_back(entree);
+}
+
+void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
+{
+    Oublie_Reponses();
+    Retire(entree);
+    Lit(o, mEntrees[static_cast<size_t>(entree)]);
+    Inscrit(entree);
+}
+
+int32_t Index_Boites::Colonne(double x) const
+{
+    const double c = std::floor((x - mX0) / mCw);
+    return static_cast<int32_t>(std::clamp(c, 0.0, static_cast<double>(mNx - 1)));
+}
+
+int32_t Index_Boites::Rangee(double y) const
+{
+    const double r = std::floor((y - mY0) / mCh);
+    return static_cast<int32_t>(std::clamp(r, 0.0, static_cast<double>(mNy - 1)));
+}
+
+Index_Boites::Portee Index_Boites::Cellules_Rect(double x0, double y0, double x1, double y1) const
+{
+    return { Colonne(x0), Rangee(y0), Colonne(x1), Rangee(y1) };
+}
+
+void Index_Boites::Construit_Grille()
+{
+    Oublie_Reponses();
+    // The grid spans the finite pick boxes, about four objects a cell.
+    double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+    for (const Entree& e : mEntrees) {
+        if (!e.objet || e.position == 0 || !Finie(e.pick))
+            continue;
+        x0 = std::min(x0, e.pick.minX);
+        y0 = std::min(y0, e.pick.minY);
+        x1 = std::max(x1, e.pick.maxX);
+        y1 = std::max(y1, e.pick.maxY);
+    }
+    mCommuns.clear();
+    for (std::vector<int32_t>& cell : mCellules)
+        cell.clear();
+    mNx = mNy = 0;
+    if (x0 <= x1 && y0 <= y1 && std::isfinite(x1 - x0) && std::isfinite(y1 - y0)) {
+        const auto side = static_cast<int32_t>(
+            std::clamp(std::sqrt(static_cast<double>(mObjets.size()) / 4.0), 1.0, 1024.0));
+        mNx = mNy = side;
+        mX0 = x0;
+        mY0 = y0;
+        mCw = std::max((x1 - x0) / side, 1e-9);
+        mCh = std::max((y1 - y0) / side, 1e-9);
+        mCellules.resize(static_cast<size_t>(mNx) * static_cast<size_t>(mNy));
+    }
+    for (size_t id = 0; id < mEntrees.size(); ++id) {
+        if (mEntrees[id].objet)
+            Inscrit(static_cast<int32_t>(id));
+    }
+    mTailleGrille = mObjets.size();
+    mCommunsGrille = mCommuns.size();
+}
+
+void Index_Boites::Regrille_Si_Besoin()
+{
+    // Objects added or grown since the grid was laid out fall in its edge cells or in the common
+    // list; once they are as many again as when it was laid out, it is laid out anew.
+    if (mObjets.size() > 2 * mTailleGrille + 256 || mCommuns.size() > 2 * mCommunsGrille + 256)
+        Construit_Grille();
+}
+
+void Index_Boites::Inscrit(int32_t entree)
+{
+    Entree& e = mEntrees[static_cast<size_t>(entree)];
+    const Boite& b = e.pick;
+    e.cellules = {};
+    if (e.position != 0 && mNx > 0 && Finie(b) && b.minX <= b.maxX && b.minY <= b.maxY) {
+        const Portee p = Cellules_Rect(b.minX, b.minY, b.maxX, b.maxY);
+        if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) <= Cellules_Max)
+            e.cellules = p;
+    }
+    const Portee& p = e.cellules;
+    if (p.c1 < p.c0) {
+        mCommuns.push_back(entree);
+        return;
+    }
+    for (int32_t r = p.r0; r <= p.r1; ++r)
+        for (int32_t c = p.c0; c <= p.c1; ++c)
+            Cellule(c, r).push_back(entree);
+}
+
+void Index_Boites::Retire(int32_t entree)
+{
+    const auto ote = [&](std::vector<int32_t>& v) {
+        const auto it = std::find(v.begin(), v.end(), entree);
+        if (it != v.end()) {
+            *it = v.back();
+            v.pop_back();
+        }
+    };
+    const Portee& p = mEntrees[static_cast<size_t>(entree)].cellules;
+    if (p.c1 < p.c0) {
+        ote(mCommuns);
+        return;
+    }
+    for (int32_t r = p.r0; r <= p.r1; ++r)
+        for (int32_t c = p.c0; c <= p.c1; ++c)
+            ote(Cellule(c, r));
+}
+
+void Index_Boites::Oublie_Reponses()
+{
+    for (Reponse& r : mReponses)
+        r.valide = false;
+}
+
+template <class F>
+bool Index_Boites::Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f) const
+{
+    if (mNx == 0 || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)
+        || x0 > x1 || y0 > y1)
+        return false;
+    const Portee p = Cellules_Rect(x0, y0, x1, y1);
+    if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) > limit)
+        return false;
+    for (const int32_t e : mCommuns)
+        f(mEntrees[static_cast<size_t>(e)]);
+    for (int32_t r = p.r0; r <= p.r1; ++r)
+        for (int32_t c = p.c0; c <= p.c1; ++c)
+            for (const int32_t e : Cellule(c, r))
+                f(mEntrees[static_cast<size_t>(e)]);
+    return true;
+}
+
+const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y, double t) const
+{
+    for (const Reponse& r : mReponses) {
+        if (r.valide && r.pick == pick && r.x == x && r.y == y && r.t == t)
+            return r.positions;
+    }
+    Reponse& r = mReponses[mProchaineReponse];
+    mProchaineReponse = (mProchaineReponse + 1) % 4;
+    r.valide = true;
+    r.pick = pick;
+    r.x = x;
+    r.y = y;
+    r.t = t;
+    r.positions.clear();
+    const auto retient = [&](const Entree& e) {
+        if (Tient(pick ? e.pick : e.bornes, x, y, t))
+            r.positions.push_back(e.position);
+    };
+    if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient)) {
+        std::sort(r.positions.begin(), r.positions.end());
+        r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
+    } else {
+        for (const int32_t e : mParPosition)
+            retient(mEntrees[static_cast<size_t>(e)]);
+    }
+    return r.positions;
+}
+
+int64_t Index_Boites::Prochain(bool pick, int64_t from, int64_t to, int64_t step, double x, double y, double t) const
+{
+    if ((to - from) * step < 0)
+        return from;
+    const int64_t count = static_cast<int64_t>(mObjets.size());
+    for (const int64_t end : { from, to }) {
+        if (end < 0 || end >= count)
+            vk::detail::throwArrayIndex(end, count);
+    }
+    const std::vector<int32_t>& found = Trouves(pick, x, y, t);
+    if (step > 0) {
+        const auto it = std::lower_bound(found.begin(), found.end(), from);
+        return it != found.end() && *it <= to ? *it : to + 1;
+    }
+    const auto it = std::upper_bound(found.begin(), found.end(), from);
+    if (it == found.begin() || *(it - 1) < to)
+        return to - 1;
+    return *(it - 1);
+}
+
+int64_t Index_Boites::Prochain_Pres(int64_t from, int64_t to, int64_t step, double x, double y, double t) const
+{
+    return Prochain(false, from, to, step, x, y, t);
+}
+
+int64_t Index_Boites::Prochain_Sous(int64_t from, int64_t to, int64_t step, double x, double y, double t) const
+{
+    return Prochain(true, from, to, step, x, y, t);
+}
+
+void Index_Boites::Dans_Rectangle(double left, double top, double right, double bottom, int64_t from, int64_t to,
+    std::vector<int64_t>& out) const
+{
+    out.clear();
+    from = std::max<int64_t>(from, 0);
+    to = std::min<int64_t>(to, Dernier());
+    if (from > to)
+        return;
+    const auto rencontre = [&](const Boite& b) {
+        return !(b.maxX < left || b.maxY < top || b.minX > right || b.minY > bottom);
+    };
+    // A rectangle over much of the grid, or a short range, walks the positions in order.
+    const int64_t limit = std::min<int64_t>(int64_t { mNx } * mNy / 8, (to - from + 1) / 4);
+    const bool grille = Candidats(left, top, right, bottom, limit, [&](const Entree& e) {
+        if (e.position >= from && e.position <= to && rencontre(e.bornes))
+            out.push_back(e.position);
+    });
+    if (grille) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return;
+    }
+    for (int64_t i = from; i <= to; ++i) {
+        if (rencontre(mEntrees[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].bornes))
+            out.push_back(i);
+    }
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+// The index of the boxes of a drawing's objects, which every search over the objects of a
+// drawing window asks first: the pick of the arrow and edit tools, the snap and hover searches,
+// the rectangle and lasso selections, and the culling of the repaint.
+//
+// Two boxes per object: its bounds (Min_x … Max_y), and its pick box, the bounds taking in an
+// arc's centre too (a click on the centre picks the arc). A uniform grid over the drawing holds,
+// in each cell, the objects whose pick box meets the cell; objects that span too many cells,
+// those whose bounds are not finite, and the selection frame at position 0 sit in one list that
+// every search tests. The answers are those of a plain walk over the list, in list order: the
+// grid only spares the walk the objects that cannot answer.
+//
+// Every search asks the window's index (WDessin::Index_Des_Boites), which is brought in step
+// first; the answers hold until the list or an object changes.
+//
+// How it stays in step without reading every object again:
+// - The objects note every new object and every change of their bounds in their shared journal
+//   (Objet_Dessin::Boite_Changee). The index reads the notes made since its last look and takes
+//   the boxes of those objects again; when more changed than the journal keeps, or more than a
+//   quarter of the list, it reads every box and lays the grid out again.
+// - It keeps the address of the object at each position and compares it with the list, a
+//   cheap pass over two arrays. Where they differ (objects added, deleted, replaced, moved in
+//   the list, a list restored by undo or read from a file), it matches the list against its
+//   earlier positions: an object found keeps its entry and its place in the grid, and only the
+//   objects it did not have are read. The grid is laid out again once the drawing has grown to
+//   twice what it was laid out for.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/base/Array.h"
+
+class Objet_Dessin;
+
+class Index_Boites {
+public:
+    using Liste = vk::Array<std::shared_ptr<Objet_Dessin>>;
+
+    struct Boite {
+        double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    };
+
+    // Brings the index in step with positions 0 to last of the list.
+    void Synchronise(const Liste& liste, int64_t last);
+
+    // The last position indexed.
+    int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
+    // The bounds of the object at that position, as the object holds them.
+    const Boite& Bornes(int64_t i) const
+    {
+        return mEntrees[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].bornes;
+    }
+
+    // The first position from `from` towards `to` (step +1 or -1, both ends included) whose
+    // bounds (Prochain_Pres) or pick box (Prochain_Sous), grown by t, hold (x, y); the position
+    // one step past `to` when there is none. A range reaching outside the index throws as a
+    // checked access of the list does. Successive calls for the same point and tolerance
+    // answer from the objects found by the first.
+    int64_t Prochain_Pres(int64_t from, int64_t to, int64_t step, double x, double y, double t) const;
+    int64_t Prochain_Sous(int64_t from, int64_t to, int64_t step, double x, double y, double t) const;
+
+    // The positions from `from` to `to`, in list order, of the objects whose bounds meet the
+    // rectangle (edges included), as Objet_Dessin::ObjetADessiner tells for the rectangle grown
+    // by its margin; bounds that are not numbers meet every rectangle. Replaces the contents of
+    // `out`.
+    void Dans_Rectangle(double left, double top, double right, double bottom, int64_t from, int64_t to,
+        std::vector<int64_t>& out) const;
+
+private:
+    static bool Tient(const Boite& b, double x, double y, double t)
+    {
+        return x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t;
+    }
+
+    struct Notes;
+    struct Portee {
+        int32_t c0 = 0, r0 = 0, c1 = -1, r1 = -1; // cells; none (c1 < c0) for the common list
+    };
+    // An object known to the index. Entries keep their number while the object moves in the
+    // list, so that the grid, which holds entry numbers, needs no change when positions shift.
+    struct Entree {
+        const Objet_Dessin* objet = nullptr; // identity only; nullptr for a free entry
+        int32_t position = -1;
+        Portee cellules;
+        Boite bornes, pick;
+    };
+
+    static void Lit(Objet_Dessin& o, Entree& e);
+    void Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count);
+    void Relie(const std::shared_ptr<Objet_Dessin>* objets, size_t from, size_t count, const Notes& notes);
+    int32_t Nouvelle(Objet_Dessin& o, size_t position);
+    void Libere(int32_t entree);
+    void Renouvelle(int32_t entree, Objet_Dessin& o);
+
+    // The grid.
+    void Construit_Grille();
+    void Regrille_Si_Besoin();
+    Portee Cellules_Rect(double x0, double y0, double x1, double y1) const;
+    std::vector<int32_t>& Cellule(int32_t c, int32_t r)
+    {
+        return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
+    }
+    const std::vector<int32_t>& Cellule(int32_t c, int32_t r) const
+    {
+        return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
+    }
+    void Inscrit(int32_t entree);
+    void Retire(int32_t entree);
+    int32_t Colonne(double x) const;
+    int32_t Rangee(double y) const;
+    // Calls f(entry) for every entry of the common list and of the cells that the rectangle
+    // meets, an entry once per cell it lies in; false when the rectangle spans more than
+    // `limit` cells, and nothing was called.
+    template <class F> bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f) const;
+
+    // The sorted positions whose box (pick or bounds), grown by t, holds the point.
+    const std::vector<int32_t>& Trouves(bool pick, double x, double y, double t) const;
+    int64_t Prochain(bool pick, int64_t from, int64_t to, int64_t step, double x, double y, double t) const;
+
+    std::vector<const Objet_Dessin*> mObjets; // by position, identity only
+    std::vector<int32_t> mParPosition; // entry of each position
+    std::vector<Entree> mEntrees;
+    std::vector<int32_t> mLibres;
+    int64_t mGeneration = -1;
+
+    double mX0 = 0, mY0 = 0, mCw = 1, mCh = 1;
+    int32_t mNx = 0, mNy = 0;
+    std::vector<std::vector<int32_t>> mCellules; // entries, in no order
+    std::vector<int32_t> mCommuns; // entries tested by every search
+    size_t mTailleGrille = 0, mCommunsGrille = 0; // objects and common ones when laid out
+
+    // The answers of the last searches under a point, kept until the index changes.
+    struct Reponse {
+        bool pick = false;
+        double x = 0, y = 0, t = 0;
+        std::vector<int32_t> positions;
+        bool valide = false;
+    };
+    mutable Reponse mReponses[4];
+    mutable int mProchaineReponse = 0;
+    void Oublie_Reponses();
+};

@@ -1,0 +1,271 @@
+// The box index of a drawing's objects answers what a plain walk over the list answers, in list
+// order, after every kind of change the list and its objects go through.
+
+#include "drawing/selection/WDessin_BoxIndex.h"
+
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "platform/base/Exceptions.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+using Liste = Index_Boites::Liste;
+
+class BoxIndex : public ::testing::Test {
+protected:
+    std::mt19937 random { 4117 };
+
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
+    int64_t between(int64_t a, int64_t b) { return std::uniform_int_distribution<int64_t>(a, b)(random); }
+
+    // An object of a random kind somewhere on a 1000 x 1000 sheet; now and then one that spans
+    // most of it, or one whose bounds are not numbers.
+    std::shared_ptr<Objet_Dessin> object()
+    {
+        const double x = uniform(0, 1000), y = uniform(0, 1000);
+        const double w = between(0, 30) == 0 ? uniform(300, 900) : uniform(0, 40);
+        const double h = uniform(0, 40);
+        std::shared_ptr<Objet_Dessin> o;
+        switch (between(0, 3)) {
+        case 0:
+            o = std::make_shared<Objet_Line>();
+            break;
+        case 1:
+            o = std::make_shared<Objet_Rect>();
+            break;
+        case 2:
+            o = std::make_shared<Objet_Arc>();
+            break;
+        default:
+            o = std::make_shared<Objet_Polygon>();
+            break;
+        }
+        o->Constructor(nullptr);
+        place(*o, x, y, w, h);
+        if (between(0, 60) == 0)
+            o->LPointsX(0) = std::numeric_limits<double>::quiet_NaN();
+        o->Min_Max();
+        return o;
+    }
+
+    static void place(Objet_Dessin& o, double x, double y, double w, double h)
+    {
+        if (o.Return_type() == Code_Objet::Arc) {
+            // Centre, radii and angles: the centre lies outside the bounds of the curve.
+            o.LPointsX = { x, w + 1, 10 };
+            o.LPointsY = { y, h + 1, 80 };
+        } else if (o.Return_type() == Code_Objet::Polygon) {
+            o.LPointsX = { x, x + w, x + w / 2 };
+            o.LPointsY = { y, y, y + h };
+        } else {
+            o.LPointsX = { x, x + w };
+            o.LPointsY = { y, y + h };
+        }
+    }
+
+    // The pick box of a plain walk: the bounds, and an arc's centre.
+    static bool underPick(Objet_Dessin& o, double x, double y, double t)
+    {
+        double x0 = o.Min_x, y0 = o.Min_y, x1 = o.Max_x, y1 = o.Max_y;
+        if (o.Return_type() == Code_Objet::Arc) {
+            x0 = std::min(x0, o.LPointsX(0));
+            x1 = std::max(x1, o.LPointsX(0));
+            y0 = std::min(y0, o.LPointsY(0));
+            y1 = std::max(y1, o.LPointsY(0));
+        }
+        return x >= x0 - t && x <= x1 + t && y >= y0 - t && y <= y1 + t;
+    }
+    static bool nearBounds(const Objet_Dessin& o, double x, double y, double t)
+    {
+        return x >= o.Min_x - t && x <= o.Max_x + t && y >= o.Min_y - t && y <= o.Max_y + t;
+    }
+
+    // Every answer of the index for points near objects and anywhere, and for rectangles small
+    // and large, against the walk over positions 0 to last.
+    void expectSameAsWalk(const Liste& list, int64_t last, const char* change)
+    {
+        index.Synchronise(list, last);
+        ASSERT_EQ(index.Dernier(), list.Count() == 0 ? -1 : std::max<int64_t>(last, 0)) << change;
+        if (last < 1)
+            return;
+        for (int k = 0; k < 12; ++k) {
+            const Objet_Dessin& near = *list(between(1, last));
+            const bool onObject = k % 3 != 0 && std::isfinite(near.Min_x);
+            const double x = onObject ? near.Min_x + uniform(-2, 2) : uniform(-50, 1050);
+            const double y = onObject ? near.Max_y + uniform(-2, 2) : uniform(-50, 1050);
+            const double t = k % 4 == 0 ? uniform(0, 200) : uniform(0, 3);
+            std::vector<int64_t> walkPick, indexPick, walkNear, indexNear;
+            for (int64_t i = last; i >= 1; --i) {
+                if (underPick(*list(i), x, y, t))
+                    walkPick.push_back(i);
+            }
+            for (int64_t i = index.Prochain_Sous(last, 1, -1, x, y, t); i >= 1;
+                 i = index.Prochain_Sous(i - 1, 1, -1, x, y, t))
+                indexPick.push_back(i);
+            const int64_t from = between(0, last), to = between(from, last);
+            for (int64_t i = from; i <= to; ++i) {
+                if (nearBounds(*list(i), x, y, t))
+                    walkNear.push_back(i);
+            }
+            for (int64_t i = index.Prochain_Pres(from, to, 1, x, y, t); i <= to;
+                 i = index.Prochain_Pres(i + 1, to, 1, x, y, t))
+                indexNear.push_back(i);
+            EXPECT_EQ(indexPick, walkPick) << change << " pick at " << x << ", " << y << " within " << t;
+            EXPECT_EQ(indexNear, walkNear) << change << " near " << x << ", " << y << " from " << from;
+
+            const double left = uniform(-100, 1000), top = uniform(-100, 1000);
+            const double size = k % 4 == 0 ? uniform(500, 1200) : uniform(0, 80);
+            std::vector<int64_t> walkRect, indexRect;
+            for (int64_t i = from; i <= to; ++i) {
+                const Objet_Dessin& o = *list(i);
+                if (!(o.Max_x < left || o.Max_y < top || o.Min_x > left + size || o.Min_y > top + size))
+                    walkRect.push_back(i);
+            }
+            index.Dans_Rectangle(left, top, left + size, top + size, from, to, indexRect);
+            EXPECT_EQ(indexRect, walkRect) << change << " rectangle at " << left << ", " << top;
+        }
+    }
+
+    Index_Boites index;
+};
+
+TEST_F(BoxIndex, AnswersAsTheWalkAfterEveryKindOfChange)
+{
+    Liste list;
+    list.Append(std::make_shared<Objet_Rect>()); // the selection frame at position 0
+    list(0)->Constructor(nullptr);
+    for (int i = 0; i < 600; ++i)
+        list.Append(object());
+    const auto last = [&] { return list.LastIndex(); };
+    expectSameAsWalk(list, last(), "first look");
+
+    for (int step = 0; step < 120; ++step) {
+        const int64_t n = last();
+        const char* change = "";
+        switch (step % 12) {
+        case 0:
+            change = "objects moved";
+            for (int k = 0; k < 5; ++k)
+                list(between(1, n))->Deplace(uniform(-300, 300), uniform(-300, 300));
+            break;
+        case 1:
+            change = "an object reshaped";
+            {
+                Objet_Dessin& o = *list(between(1, n));
+                place(o, uniform(-200, 1200), uniform(-200, 1200), uniform(0, 600), uniform(0, 60));
+                o.Min_Max();
+            }
+            break;
+        case 2:
+            change = "objects added at the end";
+            for (int k = 0; k < 3; ++k)
+                list.Append(object());
+            break;
+        case 3:
+            change = "an object inserted in the middle";
+            list.Insert(between(1, n), object());
+            break;
+        case 4:
+            change = "objects deleted";
+            for (int k = 0; k < 4; ++k)
+                list.Remove(between(1, last()));
+            break;
+        case 5:
+            change = "an object brought to the front and another sent to the back";
+            {
+                const int64_t a = between(1, n);
+                const auto moved = list(a);
+                list.Remove(a);
+                list.Append(moved);
+                const int64_t b = between(1, n);
+                const auto back = list(b);
+                list.Remove(b);
+                list.Insert(1, back);
+            }
+            break;
+        case 6:
+            change = "an object replaced by a new one";
+            list(between(1, n)) = object();
+            break;
+        case 7:
+            change = "the list restored from copies, as an undo step does";
+            {
+                Liste restored;
+                for (int64_t i = 0; i <= n; ++i) {
+                    auto copy = std::make_shared<Objet_Line>();
+                    copy->Constructor(nullptr);
+                    copy->LPointsX = list(i)->LPointsX.Clone();
+                    copy->LPointsY = list(i)->LPointsY.Clone();
+                    copy->Min_Max();
+                    restored.Append(copy);
+                }
+                list = restored;
+            }
+            break;
+        case 8:
+            change = "the same objects in another order";
+            {
+                std::vector<std::shared_ptr<Objet_Dessin>> objects(list.begin() + 1, list.end());
+                std::shuffle(objects.begin(), objects.end(), random);
+                for (size_t i = 0; i < objects.size(); ++i)
+                    list(static_cast<int64_t>(i) + 1) = objects[i];
+            }
+            break;
+        case 9:
+            change = "a block deleted and the end dropped";
+            {
+                const int64_t from = between(1, n - 150);
+                for (int k = 0; k < 100; ++k)
+                    list.Remove(from);
+                list.ResizeTo(last() - 3);
+            }
+            break;
+        case 10:
+            change = "many objects moved at once";
+            for (int64_t i = 1; i <= last(); i += 2)
+                list(i)->Deplace(uniform(-5, 5), 0);
+            break;
+        default:
+            change = "the frame dragged and objects grown beyond the sheet";
+            list(0)->LPointsX = { uniform(0, 500), uniform(500, 1000) };
+            list(0)->LPointsY = { uniform(0, 500), uniform(500, 1000) };
+            list(0)->Min_Max();
+            for (int k = 0; k < 150; ++k)
+                list.Append(object());
+            for (int k = 0; k < 3; ++k)
+                list(between(1, last()))->Deplace(5000, -5000);
+            break;
+        }
+        // Now and then the count stops short of the list, as it does while the lasso is drawn.
+        expectSameAsWalk(list, step % 5 == 4 ? last() - 1 : last(), change);
+        if (HasFailure())
+            return;
+    }
+}
+
+TEST_F(BoxIndex, AnEmptyListAndARangeBeyondTheIndex)
+{
+    Liste list;
+    index.Synchronise(list, -1);
+    EXPECT_EQ(index.Dernier(), -1);
+    for (int k = 0; k < 3; ++k)
+        list.Append(object());
+    index.Synchronise(list, 1); // the last object is not counted yet
+    EXPECT_EQ(index.Dernier(), 1);
+    EXPECT_EQ(index.Prochain_Pres(0, 1, 1, -1e6, -1e6, 1), 2);
+    EXPECT_THROW(index.Prochain_Pres(0, 2, 1, -1e6, -1e6, 1), vk::OutOfBoundsException);
+    EXPECT_EQ(index.Prochain_Pres(1, 0, 1, 0, 0, 1), 1); // an empty range answers its start
+}
+
+} // namespace
