@@ -2,7 +2,8 @@
 
 // A hidden drawing window of the application for the reader, undo and clipboard tests: the tools
 // palette, default settings records, the frame object at index 0, one layer, the base undo state,
-// a scripted user interface and the error tags reported. Records are read as the drawing-file
+// a scripted user interface and the error tags reported; the application is left as the test
+// found it. Records are read as the drawing-file
 // reader does: the magic line, the version line, the object count, then one record per object.
 
 #include "app/settings/Data_Cote.h"
@@ -20,16 +21,16 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include "ApplicationAsFound.h"
 #include "TestSupport.h"
 
 #include <QFile>
 
 #include <gtest/gtest.h>
 
-class DrawingWindowTest : public ::testing::Test {
+class DrawingWindowTest : public vktest::ApplicationTest {
 protected:
     DrawingWindowTest()
-        : savedColours(Module1::Tab_Couleurs.Clone())
     {
         Module1::SetPalStandart();
         Module1::Dessin_Courant = nullptr;
@@ -45,8 +46,8 @@ protected:
     ~DrawingWindowTest() override
     {
         vk::setErrorReporter({});
-        Module1::Tab_Couleurs = savedColours;
         Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Palette_Outils = nullptr;
@@ -97,7 +98,6 @@ protected:
         return *o;
     }
 
-    vk::Array<vk::Color> savedColours;
     Vorkanda app; // the menu bar the window's menus are in
     vk::ScopedUi ui;
     vk::ScriptedUi& scripted() { return ui.ui(); }

@@ -22,6 +22,8 @@
 #include "platform/files/LineStreams.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include "ApplicationAsFound.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -42,7 +44,7 @@ namespace modeltest {
 
 // A scripted user interface that counts beeps, and the tags of the errors that handlers report
 // while the test runs.
-class ObjetTest : public ::testing::Test {
+class ObjetTest : public vktest::ApplicationTest {
 protected:
     void SetUp() override
     {
