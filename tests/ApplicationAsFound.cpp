@@ -67,6 +67,8 @@ ApplicationAsFound::ApplicationAsFound()
     , mPrefs(Module1::Gbl_Data_Prefs)
     , mCote(Module1::Gbl_Data_Cote)
     , mColours(Module1::Tab_Couleurs.Clone())
+    , mCursorWanted(Module1::Curseur_Courant)
+    , mCursorShown(Module1::Curseur_Affiche)
     , mActionGoingOn(Module1::Fl_Action_En_Cours)
     , mClickAndClick(Module1::Fl_ClicClic)
     , mBackToArrow(Module1::Fl_BackToArrow)
@@ -100,6 +102,8 @@ ApplicationAsFound::~ApplicationAsFound()
     Module1::Gbl_Data_Prefs = mPrefs;
     Module1::Gbl_Data_Cote = mCote;
     Module1::Tab_Couleurs = mColours;
+    Module1::Curseur_Courant = mCursorWanted;
+    Module1::Curseur_Affiche = mCursorShown;
     Module1::Fl_Action_En_Cours = mActionGoingOn;
     Module1::Fl_ClicClic = mClickAndClick;
     Module1::Fl_BackToArrow = mBackToArrow;

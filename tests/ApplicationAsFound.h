@@ -35,8 +35,8 @@ void releaseHeldInput();
 
 // What a test may change of the application, taken when it is made and put back when it goes:
 // the quit in progress, the start-up flag, the drawing windows the program counts and points
-// to, the palettes, the settings records and the colour table, the gesture and snap state of
-// the pointer, the palettes' fold delay, the default locale; and no modifier key or mouse
+// to, the palettes, the settings records and the colour table, the cursor, gesture and snap
+// state of the pointer, the palettes' fold delay, the default locale; and no modifier key or mouse
 // button held, at both ends. A window that a test closes as the last one starts a quit; a Shift
 // that an event left down makes a later rectangle square: neither reaches the next test.
 class ApplicationAsFound {
@@ -65,6 +65,8 @@ private:
     vk::Ref<Data_Prefs> mPrefs;
     vk::Ref<Data_Cote> mCote;
     vk::Array<vk::Color> mColours;
+    int64_t mCursorWanted;
+    int64_t mCursorShown;
     bool mActionGoingOn;
     bool mClickAndClick;
     bool mBackToArrow;

@@ -29,7 +29,14 @@ protected:
         app.Service.Do_OpenFile = [this](const vk::FileRef& file) { opened.append(file.Name()); };
         app.Service.Demande_Version = [](const QString&) {};
     }
-    ~VorkandaTest() override { vk::setErrorReporter({}); }
+    ~VorkandaTest() override
+    {
+        vk::setErrorReporter({});
+        // The windows go while the application object is there; the rest of the application
+        // comes back after the fixture (ApplicationTest).
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
+    }
 
     // A drawing window opened as the program opens one, hidden; it becomes the front drawing.
     static vk::Ref<WDessin> drawing() { return Module1::New_Dessin(false, true); }
