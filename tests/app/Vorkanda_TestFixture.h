@@ -1,9 +1,10 @@
 #pragma once
 
 // A fixture for the application object's tests: a fresh Vorkanda with its services replaced by
-// recorders, a scripted user interface, an error reporter that records tags, and the module
-// globals the object changes put back afterwards.
+// recorders, a scripted user interface, an error reporter that records tags, and the
+// application left as the test found it.
 
+#include "ApplicationAsFound.h"
 #include "TestSupport.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
@@ -16,24 +17,12 @@
 
 #include <gtest/gtest.h>
 
-class VorkandaTest : public ::testing::Test {
+class VorkandaTest : public vktest::ApplicationTest {
 private:
     vktest::PalettePlaces savedPalettePlaces;
-    bool savedReady;
-    bool savedQuitting;
-    vk::Ref<WDessin> savedLast;
-    vk::Ref<WDessin> savedCurrent;
-    int64_t savedDrawings;
-    int64_t savedListed;
 
 protected:
     VorkandaTest()
-        : savedReady(Module1::Fl_App_Ready)
-        , savedQuitting(Module1::Fl_Quitting)
-        , savedLast(Module1::Dernier_Dessin)
-        , savedCurrent(Module1::Dessin_Courant)
-        , savedDrawings(Module1::Nb_Dessins)
-        , savedListed(Module1::Nb_Fenetres_Dessin)
     {
         Module1::Cree_Reglages_Par_Defaut();
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
@@ -43,12 +32,10 @@ protected:
     ~VorkandaTest() override
     {
         vk::setErrorReporter({});
-        Module1::Fl_App_Ready = savedReady;
-        Module1::Fl_Quitting = savedQuitting;
-        Module1::Dernier_Dessin = savedLast;
-        Module1::Dessin_Courant = savedCurrent;
-        Module1::Nb_Dessins = savedDrawings;
-        Module1::Nb_Fenetres_Dessin = savedListed;
+        // The windows go while the application object is there; the rest of the application
+        // comes back after the fixture (ApplicationTest).
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
     }
 
     // A drawing window opened as the program opens one, hidden; it becomes the front drawing.

@@ -2,7 +2,7 @@
 
 // A new plan drawing, hidden, made as the program makes one, with the palettes that the drawing
 // window's commands write to, a scripted user interface and the error reports collected. The
-// module globals that it changes are put back afterwards.
+// application is left as the test found it.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -21,6 +21,8 @@
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
 
+#include "ApplicationAsFound.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -37,13 +39,9 @@ struct WDessinLayersProbe {
 
 namespace vktest {
 
-class DrawingFixture : public ::testing::Test {
+class DrawingFixture : public ApplicationTest {
 protected:
     DrawingFixture()
-        : savedCurrent(Module1::Dessin_Courant)
-        , savedDrawings(Module1::Nb_Dessins)
-        , savedListed(Module1::Nb_Fenetres_Dessin)
-        , savedColours(Module1::Tab_Couleurs.Clone())
     {
         Module1::SetPalStandart();
         Module1::Cree_Reglages_Par_Defaut();
@@ -67,15 +65,14 @@ protected:
         d = nullptr;
         vk::setErrorReporter({});
         vk::setUi(std::move(savedUi));
+        // Windows and palettes go before the application object; the counts, the colours and
+        // the rest come back after the fixture (ApplicationTest).
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
         Module1::Palette_Edit = nullptr;
         Module1::Palette_Layers = nullptr;
         Module1::Palette_LittleLayers = nullptr;
-        Module1::Dessin_Courant = savedCurrent;
-        Module1::Nb_Dessins = savedDrawings;
-        Module1::Nb_Fenetres_Dessin = savedListed;
-        Module1::Tab_Couleurs = savedColours;
+        Module1::Dessin_Courant = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -134,10 +131,6 @@ protected:
         return result;
     }
 
-    vk::Ref<WDessin> savedCurrent;
-    int64_t savedDrawings;
-    int64_t savedListed;
-    vk::Array<vk::Color> savedColours;
     Vorkanda app;
     vk::ScriptedUi* ui = nullptr;
     std::unique_ptr<vk::Ui> savedUi;

@@ -27,6 +27,8 @@
 #include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
+#include "ApplicationAsFound.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
@@ -47,12 +49,13 @@ struct WDessinSceneProbe {
 
 namespace scenetest {
 
-class SceneTest : public ::testing::Test {
+// Closing its window, the only one listed, starts the application's quit: the quit, like the
+// other globals of the application, is put back after the test (ApplicationTest).
+class SceneTest : public vktest::ApplicationTest {
 protected:
     SceneTest()
         : savedAntiAliasing(Module1::Fl_AntiAliasing)
         , savedSpeed(Module1::ScrollBar_Speed)
-        , savedGridSnap(Module1::Fl_Attir_Grille)
     {
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
@@ -108,7 +111,6 @@ protected:
         Module1::Palette_MousePosition = nullptr;
         Module1::Fl_AntiAliasing = savedAntiAliasing;
         Module1::ScrollBar_Speed = savedSpeed;
-        Module1::Fl_Attir_Grille = savedGridSnap;
         Module1::Fl_DarkMode = false;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
@@ -195,7 +197,6 @@ protected:
 private:
     bool savedAntiAliasing;
     int64_t savedSpeed;
-    bool savedGridSnap;
 };
 
 } // namespace scenetest

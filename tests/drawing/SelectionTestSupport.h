@@ -1,7 +1,8 @@
 #pragma once
 
 // A new drawing window made the way the program makes one, with the application object, the
-// tools and edit palettes, and helpers that put objects on layers in layer order.
+// tools and edit palettes, and helpers that put objects on layers in layer order. The
+// application is left as the test found it.
 
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
@@ -29,6 +30,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
+
+#include "ApplicationAsFound.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -63,12 +66,9 @@ inline std::vector<double> valeursPointille(const Objet_Dessin& o)
     return std::vector<double>(o.SPointille->valeurs.begin(), o.SPointille->valeurs.end());
 }
 
-class SelectionTest : public ::testing::Test {
+class SelectionTest : public vktest::ApplicationTest {
 protected:
     SelectionTest()
-        : savedCurrent(Module1::Dessin_Courant)
-        , savedDrawings(Module1::Nb_Dessins)
-        , savedListed(Module1::Nb_Fenetres_Dessin)
     {
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
@@ -99,9 +99,7 @@ protected:
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Edit = nullptr;
-        Module1::Dessin_Courant = savedCurrent;
-        Module1::Nb_Dessins = savedDrawings;
-        Module1::Nb_Fenetres_Dessin = savedListed;
+        Module1::Dessin_Courant = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         QGuiApplication::restoreOverrideCursor();
@@ -222,9 +220,6 @@ protected:
         return flagged == listed && w->NbSelected == w->Liste_Selected.LastIndex();
     }
 
-    vk::Ref<WDessin> savedCurrent;
-    int64_t savedDrawings;
-    int64_t savedListed;
     vk::ScopedUi ui;
     Vorkanda app;
     QStringList reported;

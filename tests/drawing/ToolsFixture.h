@@ -1,7 +1,8 @@
 #pragma once
 
 // A drawing window driven by real mouse events on its canvas, with the palettes the drawing
-// tools read, a scripted user interface and the module globals the tools use at their defaults.
+// tools read, a scripted user interface and the module globals the tools use at their defaults;
+// the application is left as the test found it.
 
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
@@ -21,6 +22,8 @@
 #include "platform/base/Timer.h"
 #include "support/StandInWitness.h"
 
+#include "ApplicationAsFound.h"
+
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStringList>
@@ -37,13 +40,9 @@ struct WDessinToolsProbe {
     static int64_t wpNbObj(WDessin& w) { return w.WP_nbObj; }
 };
 
-class ToolsFixture : public ::testing::Test {
+class ToolsFixture : public vktest::ApplicationTest {
 protected:
     ToolsFixture()
-        : savedLast(Module1::Dernier_Dessin)
-        , savedDrawings(Module1::Nb_Dessins)
-        , savedListed(Module1::Nb_Fenetres_Dessin)
-        , savedColours(Module1::Tab_Couleurs.Clone())
     {
         user.followHandlers = false;
         // The colour palette the application sets up at start: new objects read their colours
@@ -100,22 +99,16 @@ protected:
         }
         vk::setErrorReporter({});
         vk::setUi(std::move(previousUi));
-        Module1::Fl_Quitting = false;
+        // Windows and palettes go before the application object; the rest comes back after the
+        // fixture (ApplicationTest).
         Module1::Dessin_Courant = nullptr;
-        Module1::Dernier_Dessin = savedLast;
-        Module1::Nb_Dessins = savedDrawings;
-        Module1::Nb_Fenetres_Dessin = savedListed;
-        Module1::Tab_Couleurs = savedColours;
-        savedSnaps.restore();
+        Module1::Dernier_Dessin = nullptr;
         w = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Attributs = nullptr;
         Module1::Palette_Edit = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
-        Module1::Fl_ClicClic = false;
-        Module1::Fl_BackToArrow = false;
-        Module1::Fl_Action_En_Cours = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -175,11 +168,6 @@ protected:
     // Makes the first object a rectangle large enough to be dragged by a side.
     void draggableRect();
 
-    vk::Ref<WDessin> savedLast;
-    int64_t savedDrawings;
-    int64_t savedListed;
-    vk::Array<vk::Color> savedColours;
-    SavedSnapModes savedSnaps;
     vk::Ref<WDessin> w;
     vk::Canvas* canvas = nullptr;
     vk::ScriptedUi* ui = nullptr;

@@ -3,7 +3,7 @@
 // A real drawing window on the offscreen platform for the tests of its event handlers: the
 // application object with its menu bar, start-up's settings records, the tools palette, a
 // scripted user interface, and the window made as every new drawing is, shown at its design
-// size, with its selection frame. The module globals the handlers change are put back after.
+// size, with its selection frame. The application is left as the test found it.
 
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
@@ -26,6 +26,8 @@
 #include "platform/ui/ScriptedUi.h"
 #include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
+
+#include "ApplicationAsFound.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -73,15 +75,9 @@ inline std::shared_ptr<Objet_Line> addLine(WDessin& w, double x1, double y1, dou
     return line;
 }
 
-class WindowEvents : public ::testing::Test {
+class WindowEvents : public vktest::ApplicationTest {
 protected:
     WindowEvents()
-        : savedCurrent(Module1::Dessin_Courant)
-        , savedDrawings(Module1::Nb_Dessins)
-        , savedListed(Module1::Nb_Fenetres_Dessin)
-        , savedTools(Module1::Palette_Outils)
-        , savedEdit(Module1::Palette_Edit)
-        , savedAttributes(Module1::Palette_Attributs)
     {
         Module1::Cree_Reglages_Par_Defaut();
         Module1::SetPalStandart();
@@ -130,38 +126,24 @@ protected:
         w().Dim_Liste = 0;
         w().Coef_Zoom = 1;
         w().Tab_Layers(0)->Fl_Visible = true;
-        releaseModifiers();
         witness.handlers.clear();
-    }
-
-    // An input event with no modifier key: what an earlier test held (Alt, Shift) is up again,
-    // for Qt and for the program's key state alike.
-    void releaseModifiers()
-    {
-        QTest::keyRelease(window.get(), Qt::Key_Alt);
-        QTest::keyRelease(window.get(), Qt::Key_Shift);
-        QTest::keyRelease(window.get(), Qt::Key_Control);
     }
 
     ~WindowEvents() override
     {
         vk::setErrorReporter({});
-        releaseModifiers();
+        // Held keys are let go while the window is there; the rest comes back after the fixture
+        // (ApplicationTest).
+        vktest::releaseHeldInput();
         if (window)
             window->hide();
         window = nullptr;
-        Module1::Dessin_Courant = savedCurrent;
-        Module1::Nb_Dessins = savedDrawings;
-        Module1::Nb_Fenetres_Dessin = savedListed;
-        Module1::Palette_Outils = savedTools;
-        Module1::Palette_Edit = savedEdit;
-        Module1::Palette_Attributs = savedAttributes;
-        savedSnaps.restore();
+        Module1::Dessin_Courant = nullptr;
+        Module1::Palette_Outils = nullptr;
+        Module1::Palette_Edit = nullptr;
+        Module1::Palette_Attributs = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
-        Module1::Fl_Quitting = false;
-        Module1::Fl_Action_En_Cours = false;
-        Module1::Fl_ClicClic = false;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -177,13 +159,6 @@ protected:
     // The drawing surface as it paints now.
     QImage surface() const { return w().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    vk::Ref<WDessin> savedCurrent;
-    int64_t savedDrawings;
-    int64_t savedListed;
-    vk::Ref<Tools_Palette> savedTools;
-    vk::Ref<Edit_Palette> savedEdit;
-    vk::Ref<Attribut_Palette> savedAttributes;
-    SavedSnapModes savedSnaps;
     vktest::StandInWitness witness;
     vk::ScopedUi ui;
     Vorkanda app;

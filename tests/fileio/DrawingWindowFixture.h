@@ -2,7 +2,8 @@
 
 // A hidden drawing window of the application for the reader, undo and clipboard tests: the tools
 // palette, default settings records, the frame object at index 0, one layer, the base undo state,
-// a scripted user interface and the error tags reported. Records are read as the drawing-file
+// a scripted user interface and the error tags reported; the application is left as the test
+// found it. Records are read as the drawing-file
 // reader does: the magic line, the version line, the object count, then one record per object.
 
 #include "app/settings/Data_Cote.h"
@@ -20,6 +21,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include "ApplicationAsFound.h"
 #include "TestSupport.h"
 #include "support/TestDrawing.h"
 
@@ -39,10 +41,9 @@ struct WDessinProbe {
     }
 };
 
-class DrawingWindowTest : public ::testing::Test {
+class DrawingWindowTest : public vktest::ApplicationTest {
 protected:
     DrawingWindowTest()
-        : savedColours(Module1::Tab_Couleurs.Clone())
     {
         Module1::SetPalStandart();
         Module1::Dessin_Courant = nullptr;
@@ -58,8 +59,8 @@ protected:
     ~DrawingWindowTest() override
     {
         vk::setErrorReporter({});
-        Module1::Tab_Couleurs = savedColours;
         Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Palette_Outils = nullptr;
@@ -110,7 +111,6 @@ protected:
         return *o;
     }
 
-    vk::Array<vk::Color> savedColours;
     Vorkanda app; // the menu bar the window's menus are in
     vk::ScopedUi ui;
     vk::ScriptedUi& scripted() { return ui.ui(); }

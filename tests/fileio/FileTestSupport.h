@@ -2,7 +2,7 @@
 
 // What the tests of saving and opening drawings share: a scripted user interface, the tags of
 // the errors reported, fresh application settings, a folder of their own, and helpers that make
-// segments and read files back line by line.
+// segments and read files back line by line. The application is left as the test found it.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -18,6 +18,8 @@
 #include "platform/files/LineStreams.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
+
+#include "ApplicationAsFound.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +39,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 }
 QT_END_NAMESPACE
 
-class FileTest : public ::testing::Test {
+class FileTest : public vktest::ApplicationTest {
 protected:
     void SetUp() override
     {
@@ -69,7 +71,6 @@ protected:
         if (DialogRead::Existe())
             DialogRead::Instance().Close();
         vk::setErrorReporter({});
-        QLocale::setDefault(QLocale::c());
     }
 
     QString path(const QString& name) const { return folder.filePath(name); }

@@ -23,6 +23,8 @@
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
 
+#include "ApplicationAsFound.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -43,7 +45,7 @@ namespace modeltest {
 
 // A scripted user interface that counts beeps, and the tags of the errors that handlers report
 // while the test runs; the drawing windows that a test makes go at its end.
-class ObjetTest : public ::testing::Test {
+class ObjetTest : public vktest::ApplicationTest {
 protected:
     void SetUp() override
     {

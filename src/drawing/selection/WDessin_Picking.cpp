@@ -20,7 +20,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QThread>
 
 #include <cmath>
 
@@ -99,7 +98,7 @@ bool WDessin::DoToolSelectWithArrow(double xd, double yd)
             const QPoint m = mapFromGlobal(QCursor::pos());
             if (Geometrie::Distance(m0.x(), m0.y(), m.x(), m.y()) > 6.0)
                 break;
-            QThread::msleep(2);
+            vk::Sleep(2);
         }
     }
     return result;

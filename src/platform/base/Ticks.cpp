@@ -1,6 +1,9 @@
 #include "platform/base/Ticks.h"
 
+#include "platform/base/Clock.h"
+
 #include <QElapsedTimer>
+#include <QThread>
 
 namespace vk {
 
@@ -23,7 +26,19 @@ const QElapsedTimer& programClock()
 
 int64_t Ticks()
 {
+    if (const Clock* clock = installedClock())
+        return clock->elapsed() * 60 / 1000;
     return programClock().elapsed() * 60 / 1000;
+}
+
+void Sleep(int64_t milliseconds)
+{
+    if (milliseconds <= 0)
+        return;
+    if (Clock* clock = installedClock())
+        clock->sleep(milliseconds);
+    else
+        QThread::msleep(static_cast<unsigned long>(milliseconds));
 }
 
 } // namespace vk

@@ -1,5 +1,6 @@
 #include "platform/base/Timer.h"
 
+#include "platform/base/Clock.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
@@ -24,7 +25,10 @@ Timer::Timer(QString tag, std::function<void()> action)
     });
 }
 
-Timer::~Timer() = default;
+Timer::~Timer()
+{
+    leaveClock();
+}
 
 void Timer::setRunMode(int mode)
 {
@@ -49,6 +53,8 @@ void Timer::setPeriod(int64_t milliseconds)
 {
     mPeriod = std::clamp<int64_t>(milliseconds, 0, std::numeric_limits<int>::max());
     mTimer->setInterval(static_cast<int>(mPeriod)); // restarts a running count
+    if (mClock != nullptr && isActive())
+        mClock->startCount(*this, mPeriod);
 }
 
 void Timer::setEnabled(bool enabled)
@@ -74,19 +80,45 @@ void Timer::Reset()
 
 bool Timer::isActive() const
 {
+    if (mClock != nullptr)
+        return mClock == installedClock() && mClock->counting(*this);
     return mTimer->isActive();
 }
 
 void Timer::start()
 {
     mFirePending = false;
+    leaveClock();
+    mTimer->stop();
+    if (Clock* clock = installedClock()) {
+        mClock = clock;
+        clock->startCount(*this, mPeriod);
+        return;
+    }
     mTimer->start();
 }
 
 void Timer::stop()
 {
     mFirePending = false;
+    leaveClock();
     mTimer->stop();
+}
+
+void Timer::leaveClock()
+{
+    if (mClock != nullptr && mClock == installedClock())
+        mClock->stopCount(*this);
+    mClock = nullptr;
+}
+
+void Timer::countEnded()
+{
+    // As the Qt timer does, a repeating timer counts its next period before its action runs.
+    if (mRunMode == Multiple && mEnabled && mClock != nullptr)
+        mClock->startCount(*this, mPeriod);
+    const QString tag = mTag;
+    guardEvent(tag, [this] { timedOut(); });
 }
 
 void Timer::timedOut()

@@ -12,6 +12,9 @@
 // off. A disabled timer keeps its run mode but does not count; enabling it starts the count
 // anew.
 //
+// The count runs on the clock installed when the timer starts (see Clock.h), the system's
+// steady clock unless another is installed.
+//
 // The action runs through vk::guardEvent with the tag given at construction. While the
 // user-cancel test runs the event queue (see EventHold.h) the action waits, and runs once the
 // program is back in its event loop.
@@ -25,6 +28,8 @@
 class QTimer;
 
 namespace vk {
+
+class Clock;
 
 class Timer {
 public:
@@ -56,10 +61,14 @@ public:
     bool isActive() const;
 
 private:
+    friend class Clock;
+
     void start();
     void stop();
     void timedOut();
     void fire();
+    void countEnded();
+    void leaveClock();
 
     QString mTag;
     std::function<void()> mAction;
@@ -69,6 +78,7 @@ private:
     int64_t mPeriod = 1000;
     bool mEnabled = true;
     bool mFirePending = false; // the action waits for the end of an event hold
+    Clock* mClock = nullptr; // the installed clock that counts for this timer, nil for the Qt timer
 };
 
 } // namespace vk

@@ -12,6 +12,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/base/Ticks.h"
+#include "support/ManualClock.h"
 #include "support/StandInWitness.h"
 
 #include <QCloseEvent>
@@ -380,7 +381,7 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
     // Windows of earlier tests go first: their going clears the front drawing.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Module1::Dessin_Courant = w;
-    const int64_t delay = Module1::Gbl_Minimize_Delay;
+    vktest::ManualClock clock;
     Module1::Gbl_Minimize_Delay = 10;
     pal().show();
     for (const bool retract : { false, true }) {
@@ -388,7 +389,9 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
         Module1::Gbl_Data_Prefs->fl_auto_retractable = retract;
         pal().Height = 290;
         pal().Minimize(true);
-        QTest::qWait(60);
+        clock.advance(9);
+        EXPECT_EQ(pal().Height, 290);
+        clock.advance(1);
         EXPECT_EQ(pal().Height == 0, retract);
         // Folded, it keeps its title bar on the screen: the window system still shows it.
         EXPECT_TRUE(pal().isVisible());
@@ -397,9 +400,8 @@ TEST_F(EditPaletteTest, FoldsAwayWhenNothingIsSelectedAndTheOptionIsOn)
     // While an object is selected the palette stays open.
     shown(line(0, 0, 20, 0));
     pal().Height = 290;
-    QTest::qWait(60);
+    clock.advance(60);
     EXPECT_EQ(pal().Height, 290);
-    Module1::Gbl_Minimize_Delay = delay;
 }
 
 // The close box only hides the palette and unchecks its Window-menu item; a close that comes

@@ -6,6 +6,7 @@
 #include "palettes/text/Text_Palette.h"
 #include "platform/ui/WindowHeight.h"
 #include "platform/base/Ticks.h"
+#include "support/ManualClock.h"
 #include "support/StandInWitness.h"
 
 #include <QTest>
@@ -149,33 +150,34 @@ TEST_F(TextPaletteTest, SizeMenuRebuildShowsTheDefaultSizeAndAppliesNothing)
     EXPECT_TRUE(witness.handlers.isEmpty());
 }
 
+// A fold request folds the palette once the delay has passed since the last request, unless
+// the palette was opened again meanwhile or the option is off.
 TEST_F(TextPaletteTest, FoldsOnlyWhenNotNeededAgain)
 {
-    const int64_t delay = Module1::Gbl_Minimize_Delay;
+    vktest::ManualClock clock;
     Module1::Gbl_Minimize_Delay = 40;
     Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
     EXPECT_EQ(pal().size(), QSize(90, 150));
 
     pal().ChangeTaille(false);
     pal().ChangeTaille(true);
-    QTest::qWait(80);
+    clock.advance(80);
     EXPECT_EQ(pal().height(), 150);
 
     pal().ChangeTaille(false);
-    QTest::qWait(25);
+    clock.advance(25);
     pal().ChangeTaille(false);
-    QTest::qWait(25);
-    EXPECT_EQ(pal().height(), 150);
-    QTest::qWait(60);
+    clock.advance(39);
+    EXPECT_EQ(pal().height(), 150) << "the second request counts the delay anew";
+    clock.advance(1);
     EXPECT_EQ(vk::WindowHeight(pal()), 0);
     pal().ChangeTaille(true);
     EXPECT_EQ(pal().height(), 150);
 
     Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
     pal().ChangeTaille(false);
-    QTest::qWait(80);
+    clock.advance(80);
     EXPECT_EQ(pal().height(), 150);
-    Module1::Gbl_Minimize_Delay = delay;
 }
 
 TEST_F(TextPaletteTest, CloseBoxOnlyHidesAndUnchecks)

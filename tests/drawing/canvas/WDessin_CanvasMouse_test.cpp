@@ -7,6 +7,8 @@
 
 #include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
 #include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "model/texts/Objet_String.h"
+#include "support/ManualClock.h"
 
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -40,6 +42,10 @@ protected:
             QEvent::MouseMove, at, w().Canvas1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(w().Canvas1, &event);
     }
+    // Longer than a double click: the next press is a press of its own.
+    void pause() { clock.advance(600); }
+
+    vktest::ManualClock clock;
 };
 
 } // namespace
@@ -74,7 +80,7 @@ TEST_F(CanvasMouse, ClickAndClickLineFollowsThePointerBetweenItsTwoPresses)
     EXPECT_EQ(line.LPointsY(1), 120);
     EXPECT_EQ(w().MMouseDown, 1);
 
-    QTest::qWait(600); // no double click
+    pause();
     click(QPoint(150, 120));
     EXPECT_EQ(w().MMouseDown, 0);
     ASSERT_EQ(w().Dim_Liste, 1);
@@ -123,7 +129,7 @@ TEST_F(CanvasMouse, AContextPressCountsOnlyInsideAnOpenGesture)
     Module1::Fl_ClicClic = true;
     click(QPoint(30, 30));
     ASSERT_EQ(w().MMouseDown, 1);
-    QTest::qWait(600);
+    pause();
     press(QPoint(60, 60), Qt::RightButton);
     EXPECT_EQ(w().MMouseDown, 2);
     release(QPoint(60, 60), Qt::RightButton);
@@ -177,7 +183,7 @@ TEST_F(CanvasMouse, ACircularCopyTakesThePressAsItsCentre)
 
     DialogMove::Instance().CheckBox3.Value = true;
     w().Fl_DuplicCircular = true;
-    QTest::qWait(600);
+    pause();
     click(QPoint(90, 80));
     EXPECT_EQ(calls("DoMove"), 1);
     EXPECT_TRUE(w().Fl_DuplicCircular);
@@ -234,6 +240,52 @@ TEST_F(CanvasMouse, DynamicParallelsOnNothingGoBackToTheArrow)
     EXPECT_EQ(currentTool(), 0);
     EXPECT_EQ(w().MMouseDown, 0);
     EXPECT_EQ(w().Objet_Drag, -1);
+}
+
+// The dynamic parallels tool takes the object under the press as its reference, whatever was
+// selected before, and leaves no object flagged selected. A text, which it cannot offset, sends
+// the user back to the arrow with nothing selected.
+TEST_F(CanvasMouse, DynamicParallelsTakeTheObjectUnderThePressAsReference)
+{
+    addLine(w(), 100, 100, 300, 100);
+    w().Add_String(QStringLiteral("Note"), 100, 200, 24, 0, false, false, false, 7, 0,
+        QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+    w().Tab_Layers(0)->nombre_object = w().Dim_Liste;
+    const Objet_Dessin& text = *w().Liste_Objet(2);
+    const QPoint onText((text.Min_x + text.Max_x) / 2, (text.Min_y + text.Max_y) / 2);
+    const struct {
+        const char* under;
+        QPoint at;
+        int64_t selectedBefore;
+        int64_t reference; // 0: none, the arrow tool is back
+    } cases[] = {
+        { "the line", QPoint(200, 100), 2, 1 },
+        { "the line", QPoint(150, 100), 1, 1 },
+        { "the text", onText, 1, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.under);
+        w().Deselect_All(false);
+        w().Selectionne_Objet(c.selectedBefore, true);
+        tool(13, 259);
+        Module1::Mode_Parallel = 1;
+        w().Ref_Perp = 0;
+        press(c.at);
+        if (c.reference != 0) {
+            EXPECT_EQ(currentTool(), 13);
+            EXPECT_EQ(w().Ref_Perp, c.reference);
+            EXPECT_EQ(w().Objet_Drag, 0);
+        } else {
+            EXPECT_EQ(currentTool(), 0);
+            EXPECT_EQ(w().Objet_Drag, -1);
+        }
+        EXPECT_EQ(w().NbSelected, 0);
+        for (int64_t i = 1; i <= w().Dim_Liste; ++i)
+            EXPECT_FALSE(w().Liste_Objet(i)->isSelected) << "object " << i;
+        release(c.at);
+        pause();
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 // In a chain of dimensions a press adds a dimension; a double click ends and groups the chain.
@@ -367,7 +419,7 @@ TEST_F(CanvasMouse, DragsFeedTheToolOnlyInClickAndDragMode)
     EXPECT_EQ(w().MMouseDown, 0);
 
     Module1::Fl_ClicClic = true;
-    QTest::qWait(600);
+    pause();
     press(QPoint(10, 10));
     QTest::mouseMove(w().Canvas1, QPoint(40, 40));
     ASSERT_EQ(w().Dim_Liste, 2);

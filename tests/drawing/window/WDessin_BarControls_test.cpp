@@ -10,8 +10,11 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QScrollBar>
 #include <QTextEdit>
+
+#include <cmath>
 
 namespace WDessin_Boutons {
 bool Sur_Bouton(int64_t x, int64_t y);
@@ -143,6 +146,40 @@ TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
     w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 0);
     EXPECT_DOUBLE_EQ(w().Coef_Zoom, 1);
     WDessinEventsProbe::UpdatePMZoom(w()) = false;
+}
+
+// The user picks "Other..." in the pop-up and types the zoom as the system writes numbers (a
+// decimal comma in German). A zoom beyond the smallest stops at 0.01 %, and the selection the
+// zoom centres on stays in the middle of the view at the zoom the view really has.
+TEST_F(ZoomAndScroll, ATypedZoomIsReadInTheUsersNotationAndStopsAtItsBound)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QComboBox& popUp = *w().PopupMenuZoom;
+    const auto typed = [&](const QString& text) {
+        witness.answer<DialogFontSize>([text](DialogFontSize& prompt) {
+            prompt.EditField1.Text = text;
+            prompt.isOK = true;
+        });
+        popUp.setCurrentIndex(5); // 100 %
+        ASSERT_EQ(popUp.itemText(9), QStringLiteral("Other..."));
+        popUp.setCurrentIndex(9);
+        witness.answer<DialogFontSize>(nullptr);
+    };
+    typed(QStringLiteral("150,5"));
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 1.505);
+
+    // A selected line far out on the sheet: the zoom centres on it.
+    addLine(w(), 4999000, 3000000, 5001000, 3000000);
+    w().Liste_Objet(1)->isSelected = true;
+    w().Liste_Selected.Append(1);
+    w().NbSelected = 1;
+    typed(QStringLiteral("0,001"));
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 0.0001);
+    const double halfWidth = w().Canvas1->width() / 2.0 / 0.0001;
+    const double halfHeight = w().Canvas1->height() / 2.0 / 0.0001;
+    EXPECT_EQ(w().deltax, -std::trunc(5000000 - halfWidth));
+    EXPECT_EQ(w().deltay, -std::trunc(3000000 - halfHeight));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
 // A scroll moves the view, shows both bars, ends a styled text edit and restarts the timer

@@ -7,6 +7,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/render/RulerCanvas.h"
@@ -16,6 +17,8 @@
 #include "platform/base/Exceptions.h"
 #include "platform/ui/ScriptedUi.h"
 #include "platform/base/Timer.h"
+
+#include "ApplicationAsFound.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -34,17 +37,14 @@ void processDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// A fresh run: the application object with its menu bar, start-up's settings records, no
-// drawing made yet. The module globals the windows change are put back afterwards.
-class WindowLifecycle : public ::testing::Test {
+// A fresh run: the application object with its menu bar, start-up's settings records and
+// colours, no drawing made yet. The application is left as the test found it.
+class WindowLifecycle : public vktest::ApplicationTest {
 protected:
     WindowLifecycle()
-        : savedCurrent(Module1::Dessin_Courant)
-        , savedLast(Module1::Dernier_Dessin)
-        , savedDrawings(Module1::Nb_Dessins)
-        , savedListed(Module1::Nb_Fenetres_Dessin)
     {
         Module1::Cree_Reglages_Par_Defaut();
+        Module1::SetPalStandart();
         Module1::Dessin_Courant = nullptr;
         Module1::Nb_Dessins = 0;
         Module1::Nb_Fenetres_Dessin = 0;
@@ -60,11 +60,9 @@ protected:
     {
         vk::setErrorReporter({});
         Module1::Fl_Library_Drawing = false;
-        Module1::Fl_Quitting = false;
-        Module1::Dessin_Courant = savedCurrent;
-        Module1::Dernier_Dessin = savedLast;
-        Module1::Nb_Dessins = savedDrawings;
-        Module1::Nb_Fenetres_Dessin = savedListed;
+        // The windows go while the application object is there.
+        Module1::Dessin_Courant = nullptr;
+        Module1::Dernier_Dessin = nullptr;
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         processDeferredDeletes();
@@ -72,10 +70,6 @@ protected:
 
     QList<QAction*> windowMenu() const { return app.Menus->MenuWindows->actions(); }
 
-    vk::Ref<WDessin> savedCurrent;
-    vk::Ref<WDessin> savedLast;
-    int64_t savedDrawings;
-    int64_t savedListed;
     Vorkanda app;
     QStringList reported;
 };

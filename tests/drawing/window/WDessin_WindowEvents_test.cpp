@@ -8,6 +8,7 @@
 #include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Picture.h"
+#include "support/ManualClock.h"
 
 #include <QDropEvent>
 #include <QMimeData>
@@ -138,8 +139,8 @@ TEST_F(WindowActivation, DeactivationCountsTheActivePeriod)
         QCoreApplication::sendEvent(window.get(), &event);
     };
     // A period that started at 0 must show past the program's first second.
-    while (vk::Ticks() < 90)
-        QTest::qWait(20);
+    vktest::ManualClock clock;
+    clock.advance(1500);
     w().Elapsed_Time = 42;
     w().Actived_Time = 0;
     const int64_t before = vk::Ticks() / 60;

@@ -5,6 +5,7 @@
 
 #include "model/texts/Objet_String.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "support/ManualClock.h"
 
 #include <QGroupBox>
 #include <QTest>
@@ -232,24 +233,30 @@ TEST_F(AttributesPalette, CollapsesWhenNothingNeedsIt)
     EXPECT_EQ(p().Height(), 190) << "self-collapsing palettes are off";
 }
 
-TEST_F(AttributesPalette, CollapsesAboutASecondAfterItIsMade)
+TEST_F(AttributesPalette, CollapsesASecondAfterItIsMade)
 {
+    vktest::ManualClock clock;
     Module1::Dessin_Courant = nullptr;
     Attribut_Palette palette;
     EXPECT_EQ(palette.Height(), 190);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return palette.Height() == 0; }, 3000));
+    clock.advance(999);
+    EXPECT_EQ(palette.Height(), 190);
+    clock.advance(1);
+    EXPECT_EQ(palette.Height(), 0);
 }
 
 TEST_F(AttributesPalette, EachRequestRestartsTheCollapseDelay)
 {
+    vktest::ManualClock clock;
     Module1::Dessin_Courant = nullptr;
     Module1::Gbl_Minimize_Delay = 400;
     p().Minimize();
-    QTest::qWait(250);
+    clock.advance(250);
     p().Minimize();
-    QTest::qWait(250);
+    clock.advance(399);
     EXPECT_EQ(p().Height(), 190) << "the first request was replaced by the second";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p().Height() == 0; }, 3000));
+    clock.advance(1);
+    EXPECT_EQ(p().Height(), 0);
 }
 
 TEST_F(AttributesPalette, TheCloseBoxHidesAndKeepsTheAttributes)

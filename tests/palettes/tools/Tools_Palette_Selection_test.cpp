@@ -4,6 +4,7 @@
 #include "palettes/ToolsPaletteFixture.h"
 
 #include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "support/ManualClock.h"
 
 #include <QTest>
 
@@ -179,22 +180,26 @@ TEST_F(ToolsPaletteTest, TheNarrowPaletteRemembersTheFamilyHeadOfTheToolLeft)
 // asked for, and for the tool current when it opens.
 TEST_F(ToolsPaletteTest, TheOptionGestureOpensOneOptionsWindowLater)
 {
+    vktest::ManualClock clock;
     palette().Fl_L_doubleclick = true;
     palette().DoSelectTools(38);
+    clock.advance(50);
     palette().DoSelectTools(38);
     EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 0) << "not inside the event that chose the tool";
-    QTest::qWait(250);
+    clock.advance(99);
+    EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 0) << "the second request counts anew";
+    clock.advance(1);
     EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 1);
 
     // Cutting has no options window; the tool changing before the count ends opens the new
     // tool's window.
     palette().DoSelectTools(8);
-    QTest::qWait(250);
+    clock.advance(100);
     EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 1);
     palette().DoSelectTools(38);
     palette().Fl_L_doubleclick = false;
     palette().DoSelectTools(3);
-    QTest::qWait(250);
+    clock.advance(100);
     EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 1);
 }
 

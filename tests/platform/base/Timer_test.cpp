@@ -1,8 +1,10 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
 
 #include "platform/EventWait.h"
+#include "support/ManualClock.h"
 
 #include <QElapsedTimer>
 
@@ -108,6 +110,49 @@ TEST(Timer, FailingActionIsReportedWithTheTimersTagAndTheTimerGoesOn)
     EXPECT_TRUE(waitUntil([&] { return tags.size() >= 2; }));
     vk::setErrorReporter({});
     EXPECT_EQ(tags.first(), "WDessin:TimerKeypressed");
+}
+
+// On a clock installed in its place, a timer fires exactly when its period has passed: a single
+// timer once, a repeating one at each period, a reset or a new period counting from then; the
+// tick counter reads the same clock, and a timer that goes while counting is forgotten.
+TEST(Timer, CountsOnTheInstalledClock)
+{
+    vktest::ManualClock clock;
+    int single = 0;
+    int repeated = 0;
+    vk::Timer once(QStringLiteral("Test:Once"), [&] { ++single; });
+    vk::Timer every(QStringLiteral("Test:Every"), [&] { ++repeated; });
+    once.setPeriod(80);
+    once.setRunMode(vk::Timer::Single);
+    every.setPeriod(30);
+    every.setRunMode(vk::Timer::Multiple);
+    EXPECT_TRUE(once.isActive());
+    const int64_t ticks = vk::Ticks();
+
+    clock.advance(50);
+    once.Reset();
+    every.setPeriod(30); // counts from here
+    clock.advance(29);
+    EXPECT_EQ(single, 0);
+    EXPECT_EQ(repeated, 1);
+    clock.advance(1);
+    EXPECT_EQ(repeated, 2);
+    clock.advance(50);
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(once.RunMode(), vk::Timer::Off);
+    EXPECT_FALSE(once.isActive());
+    EXPECT_EQ(repeated, 3);
+
+    every.setRunMode(vk::Timer::Off);
+    {
+        vk::Timer gone(QStringLiteral("Test:Gone"), [&] { ++single; });
+        gone.setPeriod(10);
+        gone.setRunMode(vk::Timer::Multiple);
+    }
+    clock.advance(1000 - 130);
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(repeated, 3);
+    EXPECT_EQ(vk::Ticks() - ticks, 60);
 }
 
 TEST(Timer, UnknownRunModeIsRefused)
