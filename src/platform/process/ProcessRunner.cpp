@@ -1,5 +1,7 @@
 #include "platform/process/ProcessRunner.h"
 
+#include "platform/base/Exceptions.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -61,11 +63,14 @@ FileRef ProcessRunner::WorkFile(const QString& name) const
 ProgramRun ProcessRunner::Run(const QStringList& arguments, const std::vector<ExpectedOutput>& outputs)
 {
     ProgramRun run;
-    const QString name = mProgram.isValid() ? mProgram.Name() : QString();
-    if (!mProgram.isValid() || !mProgram.Exists() || mProgram.IsFolder()) {
+    const QString name = mProgram.Name();
+    if (!mProgram.isValid()) {
+        fail(run, ProgramRun::Outcome::Missing, QStringLiteral("No program was given to run."));
+        return run;
+    }
+    if (!mProgram.Exists() || mProgram.IsFolder()) {
         fail(run, ProgramRun::Outcome::Missing,
-            QStringLiteral("The program \"%1\" was not found at %2.")
-                .arg(name.isEmpty() ? QStringLiteral("(none)") : name, mProgram.NativePath()));
+            QStringLiteral("The program \"%1\" was not found at %2.").arg(name, mProgram.NativePath()));
         return run;
     }
     if (!mWork->isValid()) {
@@ -75,8 +80,14 @@ ProgramRun ProcessRunner::Run(const QStringList& arguments, const std::vector<Ex
                 .arg(name, mWork->errorString()));
         return run;
     }
-    for (const ExpectedOutput& output : outputs)
+    for (const ExpectedOutput& output : outputs) {
+        // Only our own folder is cleared: a path elsewhere may be a file of the user's.
+        if (output.file.Parent().NativePath() != QFileInfo(mWork->path()).absoluteFilePath())
+            throw InvalidArgumentException(
+                QStringLiteral("An external program's output must lie in its private folder: %1")
+                    .arg(output.file.NativePath()));
         QFile::remove(output.file.NativePath());
+    }
 
     QProcess process;
     process.setProgram(mProgram.NativePath());

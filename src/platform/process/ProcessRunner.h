@@ -78,8 +78,9 @@ public:
     FileRef WorkFile(const QString& name) const;
 
     // Runs the program with these arguments and waits for it, then checks the expected files.
-    // A file expected is removed before the run, so that one left by an earlier run never passes
-    // for the program's output.
+    // Expected files lie in the private folder (WorkFile; InvalidArgumentException otherwise), and
+    // are removed before the run, so that one left by an earlier run never passes for the
+    // program's output.
     ProgramRun Run(const QStringList& arguments, const std::vector<ExpectedOutput>& outputs = {});
 
 private:

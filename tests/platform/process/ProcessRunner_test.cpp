@@ -1,3 +1,4 @@
+#include "platform/base/Exceptions.h"
 #include "platform/process/FileConverter.h"
 #include "platform/process/ProcessRunner.h"
 
@@ -100,6 +101,11 @@ TEST_F(ConverterRun, CopiesTheDrawingIntoItsPrivateFolder)
     // A second run that writes nothing does not pass off the first one's file as its own.
     input("nothing\n");
     EXPECT_EQ(toDxf(converter, source).outcome, ProgramRun::Outcome::BadOutput);
+
+    // An output expected outside the private folder is refused before anything is removed.
+    EXPECT_THROW(
+        converter.Run({}, { { source, QStringLiteral("a DXF file"), {} } }), vk::InvalidArgumentException);
+    EXPECT_TRUE(source.Exists());
 }
 
 TEST_F(ConverterRun, ThatHangsIsStoppedAtTheTimeOut)
