@@ -6,12 +6,16 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  # Pages of an existing PDF: QtPdf renders them, libqpdf reads their boxes and writes the file.
+  qt6-pdf-dev libqpdf-dev
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-build}" = test ]; then
   # clang and its fuzzing runtime build the fuzzing harnesses of the drawing-file reader.
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info
-    clang libclang-rt-14-dev)
+    clang libclang-rt-14-dev
+    # The tests check the PDF and DXF files the program writes with other programs' readers.
+    qpdf python3-ezdxf)
 else
   packages+=(libbenchmark-dev)
 fi

@@ -131,12 +131,12 @@ public:
     bool HasMenuHandler(const QString& itemName) const;
 
     void Init_Prog();
-    // Looks for the converter program beside the executable; without it the DWG save and
+    // Looks for the converter program (DXF_Converter); without it the DWG save and
     // folder conversion entries are removed. Gives Fl_DWG_Converter.
     bool Cherche_Convertisseur();
-    // The converter program beside the executable ("VRKDtoDWG", else "VRKDtoDWG.exe"); nil
-    // when neither exists.
-    static vk::FileRef DXF_Converter();
+    // The converter program: the file Chemin_Convertisseur names when it is set, else the one
+    // beside the executable ("VRKDtoDWG", else "VRKDtoDWG.exe"); nil when there is none.
+    vk::FileRef DXF_Converter() const;
     // Sets the texts of the nine tool items from the localised shape and variant texts.
     void Textes_Outils();
     // Appends the eight entries of the Text menu's style submenu.
@@ -248,6 +248,9 @@ public:
 
     // Address of the version page; a preference, empty by default: then no request is sent.
     QString URL_Page_Version;
+    // Path of the converter program; a preference, empty by default: then it is looked for
+    // beside the executable.
+    QString Chemin_Convertisseur;
 
     // Fingerprint of the clipboard picture imported last, and whether the system clipboard
     // changed since: a picture goes into the internal object clipboard once per change, so

@@ -292,8 +292,12 @@ void Vorkanda::Textes_Outils()
     Menus->Oval_2E->setText(Texte_Variante(Translation::dc_Oval(), twoTips));
 }
 
-vk::FileRef Vorkanda::DXF_Converter()
+vk::FileRef Vorkanda::DXF_Converter() const
 {
+    if (!Chemin_Convertisseur.isEmpty()) {
+        const vk::FileRef chosen(Chemin_Convertisseur);
+        return chosen.Exists() && !chosen.IsFolder() ? chosen : vk::FileRef();
+    }
     // Only beside the executable: a relative name would resolve against whatever folder the
     // program was started from, where anyone may have put a program of that name.
     const vk::FileRef folder = vk::applicationFolder();

@@ -167,4 +167,22 @@ TEST_F(VorkandaTest, TheConverterIsLookedForBesideTheProgramOnly)
     }
 }
 
+TEST_F(VorkandaTest, TheConverterSettingNamesTheConverterInsteadOfTheProgramFolder)
+{
+    app.Chemin_Convertisseur = QString::fromUtf8(VK_FAKE_CONVERTER);
+    EXPECT_EQ(app.DXF_Converter().NativePath(), QString::fromUtf8(VK_FAKE_CONVERTER));
+    EXPECT_TRUE(app.Cherche_Convertisseur());
+    EXPECT_TRUE(app.Menus->FileSaveas->actions().contains(app.Menus->SaveasDWGfile));
+
+    // A setting that names nothing finds no converter, even with one beside the program.
+    QTemporaryDir folder;
+    for (const QString& path : { folder.filePath(QStringLiteral("VRKDtoDWG")), folder.path() }) {
+        Vorkanda other;
+        other.Chemin_Convertisseur = path;
+        EXPECT_FALSE(other.DXF_Converter().isValid()) << path.toStdString();
+        EXPECT_FALSE(other.Cherche_Convertisseur());
+        EXPECT_FALSE(other.Menus->FileSaveas->actions().contains(other.Menus->SaveasDWGfile));
+    }
+}
+
 } // namespace

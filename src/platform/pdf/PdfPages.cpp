@@ -1,0 +1,111 @@
+#include "platform/pdf/PdfPages.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfDocument>
+
+// Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFPageDocumentHelper.hh>
+#include <qpdf/QPDFPageObjectHelper.hh>
+
+#include <algorithm>
+#include <exception>
+#include <vector>
+
+namespace vk {
+
+// Both readers work on mBytes, which they do not copy: it must outlive them.
+struct PdfPages::Readers {
+    QPDF structure;
+    std::vector<QPDFPageObjectHelper> pages;
+    QBuffer device;
+    QPdfDocument pictures;
+};
+
+PdfPages::PdfPages() = default;
+PdfPages::~PdfPages() = default;
+
+bool PdfPages::Load(const QByteArray& bytes)
+{
+    mReaders.reset();
+    mBytes = bytes;
+    mErrorMessage.clear();
+    auto readers = std::make_unique<Readers>();
+    try {
+        readers->structure.setSuppressWarnings(true);
+        readers->structure.processMemoryFile("PDF", mBytes.constData(), static_cast<size_t>(mBytes.size()));
+        readers->pages = QPDFPageDocumentHelper(readers->structure).getAllPages();
+    } catch (const std::exception& e) {
+        mErrorMessage
+            = QStringLiteral("This file cannot be read as a PDF: %1").arg(QString::fromUtf8(e.what()));
+        mBytes.clear();
+        return false;
+    }
+    readers->device.setData(mBytes);
+    readers->device.open(QIODevice::ReadOnly);
+    readers->pictures.load(&readers->device);
+    if (readers->pictures.status() != QPdfDocument::Status::Ready
+        || readers->pictures.pageCount() != static_cast<int>(readers->pages.size())) {
+        mErrorMessage = QStringLiteral("The pages of this PDF cannot be drawn.");
+        mBytes.clear();
+        return false;
+    }
+    mReaders = std::move(readers);
+    return true;
+}
+
+int PdfPages::PageCount() const
+{
+    return mReaders ? static_cast<int>(mReaders->pages.size()) : 0;
+}
+
+QRectF PdfPages::MediaBox(int page) const
+{
+    if (page < 0 || page >= PageCount())
+        return QRectF();
+    try {
+        QPDFObjectHandle box = mReaders->pages[static_cast<size_t>(page)].getMediaBox();
+        if (!box.isRectangle())
+            return QRectF();
+        const QPDFObjectHandle::Rectangle r = box.getArrayAsRectangle();
+        return QRectF(QPointF(std::min(r.llx, r.urx), std::min(r.lly, r.ury)),
+            QPointF(std::max(r.llx, r.urx), std::max(r.lly, r.ury)));
+    } catch (const std::exception&) {
+        return QRectF();
+    }
+}
+
+int PdfPages::Rotation(int page) const
+{
+    if (page < 0 || page >= PageCount())
+        return 0;
+    try {
+        QPDFObjectHandle rotate = mReaders->pages[static_cast<size_t>(page)].getAttribute("/Rotate", false);
+        if (!rotate.isInteger())
+            return 0;
+        const long long degrees = rotate.getIntValue();
+        // Only multiples of 90 are valid; readers ignore any other value.
+        return degrees % 90 == 0 ? static_cast<int>((degrees % 360 + 360) % 360) : 0;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+QImage PdfPages::Render(int page, QSize pixels) const
+{
+    if (page < 0 || page >= PageCount() || pixels.isEmpty())
+        return QImage();
+    const QImage drawn = mReaders->pictures.render(page, pixels);
+    if (drawn.isNull())
+        return drawn;
+    // QtPdf leaves what the page does not paint transparent; a page is white paper.
+    QImage paper(drawn.size(), QImage::Format_ARGB32_Premultiplied);
+    paper.fill(Qt::white);
+    QPainter painter(&paper);
+    painter.drawImage(0, 0, drawn);
+    return paper;
+}
+
+} // namespace vk

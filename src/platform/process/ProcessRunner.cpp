@@ -1,0 +1,143 @@
+#include "platform/process/ProcessRunner.h"
+
+#include "platform/base/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <utility>
+
+namespace vk {
+
+namespace {
+
+// The most of a program's own text a message carries: enough for its reason, not a log.
+constexpr qsizetype MaxOwnText = 1000;
+// How much of an output file its check sees: the head tells its kind.
+constexpr qint64 OutputHeadBytes = 64 * 1024;
+
+// What the program said about its failure: its error output, else its standard output, trimmed
+// and cut to a readable length.
+QString ownText(const ProgramRun& run)
+{
+    QString text = QString::fromLocal8Bit(run.standardError).trimmed();
+    if (text.isEmpty())
+        text = QString::fromLocal8Bit(run.standardOutput).trimmed();
+    if (text.size() > MaxOwnText)
+        text = text.left(MaxOwnText) + QStringLiteral(" …");
+    return text;
+}
+
+void fail(ProgramRun& run, ProgramRun::Outcome outcome, const QString& sentence)
+{
+    run.outcome = outcome;
+    const QString own = ownText(run);
+    run.message = own.isEmpty() ? sentence : sentence + QLatin1Char('\n') + own;
+}
+
+QString seconds(int ms)
+{
+    return QString::number(ms / 1000.0, 'g', 3);
+}
+
+} // namespace
+
+ProcessRunner::ProcessRunner(FileRef program, int timeoutMs)
+    : mProgram(std::move(program))
+    , mTimeoutMs(timeoutMs)
+    , mWork(std::make_unique<QTemporaryDir>())
+{
+}
+
+ProcessRunner::~ProcessRunner() = default;
+
+FileRef ProcessRunner::WorkFile(const QString& name) const
+{
+    if (!mWork->isValid())
+        return FileRef();
+    return FileRef(mWork->path()).Child(name);
+}
+
+ProgramRun ProcessRunner::Run(const QStringList& arguments, const std::vector<ExpectedOutput>& outputs)
+{
+    ProgramRun run;
+    const QString name = mProgram.Name();
+    if (!mProgram.isValid()) {
+        fail(run, ProgramRun::Outcome::Missing, QStringLiteral("No program was given to run."));
+        return run;
+    }
+    if (!mProgram.Exists() || mProgram.IsFolder()) {
+        fail(run, ProgramRun::Outcome::Missing,
+            QStringLiteral("The program \"%1\" was not found at %2.").arg(name, mProgram.NativePath()));
+        return run;
+    }
+    if (!mWork->isValid()) {
+        fail(run, ProgramRun::Outcome::NotStarted,
+            QStringLiteral("The program \"%1\" could not be started: no private temporary folder "
+                           "could be made (%2).")
+                .arg(name, mWork->errorString()));
+        return run;
+    }
+    for (const ExpectedOutput& output : outputs) {
+        // Only our own folder is cleared: a path elsewhere may be a file of the user's.
+        if (output.file.Parent().NativePath() != QFileInfo(mWork->path()).absoluteFilePath())
+            throw InvalidArgumentException(
+                QStringLiteral("An external program's output must lie in its private folder: %1")
+                    .arg(output.file.NativePath()));
+        QFile::remove(output.file.NativePath());
+    }
+
+    QProcess process;
+    process.setProgram(mProgram.NativePath());
+    process.setArguments(arguments);
+    process.setWorkingDirectory(mWork->path());
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QIODevice::ReadOnly);
+    if (!process.waitForStarted(mTimeoutMs)) {
+        fail(run, ProgramRun::Outcome::NotStarted,
+            QStringLiteral("The program \"%1\" could not be started: %2.").arg(name, process.errorString()));
+        return run;
+    }
+    const bool finished = process.waitForFinished(mTimeoutMs);
+    if (!finished) {
+        process.kill();
+        process.waitForFinished(-1);
+    }
+    run.standardOutput = process.readAllStandardOutput();
+    run.standardError = process.readAllStandardError();
+    run.exitCode = process.exitCode();
+
+    if (!finished) {
+        fail(run, ProgramRun::Outcome::TimedOut,
+            QStringLiteral("The program \"%1\" did not finish within %2 seconds and was stopped.")
+                .arg(name, seconds(mTimeoutMs)));
+        return run;
+    }
+    if (process.exitStatus() == QProcess::CrashExit) {
+        fail(run, ProgramRun::Outcome::Crashed,
+            QStringLiteral("The program \"%1\" stopped unexpectedly.").arg(name));
+        return run;
+    }
+    if (run.exitCode != 0) {
+        fail(run, ProgramRun::Outcome::Failed,
+            QStringLiteral("The program \"%1\" failed (exit code %2).").arg(name).arg(run.exitCode));
+        return run;
+    }
+    for (const ExpectedOutput& output : outputs) {
+        const QString path = output.file.NativePath();
+        QFile file(path);
+        const bool readable = QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly);
+        const QByteArray contents = readable ? file.read(OutputHeadBytes) : QByteArray();
+        if (contents.isEmpty() || (output.accepts && !output.accepts(contents))) {
+            fail(run, ProgramRun::Outcome::BadOutput,
+                QStringLiteral("The program \"%1\" did not write %2 at %3.").arg(name, output.what, path));
+            return run;
+        }
+    }
+    run.outcome = ProgramRun::Outcome::Succeeded;
+    return run;
+}
+
+} // namespace vk

@@ -1,0 +1,173 @@
+#include "platform/base/Exceptions.h"
+#include "platform/process/FileConverter.h"
+#include "platform/process/ProcessRunner.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using vk::DrawingFormat;
+using vk::FileRef;
+using vk::ProcessRunner;
+using vk::ProgramRun;
+
+namespace {
+
+constexpr auto Drawing = "0\r\nSECTION\r\n2\r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nEOF\r\n";
+
+// A drawing to convert whose first line tells the fake converter what to do.
+class ConverterRun : public ::testing::Test {
+protected:
+    FileRef input(const QByteArray& contents)
+    {
+        const QString path = folder.filePath(QStringLiteral("drawing in.dxf"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(contents);
+        return FileRef(path);
+    }
+
+    // Asks the converter for an R12 DXF file "out.dxf".
+    static ProgramRun toDxf(ProcessRunner& converter, const FileRef& source)
+    {
+        return vk::Convert(
+            converter, source, QStringLiteral("out.dxf"), QStringLiteral("ACAD12"), DrawingFormat::DXF);
+    }
+
+    QTemporaryDir folder;
+    ProcessRunner converter { FileRef(QString::fromUtf8(VK_FAKE_CONVERTER)), 2000 };
+};
+
+struct OutcomeCase {
+    const char* name;
+    QByteArray input;
+    DrawingFormat format;
+    ProgramRun::Outcome outcome;
+    const char* messageHas; // the program's own text, or what the sentence names
+};
+
+void PrintTo(const OutcomeCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class ConverterOutcome : public ConverterRun, public ::testing::WithParamInterface<OutcomeCase> { };
+
+TEST_P(ConverterOutcome, IsReportedAsItHappened)
+{
+    const OutcomeCase& c = GetParam();
+    const ProgramRun run = vk::Convert(
+        converter, input(c.input), QStringLiteral("out.dxf"), QStringLiteral("ACAD12"), c.format);
+    EXPECT_EQ(run.outcome, c.outcome) << run.message.toStdString();
+    EXPECT_FALSE(run.ok());
+    EXPECT_TRUE(run.message.contains(QLatin1String(c.messageHas))) << run.message.toStdString();
+    EXPECT_TRUE(run.message.contains(QStringLiteral("fake_converter"))) << run.message.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, ConverterOutcome,
+    ::testing::Values(
+        OutcomeCase { "fails", "fail cannot read entity 42: bad group code\n", DrawingFormat::DXF,
+            ProgramRun::Outcome::Failed, "cannot read entity 42: bad group code" },
+        OutcomeCase {
+            "crashes", "crash\n", DrawingFormat::DXF, ProgramRun::Outcome::Crashed, "stopped unexpectedly" },
+        OutcomeCase {
+            "writes garbage", "garbage\n", DrawingFormat::DXF, ProgramRun::Outcome::BadOutput, "a DXF file" },
+        OutcomeCase {
+            "writes nothing", "nothing\n", DrawingFormat::DXF, ProgramRun::Outcome::BadOutput, "out.dxf" },
+        OutcomeCase { "writes DXF where DWG was asked", Drawing, DrawingFormat::DWG,
+            ProgramRun::Outcome::BadOutput, "a DWG file" }),
+    [](const auto& info) {
+        QString name = QString::fromLatin1(info.param.name);
+        name.replace(QLatin1Char(' '), QLatin1Char('_'));
+        return name.toStdString();
+    });
+
+TEST_F(ConverterRun, CopiesTheDrawingIntoItsPrivateFolder)
+{
+    const FileRef source = input(Drawing);
+    const ProgramRun run = toDxf(converter, source);
+    ASSERT_TRUE(run.ok()) << run.message.toStdString();
+    EXPECT_TRUE(run.message.isEmpty());
+    const FileRef output = converter.WorkFile(QStringLiteral("out.dxf"));
+    EXPECT_NE(output.Parent().NativePath(), source.Parent().NativePath());
+    QFile converted(output.NativePath());
+    ASSERT_TRUE(converted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(converted.readAll(), QByteArray(Drawing));
+
+    // A second run that writes nothing does not pass off the first one's file as its own.
+    input("nothing\n");
+    EXPECT_EQ(toDxf(converter, source).outcome, ProgramRun::Outcome::BadOutput);
+
+    // An output expected outside the private folder is refused before anything is removed.
+    EXPECT_THROW(
+        converter.Run({}, { { source, QStringLiteral("a DXF file"), {} } }), vk::InvalidArgumentException);
+    EXPECT_TRUE(source.Exists());
+}
+
+TEST_F(ConverterRun, ThatHangsIsStoppedAtTheTimeOut)
+{
+    converter.SetTimeoutMs(300);
+    QElapsedTimer clock;
+    clock.start();
+    const ProgramRun run = toDxf(converter, input("hang\n"));
+    EXPECT_EQ(run.outcome, ProgramRun::Outcome::TimedOut);
+    EXPECT_TRUE(run.message.contains(QStringLiteral("did not finish within 0.3 seconds")))
+        << run.message.toStdString();
+    EXPECT_LT(clock.elapsed(), 10'000);
+}
+
+TEST_F(ConverterRun, ThatIsMissingOrNoProgramIsNeverStarted)
+{
+    const FileRef source = input(Drawing);
+    ProcessRunner missing(FileRef(folder.filePath(QStringLiteral("VRKDtoDWG"))));
+    ProgramRun run = toDxf(missing, source);
+    EXPECT_EQ(run.outcome, ProgramRun::Outcome::Missing);
+    EXPECT_TRUE(run.message.contains(folder.filePath(QStringLiteral("VRKDtoDWG"))))
+        << run.message.toStdString();
+
+    // A plain file of that name is there but cannot run.
+    QFile plain(folder.filePath(QStringLiteral("VRKDtoDWG")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a program");
+    plain.close();
+    run = toDxf(missing, source);
+    EXPECT_EQ(run.outcome, ProgramRun::Outcome::NotStarted);
+    EXPECT_TRUE(run.message.contains(QStringLiteral("could not be started"))) << run.message.toStdString();
+
+    ProcessRunner none { FileRef() };
+    EXPECT_EQ(none.Run({}).outcome, ProgramRun::Outcome::Missing);
+}
+
+// File names reach the program as they are, never read by a shell.
+TEST_F(ConverterRun, PassesNamesWithBlanksAndShellSignsAsTheyAre)
+{
+    const QString odd = folder.filePath(QStringLiteral("it's a \"drawing\"; $(touch x) & more.dxf"));
+    QFile file(odd);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(Drawing);
+    file.close();
+    const ProgramRun run = vk::Convert(converter, FileRef(odd), QStringLiteral("out put; rm -rf x.dxf"),
+        QStringLiteral("ACAD12"), DrawingFormat::DXF);
+    EXPECT_TRUE(run.ok()) << run.message.toStdString();
+    EXPECT_FALSE(QFile::exists(converter.WorkFile(QStringLiteral("x")).NativePath()));
+}
+
+TEST(DrawingFormatTest, TellsDxfAndDwgFilesByHowTheyBegin)
+{
+    EXPECT_TRUE(vk::BeginsAsDxf(Drawing));
+    EXPECT_TRUE(vk::BeginsAsDxf("\n  0\nSECTION\n"));
+    EXPECT_TRUE(vk::BeginsAsDxf("999\nmade by us\n0\nSECTION\n"));
+    EXPECT_TRUE(vk::BeginsAsDxf("AutoCAD Binary DXF\r\n\x1a"));
+    EXPECT_FALSE(vk::BeginsAsDxf("Vorkanda\n"));
+    EXPECT_FALSE(vk::BeginsAsDxf("0\n"));
+    EXPECT_FALSE(vk::BeginsAsDxf(""));
+    EXPECT_TRUE(vk::BeginsAsDwg("AC1015\0\0\0"));
+    EXPECT_FALSE(vk::BeginsAsDwg("AC10"));
+    EXPECT_FALSE(vk::BeginsAsDwg(Drawing));
+}
+
+} // namespace

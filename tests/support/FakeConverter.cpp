@@ -1,0 +1,51 @@
+// A stand-in for the converter program, built with the tests: called as the converter is
+// (input output VERSION KIND), it does what the first line of its input file asks:
+//   fail <text>  writes <text> to its error output and exits with code 3
+//   hang         sleeps for a minute
+//   crash        aborts
+//   garbage      writes a file that is no drawing and exits with code 0
+//   nothing      writes nothing and exits with code 0
+// and otherwise copies the input to the output as it is.
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <thread>
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: " << argv[0] << " input output VERSION KIND\n";
+        return 2;
+    }
+    std::ifstream input(argv[1], std::ios::binary);
+    if (!input) {
+        std::cerr << "cannot read " << argv[1] << "\n";
+        return 4;
+    }
+    const std::string contents((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    const std::string demand = contents.substr(0, contents.find('\n'));
+
+    if (demand.rfind("fail ", 0) == 0) {
+        std::cerr << demand.substr(5) << "\n";
+        return 3;
+    }
+    if (demand == "hang") {
+        std::this_thread::sleep_for(std::chrono::minutes(1));
+        return 0;
+    }
+    if (demand == "crash")
+        std::abort();
+    if (demand == "nothing")
+        return 0;
+
+    std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
+    if (demand == "garbage")
+        output << "\x01\x02 this is no drawing \xff\n";
+    else
+        output << contents;
+    return output ? 0 : 5;
+}
