@@ -18,7 +18,7 @@ QString rtoa(double value, int64_t decimals, bool optionalDecimals)
         if (decimals > 0)
             pattern += QLatin1Char('.')
                 + QString(decimals, optionalDecimals ? QLatin1Char('#') : QLatin1Char('0'));
-        QString text = vk::Format(value, pattern);
+        QString text = vk::Format(vk::ShownValue(value), pattern);
         // Optional decimals that are all zero leave the decimal mark alone at the end. Only the
         // mark goes: the words of values that are not finite ("INF") stay whole.
         const QString mark = QLocale().decimalPoint();

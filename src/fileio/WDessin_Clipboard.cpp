@@ -205,8 +205,8 @@ double WDessin::Liste_Paste(bool updatePalettes)
         if (copyScale != layerScale) {
             vk::MessageDialog question;
             question.Icon = vk::MessageIcon::Caution;
-            question.Message = Translation::dc_ScaleFrom() + QStringLiteral(" 1/") + vk::Str(copyScale)
-                + Translation::dc_ScaleTo() + QStringLiteral(" 1/") + vk::Str(layerScale);
+            question.Message = Translation::dc_ScaleFrom() + QStringLiteral(" 1/") + vk::DisplayStr(copyScale)
+                + Translation::dc_ScaleTo() + QStringLiteral(" 1/") + vk::DisplayStr(layerScale);
             question.ActionCaption = Translation::dc_yes();
             question.AlternateCaption = Translation::dc_No();
             if (vk::ui().showMessage(question) == vk::MessageButton::Action)

@@ -201,7 +201,7 @@ void WDessin::Liste_Paste_Special()
             setWindowTitle(WName + QLatin1Char('-') + page.NameLayer);
             w_Data_Prefs->echelle = page.Scale;
             if (Module1::Palette_Edit)
-                Module1::Palette_Edit->EditField8.Text = vk::Str(page.Scale);
+                Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(page.Scale);
             if (Canvas1 != nullptr)
                 Canvas1->update();
             const double r = Liste_Paste(false);

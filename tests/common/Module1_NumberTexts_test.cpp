@@ -36,6 +36,9 @@ TEST_F(NumberTexts, RtoaWritesTheDecimalsAsked)
         { 0, 4, true, "0" },
         { -120, 0, true, "-120" },
         { 1234567.25, 1, false, "1234567.3" },
+        // No digit beyond the 15 a double holds: the decimals asked are written as zeros.
+        { 15000000000.000002, 6, false, "15000000000.000000" },
+        { 50.00000000000001, 14, true, "50" },
         // Values that are not finite keep their whole words.
         { INFINITY, 2, true, "INF" },
         { -INFINITY, 2, false, "-INF" },

@@ -61,7 +61,7 @@ QString Vorkanda::Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t
 {
     const double secondes = std::round(static_cast<double>(ticks) / 6.0) / 10.0;
     return QString::number(objets) + QStringLiteral(" ") + Translation::dc_pdfImport1() + QString::number(lignes)
-        + Translation::dc_pdfimport2() + vk::Str(secondes) + QStringLiteral("s.");
+        + Translation::dc_pdfimport2() + vk::DisplayStr(secondes) + QStringLiteral("s.");
 }
 
 bool Vorkanda::_FileAnnotadePDF_Action()

@@ -16,7 +16,6 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/text/Numbers.h"
 
 #include <QScrollBar>
 
@@ -135,12 +134,21 @@ void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 
     Data_Prefs& prefs = *w_Data_Prefs;
     Dialog_Origin& window = Dialog_Origin::Instance();
-    // The window shows the proposed origin in the drawing's unit.
+    // The window shows the proposed origin in the drawing's unit: with the drawing's decimals,
+    // or in feet and inches; with a unit code below those it keeps its texts.
     double scale = 1;
     double unit = 1;
     Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
-    window.TextField_x.Text = vk::Str(dx_origine * scale * unit);
-    window.TextField_y.Text = vk::Str(dy_origine * scale * unit);
+    const auto shown = [&](double origin) {
+        const double value = origin * scale * unit;
+        if (prefs.unite > -4)
+            return Module1::rtoa(value, prefs.nb_virgule, false);
+        return Module1::DecimalToFractionalFeet(value, prefs.frac_Denominator, prefs.unite == -5);
+    };
+    if (prefs.unite > -4 || prefs.unite == -4 || prefs.unite == -5) {
+        window.TextField_x.Text = shown(dx_origine);
+        window.TextField_y.Text = shown(dy_origine);
+    }
     window.isOK = false;
     window.ShowModal();
     if (window.isOK) {

@@ -54,7 +54,7 @@ void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t row)
         prompt.Title = QStringLiteral("Zoom");
         prompt.Label1.Text = QStringLiteral("Zoom = ");
         prompt.Label2.Text = QStringLiteral("%");
-        prompt.EditField1.Text = vk::Str(std::round(100 * Coef_Zoom));
+        prompt.EditField1.Text = vk::DisplayStr(std::round(100 * Coef_Zoom));
         prompt.isOK = false;
         prompt.ShowModal();
         // The value is read as the prompt checked it, in the user's notation; a value that
@@ -282,7 +282,7 @@ void WDessin::TextField1_Opening(QLineEdit* control)
     Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
     const double v = prefs.pas_Grille * scale * unit;
     if (prefs.unite > -4)
-        control->setText(vk::Str(v));
+        control->setText(vk::DisplayStr(v));
     else if (prefs.unite == -4)
         control->setText(Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, false));
     else if (prefs.unite == -5)

@@ -129,7 +129,7 @@ void WDessin::Met_A_Jour_Partages()
     prefs.echelle
         = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex() ? Tab_Layers(Actif_Layer)->Scale : 1.0;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->EditField8.Text = vk::Str(prefs.echelle);
+        Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(prefs.echelle);
     if (Coche(&Vorkanda_MenuBar::WindowsLayers)) {
         try {
             if (App().DialogLayers_Update)

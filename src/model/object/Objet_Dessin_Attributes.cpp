@@ -45,7 +45,7 @@ void Objet_Dessin::Affiche_Attributs()
     palette.CheckBox2.SetValue(false);
     palette.mType_Hatch = nullptr;
     palette.mType_Texture = nullptr;
-    palette.scale_TextField.SetText(vk::Str(textureScale));
-    palette.epHT_TextField.SetText(vk::Str(ep_Hatch));
+    palette.scale_TextField.SetText(vk::DisplayStr(textureScale));
+    palette.epHT_TextField.SetText(vk::DisplayStr(ep_Hatch));
     palette.FondTexture.Invalidate();
 }

@@ -107,7 +107,7 @@ QString Textes_Unite::Surface(double area, double unitFactor) const
 
 Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet)
 {
-    palette.EditField8.Text = vk::Str(echelleObjet);
+    palette.EditField8.Text = vk::DisplayStr(echelleObjet);
     Facteurs_Unite facteurs;
     Module1::Calcul_Coef_Unite(facteurs.echelle, facteurs.unite, unit, echelleObjet, false);
     return facteurs;

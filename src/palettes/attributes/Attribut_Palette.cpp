@@ -245,7 +245,7 @@ void Attribut_Palette::Opening()
     ArrowEnd = vk::Ref<TArrow>::make();
     DottedLine = vk::Ref<TPointille>::make();
     Fl_EditPopupMenu = true;
-    epHT_TextField.SetText(vk::Str(Module1::Ep_Hatch_Texture));
+    epHT_TextField.SetText(vk::DisplayStr(Module1::Ep_Hatch_Texture));
 }
 
 void Attribut_Palette::SetHeight(int64_t height)

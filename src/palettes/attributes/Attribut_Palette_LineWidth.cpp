@@ -50,9 +50,7 @@ private:
 
 QString Attribut_Palette::Texte_Epaisseur(double width)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(width, 'f', QLocale::FloatingPointShortest);
+    return vk::DisplayStr(width, QLocale());
 }
 
 void Attribut_Palette::Update_PopupMenu1()

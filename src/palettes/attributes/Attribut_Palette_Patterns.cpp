@@ -35,9 +35,7 @@ double Nombre(const QString& text)
 // The number as the fields write it, in the user's notation, read back by Nombre.
 QString Texte_Nombre(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    return vk::DisplayStr(value, QLocale());
 }
 
 } // namespace

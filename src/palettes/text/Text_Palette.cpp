@@ -188,7 +188,7 @@ void Text_Palette::Affiche_Donnees(
             }
         }
         if (!found && PopupMenu2.count() > 9) {
-            PopupMenu2.setItemText(9, vk::Str(size) + QStringLiteral("..."));
+            PopupMenu2.setItemText(9, vk::DisplayStr(size) + QStringLiteral("..."));
             PopupMenu2.setCurrentIndex(9);
         }
         BevelButtonStyle[0]->setValue(bold);

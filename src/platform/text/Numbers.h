@@ -4,7 +4,12 @@
 //
 // Str and Val are the locale-independent pair that every file uses: Str writes the shortest
 // text that reads back to the same double, Val reads the leading number of a text. CDbl and
-// Format are the locale-aware pair of what the user types and sees.
+// Format are the locale-aware pair of what the user types and sees; DisplayStr is the plain
+// text of a number shown to a person. What a person sees carries no more than 15 significant
+// digits, the digits a double holds reliably, so that the float noise of a computed value
+// ("50.00000000000001", "0.30000000000000004") never reaches the screen; Format keeps every
+// digit of the shortest text, for the expression evaluator that writes values and reads them
+// back.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -34,6 +39,23 @@ void AppendStr(QByteArray& bytes, double value);
 void AppendStr(QByteArray& bytes, int64_t value);
 qsizetype StrChars(char (&buffer)[32], double value);
 qsizetype StrChars(char (&buffer)[32], int64_t value);
+
+// A number as a person reads it in a field, a label or a message: rounded to 15 significant
+// digits, trailing zeros dropped, whole values without a decimal part ("50" for
+// 50.00000000000001, "0.3" for 0.1 + 0.2), no digit grouping, "-" only before a value that is
+// not zero. Plain digits from 1e-6 up to below 1e15; beyond, a mantissa and an exponent as Str
+// writes them ("1.5e+20", "1e-07"). Values that are not finite give Str's words. Digits are
+// ASCII. The first form writes "." as decimal mark, as the default number text of the windows
+// does whatever the locale; the second writes the locale's mark, for the windows that show
+// numbers in the user's notation. CDbl reads either back (Val the first) as the value rounded
+// to 15 significant digits.
+QString DisplayStr(double value);
+QString DisplayStr(double value, const QLocale& locale);
+// The value at the 15 significant digits DisplayStr shows, for the texts with a fixed number of
+// decimals: Format of it shows no float noise with any pattern (3000000000.0000005 with six
+// decimals gives 3000000000.000000). Values that are not finite, and the largest ones, whose
+// rounding leaves the double range, stay as they are.
+double ShownValue(double value);
 
 // Val: skips leading blanks and tabs, then reads the longest leading number -
 // an optional sign, digits with at most one ".", and an exponent (e or E, optional sign,

@@ -1,4 +1,5 @@
-// Format: a number written with a pattern of digit places (see Numbers.h).
+// Format and DisplayStr: numbers as a person reads them (see Numbers.h). Both start from the
+// same digits: the value's decimal text at 15 significant digits.
 
 #include "platform/text/Numbers.h"
 
@@ -21,15 +22,28 @@ struct Decimal {
     int pointPos = 0;
 };
 
-// The shortest decimal text of a finite magnitude: the digits the user reads.
-Decimal decimalOf(double magnitude)
+// The significant digits a person sees of a double: those it holds reliably. Its 16th and 17th
+// digits are the float noise of computed values (0.1 + 0.2 is 0.30000000000000004).
+constexpr int Shown_Digits = 15;
+
+// A finite magnitude in scientific notation: its shortest text, or with `significant` digits.
+qsizetype scientificChars(char (&buffer)[40], double magnitude, int significant)
+{
+    const auto result = significant > 0
+        ? std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, significant - 1)
+        : std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+    return result.ptr - buffer;
+}
+
+// The decimal text of a finite magnitude without trailing zeros: the shortest one, or the one
+// at `significant` digits.
+Decimal decimalOf(double magnitude, int significant = 0)
 {
     Decimal d;
     if (magnitude == 0)
         return d;
     char buffer[40];
-    const auto end
-        = std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific).ptr;
+    const char* end = buffer + scientificChars(buffer, magnitude, significant);
     const char* p = buffer;
     for (; p < end && *p != 'e'; ++p) {
         if (*p != '.')
@@ -74,6 +88,13 @@ char digitAt(const Decimal& d, int index)
 {
     const int position = d.pointPos + index;
     return position >= 0 && position < static_cast<int>(d.digits.size()) ? d.digits[position] : '0';
+}
+
+// A whole number's digits with leading zeros up to `width` digits.
+QString zeroPadded(int value, qsizetype width)
+{
+    const QString digits = QString::number(value);
+    return QString(std::max<qsizetype>(0, width - digits.size()), u'0') + digits;
 }
 
 enum class TokenKind { Literal, Minus, Plus, DigitZero, DigitHash, Point, Percent, Exponent };
@@ -289,8 +310,7 @@ QString render(const Section& s, const Rounded& r, bool negative, bool automatic
                 out += u'-';
             else if (token.exponentPlus)
                 out += u'+';
-            const QString digits = QString::number(std::abs(r.exponent));
-            out += QString(std::max<qsizetype>(0, token.exponentDigits - digits.size()), u'0') + digits;
+            out += zeroPadded(std::abs(r.exponent), token.exponentDigits);
             break;
         }
         }
@@ -298,7 +318,56 @@ QString render(const Section& s, const Rounded& r, bool negative, bool automatic
     return out;
 }
 
+// The plain text of a magnitude's digits, or its mantissa and exponent as Str writes them
+// ("1.5e+20", "1e-07") outside the ordinary magnitudes.
+QString displayText(const Decimal& d, const QString& mark)
+{
+    const auto digits = [&d](int from, int to) {
+        return QString::fromLatin1(d.digits.data() + from, to - from);
+    };
+    const int size = static_cast<int>(d.digits.size());
+    const int exponent = d.pointPos - 1; // the magnitude is d1.d2d3... x 10^exponent
+    if (exponent < -6 || exponent >= 15) {
+        QString text = digits(0, 1);
+        if (size > 1)
+            text += mark + digits(1, size);
+        text += exponent < 0 ? QStringLiteral("e-") : QStringLiteral("e+");
+        return text + zeroPadded(std::abs(exponent), 2);
+    }
+    if (d.pointPos <= 0)
+        return QStringLiteral("0") + mark + QString(-d.pointPos, u'0') + digits(0, size);
+    if (d.pointPos >= size)
+        return digits(0, size) + QString(d.pointPos - size, u'0');
+    return digits(0, d.pointPos) + mark + digits(d.pointPos, size);
+}
+
 } // namespace
+
+QString DisplayStr(double value)
+{
+    return DisplayStr(value, QLocale::c());
+}
+
+QString DisplayStr(double value, const QLocale& locale)
+{
+    if (!std::isfinite(value))
+        return Str(value);
+    const Decimal d = decimalOf(std::abs(value), Shown_Digits);
+    if (d.digits.empty())
+        return QStringLiteral("0"); // also for -0
+    return (value < 0 ? QStringLiteral("-") : QString()) + displayText(d, locale.decimalPoint());
+}
+
+double ShownValue(double value)
+{
+    if (!std::isfinite(value) || value == 0)
+        return value;
+    char buffer[40];
+    const qsizetype length = scientificChars(buffer, value, Shown_Digits);
+    double shown = value;
+    const auto result = std::from_chars(buffer, buffer + length, shown);
+    return result.ec == std::errc() ? shown : value;
+}
 
 QString Format(double value, const QString& pattern, const QLocale& locale)
 {

@@ -140,6 +140,33 @@ TEST_F(EditPaletteTest, ReturnAppliesEachEntryAgainstTheShownValue)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
+// Lengths and scales computed in floating point reach the palette as a person reads them: a
+// 50 mm line (141.73228346456696 points, 50.00000000000001 mm once converted back) shows 50
+// with the drawing's decimals, a length far from the origin shows no digit beyond the 15 a
+// double holds, and a scale computed as 0.1 * 3 shows "0.3" in the scale field.
+TEST_F(EditPaletteTest, ComputedLengthsAndScalesShowNoFloatNoise)
+{
+    Data_Prefs& prefs = *w->w_Data_Prefs;
+    prefs.unite = 1000;
+    prefs.nb_virgule = 6;
+    const double pointsPerMillimetre = Module1::Points_Par_Metre / 1000;
+    const auto l = shown(line(0, 0, 50 * pointsPerMillimetre, 0));
+    EXPECT_EQ(pal().Label10.Text.value(), QStringLiteral("50.000000")); // x2
+    EXPECT_EQ(pal().Label14.Text.value(), QStringLiteral("50.000000")); // L
+    EXPECT_EQ(pal().EditField8.Text.value(), QStringLiteral("1"));
+
+    l->LPointsX(1) = 1.5e10 * pointsPerMillimetre; // 15000000000.000002 mm
+    l->Ech_Obj = 0.1 * 3;
+    w->Update_Num_Displayed(0);
+    EXPECT_EQ(pal().Label10.Text.value(), QStringLiteral("4500000000.000000")); // at 1 : 0.3
+    EXPECT_EQ(pal().EditField8.Text.value(), QStringLiteral("0.3"));
+
+    // Return with nothing typed leaves the object's scale as it was.
+    pal().setFocus();
+    QTest::keyClick(&pal(), Qt::Key_Return);
+    EXPECT_EQ(l->Ech_Obj, 0.1 * 3);
+}
+
 TEST_F(EditPaletteTest, UndoTakesBackAnAppliedValue)
 {
     shown(line(0, 0, 20, 0));

@@ -147,6 +147,7 @@ TEST_F(OriginMarker, TheMarkerProposesAnOriginThatTheWindowConfirms)
 {
     w().w_Data_Prefs->unite = -1; // pixels: drawing units as typed
     w().w_Data_Prefs->echelle = 1;
+    w().w_Data_Prefs->nb_virgule = 0;
     w().dx_origine = 7;
     w().dy_origine = 9;
     QStringList proposed;
@@ -179,6 +180,46 @@ TEST_F(OriginMarker, TheMarkerProposesAnOriginThatTheWindowConfirms)
     EXPECT_EQ(proposed.last(), QStringLiteral("50,0"));
     EXPECT_EQ(w().dx_origine, 100);
     EXPECT_EQ(w().dy_origine, 50);
+}
+
+// The window proposes the origin in the drawing's unit: with the drawing's decimals and the
+// locale's decimal mark, or in feet and inches. OK with the text as proposed stores the origin
+// at the precision shown.
+TEST_F(OriginMarker, TheWindowProposesTheOriginInTheDrawingsUnit)
+{
+    const struct {
+        double unit;
+        int64_t decimals;
+        QLocale locale;
+        const char* proposed;
+        double x; // the stored origin, drawing units
+    } cases[] = {
+        { 1000, 2, QLocale::c(), "35.28;17.64", 35.28 * 2.8346456692913384 },
+        { 1000, 2, QLocale(QLocale::French, QLocale::France), "35,28;17,64", 35.28 * 2.8346456692913384 },
+        { 1000, 0, QLocale::c(), "35;18", 35 * 2.8346456692913384 },
+        { -4, 2, QLocale::c(), "1 1/2\"; 3/4\"", 108 }, // no whole inch: a blank before the fraction
+        { -5, 2, QLocale::c(), "1 1/2\";0 3/4\"", 108 },
+    };
+    Data_Prefs& prefs = *w().w_Data_Prefs;
+    prefs.echelle = 1;
+    prefs.frac_Denominator = 4;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.proposed);
+        QLocale::setDefault(c.locale);
+        prefs.unite = c.unit;
+        prefs.nb_virgule = c.decimals;
+        QString proposed;
+        witness.answer<Dialog_Origin>([&](Dialog_Origin& window) {
+            proposed = window.TextField_x.Text + QLatin1Char(';') + window.TextField_y.Text;
+            window.isOK = true;
+        });
+        w().Originator_MouseDown(w().Originator, 4, 4);
+        w().Originator_MouseDrag(w().Originator, 116, 66);
+        w().Originator_MouseUp(w().Originator, 116, 66);
+        EXPECT_EQ(proposed, QString::fromUtf8(c.proposed));
+        EXPECT_NEAR(w().dx_origine, c.x, 1e-9);
+    }
+    QLocale::setDefault(QLocale::system());
 }
 
 TEST_F(OriginMarker, TheRulersAndTheMarkerHaveNoThicknessWithoutRulers)

@@ -159,6 +159,19 @@ TEST_F(Rulers, TheReadOutsMeasureFromTheLastClickInTheUsersUnit)
     EXPECT_EQ(readOuts(50, 150, 50, 50).value_dy, QStringLiteral("35.28"));
 }
 
+// The read-outs show the drawing's decimals and never more than the 15 digits a double holds:
+// 15000 km from the origin reads 15000000000.000002 mm once converted, and shows as the
+// distance it is.
+TEST_F(Rulers, TheReadOutsShowNoFloatNoise)
+{
+    w->w_Data_Prefs->nb_virgule = 6;
+    const double pointsPerMillimetre = Module1::Points_Par_Metre / 1000;
+    const WMousePosition& r = readOuts(1.5e10 * pointsPerMillimetre, 50 * pointsPerMillimetre);
+    EXPECT_EQ(r.xMP, QStringLiteral("15000000000.000000"));
+    EXPECT_EQ(r.yMP, QStringLiteral("50.000000"));
+    EXPECT_EQ(r.value_dx, QStringLiteral("15000000000.000000"));
+}
+
 TEST_F(Rulers, FractionalUnitsWriteEveryReadOutInTheirForm)
 {
     w->w_Data_Prefs->unite = -5;

@@ -302,6 +302,11 @@ TEST_F(StepAndTimers, TheStepFieldStartsAtTheGridStep)
     w().TextField1->setText(QString());
     EXPECT_EQ(w().dMoveArrow, 0);
 
+    // A 7 mm grid is 7.000000000000001 mm once converted back from points: it shows as 7.
+    w().w_Data_Prefs->pas_Grille = 7.0 / 1000 * Module1::Points_Par_Metre;
+    w().TextField1_Opening(w().TextField1);
+    EXPECT_EQ(w().TextField1->text(), QStringLiteral("7"));
+
     EXPECT_FALSE(w().TextField1_MouseDown(w().TextField1, 2, 2));
     EXPECT_TRUE(w().TextField1->isEnabled());
     w().TextField1_MouseExit(w().TextField1);

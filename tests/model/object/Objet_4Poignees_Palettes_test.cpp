@@ -252,7 +252,7 @@ TEST_F(BoxPalettes, AngleUnits)
 {
     auto r = rect(0, 0, 10, 10, 90);
     montre(*r, 16, false, -1, 1);
-    EXPECT_EQ(edit().Label14.Text.left(18), QStringLiteral("1.5707963267948966"));
+    EXPECT_EQ(edit().Label14.Text, QStringLiteral("1.5707963267949000")); // at the 15 digits shown
     montre(*r, 2, false, -1, 3);
     EXPECT_EQ(edit().Label14.Text, QStringLiteral("100.00"));
     montre(*r, 2, false, -1, 2);

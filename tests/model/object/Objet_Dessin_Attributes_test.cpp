@@ -93,6 +93,13 @@ TEST_F(AttributeDisplay, TheObjectsStyleFillsThePaletteUnderTheGuard)
     EXPECT_FALSE(p.mType_Texture);
     EXPECT_EQ(p.scale_TextField.Text(), QStringLiteral("2.5"));
     EXPECT_EQ(p.epHT_TextField.Text(), QStringLiteral("0.35"));
+
+    // Computed values show as a person reads them.
+    o->textureScale = 0.1 * 3;
+    o->ep_Hatch = 1.1 * 3;
+    o->Affiche_Attributs();
+    EXPECT_EQ(p.scale_TextField.Text(), QStringLiteral("0.3"));
+    EXPECT_EQ(p.epHT_TextField.Text(), QStringLiteral("3.3"));
 }
 
 TEST_F(AttributeDisplay, ADefaultObjectShowsAContinuousLineAndTheDefaultPatternValues)

@@ -101,3 +101,64 @@ TEST(NumberFormat, EvaluatorPatternReadsBackWithCDbl)
         }
     }
 }
+
+// The number a person sees: the values that computed lengths and scales carry, in the notations
+// of the locales the program meets (a point, a comma, a point with an apostrophe as group
+// separator). Each text reads back as the value at 15 significant digits.
+TEST(NumberFormat, DisplayStrShowsNoFloatNoise)
+{
+    struct Case {
+        double value;
+        const char* point;
+        const char* comma;
+    };
+    const Case cases[] = {
+        { 50.00000000000001, "50", "50" },
+        { 5000.000000000001, "5000", "5000" },
+        { 0.1 + 0.2, "0.3", "0,3" },
+        { 3 * 1.1, "3.3", "3,3" },
+        { -2.5, "-2.5", "-2,5" },
+        { 1.0 / 3, "0.333333333333333", "0,333333333333333" },
+        { 28.346456692913385, "28.3464566929134", "28,3464566929134" },
+        { 1234567.891, "1234567.891", "1234567,891" }, // never grouped
+        { 123456789012345, "123456789012345", "123456789012345" },
+        { 0.000123, "0.000123", "0,000123" },
+        { 1e-6, "0.000001", "0,000001" },
+        { 0, "0", "0" },
+        { -0.0, "0", "0" },
+        // Beyond the ordinary magnitudes, an exponent.
+        { 999999999999999.9, "1e+15", "1e+15" },
+        { 1.5e20, "1.5e+20", "1,5e+20" },
+        { 1.5e-7, "1.5e-07", "1,5e-07" },
+        { -1e-300, "-1e-300", "-1e-300" },
+        { std::numeric_limits<double>::max(), "1.79769313486232e+308", "1,79769313486232e+308" },
+        // Not finite: Str's words.
+        { std::numeric_limits<double>::infinity(), "INF", "INF" },
+        { -std::numeric_limits<double>::infinity(), "-INF", "-INF" },
+        { std::nan(""), "NaN", "NaN" },
+    };
+    const QLocale point[] = { QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+        QLocale(QLocale::German, QLocale::Switzerland) };
+    const QLocale comma[] = { german, QLocale(QLocale::French, QLocale::France) };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.point);
+        const QString shown = QString::fromLatin1(c.point);
+        EXPECT_EQ(vk::DisplayStr(c.value), shown);
+        for (const QLocale& locale : point)
+            EXPECT_EQ(vk::DisplayStr(c.value, locale), shown) << locale.name().toStdString();
+        for (const QLocale& locale : comma)
+            EXPECT_EQ(vk::DisplayStr(c.value, locale), QString::fromLatin1(c.comma)) << locale.name().toStdString();
+
+        // The largest double rounds beyond the double range: ShownValue keeps it.
+        if (!std::isfinite(c.value) || c.value == std::numeric_limits<double>::max()) {
+            EXPECT_EQ(vk::Str(vk::ShownValue(c.value)), vk::Str(c.value));
+            continue;
+        }
+        const double atShownDigits = std::stod(QString::number(c.value, 'g', 15).toStdString());
+        EXPECT_EQ(vk::ShownValue(c.value), atShownDigits);
+        EXPECT_EQ(vk::Val(shown), atShownDigits);
+        for (const QLocale& locale : comma)
+            EXPECT_EQ(vk::CDbl(vk::DisplayStr(c.value, locale), locale), atShownDigits)
+                << locale.name().toStdString();
+    }
+}
