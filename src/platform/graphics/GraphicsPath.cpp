@@ -53,9 +53,16 @@ void GraphicsPath::AddArc(
 {
     // Clockwise on screen is the direction of growing angles; Qt counts its angles the
     // other way round, in degrees.
+    // A request of a whole turn or more in the asked direction is the whole circle, not
+    // nothing.
     constexpr double FullTurn = 2 * std::numbers::pi;
-    double sweep = std::fmod(endAngle - startAngle, FullTurn);
-    if (clockwise && sweep < 0)
+    const double asked = endAngle - startAngle;
+    double sweep = std::fmod(asked, FullTurn);
+    if (clockwise && asked >= FullTurn)
+        sweep = FullTurn;
+    else if (!clockwise && asked <= -FullTurn)
+        sweep = -FullTurn;
+    else if (clockwise && sweep < 0)
         sweep += FullTurn;
     else if (!clockwise && sweep > 0)
         sweep -= FullTurn;

@@ -8,6 +8,7 @@
 //   nothing); a curve added to such a path starts at its first control point.
 // - AddArc takes its angles in radians from the positive x axis, growing clockwise on screen
 //   (y downwards); clockwise chooses the direction from the start angle to the end angle.
+//   An arc of a whole turn or more in that direction is the whole circle.
 //   Like the other additions it joins the current point to the start of the arc.
 // - AddRectangle and AddRoundRectangle add closed subpaths of their own; the round rectangle
 //   takes the width and height of its corner arcs.

@@ -96,6 +96,9 @@ TEST(GraphicsPathTest, ArcsTurnTheWayAsked)
         { Pi / 2, 0, false, QRectF(50, 50, 10, 10) },
         { -Pi / 2, Pi / 2, true, QRectF(50, 40, 10, 20) },
         { 5 * Pi / 2, 3 * Pi, true, QRectF(40, 50, 10, 10) },
+        { 0, 2 * Pi, true, QRectF(40, 40, 20, 20) },
+        { Pi, -Pi, false, QRectF(40, 40, 20, 20) },
+        { 0, 5 * Pi, true, QRectF(40, 40, 20, 20) },
     };
     for (const auto& c : cases) {
         GraphicsPath path;
