@@ -96,13 +96,20 @@ void WDessin::Liste_Copy()
             frame = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
         tools.Dim_Copie = 0;
         // The previous copies go before the new ones are made, so that the new ones reuse their
-        // memory, and the new list is sized once.
-        tools.Liste_Copie = vk::Array<std::shared_ptr<Objet_Dessin>> { frame };
-        vk::Array<std::shared_ptr<Objet_Dessin>> copies(NbSelected);
+        // memory, and so does the list itself: a large one is not given back to the system only
+        // to be taken again at once.
+        vk::Array<std::shared_ptr<Objet_Dessin>>& copies = tools.Liste_Copie;
+        copies.ResizeTo(0);
         copies(0) = frame;
-        for (int64_t j = 1; j <= NbSelected; ++j)
-            copies(j) = Module1::Copie_Objet(Liste_Objet(Liste_Selected(j))).shared();
-        tools.Liste_Copie = copies;
+        copies.ResizeTo(NbSelected);
+        try {
+            for (int64_t j = 1; j <= NbSelected; ++j)
+                copies(j) = Module1::Copie_Objet(Liste_Objet(Liste_Selected(j))).shared();
+        } catch (...) {
+            // A failed copy leaves an empty clipboard, not a list with holes.
+            copies.ResizeTo(0);
+            throw;
+        }
         tools.Dim_Copie = NbSelected;
         tools.List_Name_Layer.RemoveAll();
         for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)

@@ -24,6 +24,7 @@ void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
         LPointsY.Append(arc->LPointsY(2));
         AArrow(arc->FlecheD, true, false);
         AArrow(arc->FlecheF, false, true);
+        mBornes = arc->mBornes;
     }
     VK_CATCH("Objet_Arc:Constructor")
 }

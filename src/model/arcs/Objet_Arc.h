@@ -130,4 +130,21 @@ public:
     // Radii closer than this are a circle for the bounds, the measures, the flattening and the
     // handles.
     static constexpr double Tolerance_Cercle = 0.00001;
+
+private:
+    // The bounds that Min_Max last found, with the values it found them from (centre, radii,
+    // start and sweep, and whether the sector is covered); kept only when Min_Max left the
+    // angles as they were. Min_Max on the same values takes them back instead of walking the
+    // curve again, and a copy takes them with the values, so that copying an arc costs no
+    // trigonometry.
+    struct Bornes_Retenues {
+        double entrees[6] = {};
+        bool couvert = false;
+        bool valides = false;
+        double boite[4] = {};
+    };
+    Bornes_Retenues mBornes;
+    bool Bornes_A_Jour() const;
+    // The bounds from the ellipse's points over the folded range.
+    void Calcule_Bornes();
 };

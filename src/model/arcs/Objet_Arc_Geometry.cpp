@@ -50,11 +50,43 @@ int64_t Nombre_Pas(double range)
 
 } // namespace
 
+bool Objet_Arc::Bornes_A_Jour() const
+{
+    const double entrees[6] = { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
+    if (!mBornes.valides || mBornes.couvert != (isRempli || mObj_Texture))
+        return false;
+    for (int i = 0; i < 6; ++i) {
+        if (entrees[i] != mBornes.entrees[i])
+            return false;
+    }
+    return true;
+}
+
 void Objet_Arc::Min_Max()
 {
     const Suivi_Boite suivi(*this);
-    LPointsY(1) = Replie_Angle(Angle_Depart());
-    LPointsX(2) = Replie_Angle(Balayage());
+    if (Bornes_A_Jour()) {
+        Min_x = mBornes.boite[0];
+        Min_y = mBornes.boite[1];
+        Max_x = mBornes.boite[2];
+        Max_y = mBornes.boite[3];
+        return;
+    }
+    mBornes.valides = false;
+    const double depart = Angle_Depart();
+    const double balayage = Balayage();
+    LPointsY(1) = Replie_Angle(depart);
+    LPointsX(2) = Replie_Angle(balayage);
+    Calcule_Bornes();
+    // Angles that were folded give other values next time: those bounds are not kept.
+    if (Angle_Depart() == depart && Balayage() == balayage) {
+        mBornes = { { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), depart, balayage }, isRempli || mObj_Texture,
+            true, { Min_x, Min_y, Max_x, Max_y } };
+    }
+}
+
+void Objet_Arc::Calcule_Bornes()
+{
 
     const double e = Parametre_Angle(Angle_Depart());
     const double f = Parametre_Angle(Angle_Depart() + Balayage());

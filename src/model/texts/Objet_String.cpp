@@ -22,8 +22,13 @@ void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
         Option2 = text->Option2;
         angle = text->angle;
         Texte = text->Texte;
-        CreateST();
+        // The copy takes the source's styled form as it is, so restyling it from the attributes
+        // first would be undone at once; it keeps the runs already read from that form, and lays
+        // itself out at its first drawing.
         mRTFData = text->mRTFData;
+        mStyledCache = text->mStyledCache;
+        mStyledCacheRTF = text->mStyledCacheRTF;
+        fl_doCalcul = true;
     }
     VK_CATCH("Objet_String:Constructor")
 }

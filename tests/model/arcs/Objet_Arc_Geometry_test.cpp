@@ -2,10 +2,13 @@
 
 #include "model/arcs/Objet_Arc_TestSupport.h"
 
+#include "model/object/Objet_Dessin_Clone.h"
 #include "model/styles/TArrow.h"
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -91,6 +94,32 @@ TEST_F(ArcGeometry, BoundsTakeTheAxisPointsAndTheCentreOfAFilledArc)
     EXPECT_NEAR(whole->Max_x, 25, 1e-12);
     EXPECT_NEAR(whole->Min_y, -5, 1e-12);
     EXPECT_NEAR(whole->Max_y, 15, 1e-12);
+}
+
+// Bounds found again after any one value changes are those of an arc made with the new values,
+// and a copy (made by kind, as the clipboard makes them) has the bounds of its source.
+TEST_F(ArcGeometry, BoundsFollowEveryValueAfterAChangeAndACopyKeepsThem)
+{
+    const double base[6] = { 5, 5, 20, 10, 30, 100 };
+    for (int changed = 0; changed < 6; ++changed) {
+        double v[6];
+        std::copy(std::begin(base), std::end(base), v);
+        auto a = arc(v[0], v[1], v[2], v[3], v[4], v[5]);
+        v[changed] += 37;
+        a->LPointsX = vk::Array<double> { v[0], v[2], v[5] };
+        a->LPointsY = vk::Array<double> { v[1], v[4], v[3] };
+        a->Min_Max();
+        const auto fresh = arc(v[0], v[1], v[2], v[3], v[4], v[5]);
+        EXPECT_EQ(a->Min_x, fresh->Min_x) << changed;
+        EXPECT_EQ(a->Max_x, fresh->Max_x) << changed;
+        EXPECT_EQ(a->Min_y, fresh->Min_y) << changed;
+        EXPECT_EQ(a->Max_y, fresh->Max_y) << changed;
+
+        a->isRempli = true;
+        const auto copy = Module1::Copie_Objet(a);
+        EXPECT_EQ(copy->Min_y, std::min(fresh->Min_y, v[1])) << changed;
+        EXPECT_EQ(copy->Max_x, fresh->Max_x) << changed;
+    }
 }
 
 TEST_F(ArcGeometry, BoundsFoldTheAnglesByWholeTurns)
