@@ -146,7 +146,10 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
         // Objects and their records are scattered through memory: ask for them a few steps early.
         constexpr int64_t ahead = 6;
         if (i + ahead <= last) {
-            __builtin_prefetch(live[i + ahead].get());
+            // An object's values span several cache lines: its first 512 bytes are asked for.
+            const char* next = reinterpret_cast<const char*>(live[i + ahead].get());
+            for (int line = 0; line < 8; ++line)
+                __builtin_prefetch(next + 64 * line);
             search.prefetch(i + ahead);
         }
         const std::shared_ptr<Objet_Dessin>& object = objects(i);
