@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -139,7 +140,17 @@ void TPointille::Enregistre_Undo(const vk::Ref<Undo_Data>& data) const
     // Every pair goes into the undo record, not only the four of the text form: undoing a
     // change must give back the pattern the object had.
     data->Ajoute_Boolean(true);
-    data->Ajoute_String(texteUneLigne(*this, -1));
+    const bool memeNom = mNomUndo.isNull() == Name.isNull() && mNomUndo == Name;
+    const bool memesValeurs = static_cast<size_t>(valeurs.Count()) == mValeursUndo.size()
+        && (mValeursUndo.empty()
+            || std::memcmp(valeurs.data(), mValeursUndo.data(), mValeursUndo.size() * sizeof(double)) == 0);
+    if (!mTexteUndoFait || !memeNom || !memesValeurs) {
+        mTexteUndo = texteUneLigne(*this, -1);
+        mNomUndo = Name;
+        mValeursUndo.assign(valeurs.begin(), valeurs.end());
+        mTexteUndoFait = true;
+    }
+    data->Ajoute_String(mTexteUndo);
 }
 
 void TPointille::Lit_Undo(const QString& text)

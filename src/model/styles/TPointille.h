@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <vector>
 
 class Undo_Data;
 
@@ -61,4 +62,14 @@ public:
     QString Do_PDF_String() const;
     // As Affecte (array), with each kept length times the factor before it is made whole.
     void AffecteWCoef(double factor, const vk::Array<double>& values);
+
+private:
+    // The one-line form of every length last written for the undo record, with the name and
+    // lengths it was made from: a snapshot of an unchanged pattern reuses it instead of writing
+    // the numbers again. Checked against the fields on each use, so a change made through them
+    // is never missed.
+    mutable QString mTexteUndo;
+    mutable QString mNomUndo;
+    mutable std::vector<double> mValeursUndo;
+    mutable bool mTexteUndoFait = false;
 };

@@ -10,12 +10,10 @@
 
 #include <unordered_map>
 
-const Undo_Record::Ref& Undo_Objets::operator()(int64_t i) const
+void Undo_Objets::throwPlace(int64_t i) const
 {
-    if (i < 0 || i >= mCount)
-        throw vk::OutOfBoundsException(
-            QStringLiteral("The undo state holds no object record %1 (it holds %2)").arg(i).arg(mCount));
-    return mBlocs[static_cast<size_t>(i / Taille_Bloc)]->records[static_cast<size_t>(i % Taille_Bloc)];
+    throw vk::OutOfBoundsException(
+        QStringLiteral("The undo state holds no object record %1 (it holds %2)").arg(i).arg(mCount));
 }
 
 void Undo_Objets::Constructeur::Ajoute(Undo_Record::Ref record)
@@ -100,6 +98,14 @@ public:
         return &mReference(found->second);
     }
 
+    // Asks early for the record expected for the object at place i.
+    void prefetch(int64_t i) const
+    {
+        const int64_t j = i + mDecalage;
+        if (j >= 0 && j < mReference.Count())
+            __builtin_prefetch(mReference(j).get());
+    }
+
 private:
     bool nomme(int64_t j, const Objet_Dessin* object) const
     {
@@ -135,7 +141,17 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     Constructeur list(reference);
     static const Undo_Objets none;
     Recherche search(reference != nullptr ? *reference : none, objects, last);
+    const std::shared_ptr<Objet_Dessin>* live = objects.data();
     for (int64_t i = 0; i <= last; ++i) {
+        // Objects and their records are scattered through memory: ask for them a few steps early.
+        constexpr int64_t ahead = 6;
+        if (i + ahead <= last) {
+            // An object's values span several cache lines: its first 512 bytes are asked for.
+            const char* next = reinterpret_cast<const char*>(live[i + ahead].get());
+            for (int line = 0; line < 8; ++line)
+                __builtin_prefetch(next + 64 * line);
+            search.prefetch(i + ahead);
+        }
         const std::shared_ptr<Objet_Dessin>& object = objects(i);
         if (!object)
             throw vk::NilObjectException(QStringLiteral("The drawing holds no object at %1").arg(i));

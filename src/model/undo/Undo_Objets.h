@@ -32,7 +32,12 @@ public:
 
     int64_t Count() const { return mCount; }
     // Record i; raises vk::OutOfBoundsException outside 0 .. Count() - 1.
-    const Undo_Record::Ref& operator()(int64_t i) const;
+    const Undo_Record::Ref& operator()(int64_t i) const
+    {
+        if (i < 0 || i >= mCount)
+            throwPlace(i);
+        return mBlocs[static_cast<size_t>(i / Taille_Bloc)]->records[static_cast<size_t>(i % Taille_Bloc)];
+    }
 
     // Records the objects 0 .. last of the list, comparing with `reference` (nil: nothing to
     // share). A nil object raises vk::NilObjectException.
@@ -54,6 +59,7 @@ public:
     class Constructeur;
 
 private:
+    [[noreturn]] void throwPlace(int64_t i) const;
     struct Bloc {
         std::vector<Undo_Record::Ref> records;
     };

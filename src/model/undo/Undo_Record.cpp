@@ -53,31 +53,6 @@ template <class T> bool memesOctets(const T* a, const vk::Array<T>& column, uint
 
 } // namespace
 
-int64_t* Undo_Record::integers() const
-{
-    return reinterpret_cast<int64_t*>(const_cast<Undo_Record*>(this) + 1);
-}
-
-double* Undo_Record::doubles() const
-{
-    return reinterpret_cast<double*>(integers() + mIntegers);
-}
-
-QString* Undo_Record::strings() const
-{
-    return reinterpret_cast<QString*>(doubles() + mDoubles);
-}
-
-std::shared_ptr<vk::Picture>* Undo_Record::pictures() const
-{
-    return reinterpret_cast<std::shared_ptr<vk::Picture>*>(strings() + mStrings);
-}
-
-bool* Undo_Record::booleans() const
-{
-    return reinterpret_cast<bool*>(pictures() + mPictures);
-}
-
 Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns)
 {
     static_assert(sizeof(Undo_Record) % alignof(QString) == 0);

@@ -103,11 +103,15 @@ private:
     ~Undo_Record() = default;
     static void Libere(Undo_Record* record);
 
-    int64_t* integers() const;
-    double* doubles() const;
-    QString* strings() const;
-    std::shared_ptr<vk::Picture>* pictures() const;
-    bool* booleans() const;
+    // Defined here so that the hot loops over every record inline them.
+    int64_t* integers() const { return reinterpret_cast<int64_t*>(const_cast<Undo_Record*>(this) + 1); }
+    double* doubles() const { return reinterpret_cast<double*>(integers() + mIntegers); }
+    QString* strings() const { return reinterpret_cast<QString*>(doubles() + mDoubles); }
+    std::shared_ptr<vk::Picture>* pictures() const
+    {
+        return reinterpret_cast<std::shared_ptr<vk::Picture>*>(strings() + mStrings);
+    }
+    bool* booleans() const { return reinterpret_cast<bool*>(pictures() + mPictures); }
 
     mutable uint32_t mRefs = 1;
     uint32_t mIntegers = 0;

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -168,6 +170,38 @@ TEST(TPointille, UndoRoundTripKeepsEveryPair)
     back.Lit_Undo(data->Lit_String());
     EXPECT_EQ(valeurs(back), valeurs(p));
     EXPECT_TRUE(back.Name.isEmpty());
+}
+
+// A pattern recorded again after any change, made through an operation or straight through its
+// fields, records its new form, never the one it had at the first record.
+TEST(TPointille, UndoRecordFollowsEveryChange)
+{
+    TPointille p = pattern({ 4, 4 }, QStringLiteral("Dots"));
+    const auto recorded = [&p] {
+        const auto data = std::make_shared<Undo_Data>();
+        p.Enregistre_Undo(data);
+        return data->UD_TabString(0);
+    };
+    const QString first = recorded();
+    EXPECT_EQ(recorded(), first);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes {
+        { "Affecte", [&p] { p.Affecte({ 6, 2, 1, 1 }); } },
+        { "an element written", [&p] { p.valeurs(0) = 9; } },
+        { "an element appended", [&p] { p.valeurs.Append(3); } },
+        { "the name", [&p] { p.Name = QStringLiteral("Dashes"); } },
+        { "an empty name", [&p] { p.Name = QLatin1String(""); } },
+        { "a null name", [&p] { p.Name = QString(); } },
+        { "Constructor", [&p] { p.Constructor(); } },
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        TPointille fresh;
+        fresh.Name = p.Name;
+        fresh.valeurs = p.valeurs;
+        const auto data = std::make_shared<Undo_Data>();
+        fresh.Enregistre_Undo(data);
+        EXPECT_EQ(recorded(), data->UD_TabString(0)) << what;
+    }
 }
 
 TEST(TPointille, LengthsAndGaps)
