@@ -34,6 +34,19 @@ enum class TwoLayerKinds {
 // 4000 x 3000, the first half on the first layer, the rest on the second. The first layer is
 // active, so an object filed into it goes in front of every object of the second. The window
 // becomes the front drawing, with fresh palettes and default settings.
+// Standard colours, default settings and a tools palette, made once for the run: what a
+// drawing window needs of the program before it is made.
+inline void readyDrawingSettings()
+{
+    static const bool ready = [] {
+        Module1::SetPalStandart();
+        Module1::Cree_Reglages_Par_Defaut();
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        return true;
+    }();
+    (void)ready;
+}
+
 inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
 {
     ensureProgram();
@@ -94,13 +107,7 @@ inline void countOnFirstLayer(WDessin& w)
 inline std::unique_ptr<WDessin> layeredWindow(int layerCount)
 {
     ensureApplication();
-    static const bool ready = [] {
-        Module1::SetPalStandart();
-        Module1::Cree_Reglages_Par_Defaut();
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-        return true;
-    }();
-    (void)ready;
+    readyDrawingSettings();
     auto w = std::make_unique<WDessin>();
     w->Layers_Layout.RemoveAll();
     for (int i = 0; i < layerCount; ++i) {

@@ -51,13 +51,7 @@ using vkbench::made;
 vk::Ref<WDessin> newWindow(double zoom)
 {
     vkbench::ensureProgram();
-    static const bool ready = [] {
-        Module1::SetPalStandart();
-        Module1::Cree_Reglages_Par_Defaut();
-        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
-        return true;
-    }();
-    (void)ready;
+    vkbench::readyDrawingSettings();
     vk::Ref<WDessin> made_ = Module1::New_Dessin(false, true);
     if (!made_)
         throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
