@@ -132,6 +132,8 @@ public:
         explicit Suivi_Boite(Objet_Dessin& o)
             : mObjet(o)
         {
+            if (!o.Dans_Index)
+                return; // nothing to note: no index holds the object
             try {
                 mAvant = Etat(o);
                 mConnu = true;
@@ -141,6 +143,8 @@ public:
         }
         ~Suivi_Boite()
         {
+            if (!mObjet.Dans_Index)
+                return;
             bool change = true;
             try {
                 change = !mConnu || Etat(mObjet) != mAvant;
