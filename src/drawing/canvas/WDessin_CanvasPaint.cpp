@@ -21,21 +21,15 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/SystemAppearance.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QPalette>
 #include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-bool systemIsDark()
-{
-    return QApplication::palette().color(QPalette::Window).lightness() < 128;
-}
 
 // The offsets the objects' drawing takes: whole drawing units, truncated toward zero.
 int64_t offset(double delta)
@@ -102,7 +96,7 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             Calcul_Etendue(canvasW, canvasH);
 
         // Palettes and other windows drawn after this frame follow the system again.
-        Module1::Fl_DarkMode = systemIsDark();
+        Module1::Fl_DarkMode = vk::IsDarkMode();
         if (Module1::Fl_DarkMode && !w_IsDarkMode() && PopupMenuZoom != nullptr) {
             const int shift = w_Data_Prefs->fl_Rulers ? 16 : 0;
             g.SetDrawingColor(vk::Color::RGB(27, 27, 27));

@@ -18,12 +18,11 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
+#include "platform/ui/SystemAppearance.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QGuiApplication>
-#include <QPalette>
 #include <QScrollBar>
 
 namespace {
@@ -173,6 +172,6 @@ void WDessin::Active_Focus()
 bool WDessin::w_IsDarkMode()
 {
     if (w_mode_display == 0)
-        return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+        return vk::IsDarkMode();
     return w_mode_display > 1;
 }

@@ -8,6 +8,7 @@
 #include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "model/texts/Objet_String.h"
 
+#include <QApplication>
 #include <QMenu>
 
 using scenetest::SceneTest;
@@ -52,6 +53,36 @@ TEST_F(WindowState, ThePreferencesReachTheWindowAndItsPalettes)
         EXPECT_EQ(w->WP_Coef_Zoom, -1.0);
         EXPECT_EQ(w->ScrollBar1->singleStep(), 40);
     }
+}
+
+// A window on automatic follows the system palette, a window set to light or dark keeps to its
+// setting; its paint draws in the window's mode and leaves the module flag at the system's, for
+// the palettes drawn after it.
+TEST_F(WindowState, TheDarkModeIsTheWindowsSettingOrTheSystems)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette darkSystem = saved;
+    darkSystem.setColor(QPalette::Window, QColor(30, 30, 30));
+    QPalette lightSystem = saved;
+    lightSystem.setColor(QPalette::Window, QColor(239, 239, 239));
+    const struct {
+        int64_t mode; // 0 follows the system, 1 light, 2 and above dark
+        bool systemDark;
+        bool dark;
+    } cases[] = {
+        { 0, false, false }, { 0, true, true }, { 1, true, false }, { 2, false, true }, { 3, false, true },
+        { -1, true, false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "mode " << c.mode << ", system dark " << c.systemDark);
+        QApplication::setPalette(c.systemDark ? darkSystem : lightSystem);
+        w->w_mode_display = c.mode;
+        const QImage shown = paint();
+        EXPECT_EQ(shown.pixelColor(5, 5), c.dark ? QColor(27, 27, 27) : QColor(255, 255, 255));
+        EXPECT_EQ(Module1::Fl_DarkMode, c.systemDark);
+    }
+    QApplication::setPalette(saved);
+    Module1::Fl_DarkMode = false;
 }
 
 TEST_F(WindowState, TheEditPaletteStepsRoundTheSelection)
