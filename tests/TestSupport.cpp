@@ -48,3 +48,17 @@ vktest::PalettePlaces::~PalettePlaces()
     for (size_t i = 0; i < places.size(); ++i)
         *places[i] = mSaved[i];
 }
+
+QRect vktest::pixelExtent(const QImage& image, const std::function<bool(const QColor&)>& wanted, QRect area)
+{
+    if (area.isNull())
+        area = image.rect();
+    QRect found;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (wanted(image.pixelColor(x, y)))
+                found |= QRect(x, y, 1, 1);
+        }
+    }
+    return found;
+}

@@ -2,10 +2,14 @@
 
 // Helpers shared by the test programs.
 
+#include <QColor>
+#include <QImage>
+#include <QRect>
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 namespace vktest {
 
@@ -37,5 +41,9 @@ private:
 // Points HOME and the XDG folders at that folder, as a user's login would, so that nothing the
 // run does reads or writes the user's real folders.
 void usePrivateHome(const QString& folder);
+
+// The smallest rectangle holding every pixel of `area` (the whole image when null) whose colour
+// `wanted` picks; a null rectangle when there is none.
+QRect pixelExtent(const QImage& image, const std::function<bool(const QColor&)>& wanted, QRect area = QRect());
 
 } // namespace vktest

@@ -9,10 +9,10 @@
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/MenuPictures.h"
 
 #include <QAction>
 #include <QCursor>
-#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -86,7 +86,7 @@ bool Echange_Noir_Blanc()
     return Fl_DarkMode && !Fl_Printing && drawn != nullptr && !drawn->fl_AnnotatePDF;
 }
 
-QIcon Echantillon(int64_t index)
+QPixmap Echantillon(int64_t index)
 {
     QPixmap swatch(50, 20);
     swatch.fill(Tab_Couleurs(index).toQColor());
@@ -95,7 +95,7 @@ QIcon Echantillon(int64_t index)
         painter.setPen(Couleur_Noir.toQColor());
         painter.drawRect(0, 0, 49, 19);
     }
-    return QIcon(swatch);
+    return swatch;
 }
 
 } // namespace
@@ -165,7 +165,7 @@ void Construit_Menu_Couleur(QMenu& menu, int64_t currentIndex)
 {
     bool colourChecked = false;
     for (const int64_t index : Index_Menu_Couleur) {
-        QAction* item = menu.addAction(Echantillon(index), QString());
+        QAction* item = vk::AddMenuPicture(menu, Echantillon(index));
         item->setData(QVariant::fromValue<qlonglong>(index));
         item->setCheckable(true);
         item->setChecked(index == currentIndex);

@@ -4,8 +4,10 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "support/TestDrawing.h"
+#include "TestSupport.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
 #include <QStringList>
 
@@ -203,6 +205,18 @@ TEST_F(Module1Colors, TheColourMenuOffersThirteenSwatchesAndOtherCheckingTheCurr
     EXPECT_EQ(checkedData(253), 253);
     EXPECT_EQ(checkedData(-1), Module1::Tag_Autre_Couleur);
     EXPECT_EQ(checkedData(100), Module1::Tag_Autre_Couleur);
+}
+
+// Each swatch shows at its 50 x 20 pixels, not shrunk to a menu icon.
+TEST_F(Module1Colors, TheColourSwatchesShowAtTheirSize)
+{
+    QMenu menu;
+    Module1::Construit_Menu_Couleur(menu, 3);
+    menu.adjustSize();
+    QImage shown(menu.size(), QImage::Format_ARGB32);
+    menu.render(&shown);
+    const QColor swatch = Module1::Tab_Couleurs(2).toQColor();
+    EXPECT_EQ(vktest::pixelExtent(shown, [&](const QColor& pixel) { return pixel == swatch; }).size(), QSize(50, 20));
 }
 
 TEST_F(Module1Colors, TheMenuChoiceSetsTheCallersColourPair)

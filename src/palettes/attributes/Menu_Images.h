@@ -1,8 +1,8 @@
 #pragma once
 
 // A pop-up menu of pictures: each item shows its picture at the picture's own size (a picture
-// made at twice the pixels shows at half its pixel size) with an optional text, and carries an
-// integer tag. Plain menu icons would be shrunk to the style's small icon size.
+// made at twice the pixels shows at half its pixel size, vk::SetMenuPicture) with an optional
+// text, and carries an integer tag.
 
 #include <QMenu>
 #include <QPixmap>

@@ -7,8 +7,7 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 
-#include <QLabel>
-#include <QWidgetAction>
+#include "TestSupport.h"
 
 #include <vector>
 
@@ -56,13 +55,7 @@ protected:
         inNextMenu(-1, [&](QMenu& menu) {
             for (QAction* item : menu.actions()) {
                 shown.tags.push_back(item->data().toLongLong());
-                QString text;
-                if (auto* row = qobject_cast<QWidgetAction*>(item)) {
-                    const QList<QLabel*> labels = row->defaultWidget()->findChildren<QLabel*>();
-                    for (const QLabel* label : labels)
-                        text += label->text();
-                }
-                shown.texts << text;
+                shown.texts << item->text();
             }
         });
         p().CDottedLine_MouseDown(x);
@@ -117,6 +110,35 @@ TEST_F(SwatchMenus, DashItemsAreNamedOnlyWhenTheTableNamesAPattern)
     EXPECT_EQ(texts,
         QStringList({ "Continuous", "Dash 1", "Dash 2", "Dash 3", "Dash 4", "Axis", "Dash 6", "Dash 7",
             "Dash 8", "Dash 9", "Dash 10", "" }));
+}
+
+// The swatches keep the size they are drawn for, 120 x 20 for a pattern and 60 x 20 for an arrow
+// head: the continuous line spans the whole pattern swatch, the bare line of the start menu runs
+// from 10 to 55.
+TEST_F(SwatchMenus, TheSwatchesShowAtTheirOwnSize)
+{
+    const struct {
+        int64_t x; // where the swatch is pressed
+        int width; // of the first row's line
+    } cases[] = { { 60, 120 }, { 5, 45 } };
+    p().fl_ObjectWithArrow = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        QRect row, drawn;
+        inNextMenu(-1, [&](QMenu& menu) {
+            QImage shown(menu.size(), QImage::Format_ARGB32);
+            menu.render(&shown);
+            // The line, smoothed to grey (a highlight under the pointer is coloured), inside the
+            // first row and clear of the menu's frame.
+            row = menu.actionGeometry(menu.actions().at(0));
+            drawn = vktest::pixelExtent(
+                shown, [](const QColor& pixel) { return qGray(pixel.rgb()) < 200 && pixel.hsvSaturation() < 40; },
+                row.adjusted(2, 2, -2, -2));
+        });
+        p().CDottedLine_MouseDown(c.x);
+        EXPECT_GE(row.height(), 20);
+        EXPECT_NEAR(drawn.width(), c.width, 1);
+    }
 }
 
 TEST_F(SwatchMenus, AChosenPatternGoesToThePaletteAndTheSelection)
