@@ -2,9 +2,7 @@
 
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
-#include "platform/text/Text.h"
-
-#include <QWidget>
+#include "platform/ui/ShownLineBreaks.h"
 
 namespace vk {
 
@@ -16,14 +14,11 @@ Application::Application(int& argc, char** argv)
 
 bool Application::notify(QObject* receiver, QEvent* event)
 {
-    // A help tag is shown with its line breaks, whatever form its text gives them.
-    if (event->type() == QEvent::ToolTip) {
-        if (auto* widget = qobject_cast<QWidget*>(receiver); widget && widget->toolTip().contains(u'\r'))
-            widget->setToolTip(DisplayLines(widget->toolTip()));
-    }
     bool handled = false;
-    guardEvent(
-        QStringLiteral("Application:notify"), [&] { handled = QApplication::notify(receiver, event); });
+    guardEvent(QStringLiteral("Application:notify"), [&] {
+        ShowLineBreaks(receiver, event);
+        handled = QApplication::notify(receiver, event);
+    });
     return handled;
 }
 

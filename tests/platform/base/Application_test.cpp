@@ -4,8 +4,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHelpEvent>
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -130,17 +128,3 @@ TEST(Application, ChoosesX11OnAWaylandSessionUnlessTheUserChose)
             qunsetenv(names[i]);
     }
 }
-
-namespace {
-
-// A help tag whose text breaks its lines with a lone CR is shown with line feeds.
-TEST(Application, HelpTagsShowTheirLineBreaks)
-{
-    QWidget widget;
-    widget.setToolTip(QStringLiteral("Arrow tool (Esc)\rTo select, move or modify objects."));
-    QHelpEvent help(QEvent::ToolTip, QPoint(1, 1), QPoint(1, 1));
-    QCoreApplication::sendEvent(&widget, &help);
-    EXPECT_EQ(widget.toolTip(), "Arrow tool (Esc)\nTo select, move or modify objects.");
-}
-
-} // namespace
