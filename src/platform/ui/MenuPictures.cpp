@@ -49,7 +49,8 @@ public:
         ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
     {
         const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
-        if (element != CE_MenuItem || item == nullptr || item->menuItemType == QStyleOptionMenuItem::Separator) {
+        if (element != CE_MenuItem || item == nullptr || item->menuItemType == QStyleOptionMenuItem::Separator
+            || pictureColumn(widget) == 0) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
@@ -62,7 +63,6 @@ public:
             if (item->checked) {
                 QStyleOptionMenuItem mark = *item;
                 mark.rect = QRect(x, item->rect.center().y() - Check_Size / 2, Check_Size, Check_Size);
-                mark.state = item->state;
                 if (item->state & State_Selected) {
                     for (const QPalette::ColorRole role : { QPalette::Text, QPalette::WindowText, QPalette::ButtonText })
                         mark.palette.setColor(role, item->palette.color(QPalette::HighlightedText));
