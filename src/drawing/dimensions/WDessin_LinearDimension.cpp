@@ -79,28 +79,29 @@ std::shared_ptr<Objet_Dessin> WDessin::Add_Ligne_Attache(double x1, double y1, d
     return line;
 }
 
-// (x1, y1) is the placement point P1, (x2, y2) and (x3, y3) the measured points P2 and P3.
-void WDessin::DoLigneCote(double x1, double y1, double x2, double y2, double x3, double y3, bool arrowStart,
-    bool arrowEnd, const QString& prefix)
+// (xPlace, yPlace) is the placement point, (x1, y1) and (x2, y2) the measured points P2 and P3.
+void WDessin::DoLigneCote(double xPlace, double yPlace, double x1, double y1, double x2, double y2,
+    bool arrowStart, bool arrowEnd, const QString& prefix)
 {
     const Data_Cote& style = *w_Data_Cote;
     const Cotation::FlechesDuStyle fleches(style);
     const Cotation::StyleTexte flags = Cotation::Style_Texte(style.Cote_Option1);
 
-    // The dimension line: P2P3 moved perpendicular to itself onto the parallel through P1.
-    const double d = Geometrie::Dist_Point_Line(x1, y1, x2, y2, x3, y3);
-    const double a = Geometrie::Angle2Pt(x2, y2, x3, y3);
+    // The dimension line Q2Q3: P2P3 moved perpendicular to itself onto the parallel through the
+    // placement point.
+    const double d = Geometrie::Dist_Point_Line(xPlace, yPlace, x1, y1, x2, y2);
+    const double a = Geometrie::Angle2Pt(x1, y1, x2, y2);
     const double nx = std::sin(a);
     const double ny = -std::cos(a);
-    double q2x = x2 + d * nx;
-    double q2y = y2 + d * ny;
-    double q3x = x3 + d * nx;
-    double q3y = y3 + d * ny;
-    if (!(d > Geometrie::Dist_Point_Line(x1, y1, q2x, q2y, q3x, q3y))) {
-        q2x = x2 - d * nx;
-        q2y = y2 - d * ny;
-        q3x = x3 - d * nx;
-        q3y = y3 - d * ny;
+    double q2x = x1 + d * nx;
+    double q2y = y1 + d * ny;
+    double q3x = x2 + d * nx;
+    double q3y = y2 + d * ny;
+    if (!(d > Geometrie::Dist_Point_Line(xPlace, yPlace, q2x, q2y, q3x, q3y))) {
+        q2x = x1 - d * nx;
+        q2y = y1 - d * ny;
+        q3x = x2 - d * nx;
+        q3y = y2 - d * ny;
     }
     const bool vertical = std::abs(q3x - q2x) < Seuil_Axe;
     const bool horizontal = std::abs(q3y - q2y) < Seuil_Axe;
@@ -108,7 +109,7 @@ void WDessin::DoLigneCote(double x1, double y1, double x2, double y2, double x3,
     const bool turned = style.Cote_Flag_Tournetexte;
     const int64_t position = style.Cote_Text_Pos;
 
-    const QString text = prefix + Texte_Valeur_Cote(Geometrie::Distance(x2, y2, x3, y3));
+    const QString text = prefix + Texte_Valeur_Cote(Geometrie::Distance(x1, y1, x2, y2));
     const double S = static_cast<double>(style.Cote_TextSize);
     const double t = (oblique ? 3.0 : 0.0) + (style.Cote_Tolerance == 2 ? S / 2 : 0.0);
     const double ar = Angle_Lisible(a);

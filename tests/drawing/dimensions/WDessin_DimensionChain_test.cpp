@@ -74,6 +74,9 @@ TEST_F(DimensionChain, EachPressAddsADimensionAtTheNearerEnd)
             { 35, 70 }, { 50, 0 }, { 50, 70 }, "30" },
         { "vertical, past A", { 50, 0 }, { 50, 40 }, true, { 80, -30 }, { 50, 0 }, { 50, -30 }, { 65, -30 },
             { 45, -30 }, { 50, 40 }, { 50, -30 }, "30" },
+        // A press at the attach end's height: a dimension of no length, with its extension.
+        { "vertical, at B's height", { 50, 0 }, { 50, 40 }, true, { 20, 40 }, { 50, 40 }, { 50, 40 },
+            { 55, 40 }, { 35, 40 }, { 50, 0 }, { 50, 40 }, "0" },
         { "vertical, free length", { 50, 0 }, { 50, 40 }, false, { 80, 60 }, { 50, 40 }, { 50, 60 },
             { 45, 60 }, { 80, 60 }, { 50, 0 }, { 50, 60 }, "20" },
         { "horizontal, past B", { 0, 10 }, { 50, 10 }, true, { 80, 40 }, { 50, 10 }, { 80, 10 }, { 80, 25 },

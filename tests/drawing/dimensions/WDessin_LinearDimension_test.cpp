@@ -164,6 +164,8 @@ TEST_F(LinearDimension, TheValueTextIsPlacedByClassTurningAndPosition)
         { "vertical left", { 0, 0 }, { 0, 100 }, false, 0, { -3, 55 }, 2, 0 },
         { "vertical on", { 0, 0 }, { 0, 100 }, false, 1, { 0, 52 }, 1, 0 },
         { "vertical right", { 0, 0 }, { 0, 100 }, false, 2, { 4, 55 }, 0, 0 },
+        // Ends 0.00005 apart in x are still a vertical line.
+        { "nearly vertical", { 0, 0 }, { 0.00005, 100 }, false, 0, { -3, 55 }, 2, 0 },
         { "vertical turned left", { 0, 0 }, { 0, 100 }, true, 0, { -6, 55 }, 1, 270 },
         { "vertical turned on", { 0, 0 }, { 0, 100 }, true, 1, { 0, 52 }, 1, 270 },
         { "vertical turned right", { 0, 0 }, { 0, 100 }, true, 2, { 8, 55 }, 1, 270 },
