@@ -1994,6 +1994,24 @@ private:
     // Formats a dimension value with the drawing's dimension style.
     QString Do_Text_Cote(double value, double unitFactor, const QString& suffix);
 
+    // --- Shared steps of the linear dimensions and their chains ---
+    friend struct WDessinDimensionsProbe;
+    // The value text of a length in drawing units: the style's unit at the drawing's scale.
+    QString Texte_Valeur_Cote(double length);
+    // Appends a dimension text in the style's font, size and text style and the attributes
+    // palette's colours; returns it, or nil when the creation failed.
+    std::shared_ptr<Objet_Dessin> Add_Texte_Cote(
+        const QString& text, double x, double y, int64_t alignment, double angle);
+    // Appends a selected line of the style's width in the palette's colour (a dimension line
+    // with the palette's arrow heads at the ends asked, or an extension line with the style's
+    // dash pattern); returns it, or nil when the creation failed.
+    std::shared_ptr<Objet_Dessin> Add_Ligne_Cote(
+        double x1, double y1, double x2, double y2, bool arrowStart, bool arrowEnd);
+    std::shared_ptr<Objet_Dessin> Add_Ligne_Attache(double x1, double y1, double x2, double y2);
+    // Moves the objects appended after index nb0 to the end of the active layer's range; the
+    // selection and the layers' ranges follow.
+    void Range_Cote_Dans_Calque_Actif(int64_t nb0);
+
 public:
     // ===================================================================================
     // construction/ (to come) - construction tools, cutting lines, parallels, conversion and

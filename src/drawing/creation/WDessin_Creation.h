@@ -25,4 +25,16 @@ void Fleches(Objet_Dessin& object, bool atStart, bool atEnd);
 // (Dim_Liste follows) and, when asked, adds it at the end of the selection.
 void Ajoute(WDessin& w, const vk::Ref<Objet_Dessin>& object, bool selected);
 
+// A text measured in its font as a text object's box takes it: the widest line with the box's
+// margin, rounded up; the height of one line; the ascent; the number of lines. A size of 0
+// measures at size 1, as a new text gets it.
+struct MesureTexte {
+    double largeur;
+    double hauteur;
+    double ascendante;
+    int64_t lignes;
+};
+MesureTexte Mesure_Texte(
+    const QString& text, double size, const QString& font, bool bold, bool italic, bool underline);
+
 } // namespace Creation

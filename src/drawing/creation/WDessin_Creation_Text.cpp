@@ -14,6 +14,34 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Creation {
+
+MesureTexte Mesure_Texte(
+    const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
+{
+    // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
+    // depend on, is every picture's.
+    vk::Picture scratch(1, 1);
+    vk::Graphics& g = scratch.Graphics();
+    g.SetFontName(font);
+    g.SetFontSize(size == 0 ? 1 : size);
+    g.SetBold(bold);
+    g.SetItalic(italic);
+    g.SetUnderline(underline);
+
+    // CR LF and a lone CR break lines as LF does.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList fields = lines.split(QLatin1Char('\n'));
+    double w = 0;
+    for (const QString& line : fields)
+        w = std::max(w, g.TextWidth(line) * 1.1);
+    return { std::ceil(w), g.TextHeight(), g.TextAscent(), static_cast<int64_t>(fields.size()) };
+}
+
+} // namespace Creation
+
 void WDessin::Add_String(const QString& text, double x, double y, double size, int64_t alignment, bool bold,
     bool italic, bool underline, int64_t lineColour, int64_t fillColour, const QString& font, bool selected,
     bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity)
@@ -41,28 +69,11 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
         string->angle = angle;
         string->Option1 = (bold ? 2 : 0) + (italic ? 3 : 0) + (underline ? 4 : 0);
 
-        // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
-        // depend on, is every picture's.
-        vk::Picture scratch(1, 1);
-        vk::Graphics& g = scratch.Graphics();
-        g.SetFontName(font);
-        g.SetFontSize(size);
-        g.SetBold(bold);
-        g.SetItalic(italic);
-        g.SetUnderline(underline);
-
-        // CR LF and a lone CR break lines as LF does.
-        QString lines = text;
-        lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        const QStringList fields = lines.split(QLatin1Char('\n'));
-        const int64_t n = fields.size();
-        double w = 0;
-        for (const QString& line : fields)
-            w = std::max(w, g.TextWidth(line) * 1.1);
-        const double width = std::ceil(w);
-        const double h = g.TextHeight();
-        const double a = g.TextAscent();
+        const Creation::MesureTexte m = Creation::Mesure_Texte(text, size, font, bold, italic, underline);
+        const double width = m.largeur;
+        const double h = m.hauteur;
+        const double a = m.ascendante;
+        const int64_t n = m.lignes;
 
         string->LPointsX(0) = x;
         string->LPointsY(0) = n > 1 ? y - h * static_cast<double>(n - 1) - a : y - a;

@@ -1,18 +1,12 @@
 // PENDING (dimension construction and previews): stand-in bodies of the drawing-window members
-// that the dimension construction will provide: chained dimensions, the rubber-band previews
-// and the length and area labels. Each does the least its callers need and tells the stand-ins'
-// witness that it ran (common/StandIns.h); the Length/Area command without a witness reports
-// that it is not available yet. The dimension construction replaces this file.
+// that the dimension construction will provide: the rubber-band previews and the length and area
+// labels. Each does the least its callers need and tells the stand-ins' witness that it ran
+// (common/StandIns.h); the Length/Area command without a witness reports that it is not
+// available yet. The dimension construction replaces this file.
 
 #include "drawing/WDessin.h"
 
 #include "common/StandIns.h"
-
-// PENDING: adds the next dimension of a chain.
-void WDessin::Continue_CoteLineaire()
-{
-    StandIns::handlerRan(QStringLiteral("Continue_CoteLineaire"));
-}
 
 // PENDING: the previews.
 void WDessin::Dessine_CoteS_Temp(vk::Graphics&, double, double)

@@ -293,8 +293,9 @@ TEST_F(CanvasMouse, ADoubleClickEndsAChainOfDimensions)
 {
     tool(31, 256);
     w().Fl_CoteM = true;
+    const int64_t before = w().Dim_Liste;
     click(QPoint(100, 50));
-    EXPECT_EQ(calls("Continue_CoteLineaire"), 1);
+    EXPECT_GT(w().Dim_Liste, before);
     EXPECT_TRUE(w().Fl_CoteM);
     EXPECT_EQ(w().MMouseDown, 0);
     click(QPoint(100, 50));

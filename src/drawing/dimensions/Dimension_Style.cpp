@@ -1,0 +1,54 @@
+#include "drawing/dimensions/Dimension_Style.h"
+
+#include "app/settings/Data_Cote.h"
+#include "model/styles/TArrow.h"
+#include "palettes/attributes/Attribut_Palette.h"
+
+namespace Cotation {
+
+StyleTexte Style_Texte(int64_t option1)
+{
+    switch (option1) {
+    case 2:
+        return { true, false, false };
+    case 3:
+        return { false, true, false };
+    case 4:
+        return { false, false, true };
+    case 5:
+        return { true, true, false };
+    case 6:
+        return { true, false, true };
+    case 7:
+        return { false, true, true };
+    case 9:
+        return { true, true, true };
+    default:
+        return {};
+    }
+}
+
+FlechesDuStyle::FlechesDuStyle(const Data_Cote& style)
+    : mDebut(vk::Ref<TArrow>::make())
+    , mFin(vk::Ref<TArrow>::make())
+{
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    mDebut->Affecte_avec(palette.ArrowBegin);
+    mFin->Affecte_avec(palette.ArrowEnd);
+    palette.ArrowBegin->Affecte_avec(style.Cote_Fleche);
+    palette.ArrowEnd->Affecte_avec(style.Cote_Fleche);
+}
+
+FlechesDuStyle::~FlechesDuStyle()
+{
+    // The palette may have gone with the application; then there is nothing to give back.
+    if (!Module1::Palette_Attributs)
+        return;
+    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    if (palette.ArrowBegin)
+        palette.ArrowBegin->Affecte_avec(mDebut);
+    if (palette.ArrowEnd)
+        palette.ArrowEnd->Affecte_avec(mFin);
+}
+
+} // namespace Cotation

@@ -1,0 +1,41 @@
+#pragma once
+
+// What every dimension builder takes from the dimension style besides its lengths: the text
+// style flags of Cote_Option1, and the style's arrow head lent to the attributes palette while
+// dimension lines are made (the creation of a line copies the palette's heads).
+
+#include "platform/base/Ref.h"
+
+#include <cstdint>
+
+class Data_Cote;
+class TArrow;
+
+namespace Cotation {
+
+struct StyleTexte {
+    bool gras = false;
+    bool italique = false;
+    bool souligne = false;
+};
+
+// The sum of 2 for bold, 3 for italic and 4 for underline; 8 and any other sum that is none of
+// these is plain.
+StyleTexte Style_Texte(int64_t option1);
+
+// Puts the style's arrow head into the palette's ArrowBegin and ArrowEnd for its lifetime and
+// gives the palette its own heads back when it ends, also when an error ends the dimension
+// part-way: the user's choice of arrow heads is never lost.
+class FlechesDuStyle {
+public:
+    explicit FlechesDuStyle(const Data_Cote& style);
+    ~FlechesDuStyle();
+    FlechesDuStyle(const FlechesDuStyle&) = delete;
+    FlechesDuStyle& operator=(const FlechesDuStyle&) = delete;
+
+private:
+    vk::Ref<TArrow> mDebut;
+    vk::Ref<TArrow> mFin;
+};
+
+} // namespace Cotation

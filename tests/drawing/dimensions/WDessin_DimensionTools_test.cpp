@@ -1,0 +1,113 @@
+// The multiple dimension tool as a user reaches it: the tools palette's button, presses on the
+// canvas of a real window, a double click that ends the chain; then the drawing is saved and
+// opened again.
+
+#include "drawing/LayerListCheck.h"
+#include "drawing/ToolsFixture.h"
+#include "drawing/dimensions/DimensionsTestSupport.h"
+
+#include "app/settings/Data_Cote.h"
+#include "fileio/Module1_FileOpen.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
+#include "model/texts/Objet_String.h"
+#include "platform/files/FileRef.h"
+
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+namespace {
+
+class DimensionTools : public ToolsFixture {
+protected:
+    // The user waits before the next press, which is then no double click.
+    static void pause() { Module1::Time_Last_Clic = -1000; }
+    vktest::DimensionUnits units;
+};
+
+TEST_F(DimensionTools, AChainOfDimensionsIsDrawnGroupedAndComesBackFromItsFile)
+{
+    Data_Cote& style = *w->w_Data_Cote;
+    style.Cote_Unite = -1;
+    style.Cote_Flag_nozero = true;
+    style.Cote_L2Fixed = true;
+    style.Cote_TextFont = QStringLiteral("DejaVu Sans");
+    w->w_Data_Prefs->echelle = 1;
+    w->Reset_UndoData();
+
+    Tools_Palette& palette = *Module1::Palette_Outils;
+    palette.resize(140, 265);
+    palette.show();
+    QTest::mouseClick(&palette.Tools(31), Qt::LeftButton);
+    ASSERT_EQ(currentTool(), 31);
+
+    // The measured stroke; the first dimension of the chain then leaves its line's ends from
+    // (100, 150) to (300, 150) and waits for the next press.
+    drag(QPoint(100, 100), { QPoint(300, 100) });
+    w->Fl_CoteS = false;
+    w->Fl_CoteM = true;
+    WDessinDimensionsProbe::chain(*w, QPointF(100, 150), QPointF(300, 150));
+    const int64_t undo = undoCount();
+    const int64_t before = w->Dim_Liste;
+
+    pause();
+    click(QPoint(400, 180));
+    pause();
+    // A double click on the last point: its first press adds the last dimension, its second
+    // ends the chain.
+    click(QPoint(450, 120));
+    click(QPoint(450, 120));
+    EXPECT_FALSE(w->Fl_CoteM);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+
+    ASSERT_EQ(w->Dim_Liste, before + 6);
+    const auto texte
+        = [&](int64_t i) { return dynamic_cast<Objet_String&>(*w->Liste_Objet(before + i)).Texte; };
+    EXPECT_EQ(texte(1), QStringLiteral("100"));
+    EXPECT_EQ(texte(4), QStringLiteral("50"));
+    const auto& second = dynamic_cast<Objet_Line&>(*w->Liste_Objet(before + 5));
+    EXPECT_EQ(second.LPointsX(0), 400);
+    EXPECT_EQ(second.LPointsX(1), 450);
+    EXPECT_EQ(second.LPointsY(0), 150);
+    EXPECT_EQ(second.FlecheF->Type, style.Cote_Fleche->Type);
+    // One group, filed in the active layer, one undo state.
+    const vk::Array<int64_t> group = w->Liste_Objet(before + 1)->Num_Group;
+    ASSERT_GE(group.Count(), 1);
+    for (int64_t i = before + 1; i <= w->Dim_Liste; ++i)
+        EXPECT_EQ(w->Liste_Objet(i)->Num_Group(0), group(0)) << "object " << i;
+    EXPECT_TRUE(vktest::ListeEnOrdre(*w));
+    EXPECT_EQ(undoCount(), undo + 1);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("chain.vrkd"));
+    ui->answerFile(path);
+    w->Enregistre_Fichier(true, false, false);
+    Module1::Dernier_Dessin = nullptr;
+    Module1::Do_OpenVRKDFile(vk::FileRef(path));
+    vk::Ref<WDessin> back = Module1::Dernier_Dessin;
+    ASSERT_TRUE(back);
+    ASSERT_EQ(back->Dim_Liste, w->Dim_Liste);
+    for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+        SCOPED_TRACE(i);
+        Objet_Dessin& was = *w->Liste_Objet(i);
+        Objet_Dessin& is = *back->Liste_Objet(i);
+        ASSERT_EQ(is.Return_type(), was.Return_type());
+        EXPECT_EQ(is.Num_Group.Count(), was.Num_Group.Count());
+        if (const auto* text = dynamic_cast<const Objet_String*>(&was)) {
+            // A text's baseline is settled by its layout when it is drawn: its words, font,
+            // size and horizontal place are what the file keeps.
+            const auto& read = dynamic_cast<const Objet_String&>(is);
+            EXPECT_EQ(read.Texte, text->Texte);
+            EXPECT_EQ(read.mFont, text->mFont);
+            EXPECT_EQ(read.Ep_Trait, text->Ep_Trait);
+            EXPECT_EQ(read.LPointsX(0), text->LPointsX(0));
+            EXPECT_EQ(read.LPointsX(1), text->LPointsX(1));
+        } else {
+            EXPECT_EQ(is.Return_As_String(), was.Return_As_String());
+        }
+    }
+    back->Fl_Fichiermodifie = false;
+    back->close();
+}
+
+} // namespace
