@@ -1973,6 +1973,8 @@ public:
         bool arrowStart, bool arrowEnd, const QString& prefix);
 
     // --- Dimension tools ---
+    // The tests of the dimension tools and previews set the clicks and read sensx, sensy.
+    friend struct WDessinDimensionsProbe;
     // Dimension tools: takes the measured stroke and opens the placing step.
     void DoToolCotation();
     // Angular dimension: takes the two lines clicked; true when they make an angle to dimension.
