@@ -10,12 +10,22 @@
 
 #include <QPointF>
 
+#include <cmath>
+#include <cstdint>
+
 namespace DimensionPreview {
 
 // The preview colour of the paint under way.
 inline vk::Color colour()
 {
     return Module1::Fl_DarkMode ? Module1::Couleur_Blanc : Module1::Couleur_Noir;
+}
+
+// The scroll offset as the objects' own drawing takes it: whole drawing units, truncated
+// toward zero.
+inline int64_t objectOffset(double delta)
+{
+    return static_cast<int64_t>(std::trunc(delta));
 }
 
 // Draws segments given in drawing units on the canvas of the current paint.
@@ -36,7 +46,8 @@ public:
     }
     void operator()(QPointF a, QPointF b) const
     {
-        mG.DrawLine((a.x() + mDx) * mZoom, (a.y() + mDy) * mZoom, (b.x() + mDx) * mZoom, (b.y() + mDy) * mZoom);
+        mG.DrawLine(
+            (a.x() + mDx) * mZoom, (a.y() + mDy) * mZoom, (b.x() + mDx) * mZoom, (b.y() + mDy) * mZoom);
     }
 
 private:

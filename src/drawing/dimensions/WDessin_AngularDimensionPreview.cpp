@@ -24,7 +24,8 @@ constexpr double DegreesPerRadian = 57.29577951308232;
 // The extension line at the arc's end s towards the measured segment e1-e2: none when the end
 // lies on the segment; otherwise from l1 beyond the arc, away from the segment, to `length` towards
 // its farther end (the fixed length, or the nearer end's distance less the gap).
-void extensionLine(const DimensionPreview::Stroke& line, QPointF s, QPointF e1, QPointF e2, const Data_Cote& style)
+void extensionLine(
+    const DimensionPreview::Stroke& line, QPointF s, QPointF e1, QPointF e2, const Data_Cote& style)
 {
     if (Geometrie::Point_In_Line(s.x(), s.y(), e1.x(), e1.y(), e2.x(), e2.y(), 0.01))
         return;
@@ -51,7 +52,8 @@ void WDessin::Dessine_Cote_Angulaire_Temp(vk::Graphics& g, double x, double y)
     Geometrie::X_Inter1 = Geometrie::X_Sommet_CoteAng;
     Geometrie::Y_Inter1 = Geometrie::Y_Sommet_CoteAng;
     const double radius = Geometrie::Distance(Geometrie::X_Sommet_CoteAng, Geometrie::Y_Sommet_CoteAng, x, y);
-    const double cursorDirection = Geometrie::Angle2Pt(Geometrie::X_Sommet_CoteAng, Geometrie::Y_Sommet_CoteAng, x, y);
+    const double cursorDirection
+        = Geometrie::Angle2Pt(Geometrie::X_Sommet_CoteAng, Geometrie::Y_Sommet_CoteAng, x, y);
 
     const double angle1 = Geometrie::Angle1_CoteAng;
     const double angle2 = Geometrie::Angle2_CoteAng;
@@ -64,7 +66,7 @@ void WDessin::Dessine_Cote_Angulaire_Temp(vk::Graphics& g, double x, double y)
         arc->LPointsX(2) = -(360 - angle2 + angle1);
     else
         arc->LPointsX(2) = 360 - angle1 + angle2;
-    arc->Dessine(g, static_cast<int64_t>(std::trunc(deltax)), static_cast<int64_t>(std::trunc(deltay)), Coef_Zoom,
+    arc->Dessine(g, DimensionPreview::objectOffset(deltax), DimensionPreview::objectOffset(deltay), Coef_Zoom,
         w_Data_Prefs->fl_zoom_lineWidth);
 
     const double cx = arc->LPointsX(0);

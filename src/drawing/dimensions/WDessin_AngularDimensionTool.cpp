@@ -38,14 +38,14 @@ struct Segment {
 
 bool isStraightKind(const QString& kind)
 {
-    return kind == QLatin1String("O_Line") || kind == QLatin1String("O_Rect") || kind == QLatin1String("O_RRect")
-        || kind == QLatin1String("O_Polygon");
+    return kind == QLatin1String("O_Line") || kind == QLatin1String("O_Rect")
+        || kind == QLatin1String("O_RRect") || kind == QLatin1String("O_Polygon");
 }
 
 // The first segment from point i - 1 to point i (i from 1 to last) within the tolerance of the
 // click; the segment from the last point back to the first is not one of them.
-Segment segmentUnder(const vk::Array<double>& xs, const vk::Array<double>& ys, int64_t last, double px, double py,
-    double tolerance)
+Segment segmentUnder(const vk::Array<double>& xs, const vk::Array<double>& ys, int64_t last, double px,
+    double py, double tolerance)
 {
     last = std::min({ last, xs.LastIndex(), ys.LastIndex() });
     for (int64_t i = 1; i <= last; ++i)
@@ -73,8 +73,10 @@ Segment lineUnder(const Objet_Dessin& o, const QString& kind, double px, double 
 // click does, else towards its second end.
 double rayDegrees(const Segment& s, double cx, double cy, double px, double py)
 {
-    const bool towardFirst = Geometrie::Distance(cx, cy, s.x1, s.y1) > Geometrie::Distance(px, py, s.x1, s.y1);
-    return Geometrie::Angle2Pt(cx, cy, towardFirst ? s.x1 : s.x2, towardFirst ? s.y1 : s.y2) * DegreesPerRadian;
+    const bool towardFirst
+        = Geometrie::Distance(cx, cy, s.x1, s.y1) > Geometrie::Distance(px, py, s.x1, s.y1);
+    return Geometrie::Angle2Pt(cx, cy, towardFirst ? s.x1 : s.x2, towardFirst ? s.y1 : s.y2)
+        * DegreesPerRadian;
 }
 
 bool refuse()
@@ -158,8 +160,8 @@ bool WDessin::DoToolCotation_Angulaire()
         {
             PaletteArrowsAsStyle heads(w_Data_Cote->Cote_Fleche);
             Add_Arc(cx, cy, radius, radius, Geometrie::Angle1_CoteAng,
-                Geometrie::Angle2_CoteAng - Geometrie::Angle1_CoteAng, w_Data_Cote->Cote_LineSize, 7, QString(), 0,
-                QString(), false, false, true, true, 100, 100);
+                Geometrie::Angle2_CoteAng - Geometrie::Angle1_CoteAng, w_Data_Cote->Cote_LineSize, 7,
+                QString(), 0, QString(), false, false, true, true, 100, 100);
         }
         // Add_Arc reports its own failures: without the new arc the preview and the finishing
         // click would reshape the user's last object.

@@ -18,8 +18,10 @@ void WDessin::DoToolCotation()
         // A linear dimension already waits: its placing click has no guide line to take.
         if (Fl_CoteS || Fl_CoteM)
             return;
-        // Index 0 is the window's work rectangle, never a guide line.
-        if (Dim_Liste < 1)
+        // The guide line is the one object appended after the objects filed in the layers;
+        // without it (its creation failed) there is nothing to take, and the user's last object
+        // stays where it is.
+        if (Dim_Liste < 1 || Dim_Liste <= ObjetsHierarchises())
             return;
         const std::shared_ptr<Objet_Dessin> guide = Liste_Objet(Dim_Liste);
         Clic_x1 = guide->LPointsX(0);

@@ -201,8 +201,8 @@ void WDessin::Dessine_CoteS_Temp(vk::Graphics& g, double x, double y)
         return;
     }
 
-    SingleCase s { p1, p2, c, std::min(Clic_x1, Clic_x2), std::max(Clic_x1, Clic_x2), std::min(Clic_y1, Clic_y2),
-        std::max(Clic_y1, Clic_y2), false };
+    SingleCase s { p1, p2, c, std::min(Clic_x1, Clic_x2), std::max(Clic_x1, Clic_x2),
+        std::min(Clic_y1, Clic_y2), std::max(Clic_y1, Clic_y2), false };
     const bool inX = s.minX <= x && x <= s.maxX;
     const bool inY = s.minY <= y && y <= s.maxY;
     s.inside = inX && inY;
@@ -228,7 +228,7 @@ void WDessin::Dessine_CoteM_Temp(vk::Graphics& g, double x, double y)
     // picture of the drawing.
     for (int64_t i = 1; i <= NbSelected; ++i)
         Liste_Objet(Liste_Selected(i))
-            ->Dessine(g, static_cast<int64_t>(std::trunc(deltax)), static_cast<int64_t>(std::trunc(deltay)),
+            ->Dessine(g, DimensionPreview::objectOffset(deltax), DimensionPreview::objectOffset(deltay),
                 Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
 
     const DimensionPreview::Stroke line(g, deltax, deltay, Coef_Zoom);

@@ -35,7 +35,8 @@ protected:
     }
     int64_t fileArc(double cx, double cy, double rx, double ry, double start, double sweep)
     {
-        w->Add_Arc(cx, cy, rx, ry, start, sweep, 1, 7, QString(), 0, QString(), false, false, false, false, 100, 100);
+        w->Add_Arc(cx, cy, rx, ry, start, sweep, 1, 7, QString(), 0, QString(), false, false, false, false,
+            100, 100);
         return fileLast();
     }
     int64_t filePolygon(std::initializer_list<QPointF> points)
@@ -239,7 +240,8 @@ TEST_F(AngularDimension, ExtensionLinesRunFromTheArcEndsToTheLines)
         return drawn;
     };
     auto lastOf = [](std::vector<QLineF> drawn, size_t n) {
-        return std::vector<QLineF>(drawn.end() - static_cast<std::ptrdiff_t>(std::min(n, drawn.size())), drawn.end());
+        return std::vector<QLineF>(
+            drawn.end() - static_cast<std::ptrdiff_t>(std::min(n, drawn.size())), drawn.end());
     };
     const size_t onTheLines = extensions({ 70, 30 }).size();
 

@@ -95,6 +95,15 @@ TEST_F(DimensionToolEntry, ADragWaitsForThePlacingClickWithAPreview)
     drag(QPoint(50, 50), { QPoint(150, 50) });
     EXPECT_TRUE(w->Fl_CoteS);
     EXPECT_TRUE(w->Fl_CoteM);
+    click(QPoint(100, 80));
+    EXPECT_FALSE(w->Fl_CoteS);
+    ASSERT_TRUE(w->Fl_CoteM);
+    // The next link: the chain's line continued to the pointer, and its extension line there.
+    hover(QPoint(200, 80));
+    const QImage chain = surface();
+    EXPECT_TRUE(inkAround(chain, QPoint(175, 50), qRgb(0, 0, 0)));
+    EXPECT_TRUE(inkAround(chain, QPoint(200, 60), qRgb(0, 0, 0)));
+    EXPECT_FALSE(inkAround(chain, QPoint(200, 75), qRgb(0, 0, 0)));
 }
 
 // Called while a linear dimension waits, the entry changes nothing; a drag of the angular tool
@@ -102,12 +111,21 @@ TEST_F(DimensionToolEntry, ADragWaitsForThePlacingClickWithAPreview)
 TEST_F(DimensionToolEntry, TheEntryLeavesAWaitingDimensionAndEmptyReleasesAlone)
 {
     fileLine(300, 300, 400, 300);
+    w->Add_Line(10, 10, 20, 20, 0.0001, 7, QString(), false, false, false, 100);
     w->Fl_CoteS = true;
     setClicks(1, 2, 3, 4);
     w->DoToolCotation();
-    EXPECT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->Dim_Liste, 2);
     EXPECT_EQ(WDessinDimensionsProbe::clicks(*w), QLineF(1, 2, 3, 4));
     w->Fl_CoteS = false;
+    w->Dim_Liste = 1;
+    w->Liste_Objet.ResizeTo(1);
+
+    // Without a guide line (its creation failed) the user's last object is not taken for one.
+    tool(10);
+    w->DoToolCotation();
+    EXPECT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(WDessinDimensionsProbe::clicks(*w), QLineF(1, 2, 3, 4));
 
     choose(32);
     drag(QPoint(50, 50), { QPoint(120, 200) });
@@ -116,6 +134,15 @@ TEST_F(DimensionToolEntry, TheEntryLeavesAWaitingDimensionAndEmptyReleasesAlone)
     EXPECT_FALSE(anyFlag());
     EXPECT_EQ(currentTool(), 32);
     EXPECT_EQ(ui->beepCount(), 0);
+
+    // Along one side of a rectangle there is no angle: two beeps, no arc, the tool stays.
+    w->Add_Rect(100, 100, 200, 160, 1, 7, 0, false, 100, 100);
+    fileLast();
+    drag(QPoint(130, 100), { QPoint(150, 100), QPoint(170, 100) });
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_FALSE(w->Fl_Cote_Angulaire);
+    EXPECT_EQ(currentTool(), 32);
 }
 
 // The angular dimension from the tools palette: press on one line, release on the other, the arc

@@ -84,7 +84,8 @@ TEST_F(LinearPreviews, TheSingleDimensionFollowsTheCursor)
         { "vertical segment, cursor within its height: vertical", { 0, 0, 0, 50 }, { 20, 30 }, false, false,
             { { 20, 0, 20, 50 }, { 2, 0, 23, 0 }, { 2, 50, 23, 50 } } },
         { "isometric, vertical segment", { 0, 0, 0, 100 }, { 40, 20 }, false, true,
-            { { 40, -23.094, 40, 76.906 }, { 1.7321, -1, 42.5981, -24.594 }, { 1.7321, 99, 42.5981, 75.406 } } },
+            { { 40, -23.094, 40, 76.906 }, { 1.7321, -1, 42.5981, -24.594 },
+                { 1.7321, 99, 42.5981, 75.406 } } },
         { "isometric, vertical segment, fixed", { 0, 0, 0, 100 }, { 40, 20 }, true, true,
             { { 40, -23.094, 40, 76.906 }, { 31.3397, -18.094, 42.5981, -24.594 },
                 { 31.3397, 81.906, 42.5981, 75.406 } } },
@@ -175,7 +176,8 @@ TEST_F(LinearPreviews, TheNextLinkOfAChainContinuesItsLine)
     // The fixed isometric extension line.
     setUp({ "", { 10, 0, 10, 40 }, { -10, 60 }, true, true, {} });
     style().Cote_L2 = 4;
-    EXPECT_TRUE(sameLines(chained({ -10, 60 }), { { 10, 40, 10, 71.547 }, { 6.536, 69.547, 12.598, 73.047 } }));
+    EXPECT_TRUE(
+        sameLines(chained({ -10, 60 }), { { 10, 40, 10, 71.547 }, { 6.536, 69.547, 12.598, 73.047 } }));
 }
 
 // On an isometric grid the attach end becomes the end nearer the cursor, for the next click too.
