@@ -33,13 +33,15 @@ public:
 private:
     void giveBack() noexcept
     {
-        try {
-            const vk::Ref<Attribut_Palette>& palette = Module1::Palette_Attributs;
-            palette->ArrowBegin->Affecte_avec(mBegin);
-            palette->ArrowEnd->Affecte_avec(mEnd);
-        } catch (...) {
-            // The palette went meanwhile: nothing to give back to.
-        }
+        const vk::Ref<Attribut_Palette>& palette = Module1::Palette_Attributs;
+        restore(palette ? palette->ArrowBegin : nullptr, mBegin);
+        restore(palette ? palette->ArrowEnd : nullptr, mEnd);
+    }
+    // A head the palette no longer holds has nothing to get back.
+    static void restore(const vk::Ref<TArrow>& head, const vk::Ref<TArrow>& saved) noexcept
+    {
+        if (head)
+            head->Affecte_avec(saved);
     }
 
     vk::Ref<TArrow> mBegin;
