@@ -1973,6 +1973,8 @@ public:
         bool arrowStart, bool arrowEnd, const QString& prefix);
 
     // --- Dimension tools ---
+    // The tests of the dimension tools and previews set the clicks and read sensx, sensy.
+    friend struct WDessinDimensionsProbe;
     // Dimension tools: takes the measured stroke and opens the placing step.
     void DoToolCotation();
     // Angular dimension: takes the two lines clicked; true when they make an angle to dimension.
@@ -1995,7 +1997,6 @@ private:
     QString Do_Text_Cote(double value, double unitFactor, const QString& suffix);
 
     // --- Shared steps of the linear dimensions and their chains ---
-    friend struct WDessinDimensionsProbe;
     // The value text of a length in drawing units: the style's unit at the drawing's scale.
     QString Texte_Valeur_Cote(double length);
     // Appends a dimension text in the style's font, size and text style and the attributes

@@ -31,11 +31,6 @@ bool WDessin::InitToolCot_R_D()
     return false;
 }
 
-void WDessin::DoToolCotation()
-{
-    Retire_Dernier_Objet();
-    Vide_Liste_Selection();
-}
 void WDessin::DoToolCot_RD(int64_t, int64_t) { }
 
 // PENDING: the field-by-field copy of the application's dimension style. The constructor has

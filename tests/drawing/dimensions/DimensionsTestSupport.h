@@ -6,6 +6,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 
+#include <QLineF>
 #include <QLocale>
 #include <QPointF>
 #include <QString>
@@ -24,6 +25,17 @@ struct WDessinDimensionsProbe {
     }
     static QPointF farEnd(const WDessin& w) { return { w.Clic_x1, w.Clic_y1 }; }
     static QPointF attachEnd(const WDessin& w) { return { w.Clic_x2, w.Clic_y2 }; }
+    // The two measured points and the isometric signs, as the tool entry and previews use them.
+    static void setClicks(WDessin& w, double x1, double y1, double x2, double y2)
+    {
+        w.Clic_x1 = x1;
+        w.Clic_y1 = y1;
+        w.Clic_x2 = x2;
+        w.Clic_y2 = y2;
+    }
+    static QLineF clicks(const WDessin& w) { return { w.Clic_x1, w.Clic_y1, w.Clic_x2, w.Clic_y2 }; }
+    static double& sensx(WDessin& w) { return w.sensx; }
+    static double& sensy(WDessin& w) { return w.sensy; }
 };
 
 namespace vktest {
