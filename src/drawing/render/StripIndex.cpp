@@ -15,6 +15,10 @@ namespace {
 // A box over more cells than this is looked at by every query instead of being filed.
 constexpr int64_t kMostCells = 16;
 
+// How far the filed boxes stand out of the objects' own, wider than their visible margin: the
+// strip tests each object found itself.
+constexpr double kMargin = 1.0;
+
 // The layers' runs over the list, as StripIndex::mLayout keeps them.
 std::vector<int64_t> layoutOf(const WDessin& w)
 {
@@ -36,8 +40,6 @@ bool StripIndex::Matches(const WDessin& w) const
 StripIndex::StripIndex(const WDessin& w)
     : mLayout(layoutOf(w))
 {
-    // Wider than the objects' own visible margin: the strip tests each object found itself.
-    const double margin = 1.0;
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
         const Layer& layer = *w.Tab_Layers(l);
         if (!layer.Fl_Visible)
@@ -45,10 +47,11 @@ StripIndex::StripIndex(const WDessin& w)
         const int64_t last = layer.first_object + layer.nombre_object - 1;
         for (int64_t i = layer.first_object; i <= last; ++i) {
             Objet_Dessin& o = *w.Liste_Objet(i);
-            if (o.Return_type() != Code_Objet::String && std::isfinite(o.Ep_Trait))
+            const bool isText = o.Return_type() == Code_Objet::String;
+            if (!isText && std::isfinite(o.Ep_Trait))
                 mWidestStroke = std::max(mWidestStroke, o.Ep_Trait);
-            mEntries.push_back({ i, l });
-            mBoxes.push_back({ o.Min_x - margin, o.Min_y - margin, o.Max_x + margin, o.Max_y + margin });
+            mEntries.push_back({ i, l, isText });
+            mBoxes.push_back(boxOf(o));
         }
     }
     // The cells cover the finite boxes, about two entries a cell.
@@ -82,8 +85,7 @@ StripIndex::StripIndex(const WDessin& w)
     std::vector<char> filed(mEntries.size(), 0);
     for (uint32_t k = 0; k < mEntries.size(); ++k) {
         int64_t c0, r0, c1, r1;
-        const bool isText = w.Liste_Objet(mEntries[k].object)->Return_type() == Code_Objet::String;
-        if (isText || !cellRange(mBoxes[k], c0, r0, c1, r1) || (c1 - c0 + 1) * (r1 - r0 + 1) > kMostCells) {
+        if (mEntries[k].text || !cellRange(mBoxes[k], c0, r0, c1, r1) || (c1 - c0 + 1) * (r1 - r0 + 1) > kMostCells) {
             mEverywhere.push_back(k);
             continue;
         }
@@ -110,6 +112,17 @@ StripIndex::StripIndex(const WDessin& w)
             for (int64_t c = c0; c <= c1; ++c)
                 mCellEntries[next[static_cast<size_t>(r * mColumns + c)]++] = k;
     }
+}
+
+StripIndex::Box StripIndex::boxOf(const Objet_Dessin& o)
+{
+    return { o.Min_x - kMargin, o.Min_y - kMargin, o.Max_x + kMargin, o.Max_y + kMargin };
+}
+
+void StripIndex::Renew(uint32_t k, const Objet_Dessin& o)
+{
+    if (mEntries[k].text)
+        mBoxes[k] = boxOf(o);
 }
 
 // The cells a box covers, clamped to the grid; false when the box has no finite bounds.

@@ -12,14 +12,17 @@
 #include <cstdint>
 #include <vector>
 
+class Objet_Dessin;
 class WDessin;
 
 class StripIndex {
 public:
-    // One object as the picture draws it: its place in Liste_Objet and its layer.
+    // One object as the picture draws it: its place in Liste_Objet, its layer, and whether it is
+    // a text.
     struct Entry {
         int64_t object;
         int64_t layer;
+        bool text;
     };
 
     // Files the objects of the visible layers, layer after layer in Tab_Layers order, each
@@ -34,6 +37,9 @@ public:
     const std::vector<uint32_t>& Query(double left, double top, double right, double bottom);
 
     const Entry& At(uint32_t k) const { return mEntries[k]; }
+    // Takes the box of a text's entry anew after a strip drew it: a text's box grows when it is
+    // laid out. (Texts are looked at by every query, so their boxes file in no cell.)
+    void Renew(uint32_t k, const Objet_Dessin& o);
     // The widest stroke (Ep_Trait) of the objects other than texts.
     double WidestStroke() const { return mWidestStroke; }
     size_t Count() const { return mEntries.size(); }
@@ -61,5 +67,6 @@ private:
     uint32_t mQuery = 0;
     std::vector<uint32_t> mFound;
 
+    static Box boxOf(const Objet_Dessin& o);
     bool cellRange(const Box& b, int64_t& c0, int64_t& r0, int64_t& c1, int64_t& r1) const;
 };
