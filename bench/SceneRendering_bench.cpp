@@ -13,6 +13,7 @@
 // - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
 //   1.5625 (the argument in thousandths), then the copy of the picture onto the canvas, as a
 //   paint does; BM_FullScrollBlitFloor: the floor, the picture drawn shifted onto the canvas;
+//   BM_FullFirstScrollStep: the first such step after the picture was rebuilt whole, at zoom 1;
 // - BM_FullScrollStepOverBlit/zoom: the line step and the picture drawn moved by the step in
 //   turn in each iteration, with their ratio (the hand tool's pair is in CanvasEvents_bench);
 // - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
@@ -344,6 +345,25 @@ void BM_FullScrollStep(benchmark::State& state)
     w.Coef_Zoom = zoom;
 }
 BENCHMARK(BM_FullScrollStep)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
+
+// The first line step after the picture was rebuilt whole (after any edit): the step that finds
+// nothing ready beforehand, at zoom 1.
+void BM_FullFirstScrollStep(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QPoint shift;
+    const auto step = scrollStepsAt(w, 1.0, canvas, shift);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.WP_Coef_Zoom = -1;
+        paintScene(w, canvas);
+        state.ResumeTiming();
+        step();
+    }
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_FullFirstScrollStep)->Unit(benchmark::kMillisecond);
 
 void BM_FullScrollBlitFloor(benchmark::State& state)
 {

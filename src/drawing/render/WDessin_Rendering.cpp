@@ -101,14 +101,17 @@ private:
 // reaches into the picture then draws there, its box within the picture or not, so that any
 // part of the picture holds the same pixels whichever area was drawn around it: a whole
 // rebuild, or strips uncovered by a scroll.
+// A walk that notes the widest stroke gets it in `widest`.
 void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, int64_t i, const Layer& layer, const StrokeReach* reach)
+    const ObjectView& view, int64_t i, const Layer& layer, const StrokeReach* reach, double* widest = nullptr)
 {
     if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
         return;
     Objet_Dessin& objet = *w.Liste_Objet(i);
     if (rules.skipSelected && objet.isSelected)
         return;
+    if (widest != nullptr)
+        StripIndex::TakeStroke(*widest, objet);
     const double m = reach != nullptr ? (*reach)(objet.Ep_Trait) / zoom : 0.0;
     if (!objet.ObjetADessiner(c.left - m, c.top - m, c.right + m, c.bottom + m))
         return;
@@ -146,7 +149,7 @@ private:
 
 // Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
 void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, const StrokeReach* reach = nullptr)
+    const ObjectView& view, const StrokeReach* reach = nullptr, double* widest = nullptr)
 {
     const ViewMove moved(g, view.move);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
@@ -155,7 +158,7 @@ void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, cons
             continue;
         const int64_t last = layer.first_object + layer.nombre_object - 1;
         for (int64_t i = layer.first_object; i <= last; ++i)
-            drawWalked(w, g, c, zoom, rules, view, i, layer, reach);
+            drawWalked(w, g, c, zoom, rules, view, i, layer, reach, widest);
     }
 }
 
@@ -174,16 +177,14 @@ void walkFound(WDessin& w, vk::Graphics& g, const QRectF& strip, double zoom, co
     const Culling area = near(0);
     const Culling all = near(reach(index.WidestStroke()));
     const ViewMove moved(g, view.move);
-    for (const uint32_t k : index.Query(all.left, all.top, all.right, all.bottom)) {
-        const StripIndex::Entry& entry = index.At(k);
-        // A text, whose box a drawing may widen, is taken as far as the widest stroke reaches.
+    for (const StripIndex::Entry& entry : index.Query(w, all.left, all.top, all.right, all.bottom)) {
+        // A text strokes nothing (its Ep_Trait is its size): it is taken as far as the widest
+        // stroke reaches.
         const Layer& layer = *w.Tab_Layers(entry.layer);
-        if (entry.text) {
+        if (w.Liste_Objet(entry.object)->Return_type() == Code_Objet::String)
             drawWalked(w, g, all, zoom, rules, view, entry.object, layer, nullptr);
-            index.Renew(k, *w.Liste_Objet(entry.object));
-        } else {
+        else
             drawWalked(w, g, area, zoom, rules, view, entry.object, layer, &reach);
-        }
     }
 }
 
@@ -472,11 +473,12 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
         const StrokeReach reach(w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0,
             Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)) == vk::Graphics::LineJoinTypes::Miter);
         if (!clipped) {
-            walkLayers(*this, g, c, Coef_Zoom, rules, objects, &reach);
+            double widest = 0;
+            walkLayers(*this, g, c, Coef_Zoom, rules, objects, &reach, &widest);
+            WP_Strips = std::make_shared<StripIndex>(*this, widest);
         } else {
             // A strip looks at the objects near it: those whose stroke, with the window's
             // joins, may reach into it from beside it.
-            // (Switch this query to the drawing's own box index once it keeps one.)
             if (!WP_Strips || !WP_Strips->Matches(*this))
                 WP_Strips = std::make_shared<StripIndex>(*this);
             walkFound(*this, g, QRectF(x, y, aw, ah), Coef_Zoom, rules, objects, *WP_Strips, reach);
