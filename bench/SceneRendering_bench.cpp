@@ -13,6 +13,9 @@
 // - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
 //   1.5625 (the argument in thousandths), then the copy of the picture onto the canvas, as a
 //   paint does; BM_FullScrollBlitFloor: the floor, the picture drawn shifted onto the canvas;
+//   BM_FullFirstScrollStep: the first such step after the picture was rebuilt whole, at zoom 1;
+// - BM_FullScrollStepOverBlit/zoom: the line step and the picture drawn moved by the step in
+//   turn in each iteration, with their ratio (the hand tool's pair is in CanvasEvents_bench);
 // - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
 //   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
 //   with the same fonts, sizes and colours; BM_FullTextsRepaintOverDrawText, both in turn in
@@ -48,6 +51,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
 #include <random>
 
 namespace {
@@ -309,28 +313,57 @@ void paintScene(WDessin& w, QImage& canvas)
     g.DrawPicture(*w.WPict, 0, 0, canvas.width(), canvas.height());
 }
 
-void BM_FullScrollStep(benchmark::State& state)
+// Readies the full mix at the zoom for line steps of the scroll bar and returns one step: 40
+// points in whole drawing units, down the drawing, then back, across and back (steps of either
+// sign along both axes), painted. `shift` gets the step's move on the canvas, in points.
+std::function<void()> scrollStepsAt(WDessin& w, double zoomHere, QImage& canvas, QPoint& shift)
 {
-    WDessin& w = fullScene();
-    const double zoomHere = static_cast<double>(state.range(0)) / 1000.0;
     w.Coef_Zoom = zoomHere;
     w.deltax = -1000;
     w.deltay = -800;
     w.WP_Coef_Zoom = -1;
-    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     paintScene(w, canvas);
-    // The scroll bar's line step: 40 points, in whole drawing units.
     const double step = std::max(1.0, std::trunc(40 / zoomHere));
-    int n = 0;
-    for (auto _ : state) {
-        // Down the drawing, then back, across and back: steps of either sign along both axes.
+    return [&w, &canvas, &shift, step, n = 0]() mutable {
         const int phase = n++ % 4;
-        (phase < 2 ? w.deltay : w.deltax) += phase % 2 == 0 ? -step : step;
+        const double change = phase % 2 == 0 ? -step : step;
+        (phase < 2 ? w.deltay : w.deltax) += change;
+        const int moved = static_cast<int>(change * w.Coef_Zoom);
+        shift = phase < 2 ? QPoint(0, moved) : QPoint(moved, 0);
         paintScene(w, canvas);
-    }
+    };
+}
+
+void BM_FullScrollStep(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QPoint shift;
+    const auto step = scrollStepsAt(w, static_cast<double>(state.range(0)) / 1000.0, canvas, shift);
+    for (auto _ : state)
+        step();
     w.Coef_Zoom = zoom;
 }
 BENCHMARK(BM_FullScrollStep)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
+
+// The first line step after the picture was rebuilt whole (after any edit): the step that finds
+// nothing ready beforehand, at zoom 1.
+void BM_FullFirstScrollStep(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QPoint shift;
+    const auto step = scrollStepsAt(w, 1.0, canvas, shift);
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.WP_Coef_Zoom = -1;
+        paintScene(w, canvas);
+        state.ResumeTiming();
+        step();
+    }
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_FullFirstScrollStep)->Unit(benchmark::kMillisecond);
 
 void BM_FullScrollBlitFloor(benchmark::State& state)
 {
@@ -439,6 +472,25 @@ template <class Project, class Floor> void inTurn(benchmark::State& state, Proje
     state.counters["floor_ms"] = floorTime / n;
     state.counters["ratio"] = floorTime > 0 ? projectTime / floorTime : 0;
 }
+
+// The floor of a scroll: the picture drawn onto the canvas moved by the step.
+void blitShifted(const WDessin& w, QImage& canvas, QPoint shift)
+{
+    QPainter painter(&canvas);
+    painter.drawImage(shift, w.WPict->image());
+}
+
+// A line step of the scroll bar and its floor in turn, at the zoom (in thousandths).
+void BM_FullScrollStepOverBlit(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QPoint shift;
+    const auto step = scrollStepsAt(w, static_cast<double>(state.range(0)) / 1000.0, canvas, shift);
+    inTurn(state, step, [&] { blitShifted(w, canvas, shift); });
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_FullScrollStepOverBlit)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
 
 void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
 {

@@ -78,16 +78,42 @@ struct ObjectView {
     QPointF move;
 };
 
-// Draws one object of a layer walk, unless the rules leave it out or it lies outside.
+// How far, in picture pixels, the stroke of an object stands out of its box: a pen of that width
+// (Ep_Trait) mitred up to the limit, or else half of it across the corner of a square cap; and
+// a pixel more for the anti-aliased fringe. (For a text, whose box holds its glyphs, the fringe
+// is what counts.)
+class StrokeReach {
+public:
+    StrokeReach(double penScale, bool mitred)
+        : mPenScale(penScale)
+        , mFactor(mitred ? vk::Graphics::MiterLimit / 2 : std::sqrt(0.5))
+    {
+    }
+    double operator()(double stroke) const { return std::max(1.0, stroke * mPenScale) * mFactor + 2; }
+
+private:
+    double mPenScale;
+    double mFactor;
+};
+
+// Draws one object of a layer walk, unless the rules leave it out or it lies outside the area,
+// or with a reach, unless its stroke cannot reach into the area. Every object whose stroke
+// reaches into the picture then draws there, its box within the picture or not, so that any
+// part of the picture holds the same pixels whichever area was drawn around it: a whole
+// rebuild, or strips uncovered by a scroll.
+// A walk that notes the widest stroke gets it in `widest`.
 void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, int64_t i, const Layer& layer)
+    const ObjectView& view, int64_t i, const Layer& layer, const StrokeReach* reach, double* widest = nullptr)
 {
     if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
         return;
     Objet_Dessin& objet = *w.Liste_Objet(i);
     if (rules.skipSelected && objet.isSelected)
         return;
-    if (!objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+    if (widest != nullptr)
+        StripIndex::TakeStroke(*widest, objet);
+    const double m = reach != nullptr ? (*reach)(objet.Ep_Trait) / zoom : 0.0;
+    if (!objet.ObjetADessiner(c.left - m, c.top - m, c.right + m, c.bottom + m))
         return;
     const bool zoomWidths = w.w_Data_Prefs->fl_zoom_lineWidth;
     if (rules.layerColour && layer.Fl_Color)
@@ -123,7 +149,7 @@ private:
 
 // Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
 void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view)
+    const ObjectView& view, const StrokeReach* reach = nullptr, double* widest = nullptr)
 {
     const ViewMove moved(g, view.move);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
@@ -132,18 +158,33 @@ void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, cons
             continue;
         const int64_t last = layer.first_object + layer.nombre_object - 1;
         for (int64_t i = layer.first_object; i <= last; ++i)
-            drawWalked(w, g, c, zoom, rules, view, i, layer);
+            drawWalked(w, g, c, zoom, rules, view, i, layer, reach, widest);
     }
 }
 
-// The same walk over the objects the index finds near the area only, in the same order.
-void walkFound(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, StripIndex& index)
+// The same walk over the objects the index finds near the strip only, in the same order. The
+// strip (in picture pixels) takes each object whose stroke may reach into it.
+void walkFound(WDessin& w, vk::Graphics& g, const QRectF& strip, double zoom, const WalkRules& rules,
+    const ObjectView& view, StripIndex& index, const StrokeReach& reach)
 {
+    // The part of the drawing within `r` pixels of the strip.
+    auto near = [&](double r) {
+        const QPointF origin = *w.WP_Origin;
+        const double scale = w.Coef_Zoom;
+        return Culling { (strip.left() - r - origin.x()) / scale, (strip.top() - r - origin.y()) / scale,
+            (strip.right() + r - origin.x()) / scale, (strip.bottom() + r - origin.y()) / scale };
+    };
+    const Culling area = near(0);
+    const Culling all = near(reach(index.WidestStroke()));
     const ViewMove moved(g, view.move);
-    for (const uint32_t k : index.Query(c.left, c.top, c.right, c.bottom)) {
-        const StripIndex::Entry& entry = index.At(k);
-        drawWalked(w, g, c, zoom, rules, view, entry.object, *w.Tab_Layers(entry.layer));
+    for (const StripIndex::Entry& entry : index.Query(w, all.left, all.top, all.right, all.bottom)) {
+        // A text strokes nothing (its Ep_Trait is its size): it is taken as far as the widest
+        // stroke reaches.
+        const Layer& layer = *w.Tab_Layers(entry.layer);
+        if (w.Liste_Objet(entry.object)->Return_type() == Code_Objet::String)
+            drawWalked(w, g, all, zoom, rules, view, entry.object, layer, nullptr);
+        else
+            drawWalked(w, g, area, zoom, rules, view, entry.object, layer, &reach);
     }
 }
 
@@ -429,23 +470,18 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
         rules.skipEdited = true;
         rules.skipSelected = NbSelected > 0;
         rules.layerColour = true;
+        const StrokeReach reach(w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0,
+            Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)) == vk::Graphics::LineJoinTypes::Miter);
         if (!clipped) {
-            walkLayers(*this, g, c, Coef_Zoom, rules, objects);
+            double widest = 0;
+            walkLayers(*this, g, c, Coef_Zoom, rules, objects, &reach, &widest);
+            WP_Strips = std::make_shared<StripIndex>(*this, widest);
         } else {
-            // A strip looks at the objects near it. Its culling reaches into the picture
-            // beside it as far as the widest stroke, mitred, stands out of an object's box, and
-            // a pixel more for the anti-aliased fringe, but not past the picture's edges, as a
-            // whole rebuild culls.
-            // (Switch this query to the drawing's own box index once it keeps one.)
+            // A strip looks at the objects near it: those whose stroke, with the window's
+            // joins, may reach into it from beside it.
             if (!WP_Strips || !WP_Strips->Matches(*this))
                 WP_Strips = std::make_shared<StripIndex>(*this);
-            const double pen = WP_Strips->WidestStroke() * (w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0);
-            const double reach = std::max(1.0, pen) * vk::Graphics::MiterLimit / 2 + 2;
-            const Culling whole = cullingUnder(*this, 0, 0, WPict->Width(), WPict->Height());
-            const Culling near = cullingUnder(*this, x - reach, y - reach, aw + 2 * reach, ah + 2 * reach);
-            const Culling strip { std::max(near.left, whole.left), std::max(near.top, whole.top),
-                std::min(near.right, whole.right), std::min(near.bottom, whole.bottom) };
-            walkFound(*this, g, strip, Coef_Zoom, rules, objects, *WP_Strips);
+            walkFound(*this, g, QRectF(x, y, aw, ah), Coef_Zoom, rules, objects, *WP_Strips, reach);
         }
     }
     if (clipped)

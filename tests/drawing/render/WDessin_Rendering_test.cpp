@@ -2,6 +2,7 @@
 
 #include "drawing/SceneTestSupport.h"
 
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/undo/Undo_Data.h"
 
 #include <QApplication>
@@ -459,6 +460,56 @@ TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
             EXPECT_LE(differingBeyond(scrolled, rebuilt, 8),
                 antiAliasing ? 0 : scrolled.width() * scrolled.height() / 5000);
         }
+    }
+}
+
+// Strips find the shapes beside them whose stroke reaches in, each as far as its own pen and the
+// window's joins take it: a thick pen's edge, a sharp corner's miter, thin lines beside thick
+// ones. Small steps sweep the strips past them, at a zoom of no whole pixels, for every join.
+TEST_F(Scene, StrokesReachingIntoAStripFromBesideItAreDrawnThere)
+{
+    auto polygon = [&](std::initializer_list<double> xs, std::initializer_list<double> ys, double pen) {
+        auto p = vk::Ref<Objet_Polygon>::make();
+        p->Constructor(nullptr);
+        p->LPointsX = vk::Array<double>(xs);
+        p->LPointsY = vk::Array<double>(ys);
+        p->CLine = 7;
+        p->Ep_Trait = pen;
+        p->Min_Max();
+        add(p, 0);
+    };
+    // Beyond the right edge (x 1139 at the start) and the bottom one (y 839).
+    addLine(1170, 50, 1170, 500)->Ep_Trait = 16;
+    addLine(200, 860, 700, 860)->Ep_Trait = 16;
+    for (int i = 0; i < 6; ++i) {
+        addLine(1140 + 9 * i, 40, 1148 + 9 * i, 560)->Ep_Trait = 1;
+        addLine(150, 842 + 7 * i, 750, 848 + 7 * i)->Ep_Trait = 1;
+    }
+    // Spikes whose miter, about four pens long, stands out of their boxes.
+    polygon({ 1150, 1190, 1150 }, { 300, 305, 310 }, 3);
+    polygon({ 400, 405, 410 }, { 810, 850, 810 }, 3);
+    Module1::Fl_AntiAliasing = true;
+    w->Coef_Zoom = 0.77;
+    const struct {
+        const char* name;
+        int64_t setting;
+    } joins[] = { { "bevel", 1 }, { "miter", 2 }, { "round", 3 } };
+    for (const auto& j : joins) {
+        SCOPED_TRACE(j.name);
+        w->w_LineJoin = j.setting;
+        w->deltax = -100;
+        w->deltay = -60;
+        w->WP_Coef_Zoom = -1;
+        paint();
+        for (int step = 0; step < 40; ++step) {
+            w->deltax -= 3;
+            w->deltay -= step % 3 == 0 ? 1 : 2;
+            paint();
+        }
+        const QImage scrolled = w->WPict->image();
+        w->WP_Coef_Zoom = -1;
+        paint();
+        EXPECT_EQ(differingBeyond(scrolled, w->WPict->image(), 8), 0);
     }
 }
 
