@@ -54,23 +54,24 @@ void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, Groupes_Lus groups
     constexpr int64_t Avance = 32;
     const int64_t last = std::min(end - 1, mW.Liste_Objet.LastIndex());
     const std::shared_ptr<Objet_Dessin>* objets = mW.Liste_Objet.data();
-    if (n + Avance <= last) {
-        __builtin_prefetch(&objets[n + Avance]->isGrouped);
+    const auto objet = [&](int64_t k) { return k <= last ? objets[k].get() : nullptr; };
+    if (const Objet_Dessin* o = objet(n + Avance)) {
+        __builtin_prefetch(&o->isGrouped);
         if (groups == Groupes_Lus::Tous)
-            __builtin_prefetch(&objets[n + Avance]->Num_Group);
+            __builtin_prefetch(&o->Num_Group);
     }
     switch (groups) {
     case Groupes_Lus::Aucun:
         break;
     case Groupes_Lus::Membres:
-        if (n + Avance / 2 <= last && objets[n + Avance / 2]->isGrouped)
-            __builtin_prefetch(&objets[n + Avance / 2]->Num_Group);
-        if (n + Avance / 4 <= last && objets[n + Avance / 4]->isGrouped)
-            objets[n + Avance / 4]->Num_Group.Prefetch();
+        if (const Objet_Dessin* o = objet(n + Avance / 2); o && o->isGrouped)
+            __builtin_prefetch(&o->Num_Group);
+        if (const Objet_Dessin* o = objet(n + Avance / 4); o && o->isGrouped)
+            o->Num_Group.Prefetch();
         break;
     case Groupes_Lus::Tous:
-        if (n + Avance / 2 <= last)
-            objets[n + Avance / 2]->Num_Group.Prefetch();
+        if (const Objet_Dessin* o = objet(n + Avance / 2))
+            o->Num_Group.Prefetch();
         break;
     }
 }
