@@ -78,7 +78,7 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
                 step(j, o);
                 return true;
             },
-            Groupes_Lus::Membres);
+            true);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
                 }
                 return true;
             },
-            Groupes_Lus::Membres);
+            true);
         if (inside) {
             membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, abandonner,
                 [](Objet_Dessin& o) { o.isSelected = false; });

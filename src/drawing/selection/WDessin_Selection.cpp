@@ -98,7 +98,7 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
                     }
                     return true;
                 },
-                Groupes_Lus::Tous);
+                true);
         }
         if (show) {
             Num_Displayed = NbSelected;

@@ -46,34 +46,20 @@ Objet_Dessin& Objets_Examines::Objet(int64_t n) const
     return *mW.Liste_Objet(n);
 }
 
-void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, Groupes_Lus groups) const
+void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
 {
     // A selection reads the flags, which lie together. The group numbers lie in storage of
-    // their own, asked for once the field that leads to it is at hand; for the grouped objects
-    // alone, once their flags are.
+    // their own, asked for once the field that leads to it is at hand.
     constexpr int64_t Avance = 32;
     const int64_t last = std::min(end - 1, mW.Liste_Objet.LastIndex());
     const std::shared_ptr<Objet_Dessin>* objets = mW.Liste_Objet.data();
-    const auto objet = [&](int64_t k) { return k <= last ? objets[k].get() : nullptr; };
-    if (const Objet_Dessin* o = objet(n + Avance)) {
-        __builtin_prefetch(&o->isGrouped);
-        if (groups == Groupes_Lus::Tous)
-            __builtin_prefetch(&o->Num_Group);
+    if (n + Avance <= last && objets[n + Avance]) {
+        __builtin_prefetch(&objets[n + Avance]->isGrouped);
+        if (groups)
+            __builtin_prefetch(&objets[n + Avance]->Num_Group);
     }
-    switch (groups) {
-    case Groupes_Lus::Aucun:
-        break;
-    case Groupes_Lus::Membres:
-        if (const Objet_Dessin* o = objet(n + Avance / 2); o && o->isGrouped)
-            __builtin_prefetch(&o->Num_Group);
-        if (const Objet_Dessin* o = objet(n + Avance / 4); o && o->isGrouped)
-            o->Num_Group.Prefetch();
-        break;
-    case Groupes_Lus::Tous:
-        if (const Objet_Dessin* o = objet(n + Avance / 2))
-            o->Num_Group.Prefetch();
-        break;
-    }
+    if (groups && n + Avance / 2 <= last && objets[n + Avance / 2])
+        objets[n + Avance / 2]->Num_Group.Prefetch();
 }
 
 void Objets_Examines::Parcours_Interrompu(
@@ -94,7 +80,7 @@ void Objets_Examines::Parcours_Interrompu(
                 if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
                     break;
             }
-            Appelle_Bientot(n, end, Groupes_Lus::Membres);
+            Appelle_Bientot(n, end, true);
             f(n, *mW.Liste_Objet(n));
         }
     }

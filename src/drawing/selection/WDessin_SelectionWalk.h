@@ -72,10 +72,6 @@ private:
     std::vector<std::pair<int64_t, int64_t>> mMembres; // place, outermost group
 };
 
-// What a walk reads of the objects' group numbers besides their flags, so that those are asked
-// for ahead too: none, those of the grouped objects, or those of every object.
-enum class Groupes_Lus { Aucun, Membres, Tous };
-
 // The objects of the examined layers, layer by layer in the order of Tab_Layers and each
 // layer's range in list order. Picking, rectangle and lasso examine the selectable layers; the
 // criteria selection passes allVisible = Fl_AttirWALayers instead of Fl_SelectWALayers.
@@ -84,8 +80,10 @@ public:
     explicit Objets_Examines(WDessin& w);
     Objets_Examines(WDessin& w, bool allVisible);
 
-    // Calls f(index, object) for every examined object; f returning false stops the walk.
-    template <class F> void Parcours(F&& f, Groupes_Lus groups = Groupes_Lus::Aucun) const
+    // Calls f(index, object) for every examined object; f returning false stops the walk. A
+    // walk that reads the objects' group numbers says so (groups), so that they are asked for
+    // ahead too.
+    template <class F> void Parcours(F&& f, bool groups = false) const
     {
         for (const Plage& p : Plages()) {
             for (int64_t n = p.first; n < p.end; ++n) {
@@ -99,7 +97,7 @@ public:
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
     // has fallen behind the pointer ends soon and the next paint starts again. The previews read
-    // the groups of the grouped objects.
+    // group numbers.
     void Parcours_Interrompu(
         int64_t x, int64_t y, const std::function<void(int64_t, Objet_Dessin&)>& f) const;
 
@@ -117,7 +115,7 @@ private:
     Objet_Dessin& Objet(int64_t n) const;
     // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
     // in memory, and a walk over many of them otherwise waits for each in turn.
-    void Appelle_Bientot(int64_t n, int64_t end, Groupes_Lus groups) const;
+    void Appelle_Bientot(int64_t n, int64_t end, bool groups) const;
 
     WDessin& mW;
     bool mTousVisibles;
