@@ -3,10 +3,11 @@
 // units): an arrow-tool click that misses everything (the hover object fails and every object
 // under the point is asked), the same click right after an object has moved and right after an
 // object was added in the middle of the list (the box index follows), the pick of the edit
-// tools, a rectangle selection over the whole drawing and a lasso selection over a quarter of
-// it, and the objects that a repaint strip draws. The floors are the plain operations on a
-// packed array of the objects' boxes: a scan for the point, and scans listing the boxes inside
-// the rectangle or meeting the strip.
+// tools, a click that selects a whole group, a rectangle selection over the whole drawing and a
+// lasso selection over a quarter of it, and the objects that a repaint strip draws. The floors
+// are the plain operations on packed arrays of the objects' boxes or group numbers: a scan for
+// the point, for the group, and scans listing the boxes inside the rectangle or meeting the
+// strip.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -230,11 +231,65 @@ void BM_ArrowClickOnAnotherObject(benchmark::State& state)
 }
 BENCHMARK(BM_ArrowClickOnAnotherObject)->Unit(benchmark::kMillisecond);
 
+// Makes the selection at every iteration, timed, and empties it again, untimed.
+template <class Select> void selectThenDeselect(benchmark::State& state, WDessin& w, Select&& select)
+{
+    w.Deselect_All(true);
+    for (auto _ : state) {
+        select();
+        benchmark::DoNotOptimize(w.NbSelected);
+        state.PauseTiming();
+        w.Deselect_All(true);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+
+// The first grouped object from the middle of the list on.
+int64_t groupedMemberInTheMiddle(WDessin& w)
+{
+    int64_t member = objectCount / 2;
+    while (member < w.Dim_Liste && !w.Liste_Objet(member)->isGrouped)
+        ++member;
+    return member;
+}
+
+// A click on a grouped object in the middle of the drawing selects its whole outermost group:
+// the members are looked for on the selectable layers.
+void BM_SelectAGroup(benchmark::State& state)
+{
+    WDessin& w = window();
+    const int64_t member = groupedMemberInTheMiddle(w);
+    selectThenDeselect(state, w, [&] { w.Selectionne_Objet(member, false); });
+}
+BENCHMARK(BM_SelectAGroup)->Unit(benchmark::kMillisecond);
+
+// Its floor: the outermost group numbers of the objects, packed, scanned for the group.
+void BM_Floor_GroupScan(benchmark::State& state)
+{
+    WDessin& w = window();
+    std::vector<int64_t> groups(static_cast<size_t>(w.Dim_Liste) + 1, -1);
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        groups[static_cast<size_t>(i)] = w.Liste_Objet(i)->LastGroupNumber();
+    const int64_t group = groups[static_cast<size_t>(groupedMemberInTheMiddle(w))];
+    std::vector<int64_t> members;
+    for (auto _ : state) {
+        members.clear();
+        for (size_t i = 1; i < groups.size(); ++i) {
+            if (groups[i] == group)
+                members.push_back(static_cast<int64_t>(i));
+        }
+        benchmark::DoNotOptimize(members.data());
+    }
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_Floor_GroupScan)->Unit(benchmark::kMillisecond);
+
 void BM_RectangleSelectionOfEverything(benchmark::State& state)
 {
     WDessin& w = window();
     Objet_Dessin& frame = *w.Liste_Objet(0);
-    for (auto _ : state) {
+    selectThenDeselect(state, w, [&] {
         frame.LPointsX(0) = -10;
         frame.LPointsY(0) = -10;
         frame.LPointsX(1) = drawingSize + 100;
@@ -242,12 +297,7 @@ void BM_RectangleSelectionOfEverything(benchmark::State& state)
         frame.Min_Max();
         Module1::XClic = -10;
         w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 100), 0);
-        benchmark::DoNotOptimize(w.NbSelected);
-        state.PauseTiming();
-        w.Deselect_All(true);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * objectCount);
+    });
 }
 BENCHMARK(BM_RectangleSelectionOfEverything)->Unit(benchmark::kMillisecond);
 

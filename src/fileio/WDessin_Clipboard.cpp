@@ -25,6 +25,7 @@
 #include <QCursor>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace {
@@ -80,6 +81,46 @@ void insere(vk::Array<std::shared_ptr<Objet_Dessin>>& list, int64_t b,
     list = result;
 }
 
+// Asks the memory for an object's fields a few steps before its turn: the objects of a large
+// drawing lie apart, and a walk over them otherwise waits for each in turn.
+void appelle(const std::shared_ptr<Objet_Dessin>& object)
+{
+    const char* p = reinterpret_cast<const char*>(object.get());
+    if (p == nullptr)
+        return;
+    // The shared count lies just before the object; a text, the largest kind, ends within
+    // 640 bytes of it.
+    for (int line = -1; line < 9; ++line)
+        __builtin_prefetch(p + 64 * line);
+}
+
+// Makes the clipboard hold, after the frame at 0, copies of the `count` objects of `list` at
+// the positions `selected` names (from 1). Each previous copy is let go just before the copy
+// that takes its place is made, so that the new one reuses memory that is still at hand; the
+// list keeps its storage. A failed copy leaves an empty clipboard, not a list with holes.
+void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies, const std::shared_ptr<Objet_Dessin>& frame,
+    const vk::Array<std::shared_ptr<Objet_Dessin>>& list, const vk::Array<int64_t>& selected, int64_t count)
+{
+    try {
+        // The previous copies past the new count go first.
+        copies.ResizeTo(std::min(copies.LastIndex(), count));
+        copies.ResizeTo(count);
+        copies(0) = frame;
+        constexpr int64_t ahead = 8;
+        for (int64_t j = 1; j <= count; ++j) {
+            if (j + ahead <= count) {
+                appelle(list(selected(j + ahead)));
+                appelle(copies(j + ahead));
+            }
+            copies(j).reset();
+            copies(j) = Module1::Copie_Objet(list(selected(j))).shared();
+        }
+    } catch (...) {
+        copies.ResizeTo(0);
+        throw;
+    }
+}
+
 } // namespace
 
 void WDessin::Liste_Copy()
@@ -95,21 +136,7 @@ void WDessin::Liste_Copy()
         if (!frame)
             frame = Nouvel_Objet_De_Type(Code_Objet::Rect).shared();
         tools.Dim_Copie = 0;
-        // The previous copies go before the new ones are made, so that the new ones reuse their
-        // memory, and so does the list itself: a large one is not given back to the system only
-        // to be taken again at once.
-        vk::Array<std::shared_ptr<Objet_Dessin>>& copies = tools.Liste_Copie;
-        copies.ResizeTo(0);
-        copies(0) = frame;
-        copies.ResizeTo(NbSelected);
-        try {
-            for (int64_t j = 1; j <= NbSelected; ++j)
-                copies(j) = Module1::Copie_Objet(Liste_Objet(Liste_Selected(j))).shared();
-        } catch (...) {
-            // A failed copy leaves an empty clipboard, not a list with holes.
-            copies.ResizeTo(0);
-            throw;
-        }
+        Remplace_Copies(tools.Liste_Copie, frame, Liste_Objet, Liste_Selected, NbSelected);
         tools.Dim_Copie = NbSelected;
         tools.List_Name_Layer.RemoveAll();
         for (int64_t i = 0; i <= Tab_Layers.LastIndex(); ++i)

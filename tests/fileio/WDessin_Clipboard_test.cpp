@@ -50,6 +50,39 @@ TEST_F(Clipboard, PasteAcrossScalesAndGroups)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString() << messages.join(" ").toStdString();
 }
 
+// Each copy replaces the clipboard whole, whether it holds more objects than the one before or
+// fewer, and holds the objects as they were: changing them afterwards changes no copy.
+TEST_F(Clipboard, EachCopyReplacesTheClipboardWhole)
+{
+    for (const double x : { 10, 20, 30, 40 })
+        ligne(*w, x);
+    const Tools_Palette& tools = *Module1::Palette_Outils;
+    const std::vector<std::vector<int64_t>> copies { { 1, 2, 3 }, { 4 }, { 4, 2, 3, 1 }, { 2, 3 } };
+    for (const std::vector<int64_t>& selection : copies) {
+        w->Deselect_All(true);
+        for (const int64_t i : selection)
+            selectionne(*w, { i });
+        w->Liste_Copy();
+        ASSERT_EQ(tools.Dim_Copie, static_cast<int64_t>(selection.size()));
+        ASSERT_EQ(tools.Liste_Copie.LastIndex(), tools.Dim_Copie);
+        ASSERT_NE(tools.Liste_Copie(0), nullptr);
+        for (int64_t k = 1; k <= tools.Dim_Copie; ++k) {
+            const Objet_Dessin& original = *w->Liste_Objet(selection[static_cast<size_t>(k - 1)]);
+            EXPECT_NE(tools.Liste_Copie(k).get(), &original);
+            EXPECT_EQ(tools.Liste_Copie(k)->LPointsX(0), original.LPointsX(0));
+            EXPECT_FALSE(tools.Liste_Copie(k)->isSelected);
+        }
+    }
+    w->Liste_Objet(2)->Deplace(5, 0);
+    EXPECT_EQ(tools.Liste_Copie(1)->LPointsX(0), 20);
+    w->Deselect_All(true);
+    ligne(*w, 0);
+    EXPECT_EQ(w->Liste_Paste(true), 1.0);
+    ASSERT_EQ(w->NbSelected, 2);
+    EXPECT_EQ(w->Liste_Objet(w->Liste_Selected(1))->LPointsX(0), 20);
+    EXPECT_EQ(w->Liste_Objet(w->Liste_Selected(2))->LPointsX(0), 30);
+}
+
 // Pasted objects go after the active layer's last object; later layers move up.
 TEST_F(Clipboard, PasteInsertsAfterTheActiveLayer)
 {

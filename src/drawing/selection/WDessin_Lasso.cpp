@@ -73,10 +73,12 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
     if (interrompu)
         examines.Parcours_Interrompu(x, y, step);
     else
-        examines.Parcours([&](int64_t j, Objet_Dessin& o) {
-            step(j, o);
-            return true;
-        });
+        examines.Parcours(
+            [&](int64_t j, Objet_Dessin& o) {
+                step(j, o);
+                return true;
+            },
+            true);
 }
 
 } // namespace

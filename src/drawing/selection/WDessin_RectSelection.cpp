@@ -68,21 +68,23 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         Liste_Selected.ResizeTo(0);
         Objets_Examines examines(*this);
         Membres_Groupes membres;
-        examines.Parcours([&](int64_t n, Objet_Dessin& o) {
-            if (o.isSelected)
-                ++examinedBefore;
-            if (Compte(o, boites.Bornes(n), cadre, rect, inside))
-                o.isSelected = !o.isSelected;
-            if (o.isSelected) {
-                NbSelected += 1;
-                Liste_Selected.Append(n);
-                if (o.isGrouped)
-                    Note_Groupe(o, inside, NbSelected, membres, completer);
-            } else if (o.isGrouped && inside) {
-                abandonner.Ajoute(o.LastGroupNumber());
-            }
-            return true;
-        });
+        examines.Parcours(
+            [&](int64_t n, Objet_Dessin& o) {
+                if (o.isSelected)
+                    ++examinedBefore;
+                if (Compte(o, boites.Bornes(n), cadre, rect, inside))
+                    o.isSelected = !o.isSelected;
+                if (o.isSelected) {
+                    NbSelected += 1;
+                    Liste_Selected.Append(n);
+                    if (o.isGrouped)
+                        Note_Groupe(o, inside, NbSelected, membres, completer);
+                } else if (o.isGrouped && inside) {
+                    abandonner.Ajoute(o.LastGroupNumber());
+                }
+                return true;
+            },
+            true);
         if (inside) {
             membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, abandonner,
                 [](Objet_Dessin& o) { o.isSelected = false; });

@@ -7,6 +7,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
+#include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -86,21 +87,18 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
                 Liste_Selected.Append(index);
             }
         } else {
+            // The members on the selectable layers, in list order.
             const int64_t group = object.LastGroupNumber();
-            for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
-                const Layer& layer = *Tab_Layers(l);
-                if (!Calque_Selectionnable(*this, layer))
-                    continue;
-                for (int64_t j = layer.first_object; j < layer.first_object + layer.nombre_object; ++j) {
-                    Objet_Dessin& member = *Liste_Objet(j);
-                    if (member.isSelected || member.Num_Group.Count() == 0
-                        || member.Num_Group(member.Num_Group.LastIndex()) != group)
-                        continue;
-                    member.isSelected = true;
-                    NbSelected += 1;
-                    Liste_Selected.Append(j);
-                }
-            }
+            Objets_Examines(*this).Parcours(
+                [&](int64_t j, Objet_Dessin& member) {
+                    if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group) {
+                        member.isSelected = true;
+                        NbSelected += 1;
+                        Liste_Selected.Append(j);
+                    }
+                    return true;
+                },
+                true);
         }
         if (show) {
             Num_Displayed = NbSelected;

@@ -46,13 +46,20 @@ Objet_Dessin& Objets_Examines::Objet(int64_t n) const
     return *mW.Liste_Objet(n);
 }
 
-void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end) const
+void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
 {
-    constexpr int64_t Avance = 16;
+    // A selection reads the flags, which lie together. The group numbers lie in storage of
+    // their own, asked for once the field that leads to it is at hand.
+    constexpr int64_t Avance = 32;
     const int64_t last = std::min(end - 1, mW.Liste_Objet.LastIndex());
-    // A selection reads the flags, which lie beside the points.
-    if (n + Avance <= last)
-        __builtin_prefetch(&mW.Liste_Objet.data()[n + Avance]->LPointsX);
+    const std::shared_ptr<Objet_Dessin>* objets = mW.Liste_Objet.data();
+    if (n + Avance <= last && objets[n + Avance]) {
+        __builtin_prefetch(&objets[n + Avance]->isGrouped);
+        if (groups)
+            __builtin_prefetch(&objets[n + Avance]->Num_Group);
+    }
+    if (groups && n + Avance / 2 <= last && objets[n + Avance / 2])
+        objets[n + Avance / 2]->Num_Group.Prefetch();
 }
 
 void Objets_Examines::Parcours_Interrompu(
@@ -73,7 +80,7 @@ void Objets_Examines::Parcours_Interrompu(
                 if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
                     break;
             }
-            Appelle_Bientot(n, end);
+            Appelle_Bientot(n, end, true);
             f(n, *mW.Liste_Objet(n));
         }
     }
@@ -94,21 +101,12 @@ void Objets_Examines::Ajoute_Selection_Hors_Parcours(int64_t& count, vk::Array<i
     }
 }
 
-std::vector<int64_t> Membres_Groupes::Groupes_Exterieurs() const
+int64_t Groupe_Exterieur(const Objet_Dessin& o)
 {
-    // The group numbers lie apart from the objects: each is asked for ahead of its turn, so
-    // that the reads of many members are under way at once.
-    constexpr size_t Avance = 16;
-    const size_t count = mMembres.size();
-    std::vector<int64_t> groupes(count);
-    for (size_t k = 0; k < count; ++k) {
-        if (k + Avance < count)
-            __builtin_prefetch(&mMembres[k + Avance].second->Num_Group);
-        if (k + Avance / 2 < count)
-            __builtin_prefetch(mMembres[k + Avance / 2].second->Num_Group.data());
-        groupes[k] = mMembres[k].second->LastGroupNumber();
-    }
-    return groupes;
+    // What LastGroupNumber answers, which no kind of object answers otherwise, read without a
+    // call through the object's table: that would wait for one more part of the object.
+    const vk::Array<int64_t>& groups = o.Num_Group;
+    return groups.empty() ? -1 : groups.data()[groups.Count() - 1];
 }
 
 void Membres_Groupes::Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places)

@@ -35,11 +35,15 @@ private:
     std::unordered_set<int64_t> mGroupes;
 };
 
-// The grouped objects that a selection listed, with their places in the list, so that the
-// members of groups left incomplete leave the list without a second walk over the objects.
+// The outermost group of a grouped object, -1 for one without group numbers.
+int64_t Groupe_Exterieur(const Objet_Dessin& o);
+
+// The grouped objects that a selection listed, with their places in the list and their
+// outermost groups, so that the members of groups left incomplete leave the list without a
+// second walk over the objects.
 class Membres_Groupes {
 public:
-    void Note(int64_t place, Objet_Dessin& o) { mMembres.emplace_back(place, &o); }
+    void Note(int64_t place, const Objet_Dessin& o) { mMembres.emplace_back(place, Groupe_Exterieur(o)); }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
     // the last first; clear is told each object.
@@ -49,11 +53,10 @@ public:
     {
         if (incomplete.Vide())
             return;
-        const std::vector<int64_t> groupes = Groupes_Exterieurs();
         // The places leaving, the last first; the list closes up once, after them all.
         std::vector<int64_t> partants;
         for (size_t k = mMembres.size(); k-- > 0 && count > 0;) {
-            if (!incomplete.Contient(groupes[k]))
+            if (!incomplete.Contient(mMembres[k].second))
                 continue;
             clear(*objets(list(mMembres[k].first)));
             partants.push_back(mMembres[k].first);
@@ -63,12 +66,10 @@ public:
     }
 
 private:
-    // The outermost group of each member, read in one go.
-    std::vector<int64_t> Groupes_Exterieurs() const;
     // Removes the places, given in descending order, from the list.
     static void Resserre(vk::Array<int64_t>& list, const std::vector<int64_t>& places);
 
-    std::vector<std::pair<int64_t, Objet_Dessin*>> mMembres;
+    std::vector<std::pair<int64_t, int64_t>> mMembres; // place, outermost group
 };
 
 // The objects of the examined layers, layer by layer in the order of Tab_Layers and each
@@ -79,12 +80,14 @@ public:
     explicit Objets_Examines(WDessin& w);
     Objets_Examines(WDessin& w, bool allVisible);
 
-    // Calls f(index, object) for every examined object; f returning false stops the walk.
-    template <class F> void Parcours(F&& f) const
+    // Calls f(index, object) for every examined object; f returning false stops the walk. A
+    // walk that reads the objects' group numbers says so (groups), so that they are asked for
+    // ahead too.
+    template <class F> void Parcours(F&& f, bool groups = false) const
     {
         for (const Plage& p : Plages()) {
             for (int64_t n = p.first; n < p.end; ++n) {
-                Appelle_Bientot(n, p.end);
+                Appelle_Bientot(n, p.end, groups);
                 if (!f(n, Objet(n)))
                     return;
             }
@@ -93,7 +96,8 @@ public:
 
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
-    // has fallen behind the pointer ends soon and the next paint starts again.
+    // has fallen behind the pointer ends soon and the next paint starts again. The previews read
+    // group numbers.
     void Parcours_Interrompu(
         int64_t x, int64_t y, const std::function<void(int64_t, Objet_Dessin&)>& f) const;
 
@@ -111,7 +115,7 @@ private:
     Objet_Dessin& Objet(int64_t n) const;
     // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
     // in memory, and a walk over many of them otherwise waits for each in turn.
-    void Appelle_Bientot(int64_t n, int64_t end) const;
+    void Appelle_Bientot(int64_t n, int64_t end, bool groups) const;
 
     WDessin& mW;
     bool mTousVisibles;

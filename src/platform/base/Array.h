@@ -479,6 +479,17 @@ public:
         return mBits == other.mBits && (this == &other || !Store::isBare(mBits));
     }
 
+    // Asks the memory for the array's storage ahead of a read that would otherwise wait for it,
+    // as a walk over many scattered objects does; reads nothing itself.
+    void Prefetch() const
+    {
+        if (mBits == 0)
+            return;
+        const char* slot = reinterpret_cast<const char*>(Store::slotOf(mBits));
+        __builtin_prefetch(slot);
+        __builtin_prefetch(slot + 48); // the first elements, inline after the slot
+    }
+
     T* data() { return slot().data; }
     const T* data() const { return slot().data; }
     iterator begin() { return data(); }
