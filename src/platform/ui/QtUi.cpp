@@ -1,5 +1,6 @@
-// The user interface of the program: Qt's message box, file, folder and colour dialogs and the
-// system beep, each modal over the window the user is working in.
+// The user interface of the program: Qt's message box, file, folder and colour dialogs, pop-up
+// menus, the modal loop of the program's windows and the system beep, each modal over the window
+// the user is working in.
 
 #include "platform/ui/Ui.h"
 
@@ -7,11 +8,18 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
 #include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
+#include <QWidgetAction>
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -54,6 +62,69 @@ QString nameFilters(const QList<FileFilter>& filters)
         parts.append(filter.Name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return parts.join(QStringLiteral(";;"));
+}
+
+// A row with a picture is a widget of its own, so that the picture keeps its size (menu icons
+// are shrunk to the style's small icon size): a check mark column, the picture, the text.
+QAction* pictureRow(const MenuRow& row, QMenu& menu)
+{
+    auto* item = new QWidgetAction(&menu);
+    auto* widget = new QWidget(&menu);
+    auto* layout = new QHBoxLayout(widget);
+    layout->setContentsMargins(6, 2, 6, 2);
+    auto* mark = new QLabel(row.Checked ? QStringLiteral("\u2713") : QString(), widget);
+    mark->setMinimumWidth(mark->fontMetrics().horizontalAdvance(QChar(0x2713)));
+    layout->addWidget(mark);
+    auto* image = new QLabel(widget);
+    image->setPixmap(row.Picture);
+    layout->addWidget(image);
+    if (!row.Text.isEmpty())
+        layout->addWidget(new QLabel(row.Text, widget));
+    layout->addStretch();
+    // The menu itself takes the clicks and keys, so that it chooses the row as any other.
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setEnabled(row.Enabled);
+    item->setDefaultWidget(widget);
+    return item;
+}
+
+void addRows(QMenu& menu, const QList<MenuRow>& rows, std::map<const QAction*, int64_t>& tags)
+{
+    for (const MenuRow& row : rows) {
+        if (row.Separator) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!row.Submenu.isEmpty()) {
+            QMenu* submenu = menu.addMenu(row.Text);
+            submenu->setEnabled(row.Enabled);
+            addRows(*submenu, row.Submenu, tags);
+            continue;
+        }
+        QAction* item = row.Picture.isNull() ? new QAction(row.Text, &menu) : pictureRow(row, menu);
+        item->setEnabled(row.Enabled);
+        if (row.Checked && row.Picture.isNull()) {
+            item->setCheckable(true);
+            item->setChecked(true);
+        }
+        menu.addAction(item);
+        tags[item] = row.Tag;
+    }
+}
+
+// The widget rows show the row under the pointer or the keys as highlighted.
+void highlightWidgetRows(QMenu& menu)
+{
+    QObject::connect(&menu, &QMenu::hovered, &menu, [&menu](QAction* hovered) {
+        for (QAction* item : menu.actions()) {
+            auto* row = qobject_cast<QWidgetAction*>(item);
+            if (row == nullptr || row->defaultWidget() == nullptr)
+                continue;
+            QWidget* widget = row->defaultWidget();
+            widget->setAutoFillBackground(item == hovered);
+            widget->setBackgroundRole(QPalette::Highlight);
+        }
+    });
 }
 
 class QtUi final : public Ui {
@@ -125,6 +196,23 @@ public:
         return true;
     }
 
+    std::optional<int64_t> popUpMenu(const QList<MenuRow>& rows, std::optional<QPoint> where) override
+    {
+        QMenu menu;
+        std::map<const QAction*, int64_t> tags;
+        addRows(menu, rows, tags);
+        highlightWidgetRows(menu);
+        for (QMenu* submenu : menu.findChildren<QMenu*>())
+            highlightWidgetRows(*submenu);
+        const QAction* chosen = menu.exec(where.value_or(QCursor::pos()));
+        const auto found = tags.find(chosen);
+        if (found == tags.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    int runModal(QDialog& window) override { return window.exec(); }
+
     void beep() override { QApplication::beep(); }
 };
 
@@ -140,6 +228,13 @@ UiSlot& uiSlot()
 }
 
 } // namespace
+
+MenuRow MenuRow::separator()
+{
+    MenuRow row;
+    row.Separator = true;
+    return row;
+}
 
 void Ui::msgBox(const QString& text)
 {

@@ -7,9 +7,6 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 
-#include <QLabel>
-#include <QWidgetAction>
-
 #include <vector>
 
 using vktest::AttributesFixture;
@@ -53,24 +50,19 @@ protected:
     Shown menuAt(int64_t x)
     {
         Shown shown;
-        inNextMenu(-1, [&](QMenu& menu) {
-            for (QAction* item : menu.actions()) {
-                shown.tags.push_back(item->data().toLongLong());
-                QString text;
-                if (auto* row = qobject_cast<QWidgetAction*>(item)) {
-                    const QList<QLabel*> labels = row->defaultWidget()->findChildren<QLabel*>();
-                    for (const QLabel* label : labels)
-                        text += label->text();
-                }
-                shown.texts << text;
-            }
-        });
+        inNextMenu(-1);
         p().CDottedLine_MouseDown(x);
+        for (const vk::MenuRow& row : lastMenu()) {
+            shown.tags.push_back(row.Tag);
+            shown.texts << row.Text;
+        }
         return shown;
     }
+    // Chooses the row at `item` of the menu a press at x shows (-1: dismisses it).
     void chooseAt(int64_t x, int item)
     {
-        inNextMenu(item);
+        const std::vector<int64_t> tags = item < 0 ? std::vector<int64_t>() : menuAt(x).tags;
+        ui->answerMenu(item < 0 ? std::nullopt : std::optional<int64_t>(tags.at(static_cast<size_t>(item))));
         p().CDottedLine_MouseDown(x);
     }
     std::vector<double> dash() const
