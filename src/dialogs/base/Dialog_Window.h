@@ -134,6 +134,9 @@ public:
         return *held;
     }
     static bool Existe() { return Held() != nullptr; }
+    // A built window can always be answered by the user; callers first written against a
+    // stand-in of the window ask this before anything else.
+    static void Disponible() { }
 
 protected:
     void Forget() override
