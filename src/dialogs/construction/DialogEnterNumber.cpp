@@ -9,6 +9,7 @@
 #include "platform/text/Numbers.h"
 
 #include <QCursor>
+#include <QPalette>
 
 DialogEnterNumber::DialogEnterNumber()
     : Dialog_Single(QStringLiteral("DialogEnterNumber"), QStringLiteral("Enter number"),
@@ -16,6 +17,12 @@ DialogEnterNumber::DialogEnterNumber()
 {
     Label1.setText(Translation::dc_Nbsides());
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The field keeps black text on white in either appearance; the prompt takes the window's
+    // text colour, so that it stays readable on a dark window.
+    QPalette field = EditField1.palette();
+    field.setColor(QPalette::Base, Qt::white);
+    field.setColor(QPalette::Text, Qt::black);
+    EditField1.setPalette(field);
     PushButton1.setText(Translation::dc_OKButton());
     PushButton2.setText(Translation::dc_CancelButton());
     SetDefaultButton(PushButton1);
