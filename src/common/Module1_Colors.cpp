@@ -9,10 +9,11 @@
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include "platform/ui/MenuChoice.h"
 #include "platform/ui/MenuPictures.h"
 
 #include <QAction>
-#include <QCursor>
+#include <QIcon>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -194,7 +195,7 @@ bool Menu_Couleur(int64_t& index, QString& hexColour)
 {
     QMenu menu;
     Construit_Menu_Couleur(menu, index);
-    const QAction* chosen = menu.exec(QCursor::pos());
+    const QAction* chosen = vk::chooseFromMenu(menu);
     return Applique_Choix_Couleur(chosen ? chosen->data().toLongLong() : -1, index, hexColour);
 }
 

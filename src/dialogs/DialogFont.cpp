@@ -85,6 +85,7 @@ DialogFont::DialogFont()
     , Label5(this)
     , Label6(this)
 {
+    setObjectName(QStringLiteral("DialogFont"));
     setWindowTitle(Translation::dc_FontSelection());
     setMinimumSize(500, 440);
     setMaximumSize(500, 3000);
@@ -160,7 +161,7 @@ bool DialogFont::Existe()
 
 void DialogFont::ShowModal()
 {
-    exec();
+    vk::ui().runModal(*this);
 }
 
 void DialogFont::Close()

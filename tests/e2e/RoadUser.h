@@ -162,21 +162,6 @@ public:
             Q_EMIT menu->aboutToShow();
         }
     }
-    // Answers the next pop-up menu with the item at this index, as the keyboard does.
-    static void inNextPopup(int item)
-    {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, item] {
-            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (popup == nullptr)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            popup->setActiveAction(popup->actions().at(item));
-            QTest::keyClick(popup, Qt::Key_Return);
-        });
-        poll->start(5);
-    }
     static void settle()
     {
         QCoreApplication::processEvents();

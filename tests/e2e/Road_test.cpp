@@ -399,7 +399,9 @@ TEST_F(RoadSession, First)
             Attribut_Palette& attributes = *Module1::Palette_Attributs;
             QList<QByteArray> steps { records(w) };
 
-            User::inNextPopup(3);
+            // Pop-up menus are answered through the user interface, as message boxes are: the
+            // colour menu's fourth row, then the second dash pattern of the table.
+            ui->answerMenu(3);
             QTest::mouseClick(&attributes.LineColor, Qt::LeftButton, {}, QPoint(8, 8));
             User::settle();
             EXPECT_EQ(segment.CLine, 3);
@@ -412,7 +414,7 @@ TEST_F(RoadSession, First)
             EXPECT_EQ(segment.Ep_Trait, attributes.LSize);
             steps << records(w);
 
-            User::inNextPopup(2);
+            ui->answerMenu(1);
             QTest::mouseClick(&attributes.CDottedLine, Qt::LeftButton, {},
                 QPoint(attributes.CDottedLine.width() / 2, attributes.CDottedLine.height() / 2));
             User::settle();

@@ -8,13 +8,10 @@
 #include "platform/base/Ticks.h"
 #include "support/StandInWitness.h"
 
-#include <QApplication>
 #include <QLocale>
-#include <QMenu>
 #include <QTest>
-#include <QTimer>
 
-#include <functional>
+#include <optional>
 
 namespace vktest {
 
@@ -58,27 +55,20 @@ protected:
     Objet_Dessin& object(int64_t i) { return *d->Liste_Objet(i); }
     int64_t undoSteps() const { return d->Array_UndoData.Count(); }
 
-    // Plays the user in the next pop-up menu: `look` sees the menu, then the item at `item` is
-    // chosen (-1: the menu is dismissed with Escape).
-    void inNextMenu(int item, std::function<void(QMenu&)> look = {})
+    // Plays the user in the next pop-up menu: the row tagged `tag` is chosen (-1: the menu is
+    // dismissed). The rows of a menu made as a QMenu are tagged by their place.
+    void inNextMenu(int64_t tag)
     {
-        auto* poll = new QTimer(qApp);
-        QObject::connect(poll, &QTimer::timeout, poll, [poll, item, look] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (menu == nullptr)
-                return;
-            poll->stop();
-            poll->deleteLater();
-            if (look)
-                look(*menu);
-            if (item < 0) {
-                QTest::keyClick(menu, Qt::Key_Escape);
-                return;
-            }
-            menu->setActiveAction(menu->actions().at(item));
-            QTest::keyClick(menu, Qt::Key_Return);
-        });
-        poll->start(5);
+        ui->answerMenu(tag < 0 ? std::nullopt : std::optional<int64_t>(tag));
+    }
+    // The rows of the last pop-up menu shown.
+    QList<vk::MenuRow> lastMenu() const
+    {
+        for (qsizetype i = ui->requests().size() - 1; i >= 0; --i) {
+            if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Menu)
+                return ui->requests()[i].rows;
+        }
+        return {};
     }
 
     vk::Array<double> savedWidths;

@@ -13,6 +13,10 @@
 // answer the window: a command that exists to open it asks Disponible() before anything else and
 // refuses with "<command> is not available yet."; where the window only asks a side question of
 // a working command, it answers as if it were cancelled at once.
+//
+// A built window derives from Dialog_Single (dialogs/base/Dialog_Window.h), which keeps this
+// contract; tests then play the user through the scripted user interface (answerWindow) in place
+// of the witness.
 
 #include "common/StandIns.h"
 

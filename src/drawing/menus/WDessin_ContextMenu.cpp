@@ -10,8 +10,8 @@
 #include "drawing/layers/Menu_LayersLayout.h"
 #include "drawing/render/View_stored.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/MenuChoice.h"
 
-#include <QCursor>
 #include <QMenu>
 #include <QPointer>
 
@@ -154,7 +154,7 @@ bool WDessin::Canvas1_ConstructContextualMenu(vk::Canvas*, QMenu* base, int64_t,
         }
         QMenu* action = menuOf(MenuAction(), "MenuAction");
         std::unique_ptr<QMenu> copy(copyMenu(action, nullptr));
-        copy->exec(QCursor::pos());
+        vk::chooseFromMenu(*copy);
         return true;
     }
 

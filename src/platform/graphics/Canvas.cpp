@@ -2,6 +2,7 @@
 
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/MenuChoice.h"
 
 #include <QContextMenuEvent>
 #include <QDragEnterEvent>
@@ -289,7 +290,7 @@ void Canvas::contextMenuEvent(QContextMenuEvent* event)
         QMenu menu(this);
         if (!ConstructContextualMenu(&menu, event->pos().x(), event->pos().y()) || menu.actions().isEmpty())
             return;
-        QAction* chosen = menu.exec(event->globalPos());
+        QAction* chosen = chooseFromMenu(menu, event->globalPos());
         if (chosen && ContextualMenuItemSelected)
             ContextualMenuItemSelected(chosen);
     });

@@ -17,6 +17,8 @@ namespace {
 // The device-independent size of an item's picture, kept on the item: a QIcon made from a
 // pixmap forgets the pixmap's device pixel ratio.
 constexpr const char* Picture_Size_Property = "vkMenuPictureSize";
+// The picture itself, so that a menu built with pictures can be read back row by row.
+constexpr const char* Picture_Property = "vkMenuPicture";
 
 // Room around the picture column, the check mark and a picture in its row, in device-independent
 // pixels.
@@ -136,11 +138,17 @@ void SetMenuPicture(QMenu& menu, QAction& item, const QPixmap& picture)
 {
     item.setIcon(QIcon(picture));
     item.setProperty(Picture_Size_Property, picture.deviceIndependentSize().toSize());
+    item.setProperty(Picture_Property, picture);
     if (dynamic_cast<MenuPictureStyle*>(menu.style()) == nullptr) {
         auto* style = new MenuPictureStyle;
         style->setParent(&menu);
         menu.setStyle(style);
     }
+}
+
+QPixmap MenuPicture(const QAction& item)
+{
+    return item.property(Picture_Property).value<QPixmap>();
 }
 
 QAction* AddMenuPicture(QMenu& menu, const QPixmap& picture, const QString& text)

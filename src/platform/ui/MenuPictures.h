@@ -26,6 +26,9 @@ namespace vk {
 // Gives `item`, an item of `menu`, `picture` as its icon, shown at the picture's own size.
 void SetMenuPicture(QMenu& menu, QAction& item, const QPixmap& picture);
 
+// The picture SetMenuPicture gave `item`, with its own size; null when it has none.
+QPixmap MenuPicture(const QAction& item);
+
 // Adds to `menu` an item with `picture` at its own size, then `text` (which may be empty).
 QAction* AddMenuPicture(QMenu& menu, const QPixmap& picture, const QString& text = QString());
 

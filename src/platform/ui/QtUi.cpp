@@ -1,17 +1,23 @@
-// The user interface of the program: Qt's message box, file, folder and colour dialogs and the
-// system beep, each modal over the window the user is working in.
+// The user interface of the program: Qt's message box, file, folder and colour dialogs, pop-up
+// menus, the modal loop of the program's windows and the system beep, each modal over the window
+// the user is working in.
 
 #include "platform/ui/Ui.h"
 
 #include "platform/text/Text.h"
+#include "platform/ui/MenuPictures.h"
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QCursor>
+#include <QDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
 
+#include <map>
 #include <memory>
 #include <utility>
 
@@ -54,6 +60,31 @@ QString nameFilters(const QList<FileFilter>& filters)
         parts.append(filter.Name + QStringLiteral(" (") + patterns.join(QLatin1Char(' ')) + QLatin1Char(')'));
     }
     return parts.join(QStringLiteral(";;"));
+}
+
+void addRows(QMenu& menu, const QList<MenuRow>& rows, std::map<const QAction*, int64_t>& tags)
+{
+    for (const MenuRow& row : rows) {
+        if (row.Separator) {
+            menu.addSeparator();
+            continue;
+        }
+        if (!row.Submenu.isEmpty()) {
+            QMenu* submenu = menu.addMenu(row.Text);
+            submenu->setEnabled(row.Enabled);
+            addRows(*submenu, row.Submenu, tags);
+            continue;
+        }
+        QAction* item = menu.addAction(row.Text);
+        if (!row.Picture.isNull())
+            SetMenuPicture(menu, *item, row.Picture);
+        item->setEnabled(row.Enabled);
+        if (row.Checked) {
+            item->setCheckable(true);
+            item->setChecked(true);
+        }
+        tags[item] = row.Tag;
+    }
 }
 
 class QtUi final : public Ui {
@@ -125,6 +156,20 @@ public:
         return true;
     }
 
+    std::optional<int64_t> popUpMenu(const QList<MenuRow>& rows, std::optional<QPoint> where) override
+    {
+        QMenu menu;
+        std::map<const QAction*, int64_t> tags;
+        addRows(menu, rows, tags);
+        const QAction* chosen = menu.exec(where.value_or(QCursor::pos()));
+        const auto found = tags.find(chosen);
+        if (found == tags.end())
+            return std::nullopt;
+        return found->second;
+    }
+
+    int runModal(QDialog& window) override { return window.exec(); }
+
     void beep() override { QApplication::beep(); }
 };
 
@@ -140,6 +185,13 @@ UiSlot& uiSlot()
 }
 
 } // namespace
+
+MenuRow MenuRow::separator()
+{
+    MenuRow row;
+    row.Separator = true;
+    return row;
+}
 
 void Ui::msgBox(const QString& text)
 {

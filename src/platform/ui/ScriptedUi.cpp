@@ -1,8 +1,151 @@
 #include "platform/ui/ScriptedUi.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
 #include <algorithm>
 
 namespace vk {
+
+namespace {
+
+// Whether an enabled row that the user can choose carries `tag`.
+bool offers(const QList<MenuRow>& rows, int64_t tag)
+{
+    return std::any_of(rows.cbegin(), rows.cend(), [tag](const MenuRow& row) {
+        if (row.Separator || !row.Enabled)
+            return false;
+        return row.Submenu.isEmpty() ? row.Tag == tag : offers(row.Submenu, tag);
+    });
+}
+
+bool hasCloseBox(const QWidget& window)
+{
+    const Qt::WindowFlags flags = window.windowFlags();
+    return !flags.testFlag(Qt::CustomizeWindowHint) || flags.testFlag(Qt::WindowCloseButtonHint);
+}
+
+QString fillControl(QWidget& control, const QString& text)
+{
+    if (auto* field = qobject_cast<QLineEdit*>(&control)) {
+        if (field->isReadOnly())
+            return QStringLiteral("cannot type into the read-only field");
+        field->setFocus();
+        field->selectAll();
+        field->insert(text); // as typing does: the field tells that the user edited it
+        return {};
+    }
+    if (auto* menu = qobject_cast<QComboBox*>(&control)) {
+        const int index = menu->findText(text);
+        if (index < 0 && !menu->isEditable())
+            return QStringLiteral("offers no item \"%1\"").arg(text);
+        if (index < 0) {
+            menu->setEditText(text);
+            return {};
+        }
+        menu->setCurrentIndex(index);
+        Q_EMIT menu->activated(index);
+        return {};
+    }
+    if (auto* area = qobject_cast<QPlainTextEdit*>(&control)) {
+        area->setPlainText(text);
+        return {};
+    }
+    if (auto* area = qobject_cast<QTextEdit*>(&control)) {
+        area->setPlainText(text);
+        return {};
+    }
+    return QStringLiteral("is no control that takes a text");
+}
+
+} // namespace
+
+WindowScript& WindowScript::add(Step step)
+{
+    mSteps.push_back(std::move(step));
+    return *this;
+}
+
+WindowScript& WindowScript::fill(const QString& control, const QString& text)
+{
+    return add({ Action::Fill, control, text, false, 0 });
+}
+
+WindowScript& WindowScript::check(const QString& control, bool on)
+{
+    return add({ Action::Check, control, {}, on, 0 });
+}
+
+WindowScript& WindowScript::press(const QString& button)
+{
+    return add({ Action::Press, button, {}, false, 0 });
+}
+
+WindowScript& WindowScript::key(int qtKey)
+{
+    return add({ Action::Key, {}, {}, false, qtKey });
+}
+
+WindowScript& WindowScript::closeBox()
+{
+    return add({ Action::CloseBox, {}, {}, false, 0 });
+}
+
+QString WindowScript::playOn(QDialog& window) const
+{
+    for (const Step& step : mSteps) {
+        if (!window.isVisible())
+            return QStringLiteral("the window closed before the script ended");
+        QWidget* control = nullptr;
+        if (step.action == Action::Fill || step.action == Action::Check || step.action == Action::Press) {
+            control = window.findChild<QWidget*>(step.control);
+            if (control == nullptr)
+                return QStringLiteral("the window has no control %1").arg(step.control);
+            if (!control->isEnabled() || !control->isVisibleTo(&window))
+                return QStringLiteral("%1 is disabled or hidden").arg(step.control);
+        }
+        auto* button = qobject_cast<QAbstractButton*>(control);
+        switch (step.action) {
+        case Action::Fill:
+            if (const QString fault = fillControl(*control, step.text); !fault.isEmpty())
+                return step.control + QLatin1Char(' ') + fault;
+            break;
+        case Action::Check:
+            if (button == nullptr || !button->isCheckable())
+                return QStringLiteral("%1 is no check box or radio button").arg(step.control);
+            if (button->isChecked() != step.on)
+                button->click();
+            break;
+        case Action::Press:
+            if (button == nullptr)
+                return QStringLiteral("%1 is no button").arg(step.control);
+            button->click();
+            break;
+        case Action::Key: {
+            QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
+            QKeyEvent press(QEvent::KeyPress, step.key, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+            if (window.isVisible()) {
+                QKeyEvent release(QEvent::KeyRelease, step.key, Qt::NoModifier);
+                QCoreApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &release);
+            }
+            break;
+        }
+        case Action::CloseBox:
+            if (!hasCloseBox(window))
+                return QStringLiteral("the window has no close box");
+            window.close();
+            break;
+        }
+    }
+    return {};
+}
 
 void ScriptedUi::queue(AnswerKind kind, MessageButton button, QStringList paths, bool confirmed, Color colour)
 {
@@ -40,6 +183,23 @@ void ScriptedUi::answerColor(bool confirmed, Color colour)
     queue(AnswerKind::Color, {}, {}, confirmed, colour);
 }
 
+void ScriptedUi::answerMenu(std::optional<int64_t> tag)
+{
+    Answer answer;
+    answer.kind = AnswerKind::Menu;
+    answer.tag = tag;
+    mAnswers.push_back(std::move(answer));
+}
+
+WindowScript& ScriptedUi::answerWindow(const QString& window)
+{
+    Answer answer;
+    answer.kind = AnswerKind::Window;
+    answer.paths = QStringList { window };
+    mAnswers.push_back(std::move(answer));
+    return mAnswers.back().script;
+}
+
 int64_t ScriptedUi::unansweredCount() const
 {
     return std::count_if(mRequests.cbegin(), mRequests.cend(), [](const Request& r) { return !r.answered; });
@@ -47,7 +207,8 @@ int64_t ScriptedUi::unansweredCount() const
 
 const ScriptedUi::Answer* ScriptedUi::answerFor(Request request, AnswerKind kind)
 {
-    request.answered = !mAnswers.empty() && mAnswers.front().kind == kind;
+    request.answered = !mAnswers.empty() && mAnswers.front().kind == kind
+        && (kind != AnswerKind::Window || mAnswers.front().paths.value(0) == request.window);
     mRequests.append(std::move(request));
     if (!mRequests.back().answered)
         return nullptr;
@@ -114,6 +275,50 @@ bool ScriptedUi::selectColor(Color& colour, const QString& prompt)
         return false;
     colour = answer->color;
     return true;
+}
+
+std::optional<int64_t> ScriptedUi::popUpMenu(const QList<MenuRow>& rows, std::optional<QPoint>)
+{
+    Request request;
+    request.kind = Kind::Menu;
+    request.rows = rows;
+    const Answer* answer = answerFor(std::move(request), AnswerKind::Menu);
+    if (answer == nullptr || !answer->tag)
+        return std::nullopt;
+    if (!offers(rows, *answer->tag)) {
+        mRequests.back().answered = false;
+        mRequests.back().fault = QStringLiteral("no enabled row carries the tag %1").arg(*answer->tag);
+        return std::nullopt;
+    }
+    return answer->tag;
+}
+
+int ScriptedUi::runModal(QDialog& window)
+{
+    Request request;
+    request.kind = Kind::Window;
+    request.window = window.objectName();
+    const Answer* answer = answerFor(std::move(request), AnswerKind::Window);
+    // The window's handlers may ask more: this request keeps its place.
+    const qsizetype asked = mRequests.size() - 1;
+    const WindowScript script = answer ? answer->script : WindowScript();
+
+    window.setResult(QDialog::Rejected);
+    window.show();
+    QEvent activation(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activation);
+    mRequests[asked].title = window.windowTitle();
+
+    QString fault = answer ? script.playOn(window) : QStringLiteral("no script for this window");
+    if (fault.isEmpty() && window.isVisible())
+        fault = QStringLiteral("the script left the window shown");
+    if (!fault.isEmpty()) {
+        mRequests[asked].answered = false;
+        mRequests[asked].fault = fault;
+        if (window.isVisible())
+            window.done(QDialog::Rejected);
+    }
+    return window.result();
 }
 
 ScopedUi::ScopedUi()

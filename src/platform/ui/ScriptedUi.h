@@ -10,6 +10,19 @@
 // path or list, false from the colour dialog; the queue is left as it was. unansweredCount()
 // lets a test check that no unexpected dialog appeared, pendingAnswerCount() that every
 // scripted answer was used.
+//
+// Pop-up menus take answerMenu (the tag of the row chosen, or none for a dismissed menu); a tag
+// that no enabled row carries is a fault of the script: the menu is recorded as unanswered and
+// gives none.
+//
+// A window of the program shown modally takes answerWindow with its name (its object name, the
+// name of its class): the window is shown as the real modal run shows it (its activation steps
+// run), then the script plays the user's part step by step, filling controls by name
+// ("EditField1", "EditField(3)" for the fourth of a control array), pressing buttons, typing
+// Return or Escape or clicking the close box; the window's own handlers run as a user's action
+// would run them. The run ends when the window has hidden itself. A window that finds no answer
+// with its name, or whose script names a control it lacks or leaves it shown, is recorded as
+// unanswered (with what went wrong) and is hidden without any of its handlers running.
 
 #include "platform/ui/Ui.h"
 
@@ -20,12 +33,47 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace vk {
 
+// What the user does in a window shown modally, step by step.
+class WindowScript {
+public:
+    // Types `text` into a text field (replacing what it held), or picks the item with that text
+    // in a pop-up menu control.
+    WindowScript& fill(const QString& control, const QString& text);
+    // Ticks or clears a check box, or chooses a radio button.
+    WindowScript& check(const QString& control, bool on = true);
+    // Clicks a button: OK, Cancel or any other.
+    WindowScript& press(const QString& button);
+    // Presses and releases a key in the control that has the focus (the window when none).
+    WindowScript& key(int qtKey);
+    // Clicks the title bar's close box.
+    WindowScript& closeBox();
+
+    // Plays the steps on the window; an empty text when every step could be played, else what
+    // went wrong.
+    QString playOn(QDialog& window) const;
+
+private:
+    enum class Action { Fill, Check, Press, Key, CloseBox };
+    struct Step {
+        Action action = Action::Press;
+        QString control;
+        QString text;
+        bool on = false;
+        int key = 0;
+    };
+    WindowScript& add(Step step);
+
+    std::vector<Step> mSteps;
+};
+
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, SelectFolder, SelectColor };
+    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, SelectFolder, SelectColor, Menu, Window };
 
     struct Request {
         Kind kind = Kind::Message;
@@ -38,6 +86,12 @@ public:
         QString path;
         QList<FileFilter> filters;
         Color color;
+        // Pop-up menus: the rows offered.
+        QList<MenuRow> rows;
+        // Windows: the window's name (and, in `title`, its title when it was shown), and what
+        // went wrong with its script.
+        QString window;
+        QString fault;
     };
 
     void answerMessage(MessageButton button);
@@ -45,6 +99,10 @@ public:
     void answerFiles(const QStringList& paths);
     void answerFolder(const QString& path);
     void answerColor(bool confirmed, Color colour = {});
+    void answerMenu(std::optional<int64_t> tag);
+    // The script of the next window, which must be the window named `window`; the steps are
+    // added to what this gives back.
+    WindowScript& answerWindow(const QString& window);
 
     const QList<Request>& requests() const { return mRequests; }
     int64_t unansweredCount() const;
@@ -60,22 +118,26 @@ public:
         const QString& title, const QString& suggestedPath, const QList<FileFilter>& filters) override;
     QString selectFolder(const QString& title, const QString& startFolder) override;
     bool selectColor(Color& colour, const QString& prompt) override;
+    std::optional<int64_t> popUpMenu(const QList<MenuRow>& rows, std::optional<QPoint> where) override;
+    int runModal(QDialog& window) override;
     void beep() override { ++mBeeps; }
 
 private:
-    enum class AnswerKind { Message, File, Files, Folder, Color };
+    enum class AnswerKind { Message, File, Files, Folder, Color, Menu, Window };
     struct Answer {
         AnswerKind kind = AnswerKind::Message;
         MessageButton button = MessageButton::Action;
-        QStringList paths;
+        QStringList paths; // also the name of the window a script is for
         bool confirmed = false;
         Color color;
+        std::optional<int64_t> tag;
+        WindowScript script;
     };
 
     // Records the request and takes the fitting answer from the front of the queue, if any.
     void queue(AnswerKind kind, MessageButton button, QStringList paths, bool confirmed, Color colour);
     // Records the request and takes the fitting answer from the front of the queue; null when
-    // there is none.
+    // there is none. A window's answer fits when it names that window.
     const Answer* answerFor(Request request, AnswerKind kind);
     const Answer* answerDialog(Kind kind, const QString& title, const QString& path,
         const QList<FileFilter>& filters, AnswerKind answerKind);

@@ -1,16 +1,25 @@
 #pragma once
 
 // Everything that asks the user something or makes a sound goes through vk::ui(): message
-// boxes, file and folder dialogs, the colour dialog and the system beep. The program uses the
+// boxes, file and folder dialogs, the colour dialog, pop-up menus, the modal run of the program's
+// own windows and the system beep. The program uses the
 // Qt implementation; tests install a ScriptedUi (platform/ui/ScriptedUi.h) that answers from a
 // script and records what was asked.
 
 #include "platform/graphics/Color.h"
 
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
+
+class QDialog;
 
 namespace vk {
 
@@ -35,6 +44,28 @@ struct FileFilter {
     QStringList Extensions;
 };
 
+// A row of a pop-up menu. A row with rows of its own opens them as a submenu; a separator row
+// shows a line. A picture is shown at its own size (a picture made at twice the pixels shows at
+// half its pixel size), before the text when there is one.
+struct MenuRow {
+    MenuRow() = default;
+    MenuRow(QString text, int64_t tag)
+        : Text(std::move(text))
+        , Tag(tag)
+    {
+    }
+
+    QString Text;
+    int64_t Tag = 0;
+    QPixmap Picture;
+    bool Enabled = true;
+    bool Checked = false;
+    bool Separator = false;
+    QList<MenuRow> Submenu;
+
+    static MenuRow separator();
+};
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -56,6 +87,16 @@ public:
 
     // The colour dialog: true and the chosen colour in `colour` when the user confirms.
     virtual bool selectColor(Color& colour, const QString& prompt) = 0;
+
+    // Pops up a menu at `where` (global coordinates; the mouse pointer when none) and waits: the
+    // tag of the row chosen, none when the user dismisses the menu.
+    virtual std::optional<int64_t> popUpMenu(
+        const QList<MenuRow>& rows, std::optional<QPoint> where = std::nullopt) = 0;
+
+    // Shows one of the program's windows modally and returns when it is hidden, with the
+    // window's result code (QDialog::Accepted or Rejected). The window's own buttons and keys
+    // end the run, as they do in a real modal loop.
+    virtual int runModal(QDialog& window) = 0;
 
     virtual void beep() = 0;
 };

@@ -6,8 +6,6 @@
 
 #include "drawing/render/View_stored.h"
 
-#include <QApplication>
-#include <QTimer>
 
 namespace {
 
@@ -122,28 +120,30 @@ TEST_F(ContextMenu, ASelectionPopsUpTheActionMenu)
     w().Liste_Selected(1) = 1;
     const int64_t objects = w().Liste_Objet.LastIndex();
 
+    // The menu pops up through the user interface: shown once and dismissed, then shown again
+    // and its Duplicate row chosen.
+    ui->answerMenu(std::nullopt);
+    EXPECT_TRUE(w().Canvas1_ConstructContextualMenu(w().Canvas1, &base, 10, 10));
+    ASSERT_EQ(ui->requests().size(), 1);
+    const QList<vk::MenuRow> rows = ui->requests().first().rows;
     QStringList offered;
     bool groupEnabled = true;
     bool duplicateEnabled = false;
-    QTimer::singleShot(50, [&] {
-        auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(popup, nullptr);
-        QAction* duplicate = nullptr;
-        for (QAction* item : popup->actions()) {
-            offered << (item->isSeparator() ? QStringLiteral("-") : item->text());
-            if (item->text() == QStringLiteral("Group"))
-                groupEnabled = item->isEnabled();
-            if (item->text() == QStringLiteral("Duplicate")) {
-                duplicateEnabled = item->isEnabled();
-                duplicate = item;
-            }
+    int64_t duplicate = -1;
+    for (const vk::MenuRow& row : rows) {
+        offered << (row.Separator ? QStringLiteral("-") : row.Text);
+        if (row.Text == QStringLiteral("Group"))
+            groupEnabled = row.Enabled;
+        if (row.Text == QStringLiteral("Duplicate")) {
+            duplicateEnabled = row.Enabled;
+            duplicate = row.Tag;
         }
-        if (duplicate != nullptr)
-            duplicate->trigger();
-        popup->close();
-    });
+    }
+    EXPECT_EQ(w().Liste_Objet.LastIndex(), objects);
+    ui->answerMenu(duplicate);
     EXPECT_TRUE(w().Canvas1_ConstructContextualMenu(w().Canvas1, &base, 10, 10));
     EXPECT_TRUE(base.actions().isEmpty());
+    EXPECT_EQ(ui->unansweredCount(), 0);
 
     QStringList actionMenu;
     for (QAction* item : w().MenuAction()->menu()->actions())

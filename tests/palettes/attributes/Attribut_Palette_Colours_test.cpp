@@ -6,7 +6,6 @@
 #include "common/Module1_Colors.h"
 
 #include <QImage>
-#include <QMenu>
 
 using vktest::AttributesFixture;
 
@@ -18,11 +17,11 @@ protected:
     {
         return swatch.grab().toImage().convertToFormat(QImage::Format_ARGB32);
     }
-    // Which item of the colour menu carries the check mark.
-    static int checkedItem(const QMenu& menu)
+    // Which row of the colour menu carries the check mark.
+    static int checkedItem(const QList<vk::MenuRow>& rows)
     {
-        for (int i = 0; i < menu.actions().size(); ++i) {
-            if (menu.actions().at(i)->isChecked())
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows.at(i).Checked)
                 return i;
         }
         return -1;
@@ -87,15 +86,10 @@ TEST_F(ColourSwatches, TheMenuChecksTheCurrentColourOrOther)
     const Case cases[] = { { 3, 3 }, { 250, 8 }, { -1, 13 }, { 9, 13 } };
     for (const Case& c : cases) {
         p().LColor = c.index;
-        int seen = -2;
-        qsizetype items = 0;
-        inNextMenu(-1, [&](QMenu& menu) {
-            seen = checkedItem(menu);
-            items = menu.actions().size();
-        });
+        inNextMenu(-1);
         p().LineColor_MouseDown();
-        EXPECT_EQ(items, 14);
-        EXPECT_EQ(seen, c.checked) << c.index;
+        EXPECT_EQ(lastMenu().size(), 14);
+        EXPECT_EQ(checkedItem(lastMenu()), c.checked) << c.index;
     }
 }
 
@@ -116,11 +110,11 @@ TEST_F(ColourSwatches, OtherOpensTheChooserAtTheCurrentColour)
 {
     select({ 1 });
     p().LColor = 257;
-    ui->answerColor(true, vk::Color(0xFF, 0x80, 0x00));
     inNextMenu(13);
+    ui->answerColor(true, vk::Color(0xFF, 0x80, 0x00));
     p().LineColor_MouseDown();
-    ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests().at(0).color, vk::Color(108, 108, 108)) << "the palette colour of the index";
+    ASSERT_EQ(ui->requests().size(), 2); // the menu, then the chooser
+    EXPECT_EQ(ui->requests().at(1).color, vk::Color(108, 108, 108)) << "the palette colour of the index";
     EXPECT_EQ(p().LColor, -1);
     EXPECT_EQ(p().hexColorLine, QStringLiteral("&h00FF8000"));
     EXPECT_EQ(object(1).CLine, -1);
@@ -132,14 +126,14 @@ TEST_F(ColourSwatches, OtherOpensTheChooserAtTheCurrentColour)
     EXPECT_EQ(undoSteps(), 1);
 
     // A fill colour from the chooser leaves the fill switch alone; cancelling changes nothing.
-    ui->answerColor(true, vk::Color(1, 2, 3));
     inNextMenu(13);
+    ui->answerColor(true, vk::Color(1, 2, 3));
     p().FondColor_MouseDown();
     EXPECT_EQ(p().FColor, -1);
     EXPECT_EQ(p().hexColorBack, QStringLiteral("&h00010203"));
     EXPECT_FALSE(p().CheckBox1.Value());
-    ui->answerColor(false);
     inNextMenu(13);
+    ui->answerColor(false);
     p().FondColor_MouseDown();
     EXPECT_EQ(p().hexColorBack, QStringLiteral("&h00010203"));
     EXPECT_EQ(p().fl_color_edited, 1);

@@ -52,18 +52,19 @@ protected:
     Shown menuAt(int64_t x)
     {
         Shown shown;
-        inNextMenu(-1, [&](QMenu& menu) {
-            for (QAction* item : menu.actions()) {
-                shown.tags.push_back(item->data().toLongLong());
-                shown.texts << item->text();
-            }
-        });
+        inNextMenu(-1);
         p().CDottedLine_MouseDown(x);
+        for (const vk::MenuRow& row : lastMenu()) {
+            shown.tags.push_back(row.Tag);
+            shown.texts << row.Text;
+        }
         return shown;
     }
+    // Chooses the row at `item` of the menu a press at x shows (-1: dismisses it).
     void chooseAt(int64_t x, int item)
     {
-        inNextMenu(item);
+        const std::vector<int64_t> tags = item < 0 ? std::vector<int64_t>() : menuAt(x).tags;
+        ui->answerMenu(item < 0 ? std::nullopt : std::optional<int64_t>(tags.at(static_cast<size_t>(item))));
         p().CDottedLine_MouseDown(x);
     }
     std::vector<double> dash() const
@@ -114,30 +115,26 @@ TEST_F(SwatchMenus, DashItemsAreNamedOnlyWhenTheTableNamesAPattern)
 
 // The swatches keep the size they are drawn for, 120 x 20 for a pattern and 60 x 20 for an arrow
 // head: the continuous line spans the whole pattern swatch, the bare line of the start menu runs
-// from 10 to 55.
+// from 10 to 55. (That a menu shows a picture at its own size is the menu pictures' own test.)
 TEST_F(SwatchMenus, TheSwatchesShowAtTheirOwnSize)
 {
     const struct {
         int64_t x; // where the swatch is pressed
-        int width; // of the first row's line
-    } cases[] = { { 60, 120 }, { 5, 45 } };
+        QSize size; // of the first row's picture
+        int width; // of its line
+    } cases[] = { { 60, { 120, 20 }, 120 }, { 5, { 60, 20 }, 45 } };
     p().fl_ObjectWithArrow = true;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
-        QRect row, drawn;
-        inNextMenu(-1, [&](QMenu& menu) {
-            QImage shown(menu.size(), QImage::Format_ARGB32);
-            menu.render(&shown);
-            // The line, smoothed to grey (a highlight under the pointer is coloured), inside the
-            // first row and clear of the menu's frame.
-            row = menu.actionGeometry(menu.actions().at(0));
-            drawn = vktest::pixelExtent(
-                shown, [](const QColor& pixel) { return qGray(pixel.rgb()) < 200 && pixel.hsvSaturation() < 40; },
-                row.adjusted(2, 2, -2, -2));
-        });
+        inNextMenu(-1);
         p().CDottedLine_MouseDown(c.x);
-        EXPECT_GE(row.height(), 20);
-        EXPECT_NEAR(drawn.width(), c.width, 1);
+        ASSERT_FALSE(lastMenu().isEmpty());
+        const QPixmap& picture = lastMenu().at(0).Picture;
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), c.size);
+        const QImage shown = picture.toImage();
+        const QRect drawn = vktest::pixelExtent(
+            shown, [](const QColor& pixel) { return pixel.alpha() > 0 && qGray(pixel.rgb()) < 200; });
+        EXPECT_NEAR(drawn.width() / picture.devicePixelRatio(), c.width, 1);
     }
 }
 

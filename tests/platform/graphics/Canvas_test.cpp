@@ -6,8 +6,11 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/ScriptedUi.h"
 
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QMenu>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -112,6 +115,33 @@ TEST(Canvas, RightButtonPressIsAContextualClick)
     t.mouse(QEvent::MouseButtonRelease, { 7, 8 }, Qt::RightButton);
     t.mouse(QEvent::MouseButtonPress, { 7, 8 });
     EXPECT_EQ(t.log, QStringList({ "down 7,8 contextual", "down 7,8" }));
+}
+
+TEST(Canvas, TheRightClickMenuPopsUpThroughTheUserInterface)
+{
+    LoggedCanvas t;
+    t.canvas.ConstructContextualMenu = [](QMenu* menu, int64_t, int64_t) {
+        menu->addAction(QStringLiteral("Arrow"));
+        QMenu* shapes = menu->addMenu(QStringLiteral("Shapes"));
+        shapes->addAction(QStringLiteral("Box"));
+        return true;
+    };
+    QStringList chosen;
+    t.canvas.ContextualMenuItemSelected = [&chosen](QAction* item) {
+        chosen << item->text();
+        return true;
+    };
+    vk::ScopedUi scripted;
+    scripted->answerMenu(1); // the second item: Box, in its submenu
+    scripted->answerMenu(std::nullopt);
+    for (int i = 0; i < 2; ++i) {
+        QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 6), QPoint(105, 106));
+        QCoreApplication::sendEvent(&t.canvas, &click);
+    }
+    EXPECT_EQ(chosen, QStringList({ "Box" }));
+    ASSERT_EQ(scripted->requests().size(), 2);
+    EXPECT_EQ(scripted->requests()[0].rows[1].Submenu[0].Text, "Box");
+    EXPECT_EQ(scripted->unansweredCount(), 0);
 }
 
 TEST(Canvas, HandlerExceptionsAreReportedWithTheirTagAndStayInside)

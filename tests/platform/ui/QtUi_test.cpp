@@ -1,10 +1,15 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
+#include "TestSupport.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -176,4 +181,28 @@ TEST(QtUi, FileDialogsUseTheFiltersAndAddNoExtension)
 
     whenShown<QFileDialog>([](QFileDialog& dialog) { dialog.reject(); });
     EXPECT_EQ(vk::ui().openFile(QStringLiteral("Open"), folder.path(), filters), QString());
+}
+
+TEST(QtUi, PopUpMenuGivesTheTagOfTheRowChosenAndShowsPicturesAtTheirSize)
+{
+    QPixmap swatch(40, 12);
+    swatch.fill(Qt::blue);
+    vk::MenuRow dashed { QStringLiteral("Dashed"), 7 };
+    dashed.Picture = swatch;
+    const QList<vk::MenuRow> rows { { QStringLiteral("Continuous"), 3 }, vk::MenuRow::separator(), dashed };
+
+    QSize shownPicture;
+    whenShown<QMenu>([&](QMenu& menu) {
+        QImage shown(menu.size(), QImage::Format_ARGB32);
+        menu.render(&shown);
+        shownPicture = vktest::pixelExtent(shown, [](const QColor& pixel) { return pixel == QColor(Qt::blue); }).size();
+        pressKey(menu, Qt::Key_Down); // the first row
+        pressKey(menu, Qt::Key_Down); // past the separator
+        pressKey(menu, Qt::Key_Return);
+    });
+    EXPECT_EQ(vk::ui().popUpMenu(rows, QPoint(100, 100)), 7);
+    EXPECT_EQ(shownPicture, QSize(40, 12));
+
+    whenShown<QMenu>([](QMenu& menu) { pressKey(menu, Qt::Key_Escape); });
+    EXPECT_EQ(vk::ui().popUpMenu(rows, QPoint(100, 100)), std::nullopt);
 }

@@ -1,6 +1,12 @@
 #include "platform/ui/ScriptedUi.h"
 
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using vk::MessageButton;
 using vk::ScriptedUi;
@@ -107,4 +113,138 @@ TEST(ScriptedUi, ScopedUiPutsThePreviousInterfaceBack)
         EXPECT_EQ(&vk::ui(), &outer.ui());
     }
     EXPECT_EQ(&vk::ui(), builtIn);
+}
+
+namespace {
+
+QList<vk::MenuRow> tools()
+{
+    vk::MenuRow line { QStringLiteral("Line"), 6 };
+    vk::MenuRow box { QStringLiteral("Box"), 10 };
+    vk::MenuRow oval { QStringLiteral("Oval"), 14 };
+    oval.Enabled = false;
+    vk::MenuRow shapes { QStringLiteral("Shapes"), -1 };
+    shapes.Submenu = { box, oval };
+    return { line, vk::MenuRow::separator(), shapes };
+}
+
+} // namespace
+
+TEST(ScriptedUi, MenusGiveTheScriptedTagOrNone)
+{
+    vk::ScopedUi scripted;
+    scripted->answerMenu(10); // inside a submenu
+    scripted->answerMenu(std::nullopt);
+    EXPECT_EQ(vk::ui().popUpMenu(tools()), 10);
+    EXPECT_EQ(vk::ui().popUpMenu(tools()), std::nullopt);
+    EXPECT_EQ(vk::ui().popUpMenu(tools()), std::nullopt); // nothing scripted: dismissed
+    ASSERT_EQ(scripted->requests().size(), 3);
+    EXPECT_EQ(scripted->requests()[0].kind, ScriptedUi::Kind::Menu);
+    EXPECT_EQ(scripted->requests()[0].rows.size(), 3);
+    EXPECT_EQ(scripted->requests()[0].rows[2].Submenu[0].Text, "Box");
+    EXPECT_EQ(scripted->unansweredCount(), 1);
+
+    // A row the user could not choose is a fault of the script.
+    for (const int64_t tag : { 14, 99, 0 }) {
+        vk::ScopedUi again;
+        again->answerMenu(tag);
+        EXPECT_EQ(vk::ui().popUpMenu(tools()), std::nullopt) << tag;
+        EXPECT_EQ(again->unansweredCount(), 1) << tag;
+        EXPECT_FALSE(again->requests().first().fault.isEmpty()) << tag;
+    }
+}
+
+namespace {
+
+// A window of two buttons, a field and a check box; OK accepts, Cancel rejects.
+class SmallWindow : public QDialog {
+public:
+    SmallWindow()
+    {
+        setObjectName(QStringLiteral("SmallWindow"));
+        setWindowTitle(QStringLiteral("Small"));
+        field.setObjectName(QStringLiteral("Field"));
+        box.setObjectName(QStringLiteral("Box"));
+        ok.setObjectName(QStringLiteral("OK"));
+        ok.setDefault(true);
+        cancel.setObjectName(QStringLiteral("Cancel"));
+        hidden.setObjectName(QStringLiteral("Hidden"));
+        hidden.hide();
+        box.setCheckable(true);
+        connect(&ok, &QPushButton::clicked, this, &QDialog::accept);
+        connect(&cancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(&field, &QLineEdit::textEdited, this, [this] { ++edits; });
+        connect(this, &QDialog::accepted, this, [this] { shownTextAtOK = field.text(); });
+    }
+    QLineEdit field { this };
+    QPushButton box { this };
+    QPushButton ok { this };
+    QPushButton cancel { this };
+    QPushButton hidden { this };
+    int edits = 0;
+    QString shownTextAtOK;
+};
+
+} // namespace
+
+TEST(ScriptedUi, AWindowScriptPlaysTheUserUntilTheWindowHides)
+{
+    vk::ScopedUi scripted;
+    scripted->answerWindow(QStringLiteral("SmallWindow"))
+        .fill(QStringLiteral("Field"), QStringLiteral("12"))
+        .check(QStringLiteral("Box"))
+        .press(QStringLiteral("OK"));
+    scripted->answerWindow(QStringLiteral("SmallWindow")).fill(QStringLiteral("Field"), QStringLiteral("3")).key(Qt::Key_Return);
+    scripted->answerWindow(QStringLiteral("SmallWindow")).key(Qt::Key_Escape);
+
+    SmallWindow window;
+    EXPECT_EQ(vk::ui().runModal(window), QDialog::Accepted);
+    EXPECT_EQ(window.shownTextAtOK, "12");
+    EXPECT_TRUE(window.box.isChecked());
+    EXPECT_EQ(window.edits, 1); // typed, as a user types
+    EXPECT_FALSE(window.isVisible());
+
+    EXPECT_EQ(vk::ui().runModal(window), QDialog::Accepted); // Return presses the default button
+    EXPECT_EQ(window.shownTextAtOK, "3");
+    EXPECT_EQ(vk::ui().runModal(window), QDialog::Rejected);
+    EXPECT_FALSE(window.isVisible());
+
+    ASSERT_EQ(scripted->requests().size(), 3);
+    EXPECT_EQ(scripted->requests()[0].kind, ScriptedUi::Kind::Window);
+    EXPECT_EQ(scripted->requests()[0].window, "SmallWindow");
+    EXPECT_EQ(scripted->requests()[0].title, "Small");
+    EXPECT_EQ(scripted->unansweredCount(), 0);
+    EXPECT_EQ(scripted->pendingAnswerCount(), 0);
+}
+
+TEST(ScriptedUi, AWindowThatItsScriptCannotEndIsRecordedAndHidden)
+{
+    const struct {
+        const char* name;
+        std::function<void(vk::WindowScript&)> steps;
+    } cases[] = {
+        { "no such control", [](vk::WindowScript& s) { s.press(QStringLiteral("Apply")); } },
+        { "hidden button", [](vk::WindowScript& s) { s.press(QStringLiteral("Hidden")); } },
+        { "left shown", [](vk::WindowScript& s) { s.fill(QStringLiteral("Field"), QStringLiteral("1")); } },
+        { "not a field", [](vk::WindowScript& s) { s.fill(QStringLiteral("OK"), QStringLiteral("1")); } },
+        { "steps after the end", [](vk::WindowScript& s) { s.press(QStringLiteral("OK")).press(QStringLiteral("OK")); } },
+    };
+    for (const auto& c : cases) {
+        vk::ScopedUi scripted;
+        c.steps(scripted->answerWindow(QStringLiteral("SmallWindow")));
+        SmallWindow window;
+        vk::ui().runModal(window);
+        EXPECT_FALSE(window.isVisible()) << c.name;
+        EXPECT_EQ(scripted->unansweredCount(), 1) << c.name;
+        EXPECT_FALSE(scripted->requests().first().fault.isEmpty()) << c.name;
+    }
+
+    // No script, or the script of another window: nothing is played, the window is hidden.
+    vk::ScopedUi scripted;
+    scripted->answerWindow(QStringLiteral("OtherWindow")).press(QStringLiteral("OK"));
+    SmallWindow window;
+    EXPECT_EQ(vk::ui().runModal(window), QDialog::Rejected);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(scripted->unansweredCount(), 1);
+    EXPECT_EQ(scripted->pendingAnswerCount(), 1);
 }

@@ -1,0 +1,154 @@
+#include "dialogs/base/Dialog_Window.h"
+
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+Dialog_Window::Dialog_Window(const QString& name, const QString& title, const Dialog_Frame& frame)
+{
+    setObjectName(name);
+    setWindowTitle(title);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (frame.CloseBox)
+        flags |= Qt::WindowCloseButtonHint;
+    if (frame.MinimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    setWindowFlags(flags);
+    setFixedSize(frame.Width, frame.Height);
+}
+
+Dialog_Window::~Dialog_Window() = default;
+
+QString Dialog_Window::ElementName(const QString& name, int64_t index)
+{
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+void Dialog_Window::ShowModal()
+{
+    vk::ui().runModal(*this);
+}
+
+void Dialog_Window::Close()
+{
+    if (mClosed)
+        return;
+    mClosed = true;
+    vk::guardEvent(objectName() + QStringLiteral(":Close"), [this] { Event_Close(); });
+    mClosing = true;
+    hide();
+    Forget();
+    // Close may be called from one of the window's own handlers: the window goes once it has
+    // returned.
+    deleteLater();
+}
+
+QWidget* Dialog_Window::Control(const QString& name) const
+{
+    return findChild<QWidget*>(name);
+}
+
+QWidget* Dialog_Window::Control(const QString& name, int64_t index) const
+{
+    return Control(ElementName(name, index));
+}
+
+void Dialog_Window::missingControl(const QString& name, int64_t index) const
+{
+    throw vk::NilObjectException(QStringLiteral("%1 has no control %2 of that kind")
+            .arg(objectName(), index < 0 ? name : ElementName(name, index)));
+}
+
+void Dialog_Window::place_(QWidget& control, const QString& name, const QRect& place)
+{
+    control.setObjectName(name);
+    QWidget* parent = control.parentWidget();
+    if (parent == this) {
+        control.setGeometry(place);
+        return;
+    }
+    mWindowPlaces.emplace_back(&control, place);
+    control.setGeometry(place.translated(-parent->mapTo(this, QPoint(0, 0))));
+}
+
+void Dialog_Window::convertPlaces()
+{
+    for (const auto& [control, place] : mWindowPlaces) {
+        if (control)
+            control->setGeometry(place.translated(-control->parentWidget()->mapTo(this, QPoint(0, 0))));
+    }
+}
+
+QWidget& Dialog_Window::MakePage(QTabWidget& panel, const QString& title)
+{
+    auto* page = new QWidget(&panel);
+    panel.addTab(page, title);
+    return *page;
+}
+
+void Dialog_Window::SetDefaultButton(QPushButton& button)
+{
+    button.setDefault(true);
+}
+
+void Dialog_Window::SetCancelButton(QAbstractButton& button)
+{
+    mCancel = &button;
+}
+
+void Dialog_Window::OnPressed(QAbstractButton& button, std::function<void()> handler)
+{
+    const QString tag = objectName() + QLatin1Char(':') + button.objectName() + QStringLiteral("_Pressed");
+    connect(&button, &QAbstractButton::clicked, this, [tag, handler = std::move(handler)] {
+        vk::guardEvent(tag, handler);
+    });
+}
+
+void Dialog_Window::reject()
+{
+    // Escape: the cancel button, or nothing.
+    if (mCancel && mCancel->isEnabled())
+        mCancel->click();
+}
+
+void Dialog_Window::closeEvent(QCloseEvent* event)
+{
+    if (!mClosing) {
+        const Qt::WindowFlags flags = windowFlags();
+        if (!flags.testFlag(Qt::WindowCloseButtonHint)) {
+            event->ignore();
+            return;
+        }
+        if (mCancel)
+            reject();
+        else
+            done(QDialog::Rejected);
+    }
+    if (isVisible())
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Dialog_Window::showEvent(QShowEvent* event)
+{
+    // Tab pages have their place once the window is shown.
+    if (!mPlacesShown) {
+        mPlacesShown = true;
+        convertPlaces();
+    }
+    QDialog::showEvent(event);
+}
+
+bool Dialog_Window::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    if (event->type() == QEvent::WindowActivate)
+        vk::guardEvent(objectName() + QStringLiteral(":Activate"), [this] { Event_Activate(); });
+    return handled;
+}

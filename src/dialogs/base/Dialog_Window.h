@@ -1,0 +1,154 @@
+#pragma once
+
+// The base of the program's own windows. A window is a class deriving from Dialog_Single<itself>
+// (one instance at a time, reached through Instance()) or from Dialog_Window (any number); its
+// controls are made in its constructor by Make, with their names, places and sizes, and can be
+// found again by name and index (Control). Places are always given in window coordinates, also
+// for a control inside a group box or a tab page: the base converts them to the parent's.
+//
+// Life of a window: Instance() makes it (controls, then Event_Opening) when there is none; the
+// opener sets what it wants, ShowModal() runs it through vk::ui() until a button handler hides
+// it; the opener reads IsOK and the controls, then Close() runs the closing step once and lets
+// the window go, so that the next Instance() makes a new one.
+//
+// Keys and close box: Return presses the default button (SetDefaultButton). Escape, and the
+// close box where the window has one, press the cancel button (SetCancelButton); without a
+// cancel button Escape does nothing and the close box hides the window.
+
+#include <QDialog>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+class QAbstractButton;
+class QPushButton;
+class QTabWidget;
+
+// The frame of a window: its content size and which boxes its title bar shows. Windows are
+// never resizable.
+struct Dialog_Frame {
+    int Width = 0;
+    int Height = 0;
+    bool CloseBox = true;
+    bool MinimizeBox = false;
+};
+
+class Dialog_Window : public QDialog {
+public:
+    // `name` is the window's class name: scripts and error reports know the window by it.
+    Dialog_Window(const QString& name, const QString& title, const Dialog_Frame& frame);
+    ~Dialog_Window() override;
+
+    // Shows the window modally and returns once it is hidden.
+    void ShowModal();
+    // Runs the closing step (once), hides the window and lets it go: nothing of it may be used
+    // afterwards.
+    void Close();
+
+    // Set by the window's OK and Cancel handlers; false when the window is made.
+    bool IsOK = false;
+
+    // The control named `name`, or element `index` of the control array `name`; null when the
+    // window has none.
+    QWidget* Control(const QString& name) const;
+    QWidget* Control(const QString& name, int64_t index) const;
+    // The same, of a known class; throws vk::NilObjectException when it has none of that class.
+    template <class C> C& Control(const QString& name, int64_t index = -1) const
+    {
+        C* control = qobject_cast<C*>(index < 0 ? Control(name) : Control(name, index));
+        if (control == nullptr)
+            missingControl(name, index);
+        return *control;
+    }
+
+    // The name of element `index` of the control array `name`: "EditField(3)".
+    static QString ElementName(const QString& name, int64_t index);
+
+protected:
+    // Makes a control of class C named `name` (an element of a control array when `index` is 0
+    // or more) at `place`, in window coordinates, inside `parent` (the window when null).
+    template <class C> C& Make(const QString& name, const QRect& place, QWidget* parent = nullptr,
+        int64_t index = -1)
+    {
+        auto* control = new C(parent ? parent : this);
+        place_(*control, index < 0 ? name : ElementName(name, index), place);
+        return *control;
+    }
+
+    // Adds a page to a tab panel; its controls are made with the page as parent.
+    QWidget& MakePage(QTabWidget& panel, const QString& title);
+
+    void SetDefaultButton(QPushButton& button);
+    void SetCancelButton(QAbstractButton& button);
+    // Runs `handler` when the user clicks `button`, through the error guard.
+    void OnPressed(QAbstractButton& button, std::function<void()> handler);
+
+    // The window's steps: after its controls are made (Instance runs it), each time it becomes
+    // the active window, and once when it closes.
+    virtual void Event_Opening() { }
+    virtual void Event_Activate() { }
+    virtual void Event_Close() { }
+    // Forgets the one instance, when the window is it (Dialog_Single).
+    virtual void Forget() { }
+
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
+
+    template <class W> friend class Dialog_Single;
+
+private:
+    void place_(QWidget& control, const QString& name, const QRect& place);
+    void convertPlaces();
+    [[noreturn]] void missingControl(const QString& name, int64_t index) const;
+
+    QPointer<QAbstractButton> mCancel;
+    // Controls whose parent is not the window, with their place in window coordinates: the
+    // pages of tab widgets are laid out only when shown, so the conversion is made again then.
+    std::vector<std::pair<QPointer<QWidget>, QRect>> mWindowPlaces;
+    bool mPlacesShown = false;
+    bool mClosing = false;
+    bool mClosed = false;
+};
+
+// A window kind with at most one instance.
+template <class W> class Dialog_Single : public Dialog_Window {
+public:
+    using Dialog_Window::Dialog_Window;
+    ~Dialog_Single() override { Forget(); }
+
+    // The one window; made, and its opening run, when there is none.
+    static W& Instance()
+    {
+        W*& held = Held();
+        if (held == nullptr) {
+            held = new W();
+            static_cast<Dialog_Window*>(held)->Event_Opening();
+        }
+        return *held;
+    }
+    static bool Existe() { return Held() != nullptr; }
+    // A built window can always be answered by the user; callers first written against a
+    // stand-in of the window ask this before anything else.
+    static void Disponible() { }
+
+protected:
+    void Forget() override
+    {
+        if (static_cast<Dialog_Window*>(Held()) == this)
+            Held() = nullptr;
+    }
+
+private:
+    static W*& Held()
+    {
+        static W* held = nullptr;
+        return held;
+    }
+};

@@ -1,0 +1,151 @@
+// The base of the program's windows: one instance per kind, the opening, activation and closing
+// steps, controls found by name and index, places in window coordinates inside group boxes and
+// tab pages, and what Escape and the close box do with and without a cancel button.
+
+#include "ApplicationAsFound.h"
+
+#include "dialogs/base/Dialog_Window.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Steps {
+    int openings = 0;
+    int activations = 0;
+    int closings = 0;
+};
+Steps steps;
+
+// A window with a cancel button, a group box holding a control array and a tab panel.
+class TestWindow : public Dialog_Single<TestWindow> {
+public:
+    TestWindow()
+        : Dialog_Single(QStringLiteral("TestWindow"), QStringLiteral("Test"), Dialog_Frame { 300, 200 })
+    {
+        SetDefaultButton(OK);
+        SetCancelButton(Cancel);
+        OnPressed(OK, [this] {
+            IsOK = true;
+            hide();
+        });
+        OnPressed(Cancel, [this] {
+            IsOK = false;
+            hide();
+        });
+    }
+
+    QGroupBox& Group = Make<QGroupBox>(QStringLiteral("GroupBox1"), { 10, 10, 140, 100 });
+    QLineEdit& First = Make<QLineEdit>(QStringLiteral("EditField"), { 20, 40, 100, 22 }, &Group, 0);
+    QLineEdit& Second = Make<QLineEdit>(QStringLiteral("EditField"), { 20, 70, 100, 22 }, &Group, 1);
+    QTabWidget& Tabs = Make<QTabWidget>(QStringLiteral("TabPanel1"), { 160, 10, 130, 130 });
+    QWidget& Page = MakePage(Tabs, QStringLiteral("One"));
+    QCheckBox& OnPage = Make<QCheckBox>(QStringLiteral("CheckBox1"), { 170, 80, 100, 20 }, &Page);
+    QPushButton& OK = Make<QPushButton>(QStringLiteral("OK"), { 130, 170, 70, 20 });
+    QPushButton& Cancel = Make<QPushButton>(QStringLiteral("Cancel"), { 220, 170, 70, 20 });
+
+protected:
+    void Event_Opening() override { ++steps.openings; }
+    void Event_Activate() override { ++steps.activations; }
+    void Event_Close() override { ++steps.closings; }
+};
+
+// A window without a cancel button: Escape does nothing, the close box hides it.
+class NoCancelWindow : public Dialog_Window {
+public:
+    NoCancelWindow()
+        : Dialog_Window(QStringLiteral("NoCancelWindow"), QStringLiteral("No cancel"), Dialog_Frame { 200, 80 })
+    {
+    }
+};
+
+QPoint inWindow(const QWidget& control)
+{
+    return control.mapTo(control.window(), QPoint(0, 0));
+}
+
+class DialogWindowTest : public vktest::ApplicationTest {
+protected:
+    DialogWindowTest() { steps = {}; }
+    ~DialogWindowTest() override
+    {
+        if (TestWindow::Existe())
+            TestWindow::Instance().Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    vk::ScopedUi scripted;
+};
+
+} // namespace
+
+TEST_F(DialogWindowTest, OneInstanceUntilClosedAndTheClosingStepRunsOnce)
+{
+    TestWindow& window = TestWindow::Instance();
+    EXPECT_TRUE(TestWindow::Existe());
+    EXPECT_EQ(&TestWindow::Instance(), &window);
+    EXPECT_EQ(steps.openings, 1);
+    EXPECT_FALSE(window.IsOK);
+    EXPECT_EQ(window.size(), QSize(300, 200));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()); // not resizable
+
+    window.Close();
+    window.Close();
+    EXPECT_EQ(steps.closings, 1);
+    EXPECT_FALSE(TestWindow::Existe());
+    EXPECT_NE(&TestWindow::Instance(), &window);
+    EXPECT_EQ(steps.openings, 2);
+}
+
+TEST_F(DialogWindowTest, ControlsAreFoundByNameAndIndexAndPlacedInWindowCoordinates)
+{
+    TestWindow& window = TestWindow::Instance();
+    EXPECT_EQ(&window.Control<QLineEdit>(QStringLiteral("EditField"), 1), &window.Second);
+    EXPECT_EQ(window.Control(QStringLiteral("EditField(0)")), &window.First);
+    EXPECT_EQ(window.Control(QStringLiteral("EditField"), 2), nullptr);
+    EXPECT_THROW(window.Control<QLineEdit>(QStringLiteral("OK")), vk::NilObjectException);
+
+    EXPECT_EQ(inWindow(window.Second), QPoint(20, 70));
+    EXPECT_EQ(window.Second.size(), QSize(100, 22));
+    // A tab page has its place once the window is shown.
+    scripted->answerWindow(QStringLiteral("TestWindow")).press(QStringLiteral("OK"));
+    window.ShowModal();
+    EXPECT_EQ(inWindow(window.OnPage), QPoint(170, 80));
+    EXPECT_EQ(steps.activations, 1);
+    EXPECT_TRUE(window.IsOK);
+}
+
+TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressCancelOrDoWhatTheWindowSays)
+{
+    for (const bool escape : { true, false }) {
+        TestWindow& window = TestWindow::Instance();
+        window.IsOK = true;
+        vk::WindowScript& script = scripted->answerWindow(QStringLiteral("TestWindow"));
+        script.fill(QStringLiteral("EditField(0)"), QStringLiteral("x"));
+        if (escape)
+            script.key(Qt::Key_Escape);
+        else
+            script.closeBox();
+        window.ShowModal();
+        EXPECT_FALSE(window.IsOK) << escape; // the cancel button's handler ran
+        EXPECT_FALSE(window.isVisible()) << escape;
+        window.Close();
+    }
+    EXPECT_EQ(scripted->unansweredCount(), 0);
+
+    NoCancelWindow plain;
+    scripted->answerWindow(QStringLiteral("NoCancelWindow")).key(Qt::Key_Escape);
+    scripted->answerWindow(QStringLiteral("NoCancelWindow")).closeBox();
+    plain.ShowModal(); // Escape does nothing: the window stays until the script gives up
+    EXPECT_EQ(scripted->unansweredCount(), 1);
+    plain.ShowModal();
+    EXPECT_FALSE(plain.isVisible());
+    EXPECT_EQ(scripted->unansweredCount(), 1);
+}
