@@ -1,8 +1,7 @@
 // PENDING (dimension construction and previews): stand-in bodies of the drawing-window members
-// that the dimension construction will provide: chained dimensions, the rubber-band previews
-// and the length and area labels. Each does the least its callers need and tells the stand-ins'
-// witness that it ran (common/StandIns.h); the Length/Area command without a witness reports
-// that it is not available yet. The dimension construction replaces this file.
+// that the dimension construction will provide: chained dimensions and the rubber-band previews.
+// Each does the least its callers need and tells the stand-ins' witness that it ran
+// (common/StandIns.h). The dimension construction replaces this file.
 
 #include "drawing/WDessin.h"
 
@@ -28,14 +27,4 @@ void WDessin::Dessine_CoteM_Temp(vk::Graphics&, double, double)
 void WDessin::Dessine_Cote_Angulaire_Temp(vk::Graphics&, double, double)
 {
     StandIns::handlerRan(QStringLiteral("Dessine_Cote_Angulaire_Temp"));
-}
-
-void WDessin::Dessine_CoteRD_Temp(vk::Graphics&, double, double)
-{
-    StandIns::handlerRan(QStringLiteral("Dessine_CoteRD_Temp"));
-}
-
-void WDessin::DoLengthArea()
-{
-    StandIns::commandRan(QStringLiteral("DoLengthArea"));
 }
