@@ -4,6 +4,8 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "drawing/SceneTestSupport.h"
+
 #include "app/menus/Menu.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
@@ -12,6 +14,7 @@
 #include "model/texts/Objet_String.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 
 #include <cmath>
@@ -258,6 +261,34 @@ TEST_F(LengthAreaLabels, OpacitiesLayerFilingSelectionAndOneUndoState)
         EXPECT_EQ(l.trLine, 75);
         EXPECT_EQ(l.trFond, 40);
     }
+}
+
+// An error in the middle of the selection stops the command, but the labels already made are
+// filed in their layer, the selection is cleared, the wait cursor goes and the step can be undone;
+// the error is reported under the command's name.
+TEST_F(LengthAreaLabels, AnErrorLeavesTheLabelsMadeFiledInTheirLayer)
+{
+    layers({ 1, 1 }, 0);
+    clearSelection();
+    measure(line(0, 0, 30, 40));
+    // A selection entry that names no object.
+    w->NbSelected = 2;
+    w->Liste_Selected.ResizeTo(2);
+    w->Liste_Selected(2) = 99;
+    const int64_t undo = undoCount();
+    WDessinSceneProbe::setActive(*w, true); // the front window, where the menu command runs
+    w->DoLengthArea();
+
+    EXPECT_EQ(errors, QStringList { QStringLiteral("WDessin:DoLengthArea") });
+    ASSERT_EQ(labels().size(), 1u);
+    EXPECT_EQ(labels()[0].text, "L = 50.00 pixel");
+    EXPECT_EQ(w->ObjetsHierarchises(), w->Dim_Liste);
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 3);
+    EXPECT_EQ(w->Tab_Layers(1)->first_object, 4);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_EQ(undoCount(), undo + 1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_NE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
 }
 
 // The user selects a polygon and chooses Action > Length, area and center: the item is offered

@@ -4,14 +4,17 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "app/menus/Menu.h"
 #include "app/settings/Data_Cote.h"
 #include "fileio/Module1_FileOpen.h"
+#include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/FileRef.h"
 
+#include <QAction>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -212,6 +215,41 @@ TEST_F(RadiusDiameter, InsideTheCircleTheDimensionLiesAcrossIt)
     Objet_Line* radius = findLine({ 50, 50 }, { 50, 100 });
     ASSERT_NE(radius, nullptr);
     EXPECT_TRUE(lastText()->Texte.startsWith(QStringLiteral("R = ")));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+// A work rectangle of no width gives no construction: nothing is built, nothing moves, the tool
+// ends idle, and the edit palette leaves the drawing's scale alone (the work rectangle's own
+// scale is not the drawing's).
+TEST_F(RadiusDiameter, NoConstructionBuildsNothingAndKeepsTheScale)
+{
+    Menu bar;
+    QAction* editPalette = Menu_Item(QStringLiteral("WindowsEdit"));
+    ASSERT_NE(editPalette, nullptr);
+    editPalette->setCheckable(true);
+    editPalette->setChecked(true);
+    chooseTool(Tools_Palette::Outil_Cote_Rayon);
+    Objet_Dessin& square = *w->Liste_Objet(0);
+    square.LPointsX(0) = square.LPointsX(1) = 50;
+    square.LPointsY(0) = 0;
+    square.LPointsY(1) = 100;
+    square.Min_Max();
+    square.Ech_Obj = 7;
+    w->w_Data_Prefs->echelle = 50;
+    w->Fl_CoteRD = true;
+    w->Fl_Create = true;
+    Geometrie::X_Curseur = 80;
+    Geometrie::Y_Curseur = 20;
+    const int64_t count = w->Dim_Liste;
+    const int64_t undo = undoCount();
+    w->DoToolCot_RD(80, 20);
+
+    EXPECT_EQ(w->Dim_Liste, count);
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, count);
+    EXPECT_EQ(w->w_Data_Prefs->echelle, 50);
+    EXPECT_EQ(undoCount(), undo);
+    EXPECT_FALSE(w->Fl_CoteRD);
+    EXPECT_FALSE(w->Fl_Create);
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 
