@@ -7,6 +7,7 @@
 #include "drawing/SceneTestSupport.h"
 
 #include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -295,9 +296,8 @@ TEST_F(LengthAreaLabels, AnErrorLeavesTheLabelsMadeFiledInTheirLayer)
 // while something is selected, and the labels appear as one undoable step.
 TEST_F(LengthAreaLabels, TheMenuItemLabelsTheSelection)
 {
-    Menu bar;
-    // The window binds the bar's items as it does when it opens.
-    w->AddMenuHandlers(&bar);
+    // The application's one menu bar, which the window bound when it opened.
+    Menu& bar = *app.Menus->Bar;
     measure(polygon({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 }, { 0, 0 } }));
     w->Array_UndoData.Append(w->Enregistre_Undo(true));
     QAction* item = Menu_Item(QStringLiteral("ActionLengthArea"));

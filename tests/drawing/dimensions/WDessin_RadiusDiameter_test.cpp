@@ -218,12 +218,36 @@ TEST_F(RadiusDiameter, InsideTheCircleTheDimensionLiesAcrossIt)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 
+// An error in the middle of a leader dimension reaches the caller, but the attributes palette
+// gets its own arrow heads back and the tool ends idle.
+TEST_F(RadiusDiameter, AnErrorGivesThePaletteItsArrowHeadsBack)
+{
+    Module1::Palette_Attributs->ArrowBegin->Affecte(6, 4, 0);
+    Module1::Palette_Attributs->ArrowEnd->Affecte(0, 0, 0);
+    chooseTool(Tools_Palette::Outil_Cote_Rayon);
+    press(QPoint(100, 50));
+    ASSERT_TRUE(w->Fl_CoteRD);
+    Geometrie::X_Curseur = 200;
+    Geometrie::Y_Curseur = 50;
+    // The drawing's settings are gone when the value text is made.
+    const vk::Ref<Data_Prefs> prefs = w->w_Data_Prefs;
+    w->w_Data_Prefs = nullptr;
+    EXPECT_THROW(w->DoToolCot_RD(200, 50), vk::NilObjectException);
+    w->w_Data_Prefs = prefs;
+
+    EXPECT_EQ(Module1::Palette_Attributs->ArrowBegin->Type, 6);
+    EXPECT_EQ(Module1::Palette_Attributs->ArrowEnd->Type, 0);
+    EXPECT_FALSE(w->Fl_CoteRD);
+    EXPECT_FALSE(w->Fl_Create);
+    EXPECT_EQ(w->ObjetsHierarchises(), w->Dim_Liste);
+    release(QPoint(200, 50));
+}
+
 // A work rectangle of no width gives no construction: nothing is built, nothing moves, the tool
 // ends idle, and the edit palette leaves the drawing's scale alone (the work rectangle's own
 // scale is not the drawing's).
 TEST_F(RadiusDiameter, NoConstructionBuildsNothingAndKeepsTheScale)
 {
-    Menu bar;
     QAction* editPalette = Menu_Item(QStringLiteral("WindowsEdit"));
     ASSERT_NE(editPalette, nullptr);
     editPalette->setCheckable(true);
