@@ -110,7 +110,8 @@ void BM_PolygonSelfCrossingEveryPair(benchmark::State& state)
             for (int64_t j = i + 2; j < edges && simple; ++j) {
                 if (i == 0 && j == edges - 1)
                     continue;
-                if (Geometrie::Intersection_Ligne_Ligne(X(i), Y(i), X(i + 1), Y(i + 1), X(j), Y(j), X(j + 1), Y(j + 1))
+                if (Geometrie::Intersection_Ligne_Ligne(
+                        X(i), Y(i), X(i + 1), Y(i + 1), X(j), Y(j), X(j + 1), Y(j + 1))
                     && Geometrie::Point_In_Line(
                         Geometrie::X_Inter1, Geometrie::Y_Inter1, X(i), Y(i), X(i + 1), Y(i + 1), 0.0001)
                     && Geometrie::Point_In_Line(

@@ -34,6 +34,7 @@ void WDessin::DoLigneCote(double, double, double x1, double y1, double x2, doubl
     const Data_Cote& style = *w_Data_Cote;
     Add_Line(x1, y1, x2, y2, style.Cote_LineSize, 7, QString(), true, false, false, 100);
     Liste_Objet(Dim_Liste)->AArrow(style.Cote_Fleche, arrowStart, arrowEnd);
-    Add_String(prefix + QStringLiteral("?"), (x1 + x2) / 2, (y1 + y2) / 2, static_cast<double>(style.Cote_TextSize),
-        1, false, false, false, 7, QString(), 0, QString(), style.Cote_TextFont, true, false, 0.0, 100, 100);
+    Add_String(prefix + QStringLiteral("?"), (x1 + x2) / 2, (y1 + y2) / 2,
+        static_cast<double>(style.Cote_TextSize), 1, false, false, false, 7, QString(), 0, QString(),
+        style.Cote_TextFont, true, false, 0.0, 100, 100);
 }

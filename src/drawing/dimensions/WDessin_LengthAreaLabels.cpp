@@ -133,8 +133,8 @@ void WDessin::Ecrit_Labels_Longueur_Surface()
 
     auto label = [&](const QString& text, double x, double y) {
         Add_String(text, x, y, static_cast<double>(prefs.s_DFSize), 1, false, false, false, attributs.LColor,
-            attributs.hexColorLine, attributs.FColor, attributs.hexColorBack, prefs.s_DFName, false, false, 0.0,
-            attributs.lineOpacity, attributs.fillOpacity);
+            attributs.hexColorLine, attributs.FColor, attributs.hexColorBack, prefs.s_DFName, false, false,
+            0.0, attributs.lineOpacity, attributs.fillOpacity);
     };
     auto avecUnite = [&](const QString& number, const QString& unit) {
         return prefs.fl_Affiche_Unite ? number + unit : number;
@@ -150,12 +150,14 @@ void WDessin::Ecrit_Labels_Longueur_Surface()
         // A measure that is not above 0 (none, -1, or not a number) writes no line.
         const double longueur = o->Longueur_Objet(k);
         if (longueur > 0) {
-            label(QStringLiteral("L = ") + avecUnite(Texte_Longueur(prefs, longueur * f), unites.longueur), x, y);
+            label(QStringLiteral("L = ") + avecUnite(Texte_Longueur(prefs, longueur * f), unites.longueur), x,
+                y);
             y += pas;
         }
         const double perimetre = o->Perimetre_Objet(k);
         if (perimetre > 0) {
-            label(QStringLiteral("P = ") + avecUnite(Texte_Longueur(prefs, perimetre * f), unites.longueur), x, y);
+            label(QStringLiteral("P = ") + avecUnite(Texte_Longueur(prefs, perimetre * f), unites.longueur),
+                x, y);
             y += pas;
         }
         const double surface = o->Surface_Objet(k);
@@ -188,12 +190,12 @@ void WDessin::Marque_Centre(double cx, double cy)
         o.Num_Group.Append(Nb_groupe);
     };
     int64_t avant = Dim_Liste;
-    Add_Line(cx - Demi_Croix, cy, cx + Demi_Croix, cy, Epaisseur_Marque, Couleur_Marque, QString(), false, false,
-        false, 100);
+    Add_Line(cx - Demi_Croix, cy, cx + Demi_Croix, cy, Epaisseur_Marque, Couleur_Marque, QString(), false,
+        false, false, 100);
     grouper(avant);
     avant = Dim_Liste;
-    Add_Line(cx, cy - Demi_Croix, cx, cy + Demi_Croix, Epaisseur_Marque, Couleur_Marque, QString(), false, false,
-        false, 100);
+    Add_Line(cx, cy - Demi_Croix, cx, cy + Demi_Croix, Epaisseur_Marque, Couleur_Marque, QString(), false,
+        false, false, 100);
     grouper(avant);
     avant = Dim_Liste;
     Add_Oval(cx - Rayon_Cercle, cy - Rayon_Cercle, cx + Rayon_Cercle, cy + Rayon_Cercle, Epaisseur_Marque,

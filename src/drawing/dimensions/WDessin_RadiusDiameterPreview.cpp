@@ -39,7 +39,8 @@ void WDessin::Dessine_CoteRD_Temp(vk::Graphics& g, double x, double y)
 
     crayon();
     ligne(c->S.x(), c->S.y(), c->N.x(), c->N.y());
-    style.Cote_Fleche->Draw_Arrow(g, ecranX(c->N.x()), ecranY(c->N.y()), 1, angle, Coef_Zoom, 7, QString(), 100);
+    style.Cote_Fleche->Draw_Arrow(
+        g, ecranX(c->N.x()), ecranY(c->N.y()), 1, angle, Coef_Zoom, 7, QString(), 100);
     if (diametre)
         style.Cote_Fleche->Draw_Arrow(
             g, ecranX(c->S.x()), ecranY(c->S.y()), 1, angle - M_PI, Coef_Zoom, 7, QString(), 100);

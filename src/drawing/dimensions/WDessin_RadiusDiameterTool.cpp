@@ -168,17 +168,19 @@ void WDessin::Cote_RD_Avec_Renvoi(
     const bool souligne = option == 4 || option == 6 || option == 7 || option == 9;
 
     const double epaisseur = style.Cote_LineSize;
-    Add_Line(S.x(), S.y(), N.x(), N.y(), epaisseur, palette.LColor, palette.hexColorLine, true, diametre, true, 100);
+    Add_Line(S.x(), S.y(), N.x(), N.y(), epaisseur, palette.LColor, palette.hexColorLine, true, diametre,
+        true, 100);
     Add_Line(N.x(), N.y(), x, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
     const double epaule = static_cast<double>(style.Cote_L4);
     const double sens = style.Cote_Flag_RD_G ? -1.0 : 1.0;
-    Add_Line(x, y, x + sens * epaule, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
+    Add_Line(
+        x, y, x + sens * epaule, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
     const double xTexte = x + sens * (epaule + 3);
     const int64_t alignement = style.Cote_Flag_RD_G ? 2 : 0;
     Add_String(texte, xTexte, y + static_cast<double>(style.Cote_TextSize) * 0.25,
         static_cast<double>(style.Cote_TextSize), alignement, gras, italique, souligne, palette.LColor,
-        palette.hexColorLine, palette.FColor, palette.hexColorBack, style.Cote_TextFont, true, false, 0.0, 100,
-        100);
+        palette.hexColorLine, palette.FColor, palette.hexColorBack, style.Cote_TextFont, true, false, 0.0,
+        100, 100);
 }
 
 // The closing steps of the tool: the new objects (debut + 1 to Dim_Liste) go to the end of the
@@ -199,8 +201,9 @@ void WDessin::Fin_Cote_RD(int64_t debut)
         if (checked(WindowsEdit())) {
             Expand_Attribut_and_Edit_Palette();
             const Data_Prefs& prefs = *w_Data_Prefs;
-            const double echelle = dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            const double echelle
+                = dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
             // A display that failed answers 0: the drawing keeps its scale.
             if (echelle > 0 && std::isfinite(echelle))
                 w_Data_Prefs->echelle = echelle;

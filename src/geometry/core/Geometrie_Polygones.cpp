@@ -44,7 +44,6 @@ bool Aretes_Croisees(const QPointF& a1, const QPointF& a2, const QPointF& b1, co
         && Point_In_Line(x, y, b1.x(), b1.y(), b2.x(), b2.y(), tolerance);
 }
 
-
 // Edges i and j (i < j) of an outline of `edges` edges are neighbours: they follow each other,
 // or they are the first and the last edge. Neighbours are never compared.
 bool Voisines(int64_t i, int64_t j, int64_t edges)

@@ -56,7 +56,8 @@ protected:
                 w->Liste_Selected(w->NbSelected) = i;
     }
     // An object given by its two defining points: a line's ends, a box's corners.
-    template <class Kind> static std::shared_ptr<Objet_Dessin> twoPoints(double x1, double y1, double x2, double y2)
+    template <class Kind>
+    static std::shared_ptr<Objet_Dessin> twoPoints(double x1, double y1, double x2, double y2)
     {
         auto o = std::make_shared<Kind>();
         o->LPointsX(0) = x1;
@@ -97,8 +98,8 @@ protected:
         std::vector<Label> list;
         for (int64_t i = from; i <= w->Dim_Liste; ++i)
             if (auto* s = dynamic_cast<Objet_String*>(w->Liste_Objet(i).get()))
-                list.push_back({ s->Texte.toStdString(), (s->LPointsX(0) + s->LPointsX(1)) / 2, s->LPointsY(1), s->Option2,
-                    s->TrLine, s->TrFond });
+                list.push_back({ s->Texte.toStdString(), (s->LPointsX(0) + s->LPointsX(1)) / 2,
+                    s->LPointsY(1), s->Option2, s->TrLine, s->TrFond });
         return list;
     }
     void clearSelection()
@@ -136,12 +137,13 @@ TEST_F(LengthAreaLabels, LinesOfEachKindInTheDrawingsUnit)
         { "rectangle in cm", rect(0, 0, 72, 72), 100, 1, true,
             { { "P = 10.16 cm", 36 }, { "S = 6.45 cm2", 51 } }, 36 },
         { "zero-length line", line(5, 5, 5, 5), -1, 1, true, {}, 5 },
-        { "oval", [] {
-              auto o = std::make_shared<Objet_Oval>();
-              o->LPointsX(1) = 20;
-              o->LPointsY(1) = 20;
-              return std::shared_ptr<Objet_Dessin>(o);
-          }(),
+        { "oval",
+            [] {
+                auto o = std::make_shared<Objet_Oval>();
+                o->LPointsX(1) = 20;
+                o->LPointsY(1) = 20;
+                return std::shared_ptr<Objet_Dessin>(o);
+            }(),
             -1, 1, true, { { "P = 62.83 pixel", 10 }, { "S = 314.16 pixel2", 25 } }, 10 },
     };
     for (const auto& c : cases) {

@@ -92,8 +92,8 @@ TEST_F(RadiusDiameter, LeaderRadiusFromThePaletteAndBackFromTheFile)
     drag(QPoint(100, 50), { QPoint(150, 50), QPoint(200, 50) });
 
     ASSERT_EQ(w->Dim_Liste, 5);
-    const QPointF ends[][2] = { { { 50, 50 }, { 100, 50 } }, { { 100, 50 }, { 200, 50 } },
-        { { 200, 50 }, { 210, 50 } } };
+    const QPointF ends[][2]
+        = { { { 50, 50 }, { 100, 50 } }, { { 100, 50 }, { 200, 50 } }, { { 200, 50 }, { 210, 50 } } };
     for (int64_t i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         Objet_Line* l = lineAt(2 + i);
@@ -302,7 +302,8 @@ TEST_F(RadiusDiameter, ThePressTakesOnlyACircle)
     const qsizetype asked = ui->requests().size();
     click(QPoint(400, 420));
     ASSERT_EQ(ui->requests().size(), asked + 1);
-    EXPECT_EQ(ui->requests().back().message.Message, QStringLiteral("Only with a circle or an arc of circle."));
+    EXPECT_EQ(
+        ui->requests().back().message.Message, QStringLiteral("Only with a circle or an arc of circle."));
     EXPECT_EQ(currentTool(), Tools_Palette::Outil_Cote_Diametre);
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_EQ(w->Dim_Liste, count);
