@@ -2013,6 +2013,17 @@ private:
     // selection and the layers' ranges follow.
     void Range_Cote_Dans_Calque_Actif(int64_t nb0);
 
+    // --- Radius and diameter dimensions, length and area labels: their steps ---
+    // The leader form of a radius or diameter dimension measuring S-N, placed at (x, y).
+    void Cote_RD_Avec_Renvoi(
+        const QPointF& S, const QPointF& N, double x, double y, bool diametre, const QString& prefixe);
+    // Ends the radius or diameter tool: files, shows and groups the objects after index debut.
+    void Fin_Cote_RD(int64_t debut);
+    // The labels of the selected objects, appended at the end of the list, unfiled.
+    void Ecrit_Labels_Longueur_Surface();
+    // The grouped centroid mark of a polygon at (cx, cy).
+    void Marque_Centre(double cx, double cy);
+
 public:
     // ===================================================================================
     // construction/ (to come) - construction tools, cutting lines, parallels, conversion and

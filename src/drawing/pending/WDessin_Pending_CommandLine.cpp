@@ -8,6 +8,7 @@
 
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
+#include "platform/ui/KeyboardState.h"
 
 // PENDING: the drawing's keyboard handler.
 void WDessin::KeyPressed(const QString& key)
@@ -57,4 +58,11 @@ void WDessin::update_Labels_for_command(const QString& shape)
 void WDessin::update_for_command(const QString& shape)
 {
     StandIns::handlerRan(QStringLiteral("update_for_command ") + shape);
+}
+
+// Whether Alt (Option) or the command key is held at the moment of the call, whatever event is
+// being handled: the keyboard's state, not an event's modifiers. This is the whole member.
+bool WDessin::IsOptionKeyDown()
+{
+    return vk::KeyboardState::AsyncAltKey() || vk::KeyboardState::AsyncCommandKey();
 }

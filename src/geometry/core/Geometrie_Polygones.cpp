@@ -6,6 +6,7 @@
 #include "geometry/core/Geometrie_State.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,6 +42,68 @@ bool Aretes_Croisees(const QPointF& a1, const QPointF& a2, const QPointF& b1, co
     const double y = Y_Inter1;
     return Point_In_Line(x, y, a1.x(), a1.y(), a2.x(), a2.y(), tolerance)
         && Point_In_Line(x, y, b1.x(), b1.y(), b2.x(), b2.y(), tolerance);
+}
+
+// Edges i and j (i < j) of an outline of `edges` edges are neighbours: they follow each other,
+// or they are the first and the last edge. Neighbours are never compared.
+bool Voisines(int64_t i, int64_t j, int64_t edges)
+{
+    return j == i + 1 || (i == 0 && j == edges - 1);
+}
+
+// Every pair of edges that are not neighbours, compared: the cost grows with the square of the
+// number of points. Serves outlines holding a coordinate that is not a finite number, where
+// the boxes of the sweep below tell nothing.
+bool Aucune_Paire_Croisee(const std::vector<QPointF>& p)
+{
+    const int64_t edges = static_cast<int64_t>(p.size()) - 1;
+    for (int64_t i = 0; i < edges; ++i)
+        for (int64_t j = i + 2; j < edges; ++j)
+            if (!Voisines(i, j, edges) && Aretes_Croisees(p[i], p[i + 1], p[j], p[j + 1]))
+                return false;
+    return true;
+}
+
+// The same answer as Aucune_Paire_Croisee, in about n log n for an ordinary outline: two edges
+// can only meet where their boxes, widened by the 0.0001 that the meeting test allows, overlap
+// (Point_In_Line refuses a point outside either widened box). The edges are swept by the left
+// side of their box and only pairs whose boxes overlap are compared, with the same test.
+bool Aucune_Paire_Croisee_Balayage(const std::vector<QPointF>& p)
+{
+    // Twice the meeting test's tolerance: rounding can never exclude a pair it would accept.
+    constexpr double marge = 0.0002;
+    const int64_t edges = static_cast<int64_t>(p.size()) - 1;
+    if (edges < 4)
+        return Aucune_Paire_Croisee(p);
+    struct Boite {
+        double x0, x1, y0, y1;
+        int64_t arete;
+    };
+    std::vector<Boite> boites;
+    boites.reserve(static_cast<size_t>(edges));
+    for (int64_t k = 0; k < edges; ++k) {
+        const QPointF& a = p[static_cast<size_t>(k)];
+        const QPointF& b = p[static_cast<size_t>(k + 1)];
+        boites.push_back({ std::min(a.x(), b.x()) - marge, std::max(a.x(), b.x()) + marge,
+            std::min(a.y(), b.y()) - marge, std::max(a.y(), b.y()) + marge, k });
+    }
+    std::sort(boites.begin(), boites.end(), [](const Boite& a, const Boite& b) { return a.x0 < b.x0; });
+    for (size_t u = 0; u < boites.size(); ++u) {
+        const Boite& a = boites[u];
+        for (size_t v = u + 1; v < boites.size() && boites[v].x0 <= a.x1; ++v) {
+            const Boite& b = boites[v];
+            if (b.y0 > a.y1 || b.y1 < a.y0)
+                continue;
+            const int64_t i = std::min(a.arete, b.arete);
+            const int64_t j = std::max(a.arete, b.arete);
+            if (Voisines(i, j, edges))
+                continue;
+            if (Aretes_Croisees(p[static_cast<size_t>(i)], p[static_cast<size_t>(i + 1)],
+                    p[static_cast<size_t>(j)], p[static_cast<size_t>(j + 1)]))
+                return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -84,17 +147,10 @@ double Aire_Contour(const vk::Array<double>& X, const vk::Array<double>& Y)
 bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     const std::vector<QPointF> p = Contour_Ferme_Points(X, Y);
-    const int64_t edges = static_cast<int64_t>(p.size()) - 1;
-    for (int64_t i = 0; i < edges; ++i) {
-        // Edge i + 1 is the neighbour of edge i; the last edge is the neighbour of the first.
-        for (int64_t j = i + 2; j < edges; ++j) {
-            if (i == 0 && j == edges - 1)
-                continue;
-            if (Aretes_Croisees(p[i], p[i + 1], p[j], p[j + 1]))
-                return false;
-        }
-    }
-    return true;
+    for (const QPointF& q : p)
+        if (!std::isfinite(q.x()) || !std::isfinite(q.y()))
+            return Aucune_Paire_Croisee(p);
+    return Aucune_Paire_Croisee_Balayage(p);
 }
 
 std::optional<QPointF> Calcul_Center(const vk::Array<double>& X, const vk::Array<double>& Y)

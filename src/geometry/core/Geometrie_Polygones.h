@@ -34,8 +34,9 @@ double Aire_Contour(const vk::Array<double>& X, const vk::Array<double>& Y);
 // as lines (Intersection_Ligne_Ligne) and meets when the crossing lies on both edges within
 // 0.0001 (Point_In_Line), so edges that only touch meet too. Consecutive edges, and the first
 // and the last edge, are neighbours and never compared: an outline that doubles back along its
-// own edge passes. Every other pair is tried: the cost grows with the square of the number of
-// points. Overwrites X_Inter1, Y_Inter1. No handler: empty lists, or a Y list shorter than X,
+// own edge passes. Only pairs whose boxes come within the tolerance of each other are tried,
+// which gives the answer of trying every pair in about n log n for an ordinary outline.
+// Overwrites X_Inter1, Y_Inter1. No handler: empty lists, or a Y list shorter than X,
 // raise the index error to the caller.
 bool Is_Polygon_Simple(const vk::Array<double>& X, const vk::Array<double>& Y);
 

@@ -199,7 +199,6 @@ TEST_F(CanvasMouse, ThePressReachesTheStepOfTheCurrentTool)
     } cases[] = {
         { 8, 1260, "DoToolDecoupe" },
         { 13, 259, "DoToolParallel" },
-        { 36, 1260, "InitToolCot_R_D" },
         { 38, 1260, "DoToolScissors" },
     };
     for (const auto& c : cases) {

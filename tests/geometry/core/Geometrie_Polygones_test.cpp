@@ -2,6 +2,10 @@
 
 #include "geometry/core/Geometrie_Polygones.h"
 
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 
@@ -11,6 +15,7 @@
 
 #include <cmath>
 #include <optional>
+#include <random>
 
 namespace {
 
@@ -45,6 +50,75 @@ TEST(GeometriePolygones, SelfCrossing)
     // It reads the first and the last point: empty lists are an index error for the caller.
     EXPECT_THROW(
         Geometrie::Is_Polygon_Simple(vk::Array<double>(), vk::Array<double>()), vk::OutOfBoundsException);
+}
+
+// Every pair of edges that are not neighbours, compared with the meeting test: the plain form of
+// the self-crossing test, which the quicker sweep must answer exactly as.
+bool simpleByEveryPair(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    std::vector<QPointF> p;
+    for (int64_t i = 0; i <= X.LastIndex(); ++i)
+        p.emplace_back(X(i), Y(i));
+    const int64_t n = X.LastIndex();
+    if (std::abs(X(n) - X(0)) > 0.00001 || std::abs(Y(n) - Y(0)) > 0.00001)
+        p.emplace_back(X(0), Y(0));
+    const int64_t edges = static_cast<int64_t>(p.size()) - 1;
+    for (int64_t i = 0; i < edges; ++i)
+        for (int64_t j = i + 2; j < edges; ++j) {
+            if (i == 0 && j == edges - 1)
+                continue;
+            const QPointF a1 = p[size_t(i)], a2 = p[size_t(i + 1)], b1 = p[size_t(j)], b2 = p[size_t(j + 1)];
+            if (!Geometrie::Intersection_Ligne_Ligne(a1.x(), a1.y(), a2.x(), a2.y(), b1.x(), b1.y(), b2.x(), b2.y()))
+                continue;
+            const double x = Geometrie::X_Inter1, y = Geometrie::Y_Inter1;
+            if (Geometrie::Point_In_Line(x, y, a1.x(), a1.y(), a2.x(), a2.y(), 0.0001)
+                && Geometrie::Point_In_Line(x, y, b1.x(), b1.y(), b2.x(), b2.y(), 0.0001))
+                return false;
+        }
+    return true;
+}
+
+// Outlines on a coarse grid meet, touch, run along each other and pass within the tolerance
+// often: the self-crossing test answers as comparing every pair does, on each of them.
+TEST(GeometriePolygones, SelfCrossingAnswersAsEveryPairDoes)
+{
+    std::mt19937 random(20261218);
+    std::uniform_int_distribution<int> grid(0, 12);
+    std::uniform_int_distribution<int> count(3, 14);
+    std::uniform_int_distribution<int> nudge(-2, 2);
+    int simple = 0;
+    for (int t = 0; t < 4000; ++t) {
+        vk::Array<double> X, Y;
+        const int n = count(random);
+        for (int i = 0; i < n; ++i) {
+            // Some points sit 0.00005 off the grid: within the meeting tolerance of an edge.
+            X.Append(grid(random) + nudge(random) * 0.00005);
+            Y.Append(grid(random) + (t % 3 == 0 ? 0.0 : nudge(random) * 0.00005));
+        }
+        if (t % 2 == 0) {
+            X.Append(X(0));
+            Y.Append(Y(0));
+        }
+        const bool expected = simpleByEveryPair(X, Y);
+        simple += expected ? 1 : 0;
+        ASSERT_EQ(Geometrie::Is_Polygon_Simple(X, Y), expected) << "outline " << t;
+    }
+    // Both answers came up many times.
+    EXPECT_GT(simple, 200);
+    EXPECT_LT(simple, 3800);
+
+    // A many-sided simple outline, and the same with one vertex pulled across the far side.
+    vk::Array<double> X, Y;
+    for (int i = 0; i < 2000; ++i) {
+        const double a = i * 2 * M_PI / 2000, r = i % 2 == 0 ? 100 : 97;
+        X.Append(r * std::cos(a));
+        Y.Append(r * std::sin(a));
+    }
+    EXPECT_TRUE(Geometrie::Is_Polygon_Simple(X, Y));
+    X(1000) = 150;
+    Y(1000) = 0;
+    EXPECT_FALSE(Geometrie::Is_Polygon_Simple(X, Y));
+    EXPECT_EQ(simpleByEveryPair(X, Y), false);
 }
 
 // An open outline is measured closed by its chord; a closed one (last point on the first) is

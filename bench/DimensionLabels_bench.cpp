@@ -1,0 +1,126 @@
+// Length, perimeter and area labels for 5,000 selected polygons in a drawing of 50,000 objects
+// (the labels and centroid marks filed into the active layer in one pass, one undo state), and
+// the area and centroid of one polygon of 10,000 vertices, whose self-crossing test compares
+// only edges whose boxes meet; beside it, the same test comparing every pair of edges.
+
+#include "app/settings/Data_Prefs.h"
+#include "drawing/WDessin.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Polygones.h"
+#include "geometry/core/Geometrie_State.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/undo/Undo_Data.h"
+
+#include "BenchWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+const int objectCount = vkbench::generatedCount(50000);
+const int polygonCount = objectCount / 10;
+const int vertexCount = vkbench::generatedCount(10000);
+
+// A closed polygon of n vertices around (cx, cy), its radius alternating between r and 0.9 r:
+// a star that crosses nothing.
+std::shared_ptr<Objet_Polygon> star(double cx, double cy, double r, int n)
+{
+    auto p = std::make_shared<Objet_Polygon>();
+    p->LPointsX.ResizeTo(-1);
+    p->LPointsY.ResizeTo(-1);
+    for (int i = 0; i <= n; ++i) {
+        const double a = 2 * M_PI * (i % n) / n;
+        const double radius = i % 2 == 0 ? r : 0.9 * r;
+        p->LPointsX.Append(cx + radius * std::cos(a));
+        p->LPointsY.Append(cy + radius * std::sin(a));
+    }
+    p->Min_Max();
+    return p;
+}
+
+// The labels command on a drawing whose first layer's first tenth are small polygons, all
+// selected; the drawing is put back as it was before each run.
+void BM_DoLengthArea(benchmark::State& state)
+{
+    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(objectCount, vkbench::TwoLayerKinds::Rectangles);
+    // The colours and the unit the start-up sets: labels and marks are made in them.
+    Module1::SetPalStandart();
+    Module1::Points_Par_Metre = 2834.6456692913384;
+    w->w_Data_Prefs->unite = 1000;
+    w->w_Data_Prefs->fl_Affiche_Unite = true;
+    for (int i = 1; i <= polygonCount; ++i) {
+        auto p = star((i * 37) % 4000, (i * 53) % 3000, 10, 8);
+        p->Num_Layer = 0;
+        w->Liste_Objet(i) = p;
+    }
+    const vk::Array<std::shared_ptr<Objet_Dessin>> objects = w->Liste_Objet.Clone();
+    const int64_t first = w->Tab_Layers(0)->nombre_object;
+    const int64_t second = w->Tab_Layers(1)->first_object;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w->Liste_Objet = objects.Clone();
+        w->Dim_Liste = objectCount;
+        w->Tab_Layers(0)->nombre_object = first;
+        w->Tab_Layers(1)->first_object = second;
+        w->Array_UndoData.RemoveAll();
+        w->Liste_Selected.ResizeTo(polygonCount);
+        for (int i = 1; i <= polygonCount; ++i) {
+            w->Liste_Selected(i) = i;
+            w->Liste_Objet(i)->isSelected = true;
+        }
+        w->NbSelected = polygonCount;
+        state.ResumeTiming();
+        w->DoLengthArea();
+        benchmark::DoNotOptimize(w->Dim_Liste);
+    }
+    // Three labels and a mark of three objects for each polygon.
+    if (w->Dim_Liste != objectCount + 6 * polygonCount || w->ObjetsHierarchises() != w->Dim_Liste)
+        state.SkipWithError("the labels were not all made and filed");
+}
+BENCHMARK(BM_DoLengthArea)->Unit(benchmark::kMillisecond);
+
+// The polygon's area (with its self-crossing test) and its centroid (with it again).
+void BM_PolygonAreaAndCentroid(benchmark::State& state)
+{
+    const auto p = star(0, 0, 1000, vertexCount);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(p->Surface_Objet(1.0));
+        benchmark::DoNotOptimize(Geometrie::Calcul_Center(p->LPointsX, p->LPointsY));
+    }
+    if (!(p->Surface_Objet(1.0) > 0) || !Geometrie::Calcul_Center(p->LPointsX, p->LPointsY))
+        state.SkipWithError("the polygon has no area or centroid");
+}
+BENCHMARK(BM_PolygonAreaAndCentroid)->Unit(benchmark::kMillisecond);
+
+// For comparison: the self-crossing test comparing every pair of edges that are not neighbours.
+void BM_PolygonSelfCrossingEveryPair(benchmark::State& state)
+{
+    const auto p = star(0, 0, 1000, vertexCount);
+    const vk::Array<double>& X = p->LPointsX;
+    const vk::Array<double>& Y = p->LPointsY;
+    const int64_t edges = X.LastIndex();
+    for (auto _ : state) {
+        bool simple = true;
+        for (int64_t i = 0; i < edges && simple; ++i)
+            for (int64_t j = i + 2; j < edges && simple; ++j) {
+                if (i == 0 && j == edges - 1)
+                    continue;
+                if (Geometrie::Intersection_Ligne_Ligne(
+                        X(i), Y(i), X(i + 1), Y(i + 1), X(j), Y(j), X(j + 1), Y(j + 1))
+                    && Geometrie::Point_In_Line(
+                        Geometrie::X_Inter1, Geometrie::Y_Inter1, X(i), Y(i), X(i + 1), Y(i + 1), 0.0001)
+                    && Geometrie::Point_In_Line(
+                        Geometrie::X_Inter1, Geometrie::Y_Inter1, X(j), Y(j), X(j + 1), Y(j + 1), 0.0001))
+                    simple = false;
+            }
+        benchmark::DoNotOptimize(simple);
+    }
+}
+BENCHMARK(BM_PolygonSelfCrossingEveryPair)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -1,0 +1,223 @@
+// The radius (tool 36) and diameter (tool 37) dimension tools: one press on a circle, a drag,
+// and the release places the dimension.
+//
+// The press (InitToolCot_R_D) records the circle's bounding square in the work rectangle,
+// element 0 of Liste_Objet, and sets Fl_CoteRD, under which every paint shows the preview. The
+// release (DoToolCot_RD) measures the circle along the line from its centre through the release
+// point: inside the circle a linear dimension on that line (DoLigneCote); outside, a leader
+// dimension of four objects (measured line with the style's heads, leader, shoulder, text).
+// The new objects are filed at the end of the active layer, stay selected, and are grouped,
+// which redraws them and takes the undo state.
+//
+// The attributes palette lends its arrow heads to the measured line for the time of the build
+// and gets its own back on every exit, an error included. A release that builds nothing leaves
+// the edit palette and the drawing's scale alone.
+
+#include "drawing/WDessin.h"
+
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "drawing/dimensions/RadiusDiameter_Construction.h"
+#include "drawing/tools/Tool_Attributes.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TArrow.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
+
+#include <QAction>
+
+#include <cmath>
+
+namespace {
+
+constexpr int64_t Outil_Diametre = 37;
+
+// While it lives, the attributes palette's two arrow heads are copies of the dimension style's,
+// so that Add_Line gives them to the measured line; its own heads come back when it goes.
+class Fleches_De_Cote {
+public:
+    explicit Fleches_De_Cote(const vk::Ref<TArrow>& style)
+        : mPalette(*Module1::Palette_Attributs)
+    {
+        mDebut->Affecte_avec(mPalette.ArrowBegin);
+        mFin->Affecte_avec(mPalette.ArrowEnd);
+        mPalette.ArrowBegin->Affecte_avec(style);
+        mPalette.ArrowEnd->Affecte_avec(style);
+    }
+    ~Fleches_De_Cote()
+    {
+        mPalette.ArrowBegin->Affecte_avec(mDebut);
+        mPalette.ArrowEnd->Affecte_avec(mFin);
+    }
+    Fleches_De_Cote(const Fleches_De_Cote&) = delete;
+    Fleches_De_Cote& operator=(const Fleches_De_Cote&) = delete;
+
+private:
+    Attribut_Palette& mPalette;
+    vk::Ref<TArrow> mDebut = vk::Ref<TArrow>::make();
+    vk::Ref<TArrow> mFin = vk::Ref<TArrow>::make();
+};
+
+bool checked(QAction* item)
+{
+    return item != nullptr && item->isChecked();
+}
+
+} // namespace
+
+bool WDessin::InitToolCot_R_D()
+{
+    try {
+        Do_Find_Object_Clicked(1);
+        if (NbSelected != 1) {
+            MMouseDown = 0;
+            Module1::Fl_Action_En_Cours = false;
+            Module1::Palette_Outils->DoSelectTools(0);
+            Update_Mouse_Cursor();
+            return true;
+        }
+        Objet_Dessin& o = *Liste_Objet(Liste_Selected(1));
+        if (!o.is_Circle()) {
+            MMouseDown = 0;
+            Module1::Fl_Action_En_Cours = false;
+            Vide_Liste_Selection();
+            vk::ui().msgBox(Translation::dc_only_with_a_circle());
+            return false;
+        }
+        o.isSelected = false;
+        Vide_Liste_Selection();
+        Objet_Dessin& carre = *Liste_Objet(0);
+        if (dynamic_cast<Objet_Oval*>(&o) != nullptr) {
+            for (int64_t i = 0; i <= 1; ++i) {
+                carre.LPointsX(i) = o.LPointsX(i);
+                carre.LPointsY(i) = o.LPointsY(i);
+            }
+        } else if (dynamic_cast<Objet_Arc*>(&o) != nullptr) {
+            // The whole circle of the arc.
+            const double cx = o.LPointsX(0);
+            const double cy = o.LPointsY(0);
+            const double r = o.LPointsX(1);
+            carre.LPointsX(0) = cx - r;
+            carre.LPointsY(0) = cy - r;
+            carre.LPointsX(1) = cx + r;
+            carre.LPointsY(1) = cy + r;
+        }
+        carre.Min_Max();
+        Objet_Drag = 0;
+        Fl_Create = true;
+        Fl_CoteRD = true;
+        return true;
+    }
+    VK_CATCH("WDessin:InitToolCot_R_D", false)
+}
+
+void WDessin::DoToolCot_RD(int64_t, int64_t)
+{
+    const double x = Geometrie::X_Curseur - deltax;
+    const double y = Geometrie::Y_Curseur - deltay;
+    const bool diametre = Module1::Palette_Outils->Tool_Selected == Outil_Diametre;
+    const int64_t debut = Dim_Liste;
+    const Data_Cote& style = *w_Data_Cote;
+    const QString prefixe = diametre ? style.Cote_AdText_D : style.Cote_AdText_R;
+
+    // The closing steps run on every exit, an error included, so that the new objects never
+    // stay outside the layers' ranges and the tool ends in its idle state.
+    try {
+        if (const auto c = Cotes::Construit_Rayon_Diametre(*Liste_Objet(0), diametre, x, y)) {
+            if (Geometrie::Point_In_Oval(x, y, Liste_Objet(0)))
+                DoLigneCote(x, y, c->S.x(), c->S.y(), c->N.x(), c->N.y(), diametre, true, prefixe);
+            else
+                Cote_RD_Avec_Renvoi(c->S, c->N, x, y, diametre, prefixe);
+        }
+    } catch (...) {
+        Fin_Cote_RD(debut);
+        throw;
+    }
+    Fin_Cote_RD(debut);
+}
+
+// The leader form: measured line S-N with the style's heads, leader from N to the release
+// point, shoulder of Cote_L4 to the side the style asks, and the text beyond the shoulder.
+void WDessin::Cote_RD_Avec_Renvoi(
+    const QPointF& S, const QPointF& N, double x, double y, bool diametre, const QString& prefixe)
+{
+    const Data_Cote& style = *w_Data_Cote;
+    const Fleches_De_Cote fleches(style.Cote_Fleche);
+    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
+
+    double echelle = 0.0;
+    double facteur = 0.0;
+    Module1::Calcul_Coef_Unite(echelle, facteur, style.Cote_Unite, w_Data_Prefs->echelle, false);
+    const double longueur = Geometrie::Distance(S.x(), S.y(), N.x(), N.y());
+    const QString texte = prefixe + Do_Text_Cote(longueur * echelle, facteur, Return_Str_Unite());
+
+    const int64_t option = style.Cote_Option1;
+    const bool gras = option == 2 || option == 5 || option == 6 || option == 9;
+    const bool italique = option == 3 || option == 5 || option == 7 || option == 9;
+    const bool souligne = option == 4 || option == 6 || option == 7 || option == 9;
+
+    const double epaisseur = style.Cote_LineSize;
+    Add_Line(S.x(), S.y(), N.x(), N.y(), epaisseur, palette.LColor, palette.hexColorLine, true, diametre,
+        true, 100);
+    Add_Line(N.x(), N.y(), x, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
+    const double epaule = static_cast<double>(style.Cote_L4);
+    const double sens = style.Cote_Flag_RD_G ? -1.0 : 1.0;
+    Add_Line(
+        x, y, x + sens * epaule, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
+    const double xTexte = x + sens * (epaule + 3);
+    const int64_t alignement = style.Cote_Flag_RD_G ? 2 : 0;
+    Add_String(texte, xTexte, y + static_cast<double>(style.Cote_TextSize) * 0.25,
+        static_cast<double>(style.Cote_TextSize), alignement, gras, italique, souligne, palette.LColor,
+        palette.hexColorLine, palette.FColor, palette.hexColorBack, style.Cote_TextFont, true, false, 0.0,
+        100, 100);
+}
+
+// The closing steps of the tool: the new objects (debut + 1 to Dim_Liste) go to the end of the
+// active layer and stay the selection, the edit and attribute palettes show the last of them,
+// and they become one group.
+void WDessin::Fin_Cote_RD(int64_t debut)
+{
+    Fl_CoteRD = false;
+    const int64_t nouveaux = Dim_Liste - debut;
+    if (nouveaux > 0) {
+        // Every new object carries the active layer: filing them keeps their order and puts
+        // them after that layer's objects.
+        Hierarchise_Objets(debut + 1);
+        Update_SelectedListe_Depuis_Drapeaux();
+    }
+    if (nouveaux > 0 && NbSelected > 0) {
+        Objet_Dessin& dernier = *Liste_Objet(Liste_Selected(NbSelected));
+        if (checked(WindowsEdit())) {
+            Expand_Attribut_and_Edit_Palette();
+            const Data_Prefs& prefs = *w_Data_Prefs;
+            const double echelle
+                = dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            // A display that failed answers 0: the drawing keeps its scale.
+            if (echelle > 0 && std::isfinite(echelle))
+                w_Data_Prefs->echelle = echelle;
+            Num_Displayed = NbSelected;
+        }
+        dernier.Affiche_Attributs();
+        if (Module1::Palette_Edit)
+            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+    }
+    Fl_Create = false;
+    Group_Selection();
+    String_Selected();
+    Last_Attirant = 0;
+    Last_Attirant2 = 0;
+    if (Module1::Fl_BackToArrow)
+        Module1::Palette_Outils->DoSelectTools(0);
+}
