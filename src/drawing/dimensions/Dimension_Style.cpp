@@ -29,26 +29,45 @@ StyleTexte Style_Texte(int64_t option1)
 }
 
 FlechesDuStyle::FlechesDuStyle(const Data_Cote& style)
+    : FlechesDuStyle(style.Cote_Fleche)
+{
+}
+
+FlechesDuStyle::FlechesDuStyle(const vk::Ref<TArrow>& styleHead)
     : mDebut(vk::Ref<TArrow>::make())
     , mFin(vk::Ref<TArrow>::make())
 {
     Attribut_Palette& palette = *Module1::Palette_Attributs;
     mDebut->Affecte_avec(palette.ArrowBegin);
     mFin->Affecte_avec(palette.ArrowEnd);
-    palette.ArrowBegin->Affecte_avec(style.Cote_Fleche);
-    palette.ArrowEnd->Affecte_avec(style.Cote_Fleche);
+    try {
+        palette.ArrowBegin->Affecte_avec(styleHead);
+        palette.ArrowEnd->Affecte_avec(styleHead);
+    } catch (...) {
+        Rend();
+        throw;
+    }
 }
 
 FlechesDuStyle::~FlechesDuStyle()
+{
+    Rend();
+}
+
+void FlechesDuStyle::Rend() noexcept
 {
     // The palette may have gone with the application; then there is nothing to give back.
     if (!Module1::Palette_Attributs)
         return;
     Attribut_Palette& palette = *Module1::Palette_Attributs;
-    if (palette.ArrowBegin)
-        palette.ArrowBegin->Affecte_avec(mDebut);
-    if (palette.ArrowEnd)
-        palette.ArrowEnd->Affecte_avec(mFin);
+    try {
+        if (palette.ArrowBegin)
+            palette.ArrowBegin->Affecte_avec(mDebut);
+        if (palette.ArrowEnd)
+            palette.ArrowEnd->Affecte_avec(mFin);
+    } catch (...) {
+        // Copying a head's values does not fail; a destructor must not throw in any case.
+    }
 }
 
 } // namespace Cotation

@@ -29,11 +29,15 @@ StyleTexte Style_Texte(int64_t option1);
 class FlechesDuStyle {
 public:
     explicit FlechesDuStyle(const Data_Cote& style);
+    // The same with a head of the style's (an angular dimension's, a radius's).
+    explicit FlechesDuStyle(const vk::Ref<TArrow>& styleHead);
     ~FlechesDuStyle();
     FlechesDuStyle(const FlechesDuStyle&) = delete;
     FlechesDuStyle& operator=(const FlechesDuStyle&) = delete;
 
 private:
+    void Rend() noexcept;
+
     vk::Ref<TArrow> mDebut;
     vk::Ref<TArrow> mFin;
 };

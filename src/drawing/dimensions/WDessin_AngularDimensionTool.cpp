@@ -9,7 +9,7 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "drawing/dimensions/DimensionArrowHeads.h"
+#include "drawing/dimensions/Dimension_Style.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -158,7 +158,7 @@ bool WDessin::DoToolCotation_Angulaire()
         const double radius = Geometrie::Distance(cx, cy, Clic_x2, Clic_y2);
         const int64_t before = Dim_Liste;
         {
-            PaletteArrowsAsStyle heads(w_Data_Cote->Cote_Fleche);
+            const Cotation::FlechesDuStyle heads(w_Data_Cote->Cote_Fleche);
             Add_Arc(cx, cy, radius, radius, Geometrie::Angle1_CoteAng,
                 Geometrie::Angle2_CoteAng - Geometrie::Angle1_CoteAng, w_Data_Cote->Cote_LineSize, 7,
                 QString(), 0, QString(), false, false, true, true, 100, 100);

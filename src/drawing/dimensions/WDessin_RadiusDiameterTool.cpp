@@ -15,6 +15,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "drawing/dimensions/Dimension_Style.h"
+
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
@@ -42,32 +44,6 @@
 namespace {
 
 constexpr int64_t Outil_Diametre = 37;
-
-// While it lives, the attributes palette's two arrow heads are copies of the dimension style's,
-// so that Add_Line gives them to the measured line; its own heads come back when it goes.
-class Fleches_De_Cote {
-public:
-    explicit Fleches_De_Cote(const vk::Ref<TArrow>& style)
-        : mPalette(*Module1::Palette_Attributs)
-    {
-        mDebut->Affecte_avec(mPalette.ArrowBegin);
-        mFin->Affecte_avec(mPalette.ArrowEnd);
-        mPalette.ArrowBegin->Affecte_avec(style);
-        mPalette.ArrowEnd->Affecte_avec(style);
-    }
-    ~Fleches_De_Cote()
-    {
-        mPalette.ArrowBegin->Affecte_avec(mDebut);
-        mPalette.ArrowEnd->Affecte_avec(mFin);
-    }
-    Fleches_De_Cote(const Fleches_De_Cote&) = delete;
-    Fleches_De_Cote& operator=(const Fleches_De_Cote&) = delete;
-
-private:
-    Attribut_Palette& mPalette;
-    vk::Ref<TArrow> mDebut = vk::Ref<TArrow>::make();
-    vk::Ref<TArrow> mFin = vk::Ref<TArrow>::make();
-};
 
 bool checked(QAction* item)
 {
@@ -153,7 +129,7 @@ void WDessin::Cote_RD_Avec_Renvoi(
     const QPointF& S, const QPointF& N, double x, double y, bool diametre, const QString& prefixe)
 {
     const Data_Cote& style = *w_Data_Cote;
-    const Fleches_De_Cote fleches(style.Cote_Fleche);
+    const Cotation::FlechesDuStyle fleches(style.Cote_Fleche);
     const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
 
     double echelle = 0.0;
