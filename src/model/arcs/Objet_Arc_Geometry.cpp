@@ -53,7 +53,7 @@ int64_t Nombre_Pas(double range)
 bool Objet_Arc::Bornes_A_Jour() const
 {
     const double entrees[6] = { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
-    if (!mBornes.valides || mBornes.couvert != (isRempli || mObj_Texture))
+    if (!mBornes.valides || mBornes.couvert != (isRempli || Rares().mObj_Texture))
         return false;
     for (int i = 0; i < 6; ++i) {
         if (entrees[i] != mBornes.entrees[i])
@@ -80,8 +80,8 @@ void Objet_Arc::Min_Max()
     Calcule_Bornes();
     // Angles that were folded give other values next time: those bounds are not kept.
     if (Angle_Depart() == depart && Balayage() == balayage) {
-        mBornes = { { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), depart, balayage }, isRempli || mObj_Texture,
-            true, { Min_x, Min_y, Max_x, Max_y } };
+        mBornes = { { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), depart, balayage },
+            isRempli || Rares().mObj_Texture, true, { Min_x, Min_y, Max_x, Max_y } };
     }
 }
 
@@ -106,7 +106,7 @@ void Objet_Arc::Calcule_Bornes()
     };
 
     // A filled or patterned arc covers its sector, centre included.
-    if (isRempli || mObj_Texture)
+    if (isRempli || Rares().mObj_Texture)
         extend(QPointF(Centre_X(), Centre_Y()));
 
     const int64_t n = Nombre_Pas(f - e);

@@ -1,6 +1,50 @@
 #include "model/object/Objet_Dessin.h"
 
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/BlockPool.h"
 #include "platform/ui/Ui.h"
+
+#include <cstring>
+#include <new>
+
+const Objet_Dessin::Champs_Rares Objet_Dessin::Defauts_Rares {};
+
+// The side block comes from the block pool, like the objects themselves.
+void Objet_Dessin::Cree_Rares()
+{
+    void* block = vk::BlockPool::allocate(sizeof(Champs_Rares));
+    mRares.reset(new (block) Champs_Rares());
+}
+
+namespace {
+
+bool memesBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+} // namespace
+
+void Objet_Dessin::Range_Rares()
+{
+    if (!mRares)
+        return;
+    const Champs_Rares& r = *mRares;
+    const Champs_Rares& d = Defauts_Rares;
+    if (r.hexColorBack.isEmpty() && r.hexColorLine.isEmpty() && memesBits(r.baseX0, d.baseX0)
+        && memesBits(r.baseX1, d.baseX1) && memesBits(r.baseY0, d.baseY0) && memesBits(r.baseY1, d.baseY1)
+        && memesBits(r.ep_Hatch, d.ep_Hatch) && !r.mObj_Texture && !r.mType_Hatch && !r.mType_Texture
+        && memesBits(r.textureScale, d.textureScale))
+        mRares.reset();
+}
+
+void Objet_Dessin::Libere_Rares::operator()(Champs_Rares* block) const noexcept
+{
+    block->~Champs_Rares();
+    vk::BlockPool::deallocate(block, sizeof(Champs_Rares));
+}
 
 // The fields take their defaults where they are declared, but the two point arrays, which share
 // one block: segments, arcs, boxes and small polygons need no other.
