@@ -49,8 +49,13 @@ void Objet_Dessin::Libere_Rares::operator()(Champs_Rares* block) const noexcept
 // The fields take their defaults where they are declared, but the two point arrays, which share
 // one block: segments, arcs, boxes and small polygons need no other.
 Objet_Dessin::Objet_Dessin()
+    : Objet_Dessin(4)
 {
-    vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, 4);
+}
+
+Objet_Dessin::Objet_Dessin(size_t pointRoom)
+{
+    vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
 }
 
 // A new object may take the address of one that an index of boxes still remembers: the note

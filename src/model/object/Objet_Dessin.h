@@ -76,6 +76,9 @@ inline constexpr int64_t ComposedLine = 15;
 class Objet_Dessin : public std::enable_shared_from_this<Objet_Dessin> {
 public:
     Objet_Dessin();
+    // For a kind whose objects keep at most `pointRoom` defining points: the block of the two
+    // point arrays has room for that many, no more.
+    explicit Objet_Dessin(size_t pointRoom);
     virtual ~Objet_Dessin();
     Objet_Dessin(const Objet_Dessin&) = delete;
     Objet_Dessin& operator=(const Objet_Dessin&) = delete;
@@ -117,7 +120,8 @@ public:
     // other flags, where it takes no room of its own.
     bool Dans_Index = false;
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
-    // Both are made together, with room for four points, in one allocation.
+    // Both are made together, with room for four points (or the kind's own number), in one
+    // allocation.
     vk::Array<double> LPointsX;
     vk::Array<double> LPointsY;
     // An object that an index of boxes holds (Dans_Index, set by the index) notes every change
