@@ -18,25 +18,17 @@ void Objet_Dessin::Cree_Rares()
     mRares.reset(new (block) Champs_Rares());
 }
 
-namespace {
-
-bool memesBits(double a, double b)
-{
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-} // namespace
-
 void Objet_Dessin::Range_Rares()
 {
     if (!mRares)
         return;
     const Champs_Rares& r = *mRares;
     const Champs_Rares& d = Defauts_Rares;
-    if (r.hexColorBack.isEmpty() && r.hexColorLine.isEmpty() && memesBits(r.baseX0, d.baseX0)
-        && memesBits(r.baseX1, d.baseX1) && memesBits(r.baseY0, d.baseY0) && memesBits(r.baseY1, d.baseY1)
-        && memesBits(r.ep_Hatch, d.ep_Hatch) && !r.mObj_Texture && !r.mType_Hatch && !r.mType_Texture
-        && memesBits(r.textureScale, d.textureScale))
+    if (Est_Defaut(r.hexColorBack, d.hexColorBack) && Est_Defaut(r.hexColorLine, d.hexColorLine)
+        && Est_Defaut(r.baseX0, d.baseX0) && Est_Defaut(r.baseX1, d.baseX1) && Est_Defaut(r.baseY0, d.baseY0)
+        && Est_Defaut(r.baseY1, d.baseY1) && Est_Defaut(r.ep_Hatch, d.ep_Hatch)
+        && Est_Defaut(r.mObj_Texture, d.mObj_Texture) && Est_Defaut(r.mType_Hatch, d.mType_Hatch)
+        && Est_Defaut(r.mType_Texture, d.mType_Texture) && Est_Defaut(r.textureScale, d.textureScale))
         mRares.reset();
 }
 

@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace vk {
 class Graphics;
@@ -104,6 +105,12 @@ private:
     std::unique_ptr<Champs_Rares, Libere_Rares> mRares;
     // Makes the side block, every field at its default.
     void Cree_Rares();
+    static bool Est_Defaut(double value, double defaut)
+    {
+        return std::memcmp(&value, &defaut, sizeof value) == 0;
+    }
+    static bool Est_Defaut(const QString& value, const QString&) { return value.isEmpty(); }
+    template <class T> static bool Est_Defaut(const vk::Ref<T>& value, const vk::Ref<T>&) { return !value; }
 
 public:
     // True exactly while Num_Group is not empty.
@@ -237,6 +244,14 @@ public:
         if (!mRares) [[unlikely]]
             Cree_Rares();
         return *mRares;
+    }
+    // Writes one field of the side block, making the block only for a value other than the
+    // default (bit for bit for numbers; an empty colour text counts as the default): the way for
+    // readers and copies, which write every field whatever its value.
+    template <class T> void Ecrit_Rare(T Champs_Rares::*champ, const std::type_identity_t<T>& valeur)
+    {
+        if (mRares || !Est_Defaut(valeur, Defauts_Rares.*champ))
+            Rares_Ecrits().*champ = valeur;
     }
     // Whether the object has its side block (some field of it was written).
     bool A_Des_Rares() const { return mRares != nullptr; }

@@ -25,8 +25,8 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         CLine = from.CLine;
         Ech_Obj = from.Ech_Obj;
         Ep_Trait = from.Ep_Trait;
-        Rares_Ecrits().hexColorBack = from.Rares().hexColorBack;
-        Rares_Ecrits().hexColorLine = from.Rares().hexColorLine;
+        Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, from.Rares().hexColorBack);
+        Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, from.Rares().hexColorLine);
         isGrouped = from.isGrouped;
         // A source that is not grouped gives no group numbers, whatever its list holds.
         if (isGrouped) {
