@@ -252,8 +252,8 @@ std::shared_ptr<Objet_Dessin> created(const Objet_Dessin& source)
     o->isRempli = source.isRempli;
     if (source.isPointille)
         o->APointille(true, source.SPointille->valeurs);
-    if (source.mType_Hatch)
-        o->Affecte_Hatch(source.mType_Hatch, source.ep_Hatch);
+    if (source.Rares().mType_Hatch)
+        o->Affecte_Hatch(source.Rares().mType_Hatch, source.Rares().ep_Hatch);
     for (int64_t g : source.Num_Group)
         o->Num_Group.Append(g);
     o->isGrouped = source.isGrouped;

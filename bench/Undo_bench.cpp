@@ -121,8 +121,8 @@ void BM_Snapshot_Floor(benchmark::State& state)
             doubles.push_back(o.Ech_Obj);
             doubles.insert(doubles.end(), o.LPointsX.begin(), o.LPointsX.end());
             doubles.insert(doubles.end(), o.LPointsY.begin(), o.LPointsY.end());
-            texts.push_back(o.hexColorBack);
-            texts.push_back(o.hexColorLine);
+            texts.push_back(o.Rares().hexColorBack);
+            texts.push_back(o.Rares().hexColorLine);
         }
         benchmark::DoNotOptimize(doubles.data());
         benchmark::DoNotOptimize(integers.data());

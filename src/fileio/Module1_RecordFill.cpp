@@ -13,13 +13,13 @@ namespace Module1 {
 QString Ligne_Remplissage(const Objet_Dessin& shape)
 {
     QString line = shape.isRempli ? QStringLiteral("1") : QStringLiteral("0");
-    if (!shape.mType_Hatch && !shape.mType_Texture)
+    if (!shape.Rares().mType_Hatch && !shape.Rares().mType_Texture)
         return line;
-    line += u'\t' + vk::Str(shape.ep_Hatch) + u'\t' + vk::Str(shape.textureScale) + u'\t';
-    if (shape.mType_Hatch)
-        line += QStringLiteral("1\t") + shape.mType_Hatch->Fichier_Texte();
+    line += u'\t' + vk::Str(shape.Rares().ep_Hatch) + u'\t' + vk::Str(shape.Rares().textureScale) + u'\t';
+    if (shape.Rares().mType_Hatch)
+        line += QStringLiteral("1\t") + shape.Rares().mType_Hatch->Fichier_Texte();
     else
-        line += QStringLiteral("2\t") + shape.mType_Texture->Fichier_Texte_OneLine();
+        line += QStringLiteral("2\t") + shape.Rares().mType_Texture->Fichier_Texte_OneLine();
     return line;
 }
 

@@ -99,12 +99,12 @@ void WDessin::Init_Dessin(bool plan)
             frame->Constructor(nullptr);
             frame->Num_Layer = Actif_Layer;
             frame->CLine = 250;
-            frame->hexColorLine.clear();
+            frame->Rares_Ecrits().hexColorLine.clear();
             const bool layerColour = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex()
                 && Tab_Layers(Actif_Layer)->Fl_Color;
             if (layerColour) {
                 frame->CLine = Tab_Layers(Actif_Layer)->Couleur;
-                frame->hexColorLine = Tab_Layers(Actif_Layer)->hexCouleur;
+                frame->Rares_Ecrits().hexColorLine = Tab_Layers(Actif_Layer)->hexCouleur;
             }
             frame->CFond = 0;
             frame->isRempli = false;

@@ -326,10 +326,11 @@ void donneFleches(Objet_Dessin* object, const vk::Ref<TArrow>& start, const vk::
 void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, Objet_Dessin* object)
 {
     if (object != nullptr) {
-        object->mType_Hatch = r.hatch;
-        object->mType_Texture = r.texture;
-        object->ep_Hatch = r.hatchWidth;
-        object->textureScale = r.textureScale;
+        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Hatch, r.hatch);
+        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Texture, r.texture);
+        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::ep_Hatch, r.hatchWidth);
+        object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::textureScale, r.textureScale);
+        object->Range_Rares();
         if (r.type == Code_Objet::Picture) {
             if (auto* picture = dynamic_cast<Objet_Picture*>(object)) {
                 picture->angle = r.width;

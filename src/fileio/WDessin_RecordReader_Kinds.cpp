@@ -160,10 +160,10 @@ void Lit_Points(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
         curve->CalculCubicBezier();
         curve->Ep_Trait = r.width;
         curve->CLine = r.lineColour;
-        curve->hexColorLine = r.lineHex;
+        curve->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, r.lineHex);
         curve->TrLine = r.lineOpacity;
         curve->CFond = r.fillColour;
-        curve->hexColorBack = r.fillHex;
+        curve->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, r.fillHex);
         curve->TrFond = r.fillOpacity;
         curve->isRempli = r.filled;
         curve->Ech_Obj = w.w_Data_Prefs->echelle;
@@ -198,7 +198,7 @@ void Lit_Texture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     texture->Ech_Obj = w.w_Data_Prefs->echelle;
     texture->Ep_Trait = r.width;
     texture->CLine = r.lineColour;
-    texture->hexColorLine = r.lineHex;
+    texture->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, r.lineHex);
     texture->TrLine = r.lineOpacity;
     const int64_t last = Entier_Tronque(r.x1);
     for (int64_t i = 0; i <= last; ++i) {

@@ -144,25 +144,26 @@ TEST(RecordFill, WrittenLineReadsBack)
     shape->isRempli = true;
     EXPECT_EQ(Module1::Ligne_Remplissage(*shape), QStringLiteral("1"));
 
-    shape->ep_Hatch = 0.35;
-    shape->textureScale = 1.5;
-    shape->mType_Texture = modeltest::texture();
+    shape->Rares_Ecrits().ep_Hatch = 0.35;
+    shape->Rares_Ecrits().textureScale = 1.5;
+    shape->Rares_Ecrits().mType_Texture = modeltest::texture();
     const QString textureLine = Module1::Ligne_Remplissage(*shape);
     const Remplissage t = lis(textureLine);
     EXPECT_TRUE(t.filled);
     EXPECT_EQ(t.width, 0.35);
     EXPECT_EQ(t.scale, 1.5);
     ASSERT_TRUE(t.texture);
-    EXPECT_NE(t.texture.get(), shape->mType_Texture.get()); // a new texture, owned by the reader's caller
-    EXPECT_EQ(t.texture->Fichier_Texte_OneLine(), shape->mType_Texture->Fichier_Texte_OneLine());
+    EXPECT_NE(
+        t.texture.get(), shape->Rares().mType_Texture.get()); // a new texture, owned by the reader's caller
+    EXPECT_EQ(t.texture->Fichier_Texte_OneLine(), shape->Rares().mType_Texture->Fichier_Texte_OneLine());
     EXPECT_TRUE(textureLine.startsWith(QStringLiteral("1\t0.35\t1.5\t2\t1\t10.5\t12.25\t")));
 
-    shape->mType_Hatch = modeltest::hachure(-45, 30, 15, 0, 0, 0);
+    shape->Rares_Ecrits().mType_Hatch = modeltest::hachure(-45, 30, 15, 0, 0, 0);
     const QString hatchLine = Module1::Ligne_Remplissage(*shape);
     EXPECT_EQ(hatchLine, QStringLiteral("1\t0.35\t1.5\t1\t-45\t30\t15\t0\t0\t0"));
     const Remplissage h = lis(hatchLine);
     ASSERT_TRUE(h.hatch);
-    EXPECT_EQ(h.hatch->Fichier_Texte(), shape->mType_Hatch->Fichier_Texte());
+    EXPECT_EQ(h.hatch->Fichier_Texte(), shape->Rares().mType_Hatch->Fichier_Texte());
     EXPECT_FALSE(h.texture);
 }
 

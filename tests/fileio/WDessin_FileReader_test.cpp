@@ -48,7 +48,7 @@ protected:
         auto a = segment(*w, 10, 20, 30, 40, 0);
         a->Ep_Trait = 0.25;
         a->CLine = -1;
-        a->hexColorLine = QStringLiteral("&h00102030");
+        a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
         a->TrLine = 40;
         a->APointille(true, vk::Array<double> { 6, 3, 1, 3, 2 });
         a->isGrouped = true;

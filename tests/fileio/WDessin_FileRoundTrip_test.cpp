@@ -53,7 +53,7 @@ void rempli(Objet_Dessin& o)
 {
     o.isRempli = true;
     o.CFond = -1;
-    o.hexColorBack = QStringLiteral("&h00C08040");
+    o.Rares_Ecrits().hexColorBack = QStringLiteral("&h00C08040");
     o.TrFond = 55;
 }
 
@@ -108,7 +108,7 @@ void trait(Objet_Dessin& o, double width)
 {
     o.Ep_Trait = width;
     o.CLine = -1;
-    o.hexColorLine = QStringLiteral("&h00102030");
+    o.Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     o.TrLine = 70;
     o.Ech_Obj = 20;
 }

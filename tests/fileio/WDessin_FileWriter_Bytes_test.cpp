@@ -145,7 +145,7 @@ std::vector<std::shared_ptr<Objet_Dessin>> objets()
                 texture->PasdeduplicationY = 2.5;
                 texture->New_Line(0, 0, 5, 2.5);
                 texture->New_Line(0, 2.5, 2.5, 0);
-                o->mType_Texture = texture;
+                o->Rares_Ecrits().mType_Texture = texture;
             }
             break;
         }
@@ -161,7 +161,7 @@ std::vector<std::shared_ptr<Objet_Dessin>> objets()
         o->CLine = i % 23;
         if (i % 17 == 0) {
             o->CLine = -1;
-            o->hexColorLine = QStringLiteral("&h00FF8800");
+            o->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
         }
         o->TrLine = i % 9 == 0 ? 40 : 100;
         o->Num_Layer = i % 3;

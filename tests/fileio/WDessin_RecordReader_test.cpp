@@ -133,10 +133,10 @@ TEST_F(RecordReader, PolygonWithAHatchAndADegeneratePolygon)
                   p.LPointsX(0), p.LPointsY(0), p.LPointsX(1), p.LPointsY(1), p.LPointsX(2), p.LPointsY(2) }),
         (std::vector<double> { 0, 0, 100, 0, 100, 100 }));
     EXPECT_TRUE(p.isRempli);
-    EXPECT_EQ(p.ep_Hatch, 0.5);
-    EXPECT_EQ(p.textureScale, 2);
-    ASSERT_TRUE(p.mType_Hatch);
-    const THachure& h = *p.mType_Hatch;
+    EXPECT_EQ(p.Rares().ep_Hatch, 0.5);
+    EXPECT_EQ(p.Rares().textureScale, 2);
+    ASSERT_TRUE(p.Rares().mType_Hatch);
+    const THachure& h = *p.Rares().mType_Hatch;
     EXPECT_EQ((std::vector<double> { h.Angle1, h.Space1, h.Space2, h.Angle2, h.Space3, h.Space4 }),
         (std::vector<double> { 45, 3, 3, 135, 6, 6 }));
 
@@ -144,8 +144,8 @@ TEST_F(RecordReader, PolygonWithAHatchAndADegeneratePolygon)
     EXPECT_EQ(l.LPointsX(0), l.LPointsX(1));
     EXPECT_EQ(l.LPointsY(0), l.LPointsY(1));
     EXPECT_EQ(l.TrLine, 100);
-    ASSERT_TRUE(l.mType_Hatch);
-    EXPECT_EQ(l.mType_Hatch->Angle2, 135);
+    ASSERT_TRUE(l.Rares().mType_Hatch);
+    EXPECT_EQ(l.Rares().mType_Hatch->Angle2, 135);
 }
 
 TEST_F(RecordReader, ArcsOfFilesBefore2_5HoldRadians)
@@ -262,8 +262,8 @@ TEST_F(RecordReader, SplineOfOnePointAndBezierCurve)
     EXPECT_EQ(objet<Objet_Spline>(1).LPointsX.LastIndex(), 0);
     auto& b = objet<Objet_Bezier>(2);
     EXPECT_EQ(b.mPtsX.Count(), 4);
-    EXPECT_EQ(b.hexColorLine, "#102030");
-    EXPECT_EQ(b.hexColorBack, "#405060");
+    EXPECT_EQ(b.Rares().hexColorLine, "#102030");
+    EXPECT_EQ(b.Rares().hexColorBack, "#405060");
     EXPECT_EQ(b.Ech_Obj, 2);
     ASSERT_TRUE(b.FlecheD);
     EXPECT_EQ(b.FlecheD->Type, 1);

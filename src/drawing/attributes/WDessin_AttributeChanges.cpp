@@ -98,10 +98,10 @@ void WDessin::ColorLine_Change(int64_t colour, const QString& hex, bool takeUndo
             if (layer && layer->Fl_Color) {
                 // A layer in colour mode gives its objects its own colour.
                 o.CLine = layer->Couleur;
-                o.hexColorLine = layer->hexCouleur;
+                o.Rares_Ecrits().hexColorLine = layer->hexCouleur;
             } else {
                 o.CLine = colour;
-                o.hexColorLine = colour == -1 ? hex : QString();
+                o.Rares_Ecrits().hexColorLine = colour == -1 ? hex : QString();
             }
         });
         if (takeUndo)
@@ -117,7 +117,7 @@ void WDessin::ColorFond_Change(int64_t colour, const QString& hex, bool takeUndo
             return;
         Pour_Selection(*this, [&](Objet_Dessin& o) {
             o.CFond = colour;
-            o.hexColorBack = hex;
+            o.Rares_Ecrits().hexColorBack = hex;
         });
         if (takeUndo)
             Enregistre_Changement_Selection();
@@ -177,13 +177,13 @@ void WDessin::Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
             if (removeAll) {
                 o.Affecte_Hatch(0, 0, 0, 0, 0, 0, Module1::Ep_Hatch_Texture);
                 o.Affecte_Texture(nullptr, 1, Module1::Ep_Hatch_Texture);
-                o.textureScale = 1;
+                o.Rares_Ecrits().textureScale = 1;
                 return;
             }
-            o.mObj_Texture = nullptr;
+            o.Rares_Ecrits().mObj_Texture = nullptr;
             // 0 keeps the object's own scale or line width.
-            const double s = scale == 0 ? o.textureScale : scale;
-            const double w = lineWidth == 0 ? o.ep_Hatch : lineWidth;
+            const double s = scale == 0 ? o.Rares().textureScale : scale;
+            const double w = lineWidth == 0 ? o.Rares().ep_Hatch : lineWidth;
             if (hatch || texture) {
                 if (hatch)
                     o.Affecte_Hatch(hatch->Angle1, hatch->Space1, hatch->Space2, hatch->Angle2, hatch->Space3,
@@ -192,8 +192,8 @@ void WDessin::Affecte_Hatch_Texture(const std::shared_ptr<THachure>& hatch,
                     o.Affecte_Hatch(0, 0, 0, 0, 0, 0, 0);
                 o.Affecte_Texture(texture, s, w);
             } else {
-                o.textureScale = s;
-                o.ep_Hatch = w;
+                o.Rares_Ecrits().textureScale = s;
+                o.Rares_Ecrits().ep_Hatch = w;
             }
         });
         Enregistre_Changement_Selection();

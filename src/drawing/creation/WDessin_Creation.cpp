@@ -38,21 +38,23 @@ void Couleur_Ligne(WDessin& w, Objet_Dessin& object, int64_t colour, const QStri
     const bool hasLayer = w.Actif_Layer >= 0 && w.Actif_Layer <= w.Tab_Layers.LastIndex();
     if (hasLayer && w.Tab_Layers(w.Actif_Layer)->Fl_Color) {
         object.CLine = w.Tab_Layers(w.Actif_Layer)->Couleur;
-        object.hexColorLine = w.Tab_Layers(w.Actif_Layer)->hexCouleur;
+        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, w.Tab_Layers(w.Actif_Layer)->hexCouleur);
     } else {
         object.CLine = colour;
-        object.hexColorLine = hex;
+        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, hex);
     }
     object.TrLine = opacity;
     object.Ech_Obj = w.w_Data_Prefs->echelle;
+    object.Range_Rares();
 }
 
 void Remplissage(Objet_Dessin& object, int64_t colour, const QString& hex, bool filled, int64_t opacity)
 {
     object.CFond = colour;
-    object.hexColorBack = hex;
+    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, hex);
     object.TrFond = opacity;
     object.isRempli = filled;
+    object.Range_Rares();
 }
 
 void Fleches(Objet_Dessin& object, bool atStart, bool atEnd)

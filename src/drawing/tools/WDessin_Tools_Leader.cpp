@@ -112,7 +112,7 @@ void WDessin::Ligne_De_Rappel_Texte()
         auto P = std::make_shared<Objet_Polygon>();
         P->Ep_Trait = line.Ep_Trait;
         P->CLine = line.CLine;
-        P->hexColorLine = line.hexColorLine;
+        P->Rares_Ecrits().hexColorLine = line.Rares().hexColorLine;
         P->TrLine = line.TrLine;
         P->isRempli = false;
         P->Ech_Obj = w_Data_Prefs->echelle;

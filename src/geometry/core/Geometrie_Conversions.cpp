@@ -106,7 +106,7 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object
         if (!Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, step, X, Y))
             return nullptr;
         // The surface of a filled or patterned arc is its sector.
-        if (arc->isRempli || arc->mObj_Texture) {
+        if (arc->isRempli || arc->Rares().mObj_Texture) {
             X.Append(cx);
             Y.Append(cy);
             X.Append(X(0));

@@ -30,6 +30,12 @@ class TLine;
 
 class Objet_Arc : public Objet_Dessin {
 public:
+    // Three defining points: the centre, the radii, the start and the sweep.
+    Objet_Arc()
+        : Objet_Dessin(3)
+    {
+    }
+
     // The arc's own arrow heads at its start and at its end (nil: no head). Always objects of
     // the arc's own, given through AArrow, never another object's.
     vk::Ref<TArrow> FlecheD;
@@ -132,19 +138,21 @@ public:
     static constexpr double Tolerance_Cercle = 0.00001;
 
 private:
-    // The bounds that Min_Max last found, with the values it found them from (centre, radii,
-    // start and sweep, and whether the sector is covered); kept only when Min_Max left the
-    // angles as they were. Min_Max on the same values takes them back instead of walking the
-    // curve again, and a copy takes them with the values, so that copying an arc costs no
-    // trigonometry.
+    // The values (centre, radii, start and sweep, and whether the sector is covered) from which
+    // Min_Max last found the bounds, with a fingerprint of those bounds; kept only when Min_Max
+    // left the angles as they were. Min_Max on the same values, while the object still has the
+    // same bounds, keeps them instead of walking the curve again, and a copy takes the record
+    // with the values and the bounds, so that copying an arc costs no trigonometry.
     struct Bornes_Retenues {
         double entrees[6] = {};
+        uint64_t empreinte = 0;
         bool couvert = false;
         bool valides = false;
-        double boite[4] = {};
     };
     Bornes_Retenues mBornes;
     bool Bornes_A_Jour() const;
+    // The bits of the four bounds mixed into one number.
+    uint64_t Empreinte_Bornes() const;
     // The bounds from the ellipse's points over the folded range.
     void Calcule_Bornes();
 };

@@ -65,10 +65,10 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
             if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this, zoom))
                 sector->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
-        if (mType_Hatch || mType_Texture) {
+        if (Rares().mType_Hatch || Rares().mType_Texture) {
             Calcul_Texture();
-            if (mObj_Texture)
-                mObj_Texture->Dessine(g, dx, dy, zoom, zoomLineWidth);
+            if (Rares().mObj_Texture)
+                Rares().mObj_Texture->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this, zoom))
             outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
@@ -98,11 +98,13 @@ void Objet_Arc::Draw_Arrow_Arc(vk::Graphics& g, int64_t dx, int64_t dy, double z
         const vk::Ref<Objet_Dessin> self = shared_from_this();
         if (FlecheD) {
             const double direction = Geometrie::Angle_Tangente(self, true);
-            FlecheD->Draw_Arrow(g, ends->Pt1X, ends->Pt1Y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+            FlecheD->Draw_Arrow(
+                g, ends->Pt1X, ends->Pt1Y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
         }
         if (FlecheF) {
             const double direction = Geometrie::Angle_Tangente(self, false);
-            FlecheF->Draw_Arrow(g, ends->Pt2X, ends->Pt2Y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+            FlecheF->Draw_Arrow(
+                g, ends->Pt2X, ends->Pt2Y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
         }
     }
     VK_CATCH("Objet_Arc:Draw_Arrow_Arc")

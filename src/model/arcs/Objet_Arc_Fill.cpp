@@ -40,7 +40,7 @@ void Objet_Arc::Calcul_Texture()
 {
     // The pattern covers the whole sector, so its box reaches the centre (a held pattern has
     // already made Min_Max count it).
-    if (!mObj_Texture) {
+    if (!Rares().mObj_Texture) {
         Rempli_Temporaire rempli(*this);
         Min_Max();
     }

@@ -10,6 +10,7 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace {
@@ -53,7 +54,8 @@ int64_t Nombre_Pas(double range)
 bool Objet_Arc::Bornes_A_Jour() const
 {
     const double entrees[6] = { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
-    if (!mBornes.valides || mBornes.couvert != (isRempli || mObj_Texture))
+    if (!mBornes.valides || mBornes.couvert != (isRempli || Rares().mObj_Texture)
+        || mBornes.empreinte != Empreinte_Bornes())
         return false;
     for (int i = 0; i < 6; ++i) {
         if (entrees[i] != mBornes.entrees[i])
@@ -62,16 +64,23 @@ bool Objet_Arc::Bornes_A_Jour() const
     return true;
 }
 
+uint64_t Objet_Arc::Empreinte_Bornes() const
+{
+    uint64_t empreinte = 0;
+    for (const double borne : { Min_x, Min_y, Max_x, Max_y }) {
+        uint64_t bits;
+        std::memcpy(&bits, &borne, sizeof bits);
+        empreinte = (empreinte ^ bits) * 0x9E3779B97F4A7C15ULL;
+        empreinte ^= empreinte >> 29;
+    }
+    return empreinte;
+}
+
 void Objet_Arc::Min_Max()
 {
     const Suivi_Boite suivi(*this);
-    if (Bornes_A_Jour()) {
-        Min_x = mBornes.boite[0];
-        Min_y = mBornes.boite[1];
-        Max_x = mBornes.boite[2];
-        Max_y = mBornes.boite[3];
-        return;
-    }
+    if (Bornes_A_Jour())
+        return; // the object has the bounds of these values already
     mBornes.valides = false;
     const double depart = Angle_Depart();
     const double balayage = Balayage();
@@ -80,8 +89,8 @@ void Objet_Arc::Min_Max()
     Calcule_Bornes();
     // Angles that were folded give other values next time: those bounds are not kept.
     if (Angle_Depart() == depart && Balayage() == balayage) {
-        mBornes = { { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), depart, balayage }, isRempli || mObj_Texture,
-            true, { Min_x, Min_y, Max_x, Max_y } };
+        mBornes = { { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), depart, balayage }, Empreinte_Bornes(),
+            isRempli || Rares().mObj_Texture, true };
     }
 }
 
@@ -106,7 +115,7 @@ void Objet_Arc::Calcule_Bornes()
     };
 
     // A filled or patterned arc covers its sector, centre included.
-    if (isRempli || mObj_Texture)
+    if (isRempli || Rares().mObj_Texture)
         extend(QPointF(Centre_X(), Centre_Y()));
 
     const int64_t n = Nombre_Pas(f - e);

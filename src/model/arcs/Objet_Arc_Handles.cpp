@@ -205,7 +205,7 @@ void Objet_Arc::Modifie(double x, double y)
 
         Min_Max();
         // The hatch or texture segments no longer fit.
-        baseX0 = -1.0;
+        Rares_Ecrits().baseX0 = -1.0;
     }
     VK_CATCH("Objet_Arc:Modifie")
 }

@@ -55,7 +55,7 @@ bool Objet_Arc::Clic_On(double x, double y, double tolerance)
             return true;
 
         // Within the angular range, inside the ellipse is inside the sector.
-        return (isRempli || mObj_Texture) && n < 1.0 + o;
+        return (isRempli || Rares().mObj_Texture) && n < 1.0 + o;
     }
     VK_CATCH("Objet_Arc:Clic_on", false)
 }

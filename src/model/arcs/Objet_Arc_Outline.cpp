@@ -22,8 +22,8 @@ vk::Ref<Objet_Arc> Copie(const Objet_Arc& arc)
     auto copy = vk::Ref<Objet_Arc>::make();
     copy->Constructor(
         std::shared_ptr<Objet_Dessin>(std::shared_ptr<Objet_Dessin>(), const_cast<Objet_Arc*>(&arc)));
-    copy->mType_Hatch = nullptr;
-    copy->mType_Texture = nullptr;
+    copy->Rares_Ecrits().mType_Hatch = nullptr;
+    copy->Rares_Ecrits().mType_Texture = nullptr;
     return copy;
 }
 
@@ -55,7 +55,7 @@ vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom)
         return nullptr;
     sector->Ep_Trait = 0.0;
     sector->CLine = arc.CFond;
-    sector->hexColorLine = arc.hexColorBack;
+    sector->Rares_Ecrits().hexColorLine = arc.Rares().hexColorBack;
     sector->TrLine = arc.TrFond;
     return sector;
 }

@@ -25,10 +25,10 @@ void Objet_Arc::Dessine_inPDF(
             if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this))
                 sector->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
-        if (mType_Hatch || mType_Texture) {
+        if (Rares().mType_Hatch || Rares().mType_Texture) {
             Calcul_Texture();
-            if (mObj_Texture)
-                mObj_Texture->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
+            if (Rares().mObj_Texture)
+                Rares().mObj_Texture->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
         if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this))
             outline->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);

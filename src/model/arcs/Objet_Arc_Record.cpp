@@ -32,10 +32,10 @@ namespace {
 void Enregistrement(Objet_Arc& arc, const std::function<void(const Module1::Bloc_Lignes&)>& out)
 {
     out({ "8", arc.Ep_Trait, arc.Ech_Obj });
-    out(Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.hexColorLine));
+    out(Module1::Lignes_Couleur(arc.CLine, arc.TrLine, arc.Rares().hexColorLine));
     out({ arc.Centre_X(), arc.Centre_Y(), Module1::Champs_Ligne({ arc.Rayon_X(), arc.Rayon_Y() }),
         arc.Angle_Depart(), arc.Balayage() });
-    out(Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.hexColorBack));
+    out(Module1::Lignes_Couleur(arc.CFond, arc.TrFond, arc.Rares().hexColorBack));
     out({ Module1::Ligne_Remplissage(arc) });
     out(Module1::Lignes_Pointille(arc.isPointille, arc.SPointille));
     out(Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked));

@@ -17,7 +17,7 @@ namespace Boites {
 
 bool Compte_Rempli(const Objet_Dessin& shape)
 {
-    return shape.isRempli || shape.mObj_Texture != nullptr;
+    return shape.isRempli || shape.Rares().mObj_Texture != nullptr;
 }
 
 bool Attire_Milieux_Cotes(const Objet_4Poignees& box, double limit)

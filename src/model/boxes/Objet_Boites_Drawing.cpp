@@ -44,8 +44,8 @@ void Passe_Style(const Objet_Dessin& shape, Objet_Dessin& outline)
     outline.TrLine = shape.TrLine;
     outline.TrFond = shape.TrFond;
     outline.isRempli = shape.isRempli;
-    outline.hexColorLine = shape.hexColorLine;
-    outline.hexColorBack = shape.hexColorBack;
+    outline.Rares_Ecrits().hexColorLine = shape.Rares().hexColorLine;
+    outline.Rares_Ecrits().hexColorBack = shape.Rares().hexColorBack;
     if (shape.isPointille) {
         // A pattern of the outline's own: it must never hold (and change) the shape's.
         if (!outline.SPointille || outline.SPointille == shape.SPointille)
@@ -59,22 +59,22 @@ void Passe_Style(const Objet_Dessin& shape, Objet_Dessin& outline)
 
 void Passe_Motif(const Objet_Dessin& shape, Objet_Dessin& outline)
 {
-    outline.mType_Hatch = shape.mType_Hatch;
-    outline.mType_Texture = shape.mType_Texture;
-    outline.textureScale = shape.textureScale;
-    outline.ep_Hatch = shape.ep_Hatch;
+    outline.Rares_Ecrits().mType_Hatch = shape.Rares().mType_Hatch;
+    outline.Rares_Ecrits().mType_Texture = shape.Rares().mType_Texture;
+    outline.Rares_Ecrits().textureScale = shape.Rares().textureScale;
+    outline.Rares_Ecrits().ep_Hatch = shape.Rares().ep_Hatch;
 }
 
 void Oublie_Motif(Objet_Dessin& outline)
 {
-    outline.baseX0 = -1.0;
-    outline.mObj_Texture = nullptr;
+    outline.Rares_Ecrits().baseX0 = -1.0;
+    outline.Rares_Ecrits().mObj_Texture = nullptr;
 }
 
 void Sans_Motif(Objet_Dessin& outline)
 {
-    outline.mType_Hatch = nullptr;
-    outline.mType_Texture = nullptr;
+    outline.Rares_Ecrits().mType_Hatch = nullptr;
+    outline.Rares_Ecrits().mType_Texture = nullptr;
     Oublie_Motif(outline);
 }
 

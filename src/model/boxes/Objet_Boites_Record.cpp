@@ -41,9 +41,9 @@ using Sortie = std::function<void(const Module1::Bloc_Lignes&)>;
 void Enregistrement(Objet_4Poignees& box, const Module1::Bloc_Lignes& diametres, const Sortie& out)
 {
     out({ box.Return_type(), Module1::Champs_Ligne({ box.Ep_Trait, box.angle }), box.Ech_Obj });
-    out(Module1::Lignes_Couleur(box.CLine, box.TrLine, box.hexColorLine));
+    out(Module1::Lignes_Couleur(box.CLine, box.TrLine, box.Rares().hexColorLine));
     out(Module1::Lignes_Points(box.LPointsX, box.LPointsY));
-    out(Module1::Lignes_Couleur(box.CFond, box.TrFond, box.hexColorBack));
+    out(Module1::Lignes_Couleur(box.CFond, box.TrFond, box.Rares().hexColorBack));
     out({ Module1::Ligne_Remplissage(box) });
     out(diametres);
     out(Module1::Lignes_Pointille(box.isPointille, box.SPointille));

@@ -23,7 +23,7 @@ void Trace_Rectangle_Arrondi(Objet_RRect& shape, const Boites::Surface& s)
         Boites::Passe_Motif(shape, *outline);
         Boites::Oublie_Motif(*outline);
         s.Trace(*outline);
-        shape.mObj_Texture = outline->mObj_Texture;
+        shape.Rares_Ecrits().mObj_Texture = outline->Rares().mObj_Texture;
     }
     if (shape.isSelected && !s.Est_Page())
         shape.Dessine_Poignees(s.g, s.dx, s.dy, s.zoom);

@@ -37,6 +37,12 @@
 
 class Objet_4Poignees : public Objet_Dessin {
 public:
+    // Two defining points: the corners of the unturned box.
+    Objet_4Poignees()
+        : Objet_Dessin(2)
+    {
+    }
+
     // ---- Fields, in their declaration order.
 
     // Rotation about the centre, degrees; 0 for a new box. Min_Max folds it into [-360, 360].

@@ -1,12 +1,53 @@
 #include "model/object/Objet_Dessin.h"
 
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/BlockPool.h"
 #include "platform/ui/Ui.h"
+
+#include <cstring>
+#include <new>
+
+const Objet_Dessin::Champs_Rares Objet_Dessin::Defauts_Rares {};
+
+// The side block comes from the block pool, like the objects themselves.
+void Objet_Dessin::Cree_Rares()
+{
+    void* block = vk::BlockPool::allocate(sizeof(Champs_Rares));
+    mRares.reset(new (block) Champs_Rares());
+}
+
+void Objet_Dessin::Range_Rares()
+{
+    if (!mRares)
+        return;
+    const Champs_Rares& r = *mRares;
+    const Champs_Rares& d = Defauts_Rares;
+    if (Est_Defaut(r.hexColorBack, d.hexColorBack) && Est_Defaut(r.hexColorLine, d.hexColorLine)
+        && Est_Defaut(r.baseX0, d.baseX0) && Est_Defaut(r.baseX1, d.baseX1) && Est_Defaut(r.baseY0, d.baseY0)
+        && Est_Defaut(r.baseY1, d.baseY1) && Est_Defaut(r.ep_Hatch, d.ep_Hatch)
+        && Est_Defaut(r.mObj_Texture, d.mObj_Texture) && Est_Defaut(r.mType_Hatch, d.mType_Hatch)
+        && Est_Defaut(r.mType_Texture, d.mType_Texture) && Est_Defaut(r.textureScale, d.textureScale))
+        mRares.reset();
+}
+
+void Objet_Dessin::Libere_Rares::operator()(Champs_Rares* block) const noexcept
+{
+    block->~Champs_Rares();
+    vk::BlockPool::deallocate(block, sizeof(Champs_Rares));
+}
 
 // The fields take their defaults where they are declared, but the two point arrays, which share
 // one block: segments, arcs, boxes and small polygons need no other.
 Objet_Dessin::Objet_Dessin()
+    : Objet_Dessin(4)
 {
-    vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, 4);
+}
+
+Objet_Dessin::Objet_Dessin(size_t pointRoom)
+{
+    vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
 }
 
 // A new object may take the address of one that an index of boxes still remembers: the note

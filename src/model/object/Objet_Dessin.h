@@ -41,6 +41,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <type_traits>
 
 namespace vk {
 class Graphics;
@@ -76,6 +77,9 @@ inline constexpr int64_t ComposedLine = 15;
 class Objet_Dessin : public std::enable_shared_from_this<Objet_Dessin> {
 public:
     Objet_Dessin();
+    // For a kind whose objects keep at most `pointRoom` defining points: the block of the two
+    // point arrays has room for that many, no more.
+    explicit Objet_Dessin(size_t pointRoom);
     virtual ~Objet_Dessin();
     Objet_Dessin(const Objet_Dessin&) = delete;
     Objet_Dessin& operator=(const Objet_Dessin&) = delete;
@@ -90,8 +94,25 @@ public:
     double Ech_Obj = 1.0;
     // Stroke width of the outline; a text keeps its text size here.
     double Ep_Trait = 1.0;
-    QString hexColorBack;
-    QString hexColorLine;
+    // The fields that most objects leave at their defaults (custom colour texts, hatch and
+    // texture) live in a side block made on their first write; see Champs_Rares below.
+    struct Champs_Rares;
+
+private:
+    struct Libere_Rares {
+        void operator()(Champs_Rares* block) const noexcept;
+    };
+    std::unique_ptr<Champs_Rares, Libere_Rares> mRares;
+    // Makes the side block, every field at its default.
+    void Cree_Rares();
+    static bool Est_Defaut(double value, double defaut)
+    {
+        return std::memcmp(&value, &defaut, sizeof value) == 0;
+    }
+    static bool Est_Defaut(const QString& value, const QString&) { return value.isEmpty(); }
+    template <class T> static bool Est_Defaut(const vk::Ref<T>& value, const vk::Ref<T>&) { return !value; }
+
+public:
     // True exactly while Num_Group is not empty.
     bool isGrouped = false;
     // A locked object refuses to move, mirror and rotate, with the system beep.
@@ -102,8 +123,12 @@ public:
     bool isPointille = false;
     bool isRempli = false;
     bool isSelected = false;
+    // Whether an index of boxes holds the object (see Boite_Changee below); kept beside the
+    // other flags, where it takes no room of its own.
+    bool Dans_Index = false;
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
-    // Both are made together, with room for four points, in one allocation.
+    // Both are made together, with room for four points (or the kind's own number), in one
+    // allocation.
     vk::Array<double> LPointsX;
     vk::Array<double> LPointsY;
     // An object that an index of boxes holds (Dans_Index, set by the index) notes every change
@@ -117,7 +142,6 @@ public:
     static constexpr int64_t Taille_Journal = 16384;
     static inline int64_t Generation_Boites = 0;
     static inline const Objet_Dessin* Journal_Boites[Taille_Journal] = {};
-    bool Dans_Index = false;
     void Boite_Changee()
     {
         if (!Dans_Index)
@@ -190,21 +214,52 @@ public:
     // it moves, for the arc the handle number in x_modif alone; -1 when none.
     int64_t x_modif = 0;
     int64_t y_modif = 0;
-    // The bounding box for which mObj_Texture was made; -1 in baseX0 asks for the segments again.
-    double baseX0 = 0.0;
-    double baseX1 = 0.0;
-    double baseY0 = 0.0;
-    double baseY1 = 0.0;
-    // Line width of the hatch or texture lines.
-    double ep_Hatch = 0.25;
-    // The hatch or texture turned into segments over the bounding box, kept between drawings.
-    vk::Ref<Objet_Texture> mObj_Texture;
-    // The object's own hatch; none when not hatched. At most one of hatch and texture is set.
-    vk::Ref<THachure> mType_Hatch;
-    // The texture, usually an entry of the application's texture table; none when not textured.
-    vk::Ref<TTexture> mType_Texture;
-    // Scale of the hatch or texture pattern.
-    double textureScale = 1.0;
+
+    // The fields that most objects leave at their defaults. Reads go through Rares(), which
+    // answers the defaults while the object has no side block, writes through Rares_Ecrits(),
+    // which makes the block on first use: o->Rares().mType_Hatch, o->Rares_Ecrits().ep_Hatch = w.
+    struct Champs_Rares {
+        // Custom colour texts ("&c000000") of CFond / CLine when their index is negative.
+        QString hexColorBack;
+        QString hexColorLine;
+        // The bounding box for which mObj_Texture was made; -1 in baseX0 asks for the segments again.
+        double baseX0 = 0.0;
+        double baseX1 = 0.0;
+        double baseY0 = 0.0;
+        double baseY1 = 0.0;
+        // Line width of the hatch or texture lines.
+        double ep_Hatch = 0.25;
+        // The hatch or texture turned into segments over the bounding box, kept between drawings.
+        vk::Ref<Objet_Texture> mObj_Texture;
+        // The object's own hatch; none when not hatched. At most one of hatch and texture is set.
+        vk::Ref<THachure> mType_Hatch;
+        // The texture, usually an entry of the application's texture table; none when not textured.
+        vk::Ref<TTexture> mType_Texture;
+        // Scale of the hatch or texture pattern.
+        double textureScale = 1.0;
+    };
+    const Champs_Rares& Rares() const { return mRares ? *mRares : Defauts_Rares; }
+    Champs_Rares& Rares_Ecrits()
+    {
+        if (!mRares) [[unlikely]]
+            Cree_Rares();
+        return *mRares;
+    }
+    // Writes one field of the side block, making the block only for a value other than the
+    // default (bit for bit for numbers; an empty colour text counts as the default): the way for
+    // readers and copies, which write every field whatever its value.
+    template <class T> void Ecrit_Rare(T Champs_Rares::*champ, const std::type_identity_t<T>& valeur)
+    {
+        if (mRares || !Est_Defaut(valeur, Defauts_Rares.*champ))
+            Rares_Ecrits().*champ = valeur;
+    }
+    // Whether the object has its side block (some field of it was written).
+    bool A_Des_Rares() const { return mRares != nullptr; }
+    // Frees the side block when every field in it holds its default again (an empty colour text
+    // counts as the default), so that code that writes the fields whatever their values (readers,
+    // copies) leaves most objects without one. Nothing observable changes.
+    void Range_Rares();
+    static const Champs_Rares Defauts_Rares;
 
     // ---- The 59 virtual operations, in their fixed order.
 

@@ -19,7 +19,7 @@ void Objet_Dessin::Affiche_Attributs()
     Attribut_Palette& palette = *Module1::Palette_Attributs;
 
     palette.LColor = CLine;
-    palette.hexColorLine = hexColorLine;
+    palette.hexColorLine = Rares().hexColorLine;
     palette.Tr_L_TextField.SetText(vk::Str(TrLine));
     palette.LineColor.Invalidate();
     // A text keeps its text size in Ep_Trait and a picture has no stroke: the width shown stays.
@@ -28,7 +28,7 @@ void Objet_Dessin::Affiche_Attributs()
         palette.SetLSize(Ep_Trait);
 
     palette.FColor = CFond;
-    palette.hexColorBack = hexColorBack;
+    palette.hexColorBack = Rares().hexColorBack;
     palette.FondColor.Invalidate();
     palette.Tr_F_TextField.SetText(vk::Str(TrFond));
     palette.CheckBox1.SetValue(isRempli);
@@ -45,7 +45,7 @@ void Objet_Dessin::Affiche_Attributs()
     palette.CheckBox2.SetValue(false);
     palette.mType_Hatch = nullptr;
     palette.mType_Texture = nullptr;
-    palette.scale_TextField.SetText(vk::DisplayStr(textureScale));
-    palette.epHT_TextField.SetText(vk::DisplayStr(ep_Hatch));
+    palette.scale_TextField.SetText(vk::DisplayStr(Rares().textureScale));
+    palette.epHT_TextField.SetText(vk::DisplayStr(Rares().ep_Hatch));
     palette.FondTexture.Invalidate();
 }

@@ -25,8 +25,8 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         CLine = from.CLine;
         Ech_Obj = from.Ech_Obj;
         Ep_Trait = from.Ep_Trait;
-        hexColorBack = from.hexColorBack;
-        hexColorLine = from.hexColorLine;
+        Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, from.Rares().hexColorBack);
+        Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, from.Rares().hexColorLine);
         isGrouped = from.isGrouped;
         // A source that is not grouped gives no group numbers, whatever its list holds.
         if (isGrouped) {
@@ -67,13 +67,15 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         // Through the two assignments: a hatch becomes the copy's own, a texture is shared, and
         // a texture wins over a hatch. Without either the copy keeps the default width and
         // scale, whatever the source's numbers are.
-        if (from.mType_Hatch || from.mType_Texture) {
-            if (from.mType_Hatch)
-                Affecte_Hatch(from.mType_Hatch, from.ep_Hatch);
+        if (from.Rares().mType_Hatch || from.Rares().mType_Texture) {
+            if (from.Rares().mType_Hatch)
+                Affecte_Hatch(from.Rares().mType_Hatch, from.Rares().ep_Hatch);
             else
                 Affecte_Hatch(0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-            Affecte_Texture(from.mType_Texture, from.mType_Texture ? from.textureScale : 0.0, from.ep_Hatch);
+            Affecte_Texture(from.Rares().mType_Texture,
+                from.Rares().mType_Texture ? from.Rares().textureScale : 0.0, from.Rares().ep_Hatch);
         }
+        Range_Rares();
     }
     VK_CATCH("Objet_Dessin:Constructor")
 }

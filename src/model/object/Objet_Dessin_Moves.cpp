@@ -31,12 +31,12 @@ void Objet_Dessin::Deplace(double dx, double dy)
         Min_Max();
         // The stored pattern segments move with the object and stay valid for its new box, so
         // that a move never makes them again.
-        if (mObj_Texture) {
-            mObj_Texture->Deplace(dx, dy);
-            baseX0 = Min_x;
-            baseY0 = Min_y;
-            baseX1 = Max_x;
-            baseY1 = Max_y;
+        if (Rares().mObj_Texture) {
+            Rares().mObj_Texture->Deplace(dx, dy);
+            Rares_Ecrits().baseX0 = Min_x;
+            Rares_Ecrits().baseY0 = Min_y;
+            Rares_Ecrits().baseX1 = Max_x;
+            Rares_Ecrits().baseY1 = Max_y;
         }
     }
     VK_CATCH("Objet_Dessin:Deplace")

@@ -31,19 +31,19 @@ public:
     Couleur_Substituee(Objet_Dessin& object, int64_t lineColour, const QString& hexColour, int64_t opacity)
         : mObject(object)
         , mCLine(object.CLine)
-        , mHexColorLine(object.hexColorLine)
+        , mHexColorLine(object.Rares().hexColorLine)
         , mTrFond(object.TrFond)
         , mTrLine(object.TrLine)
     {
         object.CLine = lineColour;
-        object.hexColorLine = hexColour;
+        object.Rares_Ecrits().hexColorLine = hexColour;
         object.TrFond = opacity;
         object.TrLine = opacity;
     }
     ~Couleur_Substituee()
     {
         mObject.CLine = mCLine;
-        mObject.hexColorLine = mHexColorLine;
+        mObject.Rares_Ecrits().hexColorLine = mHexColorLine;
         mObject.TrFond = mTrFond;
         mObject.TrLine = mTrLine;
     }
@@ -93,12 +93,12 @@ void Pose_Opacite_PDF(vk::PdfKit& pdf, int64_t opacity)
 
 vk::Color Couleur_Trait(const Objet_Dessin& object)
 {
-    return Module1::Return_Color(object.CLine, object.hexColorLine, object.TrLine);
+    return Module1::Return_Color(object.CLine, object.Rares().hexColorLine, object.TrLine);
 }
 
 vk::Color Couleur_Fond(const Objet_Dessin& object)
 {
-    return Module1::Return_Color(object.CFond, object.hexColorBack, object.TrFond);
+    return Module1::Return_Color(object.CFond, object.Rares().hexColorBack, object.TrFond);
 }
 
 void Prepare_Trait(Objet_Dessin& object, vk::Graphics& g, double w, double zoom)
@@ -147,15 +147,15 @@ void Objet_Dessin::Affecte_Hatch(double angle1, double space1, double space2, do
     const bool none
         = angle1 == 0.0 && space1 == 0.0 && space2 == 0.0 && angle2 == 0.0 && space3 == 0.0 && space4 == 0.0;
     if (none) {
-        mType_Hatch = nullptr;
+        Rares_Ecrits().mType_Hatch = nullptr;
     } else {
-        if (!mType_Hatch)
-            mType_Hatch = vk::Ref<THachure>::make();
-        mType_Hatch->Affecte(angle1, space1, space2, angle2, space3, space4);
+        if (!Rares().mType_Hatch)
+            Rares_Ecrits().mType_Hatch = vk::Ref<THachure>::make();
+        Rares().mType_Hatch->Affecte(angle1, space1, space2, angle2, space3, space4);
     }
-    ep_Hatch = Largeur_Hatch(hatchWidth);
-    mType_Texture = nullptr;
-    mObj_Texture = nullptr;
+    Rares_Ecrits().ep_Hatch = Largeur_Hatch(hatchWidth);
+    Rares_Ecrits().mType_Texture = nullptr;
+    Rares_Ecrits().mObj_Texture = nullptr;
 }
 
 // The values are copied: the object never holds the given hatch, which is usually an entry of
@@ -171,15 +171,15 @@ void Objet_Dessin::Affecte_Hatch(const vk::Ref<THachure>& hatch, double hatchWid
 // stays. No texture leaves a hatch in place.
 void Objet_Dessin::Affecte_Texture(const vk::Ref<TTexture>& texture, double scale, double hatchWidth)
 {
-    mType_Texture = texture;
+    Rares_Ecrits().mType_Texture = texture;
     if (scale > 0.1)
-        textureScale = scale;
+        Rares_Ecrits().textureScale = scale;
     else if (scale == 0.0)
-        textureScale = 1.0;
-    ep_Hatch = Largeur_Hatch(hatchWidth);
+        Rares_Ecrits().textureScale = 1.0;
+    Rares_Ecrits().ep_Hatch = Largeur_Hatch(hatchWidth);
     if (texture)
-        mType_Hatch = nullptr;
-    mObj_Texture = nullptr;
+        Rares_Ecrits().mType_Hatch = nullptr;
+    Rares_Ecrits().mObj_Texture = nullptr;
 }
 
 // ---- Drawing with a substituted colour (a layer with its own colour)

@@ -53,9 +53,9 @@ void Montre_Fleches(const vk::Ref<TArrow>& debut, const vk::Ref<TArrow>& fin)
 void Montre_Hachure_Texture(const Objet_Dessin& objet)
 {
     Attribut_Palette& palette = *Module1::Palette_Attributs;
-    palette.CheckBox2.SetValue(objet.mObj_Texture != nullptr);
-    palette.mType_Hatch = objet.mType_Hatch;
-    palette.mType_Texture = objet.mType_Texture;
+    palette.CheckBox2.SetValue(objet.Rares().mObj_Texture != nullptr);
+    palette.mType_Hatch = objet.Rares().mType_Hatch;
+    palette.mType_Texture = objet.Rares().mType_Texture;
     palette.FondTexture.Invalidate();
 }
 

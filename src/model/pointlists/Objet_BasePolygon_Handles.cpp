@@ -161,7 +161,7 @@ void Objet_BasePolygon::Modifie(double x, double y)
         } else {
             Place_Point(*this, x_modif, y_modif, x, y);
         }
-        baseX0 = -1.0;
+        Rares_Ecrits().baseX0 = -1.0;
         Min_Max();
     }
     VK_CATCH("Objet_BasePolygon:Modifie")
@@ -191,7 +191,7 @@ void Objet_BasePolygon::Modifie_Contraint(double x, double y)
             = direction ? Geometrie::Point_Sur_Direction(ax, ay, x, y, *direction) : QPointF(x, y);
         Place_Point(*this, xIndex, yIndex, m.x(), m.y());
         Min_Max();
-        baseX0 = -1.0;
+        Rares_Ecrits().baseX0 = -1.0;
     }
     VK_CATCH("Objet_BasePolygon:DoModifie_Contraint")
 }

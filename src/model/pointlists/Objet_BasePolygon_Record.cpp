@@ -13,8 +13,8 @@ void Enregistre_Liste_Points(Objet_BasePolygon& object, const Module1::Valeur_Li
     const std::function<void(const Module1::Bloc_Lignes&)>& out)
 {
     out({ typeLine, object.Ep_Trait, object.Ech_Obj });
-    out(Module1::Lignes_Couleur(object.CLine, object.TrLine, object.hexColorLine));
-    out(Module1::Lignes_Couleur(object.CFond, object.TrFond, object.hexColorBack));
+    out(Module1::Lignes_Couleur(object.CLine, object.TrLine, object.Rares().hexColorLine));
+    out(Module1::Lignes_Couleur(object.CFond, object.TrFond, object.Rares().hexColorBack));
     out({ Module1::Ligne_Remplissage(object), X.LastIndex() });
     out(Module1::Lignes_Points(X, Y));
     out(Module1::Lignes_Pointille(object.isPointille, object.SPointille));

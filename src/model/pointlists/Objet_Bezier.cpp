@@ -111,7 +111,7 @@ void Objet_Bezier::CalculCubicBezier(int64_t first, int64_t last)
                 LPointsY(base + Pas_Bezier) = y3;
             }
         }
-        baseX0 = -1.0;
+        Rares_Ecrits().baseX0 = -1.0;
     }
     VK_CATCH("Objet_Bezier:CalculCubicBezier")
 }

@@ -18,7 +18,7 @@ bool Objet_Bezier::Clic_On(double x, double y, double tolerance)
 {
     try {
         if (Test_PtInObjet(x, y, tolerance)) {
-            const bool closed = isRempli || mObj_Texture;
+            const bool closed = isRempli || Rares().mObj_Texture;
             int64_t edge = -1;
             // The centre of the outline is no hit for a curve.
             if (Geometrie::Clic_On_Polygon(x, y, LPointsX, LPointsY, closed, tolerance, edge, false)) {

@@ -40,7 +40,7 @@ bool Objet_Polygon::Clic_On(double x, double y, double tolerance)
     try {
         if (!Objet_Dessin::Clic_On(x, y, tolerance))
             return false;
-        const bool filled = isRempli || mObj_Texture;
+        const bool filled = isRempli || Rares().mObj_Texture;
         // The centroid counts as a hit too, so that a click at the centre of an open shape picks it.
         int64_t segment = -1;
         if (!Geometrie::Clic_On_Polygon(x, y, LPointsX, LPointsY, filled, tolerance, segment, true))

@@ -78,7 +78,7 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);
         }
-        if (mType_Hatch || mType_Texture) {
+        if (Rares().mType_Hatch || Rares().mType_Texture) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 motif->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
@@ -87,7 +87,7 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         Termine_Trait_Ecran(g);
         Pose_Fleches_Polygone(
             *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
-                head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+                head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
             });
         // A Bezier curve draws its own handles after this.
         if (isSelected && Return_type() != Code_Objet::Bezier)

@@ -29,7 +29,7 @@ void Objet_Polygon::Dessine_inPDF(
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);
         }
-        if (mType_Hatch || mType_Texture) {
+        if (Rares().mType_Hatch || Rares().mType_Texture) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 motif->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
@@ -39,7 +39,8 @@ void Objet_Polygon::Dessine_inPDF(
         Termine_Trait_Ecran(g);
         Pose_Fleches_Polygone(
             *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
-                head.Draw_Arrow_inPDF(g, pdf, x, y, pen, direction, zoom, CLine, hexColorLine, TrLine);
+                head.Draw_Arrow_inPDF(
+                    g, pdf, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
             });
     }
     VK_CATCH("Objet_Polygon:Dessine_inPDF")

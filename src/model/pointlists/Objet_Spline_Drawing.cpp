@@ -61,7 +61,7 @@ void Trace_Spline(Objet_Spline& spline, vk::Graphics& g, vk::PdfKit* pdf, int64_
         g.SetDrawingColor(Couleur_Fond(spline));
         g.FillPath(path, false);
     }
-    if (spline.mType_Hatch || spline.mType_Texture) {
+    if (spline.Rares().mType_Hatch || spline.Rares().mType_Texture) {
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(spline, [&](vk::Array<TLine>& lines) {
             Module1::do_CutTextureWithPolygon(lines, points, false, true, Tolerance_Coupe);
         });
@@ -85,10 +85,11 @@ void Trace_Spline(Objet_Spline& spline, vk::Graphics& g, vk::PdfKit* pdf, int64_
         const double y = (Y(i) + static_cast<double>(dy)) * zoom;
         const double direction = Geometrie::Angle_Tangente_Points(X, Y, atStart);
         if (pdf)
-            head.Draw_Arrow_inPDF(
-                g, *pdf, x, y, pen, direction, zoom, spline.CLine, spline.hexColorLine, spline.TrLine);
+            head.Draw_Arrow_inPDF(g, *pdf, x, y, pen, direction, zoom, spline.CLine,
+                spline.Rares().hexColorLine, spline.TrLine);
         else
-            head.Draw_Arrow(g, x, y, pen, direction, zoom, spline.CLine, spline.hexColorLine, spline.TrLine);
+            head.Draw_Arrow(
+                g, x, y, pen, direction, zoom, spline.CLine, spline.Rares().hexColorLine, spline.TrLine);
     };
     if (spline.FlecheD)
         tete(*spline.FlecheD, 0, true);

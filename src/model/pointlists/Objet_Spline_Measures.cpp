@@ -60,7 +60,7 @@ bool Objet_Spline::Clic_On(double x, double y, double tolerance)
     try {
         if (!Objet_Dessin::Clic_On(x, y, tolerance))
             return false;
-        const bool filled = isRempli || mObj_Texture;
+        const bool filled = isRempli || Rares().mObj_Texture;
         int64_t edge = -1;
         if (!Geometrie::Clic_On_Polygon(x, y, LocalPointsX, LocalPointsY, filled, tolerance, edge, false))
             return false;

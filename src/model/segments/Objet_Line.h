@@ -25,6 +25,12 @@ class Bloc_Lignes;
 
 class Objet_Line : public Objet_Dessin {
 public:
+    // A segment keeps its two ends.
+    Objet_Line()
+        : Objet_Dessin(2)
+    {
+    }
+
     // The heads at end 0 and at end 1; nil for none.
     vk::Ref<TArrow> FlecheD;
     vk::Ref<TArrow> FlecheF;

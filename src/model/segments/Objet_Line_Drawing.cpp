@@ -80,7 +80,7 @@ void Objet_Line::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, b
         Trace_Ligne(*this, g, w, dx, dy, zoom);
         // Solid, in the segment's colour, opacity and pen; the line runs on under them.
         Pose_Fleches(*this, dx, dy, zoom, [&](TArrow& head, const QPointF& p, double direction) {
-            head.Draw_Arrow(g, p.x(), p.y(), w, direction, zoom, CLine, hexColorLine, TrLine);
+            head.Draw_Arrow(g, p.x(), p.y(), w, direction, zoom, CLine, Rares().hexColorLine, TrLine);
         });
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
@@ -129,7 +129,8 @@ void Objet_Line::Dessine_inPDF(
         Pose_Opacite_PDF(pdf, TrLine);
         Trace_Ligne(*this, g, w, dx, dy, zoom);
         Pose_Fleches(*this, dx, dy, zoom, [&](TArrow& head, const QPointF& p, double direction) {
-            head.Draw_Arrow_inPDF(g, pdf, p.x(), p.y(), w, direction, zoom, CLine, hexColorLine, TrLine);
+            head.Draw_Arrow_inPDF(
+                g, pdf, p.x(), p.y(), w, direction, zoom, CLine, Rares().hexColorLine, TrLine);
         });
     }
     VK_CATCH("Objet_Line:Dessine_inPDF")

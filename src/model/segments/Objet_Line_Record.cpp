@@ -27,7 +27,7 @@
 Module1::Bloc_Lignes Objet_Line::Lignes_Enregistrement()
 {
     Module1::Bloc_Lignes lines { Code_Objet::Line, Ep_Trait, Ech_Obj };
-    lines << Module1::Lignes_Couleur(CLine, TrLine, hexColorLine);
+    lines << Module1::Lignes_Couleur(CLine, TrLine, Rares().hexColorLine);
     lines << Module1::Lignes_Points(LPointsX, LPointsY);
     lines << Module1::Lignes_Pointille(isPointille, SPointille);
     lines << Module1::Lignes_Groupe(isGrouped, Num_Group, isLocked);

@@ -8,25 +8,26 @@
 void Refait_Motif(Objet_Dessin& shape, const Decoupe_Motif& decoupe)
 {
     vk::Array<TLine> lines;
-    if (shape.mType_Hatch)
-        lines = Module1::do_HachureRect(
-            shape.Min_x, shape.Min_y, shape.Max_x, shape.Max_y, shape.mType_Hatch, shape.textureScale);
-    else if (shape.mType_Texture)
-        lines = Module1::do_TextureRect(
-            shape.Min_x, shape.Min_y, shape.Max_x, shape.Max_y, shape.mType_Texture, shape.textureScale);
+    if (shape.Rares().mType_Hatch)
+        lines = Module1::do_HachureRect(shape.Min_x, shape.Min_y, shape.Max_x, shape.Max_y,
+            shape.Rares().mType_Hatch, shape.Rares().textureScale);
+    else if (shape.Rares().mType_Texture)
+        lines = Module1::do_TextureRect(shape.Min_x, shape.Min_y, shape.Max_x, shape.Max_y,
+            shape.Rares().mType_Texture, shape.Rares().textureScale);
     decoupe(lines);
-    shape.mObj_Texture = lines.Count() >= 2 ? Nouveau_Motif(shape, lines) : nullptr;
-    shape.baseX0 = shape.Min_x;
-    shape.baseY0 = shape.Min_y;
-    shape.baseX1 = shape.Max_x;
-    shape.baseY1 = shape.Max_y;
+    shape.Rares_Ecrits().mObj_Texture = lines.Count() >= 2 ? Nouveau_Motif(shape, lines) : nullptr;
+    shape.Rares_Ecrits().baseX0 = shape.Min_x;
+    shape.Rares_Ecrits().baseY0 = shape.Min_y;
+    shape.Rares_Ecrits().baseX1 = shape.Max_x;
+    shape.Rares_Ecrits().baseY1 = shape.Max_y;
 }
 
 bool Motif_Perime(const Objet_Dessin& shape)
 {
     // Exact comparisons: a shape that moved by any amount made its own segments move with it.
-    return !shape.mObj_Texture || shape.Min_x != shape.baseX0 || shape.Min_y != shape.baseY0
-        || shape.Max_x != shape.baseX1 || shape.Max_y != shape.baseY1;
+    return !shape.Rares().mObj_Texture || shape.Min_x != shape.Rares().baseX0
+        || shape.Min_y != shape.Rares().baseY0 || shape.Max_x != shape.Rares().baseX1
+        || shape.Max_y != shape.Rares().baseY1;
 }
 
 vk::Ref<Objet_Texture> Motif_A_Jour(Objet_Dessin& shape, const Decoupe_Motif& decoupe)
@@ -34,11 +35,11 @@ vk::Ref<Objet_Texture> Motif_A_Jour(Objet_Dessin& shape, const Decoupe_Motif& de
     if (Motif_Perime(shape))
         Refait_Motif(shape, decoupe);
 
-    if (shape.mObj_Texture) {
-        Objet_Texture& motif = *shape.mObj_Texture;
+    if (shape.Rares().mObj_Texture) {
+        Objet_Texture& motif = *shape.Rares().mObj_Texture;
         motif.CLine = shape.CLine;
-        motif.hexColorLine = shape.hexColorLine;
+        motif.Rares_Ecrits().hexColorLine = shape.Rares().hexColorLine;
         motif.TrLine = shape.TrLine;
     }
-    return shape.mObj_Texture;
+    return shape.Rares().mObj_Texture;
 }

@@ -147,8 +147,8 @@ vk::Ref<Objet_Dessin> TArrow::create_oArrow(double x, double y, double lineWidth
         // Outline and fill share the shape's line colour and opacity.
         head->CLine = colourIndex;
         head->CFond = colourIndex;
-        head->hexColorLine = hexColour;
-        head->hexColorBack = hexColour;
+        head->Rares_Ecrits().hexColorLine = hexColour;
+        head->Rares_Ecrits().hexColorBack = hexColour;
         head->TrLine = opacity;
         head->TrFond = opacity;
         head->Ep_Trait = lineWidth;

@@ -60,11 +60,11 @@ void Enregistrement(Objet_String& text, const Sortie& out)
 {
     text.Texte = Sauts_En_LF(text.Texte);
     out({ text.Return_type(), text.Ep_Trait, text.Ech_Obj });
-    out(Module1::Lignes_Couleur(text.CLine, text.TrLine, text.hexColorLine));
+    out(Module1::Lignes_Couleur(text.CLine, text.TrLine, text.Rares().hexColorLine));
     out({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),
         Module1::Champs_Ligne({ text.LPointsY(1), Marque_Sauts(text.mRTFData) }), Marque_Sauts(text.Texte),
         Sans_Sauts(text.mFont), text.Option1, text.Option2 });
-    out(Module1::Lignes_Couleur(text.CFond, text.TrFond, text.hexColorBack));
+    out(Module1::Lignes_Couleur(text.CFond, text.TrFond, text.Rares().hexColorBack));
     out({ text.isRempli ? "1" : "0", text.angle });
     out(Module1::Lignes_Groupe(text.isGrouped, text.Num_Group, text.isLocked));
     out({ "0", text.Num_Layer });

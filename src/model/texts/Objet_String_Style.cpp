@@ -52,7 +52,7 @@ void Objet_String::CreateST()
     vk::StyledText& st = window->mCachedTA->StyledText();
     st.SetText(Texte);
     const int64_t length = st.Length();
-    const vk::Color colour = Module1::Couleur_Enregistree(CLine, hexColorLine, TrLine);
+    const vk::Color colour = Module1::Couleur_Enregistree(CLine, Rares().hexColorLine, TrLine);
 
     st.SetFont(0, length, mFont);
     st.SetSize(0, length, static_cast<double>(static_cast<float>(Ep_Trait)));

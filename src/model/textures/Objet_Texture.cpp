@@ -180,12 +180,12 @@ vk::Ref<Objet_Texture> Nouveau_Motif(const Objet_Dessin& shape, const vk::Array<
 {
     auto motif = vk::Ref<Objet_Texture>::make();
     motif->Constructor(nullptr);
-    motif->Ep_Trait = shape.ep_Hatch;
+    motif->Ep_Trait = shape.Rares().ep_Hatch;
     motif->Ech_Obj = shape.Ech_Obj;
     motif->Num_Layer = shape.Num_Layer;
     motif->CLine = shape.CLine;
     motif->TrLine = shape.TrLine;
-    motif->hexColorLine = shape.hexColorLine;
+    motif->Rares_Ecrits().hexColorLine = shape.Rares().hexColorLine;
     for (const TLine& l : lines) {
         motif->Tabx.Append(l.Pt1X);
         motif->Tabx.Append(l.Pt2X);

@@ -34,7 +34,7 @@ const QString Reserve = QStringLiteral("0");
 void Enregistrement(Objet_Texture& area, const std::function<void(const QStringList&)>& out)
 {
     out({ vk::Str(Code_Objet::Texture), vk::Str(area.Ep_Trait), vk::Str(area.Ech_Obj) });
-    out(Module1::Lignes_Couleur(area.CLine, area.TrLine, area.hexColorLine));
+    out(Module1::Lignes_Couleur(area.CLine, area.TrLine, area.Rares().hexColorLine));
     out({ vk::Str(area.Tabx.LastIndex()), Reserve });
     out(Module1::Lignes_Points(area.Tabx, area.Taby));
     out(Module1::Lignes_Pointille(area.isPointille, area.SPointille));

@@ -83,25 +83,25 @@ void Undo_Data::Ajoute_Partie_Commune(const Objet_Dessin& object, bool withFill)
     }
     Ajoute_Integer(object.Num_Layer);
     Ajoute_Boolean(object.isLocked);
-    Ajoute_String(object.hexColorBack);
-    Ajoute_String(object.hexColorLine);
+    Ajoute_String(object.Rares().hexColorBack);
+    Ajoute_String(object.Rares().hexColorLine);
 
-    if (withFill && object.mType_Hatch) {
-        const THachure& hatch = *object.mType_Hatch;
+    if (withFill && object.Rares().mType_Hatch) {
+        const THachure& hatch = *object.Rares().mType_Hatch;
         Ajoute_Integer(1);
-        Ajoute_Double(object.ep_Hatch);
-        Ajoute_Double(object.textureScale);
+        Ajoute_Double(object.Rares().ep_Hatch);
+        Ajoute_Double(object.Rares().textureScale);
         Ajoute_Double(hatch.Angle1);
         Ajoute_Double(hatch.Space1);
         Ajoute_Double(hatch.Space2);
         Ajoute_Double(hatch.Angle2);
         Ajoute_Double(hatch.Space3);
         Ajoute_Double(hatch.Space4);
-    } else if (withFill && object.mType_Texture) {
-        const TTexture& texture = *object.mType_Texture;
+    } else if (withFill && object.Rares().mType_Texture) {
+        const TTexture& texture = *object.Rares().mType_Texture;
         Ajoute_Integer(2);
-        Ajoute_Double(object.ep_Hatch);
-        Ajoute_Double(object.textureScale);
+        Ajoute_Double(object.Rares().ep_Hatch);
+        Ajoute_Double(object.Rares().textureScale);
         Ajoute_Double(texture.PasdeduplicationX);
         Ajoute_Double(texture.PasdeduplicationY);
         Ajoute_Integer(texture.TabLines.LastIndex());

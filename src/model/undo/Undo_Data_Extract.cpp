@@ -207,6 +207,7 @@ vk::Ref<Objet_Dessin> Undo_Data::Extract_Object()
     object->x_modif = -1;
     object->y_modif = -1;
     Lit_Partie_Commune(*object);
+    object->Range_Rares();
     return object;
 }
 
@@ -243,19 +244,19 @@ void Undo_Data::Lit_Partie_Commune(Objet_Dessin& object)
     object.Num_Layer = Lit_Integer();
     object.isLocked = Lit_Boolean();
     object.Min_Max();
-    object.hexColorBack = Lit_String();
-    object.hexColorLine = Lit_String();
+    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, Lit_String());
+    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, Lit_String());
 
     // Fill kind 0 leaves no hatch, no texture and the default width and scale; the others are
     // stored as read, without the limits that assigning a hatch or texture applies.
     const int64_t fill = Lit_Integer();
     if (fill == 0) {
-        object.mType_Hatch = nullptr;
-        object.mType_Texture = nullptr;
+        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Hatch, nullptr);
+        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Texture, nullptr);
         return;
     }
-    object.ep_Hatch = Lit_Double();
-    object.textureScale = Lit_Double();
+    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::ep_Hatch, Lit_Double());
+    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::textureScale, Lit_Double());
     if (fill == 1) {
         const vk::Ref<THachure> hatch = vk::Ref<THachure>::make();
         hatch->Angle1 = Lit_Double();
@@ -264,7 +265,7 @@ void Undo_Data::Lit_Partie_Commune(Objet_Dessin& object)
         hatch->Angle2 = Lit_Double();
         hatch->Space3 = Lit_Double();
         hatch->Space4 = Lit_Double();
-        object.mType_Hatch = hatch;
+        object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Hatch, hatch);
         return;
     }
     // A texture of the object's own, never the application's table entry it was recorded from.
@@ -281,5 +282,5 @@ void Undo_Data::Lit_Partie_Commune(Objet_Dessin& object)
         line.Pt2Y = Lit_Double();
         texture->TabLines.Append(line);
     }
-    object.mType_Texture = texture;
+    object.Ecrit_Rare(&Objet_Dessin::Champs_Rares::mType_Texture, texture);
 }

@@ -82,11 +82,11 @@ TEST_F(Creation, ALayerInColourModeImposesTheLineColourOnly)
             const Objet_Dessin& o = *last();
             SCOPED_TRACE(testing::Message() << "colour mode " << colourMode << ", object " << d->Dim_Liste);
             EXPECT_EQ(o.CLine, colourMode ? 3 : 12);
-            EXPECT_EQ(o.hexColorLine, colourMode ? "&cff0000" : "&c00ff00");
+            EXPECT_EQ(o.Rares().hexColorLine, colourMode ? "&cff0000" : "&c00ff00");
             EXPECT_EQ(o.TrLine, 40);
             if (!dynamic_cast<const Objet_Line*>(&o)) {
                 EXPECT_EQ(o.CFond, 30);
-                EXPECT_EQ(o.hexColorBack, "&c0000ff");
+                EXPECT_EQ(o.Rares().hexColorBack, "&c0000ff");
                 EXPECT_EQ(o.TrFond, 60);
                 EXPECT_TRUE(o.isRempli);
             }
@@ -111,8 +111,8 @@ TEST_F(Creation, PaletteColourFormsLeaveTheCustomColoursEmpty)
     ASSERT_EQ(d->Dim_Liste, 8);
     for (int64_t i = 1; i <= 8; ++i) {
         EXPECT_EQ(d->Liste_Objet(i)->CLine, 5) << i;
-        EXPECT_TRUE(d->Liste_Objet(i)->hexColorLine.isEmpty()) << i;
-        EXPECT_TRUE(d->Liste_Objet(i)->hexColorBack.isEmpty()) << i;
+        EXPECT_TRUE(d->Liste_Objet(i)->Rares().hexColorLine.isEmpty()) << i;
+        EXPECT_TRUE(d->Liste_Objet(i)->Rares().hexColorBack.isEmpty()) << i;
     }
 }
 

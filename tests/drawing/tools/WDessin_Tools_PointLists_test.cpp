@@ -234,7 +234,7 @@ TEST_F(PointListTools, ACircleAndAnArcPassThroughThreePoints)
     EXPECT_FALSE(w->Fl_Polygone);
     EXPECT_EQ(undoCount(), undo + 1);
 
-    EXPECT_FALSE(oval->isPointille || oval->mType_Hatch) << "the palette has no dash and no hatch";
+    EXPECT_FALSE(oval->isPointille || oval->Rares().mType_Hatch) << "the palette has no dash and no hatch";
 
     // The arc takes the palette's start arrow, dash and hatch.
     Attribut_Palette& palette = *Module1::Palette_Attributs;
@@ -252,8 +252,8 @@ TEST_F(PointListTools, ACircleAndAnArcPassThroughThreePoints)
     EXPECT_TRUE(arc->FlecheD && arc->FlecheD->Type == 2);
     EXPECT_TRUE(arc->isPointille && arc->SPointille);
     EXPECT_NE(arc->SPointille.get(), palette.DottedLine.get()) << "a copy of the palette's pattern";
-    ASSERT_TRUE(arc->mType_Hatch);
-    EXPECT_EQ(arc->mType_Hatch->Angle1, 45);
+    ASSERT_TRUE(arc->Rares().mType_Hatch);
+    EXPECT_EQ(arc->Rares().mType_Hatch->Angle1, 45);
     EXPECT_NEAR(arc->LPointsX(0), 10, 1e-9);
     EXPECT_NEAR(arc->LPointsY(0), 0, 1e-9);
     EXPECT_NEAR(arc->LPointsX(1), 10, 1e-9);

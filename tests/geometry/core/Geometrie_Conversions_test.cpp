@@ -204,7 +204,7 @@ TEST_F(Conversions, ArcsAreSampledFromStartToEndAndFilledOnesCloseAsPies)
     EXPECT_TRUE(pie->isRempli);
     EXPECT_EQ(pie->Min_x, 0.0); // the centre is in the bounds
     quarter->isRempli = false;
-    quarter->mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
+    quarter->Rares_Ecrits().mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
     EXPECT_EQ(Geometrie::DoConvertArcToPolygon(quarter)->LPointsX.Count(), 56);
 
     // An elliptic arc starts at the ellipse point in its start direction, 30 degrees.
@@ -454,9 +454,9 @@ TEST_F(Conversions, TextsGiveTheCornersOfTheirBox)
 void habille(Objet_Dessin& o)
 {
     o.CLine = -1;
-    o.hexColorLine = QStringLiteral("&c123456");
+    o.Rares_Ecrits().hexColorLine = QStringLiteral("&c123456");
     o.CFond = -1;
-    o.hexColorBack = QStringLiteral("&c654321");
+    o.Rares_Ecrits().hexColorBack = QStringLiteral("&c654321");
     o.TrLine = 40;
     o.TrFond = 60;
     o.Ep_Trait = 2.5;
@@ -466,10 +466,10 @@ void habille(Objet_Dessin& o)
     o.Num_Group = vk::Array<int64_t> { 7, 2 };
     o.isPointille = true;
     o.SPointille = modeltest::pointille({ 6, 3 });
-    o.mType_Hatch = modeltest::hachure(45, 2, 0, 0, 0, 0);
-    o.mType_Texture = modeltest::texture();
-    o.textureScale = 2;
-    o.ep_Hatch = 0.5;
+    o.Rares_Ecrits().mType_Hatch = modeltest::hachure(45, 2, 0, 0, 0, 0);
+    o.Rares_Ecrits().mType_Texture = modeltest::texture();
+    o.Rares_Ecrits().textureScale = 2;
+    o.Rares_Ecrits().ep_Hatch = 0.5;
     o.isSelected = true;
 }
 
@@ -508,9 +508,9 @@ TEST_F(Conversions, EveryPolygonCarriesItsSourcesLookAndLeavesTheSourceAsItWas)
         const auto p = c.convert(source);
         ASSERT_TRUE(p);
         EXPECT_EQ(p->CLine, -1);
-        EXPECT_EQ(p->hexColorLine, QStringLiteral("&c123456"));
+        EXPECT_EQ(p->Rares().hexColorLine, QStringLiteral("&c123456"));
         EXPECT_EQ(p->CFond, -1);
-        EXPECT_EQ(p->hexColorBack, QStringLiteral("&c654321"));
+        EXPECT_EQ(p->Rares().hexColorBack, QStringLiteral("&c654321"));
         EXPECT_EQ(p->TrLine, 40);
         EXPECT_EQ(p->TrFond, 60);
         EXPECT_EQ(p->Ep_Trait, 2.5);
@@ -521,11 +521,12 @@ TEST_F(Conversions, EveryPolygonCarriesItsSourcesLookAndLeavesTheSourceAsItWas)
         ASSERT_TRUE(p->isPointille);
         EXPECT_NE(p->SPointille, source->SPointille);
         EXPECT_EQ(valeurs(p->SPointille->valeurs), (std::vector<double> { 6, 3 }));
-        EXPECT_EQ(p->mType_Texture, source->mType_Texture); // shared, and it wins over the hatch
-        EXPECT_FALSE(p->mType_Hatch);
-        EXPECT_EQ(p->textureScale, 2.0);
-        EXPECT_EQ(p->ep_Hatch, 0.5);
-        EXPECT_FALSE(p->mObj_Texture);
+        EXPECT_EQ(
+            p->Rares().mType_Texture, source->Rares().mType_Texture); // shared, and it wins over the hatch
+        EXPECT_FALSE(p->Rares().mType_Hatch);
+        EXPECT_EQ(p->Rares().textureScale, 2.0);
+        EXPECT_EQ(p->Rares().ep_Hatch, 0.5);
+        EXPECT_FALSE(p->Rares().mObj_Texture);
         EXPECT_TRUE(p->isSelected);
         EXPECT_FALSE(p->isLocked);
         EXPECT_EQ(bornes(*p), bornesDesPoints(*p));
@@ -533,7 +534,7 @@ TEST_F(Conversions, EveryPolygonCarriesItsSourcesLookAndLeavesTheSourceAsItWas)
         EXPECT_EQ(points(*source), before);
         EXPECT_EQ(bornes(*source), bounds);
         EXPECT_TRUE(source->isSelected);
-        EXPECT_TRUE(source->mType_Hatch);
+        EXPECT_TRUE(source->Rares().mType_Hatch);
     }
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
 }

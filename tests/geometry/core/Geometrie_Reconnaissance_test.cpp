@@ -178,9 +178,9 @@ TEST_F(Reconnaissance, NewShapesKeepThePolygonsAttributes)
     for (const auto& trace : traces) {
         const auto polygone = Polygone(trace);
         polygone->CLine = -1;
-        polygone->hexColorLine = QStringLiteral("&h00FF8000");
+        polygone->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8000");
         polygone->CFond = -1;
-        polygone->hexColorBack = QStringLiteral("&h000080FF");
+        polygone->Rares_Ecrits().hexColorBack = QStringLiteral("&h000080FF");
         polygone->isRempli = true;
         polygone->Ep_Trait = 2.5;
         polygone->TrLine = 40;
@@ -190,9 +190,9 @@ TEST_F(Reconnaissance, NewShapesKeepThePolygonsAttributes)
         SCOPED_TRACE(forme->Return_type());
         ASSERT_NE(forme, polygone);
         EXPECT_EQ(forme->CLine, -1);
-        EXPECT_EQ(forme->hexColorLine, QStringLiteral("&h00FF8000"));
+        EXPECT_EQ(forme->Rares().hexColorLine, QStringLiteral("&h00FF8000"));
         EXPECT_EQ(forme->CFond, -1);
-        EXPECT_EQ(forme->hexColorBack, QStringLiteral("&h000080FF"));
+        EXPECT_EQ(forme->Rares().hexColorBack, QStringLiteral("&h000080FF"));
         EXPECT_TRUE(forme->isRempli);
         EXPECT_EQ(forme->Ep_Trait, 2.5);
         EXPECT_EQ(forme->TrLine, 40);

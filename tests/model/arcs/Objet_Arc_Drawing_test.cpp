@@ -99,9 +99,9 @@ TEST_F(ArcDrawing, AFilledArcFillsItsSectorAndStrokesOnlyTheCurve)
     a->Ep_Trait = 3;
     a->isRempli = true;
     a->CFond = -1;
-    a->hexColorBack = QStringLiteral("&h0000FF00");
+    a->Rares_Ecrits().hexColorBack = QStringLiteral("&h0000FF00");
     a->CLine = -1;
-    a->hexColorLine = QStringLiteral("&h000000FF");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h000000FF");
     dessine(a);
     const QColor green(0, 255, 0), blue(0, 0, 255);
     EXPECT_TRUE(proche(130, 120, green)); // inside the sector
@@ -177,8 +177,8 @@ TEST_F(ArcDrawing, AHatchedFilledArcShowsItsPatternInsideTheSectorOnly)
     a->CFond = 0;
     a->Affecte_Hatch(0, 8, 0, 0, 0, 0, 2);
     dessine(a);
-    ASSERT_TRUE(a->mObj_Texture);
-    const auto& t = *a->mObj_Texture;
+    ASSERT_TRUE(a->Rares().mObj_Texture);
+    const auto& t = *a->Rares().mObj_Texture;
     ASSERT_GE(t.Tabx.Count(), 4);
     for (int64_t k = 0; k + 1 < t.Tabx.Count(); k += 2) {
         const double y = t.Taby(k);
@@ -204,7 +204,7 @@ TEST_F(ArcDrawing, AnUnfilledHatchedArcGetsItsPatternDownToTheCentre)
     auto a = arc(100, 100, 80, 80, 0, 90);
     a->Affecte_Hatch(0, 8, 0, 0, 0, 0, 2);
     dessine(a);
-    ASSERT_TRUE(a->mObj_Texture);
+    ASSERT_TRUE(a->Rares().mObj_Texture);
     EXPECT_FALSE(a->isRempli);
     // The row 8 below the centre runs from the end radius; the sector holds no fill.
     EXPECT_TRUE(sombre(104, 108));

@@ -32,14 +32,14 @@ TEST(ArcFill, HatchRowsRunFromTheEndRadiusToTheCurve)
     auto a = arc(0, 0, 10, 0, 90);
     a->CLine = 5;
     a->TrLine = 60;
-    a->hexColorLine = QStringLiteral("&h00112233");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00112233");
     a->Ech_Obj = 50;
     a->Num_Layer = 2;
     a->Affecte_Hatch(0, 4, 0, 0, 0, 0, 0.5);
     a->Calcul_Texture();
 
-    ASSERT_TRUE(a->mObj_Texture);
-    const Objet_Texture& t = *a->mObj_Texture;
+    ASSERT_TRUE(a->Rares().mObj_Texture);
+    const Objet_Texture& t = *a->Rares().mObj_Texture;
     EXPECT_EQ(valeurs(t.Taby), (std::vector<double> { 6, 6, 2, 2 }));
     ASSERT_EQ(t.Tabx.Count(), 4);
     EXPECT_EQ(t.Tabx(0), 0);
@@ -49,12 +49,12 @@ TEST(ArcFill, HatchRowsRunFromTheEndRadiusToTheCurve)
     // The pattern carries the line colour and opacity, the layer and scale, and the hatch width.
     EXPECT_EQ(t.CLine, 5);
     EXPECT_EQ(t.TrLine, 60);
-    EXPECT_EQ(t.hexColorLine, QStringLiteral("&h00112233"));
+    EXPECT_EQ(t.Rares().hexColorLine, QStringLiteral("&h00112233"));
     EXPECT_EQ(t.Ep_Trait, 0.5);
     EXPECT_EQ(t.Ech_Obj, 50);
     EXPECT_EQ(t.Num_Layer, 2);
     EXPECT_FALSE(t.isPointille);
-    EXPECT_EQ(a->baseX0, a->Min_x);
+    EXPECT_EQ(a->Rares().baseX0, a->Min_x);
 
     // The box reaches the centre although the arc is not filled, and the arc stays unfilled.
     auto b = arc(0, 0, 10, 45, 90);
@@ -82,8 +82,8 @@ TEST(ArcFill, EverySegmentLiesInTheSector)
         else
             a->Affecte_Texture(tile, 1, 1);
         a->Calcul_Texture();
-        ASSERT_TRUE(a->mObj_Texture);
-        const Objet_Texture& t = *a->mObj_Texture;
+        ASSERT_TRUE(a->Rares().mObj_Texture);
+        const Objet_Texture& t = *a->Rares().mObj_Texture;
         EXPECT_GT(t.Tabx.Count(), 20);
         // Every end, and the middle of every segment, lies in the sector (within the clipping
         // tolerance of its outline).
@@ -104,17 +104,18 @@ TEST(ArcFill, TheTextureScaleSpacesTheRowsAndThePatternFollowsTheArc)
     a->Affecte_Hatch(0, 10, 0, 0, 0, 0, 1);
     a->Calcul_Texture();
     // Rows at 90, 80 ... 10, and one along the start radius: the box reaches a hair above it.
-    EXPECT_EQ(a->mObj_Texture->Taby.Count(), 2 * 10);
-    a->textureScale = 2;
+    EXPECT_EQ(a->Rares().mObj_Texture->Taby.Count(), 2 * 10);
+    a->Rares_Ecrits().textureScale = 2;
     a->Calcul_Texture();
-    EXPECT_EQ(valeurs(a->mObj_Texture->Taby), (std::vector<double> { 80, 80, 60, 60, 40, 40, 20, 20, 0, 0 }));
+    EXPECT_EQ(valeurs(a->Rares().mObj_Texture->Taby),
+        (std::vector<double> { 80, 80, 60, 60, 40, 40, 20, 20, 0, 0 }));
 
     // Moved, the arc's next pattern is made for the new place.
     a->Deplace(30, -5);
     a->Calcul_Texture();
-    EXPECT_EQ(
-        valeurs(a->mObj_Texture->Taby), (std::vector<double> { 75, 75, 55, 55, 35, 35, 15, 15, -5, -5 }));
-    EXPECT_EQ(a->mObj_Texture->Tabx(0), 30);
+    EXPECT_EQ(valeurs(a->Rares().mObj_Texture->Taby),
+        (std::vector<double> { 75, 75, 55, 55, 35, 35, 15, 15, -5, -5 }));
+    EXPECT_EQ(a->Rares().mObj_Texture->Tabx(0), 30);
 }
 
 TEST(ArcFill, FewerThanTwoSegmentsLeaveNoPattern)
@@ -122,17 +123,17 @@ TEST(ArcFill, FewerThanTwoSegmentsLeaveNoPattern)
     auto a = arc(0, 0, 100, 0, 90);
     a->Affecte_Hatch(0, 10, 0, 0, 0, 0, 1);
     a->Calcul_Texture();
-    ASSERT_TRUE(a->mObj_Texture);
+    ASSERT_TRUE(a->Rares().mObj_Texture);
     // Shrunk until a single row fits: the old pattern, made for the large arc, goes.
     a->LPointsX(1) = 15;
     a->LPointsY(2) = 15;
     a->Min_Max();
     a->Calcul_Texture();
-    EXPECT_FALSE(a->mObj_Texture);
+    EXPECT_FALSE(a->Rares().mObj_Texture);
     // A hatch without lines gives none either.
     a->Affecte_Hatch(45, -1, 0, 0, 0, 0, 1);
     a->Calcul_Texture();
-    EXPECT_FALSE(a->mObj_Texture);
+    EXPECT_FALSE(a->Rares().mObj_Texture);
 }
 
 // Neither hatch nor texture: the pattern is dropped, and the base box still follows the arc.
@@ -141,13 +142,13 @@ TEST(ArcFill, WithoutHatchOrTextureThePatternGoes)
     auto a = arc(0, 0, 100, 0, 90);
     a->Affecte_Hatch(0, 10, 0, 0, 0, 0, 1);
     a->Calcul_Texture();
-    ASSERT_TRUE(a->mObj_Texture);
-    a->mType_Hatch = nullptr;
-    a->mType_Texture = nullptr;
+    ASSERT_TRUE(a->Rares().mObj_Texture);
+    a->Rares_Ecrits().mType_Hatch = nullptr;
+    a->Rares_Ecrits().mType_Texture = nullptr;
     a->Calcul_Texture();
-    EXPECT_FALSE(a->mObj_Texture);
-    EXPECT_EQ(a->baseX0, a->Min_x);
-    EXPECT_EQ(a->baseY1, a->Max_y);
+    EXPECT_FALSE(a->Rares().mObj_Texture);
+    EXPECT_EQ(a->Rares().baseX0, a->Min_x);
+    EXPECT_EQ(a->Rares().baseY1, a->Max_y);
 }
 
 } // namespace

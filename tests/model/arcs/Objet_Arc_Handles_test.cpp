@@ -69,14 +69,14 @@ TEST_F(ArcHandles, ALockedArcOnlyBeeps)
 {
     auto a = saisi(0, 90, 2);
     a->isLocked = true;
-    a->baseX0 = 5;
+    a->Rares_Ecrits().baseX0 = 5;
     const double maxX = a->Max_x;
     a->Modifie(-10, 0);
     a->Modifie_Contraint(-10, 0);
     EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_EQ(a->LPointsX(2), 90);
     EXPECT_EQ(a->Max_x, maxX);
-    EXPECT_EQ(a->baseX0, 5);
+    EXPECT_EQ(a->Rares().baseX0, 5);
 }
 
 TEST_F(ArcHandles, EndDragKeepsTheSenseOfTheSweepByItsMemory)
@@ -109,12 +109,12 @@ TEST_F(ArcHandles, EndDragKeepsTheSenseOfTheSweepByItsMemory)
     };
     for (const Case& c : cases) {
         auto a = saisi(0, c.sweep, 2, c.memory);
-        a->baseX0 = 5;
+        a->Rares_Ecrits().baseX0 = 5;
         tire(*a, c.cursor);
         EXPECT_NEAR(a->LPointsX(2), c.newSweep, 1e-9) << c.sweep << " to " << c.cursor;
         EXPECT_EQ(a->Option1, c.newMemory) << c.sweep << " to " << c.cursor;
         EXPECT_EQ(a->LPointsY(1), 0);
-        EXPECT_EQ(a->baseX0, -1);
+        EXPECT_EQ(a->Rares().baseX0, -1);
     }
     EXPECT_TRUE(tags.isEmpty());
 }

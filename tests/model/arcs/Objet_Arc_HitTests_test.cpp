@@ -63,7 +63,7 @@ TEST_F(ArcHitTests, TheSectorTouchesOnlyAFilledOrPatternedArc)
     EXPECT_FALSE(a->Clic_On(outsideRange.x(), outsideRange.y(), 0.5));
 
     a->isRempli = false;
-    a->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    a->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
     EXPECT_TRUE(a->Clic_On(inside.x(), inside.y(), 0.5));
 }
 

@@ -30,10 +30,10 @@ vk::Ref<Objet_Arc> arcComplet()
     auto a = arc(0, 0, 100, 100, 0, 90);
     a->Ep_Trait = 3;
     a->CLine = -1;
-    a->hexColorLine = QStringLiteral("&h00112233");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00112233");
     a->TrLine = 70;
     a->CFond = -1;
-    a->hexColorBack = QStringLiteral("&h00A0B0C0");
+    a->Rares_Ecrits().hexColorBack = QStringLiteral("&h00A0B0C0");
     a->TrFond = 40;
     a->isRempli = true;
     a->Num_Layer = 2;
@@ -52,7 +52,7 @@ TEST_F(ArcOutline, TheOutlineIsTheOpenCurveInTheLineStyleWithHeadsOfItsOwn)
 {
     auto a = arcComplet();
     a->Calcul_Texture(); // pattern segments would close the converter's polygon: not a copy's
-    ASSERT_TRUE(a->mObj_Texture);
+    ASSERT_TRUE(a->Rares().mObj_Texture);
     const vk::Ref<Objet_Polygon> p = Contour_Arc(*a);
     ASSERT_TRUE(p);
 
@@ -61,13 +61,13 @@ TEST_F(ArcOutline, TheOutlineIsTheOpenCurveInTheLineStyleWithHeadsOfItsOwn)
     EXPECT_EQ(valeurs(p->LPointsX), valeurs(Geometrie::DoConvertArcToPolygon(open)->LPointsX));
     EXPECT_EQ(p->LPointsX.Count(), 54);
     EXPECT_FALSE(p->isRempli);
-    EXPECT_FALSE(p->mType_Hatch);
+    EXPECT_FALSE(p->Rares().mType_Hatch);
     EXPECT_FALSE(p->isSelected);
 
     EXPECT_EQ(p->Ep_Trait, 3);
     EXPECT_EQ(p->CLine, -1);
-    EXPECT_EQ(p->hexColorLine, QStringLiteral("&h00112233"));
-    EXPECT_EQ(p->hexColorBack, QStringLiteral("&h00A0B0C0"));
+    EXPECT_EQ(p->Rares().hexColorLine, QStringLiteral("&h00112233"));
+    EXPECT_EQ(p->Rares().hexColorBack, QStringLiteral("&h00A0B0C0"));
     EXPECT_EQ(p->TrLine, 70);
     EXPECT_EQ(p->Num_Layer, 2);
     EXPECT_EQ(p->Ech_Obj, 50);
@@ -86,7 +86,7 @@ TEST_F(ArcOutline, TheOutlineIsTheOpenCurveInTheLineStyleWithHeadsOfItsOwn)
 
     // The arc itself is not touched.
     EXPECT_TRUE(a->isRempli);
-    EXPECT_TRUE(a->mType_Hatch);
+    EXPECT_TRUE(a->Rares().mType_Hatch);
     EXPECT_TRUE(a->isSelected);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
@@ -109,16 +109,16 @@ TEST_F(ArcOutline, TheSectorIsThePieInTheFillColourWithoutDashHeadsOrPattern)
     EXPECT_EQ(p->Ep_Trait, 0);
     EXPECT_EQ(p->CFond, -1);
     EXPECT_EQ(p->CLine, -1);
-    EXPECT_EQ(p->hexColorBack, QStringLiteral("&h00A0B0C0"));
-    EXPECT_EQ(p->hexColorLine, QStringLiteral("&h00A0B0C0"));
+    EXPECT_EQ(p->Rares().hexColorBack, QStringLiteral("&h00A0B0C0"));
+    EXPECT_EQ(p->Rares().hexColorLine, QStringLiteral("&h00A0B0C0"));
     EXPECT_EQ(p->TrFond, 40);
     EXPECT_EQ(p->TrLine, 40);
 
     EXPECT_FALSE(p->isPointille);
     EXPECT_FALSE(p->FlecheD);
     EXPECT_FALSE(p->FlecheF);
-    EXPECT_FALSE(p->mType_Hatch);
-    EXPECT_FALSE(p->mType_Texture);
+    EXPECT_FALSE(p->Rares().mType_Hatch);
+    EXPECT_FALSE(p->Rares().mType_Texture);
     EXPECT_FALSE(p->isSelected);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }

@@ -108,7 +108,7 @@ TEST_F(ArcPdf, AFilledArcDrawsThePieInItsFillColourThenTheCurve)
     a->CLine = 5; // blue
     a->isRempli = true;
     a->CFond = -1;
-    a->hexColorBack = QStringLiteral("&h0000A000");
+    a->Rares_Ecrits().hexColorBack = QStringLiteral("&h0000A000");
     a->APointille(true, vk::Array<double> { 6, 4 });
     a->AArrow(modeltest::teteDessin(6, 10), true, true);
     const vktest::PdfPageReading reading = exporte(*a);
@@ -162,7 +162,7 @@ TEST_F(ArcPdf, HeadsAndCurveTakeACustomLineColour)
     auto a = arc(100, 100, 50, 50, 0, 90);
     a->Ep_Trait = 1;
     a->CLine = -1;
-    a->hexColorLine = QStringLiteral("&h00FF8800");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     a->AArrow(modeltest::teteDessin(6, 10), true, false);
     a->AArrow(modeltest::teteDessin(6, 10), false, true);
     const vktest::PdfPageReading reading = exporte(*a);
@@ -250,7 +250,7 @@ TEST_F(ArcPdf, ThePatternComesBetweenTheFillAndTheCurve)
                 EXPECT_LE(p.y(), pagePoint(0, 99.9).y());
                 EXPECT_LE(std::hypot(p.x() - 100, p.y() - pagePoint(100, 100).y()), 50.01);
             }
-            EXPECT_TRUE(a->mObj_Texture);
+            EXPECT_TRUE(a->Rares().mObj_Texture);
         }
     }
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();

@@ -193,7 +193,7 @@ TEST_F(ArcPalettes, TheAttributesPaletteGetsTheHeadsAndThePattern)
     a->AArrow(head, true, false);
     a->Affecte_Hatch(45, 5, 0, 0, 0, 0, 1);
     a->Calcul_Texture();
-    ASSERT_TRUE(a->mObj_Texture);
+    ASSERT_TRUE(a->Rares().mObj_Texture);
 
     a->Affiche_Attributs();
     EXPECT_EQ(p.ArrowBegin->Type, 6);
@@ -203,7 +203,7 @@ TEST_F(ArcPalettes, TheAttributesPaletteGetsTheHeadsAndThePattern)
     EXPECT_EQ(p.ArrowEnd->Type, 0);
     EXPECT_TRUE(p.fl_ObjectWithArrow);
     EXPECT_TRUE(p.CheckBox2.Value());
-    EXPECT_EQ(p.mType_Hatch.get(), a->mType_Hatch.get());
+    EXPECT_EQ(p.mType_Hatch.get(), a->Rares().mType_Hatch.get());
     EXPECT_FALSE(p.mType_Texture);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
 

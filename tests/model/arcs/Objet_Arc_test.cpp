@@ -144,25 +144,25 @@ TEST_F(ArcData, RecordFillLineCarriesTheHatchOrTheTexture)
 {
     auto a = arc(0, 0, 10, 10, 0, 90);
     a->isRempli = true;
-    a->ep_Hatch = 0.5;
-    a->textureScale = 2;
-    a->mType_Hatch = vk::Ref<THachure>::make();
-    a->mType_Hatch->Affecte(45, 4, 0, 0, 0, 0);
+    a->Rares_Ecrits().ep_Hatch = 0.5;
+    a->Rares_Ecrits().textureScale = 2;
+    a->Rares_Ecrits().mType_Hatch = vk::Ref<THachure>::make();
+    a->Rares().mType_Hatch->Affecte(45, 4, 0, 0, 0, 0);
     QStringList fill = lines(record(*a))[10].split(u'\t');
     EXPECT_EQ(fill.mid(0, 4), (QStringList { "1", "0.5", "2", "1" }));
-    EXPECT_EQ(fill.mid(4).join(u'\t'), a->mType_Hatch->Fichier_Texte());
+    EXPECT_EQ(fill.mid(4).join(u'\t'), a->Rares().mType_Hatch->Fichier_Texte());
 
     // A hatch wins over a texture; without a hatch the texture is written.
-    a->mType_Texture = vk::Ref<TTexture>::make();
-    a->mType_Texture->PasdeduplicationX = 8;
-    a->mType_Texture->New_Line(0, 0, 8, 8);
+    a->Rares_Ecrits().mType_Texture = vk::Ref<TTexture>::make();
+    a->Rares().mType_Texture->PasdeduplicationX = 8;
+    a->Rares().mType_Texture->New_Line(0, 0, 8, 8);
     EXPECT_EQ(lines(record(*a))[10].split(u'\t')[3], QStringLiteral("1"));
-    a->mType_Hatch.reset();
+    a->Rares_Ecrits().mType_Hatch.reset();
     a->isRempli = false;
     fill = lines(record(*a))[10].split(u'\t');
     EXPECT_EQ(fill[0], QStringLiteral("0"));
     EXPECT_EQ(fill[3], QStringLiteral("2"));
-    EXPECT_EQ(fill.mid(4).join(u'\t'), a->mType_Texture->Fichier_Texte_OneLine());
+    EXPECT_EQ(fill.mid(4).join(u'\t'), a->Rares().mType_Texture->Fichier_Texte_OneLine());
 }
 
 TEST_F(ArcData, RecordArrowBlockAndTheLongestRecord)
@@ -193,7 +193,7 @@ TEST_F(ArcData, RecordOfACustomColourNamesTheNearestPaletteColour)
     Module1::SetPalStandart();
     auto a = arc(0, 0, 10, 10, 0, 90);
     a->CLine = -1;
-    a->hexColorLine = QStringLiteral("&h00FF8800");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     a->TrLine = 40;
     EXPECT_EQ(lines(record(*a))[3], QStringLiteral("30 40 &h00FF8800"));
 }
@@ -248,8 +248,8 @@ TEST_F(ArcData, UndoColumnsHoldTheArcValueForValue)
     a->TrLine = 60;
     a->CFond = -1;
     a->TrFond = 20;
-    a->hexColorBack = QStringLiteral("&h000000FF");
-    a->hexColorLine = QStringLiteral("&h00102030");
+    a->Rares_Ecrits().hexColorBack = QStringLiteral("&h000000FF");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     a->isLocked = true;
     a->Num_Layer = 3;
     auto plain = std::make_shared<Undo_Data>();

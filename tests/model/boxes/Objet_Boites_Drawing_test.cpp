@@ -346,24 +346,24 @@ TEST_F(BoxShapeDrawing, ThePatternIsKeptWhileTheBoxIsUnchanged)
         SCOPED_TRACE(shape->Return_type());
         hachure(*shape, 5);
         dessine(*shape);
-        const vk::Ref<Objet_Texture> first = shape->mObj_Texture;
+        const vk::Ref<Objet_Texture> first = shape->Rares().mObj_Texture;
         ASSERT_TRUE(first);
         dessine(*shape);
-        EXPECT_EQ(shape->mObj_Texture, first);
+        EXPECT_EQ(shape->Rares().mObj_Texture, first);
         // Moving takes the segments along; they stay valid.
         shape->Deplace(10, 5);
         dessine(*shape);
-        EXPECT_EQ(shape->mObj_Texture, first);
+        EXPECT_EQ(shape->Rares().mObj_Texture, first);
         // Another size needs other segments.
         shape->LPointsX(1) = 200;
         shape->Min_Max();
         dessine(*shape);
-        EXPECT_NE(shape->mObj_Texture, first);
+        EXPECT_NE(shape->Rares().mObj_Texture, first);
         // As does a drop of the base box.
-        const vk::Ref<Objet_Texture> second = shape->mObj_Texture;
-        shape->baseX0 = -1;
+        const vk::Ref<Objet_Texture> second = shape->Rares().mObj_Texture;
+        shape->Rares_Ecrits().baseX0 = -1;
         dessine(*shape);
-        EXPECT_NE(shape->mObj_Texture, second);
+        EXPECT_NE(shape->Rares().mObj_Texture, second);
     }
 }
 
@@ -376,14 +376,14 @@ TEST_F(BoxShapeDrawing, APatternMadeForALargerBoxIsDroppedWhenTheBoxShrinks)
         shape->CLine = 5;
         hachure(*shape, 10);
         dessine(*shape);
-        ASSERT_TRUE(shape->mObj_Texture);
+        ASSERT_TRUE(shape->Rares().mObj_Texture);
         shape->LPointsX(0) = 118;
         shape->LPointsY(0) = 118;
         shape->LPointsX(1) = 122;
         shape->LPointsY(1) = 122;
         shape->Min_Max();
         dessine(*shape);
-        EXPECT_FALSE(shape->mObj_Texture);
+        EXPECT_FALSE(shape->Rares().mObj_Texture);
         EXPECT_EQ(compte(30, 30, 110, 110, Bleu), 0);
         EXPECT_EQ(compte(130, 130, 210, 210, Bleu), 0);
     }
@@ -422,7 +422,7 @@ TEST_F(BoxShapeDrawing, TheOvalsPatternFollowsItsPresentHatch)
     o->Min_Max(); // the outline is built with the hatch
     dessine(*o);
     EXPECT_GT(compte(100, 100, 140, 140, Bleu), 50);
-    EXPECT_FALSE(o->mPolygon->mObj_Texture);
+    EXPECT_FALSE(o->mPolygon->Rares().mObj_Texture);
 
     o->Affecte_Hatch(0, 0, 0, 0, 0, 0, 1);
     dessine(*o);
@@ -431,9 +431,9 @@ TEST_F(BoxShapeDrawing, TheOvalsPatternFollowsItsPresentHatch)
     // Now vertical lines: every segment of the pattern runs straight down.
     hachure(*o, 5, 1, 90);
     dessine(*o);
-    ASSERT_TRUE(o->mObj_Texture);
-    EXPECT_FALSE(o->mPolygon->mObj_Texture);
-    const Objet_Texture& pattern = *o->mObj_Texture;
+    ASSERT_TRUE(o->Rares().mObj_Texture);
+    EXPECT_FALSE(o->mPolygon->Rares().mObj_Texture);
+    const Objet_Texture& pattern = *o->Rares().mObj_Texture;
     for (int64_t k = 0; k + 1 <= pattern.Tabx.LastIndex(); k += 2)
         EXPECT_NEAR(pattern.Tabx(k), pattern.Tabx(k + 1), 1e-6) << k;
 }
@@ -477,8 +477,8 @@ TEST_F(BoxShapeDrawing, AnOvalsPatternIsDrawnOnce)
         EXPECT_GT(oneCoat, 40);
 
         // Inside, the oval's own pattern drawn alone, and nothing else.
-        ASSERT_TRUE(o.mObj_Texture);
-        rendu([&](vk::Graphics& g) { o.mObj_Texture->Dessine(g, 0, 0, 1.0, false); });
+        ASSERT_TRUE(o.Rares().mObj_Texture);
+        rendu([&](vk::Graphics& g) { o.Rares().mObj_Texture->Dessine(g, 0, 0, 1.0, false); });
         int others = 0;
         for (int y = 0; y < inside.height(); ++y)
             for (int x = 0; x < inside.width(); ++x)

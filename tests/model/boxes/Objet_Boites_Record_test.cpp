@@ -27,9 +27,9 @@ template <class Kind> vk::Ref<Kind> boiteHachuree()
     auto b = boite<Kind>(0, 0, 100, 50, 30);
     b->Ep_Trait = 2;
     b->isRempli = true;
-    b->mType_Hatch = modeltest::hachure(45, 10, 0, 0, 0, 0);
-    b->ep_Hatch = 0.5;
-    b->textureScale = 1.5;
+    b->Rares_Ecrits().mType_Hatch = modeltest::hachure(45, 10, 0, 0, 0, 0);
+    b->Rares_Ecrits().ep_Hatch = 0.5;
+    b->Rares_Ecrits().textureScale = 1.5;
     return b;
 }
 
@@ -40,11 +40,11 @@ template <class Kind> vk::Ref<Kind> boiteComplete()
     b->Ep_Trait = 0.35;
     b->Ech_Obj = 50;
     b->CLine = -1;
-    b->hexColorLine = QStringLiteral("&h00102030");
+    b->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     b->TrLine = 65;
     b->CFond = 12;
     b->TrFond = 30;
-    b->hexColorBack = QStringLiteral("&h20FF8000");
+    b->Rares_Ecrits().hexColorBack = QStringLiteral("&h20FF8000");
     b->isRempli = true;
     b->APointille(true, vk::Array<double> { 6, 2, 1, 2 });
     b->isGrouped = true;
@@ -52,7 +52,7 @@ template <class Kind> vk::Ref<Kind> boiteComplete()
     b->isLocked = true;
     b->Num_Layer = 2;
     b->Affecte_Hatch(30.5, 4.25, 1.5, 120.0, 6.0, 0.75, 0.005);
-    b->textureScale = 0.05;
+    b->Rares_Ecrits().textureScale = 0.05;
     if constexpr (std::is_same_v<Kind, Objet_RRect>) {
         b->Diam1 = 17.25;
         b->Diam2 = 120.5; // beyond the side: stored as it is
@@ -101,9 +101,9 @@ TEST_F(BoitesRecord, FillGroupAndColourLines)
     EXPECT_EQ(lines(record(*r))[9], QStringLiteral("0"));
 
     // A hatch wins over a texture.
-    r->mType_Texture = modeltest::texture();
+    r->Rares_Ecrits().mType_Texture = modeltest::texture();
     EXPECT_TRUE(lines(record(*r))[9].startsWith(QStringLiteral("0\t0.25\t1\t2\t")));
-    r->mType_Hatch = modeltest::hachure(45, 10, 0, 0, 0, 0);
+    r->Rares_Ecrits().mType_Hatch = modeltest::hachure(45, 10, 0, 0, 0, 0);
     EXPECT_EQ(lines(record(*r))[9].split(u'\t').size(), 10);
     EXPECT_EQ(lines(record(*r))[9].split(u'\t')[3], QStringLiteral("1"));
 
@@ -111,7 +111,7 @@ TEST_F(BoitesRecord, FillGroupAndColourLines)
     r->Num_Group = vk::Array<int64_t> { 3, 7 };
     r->isLocked = true;
     r->CLine = -1;
-    r->hexColorLine = QStringLiteral("&h00FF8800");
+    r->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     r->TrLine = 40;
     const QStringList l = lines(record(*r));
     EXPECT_EQ(l[3], QStringLiteral("30 40 &h00FF8800"));
@@ -211,7 +211,7 @@ TEST_F(BoitesRecord, CopyByKindKeepsTheKindAndItsValues)
         = { boiteComplete<Objet_Rect>(), boiteComplete<Objet_Oval>(), boiteComplete<Objet_RRect>() };
     for (const auto& shape : shapes) {
         shape->isLocked = false; // the copy starts unlocked
-        shape->textureScale = 1; // which the copy gives a hatch without a texture
+        shape->Rares_Ecrits().textureScale = 1; // which the copy gives a hatch without a texture
         const vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(shape);
         EXPECT_EQ(typeid(*copy), typeid(*shape));
         EXPECT_NE(copy.get(), shape.get());

@@ -60,7 +60,7 @@ TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
     o->isRempli = true;
     o->Num_Layer = 3;
     o->CFond = -1;
-    o->hexColorBack = QStringLiteral("&h00A0B0C0");
+    o->Rares_Ecrits().hexColorBack = QStringLiteral("&h00A0B0C0");
     o->isGrouped = true;
     o->Num_Group = vk::Array<int64_t> { 5, 2 };
     o->isSelected = true;
@@ -74,7 +74,7 @@ TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
     EXPECT_EQ(p.TrFond, 40);
     EXPECT_TRUE(p.isRempli);
     EXPECT_EQ(p.Num_Layer, 3);
-    EXPECT_EQ(p.hexColorBack, QStringLiteral("&h00A0B0C0"));
+    EXPECT_EQ(p.Rares().hexColorBack, QStringLiteral("&h00A0B0C0"));
     EXPECT_EQ(modeltest::valeurs(p.Num_Group), (std::vector<int64_t> { 5, 2 }));
     EXPECT_FALSE(p.isSelected);
     ASSERT_TRUE(p.isPointille);
@@ -123,7 +123,7 @@ TEST_F(OvalTest, CircleIsHitOnItsCurveAtItsCentreAndInsideOnlyWhenFilled)
     c->isRempli = true;
     EXPECT_TRUE(c->Clic_On(50, 20, 3));
     c->isRempli = false;
-    c->mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
+    c->Rares_Ecrits().mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
     EXPECT_TRUE(c->Clic_On(50, 20, 3));
     EXPECT_TRUE(tags.isEmpty());
 }

@@ -62,7 +62,7 @@ TEST_F(RectTest, FilledOrTexturedRectangleIsHitAnywhereInItsGrownBounds)
     auto filled = boite<Objet_Rect>(0, 0, 100, 50);
     filled->isRempli = true;
     auto textured = boite<Objet_Rect>(0, 0, 100, 50);
-    textured->mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
+    textured->Rares_Ecrits().mObj_Texture = modeltest::zoneTexture({ 0, 10 }, { 0, 10 });
     for (const auto& r : { filled, textured }) {
         EXPECT_TRUE(r->Clic_On(55, 25, 3.0));
         EXPECT_TRUE(r->Clic_On(-3, -3, 3.0)); // bounds included

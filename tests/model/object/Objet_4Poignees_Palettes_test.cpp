@@ -373,22 +373,22 @@ TEST_F(BoxPalettes, TheAttributesPaletteShowsTheHatchOrTexture)
 {
     Attribut_Palette& p = *Module1::Palette_Attributs;
     auto r = rect(0, 0, 10, 10);
-    r->mType_Hatch = vk::Ref<THachure>::make();
-    r->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    r->Rares_Ecrits().mType_Hatch = vk::Ref<THachure>::make();
+    r->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
     p.fl_ObjectWithArrow = true;
     r->Affiche_Attributs();
     EXPECT_TRUE(p.CheckBox2.Value());
-    EXPECT_EQ(p.mType_Hatch.get(), r->mType_Hatch.get());
+    EXPECT_EQ(p.mType_Hatch.get(), r->Rares().mType_Hatch.get());
     EXPECT_FALSE(p.mType_Texture);
     EXPECT_FALSE(p.fl_ObjectWithArrow);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
 
     auto textured = rect(0, 0, 10, 10);
-    textured->mType_Texture = vk::Ref<TTexture>::make();
+    textured->Rares_Ecrits().mType_Texture = vk::Ref<TTexture>::make();
     textured->Affiche_Attributs();
     EXPECT_FALSE(p.CheckBox2.Value());
     EXPECT_FALSE(p.mType_Hatch);
-    EXPECT_EQ(p.mType_Texture.get(), textured->mType_Texture.get());
+    EXPECT_EQ(p.mType_Texture.get(), textured->Rares().mType_Texture.get());
 }
 
 TEST_F(BoxPalettes, AFailedAttributeDisplayReleasesThePalette)

@@ -52,18 +52,18 @@ TEST_F(AttributeDisplay, TheObjectsStyleFillsThePaletteUnderTheGuard)
 {
     auto o = objet();
     o->CLine = -1;
-    o->hexColorLine = QStringLiteral("&h00112233");
+    o->Rares_Ecrits().hexColorLine = QStringLiteral("&h00112233");
     o->TrLine = 40;
     o->Ep_Trait = 2.5;
     o->CFond = 12;
-    o->hexColorBack = QStringLiteral("&h00445566");
+    o->Rares_Ecrits().hexColorBack = QStringLiteral("&h00445566");
     o->TrFond = 70;
     o->isRempli = true;
     o->isPointille = true;
     o->SPointille = vk::Ref<TPointille>::make();
     o->SPointille->valeurs = vk::Array<double> { 4.4, 2, 0, 3 };
-    o->textureScale = 2.5;
-    o->ep_Hatch = 0.35;
+    o->Rares_Ecrits().textureScale = 2.5;
+    o->Rares_Ecrits().ep_Hatch = 0.35;
     const vk::Ref<TPointille> paletteDash = palette().DottedLine;
     const vk::Ref<TArrow> paletteStart = palette().ArrowBegin;
 
@@ -95,8 +95,8 @@ TEST_F(AttributeDisplay, TheObjectsStyleFillsThePaletteUnderTheGuard)
     EXPECT_EQ(p.epHT_TextField.Text(), QStringLiteral("0.35"));
 
     // Computed values show as a person reads them.
-    o->textureScale = 0.1 * 3;
-    o->ep_Hatch = 1.1 * 3;
+    o->Rares_Ecrits().textureScale = 0.1 * 3;
+    o->Rares_Ecrits().ep_Hatch = 1.1 * 3;
     o->Affiche_Attributs();
     EXPECT_EQ(p.scale_TextField.Text(), QStringLiteral("0.3"));
     EXPECT_EQ(p.epHT_TextField.Text(), QStringLiteral("3.3"));

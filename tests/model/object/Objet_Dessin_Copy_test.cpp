@@ -61,8 +61,8 @@ TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
     source->CLine = -1;
     source->Ech_Obj = 50.0;
     source->Ep_Trait = 0.35;
-    source->hexColorBack = QStringLiteral("&h00FF8000");
-    source->hexColorLine = QStringLiteral("&h00102030");
+    source->Rares_Ecrits().hexColorBack = QStringLiteral("&h00FF8000");
+    source->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     source->isGrouped = true;
     source->Num_Group = vk::Array<int64_t> { 7, 2, 9 };
     source->isLocked = true;
@@ -80,7 +80,7 @@ TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
     source->Num_Layer = 3;
     source->TrFond = 40;
     source->TrLine = 60;
-    source->baseX0 = 99.0;
+    source->Rares_Ecrits().baseX0 = 99.0;
 
     auto copy = copieDe(source);
 
@@ -88,8 +88,8 @@ TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
     EXPECT_EQ(copy->CLine, -1);
     EXPECT_EQ(copy->Ech_Obj, 50.0);
     EXPECT_EQ(copy->Ep_Trait, 0.35);
-    EXPECT_EQ(copy->hexColorBack, QStringLiteral("&h00FF8000"));
-    EXPECT_EQ(copy->hexColorLine, QStringLiteral("&h00102030"));
+    EXPECT_EQ(copy->Rares().hexColorBack, QStringLiteral("&h00FF8000"));
+    EXPECT_EQ(copy->Rares().hexColorLine, QStringLiteral("&h00102030"));
     EXPECT_TRUE(copy->isGrouped);
     EXPECT_EQ(valeurs(copy->Num_Group), (std::vector<int64_t> { 7, 2, 9 }));
     EXPECT_FALSE(copy->Num_Group.sharesStorageWith(source->Num_Group));
@@ -110,7 +110,7 @@ TEST_F(CopieObjet, CopiesTheCommonStyleAndStartsUnselectedUnlockedAndIdle)
     EXPECT_FALSE(copy->isModif);
     EXPECT_EQ(copy->x_modif, -1);
     EXPECT_EQ(copy->y_modif, -1);
-    EXPECT_EQ(copy->baseX0, 0.0);
+    EXPECT_EQ(copy->Rares().baseX0, 0.0);
     EXPECT_TRUE(tags.isEmpty());
 }
 
@@ -170,77 +170,77 @@ TEST_F(CopieObjet, DashedSourceWithoutPatternIsReportedAndStopsAtTheDash)
 TEST_F(CopieObjet, HatchBecomesTheCopysOwnWithTheSameValues)
 {
     auto source = objetEssai();
-    source->mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
-    source->ep_Hatch = 0.7;
-    source->textureScale = 3.0;
-    source->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    source->Rares_Ecrits().mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
+    source->Rares_Ecrits().ep_Hatch = 0.7;
+    source->Rares_Ecrits().textureScale = 3.0;
+    source->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
 
     auto copy = copieDe(source);
 
-    ASSERT_TRUE(copy->mType_Hatch);
-    EXPECT_NE(copy->mType_Hatch.get(), source->mType_Hatch.get());
-    const THachure& h = *copy->mType_Hatch;
+    ASSERT_TRUE(copy->Rares().mType_Hatch);
+    EXPECT_NE(copy->Rares().mType_Hatch.get(), source->Rares().mType_Hatch.get());
+    const THachure& h = *copy->Rares().mType_Hatch;
     EXPECT_EQ(std::vector<double>({ h.Angle1, h.Space1, h.Space2, h.Angle2, h.Space3, h.Space4 }),
         std::vector<double>({ 30.0, 4.0, 1.5, 120.0, 6.0, 0.5 }));
-    EXPECT_FALSE(copy->mType_Texture);
-    EXPECT_EQ(copy->ep_Hatch, 0.7);
-    EXPECT_EQ(copy->textureScale, 1.0);
-    EXPECT_FALSE(copy->mObj_Texture);
+    EXPECT_FALSE(copy->Rares().mType_Texture);
+    EXPECT_EQ(copy->Rares().ep_Hatch, 0.7);
+    EXPECT_EQ(copy->Rares().textureScale, 1.0);
+    EXPECT_FALSE(copy->Rares().mObj_Texture);
 
-    copy->mType_Hatch->Angle1 = 45.0;
-    EXPECT_EQ(source->mType_Hatch->Angle1, 30.0);
+    copy->Rares().mType_Hatch->Angle1 = 45.0;
+    EXPECT_EQ(source->Rares().mType_Hatch->Angle1, 30.0);
 }
 
 TEST_F(CopieObjet, TextureIsSharedWithTheSource)
 {
     auto source = objetEssai();
-    source->mType_Texture = texture();
-    source->textureScale = 2.5;
-    source->ep_Hatch = 0.3;
-    source->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    source->Rares_Ecrits().mType_Texture = texture();
+    source->Rares_Ecrits().textureScale = 2.5;
+    source->Rares_Ecrits().ep_Hatch = 0.3;
+    source->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
 
     auto copy = copieDe(source);
 
-    EXPECT_EQ(copy->mType_Texture.get(), source->mType_Texture.get());
-    EXPECT_FALSE(copy->mType_Hatch);
-    EXPECT_EQ(copy->textureScale, 2.5);
-    EXPECT_EQ(copy->ep_Hatch, 0.3);
-    EXPECT_FALSE(copy->mObj_Texture);
+    EXPECT_EQ(copy->Rares().mType_Texture.get(), source->Rares().mType_Texture.get());
+    EXPECT_FALSE(copy->Rares().mType_Hatch);
+    EXPECT_EQ(copy->Rares().textureScale, 2.5);
+    EXPECT_EQ(copy->Rares().ep_Hatch, 0.3);
+    EXPECT_FALSE(copy->Rares().mObj_Texture);
 }
 
 TEST_F(CopieObjet, HatchAndTextureNumbersPassTheirLimits)
 {
     auto hatched = objetEssai();
-    hatched->mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
-    hatched->ep_Hatch = 0.005;
-    EXPECT_EQ(copieDe(hatched)->ep_Hatch, 0.4); // the default hatch line width
+    hatched->Rares_Ecrits().mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
+    hatched->Rares_Ecrits().ep_Hatch = 0.005;
+    EXPECT_EQ(copieDe(hatched)->Rares().ep_Hatch, 0.4); // the default hatch line width
 
     auto textured = objetEssai();
-    textured->mType_Texture = texture();
-    textured->textureScale = 0.05;
-    EXPECT_EQ(copieDe(textured)->textureScale, 1.0);
+    textured->Rares_Ecrits().mType_Texture = texture();
+    textured->Rares_Ecrits().textureScale = 0.05;
+    EXPECT_EQ(copieDe(textured)->Rares().textureScale, 1.0);
 
     // Both (which no command makes): the texture wins.
     auto both = objetEssai();
-    both->mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
-    both->mType_Texture = texture();
+    both->Rares_Ecrits().mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
+    both->Rares_Ecrits().mType_Texture = texture();
     auto copy = copieDe(both);
-    EXPECT_FALSE(copy->mType_Hatch);
-    EXPECT_EQ(copy->mType_Texture.get(), both->mType_Texture.get());
+    EXPECT_FALSE(copy->Rares().mType_Hatch);
+    EXPECT_EQ(copy->Rares().mType_Texture.get(), both->Rares().mType_Texture.get());
 }
 
 TEST_F(CopieObjet, SourceWithoutHatchOrTextureGivesTheDefaultWidthAndScale)
 {
     auto source = objetEssai();
-    source->ep_Hatch = 2.0;
-    source->textureScale = 3.0;
+    source->Rares_Ecrits().ep_Hatch = 2.0;
+    source->Rares_Ecrits().textureScale = 3.0;
 
     auto copy = copieDe(source);
 
-    EXPECT_EQ(copy->ep_Hatch, 0.25);
-    EXPECT_EQ(copy->textureScale, 1.0);
-    EXPECT_FALSE(copy->mType_Hatch);
-    EXPECT_FALSE(copy->mType_Texture);
+    EXPECT_EQ(copy->Rares().ep_Hatch, 0.25);
+    EXPECT_EQ(copy->Rares().textureScale, 1.0);
+    EXPECT_FALSE(copy->Rares().mType_Hatch);
+    EXPECT_FALSE(copy->Rares().mType_Texture);
 }
 
 // ---- The copy by kind
@@ -251,8 +251,8 @@ TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
     source->Option1 = -1;
     source->FlecheD = fleche(2, 4.7, 9.2, -2.5);
     source->FlecheF = fleche(6, 3.0, 3.0, 0.0);
-    source->mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
-    source->ep_Hatch = 0.5;
+    source->Rares_Ecrits().mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
+    source->Rares_Ecrits().ep_Hatch = 0.5;
     source->isSelected = true;
     source->isLocked = true;
     const double minX = source->Min_x, minY = source->Min_y, maxX = source->Max_x, maxY = source->Max_y;
@@ -280,10 +280,10 @@ TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
     ASSERT_TRUE(copie->FlecheF);
     EXPECT_EQ(copie->FlecheF->Type, 6);
 
-    ASSERT_TRUE(copie->mType_Hatch);
-    EXPECT_NE(copie->mType_Hatch.get(), source->mType_Hatch.get());
-    EXPECT_EQ(copie->mType_Hatch->Angle2, 120.0);
-    EXPECT_EQ(copie->mType_Hatch->Space4, 0.5);
+    ASSERT_TRUE(copie->Rares().mType_Hatch);
+    EXPECT_NE(copie->Rares().mType_Hatch.get(), source->Rares().mType_Hatch.get());
+    EXPECT_EQ(copie->Rares().mType_Hatch->Angle2, 120.0);
+    EXPECT_EQ(copie->Rares().mType_Hatch->Space4, 0.5);
     EXPECT_TRUE(tags.isEmpty());
 }
 

@@ -61,7 +61,7 @@ public:
     void Rotate(double, double, double) override { }
 
 private:
-    void retient() { vu = { CLine, hexColorLine, TrFond, TrLine, CFond }; }
+    void retient() { vu = { CLine, Rares().hexColorLine, TrFond, TrLine, CFond }; }
 };
 
 vk::Ref<Objet_Trait> trait(double x0, double y0, double x1, double y1)
@@ -101,63 +101,63 @@ protected:
 TEST_F(StyledDrawing, AHatchTakesTheSixValuesAndDropsTextureAndSegments)
 {
     auto o = trait(0, 0, 10, 10);
-    o->mType_Texture = vk::Ref<TTexture>::make();
-    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    o->Rares_Ecrits().mType_Texture = vk::Ref<TTexture>::make();
+    o->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
 
     o->Affecte_Hatch(45, 10, 2, 135, 5, 1, 0);
 
-    ASSERT_TRUE(o->mType_Hatch);
-    EXPECT_EQ(o->mType_Hatch->Angle1, 45);
-    EXPECT_EQ(o->mType_Hatch->Space1, 10);
-    EXPECT_EQ(o->mType_Hatch->Space2, 2);
-    EXPECT_EQ(o->mType_Hatch->Angle2, 135);
-    EXPECT_EQ(o->mType_Hatch->Space3, 5);
-    EXPECT_EQ(o->mType_Hatch->Space4, 1);
-    EXPECT_EQ(o->ep_Hatch, 0.25) << "a width of 0 takes the default";
-    EXPECT_FALSE(o->mType_Texture);
-    EXPECT_FALSE(o->mObj_Texture);
+    ASSERT_TRUE(o->Rares().mType_Hatch);
+    EXPECT_EQ(o->Rares().mType_Hatch->Angle1, 45);
+    EXPECT_EQ(o->Rares().mType_Hatch->Space1, 10);
+    EXPECT_EQ(o->Rares().mType_Hatch->Space2, 2);
+    EXPECT_EQ(o->Rares().mType_Hatch->Angle2, 135);
+    EXPECT_EQ(o->Rares().mType_Hatch->Space3, 5);
+    EXPECT_EQ(o->Rares().mType_Hatch->Space4, 1);
+    EXPECT_EQ(o->Rares().ep_Hatch, 0.25) << "a width of 0 takes the default";
+    EXPECT_FALSE(o->Rares().mType_Texture);
+    EXPECT_FALSE(o->Rares().mObj_Texture);
 }
 
 TEST_F(StyledDrawing, SevenZerosClearTheHatchAndResetTheWidth)
 {
     auto o = trait(0, 0, 10, 10);
     o->Affecte_Hatch(45, 10, 0, 0, 0, 0, 0.7);
-    EXPECT_EQ(o->ep_Hatch, 0.7);
-    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    EXPECT_EQ(o->Rares().ep_Hatch, 0.7);
+    o->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
 
     o->Affecte_Hatch(0, 0, 0, 0, 0, 0, 0);
 
-    EXPECT_FALSE(o->mType_Hatch);
-    EXPECT_FALSE(o->mType_Texture);
-    EXPECT_FALSE(o->mObj_Texture);
-    EXPECT_EQ(o->ep_Hatch, 0.25);
+    EXPECT_FALSE(o->Rares().mType_Hatch);
+    EXPECT_FALSE(o->Rares().mType_Texture);
+    EXPECT_FALSE(o->Rares().mObj_Texture);
+    EXPECT_EQ(o->Rares().ep_Hatch, 0.25);
 }
 
 TEST_F(StyledDrawing, AHatchWhoseValuesAddUpToZeroIsStillAHatch)
 {
     auto o = trait(0, 0, 10, 10);
     o->Affecte_Hatch(-30, 10, 0, 20, 0, 0, 0);
-    ASSERT_TRUE(o->mType_Hatch);
-    EXPECT_EQ(o->mType_Hatch->Angle1, -30);
+    ASSERT_TRUE(o->Rares().mType_Hatch);
+    EXPECT_EQ(o->Rares().mType_Hatch->Angle1, -30);
 }
 
 TEST_F(StyledDrawing, TheObjectsOwnHatchIsReusedAndAGivenHatchIsCopied)
 {
     auto o = trait(0, 0, 10, 10);
     o->Affecte_Hatch(45, 10, 0, 0, 0, 0, 0);
-    const vk::Ref<THachure> own = o->mType_Hatch;
+    const vk::Ref<THachure> own = o->Rares().mType_Hatch;
 
     auto table = vk::Ref<THachure>::make();
     table->Affecte(30, 4, 1, 120, 6, 0);
     o->Affecte_Hatch(table, 0.5);
 
-    EXPECT_EQ(o->mType_Hatch, own) << "the object keeps its hatch object";
-    EXPECT_NE(o->mType_Hatch, table) << "the table's hatch is never held";
+    EXPECT_EQ(o->Rares().mType_Hatch, own) << "the object keeps its hatch object";
+    EXPECT_NE(o->Rares().mType_Hatch, table) << "the table's hatch is never held";
     EXPECT_EQ(own->Angle1, 30);
     EXPECT_EQ(own->Space2, 1);
     EXPECT_EQ(own->Angle2, 120);
     EXPECT_EQ(own->Space3, 6);
-    EXPECT_EQ(o->ep_Hatch, 0.5);
+    EXPECT_EQ(o->Rares().ep_Hatch, 0.5);
 
     table->Angle1 = 60;
     EXPECT_EQ(own->Angle1, 30);
@@ -172,9 +172,9 @@ TEST_F(StyledDrawing, HatchLineWidthsAtOrBelowTheThresholdTakeTheDefault)
     for (const auto& c : cases) {
         auto o = trait(0, 0, 10, 10);
         o->Affecte_Hatch(45, 10, 0, 0, 0, 0, c.width);
-        EXPECT_EQ(o->ep_Hatch, c.expected) << "hatch " << c.width;
+        EXPECT_EQ(o->Rares().ep_Hatch, c.expected) << "hatch " << c.width;
         o->Affecte_Texture(vk::Ref<TTexture>::make(), 1, c.width);
-        EXPECT_EQ(o->ep_Hatch, c.expected) << "texture " << c.width;
+        EXPECT_EQ(o->Rares().ep_Hatch, c.expected) << "texture " << c.width;
     }
 }
 
@@ -186,9 +186,9 @@ TEST_F(StyledDrawing, TextureScaleRules)
     } cases[] = { { 0.2, 0.2 }, { 0, 1 }, { 0.05, 3 }, { 0.1, 3 }, { -2, 3 }, { 0.1000001, 0.1000001 } };
     for (const auto& c : cases) {
         auto o = trait(0, 0, 10, 10);
-        o->textureScale = 3;
+        o->Rares_Ecrits().textureScale = 3;
         o->Affecte_Texture(vk::Ref<TTexture>::make(), c.scale, 0);
-        EXPECT_EQ(o->textureScale, c.expected) << c.scale;
+        EXPECT_EQ(o->Rares().textureScale, c.expected) << c.scale;
     }
 }
 
@@ -196,21 +196,21 @@ TEST_F(StyledDrawing, ATextureIsSharedAndReplacesTheHatchButNoTextureLeavesIt)
 {
     auto o = trait(0, 0, 10, 10);
     o->Affecte_Hatch(45, 10, 0, 0, 0, 0, 0);
-    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    o->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
 
     o->Affecte_Texture(nullptr, 1, 0);
-    EXPECT_TRUE(o->mType_Hatch) << "no texture leaves the hatch";
-    EXPECT_FALSE(o->mType_Texture);
-    EXPECT_FALSE(o->mObj_Texture) << "the segments go all the same";
+    EXPECT_TRUE(o->Rares().mType_Hatch) << "no texture leaves the hatch";
+    EXPECT_FALSE(o->Rares().mType_Texture);
+    EXPECT_FALSE(o->Rares().mObj_Texture) << "the segments go all the same";
 
     const auto texture = vk::Ref<TTexture>::make();
-    o->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    o->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
     o->Affecte_Texture(texture, 2, 0.4);
-    EXPECT_EQ(o->mType_Texture, texture) << "the table's texture itself";
-    EXPECT_FALSE(o->mType_Hatch);
-    EXPECT_FALSE(o->mObj_Texture);
-    EXPECT_EQ(o->textureScale, 2);
-    EXPECT_EQ(o->ep_Hatch, 0.4);
+    EXPECT_EQ(o->Rares().mType_Texture, texture) << "the table's texture itself";
+    EXPECT_FALSE(o->Rares().mType_Hatch);
+    EXPECT_FALSE(o->Rares().mObj_Texture);
+    EXPECT_EQ(o->Rares().textureScale, 2);
+    EXPECT_EQ(o->Rares().ep_Hatch, 0.4);
 }
 
 // ---- The screen stroke and its dash
@@ -303,7 +303,7 @@ TEST_F(StyledDrawing, ASubstitutedColourLastsForTheDrawingOnly)
     auto o = trait(10, 20, 90, 20);
     o->Ep_Trait = 4;
     o->CLine = 7;
-    o->hexColorLine = QStringLiteral("&h00010203");
+    o->Rares_Ecrits().hexColorLine = QStringLiteral("&h00010203");
     o->TrLine = 80;
     o->TrFond = 60;
     o->CFond = 4;
@@ -320,7 +320,7 @@ TEST_F(StyledDrawing, ASubstitutedColourLastsForTheDrawingOnly)
     EXPECT_EQ(o->vu.CFond, 4) << "the fill colour does not";
 
     EXPECT_EQ(o->CLine, 7);
-    EXPECT_EQ(o->hexColorLine, QStringLiteral("&h00010203"));
+    EXPECT_EQ(o->Rares().hexColorLine, QStringLiteral("&h00010203"));
     EXPECT_EQ(o->TrLine, 80);
     EXPECT_EQ(o->TrFond, 60);
 }
@@ -330,7 +330,7 @@ TEST_F(StyledDrawing, TheObjectsOwnColoursComeBackWhenTheDrawingFails)
     QImage image(100, 40, QImage::Format_ARGB32);
     auto o = trait(10, 20, 90, 20);
     o->CLine = 12;
-    o->hexColorLine = QStringLiteral("mine");
+    o->Rares_Ecrits().hexColorLine = QStringLiteral("mine");
     o->TrLine = 30;
     o->TrFond = 40;
     o->echoue = true;
@@ -345,7 +345,7 @@ TEST_F(StyledDrawing, TheObjectsOwnColoursComeBackWhenTheDrawingFails)
     EXPECT_EQ(o->vu.TrFond, 65);
 
     EXPECT_EQ(o->CLine, 12);
-    EXPECT_EQ(o->hexColorLine, QStringLiteral("mine"));
+    EXPECT_EQ(o->Rares().hexColorLine, QStringLiteral("mine"));
     EXPECT_EQ(o->TrLine, 30);
     EXPECT_EQ(o->TrFond, 40);
 }
@@ -382,7 +382,7 @@ TEST_F(StyledDrawing, ThePdfStateCarriesDashColoursAndTheUnzoomedWidth)
     tirete(*dashed, { 4, 2 });
     dashed->CLine = 1;
     dashed->CFond = -1;
-    dashed->hexColorBack = QStringLiteral("&h00336699");
+    dashed->Rares_Ecrits().hexColorBack = QStringLiteral("&h00336699");
     auto thin = trait(0, 0, 10, 10);
     thin->Ep_Trait = 0.3;
     thin->CLine = 3;

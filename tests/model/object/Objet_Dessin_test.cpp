@@ -19,10 +19,6 @@ namespace {
 // it is given, and otherwise runs the base bodies.
 class Objet_Essai : public Objet_Dessin {
 public:
-    using Objet_Dessin::baseX1;
-    using Objet_Dessin::baseY0;
-    using Objet_Dessin::baseY1;
-
     int64_t Code = Code_Objet::Aucun;
 
     double Affiche_Donnees(double unit, int64_t angleUnit, int64_t decimals, double originX, double originY,
@@ -63,8 +59,8 @@ TEST_F(ObjetDessin, NewObjectHoldsTheDefaults)
     EXPECT_EQ(o->CLine, 7);
     EXPECT_EQ(o->Ech_Obj, 1.0);
     EXPECT_EQ(o->Ep_Trait, 1.0);
-    EXPECT_TRUE(o->hexColorBack.isEmpty());
-    EXPECT_TRUE(o->hexColorLine.isEmpty());
+    EXPECT_TRUE(o->Rares().hexColorBack.isEmpty());
+    EXPECT_TRUE(o->Rares().hexColorLine.isEmpty());
     EXPECT_FALSE(o->isGrouped || o->isLocked || o->isModif || o->isPointille || o->isRempli || o->isSelected);
     EXPECT_EQ(valeurs(o->LPointsX), (std::vector<double> { 0, 0 }));
     EXPECT_EQ(valeurs(o->LPointsY), (std::vector<double> { 0, 0 }));
@@ -77,11 +73,11 @@ TEST_F(ObjetDessin, NewObjectHoldsTheDefaults)
     EXPECT_EQ(o->TrLine, 100);
     EXPECT_EQ(o->x_modif, 0);
     EXPECT_EQ(o->y_modif, 0);
-    EXPECT_EQ(o->baseX0, 0.0);
-    EXPECT_EQ(o->baseX1, 0.0);
-    EXPECT_EQ(o->ep_Hatch, 0.25);
-    EXPECT_FALSE(o->mObj_Texture || o->mType_Hatch || o->mType_Texture);
-    EXPECT_EQ(o->textureScale, 1.0);
+    EXPECT_EQ(o->Rares().baseX0, 0.0);
+    EXPECT_EQ(o->Rares().baseX1, 0.0);
+    EXPECT_EQ(o->Rares().ep_Hatch, 0.25);
+    EXPECT_FALSE(o->Rares().mObj_Texture || o->Rares().mType_Hatch || o->Rares().mType_Texture);
+    EXPECT_EQ(o->Rares().textureScale, 1.0);
 
     EXPECT_EQ(o->Return_type(), 0);
     EXPECT_TRUE(o->Return_Name().isEmpty());
@@ -121,18 +117,18 @@ TEST_F(ObjetDessin, DeplaceCarriesTheStoredPatternAndMarksItValidForTheNewBox)
     pattern->Tabx = vk::Array<double> { 0, 20 };
     pattern->Taby = vk::Array<double> { 5, 5 };
     pattern->Min_Max();
-    hatched->mObj_Texture = pattern;
-    hatched->baseX0 = -1; // out of date before the move
+    hatched->Rares_Ecrits().mObj_Texture = pattern;
+    hatched->Rares_Ecrits().baseX0 = -1; // out of date before the move
 
     hatched->Deplace(7, 3);
 
-    EXPECT_EQ(hatched->mObj_Texture.get(), pattern.get());
+    EXPECT_EQ(hatched->Rares().mObj_Texture.get(), pattern.get());
     EXPECT_EQ(valeurs(pattern->Tabx), (std::vector<double> { 7, 27 }));
     EXPECT_EQ(valeurs(pattern->Taby), (std::vector<double> { 8, 8 }));
-    EXPECT_EQ(hatched->baseX0, 7);
-    EXPECT_EQ(hatched->baseY0, 3);
-    EXPECT_EQ(hatched->baseX1, 27);
-    EXPECT_EQ(hatched->baseY1, 13);
+    EXPECT_EQ(hatched->Rares().baseX0, 7);
+    EXPECT_EQ(hatched->Rares().baseY0, 3);
+    EXPECT_EQ(hatched->Rares().baseX1, 27);
+    EXPECT_EQ(hatched->Rares().baseY1, 13);
 }
 
 TEST_F(ObjetDessin, LockedObjectRefusesMovesMirrorsAndRotationButIsScaled)

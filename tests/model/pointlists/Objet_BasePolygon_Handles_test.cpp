@@ -106,10 +106,10 @@ TEST_F(BasePolygonHandles, AltClickInsertsACopyThatTheDragMoves)
 TEST_F(BasePolygonHandles, DraggingMovesTheGrabbedPointOnly)
 {
     auto o = tenu({ { 0, 0 }, { 10, 0 }, { 10, 10 } }, 1);
-    o->baseX0 = 3;
+    o->Rares_Ecrits().baseX0 = 3;
     o->Modifie(20, -5);
     EXPECT_EQ(points(*o), (std::vector<QPointF> { { 0, 0 }, { 20, -5 }, { 10, 10 } }));
-    EXPECT_EQ(o->baseX0, -1);
+    EXPECT_EQ(o->Rares().baseX0, -1);
     EXPECT_EQ(o->Max_x, 20);
     EXPECT_EQ(o->Min_y, -5);
 
@@ -172,11 +172,11 @@ TEST_F(BasePolygonHandles, ConstrainedDragFollowsTheNearestDirectionFromThePoint
         SCOPED_TRACE(c.name);
         Module1::Tab_ConstrainAngles = c.angles;
         auto o = tenu({ { 0, 0 }, { 100, 0 }, { 100, 50 }, { 200, 50 } }, c.grabbed);
-        o->baseX0 = 3;
+        o->Rares_Ecrits().baseX0 = 3;
         o->Modifie_Contraint(c.cursor.x(), c.cursor.y());
         EXPECT_NEAR(o->LPointsX(c.grabbed), c.expected.x(), 1e-9);
         EXPECT_NEAR(o->LPointsY(c.grabbed), c.expected.y(), 1e-9);
-        EXPECT_EQ(o->baseX0, -1);
+        EXPECT_EQ(o->Rares().baseX0, -1);
     }
 }
 

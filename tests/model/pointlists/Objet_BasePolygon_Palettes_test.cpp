@@ -66,8 +66,8 @@ TEST_F(BasePolygonPalettes, AttributesShowTheHeadsAndTheHatchWithoutApplyingThem
 {
     auto o = liste({ { 0, 0 }, { 10, 0 } });
     o->AArrow(modeltest::fleche(2, 10, 4, 1), false, true);
-    o->mType_Hatch = modeltest::hachure(45, 2, 0, 0, 0, 0);
-    o->mObj_Texture = modeltest::zoneTexture({ 0, 1 }, { 0, 1 });
+    o->Rares_Ecrits().mType_Hatch = modeltest::hachure(45, 2, 0, 0, 0, 0);
+    o->Rares_Ecrits().mObj_Texture = modeltest::zoneTexture({ 0, 1 }, { 0, 1 });
     Attribut_Palette& a = *Module1::Palette_Attributs;
     a.ArrowBegin->Type = 5;
 
@@ -78,11 +78,11 @@ TEST_F(BasePolygonPalettes, AttributesShowTheHeadsAndTheHatchWithoutApplyingThem
     EXPECT_NE(a.ArrowEnd.get(), o->FlecheF.get());
     EXPECT_TRUE(a.fl_ObjectWithArrow);
     EXPECT_TRUE(a.CheckBox2.Value());
-    EXPECT_EQ(a.mType_Hatch.get(), o->mType_Hatch.get());
+    EXPECT_EQ(a.mType_Hatch.get(), o->Rares().mType_Hatch.get());
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
 
     // A hatch without its segments: the switch is off.
-    o->mObj_Texture = nullptr;
+    o->Rares_Ecrits().mObj_Texture = nullptr;
     o->Affiche_Attributs();
     EXPECT_FALSE(a.CheckBox2.Value());
 }

@@ -47,7 +47,7 @@ TEST_F(BezierRecord, TheRecordCarriesTheControlEntriesUnderTheTypeLine714)
     b->Ep_Trait = 0.75;
     b->Ech_Obj = 50;
     b->CLine = -1;
-    b->hexColorLine = QStringLiteral("&h00FF8800");
+    b->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     b->TrLine = 90;
     b->CFond = 2;
     b->TrFond = 60;
@@ -122,7 +122,7 @@ TEST_F(BezierRecord, PathsComeBackFromTheUndoStateAsPaths)
     auto second = vk::Ref<Objet_Bezier>::make();
     second->Constructor(nullptr);
     second->CLine = -1;
-    second->hexColorLine = QStringLiteral("&h00102030");
+    second->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
 
     auto state = std::make_shared<Undo_Data>();
     first->WriteUndo(state);

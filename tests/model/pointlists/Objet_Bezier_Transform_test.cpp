@@ -166,17 +166,17 @@ TEST_F(BezierTransform, AMoveShiftsEntriesSamplesAndTheKeptFill)
 {
     auto b = equerre();
     const std::vector<double> samplesY = valeurs(b->LPointsY);
-    b->mObj_Texture = vk::Ref<Objet_Texture>::make();
-    b->mObj_Texture->Tabx = vk::Array<double> { 10, 20 };
-    b->mObj_Texture->Taby = vk::Array<double> { 5, 5 };
+    b->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
+    b->Rares().mObj_Texture->Tabx = vk::Array<double> { 10, 20 };
+    b->Rares().mObj_Texture->Taby = vk::Array<double> { 5, 5 };
     b->Deplace(10, -5);
     EXPECT_EQ(b->mPtsX(0), -40);
     EXPECT_EQ(b->mPtsY(8), 55);
     EXPECT_EQ(b->LPointsY(45), samplesY[45] - 5);
     EXPECT_EQ(b->Min_x, 10);
-    EXPECT_EQ(b->mObj_Texture->Tabx(1), 30);
-    EXPECT_EQ(b->baseX0, b->Min_x);
-    EXPECT_EQ(b->baseY1, b->Max_y);
+    EXPECT_EQ(b->Rares().mObj_Texture->Tabx(1), 30);
+    EXPECT_EQ(b->Rares().baseX0, b->Min_x);
+    EXPECT_EQ(b->Rares().baseY1, b->Max_y);
 
     b->isLocked = true;
     b->Deplace(10, -5);
@@ -193,7 +193,7 @@ TEST_F(BezierTransform, ReshapingTransformsTheEntriesAndResamples)
     EXPECT_EQ(valeurs(mirrored->mPtsX), (std::vector<double> { 250, 200, 170, 140, 110, 110, 110, 110, 50 }));
     EXPECT_EQ(mirrored->LPointsX(30), 110);
     EXPECT_EQ(mirrored->Max_x, 200);
-    EXPECT_EQ(mirrored->baseX0, -1);
+    EXPECT_EQ(mirrored->Rares().baseX0, -1);
 
     auto flipped = equerre();
     const double top = flipped->Max_y;

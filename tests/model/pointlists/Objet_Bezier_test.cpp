@@ -129,7 +129,7 @@ TEST_F(BezierTest, TwoAnchorsGive31SamplesWithTheAnchorsExact)
     const double t = 1.0 / 30, u = 1 - t;
     EXPECT_EQ(b->LPointsX(1),
         0.1 * (u * u * u) + 10.7 * (3 * u * u * t) + 60.3 * (3 * u * t * t) + 100.7 * (t * t * t));
-    EXPECT_EQ(b->baseX0, -1.0);
+    EXPECT_EQ(b->Rares().baseX0, -1.0);
 }
 
 TEST_F(BezierTest, InvalidCountsLeaveTheSamples)
@@ -143,11 +143,11 @@ TEST_F(BezierTest, InvalidCountsLeaveTheSamples)
         }
         b->LPointsX = vk::Array<double> { 3, 4, 5 };
         b->LPointsY = vk::Array<double> { 6, 7, 8 };
-        b->baseX0 = 12;
+        b->Rares_Ecrits().baseX0 = 12;
         b->CalculCubicBezier();
         EXPECT_EQ(valeurs(b->LPointsX), std::vector<double>({ 3, 4, 5 }));
         EXPECT_EQ(valeurs(b->LPointsY), std::vector<double>({ 6, 7, 8 }));
-        EXPECT_EQ(b->baseX0, -1.0);
+        EXPECT_EQ(b->Rares().baseX0, -1.0);
     }
     EXPECT_TRUE(tags.isEmpty());
 }
@@ -181,14 +181,14 @@ TEST_F(BezierTest, RangeResamplesOnlyTheSegmentsAroundTheEntry)
             b->LPointsX(k) = -1000 - k;
             b->LPointsY(k) = -2000 - k;
         }
-        b->baseX0 = 5;
+        b->Rares_Ecrits().baseX0 = 5;
         b->CalculCubicBezier(c.first, c.last);
         for (int64_t k = 0; k <= 120; ++k) {
             const bool rewritten = k >= c.from && k <= c.to;
             EXPECT_EQ(b->LPointsX(k), rewritten ? X[k] : -1000.0 - k) << k;
             EXPECT_EQ(b->LPointsY(k), rewritten ? Y[k] : -2000.0 - k) << k;
         }
-        EXPECT_EQ(b->baseX0, -1.0);
+        EXPECT_EQ(b->Rares().baseX0, -1.0);
     }
 }
 
@@ -212,10 +212,10 @@ TEST_F(BezierTest, ResamplingKeepsTheOtherSamplesWhenTheCountChanges)
 TEST_F(BezierTest, ARangeBeyondTheEntriesFailsAndKeepsTheFillMark)
 {
     auto b = chemin(2);
-    b->baseX0 = 5;
+    b->Rares_Ecrits().baseX0 = 5;
     b->CalculCubicBezier(40, 50);
     EXPECT_EQ(tags, QStringList { "Objet_Bezier:CalculCubicBezier" });
-    EXPECT_EQ(b->baseX0, 5.0);
+    EXPECT_EQ(b->Rares().baseX0, 5.0);
 }
 
 // ---- Degenerate anchors

@@ -146,15 +146,15 @@ TEST_F(PolygonDrawing, TheHatchStaysInsideTheOutlineAndIsMadeOnceForABox)
             outside += blanc(x, y) ? 0 : 1;
     EXPECT_EQ(outside, 0);
 
-    const vk::Ref<Objet_Texture> made = p->mObj_Texture;
+    const vk::Ref<Objet_Texture> made = p->Rares().mObj_Texture;
     ASSERT_TRUE(made);
     dessine(p);
-    EXPECT_EQ(p->mObj_Texture.get(), made.get());
+    EXPECT_EQ(p->Rares().mObj_Texture.get(), made.get());
     // A changed outline makes it again.
     p->LPointsX(1) = 90;
     p->Min_Max();
     dessine(p);
-    EXPECT_NE(p->mObj_Texture.get(), made.get());
+    EXPECT_NE(p->Rares().mObj_Texture.get(), made.get());
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
@@ -166,14 +166,14 @@ TEST_F(PolygonDrawing, AStalePatternIsDroppedWhenTheNewOneHoldsFewerThanTwoLines
     p->Ep_Trait = 1;
     p->Affecte_Hatch(90, 20, 0, 0, 0, 0, 1);
     dessine(p);
-    ASSERT_TRUE(p->mObj_Texture);
+    ASSERT_TRUE(p->Rares().mObj_Texture);
 
     // A sliver narrower than the spacing: at most one hatch line crosses it.
     p->LPointsX(1) = 14;
     p->LPointsX(2) = 14;
     p->Min_Max();
     dessine(p);
-    EXPECT_FALSE(p->mObj_Texture);
+    EXPECT_FALSE(p->Rares().mObj_Texture);
     EXPECT_EQ(peints(20, 0, 240, 120), 0);
 }
 
@@ -184,7 +184,7 @@ TEST_F(PolygonDrawing, WithALayerColourTheOutlineAndThePatternTakeIt)
     p->CLine = 5; // blue
     p->Affecte_Hatch(90, 6, 0, 0, 0, 0, 2);
     dessine(p); // the pattern is made in the polygon's own colour
-    ASSERT_TRUE(p->mObj_Texture);
+    ASSERT_TRUE(p->Rares().mObj_Texture);
     EXPECT_TRUE(proche(60, 10, QColor(0, 0, 255)));
 
     rendu([&](vk::Graphics& g) { p->Objet_Dessin::Dessine(g, 0, 0, 1.0, false, 1, QString(), 100); });
@@ -360,7 +360,7 @@ TEST_F(PolygonDrawing, InPdfThePatternAndTheOutlineTakeALayerColourAndOpacity)
     p->CLine = 5; // blue
     p->Affecte_Hatch(90, 6, 0, 0, 0, 0, 0.5);
     exporte(*p); // the pattern is made in the polygon's own colour and opacity
-    ASSERT_TRUE(p->mObj_Texture);
+    ASSERT_TRUE(p->Rares().mObj_Texture);
 
     vk::PdfKit kit;
     ASSERT_TRUE(kit.CreateNewPDF());

@@ -71,7 +71,7 @@ TEST_F(PolygonRecord, FillColourAndGroupLines)
 {
     auto p = polygone(carre());
     p->CLine = -1;
-    p->hexColorLine = QStringLiteral("&h00FF8800");
+    p->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     p->TrLine = 40;
     p->isRempli = true;
     p->isGrouped = true;
@@ -80,15 +80,15 @@ TEST_F(PolygonRecord, FillColourAndGroupLines)
     p->APointille(true, vk::Array<double> { 6, 2 });
 
     p->Affecte_Hatch(30.5, 4.25, 1.5, 120, 6, 0.75, 0.35);
-    p->mType_Texture = modeltest::texture(); // both: the hatch is written
-    p->textureScale = 2.5;
+    p->Rares_Ecrits().mType_Texture = modeltest::texture(); // both: the hatch is written
+    p->Rares_Ecrits().textureScale = 2.5;
     QStringList l = lines(record(*p));
     EXPECT_EQ(l[3], QStringLiteral("30 40 &h00FF8800"));
     EXPECT_EQ(l[5].split(u'\t'),
         (QStringList { "1", "0.35", "2.5", "1", "30.5", "4.25", "1.5", "120", "6", "0.75" }));
     EXPECT_EQ(l.mid(17, 8), (QStringList { "1", "6", "2", "0", "0", "1 1", "4 17", "0" }));
 
-    p->mType_Hatch = nullptr;
+    p->Rares_Ecrits().mType_Hatch = nullptr;
     l = lines(record(*p));
     EXPECT_EQ(l[5].split(u'\t'),
         (QStringList { "1", "0.35", "2.5", "2", "1", "10.5", "12.25", "0", "0.5", "10.5", "12.25", "-1", "3",
@@ -165,7 +165,7 @@ TEST_F(PolygonRecord, PolygonsComeBackFromTheUndoStateOneAfterTheOther)
     first->fl_isRegular = true;
     auto second = polygone(carre());
     second->CLine = -1;
-    second->hexColorLine = QStringLiteral("&h00102030");
+    second->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
 
     const auto undo = modeltest::undoALaSuite(*first, *second);
     const auto& state = undo.state;

@@ -72,7 +72,7 @@ TEST_F(PolygonTest, ClicksHitTheEdgesTheCentroidOrTheInsideOfAFilledPolygon)
     }
     // A pattern held as segments counts as a fill.
     auto textured = polygone(carre());
-    textured->mObj_Texture = modeltest::zoneTexture({ 1, 9 }, { 1, 9 });
+    textured->Rares_Ecrits().mObj_Texture = modeltest::zoneTexture({ 1, 9 }, { 1, 9 });
     EXPECT_TRUE(textured->Clic_On(3, 3, 1.0));
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }

@@ -91,9 +91,9 @@ TEST_F(SplineDrawing, AHatchedUnfilledSplineIsHatchedInsideItsOutlineOnly)
     EXPECT_EQ(peints(s->Min_x + 1, s->Min_y + 1, s->Min_x + 4, s->Min_y + 4), 0);
     EXPECT_EQ(peints(s->Max_x - 4, s->Max_y - 4, s->Max_x - 1, s->Max_y - 1), 0);
     EXPECT_EQ(peints(static_cast<int>(s->Max_x) + 2, 0, 160, 120), 0);
-    ASSERT_TRUE(s->mObj_Texture);
-    EXPECT_EQ(s->baseX0, s->Min_x);
-    EXPECT_EQ(s->baseY1, s->Max_y);
+    ASSERT_TRUE(s->Rares().mObj_Texture);
+    EXPECT_EQ(s->Rares().baseX0, s->Min_x);
+    EXPECT_EQ(s->Rares().baseY1, s->Max_y);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
@@ -103,16 +103,16 @@ TEST_F(SplineDrawing, TheHatchIsKeptWhileTheExtentStays)
     auto s = carre60();
     s->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
     dessine(*s);
-    const vk::Ref<Objet_Texture> first = s->mObj_Texture;
+    const vk::Ref<Objet_Texture> first = s->Rares().mObj_Texture;
     ASSERT_TRUE(first);
     dessine(*s, 0.5);
-    EXPECT_EQ(s->mObj_Texture.get(), first.get());
+    EXPECT_EQ(s->Rares().mObj_Texture.get(), first.get());
     s->LPointsX(2) = 100;
     s->Min_Max();
     dessine(*s);
-    ASSERT_TRUE(s->mObj_Texture);
-    EXPECT_NE(s->mObj_Texture.get(), first.get());
-    EXPECT_EQ(s->baseX1, s->Max_x);
+    ASSERT_TRUE(s->Rares().mObj_Texture);
+    EXPECT_NE(s->Rares().mObj_Texture.get(), first.get());
+    EXPECT_EQ(s->Rares().baseX1, s->Max_x);
 }
 
 // A spline without points, or whose curve shrinks to one point on screen, draws nothing, not

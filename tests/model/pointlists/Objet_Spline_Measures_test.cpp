@@ -129,7 +129,7 @@ TEST_F(SplineMeasures, PickingTheCurve)
     EXPECT_TRUE(s->Clic_On(7, 3, 1)) << "inside the open curve and its chord, filled";
     EXPECT_FALSE(s->Clic_On(20, 3, 1)) << "outside the extent";
     s->isRempli = false;
-    s->mObj_Texture = modeltest::zoneTexture({ 0, 1 }, { 0, 1 });
+    s->Rares_Ecrits().mObj_Texture = modeltest::zoneTexture({ 0, 1 }, { 0, 1 });
     EXPECT_TRUE(s->Clic_On(7, 3, 1)) << "inside, textured";
     EXPECT_TRUE(tags.isEmpty());
 }

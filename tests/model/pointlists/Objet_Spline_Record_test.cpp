@@ -55,7 +55,7 @@ TEST_F(SplineRecord, DashGroupAndHeadLines)
     s->isGrouped = true;
     s->Num_Group = vk::Array<int64_t> { 3, 7 };
     s->CLine = -1;
-    s->hexColorLine = QStringLiteral("&h00102030");
+    s->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     const QStringList l = lines(record(*s));
     // type, width, scale, 2 colours, fill, count, 10 values
     ASSERT_EQ(l.size(), 17 + 5 + 2 + 1 + 1);

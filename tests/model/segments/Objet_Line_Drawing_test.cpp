@@ -91,7 +91,7 @@ TEST_F(LineDrawing, ColourAndOpacity)
     EXPECT_TRUE(proche(100, 60, QColor(0, 0, 255)));
 
     s->CLine = -1;
-    s->hexColorLine = QStringLiteral("&h00FF0000");
+    s->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF0000");
     s->TrLine = 50;
     dessine(s);
     EXPECT_TRUE(proche(100, 60, QColor(255, 128, 128)));

@@ -26,9 +26,9 @@ vk::Ref<Objet_Line> segmentComplet()
     s->Ep_Trait = 0.35;
     s->Ech_Obj = 50.0;
     s->CLine = -1;
-    s->hexColorLine = QStringLiteral("&h00102030");
+    s->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     s->TrLine = 65;
-    s->hexColorBack = QStringLiteral("&h20FF8000");
+    s->Rares_Ecrits().hexColorBack = QStringLiteral("&h20FF8000");
     s->APointille(true, vk::Array<double> { 6, 2, 1, 2 });
     s->AArrow(tete(2, 4.7, 9.2, 22.5, true, 3, 2.6), true, false);
     s->AArrow(tete(7, 12.25, 0.5, 3.75, false, 1, 0.1), false, true);
@@ -37,7 +37,7 @@ vk::Ref<Objet_Line> segmentComplet()
     s->isLocked = true;
     s->Num_Layer = 2;
     s->Affecte_Hatch(30.5, 4.25, 1.5, 120.0, 6.0, 0.75, 0.005);
-    s->textureScale = 0.05;
+    s->Rares_Ecrits().textureScale = 0.05;
     return s;
 }
 
@@ -76,7 +76,7 @@ TEST_F(LineRecord, DashGroupAndCustomColourLines)
     s->isGrouped = true;
     s->Num_Group = vk::Array<int64_t> { 4, 17 };
     s->CLine = -1;
-    s->hexColorLine = QStringLiteral("&h00FF8800");
+    s->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     s->TrLine = 40;
     const QStringList l = lines(record(*s));
     ASSERT_EQ(l.size(), 17);
@@ -133,7 +133,7 @@ TEST_F(LineRecord, UndoColumnsOfAPlainSegment)
     s->CLine = 5;
     s->TrLine = 70;
     s->Num_Layer = 6;
-    s->hexColorLine = QStringLiteral("&h00000001");
+    s->Rares_Ecrits().hexColorLine = QStringLiteral("&h00000001");
     auto state = std::make_shared<Undo_Data>();
     s->WriteUndo(state);
     EXPECT_EQ(std::vector<int64_t>(state->UD_TabInteger.begin(), state->UD_TabInteger.end()),

@@ -141,8 +141,8 @@ TEST(TArrowGeometry, StyleComesFromTheShape)
         = style.create_oArrow(0, 0, 2.5, 0.3, 1.0, -1, QStringLiteral("&h00FF8000"), 40);
     EXPECT_EQ(made->CLine, -1);
     EXPECT_EQ(made->CFond, -1);
-    EXPECT_EQ(made->hexColorLine, QStringLiteral("&h00FF8000"));
-    EXPECT_EQ(made->hexColorBack, QStringLiteral("&h00FF8000"));
+    EXPECT_EQ(made->Rares().hexColorLine, QStringLiteral("&h00FF8000"));
+    EXPECT_EQ(made->Rares().hexColorBack, QStringLiteral("&h00FF8000"));
     EXPECT_EQ(made->TrLine, 40);
     EXPECT_EQ(made->TrFond, 40);
     EXPECT_EQ(made->Ep_Trait, 2.5);

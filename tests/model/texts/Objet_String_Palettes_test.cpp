@@ -396,15 +396,15 @@ TEST_F(StringPalettes, TheAttributesPaletteShowsTheStyleButNotTheSize)
     t->Ep_Trait = 24;
     t->CLine = 1;
     t->TrLine = 60;
-    t->mType_Hatch = modeltest::hachure(45, 2, 0, 0, 0, 0);
-    t->mObj_Texture = vk::Ref<Objet_Texture>::make();
+    t->Rares_Ecrits().mType_Hatch = modeltest::hachure(45, 2, 0, 0, 0, 0);
+    t->Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
     p.fl_ObjectWithArrow = true;
     t->Affiche_Attributs();
     EXPECT_EQ(p.LSize, 0.75);
     EXPECT_EQ(p.LColor, 1);
     EXPECT_EQ(p.Tr_L_TextField.Text(), QStringLiteral("60"));
     EXPECT_TRUE(p.CheckBox2.Value());
-    EXPECT_EQ(p.mType_Hatch.get(), t->mType_Hatch.get());
+    EXPECT_EQ(p.mType_Hatch.get(), t->Rares().mType_Hatch.get());
     EXPECT_FALSE(p.fl_ObjectWithArrow);
     EXPECT_FALSE(Module1::Fl_Affiche_Attributs);
 }

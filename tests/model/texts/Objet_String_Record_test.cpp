@@ -36,11 +36,11 @@ vk::Ref<Objet_String> texteComplet()
     t->mRTFData = st.RTFData();
     t->Ech_Obj = 50;
     t->CLine = -1;
-    t->hexColorLine = QStringLiteral("&h00102030");
+    t->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     t->TrLine = 65;
     t->CFond = 12;
     t->TrFond = 30;
-    t->hexColorBack = QStringLiteral("&h20FF8000");
+    t->Rares_Ecrits().hexColorBack = QStringLiteral("&h20FF8000");
     t->isRempli = true;
     t->angle = 33.3;
     t->isGrouped = true;
@@ -127,7 +127,7 @@ TEST_F(TexteRecord, CustomColoursAreWrittenWithTheNearestPaletteColour)
     EXPECT_EQ(l[3], QStringLiteral("149 65 &h00102030"));
     EXPECT_EQ(l[10], QStringLiteral("12 30"));
     t->CFond = -1;
-    t->hexColorBack = QStringLiteral("&h00FF0000");
+    t->Rares_Ecrits().hexColorBack = QStringLiteral("&h00FF0000");
     EXPECT_EQ(lines(record(*t))[10], QStringLiteral("1 30 &h00FF0000"));
 }
 

@@ -117,7 +117,7 @@ TEST_F(TexteTest, SizeIsTakenInSinglePrecisionAndColourAsStored)
     EXPECT_EQ(Brouillon().StyleRunAt(0).Size, static_cast<double>(12.3f));
 
     t->CLine = -1;
-    t->hexColorLine = QStringLiteral("&h00102030");
+    t->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     t->TrLine = 60;
     t->CreateST();
     EXPECT_EQ(Brouillon().StyleRunAt(0).TextColor, vk::Color(0x10, 0x20, 0x30, 102));

@@ -61,7 +61,7 @@ TEST_F(TextureRecord, CustomColourDashGroupsLockAndNaN)
 {
     auto t = zoneTexture({ 0, 10, 4, 4 }, { 0, 0, -1, std::numeric_limits<double>::quiet_NaN() });
     t->CLine = -1;
-    t->hexColorLine = QStringLiteral("&h00FF8800");
+    t->Rares_Ecrits().hexColorLine = QStringLiteral("&h00FF8800");
     t->TrLine = 40;
     t->isPointille = true;
     t->SPointille = modeltest::pointille({ 6, 2, 1, 2 });
@@ -108,7 +108,7 @@ TEST_F(TextureRecord, AShapesHeldAreaGetsNoRecord)
     r->LPointsX = vk::Array<double> { 0, 50 };
     r->LPointsY = vk::Array<double> { 0, 50 };
     r->Min_Max();
-    r->mObj_Texture = zoneTexture({ 0, 10 }, { 0, 10 });
+    r->Rares_Ecrits().mObj_Texture = zoneTexture({ 0, 10 }, { 0, 10 });
     const QStringList l = lines(record(*r));
     EXPECT_FALSE(l.contains(QStringLiteral("10")));
     EXPECT_EQ(l.first(), QStringLiteral("2"));

@@ -44,10 +44,10 @@ vk::Ref<Objet_Arc> arcComplet()
     a->Ep_Trait = 0.35;
     a->Ech_Obj = 50.0;
     a->CLine = -1;
-    a->hexColorLine = QStringLiteral("&h00102030");
+    a->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     a->TrLine = 65;
     a->CFond = 12;
-    a->hexColorBack = QStringLiteral("&h20FF8000");
+    a->Rares_Ecrits().hexColorBack = QStringLiteral("&h20FF8000");
     a->TrFond = 35;
     a->isRempli = true;
     a->isPointille = true;
@@ -58,9 +58,9 @@ vk::Ref<Objet_Arc> arcComplet()
     a->Num_Group = vk::Array<int64_t> { 4, 9 };
     a->isLocked = true;
     a->Num_Layer = 2;
-    a->mType_Hatch = hachure(30.5, 4.25, 1.5, 120.0, 6.0, 0.75);
-    a->ep_Hatch = 0.005;
-    a->textureScale = 0.05;
+    a->Rares_Ecrits().mType_Hatch = hachure(30.5, 4.25, 1.5, 120.0, 6.0, 0.75);
+    a->Rares_Ecrits().ep_Hatch = 0.005;
+    a->Rares_Ecrits().textureScale = 0.05;
     a->Min_Max();
     return a;
 }
@@ -70,9 +70,9 @@ vk::Ref<Objet_Arc> arcTexture()
 {
     auto a = arctest::arc(10.0, 20.0, 5.0, 5.0, 0.0, 360.0);
     a->FlecheF = fleche(5, 8.0, 4.0, 0.0);
-    a->mType_Texture = texture();
-    a->textureScale = 1.75;
-    a->ep_Hatch = 0.3;
+    a->Rares_Ecrits().mType_Texture = texture();
+    a->Rares_Ecrits().textureScale = 1.75;
+    a->Rares_Ecrits().ep_Hatch = 0.3;
     a->Num_Group = vk::Array<int64_t> { 3 }; // not grouped: not recorded
     a->Min_Max();
     return a;
@@ -104,8 +104,8 @@ void expectMemeStyleEtPartieCommune(const Objet_Dessin& rebuilt, const Objet_Des
     EXPECT_EQ(rebuilt.Ech_Obj, original.Ech_Obj);
     EXPECT_EQ(rebuilt.CLine, original.CLine);
     EXPECT_EQ(rebuilt.TrLine, original.TrLine);
-    EXPECT_EQ(rebuilt.hexColorLine, original.hexColorLine);
-    EXPECT_EQ(rebuilt.hexColorBack, original.hexColorBack);
+    EXPECT_EQ(rebuilt.Rares().hexColorLine, original.Rares().hexColorLine);
+    EXPECT_EQ(rebuilt.Rares().hexColorBack, original.Rares().hexColorBack);
     EXPECT_EQ(rebuilt.isPointille, original.isPointille);
     if (original.isPointille) {
         ASSERT_TRUE(rebuilt.SPointille);
@@ -117,25 +117,25 @@ void expectMemeStyleEtPartieCommune(const Objet_Dessin& rebuilt, const Objet_Des
         original.isGrouped ? valeurs(original.Num_Group) : std::vector<int64_t>());
     EXPECT_EQ(rebuilt.isLocked, original.isLocked);
     EXPECT_EQ(rebuilt.Num_Layer, original.Num_Layer);
-    EXPECT_EQ(rebuilt.ep_Hatch, original.ep_Hatch);
-    EXPECT_EQ(rebuilt.textureScale, original.textureScale);
+    EXPECT_EQ(rebuilt.Rares().ep_Hatch, original.Rares().ep_Hatch);
+    EXPECT_EQ(rebuilt.Rares().textureScale, original.Rares().textureScale);
     EXPECT_EQ(rebuilt.Min_x, original.Min_x);
     EXPECT_EQ(rebuilt.Min_y, original.Min_y);
     EXPECT_EQ(rebuilt.Max_x, original.Max_x);
     EXPECT_EQ(rebuilt.Max_y, original.Max_y);
 
-    ASSERT_EQ(bool(rebuilt.mType_Hatch), bool(original.mType_Hatch));
-    if (original.mType_Hatch) {
-        const THachure& r = *rebuilt.mType_Hatch;
-        const THachure& o = *original.mType_Hatch;
+    ASSERT_EQ(bool(rebuilt.Rares().mType_Hatch), bool(original.Rares().mType_Hatch));
+    if (original.Rares().mType_Hatch) {
+        const THachure& r = *rebuilt.Rares().mType_Hatch;
+        const THachure& o = *original.Rares().mType_Hatch;
         EXPECT_NE(&r, &o);
         EXPECT_EQ(std::vector<double>({ r.Angle1, r.Space1, r.Space2, r.Angle2, r.Space3, r.Space4 }),
             std::vector<double>({ o.Angle1, o.Space1, o.Space2, o.Angle2, o.Space3, o.Space4 }));
     }
-    ASSERT_EQ(bool(rebuilt.mType_Texture), bool(original.mType_Texture));
-    if (original.mType_Texture) {
-        const TTexture& r = *rebuilt.mType_Texture;
-        const TTexture& o = *original.mType_Texture;
+    ASSERT_EQ(bool(rebuilt.Rares().mType_Texture), bool(original.Rares().mType_Texture));
+    if (original.Rares().mType_Texture) {
+        const TTexture& r = *rebuilt.Rares().mType_Texture;
+        const TTexture& o = *original.Rares().mType_Texture;
         EXPECT_NE(&r, &o); // never the table's entry
         EXPECT_EQ(r.PasdeduplicationX, o.PasdeduplicationX);
         EXPECT_EQ(r.PasdeduplicationY, o.PasdeduplicationY);
@@ -147,7 +147,7 @@ void expectMemeStyleEtPartieCommune(const Objet_Dessin& rebuilt, const Objet_Des
                 std::vector<double>({ ol.Pt1X, ol.Pt1Y, ol.Pt2X, ol.Pt2Y }));
         }
     }
-    EXPECT_FALSE(rebuilt.mObj_Texture);
+    EXPECT_FALSE(rebuilt.Rares().mObj_Texture);
 }
 
 // The same, with the arc's own values (not Option1, which the record leaves out).
@@ -204,37 +204,37 @@ TEST_F(UndoData, CommonPartFollowsTheRecordLayout)
                 o.Num_Group = vk::Array<int64_t> { 5, 6 };
                 o.isLocked = true;
                 o.Num_Layer = 3;
-                o.mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
-                o.ep_Hatch = 0.7;
-                o.textureScale = 2.0;
+                o.Rares_Ecrits().mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
+                o.Rares_Ecrits().ep_Hatch = 0.7;
+                o.Rares_Ecrits().textureScale = 2.0;
             },
             { 1, 5, 6, 3, 1 }, { 0.7, 2.0, 30.0, 4.0, 1.5, 120.0, 6.0, 0.5 }, { true, true } },
         { "ungrouped with group numbers, textured",
             [](Objet_Dessin& o) {
                 o.Num_Group = vk::Array<int64_t> { 4 };
                 o.Num_Layer = 2;
-                o.mType_Texture = texture();
-                o.ep_Hatch = 0.3;
-                o.textureScale = 1.5;
+                o.Rares_Ecrits().mType_Texture = texture();
+                o.Rares_Ecrits().ep_Hatch = 0.3;
+                o.Rares_Ecrits().textureScale = 1.5;
             },
             { 2, 2, 1 }, { 0.3, 1.5, 10.5, 12.25, 0.0, 0.5, 10.5, 12.25, -1.0, 3.0, 4.0, -2.75 },
             { false, false } },
         { "grouped without numbers, hatch and texture",
             [](Objet_Dessin& o) {
                 o.isGrouped = true;
-                o.mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
-                o.mType_Texture = texture();
+                o.Rares_Ecrits().mType_Hatch = hachure(45.0, 5.0, 0.0, 0.0, 0.0, 0.0);
+                o.Rares_Ecrits().mType_Texture = texture();
             },
             { -1, 0, 1 }, { 0.25, 1.0, 45.0, 5.0, 0.0, 0.0, 0.0, 0.0 }, { true, false } },
         { "texture without pattern lines",
-            [](Objet_Dessin& o) { o.mType_Texture = vk::Ref<TTexture>::make(); }, { 0, 2, -1 },
+            [](Objet_Dessin& o) { o.Rares_Ecrits().mType_Texture = vk::Ref<TTexture>::make(); }, { 0, 2, -1 },
             { 0.25, 1.0, 0.0, 0.0 }, { false, false } },
         { "no fill", [](Objet_Dessin& o) { o.Num_Layer = 1; }, { 1, 0 }, {}, { false, false } },
     };
     for (const Cas& c : cases) {
         SCOPED_TRACE(c.name);
         auto object = objetEssai();
-        object->hexColorBack = QStringLiteral("&h00FFFFFF");
+        object->Rares_Ecrits().hexColorBack = QStringLiteral("&h00FFFFFF");
         c.setUp(*object);
         auto d = std::make_shared<Undo_Data>();
 
@@ -255,9 +255,10 @@ TEST_F(UndoData, CommonPartFollowsTheRecordLayout)
         EXPECT_EQ(rebuilt->Num_Group.Count(), object->isGrouped ? object->Num_Group.Count() : 0);
         EXPECT_EQ(rebuilt->Num_Layer, object->Num_Layer);
         EXPECT_EQ(rebuilt->isLocked, object->isLocked);
-        EXPECT_EQ(rebuilt->hexColorBack, object->hexColorBack);
-        EXPECT_EQ(bool(rebuilt->mType_Hatch), bool(object->mType_Hatch));
-        EXPECT_EQ(bool(rebuilt->mType_Texture), !object->mType_Hatch && object->mType_Texture);
+        EXPECT_EQ(rebuilt->Rares().hexColorBack, object->Rares().hexColorBack);
+        EXPECT_EQ(bool(rebuilt->Rares().mType_Hatch), bool(object->Rares().mType_Hatch));
+        EXPECT_EQ(bool(rebuilt->Rares().mType_Texture),
+            !object->Rares().mType_Hatch && object->Rares().mType_Texture);
     }
 }
 
@@ -345,7 +346,7 @@ TEST_F(UndoData, TextureAreasComeBackIdentical)
     full->Ep_Trait = 0.35;
     full->Ech_Obj = 20.0;
     full->CLine = -1;
-    full->hexColorLine = QStringLiteral("&h00102030");
+    full->Rares_Ecrits().hexColorLine = QStringLiteral("&h00102030");
     full->TrLine = 65;
     full->isPointille = true;
     full->SPointille = pointille({ 6.0, 2.0, 1.0, 2.0 });
@@ -427,10 +428,10 @@ TEST_F(UndoData, HandWrittenRecordsRebuildTheirValuesAsRecorded)
 
     state->Init_Compteurs();
     const vk::Ref<Objet_Dessin> plain = state->Extract_Object();
-    EXPECT_EQ(plain->ep_Hatch, 0.25);
-    EXPECT_EQ(plain->textureScale, 1.0);
-    EXPECT_FALSE(plain->mType_Hatch);
-    EXPECT_FALSE(plain->mType_Texture);
+    EXPECT_EQ(plain->Rares().ep_Hatch, 0.25);
+    EXPECT_EQ(plain->Rares().textureScale, 1.0);
+    EXPECT_FALSE(plain->Rares().mType_Hatch);
+    EXPECT_FALSE(plain->Rares().mType_Texture);
     EXPECT_FALSE(plain->isGrouped);
     const auto arc = vk::cast<Objet_Arc>(plain);
     EXPECT_FALSE(arc->FlecheD);
@@ -442,10 +443,10 @@ TEST_F(UndoData, HandWrittenRecordsRebuildTheirValuesAsRecorded)
     EXPECT_DOUBLE_EQ(arc->Max_y, 70.0);
 
     const vk::Ref<Objet_Dessin> hatched = state->Extract_Object();
-    EXPECT_EQ(hatched->ep_Hatch, 0.005);
-    EXPECT_EQ(hatched->textureScale, 0.05);
-    ASSERT_TRUE(hatched->mType_Hatch);
-    EXPECT_EQ(hatched->mType_Hatch->Space4, 0.5);
+    EXPECT_EQ(hatched->Rares().ep_Hatch, 0.005);
+    EXPECT_EQ(hatched->Rares().textureScale, 0.05);
+    ASSERT_TRUE(hatched->Rares().mType_Hatch);
+    EXPECT_EQ(hatched->Rares().mType_Hatch->Space4, 0.5);
     EXPECT_TRUE(hatched->isGrouped);
     EXPECT_TRUE(hatched->Num_Group.empty());
 
@@ -457,9 +458,9 @@ TEST_F(UndoData, HandWrittenRecordsRebuildTheirValuesAsRecorded)
     EXPECT_EQ(texte->Ep_Trait, 0.5);
     EXPECT_EQ(texte->CLine, 3);
     EXPECT_EQ(texte->TrLine, 80);
-    ASSERT_TRUE(texte->mType_Texture);
-    EXPECT_EQ(texte->mType_Texture->PasdeduplicationY, 9.0);
-    EXPECT_TRUE(texte->mType_Texture->TabLines.empty());
+    ASSERT_TRUE(texte->Rares().mType_Texture);
+    EXPECT_EQ(texte->Rares().mType_Texture->PasdeduplicationY, 9.0);
+    EXPECT_TRUE(texte->Rares().mType_Texture->TabLines.empty());
     expectCurseursAuBout(*state);
 }
 
@@ -541,11 +542,11 @@ TEST_F(UndoData, AComposedLineComesBackWithItsModelAndOptions)
     auto model = std::dynamic_pointer_cast<Objet_Arc>(back->listObjects(0).shared());
     ASSERT_TRUE(model);
     EXPECT_EQ(model->Ech_Obj, 50.0);
-    EXPECT_EQ(model->hexColorBack, QStringLiteral("&h20FF8000"));
+    EXPECT_EQ(model->Rares().hexColorBack, QStringLiteral("&h20FF8000"));
     EXPECT_TRUE(model->isLocked);
     auto after = std::dynamic_pointer_cast<Objet_Arc>(state->Extract_Object().shared());
     ASSERT_TRUE(after);
-    EXPECT_TRUE(after->mType_Texture);
+    EXPECT_TRUE(after->Rares().mType_Texture);
 }
 
 // ---- Damaged states

@@ -72,7 +72,7 @@ TEST(Undo_Record, GivesBackItsValuesForRebuilding)
     line.Constructor(nullptr);
     line.LPointsX = { 1, 2 };
     line.LPointsY = { 3, 4 };
-    line.hexColorLine = QStringLiteral("&c102030");
+    line.Rares_Ecrits().hexColorLine = QStringLiteral("&c102030");
     auto written = std::make_shared<Undo_Data>();
     line.WriteUndo(written);
     const Undo_Record::Ref record = Undo_Record::Depuis(*written);

@@ -67,7 +67,7 @@ TEST_F(ColourSwatches, AMenuColourGoesToThePaletteAndTheSelection)
     EXPECT_EQ(p().LColor, 3);
     EXPECT_TRUE(p().hexColorLine.isEmpty());
     EXPECT_EQ(object(1).CLine, 3);
-    EXPECT_TRUE(object(1).hexColorLine.isEmpty());
+    EXPECT_TRUE(object(1).Rares().hexColorLine.isEmpty());
     EXPECT_EQ(undoSteps(), 1);
 
     // Dismissing the menu changes nothing.
@@ -118,7 +118,7 @@ TEST_F(ColourSwatches, OtherOpensTheChooserAtTheCurrentColour)
     EXPECT_EQ(p().LColor, -1);
     EXPECT_EQ(p().hexColorLine, QStringLiteral("&h00FF8000"));
     EXPECT_EQ(object(1).CLine, -1);
-    EXPECT_EQ(object(1).hexColorLine, QStringLiteral("&h00FF8000"));
+    EXPECT_EQ(object(1).Rares().hexColorLine, QStringLiteral("&h00FF8000"));
     EXPECT_EQ(vk::Color::fromQColor(Module1::Couleur_Enregistree(-1, p().hexColorLine, 100).toQColor()),
         vk::Color(0xFF, 0x80, 0x00))
         << "the text reads back as the colour";

@@ -92,36 +92,36 @@ TEST_F(HatchAndTexture, APickWithTheSwitchOffRecordsTwoSteps)
 {
     select({ 3 });
     Objet_Dessin& rect = object(3);
-    rect.textureScale = 2;
+    rect.Rares_Ecrits().textureScale = 2;
     p().scale_TextField.SetText(QStringLiteral("3"));
     p().epHT_TextField.SetText(QStringLiteral("0.5"));
     ASSERT_FALSE(p().CheckBox2.Value());
     chooser().CTab_T_MouseDown(25);
     EXPECT_EQ(undoSteps(), 2);
-    EXPECT_EQ(rect.mType_Texture.get(), Module1::Tab_Textures(5).get());
-    EXPECT_FALSE(rect.mType_Hatch);
-    EXPECT_EQ(rect.textureScale, 3) << "the switch gave the fields' scale first";
-    EXPECT_EQ(rect.ep_Hatch, 0.5);
+    EXPECT_EQ(rect.Rares().mType_Texture.get(), Module1::Tab_Textures(5).get());
+    EXPECT_FALSE(rect.Rares().mType_Hatch);
+    EXPECT_EQ(rect.Rares().textureScale, 3) << "the switch gave the fields' scale first";
+    EXPECT_EQ(rect.Rares().ep_Hatch, 0.5);
 
     // With the switch on a pick keeps the objects' own scale and line width.
-    rect.textureScale = 4;
+    rect.Rares_Ecrits().textureScale = 4;
     chooser().CTab_T_MouseDown(2);
     EXPECT_EQ(undoSteps(), 3);
-    EXPECT_EQ(rect.mType_Hatch->Angle1, Module1::Tab_Hachures(2)->Angle1);
-    EXPECT_FALSE(rect.mType_Texture) << "the hatch replaces the texture";
-    EXPECT_EQ(rect.textureScale, 4);
+    EXPECT_EQ(rect.Rares().mType_Hatch->Angle1, Module1::Tab_Hachures(2)->Angle1);
+    EXPECT_FALSE(rect.Rares().mType_Texture) << "the hatch replaces the texture";
+    EXPECT_EQ(rect.Rares().textureScale, 4);
 }
 
 TEST_F(HatchAndTexture, SwitchingOffRemovesThePatternFromTheSelection)
 {
     select({ 3 });
     chooser().CTab_T_MouseDown(1);
-    ASSERT_TRUE(object(3).mType_Hatch);
+    ASSERT_TRUE(object(3).Rares().mType_Hatch);
     p().CheckBox2.click();
     EXPECT_FALSE(p().mType_Hatch);
-    EXPECT_FALSE(object(3).mType_Hatch);
-    EXPECT_EQ(object(3).textureScale, 1);
-    EXPECT_EQ(object(3).ep_Hatch, Module1::Ep_Hatch_Texture);
+    EXPECT_FALSE(object(3).Rares().mType_Hatch);
+    EXPECT_EQ(object(3).Rares().textureScale, 1);
+    EXPECT_EQ(object(3).Rares().ep_Hatch, Module1::Ep_Hatch_Texture);
 }
 
 TEST_F(HatchAndTexture, FieldsAcceptValuesAboveTheirBoundsOnReturn)
@@ -150,21 +150,21 @@ TEST_F(HatchAndTexture, FieldsAcceptValuesAboveTheirBoundsOnReturn)
         EXPECT_EQ(ui->beepCount(), beeps + (c.applied ? 0 : 1)) << c.typed;
         EXPECT_EQ(undoSteps(), steps + (c.applied ? 1 : 0)) << c.typed;
     }
-    EXPECT_EQ(object(3).textureScale, 0.11);
-    EXPECT_EQ(object(3).ep_Hatch, 0.01);
+    EXPECT_EQ(object(3).Rares().textureScale, 0.11);
+    EXPECT_EQ(object(3).Rares().ep_Hatch, 0.01);
 }
 
 TEST_F(HatchAndTexture, ShowingAnObjectSetsTheSwitchWithoutApplyingIt)
 {
     select({ 3 });
     Objet_Dessin& rect = object(3);
-    rect.mType_Hatch = Module1::Tab_Hachures(2);
-    rect.mObj_Texture = vk::Ref<Objet_Texture>::make();
+    rect.Rares_Ecrits().mType_Hatch = Module1::Tab_Hachures(2);
+    rect.Rares_Ecrits().mObj_Texture = vk::Ref<Objet_Texture>::make();
     rect.Affiche_Attributs();
     EXPECT_TRUE(p().CheckBox2.Value());
     EXPECT_EQ(p().mType_Hatch.get(), Module1::Tab_Hachures(2).get());
     EXPECT_EQ(undoSteps(), 0);
-    EXPECT_TRUE(rect.mObj_Texture) << "the object keeps its generated lines";
+    EXPECT_TRUE(rect.Rares().mObj_Texture) << "the object keeps its generated lines";
 }
 
 TEST_F(HatchAndTexture, WithoutADrawingTheFieldsAreLeftAlone)
