@@ -19,13 +19,17 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
-// The part of the drawing that g shows under the view, in drawing units, widened on every side
-// by half the pen w (screen units). The margin is at least w / 2 drawing units and, below zoom
-// 1, the half pen measured in drawing units, so that no segment whose stroke reaches into the
-// view is skipped.
+// The part of the drawing that g can reach under the view (the surface within its clip, as a
+// strip of a scrolled picture clips it), in drawing units, widened on every side by what a
+// segment's stroke of pen w (screen units) reaches beyond its ends: half the pen across the
+// corner of a square cap and the anti-aliased fringe. The margin is at least that many drawing
+// units and, below zoom 1, that reach measured in drawing units, so that no segment whose stroke
+// reaches into the view is skipped, and a part of the picture shows the same segments whatever
+// area was drawn around it.
 class Vue_Visible {
 public:
     Vue_Visible(const vk::Graphics& g, int64_t dx, int64_t dy, double zoom, double w)
@@ -33,11 +37,13 @@ public:
         , mDy(dy)
         , mZoom(zoom)
     {
-        const double marge = std::max(w / 2.0, w / 2.0 / zoom);
-        mGauche = -static_cast<double>(dx) - marge;
-        mHaut = -static_cast<double>(dy) - marge;
-        mDroite = -static_cast<double>(dx) + g.Width() / zoom + marge;
-        mBas = -static_cast<double>(dy) + g.Height() / zoom + marge;
+        const double portee = w * std::sqrt(0.5) + 2.0;
+        const double marge = std::max(portee, portee / zoom);
+        const QRectF shown = g.ShownArea();
+        mGauche = shown.left() / zoom - static_cast<double>(dx) - marge;
+        mHaut = shown.top() / zoom - static_cast<double>(dy) - marge;
+        mDroite = shown.right() / zoom - static_cast<double>(dx) + marge;
+        mBas = shown.bottom() / zoom - static_cast<double>(dy) + marge;
     }
 
     // Whether some of the segment may show: its two ends do not both lie beyond the same edge. A

@@ -3,6 +3,7 @@
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/StrokeTrim.h"
 
 #include <QImage>
 #include <QPagedPaintDevice>
@@ -527,14 +528,41 @@ void Graphics::DrawPath(const GraphicsPath& path, bool closed)
             hold.see(qPath.elementAt(i - 1), element);
     }
     const QPointF offset = gridOffset(hold);
+    const QPainterPath closedPath = closed && !path.allSubpathsClosed() ? path.closedPath() : QPainterPath();
+    const QPainterPath& whole = closedPath.isEmpty() ? path.qPath() : closedPath;
+    // A solid stroke on pixels builds only the segments that can show within the clip.
+    thread_local QPainterPath part;
+    const QRectF reach = strokeReach(offset);
+    const StrokeTrim trim = reach.isNull() ? StrokeTrim::Whole : TrimStroke(whole, reach, part);
+    if (trim == StrokeTrim::Nothing)
+        return;
     if (!offset.isNull())
         mPainter->setWorldTransform(QTransform::fromTranslate(offset.x(), offset.y()) * mState.transform);
-    if (closed && !path.allSubpathsClosed())
-        mPainter->drawPath(path.closedPath());
-    else
-        mPainter->drawPath(path.qPath());
+    mPainter->drawPath(trim == StrokeTrim::Part ? part : whole);
     if (!offset.isNull())
         mPainter->setWorldTransform(mState.transform);
+}
+
+QRectF Graphics::strokeReach(QPointF offset) const
+{
+    const QTransform& t = mState.transform;
+    if (!mRasterEngine || mPen.style() != Qt::SolidLine || t.m12() != 0 || t.m21() != 0 || !t.isAffine()
+        || t.m11() == 0 || t.m22() == 0)
+        return {};
+    // How far the stroke stands out of its segments, in the surface's units: a miter up to the
+    // limit, or else half the pen across the corner of a square cap (a round join reaches less);
+    // a pen thinner than a pixel draws a pixel wide; and two pixels more for the anti-aliased
+    // fringe and the move onto the pixel grid.
+    const double pen = std::max(1.0, mPen.widthF() * (mPen.isCosmetic() ? 1.0 : transformScale()));
+    const double factor = mPen.joinStyle() == Qt::SvgMiterJoin || mPen.joinStyle() == Qt::MiterJoin
+        ? std::max(MiterLimit / 2, std::sqrt(0.5))
+        : std::sqrt(0.5);
+    const double r = pen * factor + 2;
+    QRectF shown(0, 0, Width(), Height());
+    if (mState.clipped)
+        shown = shown.intersected(mState.deviceClip.boundingRect());
+    // Back into the path's coordinates, before the move onto the grid.
+    return t.inverted().mapRect(shown.adjusted(-r, -r, r, r)).translated(-offset);
 }
 
 void Graphics::FillPath(const GraphicsPath& path, bool)
@@ -688,6 +716,18 @@ void Graphics::ClipToRect(double x, double y, double width, double height)
 void Graphics::ClipToPath(const GraphicsPath& path)
 {
     addClip(path.qPath());
+}
+
+QRectF Graphics::ShownArea() const
+{
+    QRectF device(0, 0, Width(), Height());
+    if (mState.clipped)
+        device = device.intersected(mState.deviceClip.boundingRect());
+    bool invertible = false;
+    const QTransform back = mState.transform.inverted(&invertible);
+    if (!invertible) // everything collapses onto a line: nothing can be told apart
+        return QRectF(QPointF(-1e300, -1e300), QPointF(1e300, 1e300));
+    return back.mapRect(device);
 }
 
 } // namespace vk

@@ -223,6 +223,9 @@ public:
     void Scale(double sx, double sy);
     void ClipToRect(double x, double y, double width, double height);
     void ClipToPath(const GraphicsPath& path);
+    // The part of the surface that a drawing call can reach (the surface within the clip's
+    // bounds) in the current coordinates: a box around it when the transformation turns.
+    QRectF ShownArea() const;
 
     // ---- Surface
     // Ends the current page of a printer or PDF writer and starts the next one. Raises
@@ -325,6 +328,10 @@ private:
         bool full() const { return horizontal && vertical; }
     };
     QPointF gridOffset(const GridHold& hold) const;
+    // The surface within the clip, widened by how far the current pen's stroke reaches, in the
+    // context's coordinates less `offset`; a null box when a stroke cannot be cut down to it
+    // (a dashed pen, a turned transformation, a surface other than pixels).
+    QRectF strokeReach(QPointF offset) const;
     double halfPenWidth() const;
     bool shrinkToStroke(QRectF& box, double& radiusX, double& radiusY) const;
     const QPolygonF& polygonFrom(const Array<double>& points);

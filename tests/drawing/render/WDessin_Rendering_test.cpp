@@ -10,12 +10,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 using scenetest::SceneTest;
 
 namespace {
-
-class Scene : public SceneTest { };
 
 // Marks a pixel of the cached picture: it survives a paint that only copies the picture and
 // goes with a rebuild.
@@ -51,6 +50,25 @@ int differingBeyond(const QImage& a, const QImage& b, int tolerance)
         }
     return count;
 }
+
+class Scene : public SceneTest {
+protected:
+    // Takes `count` scroll steps from the picture as it stands, step n moving the offsets by
+    // move(n), and answers how many pixels of the scrolled picture differ from a rebuild's by
+    // more than the rasteriser's rounding.
+    int scrolledAgainstRebuilt(int count, const std::function<QPointF(int)>& move)
+    {
+        for (int step = 0; step < count; ++step) {
+            w->deltax += move(step).x();
+            w->deltay += move(step).y();
+            paint();
+        }
+        const QImage scrolled = w->WPict->image();
+        w->WP_Coef_Zoom = -1;
+        paint();
+        return differingBeyond(scrolled, w->WPict->image(), 8);
+    }
+};
 
 } // namespace
 
@@ -501,15 +519,64 @@ TEST_F(Scene, StrokesReachingIntoAStripFromBesideItAreDrawnThere)
         w->deltay = -60;
         w->WP_Coef_Zoom = -1;
         paint();
-        for (int step = 0; step < 40; ++step) {
-            w->deltax -= 3;
-            w->deltay -= step % 3 == 0 ? 1 : 2;
+        EXPECT_EQ(scrolledAgainstRebuilt(40, [](int step) { return QPointF(-3, step % 3 == 0 ? -1 : -2); }), 0);
+    }
+}
+
+// Shapes far from the drawing's origin, scrolled to: a hatched rectangle shows its hatch (none of
+// its lines is taken for lying off the picture), and a long closed zigzag, of which each strip
+// strokes only the stretch near it, joins and caps and all, looks as a rebuild draws it.
+TEST_F(Scene, FarShapesShowTheirHatchAndStripsStrokeTheirNearPartsAsARebuild)
+{
+    auto rect = vk::Ref<Objet_Rect>::make();
+    rect->Constructor(nullptr);
+    rect->LPointsX = vk::Array<double> { 2400, 2700 };
+    rect->LPointsY = vk::Array<double> { 1500, 1800 };
+    rect->CLine = 7;
+    rect->Ep_Trait = 2;
+    rect->Min_Max();
+    rect->Affecte_Hatch(45, 12, 0, 0, 0, 0, 2);
+    add(rect, 0);
+    auto zigzag = vk::Ref<Objet_Polygon>::make();
+    zigzag->Constructor(nullptr);
+    vk::Array<double> xs;
+    vk::Array<double> ys;
+    for (int i = 0; i <= 120; ++i) {
+        xs.Append(2100 + 9.5 * i);
+        ys.Append(1450 + (i % 2 == 0 ? 0 : 37) + 3 * i);
+    }
+    xs.Append(xs(0));
+    ys.Append(ys(0));
+    zigzag->LPointsX = xs;
+    zigzag->LPointsY = ys;
+    zigzag->CLine = 7;
+    zigzag->Ep_Trait = 5;
+    zigzag->Min_Max();
+    add(zigzag, 0);
+    w->Largeur_Dessin_initiale = 4000;
+    w->Hauteur_Dessin_initiale = 3000;
+    Module1::Fl_AntiAliasing = true;
+    w->UpDate_Dim_Dessin();
+    for (const double zoom : { 1.0, 0.77 }) {
+        for (const int64_t join : { 1, 2, 3 }) {
+            SCOPED_TRACE(testing::Message() << "zoom " << zoom << ", join " << join);
+            w->Coef_Zoom = zoom;
+            w->w_LineJoin = join;
+            w->deltax = -2350;
+            w->deltay = -1420;
+            w->WP_Coef_Zoom = -1;
             paint();
+            // Inside the rectangle, clear of its outline, the hatch's lines show.
+            const QImage image = w->WPict->image();
+            int hatched = 0;
+            for (int y = static_cast<int>(110 * zoom); y < static_cast<int>(360 * zoom); ++y)
+                for (int x = static_cast<int>(70 * zoom); x < static_cast<int>(330 * zoom); ++x)
+                    hatched += image.pixelColor(x, y).alpha() > 128 ? 1 : 0;
+            EXPECT_GT(hatched, 500);
+            EXPECT_EQ(scrolledAgainstRebuilt(30,
+                          [](int step) { return QPointF(step % 2 == 0 ? -7 : -13, step % 3 == 0 ? -2 : -5); }),
+                0);
         }
-        const QImage scrolled = w->WPict->image();
-        w->WP_Coef_Zoom = -1;
-        paint();
-        EXPECT_EQ(differingBeyond(scrolled, w->WPict->image(), 8), 0);
     }
 }
 

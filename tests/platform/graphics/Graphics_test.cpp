@@ -254,6 +254,58 @@ TEST(GraphicsGridTest, MiterJoinsBevelBeyondTheLimitOnEverySurface)
     EXPECT_NEAR(page.paints[0].miterLimit, Graphics::MiterLimit, 1e-6);
 }
 
+// A stroke drawn inside a clipped strip covers there the very pixels that the whole stroke
+// covers: a long closed zigzag with sharp spikes, open runs with many points, each join and cap,
+// solid and dashed, in strips across it, moved as a scrolled picture moves its shapes.
+TEST(GraphicsStripTest, AStrokeInAClippedStripCoversThePixelsOfTheWholeStroke)
+{
+    vk::GraphicsPath path;
+    path.MoveToPoint(12, 40);
+    for (int i = 1; i <= 60; ++i)
+        path.AddLineToPoint(12 + 9.3 * i, i % 2 == 0 ? 40 + i * 0.7 : 95 - (i % 7) * 3.1);
+    path.AddLineToPoint(12, 40);
+    path.MoveToPoint(30, 150);
+    for (int i = 1; i <= 80; ++i)
+        path.AddLineToPoint(30 + 7 * i, 150 + 20 * std::sin(i * 0.9));
+    const auto stroke = [&](Graphics::LineJoinTypes join, Graphics::LineCapTypes cap, bool dashed,
+                            const QRect* strip) {
+        QImage image(620, 200, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        Graphics g(&image);
+        if (strip != nullptr)
+            g.ClipToRect(strip->x(), strip->y(), strip->width(), strip->height());
+        g.Translate(-3, 2);
+        g.SetPenSize(4.5);
+        g.SetLineJoin(join);
+        g.SetLineCap(cap);
+        if (dashed)
+            g.SetLineDash(Array<double> { 3, 2 });
+        g.DrawPath(path);
+        g.Close();
+        return image;
+    };
+    const QRect strips[] = { { 0, 0, 37, 200 }, { 250, 0, 23, 200 }, { 401, 0, 40, 200 }, { 0, 60, 620, 19 },
+        { 0, 170, 620, 30 } };
+    for (const auto join : { Graphics::LineJoinTypes::Miter, Graphics::LineJoinTypes::Round,
+             Graphics::LineJoinTypes::Bevel }) {
+        for (const auto cap : { Graphics::LineCapTypes::Butt, Graphics::LineCapTypes::Square }) {
+            for (const bool dashed : { false, true }) {
+                SCOPED_TRACE(testing::Message() << "join " << static_cast<int>(join) << ", cap "
+                                                << static_cast<int>(cap) << (dashed ? ", dashed" : ""));
+                const QImage whole = stroke(join, cap, dashed, nullptr);
+                for (const QRect& strip : strips) {
+                    const QImage part = stroke(join, cap, dashed, &strip);
+                    int differing = 0;
+                    for (int y = strip.top(); y <= strip.bottom(); ++y)
+                        for (int x = strip.left(); x <= strip.right(); ++x)
+                            differing += part.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+                    EXPECT_EQ(differing, 0) << "strip at " << strip.x() << ", " << strip.y();
+                }
+            }
+        }
+    }
+}
+
 TEST_F(GraphicsTest, LineDashCountsInPenWidths)
 {
     // The drawing objects hand over their pattern divided by the pen width: a 10-unit dash
