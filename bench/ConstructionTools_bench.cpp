@@ -40,6 +40,10 @@ int64_t appendLine(WDessin& w, double x1, double y1, double x2, double y2)
 void cutLineClick(benchmark::State& state, double x0, double y0)
 {
     const vk::Ref<WDessin> w = vkbench::twoLayerWindow(Nb_Objets, vkbench::TwoLayerKinds::RectanglesAndLines);
+    // The lines go on the second layer, made active so that a click picks them.
+    w->Tab_Layers(0)->Fl_Actif = false;
+    w->Tab_Layers(1)->Fl_Actif = true;
+    w->Actif_Layer = 1;
     Module1::Palette_Outils->Tool_Selected = 8;
     Module1::Fl_BackToArrow = false;
     for (auto _ : state) {
@@ -48,7 +52,7 @@ void cutLineClick(benchmark::State& state, double x0, double y0)
             w->Delete_Objet(w->Dim_Liste, true);
         const int64_t cut = appendLine(*w, x0, y0, x0 + 100, y0);
         appendLine(*w, x0 + 40, y0 - 50, x0 + 40, y0 + 50);
-        w->Array_UndoData.ResizeTo(0);
+        w->Array_UndoData.RemoveAll();
         Geometrie::X_Curseur = x0 + 70;
         Geometrie::Y_Curseur = y0;
         w->Last_Attirant = cut;
@@ -58,7 +62,8 @@ void cutLineClick(benchmark::State& state, double x0, double y0)
         w->DoToolDecoupe();
         state.PauseTiming();
         Module1::Fl_Action_En_Cours = false;
-        if (w->Array_UndoData.Count() != 1) {
+        const bool unchanged = w->Dim_Liste == Nb_Objets + 2 && w->Liste_Objet(cut)->LPointsX(1) == x0 + 100;
+        if (w->Array_UndoData.Count() != 1 || unchanged) {
             state.SkipWithError("the click cut nothing");
             break;
         }
@@ -73,5 +78,22 @@ BENCHMARK(BM_CutLineClick_Apart)->Unit(benchmark::kMillisecond);
 // In the middle of the generated objects: the rectangles and lines around it cut it too.
 void BM_CutLineClick_Among(benchmark::State& state) { cutLineClick(state, 2000, 1500.5); }
 BENCHMARK(BM_CutLineClick_Among)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+namespace {
+
+// For comparison: the whole-drawing undo snapshot that every finished command takes, alone.
+void BM_UndoSnapshotAlone(benchmark::State& state)
+{
+    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(Nb_Objets, vkbench::TwoLayerKinds::RectanglesAndLines);
+    for (auto _ : state) {
+        w->Array_UndoData.Append(w->Enregistre_Undo(true));
+        state.PauseTiming();
+        w->Array_UndoData.RemoveAll();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_UndoSnapshotAlone)->Unit(benchmark::kMillisecond);
 
 } // namespace
