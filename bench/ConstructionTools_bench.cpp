@@ -1,6 +1,6 @@
 // The construction tools on a generated drawing of 100,000 objects: one click of the cut-line
 // tool, which looks for the objects crossing the clicked line through the drawing's box index,
-// shortens the line and takes its undo snapshot.
+// cuts the line and takes its undo snapshot; and that snapshot alone, which is most of the click.
 
 #include "BenchWindow.h"
 
@@ -78,10 +78,6 @@ BENCHMARK(BM_CutLineClick_Apart)->Unit(benchmark::kMillisecond);
 // In the middle of the generated objects: the rectangles and lines around it cut it too.
 void BM_CutLineClick_Among(benchmark::State& state) { cutLineClick(state, 2000, 1500.5); }
 BENCHMARK(BM_CutLineClick_Among)->Unit(benchmark::kMillisecond);
-
-} // namespace
-
-namespace {
 
 // For comparison: the whole-drawing undo snapshot that every finished command takes, alone.
 void BM_UndoSnapshotAlone(benchmark::State& state)

@@ -158,3 +158,23 @@ TEST_F(CutLineTool, TheCutAndExtendToolHandsOnTheTwoObjectsPicked)
     EXPECT_EQ(w->Dim_Liste, 2);
     EXPECT_EQ(undoCount(), undo);
 }
+
+// With the tools used once, the arrow comes back after a cut, a fillet or a cut and extend.
+TEST_F(CutLineTool, ToolsUsedOnceGiveWayToTheArrow)
+{
+    Module1::Fl_BackToArrow = true;
+    fileLine(100, 100, 300, 100);
+    fileLine(100, 100, 100, 300);
+    fileLine(400, 100, 500, 100);
+    choose(8);
+    click(QPoint(450, 100));
+    EXPECT_EQ(w->Dim_Liste, 2) << "the line that crosses nothing goes";
+    EXPECT_EQ(currentTool(), 0);
+    for (const int64_t t : { 34, 12 }) {
+        choose(t);
+        ASSERT_EQ(currentTool(), t);
+        drag(QPoint(200, 100), { QPoint(150, 150), QPoint(100, 200) });
+        EXPECT_EQ(currentTool(), 0) << t;
+    }
+    EXPECT_EQ(w->Dim_Liste, 3) << "the fillet";
+}
