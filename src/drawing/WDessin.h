@@ -2026,7 +2026,7 @@ private:
 
 public:
     // ===================================================================================
-    // construction/ (to come) - construction tools, cutting lines, parallels, conversion and
+    // construction/ - construction tools, cutting lines, parallels, conversion and
     // division
     // ===================================================================================
 
@@ -2035,9 +2035,9 @@ public:
     void DoToolChanfrein();
     // Fillet tool: rounds the corner of the two objects picked.
     void DoToolConge();
-    // Cut-and-extend tool step.
+    // Cut-line tool press: cuts the line clicked at the crossings nearest to the click.
     bool DoToolDecoupe();
-    // Cuts or extends line index against the objects the guide line crosses.
+    // Removes from line index the stretch holding the click between its nearest crossings.
     bool DoToolDecoupe_Line(int64_t index);
     // Extends or trims the two objects picked to their intersection.
     void DoToolIntersection();
@@ -2051,6 +2051,15 @@ public:
 private:
     // Scissors tool: cuts the object picked at the click.
     bool DoToolScissors();
+
+    // --- Fillet, chamfer and cut-line tools ---
+    // The shared step of the fillet and chamfer tools (the chamfer when asked).
+    void Raccorde_Coin(bool chamfer);
+    // Lengthens, splits or trims segment index at p, a new end on its line, by the cut-lines
+    // mode; towardEnd0 tells which end a trim moves.
+    void Ajuste_Segment_Au_Point(int64_t index, QPointF p, bool towardEnd0);
+    // Files the objects appended after the layers' ranges into them; whether there were any.
+    bool Range_Objets_Ajoutes();
 
 public:
     // --- Cutting lines with closed outlines ---

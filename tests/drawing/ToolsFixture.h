@@ -10,6 +10,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/SnapModes_TestSupport.h"
+#include "fileio/Module1_FileOpen.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -27,6 +28,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -161,6 +163,18 @@ protected:
     void click(QPoint p) { drag(p, {}); }
 
     Objet_Dessin& last() { return *w->Liste_Objet(w->Dim_Liste); }
+
+    // Saves the drawing under `name` in a folder of the test's own and opens the file again, as
+    // the user does; the reopened window, nil when it did not open.
+    vk::Ref<WDessin> saveAndReopen(const QString& name)
+    {
+        const QString path = savedFiles.filePath(name);
+        ui->answerFile(path);
+        w->Enregistre_Fichier(true, false, false);
+        Module1::Dernier_Dessin = nullptr;
+        Module1::Do_OpenVRKDFile(vk::FileRef(path));
+        return Module1::Dernier_Dessin;
+    }
     int64_t undoCount() const { return w->Array_UndoData.Count(); }
 
     // Layers holding these numbers of objects (rectangles), layer `active` active.
@@ -174,5 +188,6 @@ protected:
     std::unique_ptr<vk::Ui> previousUi;
     QStringList errors;
     vktest::StandInWitness user; // plays the user in the windows not built yet
+    QTemporaryDir savedFiles;
     Vorkanda app;
 };

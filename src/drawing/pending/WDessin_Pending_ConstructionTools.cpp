@@ -1,6 +1,6 @@
 // PENDING (construction tools): stand-in bodies of the drawing-window members that the
-// construction tools (fillet, chamfer, cut, scissors, extend and the tool steps of parallels and
-// rotation) will provide. Each does the least its callers need; the presses that the canvas
+// construction tools (scissors, extending and cutting a line at a crossing, and the tool steps of
+// parallels and rotation) will provide. Each does the least its callers need; the presses that the canvas
 // hands on tell the stand-ins' witness that they ran (common/StandIns.h). The construction tools
 // replace this file.
 
@@ -8,13 +8,7 @@
 
 #include "common/StandIns.h"
 
-// PENDING: the cut-lines, parallels, rotation and scissors presses.
-bool WDessin::DoToolDecoupe()
-{
-    StandIns::handlerRan(QStringLiteral("DoToolDecoupe"));
-    return false;
-}
-
+// PENDING: the parallels, rotation and scissors presses.
 bool WDessin::DoToolParallel()
 {
     StandIns::handlerRan(QStringLiteral("DoToolParallel"));
@@ -33,6 +27,10 @@ bool WDessin::DoToolScissors()
     return false;
 }
 
-void WDessin::DoToolIntersection() { }
-void WDessin::DoToolChanfrein() { }
-void WDessin::DoToolConge() { }
+// PENDING: extending or cutting a line at its crossing with another object, the work of the
+// cut-and-extend tool. It tells the witness the two objects picked; in the program it says that
+// it is not available yet and changes nothing.
+void WDessin::ProlongAndCutLines(double, double, double, double, int64_t n, int64_t m)
+{
+    StandIns::commandRan(QStringLiteral("ProlongAndCutLines(%1, %2)").arg(n).arg(m));
+}

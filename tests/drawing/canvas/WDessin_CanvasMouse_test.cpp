@@ -190,14 +190,14 @@ TEST_F(CanvasMouse, ACircularCopyTakesThePressAsItsCentre)
     DialogMove::Instance().Close();
 }
 
-// The tools that take the press themselves, and the tools that fall back to the arrow.
+// The tools that take the press themselves, and the tools that fall back to the arrow. (The
+// cut-line tool's press is followed in the construction tools' tests.)
 TEST_F(CanvasMouse, ThePressReachesTheStepOfTheCurrentTool)
 {
     const struct {
         int64_t tool, cursor;
         const char* step;
     } cases[] = {
-        { 8, 1260, "DoToolDecoupe" },
         { 13, 259, "DoToolParallel" },
         { 38, 1260, "DoToolScissors" },
     };

@@ -169,14 +169,7 @@ TEST_F(DimensionToolEntry, AnAngularDimensionIsDrawnSavedAndReopened)
     click(QPoint(70, 30));
     EXPECT_FALSE(w->Fl_Cote_Angulaire);
 
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString path = folder.filePath(QStringLiteral("angle.vrkd"));
-    ui->answerFile(path);
-    w->Enregistre_Fichier(true, false, false);
-    Module1::Dernier_Dessin = nullptr;
-    Module1::Do_OpenVRKDFile(vk::FileRef(path));
-    vk::Ref<WDessin> back = Module1::Dernier_Dessin;
+    vk::Ref<WDessin> back = saveAndReopen(QStringLiteral("angle.vrkd"));
     ASSERT_TRUE(back) << errors.join(u' ').toStdString();
     ASSERT_EQ(back->Dim_Liste, 3);
     auto reopened = std::dynamic_pointer_cast<Objet_Arc>(back->Liste_Objet(3));
