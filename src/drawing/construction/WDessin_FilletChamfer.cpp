@@ -156,7 +156,7 @@ void WDessin::Raccorde_Coin(bool chamfer)
                 centre = filletCentre(t1->p, t2->p, c, radius);
             if (bounded && t1 && t2 && finite(t1->p) && finite(t2->p) && finite(centre) && std::isfinite(radius)) {
                 if (chamfer) {
-                    Add_Line(t1->p.x(), t1->p.y(), t2->p.x(), t2->p.y(), s1.Ep_Trait, s1.CLine, s1.hexColorLine,
+                    Add_Line(t1->p.x(), t1->p.y(), t2->p.x(), t2->p.y(), s1.Ep_Trait, s1.CLine, s1.Rares().hexColorLine,
                         false, false, false, 100);
                 } else {
                     const double s = Geometrie::Angle2Pt(centre, t1->p);
@@ -165,7 +165,7 @@ void WDessin::Raccorde_Coin(bool chamfer)
                     if (sweep > std::numbers::pi)
                         sweep -= FullTurn;
                     Add_Arc(centre.x(), centre.y(), radius, radius, DegreesPerRadian * s, DegreesPerRadian * sweep,
-                        s1.Ep_Trait, s1.CLine, s1.hexColorLine, 7, QString(), false, false, false, false, 100,
+                        s1.Ep_Trait, s1.CLine, s1.Rares().hexColorLine, 7, QString(), false, false, false, false, 100,
                         100);
                 }
                 Ajuste_Segment_Au_Point(i1, t1->p, t1->towardEnd0);
