@@ -7,6 +7,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/translation/Translation.h"
+#include "drawing/selection/WDessin_GroupIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -48,6 +49,7 @@ void WDessin::Group_Selection()
             }
         }
         Nb_groupe += 1;
+        Index_Groupes::Change();
         for (int64_t j = 1; j <= NbSelected; ++j) {
             Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
             object.isGrouped = true;
@@ -106,6 +108,7 @@ void WDessin::UnGroup_Selection()
                 return;
             }
         }
+        Index_Groupes::Change();
         for (int64_t j = 1; j <= NbSelected; ++j) {
             Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
             if (!object.isGrouped)
@@ -162,6 +165,7 @@ void WDessin::Renum_Decompos_Groupe()
                 layer.nombre_object = Dim_Liste - layer.first_object + 1;
         }
         QHash<std::pair<int64_t, int64_t>, int64_t> nouveaux;
+        Index_Groupes::Change();
         for (int64_t i = 1; i <= Dim_Liste; ++i) {
             Objet_Dessin& object = *Liste_Objet(i);
             if (!object.isGrouped)

@@ -44,19 +44,21 @@ struct Index_Boites::Notes {
     }
 };
 
-void Index_Boites::Lit(Objet_Dessin& o, Entree& e)
+void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
 {
     o.Dans_Index = true;
-    e.bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
-    e.pick = e.bornes;
+    Boite& bornes = mBornes[static_cast<size_t>(entree)];
+    Boite& pick = mPicks[static_cast<size_t>(entree)];
+    bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    pick = bornes;
     // An arc answers a click on its centre, which its bounds may miss.
     if (o.Return_type() == Code_Objet::Arc) {
         const double cx = o.LPointsX(0);
         const double cy = o.LPointsY(0);
-        e.pick.minX = std::min(e.pick.minX, cx);
-        e.pick.maxX = std::max(e.pick.maxX, cx);
-        e.pick.minY = std::min(e.pick.minY, cy);
-        e.pick.maxY = std::max(e.pick.maxY, cy);
+        pick.minX = std::min(pick.minX, cx);
+        pick.maxX = std::max(pick.maxX, cx);
+        pick.minY = std::min(pick.minY, cy);
+        pick.maxY = std::max(pick.maxY, cy);
     }
 }
 
@@ -89,10 +91,15 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
         Objet_Dessin* o = objets[i].get();
         if (o != mObjets[i])
             break;
-        if (notes.Contient(o))
+        if (notes.Contient(o)) {
+            // An object the index never read, at the address of one it held: a new object.
+            if (!o->Dans_Index)
+                ++mGenerationListe;
             Renouvelle(mParPosition[i], *o);
+        }
     }
     if (i < before || i < count) {
+        ++mGenerationListe;
         Oublie_Reponses();
         if (i == before) {
             // Objects added at the end.
@@ -118,15 +125,18 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
 void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count)
 {
     Oublie_Reponses();
+    ++mGenerationListe;
     mObjets.resize(count);
     mParPosition.resize(count);
     mEntrees.assign(count, Entree {});
+    mBornes.assign(count, Boite {});
+    mPicks.assign(count, Boite {});
     mLibres.clear();
     for (size_t i = 0; i < count; ++i) {
         Entree& e = mEntrees[i];
         mObjets[i] = e.objet = objets[i].get();
         e.position = static_cast<int32_t>(i);
-        Lit(*objets[i], e);
+        Lit(*objets[i], static_cast<int32_t>(i));
         mParPosition[i] = static_cast<int32_t>(i);
     }
     Construit_Grille();
@@ -140,7 +150,8 @@ void Index_Boites::Relie(
     // then further away on both sides. An object found keeps its entry, which only changes
     // position; the search is bounded, so that a list made mostly of objects the index never
     // had costs about what reading them does.
-    const std::vector<const Objet_Dessin*> avant(mObjets.begin() + static_cast<std::ptrdiff_t>(from), mObjets.end());
+    const std::vector<const Objet_Dessin*> avant(
+        mObjets.begin() + static_cast<std::ptrdiff_t>(from), mObjets.end());
     const std::vector<int32_t> entreesAvant(
         mParPosition.begin() + static_cast<std::ptrdiff_t>(from), mParPosition.end());
     std::vector<char> repris(avant.size(), 0);
@@ -194,11 +205,13 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
     } else {
         id = static_cast<int32_t>(mEntrees.size());
         mEntrees.emplace_back();
+        mBornes.emplace_back();
+        mPicks.emplace_back();
     }
     Entree& e = mEntrees[static_cast<size_t>(id)];
     e.objet = &o;
     e.position = static_cast<int32_t>(position);
-    Lit(o, e);
+    Lit(o, id);
     Inscrit(id);
     return id;
 }
@@ -216,7 +229,7 @@ void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
 {
     Oublie_Reponses();
     Retire(entree);
-    Lit(o, mEntrees[static_cast<size_t>(entree)]);
+    Lit(o, entree);
     Inscrit(entree);
 }
 
@@ -242,13 +255,15 @@ void Index_Boites::Construit_Grille()
     Oublie_Reponses();
     // The grid spans the finite pick boxes, about four objects a cell.
     double x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-    for (const Entree& e : mEntrees) {
-        if (!e.objet || e.position == 0 || !Finie(e.pick))
+    for (size_t id = 0; id < mEntrees.size(); ++id) {
+        const Entree& e = mEntrees[id];
+        const Boite& pick = mPicks[id];
+        if (!e.objet || e.position == 0 || !Finie(pick))
             continue;
-        x0 = std::min(x0, e.pick.minX);
-        y0 = std::min(y0, e.pick.minY);
-        x1 = std::max(x1, e.pick.maxX);
-        y1 = std::max(y1, e.pick.maxY);
+        x0 = std::min(x0, pick.minX);
+        y0 = std::min(y0, pick.minY);
+        x1 = std::max(x1, pick.maxX);
+        y1 = std::max(y1, pick.maxY);
     }
     mCommuns.clear();
     for (std::vector<int32_t>& cell : mCellules)
@@ -283,7 +298,7 @@ void Index_Boites::Regrille_Si_Besoin()
 void Index_Boites::Inscrit(int32_t entree)
 {
     Entree& e = mEntrees[static_cast<size_t>(entree)];
-    const Boite& b = e.pick;
+    const Boite& b = mPicks[static_cast<size_t>(entree)];
     e.cellules = {};
     if (e.position != 0 && mNx > 0 && Finie(b) && b.minX <= b.maxX && b.minY <= b.maxY) {
         const Portee p = Cellules_Rect(b.minX, b.minY, b.maxX, b.maxY);
@@ -335,11 +350,11 @@ bool Index_Boites::Candidats(double x0, double y0, double x1, double y1, int64_t
     if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) > limit)
         return false;
     for (const int32_t e : mCommuns)
-        f(mEntrees[static_cast<size_t>(e)]);
+        f(static_cast<size_t>(e));
     for (int32_t r = p.r0; r <= p.r1; ++r)
         for (int32_t c = p.c0; c <= p.c1; ++c)
             for (const int32_t e : Cellule(c, r))
-                f(mEntrees[static_cast<size_t>(e)]);
+                f(static_cast<size_t>(e));
     return true;
 }
 
@@ -357,21 +372,25 @@ const std::vector<int32_t>& Index_Boites::Trouves(bool pick, double x, double y,
     r.y = y;
     r.t = t;
     r.positions.clear();
-    const auto retient = [&](const Entree& e) {
-        if (Tient(pick ? e.pick : e.bornes, x, y, t))
-            r.positions.push_back(e.position);
+    const std::vector<Boite>& boites = pick ? mPicks : mBornes;
+    const auto retient = [&](size_t e) {
+        if (Tient(boites[e], x, y, t))
+            r.positions.push_back(mEntrees[e].position);
     };
     if (Candidats(x - t, y - t, x + t, y + t, Cellules_Recherche_Max, retient)) {
         std::sort(r.positions.begin(), r.positions.end());
         r.positions.erase(std::unique(r.positions.begin(), r.positions.end()), r.positions.end());
     } else {
-        for (const int32_t e : mParPosition)
-            retient(mEntrees[static_cast<size_t>(e)]);
+        for (size_t i = 0; i < mParPosition.size(); ++i) {
+            if (Tient(boites[static_cast<size_t>(mParPosition[i])], x, y, t))
+                r.positions.push_back(static_cast<int32_t>(i));
+        }
     }
     return r.positions;
 }
 
-int64_t Index_Boites::Prochain(bool pick, int64_t from, int64_t to, int64_t step, double x, double y, double t) const
+int64_t Index_Boites::Prochain(
+    bool pick, int64_t from, int64_t to, int64_t step, double x, double y, double t) const
 {
     if ((to - from) * step < 0)
         return from;
@@ -391,18 +410,20 @@ int64_t Index_Boites::Prochain(bool pick, int64_t from, int64_t to, int64_t step
     return *(it - 1);
 }
 
-int64_t Index_Boites::Prochain_Pres(int64_t from, int64_t to, int64_t step, double x, double y, double t) const
+int64_t Index_Boites::Prochain_Pres(
+    int64_t from, int64_t to, int64_t step, double x, double y, double t) const
 {
     return Prochain(false, from, to, step, x, y, t);
 }
 
-int64_t Index_Boites::Prochain_Sous(int64_t from, int64_t to, int64_t step, double x, double y, double t) const
+int64_t Index_Boites::Prochain_Sous(
+    int64_t from, int64_t to, int64_t step, double x, double y, double t) const
 {
     return Prochain(true, from, to, step, x, y, t);
 }
 
-void Index_Boites::Dans_Rectangle(double left, double top, double right, double bottom, int64_t from, int64_t to,
-    std::vector<int64_t>& out) const
+void Index_Boites::Dans_Rectangle(double left, double top, double right, double bottom, int64_t from,
+    int64_t to, std::vector<int64_t>& out) const
 {
     out.clear();
     from = std::max<int64_t>(from, 0);
@@ -414,9 +435,12 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
     };
     // A rectangle over much of the grid, or a short range, walks the positions in order.
     const int64_t limit = std::min<int64_t>(int64_t { mNx } * mNy / 8, (to - from + 1) / 4);
-    const bool grille = Candidats(left, top, right, bottom, limit, [&](const Entree& e) {
-        if (e.position >= from && e.position <= to && rencontre(e.bornes))
-            out.push_back(e.position);
+    const bool grille = Candidats(left, top, right, bottom, limit, [&](size_t e) {
+        if (!rencontre(mBornes[e]))
+            return;
+        const int32_t position = mEntrees[e].position;
+        if (position >= from && position <= to)
+            out.push_back(position);
     });
     if (grille) {
         std::sort(out.begin(), out.end());
@@ -424,7 +448,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         return;
     }
     for (int64_t i = from; i <= to; ++i) {
-        if (rencontre(mEntrees[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].bornes))
+        if (rencontre(Bornes(i)))
             out.push_back(i);
     }
 }

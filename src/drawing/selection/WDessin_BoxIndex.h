@@ -30,6 +30,7 @@
 #include <memory>
 #include <vector>
 
+#include "drawing/selection/WDessin_GroupIndex.h"
 #include "platform/base/Array.h"
 
 class Objet_Dessin;
@@ -50,7 +51,23 @@ public:
     // The bounds of the object at that position, as the object holds them.
     const Boite& Bornes(int64_t i) const
     {
-        return mEntrees[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])].bornes;
+        return mBornes[static_cast<size_t>(mParPosition[static_cast<size_t>(i)])];
+    }
+    // Moves on whenever an object leaves or enters a position (objects added, deleted, moved
+    // in the list, or an object made anew at the address of a deleted one), so that what is
+    // kept by position elsewhere knows to look again.
+    int64_t Generation_Liste() const { return mGenerationListe; }
+    // The positions, ascending, of the objects of the list (the one last brought in step) whose
+    // outermost group was `group` when the group index was last made: check each before use.
+    std::pair<const int32_t*, const int32_t*> Membres_Du_Groupe(const Liste& liste, int64_t group)
+    {
+        return mGroupes.Membres(liste, Dernier(), mGenerationListe, group);
+    }
+    // The outermost group of the object at each position, Index_Groupes::Aucun for one without
+    // groups, as the group index was last made: check against the object before use.
+    const std::vector<int64_t>& Groupes_Exterieurs(const Liste& liste)
+    {
+        return mGroupes.Exterieurs(liste, Dernier(), mGenerationListe);
     }
 
     // The first position from `from` towards `to` (step +1 or -1, both ends included) whose
@@ -80,14 +97,15 @@ private:
     };
     // An object known to the index. Entries keep their number while the object moves in the
     // list, so that the grid, which holds entry numbers, needs no change when positions shift.
+    // Its two boxes lie apart, in mBornes and mPicks under the same number: a search reads the
+    // boxes of many entries and the rest of the few that answer.
     struct Entree {
         const Objet_Dessin* objet = nullptr; // identity only; nullptr for a free entry
         int32_t position = -1;
         Portee cellules;
-        Boite bornes, pick;
     };
 
-    static void Lit(Objet_Dessin& o, Entree& e);
+    void Lit(Objet_Dessin& o, int32_t entree);
     void Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count);
     void Relie(const std::shared_ptr<Objet_Dessin>* objets, size_t from, size_t count, const Notes& notes);
     int32_t Nouvelle(Objet_Dessin& o, size_t position);
@@ -110,7 +128,7 @@ private:
     void Retire(int32_t entree);
     int32_t Colonne(double x) const;
     int32_t Rangee(double y) const;
-    // Calls f(entry) for every entry of the common list and of the cells that the rectangle
+    // Calls f(entry number) for every entry of the common list and of the cells that the rectangle
     // meets, an entry once per cell it lies in; false when the rectangle spans more than
     // `limit` cells, and nothing was called.
     template <class F> bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f) const;
@@ -122,8 +140,11 @@ private:
     std::vector<const Objet_Dessin*> mObjets; // by position, identity only
     std::vector<int32_t> mParPosition; // entry of each position
     std::vector<Entree> mEntrees;
+    std::vector<Boite> mBornes, mPicks; // by entry
     std::vector<int32_t> mLibres;
     int64_t mGeneration = -1;
+    int64_t mGenerationListe = 0;
+    Index_Groupes mGroupes;
 
     double mX0 = 0, mY0 = 0, mCw = 1, mCh = 1;
     int32_t mNx = 0, mNy = 0;

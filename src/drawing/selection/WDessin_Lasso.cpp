@@ -13,8 +13,8 @@
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,9 +39,8 @@ void Cadre_Du_Lasso(WDessin& w, const Objet_Dessin& lasso)
 // `incomplete` the groups of which a member ends unselected.
 template <class Toggle, class Note>
 void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& incomplete,
-    Membres_Groupes& membres, Toggle&& toggle,
-    Note&& note, const Objets_Examines& examines, bool interrompu, int64_t x, int64_t y,
-    int64_t* selectedMet = nullptr)
+    Membres_Groupes& membres, Toggle&& toggle, Note&& note, const Objets_Examines& examines, bool interrompu,
+    int64_t x, int64_t y, int64_t* selectedMet = nullptr)
 {
     const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
     const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
@@ -66,7 +65,7 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
         if (o.isSelected) {
             const int64_t place = note(j);
             if (o.isGrouped)
-                membres.Note(place, o);
+                membres.Note(place, Groupe_Exterieur(o));
         } else if (o.isGrouped)
             incomplete.Ajoute(o.LastGroupNumber());
     };

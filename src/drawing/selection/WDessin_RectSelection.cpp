@@ -12,8 +12,8 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
 #include <algorithm>
@@ -43,12 +43,12 @@ bool Compte(Objet_Dessin& o, const Index_Boites::Boite& bounds, const Cadre& cad
 
 // A grouped object that ends selected: under the inside rule it leaves again if its group is
 // left incomplete; a crossing selection completes its group.
-void Note_Groupe(Objet_Dessin& o, bool inside, int64_t place, Membres_Groupes& membres, Groupes& completer)
+void Note_Groupe(int64_t group, bool inside, int64_t place, Membres_Groupes& membres, Groupes& completer)
 {
     if (inside)
-        membres.Note(place, o);
+        membres.Note(place, group);
     else
-        completer.Ajoute(o.LastGroupNumber());
+        completer.Ajoute(group);
 }
 
 } // namespace
@@ -58,7 +58,8 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
     try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
-        const Index_Boites& boites = Index_Des_Boites();
+        Index_Boites& boites = Index_Des_Boites();
+        const Groupes_Par_Position groupe(boites, Liste_Objet);
         const bool inside = Regle_Interieur(*this, x);
         Groupes completer;
         Groupes abandonner;
@@ -68,29 +69,27 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         Liste_Selected.ResizeTo(0);
         Objets_Examines examines(*this);
         Membres_Groupes membres;
-        examines.Parcours(
-            [&](int64_t n, Objet_Dessin& o) {
-                if (o.isSelected)
-                    ++examinedBefore;
-                if (Compte(o, boites.Bornes(n), cadre, rect, inside))
-                    o.isSelected = !o.isSelected;
-                if (o.isSelected) {
-                    NbSelected += 1;
-                    Liste_Selected.Append(n);
-                    if (o.isGrouped)
-                        Note_Groupe(o, inside, NbSelected, membres, completer);
-                } else if (o.isGrouped && inside) {
-                    abandonner.Ajoute(o.LastGroupNumber());
-                }
-                return true;
-            },
-            true);
+        examines.Parcours([&](int64_t n, Objet_Dessin& o) {
+            if (o.isSelected)
+                ++examinedBefore;
+            if (Compte(o, boites.Bornes(n), cadre, rect, inside))
+                o.isSelected = !o.isSelected;
+            if (o.isSelected) {
+                NbSelected += 1;
+                Liste_Selected.Append(n);
+                if (o.isGrouped)
+                    Note_Groupe(groupe(n, o), inside, NbSelected, membres, completer);
+            } else if (o.isGrouped && inside) {
+                abandonner.Ajoute(groupe(n, o));
+            }
+            return true;
+        });
         if (inside) {
             membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, abandonner,
                 [](Objet_Dessin& o) { o.isSelected = false; });
         } else {
             examines.Parcours([&](int64_t n, Objet_Dessin& o) {
-                if (o.isGrouped && !o.isSelected && completer.Contient(o.LastGroupNumber())) {
+                if (o.isGrouped && !o.isSelected && completer.Contient(groupe(n, o))) {
                     o.isSelected = true;
                     Liste_Selected.Append(n);
                     NbSelected += 1;
@@ -111,7 +110,8 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
     try {
         const vk::Ref<Objet_Dessin> rect(Liste_Objet(index));
         const Cadre cadre(rect);
-        const Index_Boites& boites = Index_Des_Boites();
+        Index_Boites& boites = Index_Des_Boites();
+        const Groupes_Par_Position groupe(boites, Liste_Objet);
         // Every flag the preview inverts comes back on every way out.
         Drapeaux_Provisoires drapeaux;
         Groupes completer;
@@ -124,15 +124,16 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
         Objets_Examines examines(*this);
         Membres_Groupes membres;
         examines.Parcours_Interrompu(x, y, [&](int64_t n, Objet_Dessin& o) {
-            if (!(Fl_SelectSpecial && !OKSelectSpecial(n)) && Compte(o, boites.Bornes(n), cadre, rect, inside))
+            if (!(Fl_SelectSpecial && !OKSelectSpecial(n))
+                && Compte(o, boites.Bornes(n), cadre, rect, inside))
                 drapeaux.Inverse(o);
             if (o.isSelected) {
                 apercu.Append(n);
                 k += 1;
                 if (o.isGrouped)
-                    Note_Groupe(o, inside, k, membres, completer);
+                    Note_Groupe(groupe(n, o), inside, k, membres, completer);
             } else if (o.isGrouped && inside) {
-                abandonner.Ajoute(o.LastGroupNumber());
+                abandonner.Ajoute(groupe(n, o));
             }
         });
         if (inside) {
@@ -140,7 +141,7 @@ void WDessin::Select_In_Rect_Live(vk::Graphics& g, int64_t index, int64_t x, int
                 Liste_Objet, apercu, k, abandonner, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         } else {
             examines.Parcours([&](int64_t n, Objet_Dessin& o) {
-                if (o.isGrouped && !o.isSelected && completer.Contient(o.LastGroupNumber())) {
+                if (o.isGrouped && !o.isSelected && completer.Contient(groupe(n, o))) {
                     drapeaux.Pose(o, true);
                     apercu.Append(n);
                     k += 1;

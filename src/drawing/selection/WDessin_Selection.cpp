@@ -11,8 +11,8 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 
 #include <QAction>
@@ -87,18 +87,21 @@ void WDessin::Selectionne_Objet(int64_t index, bool show)
                 Liste_Selected.Append(index);
             }
         } else {
-            // The members on the selectable layers, in list order.
+            // The members on the selectable layers, in list order, found through the group index.
             const int64_t group = object.LastGroupNumber();
-            Objets_Examines(*this).Parcours(
-                [&](int64_t j, Objet_Dessin& member) {
-                    if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group) {
-                        member.isSelected = true;
-                        NbSelected += 1;
-                        Liste_Selected.Append(j);
-                    }
-                    return true;
-                },
-                true);
+            const auto prend = [&](int64_t j, Objet_Dessin& member) {
+                if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group) {
+                    member.isSelected = true;
+                    NbSelected += 1;
+                    Liste_Selected.Append(j);
+                }
+                return true;
+            };
+            Index_Boites& boites = Index_Des_Boites();
+            const auto [first, end] = boites.Membres_Du_Groupe(Liste_Objet, group);
+            const Objets_Examines examines(*this);
+            if (!examines.Parcours_Parmi(first, end, boites.Dernier(), prend))
+                examines.Parcours(prend, true);
         }
         if (show) {
             Num_Displayed = NbSelected;

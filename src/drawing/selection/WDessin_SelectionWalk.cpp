@@ -80,7 +80,7 @@ void Objets_Examines::Parcours_Interrompu(
                 if (std::abs(m.x() - x) > 3 || std::abs(m.y() - y) > 3)
                     break;
             }
-            Appelle_Bientot(n, end, true);
+            Appelle_Bientot(n, end, false);
             f(n, *mW.Liste_Objet(n));
         }
     }

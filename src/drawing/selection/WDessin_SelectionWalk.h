@@ -8,6 +8,7 @@
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,12 +39,35 @@ private:
 // The outermost group of a grouped object, -1 for one without group numbers.
 int64_t Groupe_Exterieur(const Objet_Dessin& o);
 
+// The outermost groups of the objects by position, as the group index gives them, for walks
+// over many objects: it spares them reading the group numbers of every grouped object, which
+// lie apart from the rest of it. Asked only of grouped objects.
+class Groupes_Par_Position {
+public:
+    // The index, brought in step with the window's list.
+    Groupes_Par_Position(Index_Boites& index, const vk::Array<std::shared_ptr<Objet_Dessin>>& list)
+        : mGroupes(index.Groupes_Exterieurs(list))
+    {
+    }
+    int64_t operator()(int64_t n, const Objet_Dessin& o) const
+    {
+        // An object that the index saw without groups was grouped since: it answers itself.
+        if (n >= 0 && static_cast<size_t>(n) < mGroupes.size()
+            && mGroupes[static_cast<size_t>(n)] != Index_Groupes::Aucun)
+            return mGroupes[static_cast<size_t>(n)];
+        return Groupe_Exterieur(o);
+    }
+
+private:
+    const std::vector<int64_t>& mGroupes;
+};
+
 // The grouped objects that a selection listed, with their places in the list and their
 // outermost groups, so that the members of groups left incomplete leave the list without a
 // second walk over the objects.
 class Membres_Groupes {
 public:
-    void Note(int64_t place, const Objet_Dessin& o) { mMembres.emplace_back(place, Groupe_Exterieur(o)); }
+    void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
     // the last first; clear is told each object.
@@ -94,10 +118,27 @@ public:
         }
     }
 
+    // Calls f(index, object) for the examined objects among the positions [first, end), given
+    // ascending, in the order of the walk above; false when an examined layer reaches past
+    // `last`, and nothing was called.
+    template <class F>
+    bool Parcours_Parmi(const int32_t* first, const int32_t* end, int64_t last, F&& f) const
+    {
+        const std::vector<Plage> plages = Plages();
+        for (const Plage& p : plages) {
+            if (p.end - 1 > last)
+                return false;
+        }
+        for (const Plage& p : plages) {
+            for (const int32_t* it = std::lower_bound(first, end, p.first); it != end && *it < p.end; ++it)
+                f(int64_t { *it }, Objet(*it));
+        }
+        return true;
+    }
+
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
-    // has fallen behind the pointer ends soon and the next paint starts again. The previews read
-    // group numbers.
+    // has fallen behind the pointer ends soon and the next paint starts again.
     void Parcours_Interrompu(
         int64_t x, int64_t y, const std::function<void(int64_t, Objet_Dessin&)>& f) const;
 

@@ -7,14 +7,15 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "drawing/selection/WDessin_GroupIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "model/segments/Objet_Line.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 namespace {
@@ -146,6 +147,7 @@ void WDessin::Ligne_De_Rappel_Texte()
 
     // One new group of the pieces, the text first.
     Nb_groupe += 1;
+    Index_Groupes::Change();
     NbSelected = Fl_Spline ? 3 : 2;
     for (int64_t i = Dim_Liste - NbSelected + 1; i <= Dim_Liste; ++i) {
         Objet_Dessin& o = *Liste_Objet(i);

@@ -1,0 +1,49 @@
+#include "drawing/selection/WDessin_GroupIndex.h"
+
+#include "model/object/Objet_Dessin.h"
+
+#include <algorithm>
+
+void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGeneration)
+{
+    last = std::min(last, liste.LastIndex());
+    if (mGeneration == sGeneration && mGenerationListe == listGeneration && mDernier == last)
+        return;
+    mGeneration = sGeneration;
+    mGenerationListe = listGeneration;
+    mDernier = last;
+    mMembres.clear();
+    mExterieurs.assign(static_cast<size_t>(last + 1), Aucun);
+    const std::shared_ptr<Objet_Dessin>* objets = liste.data();
+    for (int64_t i = 0; i <= last; ++i) {
+        if (!objets[i])
+            continue;
+        const vk::Array<int64_t>& groups = objets[i]->Num_Group;
+        if (groups.empty())
+            continue;
+        const int64_t outer = groups.data()[groups.Count() - 1];
+        mExterieurs[static_cast<size_t>(i)] = outer;
+        mMembres.emplace_back(outer, static_cast<int32_t>(i));
+    }
+    std::sort(mMembres.begin(), mMembres.end());
+}
+
+const std::vector<int64_t>& Index_Groupes::Exterieurs(
+    const Liste& liste, int64_t last, int64_t listGeneration)
+{
+    Actualise(liste, last, listGeneration);
+    return mExterieurs;
+}
+
+std::pair<const int32_t*, const int32_t*> Index_Groupes::Membres(
+    const Liste& liste, int64_t last, int64_t listGeneration, int64_t group)
+{
+    Actualise(liste, last, listGeneration);
+    const auto first
+        = std::lower_bound(mMembres.begin(), mMembres.end(), std::pair<int64_t, int32_t>(group, INT32_MIN));
+    const auto end = std::upper_bound(first, mMembres.end(), std::pair<int64_t, int32_t>(group, INT32_MAX));
+    mPositions.clear();
+    for (auto it = first; it != end; ++it)
+        mPositions.push_back(it->second);
+    return { mPositions.data(), mPositions.data() + mPositions.size() };
+}

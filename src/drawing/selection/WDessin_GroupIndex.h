@@ -1,0 +1,54 @@
+#pragma once
+
+// The members of each outermost group of a drawing's objects, by position in the list, so that
+// a click on a grouped object finds its group without walking the whole list.
+//
+// The index is made again, lazily, when it is asked after a change: of the list (the box
+// index's Generation_Liste, which moves whenever an object leaves or enters a position: objects
+// added, deleted, moved, or lists restored by undo or read from a file) or of an object's group
+// numbers in place (Index_Groupes::Change, which the group commands and the tools that form
+// groups call). A member it gives is checked against the object before use, so that even an
+// index left behind by a change nobody told never makes a wrong object answer.
+
+#include <climits>
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/base/Array.h"
+
+class Objet_Dessin;
+
+class Index_Groupes {
+public:
+    using Liste = vk::Array<std::shared_ptr<Objet_Dessin>>;
+
+    // To be called after any change of the group numbers of objects in a drawing's list.
+    static void Change() { ++sGeneration; }
+
+    // What Exterieurs gives for an object without group numbers.
+    static constexpr int64_t Aucun = INT64_MIN;
+
+    // The positions, ascending, from 0 to last, whose objects had `group` as their outermost
+    // group when the index was made; `liste` is the one whose positions were in step with
+    // listGeneration (Index_Boites::Generation_Liste).
+    std::pair<const int32_t*, const int32_t*> Membres(
+        const Liste& liste, int64_t last, int64_t listGeneration, int64_t group);
+    // The outermost group of the object at each position from 0 to last, as the index was made,
+    // Aucun for an object without groups.
+    const std::vector<int64_t>& Exterieurs(const Liste& liste, int64_t last, int64_t listGeneration);
+
+private:
+    static inline int64_t sGeneration = 0;
+
+    void Actualise(const Liste& liste, int64_t last, int64_t listGeneration);
+
+    // (outermost group, position) of every grouped object, sorted.
+    std::vector<std::pair<int64_t, int32_t>> mMembres;
+    std::vector<int32_t> mPositions; // the positions of the last answer
+    std::vector<int64_t> mExterieurs; // by position
+    int64_t mGeneration = -1;
+    int64_t mGenerationListe = -1;
+    int64_t mDernier = -1;
+};
