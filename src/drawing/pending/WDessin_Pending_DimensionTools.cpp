@@ -10,13 +10,6 @@
 #include "common/StandIns.h"
 #include "model/styles/TPointille.h"
 
-// PENDING: builds the linear dimension.
-void WDessin::Fini_CoteSimple()
-{
-    StandIns::handlerRan(QStringLiteral("Fini_CoteSimple"));
-    Fl_CoteS = false;
-}
-
 // PENDING: builds the angular dimension.
 void WDessin::Fini_Cote_Angulaire()
 {
@@ -32,13 +25,3 @@ bool WDessin::InitToolCot_R_D()
 }
 
 void WDessin::DoToolCot_RD(int64_t, int64_t) { }
-
-// PENDING: the field-by-field copy of the application's dimension style. The constructor has
-// already copied the record with Affecte, which leaves the dash pattern alone, so this copies the
-// record again and brings the dash pattern. Without the application's style it fails, as the
-// copy does.
-void WDessin::Init_Data_Cote()
-{
-    w_Data_Cote->Affecte(Module1::Gbl_Data_Cote);
-    w_Data_Cote->mPointille->Affecte_avec(*Module1::Gbl_Data_Cote->mPointille);
-}
