@@ -325,12 +325,19 @@ TEST_F(LinearDimensionFinishing, TheMeasureToolMeasuresAlongTheDraggedLine)
     EXPECT_TRUE(made(1).isGrouped && made(2).isGrouped);
     EXPECT_EQ(undoCount(), undoStart + 1);
     vktest::ExpectSameAfterReopen(*w, *ui);
+}
 
-    // A click without a drag measures nothing and gives the arrow tool back.
-    tool(35);
-    click(QPoint(500, 500));
-    EXPECT_EQ(w->Dim_Liste, count + 2);
+// A measure released where it began measures nothing: the measuring line goes and the arrow
+// tool comes back.
+TEST_F(LinearDimensionFinishing, AMeasureOfNoLengthIsAbandoned)
+{
+    const int64_t count = w->Dim_Liste;
+    w->Add_Line(50, 50, 50.00005, 50, 1, 7, QString(), false, true, true, 100);
+    place(35, { 0, 0 }, { 0, 0 }, { 50, 50 });
+    EXPECT_EQ(w->Dim_Liste, count);
     EXPECT_EQ(currentTool(), 0);
+    EXPECT_EQ(undoCount(), undoStart);
+    EXPECT_TRUE(userArrowsBack());
 }
 
 // The single dimension tool from the tools palette: the measured drag, then the placing click.
