@@ -2024,6 +2024,21 @@ private:
     // The grouped centroid mark of a polygon at (cx, cy).
     void Marque_Centre(double cx, double cy);
 
+    // --- Linear dimension finishing ---
+    // Takes the dragged guide or measuring line (the one unfiled object) into Clic_x1..Clic_y2,
+    // removes it and empties the selection; false when there is none.
+    bool Prend_Ligne_Guide();
+    // Files what a dimension made before an error into the active layer (the error is the
+    // caller's to report).
+    void Range_Cote_Apres_Erreur(int64_t nb0) noexcept;
+    // Plain grid: the horizontal, vertical or aligned dimension of the measured points placed
+    // through (px, py), with its extension lines; the measured points become the ends of the
+    // dimension line.
+    void Cote_Lineaire_Plane(double px, double py);
+    // Isometric grid: the dimension along the grid's axes placed through (px, py); false, with
+    // two beeps and nothing made, for a measure or a segment on no isometric axis.
+    bool Cote_Lineaire_Isometrique(double px, double py);
+
 public:
     // ===================================================================================
     // construction/ - construction tools, cutting lines, parallels, conversion and

@@ -68,6 +68,16 @@ void WDessin::Range_Cote_Dans_Calque_Actif(int64_t nb0)
         Tab_Layers(i)->first_object += k;
 }
 
+// What a dimension made before an error goes into the active layer, so that the list keeps its
+// layer order and nothing stays outside every layer; the error is the caller's to report.
+void WDessin::Range_Cote_Apres_Erreur(int64_t nb0) noexcept
+{
+    try {
+        Range_Cote_Dans_Calque_Actif(nb0);
+    } catch (const vk::RuntimeException&) {
+    }
+}
+
 void WDessin::Continue_CoteLineaire()
 {
     const int64_t nb0 = Dim_Liste;
@@ -206,13 +216,8 @@ void WDessin::Continue_CoteLineaire()
         Num_Displayed = NbSelected;
         Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
     } catch (const vk::RuntimeException& e) {
-        // What was made before the error goes into the active layer with the rest of the chain,
-        // so that the list keeps its layer order.
-        try {
-            if (!filed)
-                Range_Cote_Dans_Calque_Actif(nb0);
-        } catch (const vk::RuntimeException&) {
-        }
+        if (!filed)
+            Range_Cote_Apres_Erreur(nb0);
         vk::reportError(&e, QStringLiteral("WDessin:Continue_CoteLineaire"));
     }
 }

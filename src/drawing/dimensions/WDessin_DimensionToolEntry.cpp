@@ -12,24 +12,30 @@
 
 #include <memory>
 
+// The guide line is the one object appended after the objects filed in the layers; without it
+// (its creation failed) there is nothing to take, and the user's last object stays where it is.
+bool WDessin::Prend_Ligne_Guide()
+{
+    if (Dim_Liste < 1 || Dim_Liste <= ObjetsHierarchises())
+        return false;
+    const std::shared_ptr<Objet_Dessin> guide = Liste_Objet(Dim_Liste);
+    Clic_x1 = guide->LPointsX(0);
+    Clic_y1 = guide->LPointsY(0);
+    Clic_x2 = guide->LPointsX(1);
+    Clic_y2 = guide->LPointsY(1);
+    Retire_Dernier_Objet();
+    Vide_Liste_Selection();
+    return true;
+}
+
 void WDessin::DoToolCotation()
 {
     try {
         // A linear dimension already waits: its placing click has no guide line to take.
         if (Fl_CoteS || Fl_CoteM)
             return;
-        // The guide line is the one object appended after the objects filed in the layers;
-        // without it (its creation failed) there is nothing to take, and the user's last object
-        // stays where it is.
-        if (Dim_Liste < 1 || Dim_Liste <= ObjetsHierarchises())
+        if (!Prend_Ligne_Guide())
             return;
-        const std::shared_ptr<Objet_Dessin> guide = Liste_Objet(Dim_Liste);
-        Clic_x1 = guide->LPointsX(0);
-        Clic_y1 = guide->LPointsY(0);
-        Clic_x2 = guide->LPointsX(1);
-        Clic_y2 = guide->LPointsY(1);
-        Retire_Dernier_Objet();
-        Vide_Liste_Selection();
 
         const int64_t tool = Module1::Palette_Outils->Tool_Selected;
         const bool onArc = tool == 32 && Last_Attirant >= 1 && Last_Attirant <= Dim_Liste

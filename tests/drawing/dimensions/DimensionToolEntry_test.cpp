@@ -88,7 +88,7 @@ TEST_F(DimensionToolEntry, ADragWaitsForThePlacingClickWithAPreview)
 
     click(QPoint(90, 130));
     EXPECT_FALSE(w->Fl_CoteS);
-    EXPECT_TRUE(user.handlers.contains(QStringLiteral("Fini_CoteSimple")));
+    EXPECT_EQ(w->Dim_Liste, 4) << "the dimension's text, line and two extension lines";
 
     // The multiple dimension waits for its first dimension as a single one, then for the chain.
     choose(31);
@@ -98,12 +98,13 @@ TEST_F(DimensionToolEntry, ADragWaitsForThePlacingClickWithAPreview)
     click(QPoint(100, 80));
     EXPECT_FALSE(w->Fl_CoteS);
     ASSERT_TRUE(w->Fl_CoteM);
-    // The next link: the chain's line continued to the pointer, and its extension line there.
+    // The next link: the chain's line (the first dimension's, at the height of its placing
+    // click) continued to the pointer, and its extension line there.
     hover(QPoint(200, 80));
     const QImage chain = surface();
-    EXPECT_TRUE(inkAround(chain, QPoint(175, 50), qRgb(0, 0, 0)));
-    EXPECT_TRUE(inkAround(chain, QPoint(200, 60), qRgb(0, 0, 0)));
-    EXPECT_FALSE(inkAround(chain, QPoint(200, 75), qRgb(0, 0, 0)));
+    EXPECT_TRUE(inkAround(chain, QPoint(175, 80), qRgb(0, 0, 0)));
+    EXPECT_TRUE(inkAround(chain, QPoint(200, 90), qRgb(0, 0, 0)));
+    EXPECT_FALSE(inkAround(chain, QPoint(200, 60), qRgb(0, 0, 0)));
 }
 
 // Called while a linear dimension waits, the entry changes nothing; a drag of the angular tool

@@ -5,15 +5,13 @@
 #include "drawing/LayerListCheck.h"
 #include "drawing/ToolsFixture.h"
 #include "drawing/dimensions/DimensionsTestSupport.h"
+#include "drawing/dimensions/ReopenCheck.h"
 
 #include "app/settings/Data_Cote.h"
-#include "fileio/Module1_FileOpen.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
-#include "platform/files/FileRef.h"
 
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 namespace {
@@ -41,12 +39,15 @@ TEST_F(DimensionTools, AChainOfDimensionsIsDrawnGroupedAndComesBackFromItsFile)
     QTest::mouseClick(&palette.Tools(31), Qt::LeftButton);
     ASSERT_EQ(currentTool(), 31);
 
-    // The measured stroke; the first dimension of the chain then leaves its line's ends from
-    // (100, 150) to (300, 150) and waits for the next press.
+    // The measured stroke, then the placing click of the chain's first dimension: a horizontal
+    // dimension whose line from (100, 150) to (300, 150) the chain goes on from.
     drag(QPoint(100, 100), { QPoint(300, 100) });
-    w->Fl_CoteS = false;
-    w->Fl_CoteM = true;
-    WDessinDimensionsProbe::chain(*w, QPointF(100, 150), QPointF(300, 150));
+    pause();
+    click(QPoint(200, 150));
+    ASSERT_TRUE(w->Fl_CoteM);
+    ASSERT_EQ(WDessinDimensionsProbe::farEnd(*w), QPointF(100, 150));
+    ASSERT_EQ(WDessinDimensionsProbe::attachEnd(*w), QPointF(300, 150));
+    const int64_t first = w->Dim_Liste - 3;
     const int64_t undo = undoCount();
     const int64_t before = w->Dim_Liste;
 
@@ -71,43 +72,16 @@ TEST_F(DimensionTools, AChainOfDimensionsIsDrawnGroupedAndComesBackFromItsFile)
     EXPECT_EQ(second.LPointsY(0), 150);
     EXPECT_EQ(second.FlecheF->Type, style.Cote_Fleche->Type);
     // One group, filed in the active layer, one undo state.
-    const vk::Array<int64_t> group = w->Liste_Objet(before + 1)->Num_Group;
+    // The first dimension's text, line and two extension lines belong to the chain's group.
+    EXPECT_EQ(texte(-3), QStringLiteral("200"));
+    const vk::Array<int64_t> group = w->Liste_Objet(first)->Num_Group;
     ASSERT_GE(group.Count(), 1);
-    for (int64_t i = before + 1; i <= w->Dim_Liste; ++i)
+    for (int64_t i = first; i <= w->Dim_Liste; ++i)
         EXPECT_EQ(w->Liste_Objet(i)->Num_Group(0), group(0)) << "object " << i;
     EXPECT_TRUE(vktest::ListeEnOrdre(*w));
     EXPECT_EQ(undoCount(), undo + 1);
 
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("chain.vrkd"));
-    ui->answerFile(path);
-    w->Enregistre_Fichier(true, false, false);
-    Module1::Dernier_Dessin = nullptr;
-    Module1::Do_OpenVRKDFile(vk::FileRef(path));
-    vk::Ref<WDessin> back = Module1::Dernier_Dessin;
-    ASSERT_TRUE(back);
-    ASSERT_EQ(back->Dim_Liste, w->Dim_Liste);
-    for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
-        SCOPED_TRACE(i);
-        Objet_Dessin& was = *w->Liste_Objet(i);
-        Objet_Dessin& is = *back->Liste_Objet(i);
-        ASSERT_EQ(is.Return_type(), was.Return_type());
-        EXPECT_EQ(is.Num_Group.Count(), was.Num_Group.Count());
-        if (const auto* text = dynamic_cast<const Objet_String*>(&was)) {
-            // A text's baseline is settled by its layout when it is drawn: its words, font,
-            // size and horizontal place are what the file keeps.
-            const auto& read = dynamic_cast<const Objet_String&>(is);
-            EXPECT_EQ(read.Texte, text->Texte);
-            EXPECT_EQ(read.mFont, text->mFont);
-            EXPECT_EQ(read.Ep_Trait, text->Ep_Trait);
-            EXPECT_EQ(read.LPointsX(0), text->LPointsX(0));
-            EXPECT_EQ(read.LPointsX(1), text->LPointsX(1));
-        } else {
-            EXPECT_EQ(is.Return_As_String(), was.Return_As_String());
-        }
-    }
-    back->Fl_Fichiermodifie = false;
-    back->close();
+    vktest::ExpectSameAfterReopen(*w, *ui);
 }
 
 } // namespace
