@@ -15,18 +15,6 @@ bool WDessin::DoToolDecoupe()
     return false;
 }
 
-bool WDessin::DoToolParallel()
-{
-    StandIns::handlerRan(QStringLiteral("DoToolParallel"));
-    return false;
-}
-
-bool WDessin::DoToolRotation(double, double)
-{
-    StandIns::handlerRan(QStringLiteral("DoToolRotation"));
-    return true;
-}
-
 bool WDessin::DoToolScissors()
 {
     StandIns::handlerRan(QStringLiteral("DoToolScissors"));

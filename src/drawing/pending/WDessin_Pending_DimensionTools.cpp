@@ -17,20 +17,6 @@ void WDessin::Fini_CoteSimple()
     Fl_CoteS = false;
 }
 
-// PENDING: builds the angular dimension.
-void WDessin::Fini_Cote_Angulaire()
-{
-    StandIns::handlerRan(QStringLiteral("Fini_Cote_Angulaire"));
-    Fl_Cote_Angulaire = false;
-}
-
-// PENDING: press of the radius or diameter tool.
-bool WDessin::InitToolCot_R_D()
-{
-    StandIns::handlerRan(QStringLiteral("InitToolCot_R_D"));
-    return false;
-}
-
 void WDessin::DoToolCot_RD(int64_t, int64_t) { }
 
 // PENDING: the field-by-field copy of the application's dimension style. The constructor has
