@@ -14,6 +14,8 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/boxes/Objet_Rect.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
@@ -49,6 +51,8 @@ WDessin& window()
         return *made_;
     vkbench::ensureProgram();
     vkbench::readyDrawingSettings();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
     made_ = Module1::New_Dessin(false, true);
     if (!made_)
         throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
@@ -75,6 +79,8 @@ WDessin& window()
     step = 1;
     w.DoToolRotation(2000, 2000);
     w.DoToolRotation(2500, 2000);
+    if (step != 2)
+        throw vk::RuntimeException(QStringLiteral("The rotation did not take its centre"));
     step = 3;
     w.DoToolRotation(2500, 2000);
     if (step != 4)

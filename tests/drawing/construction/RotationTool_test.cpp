@@ -9,6 +9,7 @@
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
 
+#include <QImage>
 #include <QLineF>
 #include <QtTest/QTest>
 
@@ -94,6 +95,11 @@ TEST_F(RotationTool, ThreeClicksTurnTheSelectionWithALivePreview)
     EXPECT_TRUE(sameSegment(lineAt(before + 3), { 100, 100, 100, 200 }));
     EXPECT_TRUE(sameSegment(lineAt(before + 4), { 80, 100, 80, 200 }));
     EXPECT_FALSE(w->Liste_Objet(before + 3)->isSelected);
+    // The preview keeps the cached picture of the drawing: a paint that rebuilds it whole
+    // shows the same pixels.
+    const QImage kept = w->Canvas1->grab().toImage();
+    w->WP_Coef_Zoom = -1;
+    EXPECT_EQ(w->Canvas1->grab().toImage(), kept);
 
     tap(QPoint(100, 200));
     EXPECT_EQ(step(), 0);
