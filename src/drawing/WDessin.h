@@ -2060,6 +2060,10 @@ public:
     bool DoToolParallel();
     // Rotation tool step for the state in Fl_ToolRotation.
     bool DoToolRotation(double xd, double yd);
+    // Rotation tool: stops it by any road, dropping its temporary objects.
+    void Arrete_Outil_Rotation();
+    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group.
+    void Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
     // Extends or cuts lines against object m.
     void ProlongAndCutLines(double x1, double y1, double x2, double y2, int64_t n, int64_t m);
 

@@ -40,6 +40,8 @@ struct WDessinToolsProbe {
     static bool& periodicSaveDue(WDessin& w) { return w.Fl_DoPeriodicSave; }
     static bool& objetModif(WDessin& w) { return w.Fl_ObjetModif; }
     static int64_t wpNbObj(WDessin& w) { return w.WP_nbObj; }
+    static int64_t& rotationStep(WDessin& w) { return w.Fl_ToolRotation; }
+    static double& rotationAngle(WDessin& w) { return w.angleRotation; }
 };
 
 class ToolsFixture : public vktest::ApplicationTest {

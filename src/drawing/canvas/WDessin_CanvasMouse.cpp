@@ -244,7 +244,7 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
         case 17:
             if (NbSelected == 0 || vk::Keyboard::AsyncShiftKey()
                 || vk::Keyboard::AsyncKeyDown(vk::RawKey::Apostrophe)) {
-                Fl_ToolRotation = 0;
+                Arrete_Outil_Rotation();
                 return DoToolSelectWithArrow(
                     static_cast<double>(x) / Coef_Zoom, static_cast<double>(y) / Coef_Zoom);
             }

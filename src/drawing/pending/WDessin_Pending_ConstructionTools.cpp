@@ -1,6 +1,5 @@
 // PENDING (construction tools): stand-in bodies of the drawing-window members that the
-// construction tools (scissors, extending and cutting a line at a crossing, and the tool steps of
-// parallels and rotation) will provide. Each does the least its callers need; the presses that the canvas
+// construction tools (scissors, extending and cutting a line at a crossing) will provide. Each does the least its callers need; the presses that the canvas
 // hands on tell the stand-ins' witness that they ran (common/StandIns.h). The construction tools
 // replace this file.
 
@@ -8,19 +7,7 @@
 
 #include "common/StandIns.h"
 
-// PENDING: the parallels, rotation and scissors presses.
-bool WDessin::DoToolParallel()
-{
-    StandIns::handlerRan(QStringLiteral("DoToolParallel"));
-    return false;
-}
-
-bool WDessin::DoToolRotation(double, double)
-{
-    StandIns::handlerRan(QStringLiteral("DoToolRotation"));
-    return true;
-}
-
+// PENDING: the scissors press.
 bool WDessin::DoToolScissors()
 {
     StandIns::handlerRan(QStringLiteral("DoToolScissors"));

@@ -97,6 +97,9 @@ void Tools_Palette::DoSelectTools(int64_t n)
             const int64_t previous = Tool_Selected;
             Before = previous;
             Tool_Selected = n;
+            // Leaving the rotation tool part-way drops its gauge and preview copies.
+            if (n != 17)
+                drawing->Arrete_Outil_Rotation();
             if (n != previous)
                 Selection_Etapes(previous, n);
             if (Ligne_De_Commande_Montree())

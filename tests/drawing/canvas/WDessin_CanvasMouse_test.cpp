@@ -198,7 +198,6 @@ TEST_F(CanvasMouse, ThePressReachesTheStepOfTheCurrentTool)
         int64_t tool, cursor;
         const char* step;
     } cases[] = {
-        { 13, 259, "DoToolParallel" },
         { 38, 1260, "DoToolScissors" },
     };
     for (const auto& c : cases) {
@@ -207,6 +206,14 @@ TEST_F(CanvasMouse, ThePressReachesTheStepOfTheCurrentTool)
         witness.handlers.clear();
         click(QPoint(20, 20));
         EXPECT_EQ(calls(c.step), 1) << c.tool;
+        QTest::qWait(10);
+    }
+    // The static parallels and the radius dimension on nothing go back to the arrow.
+    for (const int64_t t : { 13, 36 }) {
+        tool(t, 1260);
+        w().MMouseDown = 0;
+        click(QPoint(20, 20));
+        EXPECT_EQ(currentTool(), 0) << t;
         QTest::qWait(10);
     }
 

@@ -4,6 +4,9 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 class CanvasPaint : public WindowEvents {
@@ -185,6 +188,8 @@ TEST_F(CanvasPaint, AParallelPreviewNeverDropsTheDrawingsObjects)
     addLine(w(), 0, 0, 10, 10);
     addLine(w(), 0, 20, 10, 30);
     addLine(w(), 0, 40, 10, 50);
+    const std::vector<std::shared_ptr<Objet_Dessin>> drawing { w().Liste_Objet(1), w().Liste_Objet(2),
+        w().Liste_Objet(3) };
     w().Fl_DoObjPara = true;
     w().NbSelected = 1;
     w().Liste_Selected.ResizeTo(1);
@@ -193,8 +198,12 @@ TEST_F(CanvasPaint, AParallelPreviewNeverDropsTheDrawingsObjects)
     w().Liste_Selected(1) = 1;
     surface();
     surface();
-    EXPECT_EQ(w().Dim_Liste, 3);
-    EXPECT_EQ(w().Liste_Objet.LastIndex(), 3);
+    // The drawing's objects, then at most the preview's parallels of one figure.
+    ASSERT_GE(w().Dim_Liste, 3);
+    EXPECT_LE(w().Dim_Liste, 3 + Module1::Nb_Parallel1 + Module1::Nb_Parallel2);
+    EXPECT_EQ(w().Liste_Objet.LastIndex(), w().Dim_Liste);
+    for (int64_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(w().Liste_Objet(i), drawing[static_cast<size_t>(i - 1)]) << i;
     EXPECT_EQ(calls("DoParallele"), 3);
 }
 

@@ -7,6 +7,7 @@
 #include "fileio/Module1_FileOpen.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/texts/Objet_String.h"
 
 #include <QImage>
 #include <QTemporaryDir>
@@ -150,6 +151,8 @@ TEST_F(DimensionToolEntry, TheEntryLeavesAWaitingDimensionAndEmptyReleasesAlone)
 // follows the pointer, the placing click ends it, and the arc comes back from the saved file.
 TEST_F(DimensionToolEntry, AnAngularDimensionIsDrawnSavedAndReopened)
 {
+    style().Angle_Nb_virgule = 0;
+    style().Angle_AfficheU = true;
     fileLine(0, 50, 100, 50);
     fileLine(50, 0, 50, 100);
     choose(32);
@@ -167,12 +170,20 @@ TEST_F(DimensionToolEntry, AnAngularDimensionIsDrawnSavedAndReopened)
     EXPECT_NEAR(arc->LPointsX(2), -90, 1e-9);
     EXPECT_NEAR(arc->LPointsX(1), 28.2842712, 1e-6);
 
+    const int64_t undo = undoCount();
     click(QPoint(70, 30));
     EXPECT_FALSE(w->Fl_Cote_Angulaire);
+    // Both ends of the arc lie on the lines: the dimension is the arc and its text, grouped.
+    ASSERT_EQ(w->Dim_Liste, 4);
+    EXPECT_EQ(dynamic_cast<Objet_String&>(*w->Liste_Objet(4)).Texte, QStringLiteral("90°"));
+    EXPECT_EQ(w->Liste_Objet(3)->LastGroupNumber(), w->Liste_Objet(4)->LastGroupNumber());
+    EXPECT_EQ(undoCount(), undo + 1);
 
     vk::Ref<WDessin> back = saveAndReopen(QStringLiteral("angle.vrkd"));
     ASSERT_TRUE(back) << errors.join(u' ').toStdString();
-    ASSERT_EQ(back->Dim_Liste, 3);
+    ASSERT_EQ(back->Dim_Liste, 4);
+    EXPECT_EQ(dynamic_cast<Objet_String&>(*back->Liste_Objet(4)).Texte, QStringLiteral("90°"));
+    EXPECT_EQ(back->Liste_Objet(3)->Num_Group.Count(), 1);
     auto reopened = std::dynamic_pointer_cast<Objet_Arc>(back->Liste_Objet(3));
     ASSERT_TRUE(reopened);
     EXPECT_DOUBLE_EQ(reopened->LPointsX(0), 50);

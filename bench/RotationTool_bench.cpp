@@ -1,0 +1,143 @@
+// The rotation tool's preview on a drawing of 100,000 objects (segments, arcs, rectangles,
+// polygons) with 1,000 of them selected, on an 844 x 534 surface at zoom 0.25: one pointer move
+// of the preview (the gauge follows the pointer, the selection is copied again and the copies
+// turned), then the paint of the surface.
+// - BM_RotationPreviewMove: as the tool does it: the cached picture of the unselected objects
+//   stays valid during the preview, since the copies and the gauge live after the layers'
+//   objects and are drawn over it;
+// - BM_RotationPreviewMoveRebuildingThePicture: the same move with the cached picture thrown
+//   away before each paint, the whole drawing drawn again: what the preview would cost if
+//   every move invalidated it;
+// - BM_RotationPreviewCopiesOnly: the move alone, without the paint.
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "model/boxes/Objet_Rect.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphics.h"
+
+#include <QImage>
+
+#include "BenchDrawing.h"
+#include "BenchSupport.h"
+#include "BenchWindow.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+// The rotation tool's step counter (a friend of WDessin).
+struct WDessinToolsProbe {
+    static int64_t& rotationStep(WDessin& w) { return w.Fl_ToolRotation; }
+};
+
+namespace {
+
+const int objectCount = vkbench::generatedCount(100000);
+const int selectedCount = std::max(1, objectCount / 100);
+constexpr double drawingSize = 4000;
+
+// The drawing with every hundredth object selected and the rotation under way: its centre in
+// the middle, its reference direction to the right, the gauge made.
+WDessin& window()
+{
+    static vk::Ref<WDessin> made_;
+    if (made_)
+        return *made_;
+    vkbench::ensureProgram();
+    vkbench::readyDrawingSettings();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    made_ = Module1::New_Dessin(false, true);
+    if (!made_)
+        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
+    WDessin& w = *made_;
+    w.resize(860, 550);
+    w.Canvas1->setGeometry(16, 16, 844, 534);
+    w.Coef_Zoom = 0.25;
+    w.deltax = w.deltay = 0;
+    w.Liste_Objet.ResizeTo(0);
+    w.Liste_Objet(0) = vkbench::made<Objet_Rect>({ 0, 0 }, { 0, 0 });
+    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261218, {}))
+        w.Liste_Objet.Append(object);
+    vkbench::countOnFirstLayer(w);
+    w.Tab_Layers(0)->Fl_Visible = true;
+    w.Liste_Selected.ResizeTo(0);
+    w.NbSelected = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste; i += 100) {
+        w.Liste_Objet(i)->isSelected = true;
+        w.Liste_Selected.Append(i);
+        w.NbSelected += 1;
+    }
+    Module1::Palette_Outils->Tool_Selected = 17;
+    int64_t& step = WDessinToolsProbe::rotationStep(w);
+    step = 1;
+    w.DoToolRotation(2000, 2000);
+    w.DoToolRotation(2500, 2000);
+    if (step != 2)
+        throw vk::RuntimeException(QStringLiteral("The rotation did not take its centre"));
+    step = 3;
+    w.DoToolRotation(2500, 2000);
+    if (step != 4)
+        throw vk::RuntimeException(QStringLiteral("The rotation did not reach its preview"));
+    return w;
+}
+
+void paint(WDessin& w, QImage& surface)
+{
+    vk::Graphics g(&surface);
+    w.Canvas1_Paint(w.Canvas1, g, {});
+}
+
+// The pointer goes round the centre by a degree at each move.
+void previewMove(WDessin& w, int n)
+{
+    const double a = static_cast<double>(n % 360) / 57.29577951308232;
+    w.DoToolRotation(2000 + 500 * std::cos(a), 2000 + 500 * std::sin(a));
+}
+
+void BM_RotationPreviewMove(benchmark::State& state)
+{
+    WDessin& w = window();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    int n = 1;
+    previewMove(w, n++);
+    paint(w, surface);
+    for (auto _ : state) {
+        previewMove(w, n++);
+        paint(w, surface);
+    }
+    state.counters["selected"] = selectedCount;
+}
+BENCHMARK(BM_RotationPreviewMove)->Unit(benchmark::kMillisecond);
+
+void BM_RotationPreviewMoveRebuildingThePicture(benchmark::State& state)
+{
+    WDessin& w = window();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    int n = 1;
+    for (auto _ : state) {
+        previewMove(w, n++);
+        w.WP_Coef_Zoom = -1;
+        paint(w, surface);
+    }
+    state.counters["selected"] = selectedCount;
+}
+BENCHMARK(BM_RotationPreviewMoveRebuildingThePicture)->Unit(benchmark::kMillisecond);
+
+void BM_RotationPreviewCopiesOnly(benchmark::State& state)
+{
+    WDessin& w = window();
+    int n = 1;
+    for (auto _ : state)
+        previewMove(w, n++);
+    state.counters["selected"] = selectedCount;
+}
+BENCHMARK(BM_RotationPreviewCopiesOnly)->Unit(benchmark::kMillisecond);
+
+} // namespace

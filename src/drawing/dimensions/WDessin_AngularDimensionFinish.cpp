@@ -1,0 +1,166 @@
+// The click that finishes an angular dimension: the pending arc of the angular tool gets an
+// extension line toward each measured segment whose end it does not already touch, and the
+// angle as a text on a white box at the middle of the arc; the arc, the lines and the text are
+// filed behind the active layer's objects, selected and grouped (one undo state).
+//
+// Coordinates are drawing units, y downwards; the arc's angles are degrees.
+
+#include "drawing/WDessin.h"
+
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NumberTexts.h"
+#include "drawing/dimensions/Dimension_Style.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_State.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Degres_Par_Radian = 57.29577951308232;
+constexpr double Pi = 3.141592653589793;
+
+struct Segment {
+    double x1, y1, x2, y2;
+};
+
+// The text of an angle of `degrees` (its size) in the style's unit and format.
+QString Texte_Angle(const Data_Cote& style, double degrees)
+{
+    double e = std::abs(degrees);
+    if (style.Angle_Unite == 1)
+        e = e / 180 * Pi;
+    else if (style.Angle_Unite == 3)
+        e = 200 * e / 180;
+    const auto str = [](double v) { return QString::number(static_cast<int64_t>(v)); };
+    if (style.Angle_Nb_virgule < 7) {
+        QString text = Module1::rtoa(e, style.Angle_Nb_virgule, style.Cote_Flag_nozero);
+        if (style.Angle_AfficheU) {
+            if (style.Angle_Unite == 1)
+                text += u'r';
+            else if (style.Angle_Unite == 2)
+                text += u'°';
+            else if (style.Angle_Unite == 3)
+                text += u'g';
+        }
+        return text;
+    }
+    double D = std::floor(e);
+    if (style.Angle_Nb_virgule == 7) {
+        double M = std::round(60 * (e - D));
+        if (M == 60) {
+            M = 0;
+            D += 1;
+        }
+        return str(D) + QStringLiteral("° ") + str(M) + u'\'';
+    }
+    const double m = 60 * (e - D);
+    double M = std::floor(m);
+    double s = std::round(60 * (m - M));
+    if (s == 60) {
+        s = 0;
+        M += 1;
+    }
+    if (M == 60) {
+        M = 0;
+        D += 1;
+    }
+    return str(D) + QStringLiteral("° ") + str(M) + QStringLiteral("' ") + str(s) + u'"';
+}
+
+} // namespace
+
+void WDessin::Fini_Cote_Angulaire()
+{
+    Fl_Cote_Angulaire = false;
+    // The arc and what follows it are the new dimension; they are filed also when an error
+    // stops the step part-way, so that no object stays outside every layer's range.
+    const int64_t nb0 = Dim_Liste - 1;
+    bool filed = false;
+    try {
+        const Data_Cote& style = *w_Data_Cote;
+        const Attribut_Palette& palette = *Module1::Palette_Attributs;
+        const Cotation::StyleTexte flags = Cotation::Style_Texte(style.Cote_Option1);
+        const std::shared_ptr<Objet_Dessin> arc = Liste_Objet(Dim_Liste);
+        const double R = arc->LPointsX(1);
+
+        NbSelected = 1;
+        Liste_Selected.ResizeTo(1);
+        Liste_Selected(1) = Dim_Liste;
+        arc->isSelected = true;
+        arc->Min_Max();
+
+        const double S = arc->LPointsY(1);
+        const double W = arc->LPointsX(2);
+        Geometrie::X_Inter1 = Geometrie::X_Sommet_CoteAng;
+        Geometrie::Y_Inter1 = Geometrie::Y_Sommet_CoteAng;
+        const double cx = arc->LPointsX(0);
+        const double cy = arc->LPointsY(0);
+
+        // An extension line from beyond the arc's end p toward the farther end of its segment,
+        // unless p already lies on the segment.
+        const auto extension = [&](double px, double py, const Segment& s) {
+            if (Geometrie::Point_In_Line(px, py, s.x1, s.y1, s.x2, s.y2, 0.01))
+                return;
+            const double dA = Geometrie::Distance(px, py, s.x1, s.y1);
+            const double dB = Geometrie::Distance(px, py, s.x2, s.y2);
+            const double len = style.Cote_L2Fixed ? static_cast<double>(style.Cote_L2)
+                                                  : std::min(dA, dB) - static_cast<double>(style.Cote_L3);
+            const bool second = dB > dA;
+            const double d = second ? dB : dA;
+            const double ux = ((second ? s.x2 : s.x1) - px) / d;
+            const double uy = ((second ? s.y2 : s.y1) - py) / d;
+            const double L1 = static_cast<double>(style.Cote_L1);
+            Add_Ligne_Attache(px - L1 * ux, py - L1 * uy, px + len * ux, py + len * uy);
+        };
+        const double a1 = S / Degres_Par_Radian;
+        const double a2 = (S + W) / Degres_Par_Radian;
+        extension(cx + R * std::cos(a1), cy + R * std::sin(a1),
+            { Geometrie::X1_CoteAng, Geometrie::Y1_CoteAng, Geometrie::X2_CoteAng, Geometrie::Y2_CoteAng });
+        extension(cx + R * std::cos(a2), cy + R * std::sin(a2),
+            { Geometrie::X3_CoteAng, Geometrie::Y3_CoteAng, Geometrie::X4_CoteAng, Geometrie::Y4_CoteAng });
+
+        const double mid = (W / 2 + S) / 180 * Pi;
+        Add_String(Texte_Angle(style, W), Geometrie::X_Inter1 + R * std::cos(mid),
+            Geometrie::Y_Inter1 + R * std::sin(mid), static_cast<double>(style.Cote_TextSize), 1, flags.gras,
+            flags.italique, flags.souligne, palette.LColor, palette.hexColorLine, 0, QString(),
+            style.Cote_TextFont, true, true, 0, 100, 100);
+
+        Range_Cote_Dans_Calque_Actif(nb0);
+        filed = true;
+
+        const std::shared_ptr<Objet_Dessin> last = Liste_Objet(Liste_Selected(NbSelected));
+        if (Palette_Edit_Visible()) {
+            Expand_Attribut_and_Edit_Palette();
+            const Data_Prefs& prefs = *w_Data_Prefs;
+            w_Data_Prefs->echelle = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        }
+        last->Affiche_Attributs();
+        Num_Displayed = NbSelected;
+        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+
+        Fl_Create = false;
+        Group_Selection();
+        String_Selected();
+        if (Module1::Fl_BackToArrow) {
+            Module1::Fl_Action_En_Cours = false;
+            Module1::Palette_Outils->DoSelectTools(0);
+        }
+    } catch (const vk::RuntimeException& e) {
+        try {
+            if (!filed)
+                Range_Cote_Dans_Calque_Actif(nb0);
+        } catch (const vk::RuntimeException&) {
+        }
+        vk::reportError(&e, QStringLiteral("WDessin:Fini_Cote_Angulaire"));
+    }
+}
