@@ -1,9 +1,9 @@
 // The radius (tool 36) and diameter (tool 37) dimension tools: one press on a circle, a drag,
 // and the release places the dimension.
 //
-// The press (InitToolCot_R_D) records the circle's bounding square in the work rectangle,
-// element 0 of Liste_Objet, and sets Fl_CoteRD, under which every paint shows the preview. The
-// release (DoToolCot_RD) measures the circle along the line from its centre through the release
+// The press (InitToolCot_R_D, with the tools' set-up) records the circle's bounding square in the
+// work rectangle, element 0 of Liste_Objet, and sets Fl_CoteRD, under which every paint shows the
+// preview. The release (DoToolCot_RD) measures the circle along the line from its centre through the release
 // point: inside the circle a linear dimension on that line (DoLigneCote); outside, a leader
 // dimension of four objects (measured line with the style's heads, leader, shoulder, text).
 // The new objects are filed at the end of the active layer, stay selected, and are grouped,
@@ -19,7 +19,6 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/dimensions/RadiusDiameter_Construction.h"
@@ -51,52 +50,6 @@ bool checked(QAction* item)
 }
 
 } // namespace
-
-bool WDessin::InitToolCot_R_D()
-{
-    try {
-        Do_Find_Object_Clicked(1);
-        if (NbSelected != 1) {
-            MMouseDown = 0;
-            Module1::Fl_Action_En_Cours = false;
-            Module1::Palette_Outils->DoSelectTools(0);
-            Update_Mouse_Cursor();
-            return true;
-        }
-        Objet_Dessin& o = *Liste_Objet(Liste_Selected(1));
-        if (!o.is_Circle()) {
-            MMouseDown = 0;
-            Module1::Fl_Action_En_Cours = false;
-            Vide_Liste_Selection();
-            vk::ui().msgBox(Translation::dc_only_with_a_circle());
-            return false;
-        }
-        o.isSelected = false;
-        Vide_Liste_Selection();
-        Objet_Dessin& carre = *Liste_Objet(0);
-        if (dynamic_cast<Objet_Oval*>(&o) != nullptr) {
-            for (int64_t i = 0; i <= 1; ++i) {
-                carre.LPointsX(i) = o.LPointsX(i);
-                carre.LPointsY(i) = o.LPointsY(i);
-            }
-        } else if (dynamic_cast<Objet_Arc*>(&o) != nullptr) {
-            // The whole circle of the arc.
-            const double cx = o.LPointsX(0);
-            const double cy = o.LPointsY(0);
-            const double r = o.LPointsX(1);
-            carre.LPointsX(0) = cx - r;
-            carre.LPointsY(0) = cy - r;
-            carre.LPointsX(1) = cx + r;
-            carre.LPointsY(1) = cy + r;
-        }
-        carre.Min_Max();
-        Objet_Drag = 0;
-        Fl_Create = true;
-        Fl_CoteRD = true;
-        return true;
-    }
-    VK_CATCH("WDessin:InitToolCot_R_D", false)
-}
 
 void WDessin::DoToolCot_RD(int64_t, int64_t)
 {

@@ -40,24 +40,26 @@ protected:
 
 TEST_F(CircleDimensionSetUp, ACircleOrAnArcOfACircleArmsTheToolWithItsSquare)
 {
-    w->Add_Arc(100, 200, 50, 50, 0, 90, 1, 7, QString(), 0, QString(), false, false, false, false, 100, 100);
-    const int64_t arc = fileLast();
-    const int64_t circle = fileOval(300, 100, 360, 160);
+    // Each tool gets its own arc and circle, apart from the dimension the other's release built.
     for (const int64_t t : { 36, 37 }) {
         SCOPED_TRACE(t);
+        const int dy = t == 36 ? 0 : 220;
+        w->Add_Arc(100, 200 + dy, 50, 50, 0, 90, 1, 7, QString(), 0, QString(), false, false, false, false, 100, 100);
+        const int64_t arc = fileLast();
+        const int64_t circle = fileOval(300, 100 + dy, 360, 160 + dy);
         choose(t);
         // The whole circle of the quarter arc.
-        pressAndCheck(QPoint(150, 200), [&] {
+        pressAndCheck(QPoint(150, 200 + dy), [&] {
             EXPECT_TRUE(w->Fl_CoteRD);
             EXPECT_TRUE(w->Fl_Create);
-            EXPECT_EQ(square(), QRectF(QPointF(50, 150), QPointF(150, 250)));
+            EXPECT_EQ(square(), QRectF(QPointF(50, 150 + dy), QPointF(150, 250 + dy)));
             EXPECT_EQ(w->NbSelected, 0);
             EXPECT_FALSE(w->Liste_Objet(arc)->isSelected);
         });
         // A circle drawn as an oval gives its own corners.
-        pressAndCheck(QPoint(330, 100), [&] {
+        pressAndCheck(QPoint(330, 100 + dy), [&] {
             EXPECT_TRUE(w->Fl_CoteRD);
-            EXPECT_EQ(square(), QRectF(QPointF(300, 100), QPointF(360, 160)));
+            EXPECT_EQ(square(), QRectF(QPointF(300, 100 + dy), QPointF(360, 160 + dy)));
             EXPECT_FALSE(w->Liste_Objet(circle)->isSelected);
         });
         EXPECT_EQ(currentTool(), t);
