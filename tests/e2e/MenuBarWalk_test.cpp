@@ -269,7 +269,10 @@ TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontWorksOrSaysItIsNotAvailable)
     const QStringList chosen = walk([this] { freshDrawing(); });
     for (const char* name : { "Undo", "Align > Left", "Group", "Print...", "Zoom in", "Quit" })
         EXPECT_TRUE(chosen.contains(QString::fromUtf8(name))) << name << "\n" << text(chosen);
-    EXPECT_GT(chosen.size(), 180) << text(chosen);
+    // The fonts' entries are as many as the machine has font families: the count leaves them out.
+    const auto fixed = std::count_if(chosen.begin(), chosen.end(),
+        [](const QString& name) { return !name.startsWith(QStringLiteral("Font > ")); });
+    EXPECT_GT(fixed, 150) << text(chosen);
     // Quit asked about the changed drawing; the save that the question's default starts was given
     // up, and the program runs on.
     EXPECT_TRUE(App().MDI_Frame->isVisible());
