@@ -93,6 +93,10 @@ TEST_F(DialogEnterNumberTest, OkGivesTheTextAsTypedAndCancelGivesOne)
 
 TEST_F(DialogEnterNumberTest, TheWindowHasNoCloseBox)
 {
+    const Qt::WindowFlags frame = DialogEnterNumber::Instance().windowFlags();
+    EXPECT_FALSE(frame.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(frame.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(frame.testFlag(Qt::WindowMinimizeButtonHint));
     scripted->answerWindow(QStringLiteral("DialogEnterNumber")).closeBox();
     const Read read = ask(QStringLiteral("4"));
     EXPECT_EQ(scripted->unansweredCount(), 1); // the user cannot close it that way
