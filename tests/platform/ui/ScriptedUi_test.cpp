@@ -238,7 +238,9 @@ TEST(ScriptedUi, AWindowThatItsScriptCannotEndIsRecordedAndHidden)
         { "not a field", [](vk::WindowScript& s) { s.fill(QStringLiteral("OK"), QStringLiteral("1")); } },
         { "steps after the end", [](vk::WindowScript& s) { s.press(QStringLiteral("OK")).press(QStringLiteral("OK")); } },
         { "a radio button cleared",
-            [](vk::WindowScript& s) { s.check(QStringLiteral("RadioButton1"), false).press(QStringLiteral("OK")); } },
+            [](vk::WindowScript& s) {
+                s.check(QStringLiteral("RadioButton1"), false).press(QStringLiteral("OK"));
+            } },
     };
     for (const auto& c : cases) {
         vk::ScopedUi scripted;
