@@ -6,7 +6,7 @@
 // The life of objects on a full drawing (texts, hatches and groups among the shapes): memory
 // and allocations per object of each kind, creating, copying and freeing 100,000 of them, and
 // the Copy command of everything in a drawing window, each beside its floor, the same values in
-// a plain struct of one allocation. This program counts its allocations: it replaces the global
+// a plain struct of one allocation (the Copy command also in turn with it, with their ratio). This program counts its allocations: it replaces the global
 // operator new and delete.
 
 #include "common/Module1_Colors.h"
@@ -25,6 +25,7 @@
 #include <QImage>
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
@@ -424,5 +425,16 @@ void BM_CopyCommandAllFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_CopyCommandAllFloor)->Unit(benchmark::kMillisecond);
+
+// The two in turn, with their ratio.
+void BM_CopyCommandAllOverFloor(benchmark::State& state)
+{
+    WDessin& w = windowWithAllSelected();
+    w.Liste_Copy();
+    Plain clipboard = plainCopies();
+    vkbench::inTurn(state, [&] { w.Liste_Copy(); }, [&] { clipboard = plainCopies(); });
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_CopyCommandAllOverFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace
