@@ -226,8 +226,10 @@ void BM_SnapshotOverFloor(benchmark::State& state)
         },
         [&] { plain.take(w); },
         [&] {
+            // After the floor (every second call) one object moves: each snapshot follows one edit.
             snapshot.reset();
-            w.Liste_Objet(1 + k++ % w.Dim_Liste)->Deplace(1, 0);
+            if (k++ % 2 == 1)
+                w.Liste_Objet(1 + k / 2 % w.Dim_Liste)->Deplace(1, 0);
         });
     w.Reset_UndoData();
 }
