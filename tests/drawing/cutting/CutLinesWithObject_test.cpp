@@ -5,6 +5,7 @@
 #include "drawing/cutting/CuttingFixture.h"
 
 #include "app/menus/Menu.h"
+#include "model/pointlists/Objet_Spline.h"
 
 namespace {
 
@@ -148,6 +149,33 @@ TEST_F(CutLinesWithObject, EachKindOfOutlineCuts)
         EXPECT_TRUE(sameSegments(lines(), { c.kept }));
         clear();
     }
+}
+
+// A spline cuts along its computed curve, not along its defining points: the kept piece ends
+// where the curve's chords cross the line.
+TEST_F(CutLinesWithObject, ASplineCutsAlongItsCurve)
+{
+    w->Add_Spline(-10, -10, 10, -10, 1, 7, 0, false, false, 100, 100);
+    for (const QPointF p : { QPointF(10, 10), QPointF(-10, 10), QPointF(-10, -10) })
+        w->Add_PointToPolygon(p.x(), p.y());
+    w->Liste_Objet(w->Dim_Liste)->Min_Max();
+    const int64_t s = file();
+    const auto spline = std::dynamic_pointer_cast<Objet_Spline>(w->Liste_Objet(s));
+    std::vector<double> crossings; // where the curve's chords cross y = 0
+    const vk::Array<double>& X = spline->LocalPointsX;
+    const vk::Array<double>& Y = spline->LocalPointsY;
+    for (int64_t i = 1; i <= X.LastIndex(); ++i)
+        if ((Y(i - 1) < 0) != (Y(i) < 0))
+            crossings.push_back(X(i - 1) + (X(i) - X(i - 1)) * (0 - Y(i - 1)) / (Y(i) - Y(i - 1)));
+    ASSERT_EQ(crossings.size(), 2u);
+    ASSERT_GT(std::abs(crossings[0]), 10.01); // the curve bulges past its defining points
+    const int64_t l = line(-30, 0, 30, 0);
+    select({ s, l });
+    cut(options(true, true));
+    ASSERT_EQ(lines().size(), 1u);
+    const QLineF kept = lines().front();
+    EXPECT_NEAR(std::min(kept.x1(), kept.x2()), std::min(crossings[0], crossings[1]), 1e-9);
+    EXPECT_NEAR(std::max(kept.x1(), kept.x2()), std::max(crossings[0], crossings[1]), 1e-9);
 }
 
 // A line on a layer the drawing does not have stops the pass halfway: the lines cut so far lose
