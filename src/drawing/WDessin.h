@@ -2117,6 +2117,16 @@ public:
     // Cut-lines-with-closed-object command, with its options window.
     void DoCutLineswithRO();
 
+private:
+    // Appends a copy of the line being cut at the end of the list and gives it; throws when no
+    // copy could be made, so that a cutter never takes another object for the copy.
+    std::shared_ptr<Objet_Dessin> Copie_Ligne_Coupee(int64_t line);
+    // The end of the cut-lines-with-object command's pass: removes the lines the cutters marked
+    // (one compaction of the list, the layers' ranges following) and empties the selection.
+    void Retire_Lignes_Marquees(const std::shared_ptr<Objet_Dessin>& outline);
+
+public:
+
     // --- Cutting lines with polygons, splines and lines ---
     // Cuts line against the edges of a polygon outline.
     void CutLinesWithPolygon(int64_t line, const std::shared_ptr<Objet_Dessin>& outline, bool deleteIn,
