@@ -6,6 +6,7 @@
 #include "drawing/ToolsFixture.h"
 
 #include "drawing/LayerListCheck.h"
+#include "drawing/dimensions/ReopenCheck.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
 
@@ -112,6 +113,8 @@ TEST_F(RotationTool, ThreeClicksTurnTheSelectionWithALivePreview)
     EXPECT_EQ(currentTool(), 17);
     EXPECT_TRUE(vktest::ListeEnOrdre(*w));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+    // The file keeps the turned lines, and nothing of the tool's temporary objects.
+    vktest::ExpectSameAfterReopen(*w, *ui);
 }
 
 // Press at C, drag to R and release: the next move fixes the direction; then a click confirms.
@@ -193,7 +196,8 @@ TEST_F(RotationTool, TheTemporaryObjectsNeverOutliveTheTool)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
-// A locked object stays where it is, locked, with a beep; the others turn.
+// A locked object stays where it is, locked; the others turn. The preview is silent, the
+// confirming click beeps once; the typed angle's move and turn are each refused with a beep.
 TEST_F(RotationTool, ALockedObjectStaysInPlaceAndLocked)
 {
     const int64_t locked = fileLine(100, 100, 200, 100);
@@ -204,21 +208,23 @@ TEST_F(RotationTool, ALockedObjectStaysInPlaceAndLocked)
     hover(QPoint(200, 100));
     tap(QPoint(200, 100));
     const int64_t beeps = ui->beepCount();
+    hover(QPoint(100, 150));
     hover(QPoint(100, 200));
+    EXPECT_EQ(ui->beepCount(), beeps);
     tap(QPoint(100, 200));
+    EXPECT_EQ(ui->beepCount(), beeps + 1);
     EXPECT_TRUE(w->Liste_Objet(locked)->isLocked);
     EXPECT_TRUE(sameSegment(lineAt(locked), { 100, 100, 200, 100 }));
     EXPECT_TRUE(sameSegment(lineAt(free), { 80, 100, 80, 200 }));
-    const int64_t heard = ui->beepCount();
-    EXPECT_GT(heard, beeps);
 
     // The rotation by a typed angle leaves it too.
+    w->Deselect_All(false);
     w->Selectionne_Objet(locked, false);
     step() = 6;
     WDessinToolsProbe::rotationAngle(*w) = Pi / 2;
     tap(QPoint(0, 0));
     EXPECT_TRUE(sameSegment(lineAt(locked), { 100, 100, 200, 100 }));
-    EXPECT_GT(ui->beepCount(), heard);
+    EXPECT_EQ(ui->beepCount(), beeps + 3);
 }
 
 // "All from the next click" with 90 degrees, then a click at P: the selection turns as one
