@@ -5,11 +5,15 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/translation/Translation.h"
 #include "drawing/LayerListCheck.h"
 #include "drawing/dimensions/ReopenCheck.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
+#include "palettes/edit/Edit_Palette.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLineF>
 #include <QtTest/QTest>
@@ -115,6 +119,29 @@ TEST_F(RotationTool, ThreeClicksTurnTheSelectionWithALivePreview)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
     // The file keeps the turned lines, and nothing of the tool's temporary objects.
     vktest::ExpectSameAfterReopen(*w, *ui);
+}
+
+// While the Edit palette is shown it follows the gauge arc, whose sweep is the angle; hidden,
+// it never shows it (the selection is a line, so an arc there can only be the gauge).
+TEST_F(RotationTool, TheEditPaletteFollowsTheGaugeOnlyWhenShown)
+{
+    fileLine(100, 100, 200, 100);
+    Edit_Palette& palette = *Module1::Palette_Edit;
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown);
+        app.Menus->WindowsEdit->setChecked(shown);
+        palette.Label15.Text.clear();
+        choose();
+        tap(QPoint(100, 100));
+        hover(QPoint(200, 100));
+        tap(QPoint(200, 100));
+        hover(QPoint(100, 200));
+        EXPECT_EQ(palette.Label15.Text == Translation::dc_Arc(), shown);
+        tap(QPoint(100, 200));
+        EXPECT_EQ(step(), 0);
+    }
+    app.Menus->WindowsEdit->setChecked(false);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
 // Press at C, drag to R and release: the next move fixes the direction; then a click confirms.
