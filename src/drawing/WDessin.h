@@ -2062,8 +2062,9 @@ public:
     bool DoToolRotation(double xd, double yd);
     // Rotation tool: stops it by any road, dropping its temporary objects.
     void Arrete_Outil_Rotation();
-    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group.
-    void Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
+    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group, all
+    // but the locked ones, which it counts.
+    int64_t Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
     // Extends or cuts lines against object m.
     void ProlongAndCutLines(double x1, double y1, double x2, double y2, int64_t n, int64_t m);
 
