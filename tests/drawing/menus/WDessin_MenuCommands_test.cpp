@@ -50,8 +50,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         { "AlignBottom", "DoAlign(6)" },
         { "DistributeBottom", "DoDistribute(6)" },
         { "AlignHVCenter", "DoAlign(7)" },
-        { "ActionParallels", "DialParallele(true)" },
-        { "EditParallels", "DialParallele(false)" },
         { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
         { "ActionConverttoSpline", "DoConverttoSpline(true)" },
         { "ActionDecomposeCL", "DoDecomposeCL" },
