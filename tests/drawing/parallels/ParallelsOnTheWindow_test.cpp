@@ -12,6 +12,7 @@
 #include "model/boxes/Objet_Rect.h"
 
 #include <QAction>
+#include <QImage>
 #include <QtTest/QTest>
 
 #include <vector>
@@ -221,6 +222,18 @@ TEST_F(ParallelsOnTheWindow, TheDynamicToolsDragShowsAndKeepsTheParallels)
             return ys;
         };
         EXPECT_EQ(heights(), (std::vector<double> { 220, 240, 260 }));
+        // The canvas shows them over the drawing, and nothing between them.
+        const QImage shown = canvas->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const auto inked = [&shown](int y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(shown.pixel(200, y + dy)) < 128)
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(inked(220));
+        EXPECT_TRUE(inked(260));
+        EXPECT_FALSE(inked(230));
+        EXPECT_FALSE(inked(270));
         move(QPoint(200, 200));
         EXPECT_TRUE(heights().empty());
         move(QPoint(200, 180));
