@@ -34,7 +34,7 @@
 namespace {
 
 // Points that one call may add to the drawing.
-constexpr double Max_Points_Paralleles = 10'000'000.0;
+constexpr double Max_Points_Paralleles = 2'000'000.0;
 
 // Whether the parallels asked of the selection stay within that bound.
 bool Paralleles_Raisonnables(const WDessin& w, int64_t nbIn, int64_t nbOut)
