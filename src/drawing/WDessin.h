@@ -2157,6 +2157,13 @@ public:
     void DoParalleleRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
     // Makes the parallels of a rounded rectangle.
     void DoParalleleRRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // The parallels of the spline at index: polygons, made from a temporary polygon through its
+    // computed curve that goes again afterwards.
+    void Paralleles_Spline(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // The cursor's distance to the straight line of one trial parallel of the dynamic tool's
+    // picked line ("in / left" or "out / right", at spacing s), made and removed again; NaN when
+    // none could be made.
+    double Distance_Essai_Parallele(double x, double y, bool in, double s);
 
     // --- Conversion and division ---
     // Appends the outline of object index as lines; false for an index outside the list.
