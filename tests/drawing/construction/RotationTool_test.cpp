@@ -209,6 +209,20 @@ TEST_F(RotationTool, TheTemporaryObjectsNeverOutliveTheTool)
     EXPECT_EQ(step(), 0);
     neutral();
 
+    // A change recorded, or a save, in the middle of the preview ends the tool first: neither
+    // the undo state nor the file holds its temporary objects.
+    w->Selectionne_Objet(line, false);
+    toPreview();
+    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    EXPECT_EQ(w->Dim_Liste, before);
+    EXPECT_EQ(step(), 0);
+    neutral();
+    w->Selectionne_Objet(line, false);
+    toPreview();
+    vktest::ExpectSameAfterReopen(*w, *ui);
+    EXPECT_EQ(w->Dim_Liste, before);
+    neutral();
+
     w->Selectionne_Objet(line, false);
     const int64_t undo = undoCount();
     choose();
