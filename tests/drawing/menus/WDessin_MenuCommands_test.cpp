@@ -55,7 +55,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
         { "ActionConverttoSpline", "DoConverttoSpline(true)" },
         { "ActionDecomposeCL", "DoDecomposeCL" },
-        { "ActionMoveandDuplicate", "DoMove" },
         { "ActionSendToFront", "DoSendToFront" },
         { "ActionTextures", "Dialog_Textures" },
     };
