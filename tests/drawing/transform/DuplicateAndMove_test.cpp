@@ -246,6 +246,29 @@ TEST_F(DuplicateAndMove, ConcentricCirclesGrowByTheirSteps)
     EXPECT_EQ(radii, (std::vector<double> { 100, 100, 110, 110, 125, 125, 145, 145 }));
 }
 
+// With "Rotate copies" every copy turns by the angle of its place from the sources' place, also on
+// circles whose shift grows: a line pointing away from the centre keeps pointing away from it.
+TEST_F(DuplicateAndMove, TurnedCopiesFormARotationalPattern)
+{
+    line(198, 100, 202, 100);
+    answerMove([](DialogMove& d) {
+        circular(d, "3", "360", true, "2");
+        d.EditField17.Text = QStringLiteral("20");
+        d.EditField18.Text = QStringLiteral("50");
+        d.EditField29.Text = QStringLiteral("25");
+    });
+    choose("ActionMoveandDuplicate");
+    ASSERT_EQ(w->Dim_Liste, 1 + 3 + 2 * 4);
+    for (int64_t i = 2; i <= w->Dim_Liste; ++i) {
+        SCOPED_TRACE(i);
+        const std::vector<QPointF> e = ends(i);
+        const QPointF middle = (e[0] + e[1]) / 2;
+        const double place = std::atan2(middle.y() - 100, middle.x() - 100);
+        const double direction = std::atan2(e[1].y() - e[0].y(), e[1].x() - e[0].x());
+        EXPECT_NEAR(std::remainder(direction - place, 2 * 3.141592653589793), 0, 1e-9);
+    }
+}
+
 // "or next click": the command returns at once with the waiting cursor and no undo state; the
 // click on the canvas is the centre and completes the copy with one undo state.
 TEST_F(DuplicateAndMove, TheNextClickGivesTheCentre)

@@ -45,9 +45,18 @@ TEST_F(MirrorSymmetry, TheMirrorsReflectTheSelectionAboutItsFrameCentre)
     EXPECT_TRUE(samePoints(ends(b), { { 20, 10 }, { 30, 0 } }));
     EXPECT_EQ(undoCount(), undo + 3);
 
+    // With the Edit palette shown, it ends showing the last selected object, whose scale becomes
+    // the drawing's.
+    QAction* editPalette = w->WindowsEdit();
+    ASSERT_NE(editPalette, nullptr);
+    editPalette->setCheckable(true);
+    editPalette->setChecked(true);
+    w->Liste_Objet(b)->Ech_Obj = 3;
     w->Liste_Objet(b)->isLocked = true;
     const int64_t beeps = ui->beepCount();
     choose("ActionMirrorhorizontal");
+    EXPECT_EQ(w->w_Data_Prefs->echelle, 3);
+    editPalette->setChecked(false);
     EXPECT_TRUE(samePoints(ends(a), { { 30, 10 }, { 20, 10 } }));
     EXPECT_TRUE(samePoints(ends(b), { { 20, 10 }, { 30, 0 } }));
     EXPECT_EQ(ui->beepCount(), beeps + 1);
