@@ -72,7 +72,9 @@ void WDessin::DoDuplicCircular(double x, double y)
         const double sourcesAngle = start;
 
         Serie_Copies serie(*this);
-        for (int64_t circle = 0; circle <= static_cast<int64_t>(circles); ++circle) {
+        // Nothing to copy makes no circles, however many were asked for.
+        const int64_t last = serie.Taille() > 0 ? static_cast<int64_t>(circles) : -1;
+        for (int64_t circle = 0; circle <= last; ++circle) {
             // The sources hold place 0 of the first circle; every further circle has its own.
             for (int64_t k = circle == 0 ? 1 : 0; k <= count; ++k) {
                 serie.Reprend_Sources();

@@ -92,7 +92,9 @@ void WDessin::DoMove()
                 if (moveFirst)
                     Liste_Move(dx, dy, false, false);
                 Serie_Copies serie(*this);
-                for (int64_t i = 1; i <= static_cast<int64_t>(n); ++i) {
+                // Nothing to copy makes no steps, however many were asked for.
+                const int64_t copies = serie.Taille() > 0 ? static_cast<int64_t>(n) : 0;
+                for (int64_t i = 1; i <= copies; ++i) {
                     serie.Duplique();
                     serie.Deplace(
                         dx + static_cast<double>(i - 1) * incx, dy + static_cast<double>(i - 1) * incy);
@@ -117,7 +119,7 @@ void WDessin::DoMove()
                     || !Copies_Permises(copies, NbSelected))
                     return refuse();
                 Serie_Copies serie(*this);
-                const auto rows = static_cast<int64_t>(n2);
+                const auto rows = serie.Taille() > 0 ? static_cast<int64_t>(n2) : 0;
                 const auto columns = static_cast<int64_t>(n1);
                 for (int64_t j = 1; j <= rows; ++j) {
                     double sumx = 0, sumy = 0;

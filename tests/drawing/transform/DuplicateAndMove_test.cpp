@@ -163,6 +163,13 @@ TEST_F(DuplicateAndMove, CountsAndLengthsOutOfReachAreRefused)
     EXPECT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("1,000,000,000")))
         << ui->requests().last().message.Message.toStdString();
 
+    // With nothing selected (a script's call), any count makes nothing, at once.
+    w->Deselect_All(false);
+    answerMove([](DialogMove& d) { oneDirection(d, false, "1e15", "10"); });
+    w->DoMove();
+    EXPECT_EQ(w->Dim_Liste, 1);
+    w->Selectionne_Objet(1, false);
+
     const int64_t beeps = ui->beepCount();
     answerMove([](DialogMove& d) { circular(d, "2", "1e999", false); });
     choose("ActionMoveandDuplicate");
