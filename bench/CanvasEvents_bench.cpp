@@ -5,7 +5,7 @@
 // On 100,000 objects of the full mix (texts, hatched rectangles, nested groups) at zoom 0.3:
 // BM_HandToolDrag, the hand tool dragging the drawing by a few points at each move, each move
 // painted as the surface paints; BM_HandToolBlitFloor, the floor: the picture drawn shifted
-// onto the surface.
+// onto the surface; BM_HandToolDragOverBlit, the two in turn, with their ratio.
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
@@ -27,11 +27,13 @@
 #include <QScrollBar>
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -150,22 +152,17 @@ WDessin& fullWindow()
     return w;
 }
 
-void BM_HandToolDrag(benchmark::State& state)
+// Readies the full mix for the hand tool and returns one drag move, painted: starting from the
+// middle of the drawing, the pointer goes 7 points right and 5 down at each move, then as far
+// back: the drawing follows it, by fractions of a drawing unit's pixels at this zoom.
+std::function<void()> handDragMoves(WDessin& w, QImage& surface)
 {
-    WDessin& w = fullWindow();
-    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
     w.Fl_KeyOptionDown = false;
     paint(w, surface);
-    // Starting from the middle of the drawing, the pointer goes 7 points right and 5 down at
-    // each move, then as far back: the drawing follows it, by fractions of a drawing unit's
-    // pixels at this zoom.
     w.ScrollBar1->setValue(1500);
     w.ScrollBar2->setValue(1500);
     paint(w, surface);
-    int64_t x = 400;
-    int64_t y = 260;
-    int n = 0;
-    for (auto _ : state) {
+    return [&w, &surface, x = int64_t { 400 }, y = int64_t { 260 }, n = 0]() mutable {
         const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
         Module1::Last_MouseX = x;
         Module1::Last_MouseY = y;
@@ -173,7 +170,16 @@ void BM_HandToolDrag(benchmark::State& state)
         y += 5 * sign;
         w.DoMouseDrag_Main(x, y, 0, 0);
         paint(w, surface);
-    }
+    };
+}
+
+void BM_HandToolDrag(benchmark::State& state)
+{
+    WDessin& w = fullWindow();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    const auto move = handDragMoves(w, surface);
+    for (auto _ : state)
+        move();
 }
 BENCHMARK(BM_HandToolDrag)->Unit(benchmark::kMillisecond);
 
@@ -191,6 +197,22 @@ void BM_HandToolBlitFloor(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HandToolBlitFloor)->Unit(benchmark::kMillisecond);
+
+// A drag move and its floor in turn: the picture drawn moved by the move.
+void BM_HandToolDragOverBlit(benchmark::State& state)
+{
+    WDessin& w = fullWindow();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    const auto move = handDragMoves(w, surface);
+    const QImage picture = w.WPict->image().copy();
+    int n = 0;
+    vkbench::inTurn(state, move, [&] {
+        const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
+        QPainter painter(&surface);
+        painter.drawImage(QPoint(7 * sign, 5 * sign), picture);
+    });
+}
+BENCHMARK(BM_HandToolDragOverBlit)->Unit(benchmark::kMillisecond);
 
 void BM_HoverMoves(benchmark::State& state)
 {

@@ -6,7 +6,8 @@
 //   buffer;
 // - the opening: the whole reading into a new window, finishing checks included; its floor reads
 //   the file's bytes, splits them into lines with memchr and parses the number each line starts
-//   with using from_chars.
+//   with using from_chars;
+// - each of the two in turn with its floor (SaveOverFloor, OpenOverFloor), with their ratio.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -117,42 +119,61 @@ void BM_SaveFullDrawing(benchmark::State& state)
 BENCHMARK(BM_SaveFullDrawing)->Unit(benchmark::kMillisecond);
 
 // The floor of a save: the same bytes to a new file in one write.
+bool writePlainly(const QByteArray& bytes, const QByteArray& path)
+{
+    std::FILE* file = std::fopen(path.constData(), "wb");
+    const bool written
+        = file != nullptr && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    if (file != nullptr)
+        std::fclose(file);
+    return written;
+}
+
 void BM_SaveFloor(benchmark::State& state)
 {
     const QByteArray& bytes = savedDrawing().bytes;
     QTemporaryDir folder;
     const QByteArray path = QFile::encodeName(folder.filePath("floor.vrkd"));
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.constData(), "wb");
-        if (file == nullptr
-            || std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) != size_t(bytes.size()))
+        if (!writePlainly(bytes, path))
             state.SkipWithError("the floor file could not be written");
-        if (file != nullptr)
-            std::fclose(file);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 
-// Opens the saved drawing in a new background window, as the folder conversion does.
+// Opens the saved drawing in a new background window, as the folder conversion does; false
+// when it was not read whole.
+bool openSaved(vk::Ref<WDessin>& w)
+{
+    w = Module1::New_Dessin(false, true);
+    return w->Open_File(vk::FileRef(savedDrawing().path), false) && w->Dim_Liste == objectCount;
+}
+
+// The window goes before the next opening, as a closed one does; that is not the opening's time.
+// (A window closed earlier in the run leaves the program quitting, which skips the closing of a
+// drawing.)
+void closeOpened(vk::Ref<WDessin>& w)
+{
+    if (!w)
+        return;
+    Module1::Fl_Quitting = false;
+    w->close();
+    w->Event_Closing();
+    w = nullptr;
+    // Its Window-menu entry goes first, and lets go of the window as it goes.
+    for (int round = 0; round < 2; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 void BM_OpenFullDrawing(benchmark::State& state)
 {
-    const QString& path = savedDrawing().path;
     for (auto _ : state) {
-        vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
-        if (!w->Open_File(vk::FileRef(path), false) || w->Dim_Liste != objectCount)
+        vk::Ref<WDessin> w;
+        if (!openSaved(w))
             state.SkipWithError("the drawing was not read whole");
-        // The window goes before the next opening, as a closed one does; that is not the
-        // opening's time. (A window closed earlier in the run leaves the program quitting,
-        // which skips the closing of a drawing.)
         state.PauseTiming();
-        Module1::Fl_Quitting = false;
-        w->close();
-        w->Event_Closing();
-        w = nullptr;
-        // Its Window-menu entry goes first, and lets go of the window as it goes.
-        for (int round = 0; round < 2; ++round)
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        closeOpened(w);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
@@ -160,35 +181,83 @@ void BM_OpenFullDrawing(benchmark::State& state)
 BENCHMARK(BM_OpenFullDrawing)->Unit(benchmark::kMillisecond);
 
 // The floor of an opening: the file's bytes read, cut into lines, and the number of each line
-// parsed.
+// parsed; false when the file could not be opened.
+bool readPlainly(const QByteArray& path, char* buffer, size_t room)
+{
+    std::FILE* file = std::fopen(path.constData(), "rb");
+    if (file == nullptr)
+        return false;
+    const size_t size = std::fread(buffer, 1, room, file);
+    std::fclose(file);
+    double sum = 0;
+    size_t lines = 0;
+    for (const char *at = buffer, *end = buffer + size; at < end; ++lines) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
+        if (lineEnd == nullptr)
+            lineEnd = end;
+        double value = 0;
+        std::from_chars(at, lineEnd, value);
+        sum += value;
+        at = lineEnd + 1;
+    }
+    benchmark::DoNotOptimize(sum);
+    benchmark::DoNotOptimize(lines);
+    return true;
+}
+
 void BM_OpenFloor(benchmark::State& state)
 {
     const QByteArray path = QFile::encodeName(savedDrawing().path);
-    std::unique_ptr<char[]> buffer(new char[size_t(savedDrawing().bytes.size()) + 1]);
+    const size_t room = size_t(savedDrawing().bytes.size()) + 1;
+    std::unique_ptr<char[]> buffer(new char[room]);
     for (auto _ : state) {
-        std::FILE* file = std::fopen(path.constData(), "rb");
-        if (file == nullptr) {
+        if (!readPlainly(path, buffer.get(), room)) {
             state.SkipWithError("the saved drawing could not be opened");
             break;
         }
-        const size_t size = std::fread(buffer.get(), 1, size_t(savedDrawing().bytes.size()) + 1, file);
-        std::fclose(file);
-        double sum = 0;
-        size_t lines = 0;
-        for (const char *at = buffer.get(), *end = buffer.get() + size; at < end; ++lines) {
-            const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', size_t(end - at)));
-            if (lineEnd == nullptr)
-                lineEnd = end;
-            double value = 0;
-            std::from_chars(at, lineEnd, value);
-            sum += value;
-            at = lineEnd + 1;
-        }
-        benchmark::DoNotOptimize(sum);
-        benchmark::DoNotOptimize(lines);
     }
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_OpenFloor)->Unit(benchmark::kMillisecond);
+
+// The save and the opening each in turn with its floor, with their ratio.
+void BM_SaveOverFloor(benchmark::State& state)
+{
+    const vk::Ref<WDessin> w = fullDrawing();
+    const QByteArray& bytes = savedDrawing().bytes;
+    QTemporaryDir folder;
+    const QByteArray floorPath = QFile::encodeName(folder.filePath("floor.vrkd"));
+    vk::ScopedUi ui;
+    ui->answerFile(folder.filePath("big.vrkd"));
+    w->Enregistre_Fichier(true, false, false);
+    vkbench::inTurn(
+        state, [&] { w->Enregistre_Fichier(false, false, false); },
+        [&] {
+            if (!writePlainly(bytes, floorPath))
+                state.SkipWithError("the floor file could not be written");
+        });
+    w->close();
+}
+BENCHMARK(BM_SaveOverFloor)->Unit(benchmark::kMillisecond);
+
+void BM_OpenOverFloor(benchmark::State& state)
+{
+    const QByteArray path = QFile::encodeName(savedDrawing().path);
+    const size_t room = size_t(savedDrawing().bytes.size()) + 1;
+    std::unique_ptr<char[]> buffer(new char[room]);
+    vk::Ref<WDessin> w;
+    vkbench::inTurn(
+        state,
+        [&] {
+            if (!openSaved(w))
+                state.SkipWithError("the drawing was not read whole");
+        },
+        [&] {
+            if (!readPlainly(path, buffer.get(), room))
+                state.SkipWithError("the saved drawing could not be opened");
+        },
+        [&] { closeOpened(w); });
+}
+BENCHMARK(BM_OpenOverFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

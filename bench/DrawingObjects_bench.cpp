@@ -4,9 +4,9 @@
 // click touches it, as the arrow tool does.
 //
 // The life of objects on a full drawing (texts, hatches and groups among the shapes): memory
-// and allocations per object of each kind, creating, copying and freeing 100,000 of them, and
+// and allocations per object of each kind (and of plain objects of the plain kinds), creating, copying and freeing 100,000 of them, and
 // the Copy command of everything in a drawing window, each beside its floor, the same values in
-// a plain struct of one allocation. This program counts its allocations: it replaces the global
+// a plain struct of one allocation (the Copy command also in turn with it, with their ratio). This program counts its allocations: it replaces the global
 // operator new and delete.
 
 #include "common/Module1_Colors.h"
@@ -25,6 +25,7 @@
 #include <QImage>
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
@@ -266,17 +267,10 @@ std::shared_ptr<Objet_Dessin> created(const Objet_Dessin& source)
     return o;
 }
 
-// Memory and allocations per object of one kind (1 segments, 2 rectangles, 5 texts, 7 polygons,
-// 8 arcs), held by copies of the full drawing's objects of that kind; kind 0 is the floor.
-void BM_ObjectMemory(benchmark::State& state)
+// Memory and allocations per object held by copies of the sources (by the floor's plain structs
+// when `floor`).
+void measureHeld(benchmark::State& state, const std::vector<std::shared_ptr<Objet_Dessin>>& sources, bool floor)
 {
-    const int64_t kind = state.range(0);
-    std::vector<std::shared_ptr<Objet_Dessin>> sources;
-    for (const auto& o : fullDrawing())
-        if (o->Return_type() == kind)
-            sources.push_back(o);
-    if (kind == 0)
-        sources = fullDrawing();
     Objects held;
     Plain plain;
     held.reserve(sources.size());
@@ -287,7 +281,7 @@ void BM_ObjectMemory(benchmark::State& state)
         before = allocations;
         poolBefore = vk::BlockPool::usage();
         for (const auto& o : sources) {
-            if (kind == 0)
+            if (floor)
                 plain.push_back(plainOf(*o));
             else
                 held.push_back(Module1::Copie_Objet(o).shared());
@@ -305,6 +299,20 @@ void BM_ObjectMemory(benchmark::State& state)
               - poolBefore.blocks)
         / n;
 }
+
+// Memory and allocations per object of one kind (1 segments, 2 rectangles, 5 texts, 7 polygons,
+// 8 arcs), held by copies of the full drawing's objects of that kind; kind 0 is the floor.
+void BM_ObjectMemory(benchmark::State& state)
+{
+    const int64_t kind = state.range(0);
+    std::vector<std::shared_ptr<Objet_Dessin>> sources;
+    for (const auto& o : fullDrawing())
+        if (o->Return_type() == kind)
+            sources.push_back(o);
+    if (kind == 0)
+        sources = fullDrawing();
+    measureHeld(state, sources, kind == 0);
+}
 BENCHMARK(BM_ObjectMemory)
     ->Arg(1)
     ->Arg(8)
@@ -312,6 +320,42 @@ BENCHMARK(BM_ObjectMemory)
     ->Arg(7)
     ->Arg(5)
     ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+// The same for plain objects of one kind (1, 2, 7, 8 as above): the default style, no group, no
+// dash, fill or hatch, the shapes of the full drawing.
+void BM_PlainObjectMemory(benchmark::State& state)
+{
+    const int64_t kind = state.range(0);
+    std::vector<std::shared_ptr<Objet_Dessin>> sources;
+    for (const auto& o : fullDrawing()) {
+        if (o->Return_type() != kind)
+            continue;
+        const vk::Array<double> xs = o->LPointsX.Clone();
+        const vk::Array<double> ys = o->LPointsY.Clone();
+        switch (kind) {
+        case Code_Objet::Line:
+            sources.push_back(made<Objet_Line>(xs, ys));
+            break;
+        case Code_Objet::Rect:
+            sources.push_back(made<Objet_Rect>(xs, ys));
+            break;
+        case Code_Objet::Polygon:
+            sources.push_back(made<Objet_Polygon>(xs, ys));
+            break;
+        default:
+            sources.push_back(made<Objet_Arc>(xs, ys));
+            break;
+        }
+    }
+    measureHeld(state, sources, false);
+}
+BENCHMARK(BM_PlainObjectMemory)
+    ->Arg(1)
+    ->Arg(8)
+    ->Arg(2)
+    ->Arg(7)
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
@@ -424,5 +468,16 @@ void BM_CopyCommandAllFloor(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_CopyCommandAllFloor)->Unit(benchmark::kMillisecond);
+
+// The two in turn, with their ratio.
+void BM_CopyCommandAllOverFloor(benchmark::State& state)
+{
+    WDessin& w = windowWithAllSelected();
+    w.Liste_Copy();
+    Plain clipboard = plainCopies();
+    vkbench::inTurn(state, [&] { w.Liste_Copy(); }, [&] { clipboard = plainCopies(); });
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_CopyCommandAllOverFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,7 +7,8 @@
 //   onto the canvas, as a paint does;
 // - BM_SceneBlit: a paint that finds the picture up to date: one copy;
 // - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison;
-//   BM_TextsRebuildOverPlainQPainter, both in turn in each iteration, with their ratio.
+//   BM_TextsRebuildOverPlainQPainter, both in turn in each iteration, with their ratio;
+// - BM_SceneRebuildOverPlainQPainter: the rebuild and its plain QPainter figure in turn.
 // On 100,000 objects of the full mix (texts one in sixteen, hatched rectangles, nested groups),
 // on a 1600 x 1000 canvas:
 // - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
@@ -43,6 +44,7 @@
 #include <QPainterPath>
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchWindow.h"
 #include "BenchSupport.h"
 
@@ -55,6 +57,8 @@
 #include <random>
 
 namespace {
+
+using vkbench::inTurn;
 
 const int objectCount = vkbench::generatedCount(100000);
 constexpr double drawingSize = 4000;
@@ -121,50 +125,54 @@ void BM_SceneRebuild(benchmark::State& state)
 BENCHMARK(BM_SceneRebuild)->Unit(benchmark::kMillisecond);
 
 // The same shapes with the same pens straight through QPainter.
+void drawScenePlainly(WDessin& w, QImage& picture)
+{
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Objet_Dessin& o = *w.Liste_Objet(i);
+        QPen pen(Module1::Tab_Couleurs(o.CLine).toQColor(), o.Ep_Trait * zoom);
+        if (o.SPointille && o.SPointille->valeurs.Count() > 0)
+            pen.setDashPattern({ 6 / (o.Ep_Trait * zoom), 3 / (o.Ep_Trait * zoom) });
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const auto& xs = o.LPointsX;
+        const auto& ys = o.LPointsY;
+        switch ((i - 1) % 4) {
+        case 0:
+            p.drawLine(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
+            break;
+        case 1: {
+            const QRectF box(
+                (xs(0) - xs(1)) * zoom, (ys(0) - ys(2)) * zoom, 2 * xs(1) * zoom, 2 * ys(2) * zoom);
+            p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
+            break;
+        }
+        case 2: {
+            const QRectF box(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
+            if (o.isRempli)
+                p.fillRect(box, Module1::Tab_Couleurs(o.CFond).toQColor());
+            p.drawRect(box);
+            break;
+        }
+        default: {
+            QPolygonF polygon;
+            for (int64_t k = 0; k <= xs.LastIndex(); ++k)
+                polygon << QPointF(xs(k), ys(k)) * zoom;
+            p.drawPolyline(polygon);
+            break;
+        }
+        }
+    }
+}
+
 void BM_PlainQPainter(benchmark::State& state)
 {
     WDessin& w = scene();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        picture.fill(Qt::transparent);
-        QPainter p(&picture);
-        p.setRenderHint(QPainter::Antialiasing, true);
-        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-            const Objet_Dessin& o = *w.Liste_Objet(i);
-            QPen pen(Module1::Tab_Couleurs(o.CLine).toQColor(), o.Ep_Trait * zoom);
-            if (o.SPointille && o.SPointille->valeurs.Count() > 0)
-                pen.setDashPattern({ 6 / (o.Ep_Trait * zoom), 3 / (o.Ep_Trait * zoom) });
-            p.setPen(pen);
-            p.setBrush(Qt::NoBrush);
-            const auto& xs = o.LPointsX;
-            const auto& ys = o.LPointsY;
-            switch ((i - 1) % 4) {
-            case 0:
-                p.drawLine(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
-                break;
-            case 1: {
-                const QRectF box(
-                    (xs(0) - xs(1)) * zoom, (ys(0) - ys(2)) * zoom, 2 * xs(1) * zoom, 2 * ys(2) * zoom);
-                p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
-                break;
-            }
-            case 2: {
-                const QRectF box(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
-                if (o.isRempli)
-                    p.fillRect(box, Module1::Tab_Couleurs(o.CFond).toQColor());
-                p.drawRect(box);
-                break;
-            }
-            default: {
-                QPolygonF polygon;
-                for (int64_t k = 0; k <= xs.LastIndex(); ++k)
-                    polygon << QPointF(xs(k), ys(k)) * zoom;
-                p.drawPolyline(polygon);
-                break;
-            }
-            }
-        }
-    }
+    for (auto _ : state)
+        drawScenePlainly(w, picture);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PlainQPainter)->Unit(benchmark::kMillisecond);
@@ -451,28 +459,6 @@ void BM_FullTextsPlainDrawText(benchmark::State& state)
 }
 BENCHMARK(BM_FullTextsPlainDrawText)->Unit(benchmark::kMillisecond);
 
-// The project's operation and its floor in turn within each iteration, so that a busy machine
-// slows both alike: the counters give each one's time and their ratio.
-template <class Project, class Floor> void inTurn(benchmark::State& state, Project project, Floor floor)
-{
-    using Clock = std::chrono::steady_clock;
-    double projectTime = 0;
-    double floorTime = 0;
-    for (auto _ : state) {
-        const auto t0 = Clock::now();
-        project();
-        const auto t1 = Clock::now();
-        floor();
-        const auto t2 = Clock::now();
-        projectTime += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        floorTime += std::chrono::duration<double, std::milli>(t2 - t1).count();
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["project_ms"] = projectTime / n;
-    state.counters["floor_ms"] = floorTime / n;
-    state.counters["ratio"] = floorTime > 0 ? projectTime / floorTime : 0;
-}
-
 // The floor of a scroll: the picture drawn onto the canvas moved by the step.
 void blitShifted(const WDessin& w, QImage& canvas, QPoint shift)
 {
@@ -507,5 +493,21 @@ void BM_TextsRebuildOverPlainQPainter(benchmark::State& state)
     inTurn(state, [&] { rebuildTexts(w); }, [&] { drawTextsPlainly(w, picture); });
 }
 BENCHMARK(BM_TextsRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
+
+void BM_SceneRebuildOverPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = scene();
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    inTurn(
+        state,
+        [&] {
+            w.WP_Coef_Zoom = -1;
+            w.Dessine_NoSelected();
+            benchmark::DoNotOptimize(w.WPict->image().constBits());
+        },
+        [&] { drawScenePlainly(w, picture); });
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_SceneRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -7,7 +7,8 @@
 // lasso selection over a quarter of it, and the objects that a repaint strip draws. The floors
 // are the plain operations on packed arrays of the objects' boxes or group numbers: a scan for
 // the point, for the group, and scans listing the boxes inside the rectangle or meeting the
-// strip.
+// strip; the rectangle's second floor also marks each object inside selected, and runs in turn
+// with the selection in BM_RectangleSelectionOverFlagWrite.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -27,6 +28,7 @@
 #include "platform/graphics/Graphics.h"
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
@@ -285,19 +287,29 @@ void BM_Floor_GroupScan(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_GroupScan)->Unit(benchmark::kMillisecond);
 
+// The rubber band (the frame object) drawn over the whole drawing, from its top left corner.
+void bandOverEverything(WDessin& w)
+{
+    Objet_Dessin& frame = *w.Liste_Objet(0);
+    frame.LPointsX(0) = -10;
+    frame.LPointsY(0) = -10;
+    frame.LPointsX(1) = drawingSize + 100;
+    frame.LPointsY(1) = drawingSize + 100;
+    frame.Min_Max();
+    Module1::XClic = -10;
+}
+
+// The band over the whole drawing, released.
+void selectEverythingInARectangle(WDessin& w)
+{
+    bandOverEverything(w);
+    w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 100), 0);
+}
+
 void BM_RectangleSelectionOfEverything(benchmark::State& state)
 {
     WDessin& w = window();
-    Objet_Dessin& frame = *w.Liste_Objet(0);
-    selectThenDeselect(state, w, [&] {
-        frame.LPointsX(0) = -10;
-        frame.LPointsY(0) = -10;
-        frame.LPointsX(1) = drawingSize + 100;
-        frame.LPointsY(1) = drawingSize + 100;
-        frame.Min_Max();
-        Module1::XClic = -10;
-        w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 100), 0);
-    });
+    selectThenDeselect(state, w, [&] { selectEverythingInARectangle(w); });
 }
 BENCHMARK(BM_RectangleSelectionOfEverything)->Unit(benchmark::kMillisecond);
 
@@ -320,17 +332,51 @@ void BM_Floor_RectangleBoxScan(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_RectangleBoxScan)->Unit(benchmark::kMillisecond);
 
+// A second floor, nearer what any selection that keeps its flags in the objects must do: the
+// same packed scan, each object inside marked selected through the window's list. It touches
+// every object once, as the selection does.
+void markInsidePlainly(WDessin& w, std::vector<int64_t>& inside)
+{
+    const std::vector<Box>& boxes = packedBoxes();
+    const double x0 = -10, y0 = -10, x1 = drawingSize + 100, y1 = drawingSize + 100;
+    inside.clear();
+    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        if (b.minX >= x0 && b.maxX <= x1 && b.minY >= y0 && b.maxY <= y1) {
+            objects[i]->isSelected = true;
+            inside.push_back(static_cast<int64_t>(i));
+        }
+    }
+    benchmark::DoNotOptimize(inside.data());
+}
+
+void BM_Floor_RectangleFlagWrite(benchmark::State& state)
+{
+    WDessin& w = window();
+    std::vector<int64_t> inside;
+    selectThenDeselect(state, w, [&] { markInsidePlainly(w, inside); });
+}
+BENCHMARK(BM_Floor_RectangleFlagWrite)->Unit(benchmark::kMillisecond);
+
+// The rectangle selection of everything and the flag-writing floor in turn, each undone untimed.
+void BM_RectangleSelectionOverFlagWrite(benchmark::State& state)
+{
+    WDessin& w = window();
+    std::vector<int64_t> inside;
+    w.Deselect_All(true);
+    vkbench::inTurn(
+        state, [&] { selectEverythingInARectangle(w); }, [&] { markInsidePlainly(w, inside); },
+        [&] { w.Deselect_All(true); });
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK(BM_RectangleSelectionOverFlagWrite)->Unit(benchmark::kMillisecond);
+
 // The preview of the same rectangle, with the pointer resting where the paint was made for.
 void BM_RectanglePreviewOfEverything(benchmark::State& state)
 {
     WDessin& w = window();
-    Objet_Dessin& frame = *w.Liste_Objet(0);
-    frame.LPointsX(0) = -10;
-    frame.LPointsY(0) = -10;
-    frame.LPointsX(1) = drawingSize + 100;
-    frame.LPointsY(1) = drawingSize + 100;
-    frame.Min_Max();
-    Module1::XClic = -10;
+    bandOverEverything(w);
     QImage picture(1000, 800, QImage::Format_ARGB32_Premultiplied);
     QCursor::setPos(w.Canvas1->mapToGlobal(QPoint(500, 400)));
     for (auto _ : state) {

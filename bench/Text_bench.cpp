@@ -2,8 +2,9 @@
 // filled): one full repaint onto an off-screen picture with the layouts cached, as the cached
 // picture of a drawing window is rebuilt, and the same repaint when every text must first be
 // laid out again (after a scaling, say); and the floor of the first, the same strings drawn
-// through QPainter::drawText.
+// through QPainter::drawText, alone and in turn with it (with their ratio).
 
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 
 #include "common/Module1_Colors.h"
@@ -108,18 +109,21 @@ BENCHMARK(BM_RepaintTexts)->Unit(benchmark::kMillisecond);
 
 // The floor of BM_RepaintTexts: the same strings, line by line, through QPainter::drawText with
 // the texts' fonts, sizes and colours, turned and filled as they are.
-void BM_RepaintTextsPlainDrawText(benchmark::State& state)
-{
-    const auto& texts = drawing();
-    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+struct PlainTexts {
     std::vector<QFont> fonts;
-    for (int size = 0; size <= 14; ++size) {
-        QFont font(QStringLiteral("DejaVu Sans"));
-        font.setHintingPreference(QFont::PreferNoHinting);
-        font.setPixelSize(std::max(1, size / 2)); // at zoom 0.5
-        fonts.push_back(font);
+
+    PlainTexts()
+    {
+        for (int size = 0; size <= 14; ++size) {
+            QFont font(QStringLiteral("DejaVu Sans"));
+            font.setHintingPreference(QFont::PreferNoHinting);
+            font.setPixelSize(std::max(1, size / 2)); // at zoom 0.5
+            fonts.push_back(font);
+        }
     }
-    for (auto _ : state) {
+
+    void draw(const std::vector<std::shared_ptr<Objet_String>>& texts, QImage& picture) const
+    {
         picture.fill(Qt::white);
         QPainter p(&picture);
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -146,9 +150,30 @@ void BM_RepaintTextsPlainDrawText(benchmark::State& state)
             p.restore();
         }
     }
+};
+
+void BM_RepaintTextsPlainDrawText(benchmark::State& state)
+{
+    const auto& texts = drawing();
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    const PlainTexts plain;
+    for (auto _ : state)
+        plain.draw(texts, picture);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_RepaintTextsPlainDrawText)->Unit(benchmark::kMillisecond);
+
+// The repaint and its floor in turn, with their ratio.
+void BM_RepaintTextsOverDrawText(benchmark::State& state)
+{
+    const auto& texts = drawing();
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    repaint(texts, picture);
+    const PlainTexts plain;
+    vkbench::inTurn(state, [&] { repaint(texts, picture); }, [&] { plain.draw(texts, picture); });
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+BENCHMARK(BM_RepaintTextsOverDrawText)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutAndRepaintTexts(benchmark::State& state)
 {

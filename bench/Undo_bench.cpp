@@ -2,7 +2,8 @@
 // 100,000 objects of the full generated mix (segments, arcs, rectangles, polygons, texts; dashes,
 // fills, hatches, nested groups). Each undo measure runs beside its floor, the plain operation
 // written here: a whole copy of the object values into reserved arrays for the snapshot; a swap
-// of two lists of 100,000 pointers and the rebuilding of one object for a step.
+// of two lists of 100,000 pointers and the rebuilding of one object for a step. The ...OverFloor
+// measures run each in turn with its floor within every iteration and give their ratio.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -21,6 +22,7 @@
 #include "platform/graphics/Picture.h"
 
 #include "BenchDrawing.h"
+#include "BenchInTurn.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
 
@@ -97,13 +99,14 @@ BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond);
 
 // Its floor: every object's values (points, style numbers, colour texts) copied whole into
 // arrays reserved beforehand.
-void BM_Snapshot_Floor(benchmark::State& state)
-{
-    WDessin& w = drawing();
+// Every object's values copied into the arrays.
+struct PlainSnapshot {
     std::vector<double> doubles;
     std::vector<int64_t> integers;
     std::vector<QString> texts;
-    for (auto _ : state) {
+
+    void take(WDessin& w)
+    {
         doubles.clear();
         integers.clear();
         texts.clear();
@@ -127,6 +130,14 @@ void BM_Snapshot_Floor(benchmark::State& state)
         benchmark::DoNotOptimize(doubles.data());
         benchmark::DoNotOptimize(integers.data());
     }
+};
+
+void BM_Snapshot_Floor(benchmark::State& state)
+{
+    WDessin& w = drawing();
+    PlainSnapshot plain;
+    for (auto _ : state)
+        plain.take(w);
 }
 BENCHMARK(BM_Snapshot_Floor)->Unit(benchmark::kMillisecond);
 
@@ -170,13 +181,17 @@ BENCHMARK(BM_RedoStep)->Unit(benchmark::kMillisecond);
 
 // The floor of a step: a new list of the drawing's 100,000 object pointers in place of the old
 // one, and one object rebuilt from its record.
-void BM_Step_Floor(benchmark::State& state)
-{
-    WDessin& w = drawing();
-    auto record = std::make_shared<Undo_Data>();
-    w.Liste_Objet(1)->WriteUndo(record);
-    std::vector<std::shared_ptr<Objet_Dessin>> current(w.Liste_Objet.begin(), w.Liste_Objet.end());
-    for (auto _ : state) {
+struct PlainStep {
+    std::shared_ptr<Undo_Data> record = std::make_shared<Undo_Data>();
+    std::vector<std::shared_ptr<Objet_Dessin>> current;
+
+    explicit PlainStep(WDessin& w)
+        : current(w.Liste_Objet.begin(), w.Liste_Objet.end())
+    {
+        w.Liste_Objet(1)->WriteUndo(record);
+    }
+    void step()
+    {
         std::vector<std::shared_ptr<Objet_Dessin>> next;
         next.reserve(current.size());
         next.insert(next.end(), current.begin(), current.end());
@@ -185,8 +200,87 @@ void BM_Step_Floor(benchmark::State& state)
         std::swap(current, next);
         benchmark::DoNotOptimize(current.data());
     }
+};
+
+void BM_Step_Floor(benchmark::State& state)
+{
+    PlainStep plain(drawing());
+    for (auto _ : state)
+        plain.step();
 }
 BENCHMARK(BM_Step_Floor)->Unit(benchmark::kMillisecond);
+
+// Each measure above and its floor in turn, with their ratio.
+void BM_SnapshotOverFloor(benchmark::State& state)
+{
+    WDessin& w = drawing();
+    w.Reset_UndoData();
+    std::shared_ptr<Undo_Data> snapshot;
+    PlainSnapshot plain;
+    int64_t k = 0;
+    vkbench::inTurn(
+        state,
+        [&] {
+            snapshot = w.Enregistre_Undo(false);
+            benchmark::DoNotOptimize(snapshot);
+        },
+        [&] { plain.take(w); },
+        [&] {
+            // After the floor (every second call) one object moves: each snapshot follows one edit.
+            snapshot.reset();
+            if (k++ % 2 == 1)
+                w.Liste_Objet(1 + k / 2 % w.Dim_Liste)->Deplace(1, 0);
+        });
+    w.Reset_UndoData();
+}
+BENCHMARK(BM_SnapshotOverFloor)->Unit(benchmark::kMillisecond);
+
+// An undo, or a redo, in turn with the floor; the other step, untimed, gets the next one ready.
+void stepOverFloor(benchmark::State& state, bool undo)
+{
+    WDessin& w = drawing();
+    unObjetDeplace(w);
+    PlainStep plain(w);
+    // Whether the drawing stands undone; a redo needs an undo before it.
+    bool undone = false;
+    if (!undo) {
+        WDessinProbe::undo(w);
+        undone = true;
+    }
+    vkbench::inTurn(
+        state,
+        [&] {
+            if (undo)
+                WDessinProbe::undo(w);
+            else
+                WDessinProbe::redo(w);
+            undone = undo;
+        },
+        [&] { plain.step(); },
+        [&] {
+            // Once after the step, once after the floor: the first brings the drawing back.
+            if (undone == undo) {
+                if (undo)
+                    WDessinProbe::redo(w);
+                else
+                    WDessinProbe::undo(w);
+                undone = !undo;
+            }
+        });
+    w.Reset_UndoData();
+}
+
+void BM_UndoStepOverFloor(benchmark::State& state)
+{
+    stepOverFloor(state, true);
+}
+BENCHMARK(BM_UndoStepOverFloor)->Unit(benchmark::kMillisecond);
+
+void BM_RedoStepOverFloor(benchmark::State& state)
+{
+    stepOverFloor(state, false);
+}
+BENCHMARK(BM_RedoStepOverFloor)->Unit(benchmark::kMillisecond);
 
 // Copy of the whole drawing and one paste of it; the pasted objects are taken away untimed.
 void BM_CopyPasteAll(benchmark::State& state)

@@ -2062,14 +2062,36 @@ public:
     bool DoToolRotation(double xd, double yd);
     // Rotation tool: stops it by any road, dropping its temporary objects.
     void Arrete_Outil_Rotation();
-    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group.
-    void Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
+    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group, all
+    // but the locked ones, which it counts.
+    int64_t Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
     // Extends or cuts lines against object m.
     void ProlongAndCutLines(double x1, double y1, double x2, double y2, int64_t n, int64_t m);
 
 private:
-    // Scissors tool: cuts the object picked at the click.
+    // Scissors tool: cuts the object picked at the click, or the two objects crossing there.
     bool DoToolScissors();
+
+    // --- Scissors: the kind steps ---
+    // Each cuts the object at `index` at the click point (X_Precedent, Y_Precedent) and tells
+    // whether it cut. The piece that stays is at `index` (the object itself, or the polygon or
+    // arc that replaced it there); a second piece, when the cut makes one, is the last object.
+    // Both pieces are left with their old bounds, for the tool to recompute.
+    // A line: the part from its first end to the cut stays, a copy takes the rest.
+    bool Ciseaux_Ligne(int64_t index);
+    // A polygon or Bezier curve: its chain up to the cut stays, a copy takes the rest.
+    bool Ciseaux_Polygone(int64_t index);
+    // A spline becomes the polygon of its curve, cut as a polygon; a miss leaves the spline.
+    bool Ciseaux_Spline(int64_t index);
+    // A rectangle, rounded rectangle or turned oval becomes the open polygon of its outline that
+    // starts and ends at the cut.
+    bool Ciseaux_Contour(int64_t index);
+    // An arc: its start up to the cut angle stays, a copy runs on from there.
+    bool Ciseaux_Arc(int64_t index);
+    // A circle or unturned oval becomes a full-turn arc from the cut angle.
+    bool Ciseaux_Ovale_En_Arc(int64_t index);
+    // Appends a copy of the object at `index` (its lock included); nil when it could not be made.
+    std::shared_ptr<Objet_Dessin> Copie_Piece(int64_t index);
 
     // --- Fillet, chamfer and cut-line tools ---
     // The shared step of the fillet and chamfer tools (the chamfer when asked).
@@ -2095,6 +2117,16 @@ public:
     void CutLineswithRO(bool, bool, bool, bool);
     // Cut-lines-with-closed-object command, with its options window.
     void DoCutLineswithRO();
+
+private:
+    // Appends a copy of the line being cut at the end of the list and gives it; throws when no
+    // copy could be made, so that a cutter never takes another object for the copy.
+    std::shared_ptr<Objet_Dessin> Copie_Ligne_Coupee(int64_t line);
+    // The end of the cut-lines-with-object command's pass: removes the lines the cutters marked
+    // (one compaction of the list, the layers' ranges following) and empties the selection.
+    void Retire_Lignes_Marquees(const std::shared_ptr<Objet_Dessin>& outline);
+
+public:
 
     // --- Cutting lines with polygons, splines and lines ---
     // Cuts line against the edges of a polygon outline.
@@ -2143,7 +2175,7 @@ public:
     void DoDivide();
 
     // ===================================================================================
-    // transform/ - transformations; arrangement (to come)
+    // transform/ - transformations; arrangement/ - alignment, distribution, stacking order
     // ===================================================================================
 
     // --- Transformations ---

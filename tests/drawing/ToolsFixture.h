@@ -42,6 +42,7 @@ struct WDessinToolsProbe {
     static int64_t wpNbObj(WDessin& w) { return w.WP_nbObj; }
     static int64_t& rotationStep(WDessin& w) { return w.Fl_ToolRotation; }
     static double& rotationAngle(WDessin& w) { return w.angleRotation; }
+    static bool scissors(WDessin& w) { return w.DoToolScissors(); }
 };
 
 class ToolsFixture : public vktest::ApplicationTest {

@@ -236,7 +236,7 @@ TEST_F(MenuBarWalk, CommandsNotBuiltYetSayTheirNameAndChangeNothing)
         { "MViews_Add", "Add the current view" }, { "MTextFind", "Find/Replace" },
         { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionRotate", "Rotation" },
         { "ActionScale", "Resize" }, { "ActionHachures", "Hatches" },
-        { "Action_Apply_Attributes", "Apply attributes" }, { "AlignLeft", "Align > Left" },
+        { "Action_Apply_Attributes", "Apply attributes" },
         { "SaveasDXFfile", "Save as > DXF file" } };
     for (const auto& c : cases) {
         QAction& item = *App().Menus->Bar->Item(QString::fromLatin1(c.item));

@@ -1,11 +1,14 @@
 #include "dialogs/base/Dialog_Window.h"
 
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -143,6 +146,19 @@ void Dialog_Window::showEvent(QShowEvent* event)
         convertPlaces();
     }
     QDialog::showEvent(event);
+}
+
+void Dialog_Window::enterEvent(QEnterEvent* event)
+{
+    vk::guardEvent(objectName() + QStringLiteral(":MouseEnter"), [this] { Event_MouseEnter(); });
+    QDialog::enterEvent(event);
+}
+
+void Dialog_Window::ShowArrowPointer()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+    // The drawing's next request of a cursor kind is applied again, even for the kind it had.
+    Module1::Curseur_Affiche = -1;
 }
 
 bool Dialog_Window::event(QEvent* event)

@@ -89,16 +89,21 @@ protected:
     void OnPressed(QAbstractButton& button, std::function<void()> handler);
 
     // The window's steps: after its controls are made (Instance runs it), each time it becomes
-    // the active window, and once when it closes.
+    // the active window, each time the mouse pointer comes into it, and once when it closes.
     virtual void Event_Opening() { }
     virtual void Event_Activate() { }
+    virtual void Event_MouseEnter() { }
     virtual void Event_Close() { }
+    // The mouse-enter step that most windows share: the application's mouse cursor becomes the
+    // standard arrow pointer, whatever the drawing under the window last asked for.
+    static void ShowArrowPointer();
     // Forgets the one instance, when the window is it (Dialog_Single).
     virtual void Forget() { }
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
     bool event(QEvent* event) override;
 
     template <class W> friend class Dialog_Single;

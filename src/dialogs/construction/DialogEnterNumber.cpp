@@ -1,14 +1,12 @@
 #include "dialogs/construction/DialogEnterNumber.h"
 
 #include "app/translation/Translation.h"
-#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
 
-#include <QCursor>
 #include <QPalette>
 
 DialogEnterNumber::DialogEnterNumber()
@@ -64,11 +62,7 @@ void DialogEnterNumber::PushButton2_Pressed()
     hide();
 }
 
-void DialogEnterNumber::enterEvent(QEnterEvent* event)
+void DialogEnterNumber::Event_MouseEnter()
 {
-    vk::guardEvent(QStringLiteral("DialogEnterNumber:MouseEnter"), [] {
-        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
-        Module1::Curseur_Affiche = -1;
-    });
-    Dialog_Single::enterEvent(event);
+    ShowArrowPointer();
 }

@@ -10,7 +10,7 @@
 // segment, nothing divided). Return presses OK and Escape Cancel; the window has no close box.
 // Its opening places it beside the tools palette and fills the field, selected, with the front
 // drawing's number of sides of the regular polygon (the division puts its number of parts there
-// first).
+// first). The pointer coming into it shows the arrow, as in the program's other windows.
 
 #include "dialogs/base/Dialog_Window.h"
 
@@ -40,5 +40,5 @@ public:
 
 protected:
     void Event_Opening() override;
-    void enterEvent(QEnterEvent* event) override;
+    void Event_MouseEnter() override;
 };

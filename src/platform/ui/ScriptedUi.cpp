@@ -121,6 +121,9 @@ QString WindowScript::playOn(QDialog& window) const
                 return QStringLiteral("%1 is no check box or radio button").arg(step.control);
             if (button->isChecked() != step.on)
                 button->click();
+            // A radio button is cleared only by choosing another of its group.
+            if (button->isChecked() != step.on)
+                return QStringLiteral("%1 cannot be cleared by a click").arg(step.control);
             break;
         case Action::Press:
             if (button == nullptr)

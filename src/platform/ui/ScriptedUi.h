@@ -44,7 +44,8 @@ public:
     // Types `text` into a text field (replacing what it held), or picks the item with that text
     // in a pop-up menu control.
     WindowScript& fill(const QString& control, const QString& text);
-    // Ticks or clears a check box, or chooses a radio button.
+    // Ticks or clears a check box, or chooses a radio button (which is cleared by choosing
+    // another of its group, never by itself).
     WindowScript& check(const QString& control, bool on = true);
     // Clicks a button: OK, Cancel or any other.
     WindowScript& press(const QString& button);

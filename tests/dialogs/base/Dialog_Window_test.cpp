@@ -49,6 +49,10 @@ public:
     QTabWidget& Tabs = Make<QTabWidget>(QStringLiteral("TabPanel1"), { 160, 10, 130, 130 });
     QWidget& Page = MakePage(Tabs, QStringLiteral("One"));
     QCheckBox& OnPage = Make<QCheckBox>(QStringLiteral("CheckBox1"), { 170, 80, 100, 20 }, &Page);
+    // A page that is not shown first, with a group box of its own holding a control.
+    QWidget& SecondPage = MakePage(Tabs, QStringLiteral("Two"));
+    QGroupBox& PageGroup = Make<QGroupBox>(QStringLiteral("GroupBox2"), { 165, 50, 120, 80 }, &SecondPage);
+    QCheckBox& InPageGroup = Make<QCheckBox>(QStringLiteral("CheckBox2"), { 175, 90, 100, 20 }, &PageGroup);
     QPushButton& OK = Make<QPushButton>(QStringLiteral("OK"), { 130, 170, 70, 20 });
     QPushButton& Cancel = Make<QPushButton>(QStringLiteral("Cancel"), { 220, 170, 70, 20 });
 
@@ -62,7 +66,8 @@ protected:
 class NoCancelWindow : public Dialog_Window {
 public:
     NoCancelWindow()
-        : Dialog_Window(QStringLiteral("NoCancelWindow"), QStringLiteral("No cancel"), Dialog_Frame { 200, 80 })
+        : Dialog_Window(
+            QStringLiteral("NoCancelWindow"), QStringLiteral("No cancel"), Dialog_Frame { 200, 80 })
     {
     }
 };
@@ -118,7 +123,16 @@ TEST_F(DialogWindowTest, ControlsAreFoundByNameAndIndexAndPlacedInWindowCoordina
     scripted->answerWindow(QStringLiteral("TestWindow")).press(QStringLiteral("OK"));
     window.ShowModal();
     EXPECT_EQ(inWindow(window.OnPage), QPoint(170, 80));
-    EXPECT_EQ(steps.activations, 1);
+    EXPECT_EQ(inWindow(window.PageGroup), QPoint(165, 50));
+    EXPECT_EQ(inWindow(window.InPageGroup), QPoint(175, 90));
+    EXPECT_EQ(window.InPageGroup.size(), QSize(100, 20));
+    // Once converted, places stay: showing the other page, or the window again, moves nothing.
+    window.Tabs.setCurrentIndex(1);
+    scripted->answerWindow(QStringLiteral("TestWindow")).press(QStringLiteral("OK"));
+    window.ShowModal();
+    EXPECT_EQ(inWindow(window.InPageGroup), QPoint(175, 90));
+    EXPECT_EQ(inWindow(window.OnPage), QPoint(170, 80));
+    EXPECT_EQ(steps.activations, 2);
     EXPECT_TRUE(window.IsOK);
 }
 

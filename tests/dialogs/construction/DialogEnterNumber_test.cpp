@@ -6,17 +6,23 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
+#include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/construction/DialogEnterNumber.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -87,6 +93,10 @@ TEST_F(DialogEnterNumberTest, OkGivesTheTextAsTypedAndCancelGivesOne)
 
 TEST_F(DialogEnterNumberTest, TheWindowHasNoCloseBox)
 {
+    const Qt::WindowFlags frame = DialogEnterNumber::Instance().windowFlags();
+    EXPECT_FALSE(frame.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(frame.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(frame.testFlag(Qt::WindowMinimizeButtonHint));
     scripted->answerWindow(QStringLiteral("DialogEnterNumber")).closeBox();
     const Read read = ask(QStringLiteral("4"));
     EXPECT_EQ(scripted->unansweredCount(), 1); // the user cannot close it that way
@@ -130,6 +140,23 @@ TEST_F(DialogEnterNumberTest, OpensBesideTheToolsPalette)
     EXPECT_EQ(window.frameGeometry().top(), palette.top());
 }
 
+// Over a drawing the pointer may be a cross or a hand; in the window it is the arrow, and the
+// drawing sets its own again when the pointer goes back.
+TEST_F(DialogEnterNumberTest, ThePointerComingInShowsTheArrow)
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::CrossCursor));
+    Module1::Curseur_Affiche = 3;
+    DialogEnterNumber& window = DialogEnterNumber::Instance();
+    window.show();
+    QEnterEvent enter(QPointF(10, 10), QPointF(10, 10), QPointF(10, 10));
+    QCoreApplication::sendEvent(&window, &enter);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+    EXPECT_EQ(Module1::Curseur_Affiche, -1);
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+}
+
 // The real window on the offscreen platform, shown without a modal loop: typing into the field
 // and clicking OK, or pressing Escape, does what the scripted user's steps do.
 TEST_F(DialogEnterNumberTest, RealKeysAndClicksAgreeWithTheScript)
@@ -151,4 +178,37 @@ TEST_F(DialogEnterNumberTest, RealKeysAndClicksAgreeWithTheScript)
         EXPECT_EQ(window.EditField1.text(), ok ? "24" : "1");
         window.Close();
     }
+}
+
+// The same under the program's own modal loop (Qt's, not the script's): the opener waits while
+// the user types, and Return or Escape, whose handlers only hide the window, end the wait.
+TEST_F(DialogEnterNumberTest, TheProgramsModalLoopEndsWhenAButtonHidesTheWindow)
+{
+    std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
+    for (const bool ok : { true, false }) {
+        DialogEnterNumber& window = DialogEnterNumber::Instance();
+        window.EditField1.setText(QStringLiteral("2"));
+        bool waited = false;
+        bool stuck = false;
+        QTimer::singleShot(0, &window, [&] {
+            waited = QApplication::activeModalWidget() == &window;
+            window.EditField1.setFocus();
+            window.EditField1.selectAll();
+            QTest::keyClicks(&window.EditField1, QStringLiteral("36"));
+            QTest::keyClick(&window.EditField1, ok ? Qt::Key_Return : Qt::Key_Escape);
+        });
+        // A loop that the buttons could not end is ended here, and the test fails.
+        QTimer::singleShot(10000, &window, [&] {
+            stuck = true;
+            window.done(QDialog::Rejected);
+        });
+        window.ShowModal();
+        EXPECT_TRUE(waited) << ok;
+        EXPECT_FALSE(stuck) << ok;
+        EXPECT_FALSE(window.isVisible()) << ok;
+        EXPECT_EQ(window.fl_isOK, ok);
+        EXPECT_EQ(window.EditField1.text(), ok ? "36" : "1");
+        window.Close();
+    }
+    vk::setUi(std::move(scriptedUi));
 }

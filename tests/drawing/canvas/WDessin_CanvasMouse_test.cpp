@@ -192,26 +192,13 @@ TEST_F(CanvasMouse, ACircularCopyTakesThePressAsItsCentre)
     DialogMove::Instance().Close();
 }
 
-// The tools that take the press themselves, and the tools that fall back to the arrow. (The
-// cut-line tool's press is followed in the construction tools' tests.)
+// The tools that fall back to the arrow on empty space, the rectangle tool that draws from the
+// press and the rotation tool that acts as the arrow. (The cut-line and scissors tools' presses
+// are followed in the construction tools' tests.)
 TEST_F(CanvasMouse, ThePressReachesTheStepOfTheCurrentTool)
 {
-    const struct {
-        int64_t tool, cursor;
-        const char* step;
-    } cases[] = {
-        { 38, 1260, "DoToolScissors" },
-    };
-    for (const auto& c : cases) {
-        tool(c.tool, c.cursor);
-        w().MMouseDown = 0;
-        witness.handlers.clear();
-        click(QPoint(20, 20));
-        EXPECT_EQ(calls(c.step), 1) << c.tool;
-        QTest::qWait(10);
-    }
-    // The static parallels and the radius dimension on nothing go back to the arrow.
-    for (const int64_t t : { 13, 36 }) {
+    // The static parallels, the radius dimension and the scissors on nothing go back to the arrow.
+    for (const int64_t t : { 13, 36, 38 }) {
         tool(t, 1260);
         w().MMouseDown = 0;
         click(QPoint(20, 20));

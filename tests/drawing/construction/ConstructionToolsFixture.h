@@ -44,6 +44,42 @@ protected:
         QTest::mouseClick(&Module1::Palette_Outils->Tools(t), Qt::LeftButton, {}, QPoint(14, 12));
     }
 
+    // A rectangle and an arc of radius 100 about (0, 0), filed like the lines.
+    int64_t fileRect(double x0, double y0, double x1, double y1)
+    {
+        w->Add_Rect(x0, y0, x1, y1, 1, 7, 0, false, 100, 100);
+        return fileLast();
+    }
+    int64_t fileArc(double start, double sweep)
+    {
+        w->Add_Arc(0, 0, 100, 100, start, sweep, 1, 7, 0, false, false, false, false, 100, 100);
+        return fileLast();
+    }
+    int64_t fileLast()
+    {
+        noSelection();
+        w->Hierarchise_Objets(w->ObjetsHierarchises() + 1);
+        return w->Dim_Liste;
+    }
+    // No object left, for the next case of a table.
+    void emptyDrawing()
+    {
+        w->Liste_Objet.ResizeTo(0);
+        w->Dim_Liste = 0;
+        for (int64_t l = 0; l <= w->Tab_Layers.LastIndex(); ++l) {
+            w->Tab_Layers(l)->first_object = 1;
+            w->Tab_Layers(l)->nombre_object = 0;
+        }
+    }
+    // Nothing selected, the objects' flags included.
+    void noSelection()
+    {
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            w->Liste_Objet(i)->isSelected = false;
+        w->NbSelected = 0;
+        w->Liste_Selected.ResizeTo(0);
+    }
+
     QLineF segment(int64_t i) const
     {
         const Objet_Dessin& o = *w->Liste_Objet(i);

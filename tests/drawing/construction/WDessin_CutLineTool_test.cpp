@@ -3,6 +3,7 @@
 
 #include "drawing/construction/ConstructionToolsFixture.h"
 
+#include "drawing/dimensions/ReopenCheck.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/styles/TArrow.h"
@@ -46,6 +47,8 @@ TEST_F(CutLineTool, AClickBetweenTwoCrossingsTakesOutTheMiddle)
     EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_EQ(currentTool(), 8);
+    // The pieces and their heads are what the file keeps.
+    vktest::ExpectSameAfterReopen(*w, *ui);
 }
 
 // What a click leaves of the line (100, 100)-(200, 100), by what crosses it: nothing, one
@@ -136,27 +139,28 @@ TEST_F(CutLineTool, OnlyALineIsCut)
     EXPECT_EQ(currentTool(), 0);
 }
 
-// The cut-and-extend tool hands the line and the object it was dragged to over to the extension
-// work, with the drag's two ends; a drag that ends on nothing only takes the pick line away.
-TEST_F(CutLineTool, TheCutAndExtendToolHandsOnTheTwoObjectsPicked)
+// The cut-and-extend tool, dragged from a line to a line it stops short of: the first reaches
+// the second, which keeps the part on the side where the drag ended (the mode "Extend, Cut and
+// Delete", second line also). A drag that ends on nothing only takes the pick line away.
+TEST_F(CutLineTool, TheCutAndExtendToolJoinsTheTwoLinesPicked)
 {
     fileLine(100, 100, 200, 100);
     fileLine(300, 50, 300, 150);
     choose(12);
     ASSERT_EQ(currentTool(), 12);
+    const int64_t undo = undoCount();
     drag(QPoint(150, 100), { QPoint(200, 120), QPoint(300, 120) });
-    EXPECT_TRUE(user.handlers.contains(QStringLiteral("ProlongAndCutLines(1, 2)")))
-        << user.handlers.join(u' ').toStdString();
-    EXPECT_EQ(w->Dim_Liste, 2);
+    ASSERT_EQ(w->Dim_Liste, 2) << errors.join(u' ').toStdString();
+    EXPECT_TRUE(sameSegment(segment(1), QLineF(100, 100, 300, 100)));
+    EXPECT_TRUE(sameSegment(segment(2), QLineF(300, 100, 300, 150)));
+    EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_EQ(currentTool(), 12);
 
-    user.handlers.clear();
-    const int64_t undo = undoCount();
     drag(QPoint(150, 100), { QPoint(200, 300), QPoint(250, 350) });
-    EXPECT_FALSE(user.handlers.join(u' ').contains(QStringLiteral("ProlongAndCutLines")));
     EXPECT_EQ(w->Dim_Liste, 2);
-    EXPECT_EQ(undoCount(), undo);
+    EXPECT_TRUE(sameSegment(segment(1), QLineF(100, 100, 300, 100)));
+    EXPECT_EQ(undoCount(), undo + 1);
 }
 
 // With the tools used once, the arrow comes back after a cut, a fillet or a cut and extend.

@@ -339,7 +339,12 @@ TEST_F(MenuShortcutTest, AShortcutActsOnTheStateOfTheMomentNotOfTheLastOpening)
 TEST_F(MenuShortcutTest, EachFormerlySharedKeyRunsOnlyTheItemThatKeepsIt)
 {
     select({ 1, 2 });
-    EXPECT_EQ(press(QKeySequence(QStringLiteral("Ctrl+Shift+F"))), QStringList { "DoSendForward" });
+    const int64_t states = w->Array_UndoData.Count();
+    press(QKeySequence(QStringLiteral("Ctrl+Shift+F")));
+    // Sent forward once: the order command leaves nothing selected and one undo state.
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_EQ(w->Array_UndoData.Count(), states + 1);
+    select({ 1, 2 });
 
     Module1::Palette_Outils->Tool_Selected = 0;
     EXPECT_TRUE(press(QKeySequence(QStringLiteral("Ctrl+Alt+S"))).isEmpty()) << "no spline conversion";

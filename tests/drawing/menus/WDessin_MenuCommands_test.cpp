@@ -45,17 +45,11 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         const char* item;
         const char* call;
     } cases[] = {
-        { "AlignLeft", "DoAlign(1)" },
-        { "DistributeLeft", "DoDistribute(1)" },
-        { "AlignBottom", "DoAlign(6)" },
-        { "DistributeBottom", "DoDistribute(6)" },
-        { "AlignHVCenter", "DoAlign(7)" },
         { "ActionParallels", "DialParallele(true)" },
         { "EditParallels", "DialParallele(false)" },
         { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
         { "ActionConverttoSpline", "DoConverttoSpline(true)" },
         { "ActionDecomposeCL", "DoDecomposeCL" },
-        { "ActionSendToFront", "DoSendToFront" },
         { "ActionTextures", "Dialog_Textures" },
     };
     for (const auto& c : cases) {

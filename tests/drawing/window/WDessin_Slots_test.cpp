@@ -339,10 +339,15 @@ protected:
 TEST_F(WDessinMenuHandlers, OnlyTheFrontDrawingAnswersAnItem)
 {
     Module1::Dessin_Courant = second;
+    const int64_t firstStates = first->Array_UndoData.Count();
+    const int64_t secondStates = second->Array_UndoData.Count();
     decompose->trigger();
     undo->trigger();
     quit->trigger();
-    EXPECT_EQ(log.calls, QStringList({ "DoDecomposeCL", "DoAlign(7)" }));
+    EXPECT_EQ(log.calls, QStringList({ "DoDecomposeCL" }));
+    // The alignment ran on the front drawing alone: its one undo state is there.
+    EXPECT_EQ(second->Array_UndoData.Count(), secondStates + 1);
+    EXPECT_EQ(first->Array_UndoData.Count(), firstStates);
 
     log.calls.clear();
     Module1::Dessin_Courant = nullptr;

@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +170,9 @@ public:
         ok.setDefault(true);
         cancel.setObjectName(QStringLiteral("Cancel"));
         hidden.setObjectName(QStringLiteral("Hidden"));
+        first.setObjectName(QStringLiteral("RadioButton1"));
+        first.setChecked(true);
+        second.setObjectName(QStringLiteral("RadioButton2"));
         hidden.hide();
         box.setCheckable(true);
         connect(&ok, &QPushButton::clicked, this, &QDialog::accept);
@@ -181,6 +185,8 @@ public:
     QPushButton ok { this };
     QPushButton cancel { this };
     QPushButton hidden { this };
+    QRadioButton first { this };
+    QRadioButton second { this };
     int edits = 0;
     QString shownTextAtOK;
 };
@@ -193,6 +199,7 @@ TEST(ScriptedUi, AWindowScriptPlaysTheUserUntilTheWindowHides)
     scripted->answerWindow(QStringLiteral("SmallWindow"))
         .fill(QStringLiteral("Field"), QStringLiteral("12"))
         .check(QStringLiteral("Box"))
+        .check(QStringLiteral("RadioButton2"))
         .press(QStringLiteral("OK"));
     scripted->answerWindow(QStringLiteral("SmallWindow")).fill(QStringLiteral("Field"), QStringLiteral("3")).key(Qt::Key_Return);
     scripted->answerWindow(QStringLiteral("SmallWindow")).key(Qt::Key_Escape);
@@ -201,6 +208,8 @@ TEST(ScriptedUi, AWindowScriptPlaysTheUserUntilTheWindowHides)
     EXPECT_EQ(vk::ui().runModal(window), QDialog::Accepted);
     EXPECT_EQ(window.shownTextAtOK, "12");
     EXPECT_TRUE(window.box.isChecked());
+    EXPECT_TRUE(window.second.isChecked());
+    EXPECT_FALSE(window.first.isChecked()); // choosing a radio button clears the others
     EXPECT_EQ(window.edits, 1); // typed, as a user types
     EXPECT_FALSE(window.isVisible());
 
@@ -228,6 +237,10 @@ TEST(ScriptedUi, AWindowThatItsScriptCannotEndIsRecordedAndHidden)
         { "left shown", [](vk::WindowScript& s) { s.fill(QStringLiteral("Field"), QStringLiteral("1")); } },
         { "not a field", [](vk::WindowScript& s) { s.fill(QStringLiteral("OK"), QStringLiteral("1")); } },
         { "steps after the end", [](vk::WindowScript& s) { s.press(QStringLiteral("OK")).press(QStringLiteral("OK")); } },
+        { "a radio button cleared",
+            [](vk::WindowScript& s) {
+                s.check(QStringLiteral("RadioButton1"), false).press(QStringLiteral("OK"));
+            } },
     };
     for (const auto& c : cases) {
         vk::ScopedUi scripted;
