@@ -2182,7 +2182,7 @@ public:
     void DoDivide();
 
     // ===================================================================================
-    // transform/ (to come) - transformations and arrangement
+    // transform/ - transformations; arrangement/ - alignment, distribution, stacking order
     // ===================================================================================
 
     // --- Transformations ---
@@ -2190,28 +2190,43 @@ public:
     void DialRotate();
     // Scale window: scales the selection.
     void DialScale();
-    // Circular copy of the selection about (x, y).
+    // Circular copy of the selection about (x, y), from the duplicate-and-move window's circular page.
     void DoDuplicCircular(double x, double y);
-    // Mirrors the selection horizontally.
+    // Mirrors the selection left to right about the centre of its frame.
     void DoMirrorH();
-    // Mirrors the selection vertically.
+    // Mirrors the selection top to bottom about the centre of its frame.
     void DoMirrorV();
-    // Duplicate-and-move window: copies the selection along one or two directions or in a circle.
+    // Duplicate-and-move window: moves the selection and copies it along one or two directions or
+    // on circles.
     void DoMove();
-    // Moves by (dx, dy) the vertices inside the selection frame (or inside the last object).
+    // Stretch: moves by (dx, dy) the points inside the region (the frame at index 0, or the lasso
+    // outline that is the last object, which goes) and the objects wholly inside it.
     void DoMovePoints(double dx, double dy, bool fromOutline);
-    // Rotates the selected objects by the angle (radians).
-    void DoRotate(double angle, bool, bool globalCentre);
+    // Rotates the selected objects by the angle (radians), together about the frame's centre or
+    // each lone object and each group about its own.
+    void DoRotate(double angle, bool redraw, bool globalCentre);
     // Rotates every object about the centre of the drawing's extent.
     void DoRotateAll(double angle);
-    // Turns the drawing between landscape and portrait.
+    // A quarter turn of a pasted page: the selection turns counter-clockwise and moves by the
+    // page's fixed offset.
     void DoRotatePaysagePortrait();
-    // Scales the selected objects.
+    // Scales the selected objects, the frame's top-left corner fixed.
     void DoScale(double fx, double fy, bool scaleText, bool scaleArrows);
 
 protected:
     // Mirrors the selection about the axis from (Firstx, Firsty) to (Lastx, Lasty).
     void DoSymetrie();
+
+private:
+    friend class Serie_Copies;
+    // The end of a transformation command: redraw, the Edit palette showing the last selected
+    // object, the cursor, one undo state.
+    void Termine_Transformation(bool rebuildPicture = true);
+    // The stretch's rules for a box partly in the region and for the points of a point list.
+    void Etire_Boite(int64_t index, double dx, double dy, const std::shared_ptr<Objet_Dessin>& lasso);
+    void Etire_Points(Objet_Dessin& o, double dx, double dy, const std::shared_ptr<Objet_Dessin>& lasso);
+    // Whether the point lies in the stretch region: the frame at index 0, and the lasso when given.
+    bool Dans_Region(double x, double y, const std::shared_ptr<Objet_Dessin>& lasso);
 
 public:
     // --- Arrangement ---

@@ -8,6 +8,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "fileio/Carte_Groupes.h"
+
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
@@ -26,7 +28,6 @@
 #include <QTextEdit>
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 
@@ -34,37 +35,6 @@ void curseurAttente()
 {
     Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
     Module1::Curseur_Affiche = -1;
-}
-
-// The new group numbers of one operation: each old number met gets the drawing's next free
-// number, in the order first met, whatever the level it is met at.
-class Carte_Groupes {
-public:
-    explicit Carte_Groupes(int64_t base)
-        : mBase(base)
-    {
-    }
-    int64_t Nouveau(int64_t old)
-    {
-        auto [it, added] = mNumbers.try_emplace(old, static_cast<int64_t>(mNumbers.size()) + 1);
-        return mBase + it->second;
-    }
-    int64_t Count() const { return static_cast<int64_t>(mNumbers.size()); }
-
-private:
-    int64_t mBase;
-    std::unordered_map<int64_t, int64_t> mNumbers;
-};
-
-void renumerote(Objet_Dessin& copy, const Objet_Dessin& source, Carte_Groupes& groups)
-{
-    if (!source.isGrouped)
-        return;
-    copy.isGrouped = true;
-    vk::Array<int64_t> numbers;
-    for (int64_t k = 0; k < source.Num_Group.Count(); ++k)
-        numbers.Append(groups.Nouveau(source.Num_Group(k)));
-    copy.Num_Group = numbers;
 }
 
 // Inserts the objects as one run before index b of the list.

@@ -6,7 +6,6 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/pending/WDessin_Pending_MovePointsRotateScaleWindows.h"
 #include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -281,7 +280,7 @@ void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScal
                 for (int64_t j = 1; j <= NbSelected; ++j) {
                     Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
                     object.Scale(
-                        factor, factor, WDessin_Pending::Scale_Textes, WDessin_Pending::Scale_Fleches);
+                        factor, factor, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows);
                     object.Deplace(X0 * (1 - factor), Y0 * (1 - factor));
                     object.Ech_Obj = objectScale;
                 }

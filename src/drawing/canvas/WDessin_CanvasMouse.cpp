@@ -193,10 +193,13 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
             Module1::Fl_Action_En_Cours = false;
             MMouseDown = 0;
             Update_Mouse_Cursor();
-            if (DialogMove::Existe() && DialogMove::Instance().CheckBox3.Value)
+            // With "Again" the window completes the copy before it comes back.
+            if (DialogMove::Existe() && DialogMove::Instance().CheckBox3.Value) {
                 DoMove();
-            else
+            } else {
                 Fl_DuplicCircular = false;
+                Termine_Transformation();
+            }
             return false;
         }
 

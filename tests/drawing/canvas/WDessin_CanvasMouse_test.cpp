@@ -169,24 +169,26 @@ TEST_F(CanvasMouse, APasteSpecialIsPlacedByTheNextPress)
     EXPECT_EQ(Module1::Time_Last_Clic, -1000);
 }
 
-// The pending circular copy takes the press as its centre; "Again" keeps it waiting through the
-// duplicate-and-move window.
+// The pending circular copy takes the press as its centre and is completed there, with its undo
+// state; with "Again" the duplicate-and-move window completes it before it comes back.
 TEST_F(CanvasMouse, ACircularCopyTakesThePressAsItsCentre)
 {
     tool(2, 256);
+    const int64_t undo = w().Array_UndoData.Count();
     w().Fl_DuplicCircular = true;
     click(QPoint(90, 80));
-    EXPECT_EQ(calls("DoDuplicCircular"), 1);
     EXPECT_EQ(w().MMouseDown, 0);
     EXPECT_FALSE(w().Fl_DuplicCircular);
     EXPECT_EQ(w().Dim_Liste, 0);
+    EXPECT_EQ(w().Array_UndoData.Count(), undo + 1);
 
     DialogMove::Instance().CheckBox3.Value = true;
     w().Fl_DuplicCircular = true;
     pause();
     click(QPoint(90, 80));
-    EXPECT_EQ(calls("DoMove"), 1);
-    EXPECT_TRUE(w().Fl_DuplicCircular);
+    EXPECT_EQ(witness.shown<DialogMove>(), 1);
+    EXPECT_FALSE(w().Fl_DuplicCircular);
+    EXPECT_EQ(w().Array_UndoData.Count(), undo + 2);
     DialogMove::Instance().Close();
 }
 

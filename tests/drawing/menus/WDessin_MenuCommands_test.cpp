@@ -48,7 +48,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
         { "ActionConverttoSpline", "DoConverttoSpline(true)" },
         { "ActionDecomposeCL", "DoDecomposeCL" },
-        { "ActionMoveandDuplicate", "DoMove" },
         { "ActionTextures", "Dialog_Textures" },
     };
     for (const auto& c : cases) {
