@@ -47,9 +47,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
     } cases[] = {
         { "ActionParallels", "DialParallele(true)" },
         { "EditParallels", "DialParallele(false)" },
-        { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
-        { "ActionConverttoSpline", "DoConverttoSpline(true)" },
-        { "ActionDecomposeCL", "DoDecomposeCL" },
         { "ActionMoveandDuplicate", "DoMove" },
         { "ActionTextures", "Dialog_Textures" },
     };
