@@ -126,6 +126,22 @@ void Donne_Groupe_Externe(Objet_Dessin& piece, Objet_Dessin& source)
     piece.Num_Group.Append(source.LastGroupNumber());
 }
 
+void Retire_Objets(WDessin& w, const std::vector<char>& gone)
+{
+    int64_t kept = 0;
+    const int64_t last = w.Dim_Liste;
+    for (int64_t i = 1; i <= last; ++i) {
+        const bool out = i < static_cast<int64_t>(gone.size()) && gone[i];
+        if (out)
+            continue;
+        kept += 1;
+        if (kept != i)
+            w.Liste_Objet(kept) = std::move(w.Liste_Objet(i));
+    }
+    w.Liste_Objet.ResizeTo(kept);
+    w.Dim_Liste = kept;
+}
+
 std::shared_ptr<Objet_Dessin> Objet_Ajoute(WDessin& w, int64_t lastBefore)
 {
     if (w.Dim_Liste != lastBefore + 1)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class Objet_Dessin;
 class WDessin;
@@ -65,10 +66,16 @@ void Donne_Groupe_Externe(Objet_Dessin& piece, Objet_Dessin& source);
 std::shared_ptr<Objet_Dessin> Objet_Ajoute(WDessin& w, int64_t lastBefore);
 
 // The division of the selected object at n into `parts` pieces, appended past the end of the
-// list and selected; the source leaves the list. Lines and arcs always divide; a point list
-// (a box or spline first turned into a polygon) that has no edge or no length stays as it was.
-void Divise_Ligne(WDessin& w, int64_t n, int64_t parts);
-void Divise_Arc(WDessin& w, int64_t n, int64_t parts);
-void Divise_Contour(WDessin& w, int64_t n, int64_t parts);
+// list and selected; true when the source is to leave the list (the caller takes it out). Lines
+// and arcs always divide; a point list (a box or spline first turned into a polygon) that has no
+// edge or no length stays as it was.
+bool Divise_Ligne(WDessin& w, int64_t n, int64_t parts);
+bool Divise_Arc(WDessin& w, int64_t n, int64_t parts);
+bool Divise_Contour(WDessin& w, int64_t n, int64_t parts);
+
+// Takes the objects marked in `gone` (by list index) out of the list in one pass, keeping the
+// order of the others: the same list as taking each out in turn, without shifting the rest of
+// the list once for every one.
+void Retire_Objets(WDessin& w, const std::vector<char>& gone);
 
 } // namespace Conversion

@@ -23,6 +23,8 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <vector>
+
 namespace {
 
 // The whole turn of an oval, and the step its outline is flattened at for lines.
@@ -118,17 +120,19 @@ bool WDessin::DoConvertObjectToLines(int64_t index)
 void WDessin::DoConverttoLines()
 {
     try {
+        // The sources converted leave the list together after the walk: the list that taking
+        // each out at once would give, without shifting the rest of it for every one.
+        std::vector<char> converted(static_cast<size_t>(Dim_Liste) + 1, 0);
         for (int64_t n = Dim_Liste; n >= 1; --n) {
             Objet_Dessin& object = *Liste_Objet(n);
             if (!object.isSelected)
                 continue;
-            if (DoConvertObjectToLines(n)) {
-                Liste_Objet.Remove(n);
-                Dim_Liste -= 1;
-            } else if (!dynamic_cast<Objet_Line*>(&object)) {
+            if (DoConvertObjectToLines(n))
+                converted[n] = 1;
+            else if (!dynamic_cast<Objet_Line*>(&object))
                 object.isSelected = false;
-            }
         }
+        Conversion::Retire_Objets(*this, converted);
         Ordonne_Liste();
         Conversion::Reconstruit_Selection(*this);
         Num_Displayed = NbSelected;

@@ -29,6 +29,7 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
+#include <vector>
 
 namespace Conversion {
 
@@ -45,7 +46,7 @@ void styleDePiece(Objet_Dessin& piece, Objet_Dessin& source)
 
 } // namespace
 
-void Divise_Ligne(WDessin& w, int64_t n, int64_t parts)
+bool Divise_Ligne(WDessin& w, int64_t n, int64_t parts)
 {
     const std::shared_ptr<Objet_Dessin> source = w.Liste_Objet(n);
     const double x0 = source->LPointsX(0);
@@ -67,11 +68,10 @@ void Divise_Ligne(WDessin& w, int64_t n, int64_t parts)
         x = ex;
         y = ey;
     }
-    w.Liste_Objet.Remove(n);
-    w.Dim_Liste -= 1;
+    return true;
 }
 
-void Divise_Arc(WDessin& w, int64_t n, int64_t parts)
+bool Divise_Arc(WDessin& w, int64_t n, int64_t parts)
 {
     const std::shared_ptr<Objet_Dessin> source = w.Liste_Objet(n);
     const double cx = source->LPointsX(0);
@@ -87,8 +87,7 @@ void Divise_Arc(WDessin& w, int64_t n, int64_t parts)
         styleDePiece(*Objet_Ajoute(w, before), *source);
         start += sweep;
     }
-    w.Liste_Objet.Remove(n);
-    w.Dim_Liste -= 1;
+    return true;
 }
 
 } // namespace Conversion
@@ -119,22 +118,27 @@ void WDessin::DoDivide()
         if (asked.refused || asked.value < 2)
             return;
         NbPartsToDivide = asked.value;
+        // The sources divided leave the list together at the end of the walk, which gives the
+        // list that taking each out at once would give.
+        std::vector<char> divided(static_cast<size_t>(Dim_Liste) + 1, 0);
         try {
             for (int64_t n = Dim_Liste; n >= 1; --n) {
                 const Objet_Dessin* object = Liste_Objet(n).get();
                 if (!object->isSelected)
                     continue;
                 if (dynamic_cast<const Objet_Line*>(object))
-                    Conversion::Divise_Ligne(*this, n, NbPartsToDivide);
+                    divided[n] = Conversion::Divise_Ligne(*this, n, NbPartsToDivide);
                 else if (dynamic_cast<const Objet_Arc*>(object))
-                    Conversion::Divise_Arc(*this, n, NbPartsToDivide);
+                    divided[n] = Conversion::Divise_Arc(*this, n, NbPartsToDivide);
                 else if (divisibleCommeContour(object))
-                    Conversion::Divise_Contour(*this, n, NbPartsToDivide);
+                    divided[n] = Conversion::Divise_Contour(*this, n, NbPartsToDivide);
             }
+            Conversion::Retire_Objets(*this, divided);
         } catch (const vk::RuntimeException& e) {
-            // What was divided stays: the pieces made join their layers and the selection,
-            // and the change is marked and can be undone.
+            // What was divided stays: the sources divided go, the pieces made join their layers
+            // and the selection, and the change is marked and can be undone.
             vk::reportError(&e, QStringLiteral("WDessin:DoDivide"));
+            Conversion::Retire_Objets(*this, divided);
             Ordonne_Liste();
             Conversion::Reconstruit_Selection(*this);
             UpdateWPictAndRedraw();

@@ -26,7 +26,7 @@
 
 namespace Conversion {
 
-void Divise_Contour(WDessin& w, int64_t n, int64_t parts)
+bool Divise_Contour(WDessin& w, int64_t n, int64_t parts)
 {
     const std::shared_ptr<Objet_Dessin> original = w.Liste_Objet(n);
     if (!std::dynamic_pointer_cast<Objet_Polygon>(original))
@@ -41,7 +41,7 @@ void Divise_Contour(WDessin& w, int64_t n, int64_t parts)
         length += source->Longueur_Segment(1.0, k);
     if (count < 1 || !(length > 0) || !std::isfinite(length)) {
         w.Liste_Objet(n) = original;
-        return;
+        return false;
     }
 
     const double step = length / static_cast<double>(parts);
@@ -82,8 +82,7 @@ void Divise_Contour(WDessin& w, int64_t n, int64_t parts)
         piece->LPointsY.Append(y);
         piece->Min_Max();
     }
-    w.Liste_Objet.Remove(n);
-    w.Dim_Liste -= 1;
+    return true;
 }
 
 } // namespace Conversion
