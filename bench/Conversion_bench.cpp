@@ -15,17 +15,6 @@ namespace {
 const int objectCount = vkbench::generatedCount(100000);
 const int chainLength = vkbench::generatedCount(4000);
 
-void selectEveryOther(WDessin& w)
-{
-    w.NbSelected = 0;
-    w.Liste_Selected.ResizeTo(0);
-    for (int64_t i = 1; i <= w.Dim_Liste; i += 2) {
-        w.Liste_Objet(i)->isSelected = true;
-        w.Liste_Selected.Append(i);
-        w.NbSelected += 1;
-    }
-}
-
 // Half of the objects are rectangles, every one selected: each becomes four segments.
 void BM_ConvertToLines(benchmark::State& state)
 {
@@ -33,7 +22,7 @@ void BM_ConvertToLines(benchmark::State& state)
         state.PauseTiming();
         const vk::Ref<WDessin> w
             = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
-        selectEveryOther(*w);
+        vkbench::selectEveryOther(*w);
         state.ResumeTiming();
         w->DoConverttoLines();
     }
