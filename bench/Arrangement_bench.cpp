@@ -15,23 +15,12 @@ namespace {
 
 const int objectCount = vkbench::generatedCount(100000);
 
-void selectEveryOther(WDessin& w)
-{
-    w.NbSelected = 0;
-    w.Liste_Selected.ResizeTo(0);
-    for (int64_t i = 1; i <= w.Dim_Liste; i += 2) {
-        w.Liste_Objet(i)->isSelected = true;
-        w.Liste_Selected.Append(i);
-        w.NbSelected += 1;
-    }
-}
-
 template <void (WDessin::*Command)()> void BM_Order(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
     for (auto _ : state) {
         state.PauseTiming();
-        selectEveryOther(*w);
+        vkbench::selectEveryOther(*w);
         w->Array_UndoData.RemoveAll();
         state.ResumeTiming();
         (w.get()->*Command)();
@@ -56,7 +45,7 @@ BENCHMARK(BM_Order<&WDessin::DoSendBackward>)
 void BM_Distribute(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
-    selectEveryOther(*w);
+    vkbench::selectEveryOther(*w);
     for (auto _ : state) {
         state.PauseTiming();
         w->Array_UndoData.RemoveAll();

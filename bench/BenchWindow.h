@@ -92,6 +92,18 @@ inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
     return w;
 }
 
+// Selects every other object of the list, from the first.
+inline void selectEveryOther(WDessin& w)
+{
+    w.NbSelected = 0;
+    w.Liste_Selected.ResizeTo(0);
+    for (int64_t i = 1; i <= w.Dim_Liste; i += 2) {
+        w.Liste_Objet(i)->isSelected = true;
+        w.Liste_Selected.Append(i);
+        w.NbSelected += 1;
+    }
+}
+
 // Every object after the selection frame in the window's list belongs to its first layer: the
 // list's count and the first layer's run are set from the list.
 inline void countOnFirstLayer(WDessin& w)

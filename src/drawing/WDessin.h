@@ -104,6 +104,7 @@ class WDessin : public QWidget {
     friend struct WDessinSceneProbe;
     friend struct WDessinEventsProbe;
     friend struct WDessinSnappingProbe;
+    friend struct WDessinConversionProbe;
 
 public:
     // A hidden window with every field at its initial value and the settings copied from the
@@ -2165,18 +2166,21 @@ public:
     // none could be made.
     double Distance_Essai_Parallele(double x, double y, bool in, double s);
 
-    // --- Conversion and division ---
-    // Appends the outline of object index as lines; false for an index outside the list.
+    // --- Conversion and division (conversion/) ---
+    // Appends the edges of object index's outline as selected segments, leaving the object; false
+    // for an index outside the list, a kind without an outline or a failure.
     bool DoConvertObjectToLines(int64_t index);
-    // Replaces object index by its polygon form.
+    // Replaces object index by the polygon of its outline, in place; other kinds stay.
     void DoConvertObjectToPolygon(int64_t index);
     // Converts the selected objects to lines.
     void DoConverttoLines();
-    // Converts the selected objects to polygons, cutting lines into nbSeg segments.
-    void DoConverttoPolygon(bool, bool finish);
-    // Converts the selected objects to splines.
+    // Converts the selection to polygons: one segment into nbSeg segments, otherwise shapes in
+    // place and chains of segments joined (replacing them, or keeping them deselected); finish
+    // ends as a command (layers, selection, palettes, redraw, undo).
+    void DoConverttoPolygon(bool replaceLines, bool finish);
+    // Converts the selected segments and polygons to splines.
     void DoConverttoSpline(bool finish);
-    // Decomposes the selected composed lines into their objects.
+    // Breaks the one selected composed line down into its pieces, grouped.
     void DoDecomposeCL();
     // Divides the selected objects into NbPartsToDivide equal parts.
     void DoDivide();

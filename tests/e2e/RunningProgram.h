@@ -157,6 +157,21 @@ protected:
         return choose(*item);
     }
 
+    // Saves the front drawing as `file` from the menu, closes it behind a new drawing and opens
+    // the file again from the menu, as a user does; the reopened drawing is then the front one.
+    void saveCloseAndReopen(const QString& file)
+    {
+        ui->answerFile(file);
+        ASSERT_TRUE(choose("SaveasVorkandafile"));
+        const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
+        ASSERT_TRUE(choose("CNewPlan"));
+        saved->close();
+        settle();
+        ASSERT_FALSE(saved);
+        ui->answerFile(file);
+        ASSERT_TRUE(choose("FileOpen"));
+    }
+
     OwnUserFolder folder;
     vk::ScopedUi ui;
     int dismissed = 0; // modal windows closed by choose()

@@ -15,7 +15,7 @@
 //
 // PENDING: the composed lines are built with their own palette and editor; until then the line
 // is drawn, picked and edited as the segment it derives from, and its type code is a line's.
-// Laying the model out along the line, the palettes and the decomposition come with them.
+// Laying the model out along the line (Calcule_Pieces) and the palettes come with them.
 
 #include "model/segments/Objet_Line.h"
 
@@ -29,11 +29,20 @@ public:
     vk::Array<int64_t> optionObjects;
     double baseLength = 0.0;
     double largDrawnCL = 0.0;
+    // The pieces of the latest layout: one copy of a model object for each of its places along
+    // the line, in drawing coordinates, on the line's layer and at its scale, not selected. Empty
+    // until the line is laid out; never copied, written or kept in undo.
+    vk::Array<vk::Ref<Objet_Dessin>> drawnObjects;
 
     // With nil the object keeps its defaults and an empty model. With a composed line it makes
     // the line copy, then takes the base length, the drawn width and a copy of each model object
     // (copy by kind) with its option code: the copy never shares a model object with its source.
     void Constructor(const vk::Ref<Objet_Dessin>& source) override;
+
+    // PENDING: lays the model out along the line into drawnObjects, as drawing the line does;
+    // a line whose base length is not positive keeps the pieces it had. Until composed lines
+    // are drawn, the stand-in leaves drawnObjects as it is.
+    void Calcule_Pieces();
 
     // Writes the record above. A model object whose record cannot be had raises: the file
     // writer then keeps the earlier file rather than a composed line without its model.

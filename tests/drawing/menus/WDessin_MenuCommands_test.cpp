@@ -45,9 +45,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         const char* item;
         const char* call;
     } cases[] = {
-        { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
-        { "ActionConverttoSpline", "DoConverttoSpline(true)" },
-        { "ActionDecomposeCL", "DoDecomposeCL" },
         { "ActionTextures", "Dialog_Textures" },
     };
     for (const auto& c : cases) {

@@ -1,13 +1,17 @@
 // The binding of the drawing window's menu items to its commands: items reach the window's
 // commands by their names with the case ignored, and only the front drawing answers the shared
 // menu bar. The items are followed through the stand-ins of the commands they call, which report
-// their calls. The control events are followed through their real handlers in the tests of each
-// handler's topic.
+// their calls, and through the breakdown of a composed line. The control events are followed
+// through their real handlers in the tests of each handler's topic.
 
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/segments/Objet_Line.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -312,6 +316,7 @@ class WDessinMenuHandlers : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
         QMenu* action = bar.addMenu(QStringLiteral("Action"));
         decompose = action->addAction(QStringLiteral("Decompose composed line"));
         decompose->setObjectName(QStringLiteral("ActionDecomposeCL"));
@@ -324,7 +329,36 @@ protected:
         // What the windows' opening ran is no answer to an item.
         log.calls.clear();
     }
-    void TearDown() override { Module1::Dessin_Courant = nullptr; }
+    void TearDown() override
+    {
+        Module1::Dessin_Courant = nullptr;
+        Module1::Palette_Edit = nullptr;
+    }
+
+    // A selected composed line whose layout placed a segment and a rectangle.
+    static void composedLine(WDessin& w)
+    {
+        auto line = std::make_shared<Objet_ComposedLine>();
+        line->Constructor(nullptr);
+        line->drawnObjects.Append(vk::Ref<Objet_Line>::make());
+        line->drawnObjects.Append(vk::Ref<Objet_Rect>::make());
+        for (const vk::Ref<Objet_Dessin>& piece : line->drawnObjects)
+            piece->Constructor(nullptr);
+        w.Liste_Objet.Append(line);
+        w.Dim_Liste += 1;
+        w.Ordonne_Liste();
+        w.Selectionne_Objet(w.Dim_Liste, true);
+    }
+    // The type codes of the objects, 15 for a composed line.
+    static std::vector<int64_t> kinds(WDessin& w)
+    {
+        std::vector<int64_t> result;
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+            const auto& o = w.Liste_Objet(i);
+            result.push_back(std::dynamic_pointer_cast<Objet_ComposedLine>(o) ? 15 : o->Return_type());
+        }
+        return result;
+    }
 
     vktest::DrawingGlobals drawingGlobals;
     HandlerLog log;
@@ -338,37 +372,42 @@ protected:
 
 TEST_F(WDessinMenuHandlers, OnlyTheFrontDrawingAnswersAnItem)
 {
+    composedLine(*first);
+    composedLine(*second);
     Module1::Dessin_Courant = second;
     const int64_t firstStates = first->Array_UndoData.Count();
     const int64_t secondStates = second->Array_UndoData.Count();
     decompose->trigger();
+    EXPECT_EQ(kinds(*second), (std::vector<int64_t> { 1, 2 })) << "broken down into its pieces";
+    EXPECT_EQ(kinds(*first), std::vector<int64_t> { 15 });
     undo->trigger();
     quit->trigger();
-    EXPECT_EQ(log.calls, QStringList({ "DoDecomposeCL" }));
-    // The alignment ran on the front drawing alone: its one undo state is there.
-    EXPECT_EQ(second->Array_UndoData.Count(), secondStates + 1);
+    // The breakdown and the alignment ran on the front drawing alone: their undo states are there.
+    EXPECT_EQ(second->Array_UndoData.Count(), secondStates + 2);
     EXPECT_EQ(first->Array_UndoData.Count(), firstStates);
 
-    log.calls.clear();
     Module1::Dessin_Courant = nullptr;
     decompose->trigger();
-    EXPECT_TRUE(log.calls.isEmpty());
+    EXPECT_EQ(kinds(*first), std::vector<int64_t> { 15 });
 }
 
 TEST_F(WDessinMenuHandlers, ACommandThatFailsIsReportedUnderItsOwnName)
 {
     ErrorTags errors;
-    log.failing = QStringLiteral("DoDecomposeCL");
+    composedLine(*first);
+    std::dynamic_pointer_cast<Objet_ComposedLine>(first->Liste_Objet(1))->drawnObjects.Append(nullptr);
     Module1::Dessin_Courant = first;
     decompose->trigger();
-    EXPECT_EQ(errors.tags, QStringList({ "WDessin:_actionDecomposeCL_Action" }));
+    EXPECT_EQ(errors.tags, QStringList({ "WDessin:DoDecomposeCL" }));
+    EXPECT_EQ(kinds(*first), std::vector<int64_t> { 15 }) << "the drawing is as it was";
 }
 
 TEST_F(WDessinMenuHandlers, AClosedWindowAnswersNoMore)
 {
     Module1::Dessin_Courant = nullptr;
     first.reset();
+    composedLine(*second);
     Module1::Dessin_Courant = second;
     decompose->trigger();
-    EXPECT_EQ(log.calls, QStringList({ "DoDecomposeCL" }));
+    EXPECT_EQ(kinds(*second), (std::vector<int64_t> { 1, 2 }));
 }
