@@ -157,6 +157,24 @@ protected:
         return choose(*item);
     }
 
+    // Saves the front drawing as `file` with its menu item, closes it behind a new drawing and
+    // opens the file again with the open item; false when a step failed.
+    bool saveAndReopen(const QString& file)
+    {
+        ui->answerFile(file);
+        if (!choose("SaveasVorkandafile"))
+            return false;
+        const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
+        if (!choose("CNewPlan") || !saved)
+            return false;
+        saved->close();
+        settle();
+        if (saved)
+            return false;
+        ui->answerFile(file);
+        return choose("FileOpen");
+    }
+
     OwnUserFolder folder;
     vk::ScopedUi ui;
     int dismissed = 0; // modal windows closed by choose()

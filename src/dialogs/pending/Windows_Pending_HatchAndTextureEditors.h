@@ -19,11 +19,18 @@ public:
     bool IsOK = false;
 };
 
-// The texture window: STex is the index of the swatch clicked, 0 when none was.
+// The texture window: STex is the index of the swatch clicked, 0 when none was; TextField1 the
+// scale ("1" on opening), EditField4 the width of hatch and texture lines (the current one).
 class DialogTexture : public ToolOption_Window_Pending<DialogTexture> {
 public:
-    void Event_Opening() { Editeur = Module1::Fl_Edit_Table; }
+    void Event_Opening()
+    {
+        Editeur = Module1::Fl_Edit_Table;
+        EditField4.Text = QString::number(Module1::Ep_Hatch_Texture);
+    }
     bool Editeur = false;
     bool IsOK = false;
     int64_t STex = 0;
+    Pending_TextField TextField1 { QStringLiteral("1") };
+    Pending_TextField EditField4;
 };

@@ -1,7 +1,7 @@
-// PENDING (texture and hatch fill commands): stand-in bodies of the drawing-window members that
-// the texture and hatch fill commands will provide. Each tells the stand-ins' witness that it ran
-// (common/StandIns.h); a menu command without a witness (in the program) reports that it is not
-// available yet. The texture and hatch fill commands replace this file.
+// PENDING (texture and hatch fill commands): the hatch command, until the hatch fill of the
+// selected shapes (Hachure_Objets, of the hatch generation) exists for it to call. It tells the
+// stand-ins' witness that it ran (common/StandIns.h); without a witness (in the program) it
+// reports that it is not available yet.
 
 #include "drawing/WDessin.h"
 
@@ -12,13 +12,3 @@ void WDessin::DoHachure()
     StandIns::commandRan(QStringLiteral("DoHachure"));
 }
 
-void WDessin::Dialog_Textures()
-{
-    StandIns::commandRan(QStringLiteral("Dialog_Textures"));
-}
-
-// PENDING: writes the texture back into its table.
-void WDessin::DoSaveTexture()
-{
-    StandIns::handlerRan(QStringLiteral("DoSaveTexture"));
-}

@@ -51,7 +51,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         { "ActionConverttoSpline", "DoConverttoSpline(true)" },
         { "ActionDecomposeCL", "DoDecomposeCL" },
         { "ActionMoveandDuplicate", "DoMove" },
-        { "ActionTextures", "Dialog_Textures" },
     };
     for (const auto& c : cases) {
         witness.handlers.clear();
