@@ -1,6 +1,6 @@
-// The Action menu's "Textures..." command: the texture chooser, the texture fill of the selected
-// closed shapes, and the new texture objects placed on the active layer, selected and recorded
-// as one undo step.
+// The Action menu's "Textures..." and "Hatches..." commands: the chooser, the fill of the selected
+// closed shapes, and the new texture objects placed on the active layer, selected, shown in the
+// palettes and recorded as one undo step.
 
 #include "drawing/WDessin.h"
 
@@ -8,6 +8,8 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -47,7 +49,65 @@ void rangeDansLeCalqueActif(WDessin& w, int64_t avant)
         w.Tab_Layers(l)->first_object += nouveaux;
 }
 
+// The palettes show the last new object; the Edit palette's values only when `valeurs`.
+void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
+{
+    if (w.NbSelected == 0) {
+        w.Efface_EditPalette(true);
+        return;
+    }
+    Objet_Dessin& dernier = *w.Liste_Objet(w.Liste_Selected(w.NbSelected));
+    if (valeurs) {
+        w.Expand_Attribut_and_Edit_Palette();
+        const Data_Prefs& prefs = *w.w_Data_Prefs;
+        w.w_Data_Prefs->echelle = dernier.Affiche_Donnees(prefs.unite,
+            static_cast<int64_t>(std::trunc(prefs.unite_Angle)), prefs.nb_virgule, w.dx_origine, w.dy_origine,
+            prefs.fl_invert_Y_axis);
+        numDisplayed = w.NbSelected;
+    }
+    dernier.Affiche_Attributs();
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Update_NbSelected(numDisplayed, w.NbSelected);
+}
+
+// After the fill: the new objects placed and shown, the drawing redrawn and recorded.
+void termine(WDessin& w, int64_t& numDisplayed, int64_t avant, bool valeurs)
+{
+    rangeDansLeCalqueActif(w, avant);
+    montreLesNouveaux(w, numDisplayed, valeurs);
+    w.UpdateWPictAndRedraw();
+    w.Update_Mouse_Cursor();
+    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+}
+
+void sablier()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+
 } // namespace
+
+void WDessin::DoHachure()
+{
+    DialogHachure::Disponible();
+    try {
+        Module1::Fl_Edit_Table = false;
+        DialogHachure& choix = DialogHachure::Instance();
+        choix.ShowModal();
+        const int64_t avant = Dim_Liste;
+        if (!choix.IsOK) {
+            choix.Close();
+            return;
+        }
+        sablier();
+        Hachure_Objets(choix.Angle1, choix.Space1, choix.Space2, choix.Angle2, choix.Space3, choix.Space4, 0, 0);
+        // The values of the last new object only while the Edit palette is shown.
+        termine(*this, Num_Displayed, avant, WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit));
+        choix.Close();
+    }
+    VK_CATCH("WDessin:DoHachure")
+}
 
 void WDessin::Dialog_Textures()
 {
@@ -60,8 +120,7 @@ void WDessin::Dialog_Textures()
             choix.Close();
             return;
         }
-        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
-        Module1::Curseur_Affiche = -1;
+        sablier();
         const int64_t index = choix.STex;
         double scale = vk::Val(choix.TextField1.Text);
         if (!(scale > 0))
@@ -72,25 +131,7 @@ void WDessin::Dialog_Textures()
             Module1::Ep_Hatch_Texture = largeur;
         const int64_t avant = Dim_Liste;
         DoTexture(Module1::Tab_Textures(index), scale);
-        rangeDansLeCalqueActif(*this, avant);
-
-        if (NbSelected == 0) {
-            Efface_EditPalette(true);
-        } else {
-            Objet_Dessin& dernier = *Liste_Objet(Liste_Selected(NbSelected));
-            Expand_Attribut_and_Edit_Palette();
-            const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle = dernier.Affiche_Donnees(prefs.unite,
-                static_cast<int64_t>(std::trunc(prefs.unite_Angle)), prefs.nb_virgule, dx_origine, dy_origine,
-                prefs.fl_invert_Y_axis);
-            Num_Displayed = NbSelected;
-            dernier.Affiche_Attributs();
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
-        }
-        UpdateWPictAndRedraw();
-        Update_Mouse_Cursor();
-        Array_UndoData.Append(Enregistre_Undo(true));
+        termine(*this, Num_Displayed, avant, true);
         choix.Close();
     }
     VK_CATCH("WDessin:Dialog_Textures")

@@ -1,10 +1,14 @@
-// PENDING (hatch generation, attribute changes and text formatting): the texture tiling over a
-// rectangle that the texture fill command needs, until the hatch generation provides it. It lays
+// PENDING (hatch generation, attribute changes and text formatting): what the texture and hatch
+// commands need of the hatch generation until it is built. The hatch fill of the selection
+// tells the stand-ins' witness its arguments and, without a witness (in the program), refuses
+// the hatch command. The texture tiling over a rectangle lays
 // the tile column by column from (xmin, ymin), one column and one row past the box, and hands
 // every scaled tile line to the segment clipper of the shape's kind, which appends the pieces
 // inside the shape to Module1::Tab_Texture_X / Tab_Texture_Y.
 
 #include "drawing/WDessin.h"
+
+#include "common/StandIns.h"
 
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -72,4 +76,19 @@ void WDessin::Texture_Rect(double xmin, double ymin, double xmax, double ymax,
     NbSelected = 0;
     Liste_Selected.ResizeTo(0);
     Geometrie::TabEquaDroite.ResizeTo(-1);
+}
+
+// PENDING: the hatch fill of the selected closed shapes.
+void WDessin::Hachure_Objets(double angle1, double spacing1, double spacing2, double angle2, double spacing3,
+    double spacing4, double marginX, double marginY)
+{
+    StandIns::commandRan(QStringLiteral("Hachure_Objets(%1,%2,%3,%4,%5,%6,%7,%8)")
+                             .arg(angle1)
+                             .arg(spacing1)
+                             .arg(spacing2)
+                             .arg(angle2)
+                             .arg(spacing3)
+                             .arg(spacing4)
+                             .arg(marginX)
+                             .arg(marginY));
 }
