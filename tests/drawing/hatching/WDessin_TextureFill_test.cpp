@@ -156,4 +156,23 @@ TEST_F(TextureFill, TheTextureTakesTheActiveLayerAndItsColour)
     EXPECT_TRUE(first);
 }
 
+// A fill that fails part-way leaves the drawing as it was: no temporary outline stays behind.
+TEST_F(TextureFill, AFailedFillLeavesNothingBehind)
+{
+    d->Add_Rect(0, 0, 100, 100, 1, 7, 0, false, 100, 100);
+    selectAll();
+    // The selection's first entry names no object; the rectangle, handled first, has been traced.
+    d->Liste_Selected.Insert(1, 99);
+    d->NbSelected += 1;
+    Module1::Tab_Texture_X = { 1, 2 };
+    Module1::Tab_Texture_Y = { 1, 2 };
+    d->DoTexture(texture, 1);
+    EXPECT_EQ(d->Dim_Liste, 1);
+    EXPECT_EQ(d->Liste_Objet.LastIndex(), 1);
+    EXPECT_EQ(d->NbSelected, 0);
+    EXPECT_FALSE(d->Liste_Objet(1)->isSelected);
+    EXPECT_EQ(Module1::Tab_Texture_X.Count(), 0);
+    EXPECT_EQ(reported, QStringList { QStringLiteral("WDessin:DoTextures") });
+}
+
 } // namespace
