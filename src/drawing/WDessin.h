@@ -2062,8 +2062,9 @@ public:
     bool DoToolRotation(double xd, double yd);
     // Rotation tool: stops it by any road, dropping its temporary objects.
     void Arrete_Outil_Rotation();
-    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group.
-    void Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
+    // Rotation tool: turns the objects at these indices about (px, py) as one rigid group, all
+    // but the locked ones, which it counts.
+    int64_t Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta);
     // Extends or cuts lines against object m.
     void ProlongAndCutLines(double x1, double y1, double x2, double y2, int64_t n, int64_t m);
 
@@ -2117,6 +2118,16 @@ public:
     // Cut-lines-with-closed-object command, with its options window.
     void DoCutLineswithRO();
 
+private:
+    // Appends a copy of the line being cut at the end of the list and gives it; throws when no
+    // copy could be made, so that a cutter never takes another object for the copy.
+    std::shared_ptr<Objet_Dessin> Copie_Ligne_Coupee(int64_t line);
+    // The end of the cut-lines-with-object command's pass: removes the lines the cutters marked
+    // (one compaction of the list, the layers' ranges following) and empties the selection.
+    void Retire_Lignes_Marquees(const std::shared_ptr<Objet_Dessin>& outline);
+
+public:
+
     // --- Cutting lines with polygons, splines and lines ---
     // Cuts line against the edges of a polygon outline.
     void CutLinesWithPolygon(int64_t line, const std::shared_ptr<Objet_Dessin>& outline, bool deleteIn,
@@ -2146,6 +2157,13 @@ public:
     void DoParalleleRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
     // Makes the parallels of a rounded rectangle.
     void DoParalleleRRect(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // The parallels of the spline at index: polygons, made from a temporary polygon through its
+    // computed curve that goes again afterwards.
+    void Paralleles_Spline(int64_t index, int64_t nbIn, double distIn, int64_t nbOut, double distOut);
+    // The cursor's distance to the straight line of one trial parallel of the dynamic tool's
+    // picked line ("in / left" or "out / right", at spacing s), made and removed again; NaN when
+    // none could be made.
+    double Distance_Essai_Parallele(double x, double y, bool in, double s);
 
     // --- Conversion and division ---
     // Appends the outline of object index as lines; false for an index outside the list.

@@ -153,6 +153,9 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         }
         Curseur_Attente waiting;
 
+        // The rotation tool's reference line, gauge and preview copies are not the drawing's:
+        // a save in the middle of a rotation ends the tool first, so they are never written.
+        Arrete_Outil_Rotation();
         int64_t counted = 0;
         for (const auto& layer : Tab_Layers)
             counted += layer->nombre_object;

@@ -104,6 +104,10 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo, const std::function<Undo_Objets()>& objets)
 {
     try {
+        // A change recorded in the middle of a rotation ends the tool first: its temporary
+        // objects never become part of an undo state.
+        if (clearRedo)
+            Arrete_Outil_Rotation();
         // A recorded change marks the drawing modified, keeping the mark the base had; the
         // snapshots of undo and redo leave the mark to those commands.
         if (clearRedo)

@@ -42,8 +42,9 @@ bool Contraint()
 
 // Turns the objects at `set` about (px, py) by theta as one rigid group: the centre of the
 // selection's frame is carried about P, then each object turns about the carried centre. A
-// locked object stays where it is; the user hears it once.
-void WDessin::Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta)
+// locked object stays where it is (an arc's own rotation would not refuse it); the answer is
+// the number of them.
+int64_t WDessin::Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta)
 {
     // The objects' own rotation works through the crossing-point globals, which the gauge's
     // constrained edit reads as its pivot.
@@ -57,20 +58,19 @@ void WDessin::Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double p
     const double d = Geometrie::Distance(px, py, cx, cy);
     const double dx = px - cx + d * std::cos(phi);
     const double dy = py - cy + d * std::sin(phi);
-    bool locked = false;
+    int64_t locked = 0;
     for (const int64_t i : set) {
         Objet_Dessin& o = *Liste_Objet(i);
         if (o.isLocked) {
-            locked = true;
+            ++locked;
             continue;
         }
         o.Deplace(dx, dy);
         o.Rotate(cx + dx, cy + dy, theta);
     }
-    if (locked)
-        vk::ui().beep();
     Geometrie::X_Inter1 = pivotX;
     Geometrie::Y_Inter1 = pivotY;
+    return locked;
 }
 
 // The tool stops: its temporary objects go (never an object that a layer holds) and its state
@@ -84,6 +84,9 @@ void WDessin::Arrete_Outil_Rotation()
         if (Dim_Liste > keep) {
             Liste_Objet.ResizeTo(keep);
             Dim_Liste = keep;
+            // The preview drawn over the canvas goes with them.
+            if (Canvas1)
+                Canvas1->update();
         }
     }
     Fl_ToolRotation = 0;
@@ -199,11 +202,16 @@ bool WDessin::DoToolRotation(double x, double y)
             const int64_t L0 = Liste_Selected(0);
             // A confirming click before any preview move has no copies yet: nothing turns.
             if (L0 > 0 && Dim_Liste == L0 + NbSelected) {
+                bool locked = false;
                 for (int64_t k = 1; k <= NbSelected; ++k) {
                     const std::shared_ptr<Objet_Dessin> turned = Liste_Objet(L0 + k);
                     turned->isSelected = true;
+                    locked = locked || turned->isLocked;
                     Liste_Objet(Liste_Selected(k)) = turned;
                 }
+                // The preview stays silent; the user hears once that a locked object stayed.
+                if (locked)
+                    vk::ui().beep();
             }
             Arrete_Outil_Rotation();
             done();
@@ -217,7 +225,9 @@ bool WDessin::DoToolRotation(double x, double y)
             vk::Array<int64_t> selected;
             for (int64_t k = 1; k <= NbSelected; ++k)
                 selected.Append(Liste_Selected(k));
-            Tourne_Ensemble(selected, x, y, angleRotation);
+            // A locked object refuses the move and the turn, each with a beep.
+            for (int64_t refused = 2 * Tourne_Ensemble(selected, x, y, angleRotation); refused > 0; --refused)
+                vk::ui().beep();
             Arrete_Outil_Rotation();
             done();
             Module1::Palette_Outils->DoSelectTools(0);

@@ -22,7 +22,6 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/dimensions/RadiusDiameter_Construction.h"
-#include "drawing/tools/Tool_Attributes.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -83,7 +82,6 @@ void WDessin::Cote_RD_Avec_Renvoi(
 {
     const Data_Cote& style = *w_Data_Cote;
     const Cotation::FlechesDuStyle fleches(style.Cote_Fleche);
-    const Outils::Attributs_Creation palette = Outils::Attributs_Palette();
 
     double echelle = 0.0;
     double facteur = 0.0;
@@ -91,25 +89,14 @@ void WDessin::Cote_RD_Avec_Renvoi(
     const double longueur = Geometrie::Distance(S.x(), S.y(), N.x(), N.y());
     const QString texte = prefixe + Do_Text_Cote(longueur * echelle, facteur, Return_Str_Unite());
 
-    const int64_t option = style.Cote_Option1;
-    const bool gras = option == 2 || option == 5 || option == 6 || option == 9;
-    const bool italique = option == 3 || option == 5 || option == 7 || option == 9;
-    const bool souligne = option == 4 || option == 6 || option == 7 || option == 9;
-
-    const double epaisseur = style.Cote_LineSize;
-    Add_Line(S.x(), S.y(), N.x(), N.y(), epaisseur, palette.LColor, palette.hexColorLine, true, diametre,
-        true, 100);
-    Add_Line(N.x(), N.y(), x, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
+    Add_Ligne_Cote(S.x(), S.y(), N.x(), N.y(), diametre, true);
+    Add_Ligne_Cote(N.x(), N.y(), x, y, false, false);
+    // The shoulder is made also when it has no length; the text stands 3 units past it.
     const double epaule = static_cast<double>(style.Cote_L4);
     const double sens = style.Cote_Flag_RD_G ? -1.0 : 1.0;
-    Add_Line(
-        x, y, x + sens * epaule, y, epaisseur, palette.LColor, palette.hexColorLine, true, false, false, 100);
-    const double xTexte = x + sens * (epaule + 3);
-    const int64_t alignement = style.Cote_Flag_RD_G ? 2 : 0;
-    Add_String(texte, xTexte, y + static_cast<double>(style.Cote_TextSize) * 0.25,
-        static_cast<double>(style.Cote_TextSize), alignement, gras, italique, souligne, palette.LColor,
-        palette.hexColorLine, palette.FColor, palette.hexColorBack, style.Cote_TextFont, true, false, 0.0,
-        100, 100);
+    Add_Ligne_Cote(x, y, x + sens * epaule, y, false, false);
+    Add_Texte_Cote(texte, x + sens * (epaule + 3), y + static_cast<double>(style.Cote_TextSize) * 0.25,
+        style.Cote_Flag_RD_G ? 2 : 0, 0.0);
 }
 
 // The closing steps of the tool: the new objects (debut + 1 to Dim_Liste) go to the end of the

@@ -190,6 +190,10 @@ TEST_F(CanvasPaint, AParallelPreviewNeverDropsTheDrawingsObjects)
     addLine(w(), 0, 40, 10, 50);
     const std::vector<std::shared_ptr<Objet_Dessin>> drawing { w().Liste_Objet(1), w().Liste_Objet(2),
         w().Liste_Objet(3) };
+    Module1::Nb_Parallel1 = 1;
+    Module1::Nb_Parallel2 = 1;
+    Module1::Dist_Parallel1 = 50;
+    Module1::Dist_Parallel2 = 30;
     w().Fl_DoObjPara = true;
     w().NbSelected = 1;
     w().Liste_Selected.ResizeTo(1);
@@ -200,11 +204,17 @@ TEST_F(CanvasPaint, AParallelPreviewNeverDropsTheDrawingsObjects)
     surface();
     // The drawing's objects, then at most the preview's parallels of one figure.
     ASSERT_GE(w().Dim_Liste, 3);
-    EXPECT_LE(w().Dim_Liste, 3 + Module1::Nb_Parallel1 + Module1::Nb_Parallel2);
+    EXPECT_EQ(w().Dim_Liste, 3 + Module1::Nb_Parallel1 + Module1::Nb_Parallel2);
     EXPECT_EQ(w().Liste_Objet.LastIndex(), w().Dim_Liste);
     for (int64_t i = 1; i <= 3; ++i)
         EXPECT_EQ(w().Liste_Objet(i), drawing[static_cast<size_t>(i - 1)]) << i;
-    EXPECT_EQ(calls("DoParallele"), 3);
+    // The parallels shown are those of the figure selected last, the first line.
+    for (int64_t i = 4; i <= w().Dim_Liste; ++i) {
+        const Objet_Dessin& parallel = *w().Liste_Objet(i);
+        EXPECT_DOUBLE_EQ(parallel.LPointsX(1) - parallel.LPointsX(0), 10) << i;
+        EXPECT_DOUBLE_EQ(parallel.LPointsY(1) - parallel.LPointsY(0), 10) << i;
+        EXPECT_NE(parallel.LPointsX(0), 0) << i;
+    }
 }
 
 // A faulty frame is reported under the paint's tag and the next frame paints again.

@@ -5,10 +5,15 @@
 
 #include "drawing/ToolsFixture.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/translation/Translation.h"
 #include "drawing/LayerListCheck.h"
+#include "drawing/dimensions/ReopenCheck.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
+#include "palettes/edit/Edit_Palette.h"
 
+#include <QAction>
 #include <QImage>
 #include <QLineF>
 #include <QtTest/QTest>
@@ -112,6 +117,31 @@ TEST_F(RotationTool, ThreeClicksTurnTheSelectionWithALivePreview)
     EXPECT_EQ(currentTool(), 17);
     EXPECT_TRUE(vktest::ListeEnOrdre(*w));
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+    // The file keeps the turned lines, and nothing of the tool's temporary objects.
+    vktest::ExpectSameAfterReopen(*w, *ui);
+}
+
+// While the Edit palette is shown it follows the gauge arc, whose sweep is the angle; hidden,
+// it never shows it (the selection is a line, so an arc there can only be the gauge).
+TEST_F(RotationTool, TheEditPaletteFollowsTheGaugeOnlyWhenShown)
+{
+    fileLine(100, 100, 200, 100);
+    Edit_Palette& palette = *Module1::Palette_Edit;
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown);
+        app.Menus->WindowsEdit->setChecked(shown);
+        palette.Label15.Text.clear();
+        choose();
+        tap(QPoint(100, 100));
+        hover(QPoint(200, 100));
+        tap(QPoint(200, 100));
+        hover(QPoint(100, 200));
+        EXPECT_EQ(palette.Label15.Text == Translation::dc_Arc(), shown);
+        tap(QPoint(100, 200));
+        EXPECT_EQ(step(), 0);
+    }
+    app.Menus->WindowsEdit->setChecked(false);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
 // Press at C, drag to R and release: the next move fixes the direction; then a click confirms.
@@ -179,6 +209,20 @@ TEST_F(RotationTool, TheTemporaryObjectsNeverOutliveTheTool)
     EXPECT_EQ(step(), 0);
     neutral();
 
+    // A change recorded, or a save, in the middle of the preview ends the tool first: neither
+    // the undo state nor the file holds its temporary objects.
+    w->Selectionne_Objet(line, false);
+    toPreview();
+    w->Array_UndoData.Append(w->Enregistre_Undo(true));
+    EXPECT_EQ(w->Dim_Liste, before);
+    EXPECT_EQ(step(), 0);
+    neutral();
+    w->Selectionne_Objet(line, false);
+    toPreview();
+    vktest::ExpectSameAfterReopen(*w, *ui);
+    EXPECT_EQ(w->Dim_Liste, before);
+    neutral();
+
     w->Selectionne_Objet(line, false);
     const int64_t undo = undoCount();
     choose();
@@ -193,7 +237,8 @@ TEST_F(RotationTool, TheTemporaryObjectsNeverOutliveTheTool)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
-// A locked object stays where it is, locked, with a beep; the others turn.
+// A locked object stays where it is, locked; the others turn. The preview is silent, the
+// confirming click beeps once; the typed angle's move and turn are each refused with a beep.
 TEST_F(RotationTool, ALockedObjectStaysInPlaceAndLocked)
 {
     const int64_t locked = fileLine(100, 100, 200, 100);
@@ -204,21 +249,23 @@ TEST_F(RotationTool, ALockedObjectStaysInPlaceAndLocked)
     hover(QPoint(200, 100));
     tap(QPoint(200, 100));
     const int64_t beeps = ui->beepCount();
+    hover(QPoint(100, 150));
     hover(QPoint(100, 200));
+    EXPECT_EQ(ui->beepCount(), beeps);
     tap(QPoint(100, 200));
+    EXPECT_EQ(ui->beepCount(), beeps + 1);
     EXPECT_TRUE(w->Liste_Objet(locked)->isLocked);
     EXPECT_TRUE(sameSegment(lineAt(locked), { 100, 100, 200, 100 }));
     EXPECT_TRUE(sameSegment(lineAt(free), { 80, 100, 80, 200 }));
-    const int64_t heard = ui->beepCount();
-    EXPECT_GT(heard, beeps);
 
     // The rotation by a typed angle leaves it too.
+    w->Deselect_All(false);
     w->Selectionne_Objet(locked, false);
     step() = 6;
     WDessinToolsProbe::rotationAngle(*w) = Pi / 2;
     tap(QPoint(0, 0));
     EXPECT_TRUE(sameSegment(lineAt(locked), { 100, 100, 200, 100 }));
-    EXPECT_GT(ui->beepCount(), heard);
+    EXPECT_EQ(ui->beepCount(), beeps + 3);
 }
 
 // "All from the next click" with 90 degrees, then a click at P: the selection turns as one

@@ -3,6 +3,7 @@
 
 #include "drawing/construction/ConstructionToolsFixture.h"
 
+#include "drawing/dimensions/ReopenCheck.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/styles/TArrow.h"
@@ -46,6 +47,8 @@ TEST_F(CutLineTool, AClickBetweenTwoCrossingsTakesOutTheMiddle)
     EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_EQ(w->NbSelected, 0);
     EXPECT_EQ(currentTool(), 8);
+    // The pieces and their heads are what the file keeps.
+    vktest::ExpectSameAfterReopen(*w, *ui);
 }
 
 // What a click leaves of the line (100, 100)-(200, 100), by what crosses it: nothing, one

@@ -5,6 +5,7 @@
 #include "drawing/construction/ConstructionToolsFixture.h"
 
 #include "dialogs/pending/Windows_Pending_FilletChamferCutLinesWindows.h"
+#include "drawing/dimensions/ReopenCheck.h"
 #include "model/arcs/Objet_Arc.h"
 #include "support/ManualClock.h"
 
@@ -19,6 +20,18 @@ protected:
         fileLine(0, 0, 100, 0);
         fileLine(0, 0, 0, 100);
         pick({ 50, 0 }, { 0, 50 }, 1, 2);
+    }
+    // An L at (100, 100); the user chooses the tool from its button (its options window opens
+    // once the choice's event is over) and drags from the first segment to the second.
+    void dragAcrossTheCorner(int64_t t)
+    {
+        fileLine(100, 100, 300, 100);
+        fileLine(100, 100, 100, 300);
+        vktest::ManualClock clock;
+        choose(t);
+        clock.advance(100);
+        ASSERT_EQ(currentTool(), t);
+        drag(QPoint(200, 100), { QPoint(150, 150), QPoint(100, 200) });
     }
     std::shared_ptr<Objet_Arc> arc(int64_t i) const { return std::dynamic_pointer_cast<Objet_Arc>(w->Liste_Objet(i)); }
     // The segments (lines only) of the drawing, in list order.
@@ -220,14 +233,8 @@ TEST_F(FilletChamfer, AFilletDrawnOnTheCanvasIsSavedAndReopened)
         Module1::Conge_Type = 2;
         Module1::Valeur_Conge = 10;
     });
-    fileLine(100, 100, 300, 100);
-    fileLine(100, 100, 100, 300);
-    vktest::ManualClock clock;
-    choose(34);
-    clock.advance(100); // the options window opens once the choice's event is over
-    ASSERT_EQ(currentTool(), 34);
+    dragAcrossTheCorner(34);
     EXPECT_EQ(user.shown<DialOptionToolConge>(), 1);
-    drag(QPoint(200, 100), { QPoint(150, 150), QPoint(100, 200) });
     ASSERT_EQ(w->Dim_Liste, 3) << errors.join(u' ').toStdString();
     EXPECT_TRUE(sameSegment(segment(1), QLineF(110, 100, 300, 100)));
     EXPECT_TRUE(sameSegment(segment(2), QLineF(100, 110, 100, 300)));
@@ -243,4 +250,28 @@ TEST_F(FilletChamfer, AFilletDrawnOnTheCanvasIsSavedAndReopened)
     EXPECT_NEAR(reopened->LPointsY(0), 110, 1e-9);
     EXPECT_NEAR(reopened->LPointsX(1), 10, 1e-9);
     EXPECT_NEAR(back->Liste_Objet(1)->LPointsX(0), 110, 1e-9);
+}
+
+// The chamfer tool from its button, its options window answered with a chamfer 10 long: the
+// drag from one segment to the other cuts the corner, and the file keeps what was drawn.
+TEST_F(FilletChamfer, AChamferDrawnOnTheCanvasIsSavedAndReopened)
+{
+    Module1::Chanfrein_Type = 0;
+    user.answer<DialOptionToolChanfrein>([](DialOptionToolChanfrein&) {
+        Module1::Mode_Coupe = 3;
+        Module1::Chanfrein_Type = 2;
+        Module1::Valeur_Chanfrein = 10;
+    });
+    const int64_t undo = undoCount();
+    dragAcrossTheCorner(33);
+    EXPECT_EQ(user.shown<DialOptionToolChanfrein>(), 1);
+    ASSERT_EQ(w->Dim_Liste, 3) << errors.join(u' ').toStdString();
+    const double cut = 100 + 10 / std::sqrt(2.0);
+    EXPECT_TRUE(sameSegment(segment(1), QLineF(cut, 100, 300, 100)));
+    EXPECT_TRUE(sameSegment(segment(2), QLineF(100, cut, 100, 300)));
+    EXPECT_TRUE(sameSegment(segment(3), QLineF(cut, 100, 100, cut)));
+    EXPECT_EQ(w->ObjetsHierarchises(), 3);
+    EXPECT_EQ(undoCount(), undo + 1);
+    EXPECT_EQ(currentTool(), 33);
+    vktest::ExpectSameAfterReopen(*w, *ui);
 }

@@ -14,6 +14,7 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/edit/Edit_Palette.h"
 
 #include <QAction>
 #include <QtTest/QTest>
@@ -291,6 +292,21 @@ TEST_F(LinearDimensionFinishing, AnIsometricHorizontalSegmentIsRefused)
         EXPECT_FALSE(w->Fl_CoteM);
         EXPECT_EQ(undoCount(), undoStart);
     }
+}
+
+// The Edit palette, while its Window-menu entry is checked, shows the dimension's last object
+// of the four; hidden, it only counts them.
+TEST_F(LinearDimensionFinishing, TheEditPaletteShowsTheDimensionOnlyWhenShown)
+{
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown);
+        app.Menus->WindowsEdit->setChecked(shown);
+        place(10, { 0, 0 }, { 100, 50 }, { 40, 80 });
+        EXPECT_EQ(w->NbSelected, 4);
+        EXPECT_EQ(Module1::Palette_Edit->Label16.Text, shown ? QStringLiteral("4/4") : QStringLiteral("0/4"));
+    }
+    app.Menus->WindowsEdit->setChecked(false);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
 }
 
 // The measure tool on an isometric grid makes nothing; with the Edit palette shown the drawing's

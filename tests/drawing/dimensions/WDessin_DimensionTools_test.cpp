@@ -1,5 +1,6 @@
-// The multiple dimension tool as a user reaches it: the tools palette's button, presses on the
-// canvas of a real window, a double click that ends the chain; then the drawing is saved and
+// The dimension tools as a user reaches them: the tools palette's button, presses on the canvas
+// of a real window (a double click ends a chain); the dimension is one group behind the active
+// layer's objects and one undo state, and comes back the same when the drawing is saved and
 // opened again.
 
 #include "drawing/LayerListCheck.h"
@@ -8,10 +9,12 @@
 #include "drawing/dimensions/ReopenCheck.h"
 
 #include "app/settings/Data_Cote.h"
+#include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/texts/Objet_String.h"
 
+#include <QLineF>
 #include <QtTest/QTest>
 
 namespace {
@@ -79,6 +82,56 @@ TEST_F(DimensionTools, AChainOfDimensionsIsDrawnGroupedAndComesBackFromItsFile)
     for (int64_t i = first; i <= w->Dim_Liste; ++i)
         EXPECT_EQ(w->Liste_Objet(i)->Num_Group(0), group(0)) << "object " << i;
     EXPECT_TRUE(vktest::ListeEnOrdre(*w));
+    EXPECT_EQ(undoCount(), undo + 1);
+
+    vktest::ExpectSameAfterReopen(*w, *ui);
+}
+
+// The diameter tool, with the active layer below another: the press on the circle's outline and
+// the release outside it make the diameter with its two heads, the leader, the shoulder and the
+// text, filed after the active layer's own objects and before the next layer's.
+TEST_F(DimensionTools, ALeaderDiameterGoesBehindTheActiveLayerAndComesBackFromItsFile)
+{
+    layers({ 1, 1 }, 0);
+    w->w_mode_display = 1;
+    Data_Cote& style = *w->w_Data_Cote;
+    style.Cote_Unite = -1;
+    style.Cote_Flag_nozero = true;
+    style.Cote_L4 = 10;
+    style.Cote_TextFont = QStringLiteral("DejaVu Sans");
+    w->w_Data_Prefs->echelle = 1;
+    w->Add_Oval(0, 0, 100, 100, 1, 7, 0, false, 100, 100);
+    w->Hierarchise_Objets(w->Dim_Liste);
+    const std::shared_ptr<Objet_Dessin> upper = w->Liste_Objet(3);
+    ASSERT_EQ(upper->Num_Layer, 1);
+    w->Reset_UndoData();
+    const int64_t undo = undoCount();
+
+    QTest::mouseClick(&Module1::Palette_Outils->Tools(37), Qt::LeftButton, {}, QPoint(14, 12));
+    ASSERT_EQ(currentTool(), 37);
+    drag(QPoint(100, 50), { QPoint(150, 50), QPoint(200, 50) });
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(u' ').toStdString();
+
+    // The circle's layer holds its rectangle, the circle and the four new objects.
+    ASSERT_EQ(w->Dim_Liste, 7);
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 6);
+    EXPECT_EQ(w->Tab_Layers(1)->first_object, 7);
+    EXPECT_EQ(w->Liste_Objet(7), upper);
+    EXPECT_TRUE(vktest::ListeEnOrdre(*w));
+    const auto& diameter = dynamic_cast<Objet_Line&>(*w->Liste_Objet(3));
+    EXPECT_EQ(QLineF(diameter.LPointsX(0), diameter.LPointsY(0), diameter.LPointsX(1), diameter.LPointsY(1)),
+        QLineF(0, 50, 100, 50));
+    ASSERT_TRUE(diameter.FlecheD);
+    ASSERT_TRUE(diameter.FlecheF);
+    EXPECT_EQ(diameter.FlecheD->Type, style.Cote_Fleche->Type);
+    EXPECT_EQ(diameter.FlecheF->Type, style.Cote_Fleche->Type);
+    EXPECT_EQ(dynamic_cast<Objet_String&>(*w->Liste_Objet(6)).Texte, QStringLiteral("D = 100"));
+    for (int64_t i = 3; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(w->Liste_Objet(i)->Num_Layer, 0);
+        ASSERT_EQ(w->Liste_Objet(i)->Num_Group.Count(), 1);
+        EXPECT_EQ(w->Liste_Objet(i)->Num_Group(0), w->Nb_groupe);
+    }
     EXPECT_EQ(undoCount(), undo + 1);
 
     vktest::ExpectSameAfterReopen(*w, *ui);

@@ -11,6 +11,7 @@
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
 #include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 
@@ -233,6 +234,39 @@ TEST_F(LengthAreaLabels, NoClosedLineWithoutAltAndNoMarkForThreePoints)
     EXPECT_EQ(made[2].text, "S = 5000.00 pixel2");
     EXPECT_EQ(w->Dim_Liste, 4); // no mark
     EXPECT_EQ(w->Liste_Objet(1)->LPointsX.Count(), xs.Count());
+}
+
+// A spline is measured, but it is no polygon: no centroid mark and no closed line even with Alt
+// held. A text has no measure and gets nothing.
+TEST_F(LengthAreaLabels, ASplineGetsNoMarkNorClosedLineAndATextNothing)
+{
+    auto spline = std::make_shared<Objet_Spline>();
+    spline->Constructor(nullptr);
+    spline->LPointsX = vk::Array<double> { 0.0, 100.0, 100.0, 0.0, 0.0 };
+    spline->LPointsY = vk::Array<double> { 0.0, 0.0, 100.0, 100.0, 0.0 };
+    measure(spline);
+    auto note = std::make_shared<Objet_String>();
+    note->Constructor(nullptr);
+    note->Texte = QStringLiteral("note");
+    note->LPointsX(0) = 300;
+    note->LPointsY(0) = 290;
+    note->LPointsX(1) = 340;
+    note->LPointsY(1) = 300;
+    measure(note);
+    const int64_t groups = w->Nb_groupe;
+    holdAlt(true);
+    w->DoLengthArea();
+    holdAlt(false);
+
+    const std::vector<Label> made = labels(3);
+    ASSERT_EQ(made.size(), 3u);
+    EXPECT_EQ(made[0].text.substr(0, 4), "L = ");
+    EXPECT_EQ(made[1].text.substr(0, 4), "P = ");
+    EXPECT_EQ(made[2].text.substr(0, 4), "S = ");
+    EXPECT_EQ(w->Dim_Liste, 5);
+    EXPECT_EQ(w->Nb_groupe, groups);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 
 // The labels take the palette's colours and its opacities cut to whole numbers; afterwards they

@@ -89,6 +89,14 @@ TEST_F(LinearDimension, TheValueTextFollowsTheUnitPrecisionZeroRuleAndTolerance)
         style().Cote_Frac_Denominator = 64;
         EXPECT_EQ(valueText(c.length), QString::fromUtf8(c.expected));
     }
+
+    // Many optional decimals show the number as the user knows it, not the double's tail
+    // (33.3 written with 15 decimals is 33.299999999999997).
+    style().Cote_Unite = 1000;
+    style().Cote_Tolerance = 0;
+    style().Cote_Flag_nozero = true;
+    style().Cote_Nb_virgule = 15;
+    EXPECT_EQ(valueText(33.3 * PointsParMm), QStringLiteral("33.3 mm"));
 }
 
 TEST_F(LinearDimension, TheUnitTextIsThatOfTheExactUnitCode)

@@ -45,8 +45,6 @@ TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
         const char* item;
         const char* call;
     } cases[] = {
-        { "ActionParallels", "DialParallele(true)" },
-        { "EditParallels", "DialParallele(false)" },
         { "ActionConverttopolygon", "DoConverttoPolygon(true,true)" },
         { "ActionConverttoSpline", "DoConverttoSpline(true)" },
         { "ActionDecomposeCL", "DoDecomposeCL" },

@@ -1,0 +1,170 @@
+// The command "Cut lines with lines...": the selected lines are extended to, and cut at, the
+// points where they cross one another, by the operation and the pairs chosen in its window.
+//
+// Pairs: the first line runs down the selection from its last entry (to its first with "All with
+// all", only the last entry with "All with last selected"), the second down from the entry below
+// the first; objects that are not lines take no part. Both passes take the pairs in this order,
+// and each computes the crossing of the two straight lines again, on the lines as they stand.
+//
+// The extension pass ("Extend", "Extend and Cut") brings each line of a pair whose crossing lies
+// beyond one of its ends onto it, by that end; a line is only ever lengthened. The cut-point pass
+// collects, for each line, the crossings at which it is to be split: with "Cut" those lying on
+// both lines, with "Extend and Cut" those lying on the line itself; never one of its own ends
+// exactly, and never for the last selected line with "All with last selected". Then each line
+// is split at its cut points in order from its end 0: each cut gives a copy that runs from the
+// line's current end 0 to the cut point, appended at the end of the list, and the line itself
+// keeps the part from its last cut to its end 1. Cut points are never merged, so two at one
+// point give a piece of no length. The pieces go into their lines' layers, the selection is
+// emptied and one undo step covers both passes.
+
+#include "drawing/WDessin.h"
+
+#include "dialogs/construction/DialogCutLineswithLines.h"
+#include "drawing/cutting/CutLine_Points.h"
+#include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_State.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
+#include "model/segments/Objet_Line.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <QPointF>
+
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+constexpr double Tolerance = 0.0001;
+
+// One point where a line is to be split: the line's index, 0 once the cut is made.
+struct CutPoint {
+    int64_t line = 0;
+    QPointF at;
+};
+
+} // namespace
+
+void WDessin::DoCutLineswithLines()
+{
+    try {
+        std::vector<CutPoint> cutPoints;
+        DialogCutLineswithLines& window = DialogCutLineswithLines::Instance();
+        window.ShowModal();
+        if (!window.IsOK) {
+            window.Close();
+            return;
+        }
+        const bool allWithAll = window.RadioButton4.isChecked();
+        const bool cutOnly = window.RadioButton1.isChecked();
+        const bool extendOnly = window.RadioButton2.isChecked();
+        const bool extendAndCut = window.RadioButton3.isChecked();
+        const int64_t firstBound = allWithAll ? 1 : NbSelected;
+
+        const auto lineAt = [this](int64_t k) {
+            return std::dynamic_pointer_cast<Objet_Line>(Liste_Objet(Liste_Selected(k)));
+        };
+        // Runs `pair` on every pair of selected lines whose straight lines cross, with the
+        // selection positions of both and their crossing.
+        const auto forEachPair = [&](const std::function<void(int64_t, int64_t, QPointF)>& pair) {
+            const int64_t count = NbSelected;
+            for (int64_t i = count; i >= firstBound && i >= 1; --i) {
+                const std::shared_ptr<Objet_Line> A = lineAt(i);
+                if (!A)
+                    continue;
+                for (int64_t n = i - 1; n >= 1; --n) {
+                    const std::shared_ptr<Objet_Line> B = lineAt(n);
+                    if (!B)
+                        continue;
+                    if (Geometrie::Intersection_Ligne_Ligne(
+                            vk::Ref<Objet_Dessin>(A), vk::Ref<Objet_Dessin>(B)))
+                        pair(i, n, QPointF(Geometrie::X_Inter1, Geometrie::Y_Inter1));
+                }
+            }
+        };
+        const auto isEnd = [](QPointF p, const std::shared_ptr<Objet_Line>& l) {
+            return Geometrie::Point_Extremite_Ligne(p.x(), p.y(), vk::Ref<Objet_Line>(l));
+        };
+        const auto isOn = [](QPointF p, const std::shared_ptr<Objet_Line>& l) {
+            return Geometrie::Point_In_Line(p.x(), p.y(), vk::Ref<Objet_Line>(l), Tolerance);
+        };
+
+        // Extension pass: a line whose crossing lies beyond one of its ends is lengthened there, by
+        // the end nearer to it.
+        if (extendOnly || extendAndCut) {
+            const auto extendTo = [&](const std::shared_ptr<Objet_Line>& l, QPointF p) {
+                if (isEnd(p, l) || isOn(p, l))
+                    return;
+                const double d0 = Cutting::Squared(Cutting::End(*l, 0), p);
+                const double d1 = Cutting::Squared(Cutting::End(*l, 1), p);
+                Cutting::SetEnd(*l, d0 < d1 ? 0 : 1, p);
+                l->Min_Max();
+            };
+            forEachPair([&](int64_t i, int64_t n, QPointF p) {
+                extendTo(lineAt(i), p);
+                extendTo(lineAt(n), p);
+            });
+        }
+
+        // Cut-point pass.
+        forEachPair([&](int64_t i, int64_t n, QPointF p) {
+            const std::shared_ptr<Objet_Line> A = lineAt(i), B = lineAt(n);
+            if (cutOnly && isOn(p, A) && isOn(p, B)) {
+                if (allWithAll && !isEnd(p, A))
+                    cutPoints.push_back({ Liste_Selected(i), p });
+                if (!isEnd(p, B))
+                    cutPoints.push_back({ Liste_Selected(n), p });
+            }
+            if (extendAndCut) {
+                if (allWithAll && !isEnd(p, A) && isOn(p, A))
+                    cutPoints.push_back({ Liste_Selected(i), p });
+                if (!isEnd(p, B) && isOn(p, B))
+                    cutPoints.push_back({ Liste_Selected(n), p });
+            }
+        });
+
+        // Pieces: the lines in the order of their first cut point, each cut nearest to the line's
+        // current end 0 first (on a tie the one found first).
+        for (size_t first = 0; first < cutPoints.size(); ++first) {
+            const int64_t p = cutPoints[first].line;
+            if (p == 0)
+                continue;
+            const std::shared_ptr<Objet_Dessin> L = Liste_Objet(p);
+            for (;;) {
+                const QPointF end0 = Cutting::End(*L, 0);
+                double best = std::numeric_limits<double>::infinity();
+                CutPoint* nearest = nullptr;
+                for (size_t r = first; r < cutPoints.size(); ++r) {
+                    if (cutPoints[r].line != p)
+                        continue;
+                    if (const double d = Cutting::Squared(cutPoints[r].at, end0); d < best || !nearest) {
+                        best = d;
+                        nearest = &cutPoints[r];
+                    }
+                }
+                if (!nearest)
+                    break;
+                const QPointF q = nearest->at;
+                const std::shared_ptr<Objet_Dessin> piece = Copie_Ligne_Coupee(p);
+                Cutting::SetEnd(*L, 0, q);
+                Cutting::SetEnd(*piece, 1, q);
+                nearest->line = 0;
+                L->Min_Max();
+                piece->Min_Max();
+            }
+        }
+
+        const int64_t filed = ObjetsHierarchises();
+        if (filed < Dim_Liste)
+            Hierarchise_Objets(filed + 1);
+        for (int64_t i = 1; i <= Dim_Liste; ++i)
+            Liste_Objet(i)->isSelected = false;
+        NbSelected = 0;
+        Liste_Selected.ResizeTo(0);
+        Efface_EditPalette(true);
+        UpdateWPictAndRedraw();
+        Array_UndoData.Append(Enregistre_Undo(true));
+        window.Close();
+    }
+    VK_CATCH("WDessin:DoCutLineswithLines")
+}
