@@ -1784,7 +1784,7 @@ private:
 
 public:
     // ===================================================================================
-    // hatching/ - texture clipping; the texture and hatch fill commands to come
+    // hatching/ - texture clipping, the texture fill command; the hatch command to come
     // ===================================================================================
 
     // --- Texture segment clipping ---
@@ -1804,7 +1804,7 @@ public:
     void AddToTextureWithSpline(
         const std::shared_ptr<Objet_Spline>& spline, double x1, double y1, double x2, double y2);
 
-    // --- Texture and hatch fill commands and texture clipping (to come) ---
+    // --- Texture and hatch fill commands and texture clipping (Module1::Tab_Texture_X / _Y) ---
     // Clips the texture pieces to an arc.
     void CutTextureWithArc(
         const std::shared_ptr<Objet_Dessin>& arc, bool removeInside, bool removeOutside, double tolerance);
@@ -1822,7 +1822,7 @@ public:
     // Clips the texture pieces to a spline.
     void CutTextureWithSpline(
         const std::shared_ptr<Objet_Spline>& spline, bool removeInside, bool removeOutside);
-    // Opens the hatch and texture chooser for the selection.
+    // The Action menu's "Textures...": the texture chooser, then the fill of the selection.
     void Dialog_Textures();
     // Hatch command for the selected closed shapes.
     void DoHachure();

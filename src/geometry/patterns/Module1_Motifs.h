@@ -60,28 +60,27 @@ void do_CutTextureWithArc(
 void do_CutTextureWithPolygon(vk::Array<TLine>& lines, const vk::Array<QPointF>& points, bool dropInside,
     bool dropOutside, double unused);
 
-// Cutting to a turned rectangle and to an oval.
-//
-// PENDING: the routines of the hatch and texture line generation, which work through the line
-// crossings of the geometry intersections and match crossings to the segment ends within the
-// tolerance. Those crossings are built (Geometrie::Intersection_Ligne_Rect and
-// Intersection_Ligne_Oval with the crossing registers, Geometrie_BoxCrossings.h); the case rules
-// of these two routines that use them are not. Until they are, these bodies cut each segment in
-// the shape's own axes, exactly, and keep the direction of what they keep; the tolerance is not
-// used.
-//
-// Cuts the segments to the rectangle turned by its angle (the box of its two defining corners),
-// in place. dropInside false keeps the piece of each segment inside the rectangle (its outline
-// counts as inside) and drops a segment that has none; dropInside true keeps the pieces outside,
-// a segment crossing the rectangle becoming the piece before it, in its place, and the piece
-// after it, appended at the end of the list (appended pieces are not visited again). A segment
-// whose line misses the rectangle goes when dropOutside is set and stays otherwise. An error is
-// logged with "Module1:do_CutTextureWithRect"; the changes made until then stay.
+// Cuts the segments to the rectangle turned by its angle, in place, through the crossings of each
+// segment's whole line with the outline (C1, C2 as Intersection_Ligne_Rect reports them) and the
+// inclusive point test. A segment with both ends inside stays (dropInside false) or goes
+// (dropInside true) without any crossing computed; one whose line misses goes when dropOutside is
+// set. Keeping the inside: a segment whose crossings lie within the tolerance of its two ends
+// stays as it is; one with both ends outside becomes C1 to C2 when both crossings lie on it and
+// goes otherwise; an outside end moves to C1 when C1 lies on the segment, else to C2. Dropping
+// the inside: the inside end moves to that crossing instead, and a segment with both ends outside
+// and both crossings on it keeps the piece from P1 to the nearer crossing while the piece from the
+// farther crossing to P2 is appended. An error is logged with "Module1:do_CutTextureWithRect";
+// the changes made until then stay.
 void do_CutTextureWithRect(vk::Array<TLine>& lines, const vk::Ref<Objet_Rect>& rect, bool dropInside,
     bool dropOutside, double tolerance);
 
-// The same for the ellipse inscribed in the oval's box, turned by its angle. An oval of no width
-// or no height encloses nothing. Logged with "Module1:do_CutTextureWithOval".
+// The same for the ellipse inscribed in the oval's box, turned by its angle; the crossing comes
+// first, so a line that misses or only touches the ellipse (a tangent vertical in its axes counts
+// as crossing twice at the touching point) goes when dropOutside is set. Keeping the inside: both
+// ends inside stays; both crossings on the segment make it C1 to C2; none goes; a single one
+// replaces P2 when P1 is inside and P1 otherwise. Dropping the inside: both ends inside goes; one
+// end inside moves to the crossing nearer the outside end; both outside with both crossings on
+// the segment splits as for the rectangle. Logged with "Module1:do_CutTextureWithOval".
 void do_CutTextureWithOval(vk::Array<TLine>& lines, const vk::Ref<Objet_Oval>& oval, bool dropInside,
     bool dropOutside, double tolerance);
 

@@ -5,6 +5,7 @@
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_State.h"
 #include "geometry/patterns/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs_Passe.h"
 #include "model/arcs/Objet_Arc.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -46,14 +47,14 @@ void do_CutTextureWithArc(
 {
     try {
         const bool keepInside = !dropInside;
-        for (int64_t index = lines.LastIndex(); index >= 0; --index) {
-            const QPointF p1(lines(index).Pt1X, lines(index).Pt1Y);
-            const QPointF p2(lines(index).Pt2X, lines(index).Pt2Y);
+        PasseSegments passe(lines);
+        for (int64_t index = passe.Dernier(); index >= 0; --index) {
+            const QPointF p1(passe(index).Pt1X, passe(index).Pt1Y);
+            const QPointF p2(passe(index).Pt2X, passe(index).Pt2Y);
             const auto devient
-                = [&](QPointF a, QPointF b) { lines(index).Affecte(a.x(), a.y(), b.x(), b.y()); };
-            const auto ajoute
-                = [&](QPointF a, QPointF b) { lines.Append(TLine(a.x(), a.y(), b.x(), b.y())); };
-            const auto supprime = [&] { lines.Remove(index); };
+                = [&](QPointF a, QPointF b) { passe(index).Affecte(a.x(), a.y(), b.x(), b.y()); };
+            const auto ajoute = [&](QPointF a, QPointF b) { passe.Ajoute(TLine(a.x(), a.y(), b.x(), b.y())); };
+            const auto supprime = [&] { passe.Retire(index); };
 
             std::vector<QPointF> c = Coupures(arc, p1, p2, tolerance);
             const bool in1 = Geometrie::Point_In_Arc(p1.x(), p1.y(), arc);

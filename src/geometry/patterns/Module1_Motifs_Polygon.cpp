@@ -1,6 +1,7 @@
 // Clipping pattern lines to a straight-edged outline.
 
 #include "geometry/patterns/Module1_Motifs.h"
+#include "geometry/patterns/Module1_Motifs_Passe.h"
 
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/intersections/Geometrie_LineCrossings.h"
@@ -130,23 +131,24 @@ void do_CutTextureWithPolygon(
 
         // Downwards from the last segment present at the start: pieces appended on the way are
         // never visited again.
-        for (int64_t index = lines.LastIndex(); index >= 0; --index) {
-            const TLine l = lines(index);
+        PasseSegments passe(lines);
+        for (int64_t index = passe.Dernier(); index >= 0; --index) {
+            const TLine l = passe(index);
             const QPointF p1(l.Pt1X, l.Pt1Y);
             const QPointF p2(l.Pt2X, l.Pt2Y);
             const std::vector<QPointF> c = Croisements(l, X, Y);
             if (c.empty()) {
                 if (dedans(p1, p2) == dropInside)
-                    lines.Remove(index);
+                    passe.Retire(index);
                 continue;
             }
             for (size_t k = 0; k <= c.size(); ++k) {
                 const QPointF s = k == 0 ? p1 : c[k - 1];
                 const QPointF e = k == c.size() ? p2 : c[k];
                 if (dedans(s, e) ? !dropInside : !dropOutside)
-                    lines.Append(TLine(s.x(), s.y(), e.x(), e.y()));
+                    passe.Ajoute(TLine(s.x(), s.y(), e.x(), e.y()));
             }
-            lines.Remove(index);
+            passe.Retire(index);
         }
         Geometrie::TabEquaDroite.ResizeTo(0);
     }

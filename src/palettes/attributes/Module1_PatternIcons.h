@@ -1,8 +1,10 @@
 #pragma once
 
-// Previews of a hatch and of a texture, as the attributes palette's swatch and the hatch and
-// texture chooser show them. Both draw into a work picture of twice the target's size and then
-// scale it into the target, with their own frame and colours for the light and dark appearance.
+// Swatches of a hatch and of a texture, as the attributes palette and the hatch and texture
+// choosers show them. Both draw into a transparent work picture of twice the target's size, with
+// the colours of the selected, large (wider than 50) or small swatch in the light or dark
+// appearance, and then scale it into the target. No pattern is fitted or centred: what does not
+// fit is cut off at the swatch's edges.
 
 #include <memory>
 
@@ -14,15 +16,24 @@ class Graphics;
 
 namespace Module1 {
 
-// w and h, the spacings and the pen are in work-picture pixels; angles in radians. A family of
-// lines whose two spacings are not above 0 is left out.
-void Draw_Hachure_Icon(vk::Graphics& g, double w, double h, double angle1, double space1, double space2,
-    double angle2, double space3, double space4, bool highlighted);
+// The hatch over the area 0..areaWidth x 0..areaHeight of the work picture (angles in radians,
+// spacings in work-picture pixels), the pen twice the hatch line width, then a frame of width 1
+// on the area's edges.
+void Draw_Hachure_Icon(vk::Graphics& g, double areaWidth, double areaHeight, double angle1, double space1,
+    double space2, double angle2, double space3, double space4, bool selected);
 
-// w and h in target pixels; the tile is repeated by its steps times the scale. A tile whose steps
-// are not above 0 (a damaged table) is drawn once; one so small that the preview would need
-// more than a few hundred thousand lines is not drawn.
-void Draw_Texture_Icon(vk::Graphics& g, double w, double h, const std::shared_ptr<TTexture>& texture,
-    double scale, bool highlighted);
+// The texture's tile at twice `scale`, repeated from the work picture's top-left corner over
+// 0..2 width x 0..2 height, then the frame on those edges. A tile whose steps are not above 0,
+// or so small that the swatch would need more than Lignes_Max_Icone lines, shows no pattern.
+void Draw_Texture_Icon(
+    vk::Graphics& g, double width, double height, const std::shared_ptr<TTexture>& texture, double scale, bool selected);
+
+// One family of a hatch over the area 0..width x 0..height, in whole pixels, with g's colour and
+// pen: the angle folded into a half-turn, the lines `space` apart, in pairs `altSpace` apart
+// when that is above 0. The lines' ends walk along the area's edges by whole-pixel steps, so a
+// family takes at most about width + height lines; a spacing not above 0 draws nothing.
+void Draw_Hachure_Lines(vk::Graphics& g, double width, double height, double angle, double space, double altSpace);
+
+inline constexpr double Lignes_Max_Icone = 200000;
 
 } // namespace Module1

@@ -38,22 +38,6 @@ protected:
     vk::ScriptedUi& scripted() { return ui.ui(); }
 };
 
-// Each item passes its own constants, and a command with nothing to do still counts as handled.
-TEST_F(MenuCommands, ItemsCallTheirCommandsWithTheirConstants)
-{
-    const struct {
-        const char* item;
-        const char* call;
-    } cases[] = {
-        { "ActionTextures", "Dialog_Textures" },
-    };
-    for (const auto& c : cases) {
-        witness.handlers.clear();
-        EXPECT_TRUE(choose(c.item)) << c.item;
-        EXPECT_EQ(witness.handlers, QStringList { QString::fromLatin1(c.call) }) << c.item;
-    }
-}
-
 TEST_F(MenuCommands, DuplicateTakesItsOwnUndoStep)
 {
     addLine(w(), 0, 0, 10, 10);

@@ -6,6 +6,8 @@
 
 #include "app/menus/Menu.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "model/styles/TTexture.h"
+#include "common/Module1_Globals.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -155,17 +157,54 @@ TEST_F(WindowClosing, ClosingTheLastWindowQuits)
     EXPECT_TRUE(ui->requests().isEmpty());
 }
 
-// A texture window asks whether to store the texture and closes on either answer.
+// A texture window asks whether to store the texture and closes on either answer; OK rewrites
+// the table entry from the frame rectangle and the lines, measured from the frame's first corner.
 TEST_F(WindowClosing, ATextureWindowStoresItsTextureOnOk)
 {
-    w().WName = QStringLiteral("Edit texture number 3");
+    w().Liste_Objet.ResizeTo(0);
+    w().Dim_Liste = 0;
+    w().Add_Rect(5, 5, 45, 25, 1, 7, 0, false, 100, 100);
+    addLine(w(), 5, 15, 45, 15);
+    Module1::Tab_Textures = vk::Array<vk::Ref<TTexture>>(12);
+    for (auto& t : Module1::Tab_Textures)
+        t = vk::Ref<TTexture>::make();
+    Module1::Tab_Textures(12)->PasdeduplicationX = 7;
+    w().WName = QStringLiteral("Edit texture number 12");
+
     ui->answerMessage(vk::MessageButton::Cancel);
     EXPECT_FALSE(w().Event_CancelClosing(false));
-    EXPECT_EQ(calls("DoSaveTexture"), 0);
     EXPECT_EQ(lastMessage().message.Message, QStringLiteral("This drawing is a texture."));
+    EXPECT_EQ(Module1::Tab_Textures(12)->PasdeduplicationX, 7);
+
     ui->answerMessage(vk::MessageButton::Action);
     EXPECT_FALSE(w().Event_CancelClosing(false));
-    EXPECT_EQ(calls("DoSaveTexture"), 1);
+    const TTexture& t = *Module1::Tab_Textures(12);
+    EXPECT_EQ(t.PasdeduplicationX, 40);
+    EXPECT_EQ(t.PasdeduplicationY, 20);
+    ASSERT_EQ(t.TabLines.Count(), 1);
+    EXPECT_EQ(t.TabLines(0).Pt1X, 0);
+    EXPECT_EQ(t.TabLines(0).Pt1Y, 10);
+    EXPECT_EQ(t.TabLines(0).Pt2X, 40);
+    EXPECT_EQ(t.TabLines(0).Pt2Y, 10);
+    EXPECT_EQ(w().Dim_Liste, 2) << "the drawing itself is unchanged";
+}
+
+// Without a frame rectangle the entry stays as it was: two beeps and a message.
+TEST_F(WindowClosing, ATextureWindowWithoutFrameLeavesTheEntry)
+{
+    w().Liste_Objet.ResizeTo(0);
+    w().Dim_Liste = 0;
+    addLine(w(), 5, 15, 45, 15);
+    Module1::Tab_Textures = vk::Array<vk::Ref<TTexture>>(3);
+    for (auto& t : Module1::Tab_Textures)
+        t = vk::Ref<TTexture>::make();
+    Module1::Tab_Textures(3)->New_Line(1, 2, 3, 4);
+    w().WName = QStringLiteral("Edit texture number 3");
+    ui->answerMessage(vk::MessageButton::Action);
+    EXPECT_FALSE(w().Event_CancelClosing(false));
+    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Rectangle no found"));
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(Module1::Tab_Textures(3)->TabLines.Count(), 1);
 }
 
 // A composed-line model replaces its style in place: the length line's rounded length, the

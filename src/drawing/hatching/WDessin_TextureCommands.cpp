@@ -1,0 +1,138 @@
+// The Action menu's "Textures..." and "Hatches..." commands: the chooser, the fill of the selected
+// closed shapes, and the new texture objects placed on the active layer, selected, shown in the
+// palettes and recorded as one undo step.
+
+#include "drawing/WDessin.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+
+#include <QCursor>
+
+#include <cmath>
+
+namespace {
+
+// The objects after `avant` (those a fill appended) move, in their order, to just after the active
+// layer's last object and become the selection; the later layers' ranges move up.
+void rangeDansLeCalqueActif(WDessin& w, int64_t avant)
+{
+    int64_t f = 1;
+    for (int64_t l = 0; l <= w.Actif_Layer; ++l)
+        f += w.Tab_Layers(l)->nombre_object;
+    f = std::min(f, avant + 1);
+    const int64_t nouveaux = w.Dim_Liste - avant;
+    vk::Array<std::shared_ptr<Objet_Dessin>> liste;
+    for (int64_t i = 0; i < f; ++i)
+        liste.Append(w.Liste_Objet(i));
+    for (int64_t i = avant + 1; i <= w.Dim_Liste; ++i)
+        liste.Append(w.Liste_Objet(i));
+    for (int64_t i = f; i <= avant; ++i)
+        liste.Append(w.Liste_Objet(i));
+    w.Liste_Objet = std::move(liste);
+    for (int64_t k = 0; k < nouveaux; ++k) {
+        w.NbSelected += 1;
+        w.Liste_Selected.Append(f + k);
+        w.Liste_Objet(f + k)->isSelected = true;
+    }
+    w.Tab_Layers(w.Actif_Layer)->nombre_object += nouveaux;
+    for (int64_t l = w.Actif_Layer + 1; l <= w.Tab_Layers.LastIndex(); ++l)
+        w.Tab_Layers(l)->first_object += nouveaux;
+}
+
+// The palettes show the last new object; the Edit palette's values only when `valeurs`.
+void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
+{
+    if (w.NbSelected == 0) {
+        w.Efface_EditPalette(true);
+        return;
+    }
+    Objet_Dessin& dernier = *w.Liste_Objet(w.Liste_Selected(w.NbSelected));
+    if (valeurs) {
+        w.Expand_Attribut_and_Edit_Palette();
+        const Data_Prefs& prefs = *w.w_Data_Prefs;
+        w.w_Data_Prefs->echelle = dernier.Affiche_Donnees(prefs.unite,
+            static_cast<int64_t>(std::trunc(prefs.unite_Angle)), prefs.nb_virgule, w.dx_origine, w.dy_origine,
+            prefs.fl_invert_Y_axis);
+        numDisplayed = w.NbSelected;
+    }
+    dernier.Affiche_Attributs();
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Update_NbSelected(numDisplayed, w.NbSelected);
+}
+
+// After the fill: the new objects placed and shown, the drawing redrawn and recorded.
+void termine(WDessin& w, int64_t& numDisplayed, int64_t avant, bool valeurs)
+{
+    rangeDansLeCalqueActif(w, avant);
+    montreLesNouveaux(w, numDisplayed, valeurs);
+    w.UpdateWPictAndRedraw();
+    w.Update_Mouse_Cursor();
+    w.Array_UndoData.Append(w.Enregistre_Undo(true));
+}
+
+void sablier()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+
+} // namespace
+
+void WDessin::DoHachure()
+{
+    DialogHachure::Disponible();
+    try {
+        Module1::Fl_Edit_Table = false;
+        DialogHachure& choix = DialogHachure::Instance();
+        choix.ShowModal();
+        const int64_t avant = Dim_Liste;
+        if (!choix.IsOK) {
+            choix.Close();
+            return;
+        }
+        sablier();
+        Hachure_Objets(choix.Angle1, choix.Space1, choix.Space2, choix.Angle2, choix.Space3, choix.Space4, 0, 0);
+        // The values of the last new object only while the Edit palette is shown.
+        termine(*this, Num_Displayed, avant, WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit));
+        choix.Close();
+    }
+    VK_CATCH("WDessin:DoHachure")
+}
+
+void WDessin::Dialog_Textures()
+{
+    DialogTexture::Disponible();
+    try {
+        Module1::Fl_Edit_Table = false;
+        DialogTexture& choix = DialogTexture::Instance();
+        choix.ShowModal();
+        if (!choix.IsOK) {
+            choix.Close();
+            return;
+        }
+        sablier();
+        const int64_t index = choix.STex;
+        double scale = vk::Val(choix.TextField1.Text);
+        if (!(scale > 0))
+            scale = 1;
+        // A width that is no positive number keeps the current one.
+        const double largeur = vk::Val(choix.EditField4.Text);
+        if (largeur > 0 && std::isfinite(largeur))
+            Module1::Ep_Hatch_Texture = largeur;
+        const int64_t avant = Dim_Liste;
+        DoTexture(Module1::Tab_Textures(index), scale);
+        termine(*this, Num_Displayed, avant, true);
+        choix.Close();
+    }
+    VK_CATCH("WDessin:Dialog_Textures")
+}
