@@ -36,42 +36,52 @@ void Rafraichit_Calques()
         Module1::Palette_Layers->Affiche_Layers();
 }
 
+// Each text object of the layers that take part, from index start on, layer by layer, until
+// visit answers true; the index it stopped at, or 0.
+template <class Visit>
+int64_t Chaque_Texte(WDessin& w, int64_t option, int64_t start, Visit&& visit)
+{
+    for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
+        Layer& layer = *w.Tab_Layers(l);
+        if (!Participe(layer, option))
+            continue;
+        const int64_t last = layer.first_object + layer.nombre_object - 1;
+        for (int64_t n = std::max(layer.first_object, start); n <= last; ++n) {
+            auto* text = dynamic_cast<Objet_String*>(w.Liste_Objet(n).get());
+            if (text != nullptr && visit(layer, n, *text))
+                return n;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int64_t WDessin::FindText(const QString& search, int64_t start, int64_t option)
 {
     try {
         Deselect_All(true);
-        for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
-            Layer& layer = *Tab_Layers(l);
-            if (!Participe(layer, option))
-                continue;
-            const int64_t last = layer.first_object + layer.nombre_object - 1;
-            for (int64_t n = std::max(layer.first_object, start); n <= last; ++n) {
-                const auto* text = dynamic_cast<const Objet_String*>(Liste_Objet(n).get());
-                if (text == nullptr)
-                    continue;
-                const QString& t = text->Texte;
-                if (t.size() < search.size())
-                    continue;
-                bool found = false;
-                for (qsizetype p = 0; p <= t.size() - search.size() && !found; ++p)
-                    found = Egal_A(t, p, search);
-                if (!found)
-                    continue;
-                if (!layer.Fl_Visible) {
-                    layer.Fl_Visible = true;
-                    Rafraichit_Calques();
-                }
-                Selectionne_Objet(n, true);
-                const double cx = (text->LPointsX(0) + text->LPointsX(1)) / 2;
-                const double cy = (text->LPointsY(0) + text->LPointsY(1)) / 2;
-                const double w = Canvas1 != nullptr ? Canvas1->width() : 0;
-                const double h = Canvas1 != nullptr ? Canvas1->height() : 0;
-                UpDate_Coef_Zoom(1.0, cx - w / Coef_Zoom / 2, cy - h / Coef_Zoom / 2);
-                return n;
+        const int64_t found = Chaque_Texte(*this, option, start, [&](Layer& layer, int64_t n, Objet_String& text) {
+            const QString& t = text.Texte;
+            bool match = false;
+            for (qsizetype p = 0; p <= t.size() - search.size() && !match; ++p)
+                match = Egal_A(t, p, search);
+            if (!match)
+                return false;
+            if (!layer.Fl_Visible) {
+                layer.Fl_Visible = true;
+                Rafraichit_Calques();
             }
-        }
+            Selectionne_Objet(n, true);
+            const double cx = (text.LPointsX(0) + text.LPointsX(1)) / 2;
+            const double cy = (text.LPointsY(0) + text.LPointsY(1)) / 2;
+            const double width = Canvas1 != nullptr ? Canvas1->width() : 0;
+            const double height = Canvas1 != nullptr ? Canvas1->height() : 0;
+            UpDate_Coef_Zoom(1.0, cx - width / Coef_Zoom / 2, cy - height / Coef_Zoom / 2);
+            return true;
+        });
+        if (found > 0)
+            return found;
         return start - 1;
     }
     VK_CATCH("WDessin:FindText", int64_t { 0 })
@@ -92,20 +102,13 @@ void WDessin::ReplaceText(const QString& find, const QString& replacement, int64
             ReplaceText_2(Liste_Selected(1), k, find, by);
         } else {
             Deselect_All(true);
-            for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
-                Layer& layer = *Tab_Layers(l);
-                if (!Participe(layer, option))
-                    continue;
-                const int64_t last = layer.first_object + layer.nombre_object - 1;
-                for (int64_t n = layer.first_object; n <= last; ++n) {
-                    if (!vk::isa<Objet_String>(Liste_Objet(n)))
-                        continue;
-                    if (ReplaceText_2(n, k, find, by) && !layer.Fl_Visible && Fl_Plan) {
-                        layer.Fl_Visible = true;
-                        Rafraichit_Calques();
-                    }
+            Chaque_Texte(*this, option, 1, [&](Layer& layer, int64_t n, Objet_String&) {
+                if (ReplaceText_2(n, k, find, by) && !layer.Fl_Visible && Fl_Plan) {
+                    layer.Fl_Visible = true;
+                    Rafraichit_Calques();
                 }
-            }
+                return false;
+            });
         }
         if (NbSelected >= 1) {
             Empile_Undo();

@@ -91,10 +91,8 @@ QString Pour_Editeur(QString text)
 void WDessin::EditString_NoStyled(double x)
 {
     try {
-        if (EditField_NoStyled == nullptr || NumStringEdit < 1 || NumStringEdit > Liste_Objet.LastIndex())
-            return;
-        const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(NumStringEdit));
-        if (!text)
+        const auto text = Texte_Liste(NumStringEdit);
+        if (EditField_NoStyled == nullptr || !text)
             return;
         Fl_Create = true;
         QTextEdit& editor = *EditField_NoStyled;
@@ -154,9 +152,7 @@ void WDessin::EditString_NoStyled(double x)
 bool WDessin::Fin_EditString_NoStyled(int64_t index, const QString& typed, bool close, bool snapshot)
 {
     try {
-        if (index < 1 || index > Liste_Objet.LastIndex())
-            return false;
-        const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
+        const auto text = Texte_Liste(index);
         if (!text)
             return false;
         if (!Fl_Fichiermodifie)
@@ -218,28 +214,9 @@ void WDessin::Ferme_EditField_NoStyled()
         if (EditField_NoStyled == nullptr)
             return;
         const bool ok = Fin_EditString_NoStyled(NumStringEdit, EditField_NoStyled->toPlainText(), true, true);
-        if (ok) {
-            if (!Liste_Objet(NumStringEdit)->isSelected)
-                Selectionne_Objet(NumStringEdit, false);
-            Expand_Attribut_and_Edit_Palette();
-            Data_Prefs& prefs = *w_Data_Prefs;
-            prefs.echelle = Liste_Objet(NumStringEdit)->Affiche_Donnees(prefs.unite,
-                static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule, dx_origine, dy_origine,
-                prefs.fl_invert_Y_axis);
-            NumStringEdit = 0;
-        } else {
-            NumStringEdit = -1;
-        }
-        QTextEdit& editor = *EditField_NoStyled;
-        Sans_Style(editor);
-        editor.move(-200, editor.y());
-        Aligne(editor, 0);
-        editor.update();
-        editor.setVisible(false);
-        setFocus(Qt::OtherFocusReason);
-        Fl_MouseInEditField1 = false;
-        Fl_Create = false;
-        UpdateWPictAndRedraw();
+        Sans_Style(*EditField_NoStyled);
+        Aligne(*EditField_NoStyled, 0);
+        Ferme_Editeur(*EditField_NoStyled, ok);
     }
     VK_CATCH("WDessin:Ferme_EditField_NoStyled")
 }

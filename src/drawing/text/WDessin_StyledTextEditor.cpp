@@ -51,10 +51,8 @@ QString Texte_Couleur(const vk::Color& colour)
 void WDessin::EditString(double)
 {
     try {
-        if (EditField1 == nullptr || NumStringEdit < 1 || NumStringEdit > Liste_Objet.LastIndex())
-            return;
-        const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(NumStringEdit));
-        if (!text)
+        const auto text = Texte_Liste(NumStringEdit);
+        if (EditField1 == nullptr || !text)
             return;
         QTextEdit& editor = *EditField1;
         const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;
@@ -88,10 +86,8 @@ void WDessin::EditString(double)
 bool WDessin::Fin_EditString(int64_t index, const QString&, bool close, bool snapshot)
 {
     try {
-        if (EditField1 == nullptr || index < 1 || index > Liste_Objet.LastIndex())
-            return false;
-        const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
-        if (!text)
+        const auto text = Texte_Liste(index);
+        if (EditField1 == nullptr || !text)
             return false;
         QTextEdit& editor = *EditField1;
         const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;
@@ -173,30 +169,41 @@ void WDessin::Ferme_EditField1()
         if (EditField1 == nullptr)
             return;
         const bool ok = Fin_EditString(NumStringEdit, EditField1->toPlainText(), true, true);
-        if (ok) {
-            if (!Liste_Objet(NumStringEdit)->isSelected)
-                Selectionne_Objet(NumStringEdit, false);
-            Expand_Attribut_and_Edit_Palette();
-            Data_Prefs& prefs = *w_Data_Prefs;
-            prefs.echelle = Liste_Objet(NumStringEdit)->Affiche_Donnees(prefs.unite,
-                static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule, dx_origine, dy_origine,
-                prefs.fl_invert_Y_axis);
-            NumStringEdit = 0;
-        } else {
-            NumStringEdit = -1;
-        }
-        QTextEdit& editor = *EditField1;
-        Sans_Style(editor);
-        editor.move(-200, editor.y());
-        editor.setAlignment(Qt::AlignLeft);
-        editor.update();
-        editor.setVisible(false);
-        setFocus(Qt::OtherFocusReason);
-        Fl_MouseInEditField1 = false;
-        Fl_Create = false;
-        UpdateWPictAndRedraw();
+        Sans_Style(*EditField1);
+        EditField1->setAlignment(Qt::AlignLeft);
+        Ferme_Editeur(*EditField1, ok);
     }
     VK_CATCH("WDessin:Ferme_EditField1")
+}
+
+std::shared_ptr<Objet_String> WDessin::Texte_Liste(int64_t index)
+{
+    if (index < 1 || index > Liste_Objet.LastIndex())
+        return nullptr;
+    return std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
+}
+
+void WDessin::Ferme_Editeur(QTextEdit& editor, bool ok)
+{
+    if (ok) {
+        if (!Liste_Objet(NumStringEdit)->isSelected)
+            Selectionne_Objet(NumStringEdit, false);
+        Expand_Attribut_and_Edit_Palette();
+        Data_Prefs& prefs = *w_Data_Prefs;
+        prefs.echelle = Liste_Objet(NumStringEdit)->Affiche_Donnees(prefs.unite,
+            static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule, dx_origine, dy_origine,
+            prefs.fl_invert_Y_axis);
+        NumStringEdit = 0;
+    } else {
+        NumStringEdit = -1;
+    }
+    editor.move(-200, editor.y());
+    editor.update();
+    editor.setVisible(false);
+    setFocus(Qt::OtherFocusReason);
+    Fl_MouseInEditField1 = false;
+    Fl_Create = false;
+    UpdateWPictAndRedraw();
 }
 
 int64_t WDessin::String_Selected()

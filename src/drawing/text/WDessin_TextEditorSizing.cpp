@@ -14,10 +14,8 @@
 
 void WDessin::DoRedimEditField1()
 {
-    if (EditField1 == nullptr || NumStringEdit < 1 || NumStringEdit > Dim_Liste)
-        return;
-    const auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(NumStringEdit));
-    if (!text)
+    const auto text = NumStringEdit <= Dim_Liste ? Texte_Liste(NumStringEdit) : nullptr;
+    if (EditField1 == nullptr || !text)
         return;
     QTextEdit& editor = *EditField1;
     const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;

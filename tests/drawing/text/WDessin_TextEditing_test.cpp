@@ -102,6 +102,25 @@ TEST_F(TextEditing, TypedTextReachesTheTextObjectAndOpensAgain)
     EXPECT_EQ(typed->Texte, QStringLiteral("Hello\nworld!"));
 }
 
+// A double press with the arrow on a text opens it in the editor.
+TEST_F(TextEditing, ADoublePressOnATextOpensIt)
+{
+    const auto door = addText(QStringLiteral("Door"), 100, 100);
+    tool(0, 0);
+    const QPoint at(static_cast<int>((door->LPointsX(0) + door->LPointsX(1)) / 2),
+        static_cast<int>((door->LPointsY(0) + door->LPointsY(1)) / 2));
+    QMouseEvent hover(QEvent::MouseMove, at, w().Canvas1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w().Canvas1, &hover);
+    press(at);
+    release(at);
+    press(at);
+    release(at);
+    ASSERT_TRUE(editor().isVisible());
+    EXPECT_EQ(w().NumStringEdit, 1);
+    EXPECT_EQ(editor().toPlainText(), QStringLiteral("Door"));
+    EXPECT_EQ(w().NbSelected, 1);
+}
+
 // A new text closed untouched leaves the drawing as it was, and the next press of the text tool
 // on empty space goes back to the arrow.
 TEST_F(TextEditing, AnUntouchedNewTextLeavesNoTrace)
