@@ -81,6 +81,7 @@ class Objet_Arc;
 class Objet_Dessin;
 class Objet_Picture;
 class Objet_Spline;
+class Objet_String;
 class PrinterSetup_Pending;
 class RulerCanvas;
 class TArrow;
@@ -1778,6 +1779,11 @@ public:
 private:
     // Closes the styled text editor, handing its text to the text object.
     void Ferme_EditField1();
+    // The text object at that index of the object list; none when the index names no text.
+    std::shared_ptr<Objet_String> Texte_Liste(int64_t index);
+    // The end of closing either in-place editor once its text is handed over (ok when kept): the
+    // text selected and shown in the palettes, the editor out of sight, the drawing redrawn.
+    void Ferme_Editeur(QTextEdit& editor, bool ok);
     // Copy of the styled text with a range in upper case (0), lower case (1) or title case.
     std::shared_ptr<vk::StyledText> TransformText(
         const std::shared_ptr<vk::StyledText>& text, int64_t start, int64_t length, int64_t code);

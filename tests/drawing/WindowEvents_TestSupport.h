@@ -55,6 +55,11 @@ struct WDessinEventsProbe {
     static double& ExtentY(WDessin& w) { return w.extr_Y; }
     static int64_t& IndexTabUndo(WDessin& w) { return w.p_indexTabUndo; }
     static bool& Library(WDessin& w) { return w.Is_WLibrary; }
+    static std::shared_ptr<vk::StyledText> Transform(
+        WDessin& w, const std::shared_ptr<vk::StyledText>& text, int64_t start, int64_t length, int64_t mode)
+    {
+        return w.TransformText(text, start, length, mode);
+    }
 };
 
 // Appends a line from (x1, y1) to (x2, y2) to the drawing, on layer 0.

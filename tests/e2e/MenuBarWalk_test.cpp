@@ -7,6 +7,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/preferences/TFile.h"
+#include "dialogs/base/Dialog_Window.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -47,6 +48,11 @@ QStringList seen()
         state << QStringLiteral("undo %1 redo %2")
                      .arg(w->Array_UndoData.Count())
                      .arg(w->Array_RedoData.Count());
+    }
+    // The program's own windows on screen (a modeless one stays open after its command).
+    for (const QWidget* top : QApplication::topLevelWidgets()) {
+        if (dynamic_cast<const Dialog_Window*>(top) != nullptr && top->isVisible())
+            state << QStringLiteral("dialog ") + top->objectName();
     }
     const Tools_Palette& tools = *Module1::Palette_Outils;
     state << QStringLiteral("tool %1").arg(tools.Tool_Selected);
@@ -233,7 +239,7 @@ TEST_F(MenuBarWalk, CommandsNotBuiltYetSayTheirNameAndChangeNothing)
         { "EditDrawingsize", "Drawing size" }, { "FileImp", "Print" }, { "FileFimp", "Page SetUp" },
         { "WindowsCommandLine", "Command line" }, { "WindowsLayers", "Layers/Pages" },
         { "WindowsLibrary", "Library" }, { "AppleAbout", "About Vorkanda" },
-        { "MViews_Add", "Add the current view" }, { "MTextFind", "Find/Replace" },
+        { "MViews_Add", "Add the current view" },
         { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionRotate", "Rotation" },
         { "ActionScale", "Resize" }, { "ActionHachures", "Hatches" },
         { "Action_Apply_Attributes", "Apply attributes" },

@@ -367,9 +367,15 @@ TEST_F(RoadSession, First)
             user.doubleClick(QPoint(450, 300));
             user.chooseTool(Tools_Palette::Outil_Texte);
             user.click(QPoint(500, 400));
-            // The in-place text editor is not built yet: the text stays without a character.
+            // Typed into the in-place editor, which a press on empty space closes.
+            ASSERT_TRUE(w.EditField1->isVisible());
+            QTest::keyClicks(w.EditField1, QStringLiteral("Hello"));
+            User::settle();
             user.chooseTool(Tools_Palette::Outil_Fleche);
+            user.click(QPoint(700, 500));
+            EXPECT_FALSE(w.EditField1->isVisible());
             ASSERT_EQ(joined(kinds(w)), "line rect oval arc polygon spline text");
+            ASSERT_EQ(dynamic_cast<const Objet_String&>(*w.Liste_Objet(7)).Texte.toStdString(), "Hello");
             // Every clicked point is kept, on its grid point: the grid snap is on by default.
             const double step = w.w_Data_Prefs->pas_Grille;
             const auto onGrid = [&](std::initializer_list<QPoint> clicks) {
@@ -517,6 +523,12 @@ TEST_F(RoadSession, Second)
             EXPECT_EQ(w.MyFile.NativePath(), roadFile());
             EXPECT_EQ(kept(w).join('\n').toStdString(),
                 QString::fromUtf8(fileBytes(sessionFolder() + "/kept.txt")).toStdString());
+            // The typed text came back with its characters.
+            QStringList texts;
+            for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+                if (const auto* text = dynamic_cast<const Objet_String*>(w.Liste_Objet(i).get()))
+                    texts << text->Texte;
+            EXPECT_EQ(texts.join(u',').toStdString(), "Hello,Hello");
             EXPECT_TRUE(reported.isEmpty()) << joined(reported);
             expectInsideTheScreen("reopened");
             shot("3-after-reopening");

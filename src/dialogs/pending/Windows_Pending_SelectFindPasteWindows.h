@@ -1,7 +1,7 @@
 #pragma once
 
 // PENDING (special select, find/replace and paste-special windows): stand-ins for the selection
-// criteria, the find and replace window and the options of paste special, until the windows
+// criteria and the options of paste special, until the windows
 // themselves are built (their controls, layout and texts). Each has what its callers read and
 // what its buttons do; the life of a window and the user's part are those of every stand-in
 // window (Pending_Window_Machinery.h), and without a witness a modal window counts as dismissed at
@@ -109,14 +109,4 @@ public:
     bool CheckBox3Enabled = false;
     int64_t Ancrage = 0;
     bool isOk = false;
-};
-
-// Find and replace: shown without blocking; it works on the front drawing.
-class DialogFindReplace : public ToolOption_Window_Pending<DialogFindReplace> {
-public:
-    void Show()
-    {
-        if (StandIns::Witness* witness = StandIns::witness())
-            witness->windowShown(typeid(DialogFindReplace), this);
-    }
 };

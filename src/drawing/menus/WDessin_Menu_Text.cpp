@@ -7,7 +7,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"
 #include "platform/ui/DesktopTextArea.h"
 #include "platform/text/StyledText.h"
@@ -99,7 +99,6 @@ bool WDessin::_TransformCapitalise_Action()
 // One find/replace window for the whole run, shown beside the drawings.
 bool WDessin::_MTextFind_Action()
 {
-    DialogFindReplace::Disponible();
     DialogFindReplace::Instance().Show();
     return true;
 }

@@ -83,12 +83,6 @@ void WDessin::Affiche_Attributs_String(int64_t index)
     palette->Affiche_Donnees(text->mFont, text->Ep_Trait, bold, italic, underline, text->Option2);
 }
 
-// PENDING: fits the styled editor to its text.
-void WDessin::DoRedimEditField1()
-{
-    StandIns::handlerRan(QStringLiteral("DoRedimEditField1"));
-}
-
 void WDessin::Apply_Attributes()
 {
     StandIns::commandRan(QStringLiteral("Apply_Attributes"));

@@ -9,6 +9,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "drawing/render/RulerCanvas.h"
+#include "drawing/text/EditorStyledText.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
@@ -188,7 +189,7 @@ void WDessin::EditField1_SelectionChanged(QTextEdit* control)
     const QTextCharFormat format = cursor.charFormat();
     if (Module1::Palette_Text && Module1::Palette_Text->isVisible() && cursor.hasSelection()) {
         const QFont font = format.font();
-        const double size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+        const double size = Editeur_Texte::Taille_Saisie(*control);
         const double zoom = Coef_Zoom > 0 ? Coef_Zoom : 1.0;
         Module1::Palette_Text->Affiche_Donnees(font.family(), static_cast<int64_t>(std::lround(size / zoom)),
             font.bold(), font.italic(), font.underline(), control->alignment());

@@ -156,7 +156,6 @@ TEST_F(CanvasMouse, APressClosesTheTextEditorsFirst)
     click(QPoint(50, 50));
     EXPECT_FALSE(w().EditField1->isVisible());
     EXPECT_FALSE(w().EditField_NoStyled->isVisible());
-    EXPECT_EQ(witness.handlers.indexOf("Ferme_EditField1"), 0);
 }
 
 // The press that places a paste special is not counted and records no time.

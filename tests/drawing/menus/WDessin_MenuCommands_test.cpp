@@ -6,7 +6,7 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "dialogs/pending/Windows_Pending_DxfDwgExport.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 #include "drawing/render/View_stored.h"
 #include "fileio/pending/FileIO_Pending_DxfDwgExport.h"
@@ -128,7 +128,7 @@ TEST_F(MenuCommands, ClearClosesTheInPlaceEditorBeforeDeleting)
     selectAll();
     w().EditField1->setVisible(true);
     EXPECT_TRUE(choose("EditClear"));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Ferme_EditField1")));
+    EXPECT_EQ(w().NumStringEdit, -1); // nothing was edited, so nothing was kept
     EXPECT_FALSE(w().EditField1->isVisible());
     EXPECT_EQ(w().Dim_Liste, 0);
 }
@@ -336,9 +336,14 @@ TEST_F(MenuCommands, CaseConversionInTheEditorKeepsFormatsAndSelection)
 TEST_F(MenuCommands, FindReplaceIsOneWindow)
 {
     EXPECT_TRUE(choose("MTextFind"));
+    DialogFindReplace* first = &DialogFindReplace::Instance();
+    first->EditField1.setPlainText(QStringLiteral("door"));
     EXPECT_TRUE(choose("MTextFind"));
-    EXPECT_EQ(witness.shown<DialogFindReplace>(), 2);
-    EXPECT_LE(witness.made<DialogFindReplace>(), 1);
+    EXPECT_EQ(&DialogFindReplace::Instance(), first);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(first->EditField1.toPlainText(), QStringLiteral("door"));
+    first->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

@@ -67,12 +67,12 @@ TEST_F(TextEditors, EnterEndsTheEditAndEveryKeyStaysTheEditors)
 {
     w().EditField1->show();
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(3))));
-    EXPECT_EQ(calls("Ferme_EditField1"), 1);
+    EXPECT_FALSE(w().EditField1->isVisible());
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(27))));
     EXPECT_EQ(calls(QStringLiteral("KeyPressed ") + QChar(27)), 1);
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(13))));
     EXPECT_FALSE(w().EditField_NoStyled_KeyDown(w().EditField_NoStyled, QString(QChar(3))));
-    EXPECT_EQ(calls("Ferme_EditField_NoStyled"), 1);
+    EXPECT_FALSE(w().EditField_NoStyled->isVisible());
 
     w().EditField_NoStyled->setPlainText(QStringLiteral("ab\ncd"));
     w().EditField_NoStyled->resize(80, 40);

@@ -350,11 +350,12 @@ TEST_F(PointListTools, ASplineLeaderKeepsThreePiecesInTheActiveLayer)
     for (int64_t i = 3; i <= 5; ++i)
         EXPECT_EQ(w->Liste_Objet(i)->Num_Group(0), w->Nb_groupe);
 
-    // Both pieces without length: nothing is left and the tool stays.
+    // Both pieces without length: nothing is left and the tool stays. The press first closes
+    // the leader's text editor, which drops the text still empty.
     tool(16);
     const int64_t before = w->Dim_Liste;
     first(QPoint(400, 400), QPoint(400, 400));
-    EXPECT_EQ(w->Dim_Liste, before) << "a click without a drag gives no leader";
+    EXPECT_EQ(w->Dim_Liste, before - 1) << "a click without a drag gives no leader";
     EXPECT_TRUE(errors.isEmpty()) << errors.join(' ').toStdString();
 }
 

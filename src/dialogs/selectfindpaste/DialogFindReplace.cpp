@@ -1,0 +1,154 @@
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
+
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/ui/Ui.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QTextCursor>
+
+namespace {
+
+void Champ(QPlainTextEdit& field)
+{
+    field.setTabChangesFocus(true);
+    field.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    field.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = field.palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    field.setPalette(palette);
+}
+
+} // namespace
+
+DialogFindReplace::DialogFindReplace()
+    : Dialog_Single(QStringLiteral("DialogFindReplace"), Translation::dc_Chercher_Remplacer(),
+        Dialog_Frame { 400, 200, true, true })
+{
+    setModal(false);
+    Label1.setText(Translation::dc_Chercher());
+    Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2.setText(Translation::dc_Remplacer() + QStringLiteral(" :"));
+    Label2.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Champ(EditField1);
+    Champ(EditField2);
+    Separator1.setFrameShape(QFrame::HLine);
+    Separator1.setFrameShadow(QFrame::Sunken);
+    GroupBox1.setTitle(Translation::dc_in_2p());
+    RadioButton1.setText(Translation::dc_ActiveLayer());
+    RadioButton2.setText(Translation::dc_VisibleLayer());
+    RadioButton3.setText(Translation::dc_AllLayers());
+    PushButton1.setText(Translation::dc_Find());
+    PushButton2.setText(Translation::dc_ReplaceAll());
+    PushButton3.setText(Translation::dc_Remplacer());
+    for (QPushButton* button : { &PushButton1, &PushButton2, &PushButton3 }) {
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        button->setEnabled(false);
+    }
+    setTabOrder(&EditField1, &EditField2);
+    setTabOrder(&EditField2, &RadioButton1);
+    setTabOrder(&RadioButton1, &PushButton1);
+    setTabOrder(&PushButton1, &PushButton2);
+    setTabOrder(&PushButton2, &PushButton3);
+
+    const std::pair<QRadioButton*, int64_t> scopes[] = { { &RadioButton1, 1 }, { &RadioButton2, 2 },
+        { &RadioButton3, 3 } };
+    for (const auto& [button, option] : scopes) {
+        const int64_t code = option;
+        connect(button, &QRadioButton::toggled, this, [this, code](bool on) {
+            if (on)
+                FindOption = code;
+        });
+    }
+    connect(&EditField1, &QPlainTextEdit::textChanged, this, [this] { EditField1_TextChanged(); });
+    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
+    OnPressed(PushButton2, [this] { PushButton2_Pressed(); });
+    OnPressed(PushButton3, [this] { PushButton3_Pressed(); });
+    RadioButton1.setChecked(true);
+}
+
+void DialogFindReplace::Show()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void DialogFindReplace::Event_Opening()
+{
+    move(150, 150);
+    FirstNumber = 0;
+    EditField1.selectAll();
+    EditField1.setFocus();
+}
+
+void DialogFindReplace::Event_MouseEnter()
+{
+    ShowArrowPointer();
+}
+
+void DialogFindReplace::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    Close();
+}
+
+void DialogFindReplace::EditField1_TextChanged()
+{
+    PushButton1.setText(Translation::dc_Find());
+    FirstNumber = 0;
+    const bool typed = !EditField1.toPlainText().isEmpty();
+    PushButton1.setEnabled(typed);
+    PushButton2.setEnabled(typed);
+}
+
+void DialogFindReplace::Cherche()
+{
+    const int64_t i = Module1::Dessin_Courant->FindText(EditField1.toPlainText(), FirstNumber + 1, FindOption);
+    if (FirstNumber < i) {
+        PushButton1.setText(Translation::dc_Next());
+        FirstNumber = i;
+        PushButton3.setEnabled(true);
+    } else {
+        PushButton1.setText(Translation::dc_Find());
+        FirstNumber = 0;
+        PushButton3.setEnabled(false);
+        vk::ui().beep();
+    }
+}
+
+void DialogFindReplace::PushButton1_Pressed()
+{
+    if (!Module1::Dessin_Courant) {
+        vk::ui().beep();
+        return;
+    }
+    Cherche();
+}
+
+void DialogFindReplace::PushButton3_Pressed()
+{
+    if (!Module1::Dessin_Courant || FirstNumber <= 0) {
+        vk::ui().beep();
+        return;
+    }
+    Module1::Dessin_Courant->ReplaceText(EditField1.toPlainText(), EditField2.toPlainText(), 4);
+    ShowArrowPointer();
+    // The repaint that the replacement asked for comes before the next search moves the view.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 83);
+    Cherche();
+}
+
+void DialogFindReplace::PushButton2_Pressed()
+{
+    if (!Module1::Dessin_Courant) {
+        vk::ui().beep();
+        return;
+    }
+    Module1::Dessin_Courant->ReplaceText(EditField1.toPlainText(), EditField2.toPlainText(), FindOption);
+    Close();
+}

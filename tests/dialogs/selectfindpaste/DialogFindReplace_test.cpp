@@ -1,0 +1,133 @@
+// The find and replace window on the offscreen platform, driven by key and mouse events: the
+// enabling of its buttons, Find and Next through the front drawing's texts with a beep at the
+// end, Replace on the text found, Replace all closing the window, and the close box.
+
+#include "ApplicationAsFound.h"
+#include "support/TestDrawing.h"
+
+#include "common/Module1_Globals.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogFindReplaceTest : public vktest::ApplicationTest {
+protected:
+    DialogFindReplaceTest()
+    {
+        Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+        Module1::Dessin_Courant = drawing;
+        for (const char* t : { "Front door", "wall", "back DOOR" })
+            drawing->Add_String(QString::fromLatin1(t), 10, 30, 12, 0, false, false, false, 0, 0,
+                QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+        drawing->Tab_Layers(0)->first_object = 1;
+        drawing->Tab_Layers(0)->nombre_object = drawing->Dim_Liste;
+    }
+    ~DialogFindReplaceTest() override
+    {
+        if (DialogFindReplace::Existe())
+            DialogFindReplace::Instance().Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1::Palette_Outils = nullptr;
+        Module1::Palette_Edit = nullptr;
+        Module1::Palette_Attributs = nullptr;
+    }
+    DialogFindReplace& open()
+    {
+        DialogFindReplace& window = DialogFindReplace::Instance();
+        window.Show();
+        return window;
+    }
+    static void press(QPushButton& button) { QTest::mouseClick(&button, Qt::LeftButton); }
+    QString text(int64_t i) const { return dynamic_cast<const Objet_String&>(*drawing->Liste_Objet(i)).Texte; }
+
+    vk::ScopedUi ui;
+    vktest::DrawingGlobals globals;
+    vk::Ref<WDessin> drawing = vktest::newDrawing();
+};
+
+TEST_F(DialogFindReplaceTest, FindGoesFromTextToTextAndBeepsAtTheEnd)
+{
+    DialogFindReplace& window = open();
+    EXPECT_EQ(window.pos(), QPoint(150, 150));
+    EXPECT_TRUE(window.RadioButton1.isChecked());
+    EXPECT_FALSE(window.PushButton1.isEnabled());
+    EXPECT_FALSE(window.PushButton2.isEnabled());
+    EXPECT_FALSE(window.PushButton3.isEnabled());
+
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    EXPECT_TRUE(window.PushButton1.isEnabled());
+    EXPECT_TRUE(window.PushButton2.isEnabled());
+    EXPECT_FALSE(window.PushButton3.isEnabled());
+
+    press(window.PushButton1);
+    EXPECT_EQ(window.FirstNumber, 1);
+    EXPECT_EQ(drawing->NbSelected, 1);
+    EXPECT_EQ(drawing->Liste_Selected(1), 1);
+    EXPECT_EQ(window.PushButton1.text(), QStringLiteral("Next"));
+    EXPECT_TRUE(window.PushButton3.isEnabled());
+    press(window.PushButton1);
+    EXPECT_EQ(window.FirstNumber, 3);
+    press(window.PushButton1);
+    EXPECT_EQ(window.FirstNumber, 0);
+    EXPECT_EQ(window.PushButton1.text(), QStringLiteral("Find"));
+    EXPECT_FALSE(window.PushButton3.isEnabled());
+    EXPECT_EQ(ui->beepCount(), 1);
+    EXPECT_EQ(drawing->NbSelected, 0);
+}
+
+TEST_F(DialogFindReplaceTest, ReplaceChangesTheTextFoundAndFindsTheNext)
+{
+    DialogFindReplace& window = open();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    QTest::keyClicks(&window.EditField2, QStringLiteral("gate"));
+    EXPECT_FALSE(window.PushButton3.isEnabled()); // nothing found yet
+    press(window.PushButton1);
+    press(window.PushButton3);
+    EXPECT_EQ(text(1), QStringLiteral("Front gate"));
+    EXPECT_EQ(text(3), QStringLiteral("back DOOR"));
+    EXPECT_EQ(window.FirstNumber, 3);
+    EXPECT_TRUE(DialogFindReplace::Existe());
+}
+
+TEST_F(DialogFindReplaceTest, ReplaceAllChangesEveryTextAndCloses)
+{
+    DialogFindReplace& window = open();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    QTest::keyClicks(&window.EditField2, QStringLiteral("gate"));
+    press(window.PushButton2);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(text(1), QStringLiteral("Front gate"));
+    EXPECT_EQ(text(3), QStringLiteral("back gate"));
+    EXPECT_EQ(drawing->NbSelected, 2);
+    EXPECT_FALSE(DialogFindReplace::Existe());
+}
+
+// Return is a line of the field, no button; the close box closes for good.
+TEST_F(DialogFindReplaceTest, ReturnPressesNoButtonAndTheCloseBoxCloses)
+{
+    DialogFindReplace& window = open();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    QTest::keyClick(&window.EditField1, Qt::Key_Return);
+    EXPECT_EQ(window.EditField1.toPlainText(), QStringLiteral("door\n"));
+    EXPECT_EQ(window.FirstNumber, 0);
+    window.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(DialogFindReplace::Existe());
+    EXPECT_TRUE(open().EditField1.toPlainText().isEmpty());
+}
+
+} // namespace
