@@ -13,6 +13,7 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/undo/Undo_Data.h"
 
+#include "BenchInTurn.h"
 #include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
@@ -43,26 +44,30 @@ std::shared_ptr<Objet_Polygon> star(double cx, double cy, double r, int n)
     return p;
 }
 
-// The labels command on a drawing whose first layer's first tenth are small polygons, all
-// selected; the drawing is put back as it was before each run.
-void BM_DoLengthArea(benchmark::State& state)
-{
-    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(objectCount, vkbench::TwoLayerKinds::Rectangles);
-    // The colours and the unit the start-up sets: labels and marks are made in them.
-    Module1::SetPalStandart();
-    Module1::Points_Par_Metre = 2834.6456692913384;
-    w->w_Data_Prefs->unite = 1000;
-    w->w_Data_Prefs->fl_Affiche_Unite = true;
-    for (int i = 1; i <= polygonCount; ++i) {
-        auto p = star((i * 37) % 4000, (i * 53) % 3000, 10, 8);
-        p->Num_Layer = 0;
-        w->Liste_Objet(i) = p;
+// A drawing whose first layer's first tenth are small polygons, all selected for the labels
+// command, and put back as it was before each run.
+class LabelsDrawing {
+public:
+    LabelsDrawing()
+        : w(vkbench::twoLayerWindow(objectCount, vkbench::TwoLayerKinds::Rectangles))
+    {
+        // The colours and the unit the start-up sets: labels and marks are made in them.
+        Module1::SetPalStandart();
+        Module1::Points_Par_Metre = 2834.6456692913384;
+        w->w_Data_Prefs->unite = 1000;
+        w->w_Data_Prefs->fl_Affiche_Unite = true;
+        for (int i = 1; i <= polygonCount; ++i) {
+            auto p = star((i * 37) % 4000, (i * 53) % 3000, 10, 8);
+            p->Num_Layer = 0;
+            w->Liste_Objet(i) = p;
+        }
+        objects = w->Liste_Objet.Clone();
+        first = w->Tab_Layers(0)->nombre_object;
+        second = w->Tab_Layers(1)->first_object;
     }
-    const vk::Array<std::shared_ptr<Objet_Dessin>> objects = w->Liste_Objet.Clone();
-    const int64_t first = w->Tab_Layers(0)->nombre_object;
-    const int64_t second = w->Tab_Layers(1)->first_object;
-    for (auto _ : state) {
-        state.PauseTiming();
+
+    void reset()
+    {
         w->Liste_Objet = objects.Clone();
         w->Dim_Liste = objectCount;
         w->Tab_Layers(0)->nombre_object = first;
@@ -74,15 +79,53 @@ void BM_DoLengthArea(benchmark::State& state)
             w->Liste_Objet(i)->isSelected = true;
         }
         w->NbSelected = polygonCount;
-        state.ResumeTiming();
-        w->DoLengthArea();
-        benchmark::DoNotOptimize(w->Dim_Liste);
     }
-    // Three labels and a mark of three objects for each polygon.
-    if (w->Dim_Liste != objectCount + 6 * polygonCount || w->ObjetsHierarchises() != w->Dim_Liste)
+
+    // Three labels and a mark of three objects for each polygon, filed.
+    bool labelled() const
+    {
+        return w->Dim_Liste == objectCount + 6 * polygonCount && w->ObjetsHierarchises() == w->Dim_Liste;
+    }
+
+    const vk::Ref<WDessin> w;
+
+private:
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects;
+    int64_t first = 0;
+    int64_t second = 0;
+};
+
+void BM_DoLengthArea(benchmark::State& state)
+{
+    LabelsDrawing d;
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.reset();
+        state.ResumeTiming();
+        d.w->DoLengthArea();
+        benchmark::DoNotOptimize(d.w->Dim_Liste);
+    }
+    if (!d.labelled())
         state.SkipWithError("the labels were not all made and filed");
 }
 BENCHMARK(BM_DoLengthArea)->Unit(benchmark::kMillisecond);
+
+// The same in turn with a floor that makes as many objects (plain lines appended at the end of
+// the list) and takes the one undo state: the ratio is the figure to compare on a busy machine.
+void BM_DoLengthAreaOverFloor(benchmark::State& state)
+{
+    LabelsDrawing d;
+    d.reset();
+    vkbench::inTurn(
+        state, [&] { d.w->DoLengthArea(); },
+        [&] {
+            for (int i = 0; i < 6 * polygonCount; ++i)
+                d.w->Add_Line(i, 0, i, 10, 0.35, 7, false, false, false, 100);
+            d.w->Array_UndoData.Append(d.w->Enregistre_Undo(true));
+        },
+        [&] { d.reset(); });
+}
+BENCHMARK(BM_DoLengthAreaOverFloor)->Unit(benchmark::kMillisecond);
 
 // The polygon's area (with its self-crossing test) and its centroid (with it again).
 void BM_PolygonAreaAndCentroid(benchmark::State& state)

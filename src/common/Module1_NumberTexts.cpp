@@ -8,20 +8,31 @@
 
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 namespace Module1 {
 
 QString rtoa(double value, int64_t decimals, bool optionalDecimals)
 {
     try {
-        QString pattern = QStringLiteral("-#");
-        if (decimals > 0)
-            pattern += QLatin1Char('.')
-                + QString(decimals, optionalDecimals ? QLatin1Char('#') : QLatin1Char('0'));
-        QString text = vk::Format(vk::ShownValue(value), pattern);
+        // The pattern of the last call is kept: a command writes many numbers in one form.
+        thread_local int64_t lastDecimals = -1;
+        thread_local bool lastOptional = false;
+        thread_local QString pattern;
+        if (decimals != lastDecimals || optionalDecimals != lastOptional || pattern.isEmpty()) {
+            QString made = QStringLiteral("-#");
+            if (decimals > 0)
+                made += QLatin1Char('.')
+                    + QString(decimals, optionalDecimals ? QLatin1Char('#') : QLatin1Char('0'));
+            pattern = std::move(made);
+            lastDecimals = decimals;
+            lastOptional = optionalDecimals;
+        }
+        const QLocale locale;
+        QString text = vk::Format(vk::ShownValue(value), pattern, locale);
         // Optional decimals that are all zero leave the decimal mark alone at the end. Only the
         // mark goes: the words of values that are not finite ("INF") stay whole.
-        const QString mark = QLocale().decimalPoint();
+        const QString mark = locale.decimalPoint();
         if (decimals > 0 && !mark.isEmpty() && text.endsWith(mark))
             text.chop(mark.size());
         return text;

@@ -9,14 +9,16 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
 #include <cmath>
 
-namespace Creation {
+namespace {
 
-MesureTexte Mesure_Texte(
+Creation::MesureTexte Mesure_Dans_Sa_Police(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
 {
     // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
@@ -38,6 +40,52 @@ MesureTexte Mesure_Texte(
     for (const QString& line : fields)
         w = std::max(w, g.TextWidth(line) * 1.1);
     return { std::ceil(w), g.TextHeight(), g.TextAscent(), static_cast<int64_t>(fields.size()) };
+}
+
+struct Texte_Mesure {
+    QString texte;
+    double taille;
+    QString police;
+    bool gras;
+    bool italique;
+    bool souligne;
+    friend bool operator==(const Texte_Mesure&, const Texte_Mesure&) = default;
+};
+
+size_t qHash(const Texte_Mesure& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.texte, k.taille, k.police, k.gras, k.italique, k.souligne);
+}
+
+// Enough for the labels and dimension values of a command; past it the measures start afresh.
+constexpr qsizetype Mesures_Gardees_Max = 4096;
+
+} // namespace
+
+namespace Creation {
+
+// Measuring shapes the text, the bulk of making a text object; a command that writes many
+// labels measures the same few texts over and over. The measures are kept while the installed
+// fonts stay as they are.
+MesureTexte Mesure_Texte(
+    const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
+{
+    static QHash<Texte_Mesure, MesureTexte> known;
+    static const bool watched = [] {
+        if (qGuiApp)
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
+        return qGuiApp != nullptr;
+    }();
+    if (!watched)
+        return Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline);
+    const Texte_Mesure key { text, size, font, bold, italic, underline };
+    auto found = known.constFind(key);
+    if (found == known.constEnd()) {
+        if (known.size() >= Mesures_Gardees_Max)
+            known.clear();
+        found = known.insert(key, Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline));
+    }
+    return found.value();
 }
 
 } // namespace Creation

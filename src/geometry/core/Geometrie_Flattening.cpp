@@ -1,8 +1,11 @@
 #include "geometry/core/Geometrie_Flattening.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 namespace Geometrie {
 
@@ -12,6 +15,71 @@ namespace {
 constexpr double Pas_Minimal = 0.001;
 // A last whole step this close to the end of the sweep ends the outline.
 constexpr double Ecart_Fin = 0.0001;
+
+// The cosines and sines of the parameters an outline passes: n + 1 whole steps from the start,
+// then the end of the sweep when the last step stops short of it. They depend on the parameters
+// alone, not on the ellipse's centre or radii, so ovals and arcs of any size whose outlines take
+// the same steps (most of them: the held step is the wanted one on all but huge ellipses) share
+// them. The last walk is kept and used again when the next one is the same.
+struct Parcours {
+    double debut = std::numeric_limits<double>::quiet_NaN();
+    double pas = 0.0;
+    int64_t n = -1;
+    double balayage = 0.0;
+    bool avecFin = false;
+    std::vector<double> cosinus;
+    std::vector<double> sinus;
+};
+
+// Compared bit for bit: -0 and 0 start walks whose sines differ in sign.
+bool Memes_Bits(double a, double b)
+{
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// Walks longer than this are worked out each time rather than kept.
+constexpr int64_t Parcours_Garde_Max = 8192;
+
+void Calcule_Parcours(Parcours& p, double startAngle, double signedStep, int64_t n, double sweep)
+{
+    p.cosinus.clear();
+    p.sinus.clear();
+    p.cosinus.reserve(static_cast<size_t>(n) + 2);
+    p.sinus.reserve(static_cast<size_t>(n) + 2);
+    double t = startAngle;
+    p.cosinus.push_back(std::cos(t));
+    p.sinus.push_back(std::sin(t));
+    for (int64_t i = 1; i <= n; ++i) {
+        t += signedStep;
+        p.cosinus.push_back(std::cos(t));
+        p.sinus.push_back(std::sin(t));
+    }
+    const double end = startAngle + sweep;
+    p.avecFin = std::abs(end - t) > Ecart_Fin;
+    if (p.avecFin) {
+        p.cosinus.push_back(std::cos(end));
+        p.sinus.push_back(std::sin(end));
+    }
+}
+
+const Parcours& Parcours_Ellipse(double startAngle, double signedStep, int64_t n, double sweep)
+{
+    thread_local Parcours garde;
+    if (n > Parcours_Garde_Max) {
+        thread_local Parcours unique;
+        Calcule_Parcours(unique, startAngle, signedStep, n, sweep);
+        return unique;
+    }
+    if (!(Memes_Bits(garde.debut, startAngle) && Memes_Bits(garde.pas, signedStep) && garde.n == n
+            && Memes_Bits(garde.balayage, sweep))) {
+        Calcule_Parcours(garde, startAngle, signedStep, n, sweep);
+        garde.debut = startAngle;
+        garde.pas = signedStep;
+        garde.n = n;
+        garde.balayage = sweep;
+    }
+    return garde;
+}
 
 } // namespace
 
@@ -51,20 +119,13 @@ void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngl
     const double wholeSteps = std::floor(sweep / signedStep);
     const int64_t n = std::isfinite(wholeSteps) && wholeSteps > 0.0 ? static_cast<int64_t>(wholeSteps) : 0;
 
-    X = vk::Array<double>(n);
-    Y = vk::Array<double>(n);
-    double t = startAngle;
-    X(0) = cx + rx * std::cos(t);
-    Y(0) = cy + ry * std::sin(t);
-    for (int64_t i = 1; i <= n; ++i) {
-        t += signedStep;
-        X(i) = cx + rx * std::cos(t);
-        Y(i) = cy + ry * std::sin(t);
-    }
-    const double end = startAngle + sweep;
-    if (std::abs(end - t) > Ecart_Fin) {
-        X.Append(cx + rx * std::cos(end));
-        Y.Append(cy + ry * std::sin(end));
+    const Parcours& p = Parcours_Ellipse(startAngle, signedStep, n, sweep);
+    // Both lists in one block of the size they end with, the end point included.
+    const int64_t last = static_cast<int64_t>(p.cosinus.size()) - 1;
+    vk::Array<double>::MakeTogether(X, Y, last, static_cast<size_t>(last) + 1);
+    for (int64_t i = 0; i <= last; ++i) {
+        X(i) = cx + rx * p.cosinus[static_cast<size_t>(i)];
+        Y(i) = cy + ry * p.sinus[static_cast<size_t>(i)];
     }
 }
 

@@ -43,7 +43,9 @@ vk::TextAlignment Alignement(int64_t option2)
 } // namespace
 
 // Every character gets the same font, size (in single precision, as the styled text holds it),
-// colour and style, whatever its line breaks are, so the whole text is styled as one range.
+// colour and style, whatever its line breaks are, so the whole text is styled as one range. The
+// window's scratch area is left holding that styled text; its RTF form is written straight from
+// the one style, without going over the characters' styles again.
 void Objet_String::CreateST()
 {
     WDessin* window = Module1::Dessin_Affiche();
@@ -52,16 +54,22 @@ void Objet_String::CreateST()
     vk::StyledText& st = window->mCachedTA->StyledText();
     st.SetText(Texte);
     const int64_t length = st.Length();
-    const vk::Color colour = Module1::Couleur_Enregistree(CLine, Rares().hexColorLine, TrLine);
+    vk::StyleRun style;
+    style.Font = mFont;
+    style.Size = static_cast<double>(static_cast<float>(Ep_Trait));
+    style.TextColor = Module1::Couleur_Enregistree(CLine, Rares().hexColorLine, TrLine);
+    style.Bold = Gras(Option1);
+    style.Italic = Italique(Option1);
+    style.Underline = Souligne(Option1);
 
-    st.SetFont(0, length, mFont);
-    st.SetSize(0, length, static_cast<double>(static_cast<float>(Ep_Trait)));
-    st.SetTextColor(0, length, colour);
-    if (Gras(Option1))
+    st.SetFont(0, length, style.Font);
+    st.SetSize(0, length, style.Size);
+    st.SetTextColor(0, length, style.TextColor);
+    if (style.Bold)
         st.SetBold(0, length, true);
-    if (Italique(Option1))
+    if (style.Italic)
         st.SetItalic(0, length, true);
-    if (Souligne(Option1))
+    if (style.Underline)
         st.SetUnderline(0, length, true);
 
     const vk::TextAlignment alignment = Alignement(Option2);
@@ -69,7 +77,7 @@ void Objet_String::CreateST()
         st.SetParagraphAlignment(i, alignment);
 
     if (!Texte.isEmpty())
-        mRTFData = st.RTFData();
+        mRTFData = vk::StyledText::UniformRTFData(Texte, style, alignment);
     fl_doCalcul = true;
 }
 

@@ -207,6 +207,22 @@ struct Rounded {
     int exponent = 0;
 };
 
+// The pattern's sections, read once for a pattern used again and again (a command writing many
+// numbers in the same form): the last pattern read is kept.
+const QList<Section>& sectionsOf(const QString& pattern)
+{
+    thread_local QString lastPattern;
+    thread_local QList<Section> lastSections;
+    if (lastSections.isEmpty() || lastPattern != pattern) {
+        QList<Section> sections;
+        for (const QString& text : splitSections(pattern))
+            sections.append(parseSection(text));
+        lastSections = std::move(sections);
+        lastPattern = pattern;
+    }
+    return lastSections;
+}
+
 Rounded roundFor(const Section& s, double magnitude)
 {
     if (s.percent) // a per cent beyond the double range shows as the largest double
@@ -373,10 +389,7 @@ QString Format(double value, const QString& pattern, const QLocale& locale)
 {
     if (!std::isfinite(value) || pattern.isEmpty())
         return Str(value);
-    const QList<QString> texts = splitSections(pattern);
-    QList<Section> sections;
-    for (const QString& text : texts)
-        sections.append(parseSection(text));
+    const QList<Section>& sections = sectionsOf(pattern);
 
     const bool negative = value < 0;
     const double magnitude = std::abs(value);

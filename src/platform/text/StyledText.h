@@ -92,6 +92,10 @@ public:
 
     // The RTF form of the whole styled text.
     QString RTFData() const;
+    // The RTF form of `text` with every character in the style of `style` (its Text unused) and
+    // every paragraph in `alignment`: what RTFData gives after SetText and the setters over the
+    // whole text, without a style per character.
+    static QString UniformRTFData(const QString& text, const StyleRun& style, TextAlignment alignment);
     // Replaces the whole styled text with the one the RTF describes. Raises
     // UnsupportedFormatException for RTF whose groups do not close (the text is then left as it
     // was).

@@ -16,6 +16,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace vk {
@@ -27,11 +28,12 @@ public:
     {
     }
 
-    QString write();
-
-private:
     using CharStyle = StyledText::CharStyle;
 
+    QString write();
+    QString writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment);
+
+private:
     void word(const char* name)
     {
         mOut += QLatin1Char('\\') + QLatin1String(name);
@@ -62,6 +64,8 @@ private:
     }
     void character(QChar c, bool inFontTable);
     void styleWords(const CharStyle& style);
+    void tables(const std::vector<QString>& fonts, const std::vector<Color>& colors);
+    void paragraphStart(TextAlignment alignment);
 
     static int64_t colorKey(Color c) { return (int64_t(c.Red) << 16) | (int64_t(c.Green) << 8) | c.Blue; }
     static QString halfPoints(double size);
@@ -115,23 +119,8 @@ void RtfWriter::styleWords(const CharStyle& style)
     word(style.underline ? "ul" : "ulnone");
 }
 
-QString RtfWriter::write()
+void RtfWriter::tables(const std::vector<QString>& fonts, const std::vector<Color>& colors)
 {
-    const QString& text = mText.mText;
-    const auto& styles = mText.mStyles;
-
-    // Fonts and colours in the order of first use.
-    std::vector<QString> fonts;
-    std::vector<Color> colors;
-    mColorIndex.emplace(0, 0);
-    for (const CharStyle& s : styles) {
-        if (mFontIndex.emplace(s.font, static_cast<int>(fonts.size())).second)
-            fonts.push_back(s.font);
-        if (mColorIndex.emplace(colorKey(s.color), static_cast<int>(colors.size()) + 1).second)
-            colors.push_back(s.color);
-    }
-
-    mOut.reserve(text.size() * 2 + 200);
     mOut += QLatin1String("{\\rtf1\\ansi\\ansicpg1252\\uc0");
     mAfterWord = true;
     brace('{');
@@ -166,25 +155,50 @@ QString RtfWriter::write()
         mAfterWord = false;
     }
     brace('}');
+}
+
+void RtfWriter::paragraphStart(TextAlignment alignment)
+{
+    word("pard");
+    switch (alignment) {
+    case TextAlignment::Left:
+        word("ql");
+        break;
+    case TextAlignment::Center:
+        word("qc");
+        break;
+    case TextAlignment::Right:
+        word("qr");
+        break;
+    case TextAlignment::Default:
+        break;
+    }
+}
+
+QString RtfWriter::write()
+{
+    const QString& text = mText.mText;
+    const auto& styles = mText.mStyles;
+
+    // Fonts and colours in the order of first use.
+    std::vector<QString> fonts;
+    std::vector<Color> colors;
+    mColorIndex.emplace(0, 0);
+    for (const CharStyle& s : styles) {
+        if (mFontIndex.emplace(s.font, static_cast<int>(fonts.size())).second)
+            fonts.push_back(s.font);
+        if (mColorIndex.emplace(colorKey(s.color), static_cast<int>(colors.size()) + 1).second)
+            colors.push_back(s.color);
+    }
+
+    mOut.reserve(text.size() * 2 + 200);
+    tables(fonts, colors);
 
     const CharStyle* written = nullptr;
     const int64_t paragraphs = mText.ParagraphCount();
     for (int64_t p = 0; p < paragraphs; ++p) {
         const Paragraph para = mText.ParagraphAt(p);
-        word("pard");
-        switch (para.Alignment) {
-        case TextAlignment::Left:
-            word("ql");
-            break;
-        case TextAlignment::Center:
-            word("qc");
-            break;
-        case TextAlignment::Right:
-            word("qr");
-            break;
-        case TextAlignment::Default:
-            break;
-        }
+        paragraphStart(para.Alignment);
         for (int64_t i = para.StartPosition; i <= para.EndPosition; ++i) {
             const CharStyle& style = styles[static_cast<size_t>(i)];
             if (!written || !(*written == style)) {
@@ -198,9 +212,72 @@ QString RtfWriter::write()
     return mOut;
 }
 
+// What write() gives for the text with every character in `style` and every paragraph in
+// `alignment`, without a style per character: one font, at most one colour besides black, the
+// style words once before the first character, and a paragraph start after every line break.
+QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, TextAlignment alignment)
+{
+    mColorIndex.emplace(0, 0);
+    if (text.isEmpty()) {
+        tables({}, {});
+        paragraphStart(alignment);
+        brace('}');
+        return mOut;
+    }
+    // Everything up to the first character depends on the style alone; texts written one after
+    // the other in the same style (labels, dimension values) share it.
+    struct Debut {
+        CharStyle style;
+        TextAlignment alignment = TextAlignment::Default;
+        QString rtf;
+    };
+    thread_local std::optional<Debut> debut;
+    if (!debut || !(debut->style == style) || debut->alignment != alignment) {
+        RtfWriter first(mText);
+        first.mColorIndex.emplace(0, 0);
+        first.mFontIndex.emplace(style.font, 0);
+        std::vector<Color> colors;
+        if (first.mColorIndex.emplace(colorKey(style.color), 1).second)
+            colors.push_back(style.color);
+        first.tables({ style.font }, colors);
+        first.paragraphStart(alignment);
+        first.styleWords(style);
+        debut = Debut { style, alignment, first.mOut };
+    }
+    mOut.reserve(debut->rtf.size() + text.size() * 2 + 16);
+    mOut += debut->rtf;
+    // The style words end with a control word.
+    mAfterWord = true;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        character(c, false);
+        // A line feed, or a carriage return not followed by one, ends the paragraph.
+        const bool ends = c == QLatin1Char('\n')
+            || (c == QLatin1Char('\r') && !(i + 1 < n && text.at(i + 1) == QLatin1Char('\n')));
+        if (ends)
+            paragraphStart(alignment);
+    }
+    brace('}');
+    return mOut;
+}
+
 QString StyledText::RTFData() const
 {
     return RtfWriter(*this).write();
+}
+
+QString StyledText::UniformRTFData(const QString& text, const StyleRun& style, TextAlignment alignment)
+{
+    CharStyle uniform;
+    uniform.font = style.Font;
+    uniform.size = style.Size;
+    uniform.color = style.TextColor;
+    uniform.bold = style.Bold;
+    uniform.italic = style.Italic;
+    uniform.underline = style.Underline;
+    const StyledText none;
+    return RtfWriter(none).writeUniform(text, uniform, alignment);
 }
 
 } // namespace vk

@@ -62,4 +62,29 @@ TEST(PointsEllipse, HoldsTheStepAtOneThousandthFromRadiiAddingUpToOne)
     EXPECT_EQ(kept.X(1), 0.495 + 0.495 * std::cos(0.0001));
 }
 
+// Ellipses of other sizes and places that take the same steps one after the other get their own
+// points, and a start of -0 is not taken for one of 0: on a flat box at y = -0 the first point's
+// y keeps the sign of the start's sine.
+TEST(PointsEllipse, SameStepsOnAnotherEllipseGiveThatEllipsesPoints)
+{
+    for (int round = 0; round < 2; ++round) {
+        for (const double box : { 100.0, 7.5, 300.0 }) {
+            const Echantillon e = ellipse(-box, 20, box, 20 + box, 0.3, 6.2831853071796, 0.06);
+            ASSERT_EQ(e.X.Count(), 106) << box;
+            double t = 0.3;
+            for (int64_t i = 0; i <= 104; ++i) {
+                EXPECT_EQ(e.X(i), box * std::cos(t)) << box << " " << i;
+                EXPECT_EQ(e.Y(i), (20 + 20 + box) * 0.5 + box * 0.5 * std::sin(t)) << box << " " << i;
+                t += 0.06;
+            }
+            EXPECT_EQ(e.X(105), box * std::cos(0.3 + 6.2831853071796)) << box;
+        }
+    }
+    const Echantillon plus = ellipse(0, -0.0, 2, -0.0, 0.0, 1, 0.1);
+    const Echantillon minus = ellipse(0, -0.0, 2, -0.0, -0.0, 1, 0.1);
+    EXPECT_FALSE(std::signbit(plus.Y(0)));
+    EXPECT_TRUE(std::signbit(minus.Y(0)));
+    EXPECT_FALSE(std::signbit(ellipse(0, -0.0, 2, -0.0, 0.0, 1, 0.1).Y(0)));
+}
+
 } // namespace

@@ -58,6 +58,29 @@ TEST_F(TexteTest, CreateSTStylesEveryCharacterAlikeWhateverItsLineBreaks)
     EXPECT_TRUE(tags.isEmpty());
 }
 
+// The text's RTF is the one the scratch area writes of the text CreateST styled there, whatever
+// the style code, alignment, colour and size: the saved record of a new text stays the same.
+TEST_F(TexteTest, CreateSTWritesTheRtfOfTheScratchStyledText)
+{
+    const struct {
+        QString texte;
+        int64_t style, alignment, couleur;
+        double taille;
+    } cases[] = {
+        { QStringLiteral("L = 35.28 mm"), 0, 1, 7, 10 },
+        { QStringLiteral("ab\r\ncd\ref\n"), 9, 2, 1, 12.3 },
+        { QString::fromUtf8("é{x}\\ \t€"), 6, 0, 0, 0.5 },
+        { QStringLiteral("x"), 3, -1, 4, 300 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.texte.toStdString());
+        auto t = nouveauTexte(c.texte, Boite, c.taille, QStringLiteral("DejaVu Sans"), c.style, c.alignment);
+        t->CLine = c.couleur;
+        t->CreateST();
+        EXPECT_EQ(t->mRTFData, Brouillon().RTFData());
+    }
+}
+
 TEST_F(TexteTest, StyleCodeSetsBoldItalicAndUnderline)
 {
     const struct {

@@ -172,6 +172,54 @@ TEST(StyledText, WriterOutputReadsBackEqual)
     }
 }
 
+// The RTF of a uniformly styled text written straight from its style is the very text the writer
+// gives for the same text styled character by character: line breaks of every kind, characters
+// the writer escapes, any alignment, font names the font table escapes, black and other colours.
+TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
+{
+    struct Case {
+        QString text;
+        QString font;
+        double size;
+        Color color;
+        bool bold, italic, underline;
+        A alignment;
+    };
+    const std::vector<Case> cases {
+        { QStringLiteral("L = 35.28 mm"), QStringLiteral("Helvetica"), 10, Black, false, false, false,
+            A::Center },
+        { QStringLiteral("x"), QStringLiteral("DejaVu Sans"), 14.5, Red, true, false, false, A::Left },
+        { QStringLiteral("ab\r\ncd\rline\nlast\n"), QStringLiteral("System"), 0.25, Color(1, 2, 3), false,
+            true, true, A::Right },
+        { QStringLiteral("\n\r\n\r"), QStringLiteral(" a;b "), 12, Blue, true, true, true, A::Default },
+        { QString::fromUtf8("é € \U0001D11E\tx{y}\\z;"), QString::fromUtf8("Ünï;{F}"), 3.5,
+            Color(255, 255, 255), false, false, true, A::Center },
+        { QString(), QStringLiteral("Helvetica"), 10, Red, false, false, false, A::Right },
+        { QStringLiteral("no font"), QString(), 1e-3, Color(0, 0, 0, 128), true, false, false, A::Left },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.toStdString());
+        StyledText st;
+        st.SetText(c.text);
+        st.SetFont(0, st.Length(), c.font);
+        st.SetSize(0, st.Length(), c.size);
+        st.SetTextColor(0, st.Length(), c.color);
+        st.SetBold(0, st.Length(), c.bold);
+        st.SetItalic(0, st.Length(), c.italic);
+        st.SetUnderline(0, st.Length(), c.underline);
+        for (int64_t i = 0; i < st.ParagraphCount(); ++i)
+            st.SetParagraphAlignment(i, c.alignment);
+        StyleRun style;
+        style.Font = c.font;
+        style.Size = c.size;
+        style.TextColor = c.color;
+        style.Bold = c.bold;
+        style.Italic = c.italic;
+        style.Underline = c.underline;
+        EXPECT_EQ(StyledText::UniformRTFData(c.text, style, c.alignment), st.RTFData());
+    }
+}
+
 TEST(StyledText, ReadsDesktopWriterRtf)
 {
     StyledText st;
