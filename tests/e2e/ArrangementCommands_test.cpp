@@ -81,15 +81,7 @@ TEST_F(ArrangementCommands, TheOrderChosenInTheMenuIsSavedAndReadBack)
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("order.vrkd"));
-    ui->answerFile(file);
-    ASSERT_TRUE(choose("SaveasVorkandafile"));
-    const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
-    ASSERT_TRUE(choose("CNewPlan"));
-    saved->close();
-    settle();
-    ASSERT_FALSE(saved);
-    ui->answerFile(file);
-    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_TRUE(saveCloseAndReopen(file));
     ASSERT_EQ(front().Dim_Liste, 3);
     EXPECT_EQ(widths(), (std::vector<double> { 2, 3, 1 }));
     EXPECT_EQ(ui->unansweredCount(), 0);

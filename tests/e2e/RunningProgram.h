@@ -157,6 +157,25 @@ protected:
         return choose(*item);
     }
 
+    // Saves the front drawing as `file` (Save as), closes it behind a new plan and opens the
+    // file again (File > Open): the reopened drawing is then the front one. False when a menu
+    // item could not be chosen or the saved window did not close.
+    bool saveCloseAndReopen(const QString& file)
+    {
+        ui->answerFile(file);
+        if (!choose("SaveasVorkandafile"))
+            return false;
+        const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
+        if (!choose("CNewPlan"))
+            return false;
+        saved->close();
+        settle();
+        if (saved)
+            return false;
+        ui->answerFile(file);
+        return choose("FileOpen");
+    }
+
     OwnUserFolder folder;
     vk::ScopedUi ui;
     int dismissed = 0; // modal windows closed by choose()
