@@ -21,13 +21,19 @@ namespace {
 
 class CommandLineAndKeys : public vktest::RunningProgram {
 protected:
+    CommandLineAndKeys()
+        : modes(Module1::Tab_Form_Command.Clone())
+    {
+    }
     ~CommandLineAndKeys() override
     {
         if (::Command_Line::Existe())
             ::Command_Line::Instance().Close();
         settle();
+        Module1::Tab_Form_Command = modes;
     }
     WDessin& front() { return *Module1::Dessin_Courant; }
+    vk::Array<int64_t> modes; // the entry modes are the program's, kept across its runs
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
     {
         QApplication::setActiveWindow(App().MDI_Frame);
@@ -56,6 +62,7 @@ TEST_F(CommandLineAndKeys, ALineTypedInTheCommandLineWindowIsDrawnAndSaved)
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Ligne);
     EXPECT_EQ(form.PopupMenu1().currentIndex(), -1);
     EXPECT_EQ(form.Command_Label().text(), QStringLiteral("Line"));
+    QTest::keyClick(&form.Command_Input(2), Qt::Key_X);
     EXPECT_EQ(form.data_Labels(2).text(), QStringLiteral("x2"));
     EXPECT_FALSE(form.Command_Input(6).isEnabled());
 
