@@ -2254,7 +2254,7 @@ public:
     void DoSendToFront();
 
     // ===================================================================================
-    // src/scripting/ (to come) - command line, keyboard and user scripts
+    // src/scripting/ - command line, keyboard and user scripts
     // ===================================================================================
 
     // --- Command line and keyboard ---
@@ -2278,6 +2278,30 @@ public:
     void update_Inputs_for_command(const QString& shape);
     // Sets the command-bar labels for a shape command.
     void update_Labels_for_command(const QString& shape);
+
+private:
+    // Throws away the objects a tool left under construction, with the selection and the
+    // tool's click state.
+    void Abandonne_Objets_En_Construction();
+    // The tool's click state back to rest (no click counted, nothing created or dragged).
+    void Efface_Etat_Clic();
+    // The object a command just created (past countBefore) becomes the selection, enters the
+    // active layer and is shown in the palettes; (x2, y2) becomes the current position.
+    void Termine_Objet_Commande(double x2, double y2, int64_t countBefore);
+    // The edit palette follows the selection after a key.
+    void Rafraichit_Edit_Palette();
+    // Alt+Tab: selects the next object on a visible layer.
+    void Selectionne_Objet_Suivant();
+    // Scrolls so that the selection's bounding rectangle is centred.
+    void Centre_Sur_Selection();
+    // The Escape key's steps; code becomes 270 when the tool is to stay.
+    void Touche_Escape(int64_t& code);
+    // The up (30) and down (31) arrows with nothing selected: layers, sheets or layouts.
+    void Touche_Calque(int64_t code);
+    // Makes layer k the active layer; in a workbook the sheet is shown in place of the old one.
+    void Active_Calque(int64_t k, bool plan);
+
+public:
 
     // --- User scripts ---
     // Runs the script of RbScript1 and selects what it created.

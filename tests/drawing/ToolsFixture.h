@@ -43,6 +43,7 @@ struct WDessinToolsProbe {
     static int64_t& rotationStep(WDessin& w) { return w.Fl_ToolRotation; }
     static double& rotationAngle(WDessin& w) { return w.angleRotation; }
     static bool scissors(WDessin& w) { return w.DoToolScissors(); }
+    static double snapPointX(WDessin& w, int64_t k) { return w.Tab_Attir_PointX(k); }
 };
 
 class ToolsFixture : public vktest::ApplicationTest {

@@ -237,7 +237,7 @@ TEST_F(MenuBarWalk, CommandsNotBuiltYetSayTheirNameAndChangeNothing)
         { "EditTextSizes", "Text sizes" }, { "EditArrow", "Arrows" }, { "EditDottedlines", "Dashes" },
         { "EditHatch", "Hatches" }, { "EditTextures", "Textures" }, { "EditPref", "Preferences" },
         { "EditDrawingsize", "Drawing size" }, { "FileImp", "Print" }, { "FileFimp", "Page SetUp" },
-        { "WindowsCommandLine", "Command line" }, { "WindowsLayers", "Layers/Pages" },
+        { "WindowsLayers", "Layers/Pages" },
         { "WindowsLibrary", "Library" }, { "AppleAbout", "About Vorkanda" },
         { "MViews_Add", "Add the current view" },
         { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionRotate", "Rotation" },

@@ -223,7 +223,8 @@ TEST(Road, DrawSaveQuitStartAgainAndReopen)
     QTemporaryDir home;
     ASSERT_TRUE(home.isValid());
     const std::pair<const char*, QSize> sessions[]
-        = { { "RoadSession.First", QSize(1024, 768) }, { "RoadSession.Second", QSize(2560, 1440) } };
+        = { { "RoadSession.First", QSize(1024, 768) }, { "RoadSession.Second", QSize(2560, 1440) },
+              { "RoadSession.ArrowKeysMoveThePastedCopy", QSize(1024, 768) } };
     for (const auto& [session, screen] : sessions) {
         int code = 0;
         const QString out = runChild(home.path(), QString::fromLatin1(session), screen, code);
@@ -570,9 +571,8 @@ TEST_F(RoadSession, Second)
     EXPECT_TRUE(ended);
 }
 
-// The pasted copy moved with the arrow keys: the drawing's keyboard handler is not built yet,
-// so the keys reach the window but move nothing.
-TEST_F(RoadSession, DISABLED_ArrowKeysMoveThePastedCopy)
+// The pasted copy moved with the arrow keys.
+TEST_F(RoadSession, ArrowKeysMoveThePastedCopy)
 {
     vk::ScopedUi ui;
     ui->answerMessage(vk::MessageButton::Alternate);

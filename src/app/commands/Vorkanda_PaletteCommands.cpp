@@ -5,7 +5,7 @@
 
 #include "common/Module1_NotAvailable.h"
 #include "common/Module1_OptionKey.h"
-#include "dialogs/pending/Windows_Pending_CommandLine.h"
+#include "scripting/Command_Line.h"
 #include "palettes/Palettes_Toutes.h"
 #include "platform/ui/KeyboardState.h"
 
@@ -137,15 +137,14 @@ bool Vorkanda::_WindowsLibrary_Action()
     return true;
 }
 
-// The command line: the mark is flipped first and then followed; the window never moves.
+// The command line: the mark is flipped first and then followed.
 bool Vorkanda::_WindowsCommandLine_Action()
 {
-    Command_Line_Fenetre::Disponible();
     QAction& item = *Menus->WindowsCommandLine;
     item.setChecked(!item.isChecked());
     if (item.isChecked())
-        Command_Line_Fenetre::Instance().Show();
-    else
-        Command_Line_Fenetre::Instance().Hide();
+        Module1::Command_Line().Show();
+    else if (::Command_Line::Existe())
+        ::Command_Line::Instance().Hide();
     return true;
 }

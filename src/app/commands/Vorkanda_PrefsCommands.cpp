@@ -11,6 +11,7 @@
 #include "drawing/WDessin.h"
 #include "palettes/Palettes_Toutes.h"
 #include "platform/base/Exceptions.h"
+#include "scripting/Command_Line.h"
 
 #include <QAction>
 #include <QWidget>
@@ -98,8 +99,7 @@ bool Vorkanda::_EditPref_Action()
         Rafraichit rafraichit;
     };
     const Vorkanda_MenuBar& m = *Menus;
-    // PENDING: the command-line window is no widget yet; its stand-in has no opacity.
-    QWidget* ligneCommande = nullptr;
+    QWidget* ligneCommande = ::Command_Line::Existe() ? &::Command_Line::Instance() : nullptr;
     const Palette palettes[] = {
         { m.WindowsEdit, Module1::Palette_Edit.get(), Rafraichit::Rien },
         { m.WindowsLayers, Module1::Palette_Layers.get(), Rafraichit::Toujours },

@@ -7,7 +7,7 @@
 #include "app/menus/Module1_FontMenu.h"
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "app/pending/Vorkanda_Pending_CommandLine.h"
+#include "scripting/Command_Line.h"
 #include "app/pending/Vorkanda_Pending_LayersWindow.h"
 #include "app/pending/Vorkanda_Pending_SymbolLibrary.h"
 #include "common/Module1_Globals.h"
@@ -39,7 +39,7 @@ void Affiche_Selon_Menu(Vorkanda& app)
     Montre_Palette(Palette_Text.get(), Coche(m.WindowsText));
     Montre_Palette(Palette_Outils.get(), Coche(m.WindowsTools));
     if (Coche(m.WindowsCommandLine))
-        Montre_Command_Line();
+        Module1::Command_Line().Show();
     Montre_Palette(Palette_ScriptTools.get(), Coche(m.WindowScript));
 }
 

@@ -25,6 +25,8 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
+#include "scripting/Command_Line.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -372,8 +374,10 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
 
 void WDessin::Clic_Vers_Ligne_Commande(double x, double y)
 {
+    // The point goes to the command-line window's form, so that the user can type the rest of
+    // the shape there and press Return.
     QAction* item = WindowsCommandLine();
-    if (!item || !item->isChecked() || !Command_Label || Command_Label->text().isEmpty())
+    if (!item || !item->isChecked())
         return;
     const Data_Prefs& prefs = *w_Data_Prefs;
     double f1 = 0, f2 = 0;
@@ -391,10 +395,10 @@ void WDessin::Clic_Vers_Ligne_Commande(double x, double y)
             return Module1::DecimalToFractionalFeet(value, prefs.frac_Denominator, true);
         return QString();
     };
-    if (Command_Input.LastIndex() < 2)
-        return;
-    Command_Input(0)->setText(texte(X));
-    Command_Input(1)->setText(texte(Y));
-    Command_Input(2)->setFocus();
-    Command_Input(2)->setSelection(255, 0);
+    ::Command_Line& form = Module1::Command_Line();
+    form.Command_Input(0).setText(texte(X));
+    form.Command_Input(1).setText(texte(Y));
+    form.Show();
+    form.Command_Input(2).setFocus();
+    form.Command_Input(2).setCursorPosition(static_cast<int>(form.Command_Input(2).text().size()));
 }

@@ -21,6 +21,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
+#include "scripting/CommandForm.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -212,33 +213,9 @@ bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     }
     const int64_t c = key.at(0).unicode();
-    const bool modeKey = key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0
-        || key.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0
-        || key.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0 || c == 28 || c == 29;
-    if (j == 2 && modeKey) {
-        const QString shape = Command_Label != nullptr ? Command_Label->text() : QString();
-        const int64_t k = i_Option_Command(shape);
-        if (k < 0 || k > 7 || k > Module1::Tab_Form_Command.LastIndex())
-            return true;
-        int64_t& mode = Module1::Tab_Form_Command(k);
-        if (key.compare(QLatin1String("x"), Qt::CaseInsensitive) == 0) {
-            mode = 0;
-        } else if (key.compare(QLatin1String("d"), Qt::CaseInsensitive) == 0) {
-            mode = 1;
-        } else if (key.compare(QLatin1String("l"), Qt::CaseInsensitive) == 0) {
-            if (k < 2)
-                mode = 2;
-        } else {
-            int64_t n = mode + (c == 28 ? -1 : 1);
-            if (n == -1)
-                n = k < 2 ? 2 : 1;
-            if (n == 3 || (n == 2 && k > 1))
-                n = 0;
-            mode = n;
-        }
-        update_Labels_for_command(shape);
+    const QString shape = Command_Label != nullptr ? Command_Label->text() : QString();
+    if (j == 2 && CommandForm::Touche_De_Mode(shape, key, [&] { update_Labels_for_command(shape); }))
         return true;
-    }
     if (c == 13 || c == 3) {
         if (Module1::Dessin_Courant) {
             Module1::Dessin_Courant->do_NewCommandLine();
@@ -323,7 +300,9 @@ void WDessin::TextField1_MouseExit(QLineEdit* control)
 
 void WDessin::TimerKeypressed_Action(vk::Timer* control)
 {
-    if (NbSelected > 0 && code_KeyDown > 122 && code_KeyDown < 127) {
+    // The moves are recorded whatever the selection is now: emptied before the timer fired, it
+    // would otherwise leave the drawing moved but not marked as modified.
+    if (code_KeyDown > 122 && code_KeyDown < 127) {
         if (vk::Keyboard::AsyncKeyDown(static_cast<int>(code_KeyDown)))
             return;
         Array_UndoData.Append(Enregistre_Undo(true));

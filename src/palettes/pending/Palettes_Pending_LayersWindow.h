@@ -9,9 +9,13 @@
 #include "common/Module1_Globals.h"
 #include "common/StandIns.h"
 #include "drawing/WDessin.h"
+#include "common/Module1_Cursor.h"
 #include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
 #include "palettes/pending/Palettes_Pending_Window.h"
 #include "platform/base/Ref.h"
+
+#include <QCursor>
 
 #include <cstdint>
 
@@ -54,6 +58,25 @@ public:
             dessin.Tab_Layers(0)->Fl_Actif = true;
             dessin.Actif_Layer = 0;
         }
+    }
+
+    // PENDING: selects the row of the layout menu that bears that name; the menu's selection
+    // then applies that layout to the front drawing and puts the standard cursor back.
+    void Update_Menu_Layout(const QString& name)
+    {
+        StandIns::handlerRan(QStringLiteral("Palette_Layers.Update_Menu_Layout:") + name);
+        if (!Module1::Dessin_Courant)
+            return;
+        WDessin& dessin = *Module1::Dessin_Courant;
+        for (int64_t i = 0; i <= dessin.Layers_Layout.LastIndex(); ++i) {
+            if (dessin.Layers_Layout(i)->Name == name) {
+                PopupMenu1.ListIndex = i;
+                dessin.Update_Activ_Layout(i);
+                Affiche_Layers_Layout(i);
+                break;
+            }
+        }
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     }
 
     // Shows the front drawing's applied layout n; a negative n does nothing.

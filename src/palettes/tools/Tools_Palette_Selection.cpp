@@ -11,7 +11,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "palettes/pending/Palettes_Pending_CommandLine.h"
+#include "scripting/Command_Line.h"
 #include "palettes/pending/Palettes_Pending_ComposedLines.h"
 #include "palettes/pending/Palettes_Pending_UserScripts.h"
 #include "palettes/text/Text_Palette.h"
@@ -39,7 +39,7 @@ bool Ligne_De_Commande_Montree()
 void Commande(const QString& name)
 {
     if (Ligne_De_Commande_Montree())
-        Voisins_Outils::CommandLine_update_for_command(name);
+        Module1::Command_Line().update_for_command(name);
 }
 
 void Fleches_Possibles(bool on)

@@ -8,8 +8,8 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
-#include "dialogs/pending/Windows_Pending_CommandLine.h"
 #include "drawing/WDessin.h"
+#include "scripting/Command_Line.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/pending/Palettes_Pending_LayersWindow.h"
@@ -95,13 +95,15 @@ TEST_F(StartUpTest, ChosenItemsRunTheHandlersBoundToTheirNames)
     Run_StartUp();
     Vorkanda& app = App();
 
-    // The command line is not built yet: its item says so under its own tag, and its mark stays
-    // off.
+    // The command line's item shows its window and takes its mark.
     QAction* commandLine = app.Menus->WindowsCommandLine;
     commandLine->setChecked(false);
     commandLine->trigger();
-    EXPECT_EQ(reported, QStringList { "App1:_WindowsCommandLine_Action" });
-    EXPECT_FALSE(commandLine->isChecked());
+    EXPECT_TRUE(reported.isEmpty());
+    EXPECT_TRUE(commandLine->isChecked());
+    ASSERT_TRUE(::Command_Line::Existe());
+    EXPECT_TRUE(::Command_Line::Instance().isVisible());
+    ::Command_Line::Instance().Close();
 
     // With Alt held the tools palette is first put at (50, 50); without, it stays.
     const vktest::KeptPalettes kept;

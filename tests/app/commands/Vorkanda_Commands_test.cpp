@@ -7,7 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
-#include "dialogs/pending/Windows_Pending_CommandLine.h"
+#include "scripting/Command_Line.h"
 #include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
 #include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
 #include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
@@ -194,10 +194,11 @@ TEST_F(CommandesTest, CommandLineFollowsItsFlippedMark)
 {
     app.Menus->WindowsCommandLine->setChecked(false);
     app._WindowsCommandLine_Action();
-    EXPECT_TRUE(Command_Line_Fenetre::Instance().Visible);
+    EXPECT_TRUE(::Command_Line::Instance().isVisible());
     app._WindowsCommandLine_Action();
-    EXPECT_FALSE(Command_Line_Fenetre::Instance().Visible);
+    EXPECT_FALSE(::Command_Line::Instance().isVisible());
     EXPECT_FALSE(app.Menus->WindowsCommandLine->isChecked());
+    ::Command_Line::Instance().Close();
 }
 
 // ---- Folder conversion

@@ -326,7 +326,7 @@ TEST_F(EditPaletteTest, FieldKeepsNumberKeysAndHandsTheRestToTheDrawing)
     f.setFocus();
     QTest::keyClicks(&f, QStringLiteral("1 2x"));
     EXPECT_EQ(f.Text.value(), QStringLiteral("1 2"));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("KeyPressed x")));
+    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Attir_Palette.KeyPressed:x")));
     QTest::keyClick(&f, Qt::Key_Left);
     QTest::keyClick(&f, Qt::Key_Backspace);
     EXPECT_EQ(f.Text.value(), QStringLiteral("12"));
@@ -344,7 +344,7 @@ TEST_F(EditPaletteTest, FieldKeepsNumberKeysAndHandsTheRestToTheDrawing)
     witness.handlers.clear();
     pal().Fl_AsFocus = false;
     EXPECT_TRUE(pal().Event_KeyDown(QStringLiteral("q")));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("KeyPressed q")));
+    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Attir_Palette.KeyPressed:q")));
 }
 
 TEST_F(EditPaletteTest, DroppedTextReplacesTheField)

@@ -69,7 +69,7 @@ TEST_F(TextEditors, EnterEndsTheEditAndEveryKeyStaysTheEditors)
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(3))));
     EXPECT_FALSE(w().EditField1->isVisible());
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(27))));
-    EXPECT_EQ(calls(QStringLiteral("KeyPressed ") + QChar(27)), 1);
+    EXPECT_EQ(calls(QStringLiteral("Attir_Palette.KeyPressed:") + QChar(27)), 1);
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(13))));
     EXPECT_FALSE(w().EditField_NoStyled_KeyDown(w().EditField_NoStyled, QString(QChar(3))));
     EXPECT_FALSE(w().EditField_NoStyled->isVisible());

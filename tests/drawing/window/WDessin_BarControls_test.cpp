@@ -6,6 +6,7 @@
 
 #include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
 #include "platform/base/Timer.h"
+#include "scripting/Command_Line.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -229,7 +230,11 @@ TEST_F(CommandBar, TheShapePopUpChoosesATool)
     w().PopupMenu1->setCurrentIndex(9); // "Circle by center"
     EXPECT_EQ(currentTool(), 23);
     EXPECT_EQ(w().PopupMenu1->currentIndex(), -1);
-    EXPECT_EQ(calls("update_for_command Circle by center"), 1);
+    // The bar takes the shape: its prompt, captions and open fields.
+    EXPECT_EQ(w().Command_Label->text(), QStringLiteral("Circle by center"));
+    EXPECT_EQ(w().data_Labels(2)->text(), QStringLiteral("R"));
+    EXPECT_TRUE(w().Command_Input(5)->isEnabled());
+    EXPECT_FALSE(w().Command_Input(6)->isEnabled());
 }
 
 // In field 2 x, d, l and the arrows switch how the second point is typed, for the shape the bar
@@ -245,7 +250,8 @@ TEST_F(CommandBar, TheEntryModeKeysCycleTheModes)
     w().Command_Label->setText(QStringLiteral("Line"));
     EXPECT_TRUE(key(QStringLiteral("d")));
     EXPECT_EQ(Module1::Tab_Form_Command(0), 1);
-    EXPECT_EQ(calls("update_Labels_for_command Line"), 1);
+    EXPECT_EQ(w().data_Labels(2)->text(), QStringLiteral("dx"));
+    EXPECT_EQ(w().data_Labels(3)->text(), QStringLiteral("dy"));
     QList<int64_t> modes;
     for (int i = 0; i < 3; ++i) {
         key(QString(QChar(28)));
@@ -277,16 +283,23 @@ TEST_F(CommandBar, KeysAreTypedOrHandedToTheDrawing)
     QTest::keyClick(w().Command_Input(0), Qt::Key_X);
     QTest::keyClicks(w().Command_Input(0), QStringLiteral("5-."));
     EXPECT_EQ(w().Command_Input(0)->text(), QStringLiteral("5-."));
-    EXPECT_EQ(calls("KeyPressed x"), 1);
+    EXPECT_EQ(calls("Attir_Palette.KeyPressed:x"), 1);
 
     EXPECT_TRUE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(9))));
     EXPECT_TRUE(w().Command_Input(0)->hasFocus() || !w().isActiveWindow());
+    // Return runs the command-line window's form, whatever the bar holds.
+    ::Command_Line& form = Module1::Command_Line();
+    form.update_for_command(QStringLiteral("Line"));
+    for (int64_t i = 0; i < 4; ++i)
+        form.Command_Input(i).setText(QStringLiteral("0 0 10 0").section(QLatin1Char(' '), i, i));
+    const int64_t before = w().Dim_Liste;
     EXPECT_FALSE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(13))));
-    EXPECT_EQ(calls("do_NewCommandLine"), 1);
+    EXPECT_EQ(w().Dim_Liste, before + 1);
+    form.Close();
 
     // Backspace in an empty field goes to the drawing; in a field with text it deletes.
     EXPECT_TRUE(w().Command_Input_KeyDown(w().Command_Input(3), QString(QChar(8))));
-    EXPECT_EQ(calls(QStringLiteral("KeyPressed ") + QChar(8)), 1);
+    EXPECT_EQ(calls(QStringLiteral("Attir_Palette.KeyPressed:") + QChar(8)), 1);
     EXPECT_FALSE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(8))));
 }
 
@@ -313,8 +326,8 @@ TEST_F(StepAndTimers, TheStepFieldStartsAtTheGridStep)
     EXPECT_FALSE(w().TextField1->isEnabled());
 }
 
-// A run of arrow-key moves leaves one undo step once the key is up; without a selection, or
-// after another key, the timer only stops.
+// A run of arrow-key moves leaves one undo step once the key is up, also when the selection was
+// emptied meanwhile; after another key the timer only stops.
 TEST_F(StepAndTimers, ARunOfArrowMovesLeavesOneUndoStep)
 {
     w().NbSelected = 1;
@@ -326,12 +339,16 @@ TEST_F(StepAndTimers, ARunOfArrowMovesLeavesOneUndoStep)
     EXPECT_EQ(w().code_KeyDown, 0);
     EXPECT_FALSE(w().TimerKeypressed->isActive());
 
+    // Moves followed by an emptied selection are recorded too; a key that moved nothing is not.
     w().NbSelected = 0;
     w().code_KeyDown = 125;
     w().TimerKeypressed->setRunMode(vk::Timer::Multiple);
     w().TimerKeypressed_Action(w().TimerKeypressed.get());
-    EXPECT_EQ(w().Array_UndoData.LastIndex(), before + 1);
+    EXPECT_EQ(w().Array_UndoData.LastIndex(), before + 2);
     EXPECT_FALSE(w().TimerKeypressed->isActive());
+    w().TimerKeypressed->setRunMode(vk::Timer::Multiple);
+    w().TimerKeypressed_Action(w().TimerKeypressed.get());
+    EXPECT_EQ(w().Array_UndoData.LastIndex(), before + 2);
 }
 
 // The periodic save waits while a tool works and asks when it is free; an unmodified drawing

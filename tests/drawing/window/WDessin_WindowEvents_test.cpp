@@ -52,8 +52,12 @@ TEST_F(WindowActivation, TheActivatedDrawingBecomesTheFrontDrawing)
     EXPECT_FALSE(menu[1]->isChecked());
     EXPECT_EQ(w().windowTitle(), QStringLiteral("Untitled 1-Layer0"));
     // The command bar is hidden, and shown again only while its Window-menu item is checked.
-    EXPECT_EQ(calls("update_command_line(false)"), 2);
-    EXPECT_EQ(calls("update_command_line(true)"), 0);
+    for (int64_t i = 0; i <= 8; ++i) {
+        EXPECT_FALSE(w().Command_Input(i)->isVisibleTo(&w()));
+        EXPECT_FALSE(w().data_Labels(i)->isVisibleTo(&w()));
+    }
+    EXPECT_FALSE(w().Command_Label->isVisibleTo(&w()));
+    EXPECT_FALSE(w().PopupMenu1->isVisibleTo(&w()));
     EXPECT_EQ(Module1::Palette_Edit->Title, QStringLiteral("Edit"));
 
     witness.handlers.clear();
@@ -257,8 +261,8 @@ TEST_F(WindowInput, EveryKeyGoesToTheKeyboardHandler)
 {
     QTest::keyClick(window.get(), Qt::Key_Q);
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(calls("KeyPressed q"), 1);
-    EXPECT_EQ(calls(QStringLiteral("KeyPressed ") + QChar(27)), 1);
+    EXPECT_EQ(calls("Attir_Palette.KeyPressed:q"), 1);
+    EXPECT_EQ(calls(QStringLiteral("Attir_Palette.KeyPressed:") + QChar(27)), 1);
     EXPECT_TRUE(w().TimerKeypressed->isActive());
     EXPECT_TRUE(w().Event_KeyDown(QStringLiteral("z")));
 }

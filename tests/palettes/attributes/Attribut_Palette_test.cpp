@@ -310,7 +310,7 @@ TEST_F(AttributesPalette, KeysGoToTheFrontDrawing)
 {
     witness.handlers.clear();
     p().Palette_KeyDown(QStringLiteral("a"));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("KeyPressed a")));
+    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Attir_Palette.KeyPressed:a")));
 }
 
 TEST_F(AttributesPalette, TranslucentOutsideTheMouseWhileHoveringCounts)

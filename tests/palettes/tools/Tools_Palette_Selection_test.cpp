@@ -4,6 +4,7 @@
 #include "palettes/ToolsPaletteFixture.h"
 
 #include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "scripting/Command_Line.h"
 #include "support/ManualClock.h"
 
 #include <QTest>
@@ -87,19 +88,18 @@ TEST_F(ToolsPaletteTest, ShapeToolsPrepareTheCommandLineOnlyWhileItIsShown)
         { 7, nullptr },
     };
     app.Menus->WindowsCommandLine->setChecked(true);
+    ::Command_Line& form = Module1::Command_Line();
     for (const auto& c : cases) {
-        witness.handlers.clear();
+        form.Command_Label().setText(QStringLiteral("Command"));
         palette().DoSelectTools(c.tool);
-        const QStringList expected = c.command
-            ? QStringList { QStringLiteral("Command_Line.update_for_command:")
-                  + QString::fromLatin1(c.command) }
-            : QStringList {};
-        EXPECT_EQ(handlersStartingWith(QStringLiteral("Command_Line.")), expected) << "tool " << c.tool;
+        EXPECT_EQ(form.Command_Label().text(), QString::fromLatin1(c.command ? c.command : "Command"))
+            << "tool " << c.tool;
     }
     app.Menus->WindowsCommandLine->setChecked(false);
-    witness.handlers.clear();
+    form.Command_Label().setText(QStringLiteral("Command"));
     palette().DoSelectTools(2);
-    EXPECT_TRUE(handlersStartingWith(QStringLiteral("Command_Line.")).isEmpty());
+    EXPECT_EQ(form.Command_Label().text(), QStringLiteral("Command"));
+    form.Close();
 }
 
 TEST_F(ToolsPaletteTest, ARefusedChoiceBeepsKeepsTheToolAndStillLetsThePalettesFollowIt)

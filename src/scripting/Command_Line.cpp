@@ -1,0 +1,331 @@
+// The command-line window: its layout, its controls and their handlers (see the header).
+
+#include "scripting/Command_Line.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
+#include "drawing/WDessin.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Ticks.h"
+#include "platform/graphics/Canvas.h"
+#include "scripting/CommandForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+
+namespace {
+
+// The pop-up's rows and the tool each one chooses ("Oval by center" is not offered).
+struct Ligne_Forme {
+    const char* text;
+    int64_t tool;
+};
+constexpr Ligne_Forme formes[] = { { "Line", 2 }, { "Oval", 5 }, { "Rect", 3 }, { "RdRect", 20 },
+    { "Arc", 6 }, { "Line by center", 4 }, { "Rect by center", 19 }, { "RdRect by center", 21 },
+    { "Circle by diameter", 22 }, { "Circle by center", 23 } };
+
+// The typed commands that one letter stands for in the free-text field, and their syntax lines.
+struct Commande_Tapee {
+    QChar letter;
+    const char* word;
+    const char* syntax;
+};
+const Commande_Tapee commandes[] = {
+    { u'G', "Goto", "Goto x0 y0" },
+    { u'L', "Line", "Line x0 y0 dx [dy [thickness color]]" },
+    { u'D', "DLine", "DLine dx dy [thickness color]" },
+    { u'O', "Oval", "Oval x0 y0 dx [dy [thickness colorline colorback]]" },
+    { u'R', "Rect", "Rect x0 y0 dx [dy [thickness colorline colorback]]" },
+    { u'A', "Arc", "Arc xc yc r ad aa [thickness colorline colorback]" },
+    { u'T', "Text", "Text text x0 y0 [Size colortext colorback]" },
+};
+
+constexpr int64_t premierChamp = 5;
+constexpr int64_t pasChamp = 52;
+
+} // namespace
+
+Command_Line::Command_Line()
+    : Dialog_Single(QStringLiteral("Command_Line"), Translation::dc_CommandLine(), { 476, 64, true, true })
+{
+    // The free-text field and its syntax line lie above the client area: never seen, never used.
+    QLineEdit& text = Make<QLineEdit>(QStringLiteral("Command_Text"), { 20, -97, 300, 19 });
+    text.setEnabled(false);
+    Make<QLabel>(QStringLiteral("Command_Help"), { 20, -76, 300, 13 });
+    QComboBox& popup = Make<QComboBox>(QStringLiteral("PopupMenu1"), { 0, 0, 20, 18 });
+    for (const Ligne_Forme& forme : formes)
+        popup.addItem(QLatin1String(forme.text));
+    QFont popupFont = popup.font();
+    popupFont.setPointSize(12);
+    popup.setFont(popupFont);
+    QLabel& label = Make<QLabel>(QStringLiteral("Command_Label"), { 38, 4, 131, 13 });
+    label.setText(QStringLiteral("Command"));
+    static const char* const captions[] = { "x1", "y1", "x2", "y2", "rx", "ry", "WL", "CL", "CB" };
+    for (int64_t i = 0; i <= 8; ++i) {
+        const int x = static_cast<int>(premierChamp + pasChamp * i);
+        QLabel& caption = Make<QLabel>(QStringLiteral("data_Labels"), { x, 23, 50, 13 }, nullptr, i);
+        caption.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+        caption.setText(QLatin1String(captions[i]));
+        QLineEdit& field = Make<QLineEdit>(QStringLiteral("Command_Input"), { x, 40, 50, 19 }, nullptr, i);
+        field.installEventFilter(this);
+    }
+    for (int64_t i = 0; i < 8; ++i)
+        setTabOrder(&Command_Input(i), &Command_Input(i + 1));
+    text.installEventFilter(this);
+
+    // The handlers come after the initial values, so that setting them runs none.
+    connect(&popup, &QComboBox::currentIndexChanged, this, [this](int row) {
+        vk::guardEvent(QStringLiteral("Command_Line:PopupMenu1.SelectionChanged"),
+            [this, row] { PopupMenu1_SelectionChanged(row); });
+    });
+    connect(&text, &QLineEdit::textChanged, this, [this] {
+        vk::guardEvent(
+            QStringLiteral("Command_Line:Command_Text.TextChanged"), [this] { Command_Text_TextChanged(); });
+    });
+}
+
+QLineEdit& Command_Line::Command_Text() const
+{
+    return Control<QLineEdit>(QStringLiteral("Command_Text"));
+}
+QLabel& Command_Line::Command_Help() const
+{
+    return Control<QLabel>(QStringLiteral("Command_Help"));
+}
+QComboBox& Command_Line::PopupMenu1() const
+{
+    return Control<QComboBox>(QStringLiteral("PopupMenu1"));
+}
+QLabel& Command_Line::Command_Label() const
+{
+    return Control<QLabel>(QStringLiteral("Command_Label"));
+}
+QLabel& Command_Line::data_Labels(int64_t index) const
+{
+    return Control<QLabel>(QStringLiteral("data_Labels"), index);
+}
+QLineEdit& Command_Line::Command_Input(int64_t index) const
+{
+    return Control<QLineEdit>(QStringLiteral("Command_Input"), index);
+}
+
+void Command_Line::Show()
+{
+    show();
+    raise();
+}
+
+void Command_Line::Hide()
+{
+    hide();
+}
+
+void Command_Line::Event_Opening()
+{
+    // The pop-up works as a menu button: no row stays chosen.
+    {
+        const QSignalBlocker quiet(PopupMenu1());
+        PopupMenu1().setCurrentIndex(-1);
+    }
+    Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
+    move(220, 400);
+    const int64_t left = Module1::Command_Line_Left;
+    const int64_t top = Module1::Command_Line_Top;
+    if (left != 0 && top != 0 && (left != x() || top != y()))
+        move(static_cast<int>(left), static_cast<int>(top));
+    if (!Module1::Is_On_Screen(x(), y(), width(), height()))
+        move(220, 400);
+}
+
+void Command_Line::closeEvent(QCloseEvent* event)
+{
+    bool keep = false;
+    vk::guardEvent(QStringLiteral("Command_Line:CancelClosing"),
+        [this, &keep] { keep = Event_CancelClosing(Module1::Fl_Quitting); });
+    if (keep)
+        event->ignore();
+    else
+        event->accept();
+}
+
+bool Command_Line::Event_CancelClosing(bool quitting)
+{
+    Module1::Command_Line_Left = x();
+    Module1::Command_Line_Top = y();
+    if (quitting)
+        Module1::Quit_Ticks = vk::Ticks();
+    if (!quitting && vk::Ticks() - Module1::Quit_Ticks > 30) {
+        if (QAction* item = WDessin_Menus::Item(&Vorkanda_MenuBar::WindowsCommandLine))
+            item->setChecked(false);
+        Hide();
+        return true;
+    }
+    return false;
+}
+
+bool Command_Line::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return Dialog_Single::eventFilter(watched, event);
+    auto* field = qobject_cast<QLineEdit*>(watched);
+    const QString key = vk::Canvas::KeyText(*static_cast<QKeyEvent*>(event));
+    if (field == nullptr || key.isEmpty())
+        return Dialog_Single::eventFilter(watched, event);
+    bool taken = false;
+    if (field == &Command_Text()) {
+        vk::guardEvent(QStringLiteral("Command_Line:Command_Text.KeyDown"),
+            [&] { taken = Command_Text_KeyDown(*field, key); });
+    } else {
+        vk::guardEvent(QStringLiteral("Command_Line:Command_Input.KeyDown"),
+            [&] { taken = Command_Input_KeyDown(*field, key); });
+    }
+    return taken;
+}
+
+void Command_Line::update_for_command(const QString& shape)
+{
+    Command_Label().setText(shape);
+    update_Labels_for_command(shape);
+    update_Inputs_for_command(shape);
+    Command_Input(0).setFocus();
+    Command_Input(0).selectAll();
+}
+
+void Command_Line::update_Inputs_for_command(const QString& shape)
+{
+    const int64_t last = CommandForm::Dernier_Champ_Ouvert(shape);
+    for (int64_t i = 0; i <= 8; ++i) {
+        Command_Input(i).setText(QString());
+        Command_Input(i).setEnabled(i <= last);
+    }
+}
+
+void Command_Line::update_Labels_for_command(const QString& shape)
+{
+    const std::array<QString, 9> captions = CommandForm::Captions(shape);
+    for (int64_t i = 0; i <= 8; ++i)
+        data_Labels(i).setText(captions[static_cast<size_t>(i)]);
+}
+
+int64_t Command_Line::i_Option_Command(const QString& shape) const
+{
+    return CommandForm::Option_Command(shape);
+}
+
+void Command_Line::Passe_Touche(const QString& key)
+{
+    if (Module1::Palette_Outils)
+        Module1::Palette_Outils->Event_KeyDown(key);
+    else if (Module1::Dessin_Courant)
+        Module1::Dessin_Courant->KeyPressed(key);
+}
+
+bool Command_Line::Command_Input_KeyDown(QLineEdit& field, const QString& key)
+{
+    int64_t j = -1;
+    for (int64_t i = 0; i <= 8; ++i) {
+        if (&Command_Input(i) == &field)
+            j = i;
+    }
+    const int64_t c = key.at(0).unicode();
+    const QString shape = Command_Label().text();
+    if (j == 2 && CommandForm::Touche_De_Mode(shape, key, [&] { update_Labels_for_command(shape); }))
+        return true;
+    if (c == 13 || c == 3) {
+        if (Module1::Dessin_Courant) {
+            Module1::Dessin_Courant->do_NewCommandLine();
+            Command_Input(0).setFocus();
+            Command_Input(0).selectAll();
+        }
+        return true;
+    }
+    // "=" is typed: alone in a field it takes the current position, which chains shapes.
+    if (c == 27 || (c >= 58 && c <= 125 && c != 61)) {
+        Passe_Touche(key);
+        return true;
+    }
+    if (c == 9) {
+        int64_t next = j >= 8 ? 0 : j + 1;
+        if (next != 0 && !Command_Input(next).isEnabled())
+            next = 0;
+        Command_Input(next).setFocus();
+        Command_Input(next).selectAll();
+        return true;
+    }
+    return false;
+}
+
+bool Command_Line::Command_Text_KeyDown(QLineEdit& field, const QString& key)
+{
+    const int64_t c = key.at(0).unicode();
+    if (field.text().isEmpty())
+        Passe_Touche(key);
+    if ((c == 13 || c == 3) && Module1::Dessin_Courant && !field.text().isEmpty()) {
+        WDessin& drawing = *Module1::Dessin_Courant;
+        drawing.Do_Command_Line(field.text());
+        field.setText(field.text().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' '));
+        drawing.setFocus();
+    }
+    if (c == 27 && !field.text().isEmpty())
+        Passe_Touche(key);
+    return false;
+}
+
+void Command_Line::Command_Text_TextChanged()
+{
+    QLineEdit& field = Command_Text();
+    const QString text = field.text();
+    if (text.size() == 1) {
+        for (const Commande_Tapee& commande : commandes) {
+            if (text.at(0).toUpper() == commande.letter) {
+                field.setText(QLatin1String(commande.word) + QLatin1Char(' '));
+                return;
+            }
+        }
+    }
+    for (const Commande_Tapee& commande : commandes) {
+        if (CommandForm::Meme_Nom(text, QLatin1String(commande.word) + QLatin1Char(' ')))
+            Command_Help().setText(QLatin1String(commande.syntax));
+    }
+    if (text.size() > 1 && !QStringLiteral(" ,.=+-01234567890").contains(text.back())) {
+        const QString last = text.right(1);
+        field.setText(text.left(text.size() - 1));
+        Passe_Touche(last);
+    }
+    field.setCursorPosition(static_cast<int>(field.text().size()));
+}
+
+void Command_Line::PopupMenu1_SelectionChanged(int64_t row)
+{
+    if (row < 0)
+        return;
+    const QString text = PopupMenu1().itemText(static_cast<int>(row));
+    for (const Ligne_Forme& forme : formes) {
+        if (text == QLatin1String(forme.text) && Module1::Palette_Outils)
+            Module1::Palette_Outils->DoSelectTools(forme.tool);
+    }
+    const QSignalBlocker quiet(PopupMenu1());
+    PopupMenu1().setCurrentIndex(-1);
+}
+
+namespace Module1 {
+
+::Command_Line& Command_Line()
+{
+    const bool made = !::Command_Line::Existe();
+    ::Command_Line& window = ::Command_Line::Instance();
+    // The window is visible when it is made.
+    if (made)
+        window.Show();
+    return window;
+}
+
+} // namespace Module1

@@ -1,0 +1,71 @@
+#pragma once
+
+// The command-line window: a small floating window, one per run, in which the user gives a
+// shape by its values instead of by mouse clicks. Its face is the command form: a pop-up button
+// that chooses the shape's tool, the name of the current command and nine value fields with
+// their captions (the rules in scripting/CommandForm.h). Return in a field runs the front
+// drawing's do_NewCommandLine, which reads this form. A free-text command field and its syntax
+// line sit above the client area, disabled: the user never reaches them, but their handlers
+// give the typed commands of WDessin::Do_Command_Line.
+//
+// The Window menu's "Command line" check mark is the switch: its command shows or hides the
+// window. The close box only hides the window (and takes the mark off) unless the program is
+// quitting; the window lives until the program ends. It is shown without a modal loop.
+
+#include "dialogs/base/Dialog_Window.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+
+class Command_Line : public Dialog_Single<Command_Line> {
+public:
+    Command_Line();
+
+    // The window's controls.
+    QLineEdit& Command_Text() const;
+    QLabel& Command_Help() const;
+    QComboBox& PopupMenu1() const;
+    QLabel& Command_Label() const;
+    QLabel& data_Labels(int64_t index) const;
+    QLineEdit& Command_Input(int64_t index) const;
+
+    // Shows the window, floating over the drawings, without a modal loop.
+    void Show();
+    void Hide();
+
+    // The form laid out for a shape: prompt, captions, open and emptied fields; the focus goes
+    // to field 0 with its text selected.
+    void update_for_command(const QString& shape);
+    // Empties the nine fields and opens those of the shape.
+    void update_Inputs_for_command(const QString& shape);
+    // The captions of the shape in its present entry mode; the field texts stay.
+    void update_Labels_for_command(const QString& shape);
+    int64_t i_Option_Command(const QString& shape) const;
+
+    // Key handler of the value fields: the entry-mode keys of field 2, Return and Enter run the
+    // front drawing's form, Tab walks the open fields, Escape and letters go to the drawing's
+    // keyboard handler. True when the key is taken from the field.
+    bool Command_Input_KeyDown(QLineEdit& field, const QString& key);
+    // Key handler of the free-text field; always false, the field takes the key.
+    bool Command_Text_KeyDown(QLineEdit& field, const QString& key);
+    void Command_Text_TextChanged();
+    // Chooses the drawing tool of the row chosen in the pop-up; no row stays chosen.
+    void PopupMenu1_SelectionChanged(int64_t row);
+    // The close box: false lets the window close (the program is quitting).
+    bool Event_CancelClosing(bool quitting);
+
+protected:
+    void Event_Opening() override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The key goes to the front drawing, or without one to the snap and tools palettes.
+    static void Passe_Touche(const QString& key);
+};
+
+namespace Module1 {
+// The one command-line window, made (and so shown) on first use.
+::Command_Line& Command_Line();
+} // namespace Module1

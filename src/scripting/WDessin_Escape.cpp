@@ -1,0 +1,74 @@
+// Whether a tool action is in progress, and the Escape key: it finishes a polygon or spline under
+// construction as a double click would, cancels any other object under construction, commits
+// the in-place text editors, ends a chain of dimensions, and then goes back to the selection
+// tool (or, with it, clears the selection).
+
+#include "drawing/WDessin.h"
+
+#include "common/Module1_Globals.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "palettes/tools/Tools_Palette.h"
+
+#include <QTextEdit>
+
+bool WDessin::No_action_en_cours()
+{
+    return !(Fl_Arc || Fl_CoteM || Fl_CoteS || Fl_Polygone || (Fl_ClicClicLocal && MMouseDown == 1)
+        || Module1::Fl_Action_En_Cours);
+}
+
+void WDessin::Touche_Escape(int64_t& code)
+{
+    const int64_t tool = Module1::Palette_Outils ? Module1::Palette_Outils->Tool_Selected : 0;
+    if (NbSelected >= 1 && !Module1::Fl_Action_En_Cours) {
+        const bool underConstruction = ObjetsHierarchises() < Dim_Liste
+            && (Liste_Selected(1) == Dim_Liste || Fl_DoObjPara) && tool >= 1;
+        Objet_Dessin* last = Dim_Liste >= 1 ? Liste_Objet(Dim_Liste).get() : nullptr;
+        const bool pointList
+            = dynamic_cast<Objet_Polygon*>(last) != nullptr || dynamic_cast<Objet_Spline*>(last) != nullptr;
+        if (underConstruction && pointList && tool != 5 && tool != 6) {
+            // Finished as after a double click, without the point that followed the mouse. Only
+            // the objects under construction are touched, never a finished one.
+            Module1::Time_Last_Clic = Last_Time;
+            const int64_t from = std::max(Liste_Selected(1), ObjetsHierarchises() + 1);
+            for (int64_t i = from; i <= Dim_Liste; ++i) {
+                Objet_Dessin& o = *Liste_Objet(i);
+                const int64_t u = o.LPointsX.LastIndex();
+                if (u >= 1) {
+                    o.LPointsX(u) = o.LPointsX(u - 1);
+                    o.LPointsY(u) = o.LPointsY(u - 1);
+                }
+            }
+            MMouseDown = 2;
+            Fl_DoubleClick = true;
+            DoMouseUp(0, 0);
+        } else if (underConstruction) {
+            Abandonne_Objets_En_Construction();
+        } else if (tool == 1 || tool == 16 || tool == 40) {
+            if (EditField1 != nullptr && EditField1->isVisible())
+                Ferme_EditField1();
+            if (EditField_NoStyled != nullptr && EditField_NoStyled->isVisible())
+                Ferme_EditField_NoStyled();
+            Efface_Etat_Clic();
+        } else if (Fl_CoteM) {
+            // The chain of dimensions becomes one group and the tool stays.
+            Fl_Create = false;
+            Group_Selection();
+            String_Selected();
+            Fl_CoteM = false;
+            MMouseDown = 0;
+            Module1::Fl_Action_En_Cours = false;
+            code = 270;
+        }
+    }
+    if (code != 27)
+        return;
+    if (tool != 0) {
+        if (Module1::Palette_Outils)
+            Module1::Palette_Outils->DoSelectTools(0);
+    } else {
+        Deselect_All(true);
+    }
+}

@@ -1,0 +1,187 @@
+// The drawing window's keyboard handler. Every key pressed in a drawing window, and the keys the
+// palettes and some fields pass on to the front drawing, end here: the snap and tool shortcut
+// letters (handed to the snap and tools palettes), Command+= to zoom in, Shift+arrows to align,
+// Shift+P to hold the perpendicular reference, values typed for the edit palette, Backspace and
+// Delete, Tab to walk and centre the selection, the arrows to nudge the selection (or, with
+// nothing selected, to step the layers), and Escape. A call that gets past the modifiers ends with
+// a full refresh. The nudges record no undo state themselves: the key timer records one after the
+// last of a burst (TimerKeypressed_Action).
+
+#include "drawing/WDessin.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_OptionKey.h"
+#include "common/Module1_Windows.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Ticks.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/KeyboardState.h"
+
+#include <QTextEdit>
+
+namespace {
+
+bool Montre_Edit()
+{
+    return WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit);
+}
+
+} // namespace
+
+void WDessin::KeyPressed(const QString& keyText)
+{
+    QString key = keyText;
+    int64_t code = key.isEmpty() ? 0 : key.at(0).unicode();
+    using vk::Keyboard;
+
+    if (!Keyboard::AsyncShiftKey() && !Keyboard::ShiftKey())
+        Voisins_Outils::Attir_KeyPressed(key);
+
+    if (Keyboard::AsyncControlKey())
+        return;
+    if (Keyboard::AsyncCommandKey()) {
+        if (code == 61)
+            DoZoomIn(2.0, true);
+        return;
+    }
+
+    if (Keyboard::AsyncShiftKey() || Keyboard::ShiftKey()) {
+        if (code >= 28 && code <= 31 && NbSelected > 1) {
+            static constexpr int64_t modes[] = { 1, 3, 4, 6 };
+            DoAlign(modes[code - 28]);
+        } else if (key == QLatin1String("p") || key == QLatin1String("P")) {
+            Ref_Perp_Abs = Fl_Perpendiculaire ? Ref_Perp : 0;
+        }
+        // No later step acts on a shifted key.
+        key.clear();
+        code = 0;
+    }
+
+    // A value typed for the shown line or polygon goes to the edit palette's length field.
+    if (!key.isEmpty() && QStringLiteral("=+-*/.,0123456789()").contains(key) && Montre_Edit()
+        && Module1::Palette_Edit && Module1::Palette_Edit->height() > 0 && Num_Displayed > 0
+        && Num_Displayed <= NbSelected) {
+        Objet_Dessin* shown = Liste_Objet(Liste_Selected(Num_Displayed)).get();
+        if (dynamic_cast<Objet_Line*>(shown) != nullptr || dynamic_cast<Objet_Polygon*>(shown) != nullptr) {
+            Edit_Palette& palette = *Module1::Palette_Edit;
+            palette.show();
+            palette.EditField7.setFocus();
+            palette.EditField7.setText(palette.EditField7.text() + key);
+            palette.EditField7.setCursorPosition(static_cast<int>(palette.EditField7.text().size()));
+        }
+    }
+
+    const bool editorShown = EditField1 != nullptr && EditField1->isVisible();
+    if (!editorShown && !Fl_Arc && !Fl_Polygone && MMouseDown == 0) {
+        const bool plainTab = code == 9 && !Module1::Is_Option_Key();
+        if (NbSelected > 0) {
+            if (code == 8 || code == 127) {
+                Liste_Clear(true);
+                Rafraichit_Edit_Palette();
+            } else if (code == 9) {
+                if (Module1::Is_Option_Key())
+                    Selectionne_Objet_Suivant();
+                Centre_Sur_Selection();
+                Rafraichit_Edit_Palette();
+            } else if (code >= 28 && code <= 31) {
+                static constexpr int64_t raw[] = { 123, 124, 126, 125 };
+                static constexpr double dx[] = { -1, 1, 0, 0 };
+                static constexpr double dy[] = { 0, 0, -1, 1 };
+                const auto a = static_cast<size_t>(code - 28);
+                code_KeyDown = raw[a];
+                for (int64_t i = 1; i <= NbSelected; ++i)
+                    Liste_Objet(Liste_Selected(i))->Deplace(dx[a] * dMoveArrow, dy[a] * dMoveArrow);
+                Rafraichit_Edit_Palette();
+            } else if (code >= 49 && code <= 57) {
+                Rafraichit_Edit_Palette();
+            }
+        } else if (code == 30 || code == 31) {
+            Touche_Calque(code);
+        }
+        if (!plainTab && !Fl_CoteM && !Fl_CoteS && Module1::Palette_Outils)
+            Module1::Palette_Outils->KeyPressed(key);
+        Last_Time
+            = code_KeyDown != 0 && Keyboard::AsyncKeyDown(static_cast<int>(code_KeyDown)) ? vk::Ticks() : 0;
+    }
+
+    // Tab takes the focus to the edit palette's first field when the command line is off.
+    if (code == 9 && NbSelected >= 1 && !Module1::Fl_Action_En_Cours
+        && !WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsCommandLine) && Montre_Edit()
+        && Module1::Palette_Edit) {
+        Rafraichit_Edit_Palette();
+        Edit_Palette& palette = *Module1::Palette_Edit;
+        palette.show();
+        Module1::SetTransparency(palette, 1.0f);
+        palette.EditField1.setFocus();
+        palette.EditField1.setText(QString());
+        palette.EditField1.selectAll();
+    }
+
+    if (code == 27)
+        Touche_Escape(code);
+
+    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
+        UpDate_Ruler();
+    WP_Coef_Zoom = -1;
+    UpdateWPictAndRedraw();
+    Update_Mouse_Cursor();
+}
+
+// The edit palette follows the selection after a key: the last selected object is shown, or the
+// palette is emptied when nothing is left selected.
+void WDessin::Rafraichit_Edit_Palette()
+{
+    if (NbSelected <= 0) {
+        Efface_EditPalette(true);
+        return;
+    }
+    if (!Montre_Edit())
+        return;
+    Expand_Attribut_and_Edit_Palette();
+    Data_Prefs& prefs = *w_Data_Prefs;
+    prefs.echelle = Liste_Objet(Liste_Selected(NbSelected))
+                        ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Num_Displayed = NbSelected;
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+}
+
+// Alt+Tab: the next object after the last selected one, going round the list, that lies on a
+// visible layer. The walk goes round once at most: with no such object nothing is selected.
+void WDessin::Selectionne_Objet_Suivant()
+{
+    int64_t n = Liste_Selected(NbSelected);
+    Deselect_All(true);
+    if (Dim_Liste < 1)
+        return;
+    for (int64_t step = 0; step < Dim_Liste; ++step) {
+        n = n >= Dim_Liste ? 1 : n + 1;
+        const int64_t layer = Liste_Objet(n)->Num_Layer;
+        if (layer >= 0 && layer <= Tab_Layers.LastIndex() && Tab_Layers(layer)->Fl_Visible) {
+            Selectionne_Objet(n, false);
+            return;
+        }
+    }
+}
+
+// Scrolls the view, at the same zoom, so that the selection's bounding rectangle is centred.
+void WDessin::Centre_Sur_Selection()
+{
+    Calcul_RectSelect(true);
+    const Objet_Dessin& frame = *Liste_Objet(0);
+    const double x0 = frame.LPointsX(0), y0 = frame.LPointsY(0);
+    const double x1 = frame.LPointsX(1), y1 = frame.LPointsY(1);
+    const double W = Canvas1 != nullptr ? Canvas1->width() : 0;
+    const double H = Canvas1 != nullptr ? Canvas1->height() : 0;
+    UpDate_Coef_Zoom(1.0, (x0 + x1) / 2 - W / Coef_Zoom / 2, (y0 + y1) / 2 - H / Coef_Zoom / 2);
+}

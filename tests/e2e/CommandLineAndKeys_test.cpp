@@ -1,0 +1,148 @@
+// The command-line window opened from the Window menu and the drawing's keys, as a user works
+// them in the running program: a shape chosen in the window's pop-up and typed into its fields,
+// the arrows, Escape and a tool letter on the canvas, then the drawing saved and opened again.
+
+#include "e2e/RunningProgram.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "scripting/Command_Line.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+namespace {
+
+class CommandLineAndKeys : public vktest::RunningProgram {
+protected:
+    CommandLineAndKeys()
+        : modes(Module1::Tab_Form_Command.Clone())
+    {
+    }
+    ~CommandLineAndKeys() override
+    {
+        if (::Command_Line::Existe())
+            ::Command_Line::Instance().Close();
+        settle();
+        Module1::Tab_Form_Command = modes;
+    }
+    WDessin& front() { return *Module1::Dessin_Courant; }
+    vk::Array<int64_t> modes; // the entry modes are the program's, kept across its runs
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QApplication::setActiveWindow(App().MDI_Frame);
+        QTest::keyClick(front().Canvas1, k, modifiers);
+        settle();
+    }
+};
+
+TEST_F(CommandLineAndKeys, ALineTypedInTheCommandLineWindowIsDrawnAndSaved)
+{
+    // Values in pixels at scale 1, measured from the drawing's corner.
+    front().w_Data_Prefs->unite = -1;
+    front().w_Data_Prefs->echelle = 1;
+    front().Tab_Layers(0)->Scale = 1;
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    ASSERT_TRUE(::Command_Line::Existe());
+    ::Command_Line& form = ::Command_Line::Instance();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_TRUE(App().Menus->WindowsCommandLine->isChecked());
+    ASSERT_EQ(form.PopupMenu1().count(), 10);
+    EXPECT_EQ(form.PopupMenu1().currentIndex(), -1);
+
+    // The pop-up chooses the line tool, which lays the form out for a line.
+    form.PopupMenu1().setCurrentIndex(0);
+    settle();
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Ligne);
+    EXPECT_EQ(form.PopupMenu1().currentIndex(), -1);
+    EXPECT_EQ(form.Command_Label().text(), QStringLiteral("Line"));
+    QTest::keyClick(&form.Command_Input(2), Qt::Key_X);
+    EXPECT_EQ(form.data_Labels(2).text(), QStringLiteral("x2"));
+    EXPECT_FALSE(form.Command_Input(6).isEnabled());
+
+    // "d" in field 2 switches to an offset; the values are typed and Return draws the line.
+    QTest::keyClick(&form.Command_Input(2), Qt::Key_D);
+    EXPECT_EQ(form.data_Labels(2).text(), QStringLiteral("dx"));
+    EXPECT_TRUE(form.Command_Input(2).text().isEmpty());
+    const char* values[] = { "10", "20", "30", "40", "3" };
+    for (int64_t i = 0; i < 5; ++i)
+        QTest::keyClicks(&form.Command_Input(i), QString::fromLatin1(values[i]));
+    QTest::keyClick(&form.Command_Input(4), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(front().Dim_Liste, 1);
+    const Objet_Dessin& line = *front().Liste_Objet(1);
+    EXPECT_EQ(line.LPointsX(0), 10);
+    EXPECT_EQ(line.LPointsY(0), 20);
+    EXPECT_EQ(line.LPointsX(1), 40);
+    EXPECT_EQ(line.LPointsY(1), 60);
+    EXPECT_EQ(line.Ep_Trait, 3);
+    EXPECT_TRUE(form.Command_Input(0).text().isEmpty()) << "the form is emptied for the next line";
+
+    // "=" chains the next line to the end of the last one.
+    QTest::keyClicks(&form.Command_Input(0), QStringLiteral("="));
+    QTest::keyClicks(&form.Command_Input(1), QStringLiteral("="));
+    QTest::keyClicks(&form.Command_Input(2), QStringLiteral("5"));
+    QTest::keyClick(&form.Command_Input(2), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(front().Dim_Liste, 2);
+    EXPECT_EQ(front().Liste_Objet(2)->LPointsX(1), 45);
+    EXPECT_EQ(front().Liste_Objet(2)->LPointsY(1), 65);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("typed.vrkd"));
+    saveCloseAndReopen(file);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(front().Dim_Liste, 2);
+    EXPECT_EQ(front().Liste_Objet(1)->LPointsY(1), 60);
+    EXPECT_EQ(front().Liste_Objet(2)->LPointsX(1), 45);
+
+    // The close box hides the window and takes the mark off; the menu shows it again.
+    Module1::Quit_Ticks = -1000;
+    form.close();
+    settle();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_FALSE(App().Menus->WindowsCommandLine->isChecked());
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    EXPECT_TRUE(form.isVisible());
+}
+
+TEST_F(CommandLineAndKeys, KeysOnTheCanvasNudgeCancelAndChooseTools)
+{
+    front().Add_Rect(100, 100, 200, 150, 1, 7, false, false, 100, 100);
+    front().Ordonne_Liste();
+    front().Selectionne_Objet(1, false);
+    front().dMoveArrow = 5;
+    const int64_t states = front().Array_UndoData.Count();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Up);
+    EXPECT_EQ(front().Liste_Objet(1)->Min_x, 110);
+    EXPECT_EQ(front().Liste_Objet(1)->Min_y, 95);
+    QTest::qWait(250);
+    EXPECT_EQ(front().Array_UndoData.Count(), states + 1);
+
+    // Escape with the selection tool clears the selection; a letter chooses a tool.
+    key(Qt::Key_Escape);
+    EXPECT_EQ(front().NbSelected, 0);
+    key(Qt::Key_R);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Rect);
+    key(Qt::Key_Escape);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Fleche);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("moved.vrkd"));
+    saveCloseAndReopen(file);
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(front().Dim_Liste, 1);
+    EXPECT_EQ(front().Liste_Objet(1)->Min_x, 110);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The command-line window and its form carried out on the front drawing: the window's face, its
+// close box, the shapes typed into it in each entry mode, and a first point clicked on the canvas
+// that the form completes.
+
+#include "drawing/ToolsFixture.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "scripting/Command_Line.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class CommandLineWindow : public ToolsFixture {
+protected:
+    CommandLineWindow()
+        : modes(Module1::Tab_Form_Command.Clone())
+    {
+        w->w_Data_Prefs->unite = -1;
+        w->w_Data_Prefs->echelle = 1;
+        w->Tab_Layers(0)->Scale = 1;
+        Module1::Palette_Attributs->LSize = 1;
+        for (int64_t i = 0; i <= 7; ++i)
+            Module1::Tab_Form_Command(i) = 0;
+    }
+    ~CommandLineWindow() override
+    {
+        if (::Command_Line::Existe())
+            ::Command_Line::Instance().Close();
+        Module1::Tab_Form_Command = modes;
+    }
+    ::Command_Line& form() { return Module1::Command_Line(); }
+    // Lays the form out for the shape, fills the fields in order and presses Return in field 0.
+    void typed(const char* shape, std::initializer_list<const char*> values)
+    {
+        form().update_for_command(QString::fromLatin1(shape));
+        int64_t i = 0;
+        for (const char* v : values)
+            form().Command_Input(i++).setText(QString::fromLatin1(v));
+        QTest::keyClick(&form().Command_Input(0), Qt::Key_Return);
+    }
+    std::array<double, 4> box()
+    {
+        const Objet_Dessin& o = last();
+        return { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    }
+    vk::Array<int64_t> modes;
+};
+
+using Quad = std::array<double, 4>;
+
+TEST_F(CommandLineWindow, ItsFaceIsAFormOfNineFieldsAndItsCloseBoxHidesIt)
+{
+    ::Command_Line& window = form();
+    EXPECT_TRUE(window.isVisible()) << "made, it shows";
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Command line"));
+    EXPECT_EQ(window.size(), QSize(476, 64));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
+    QStringList rows;
+    for (int i = 0; i < window.PopupMenu1().count(); ++i)
+        rows << window.PopupMenu1().itemText(i);
+    EXPECT_EQ(rows.join(u','),
+        QStringLiteral("Line,Oval,Rect,RdRect,Arc,Line by center,Rect by center,RdRect by center,"
+                       "Circle by diameter,Circle by center"));
+    EXPECT_EQ(window.PopupMenu1().currentIndex(), -1);
+    EXPECT_EQ(window.Command_Label().text(), QStringLiteral("Command"));
+    for (int64_t i = 0; i <= 8; ++i) {
+        EXPECT_EQ(window.Command_Input(i).geometry(), QRect(5 + 52 * i, 40, 50, 19));
+        EXPECT_EQ(window.data_Labels(i).geometry(), QRect(5 + 52 * i, 23, 50, 13));
+    }
+    EXPECT_FALSE(window.Command_Text().isEnabled());
+    EXPECT_LT(window.Command_Text().geometry().bottom(), 0) << "above the client area";
+
+    QAction* item = app.Menus->WindowsCommandLine;
+    item->setChecked(true);
+    Module1::Quit_Ticks = -1000;
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_TRUE(::Command_Line::Existe()) << "the window lives on";
+}
+
+TEST_F(CommandLineWindow, TheFormMakesTheShapeInItsEntryMode)
+{
+    typed("Rect by center", { "0", "0", "10", "5" });
+    EXPECT_EQ(box(), (Quad { -10, -5, 10, 5 }));
+    EXPECT_TRUE(form().Command_Input(0).text().isEmpty());
+    EXPECT_EQ(form().Command_Label().text(), QStringLiteral("Rect by center"));
+
+    Module1::Tab_Form_Command(1) = 2;
+    typed("Line by center", { "0", "0", "10", "0" });
+    EXPECT_EQ(last().LPointsX(0), -10);
+    EXPECT_EQ(last().LPointsX(1), 10);
+
+    typed("Circle by diameter", { "0", "0", "10", "0" });
+    EXPECT_EQ(box(), (Quad { 0, -5, 10, 5 }));
+    EXPECT_EQ(w->Firstx, 10);
+    EXPECT_EQ(w->Firsty, 5);
+
+    // "=" takes the current position; in mode 1 an empty dy copies dx.
+    Module1::Tab_Form_Command(0) = 1;
+    typed("Line", { "=", "=", "20" });
+    EXPECT_EQ(last().LPointsX(0), 10);
+    EXPECT_EQ(last().LPointsY(0), 5);
+    EXPECT_EQ(last().LPointsX(1), 30);
+    EXPECT_EQ(last().LPointsY(1), 25);
+
+    // The arc's position is its centre; the prompt "Command" makes nothing.
+    typed("Arc", { "3", "4", "10", "-90", "450", "2" });
+    EXPECT_EQ(w->Firstx, 3);
+    EXPECT_EQ(last().Ep_Trait, 2);
+    const int64_t count = w->Dim_Liste;
+    typed("Command", { "1", "2" });
+    EXPECT_EQ(w->Dim_Liste, count);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+TEST_F(CommandLineWindow, AFirstPointClickedIsCompletedByTheForm)
+{
+    app.Menus->WindowsCommandLine->setChecked(true);
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Rect);
+    EXPECT_EQ(form().Command_Label().text(), QStringLiteral("Rect"));
+    Module1::Fl_ClicClic = true;
+    Module1::Time_Last_Clic = -1000;
+    click(QPoint(40, 30));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(form().Command_Input(0).text().toDouble(), 40);
+    EXPECT_EQ(form().Command_Input(1).text().toDouble(), 30);
+
+    // The second point typed, Return: the rectangle the click began gives way to the typed one.
+    form().Command_Input(2).setText(QStringLiteral("100"));
+    form().Command_Input(3).setText(QStringLiteral("80"));
+    QTest::keyClick(&form().Command_Input(3), Qt::Key_Return);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->ObjetsHierarchises(), 1);
+    EXPECT_EQ(box(), (Quad { 40, 30, 100, 80 }));
+    EXPECT_TRUE(w->No_action_en_cours());
+}
+
+} // namespace
