@@ -8,6 +8,7 @@
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Prefs.h"
+#include "drawing/SnapModes_TestSupport.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/snap/Little_Attir_Palette.h"
 #include "palettes/snap/WMousePosition.h"
@@ -19,6 +20,9 @@ namespace {
 
 class SnapAndMousePosition : public vktest::RunningProgram {
 protected:
+    // The snap modes are the run's, not the program's: the next session finds them as they were.
+    ~SnapAndMousePosition() override { snaps.restore(); }
+
     static bool snapShown()
     {
         return Module1::Palette_Attir->isVisible() || Module1::Palette_LittleAttir->isVisible();
@@ -34,6 +38,7 @@ protected:
         return r.xMP.text() + QLatin1Char(' ') + r.yMP.text();
     }
     road::User user;
+    SavedSnapModes snaps;
 };
 
 TEST_F(SnapAndMousePosition, TheWindowMenuShowsThemAndTheyServeTheDrawing)
