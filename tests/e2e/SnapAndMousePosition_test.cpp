@@ -64,7 +64,8 @@ TEST_F(SnapAndMousePosition, TheWindowMenuShowsThemAndTheyServeTheDrawing)
     EXPECT_TRUE(m.WindowsMouseposition->isChecked());
 
     // No snapping at all: the pointer is where it is, and the window shows it there.
-    for (const Attir_Palette::Bascule b : { Attir_Palette::Extr, Attir_Palette::Centre, Attir_Palette::Grill })
+    for (const Attir_Palette::Bascule b :
+        { Attir_Palette::Extr, Attir_Palette::Centre, Attir_Palette::Grill })
         toggle(b);
     EXPECT_FALSE(Module1::Fl_Attir_Extremite);
     EXPECT_FALSE(Module1::Fl_Attir_Grille);
