@@ -8,7 +8,9 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/pending/Palettes_Pending_ComposedLines.h"
 #include "palettes/pending/Palettes_Pending_LayersWindow.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/Attir_Palette.h"
+#include "palettes/snap/Little_Attir_Palette.h"
+#include "palettes/snap/WMousePosition.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 
@@ -63,6 +65,8 @@ ApplicationAsFound::ApplicationAsFound()
     , mLayers(Module1::Palette_Layers)
     , mLittleLayers(Module1::Palette_LittleLayers)
     , mMousePosition(Module1::Palette_MousePosition)
+    , mAttir(Module1::Palette_Attir)
+    , mLittleAttir(Module1::Palette_LittleAttir)
     , mComposedLines(Module1::Palette_ComposedLines)
     , mPrefs(Module1::Gbl_Data_Prefs)
     , mCote(Module1::Gbl_Data_Cote)
@@ -98,6 +102,8 @@ ApplicationAsFound::~ApplicationAsFound()
     Module1::Palette_Layers = mLayers;
     Module1::Palette_LittleLayers = mLittleLayers;
     Module1::Palette_MousePosition = mMousePosition;
+    Module1::Palette_Attir = mAttir;
+    Module1::Palette_LittleAttir = mLittleAttir;
     Module1::Palette_ComposedLines = mComposedLines;
     Module1::Gbl_Data_Prefs = mPrefs;
     Module1::Gbl_Data_Cote = mCote;

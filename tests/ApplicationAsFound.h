@@ -25,6 +25,8 @@ class Text_Palette;
 class Tools_Palette;
 class WDessin;
 class WMousePosition;
+class Attir_Palette;
+class Little_Attir_Palette;
 
 namespace vktest {
 
@@ -61,6 +63,8 @@ private:
     vk::Ref<DialogLayers> mLayers;
     vk::Ref<LittleDialogLayers> mLittleLayers;
     vk::Ref<WMousePosition> mMousePosition;
+    vk::Ref<Attir_Palette> mAttir;
+    vk::Ref<Little_Attir_Palette> mLittleAttir;
     vk::Ref<Composed_Lines> mComposedLines;
     vk::Ref<Data_Prefs> mPrefs;
     vk::Ref<Data_Cote> mCote;

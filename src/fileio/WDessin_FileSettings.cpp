@@ -20,6 +20,7 @@
 #include "fileio/WDessin_FileSupport.h"
 #include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
 #include "model/layers/Layout.h"
+#include "palettes/snap/Attir_Palette.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "platform/base/Exceptions.h"
@@ -302,7 +303,7 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
         p.pas_Grille = vk::Val(field(1));
         if (gridFields > 1) {
             Module1::Fl_Attir_Grille = field(2) == QStringLiteral("1");
-            // PENDING: the snap palettes show the new toggle once they exist.
+            Palettes_Attir::Montre_Drapeaux();
         }
         if (gridFields > 3) {
             p.fl_Grid_visible = field(3) == QStringLiteral("1");

@@ -18,7 +18,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/WMousePosition.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"

@@ -35,15 +35,17 @@ protected:
 TEST_F(PalettesOnReturn, SwitchingAwayAndBackHidesAndShowsThePalettesEveryTime)
 {
     using namespace Module1;
-    const QList<QWidget*> first { Palette_Text.get(), Palette_Attributs.get(), Palette_Outils.get(),
-        Palette_Edit.get() };
+    // Palettes retract by themselves at a first start: the snap palette shows as its strip.
+    const QList<QWidget*> first { Palette_Text.get(), Palette_Attributs.get(), Palette_MousePosition.get(),
+        Palette_Outils.get(), Palette_Edit.get(), Palette_LittleAttir.get() };
     ASSERT_EQ(shown(), first);
     const Vorkanda_MenuBar& m = *App().Menus;
-    for (const QAction* marked : { m.WindowsText, m.WindowAttribut, m.WindowsTools, m.WindowsEdit })
+    for (const QAction* marked : { m.WindowsText, m.WindowAttribut, m.WindowsTools, m.WindowsEdit,
+             m.WindowsAttirances, m.WindowsMouseposition })
         EXPECT_TRUE(marked->isChecked()) << marked->objectName().toStdString();
     // Palettes not built yet: no mark says they are shown.
-    for (const QAction* unmarked : { m.WindowsAttirances, m.WindowsMouseposition, m.WindowsLayers,
-             m.WindowScript, m.WindowsLibrary, m.WindowsComposedLines })
+    for (const QAction* unmarked :
+        { m.WindowsLayers, m.WindowScript, m.WindowsLibrary, m.WindowsComposedLines })
         EXPECT_FALSE(unmarked->isChecked()) << unmarked->objectName().toStdString();
 
     const int64_t asked = ui->requests().size();

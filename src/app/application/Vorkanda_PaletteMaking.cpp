@@ -89,8 +89,8 @@ std::array<QWidget*, Module1::Nb_Palettes> Module1::Palettes_En_Ordre()
 
 // Each palette places itself from its position values when it opens; made here, it is taken
 // into the frame and kept inside the screens.
-// PENDING (snap, mouse-position, layers and script palettes): a palette not built yet is not
-// made; its global stays nil and is skipped when palettes are shown.
+// PENDING (layers and script palettes): a palette not built yet is not made; its global stays
+// nil and is skipped when palettes are shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
     const bool kept = Preferences::Fichier_A_Lire().isValid();
@@ -107,6 +107,14 @@ void Module1::Cree_Palettes(Vorkanda& app)
         QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
             static_cast<int>(Edit_Palette::Hauteur_Pleine)),
         Left_Edit_Palette, Top_Edit_Palette, kept);
+    // The two snap palettes share one place: the compact one opens where the full one does.
+    Palette_Attir = Fait_Palette<Attir_Palette>(
+        app, QSize(Attir_Palette::Largeur, Attir_Palette::Hauteur), Left_Attir_Palette, Top_Attir_Palette, kept);
+    Palette_LittleAttir = Fait_Palette<Little_Attir_Palette>(app,
+        QSize(Little_Attir_Palette::Largeur, Little_Attir_Palette::Hauteur), Left_Attir_Palette,
+        Top_Attir_Palette, kept);
+    Palette_MousePosition = Fait_Palette<WMousePosition>(app,
+        QSize(WMousePosition::Largeur, WMousePosition::Hauteur), Left_WMousePosition, Top_WMousePosition, kept);
 }
 
 void Module1::Montre_Palette(QWidget* palette, bool visible)

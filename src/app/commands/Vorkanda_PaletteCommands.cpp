@@ -7,6 +7,7 @@
 #include "common/Module1_OptionKey.h"
 #include "scripting/Command_Line.h"
 #include "palettes/Palettes_Toutes.h"
+#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/ui/KeyboardState.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@ struct Bascule {
     int gauche = 50; // place taken when the key is held while the window is shown
     int haut = 50;
     Touche touche = Touche::Option;
+    // The place is that of the window's inside, not of its frame (snap and mouse-position).
+    bool contenu = false;
     // The compact twin hidden before the window (snap and layers windows), when it is made.
     QWidget* jumelle = nullptr;
 };
@@ -30,7 +33,7 @@ bool Touche_Tenue(Touche touche)
     return touche == Touche::AltSeule ? vk::KeyboardState::AsyncAltKey() : Module1::Is_Option_Key();
 }
 
-// PENDING (snap, mouse-position, layers, script, library and composed-line palettes): a palette
+// PENDING (layers, script, library and composed-line palettes): a palette
 // not built yet is not made; its item says so and its check mark stays off.
 QWidget& Fenetre(QWidget* palette, const QAction& item)
 {
@@ -52,8 +55,12 @@ void Bascule_Palette(QAction& item, const Bascule& b, const std::function<void()
         item.setChecked(false);
         return;
     }
-    if (Touche_Tenue(b.touche))
-        fenetre.move(b.gauche, b.haut);
+    if (Touche_Tenue(b.touche)) {
+        if (b.contenu)
+            Petites_Palettes::Place_Contenu(fenetre, QPoint(b.gauche, b.haut));
+        else
+            fenetre.move(b.gauche, b.haut);
+    }
     if (avantShow)
         avantShow();
     fenetre.show();
@@ -88,13 +95,16 @@ bool Vorkanda::_WindowsAttirances_Action()
 {
     Bascule b { Palette_Attir.get() };
     b.jumelle = Palette_LittleAttir.get();
+    b.contenu = true;
     Bascule_Palette(*Menus->WindowsAttirances, b);
     return true;
 }
 
 bool Vorkanda::_WindowsMouseposition_Action()
 {
-    Bascule_Palette(*Menus->WindowsMouseposition, { Palette_MousePosition.get() });
+    Bascule b { Palette_MousePosition.get() };
+    b.contenu = true;
+    Bascule_Palette(*Menus->WindowsMouseposition, b);
     return true;
 }
 

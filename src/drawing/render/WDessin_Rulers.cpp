@@ -15,11 +15,12 @@
 #include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/WMousePosition.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QScrollBar>
 
 #include <cmath>
@@ -54,9 +55,9 @@ double unitFactor(const Data_Prefs& prefs)
     return a * b;
 }
 
-void setText(QString& label, const QString& text)
+void setText(QLabel& label, const QString& text)
 {
-    label = text;
+    label.setText(text);
 }
 
 } // namespace

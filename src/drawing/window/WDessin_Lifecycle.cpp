@@ -20,6 +20,8 @@
 #include "drawing/render/RulerCanvas.h"
 #include "common/Module1_NumberTexts.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/snap/WMousePosition.h"
+#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -111,8 +113,8 @@ void WDessin::Event_Opening()
             MWindows::Ajoute(
                 *this, Module1::Dessin_Courant.get() == this ? Module1::Dessin_Courant : vk::Ref<WDessin>());
             // PENDING: PageW and PageH come from a new printer setup with the printing subsystem.
-            // PENDING: the mouse-position window's unit labels take Str_Unite(unite) while its
-            // Window-menu item is checked.
+            if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
+                Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
             if (Module1::Palette_Edit)
                 Module1::Palette_Edit->Title = w_Data_Prefs->fl_Affiche_Unite
                     ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)

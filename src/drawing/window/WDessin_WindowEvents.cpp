@@ -24,6 +24,8 @@
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/snap/Attir_Palette.h"
+#include "palettes/snap/WMousePosition.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"
@@ -104,8 +106,8 @@ vk::Ref<WDessin> WDessin::Reference_Partagee()
 void WDessin::Met_A_Jour_Partages()
 {
     Data_Prefs& prefs = *w_Data_Prefs;
-    // PENDING (mouse-position window): its unit labels take Module1::Str_Unite(unite) while its
-    // Window-menu item is checked.
+    if (Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
+        Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(prefs.unite));
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Title
             = prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit();
@@ -149,7 +151,7 @@ void WDessin::Met_A_Jour_Partages()
 
     Angles_Isometriques();
 
-    // PENDING (snap palettes): the snap palette repaints and the compact one updates.
+    Palettes_Attir::Montre_Drapeaux();
     Update_Mouse_Cursor();
     Update_Menu_Views();
     Update_Menu_LayersLayout();

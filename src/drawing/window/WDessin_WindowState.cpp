@@ -14,7 +14,7 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/WMousePosition.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/KeyboardState.h"

@@ -11,7 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"

@@ -13,7 +13,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"

@@ -10,7 +10,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
@@ -376,14 +376,7 @@ bool Text_Palette::Event_CancelClosing(bool quitting)
 
 bool Text_Palette::Event_KeyDown(const QString& key)
 {
-    if (WDessin* w = Module1::Dessin_Courant.get()) {
-        w->KeyPressed(key);
-    } else {
-        Module1::Touche_Palette_Attir(key);
-        if (Module1::Palette_Outils)
-            Module1::Palette_Outils->KeyPressed(key);
-    }
-    return true;
+    return Petites_Palettes::Touche(key);
 }
 
 void Text_Palette::Event_MouseEnter()

@@ -11,7 +11,7 @@
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/Attir_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
@@ -258,7 +258,7 @@ bool Tools_Palette::Event_KeyDown(const QString& key)
     if (Module1::Dessin_Courant) {
         Module1::Dessin_Courant->KeyPressed(key);
     } else {
-        Voisins_Outils::Attir_KeyPressed(key);
+        Module1::Touche_Palette_Attir(key);
         KeyPressed(key);
     }
     return true;

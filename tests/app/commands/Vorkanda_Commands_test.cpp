@@ -12,20 +12,25 @@
 #include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
 #include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
 #include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
-#include "drawing/render/RulerCanvas.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TTexture.h"
+#include "palettes/snap/Attir_Palette.h"
+#include "palettes/snap/Little_Attir_Palette.h"
+#include "palettes/snap/WMousePosition.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "support/PaletteGlobals.h"
 #include "support/StandInWitness.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -170,6 +175,38 @@ TEST_F(CommandesTest, PaletteItemTogglesWindowAndCheckMark)
     EXPECT_FALSE(little.isVisible());
     EXPECT_FALSE(attir.isVisible());
     EXPECT_FALSE(app.Menus->WindowsAttirances->isChecked());
+}
+
+// With Alt held, the snap palette and the mouse-position window open with their inside corner at
+// (50, 50), whatever frame the window system puts round them.
+TEST_F(CommandesTest, AltPlacesTheSnapAndMousePositionWindowsByTheirInside)
+{
+    const vktest::KeptPalettes kept;
+    Palette_Attir = vk::Ref<Attir_Palette>::make();
+    Palette_LittleAttir = vk::Ref<Little_Attir_Palette>::make();
+    Palette_MousePosition = vk::Ref<WMousePosition>::make();
+    QWidget receiver;
+    const auto alt = [&](bool down) {
+        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
+            down ? Qt::AltModifier : Qt::NoModifier);
+        QCoreApplication::sendEvent(&receiver, &event);
+    };
+    const struct {
+        QWidget* window;
+        QAction* item;
+        bool (Vorkanda::*action)();
+    } cases[] = { { Palette_Attir.get(), app.Menus->WindowsAttirances, &Vorkanda::_WindowsAttirances_Action },
+        { Palette_MousePosition.get(), app.Menus->WindowsMouseposition,
+            &Vorkanda::_WindowsMouseposition_Action } };
+    for (const auto& c : cases) {
+        c.window->move(400, 300);
+        c.item->setChecked(false);
+        alt(true);
+        (app.*c.action)();
+        alt(false);
+        EXPECT_TRUE(c.window->isVisible());
+        EXPECT_EQ(c.window->geometry().topLeft(), QPoint(50, 50)) << c.window->objectName().toStdString();
+    }
 }
 
 TEST_F(CommandesTest, LayersItemRefreshesAndExpandsWhenShown)

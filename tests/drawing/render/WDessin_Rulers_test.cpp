@@ -132,13 +132,13 @@ TEST_F(Rulers, TheRulersZeroSitsOnTheUserOrigin)
 TEST_F(Rulers, TheReadOutsMeasureFromTheLastClickInTheUsersUnit)
 {
     const WMousePosition& r = readOuts(100, 100);
-    EXPECT_EQ(r.xMP, QStringLiteral("35.28"));
-    EXPECT_EQ(r.yMP, QStringLiteral("35.28"));
-    EXPECT_EQ(r.value_dx, QStringLiteral("35.28"));
-    EXPECT_EQ(r.value_dy, QStringLiteral("35.28"));
-    EXPECT_EQ(r.value_L, QStringLiteral("49.89"));
-    EXPECT_EQ(r.value_A, QStringLiteral("45.00"));
-    EXPECT_EQ(r.xLC, QStringLiteral("0.00"));
+    EXPECT_EQ(r.xMP.text(), QStringLiteral("35.28"));
+    EXPECT_EQ(r.yMP.text(), QStringLiteral("35.28"));
+    EXPECT_EQ(r.value_dx.text(), QStringLiteral("35.28"));
+    EXPECT_EQ(r.value_dy.text(), QStringLiteral("35.28"));
+    EXPECT_EQ(r.value_L.text(), QStringLiteral("49.89"));
+    EXPECT_EQ(r.value_A.text(), QStringLiteral("45.00"));
+    EXPECT_EQ(r.xLC.text(), QStringLiteral("0.00"));
 
     const struct {
         double angleUnit;
@@ -154,9 +154,9 @@ TEST_F(Rulers, TheReadOutsMeasureFromTheLastClickInTheUsersUnit)
     w->w_Data_Prefs->fl_invert_Y_axis = true; // plays no part here
     for (const auto& c : cases) {
         w->w_Data_Prefs->unite_Angle = c.angleUnit;
-        EXPECT_EQ(readOuts(c.x + 50, c.y + 50, 50, 50).value_A, QString::fromLatin1(c.angle)) << c.angle;
+        EXPECT_EQ(readOuts(c.x + 50, c.y + 50, 50, 50).value_A.text(), QString::fromLatin1(c.angle)) << c.angle;
     }
-    EXPECT_EQ(readOuts(50, 150, 50, 50).value_dy, QStringLiteral("35.28"));
+    EXPECT_EQ(readOuts(50, 150, 50, 50).value_dy.text(), QStringLiteral("35.28"));
 }
 
 // The read-outs show the drawing's decimals and never more than the 15 digits a double holds:
@@ -167,9 +167,9 @@ TEST_F(Rulers, TheReadOutsShowNoFloatNoise)
     w->w_Data_Prefs->nb_virgule = 6;
     const double pointsPerMillimetre = Module1::Points_Par_Metre / 1000;
     const WMousePosition& r = readOuts(1.5e10 * pointsPerMillimetre, 50 * pointsPerMillimetre);
-    EXPECT_EQ(r.xMP, QStringLiteral("15000000000.000000"));
-    EXPECT_EQ(r.yMP, QStringLiteral("50.000000"));
-    EXPECT_EQ(r.value_dx, QStringLiteral("15000000000.000000"));
+    EXPECT_EQ(r.xMP.text(), QStringLiteral("15000000000.000000"));
+    EXPECT_EQ(r.yMP.text(), QStringLiteral("50.000000"));
+    EXPECT_EQ(r.value_dx.text(), QStringLiteral("15000000000.000000"));
 }
 
 TEST_F(Rulers, FractionalUnitsWriteEveryReadOutInTheirForm)
@@ -177,18 +177,18 @@ TEST_F(Rulers, FractionalUnitsWriteEveryReadOutInTheirForm)
     w->w_Data_Prefs->unite = -5;
     w->w_Data_Prefs->frac_Denominator = 4;
     const WMousePosition& r = readOuts(72, 36);
-    EXPECT_EQ(r.xMP, QStringLiteral("1\""));
-    EXPECT_EQ(r.yMP, QStringLiteral("0 1/2\""));
-    EXPECT_EQ(r.value_dx, QStringLiteral("1\""));
-    EXPECT_EQ(r.xLC, QStringLiteral("0\""));
+    EXPECT_EQ(r.xMP.text(), QStringLiteral("1\""));
+    EXPECT_EQ(r.yMP.text(), QStringLiteral("0 1/2\""));
+    EXPECT_EQ(r.value_dx.text(), QStringLiteral("1\""));
+    EXPECT_EQ(r.xLC.text(), QStringLiteral("0\""));
 }
 
 TEST_F(Rulers, NothingIsWrittenWhileTheWindowIsNotWanted)
 {
     app.Menus->WindowsMouseposition->setChecked(false);
-    Module1::Palette_MousePosition->xMP = QStringLiteral("kept");
+    Module1::Palette_MousePosition->xMP.setText(QStringLiteral("kept"));
     readOuts(100, 100);
-    EXPECT_EQ(Module1::Palette_MousePosition->xMP, QStringLiteral("kept"));
+    EXPECT_EQ(Module1::Palette_MousePosition->xMP.text(), QStringLiteral("kept"));
 }
 
 TEST_F(Rulers, ScriptsGetAbsoluteCoordinatesInTheUnit)

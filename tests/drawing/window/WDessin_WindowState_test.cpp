@@ -49,7 +49,7 @@ TEST_F(WindowState, ThePreferencesReachTheWindowAndItsPalettes)
         w->WP_Coef_Zoom = 1;
         w->UpdatePrefGeneral();
         EXPECT_EQ(Module1::Palette_Edit->Title, QString::fromLatin1(c.title)) << c.unit;
-        EXPECT_EQ(Module1::Palette_MousePosition->Unit_Label, QString::fromLatin1(c.unitName)) << c.unit;
+        EXPECT_EQ(Module1::Palette_MousePosition->unitLabel(0).text(), QString::fromLatin1(c.unitName)) << c.unit;
         EXPECT_EQ(w->WP_Coef_Zoom, -1.0);
         EXPECT_EQ(w->ScrollBar1->singleStep(), 40);
     }

@@ -2,6 +2,8 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
+#include "palettes/snap/Attir_Palette.h"
+
 #include "palettes/edit/Edit_Palette.h"
 
 #include <functional>
@@ -71,11 +73,16 @@ TEST_F(ToolsPaletteTest, TheSpaceBarAsksForTheOptionsOfTheCurrentTool)
 
 TEST_F(ToolsPaletteTest, WithoutADrawingAKeyTypedInThePaletteGoesToTheSnapsThenBeeps)
 {
+    Module1::Palette_Attir = vk::Ref<Attir_Palette>::make();
     Module1::Dessin_Courant = nullptr;
+    const bool intersections = Module1::Fl_Attir_Intersection;
     const int64_t beeps = ui->beepCount();
+    EXPECT_TRUE(palette().Event_KeyDown(QStringLiteral("i")));
+    EXPECT_EQ(Module1::Fl_Attir_Intersection, !intersections) << "the snap palette took its letter";
+    EXPECT_EQ(ui->beepCount(), beeps);
     EXPECT_TRUE(palette().Event_KeyDown(QStringLiteral("r")));
-    EXPECT_EQ(ui->beepCount(), beeps + 1);
-    EXPECT_EQ(witness.handlers, QStringList { "Attir_Palette.KeyPressed:r" });
+    EXPECT_EQ(Module1::Fl_Attir_Intersection, !intersections);
+    EXPECT_EQ(ui->beepCount(), beeps + 1) << "the tools palette, with no drawing, beeped";
     EXPECT_EQ(palette().Tool_Selected, 0);
 }
 
