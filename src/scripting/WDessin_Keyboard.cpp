@@ -20,7 +20,7 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "palettes/pending/Palettes_Pending_SnapAndMousePosition.h"
+#include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
@@ -44,7 +44,7 @@ void WDessin::KeyPressed(const QString& keyText)
     using vk::Keyboard;
 
     if (!Keyboard::AsyncShiftKey() && !Keyboard::ShiftKey())
-        Voisins_Outils::Attir_KeyPressed(key);
+        Module1::Touche_Palette_Attir(key);
 
     if (Keyboard::AsyncControlKey())
         return;

@@ -8,6 +8,7 @@
 #include "model/pointlists/Objet_Bezier.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/snap/Attir_Palette.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
@@ -324,9 +325,11 @@ TEST_F(EditPaletteTest, FieldKeepsNumberKeysAndHandsTheRestToTheDrawing)
     shown(line(0, 0, 20, 0));
     cTextField_w_Drop& f = pal().EditField1;
     f.setFocus();
-    QTest::keyClicks(&f, QStringLiteral("1 2x"));
+    Module1::Palette_Attir = vk::Ref<Attir_Palette>::make();
+    const bool ends = Module1::Fl_Attir_Extremite;
+    QTest::keyClicks(&f, QStringLiteral("1 2e"));
     EXPECT_EQ(f.Text.value(), QStringLiteral("1 2"));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Attir_Palette.KeyPressed:x")));
+    EXPECT_NE(Module1::Fl_Attir_Extremite, ends) << "the letter reached the drawing's keyboard";
     QTest::keyClick(&f, Qt::Key_Left);
     QTest::keyClick(&f, Qt::Key_Backspace);
     EXPECT_EQ(f.Text.value(), QStringLiteral("12"));
@@ -341,10 +344,12 @@ TEST_F(EditPaletteTest, FieldKeepsNumberKeysAndHandsTheRestToTheDrawing)
     Module1::Dessin_Courant = held;
 
     // With no field focused, a key pressed in the palette goes to the drawing.
-    witness.handlers.clear();
     pal().Fl_AsFocus = false;
-    EXPECT_TRUE(pal().Event_KeyDown(QStringLiteral("q")));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Attir_Palette.KeyPressed:q")));
+    const bool now = Module1::Fl_Attir_Extremite;
+    EXPECT_TRUE(pal().Event_KeyDown(QStringLiteral("e")));
+    EXPECT_NE(Module1::Fl_Attir_Extremite, now);
+    Module1::Fl_Attir_Extremite = ends;
+    Module1::Palette_Attir = nullptr;
 }
 
 TEST_F(EditPaletteTest, DroppedTextReplacesTheField)

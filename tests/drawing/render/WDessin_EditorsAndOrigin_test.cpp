@@ -68,8 +68,9 @@ TEST_F(TextEditors, EnterEndsTheEditAndEveryKeyStaysTheEditors)
     w().EditField1->show();
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(3))));
     EXPECT_FALSE(w().EditField1->isVisible());
+    Module1::Palette_Outils->Tool_Selected = 1;
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(27))));
-    EXPECT_EQ(calls(QStringLiteral("Attir_Palette.KeyPressed:") + QChar(27)), 1);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 0) << "Escape reached the drawing's keyboard";
     EXPECT_FALSE(w().EditField1_KeyDown(w().EditField1, QString(QChar(13))));
     EXPECT_FALSE(w().EditField_NoStyled_KeyDown(w().EditField_NoStyled, QString(QChar(3))));
     EXPECT_FALSE(w().EditField_NoStyled->isVisible());

@@ -280,10 +280,11 @@ TEST_F(CommandBar, TheEntryModeKeysCycleTheModes)
 TEST_F(CommandBar, KeysAreTypedOrHandedToTheDrawing)
 {
     w().Command_Input(1)->setEnabled(false);
-    QTest::keyClick(w().Command_Input(0), Qt::Key_X);
+    Module1::Palette_Outils->Tool_Selected = 0;
+    QTest::keyClick(w().Command_Input(0), Qt::Key_Q);
     QTest::keyClicks(w().Command_Input(0), QStringLiteral("5-."));
     EXPECT_EQ(w().Command_Input(0)->text(), QStringLiteral("5-."));
-    EXPECT_EQ(calls("Attir_Palette.KeyPressed:x"), 1);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10) << "the letter chose its tool";
 
     EXPECT_TRUE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(9))));
     EXPECT_TRUE(w().Command_Input(0)->hasFocus() || !w().isActiveWindow());
@@ -298,8 +299,14 @@ TEST_F(CommandBar, KeysAreTypedOrHandedToTheDrawing)
     form.Close();
 
     // Backspace in an empty field goes to the drawing; in a field with text it deletes.
+    Module1::Palette_Outils->Tool_Selected = 0;
+    w().Add_Line(0, 0, 10, 0, 1, 7, true, false, false, 100);
+    w().Ordonne_Liste();
+    w().Selectionne_Objet(w().Dim_Liste, false);
+    const int64_t objects = w().Dim_Liste;
     EXPECT_TRUE(w().Command_Input_KeyDown(w().Command_Input(3), QString(QChar(8))));
-    EXPECT_EQ(calls(QStringLiteral("Attir_Palette.KeyPressed:") + QChar(8)), 1);
+    EXPECT_LT(w().Dim_Liste, objects) << "Backspace deleted the selection";
+    EXPECT_EQ(w().NbSelected, 0);
     EXPECT_FALSE(w().Command_Input_KeyDown(w().Command_Input(0), QString(QChar(8))));
 }
 

@@ -259,10 +259,12 @@ TEST_F(WindowInput, TheWheelZoomsWithAltAndScrollsOtherwise)
 // Every key reaches the drawing's keyboard handling and restarts the arrow-key timer.
 TEST_F(WindowInput, EveryKeyGoesToTheKeyboardHandler)
 {
+    // The letter chooses its tool; Escape then gives the arrow back.
+    Module1::Palette_Outils->Tool_Selected = 0;
     QTest::keyClick(window.get(), Qt::Key_Q);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10);
     QTest::keyClick(window.get(), Qt::Key_Escape);
-    EXPECT_EQ(calls("Attir_Palette.KeyPressed:q"), 1);
-    EXPECT_EQ(calls(QStringLiteral("Attir_Palette.KeyPressed:") + QChar(27)), 1);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 0);
     EXPECT_TRUE(w().TimerKeypressed->isActive());
     EXPECT_TRUE(w().Event_KeyDown(QStringLiteral("z")));
 }

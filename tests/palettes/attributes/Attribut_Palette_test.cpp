@@ -308,9 +308,9 @@ TEST_F(AttributesPalette, ComesBackOnScreenWhenActivated)
 
 TEST_F(AttributesPalette, KeysGoToTheFrontDrawing)
 {
-    witness.handlers.clear();
-    p().Palette_KeyDown(QStringLiteral("a"));
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Attir_Palette.KeyPressed:a")));
+    Module1::Palette_Outils->Tool_Selected = 0;
+    p().Palette_KeyDown(QStringLiteral("q"));
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 10);
 }
 
 TEST_F(AttributesPalette, TranslucentOutsideTheMouseWhileHoveringCounts)
