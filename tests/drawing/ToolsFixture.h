@@ -9,6 +9,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
+#include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/SnapModes_TestSupport.h"
 #include "fileio/Module1_FileOpen.h"
 #include "drawing/WDessin.h"
@@ -103,6 +104,9 @@ protected:
             Module1::Nb_Fenetres_Dessin = 0;
             w->close();
         }
+        // The move-points window, never closed in a run, starts afresh in the next test.
+        if (DialogMovePoints::Existe())
+            DialogMovePoints::Instance().Close();
         vk::setErrorReporter({});
         vk::setUi(std::move(previousUi));
         // Windows and palettes go before the application object; the rest comes back after the

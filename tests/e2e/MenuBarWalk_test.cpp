@@ -240,8 +240,7 @@ TEST_F(MenuBarWalk, CommandsNotBuiltYetSayTheirNameAndChangeNothing)
         { "WindowsLayers", "Layers/Pages" },
         { "WindowsLibrary", "Library" }, { "AppleAbout", "About Vorkanda" },
         { "MViews_Add", "Add the current view" },
-        { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionRotate", "Rotation" },
-        { "ActionScale", "Resize" }, { "ActionHachures", "Hatches" },
+        { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionHachures", "Hatches" },
         { "Action_Apply_Attributes", "Apply attributes" },
         { "SaveasDXFfile", "Save as > DXF file" } };
     for (const auto& c : cases) {

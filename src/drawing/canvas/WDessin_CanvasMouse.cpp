@@ -14,7 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
-#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
@@ -559,7 +559,7 @@ void WDessin::Canvas1_MouseExit(vk::Canvas*)
             return;
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         Module1::Curseur_Affiche = -1;
-        if (!(DialogMovePoints::Existe() && DialogMovePoints::Instance().Visible))
+        if (!(DialogMovePoints::Existe() && DialogMovePoints::Instance().isVisible()))
             UpdateWPictAndRedraw();
     }
     VK_CATCH("WDessin:Canvas1MouseExit")

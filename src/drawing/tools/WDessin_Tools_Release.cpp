@@ -14,7 +14,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -328,8 +328,8 @@ bool WDessin::Deplace_Points_Saisis(bool fromOutline)
     double f1 = 0, f2 = 0;
     Module1::Calcul_Coef_Unite(f1, f2, prefs.unite, prefs.echelle, true);
     const auto unit = static_cast<int64_t>(prefs.unite);
-    const double dx = Module1::Evalue_Str(0, dialog.EditField1.Text, f1, f2, 0, unit);
-    const double dy = Module1::Evalue_Str(0, dialog.EditField2.Text, f1, f2, 0, unit);
+    const double dx = Module1::Evalue_Str(0, dialog.EditField1.text(), f1, f2, 0, unit);
+    const double dy = Module1::Evalue_Str(0, dialog.EditField2.text(), f1, f2, 0, unit);
     DoMovePoints(dx, dy, fromOutline);
     return true;
 }

@@ -14,7 +14,8 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "dialogs/transform/DialogRotate.h"
+#include "dialogs/transform/DialogScale.h"
 #include "drawing/transform/Transform_Entries.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
@@ -150,25 +151,23 @@ void WDessin::DoRotatePaysagePortrait()
 
 void WDessin::DialRotate()
 {
-    // Nobody can answer the window in the program until it is built.
-    DialogRotate::Disponible();
     try {
         DialogRotate& dialog = DialogRotate::Instance();
         dialog.IsOK = false;
         dialog.ShowModal();
         if (dialog.IsOK) {
             const double a = Transform_Entries::En_Radians(
-                Module1::Calcul(dialog.EditField1.Text), w_Data_Prefs->unite_Angle);
+                Module1::Calcul(dialog.EditField1.text()), w_Data_Prefs->unite_Angle);
             if (!Transform_Entries::Finies({ a })) {
                 // Refused: nothing turns.
-            } else if (dialog.RadioButton3.Value) {
+            } else if (dialog.RadioButton3.isChecked()) {
                 // The rotation tool turns the selection about the next click, and takes the undo state.
                 angleRotation = a;
                 Module1::Palette_Outils->DoSelectTools(Outil_Rotation);
                 Fl_ToolRotation = Rotation_Au_Clic;
             } else {
                 angleRotation = 0;
-                DoRotate(a, true, dialog.RadioButton2.Value);
+                DoRotate(a, true, dialog.RadioButton2.isChecked());
                 Array_UndoData.Append(Enregistre_Undo(true));
             }
         }
@@ -179,14 +178,13 @@ void WDessin::DialRotate()
 
 void WDessin::DialScale()
 {
-    DialogScale::Disponible();
     try {
         DialogScale& dialog = DialogScale::Instance();
         dialog.IsOK = false;
         dialog.ShowModal();
         if (dialog.IsOK) {
-            const double fx = vk::CDbl(dialog.EditField1.Text);
-            const double fy = vk::CDbl(dialog.EditField2.Text);
+            const double fx = vk::CDbl(dialog.EditField1.text());
+            const double fy = vk::CDbl(dialog.EditField2.text());
             // Factors that are not positive finite numbers are refused with two beeps.
             if (fx > 0 && fy > 0 && std::isfinite(fx) && std::isfinite(fy)) {
                 DoScale(fx, fy, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows);

@@ -6,7 +6,7 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
-#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "dialogs/transform/DialogMovePoints.h"
 #include "model/texts/Objet_String.h"
 #include "support/ManualClock.h"
 
@@ -470,7 +470,7 @@ TEST_F(CanvasMouse, ASelectionByCriteriaStartsItsRectangleAtThePress)
 // Leaving the surface while the move-points window shows restores the pointer, no redraw.
 TEST_F(CanvasMouse, LeavingTheSurfaceUnderTheMovePointsWindowDoesNotRedraw)
 {
-    DialogMovePoints::Instance().Visible = true;
+    DialogMovePoints::Instance().show();
     Module1::Curseur_Affiche = 256;
     w().Canvas1_MouseExit(w().Canvas1);
     EXPECT_EQ(Module1::Curseur_Affiche, -1);

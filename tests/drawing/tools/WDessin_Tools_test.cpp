@@ -4,7 +4,7 @@
 
 #include "drawing/ToolsFixture.h"
 
-#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "dialogs/transform/DialogMovePoints.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/pointlists/Objet_Bezier.h"
 #include "model/segments/Objet_Line.h"
@@ -541,24 +541,20 @@ TEST_F(ToolRelease, TheArrowToolRecordsMovesAndMovesPoints)
     EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_EQ(w->NbSelected, 0);
 
-    int64_t shown = 0;
-    bool confirm = true;
-    user.answer<DialogMovePoints>([&](DialogMovePoints& d) {
-        ++shown;
-        d.EditField1.Text = QStringLiteral("10");
-        d.EditField2.Text = QString();
-        d.isOK = confirm;
-    });
+    ui->answerWindow(QStringLiteral("DialogMovePoints"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("10"))
+        .fill(QStringLiteral("EditField2"), QString())
+        .press(QStringLiteral("PushButton1"));
     drag(QPoint(5, 5), { QPoint(100, 100) }, Qt::AltModifier);
-    EXPECT_EQ(shown, 1);
     EXPECT_EQ(undoCount(), undo + 2);
-    EXPECT_EQ(DialogMovePoints::Instance().EditField1.Text, QStringLiteral("10"));
+    EXPECT_EQ(DialogMovePoints::Instance().EditField1.text(), QStringLiteral("10"));
     neutral();
 
-    confirm = false;
+    ui->answerWindow(QStringLiteral("DialogMovePoints")).press(QStringLiteral("PushButton2"));
     drag(QPoint(5, 5), { QPoint(100, 100) }, Qt::AltModifier);
-    EXPECT_EQ(shown, 2);
     EXPECT_EQ(undoCount(), undo + 2);
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // Symmetry: the axis goes, the selection is mirrored with one snapshot and the arrow tool comes
@@ -993,14 +989,9 @@ TEST_F(FreehandTool, AClickLeavesNothing)
 TEST_F(FreehandTool, ALassoWithAltMovesPoints)
 {
     layers({ 1 }, 0);
-    int64_t shown = 0;
-    bool confirm = false;
-    user.answer<DialogMovePoints>([&](DialogMovePoints& d) {
-        ++shown;
-        d.isOK = confirm;
-    });
     for (const bool ok : { false, true }) {
-        confirm = ok;
+        ui->answerWindow(QStringLiteral("DialogMovePoints"))
+            .press(ok ? QStringLiteral("PushButton1") : QStringLiteral("PushButton2"));
         const int64_t undo = undoCount();
         tool(14);
         press(QPoint(10, 10));
@@ -1011,7 +1002,8 @@ TEST_F(FreehandTool, ALassoWithAltMovesPoints)
         EXPECT_EQ(w->Dim_Liste, 1);
         EXPECT_EQ(undoCount(), undo + (ok ? 1 : 0));
     }
-    EXPECT_EQ(shown, 2);
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // ---------------------------------------------------------------------------------------

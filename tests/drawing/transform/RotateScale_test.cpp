@@ -1,5 +1,5 @@
 // The rotation and resize windows on a real drawing window (chosen in the Action menu, the window
-// answered), the turning of groups, the whole drawing's turn after an import and the quarter turn
+// answered by the scripted user), the turning of groups, the whole drawing's turn after an import and the quarter turn
 // of a pasted page.
 
 #include "drawing/transform/TransformFixture.h"
@@ -15,23 +15,22 @@ constexpr double Pi = 3.141592653589793;
 
 class RotateScale : public TransformFixture {
 protected:
+    // What the user does in the rotation window: types the angle, chooses the centre (1 each
+    // object's, 2 the common one, 3 the next click) and presses OK or Cancel.
     void answerRotate(const QString& angle, int mode, bool ok = true)
     {
-        user.answer<DialogRotate>([=](DialogRotate& d) {
-            d.EditField1.Text = angle;
-            d.RadioButton1.Value = mode == 1;
-            d.RadioButton2.Value = mode == 2;
-            d.RadioButton3.Value = mode == 3;
-            d.IsOK = ok;
-        });
+        ui->answerWindow(QStringLiteral("DialogRotate"))
+            .fill(QStringLiteral("EditField1"), angle)
+            .check(QStringLiteral("RadioButton%1").arg(mode))
+            .press(ok ? QStringLiteral("PushButton1") : QStringLiteral("PushButton2"));
     }
+    // In the resize window: X, then Y (typing X copies it into Y), then OK or Cancel.
     void answerScale(const QString& fx, const QString& fy, bool ok = true)
     {
-        user.answer<DialogScale>([=](DialogScale& d) {
-            d.EditField1.Text = fx;
-            d.EditField2.Text = fy;
-            d.IsOK = ok;
-        });
+        ui->answerWindow(QStringLiteral("DialogScale"))
+            .fill(QStringLiteral("EditField1"), fx)
+            .fill(QStringLiteral("EditField2"), fy)
+            .press(ok ? QStringLiteral("PushButton1") : QStringLiteral("PushButton2"));
     }
     static void expectBounds(const std::vector<double>& actual, const std::vector<double>& expected)
     {
@@ -73,6 +72,7 @@ TEST_F(RotateScale, TheRotationWindowTurnsTheSelectionAboutItsCentre)
     EXPECT_EQ(box.angle, 90);
     EXPECT_EQ(undoCount(), undo + 1);
     EXPECT_FALSE(DialogRotate::Existe());
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // "All from the next click" keeps the angle in radians for the rotation tool, whatever the
@@ -85,16 +85,17 @@ TEST_F(RotateScale, TheNextClickModeHandsTheAngleToTheRotationTool)
         double radians;
     } cases[] = { { 2, "90", 1.5707963267948966 }, { 3, "100", 1.5707963267948966 },
         { 2, "450", 7.853981633974483 }, { 2, "-90", -1.5707963267948966 }, { 1, "0.5", 0.5 }, { 0, "2", 2 },
-        { 2, "45*2", 1.5707963267948966 } };
+        { 2, "45*2", 1.5707963267948966 }, { 2, "90/2", 0.7853981633974483 },
+        { 2, "45\u00B0", 0.7853981633974483 }, { 2, "abc", 0 } };
     const int64_t l = line(100, 100, 200, 100);
     const int64_t undo = undoCount();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         w->w_Data_Prefs->unite_Angle = c.unit;
         Module1::Palette_Outils->DoSelectTools(0);
-        answerRotate(QString::fromLatin1(c.typed), 3);
+        answerRotate(QString::fromUtf8(c.typed), 3);
         choose("ActionRotate");
-        EXPECT_EQ(WDessinToolsProbe::rotationAngle(*w), c.radians);
+        EXPECT_DOUBLE_EQ(WDessinToolsProbe::rotationAngle(*w), c.radians);
         EXPECT_EQ(currentTool(), 17);
         EXPECT_EQ(WDessinToolsProbe::rotationStep(*w), 6);
         EXPECT_EQ(undoCount(), undo);
@@ -165,6 +166,28 @@ TEST_F(RotateScale, TheResizeWindowScalesFromTheTopLeftCorner)
     EXPECT_TRUE(samePoints(ends(locked), { { 0, 0 }, { 10, 0 } }));
     EXPECT_TRUE(samePoints(ends(a), { { 20, 40 }, { 100, 60 } }));
     EXPECT_EQ(ui->beepCount(), beeps + 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The window's OK stores its two boxes into the resize options even when the command then
+// refuses the factors.
+TEST_F(RotateScale, TheResizeOptionsAreStoredByOkEvenWhenTheFactorsAreRefused)
+{
+    const int64_t a = line(10, 20, 30, 40);
+    Module1::Fl_Scale_TextSize = true;
+    Module1::Fl_Scale_Arrows = true;
+    const int64_t undo = undoCount();
+    ui->answerWindow(QStringLiteral("DialogScale"))
+        .check(QStringLiteral("CheckBox1"), false)
+        .fill(QStringLiteral("EditField2"), QStringLiteral("0"))
+        .press(QStringLiteral("PushButton1"));
+    choose("ActionScale");
+    EXPECT_FALSE(Module1::Fl_Scale_TextSize);
+    EXPECT_TRUE(Module1::Fl_Scale_Arrows);
+    EXPECT_TRUE(samePoints(ends(a), { { 10, 20 }, { 30, 40 } }));
+    EXPECT_EQ(undoCount(), undo);
+    EXPECT_FALSE(DialogScale::Existe());
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // After an import the whole drawing turns about the centre of its extent, unselected objects and

@@ -53,11 +53,10 @@ TEST_F(Stretch, AFrameDraggedWithAltStretchesWhatItHolds)
 {
     const int64_t crossing = line(100, 100, 200, 100, false);
     const int64_t inside = line(195, 95, 205, 95, false);
-    user.answer<DialogMovePoints>([](DialogMovePoints& d) {
-        d.EditField1.Text = QStringLiteral("0");
-        d.EditField2.Text = QStringLiteral("20");
-        d.isOK = true;
-    });
+    ui->answerWindow(QStringLiteral("DialogMovePoints"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("0"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("20"))
+        .press(QStringLiteral("PushButton1"));
     const int64_t undo = undoCount();
     tool(0);
     drag(QPoint(190, 90), { QPoint(200, 100), QPoint(210, 110) }, Qt::AltModifier);
@@ -197,11 +196,10 @@ TEST_F(Stretch, ALassoReleasedWithAltStretches)
 {
     const int64_t l = line(50, 50, 300, 50, false);
     const int64_t count = w->Dim_Liste;
-    user.answer<DialogMovePoints>([](DialogMovePoints& d) {
-        d.EditField1.Text = QStringLiteral("-10");
-        d.EditField2.Text = QString();
-        d.isOK = true;
-    });
+    ui->answerWindow(QStringLiteral("DialogMovePoints"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("-10"))
+        .fill(QStringLiteral("EditField2"), QString())
+        .press(QStringLiteral("PushButton1"));
     tool(14);
     press(QPoint(20, 20));
     move(QPoint(120, 20));

@@ -1,7 +1,8 @@
 #pragma once
 
 // The transformation commands on a real drawing window (ToolsFixture): objects filed on the
-// active layer and selected, the windows not built yet answered through the stand-ins' witness,
+// active layer and selected, the windows answered by the scripted user (the duplicate-and-move
+// window, not built yet, through the stand-ins' witness),
 // the menu items chosen in the window's menu bar, and exact reads of the objects' points.
 
 #include "drawing/ToolsFixture.h"
@@ -9,7 +10,9 @@
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
-#include "dialogs/pending/Windows_Pending_MovePointsRotateScaleWindows.h"
+#include "dialogs/transform/DialogMovePoints.h"
+#include "dialogs/transform/DialogRotate.h"
+#include "dialogs/transform/DialogScale.h"
 #include "model/segments/Objet_Line.h"
 
 #include <QAction>

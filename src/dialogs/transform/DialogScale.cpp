@@ -1,0 +1,49 @@
+#include "dialogs/transform/DialogScale.h"
+
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/transform/Prompt_Field.h"
+#include "platform/base/ErrorGuard.h"
+
+DialogScale::DialogScale()
+    : Dialog_Choice(
+        QStringLiteral("DialogScale"), Translation::dc_MResize(), Dialog_Frame { 200, 142, false, true })
+{
+    // The captions are the same in every language.
+    Label1.setText(QStringLiteral("X *"));
+    Label2.setText(QStringLiteral("Y *"));
+    Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label2.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Champ_Noir_Sur_Blanc(EditField1);
+    Champ_Noir_Sur_Blanc(EditField2);
+    CheckBox1.setText(Translation::dc_Scaletextsize());
+    CheckBox2.setText(Translation::dc_ScaleArrows());
+    PushButton1.setText(Translation::dc_OKButton());
+    PushButton2.setText(Translation::dc_CancelButton());
+    SetDefaultButton(PushButton1);
+    SetCancelButton(PushButton2);
+    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
+    OnPressed(PushButton2, [this] { Dialog_Choice::PushButton2_Pressed(); });
+    // X is copied into Y as it changes, also when the window itself sets it.
+    connect(&EditField1, &QLineEdit::textChanged, this, [this](const QString& text) {
+        vk::guardEvent(
+            QStringLiteral("DialogScale:EditField1_TextChanged"), [&] { EditField2.setText(text); });
+    });
+}
+
+void DialogScale::Event_Opening()
+{
+    EditField1.setText(QStringLiteral("1"));
+    EditField2.setText(QStringLiteral("1"));
+    EditField1.setSelection(0, 255);
+    EditField1.setFocus();
+    CheckBox1.setChecked(Module1::Fl_Scale_TextSize);
+    CheckBox2.setChecked(Module1::Fl_Scale_Arrows);
+}
+
+void DialogScale::PushButton1_Pressed()
+{
+    Module1::Fl_Scale_TextSize = CheckBox1.isChecked();
+    Module1::Fl_Scale_Arrows = CheckBox2.isChecked();
+    Dialog_Choice::PushButton1_Pressed();
+}

@@ -1,0 +1,138 @@
+// The move-points window: the two offsets it hands its opener after OK, Cancel, Return and
+// Escape, the texts it keeps from one showing to the next (it is never closed), the unit names
+// it shows for the front drawing at each showing, and the real window driven by key and mouse
+// events.
+
+#include "ApplicationAsFound.h"
+#include "support/TestDrawing.h"
+
+#include "dialogs/transform/DialogMovePoints.h"
+#include "drawing/WDessin.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class DialogMovePointsTest : public vktest::ApplicationTest {
+protected:
+    ~DialogMovePointsTest() override
+    {
+        if (DialogMovePoints::Existe())
+            DialogMovePoints::Instance().Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // What the stretch does: clears the flag, shows the window, reads it; it never closes it.
+    struct Read {
+        bool ok = false;
+        QString dx, dy;
+    };
+    static Read ask()
+    {
+        DialogMovePoints& window = DialogMovePoints::Instance();
+        window.isOK = false;
+        window.ShowModal();
+        return { window.isOK, window.EditField1.text(), window.EditField2.text() };
+    }
+
+    vk::ScopedUi scripted;
+};
+
+} // namespace
+
+TEST_F(DialogMovePointsTest, TheTextsTypedStayForTheNextShowingAfterOkOrCancel)
+{
+    // Made hidden, with empty fields; asking for it never shows it.
+    DialogMovePoints& window = DialogMovePoints::Instance();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.isOK);
+    EXPECT_EQ(window.windowTitle(), "Move points");
+    EXPECT_EQ(window.size(), QSize(250, 100));
+    EXPECT_EQ(window.Label9.text(), "dx =");
+    EXPECT_EQ(window.Label3.text(), "dy = ");
+
+    scripted->answerWindow(QStringLiteral("DialogMovePoints")).press(QStringLiteral("PushButton1"));
+    Read read = ask();
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.dx, ""); // the stretch reads empty texts as 0
+    EXPECT_EQ(read.dy, "");
+
+    scripted->answerWindow(QStringLiteral("DialogMovePoints"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("12.5"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("-3"))
+        .press(QStringLiteral("PushButton2"));
+    read = ask();
+    EXPECT_FALSE(read.ok);
+    EXPECT_EQ(read.dx, "12.5"); // handed on unchanged, and kept after Cancel
+    EXPECT_EQ(read.dy, "-3");
+
+    scripted->answerWindow(QStringLiteral("DialogMovePoints")).key(Qt::Key_Return);
+    read = ask();
+    EXPECT_TRUE(read.ok);
+    EXPECT_EQ(read.dx, "12.5");
+    EXPECT_EQ(&DialogMovePoints::Instance(), &window);
+
+    // Escape is Cancel; the title bar has no close box to end it otherwise.
+    scripted->answerWindow(QStringLiteral("DialogMovePoints")).key(Qt::Key_Escape);
+    EXPECT_FALSE(ask().ok);
+    const Qt::WindowFlags frame = window.windowFlags();
+    EXPECT_FALSE(frame.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(frame.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(scripted->unansweredCount(), 0);
+}
+
+// Each showing names the front drawing's length unit after both fields, the one it has then.
+TEST_F(DialogMovePointsTest, TheUnitLabelsFollowTheFrontDrawingsUnit)
+{
+    vktest::ScopedDrawing drawing;
+    const struct {
+        double unit;
+        const char* name;
+    } cases[] = { { 1000, "mm" }, { 100, "cm" }, { -1, "pixel" }, { -4, "" }, { -5, "" }, { 1000, "mm" } };
+    for (const auto& c : cases) {
+        drawing->w_Data_Prefs->unite = c.unit;
+        scripted->answerWindow(QStringLiteral("DialogMovePoints")).press(QStringLiteral("PushButton2"));
+        ask();
+        const DialogMovePoints& window = DialogMovePoints::Instance();
+        EXPECT_EQ(window.StaticLUnit(0).text(), c.name) << c.unit;
+        EXPECT_EQ(window.StaticLUnit(1).text(), c.name) << c.unit;
+    }
+}
+
+// The real window on the offscreen platform, shown without a modal loop: typing and clicking
+// OK, or pressing Escape, does what the scripted steps do, and the window only hides.
+TEST_F(DialogMovePointsTest, RealKeysAndClicksAgreeWithTheScript)
+{
+    vktest::ScopedDrawing drawing;
+    drawing->w_Data_Prefs->unite = 100;
+    DialogMovePoints& window = DialogMovePoints::Instance();
+    for (const bool ok : { true, false }) {
+        window.isOK = !ok;
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // Shown again, the window becomes the active one anew.
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        EXPECT_EQ(window.StaticLUnit(1).text(), ok ? "cm" : "mm");
+        window.EditField1.setFocus();
+        window.EditField1.clear();
+        QTest::keyClicks(&window.EditField1, ok ? QStringLiteral("4") : QStringLiteral("7"));
+        QTest::keyClick(&window.EditField1, Qt::Key_Tab);
+        EXPECT_TRUE(window.EditField2.hasFocus()) << ok;
+        QTest::keyClicks(&window.EditField2, QStringLiteral("2"));
+        if (ok)
+            QTest::mouseClick(&window.PushButton1, Qt::LeftButton);
+        else
+            QTest::keyClick(&window.EditField2, Qt::Key_Escape);
+        EXPECT_FALSE(window.isVisible()) << ok;
+        EXPECT_EQ(window.isOK, ok);
+        EXPECT_TRUE(DialogMovePoints::Existe());
+        drawing->w_Data_Prefs->unite = 1000;
+    }
+    EXPECT_EQ(window.EditField1.text(), "7");
+}
