@@ -3,6 +3,7 @@
 // The drawing windows the benchmarks share: a new drawing made as the user's is, holding a
 // generated drawing split over two layers, and a bare window with many empty layers.
 
+#include "BenchDrawing.h"
 #include "BenchSupport.h"
 
 #include "app/settings/Data_Prefs.h"
@@ -17,6 +18,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QCoreApplication>
 
@@ -129,6 +131,37 @@ inline std::unique_ptr<WDessin> layeredWindow(int layerCount)
     }
     w->Dim_Liste = -1;
     w->Add_Rect(0, 0, 0, 0, 1, 250, 0, false, 100, 100);
+    return w;
+}
+
+// A new drawing window whose 844 x 534 surface shows, at zoom 0.25, the generated drawing of
+// `count` objects over a square of `span` units on its first layer, nothing selected: the window
+// the paint benchmarks share. It lives for the run.
+inline WDessin& paintedWindow(int count, double span, unsigned seed)
+{
+    static vk::Ref<WDessin> made_;
+    if (made_)
+        return *made_;
+    ensureProgram();
+    readyDrawingSettings();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    made_ = Module1::New_Dessin(false, true);
+    if (!made_)
+        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
+    WDessin& w = *made_;
+    w.resize(860, 550);
+    w.Canvas1->setGeometry(16, 16, 844, 534);
+    w.Coef_Zoom = 0.25;
+    w.deltax = w.deltay = 0;
+    w.Liste_Objet.ResizeTo(0);
+    w.Liste_Objet(0) = made<Objet_Rect>({ 0, 0 }, { 0, 0 });
+    for (const auto& object : generatedObjects(count, span, seed, {}))
+        w.Liste_Objet.Append(object);
+    countOnFirstLayer(w);
+    w.Tab_Layers(0)->Fl_Visible = true;
+    w.Liste_Selected.ResizeTo(0);
+    w.NbSelected = 0;
     return w;
 }
 

@@ -46,27 +46,11 @@ constexpr double drawingSize = 4000;
 // the middle, its reference direction to the right, the gauge made.
 WDessin& window()
 {
-    static vk::Ref<WDessin> made_;
-    if (made_)
-        return *made_;
-    vkbench::ensureProgram();
-    vkbench::readyDrawingSettings();
-    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
-    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-    made_ = Module1::New_Dessin(false, true);
-    if (!made_)
-        throw vk::RuntimeException(QStringLiteral("The benchmark's drawing window could not be made"));
-    WDessin& w = *made_;
-    w.resize(860, 550);
-    w.Canvas1->setGeometry(16, 16, 844, 534);
-    w.Coef_Zoom = 0.25;
-    w.deltax = w.deltay = 0;
-    w.Liste_Objet.ResizeTo(0);
-    w.Liste_Objet(0) = vkbench::made<Objet_Rect>({ 0, 0 }, { 0, 0 });
-    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261218, {}))
-        w.Liste_Objet.Append(object);
-    vkbench::countOnFirstLayer(w);
-    w.Tab_Layers(0)->Fl_Visible = true;
+    static bool ready = false;
+    WDessin& w = vkbench::paintedWindow(objectCount, drawingSize, 20261218);
+    if (ready)
+        return w;
+    ready = true;
     w.Liste_Selected.ResizeTo(0);
     w.NbSelected = 0;
     for (int64_t i = 1; i <= w.Dim_Liste; i += 100) {

@@ -11,6 +11,7 @@
 #include "app/menus/Menu.h"
 #include "common/ErrorLog.h"
 #include "common/Module1_Globals.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
@@ -86,6 +87,10 @@ protected:
     {
         App().Event_Closing();
         Release_App();
+        // The find and replace window is modeless and lives with the process: a new start of the
+        // program in this process must not find it left open by the run before.
+        if (DialogFindReplace::Existe())
+            DialogFindReplace::Instance().Close();
         settle();
         Module1::Dessin_Courant = nullptr;
         Module1::Dernier_Dessin = nullptr;

@@ -90,8 +90,9 @@ void WDessin::ColorLine_Change(int64_t colour, const QString& hex, bool takeUndo
     try {
         if (NbSelected == 0)
             return;
-        // PENDING (text editing): while the in-place text editor is open its selected characters
-        // take the colour instead; PENDING (text formatting): a text recolours its styled runs.
+        // PENDING (attribute changes): while the in-place text editor is open its selected
+        // characters take the colour instead; PENDING (text formatting): a text recolours its
+        // styled runs.
         Pour_Selection(*this, [&](Objet_Dessin& o) {
             const bool inLayers = o.Num_Layer >= 0 && o.Num_Layer <= Tab_Layers.LastIndex();
             const std::shared_ptr<Layer> layer = inLayers ? Tab_Layers(o.Num_Layer) : nullptr;

@@ -24,6 +24,7 @@
 #include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
 #include "platform/ui/Ui.h"
+#include "scripting/Command_Line.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -82,7 +83,9 @@ void remontrePalettes()
         if (p.palette != nullptr && Coche(p.item))
             p.palette->show();
     }
-    // PENDING (command line): the command-line window shows again while its item is checked.
+    // The command-line window too, while its item is checked.
+    if (Coche(&Vorkanda_MenuBar::WindowsCommandLine))
+        Module1::Command_Line().Show();
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/styles/TTexture.h"
 #include "common/Module1_Globals.h"
+#include "scripting/Command_Line.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -113,6 +114,9 @@ TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
     QWidget& palette = *Module1::Palette_Edit;
     app.Menus->WindowsEdit->setCheckable(true);
     app.Menus->WindowsEdit->setChecked(true);
+    app.Menus->WindowsCommandLine->setCheckable(true);
+    app.Menus->WindowsCommandLine->setChecked(true);
+    Module1::Command_Line().hide();
     tool(5, 256);
     w().Liste_Objet(1)->isSelected = true;
     w().NbSelected = 1;
@@ -129,7 +133,10 @@ TEST_F(WindowClosing, CancelKeepsTheWindowAndShowsThePalettesAgainDuringAQuit)
     Module1::Quit_Ticks = 0;
     EXPECT_TRUE(w().Event_CancelClosing(true));
     EXPECT_TRUE(palette.isVisible());
+    EXPECT_TRUE(Module1::Command_Line().isVisible()) << "its item is checked";
     EXPECT_EQ(Module1::Quit_Ticks, 0);
+    Module1::Command_Line().Close();
+    app.Menus->WindowsCommandLine->setChecked(false);
 }
 
 // Without changes, or without objects, a drawing closes without a word.
