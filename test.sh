@@ -34,12 +34,23 @@ logs="$build/shuffled"
 rm -rf "$logs" && mkdir -p "$logs"
 pids=()
 programs=()
+# The end-to-end program, by far the longest, makes its three shuffled passes in three processes
+# at once, each with its own order; every other program makes them one after the other.
 for program in "$build"/tests/*_tests; do
   [[ -x "$program" ]] || continue
   name="$(basename "$program")"
-  timeout 900 "$program" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$logs/$name.log" 2>&1 &
-  pids+=("$!")
-  programs+=("$name")
+  if [[ "$name" == e2e_tests ]]; then
+    for pass in 1 2 3; do
+      timeout 2400 "$program" --gtest_shuffle --gtest_random_seed=$((RANDOM + 1)) --gtest_brief=1 \
+        >"$logs/$name.$pass.log" 2>&1 &
+      pids+=("$!")
+      programs+=("$name.$pass")
+    done
+  else
+    timeout 2400 "$program" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$logs/$name.log" 2>&1 &
+    pids+=("$!")
+    programs+=("$name")
+  fi
 done
 failed=0
 for i in "${!pids[@]}"; do

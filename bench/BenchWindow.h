@@ -14,6 +14,7 @@
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -91,6 +92,27 @@ inline vk::Ref<WDessin> twoLayerWindow(int64_t count, TwoLayerKinds kinds)
         w->Liste_Objet.Append(o);
     }
     w->Dim_Liste = count;
+    return w;
+}
+
+// A new drawing window holding the full mix of `count` generated objects over a square of
+// `span` units on its one layer, one segment in sixty-four with an arrow head at its start; the
+// same drawing for the same seed. The program's settings must be ready.
+inline vk::Ref<WDessin> fullMixWindow(int count, double span, unsigned seed)
+{
+    vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
+    int i = 0;
+    for (const auto& object : generatedObjects(count, span, seed, { true, true, true })) {
+        if (auto* line = dynamic_cast<Objet_Line*>(object.get()); line && i % 64 == 0) {
+            line->FlecheD = vk::Ref<TArrow>::make();
+            line->FlecheD->Affecte(5, 4, 4, 30, true, 1, 0);
+        }
+        w->Liste_Objet.Append(object);
+        ++i;
+    }
+    w->Dim_Liste = count;
+    w->Nb_groupe = groupsIn(count);
+    w->Tab_Layers(0)->nombre_object = count;
     return w;
 }
 

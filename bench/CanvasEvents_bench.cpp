@@ -6,6 +6,8 @@
 // BM_HandToolDrag, the hand tool dragging the drawing by a few points at each move, each move
 // painted as the surface paints; BM_HandToolBlitFloor, the floor: the picture drawn shifted
 // onto the surface; BM_HandToolDragOverBlit, the two in turn, with their ratio.
+// BM_DragPreviewOfTenThousandSelected: the arrow tool dragging 10,000 selected objects of the
+// 100,000 by a few points at each move, each move painted as the surface paints.
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
@@ -16,13 +18,17 @@
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/segments/Objet_Line.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -213,6 +219,62 @@ void BM_HandToolDragOverBlit(benchmark::State& state)
     });
 }
 BENCHMARK(BM_HandToolDragOverBlit)->Unit(benchmark::kMillisecond);
+
+// A mouse event of the left button sent to the drawing surface, as the window system gives it.
+void mouseOn(WDessin& w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
+{
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent e(type, QPointF(p), QPointF(p), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(w.Canvas1, &e);
+}
+
+void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
+{
+    WDessin& w = window();
+    QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
+    Module1::Palette_Outils->Tool_Selected = 0;
+    Module1::Curseur_Courant = 0;
+    // The edit and attribute palettes show the dragged object's values at the release.
+    if (!Module1::Palette_Edit)
+        Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    if (!Module1::Palette_Attributs)
+        Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    w.Deselect_All(true);
+    // The drag starts on the top side of a rectangle in view, between its corner handles; the
+    // selection is that rectangle and the first other objects of the list.
+    int64_t grip = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste && grip == 0; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        if (o.Return_type() == 2 && o.Max_x * w.Coef_Zoom < 700 && o.Max_y * w.Coef_Zoom < 450
+            && o.Min_x > 100 && o.Min_y > 100 && o.Max_x - o.Min_x > 16)
+            grip = i;
+    }
+    if (grip == 0)
+        throw vk::RuntimeException(QStringLiteral("No rectangle to drag by"));
+    w.Selectionne_Objet(grip, false);
+    for (int64_t i = 1; i <= w.Dim_Liste && w.NbSelected < 10000; ++i) {
+        if (i != grip)
+            w.Selectionne_Objet(i, false);
+    }
+    paint(w, surface);
+    const Objet_Dessin& r = *w.Liste_Objet(grip);
+    const QPoint start(static_cast<int>((r.Min_x + r.Max_x) / 2 * w.Coef_Zoom), static_cast<int>(r.Min_y * w.Coef_Zoom));
+    mouseOn(w, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    mouseOn(w, QEvent::MouseMove, start + QPoint(2, 1), Qt::LeftButton);
+    int n = 0;
+    for (auto _ : state) {
+        const int sign = (n++ / 10) % 2 == 0 ? 1 : -1;
+        mouseOn(w, QEvent::MouseMove, start + QPoint(2 + 3 * sign * (n % 10), 1 + 2 * sign * (n % 10)), Qt::LeftButton);
+        paint(w, surface);
+    }
+    const double before = r.Min_x;
+    mouseOn(w, QEvent::MouseButtonRelease, start + QPoint(8, 0), Qt::NoButton);
+    if (w.Liste_Objet(grip)->Min_x == before && w.Liste_Objet(w.Dim_Liste)->Min_x == before)
+        state.SkipWithError("the drag moved nothing");
+    w.Deselect_All(true);
+    state.counters["selected"] = 10000;
+}
+BENCHMARK(BM_DragPreviewOfTenThousandSelected)->Unit(benchmark::kMillisecond);
 
 void BM_HoverMoves(benchmark::State& state)
 {

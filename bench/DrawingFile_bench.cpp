@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 
 #include "BenchDrawing.h"
+#include "BenchWindow.h"
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
 
@@ -55,26 +56,11 @@ void ensureApplication()
     (void)ready;
 }
 
-// A new drawing holding the full mix on its one layer, one segment in sixteen with an arrow
-// head. The same drawing every run: a fixed seed.
+// The full mix, the same drawing every run.
 vk::Ref<WDessin> fullDrawing()
 {
     ensureApplication();
-    vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
-    int i = 0;
-    for (const auto& object :
-        vkbench::generatedObjects(objectCount, drawingSize, 20261218, { true, true, true })) {
-        if (auto* line = dynamic_cast<Objet_Line*>(object.get()); line && i % 64 == 0) {
-            line->FlecheD = vk::Ref<TArrow>::make();
-            line->FlecheD->Affecte(5, 4, 4, 30, true, 1, 0);
-        }
-        w->Liste_Objet.Append(object);
-        ++i;
-    }
-    w->Dim_Liste = objectCount;
-    w->Nb_groupe = vkbench::groupsIn(objectCount);
-    w->Tab_Layers(0)->nombre_object = objectCount;
-    return w;
+    return vkbench::fullMixWindow(objectCount, drawingSize, 20261218);
 }
 
 // The drawing saved once, and its file's bytes, for the openings and the floors.
@@ -146,8 +132,10 @@ BENCHMARK(BM_SaveFloor)->Unit(benchmark::kMillisecond);
 // when it was not read whole.
 bool openSaved(vk::Ref<WDessin>& w)
 {
+    // The saved file first: making it readies the program that a window needs.
+    const QString path = savedDrawing().path;
     w = Module1::New_Dessin(false, true);
-    return w->Open_File(vk::FileRef(savedDrawing().path), false) && w->Dim_Liste == objectCount;
+    return w->Open_File(vk::FileRef(path), false) && w->Dim_Liste == objectCount;
 }
 
 // The window goes before the next opening, as a closed one does; that is not the opening's time.

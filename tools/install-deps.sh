@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build ccache g++
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  # User scripts run in QJSEngine.
+  qt6-declarative-dev
   # Pages of an existing PDF: QtPdf renders them, libqpdf reads their boxes and writes the file.
   qt6-pdf-dev libqpdf-dev
   fonts-dejavu-core fonts-liberation

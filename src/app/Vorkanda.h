@@ -141,7 +141,8 @@ public:
     void Textes_Outils();
     // Appends the eight entries of the Text menu's style submenu.
     void Remplit_TextStyle();
-    // Shows the about window as a splash and returns once its timer has closed it.
+    // Shows the about window as a splash and returns once its timer has closed it, or a key or a
+    // click has hidden it (its timer then closes it later).
     void Montre_Splash();
 
     // ---- Document events and the hand-off folders -------------------------------------------
@@ -224,9 +225,6 @@ public:
     // Puts the constraint angles aside and installs the isometric ones (0, 30, 90, 150), or
     // brings the angles put aside back. With nothing put aside the current angles stay.
     static void Bascule_Angles_Isometriques(bool isometrique);
-    // The Window-menu commands share one toggle; the layers window also refreshes its list.
-    // Hooks for the parts of the layers window that are not built yet (PENDING: Update).
-    std::function<void()> DialogLayers_Update;
     // Makes the arrow the current tool (the preferences and special-selection commands).
     static void Selectionne_Outil_Fleche();
     // The summary of a PDF extraction: objects, lines and the time from `ticks` (sixtieths of a
@@ -241,8 +239,6 @@ public:
     QPointer<QMainWindow> MDI_Frame;
     QPointer<QMdiArea> MDI_Area;
     std::unique_ptr<Vorkanda_MenuBar> Menus;
-    // The about window, open while the splash shows.
-    QPointer<QWidget> WAbout;
     // How long the splash stays up, milliseconds.
     int Duree_Splash = 1500;
 

@@ -57,7 +57,7 @@ bool Fl_Quitting = false;
 int64_t Curseur_Affiche = -1;
 int64_t Curseur_Courant = 0;
 double Gbl_Transparency = 0.0; // Init_Defaut: 0.9
-int64_t Quit_Ticks = 0;
+int64_t Quit_Ticks = -1'000'000'000; // long before any start: no quit has begun
 int64_t Nb_Dessins = 0;
 int64_t Nb_Fenetres_Dessin = 0;
 vk::Ref<WDessin> Dessin_Courant;

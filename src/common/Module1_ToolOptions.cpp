@@ -3,13 +3,19 @@
 #include "common/Module1_ToolOptions.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/Windows_Pending_DimensionSettingsWindows.h"
-#include "dialogs/pending/Windows_Pending_FilletChamferCutLinesWindows.h"
-#include "dialogs/pending/Windows_Pending_ParallelPolygonNumberAngleWindows.h"
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "dialogs/construction/DialOptionToolChanfrein.h"
+#include "dialogs/construction/DialOptionToolConge.h"
+#include "dialogs/construction/DialOptionToolCutLines.h"
+#include "dialogs/construction/DialogConstrainAngles.h"
+#include "dialogs/construction/DialogParallelTool.h"
+#include "dialogs/construction/DialogRegularPolygon.h"
+#include "dialogs/construction/Unit_Lengths.h"
+#include "dialogs/dimensions/DialogPTTA.h"
+#include "dialogs/dimensions/DialogPrefCotes.h"
+#include "dialogs/options/DialOptionToolScissor.h"
+#include "dialogs/options/DialogVectorize.h"
 #include "drawing/WDessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/text/Numbers.h"
@@ -25,6 +31,8 @@
 namespace Module1 {
 
 namespace {
+
+constexpr int64_t Cotes_Polygone_Max = 1'000'000;
 
 // Opens the tool's window modally, runs `afterwards` on it once the user has closed it, and
 // destroys it on every way out, so that the next double-click builds it from the values of then.
@@ -57,23 +65,23 @@ void Montre_Au_Premier_Plan(WDessin& drawing)
 // The confirmed regular-polygon options go into the drawing, where the tool reads them.
 void Copie_Options_Polygone(const DialogRegularPolygon& window, WDessin& drawing)
 {
-    drawing.regPoly_nbSides = vk::ValInteger(window.EditField1.Text);
+    drawing.regPoly_nbSides = vk::ValInteger(window.EditField1.text());
     drawing.regPoly_XType = window.lXType;
     drawing.regPoly_modeDrawing = 0;
-    if (window.RadioButton2.Value)
+    if (window.RadioButton2.isChecked())
         drawing.regPoly_modeDrawing = 1;
-    if (window.RadioButton3.Value)
+    else if (window.RadioButton3.isChecked())
         drawing.regPoly_modeDrawing = 2;
+    // Read in every mode, also while the field is disabled.
+    drawing.regPoly_XValue = Lit_Longueur(window.XValueText.text(), *drawing.w_Data_Prefs);
 
-    const Data_Prefs& prefs = *drawing.w_Data_Prefs;
-    double scaleFactor = 0.0;
-    double unitFactor = 0.0;
-    Calcul_Coef_Unite(scaleFactor, unitFactor, prefs.unite, prefs.echelle, true);
-    drawing.regPoly_XValue
-        = Evalue_Str(0.0, window.XValueText.Text, scaleFactor, unitFactor, 0.0, vk::ToInteger(prefs.unite));
-
+    // A polygon has at least 3 sides, and no more than a drawing can hold points of one object:
+    // a count out of range is brought into it, with a beep.
     if (drawing.regPoly_nbSides < 3) {
         drawing.regPoly_nbSides = 3;
+        vk::ui().beep();
+    } else if (drawing.regPoly_nbSides > Cotes_Polygone_Max) {
+        drawing.regPoly_nbSides = Cotes_Polygone_Max;
         vk::ui().beep();
     }
 }
@@ -128,7 +136,10 @@ void Do_Tool_Options()
         Ouvre_Options<DialogPTTA>();
         break;
     case T::Outil_Polygone_Regulier:
-        // The options belong to the front drawing; with none open there is nowhere to keep them.
+        // The options belong to the front drawing; with none open there is nothing to show and
+        // nowhere to keep them.
+        if (!Dessin_Courant)
+            break;
         Ouvre_Options<DialogRegularPolygon>([](DialogRegularPolygon& window) {
             if (window.fl_isOK && Dessin_Courant)
                 Copie_Options_Polygone(window, *Dessin_Courant);
@@ -137,7 +148,7 @@ void Do_Tool_Options()
     case T::Outil_Crayon:
         Ouvre_Options<DialogVectorize>([](DialogVectorize& window) {
             if (window.isOK)
-                Fl_Vectorize = window.CheckBox1.Value;
+                Fl_Vectorize = window.CheckBox1.isChecked();
         });
         break;
     case T::Outil_Chanfrein:

@@ -67,6 +67,7 @@ class LineReader;
 class LineWriter;
 class Picture;
 class RuntimeException;
+class ScriptContext;
 class ScriptEngine;
 class StyledText;
 } // namespace vk
@@ -82,7 +83,7 @@ class Objet_Dessin;
 class Objet_Picture;
 class Objet_Spline;
 class Objet_String;
-class PrinterSetup_Pending;
+class PrinterSetup;
 class RulerCanvas;
 class TArrow;
 class THachure;
@@ -647,8 +648,9 @@ private:
     void Met_A_Jour_Partages();
     void Titre_Calque_Actif();
     void Angles_Isometriques();
-    // Closing: stores the model of a composed line as that style.
-    void Enregistre_Modele_Ligne_Composee(int64_t style);
+    // Closing: stores the model of a composed line as that style; false when the model is
+    // refused (the drawing is then unchanged).
+    bool Enregistre_Modele_Ligne_Composee(int64_t style);
     // (Re)arms the periodic-save timer from the drawing's period; off for a period of 0 or less.
     void Arme_Sauvegarde_Periodique();
 
@@ -1636,6 +1638,9 @@ public:
     // Moves the selected objects, just appended at the end of the list, to the end of the
     // active layer's objects and updates the layers' ranges.
     void Range_Nouveaux_Dans_Layer_Actif();
+    // Files the imported objects (the selection) in the active layer, shows the first in the
+    // palettes and takes the undo state.
+    void Range_Et_Montre_Importes();
 
 private:
     // Has the Edit menu's Undo and Redo items enabled again for the stacks as they are.
@@ -1677,7 +1682,8 @@ public:
     // Sets the check marks of the Text menu's font, size and style submenus.
     void Update_Menus_Font();
 
-    // --- Hatch generation, attribute changes and text formatting (to come) ---
+    // --- Text formatting, apply attributes, the palettes around the selection, hatch lines and
+    // texture tiling ---
     // Shows the font, size, style and alignment of text index on the Text palette.
     void Affiche_Attributs_String(int64_t index);
     // Gives every selected object the attributes of the object selected last.
@@ -1871,7 +1877,7 @@ private:
     QStringList Lignes_Reglages() const;
     // Reads those sections; the scroll position of the file comes back in scrollX and scrollY.
     void Lit_Reglages(vk::LineReader& stream, double version, bool interactive, int64_t& scrollX,
-        int64_t& scrollY, PrinterSetup_Pending& setup);
+        int64_t& scrollY, PrinterSetup& setup);
     // The dimension-style line of the settings.
     void Lit_Ligne_Cotes(const QString& line);
     // Reads the object records, the layers and the sections after them; raises on damage. A file
@@ -2304,13 +2310,24 @@ private:
 public:
 
     // --- User scripts ---
-    // Runs the script of RbScript1 and selects what it created.
-    void Call_RBScript();
-    // Asks for the script's inputs; false when cancelled.
-    bool DoInputScript(const std::shared_ptr<TScript>& script);
+    // Runs the script of RbScript1 and makes what it created the selection, grouped and placed on
+    // its layer; snapshots taken during the run are folded away (the run is one undo step, which
+    // the caller takes). A run stopped by the watchdog leaves the drawing as it was. True when
+    // the run changed the drawing.
+    bool Call_RBScript();
+    // Asks for the script's inputs in the input window; false when cancelled.
+    bool DoInputScript(const TScript& script);
+
+private:
+    // The drawing's members that its scripts reach (scripting/WDessin_ScriptContext.h).
+    std::shared_ptr<vk::ScriptContext> Contexte_Script;
+    // A script is running: typed command lines leave their objects to the run's placement.
+    bool Fl_Script_En_Cours = false;
+
+public:
 
     // ===================================================================================
-    // src/pdf/ (to come) - picture import, PDF pages and printing
+    // src/pdf/ - picture import, PDF pages and printing
     // ===================================================================================
 
     // --- Picture import, PDF pages and printing ---
@@ -2334,7 +2351,7 @@ public:
     int64_t ImportPDFtoEdit(const vk::FileRef& file);
 
     // ===================================================================================
-    // src/dxf/ (to come) - DXF and DWG export
+    // src/dxf/export/ - DXF and DWG export
     // ===================================================================================
 
     // Exports the drawing as a DWG file; true when the DWG file was written (a failure has

@@ -1,21 +1,23 @@
 #include "fileio/Module1_FileOpen.h"
 
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
 #include "platform/ui/Ui.h"
+#include "xmlimport/PCXML_Import.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMenu>
 
+#include <algorithm>
 #include <cmath>
 
 namespace Module1 {
@@ -55,22 +57,13 @@ bool Nom_Hors_Texte(const vk::FileRef& file)
     return true;
 }
 
-// PENDING: the XML property-list import is not built; until it is, such a file is reported as
-// not readable yet, as the import reports a failure.
-void LoadPCFile_Pending(const vk::FileRef& file)
-{
-    const vk::UnsupportedOperationException failure(
-        QStringLiteral("XML property-list drawings cannot be opened yet: %1").arg(file.NativePath()));
-    vk::reportError(&failure, QStringLiteral("PCXML_class:LoadPCFile"));
-}
-
 // The wait cursor and the progress window for the time of a reading, taken away on every path.
 class Attente_Lecture {
 public:
     Attente_Lecture()
     {
         DialogRead& progress = DialogRead::Instance();
-        progress.ProgressBar1.Value = -1;
+        progress.ProgressBar1.Set_Value(-1);
         progress.Show();
         QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
         Curseur_Affiche = -1;
@@ -90,7 +83,7 @@ int Ajuste(int current, int minimum, double needed)
 {
     int length = current;
     if (length > needed)
-        length = static_cast<int>(std::trunc(needed));
+        length = static_cast<int>(std::trunc(std::max(needed, -1.0e9)));
     return std::max(length, minimum);
 }
 
@@ -132,7 +125,7 @@ void Do_OpenFile(const vk::FileRef& file)
             return;
         const QString name = file.Name();
         if (Finit_Par(name, QStringLiteral(".plist"))) {
-            LoadPCFile_Pending(file);
+            PCXML_class::LoadPCFile(file);
             return;
         }
         QString first;
@@ -152,6 +145,16 @@ void Do_OpenFile(const vk::FileRef& file)
     VK_CATCH("App1:Do_OpenFile")
 }
 
+void Ajuste_Au_Dessin(WDessin& window, double margin)
+{
+    window.resize(Ajuste(window.width(), window.minimumWidth(),
+                      static_cast<double>(window.Print_dx)
+                          + window.Coef_Zoom * static_cast<double>(window.Largeur_Dessin_initiale) + margin),
+        Ajuste(window.height(), window.minimumHeight(),
+            static_cast<double>(window.Print_dy)
+                + window.Coef_Zoom * static_cast<double>(window.Hauteur_Dessin_initiale) + margin));
+}
+
 void Do_OpenVRKDFile(const vk::FileRef& file)
 {
     try {
@@ -168,13 +171,7 @@ void Do_OpenVRKDFile(const vk::FileRef& file)
                 Abandonne_Fenetre_Dessin(window, previous);
                 return;
             }
-            window->resize(
-                Ajuste(window->width(), window->minimumWidth(),
-                    static_cast<double>(window->Print_dx)
-                        + window->Coef_Zoom * static_cast<double>(window->Largeur_Dessin_initiale) + 20),
-                Ajuste(window->height(), window->minimumHeight(),
-                    static_cast<double>(window->Print_dy)
-                        + window->Coef_Zoom * static_cast<double>(window->Hauteur_Dessin_initiale) + 20));
+            Ajuste_Au_Dessin(*window, 20);
         }
         window->Update_Menu_Views();
         window->Update_Menu_LayersLayout();

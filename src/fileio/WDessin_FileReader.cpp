@@ -17,9 +17,9 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -74,8 +74,8 @@ void Label(bool interactive, const QString& text)
     if (!interactive)
         return;
     DialogRead& progress = DialogRead::Instance();
-    progress.Label1.Text = text;
-    progress.Label1.Refresh();
+    progress.Label1.setText(text);
+    progress.Label1.update();
 }
 
 bool Egal(const QString& a, const QString& b)
@@ -109,7 +109,7 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
 
             if (visible) {
                 DialogRead& progress = DialogRead::Instance();
-                progress.ProgressBar1.Value = progress.ProgressBar1.MaximumValue;
+                progress.ProgressBar1.Set_Value(static_cast<double>(progress.ProgressBar1.MaximumValue()));
                 progress.ProgressBar1.Refresh();
                 QCoreApplication::processEvents();
             }
@@ -151,7 +151,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     int64_t& scrollX, int64_t& scrollY, bool& cutShort)
 {
     cutShort = false;
-    PrinterSetup_Pending setup;
+    PrinterSetup setup;
     Label(interactive, QStringLiteral("Lecture entête"));
 
     QString first = stream.ReadLine();
@@ -188,14 +188,14 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     if (interactive) {
         DialogRead& progress = DialogRead::Instance();
         if (count > 3276) {
-            progress.ProgressBar1.MaximumValue = 3276;
+            progress.ProgressBar1.Set_MaximumValue(3276);
             increment = 3276.0 / static_cast<double>(count);
             step = 327;
         } else {
-            progress.ProgressBar1.MaximumValue = std::max<int64_t>(count, 0);
+            progress.ProgressBar1.Set_MaximumValue(std::max<int64_t>(count, 0));
             increment = 1;
         }
-        progress.ProgressBar1.Value = 0;
+        progress.ProgressBar1.Set_Value(0);
     }
     double accumulator = -static_cast<double>(step);
     Label(interactive, QStringLiteral("Lecture objets"));
@@ -218,7 +218,7 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         accumulator += increment;
         if (accumulator > static_cast<double>(step) && interactive) {
             DialogRead& progress = DialogRead::Instance();
-            progress.ProgressBar1.Value += step;
+            progress.ProgressBar1.Set_Value(progress.ProgressBar1.Value() + static_cast<double>(step));
             progress.ProgressBar1.Refresh();
             QCoreApplication::processEvents();
             accumulator -= static_cast<double>(step);

@@ -14,11 +14,11 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/render/View_stored.h"
 #include "fileio/WDessin_FileSupport.h"
-#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "model/layers/Layout.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "model/styles/TArrow.h"
@@ -282,14 +282,14 @@ void Label_Progression(bool interactive, const QString& text)
     if (!interactive)
         return;
     DialogRead& progress = DialogRead::Instance();
-    progress.Label1.Text = text;
-    progress.Label1.Refresh();
+    progress.Label1.setText(text);
+    progress.Label1.update();
 }
 
 } // namespace
 
 void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interactive, int64_t& scrollX,
-    int64_t& scrollY, PrinterSetup_Pending& setup)
+    int64_t& scrollY, PrinterSetup& setup)
 {
     Data_Prefs& p = *w_Data_Prefs;
     Data_Cote& c = *w_Data_Cote;
@@ -388,9 +388,9 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
             Coef_Zoom = zoom == 0 || !std::isfinite(zoom) ? 1.0 : std::clamp(zoom, 0.0001, 1000.0);
             Lit_Ligne_Largeur(width);
             Lit_Ligne_Hauteur(height);
-            if (topRuler)
+            if (topRuler && topRuler->ruler)
                 topRuler->SetOrigin(dx_origine);
-            if (leftRuler)
+            if (leftRuler && leftRuler->ruler)
                 leftRuler->SetOrigin(dy_origine);
         } else if (version > 2.1) {
             Largeur_Dessin_initiale = Entier(Lit_Ligne(stream));
@@ -431,20 +431,20 @@ void WDessin::Lit_Reglages(vk::LineReader& stream, double version, bool interact
         setupLines << stream.ReadLine();
     const QString text = Lit_Lignes_Setup(setupLines, version);
     if (!text.isEmpty()) {
-        const QString old = setup.SetupString;
+        const QString old = MySetupString;
         MySetupString = text;
-        setup.SetupString = text;
+        setup.SetSetupString(text);
         if (setup.PageHeight() == 0) {
             MySetupString = old;
-            setup.SetupString = old;
+            setup.SetSetupString(old);
         }
     }
     if (fl_onePage) {
         PageW = static_cast<double>(Largeur_Dessin_initiale + 1);
         PageH = static_cast<double>(Hauteur_Dessin_initiale + 1);
     } else {
-        PageW = setup.PageWidth();
-        PageH = setup.PageHeight();
+        PageW = static_cast<double>(setup.Width());
+        PageH = static_cast<double>(setup.Height());
     }
 }
 

@@ -3,16 +3,17 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "fileio/pending/FileIO_Pending_PdfAndPrinting.h"
-#include "model/layers/Layer.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "model/boxes/Objet_Rect.h"
-#include "platform/graphics/Canvas.h"
+#include "model/layers/Layer.h"
+#include "palettes/layers/DialogLayers.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
@@ -36,13 +37,8 @@ QRect Cadre_Nouveau_Dessin()
 
 void Refresh_Fenetre_Calques()
 {
-    try {
-        Vorkanda& app = App();
-        if (app.DialogLayers_Update)
-            app.DialogLayers_Update();
-    } catch (const vk::NilObjectException&) {
-        // No application object: no layers window either.
-    }
+    if (Module1::Palette_Layers)
+        Module1::Palette_Layers->Update();
 }
 
 } // namespace
@@ -68,9 +64,9 @@ void WDessin::Init_Dessin(bool plan)
             // The drawing starts the size of one printed page. A window whose opening had no page
             // size from the printer takes the default page.
             if (PageW <= 0 || PageH <= 0) {
-                const PrinterSetup_Pending setup;
-                PageW = setup.PageWidth();
-                PageH = setup.PageHeight();
+                const PrinterSetup setup;
+                PageW = static_cast<double>(setup.Width());
+                PageH = static_cast<double>(setup.Height());
             }
             Largeur_Dessin = Largeur_Dessin_initiale = static_cast<int64_t>(std::trunc(PageW));
             Hauteur_Dessin = Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(PageH));

@@ -4,12 +4,13 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_OptionKey.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/layers/DialogLayers.h"
 #include "platform/base/Exceptions.h"
 
 #include <QAction>
@@ -26,8 +27,8 @@ void Met_A_Jour_Fenetre_Calques()
     try {
         Vorkanda& app = App();
         if (app.Menus && app.Menus->WindowsLayers && app.Menus->WindowsLayers->isChecked()
-            && app.DialogLayers_Update)
-            app.DialogLayers_Update();
+            && Module1::Palette_Layers)
+            Module1::Palette_Layers->Update();
     } catch (const vk::NilObjectException&) {
         // No application object: no layers window either.
     }

@@ -6,7 +6,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
+#include "palettes/library/Pallet_Library.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
@@ -223,7 +223,7 @@ void WDessin::Liste_Paste_Special()
 void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScale, double factor)
 {
     try {
-        WDessin* library = WDessin_Pending::Library_WDessin.get();
+        WDessin* library = Module1::Palette_Library ? Module1::Palette_Library->Library_WDessin.get() : nullptr;
         // A drop that names no symbol of the open library (a foreign drag, a closed library)
         // brings nothing.
         if (library == nullptr || symbol < 0 || symbol > library->Tab_Layers.LastIndex())

@@ -16,10 +16,14 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/Module1_Globals.h"
+#include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
+#include "palettes/layers/DialogLayers.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/Ui.h"
@@ -30,6 +34,21 @@
 #include <exception>
 #include <optional>
 #include <vector>
+
+namespace {
+
+// The layers window shows the layers and layouts that an undo or a redo gave back to the front
+// drawing.
+void Montre_Calques_Restaures(const WDessin& w)
+{
+    if (!Module1::Palette_Layers || Module1::Dessin_Courant.get() != &w
+        || !WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers))
+        return;
+    Module1::Palette_Layers->Affiche_Layers();
+    Module1::Palette_Layers->Affiche_Layout();
+}
+
+} // namespace
 
 namespace {
 
@@ -233,6 +252,7 @@ void WDessin::Lit_Undo()
         Firstx = B->UD_Firstx;
         Firsty = B->UD_Firsty;
         Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
+        Montre_Calques_Restaures(*this);
     }
     VK_CATCH("WDessin:Lit_Undo")
 }
@@ -264,6 +284,7 @@ void WDessin::Lit_Redo()
         Firstx = R->UD_Firstx;
         Firsty = R->UD_Firsty;
         Installe_Dessin_Restaure(d.objets, d.layers, d.layouts);
+        Montre_Calques_Restaures(*this);
         Rafraichit_Menus_Undo();
         if (auto state = Enregistre_Undo(false, [&] {
                 Undo_Objets objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());

@@ -45,7 +45,14 @@ const Commande_Tapee commandes[] = {
     { u'O', "Oval", "Oval x0 y0 dx [dy [thickness colorline colorback]]" },
     { u'R', "Rect", "Rect x0 y0 dx [dy [thickness colorline colorback]]" },
     { u'A', "Arc", "Arc xc yc r ad aa [thickness colorline colorback]" },
-    { u'T', "Text", "Text text x0 y0 [Size colortext colorback]" },
+    { u'T', "Text", "Text Text x0 y0 [Size colortext colorback]" },
+    // No letter stands for these: their words arrive whole, pasted into the field.
+    { QChar(), "Line_by_center", "Line_by_center xc yc L angle [thickness color]" },
+    { QChar(), "Oval_by_center", "Oval_by_center xc yc dx [dy [thickness colorline colorback]]" },
+    { QChar(), "Circle_by_diameter", "Circle_by_diameter x0 y0 D [angle [thickness colorline colorback]]" },
+    { QChar(), "Rect_by_center", "Rect_by_center xc yc dx [dy [thickness colorline colorback]]" },
+    { QChar(), "RdRect", "RdRect x0 y0 dx [dy rx [ry [thickness colorline colorback]]]" },
+    { QChar(), "RdRect_by_center", "RdRect_by_center xc yc dx [dy rx [ry [thickness colorline colorback]]]" },
 };
 
 constexpr int64_t premierChamp = 5;
@@ -285,7 +292,7 @@ void Command_Line::Command_Text_TextChanged()
     const QString text = field.text();
     if (text.size() == 1) {
         for (const Commande_Tapee& commande : commandes) {
-            if (text.at(0).toUpper() == commande.letter) {
+            if (!commande.letter.isNull() && text.at(0).toUpper() == commande.letter) {
                 field.setText(QLatin1String(commande.word) + QLatin1Char(' '));
                 return;
             }
@@ -298,8 +305,11 @@ void Command_Line::Command_Text_TextChanged()
     if (text.size() > 1 && !QStringLiteral(" ,.=+-01234567890").contains(text.back())) {
         const QString last = text.right(1);
         field.setText(text.left(text.size() - 1));
-        Passe_Touche(last);
+        // Only a drawing is told of the character; without one it is dropped.
+        if (Module1::Dessin_Courant)
+            Module1::Dessin_Courant->KeyPressed(last);
     }
+    field.setFocus();
     field.setCursorPosition(static_cast<int>(field.text().size()));
 }
 

@@ -14,6 +14,9 @@
 // neither the cached picture nor the selection overlay).
 void WDessin::Abandonne_Objets_En_Construction()
 {
+    // While a script runs, the objects past the layers are the script's own: they stay.
+    if (Fl_Script_En_Cours)
+        return;
     int64_t n = ObjetsHierarchises();
     if (n >= Dim_Liste)
         return;
@@ -52,13 +55,17 @@ void WDessin::Efface_Etat_Clic()
 // The object just created at the end of the list, not yet counted by a layer, becomes the whole
 // selection, enters the active layer with an undo state (unless it has no size) and is shown in
 // the palettes; (x2, y2) becomes the current position. Nothing happens when no object was
-// created: an object that already belongs to a layer is never taken.
+// created: an object that already belongs to a layer is never taken. While a script runs, the
+// object only moves the current position: the end of the run takes it with the script's others.
 void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
 {
     if (Dim_Liste <= countBefore || Dim_Liste < 1)
         return;
     Firstx = x2;
     Firsty = y2;
+    // A command line of a script: the object waits with the script's others for the run's end.
+    if (Fl_Script_En_Cours)
+        return;
     NbSelected = 1;
     Liste_Selected.ResizeTo(1);
     Liste_Selected(1) = Dim_Liste;

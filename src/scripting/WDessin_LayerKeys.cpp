@@ -11,7 +11,8 @@
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "palettes/pending/Palettes_Pending_LayersWindow.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/LittleDialogLayers.h"
 #include "platform/text/Numbers.h"
 
 #include <QCursor>

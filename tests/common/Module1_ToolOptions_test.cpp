@@ -3,19 +3,25 @@
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_DimensionSettingsWindows.h"
-#include "dialogs/pending/Windows_Pending_FilletChamferCutLinesWindows.h"
-#include "dialogs/pending/Windows_Pending_ParallelPolygonNumberAngleWindows.h"
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "dialogs/construction/DialOptionToolChanfrein.h"
+#include "dialogs/construction/DialOptionToolConge.h"
+#include "dialogs/construction/DialOptionToolCutLines.h"
+#include "dialogs/construction/DialogConstrainAngles.h"
+#include "dialogs/construction/DialogParallelTool.h"
+#include "dialogs/construction/DialogRegularPolygon.h"
+#include "dialogs/dimensions/DialogPTTA.h"
+#include "dialogs/dimensions/DialogPrefCotes.h"
+#include "dialogs/options/DialOptionToolScissor.h"
+#include "dialogs/options/DialogVectorize.h"
 #include "drawing/WDessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/ScriptedUi.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -23,13 +29,21 @@ namespace {
 
 using T = Tools_Palette;
 
-// Builds of every option window, in one order.
-std::array<int64_t, 10> ouvertures(const vktest::StandInWitness& w)
+// How many times the built window of that name was shown.
+int64_t shown(const vk::ScriptedUi& ui, const char* name)
 {
-    return { w.made<DialogPrefCotes>(), w.made<DialogConstrainAngles>(), w.made<DialOptionToolCutLines>(),
-        w.made<DialogParallelTool>(), w.made<DialogPTTA>(), w.made<DialogRegularPolygon>(),
-        w.made<DialogVectorize>(), w.made<DialOptionToolChanfrein>(), w.made<DialOptionToolConge>(),
-        w.made<DialOptionToolScissor>() };
+    return std::count_if(ui.requests().begin(), ui.requests().end(), [name](const vk::ScriptedUi::Request& r) {
+        return r.kind == vk::ScriptedUi::Kind::Window && r.window == QLatin1String(name);
+    });
+}
+
+// Openings of every option window, in one order, as the user sees them.
+std::array<int64_t, 10> ouvertures(const vk::ScriptedUi& ui)
+{
+    return { shown(ui, "DialogPrefCotes"), shown(ui, "DialogConstrainAngles"), shown(ui, "DialOptionToolCutLines"),
+        shown(ui, "DialogParallelTool"), shown(ui, "DialogPTTA"), shown(ui, "DialogRegularPolygon"),
+        shown(ui, "DialogVectorize"), shown(ui, "DialOptionToolChanfrein"), shown(ui, "DialOptionToolConge"),
+        shown(ui, "DialOptionToolScissor") };
 }
 std::array<bool, 10> fenetresPresentes()
 {
@@ -45,9 +59,14 @@ protected:
     void SetUp() override
     {
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
+        // The windows show lengths and angles in the defaults' units while no drawing is open.
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+        Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
         Module1::Chanfrein_Type = 0;
         Module1::Conge_Type = 0;
         Module1::Points_Par_Metre = 2834.6456692913384;
+        // The chamfer and fillet windows show and read lengths in the default settings' unit.
+        Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
     }
     void TearDown() override
     {
@@ -84,7 +103,6 @@ protected:
 
     vktest::DrawingGlobals drawingGlobals;
     vk::ScopedUi ui;
-    vktest::StandInWitness user; // plays the user in the option windows
 
 private:
     const int64_t savedChamferType = Module1::Chanfrein_Type;
@@ -114,7 +132,7 @@ TEST_F(ToolOptions, EachToolOpensItsOwnWindowOnceAndClosesIt)
         { T::Outil_Paralleles, 3 },
         { T::Outil_Texte_Ligne, 4 },
         { T::Outil_Texte_Ligne_Centre, 4 },
-        { T::Outil_Polygone_Regulier, 5 },
+        { T::Outil_Polygone_Regulier, -1 }, // no drawing open: no options to show
         { T::Outil_Crayon, 6 },
         { T::Outil_Chanfrein, 7 },
         { T::Outil_Conge, 8 },
@@ -128,9 +146,9 @@ TEST_F(ToolOptions, EachToolOpensItsOwnWindowOnceAndClosesIt)
         { 39, -1 },
     };
     for (const auto& c : cases) {
-        const auto before = ouvertures(user);
+        const auto before = ouvertures(ui.ui());
         dispatch(c.tool);
-        const auto after = ouvertures(user);
+        const auto after = ouvertures(ui.ui());
         for (int w = 0; w < 10; ++w)
             EXPECT_EQ(after[w] - before[w], w == c.window ? 1 : 0) << "tool " << c.tool << ", window " << w;
         EXPECT_EQ(fenetresPresentes(), (std::array<bool, 10> {})) << "tool " << c.tool << " left a window";
@@ -140,111 +158,147 @@ TEST_F(ToolOptions, EachToolOpensItsOwnWindowOnceAndClosesIt)
 
 TEST_F(ToolOptions, AWindowIsClosedEvenWhenTheUsersSessionFails)
 {
-    user.answer<DialogVectorize>(
-        [](DialogVectorize&) { throw vk::RuntimeException(QStringLiteral("failed")); });
-    EXPECT_THROW(dispatch(T::Outil_Crayon), vk::RuntimeException);
-    EXPECT_FALSE(DialogVectorize::Existe());
+    // The window's modal run fails.
+    struct FailingUi : vk::ScriptedUi {
+        int runModal(QDialog&) override { throw vk::RuntimeException(QStringLiteral("failed")); }
+    };
+    std::unique_ptr<vk::Ui> previous = vk::setUi(std::make_unique<FailingUi>());
+    EXPECT_THROW(dispatch(T::Outil_Texte_Ligne), vk::RuntimeException);
+    vk::setUi(std::move(previous));
+    EXPECT_FALSE(DialogPTTA::Existe());
 }
 
 TEST_F(ToolOptions, DimensionToolsBringTheFrontDrawingForwardAndEditItsStyle)
 {
-    vk::Ref<Data_Cote> edited;
-    user.answer<DialogPrefCotes>([&edited](DialogPrefCotes& w) { edited = w.Cotes_Editees; });
-
-    const vk::Ref<Data_Cote> savedDefault = Module1::Gbl_Data_Cote;
+    // No drawing open: the window shows the default style, and OK changes it.
     Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
+    Module1::Gbl_Data_Cote->Cote_L4 = 33;
+    ui->answerWindow(QStringLiteral("DialogPrefCotes"))
+        .fill(QStringLiteral("EditField4"), QStringLiteral("1.5"))
+        .press(QStringLiteral("PushButton1"));
     dispatch(T::Outil_Cote_Rayon);
-    EXPECT_TRUE(edited);
-    EXPECT_EQ(edited, Module1::Gbl_Data_Cote) << "no drawing open: the default style";
+    EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_LineSize, 1.5);
+    EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_L4, 33) << "shown in the length field of the radius tool";
 
+    // A drawing open: its own style is shown; OK makes the edited style the default one and the
+    // drawing's.
     auto drawing = frontDrawing();
     drawing->w_Data_Cote = vk::Ref<Data_Cote>::make();
+    drawing->w_Data_Cote->Cote_L1 = 9;
     ASSERT_FALSE(drawing->isVisible());
+    ui->answerWindow(QStringLiteral("DialogPrefCotes"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("21"))
+        .press(QStringLiteral("PushButton1"));
     dispatch(T::Outil_Cote);
     EXPECT_TRUE(drawing->isVisible());
-    EXPECT_EQ(edited, drawing->w_Data_Cote);
-    Module1::Gbl_Data_Cote = savedDefault;
+    EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_L1, 9) << "the drawing's style was shown";
+    EXPECT_EQ(Module1::Gbl_Data_Cote->Cote_L2, 21);
+    EXPECT_EQ(drawing->w_Data_Cote->Cote_L2, 21);
+    EXPECT_EQ(drawing->w_Data_Cote->Cote_LineSize, 0.25) << "the drawing's thickness was shown and kept";
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(ToolOptions, ConfirmedRegularPolygonOptionsGoIntoTheFrontDrawing)
 {
     const struct {
         const char* sides;
-        int radio; // 1, 2 or 3
+        const char* radio;
         int64_t expectedSides;
         int64_t expectedMode;
         int64_t beeps;
     } cases[] = {
-        { "7.9", 1, 7, 0, 0 },
-        { "2", 2, 3, 1, 1 },
-        { "", 3, 3, 2, 1 },
-        { "six", 2, 3, 1, 1 },
-        { "-4", 1, 3, 0, 1 },
-        { " 12", 3, 12, 2, 0 },
+        { "7.9", "RadioButton1", 7, 0, 0 },
+        { "2", "RadioButton2", 3, 1, 1 },
+        { "", "RadioButton3", 3, 2, 1 },
+        { "six", "RadioButton2", 3, 1, 1 },
+        { "-4", "RadioButton1", 3, 0, 1 },
+        { "12abc", "RadioButton3", 12, 2, 0 },
+        { "5000000", "RadioButton1", 1'000'000, 0, 1 },
     };
     auto drawing = frontDrawing();
     for (const auto& c : cases) {
-        user.answer<DialogRegularPolygon>([&c](DialogRegularPolygon& w) {
-            w.EditField1.Text = QString::fromLatin1(c.sides);
-            w.RadioButton1.Value = c.radio == 1;
-            w.RadioButton2.Value = c.radio == 2;
-            w.RadioButton3.Value = c.radio == 3;
-            w.XValueText.Text = QStringLiteral("100");
-            w.lXType = 1;
-            w.fl_isOK = true;
-        });
+        // The size is typed while it is enabled, and still read when another mode is chosen.
+        ui->answerWindow(QStringLiteral("DialogRegularPolygon"))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(c.sides))
+            .check(QStringLiteral("RadioButton3"))
+            .fill(QStringLiteral("XValueText"), QStringLiteral("100"))
+            .check(QString::fromLatin1(c.radio))
+            .press(QStringLiteral("PushButton1"));
         const int64_t beepsBefore = ui->beepCount();
         dispatch(T::Outil_Polygone_Regulier);
         EXPECT_EQ(drawing->regPoly_nbSides, c.expectedSides) << c.sides;
         EXPECT_EQ(drawing->regPoly_modeDrawing, c.expectedMode) << c.sides;
-        EXPECT_EQ(drawing->regPoly_XType, 1);
+        EXPECT_EQ(drawing->regPoly_XType, 2) << "no preview clicked";
         // 100 mm at 1:50 are 2 mm on the drawing.
         EXPECT_DOUBLE_EQ(drawing->regPoly_XValue, 0.002 * 2834.6456692913384) << c.sides;
         EXPECT_EQ(ui->beepCount() - beepsBefore, c.beeps) << c.sides;
     }
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(ToolOptions, CancelledRegularPolygonOptionsChangeNothing)
 {
     auto drawing = frontDrawing();
-    user.answer<DialogRegularPolygon>([](DialogRegularPolygon& w) {
-        EXPECT_EQ(w.EditField1.Text, QStringLiteral("6")) << "filled from the drawing";
-        EXPECT_TRUE(w.RadioButton2.Value);
-        w.EditField1.Text = QStringLiteral("1");
-        w.RadioButton2.Value = false;
-        w.RadioButton3.Value = true;
-        w.XValueText.Text = QStringLiteral("40");
-        w.lXType = 0;
-    });
+    ui->answerWindow(QStringLiteral("DialogRegularPolygon"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+        .check(QStringLiteral("RadioButton3"))
+        .fill(QStringLiteral("XValueText"), QStringLiteral("40"))
+        .press(QStringLiteral("PushButton2"));
     dispatch(T::Outil_Polygone_Regulier);
+    EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_EQ(drawing->regPoly_nbSides, 6);
     EXPECT_EQ(drawing->regPoly_modeDrawing, 1);
     EXPECT_EQ(drawing->regPoly_XValue, 12.5);
     EXPECT_EQ(drawing->regPoly_XType, 2);
-    EXPECT_EQ(ui->beepCount(), 0);
-
-    // Confirmed with no drawing open, the options have nowhere to go.
-    Module1::Dessin_Courant = nullptr;
-    user.answer<DialogRegularPolygon>([](DialogRegularPolygon& w) { w.fl_isOK = true; });
-    EXPECT_NO_THROW(dispatch(T::Outil_Polygone_Regulier));
     EXPECT_EQ(ui->beepCount(), 0);
 }
 
 TEST_F(ToolOptions, ThePencilTakesTheCheckBoxOnlyWhenConfirmed)
 {
     Module1::Fl_Vectorize = false;
-    bool confirm = false;
-    user.answer<DialogVectorize>([&confirm](DialogVectorize& w) {
-        w.CheckBox1.Value = !w.CheckBox1.Value;
-        w.isOK = confirm;
-    });
+    ui->answerWindow(QStringLiteral("DialogVectorize"))
+        .check(QStringLiteral("CheckBox1"))
+        .press(QStringLiteral("PushButton1"));
     dispatch(T::Outil_Crayon);
     EXPECT_FALSE(Module1::Fl_Vectorize) << "cancelled";
-    confirm = true;
+    ui->answerWindow(QStringLiteral("DialogVectorize"))
+        .check(QStringLiteral("CheckBox1"))
+        .key(Qt::Key_Escape);
+    dispatch(T::Outil_Crayon);
+    EXPECT_FALSE(Module1::Fl_Vectorize) << "escaped";
+    ui->answerWindow(QStringLiteral("DialogVectorize"))
+        .check(QStringLiteral("CheckBox1"))
+        .press(QStringLiteral("PushButton2"));
     dispatch(T::Outil_Crayon);
     EXPECT_TRUE(Module1::Fl_Vectorize);
+    ui->answerWindow(QStringLiteral("DialogVectorize"))
+        .check(QStringLiteral("CheckBox1"), false)
+        .key(Qt::Key_Return);
     dispatch(T::Outil_Crayon);
     EXPECT_FALSE(Module1::Fl_Vectorize) << "the window opened ticked from the global, and was unticked";
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_FALSE(DialogVectorize::Existe());
+}
+
+TEST_F(ToolOptions, TheScissorsWindowWritesItsOptionOnlyOnOK)
+{
+    const bool saved = Module1::Fl_Scissor_Cut2;
+    Module1::Fl_Scissor_Cut2 = true;
+    ui->answerWindow(QStringLiteral("DialOptionToolScissor"))
+        .check(QStringLiteral("CheckBox1"), false)
+        .press(QStringLiteral("PushButton2"));
+    dispatch(T::Outil_Ciseaux);
+    EXPECT_TRUE(Module1::Fl_Scissor_Cut2) << "cancelled";
+    ui->answerWindow(QStringLiteral("DialOptionToolScissor"))
+        .check(QStringLiteral("CheckBox1"), false)
+        .key(Qt::Key_Return);
+    dispatch(T::Outil_Ciseaux);
+    EXPECT_FALSE(Module1::Fl_Scissor_Cut2);
+    // The next opening shows the option as it is now.
+    EXPECT_FALSE(DialOptionToolScissor::Instance().CheckBox1.isChecked());
+    DialOptionToolScissor::Instance().Close();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    Module1::Fl_Scissor_Cut2 = saved;
 }
 
 // Chamfer and fillet share their rules; each case runs for both.
@@ -280,16 +334,18 @@ TEST_F(ToolOptions, ChamferAndFilletStartWithAMeasureTypeAndFallBackToTheArrowWi
             *tool.value = c.valueBefore;
             Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
             Module1::Curseur_Courant = 7;
-            auto answer = [&](auto& window) {
-                (void)window;
-                EXPECT_NE(*tool.type, 0) << c.what << ": the window opens with a type";
-                if (c.confirm) {
-                    *tool.type = c.typeConfirmed;
-                    *tool.value = c.valueConfirmed;
-                }
-            };
-            user.answer<DialOptionToolChanfrein>(answer);
-            user.answer<DialOptionToolConge>(answer);
+            vk::WindowScript& script = ui->answerWindow(tool.number == T::Outil_Chanfrein
+                    ? QStringLiteral("DialOptionToolChanfrein")
+                    : QStringLiteral("DialOptionToolConge"));
+            if (c.confirm) {
+                const bool first = c.typeConfirmed == 1;
+                script.check(first ? QStringLiteral("RadioButton4") : QStringLiteral("RadioButton5"))
+                    .fill(first ? QStringLiteral("EditField1") : QStringLiteral("EditField2"),
+                        QString::number(c.valueConfirmed))
+                    .press(QStringLiteral("PushButton1"));
+            } else {
+                script.press(QStringLiteral("PushButton2"));
+            }
 
             dispatch(tool.number);
 

@@ -4,9 +4,9 @@
 // window's commands write to, a scripted user interface and the error reports collected. The
 // application is left as the test found it.
 
+#include "app/Vorkanda.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -14,12 +14,17 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/pending/Palettes_Pending_LayersWindow.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
+#include "palettes/layers/LittleDialogLayers.h"
+
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
+#include <QLabel>
+#include <QLineEdit>
 
 #include "ApplicationAsFound.h"
 

@@ -4,24 +4,25 @@
 // tools read, a scripted user interface and the module globals the tools use at their defaults;
 // the application is left as the test found it.
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/SnapModes_TestSupport.h"
-#include "fileio/Module1_FileOpen.h"
 #include "drawing/WDessin.h"
+#include "fileio/Module1_FileOpen.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/ScriptedUi.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/ScriptedUi.h"
 #include "support/StandInWitness.h"
 
 #include "ApplicationAsFound.h"
@@ -199,3 +200,34 @@ protected:
     QTemporaryDir savedFiles;
     Vorkanda app;
 };
+
+inline void ToolsFixture::layers(std::initializer_list<int64_t> counts, int64_t active)
+{
+    w->Tab_Layers.RemoveAll();
+    w->Liste_Objet.ResizeTo(0);
+    w->Dim_Liste = 0;
+    int64_t first = 1;
+    int64_t number = 0;
+    for (const int64_t count : counts) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1.0, QStringLiteral("L%1").arg(number));
+        layer->first_object = first;
+        layer->nombre_object = count;
+        layer->Fl_Actif = number == active;
+        w->Tab_Layers.Append(layer);
+        for (int64_t i = 0; i < count; ++i) {
+            auto rect = std::make_shared<Objet_Rect>();
+            rect->LPointsX(0) = 500 + 10 * i;
+            rect->LPointsY(0) = 500;
+            rect->LPointsX(1) = 505 + 10 * i;
+            rect->LPointsY(1) = 505;
+            rect->Num_Layer = number;
+            rect->Min_Max();
+            w->Liste_Objet.Append(rect);
+            w->Dim_Liste += 1;
+        }
+        first += count;
+        ++number;
+    }
+    w->Actif_Layer = active;
+}

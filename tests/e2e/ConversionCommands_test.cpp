@@ -7,6 +7,7 @@
 #include "model/boxes/Objet_Rect.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
 
 #include <QPointF>
 #include <QTemporaryDir>
@@ -82,19 +83,18 @@ TEST_F(ConversionCommands, TheBreakdownItemPutsTheComposedLinesPiecesInItsPlace)
     front().Ordonne_Liste();
     auto line = std::dynamic_pointer_cast<Objet_ComposedLine>(front().Liste_Objet(1));
     ASSERT_TRUE(line);
-    // What a layout of the line leaves: two pieces along it.
-    for (double x : { 0.0, 50.0 }) {
-        auto piece = vk::Ref<Objet_Rect>::make();
-        piece->Constructor(nullptr);
-        piece->LPointsX(0) = x;
-        piece->LPointsX(1) = x + 10;
-        piece->Min_Max();
-        line->drawnObjects.Append(piece);
-    }
+    // Never drawn: the breakdown lays the line out itself.
+    ASSERT_EQ(line->drawnObjects.Count(), 0);
+    auto twin = std::dynamic_pointer_cast<Objet_ComposedLine>(Module1::Copie_Objet(line).shared());
+    twin->Calcule_Pieces();
+    std::vector<int64_t> pieces;
+    for (const vk::Ref<Objet_Dessin>& piece : twin->drawnObjects)
+        pieces.push_back(piece->Return_type());
+    ASSERT_FALSE(pieces.empty());
     selectAll();
     ASSERT_TRUE(choose("ActionDecomposeCL"));
-    EXPECT_EQ(kinds(), (std::vector<int64_t> { 2, 2 }));
-    EXPECT_EQ(front().NbSelected, 2);
+    EXPECT_EQ(kinds(), pieces);
+    EXPECT_EQ(front().NbSelected, static_cast<int64_t>(pieces.size()));
 }
 
 TEST_F(ConversionCommands, ADividedLineIsSavedAndReadBack)

@@ -225,50 +225,6 @@ protected:
     const QRegularExpression routineName { QStringLiteral("^[A-Z][a-z]+[A-Z]") };
 };
 
-// The commands whose window or work is not built yet, chosen in their menu and with their key:
-// each says so under the name its item shows and changes nothing (no deselection, no tool switch,
-// no palette) and asks nothing before (no file dialog).
-TEST_F(MenuBarWalk, CommandsNotBuiltYetSayTheirNameAndChangeNothing)
-{
-    const struct {
-        const char* item;
-        const char* name;
-    } cases[] = { { "EditSelectSpecial", "Special select" }, { "EditLinesthickness", "Line's thickness" },
-        { "EditTextSizes", "Text sizes" }, { "EditArrow", "Arrows" }, { "EditDottedlines", "Dashes" },
-        { "EditHatch", "Hatches" }, { "EditTextures", "Textures" }, { "EditPref", "Preferences" },
-        { "EditDrawingsize", "Drawing size" }, { "FileImp", "Print" }, { "FileFimp", "Page SetUp" },
-        { "WindowsLayers", "Layers/Pages" },
-        { "WindowsLibrary", "Library" }, { "AppleAbout", "About Vorkanda" },
-        { "MViews_Add", "Add the current view" },
-        { "ActionMoveandDuplicate", "Duplicate and Move" }, { "ActionHachures", "Hatches" },
-        { "Action_Apply_Attributes", "Apply attributes" },
-        { "SaveasDXFfile", "Save as > DXF file" } };
-    for (const auto& c : cases) {
-        QAction& item = *App().Menus->Bar->Item(QString::fromLatin1(c.item));
-        const QString says = QString::fromUtf8(c.name) + QStringLiteral(" is not available yet.");
-        for (const bool byKey : { false, true }) {
-            if (byKey && item.shortcut().isEmpty())
-                continue;
-            SCOPED_TRACE(std::string(c.item) + (byKey ? " by its key" : " in its menu"));
-            freshDrawing();
-            const QStringList before = seen();
-            const int64_t asked = ui->requests().size();
-            if (byKey) {
-                QApplication::setActiveWindow(App().MDI_Frame);
-                const QKeyCombination key = item.shortcut()[0];
-                QTest::keyClick(Module1::Dessin_Courant->Canvas1, key.key(), key.keyboardModifiers());
-                settle();
-            } else {
-                ASSERT_TRUE(choose(item));
-            }
-            ASSERT_EQ(ui->requests().size(), asked + 1);
-            EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
-            EXPECT_EQ(ui->requests().last().message.Message.toStdString(), says.toStdString());
-            EXPECT_EQ(text(seen()), text(before));
-        }
-    }
-}
-
 TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontWorksOrSaysItIsNotAvailable)
 {
     const QStringList chosen = walk([this] { freshDrawing(); });

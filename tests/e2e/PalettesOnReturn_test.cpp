@@ -35,17 +35,19 @@ protected:
 TEST_F(PalettesOnReturn, SwitchingAwayAndBackHidesAndShowsThePalettesEveryTime)
 {
     using namespace Module1;
-    // Palettes retract by themselves at a first start: the snap palette shows as its strip.
+    // Palettes retract by themselves at a first start: the snap palette shows as its strip, the
+    // layers window as the compact layers window.
     const QList<QWidget*> first { Palette_Text.get(), Palette_Attributs.get(), Palette_MousePosition.get(),
-        Palette_Outils.get(), Palette_Edit.get(), Palette_LittleAttir.get() };
+        Palette_Outils.get(), Palette_Edit.get(), Palette_ScriptTools.get(), Palette_LittleAttir.get(),
+        Palette_LittleLayers.get(), Palette_ComposedLines.get() };
     ASSERT_EQ(shown(), first);
     const Vorkanda_MenuBar& m = *App().Menus;
     for (const QAction* marked : { m.WindowsText, m.WindowAttribut, m.WindowsTools, m.WindowsEdit,
-             m.WindowsAttirances, m.WindowsMouseposition })
+             m.WindowsAttirances, m.WindowsMouseposition, m.WindowScript, m.WindowsLayers,
+             m.WindowsComposedLines })
         EXPECT_TRUE(marked->isChecked()) << marked->objectName().toStdString();
-    // Palettes not built yet: no mark says they are shown.
-    for (const QAction* unmarked :
-        { m.WindowsLayers, m.WindowScript, m.WindowsLibrary, m.WindowsComposedLines })
+    // The library palette shows only when asked for.
+    for (const QAction* unmarked : { m.WindowsLibrary })
         EXPECT_FALSE(unmarked->isChecked()) << unmarked->objectName().toStdString();
 
     const int64_t asked = ui->requests().size();

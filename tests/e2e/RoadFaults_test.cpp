@@ -6,6 +6,7 @@
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/undo/Undo_Data.h"
+#include "palettes/library/Pallet_Library.h"
 #include "platform/files/UserFolders.h"
 #include "platform/ui/ScriptedUi.h"
 
@@ -25,11 +26,15 @@ namespace {
 using road::User;
 
 // Drawing windows still alive, hidden ones included.
+// The drawing windows, the symbol library's hidden one aside.
 int drawingWindows()
 {
+    const WDessin* library = Module1::Palette_Library ? Module1::Palette_Library->Library_WDessin.get() : nullptr;
     int count = 0;
-    for (QWidget* widget : QApplication::allWidgets())
-        count += qobject_cast<WDessin*>(widget) != nullptr ? 1 : 0;
+    for (QWidget* widget : QApplication::allWidgets()) {
+        const auto* w = qobject_cast<WDessin*>(widget);
+        count += w != nullptr && w != library ? 1 : 0;
+    }
     return count;
 }
 

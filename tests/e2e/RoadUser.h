@@ -24,6 +24,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace road {
 
@@ -42,6 +43,22 @@ public:
     void chooseTool(int64_t tool)
     {
         QTest::mouseClick(&Module1::Palette_Outils->Tools(tool), Qt::LeftButton, {}, QPoint(14, 12));
+        settle();
+    }
+
+    // A double click on the tool's button: the palette asks for the tool's options a moment
+    // later, and the tool is chosen.
+    void doubleClickTool(int64_t tool)
+    {
+        QWidget& button = Module1::Palette_Outils->Tools(tool);
+        const QPointF p(14, 12);
+        for (const auto& [type, held] : { std::pair { QEvent::MouseButtonPress, Qt::LeftButton },
+                 { QEvent::MouseButtonRelease, Qt::NoButton }, { QEvent::MouseButtonDblClick, Qt::LeftButton },
+                 { QEvent::MouseButtonRelease, Qt::NoButton } }) {
+            QMouseEvent e(type, p, button.mapToGlobal(p), Qt::LeftButton, held, {});
+            QApplication::sendEvent(&button, &e);
+        }
+        QTest::qWait(400);
         settle();
     }
 

@@ -11,6 +11,8 @@
 #include "app/menus/Menu.h"
 #include "common/ErrorLog.h"
 #include "common/Module1_Globals.h"
+#include "dialogs/options/Dialog_Name_View.h"
+#include "dialogs/options/Dialog_NbFilesOpenR.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -87,10 +89,15 @@ protected:
     {
         App().Event_Closing();
         Release_App();
-        // The find and replace window is modeless and lives with the process: a new start of the
-        // program in this process must not find it left open by the run before.
+        // The find and replace, view-name and recent-files count windows are modeless and live
+        // with the process: a new start of the program in this process must not find them left
+        // open by the run before.
         if (DialogFindReplace::Existe())
             DialogFindReplace::Instance().Close();
+        if (Dialog_NbFilesOpenR::Existe())
+            Dialog_NbFilesOpenR::Instance().Close();
+        if (Dialog_Name_View::Existe())
+            Dialog_Name_View::Instance().Close();
         settle();
         Module1::Dessin_Courant = nullptr;
         Module1::Dernier_Dessin = nullptr;

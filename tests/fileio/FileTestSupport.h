@@ -10,7 +10,7 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"

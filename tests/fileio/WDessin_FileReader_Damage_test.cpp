@@ -9,6 +9,9 @@
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "platform/graphics/Graphics.h"
+#include <QImage>
 
 #include <QRandomGenerator>
 
@@ -218,3 +221,42 @@ TEST_F(DamagedFileTest, OfSeveralLayersFlaggedActiveTheLastStaysActive)
 }
 
 } // namespace
+
+// A composed line whose record is damaged opens without a hang: a period of 1e-300 and a model
+// count far beyond its model text give a line drawn as its plain segment; a period that is no
+// number gives a line that lays nothing out; a file cut inside the model line opens nothing of
+// that record and leaves no model object in the drawing.
+TEST_F(DamagedFileTest, ADamagedComposedLineNeverHangsTheOpen)
+{
+    QFile source(vktest::dataPath(QStringLiteral("records/composed_line_with_model_5.40.vrkd")));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray original = source.readAll();
+    const struct {
+        const char* name;
+        const char* sizeLine;
+        double base;
+    } cases[] = { { "tiny.vrkd", "0.5 1e-300 99999999 2.5", 1e-300 }, { "nan.vrkd", "0.5 nan 2 inf", 0 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = original;
+        bytes.replace("0.5 10 2 2.5", c.sizeLine);
+        vk::Ref<WDessin> w = ouvre(QString::fromLatin1(c.name), bytes);
+        ASSERT_TRUE(w);
+        ASSERT_EQ(w->Dim_Liste, 2) << "no model object left in the drawing";
+        auto line = std::dynamic_pointer_cast<Objet_ComposedLine>(w->Liste_Objet(2));
+        ASSERT_TRUE(line);
+        EXPECT_EQ(line->baseLength, c.base);
+        EXPECT_EQ(line->listObjects.Count(), 2);
+        QImage image(200, 100, QImage::Format_ARGB32);
+        vk::Graphics g(&image);
+        line->Dessine(g, 0, 0, 1.0, true);
+        g.Close();
+        EXPECT_EQ(line->drawnObjects.Count(), 0);
+    }
+    const QByteArray cut = original.left(original.indexOf("\\&&13\\0\\&&13\\0 0"));
+    vk::Ref<WDessin> w = ouvre(QStringLiteral("cut.vrkd"), cut);
+    if (w) {
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            EXPECT_NE(w->Liste_Objet(i)->Return_type(), Code_Objet::Rect) << "a model object in the drawing";
+    }
+}

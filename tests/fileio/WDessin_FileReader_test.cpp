@@ -20,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QScrollBar>
 #include <QWidget>
 
@@ -134,7 +135,7 @@ TEST_F(ReaderTest, ObjectsAtNegativeCoordinatesMoveOntoTheSheet)
     ASSERT_TRUE(cut->Open_File(vk::FileRef(path("cut.vrkd")), true));
     EXPECT_EQ(cut->Dim_Liste, 1);
     EXPECT_EQ(ui->beepCount(), 2);
-    EXPECT_TRUE(DialogRead::Instance().Label1.Text.contains(QStringLiteral("missing")));
+    EXPECT_TRUE(DialogRead::Instance().Label1.text().contains(QStringLiteral("missing")));
 }
 
 TEST_F(ReaderTest, TheWorkbookVersionLineAndTheModelFlag)
@@ -546,13 +547,18 @@ TEST_F(ReaderTest, TheProgressBarIsBoundedAndMovesInSteps)
         SCOPED_TRACE(count);
         ecrit("p.vrkd", "VRKD\r\n5.40\r\n" + QByteArray::number(count) + "\r\n" + record.repeated(count));
         auto w = nouveau(true);
+        // The steps the user sees: each change of the bar's shown value.
+        DialogRead& progress = DialogRead::Instance();
+        int steps = 0;
+        QObject::connect(&progress.ProgressBar1, &QProgressBar::valueChanged, [&steps] { ++steps; });
         ASSERT_TRUE(w->Open_File(vk::FileRef(path("p.vrkd")), true));
         EXPECT_EQ(w->Dim_Liste, count);
-        const DialogRead& progress = DialogRead::Instance();
-        EXPECT_EQ(progress.ProgressBar1.MaximumValue, count > 3276 ? 3276 : count);
-        EXPECT_EQ(progress.ProgressBar1.Value, progress.ProgressBar1.MaximumValue);
-        EXPECT_LE(progress.ProgressBar1.Nb_Refresh, 30);
-        DialogRead::Instance().Close();
+        EXPECT_EQ(progress.ProgressBar1.MaximumValue(), count > 3276 ? 3276 : count);
+        EXPECT_EQ(progress.ProgressBar1.Value(), progress.ProgressBar1.MaximumValue());
+        EXPECT_EQ(progress.ProgressBar1.value(), progress.ProgressBar1.maximum());
+        EXPECT_GE(steps, 5);
+        EXPECT_LE(steps, 30);
+        progress.Close();
         w->close();
     }
 }
@@ -678,14 +684,14 @@ TEST_F(ReaderTest, AnAnnotatedPdfTravelsInTheFirstRecord)
     const QStringList l = lignes("annotated.vrkd");
     EXPECT_EQ(l.mid(1, 3), (QStringList { "5.40-AnnotatePDF", "2", "6" }));
 
-    // The PDF import is not built yet: the reading says so, and the private file is gone.
+    // What the record carries is no PDF: the reading says so, and the private file is gone.
     const QDir temporaries(vk::temporaryFolder().NativePath());
     const QStringList pattern { QStringLiteral("Temp_pdf.*") };
     const QStringList before = temporaries.entryList(pattern, QDir::Files);
     auto back = ouvre("annotated.vrkd");
     EXPECT_FALSE(back);
     ASSERT_FALSE(messages.isEmpty());
-    EXPECT_TRUE(messages.last().contains(QStringLiteral("not available yet")))
+    EXPECT_TRUE(messages.last().contains(QStringLiteral("cannot be read as a PDF")))
         << messages.last().toStdString();
     EXPECT_EQ(temporaries.entryList(pattern, QDir::Files), before);
 }

@@ -5,9 +5,8 @@
 
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
-#include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
-#include "support/StandInWitness.h"
+#include "palettes/library/Pallet_Library.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QAction>
 
@@ -31,7 +30,7 @@ protected:
     {
         Module1::PasteSpecial_Option = 0;
         Module1::PasteSpecial_Ancrage = 0;
-        WDessin_Pending::Library_WDessin = nullptr;
+        Module1::Palette_Library = nullptr;
     }
     // Copies one line spanning the frame (x0, y0)-(x1, y1) from another drawing's layer.
     void copie(double x0, double y0, double x1, double y1, const QString& layer = "Layer0")
@@ -45,14 +44,14 @@ protected:
     // Edit > Paste special on this drawing, with these boxes ticked and this anchor chosen.
     void colle(Options options, int64_t anchor)
     {
-        witness.answer<DialOptionPasteSpecial>([options, anchor](DialOptionPasteSpecial& window) {
-            window.CheckBox1_Action(false);
-            window.CheckBox4_Action(options.onDrawing);
-            window.CheckBox2_Action(options.through);
-            window.CheckBox3.Value = options.create;
-            window.Pos_Ancrage_ValueChanged(anchor);
-            window.PushButton1_Pressed();
-        });
+        vk::WindowScript& user = scripted().answerWindow(QStringLiteral("DialOptionPasteSpecial"));
+        user.check("CheckBox1", false).check("CheckBox4", options.onDrawing).check("CheckBox2", options.through);
+        if (options.through)
+            user.check("CheckBox3", options.create);
+        // The anchors count, and can be chosen, with "At mouse" or "On the drawing" only.
+        if (options.onDrawing)
+            user.check(QStringLiteral("Pos_Ancrage(%1)").arg(anchor));
+        user.press("PushButton1");
         Module1::Dessin_Courant = w;
         Menu& bar = *app.Menus->Bar;
         bar.Refresh();
@@ -66,7 +65,6 @@ protected:
         return { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     }
 
-    vktest::StandInWitness witness;
 };
 
 TEST_F(PasteSpecial, OnTheDrawingByAnchor)
@@ -128,10 +126,7 @@ TEST_F(PasteSpecial, OntoANewPage)
 // it, pastes nothing either.
 TEST_F(PasteSpecial, EmptyClipboardPastesNothing)
 {
-    witness.answer<DialOptionPasteSpecial>([](DialOptionPasteSpecial& window) {
-        window.CheckBox4_Action(true);
-        window.PushButton1_Pressed();
-    });
+    scripted().answerWindow(QStringLiteral("DialOptionPasteSpecial")).check("CheckBox4").press("PushButton1");
     Module1::Dessin_Courant = w;
     app.Menus->Bar->Refresh();
     EXPECT_FALSE(app.Menus->Bar->Item(QStringLiteral("EditPasteSpecial"))->isEnabled());
@@ -146,7 +141,8 @@ TEST_F(PasteSpecial, DropOfALibrarySymbol)
     vk::Ref<WDessin> library = nouvelleFenetre();
     ligne(*library, 100, 1);
     ligne(*library, 120, 3);
-    WDessin_Pending::Library_WDessin = library.shared();
+    Module1::Palette_Library = vk::Ref<Pallet_Library>::make();
+    Module1::Palette_Library->Library_WDessin = library;
     w->Tab_Layers(0)->Scale = 100;
     w->Nb_groupe = 10;
     ligne(*w, 0);

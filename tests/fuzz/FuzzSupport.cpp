@@ -6,9 +6,10 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
+#include "fileio/Module1_FileOpen.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Application.h"
 #include "platform/base/ErrorGuard.h"
@@ -107,6 +108,22 @@ Lecture Lit(const QByteArray& bytes, const QString& name)
     lecture.bips = static_cast<int>(ui->beepCount());
     if (DialogRead::Existe())
         DialogRead::Instance().Close();
+    return lecture;
+}
+
+Lecture Ouvre(const QByteArray& bytes, const QString& name)
+{
+    Lecture lecture;
+    const QString path = chemin(name);
+    ecrit(path, bytes);
+    vk::ScopedUi ui;
+    session().reports = 0;
+    Module1::Dernier_Dessin = nullptr;
+    Module1::Do_OpenFile(vk::FileRef(path));
+    lecture.fenetre = Module1::Dernier_Dessin;
+    lecture.complete = static_cast<bool>(lecture.fenetre);
+    lecture.signalements = session().reports;
+    lecture.bips = static_cast<int>(ui->beepCount());
     return lecture;
 }
 

@@ -30,6 +30,11 @@ struct Lecture {
 // the way File > Open does.
 Lecture Lit(const QByteArray& bytes, const QString& name);
 
+// Opens the bytes, as a file of that name in the run's folder, through the file-open entry as
+// File > Open does (the property-list import for a ".plist" name); the window is the drawing it
+// opened, nil when it opened none.
+Lecture Ouvre(const QByteArray& bytes, const QString& name);
+
 // Saves the window's drawing under that name in the run's folder as File > Save as does, and
 // gives the file's bytes; empty when the save reported a failure.
 QByteArray Sauve(WDessin& window, const QString& name);

@@ -140,4 +140,44 @@ TEST_F(CommandLineWindow, AFirstPointClickedIsCompletedByTheForm)
     EXPECT_TRUE(w->No_action_en_cours());
 }
 
+TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDrawing)
+{
+    ::Command_Line& window = form();
+    QLineEdit& text = window.Command_Text();
+    text.setText(QStringLiteral("l"));
+    EXPECT_EQ(text.text(), QStringLiteral("Line "));
+    EXPECT_EQ(window.Command_Help().text(), QStringLiteral("Line x0 y0 dx [dy [thickness color]]"));
+
+    // A letter among the values leaves the field for the drawing's keys: "r", the rectangle tool.
+    tool(Tools_Palette::Outil_Fleche);
+    text.setText(QStringLiteral("Line 10 2r"));
+    EXPECT_EQ(text.text(), QStringLiteral("Line 10 2"));
+    EXPECT_EQ(currentTool(), Tools_Palette::Outil_Rect);
+
+    tool(Tools_Palette::Outil_Fleche);
+    text.setText(QStringLiteral("Line 10 20 30 40"));
+    window.Command_Text_KeyDown(text, QStringLiteral("\r"));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(last().LPointsX(1), 40);
+    EXPECT_EQ(text.text(), QStringLiteral("Line "));
+
+    // Words that no letter gives show their syntax when they arrive whole.
+    for (const auto& [word, help] :
+        { std::pair {
+              "RdRect_by_center ", "RdRect_by_center xc yc dx [dy rx [ry [thickness colorline colorback]]]" },
+            std::pair { "Text ", "Text Text x0 y0 [Size colortext colorback]" },
+            std::pair { "Circle_by_diameter ",
+                "Circle_by_diameter x0 y0 D [angle [thickness colorline colorback]]" } }) {
+        text.setText(QLatin1String(word));
+        EXPECT_EQ(window.Command_Help().text(), QLatin1String(help)) << word;
+    }
+
+    // With no drawing a letter is dropped: the palettes are not asked.
+    Module1::Dessin_Courant = nullptr;
+    text.setText(QStringLiteral("Line 1r"));
+    Module1::Dessin_Courant = w;
+    EXPECT_EQ(text.text(), QStringLiteral("Line 1"));
+    EXPECT_EQ(currentTool(), Tools_Palette::Outil_Fleche);
+}
+
 } // namespace

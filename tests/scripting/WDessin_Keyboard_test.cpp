@@ -7,7 +7,8 @@
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "palettes/pending/Palettes_Pending_LayersWindow.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/LittleDialogLayers.h"
 
 #include <QTest>
 

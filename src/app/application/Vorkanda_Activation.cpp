@@ -6,6 +6,7 @@
 #include "app/Vorkanda.h"
 
 #include "common/Module1_Globals.h"
+#include "dialogs/document/WAbout.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -58,8 +59,8 @@ bool Vorkanda::Demande_Quitter()
 void Vorkanda::Event_Closing()
 {
     try {
-        if (WAbout && WAbout->isVisible())
-            WAbout->close();
+        if (::WAbout::Existe() && ::WAbout::Instance().isVisible())
+            ::WAbout::Instance().Close();
         Ecrit_Preferences();
         Save_OpenRecent();
         Save_CompositeLines();

@@ -89,8 +89,7 @@ std::array<QWidget*, Module1::Nb_Palettes> Module1::Palettes_En_Ordre()
 
 // Each palette places itself from its position values when it opens; made here, it is taken
 // into the frame and kept inside the screens.
-// PENDING (layers and script palettes): a palette not built yet is not made; its global stays
-// nil and is skipped when palettes are shown.
+// A palette that is not made leaves its global nil and is skipped when palettes are shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
     const bool kept = Preferences::Fichier_A_Lire().isValid();
@@ -115,6 +114,22 @@ void Module1::Cree_Palettes(Vorkanda& app)
         Top_Attir_Palette, kept);
     Palette_MousePosition = Fait_Palette<WMousePosition>(app,
         QSize(WMousePosition::Largeur, WMousePosition::Hauteur), Left_WMousePosition, Top_WMousePosition, kept);
+    // Made after the scripts are read: it has one button for each.
+    Palette_ScriptTools = Fait_Palette<ScriptTools>(app, QSize(ScriptTools::Largeur, ScriptTools::Hauteur),
+        Left_ScriptTools, Top_ScriptTools, kept);
+    // The two layers windows share one place: the compact one opens where the full one does.
+    Palette_Layers = Fait_Palette<DialogLayers>(
+        app, QSize(DialogLayers::Largeur, DialogLayers::Hauteur), Left_DialogLayers, Top_DialogLayers, kept);
+    Palette_LittleLayers = Fait_Palette<LittleDialogLayers>(app,
+        QSize(LittleDialogLayers::Largeur, LittleDialogLayers::Hauteur), Left_DialogLayers, Top_DialogLayers,
+        kept);
+}
+
+void Module1::Cree_Palette_ComposedLines(Vorkanda& app)
+{
+    Palette_ComposedLines = vk::Ref<Composed_Lines>::make();
+    Au_Cadre(app, *Palette_ComposedLines);
+    Palette_ComposedLines->move(static_cast<int>(Left_Composed_Lines), static_cast<int>(Top_Composed_Lines));
 }
 
 void Module1::Montre_Palette(QWidget* palette, bool visible)

@@ -25,9 +25,12 @@ std::array<QWidget*, Nb_Palettes> Palettes_En_Ordre();
 // available area below the frame's menu bar.
 void Cree_Palettes(Vorkanda& app);
 
-// PENDING (palettes not built yet): clears the Window-menu check mark of every palette that has
-// no window once start-up has made them all, so that the menu never says a palette is shown that
-// does not exist. Goes when every palette is built.
+// Makes the composed-line styles palette, taken into the frame; it places itself.
+void Cree_Palette_ComposedLines(Vorkanda& app);
+
+// Clears the Window-menu check mark of every palette that has no window once start-up has made
+// them all (one that could not be made), so that the menu never says a palette is shown that does
+// not exist.
 void Decoche_Palettes_Absentes(Vorkanda& app);
 
 // Shows or hides a palette. While the program starts, a palette to show waits: it comes on

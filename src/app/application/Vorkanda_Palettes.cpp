@@ -1,8 +1,7 @@
 // The palettes come back when the program becomes active again: each one whose Window-menu
 // item carries a check mark is shown, in its compact or full form as the user left it.
 //
-// PENDING (layers, script and library palettes): a palette not built yet
-// is not made, and is skipped; start-up leaves its item without a check mark.
+// A palette that is not made is skipped; start-up leaves its item without a check mark.
 
 #include "app/Vorkanda.h"
 

@@ -8,29 +8,17 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "dxf/import/DXF_Import.h"
 #include "fileio/Module1_FileOpen.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/VectorShapes.h"
 #include "platform/ui/Ui.h"
 
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-
-namespace {
-
-// Reports that an opener of a subsystem not built yet was asked to open a file, as the opener
-// itself reports a failure: through the error logger, and then returns normally. The user reads
-// a plain message, not a crash report.
-void Signale_Ouverture_Impossible(const QString& tag, const vk::FileRef& file)
-{
-    const vk::NotAvailableException failure(
-        QStringLiteral("Opening files is not available yet: \"%1\" was not opened.").arg(file.NativePath()));
-    vk::reportError(&failure, tag);
-}
-
-} // namespace
 
 void Vorkanda::Services_Par_Defaut()
 {
@@ -39,11 +27,7 @@ void Vorkanda::Services_Par_Defaut()
     Service.Test_and_Open = &Module1::Test_and_Open;
     Service.Do_OpenFile = &Module1::Do_OpenFile;
     Service.Do_OpenVRKDFile = &Module1::Do_OpenVRKDFile;
-    // PENDING: the DXF/DWG import is built with its subsystem; until then it reports that the
-    // file cannot be opened.
-    Service.Do_Open_DWg_DXF_File = [](const vk::FileRef& file, const QString&) {
-        Signale_Ouverture_Impossible(QStringLiteral("Module1:Do_Open_DWg_DXF_File"), file);
-    };
+    Service.Do_Open_DWg_DXF_File = &DXF_Module::Do_Open_DWg_DXF_File;
 
     Service.Lit_Dessin
         = [](WDessin& window, const vk::FileRef& file) { return window.Open_File(file, false); };
@@ -53,10 +37,9 @@ void Vorkanda::Services_Par_Defaut()
     Service.Importe_PDF_Edite
         = [](WDessin& window, const vk::FileRef& file) { return window.ImportPDFtoEdit(file); };
 
-    // PENDING: the SVG reader that turns clipboard vector data into a picture with a group of
-    // vector shapes comes with the picture import; until then no clipboard picture has shapes.
-    Service.Lit_Image_Vectorielle = [](const QByteArray&) { return std::shared_ptr<vk::Picture>(); };
-    Service.A_Des_Formes = [](const std::shared_ptr<vk::Picture>& picture) { return picture != nullptr; };
+    Service.Lit_Image_Vectorielle = &vk::ReadSvgPicture;
+    Service.A_Des_Formes
+        = [](const std::shared_ptr<vk::Picture>& picture) { return picture != nullptr && picture->Objects != nullptr; };
 
     // The scratch drawing: hidden, filled from the picture, copied from and put away again,
     // without a question and whatever drawings are open.
@@ -66,6 +49,8 @@ void Vorkanda::Services_Par_Defaut()
         if (!scratch)
             return;
         scratch->ImportPicture(picture);
+        // The new objects join their layer's run, so that selecting everything reaches them.
+        scratch->Ordonne_Liste();
         scratch->Select_All();
         scratch->Liste_Copy();
         Module1::Abandonne_Fenetre_Dessin(scratch, previous);

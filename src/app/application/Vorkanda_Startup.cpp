@@ -5,15 +5,16 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/translation/Translation.h"
-#include "app/pending/Vorkanda_Pending_UserScripts.h"
+#include "scripting/TScript.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
 #include "common/ProjectPictures.h"
+#include "dialogs/document/WAbout.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
-#include "palettes/pending/Palettes_Pending_ComposedLines.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/UserFolders.h"
@@ -22,16 +23,13 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QEventLoop>
 #include <QFileOpenEvent>
 #include <QIcon>
-#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -50,24 +48,6 @@ protected:
             event->ignore();
     }
 };
-
-// PENDING: the about window comes with the small windows; until then the splash is a plain
-// window with the program's name and version that its timer closes.
-QDialog* Make_WAbout(int closeAfterMs)
-{
-    auto* about = new QDialog(nullptr, Qt::SplashScreen);
-    about->setWindowModality(Qt::ApplicationModal);
-    about->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(about);
-    layout->addWidget(new QLabel(QStringLiteral("Vorkanda %1").arg(Vorkanda::Version_Texte), about));
-    auto* timer1 = new QTimer(about);
-    timer1->setSingleShot(true);
-    timer1->setInterval(closeAfterMs);
-    QObject::connect(timer1, &QTimer::timeout, about,
-        [about] { vk::guardEvent(QStringLiteral("WAbout:Timer1"), [about] { about->close(); }); });
-    timer1->start();
-    return about;
-}
 
 // The program's icon at both resolutions.
 QIcon Icone_Programme()
@@ -233,10 +213,10 @@ void Vorkanda::Init_Prog()
 
         Cherche_Convertisseur();
 
-        // PENDING: the composed-line palette is made here once it exists; until then a palette
-        // already in its global is shown or hidden as its Window-menu item says.
-        if (Module1::Palette_ComposedLines)
-            Module1::Palette_ComposedLines->setVisible(Menus->WindowsComposedLines->isChecked());
+        // The composed-line palette comes last, once the styles are read: shown as its
+        // Window-menu item says.
+        Module1::Cree_Palette_ComposedLines(*this);
+        Module1::Montre_Palette(*Module1::Palette_ComposedLines, Menus->WindowsComposedLines->isChecked());
         Module1::Decoche_Palettes_Absentes(*this);
     }
     VK_CATCH("App1:Init_Prog")
@@ -244,17 +224,12 @@ void Vorkanda::Init_Prog()
 
 void Vorkanda::Montre_Splash()
 {
-    // A loop of our own rather than exec(): the timer may already have closed the window while
-    // it was being shown, and then there is nothing to wait for.
-    QPointer<QDialog> about = Make_WAbout(Duree_Splash);
-    WAbout = about.data();
-    QEventLoop wait;
-    connect(about, &QObject::destroyed, &wait, &QEventLoop::quit);
-    about->show();
-    if (about && about->isVisible())
-        wait.exec();
-    if (about)
-        about->deleteLater();
+    // The splash waits for its timer, or for a key or a click: Qt's own modal loop, whatever
+    // answers the program's questions. Its end hides the window; the timer closes it.
+    ::WAbout& about = ::WAbout::Instance();
+    about.Timer1.setPeriod(Duree_Splash);
+    about.Timer1.setRunMode(vk::Timer::Single);
+    about.exec();
 }
 
 void Vorkanda::Remplit_TextStyle()

@@ -7,7 +7,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/Ui.h"
 
@@ -67,8 +67,8 @@ void Vorkanda::DoConvert_Files()
     });
 
     DialogRead& progres = DialogRead::Instance();
-    progres.Title = Translation::dc_Convert();
-    progres.ProgressBar1.MaximumValue = 2 * nombre;
+    progres.setWindowTitle(Translation::dc_Convert());
+    progres.ProgressBar1.Set_MaximumValue(2 * nombre);
     progres.Show();
 
     int64_t convertis = 0;
@@ -80,8 +80,8 @@ void Vorkanda::DoConvert_Files()
             continue;
         if (Premiere_Ligne(element).compare(QStringLiteral("VRKD"), Qt::CaseInsensitive) != 0)
             continue;
-        progres.Label1.Text = element.Name();
-        progres.Label1.Refresh();
+        progres.Label1.setText(element.Name());
+        progres.Label1.update();
 
         bool ecrit = false;
         {
@@ -96,7 +96,7 @@ void Vorkanda::DoConvert_Files()
                 Nb_Dessins -= 1;
             });
             const bool lu = Service.Lit_Dessin(*fenetre, element);
-            progres.ProgressBar1.Value = 2 * convertis + 1;
+            progres.ProgressBar1.Set_Value(2 * convertis + 1);
             progres.ProgressBar1.Refresh();
             QCoreApplication::processEvents();
             ecrit = lu && Service.Exporte_DWG(*fenetre);
@@ -104,11 +104,11 @@ void Vorkanda::DoConvert_Files()
         if (!ecrit)
             continue;
         ++convertis;
-        progres.ProgressBar1.Value = 2 * convertis;
+        progres.ProgressBar1.Set_Value(2 * convertis);
         progres.ProgressBar1.Refresh();
         QCoreApplication::processEvents();
-        progres.Label2.Text = Texte_Convertis(convertis);
-        progres.Label2.Refresh();
+        progres.Label2.setText(Texte_Convertis(convertis));
+        progres.Label2.update();
     }
     progres.Close();
     Fl_ConvertingFiles = false;

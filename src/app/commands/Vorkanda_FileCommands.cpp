@@ -4,7 +4,7 @@
 #include "app/Vorkanda.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/WAbout.h"
 #include "dialogs/DialogFont.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -77,10 +77,9 @@ bool Vorkanda::_FileConvert_Action()
 // Each opening makes the window anew.
 bool Vorkanda::_AppleAbout_Action()
 {
-    WAbout_Fenetre::Disponible();
-    WAbout_Fenetre::Instance().ShowModal();
-    if (WAbout_Fenetre::Existe())
-        WAbout_Fenetre::Instance().Close();
+    ::WAbout::Instance().ShowModal();
+    if (::WAbout::Existe())
+        ::WAbout::Instance().Close();
     return true;
 }
 

@@ -33,8 +33,7 @@ bool Touche_Tenue(Touche touche)
     return touche == Touche::AltSeule ? vk::KeyboardState::AsyncAltKey() : Module1::Is_Option_Key();
 }
 
-// PENDING (layers, script, library and composed-line palettes): a palette
-// not built yet is not made; its item says so and its check mark stays off.
+// A palette that is not made: its item says so and its check mark stays off.
 QWidget& Fenetre(QWidget* palette, const QAction& item)
 {
     if (!palette)
@@ -112,13 +111,10 @@ bool Vorkanda::_WindowsLayers_Action()
 {
     Bascule b { Palette_Layers.get() };
     b.touche = Touche::AltSeule;
+    b.contenu = true;
     b.jumelle = Palette_LittleLayers.get();
     Bascule_Palette(
-        *Menus->WindowsLayers, b,
-        [this] {
-            if (DialogLayers_Update)
-                DialogLayers_Update();
-        },
+        *Menus->WindowsLayers, b, [] { Palette_Layers->Update(); },
         [] { Palette_Layers->Fl_minimize = false; });
     return true;
 }

@@ -6,7 +6,8 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "common/Module1_NewDrawing.h"
+#include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
@@ -51,7 +52,7 @@ auto Fin_Commande_PDF()
 void Affiche_Progression(DialogRead& progres)
 {
     progres.Show();
-    progres.ProgressBar1.Indeterminee = true;
+    progres.ProgressBar1.Set_Indeterminate(true);
     QCoreApplication::processEvents();
 }
 
@@ -93,12 +94,19 @@ bool Vorkanda::_FileExtractDF_Action()
             return true;
         const int64_t t0 = vk::Ticks();
         Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        const vk::Ref<WDessin> precedent = Dessin_Courant;
         Dernier_Dessin = Service.New_Dessin(true, false);
         DialogRead& progres = DialogRead::Instance();
-        progres.Label1.Text = Translation::dc_ExtractPDfprogress();
+        progres.Label1.setText(Translation::dc_ExtractPDfprogress());
         Affiche_Progression(progres);
         const int64_t lignes = Service.Importe_PDF_Edite(*Dernier_Dessin, fichier);
         progres.Close();
+        // A file that could not be read (already reported) or an import the user stopped leaves
+        // no drawing behind.
+        if (lignes < 0) {
+            Abandonne_Fenetre_Dessin(Dernier_Dessin, precedent);
+            return true;
+        }
         QCoreApplication::processEvents();
         const int64_t t1 = vk::Ticks();
         vk::ui().msgBox(Message_Extraction_PDF(Dernier_Dessin->Dim_Liste, lignes, t1 - t0));

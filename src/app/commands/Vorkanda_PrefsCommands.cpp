@@ -7,7 +7,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
-#include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
+#include "dialogs/preferences/DialogPrefNew.h"
 #include "drawing/WDessin.h"
 #include "palettes/Palettes_Toutes.h"
 #include "platform/base/Exceptions.h"

@@ -6,14 +6,15 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_DashAndArrowEditors.h"
-#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
-#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
-#include "dialogs/pending/Windows_Pending_ParallelPolygonNumberAngleWindows.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/construction/DialogConstrainAngles.h"
+#include "dialogs/patterns/DialogHachure.h"
+#include "dialogs/patterns/DialogPointille.h"
+#include "dialogs/selectfindpaste/DialogSelectSpecial.h"
+#include "dialogs/styles/DialogArrow.h"
+#include "dialogs/styles/DialogLineThickness.h"
 #include "drawing/WDessin.h"
-#include "palettes/text/Text_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/text/Text_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 using namespace Module1;
@@ -35,7 +36,6 @@ template <class Fenetre> void Edite_Table()
 
 void Edite_Liste(bool lignes)
 {
-    DialogLineThickness::Disponible();
     DialogLineThickness& fenetre = DialogLineThickness::Instance();
     fenetre.Fl_Is_Lines = lignes;
     if (Dessin_Courant)
@@ -127,7 +127,6 @@ bool Vorkanda::_EditTextures_Action()
 
 bool Vorkanda::_EditSelectSpecial_Action()
 {
-    DialogSelectSpecial::Disponible();
     if (!Dessin_Courant)
         return true;
     DialogSelectSpecial& fenetre = DialogSelectSpecial::Instance();
@@ -139,9 +138,9 @@ bool Vorkanda::_EditSelectSpecial_Action()
     Set_App_MouseCursor(QCursor(Qt::WaitCursor));
     Curseur_Affiche = -1;
     WDessin& dessin = *Dessin_Courant;
-    if (fenetre.Deselect_Before && dessin.NbSelected > 0)
+    if (fenetre.RadioButton6.isChecked() && dessin.NbSelected > 0)
         dessin.Deselect_All(true);
-    if (fenetre.With_Mouse) {
+    if (fenetre.RadioButton5.isChecked()) {
         // The window stays alive, hidden: the next mouse selection reads its criteria.
         dessin.Fl_SelectSpecial = true;
         Selectionne_Outil_Fleche();

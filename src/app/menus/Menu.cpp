@@ -229,10 +229,34 @@ Menu* ExistingMenuBar()
     return gMainMenuBar;
 }
 
+namespace {
+
+int gRefreshBatches = 0; // batches open now
+bool gRefreshHeld = false; // a refresh was asked for while one was open
+
+} // namespace
+
 void Menu_Refresh()
 {
+    if (gRefreshBatches > 0) {
+        gRefreshHeld = true;
+        return;
+    }
     if (gMainMenuBar != nullptr)
         vk::guardEvent(QStringLiteral("App1:MenuSelected"), [] { gMainMenuBar->Refresh(); });
+}
+
+Menu_RefreshBatch::Menu_RefreshBatch()
+{
+    ++gRefreshBatches;
+}
+
+Menu_RefreshBatch::~Menu_RefreshBatch()
+{
+    if (--gRefreshBatches == 0 && gRefreshHeld) {
+        gRefreshHeld = false;
+        Menu_Refresh();
+    }
 }
 
 QAction* Menu_Item(const QString& name)

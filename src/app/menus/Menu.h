@@ -76,6 +76,15 @@ Menu* ExistingMenuBar();
 // Brings the enabled states of the bar's items up to date; nothing without a menu bar. Errors
 // are reported under "App1:MenuSelected".
 void Menu_Refresh();
+// Held while one command changes the selection many times (a replacement in every text): the
+// refreshes asked for meanwhile become one, when the outermost batch ends.
+class Menu_RefreshBatch {
+public:
+    Menu_RefreshBatch();
+    ~Menu_RefreshBatch();
+    Menu_RefreshBatch(const Menu_RefreshBatch&) = delete;
+    Menu_RefreshBatch& operator=(const Menu_RefreshBatch&) = delete;
+};
 // The bar's item of that name, or null when the bar holds none. Throws NilObjectException when
 // there is no menu bar at all.
 QAction* Menu_Item(const QString& name);

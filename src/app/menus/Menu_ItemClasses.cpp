@@ -5,10 +5,11 @@
 #include "app/preferences/TFile.h"
 #include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NotAvailable.h"
+#include "dialogs/options/Dialog_NbFilesOpenR.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/text/Numbers.h"
 
 #include <QMenu>
 #include <QTextEdit>
@@ -121,8 +122,9 @@ bool MOpenRecent::Event_MenuItemSelected()
         } else if (mIndex == -2) {
             Module1::Efface_OpenRecent();
         } else if (mIndex == -3) {
-            // PENDING (small option windows): the number-of-files window.
-            Module1::Non_Disponible(text());
+            Dialog_NbFilesOpenR& window = Dialog_NbFilesOpenR::Instance();
+            window.TextField1.setText(vk::Str(Module1::Nb_Files_OpenRecent));
+            window.Show();
         }
     }
     VK_CATCH("MOpenRecent", true)

@@ -1,15 +1,16 @@
 #include "app/preferences/Module1_OpenRecent.h"
 
+#include "app/Vorkanda.h"
 #include "app/menus/Menu_ItemClasses.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/preferences/TFile.h"
 #include "app/translation/Translation.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
-#include "platform/text/Numbers.h"
 #include "platform/files/UserFolders.h"
+#include "platform/text/Numbers.h"
 
 #include <QMenu>
 
@@ -38,24 +39,6 @@ void Ajoute_Item(QMenu& menu, const QString& text, int64_t index, bool enabled =
 
 } // namespace
 
-QString TFile::Sans_Extension(const QString& name)
-{
-    if (name.endsWith(QStringLiteral(".vrkd")) || name.endsWith(QStringLiteral(".VRKD")))
-        return name.left(name.size() - 5);
-    return name;
-}
-
-void TFile::AffecteName(const vk::FileRef& file)
-{
-    TAbsolutePath = file.NativePath();
-    TDisplayName = Sans_Extension(file.DisplayName());
-}
-
-bool TFile::IsTheSame(const vk::FileRef& file) const
-{
-    return file.NativePath() == TAbsolutePath;
-}
-
 namespace Module1 {
 
 vk::FileRef Fichier_OpenRecent()
@@ -71,6 +54,8 @@ void Charge_OpenRecent()
 {
     try {
         const int64_t slots = std::clamp<int64_t>(Nb_Files_OpenRecent, 0, 50);
+        // The list becomes the file's (or the examples'): nothing of a list held before stays.
+        Tab_OpenRecent.RemoveAll();
         Tab_OpenRecent.ResizeTo(slots - 1);
         const vk::FileRef file = Fichier_OpenRecent();
         if (file.isValid() && file.Exists() && !file.IsFolder()) {
@@ -183,15 +168,16 @@ void Efface_OpenRecent()
 void Change_Nb_Files_OpenRecent(int64_t number)
 {
     Nb_Files_OpenRecent = std::clamp<int64_t>(number, 0, 50);
-    if (Tab_OpenRecent.LastIndex() < Nb_Files_OpenRecent) {
-        Tab_OpenRecent.ResizeTo(Nb_Files_OpenRecent - 1);
+    const int64_t N = Nb_Files_OpenRecent;
+    if (Tab_OpenRecent.LastIndex() < N) {
+        Tab_OpenRecent.ResizeTo(N - 1);
         return;
     }
-    int64_t entries = 0;
-    while (Occupe(entries))
-        ++entries;
-    if (Nb_Files_OpenRecent < entries) {
-        for (int64_t k = 0; k < entries - Nb_Files_OpenRecent; ++k)
+    // The items above the submenu's separator: its files, or the one "None" item.
+    const QMenu* submenu = App().Menus ? App().Menus->FileOpenR : nullptr;
+    const int64_t K = submenu != nullptr ? submenu->actions().size() - 3 : 0;
+    if (N < K) {
+        for (int64_t k = 0; k < K - N && Tab_OpenRecent.LastIndex() >= 0; ++k)
             Tab_OpenRecent.Remove(0);
         ConstrucMenu_OpenRecent();
     }

@@ -30,8 +30,10 @@ void ConstrucMenu_OpenRecent();
 // "Erase the menu": deletes the list file of the program's own folder, empties the list and
 // loads it again (which offers the example drawings).
 void Efface_OpenRecent();
-// A new number of files from the number-of-files window, kept within 0 to 50: more slots leave
-// the menu as it is; fewer drop the oldest entries and rebuild the menu.
+// A new number of files from the number-of-files window, kept within 0 to 50: a list of no more
+// slots is resized to exactly that many (the menu as it is); a longer one drops its oldest
+// entries while the submenu shows more items than the number (its files, or its "None" item),
+// and the submenu is then rebuilt.
 void Change_Nb_Files_OpenRecent(int64_t number);
 
 } // namespace Module1

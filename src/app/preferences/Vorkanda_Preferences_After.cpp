@@ -3,16 +3,14 @@
 
 #include "app/preferences/Vorkanda_Preferences.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "app/menus/Module1_FontMenu.h"
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "scripting/Command_Line.h"
-#include "app/pending/Vorkanda_Pending_LayersWindow.h"
-#include "app/pending/Vorkanda_Pending_SymbolLibrary.h"
+#include "app/menus/Module1_FontMenu.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "palettes/Palettes_Toutes.h"
+#include "scripting/Command_Line.h"
 
 #include "platform/base/ErrorGuard.h"
 
@@ -85,9 +83,12 @@ void Apres_Preferences(Vorkanda& app)
             Montre_Palette(Palette_Attir.get(), false);
             Montre_Palette(Palette_LittleAttir.get(), true);
         }
-        if (Coche(m.WindowsLayers) && Gbl_Data_Prefs->fl_auto_retractable)
-            Minimise_Layers();
-        Cree_Library(app);
+        // Self-collapsing palettes start with the compact layers window in place of the full one.
+        if (Coche(m.WindowsLayers) && Gbl_Data_Prefs->fl_auto_retractable && Palette_Layers) {
+            Palette_Layers->Fl_Ferme = true;
+            Palette_Layers->MinimizeDLayers();
+        }
+        Cree_Library();
         Montre_Palette(Palette_Library.get(), Coche(m.WindowsLibrary));
 
         Data_Prefs& p = *Gbl_Data_Prefs;

@@ -3,21 +3,23 @@
 
 #include "app/preferences/Vorkanda_Preferences.h"
 
+#include "app/Vorkanda.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "palettes/scripts/ScriptTools.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
+#include "platform/files/UserFolders.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
-#include "platform/files/UserFolders.h"
 
 #include <cmath>
 
@@ -166,10 +168,10 @@ void Ecrit_Dernieres_Sections(vk::LineWriter& out, const Vorkanda_MenuBar& menus
     out.WriteLine(Str(Left_ScriptTools));
     out.WriteLine(Str(Top_ScriptTools));
     out.WriteLine(Flag(menus.WindowScript && menus.WindowScript->isChecked()));
-    // PENDING (user scripts): an open script editor gives its current place; the editor is not
-    // built, so its last stored place is written.
-    out.WriteLine(Str(ScriptEdit_Left));
-    out.WriteLine(Str(ScriptEdit_Top));
+    // The editor in use gives its own place; otherwise the place it had when it last closed.
+    const bool editing = Palette_ScriptTools && Palette_ScriptTools->FlEditScrip && ::ScriptEdit::Existe();
+    out.WriteLine(Str(editing ? static_cast<int64_t>(Module1::ScriptEdit().x()) : ScriptEdit_Left));
+    out.WriteLine(Str(editing ? static_cast<int64_t>(Module1::ScriptEdit().y()) : ScriptEdit_Top));
     out.WriteLine(p.s_DFName);
     out.WriteLine(Str(p.s_DFSize) + SFlag(p.fl_DFBold) + SFlag(p.fl_DFItalic) + SFlag(p.fl_DFUnderline)
         + QStringLiteral(" ") + Str(p.s_DFOption2));

@@ -88,8 +88,10 @@ void Vorkanda::Init_Defaut()
         TypePTTA = 1;
         TextSizePTTA = 12;
 
+        // The list is the four defaults, also when the program starts again in one process.
+        Tab_ConstrainAngles.RemoveAll();
         for (double angle : { 0.0, 45.0, 90.0, 135.0 })
-            Tab_ConstrainAngles.Insert(Tab_ConstrainAngles.LastIndex() + 1, angle);
+            Tab_ConstrainAngles.Append(angle);
 
         Defauts::Remplit_Pointilles();
         Defauts::Remplit_Fleches();
@@ -102,6 +104,7 @@ void Vorkanda::Init_Defaut()
 
         Ep_Hatch_Texture = 0.25;
         Mode_Coupe = 3;
+        Fl_CutLines_Second = true;
         PasteSpecial_Option = 1;
         Gbl_Transparency = 0.9;
         Fl_LogSavedFiles = false;

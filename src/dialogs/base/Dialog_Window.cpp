@@ -64,7 +64,7 @@ QWidget* Dialog_Window::Control(const QString& name, int64_t index) const
 void Dialog_Window::missingControl(const QString& name, int64_t index) const
 {
     throw vk::NilObjectException(QStringLiteral("%1 has no control %2 of that kind")
-            .arg(objectName(), index < 0 ? name : ElementName(name, index)));
+                                     .arg(objectName(), index < 0 ? name : ElementName(name, index)));
 }
 
 void Dialog_Window::place_(QWidget& control, const QString& name, const QRect& place)
@@ -94,6 +94,15 @@ QWidget& Dialog_Window::MakePage(QTabWidget& panel, const QString& title)
     return *page;
 }
 
+void Dialog_Window::MoveControl(QWidget& control, int dx, int dy)
+{
+    control.move(control.pos() + QPoint(dx, dy));
+    for (auto& [inside, place] : mWindowPlaces) {
+        if (inside && (inside == &control || control.isAncestorOf(inside)))
+            place.translate(dx, dy);
+    }
+}
+
 void Dialog_Window::SetDefaultButton(QPushButton& button)
 {
     button.setDefault(true);
@@ -107,9 +116,19 @@ void Dialog_Window::SetCancelButton(QAbstractButton& button)
 void Dialog_Window::OnPressed(QAbstractButton& button, std::function<void()> handler)
 {
     const QString tag = objectName() + QLatin1Char(':') + button.objectName() + QStringLiteral("_Pressed");
-    connect(&button, &QAbstractButton::clicked, this, [tag, handler = std::move(handler)] {
-        vk::guardEvent(tag, handler);
-    });
+    connect(&button, &QAbstractButton::clicked, this,
+        [tag, handler = std::move(handler)] { vk::guardEvent(tag, handler); });
+}
+
+void Dialog_Window::OK_Annuler(QPushButton& ok, const QString& okText, std::function<void()> onOk,
+    QPushButton& cancel, const QString& cancelText, std::function<void()> onCancel)
+{
+    ok.setText(okText);
+    cancel.setText(cancelText);
+    SetDefaultButton(ok);
+    SetCancelButton(cancel);
+    OnPressed(ok, std::move(onOk));
+    OnPressed(cancel, std::move(onCancel));
 }
 
 void Dialog_Window::reject()

@@ -71,22 +71,31 @@ public:
 
 protected:
     // Makes a control of class C named `name` (an element of a control array when `index` is 0
-    // or more) at `place`, in window coordinates, inside `parent` (the window when null).
-    template <class C> C& Make(const QString& name, const QRect& place, QWidget* parent = nullptr,
-        int64_t index = -1)
+    // or more) at `place`, in window coordinates, inside `parent` (the window when null). C is
+    // constructed with its parent followed by `arguments` (a canvas's error tag, say).
+    template <class C, class... Arguments>
+    C& Make(const QString& name, const QRect& place, QWidget* parent = nullptr, int64_t index = -1,
+        Arguments&&... arguments)
     {
-        auto* control = new C(parent ? parent : this);
+        auto* control = new C(parent ? parent : this, std::forward<Arguments>(arguments)...);
         place_(*control, index < 0 ? name : ElementName(name, index), place);
         return *control;
     }
 
     // Adds a page to a tab panel; its controls are made with the page as parent.
     QWidget& MakePage(QTabWidget& panel, const QString& title);
+    // Moves a control made by Make by (dx, dy), with the controls inside it: their places in
+    // window coordinates move with it.
+    void MoveControl(QWidget& control, int dx, int dy);
 
     void SetDefaultButton(QPushButton& button);
     void SetCancelButton(QAbstractButton& button);
     // Runs `handler` when the user clicks `button`, through the error guard.
     void OnPressed(QAbstractButton& button, std::function<void()> handler);
+    // The two buttons that end the window: their captions, Return on `ok` and Escape on `cancel`,
+    // and what each does when pressed.
+    void OK_Annuler(QPushButton& ok, const QString& okText, std::function<void()> onOk, QPushButton& cancel,
+        const QString& cancelText, std::function<void()> onCancel);
 
     // The window's steps: after its controls are made (Instance runs it), each time it becomes
     // the active window, each time the mouse pointer comes into it, and once when it closes.

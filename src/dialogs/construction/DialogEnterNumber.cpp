@@ -2,12 +2,10 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Windows.h"
+#include "dialogs/construction/Dialog_Choice.h"
+#include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
-#include "platform/base/Exceptions.h"
 #include "platform/text/Numbers.h"
-
-#include <QPalette>
 
 DialogEnterNumber::DialogEnterNumber()
     : Dialog_Single(QStringLiteral("DialogEnterNumber"), QStringLiteral("Enter number"),
@@ -17,18 +15,12 @@ DialogEnterNumber::DialogEnterNumber()
     Label1.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // The field keeps black text on white in either appearance; the prompt takes the window's
     // text colour, so that it stays readable on a dark window.
-    QPalette field = EditField1.palette();
-    field.setColor(QPalette::Base, Qt::white);
-    field.setColor(QPalette::Text, Qt::black);
-    EditField1.setPalette(field);
-    PushButton1.setText(Translation::dc_OKButton());
-    PushButton2.setText(Translation::dc_CancelButton());
-    SetDefaultButton(PushButton1);
-    SetCancelButton(PushButton2);
+    Champ_Noir_Sur_Blanc(EditField1);
+    OK_Annuler(
+        PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
+        Translation::dc_CancelButton(), [this] { PushButton2_Pressed(); });
     setTabOrder(&PushButton1, &PushButton2);
     setTabOrder(&PushButton2, &EditField1);
-    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
-    OnPressed(PushButton2, [this] { PushButton2_Pressed(); });
 }
 
 int64_t DialogEnterNumber::Value() const
@@ -38,11 +30,7 @@ int64_t DialogEnterNumber::Value() const
 
 void DialogEnterNumber::Event_Opening()
 {
-    try {
-        Module1::Move_Dialog_OnScreen(*this);
-    } catch (const vk::NilObjectException&) {
-        // Without the tools palette the window stays where the system puts it.
-    }
+    Place_Pres_Des_Outils(*this);
     if (Module1::Dessin_Courant)
         EditField1.setText(vk::Str(Module1::Dessin_Courant->regPoly_nbSides));
     EditField1.selectAll();

@@ -2,9 +2,10 @@
 
 // The Parallels window: how many parallels the Parallels command makes on each side of every
 // selected object ("Parallel in / left", "Parallel out / right"), at which spacing, and whether
-// they go to the active layer. It keeps no value of its own: each time it becomes the active
-// window it fills its controls from the parallel settings of Module1 and the front drawing's unit,
-// and OK writes the settings back; the opener reads IsOK and closes it.
+// they go to the active layer. It keeps no value of its own: when it first becomes the active
+// window it fills its controls from the parallel settings of Module1 and the front drawing's unit
+// (coming back to it from another program keeps what was typed), and OK writes the settings
+// back; the opener reads IsOK and closes it.
 //
 // OK first unticks a side whose count times spacing reads as 0; a side that is not ticked stores
 // the count 0. Counts are the typed numbers cut toward zero (a text that is no whole number a
@@ -49,4 +50,7 @@ public:
 protected:
     void Event_Activate() override;
     void enterEvent(QEnterEvent* event) override;
+
+private:
+    bool mRempli = false;
 };

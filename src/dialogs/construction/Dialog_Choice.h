@@ -7,11 +7,26 @@
 
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 
 #include <QCursor>
 #include <QPushButton>
+
+#include <functional>
+#include <utility>
+
+// Places an option window beside the tools palette, as the tool-option windows open; without the
+// palette the window stays where the system puts it.
+inline void Place_Pres_Des_Outils(QWidget& window)
+{
+    try {
+        Module1::Move_Dialog_OnScreen(window);
+    } catch (const vk::NilObjectException&) {
+    }
+}
 
 template <class W> class Dialog_Choice : public Dialog_Single<W> {
 public:
@@ -29,15 +44,19 @@ public:
     }
 
 protected:
-    // Makes the two buttons OK and Cancel, with their captions and keys.
-    void OkCancel(QPushButton& ok, const QString& okText, QPushButton& cancel, const QString& cancelText)
+    // Makes the two buttons OK and Cancel, with their captions and keys; `confirm`, when given,
+    // writes what the window sets before OK ends it.
+    void OkCancel(QPushButton& ok, const QString& okText, QPushButton& cancel, const QString& cancelText,
+        std::function<void()> confirm = {})
     {
-        ok.setText(okText);
-        cancel.setText(cancelText);
-        this->SetDefaultButton(ok);
-        this->SetCancelButton(cancel);
-        this->OnPressed(ok, [this] { PushButton1_Pressed(); });
-        this->OnPressed(cancel, [this] { PushButton2_Pressed(); });
+        this->OK_Annuler(
+            ok, okText,
+            [this, confirm = std::move(confirm)] {
+                if (confirm)
+                    confirm();
+                PushButton1_Pressed();
+            },
+            cancel, cancelText, [this] { PushButton2_Pressed(); });
     }
 
     void enterEvent(QEnterEvent* event) override

@@ -18,12 +18,9 @@ DialogScale::DialogScale()
     Champ_Noir_Sur_Blanc(EditField2);
     CheckBox1.setText(Translation::dc_Scaletextsize());
     CheckBox2.setText(Translation::dc_ScaleArrows());
-    PushButton1.setText(Translation::dc_OKButton());
-    PushButton2.setText(Translation::dc_CancelButton());
-    SetDefaultButton(PushButton1);
-    SetCancelButton(PushButton2);
-    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
-    OnPressed(PushButton2, [this] { Dialog_Choice::PushButton2_Pressed(); });
+    OK_Annuler(
+        PushButton1, Translation::dc_OKButton(), [this] { PushButton1_Pressed(); }, PushButton2,
+        Translation::dc_CancelButton(), [this] { Dialog_Choice::PushButton2_Pressed(); });
     // X is copied into Y as it changes, also when the window itself sets it.
     connect(&EditField1, &QLineEdit::textChanged, this, [this](const QString& text) {
         vk::guardEvent(

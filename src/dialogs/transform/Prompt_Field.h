@@ -1,8 +1,9 @@
 #pragma once
 
 // What the transformation prompts' text fields share: black text on white in either appearance,
-// so that a typed value stays readable on a dark window.
+// so that a typed value stays readable on a dark window; and their labels' black text.
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
@@ -12,4 +13,11 @@ inline void Champ_Noir_Sur_Blanc(QLineEdit& field)
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     field.setPalette(palette);
+}
+
+inline void Etiquette_Noire(QLabel& label)
+{
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label.setPalette(palette);
 }

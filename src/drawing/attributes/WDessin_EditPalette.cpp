@@ -3,44 +3,71 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Bezier.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
-// The shown object reads the row fields back when one holds text, shows its new values in the
-// palette at once, and takes an undo snapshot; otherwise a scale that the user typed goes to
-// every selected object. The row fields are emptied afterwards; the scale field keeps the scale.
+#include <cmath>
+
+// The shown object reads the value fields back, with every other selected object of its kind (a
+// Bezier curve, whose points are its own, alone), shows its new values in the palette at once and
+// takes an undo snapshot unless a tool is in the middle of its clicks; otherwise a scale that the
+// user typed goes to every selected object, as one undo step. Values typed while a click-click
+// tool waits for its second click end that tool's step. The value fields are emptied afterwards;
+// the scale field keeps the scale.
 void WDessin::Lit_Donnees_EditPalette()
 {
     try {
+        Module1::Curseur_Affiche = -1;
         Edit_Palette& palette = *Module1::Palette_Edit;
         Data_Prefs& prefs = *w_Data_Prefs;
-        QString scaleText = palette.EditField8.Text;
-        if (vk::Val(scaleText) == 0)
-            scaleText = vk::Str(prefs.echelle);
-        prefs.echelle = vk::Val(scaleText);
+        // The scale field is read in one way only, so that the scale written back reads the same.
+        const double typedScale = vk::Val(palette.EditField8.Text);
+        if (typedScale != 0 && std::isfinite(typedScale))
+            prefs.echelle = typedScale;
         double scaleFactor = 1;
         double unitFactor = 1;
         Module1::Calcul_Coef_Unite(scaleFactor, unitFactor, prefs.unite, prefs.echelle, true);
 
         // Text typed while nothing is shown has no object to go to.
         const bool shown = Num_Displayed >= 1 && Num_Displayed <= NbSelected;
-        if (shown && palette.Donnees_True()) {
-            Objet_Dessin& object = *Liste_Objet(Liste_Selected(Num_Displayed));
-            object.Lit_Data_EditPalet(
-                scaleFactor, unitFactor, dx_origine, dy_origine, prefs.fl_invert_Y_axis, prefs.unite);
-            object.Min_Max();
-            // The scale it gives back is not taken: the drawing's scale is the one read above.
-            object.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-                dx_origine, dy_origine, prefs.fl_invert_Y_axis);
-            if (MMouseDown == 0)
-                Empile_Undo();
+        if (palette.Donnees_True()) {
+            if (shown) {
+                const std::shared_ptr<Objet_Dessin> D = Liste_Objet(Liste_Selected(Num_Displayed));
+                const auto lit = [&](Objet_Dessin& o) {
+                    o.Lit_Data_EditPalet(
+                        scaleFactor, unitFactor, dx_origine, dy_origine, prefs.fl_invert_Y_axis, prefs.unite);
+                    o.Min_Max();
+                    if (o.A_Des_Rares())
+                        o.Rares_Ecrits().baseX0 = -1;
+                };
+                if (std::dynamic_pointer_cast<Objet_Bezier>(D)) {
+                    lit(*D);
+                } else {
+                    const QString kind = Return_Type_Objet(D);
+                    for (int64_t i = 1; i <= NbSelected; ++i) {
+                        const std::shared_ptr<Objet_Dessin> o = Liste_Objet(Liste_Selected(i));
+                        if (Return_Type_Objet(o) == kind)
+                            lit(*o);
+                    }
+                }
+                // The scale it gives back is not taken: the drawing's scale is the one read above.
+                D->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
+                    dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                if (MMouseDown == 0)
+                    Empile_Undo();
+            }
         } else if (palette.Fl_Echelle_Change) {
             for (int64_t i = 1; i <= NbSelected; ++i)
                 Liste_Objet(Liste_Selected(i))->Ech_Obj = prefs.echelle;
+            // A new scale is a change of the drawing like any other: it is recorded.
+            if (NbSelected > 0 && MMouseDown == 0)
+                Empile_Undo();
         }
         palette.Fl_Echelle_Change = false;
         for (cTextField_w_Drop* f : { &palette.EditField1, &palette.EditField2, &palette.EditField3,
@@ -48,6 +75,11 @@ void WDessin::Lit_Donnees_EditPalette()
                  &palette.EditField9, &palette.EditField10 })
             f->Text.clear();
         Update_Mouse_Cursor();
+        if (MMouseDown == 1) {
+            // The values stand for the tool's second click.
+            MMouseDown = 2;
+            DoMouseUp(0, 0);
+        }
     }
     VK_CATCH("WDessin:Lit_Donnees_EditPalette")
 }

@@ -13,7 +13,7 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
+#include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
@@ -94,9 +94,13 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
 {
     try {
         // A context-menu press: the framework shows the surface's menu. Inside an open
-        // sequence the same press is an ordinary one.
+        // sequence the same press is an ordinary one. A chain of dimensions leaves no press
+        // open between its links, and a press with Control is the one that ends it, so there
+        // Control does not ask for the menu (the right button still does).
+        const bool chainOpen = Fl_CoteM && !Fl_CoteS;
         if (MMouseDown == 0
-            && (vk::Keyboard::AsyncControlKey() || (control != nullptr && control->IsContextualClick())))
+            && ((vk::Keyboard::AsyncControlKey() && !chainOpen)
+                || (control != nullptr && control->IsContextualClick())))
             return false;
 
         Fl_KeyOptionDown = Module1::Is_Option_Key();
@@ -194,7 +198,7 @@ bool WDessin::Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y)
             MMouseDown = 0;
             Update_Mouse_Cursor();
             // With "Again" the window completes the copy before it comes back.
-            if (DialogMove::Existe() && DialogMove::Instance().CheckBox3.Value) {
+            if (DialogMove::Existe() && DialogMove::Instance().CheckBox3.isChecked()) {
                 DoMove();
             } else {
                 Fl_DuplicCircular = false;

@@ -23,7 +23,8 @@ void WDessin::DoConverttoSpline(bool finish)
                 continue;
             const Conversion::Nombre_Saisi asked = Conversion::Demande_Nombre(
                 Translation::dc_ConverttoSpline(), Translation::dc_nbSegments(), vk::Str(nbSeg));
-            if (asked.refused)
+            // Cancel ends the command: nothing is converted and the count stays as it was.
+            if (asked.refused || !asked.ok)
                 return;
             nbSeg = asked.value;
             break;

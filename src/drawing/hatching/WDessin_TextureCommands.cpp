@@ -4,12 +4,14 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
+#include "dialogs/patterns/DialogHachure.h"
+#include "dialogs/patterns/DialogTexture.h"
+#include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "app/menus/Vorkanda_MenuBar.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -101,10 +103,18 @@ void WDessin::DoHachure()
             return;
         }
         sablier();
-        Hachure_Objets(choix.Angle1, choix.Space1, choix.Space2, choix.Angle2, choix.Space3, choix.Space4, 0, 0);
+        // The window is closed before the hatching, which may fail: the next command opens a
+        // new one.
+        const double angle1 = choix.Angle1;
+        const double space1 = choix.Space1;
+        const double space2 = choix.Space2;
+        const double angle2 = choix.Angle2;
+        const double space3 = choix.Space3;
+        const double space4 = choix.Space4;
+        choix.Close();
+        Hachure_Objets(angle1, space1, space2, angle2, space3, space4, 0, 0);
         // The values of the last new object only while the Edit palette is shown.
         termine(*this, Num_Displayed, avant, WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit));
-        choix.Close();
     }
     VK_CATCH("WDessin:DoHachure")
 }
@@ -114,6 +124,9 @@ void WDessin::Dialog_Textures()
     DialogTexture::Disponible();
     try {
         Module1::Fl_Edit_Table = false;
+        // The window stores the width as it is typed; a fill takes the width from before the
+        // window when the field holds no width above 0.
+        const double largeurAvant = Module1::Ep_Hatch_Texture;
         DialogTexture& choix = DialogTexture::Instance();
         choix.ShowModal();
         if (!choix.IsOK) {
@@ -122,17 +135,16 @@ void WDessin::Dialog_Textures()
         }
         sablier();
         const int64_t index = choix.STex;
-        double scale = vk::Val(choix.TextField1.Text);
+        // Read as the window shows and reads them, in the user's notation.
+        double scale = Motifs::Lit_Nombre(choix.TextField1.text());
         if (!(scale > 0))
             scale = 1;
-        // A width that is no positive number keeps the current one.
-        const double largeur = vk::Val(choix.EditField4.Text);
-        if (largeur > 0 && std::isfinite(largeur))
-            Module1::Ep_Hatch_Texture = largeur;
+        const double largeur = Motifs::Lit_Nombre(choix.EditField4.text());
+        Module1::Ep_Hatch_Texture = largeur > 0 ? largeur : largeurAvant;
+        choix.Close();
         const int64_t avant = Dim_Liste;
         DoTexture(Module1::Tab_Textures(index), scale);
         termine(*this, Num_Displayed, avant, true);
-        choix.Close();
     }
     VK_CATCH("WDessin:Dialog_Textures")
 }

@@ -1,16 +1,18 @@
-// The texture fill: the closed outlines formed by the selected objects are filled with a texture,
-// one new texture object per outermost outline, the other outlines of the selection cut out of
-// it as holes. Lines are joined into outlines (end to end by the polygon conversion, then ends
-// less than 2 drawing units apart); ovals serve as they stand; texts, pictures and texture objects
-// take no part. The selected objects are left unchanged.
+// The texture and hatch fills: the closed outlines formed by the selected objects are filled with
+// a texture or a hatch, one new texture object per outermost outline, the other outlines of the selection cut
+// out of it as holes. Lines are joined into outlines (end to end by the polygon conversion, then ends less
+// than 2 drawing units apart); ovals serve as they stand; texts, pictures and texture objects take no part.
+// The selected objects are left unchanged.
 
 #include "drawing/WDessin.h"
+#include "drawing/hatching/Remplissage_Regions.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "geometry/containment/Geometrie_Inside.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
+#include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
@@ -109,81 +111,89 @@ void joint(vk::Array<std::shared_ptr<Objet_Dessin>>& liste, int64_t premier)
 
 } // namespace
 
-void WDessin::DoTexture(const std::shared_ptr<TTexture>& texture, double scale)
+void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
 {
-    const int64_t E = Dim_Liste;
+    const int64_t E = w.Dim_Liste;
     std::vector<int64_t> candidats;
-    const auto videSelection = [this] {
-        NbSelected = 0;
-        Liste_Selected.ResizeTo(0);
+    const auto videSelection = [&w] {
+        w.NbSelected = 0;
+        w.Liste_Selected.ResizeTo(0);
     };
     Module1::Tab_Texture_X.RemoveAll();
     Module1::Tab_Texture_Y.RemoveAll();
     try {
         // 1. The outline material: copies of the lines, the lines traced along other outlines.
-        for (int64_t i = NbSelected; i >= 1; --i) {
-            const int64_t index = Liste_Selected(i);
-            const std::shared_ptr<Objet_Dessin> objet = Liste_Objet(index);
+        for (int64_t i = w.NbSelected; i >= 1; --i) {
+            const int64_t index = w.Liste_Selected(i);
+            const std::shared_ptr<Objet_Dessin> objet = w.Liste_Objet(index);
             objet->isSelected = false;
             if (std::dynamic_pointer_cast<Objet_Line>(objet))
-                Clone_Objet(index, -1);
-            else if (std::dynamic_pointer_cast<Objet_String>(objet) || std::dynamic_pointer_cast<Objet_Texture>(objet)
+                w.Clone_Objet(index, -1);
+            else if (std::dynamic_pointer_cast<Objet_String>(objet)
+                || std::dynamic_pointer_cast<Objet_Texture>(objet)
                 || std::dynamic_pointer_cast<Objet_Picture>(objet))
                 continue;
             else if (std::dynamic_pointer_cast<Objet_Oval>(objet))
                 candidats.push_back(index);
             else
-                DoConvertObjectToLines(index);
+                w.DoConvertObjectToLines(index);
         }
         // 2. and 3. The material selected, lines meeting end to end joined into polygons.
         videSelection();
-        for (int64_t i = E + 1; i <= Dim_Liste; ++i) {
-            Liste_Objet(i)->isSelected = true;
-            Liste_Objet(i)->isGrouped = false;
-            NbSelected += 1;
-            Liste_Selected.Append(i);
+        for (int64_t i = E + 1; i <= w.Dim_Liste; ++i) {
+            w.Liste_Objet(i)->isSelected = true;
+            w.Liste_Objet(i)->isGrouped = false;
+            w.NbSelected += 1;
+            w.Liste_Selected.Append(i);
         }
-        DoConverttoPolygon(true, false);
+        w.DoConverttoPolygon(true, false);
         // 4. Pieces whose ends nearly meet.
-        joint(Liste_Objet, E + 1);
+        joint(w.Liste_Objet, E + 1);
         // 5. The candidates: the ovals, then the joined outlines.
-        Dim_Liste = Liste_Objet.LastIndex();
-        const int64_t K = Dim_Liste;
-        for (int64_t i = 1; i <= NbSelected; ++i) {
-            if (Liste_Selected(i) <= Liste_Objet.LastIndex())
-                Liste_Objet(Liste_Selected(i))->isSelected = false;
+        w.Dim_Liste = w.Liste_Objet.LastIndex();
+        const int64_t K = w.Dim_Liste;
+        for (int64_t i = 1; i <= w.NbSelected; ++i) {
+            if (w.Liste_Selected(i) <= w.Liste_Objet.LastIndex())
+                w.Liste_Objet(w.Liste_Selected(i))->isSelected = false;
         }
         videSelection();
         for (int64_t i = E + 1; i <= K; ++i) {
-            if (!std::dynamic_pointer_cast<Objet_Line>(Liste_Objet(i)))
+            if (!std::dynamic_pointer_cast<Objet_Line>(w.Liste_Objet(i)))
                 candidats.push_back(i);
         }
         // 6. Each outermost outline filled, every other one cut out of it.
         for (const int64_t c : candidats) {
             videSelection();
-            const std::shared_ptr<Objet_Dessin> C = Liste_Objet(c);
-            const double xmin = C->Min_x, ymin = C->Min_y, xmax = C->Max_x, ymax = C->Max_y;
+            const std::shared_ptr<Objet_Dessin> C = w.Liste_Objet(c);
+            Remplissage::Boite boite { C->Min_x, C->Min_y, C->Max_x, C->Max_y };
+            if (const auto arc = std::dynamic_pointer_cast<Objet_Arc>(C)) {
+                // An arc is filled over the box of its whole ellipse.
+                boite = { arc->LPointsX(0) - arc->LPointsX(1), arc->LPointsY(0) - arc->LPointsY(2),
+                    arc->LPointsX(0) + arc->LPointsX(1), arc->LPointsY(0) + arc->LPointsY(2) };
+            }
             bool dedans = false;
             for (const int64_t o : candidats) {
                 if (o == c)
                     continue;
-                const std::shared_ptr<Objet_Dessin> O = Liste_Objet(o);
+                const std::shared_ptr<Objet_Dessin> O = w.Liste_Objet(o);
+                const auto arc = std::dynamic_pointer_cast<Objet_Arc>(O);
                 if ((std::dynamic_pointer_cast<Objet_Oval>(O) && Geometrie::Objet_In_Oval(C, O))
-                    || (std::dynamic_pointer_cast<Objet_Polygon>(O) && Geometrie::Objet_In_Polygon(C, O))) {
+                    || (std::dynamic_pointer_cast<Objet_Polygon>(O) && Geometrie::Objet_In_Polygon(C, O))
+                    || (arc && Geometrie::Objet_In_Arc(C, arc))) {
                     dedans = true;
                     break;
                 }
             }
             if (!dedans) {
-                Texture_Rect(xmin, ymin, xmax, ymax, texture, scale, c);
+                remplit(c, boite);
                 for (const int64_t o : candidats) {
                     if (o == c)
                         continue;
-                    Liste_Objet(o)->isSelected = true;
-                    NbSelected = 1;
-                    Liste_Selected.ResizeTo(1);
-                    Liste_Selected(1) = o;
-                    CutTexturewithRO(true, false);
+                    w.Liste_Objet(o)->isSelected = true;
+                    w.NbSelected = 1;
+                    w.Liste_Selected.ResizeTo(1);
+                    w.Liste_Selected(1) = o;
+                    w.CutTexturewithRO(true, false);
                 }
             }
             if (Module1::Tab_Texture_X.LastIndex() >= 1) {
@@ -192,41 +202,52 @@ void WDessin::DoTexture(const std::shared_ptr<TTexture>& texture, double scale)
                 motif->Tabx = Module1::Tab_Texture_X.Clone();
                 motif->Taby = Module1::Tab_Texture_Y.Clone();
                 motif->Ep_Trait = Module1::Ep_Hatch_Texture;
-                motif->Ech_Obj = w_Data_Prefs->echelle;
-                motif->Num_Layer = Actif_Layer;
-                const Layer& couche = *Tab_Layers(Actif_Layer);
+                motif->Ech_Obj = w.w_Data_Prefs->echelle;
+                motif->Num_Layer = w.Actif_Layer;
+                const Layer& couche = *w.Tab_Layers(w.Actif_Layer);
                 if (couche.Fl_Color) {
                     // The layer's colour, its text too when it is a custom one.
                     motif->CLine = couche.Couleur;
                     if (couche.Couleur < 0)
                         motif->Rares_Ecrits().hexColorLine = couche.hexCouleur;
                 }
-                Dim_Liste += 1;
-                Liste_Objet.ResizeTo(Dim_Liste);
-                Liste_Objet(Dim_Liste) = motif;
+                w.Dim_Liste += 1;
+                w.Liste_Objet.ResizeTo(w.Dim_Liste);
+                w.Liste_Objet(w.Dim_Liste) = motif;
                 motif->Min_Max();
             }
             Module1::Tab_Texture_X.RemoveAll();
             Module1::Tab_Texture_Y.RemoveAll();
         }
         // 7. The temporary material goes; the texture objects follow the drawing's own objects.
-        for (int64_t i = 1; i <= Dim_Liste; ++i)
-            Liste_Objet(i)->isSelected = false;
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            w.Liste_Objet(i)->isSelected = false;
         videSelection();
         for (int64_t i = K; i > E; --i) {
-            Liste_Objet.Remove(i);
-            Dim_Liste -= 1;
+            w.Liste_Objet.Remove(i);
+            w.Dim_Liste -= 1;
         }
-    } catch (const std::exception& e) {
+    } catch (...) {
         // Nothing of an interrupted fill stays: the drawing is as it was before the command.
-        Liste_Objet.ResizeTo(E);
-        Dim_Liste = E;
-        for (int64_t i = 1; i <= Dim_Liste; ++i)
-            Liste_Objet(i)->isSelected = false;
+        w.Liste_Objet.ResizeTo(E);
+        w.Dim_Liste = E;
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            w.Liste_Objet(i)->isSelected = false;
         videSelection();
         Module1::Tab_Texture_X.RemoveAll();
         Module1::Tab_Texture_Y.RemoveAll();
         Geometrie::TabEquaDroite.ResizeTo(-1);
+        throw;
+    }
+}
+
+void WDessin::DoTexture(const std::shared_ptr<TTexture>& texture, double scale)
+{
+    try {
+        Remplissage::Regions(*this, [&](int64_t region, const Remplissage::Boite& b) {
+            Texture_Rect(b.xmin, b.ymin, b.xmax, b.ymax, texture, scale, region);
+        });
+    } catch (const std::exception& e) {
         vk::reportError(&e, QStringLiteral("WDessin:DoTextures"));
     }
 }

@@ -8,10 +8,13 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
-#include "palettes/pending/Palettes_Pending_LayersWindow.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/LittleDialogLayers.h"
+
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
+#include <QComboBox>
 
 #include <QKeySequence>
 #include <QMenu>
@@ -101,7 +104,7 @@ bool Menu_LayersLayout::Event_MenuItemSelected()
     if (front.WindowsLayers()->isChecked() && Module1::Palette_Layers
         && !Module1::Palette_Layers->Fl_ColorPalette) {
         Module1::Palette_Layers->Affiche_Layers_Layout(t);
-        Module1::Palette_Layers->PopupMenu1.ListIndex = t;
+        Module1::Palette_Layers->PopupMenu1()->setCurrentIndex(static_cast<int>(t));
     }
     return false;
 }

@@ -7,9 +7,12 @@
 
 #include "app/translation/Translation.h"
 #include "model/layers/Layout.h"
-#include "palettes/pending/Palettes_Pending_LayersWindow.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/LittleDialogLayers.h"
+
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
+#include <QComboBox>
 
 #include <QAction>
 
@@ -118,7 +121,7 @@ bool WDessin::Canvas1_ContextualMenuItemSelected(vk::Canvas*, QAction* item)
             Update_Activ_Layout(i);
             if (WindowsLayers()->isChecked() && !Module1::Palette_Layers->Fl_ColorPalette) {
                 Module1::Palette_Layers->Affiche_Layers_Layout(i);
-                Module1::Palette_Layers->PopupMenu1.ListIndex = i;
+                Module1::Palette_Layers->PopupMenu1()->setCurrentIndex(static_cast<int>(i));
             }
             break;
         }

@@ -6,8 +6,8 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_DxfDwgExport.h"
-#include "fileio/pending/FileIO_Pending_DxfDwgExport.h"
+#include "dxf/export/DXF_ExportCommands.h"
+#include "dxf/export/DXF_Writer.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
@@ -103,7 +103,6 @@ bool WDessin::_SaveasOther_Action()
 bool WDessin::_SaveasDXFfile_Action()
 {
     try {
-        DXF_Module::DXF_Disponible();
         QString chosen;
         {
             Module1::Fl_PaletteFocus = false;
@@ -115,14 +114,7 @@ bool WDessin::_SaveasDXFfile_Action()
         const auto cursor = qScopeGuard([this] { Update_Mouse_Cursor(); });
         if (chosen.isEmpty())
             return true;
-        if (AllLayers_are_visible()) {
-            DXF_Module::DXF_AllLayers = true;
-        } else {
-            OptionsDXF_Write& scope = OptionsDXF_Write::Instance();
-            scope.ShowModal();
-            DXF_Module::DXF_AllLayers = scope.All_Layers.Value;
-            scope.Close();
-        }
+        DXF_Module::Ask_Export_Scope(*this, true);
         DXF_Module::DXF_Write_File(*this, vk::FileRef(chosen));
         return true;
     }

@@ -1,13 +1,15 @@
-// File > Import a picture: the chosen picture becomes one picture object, stored in the drawing
-// file or referenced by its path, placed at the end of the active layer's objects and selected.
-// A PDF file keeps its bytes with the picture object. Cancelling changes nothing, not even the
-// undo history; a file that is no picture is reported.
+// File > Import a picture: a vector picture (an SVG file) becomes drawing objects (ImportPicture);
+// a bitmap becomes one picture object, stored in the drawing file or referenced by its path. The
+// new objects go to the end of the active layer's objects and are selected. A PDF file keeps its
+// bytes with the picture object. Cancelling changes nothing, not even the undo history; a file
+// that is no picture is reported, and a vector picture of which nothing could be imported leaves
+// the history alone too.
 
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialImportPicture.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -15,6 +17,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/VectorShapes.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -28,7 +31,7 @@ namespace {
 const vk::FileFilter pictureFiles { QStringLiteral("image"),
     { QStringLiteral("jpe"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("gif"),
         QStringLiteral("pict"), QStringLiteral("pic"), QStringLiteral("pct"), QStringLiteral("bmp"),
-        QStringLiteral("png"), QStringLiteral("pdf") } };
+        QStringLiteral("png"), QStringLiteral("pdf"), QStringLiteral("svg") } };
 
 } // namespace
 
@@ -91,7 +94,14 @@ bool WDessin::_FileImportPicture_Action()
             if (pdf.open(QIODevice::ReadOnly))
                 pdfBytes = pdf.readAll();
         }
-        const std::shared_ptr<vk::Picture> picture = vk::Picture::Open(path);
+        std::shared_ptr<vk::Picture> picture;
+        if (file.Extension().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
+            QFile svg(path);
+            if (svg.open(QIODevice::ReadOnly))
+                picture = vk::ReadSvgPicture(svg.readAll());
+        } else {
+            picture = vk::Picture::Open(path);
+        }
         if (!picture) {
             vk::ui().msgBox(
                 QStringLiteral("The file \"%1\" could not be opened as a picture.").arg(file.Name()));
@@ -100,8 +110,18 @@ bool WDessin::_FileImportPicture_Action()
         }
         Deselect_All(true);
 
+        if (picture->Objects) {
+            ImportPicture(picture);
+            if (NbSelected == 0) {
+                Update_Mouse_Cursor();
+                return true;
+            }
+            Range_Et_Montre_Importes();
+            return true;
+        }
+
         DialImportPicture& question = DialImportPicture::Instance();
-        question.Label5.Text = QString::number(Taille_Picture_Ko(*picture));
+        question.Label5.setText(QString::number(Taille_Picture_Ko(*picture)));
         question.ShowModal();
         const bool byReference = question.Fl_ByRef;
         question.Close();
@@ -118,21 +138,28 @@ bool WDessin::_FileImportPicture_Action()
         Liste_Selected(NbSelected) = Dim_Liste;
         Liste_Objet(Dim_Liste)->isSelected = true;
 
-        Range_Nouveaux_Dans_Layer_Actif();
-
-        Redraw_Selected();
-        Expand_Attribut_and_Edit_Palette();
-        const Data_Prefs& prefs = *w_Data_Prefs;
-        w_Data_Prefs->echelle
-            = Liste_Objet(Liste_Selected(1))
-                  ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
-                      prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
-        Num_Displayed = 1;
-        if (Module1::Palette_Edit)
-            Module1::Palette_Edit->Update_NbSelected(1, NbSelected);
-        Update_Mouse_Cursor();
-        Empile_Undo();
+        Range_Et_Montre_Importes();
         return true;
     }
     VK_CATCH("WDessin:FileImportPicture", false)
+}
+
+// Files the imported objects, the selection, in the active layer, shows them in the palettes and
+// takes the undo state.
+void WDessin::Range_Et_Montre_Importes()
+{
+    Range_Nouveaux_Dans_Layer_Actif();
+
+    Redraw_Selected();
+    Expand_Attribut_and_Edit_Palette();
+    const Data_Prefs& prefs = *w_Data_Prefs;
+    w_Data_Prefs->echelle
+        = Liste_Objet(Liste_Selected(1))
+              ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)), prefs.nb_virgule,
+                  dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Num_Displayed = 1;
+    if (Module1::Palette_Edit)
+        Module1::Palette_Edit->Update_NbSelected(1, NbSelected);
+    Update_Mouse_Cursor();
+    Empile_Undo();
 }

@@ -4,7 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/selectfindpaste/DialOptionPasteSpecial.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
@@ -15,7 +15,6 @@
 bool WDessin::_EditPasteSpecial_Action()
 {
     try {
-        DialOptionPasteSpecial::Disponible();
         DialOptionPasteSpecial& options = DialOptionPasteSpecial::Instance();
         options.ShowModal();
         Tools_Palette& tools = *Module1::Palette_Outils;

@@ -4,7 +4,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/translation/Translation.h"
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "dialogs/options/Dialog_Name_View.h"
 #include "drawing/render/View_stored.h"
 #include "platform/base/Ticks.h"
 #include "platform/ui/Ui.h"
@@ -55,14 +55,12 @@ QString WDessin::Nom_Vue_Proposee() const
     return proposal;
 }
 
-// The view-name window stores the view on OK.
+// The view-name window, shown without waiting, stores the view on OK.
 bool WDessin::_MViews_Add_Action()
 {
-    Dialog_Name_View::Disponible();
     Dialog_Name_View& window = Dialog_Name_View::Instance();
-    window.TextField1.Text = Nom_Vue_Proposee();
-    window.ShowModal();
-    window.Close();
+    window.TextField1.setText(Nom_Vue_Proposee());
+    window.Show();
     return true;
 }
 

@@ -1,75 +1,88 @@
 #include "drawing/render/RulerCanvas.h"
 
-#include "common/Module1_Globals.h"
+#include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
-
-void GraphicRuler::Reset(
-    const std::shared_ptr<FScm10>& style, int64_t textLocation, double scale, double zoom)
-{
-    if (style)
-        Style = style;
-    if (textLocation != 0)
-        TextLocation = textLocation;
-    if (scale != 0)
-        this->scale = scale;
-    if (zoom != 0)
-        this->zoom = zoom;
-}
+#include "platform/graphics/Picture.h"
 
 RulerCanvas::RulerCanvas(QWidget* parent, QString tag)
     : vk::Canvas(parent, std::move(tag))
 {
+    setFocusPolicy(Qt::NoFocus);
     Paint = [this](vk::Graphics& g, const vk::Array<QRect>&) { Event_Paint(g); };
 }
 
-// The strip as the rulers' base style paints it: the background, white or dark grey, and a line
-// along the edge that faces the drawing and along the outer end.
-// PENDING: the rulers subsystem draws the scale's marks and labels and the pointer mark over it.
+GraphicRuler& RulerCanvas::Ruler() const
+{
+    if (!ruler)
+        throw vk::NilObjectException(QStringLiteral("The ruler control has no ruler"));
+    return *ruler;
+}
+
+// The finished picture, stretched from device pixels into the control's points, and the mark
+// over it; the picture covers the whole control and so erases the mark of the last paint.
 void RulerCanvas::Event_Paint(vk::Graphics& g)
+{
+    if (!ruler || !ruler->rulerPic)
+        return;
+    const vk::Picture& pic = *ruler->rulerPic;
+    g.DrawPicture(pic, static_cast<double>(ruler->x), static_cast<double>(ruler->y), width(), height(), 0, 0,
+        static_cast<double>(pic.Width()), static_cast<double>(pic.Height()));
+    if (!ruler->dashPic)
+        return;
+    if (ruler->Horizontal())
+        g.DrawPicture(*ruler->dashPic, static_cast<double>(dx), 0);
+    else
+        g.DrawPicture(*ruler->dashPic, 0, static_cast<double>(dy));
+}
+
+void RulerCanvas::MousePosition(int64_t x, int64_t y)
 {
     if (!ruler)
         return;
-    const double w = width();
-    const double h = height();
-    g.SetAntiAliased(false);
-    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(80, 80, 80) : vk::Color::RGB(255, 255, 255));
-    g.FillRectangle(0, 0, w, h);
-    g.SetDrawingColor(Module1::Fl_DarkMode ? vk::Color::RGB(238, 238, 238) : vk::Color::RGB(0, 0, 0));
-    g.SetPenSize(1);
-    if (ruler->Side == 1) {
-        g.DrawLine(0, h - 1, w, h - 1);
-        g.DrawLine(0, 0, 0, h);
-    } else if (ruler->Side == 4) {
-        g.DrawLine(0, 0, w, 0);
-        g.DrawLine(w - 1, 0, w - 1, h);
-    }
+    dx = x > 0 ? x : -1;
+    dy = y > 0 ? y : -1;
+    Refresh(false);
 }
 
-void RulerCanvas::Reset(const std::shared_ptr<FScm10>& style, int64_t textLocation, double scale, double zoom)
+void RulerCanvas::SetOrigin(double x)
 {
-    if (ruler)
-        ruler->Reset(style, textLocation, scale, zoom);
+    Ruler().SetOrigin(x);
     BlitRuler(0, 0);
 }
 
-void RulerCanvas::MousePosition(int64_t /*x*/, int64_t /*y*/)
+void RulerCanvas::Scroll(int64_t offset)
 {
-    // PENDING: the rulers subsystem draws the pointer mark; until then the ruler shows none.
-}
-
-void RulerCanvas::SetOrigin(double pixels)
-{
-    if (ruler)
-        ruler->position = pixels == 0 ? 0.0 : (static_cast<double>(ruler->offset) + pixels) / ruler->scale;
+    Ruler().Scroll(offset);
     BlitRuler(0, 0);
 }
 
-void RulerCanvas::BlitRuler(int64_t /*x*/, int64_t /*y*/)
+void RulerCanvas::Reset(
+    const std::shared_ptr<FSRulerStyle>& style, int64_t textLocation, double scale, double zoom)
 {
-    // PENDING: the rulers subsystem paints the ruler's scale picture; until then the ruler
-    // is only repainted blank.
-    if (ruler)
-        Refresh(false);
+    Ruler().Reset(style, textLocation, scale, zoom);
+    BlitRuler(0, 0);
+}
+
+void RulerCanvas::Set3D(bool on)
+{
+    Ruler().Set3D(on);
+    BlitRuler(0, 0);
+}
+
+void RulerCanvas::Transparent(bool on)
+{
+    Ruler().transparent = on;
+    Ruler().Update();
+    BlitRuler(0, 0);
+}
+
+void RulerCanvas::BlitRuler(int64_t x, int64_t y)
+{
+    if (!ruler)
+        return;
+    ruler->x = x;
+    ruler->y = y;
+    Refresh(false);
 }
 
 void RulerCanvas::ChangeSize(int64_t width, int64_t height)

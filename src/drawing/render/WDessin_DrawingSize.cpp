@@ -9,8 +9,7 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
-#include "common/Module1_Globals.h"
+#include "dialogs/document/DDrawingSize.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -56,15 +55,14 @@ bool usable(double size)
 void WDessin::DoEditDrawingSize()
 {
     try {
-        DDrawingSize::Disponible();
         DDrawingSize& window = DDrawingSize::Instance();
         window.ShowModal();
         if (!window.isOk) {
             window.Close();
             return;
         }
-        fl_onePage = window.CB_inOnePage.Value;
-        if (window.RadioButton2.Value) {
+        fl_onePage = window.CB_inOnePage.isChecked();
+        if (window.RadioButton2.isChecked()) {
             window.Close();
             vk::ui().msgBox(Translation::dc_drawRectanglePrintArea());
             if (Module1::Palette_Outils)
@@ -72,16 +70,16 @@ void WDessin::DoEditDrawingSize()
             fl_drawingPrintArea = true;
             return;
         }
-        if (window.RadioButton1.Value) {
+        if (window.RadioButton1.isChecked()) {
             Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
             Module1::Curseur_Affiche = -1;
-            const double margin = std::trunc(vk::Val(window.EditField3.Text));
+            const double margin = std::trunc(vk::Val(window.EditField3.text()));
             CalculDimDessin(static_cast<int64_t>(std::clamp(margin, 0.0, 1e9)));
         } else {
             const double coef = window.Coef_Ech;
             const double unit = window.LLUnite;
-            const AxisSize w = readAxis(window.EditField1.Text, PageW, coef, unit, nb_pages_H, fl_onePage);
-            const AxisSize h = readAxis(window.EditField2.Text, PageH, coef, unit, nb_pages_V, fl_onePage);
+            const AxisSize w = readAxis(window.EditField1.text(), PageW, coef, unit, nb_pages_H, fl_onePage);
+            const AxisSize h = readAxis(window.EditField2.text(), PageH, coef, unit, nb_pages_V, fl_onePage);
             if (!usable(w.size) || !usable(h.size)) {
                 // Nothing to apply: the drawing keeps its area.
                 window.Close();

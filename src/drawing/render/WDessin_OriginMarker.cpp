@@ -4,21 +4,24 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
-#include "drawing/render/RulerCanvas.h"
+#include "dialogs/construction/Unit_Lengths.h"
+#include "dialogs/options/Dialog_Origin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/Ui.h"
 
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace WDessin_Menus {
@@ -100,25 +103,31 @@ void WDessin::Originator_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
         Attirance_Grille();
     Affiche_MousePosition();
     const double scale = Coef_Zoom * static_cast<double>(hiDPI_scale);
-    if (topRuler != nullptr)
+    const bool top = topRuler != nullptr && topRuler->ruler;
+    const bool left = leftRuler != nullptr && leftRuler->ruler;
+    if (top)
         topRuler->SetOrigin(X_Curseur * scale);
-    if (leftRuler != nullptr)
+    if (left)
         leftRuler->SetOrigin(Y_Curseur * scale);
     // Over the marker's column or row the ruler shows the drawing's own zero.
-    if (x < w && topRuler != nullptr) {
-        if (topRuler->ruler)
-            topRuler->ruler->offset = static_cast<int64_t>(std::trunc(ScrollBar1->value() * scale));
+    if (x < w && top) {
+        topRuler->ruler->offset = GraphicRuler::Pixel_Offset(ScrollBar1->value() * scale);
         topRuler->SetOrigin(0);
     }
-    if (y < h && leftRuler != nullptr) {
-        if (leftRuler->ruler)
-            leftRuler->ruler->offset = static_cast<int64_t>(std::trunc(ScrollBar2->value() * scale));
+    if (y < h && left) {
+        leftRuler->ruler->offset = GraphicRuler::Pixel_Offset(ScrollBar2->value() * scale);
         leftRuler->SetOrigin(0);
     }
     Module1::XClic_Pixel = x;
     Module1::YClic_Pixel = y;
 }
 
+// The release proposes the drop point as the new origin (0 on an axis on which the mouse is let go
+// over the marker); the origin window shows it in the drawing's unit and either confirms the
+// texts it holds then, or puts the previous origin back. Texts that give no finite length, such
+// as "1/0", keep the previous origin too, with a beep: such an origin would go into the file and
+// leave the rulers nothing to draw. No undo state and no change mark: the origin is a setting of
+// the view.
 void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 {
     if (control == nullptr)
@@ -134,38 +143,32 @@ void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 
     Data_Prefs& prefs = *w_Data_Prefs;
     Dialog_Origin& window = Dialog_Origin::Instance();
-    // The window shows the proposed origin in the drawing's unit: with the drawing's decimals,
-    // or in feet and inches; with a unit code below those it keeps its texts.
-    double scale = 1;
-    double unit = 1;
-    Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
-    const auto shown = [&](double origin) {
-        const double value = origin * scale * unit;
-        if (prefs.unite > -4)
-            return Module1::rtoa(value, prefs.nb_virgule, false);
-        return Module1::DecimalToFractionalFeet(value, prefs.frac_Denominator, prefs.unite == -5);
-    };
-    if (prefs.unite > -4 || prefs.unite == -4 || prefs.unite == -5) {
-        window.TextField_x.Text = shown(dx_origine);
-        window.TextField_y.Text = shown(dy_origine);
-    }
-    window.isOK = false;
     window.ShowModal();
+    bool restore = !window.isOK;
     if (window.isOK) {
-        Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, true);
-        const auto unitCode = static_cast<int64_t>(prefs.unite);
-        dx_origine = Module1::Evalue_Str(0, window.TextField_x.Text, scale, unit, 0, unitCode);
-        dy_origine = Module1::Evalue_Str(0, window.TextField_y.Text, scale, unit, 0, unitCode);
-    } else {
+        const double typedX = Lit_Longueur(window.TextField_x.text(), prefs);
+        const double typedY = Lit_Longueur(window.TextField_y.text(), prefs);
+        if (std::isfinite(typedX) && std::isfinite(typedY)) {
+            dx_origine = typedX;
+            dy_origine = typedY;
+        } else {
+            restore = true;
+            vk::ui().beep();
+        }
+    }
+    if (restore) {
         dx_origine = keptX;
         dy_origine = keptY;
     }
     UpDate_Ruler();
     if (NbSelected > 0 && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsEdit) && Num_Displayed >= 1
         && Num_Displayed <= Liste_Selected.LastIndex()) {
-        prefs.echelle = Liste_Objet(Liste_Selected(Num_Displayed))
-                            ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        const double shownScale = Liste_Objet(Liste_Selected(Num_Displayed))
+                                      ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                                          prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        // The shown object's scale becomes the drawing's; a kind that has none (0) leaves it.
+        if (shownScale > 0 && std::isfinite(shownScale))
+            prefs.echelle = shownScale;
     }
     window.Close();
     UpdateWPictAndRedraw();

@@ -2,8 +2,8 @@
 // coordinate into the user's unit for scripts.
 //
 // Both speak the user's length unit and the drawing scale 1 : echelle. A unit code that the
-// preferences never offer, or a scale of 0, would divide by zero: the rulers and read-outs then
-// fall back to millimetres at 1 : 1.
+// preferences never offer, or a scale of 0, would divide by zero: the rulers then stay blank, and
+// the read-outs fall back to millimetres at 1 : 1.
 
 #include "drawing/WDessin.h"
 
@@ -12,17 +12,17 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
 #include "drawing/render/RulerCanvas.h"
-#include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "palettes/snap/WMousePosition.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,30 +87,40 @@ void WDessin::UpDate_Ruler()
             leftRuler->ruler
                 = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
 
-            const UnitAndScale u = shownUnit(*w_Data_Prefs);
-            double S = u.scale;
-            double U = u.unit;
-            if (u.unit == -1) {
-                S = u.scale * Module1::Points_Par_Metre;
-                U = 1;
-            } else if (u.unit == -2 || u.unit == -4 || u.unit == -5) {
-                U = 3.280839895013123;
-            } else if (u.unit == -3) {
-                U = 39.37007874015748;
+            // The scale s is the number of centimetres (at 72 points to the inch) that one
+            // display unit takes on the screen: with it the style's unit of a centimetre makes
+            // one ruler unit one display unit at the drawing scale and the zoom. A unit code
+            // the preferences never offer, a scale of 0 or less, or a scale that is not a finite
+            // number gives no style: the rulers stay blank instead of dividing by zero.
+            const Data_Prefs& prefs = *w_Data_Prefs;
+            double f = 0;
+            double e = prefs.echelle;
+            if (prefs.unite > 0)
+                f = prefs.unite;
+            else if (prefs.unite == -2 || prefs.unite == -4 || prefs.unite == -5)
+                f = 3.280839895013123;
+            else if (prefs.unite == -3)
+                f = 39.37007874015748;
+            else if (prefs.unite == -1) {
+                f = 1;
+                e = prefs.echelle * Module1::Points_Par_Metre;
             }
-            const auto style = std::make_shared<FScm10>();
-            const double L = (1 / S) * 100 / U * Coef_Zoom;
+            const double s = ((1 / e) * 100) / f * Coef_Zoom;
+            std::shared_ptr<FSRulerStyle> style;
+            if (f > 0 && e > 0 && std::isfinite(s) && s > 0)
+                style = std::make_shared<FScm10>();
+            const double unit = std::isfinite(prefs.unite) ? std::trunc(prefs.unite) : 0;
             for (RulerCanvas* r : { topRuler, leftRuler }) {
-                r->Reset(style, 3, L, Coef_Zoom);
-                r->ruler->L_Unite = static_cast<int64_t>(std::trunc(u.unit));
-                r->ruler->L_Frac_Denominator = w_Data_Prefs->frac_Denominator;
+                r->Reset(style, 3, style ? s : 0, Coef_Zoom);
+                r->ruler->L_Unite = static_cast<int64_t>(std::clamp(unit, -1e9, 1e9));
+                r->ruler->L_Frac_Denominator = prefs.frac_Denominator;
             }
             const double pixels = Coef_Zoom * static_cast<double>(hiDPI_scale);
             topRuler->SetOrigin(dx_origine * pixels);
             leftRuler->SetOrigin(dy_origine * pixels);
-            topRuler->ruler->Scroll(static_cast<int64_t>(std::trunc(-deltax * pixels)));
+            topRuler->ruler->Scroll(GraphicRuler::Pixel_Offset(-deltax * pixels));
             topRuler->BlitRuler(0, 0);
-            leftRuler->ruler->Scroll(static_cast<int64_t>(std::trunc(-deltay * pixels)));
+            leftRuler->ruler->Scroll(GraphicRuler::Pixel_Offset(-deltay * pixels));
             leftRuler->BlitRuler(0, 0);
             Originator->Refresh(false);
         }

@@ -5,7 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/arcs/Objet_Arc.h"
@@ -41,46 +41,46 @@ bool WDessin::OKSelectSpecial(int64_t index)
         Objet_Dessin& o = *Liste_Objet(index);
         const DialogSelectSpecial& criteria = DialogSelectSpecial::Instance();
         // The field as typed, read the way the user's locale writes numbers.
-        const double width = vk::CDbl(criteria.EditField1.Text, QLocale());
+        const double width = vk::CDbl(criteria.EditField1.text(), QLocale());
         if (o.isGrouped)
-            return criteria.CheckBox15.Value;
+            return criteria.CheckBox15.isChecked();
         if (Est<Objet_Picture>(o))
             return false;
         const std::pair<bool (*)(const Objet_Dessin&), bool> kinds[] = {
-            { Est<Objet_Line>, criteria.CheckBox1.Value },
-            { Est<Objet_Rect>, criteria.CheckBox2.Value },
-            { Est<Objet_RRect>, criteria.CheckBox3.Value },
-            { Est<Objet_Oval>, criteria.CheckBox4.Value },
-            { Est<Objet_Polygon>, criteria.CheckBox5.Value },
-            { Est<Objet_String>, criteria.CheckBox6.Value },
-            { Est<Objet_Texture>, criteria.CheckBox7.Value },
-            { Est<Objet_Arc>, criteria.CheckBox8.Value },
-            { Est<Objet_Spline>, criteria.CheckBox14.Value },
+            { Est<Objet_Line>, criteria.CheckBox1.isChecked() },
+            { Est<Objet_Rect>, criteria.CheckBox2.isChecked() },
+            { Est<Objet_RRect>, criteria.CheckBox3.isChecked() },
+            { Est<Objet_Oval>, criteria.CheckBox4.isChecked() },
+            { Est<Objet_Polygon>, criteria.CheckBox5.isChecked() },
+            { Est<Objet_String>, criteria.CheckBox6.isChecked() },
+            { Est<Objet_Texture>, criteria.CheckBox7.isChecked() },
+            { Est<Objet_Arc>, criteria.CheckBox8.isChecked() },
+            { Est<Objet_Spline>, criteria.CheckBox14.isChecked() },
         };
         for (const auto& [isKind, ticked] : kinds) {
             if (isKind(o) && !ticked)
                 return false;
         }
-        if (criteria.CheckBox9.Value && o.Ep_Trait != width)
+        if (criteria.CheckBox9.isChecked() && o.Ep_Trait != width)
             return false;
-        if (criteria.CheckBox10.Value && o.CLine != criteria.LColor)
+        if (criteria.CheckBox10.isChecked() && o.CLine != criteria.LColor)
             return false;
-        if (criteria.CheckBox16.Value && o.isPointille != criteria.RadioButton8.Value)
+        if (criteria.CheckBox16.isChecked() && o.isPointille != criteria.RadioButton8.isChecked())
             return false;
-        if (criteria.CheckBox17.Value) {
+        if (criteria.CheckBox17.isChecked()) {
             const double sum = o.LPointsX(0) + o.LPointsY(0) + o.LPointsX(1) + o.LPointsY(1);
             if (!o.Taille_Nulle() && !vk::Str(sum).toUpper().contains(QStringLiteral("NAN")))
                 return false;
         }
-        if (criteria.CheckBox11.Value && (!o.isRempli || o.CFond != criteria.FColor))
+        if (criteria.CheckBox11.isChecked() && (!o.isRempli || o.CFond != criteria.FColor))
             return false;
         if (auto* text = dynamic_cast<Objet_String*>(&o)) {
-            if (criteria.CheckBox12.Value
-                && text->mFont.compare(
-                       criteria.PopupMenu1.RowText(criteria.PopupMenu1.ListIndex), Qt::CaseInsensitive)
-                    != 0)
+            // With no font row chosen (the text palette's font is not offered) no text matches.
+            if (criteria.CheckBox12.isChecked()
+                && (criteria.PopupMenu1.currentIndex() < 0
+                    || text->mFont.compare(criteria.PopupMenu1.currentText(), Qt::CaseInsensitive) != 0))
                 return false;
-            if (criteria.CheckBox13.Value && o.Ep_Trait != static_cast<double>(criteria.LTextSize))
+            if (criteria.CheckBox13.isChecked() && o.Ep_Trait != static_cast<double>(criteria.LTextSize))
                 return false;
         }
         return true;
@@ -92,7 +92,7 @@ void WDessin::DoSelectSpecial()
 {
     try {
         Fl_SelectSpecial = false;
-        const bool inRectangle = DialogSelectSpecial::Instance().With_Mouse;
+        const bool inRectangle = DialogSelectSpecial::Instance().RadioButton5.isChecked();
         const Cadre cadre(vk::Ref<Objet_Dessin>(Liste_Objet(0)));
         Objets_Examines(*this, Fl_AttirWALayers).Parcours([&](int64_t i, Objet_Dessin& o) {
             if (inRectangle && !cadre.Contient(o))

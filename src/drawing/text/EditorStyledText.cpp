@@ -211,6 +211,28 @@ vk::StyledText Lit(const QTextEdit& editor, double zoom)
     return text;
 }
 
+void Police_Selection(QTextEdit& editor, const QString& fontName)
+{
+    QTextCharFormat format;
+    format.setFontFamilies({ Famille(fontName) });
+    format.setProperty(Propriete_Nom_Police, fontName);
+    editor.mergeCurrentCharFormat(format);
+}
+
+void Taille_Selection(QTextEdit& editor, double size)
+{
+    QTextCharFormat format;
+    format.setFontPointSize(size * Points_Par_Unite(editor));
+    editor.mergeCurrentCharFormat(format);
+}
+
+void Couleur_Selection(QTextEdit& editor, const vk::Color& colour)
+{
+    QTextCharFormat format;
+    format.setForeground(QColor(colour.Red, colour.Green, colour.Blue));
+    editor.mergeCurrentCharFormat(format);
+}
+
 double Taille_Saisie(const QTextEdit& editor)
 {
     const QTextCharFormat format = editor.currentCharFormat();

@@ -33,6 +33,12 @@ vk::StyledText Lit(const QTextEdit& editor, double zoom);
 void Police_Saisie(QTextEdit& editor, const QString& fontName, double size, bool bold, bool italic,
     bool underline);
 
+// Gives the selected characters (or, with none selected, those typed next) the font named, the
+// size in the editor's units (already zoomed), or the colour; their other attributes stay.
+void Police_Selection(QTextEdit& editor, const QString& fontName);
+void Taille_Selection(QTextEdit& editor, double size);
+void Couleur_Selection(QTextEdit& editor, const vk::Color& colour);
+
 // The size of the characters typed next, in the editor's units (as zoomed).
 double Taille_Saisie(const QTextEdit& editor);
 

@@ -3,13 +3,15 @@
 // rebuilds the text's styled form from the new characters, each old style run kept on its old
 // character positions. One undo state covers a whole replacement.
 
+#include "app/menus/Menu.h"
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Cursor.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "palettes/pending/Palettes_Pending_LayersWindow.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/LittleDialogLayers.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/DesktopTextArea.h"
 
@@ -90,6 +92,8 @@ int64_t WDessin::FindText(const QString& search, int64_t start, int64_t option)
 void WDessin::ReplaceText(const QString& find, const QString& replacement, int64_t option)
 {
     try {
+        // Each text replaced joins the selection; the menus are brought up to date once.
+        const Menu_RefreshBatch batch;
         Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
         // An empty find string would match everywhere without end: there is nothing to replace.
         if (find.isEmpty()) {

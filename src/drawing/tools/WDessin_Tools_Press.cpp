@@ -20,7 +20,7 @@
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/pending/Palettes_Pending_ComposedLines.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"

@@ -16,7 +16,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Entry.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
+#include "dialogs/transform/DialogMove.h"
 #include "drawing/transform/Serie_Copies.h"
 #include "drawing/transform/Transform_Entries.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -36,25 +36,24 @@ void WDessin::DoDuplicCircular(double x, double y)
         Module1::Calcul_Coef_Unite(scale, factor, prefs.unite, prefs.echelle, true);
         const auto unit = static_cast<int64_t>(prefs.unite);
         const DialogMove& dialog = DialogMove::Instance();
-        const auto length = [&](const Pending_TextField& field) {
-            return Module1::Evalue_Str(0, field.Text, scale, factor, 0, unit);
+        const auto length = [&](const QLineEdit& field) {
+            return Module1::Evalue_Str(0, field.text(), scale, factor, 0, unit);
         };
-        const auto angle = [&](const Pending_TextField& field) {
-            return En_Radians(vk::CDbl(field.Text), prefs.unite_Angle);
-        };
+        const auto angle
+            = [&](const QLineEdit& field) { return En_Radians(vk::CDbl(field.text()), prefs.unite_Angle); };
 
-        const double n = Compte(dialog.EditField13.Text);
+        const double n = Compte(dialog.EditField13.text());
         if (n < 1) {
             Deselect_All(false);
             return;
         }
-        const double m = Compte(dialog.EditField16.Text);
+        const double m = Compte(dialog.EditField16.text());
         const double sweep = angle(dialog.EditField14);
         double shift = angle(dialog.EditField18);
         double radiusStep = length(dialog.EditField17);
         const double shiftIncrement = angle(dialog.EditField29);
         const double radiusIncrement = length(dialog.EditField28);
-        const bool turn = dialog.CheckBox2.Value;
+        const bool turn = dialog.CheckBox2.isChecked();
         const double circles = m < 1 ? 0 : m;
         if (!Finies({ x, y, sweep, shift, radiusStep, shiftIncrement, radiusIncrement })
             || !Copies_Permises(n + circles * (n + 1), NbSelected))

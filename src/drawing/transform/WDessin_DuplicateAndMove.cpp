@@ -17,7 +17,7 @@
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
+#include "dialogs/transform/DialogMove.h"
 #include "drawing/transform/Serie_Copies.h"
 #include "drawing/transform/Transform_Entries.h"
 #include "model/object/Objet_Dessin.h"
@@ -51,8 +51,6 @@ void WDessin::Termine_Transformation(bool rebuildPicture)
 
 void WDessin::DoMove()
 {
-    // Nobody can answer the window in the program until it is built.
-    DialogMove::Disponible();
     try {
         for (;;) {
             // A circular copy about a click, made since the last showing, is completed first.
@@ -72,17 +70,17 @@ void WDessin::DoMove()
             double scale = 0, factor = 0;
             Module1::Calcul_Coef_Unite(scale, factor, prefs.unite, prefs.echelle, true);
             const auto unit = static_cast<int64_t>(prefs.unite);
-            const auto length = [&](const Pending_TextField& field) {
-                return Module1::Evalue_Str(0, field.Text, scale, factor, 0, unit);
+            const auto length = [&](const QLineEdit& field) {
+                return Module1::Evalue_Str(0, field.text(), scale, factor, 0, unit);
             };
             const double up = prefs.fl_invert_Y_axis ? -1 : 1;
             // A refused entry ends the command with nothing done.
             const auto refuse = [this] { Update_Mouse_Cursor(); };
 
-            switch (dialog.TabPanel1.SelectedPanelIndex) {
+            switch (dialog.TabPanel1.currentIndex()) {
             case 0: {
-                const bool moveFirst = dialog.RadioButton1.Value;
-                const double n = Compte((moveFirst ? dialog.EditField1 : dialog.EditField4).Text);
+                const bool moveFirst = dialog.RadioButton1.isChecked();
+                const double n = Compte((moveFirst ? dialog.EditField1 : dialog.EditField4).text());
                 const double dx = length(moveFirst ? dialog.EditField2 : dialog.EditField5);
                 const double dy = up * length(moveFirst ? dialog.EditField3 : dialog.EditField6);
                 const double incx = length(moveFirst ? dialog.EditField20 : dialog.EditField22);
@@ -104,8 +102,8 @@ void WDessin::DoMove()
             }
             case 1: {
                 // N1 and N2 count the elements of the grid, the selection itself included.
-                const double n1 = Compte(dialog.EditField7.Text);
-                const double n2 = Compte(dialog.EditField10.Text);
+                const double n1 = Compte(dialog.EditField7.text());
+                const double n2 = Compte(dialog.EditField10.text());
                 const double dx1 = length(dialog.EditField8);
                 const double dy1 = up * length(dialog.EditField9);
                 const double dx2 = length(dialog.EditField11);
@@ -142,7 +140,7 @@ void WDessin::DoMove()
                 break;
             }
             case 2: {
-                if (dialog.CheckBox1.Value) {
+                if (dialog.CheckBox1.isChecked()) {
                     // The next click on the canvas gives the centre and completes the copy.
                     Fl_DuplicCircular = true;
                     Update_Mouse_Cursor();
@@ -160,7 +158,7 @@ void WDessin::DoMove()
                 break;
             }
             Termine_Transformation();
-            if (!dialog.CheckBox3.Value)
+            if (!dialog.CheckBox3.isChecked())
                 return;
         }
     }

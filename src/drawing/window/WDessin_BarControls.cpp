@@ -10,7 +10,7 @@
 #include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
-#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
+#include "dialogs/styles/DialogFontSize.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
@@ -52,16 +52,15 @@ void WDessin::PopupMenuZoom_SelectionChanged(QComboBox*, int64_t row)
     } else {
         DialogFontSize& prompt = DialogFontSize::Instance();
         prompt.Fl_FontSize = true;
-        prompt.Title = QStringLiteral("Zoom");
-        prompt.Label1.Text = QStringLiteral("Zoom = ");
-        prompt.Label2.Text = QStringLiteral("%");
-        prompt.EditField1.Text = vk::DisplayStr(std::round(100 * Coef_Zoom));
-        prompt.isOK = false;
+        prompt.setWindowTitle(QStringLiteral("Zoom"));
+        prompt.Label1.setText(QStringLiteral("Zoom = "));
+        prompt.Label2.setText(QStringLiteral("%"));
+        prompt.EditField1.setText(vk::DisplayStr(std::round(100 * Coef_Zoom)));
         prompt.ShowModal();
         // The value is read as the prompt checked it, in the user's notation; a value that
         // would give no zoom keeps the zoom.
         if (prompt.isOK) {
-            const double percent = vk::CDbl(prompt.EditField1.Text);
+            const double percent = vk::CDbl(prompt.EditField1.text());
             factor = percent > 0 && std::isfinite(percent) ? percent / 100 / Coef_Zoom : 1;
         }
         prompt.Close();

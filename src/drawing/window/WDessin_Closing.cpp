@@ -5,32 +5,39 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Menu.h"
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/preferences/Module1_OpenRecent.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "app/preferences/Module1_OpenRecent.h"
 #include "drawing/layers/Menu_LayersLayout.h"
-#include "drawing/window/WDessin_Lifecycle.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "model/layers/Layer.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/segments/Objet_Line.h"
 #include "palettes/Palettes_Toutes.h"
+#include "palettes/composed/Composed_Lines_Model.h"
+#include "palettes/layers/DialogLayers_Support.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 #include "scripting/Command_Line.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 
 #include <cmath>
+#include <vector>
 
 using WDessin_Menus::Coche;
 
@@ -39,12 +46,6 @@ namespace {
 const QString& prefixeTexture()
 {
     static const QString prefix = QStringLiteral("Edit texture number ");
-    return prefix;
-}
-
-const QString& prefixeModele()
-{
-    static const QString prefix = QStringLiteral("Edit composite line number ");
     return prefix;
 }
 
@@ -100,8 +101,19 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
         }
         return true;
     }
-    // PENDING (layers window): a notebook takes over the page-numbering controls of the layers
-    // window while its Window-menu item is checked.
+    // A notebook takes the page numbering from the layers window while that window is open.
+    if (!Fl_Plan && WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
+        && Module1::Palette_Layers->HasControls()) {
+        const DialogLayers& layers = *Module1::Palette_Layers;
+        Cahier_Fl_NPage = layers.CheckBox(3)->isChecked();
+        Cahier_Fl_Sauf1 = layers.CheckBox(4)->isChecked();
+        Cahier_Intitule = layers.EditField(2)->text();
+        Cahier_Number = Calques::Lit_Numero(layers.EditField(3)->text());
+        for (int j = 0; j <= 5; ++j) {
+            if (layers.RadioButtonPosition(j)->isChecked())
+                Cahier_Position = j;
+        }
+    }
     Module1::Fl_PaletteFocus = false;
     if (WName.startsWith(prefixeTexture())) {
         if (demande(vk::MessageIcon::Caution, QStringLiteral("This drawing is a texture."),
@@ -109,17 +121,20 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
                 QString(), Translation::dc_CancelButton())
             == vk::MessageButton::Action)
             DoSaveTexture();
-    } else if (WName.startsWith(prefixeModele())) {
-        const int64_t style = vk::ValInteger(WName.mid(prefixeModele().size()));
+    } else if (const int64_t style = Style_Modele_Ligne_Composee(*this); style >= 0) {
         if (demande(vk::MessageIcon::Caution,
                 QStringLiteral("This drawing is the model of a composite line."),
                 QStringLiteral("Do you want to save it ?"), Translation::dc_OKButton(), QString(),
                 Translation::dc_CancelButton())
-            == vk::MessageButton::Action)
-            Enregistre_Modele_Ligne_Composee(style);
-        // PENDING (composed lines): the styles palette goes back to its place and opacity and its
-        // timer reopens the style editor.
-        Module1::Selectionne_Outil(-10);
+            == vk::MessageButton::Action) {
+            // A model refused on OK keeps its window, and the user's drawing, open.
+            if (!Enregistre_Modele_Ligne_Composee(style)) {
+                Module1::Fl_PaletteFocus = true;
+                return true;
+            }
+        }
+        if (Module1::Palette_ComposedLines)
+            Module1::Palette_ComposedLines->Retour_Modele(style);
     } else {
         if (Dim_Liste > 0 && Fl_Fichiermodifie) {
             const vk::MessageButton answer
@@ -151,23 +166,37 @@ bool WDessin::Event_CancelClosing(bool appQuitting)
 }
 
 // The model of a composed line becomes style `style`: the explanatory layer 1 goes, the first
-// object is the base line, and the other objects are kept measured from its first point.
-void WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
+// object is the base line, and the other objects are kept measured from its first point. A model
+// that cannot be taken (layer 1 active, no base line first, nothing besides it) is refused before
+// the drawing changes: the user can mend it and close again.
+bool WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
 {
-    if (!Delete_Layer(1, false))
-        return;
-    if (Dim_Liste < 1 || !vk::isa<Objet_Line>(Liste_Objet(1))) {
+    const bool explications = Tab_Layers.LastIndex() >= 1;
+    if (explications && Actif_Layer == 1) {
         vk::ui().beep();
+        vk::ui().beep();
+        return false;
+    }
+    // The objects that stay once layer 1 has gone, in list order.
+    std::vector<int64_t> gardes;
+    for (int64_t i = 1; i <= Dim_Liste; ++i) {
+        if (!explications || Liste_Objet(i)->Num_Layer != 1)
+            gardes.push_back(i);
+    }
+    if (gardes.size() < 2 || !vk::isa<Objet_Line>(Liste_Objet(gardes.front()))) {
         vk::ui().beep();
         demande(vk::MessageIcon::Caution, QStringLiteral("Error in the model of the composite line."),
             QString(), Translation::dc_OKButton(), QString(), QString());
-        return;
+        return false;
     }
+    if (explications && !Delete_Layer(1, false))
+        return false;
     const int64_t last = Module1::Tab_ComposedLines.LastIndex();
     // A style number beyond the next free one (the table shrank meanwhile) makes a new style.
     const bool replaces = style >= 0 && style <= last;
     const std::shared_ptr<Objet_Dessin>& baseLine = Liste_Objet(1);
     auto composed = vk::Ref<Objet_ComposedLine>::make();
+    composed->Constructor(nullptr);
     composed->baseLength = std::round(baseLine->Longueur_Objet(1));
     const double x0 = baseLine->LPointsX(0);
     const double y0 = baseLine->LPointsY(0);
@@ -187,10 +216,17 @@ void WDessin::Enregistre_Modele_Ligne_Composee(int64_t style)
             option = Module1::Tab_ComposedLines(style)->optionObjects(k);
         composed->optionObjects.Append(option);
     }
-    if (replaces)
+    Composed_Lines* palette = Module1::Palette_ComposedLines.get();
+    if (replaces) {
         Module1::Tab_ComposedLines(style) = composed;
-    else
+        if (palette != nullptr && style < palette->nbCLCanvas)
+            palette->CLCanvas(style).update();
+    } else {
         Module1::Tab_ComposedLines.Append(composed);
+        if (palette != nullptr)
+            palette->Update();
+    }
+    return true;
 }
 
 void WDessin::Event_Closing()
@@ -200,7 +236,8 @@ void WDessin::Event_Closing()
             return;
         if (Module1::Dessin_Courant.get() == this) {
             if (vk::Ticks() - Module1::Quit_Ticks > 30) {
-                // PENDING (layers window): the layers window is emptied while its item is checked.
+                if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers)
+                    Module1::Palette_Layers->Efface_Layers();
                 if (Module1::Outil_Courant() != -10)
                     Module1::Selectionne_Outil(0);
             }
@@ -211,7 +248,8 @@ void WDessin::Event_Closing()
         MWindows::Retire(*this);
         // The Layer layouts menu falls back to its disabled "No layout" (not while quitting).
         if (!Module1::Fl_Quitting) {
-            QMenu* menu = ExistingMenuBar() ? ExistingMenuBar()->Submenu(QStringLiteral("MenuLayersLayout")) : nullptr;
+            QMenu* menu = ExistingMenuBar() ? ExistingMenuBar()->Submenu(QStringLiteral("MenuLayersLayout"))
+                                            : nullptr;
             if (menu != nullptr) {
                 const QList<QAction*> items = menu->actions();
                 for (QAction* item : items) {

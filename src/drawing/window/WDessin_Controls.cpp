@@ -4,14 +4,15 @@
 // the window's handlers lives with the handlers (Bind_Handlers, WDessin_Slots.cpp).
 
 #include "drawing/WDessin.h"
+#include "platform/script/ScriptEngine.h"
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/render/RulerCanvas.h"
-#include "platform/graphics/Canvas.h"
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/DesktopTextArea.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -336,8 +337,8 @@ void WDessin::_CreateControls0()
     place(this, Originator, QStringLiteral("Originator"), QRect(0, 0, 16, 16), LockLeft | LockTop);
     Originator->setToolTip(Translation::dc_ht_origine());
 
-    // PENDING: the script engine (user scripts) supplies the script-host control RbScript1;
-    // until it exists a window has none and runs no script.
+    // The window's own script engine: its scripts' variables stay with this drawing.
+    RbScript1 = std::make_shared<vk::ScriptEngine>();
 
     // Armed once for 10 s; the opening event turns it into the repeating periodic save. A
     // library window is never saved, so its timer stays off.

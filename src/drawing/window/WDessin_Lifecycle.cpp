@@ -28,6 +28,7 @@
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
+#include "pdf/printing/PrinterSetup.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -112,7 +113,10 @@ void WDessin::Event_Opening()
                 = Translation::dc_defautfilename() + QLatin1Char(' ') + QString::number(Module1::Nb_Dessins);
             MWindows::Ajoute(
                 *this, Module1::Dessin_Courant.get() == this ? Module1::Dessin_Courant : vk::Ref<WDessin>());
-            // PENDING: PageW and PageH come from a new printer setup with the printing subsystem.
+            // One printed page of the default printer setup, in drawing units.
+            const PrinterSetup setup;
+            PageW = static_cast<double>(setup.Width());
+            PageH = static_cast<double>(setup.Height());
             if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
                 Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
             if (Module1::Palette_Edit)

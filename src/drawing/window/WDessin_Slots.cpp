@@ -8,11 +8,12 @@
 // The handlers that share the body of another one are here too.
 
 #include "drawing/WDessin.h"
+#include "platform/script/ScriptEngine.h"
 
 #include "drawing/render/RulerCanvas.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QAbstractScrollArea>
 #include <QComboBox>
@@ -206,8 +207,16 @@ void WDessin::Bind_Handlers()
         leftRuler->Opening = slot(this, VK_HANDLER(leftRuler_Opening), leftRuler);
     bindButton(this, Originator, VK_HANDLER(Originator_MouseUp), VK_HANDLER(Originator_MouseDrag),
         VK_HANDLER(Originator_MouseDown), VK_HANDLER(Originator_Paint), VK_HANDLER(Originator_Opening));
-    // PENDING: the script engine hands its compile and run-time errors to RbScript1_CompilerError
-    // and RbScript1_RuntimeError once the engine exists.
+    if (RbScript1) {
+        RbScript1->CompilerError
+            = [this](vk::ScriptEngine* engine, int64_t line, int64_t number, const QString& message) {
+                  RbScript1_CompilerError(engine, line, number, message);
+              };
+        RbScript1->RuntimeError
+            = [this](vk::ScriptEngine* engine, int64_t line, const vk::RuntimeException& error) {
+                  RbScript1_RuntimeError(engine, line, error);
+              };
+    }
     bindTimer(this, TimerPeriodicSave.get(), VK_HANDLER(TimerPeriodicSave_Action));
     bindTimer(this, TimerKeypressed.get(), VK_HANDLER(TimerKeypressed_Action));
     bindButton(this, Canvas6, VK_HANDLER(Canvas6_MouseUp), VK_HANDLER(Canvas6_MouseDrag),

@@ -8,30 +8,32 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_OptionKey.h"
-#include "dialogs/pending/Windows_Pending_SymbolLibrary.h"
+#include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "drawing/menus/WDessin_MenuItems.h"
-#include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
+#include "palettes/library/Pallet_Library.h"
+#include <QCheckBox>
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/layers/DialogLayers.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/snap/WMousePosition.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
-#include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,13 +134,10 @@ void WDessin::Met_A_Jour_Partages()
         = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex() ? Tab_Layers(Actif_Layer)->Scale : 1.0;
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(prefs.echelle);
-    if (Coche(&Vorkanda_MenuBar::WindowsLayers)) {
-        try {
-            if (App().DialogLayers_Update)
-                App().DialogLayers_Update();
-        } catch (const vk::NilObjectException&) {
-        }
-    }
+    // The layers window follows the front drawing, but not while its colour picker is open.
+    if (Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
+        && !Module1::Palette_Layers->Fl_ColorPalette)
+        Module1::Palette_Layers->Update();
     Titre_Calque_Actif();
 
     // The check mark on this window's Window-menu entry alone.
@@ -159,7 +158,8 @@ void WDessin::Met_A_Jour_Partages()
     update_command_line(Coche(&Vorkanda_MenuBar::WindowsCommandLine));
     if (Canvas8 != nullptr)
         Canvas8->Refresh(false);
-    // PENDING (composed lines): the styles palette repaints its first cell while it shows.
+    if (Module1::Palette_ComposedLines && Module1::Palette_ComposedLines->isVisible())
+        Module1::Palette_ComposedLines->CLCanvas(0).update();
 }
 
 // The title names the drawing and its first active layer; unchanged without one.
@@ -320,11 +320,10 @@ QString WDessin::Mime_Symbole()
 
 void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt::DropAction)
 {
-    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole())
-        || !Pallet_Library::Existe())
+    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole()) || !Module1::Palette_Library)
         return;
-    Pallet_Library& library = Pallet_Library::Instance();
-    const WDessin* source = WDessin_Pending::Library_WDessin.get();
+    Pallet_Library& library = *Module1::Palette_Library;
+    const WDessin* source = library.Library_WDessin.get();
     if (source == nullptr || source->Liste_Objet.LastIndex() < 0)
         return;
     bool isNumber = false;
@@ -337,15 +336,19 @@ void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt:
     if (symbol < 0 || symbol > source->Tab_Layers.LastIndex())
         return;
     const std::shared_ptr<Objet_Dessin>& corner = source->Liste_Objet(0);
-    const QPoint at = control->DropPosition();
+    // The outline's corner, which the drag gives from the pointer.
+    QPoint at = control->DropPosition();
+    const QList<QByteArray> corner_offset = data->data(Mime_Symbole() + QStringLiteral("-corner")).split(' ');
+    if (corner_offset.size() == 2)
+        at += QPoint(corner_offset.at(0).toInt(), corner_offset.at(1).toInt());
     const auto x = static_cast<int64_t>(std::trunc(at.x() / Coef_Zoom - corner->LPointsX(0)));
     const auto y = static_cast<int64_t>(std::trunc(at.y() / Coef_Zoom - corner->LPointsY(0)));
-    const double symbolScale = vk::Val(library.Label3.Text);
+    const double symbolScale = library.Echelle_Symbole();
     if (!(symbolScale > 0))
         return;
     double objectScale = symbolScale;
     double factor = 1.0;
-    if (library.CheckBox1.Value) {
+    if (library.CheckBox1->isChecked()) {
         const double layerScale = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex()
             ? Tab_Layers(Actif_Layer)->Scale
             : 0.0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace Geometrie {
@@ -115,14 +116,14 @@ int Compte_Arete(Rayon r, QPointF p, QPointF q, QPointF s, QPointF e, const Droi
     return 1;
 }
 
-// How often the ray from p crosses the closed outline X, Y, whose edges TabEquaDroite holds
-// (the closing edge, when the last point differs from the first, from its own two ends).
-int64_t Compte_Rayon(Rayon r, QPointF p, const vk::Array<double>& X, const vk::Array<double>& Y)
+// Hands each edge of the closed outline X, Y to f(q, s, e, line), q being the vertex before s:
+// the edges of TabEquaDroite in order, then the closing edge, when the last point differs from
+// the first, from its own two ends.
+template <class F> void Pour_Aretes(const vk::Array<double>& X, const vk::Array<double>& Y, F&& f)
 {
     const int64_t n = X.LastIndex();
     const auto P = [&](int64_t k) { return QPointF(X(k), Y(k)); };
     const bool closingEdge = !(X(n) == X(0) && Y(n) == Y(0));
-    int64_t count = 0;
     for (int64_t i = 1; i <= n; ++i) {
         const QPointF q = i >= 2 ? P(i - 2) : (closingEdge ? P(n) : P(std::max<int64_t>(n - 1, 0)));
         const EquationDroite& table = *TabEquaDroite(i);
@@ -130,11 +131,29 @@ int64_t Compte_Rayon(Rayon r, QPointF p, const vk::Array<double>& X, const vk::A
         edge.pente = table.dd ? table.ad : 0.0;
         edge.origine = table.dd ? table.bd : table.ad;
         edge.incline = table.dd;
-        count += Compte_Arete(r, p, q, P(i - 1), P(i), edge);
+        f(q, P(i - 1), P(i), edge);
     }
     if (closingEdge)
-        count += Compte_Arete(r, p, P(std::max<int64_t>(n - 1, 0)), P(n), P(0), Droite_Fermeture(P(n), P(0)));
+        f(P(std::max<int64_t>(n - 1, 0)), P(n), P(0), Droite_Fermeture(P(n), P(0)));
+}
+
+// How often the ray from p crosses the closed outline X, Y.
+int64_t Compte_Rayon(Rayon r, QPointF p, const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    int64_t count = 0;
+    Pour_Aretes(X, Y, [&](QPointF q, QPointF s, QPointF e, const Droite& edge) {
+        count += Compte_Arete(r, p, q, s, e, edge);
+    });
     return count;
+}
+
+int Compte_Arete(Rayon r, QPointF p, const Contour_Indexe::Arete& a)
+{
+    Droite edge;
+    edge.pente = a.pente;
+    edge.origine = a.origine;
+    edge.incline = a.incline;
+    return Compte_Arete(r, p, a.q, a.s, a.e, edge);
 }
 
 // The ray of the spline test for a point in direction theta from the centre of the outline's
@@ -183,6 +202,81 @@ bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::A
         return false;
     Construc_TabEquaDroite(X, Y);
     return Point_In_Polygon(x, y, X, Y);
+}
+
+void Contour_Indexe::Bandes::Construit(const std::vector<Arete>& a, bool selonY)
+{
+    const auto v = [selonY](QPointF p) { return selonY ? p.y() : p.x(); };
+    bas = std::numeric_limits<double>::infinity();
+    haut = -bas;
+    for (const Arete& e : a) {
+        bas = std::min({ bas, v(e.s), v(e.e) });
+        haut = std::max({ haut, v(e.s), v(e.e) });
+    }
+    // About one edge per band on average; one band for a flat outline.
+    const size_t n = !(haut > bas) ? 1 : std::clamp<size_t>(a.size(), 1, 1 << 16);
+    aretes.assign(n, {});
+    for (size_t k = 0; k < a.size(); ++k) {
+        const int64_t b0 = Bande(std::min(v(a[k].s), v(a[k].e)));
+        const int64_t b1 = Bande(std::max(v(a[k].s), v(a[k].e)));
+        for (int64_t b = b0; b >= 0 && b <= b1; ++b)
+            aretes[static_cast<size_t>(b)].push_back(static_cast<int32_t>(k));
+    }
+}
+
+int64_t Contour_Indexe::Bandes::Bande(double v) const
+{
+    if (std::isnan(v))
+        return -2;
+    if (!(v >= bas && v <= haut))
+        return -1;
+    const auto n = static_cast<int64_t>(aretes.size());
+    if (n <= 1)
+        return 0;
+    // Monotone in v, so an edge spanning v is filed in v's band.
+    return std::clamp<int64_t>(
+        static_cast<int64_t>(std::floor((v - bas) / (haut - bas) * static_cast<double>(n))), 0, n - 1);
+}
+
+Contour_Indexe::Contour_Indexe(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    // An outline the plain test cannot read (no point, no edge table) answers as that test does.
+    mLisible
+        = X.LastIndex() >= 0 && Y.LastIndex() >= X.LastIndex() && TabEquaDroite.LastIndex() >= X.LastIndex();
+    if (!mLisible)
+        return;
+    Pour_Aretes(X, Y, [this](QPointF q, QPointF s, QPointF e, const Droite& edge) {
+        mAretes.push_back({ q, s, e, edge.pente, edge.origine, edge.incline });
+    });
+    mEnY.Construit(mAretes, true);
+    mEnX.Construit(mAretes, false);
+}
+
+bool Contour_Indexe::Contient(double x, double y) const
+{
+    try {
+        if (!mLisible)
+            throw vk::OutOfBoundsException(QStringLiteral("The outline has no point or no edge table"));
+        const QPointF p(x, y);
+        int odd = 0;
+        for (const Rayon r :
+            { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant }) {
+            const Bandes& bandes = Horizontal(r) ? mEnY : mEnX;
+            const int64_t b = bandes.Bande(Travers(r, p));
+            int64_t count = 0;
+            if (b == -2) {
+                // No number: every edge, as the plain test takes them.
+                for (const Arete& a : mAretes)
+                    count += Compte_Arete(r, p, a);
+            } else if (b >= 0) {
+                for (const int32_t k : bandes.aretes[static_cast<size_t>(b)])
+                    count += Compte_Arete(r, p, mAretes[static_cast<size_t>(k)]);
+            }
+            odd += count % 2;
+        }
+        return odd >= 3;
+    }
+    VK_CATCH("Geometrie:Point_In_Polygon", false)
 }
 
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y)

@@ -8,7 +8,10 @@
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
+#include <QPointF>
+
 #include <cstdint>
+#include <vector>
 
 class Objet_Spline;
 
@@ -38,5 +41,40 @@ bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::
 // the four-ray form does. Reads the edge table that Construc_TabEquaDroite built for the curve
 // points just before. An error is logged with "Geometrie:Point_In_Polygon" and gives false.
 bool Point_In_Polygon(double x, double y, const vk::Ref<Objet_Spline>& spline);
+
+// The four-ray inside test of Point_In_Polygon for many points of one outline, each answer the
+// same as Point_In_Polygon's: the edges are sorted once into bands across each axis, and a ray
+// looks only at the edges whose span across it holds the point (any other edge cannot count for
+// it). Built from the lists and the edge table that Construc_TabEquaDroite made for them; keeps
+// its own copy of both. An error is logged with "Geometrie:Point_In_Polygon" and gives false.
+class Contour_Indexe {
+public:
+    Contour_Indexe(const vk::Array<double>& X, const vk::Array<double>& Y);
+    bool Contient(double x, double y) const;
+
+    struct Arete {
+        QPointF q; // the vertex before s along the outline
+        QPointF s;
+        QPointF e;
+        double pente = 0.0;
+        double origine = 0.0;
+        bool incline = false;
+    };
+    // Edges sorted by their span along one coordinate into bands of equal width.
+    struct Bandes {
+        double bas = 0.0;
+        double haut = 0.0;
+        std::vector<std::vector<int32_t>> aretes;
+        void Construit(const std::vector<Arete>& a, bool selonY);
+        // The band of v; -1 outside every edge's span, -2 for a value that is no number.
+        int64_t Bande(double v) const;
+    };
+
+private:
+    bool mLisible = false;
+    std::vector<Arete> mAretes;
+    Bandes mEnY; // for the horizontal rays
+    Bandes mEnX; // for the vertical rays
+};
 
 } // namespace Geometrie

@@ -1,4 +1,8 @@
-// Clipping pattern lines to a straight-edged outline.
+// Clipping pattern lines to a straight-edged outline. The outline's edges are sorted once for a
+// whole list of lines, by their span across each family's direction for the crossings and by
+// their span across each axis for the inside tests, so that every line and piece is tested only
+// against the edges near it: a hatch over an outline of n edges costs about (n + lines) log n,
+// not n for every line and piece.
 
 #include "geometry/patterns/Module1_Motifs.h"
 #include "geometry/patterns/Module1_Motifs_Passe.h"
@@ -11,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <limits>
 #include <vector>
 
 namespace Module1 {
@@ -76,10 +82,129 @@ Droite_Segment Droite_De(const TLine& l)
     return d;
 }
 
+// An edge whose span across a segment's direction misses the segment's own span by more than this
+// cannot cross it: the crossing routines place a crossing within 0.00001 of both lines.
+constexpr double Marge_Croisement = 0.001;
+
+// The edges 1 to n of the outline filed by their span across one direction into bands of equal
+// width, so that a segment of that direction (a hatch line and its pieces) is tested only against
+// the edges that reach its line: the sort is made once for all the segments of a family.
+class Aretes_Par_Direction {
+public:
+    Aretes_Par_Direction(QPointF direction, const vk::Array<double>& X, const vk::Array<double>& Y)
+        : mD(direction)
+        , mN(-direction.y(), direction.x())
+    {
+        const int64_t ub = X.LastIndex();
+        std::vector<std::pair<double, double>> spans;
+        mBas = std::numeric_limits<double>::infinity();
+        mHaut = -mBas;
+        for (int64_t j = 1; j <= ub; ++j) {
+            const double a = Travers(QPointF(X(j - 1), Y(j - 1)));
+            const double b = Travers(QPointF(X(j), Y(j)));
+            spans.emplace_back(std::min(a, b), std::max(a, b));
+            mBas = std::min(mBas, spans.back().first);
+            mHaut = std::max(mHaut, spans.back().second);
+        }
+        // About one edge per band; fewer bands while long edges would fill too many of them.
+        int64_t bands = std::clamp<int64_t>(ub, 1, 1 << 16);
+        const auto entries = [&](int64_t n) {
+            double total = 0;
+            for (const auto& sp : spans)
+                total += static_cast<double>(Bande(sp.second, n) - Bande(sp.first, n) + 1);
+            return total;
+        };
+        while (bands > 1 && entries(bands) > 16.0 * static_cast<double>(ub) + 4096)
+            bands /= 2;
+        mBandes.assign(static_cast<size_t>(bands), {});
+        for (size_t k = 0; k < spans.size(); ++k)
+            for (int64_t b = Bande(spans[k].first, bands); b <= Bande(spans[k].second, bands); ++b)
+                mBandes[static_cast<size_t>(b)].push_back(static_cast<int32_t>(k + 1));
+        mVu.assign(spans.size() + 1, 0);
+    }
+
+    QPointF Direction() const { return mD; }
+    double Travers(QPointF p) const { return mN.x() * p.x() + mN.y() * p.y(); }
+
+    // The edges, in their order, whose span across the direction meets lo .. hi.
+    const std::vector<int64_t>& Candidats(double lo, double hi)
+    {
+        mCandidats.clear();
+        ++mTour;
+        const auto n = static_cast<int64_t>(mBandes.size());
+        if (!(hi >= mBas && lo <= mHaut))
+            return mCandidats;
+        for (int64_t b = Bande(lo, n); b <= Bande(hi, n); ++b) {
+            for (const int32_t j : mBandes[static_cast<size_t>(b)]) {
+                if (mVu[static_cast<size_t>(j)] != mTour) {
+                    mVu[static_cast<size_t>(j)] = mTour;
+                    mCandidats.push_back(j);
+                }
+            }
+        }
+        std::sort(mCandidats.begin(), mCandidats.end());
+        return mCandidats;
+    }
+
+private:
+    // Monotone in v, so an edge whose span holds v is filed in v's band.
+    int64_t Bande(double v, int64_t n) const
+    {
+        if (n <= 1 || !(mHaut > mBas))
+            return 0;
+        const double t = std::floor((v - mBas) / (mHaut - mBas) * static_cast<double>(n));
+        return std::clamp<int64_t>(
+            std::isnan(t) ? 0 : static_cast<int64_t>(std::clamp(t, -1.0, 1e18)), 0, n - 1);
+    }
+
+    QPointF mD;
+    QPointF mN;
+    double mBas = 0;
+    double mHaut = 0;
+    std::vector<std::vector<int32_t>> mBandes;
+    std::vector<int64_t> mVu;
+    int64_t mTour = 0;
+    std::vector<int64_t> mCandidats;
+};
+
+// The filings of the outline's edges by direction, one per family of parallel segments met; a
+// segment of no family filed yet and no room for another is tested against every edge.
+class Index_Aretes {
+public:
+    Index_Aretes(const vk::Array<double>& X, const vk::Array<double>& Y)
+        : mX(X)
+        , mY(Y)
+    {
+    }
+
+    // The filing for the segment's direction; null when none serves.
+    Aretes_Par_Direction* Pour(QPointF p1, QPointF p2)
+    {
+        const double length = std::hypot(p2.x() - p1.x(), p2.y() - p1.y());
+        if (!(length > 0) || !std::isfinite(length) || mX.LastIndex() < 8)
+            return nullptr;
+        const QPointF d((p2.x() - p1.x()) / length, (p2.y() - p1.y()) / length);
+        for (Aretes_Par_Direction& f : mFilings) {
+            const QPointF e = f.Direction();
+            if (std::abs(e.x() * d.y() - e.y() * d.x()) < 1e-9)
+                return &f;
+        }
+        if (mFilings.size() >= 4)
+            return nullptr;
+        return &mFilings.emplace_back(d, mX, mY);
+    }
+
+private:
+    const vk::Array<double>& mX;
+    const vk::Array<double>& mY;
+    std::deque<Aretes_Par_Direction> mFilings;
+};
+
 // The crossings of the segment with the outline's edges (the closing edge last), each on both
 // the edge and the segment, sorted from P1 towards P2. A vertex shared by two edges is listed
 // once for each; a segment lying along an edge crosses it at the edge's start.
-std::vector<QPointF> Croisements(const TLine& l, const vk::Array<double>& X, const vk::Array<double>& Y)
+std::vector<QPointF> Croisements(
+    const TLine& l, const vk::Array<double>& X, const vk::Array<double>& Y, Index_Aretes& index)
 {
     const Droite_Segment d = Droite_De(l);
     const QPointF p1(l.Pt1X, l.Pt1Y);
@@ -91,7 +216,7 @@ std::vector<QPointF> Croisements(const TLine& l, const vk::Array<double>& X, con
         if (Dans_Boite(c, a, b) && Dans_Boite(c, p1, p2))
             found.push_back(c);
     };
-    for (int64_t j = 1; j <= ub; ++j) {
+    const auto arete = [&](int64_t j) {
         const QPointF a(X(j - 1), Y(j - 1));
         const QPointF b(X(j), Y(j));
         Geometrie::X_Inter1 = a.x();
@@ -100,6 +225,16 @@ std::vector<QPointF> Croisements(const TLine& l, const vk::Array<double>& X, con
         if (Geometrie::IntersectionDroites(
                 l.Pt1X, d.pente, d.origine, d.incline, a.x(), edge.ad, edge.bd, edge.dd))
             retient(a, b);
+    };
+    if (Aretes_Par_Direction* f = index.Pour(p1, p2)) {
+        const double t1 = f->Travers(p1);
+        const double t2 = f->Travers(p2);
+        for (const int64_t j :
+            f->Candidats(std::min(t1, t2) - Marge_Croisement, std::max(t1, t2) + Marge_Croisement))
+            arete(j);
+    } else {
+        for (int64_t j = 1; j <= ub; ++j)
+            arete(j);
     }
     if (!(X(0) == X(ub) && Y(0) == Y(ub))) {
         const QPointF a(X(ub), Y(ub));
@@ -125,8 +260,11 @@ void do_CutTextureWithPolygon(
         vk::Array<double> Y;
         Contour_Incline(points, X, Y);
         Geometrie::Construc_TabEquaDroite(X, Y);
+        // The edges sorted once, for every crossing and inside test of the segments.
+        Index_Aretes aretes(X, Y);
+        const Geometrie::Contour_Indexe contour(X, Y);
         const auto dedans = [&](QPointF a, QPointF b) {
-            return Geometrie::Point_In_Polygon((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0, X, Y);
+            return contour.Contient((a.x() + b.x()) / 2.0, (a.y() + b.y()) / 2.0);
         };
 
         // Downwards from the last segment present at the start: pieces appended on the way are
@@ -136,7 +274,7 @@ void do_CutTextureWithPolygon(
             const TLine l = passe(index);
             const QPointF p1(l.Pt1X, l.Pt1Y);
             const QPointF p2(l.Pt2X, l.Pt2Y);
-            const std::vector<QPointF> c = Croisements(l, X, Y);
+            const std::vector<QPointF> c = Croisements(l, X, Y, aretes);
             if (c.empty()) {
                 if (dedans(p1, p2) == dropInside)
                     passe.Retire(index);

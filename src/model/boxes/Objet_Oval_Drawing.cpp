@@ -1,15 +1,21 @@
 // The oval on screen and on a PDF page: its flattened outline polygon draws the fill and the
-// outline; the oval's own hatch or texture, cut to the exact ellipse, goes over it; then the
+// outline (on a PDF page along the exact curve of the ellipse, so the file holds curves); the oval's own hatch or texture, cut to the exact ellipse, goes over it; then the
 // handles of a selected oval (on screen only).
 
 #include "model/boxes/Objet_Oval.h"
 
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_Courbes.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/boxes/Objet_Boites_Drawing.h"
 #include "model/styles/Objet_Motif.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
+
+#include <QScopeGuard>
+
+#include <cmath>
 
 namespace {
 
@@ -30,10 +36,30 @@ vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
     return outline;
 }
 
+// The ellipse of the box as curves, turned as the outline polygon is turned.
+std::vector<QPointF> Courbe_Ovale(const Objet_Oval& oval)
+{
+    const double x1 = oval.LPointsX(0);
+    const double y1 = oval.LPointsY(0);
+    const double x2 = oval.LPointsX(1);
+    const double y2 = oval.LPointsY(1);
+    std::vector<QPointF> curve = Geometrie::Courbe_Ellipse(
+        (x1 + x2) * 0.5, (y1 + y2) * 0.5, std::abs(x1 - x2) * 0.5, std::abs(y1 - y2) * 0.5, 0.0, Geometrie::Tour);
+    if (oval.angle != 0.0)
+        Geometrie::Tourne_Courbe(curve, (oval.Max_x + oval.Min_x) * 0.5, (oval.Max_y + oval.Min_y) * 0.5,
+            oval.angle / Geometrie::Degres_Par_Radian);
+    return curve;
+}
+
 void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
-    if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval))
+    if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval)) {
+        // The outline is the oval's own, kept between drawings: the curve goes with this drawing.
+        if (s.Est_Page())
+            outline->Courbe_PDF = Courbe_Ovale(oval);
+        const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.clear(); });
         s.Trace(*outline);
+    }
     if (oval.Rares().mType_Hatch || oval.Rares().mType_Texture) {
         const vk::Ref<Objet_Oval> self = std::static_pointer_cast<Objet_Oval>(oval.shared_from_this());
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(oval, [&](vk::Array<TLine>& lines) {

@@ -32,6 +32,9 @@ void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
             return;
         baseLength = style->baseLength;
         largDrawnCL = style->largDrawnCL;
+        largModelCL = -1.0;
+        indObjMinY = 0;
+        indObjMaxY = 0;
         listObjects.RemoveAll();
         optionObjects.RemoveAll();
         for (int64_t i = 0; i <= style->listObjects.LastIndex(); ++i) {
@@ -86,8 +89,11 @@ void Objet_ComposedLine::Extract_Options_From(
         const double value = i < fields.size() ? vk::Val(fields.at(i)) : 0.0;
         optionObjects.Append(std::isfinite(value) ? static_cast<int64_t>(std::trunc(value)) : 0);
     }
-    baseLength = base;
-    largDrawnCL = drawnWidth;
+    // A period or a width that is no finite number (a damaged file) is not set: nothing is laid
+    // out for such a line, and the drawn width is left to the model.
+    baseLength = std::isfinite(base) ? base : 0.0;
+    largDrawnCL = std::isfinite(drawnWidth) ? drawnWidth : -1.0;
+    largModelCL = -1.0;
 }
 
 void Objet_ComposedLine::Extract_Objects_From(

@@ -13,11 +13,21 @@
 //   then one blank and one option per model object.
 // A reader that takes only the leading number of each line reads a plain segment.
 //
-// PENDING: the composed lines are built with their own palette and editor; until then the line
-// is drawn, picked and edited as the segment it derives from, and its type code is a line's.
-// Laying the model out along the line (Calcule_Pieces) and the palettes come with them.
+// Layout: the model is laid along the line from its first point, one period of baseLength at a
+// time, each model object by its option code (0 once, 1 adapted to the length, 2 repeated, 3
+// repeated and adapted), spread across the line to the drawn width and turned onto the line's
+// direction (Objet_ComposedLine_Layout.cpp). Drawing lays the model out anew every time; the hit
+// test, the PDF output and the breakdown lay it out again when the line changed since, so that a
+// line never drawn (a page not shown, an export right after a move) gives its pieces too. A
+// layout that would make more than Pieces_Maximum pieces (a damaged period) makes none: the line
+// is then drawn as its plain segment, and the first such line is logged.
+//
+// The segment's own stroke is never drawn; the pieces keep their model object's style and take
+// the line's scale and layer only.
 
 #include "model/segments/Objet_Line.h"
+
+#include <vector>
 
 class WDessin;
 
@@ -28,21 +38,65 @@ public:
     vk::Array<vk::Ref<Objet_Dessin>> listObjects;
     vk::Array<int64_t> optionObjects;
     double baseLength = 0.0;
-    double largDrawnCL = 0.0;
+    // The model's width across the line (greatest Max_y less least Min_y of the model objects);
+    // below 0 until CalcLargeurModel works it out. Never written or copied.
+    double largModelCL = -1.0;
+    // The width across the line at which the pieces are spread; 0 or below: not set (the model's
+    // own width is then taken at the first layout).
+    double largDrawnCL = -1.0;
+    // The model objects with the least Min_y and the greatest Max_y (CalcLargeurModel).
+    int64_t indObjMinY = 0;
+    int64_t indObjMaxY = 0;
     // The pieces of the latest layout: one copy of a model object for each of its places along
     // the line, in drawing coordinates, on the line's layer and at its scale, not selected. Empty
     // until the line is laid out; never copied, written or kept in undo.
     vk::Array<vk::Ref<Objet_Dessin>> drawnObjects;
 
+    // The most pieces one layout makes.
+    static constexpr int64_t Pieces_Maximum = 200000;
+
     // With nil the object keeps its defaults and an empty model. With a composed line it makes
     // the line copy, then takes the base length, the drawn width and a copy of each model object
     // (copy by kind) with its option code: the copy never shares a model object with its source.
+    // The drawn width goes with the copy, so that a duplicate, a pasted copy or a line moved to
+    // another layer looks as its source did; the model's width is worked out again.
     void Constructor(const vk::Ref<Objet_Dessin>& source) override;
 
-    // PENDING: lays the model out along the line into drawnObjects, as drawing the line does;
-    // a line whose base length is not positive keeps the pieces it had. Until composed lines
-    // are drawn, the stand-in leaves drawnObjects as it is.
+    // Lays the model out along the line into drawnObjects: placed, spread to the drawn width,
+    // turned, on the line's layer and at its scale. A base length that is not positive keeps the
+    // pieces of the previous layout; an empty model, or one that would give more than
+    // Pieces_Maximum pieces, gives none.
     void Calcule_Pieces();
+    // Lays the model out again only when the line, its model settings or its layer and scale
+    // changed since the last layout (or there was none).
+    void Pieces_A_Jour();
+    // Sets largModelCL, indObjMinY, indObjMaxY and, when it is not set, largDrawnCL; returns the
+    // greatest distance of the model from its axis. An empty model is 0 wide.
+    double CalcLargeurModel();
+
+    // ---- Overrides of the segment, in the base's order.
+
+    // The segment's values, then the kind "Comp. line" and the drawn width "w =" in the unit.
+    double Affiche_Donnees(double unit, int64_t angleUnit, int64_t decimals, double originX, double originY,
+        bool invertedY) override;
+    // On the segment, or on any piece of the layout.
+    bool Clic_On(double x, double y, double tolerance) override;
+    // The pieces, then the handles of the segment when selected; nothing at all while the base
+    // length is not positive.
+    void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
+    // The segment's fields, then the drawn width typed in EditField10 (a length in the unit).
+    void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
+        bool invertedY, double unit) override;
+    double Longueur_Objet(double factor) override;
+    int64_t Return_type() override;
+    // The pieces of the layout, each as it draws itself into a PDF page.
+    void Dessine_inPDF(
+        vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
+    // The localised kind name ("Composite Lines").
+    QString Return_Name() override;
+
+    using Objet_Line::Dessine;
+    using Objet_Line::Dessine_inPDF;
 
     // Writes the record above. A model object whose record cannot be had raises: the file
     // writer then keeps the earlier file rather than a composed line without its model.
@@ -59,4 +113,19 @@ public:
     // the model. A record that fails is reported by the reader; the others are kept.
     void Extract_Objects_From(
         const QString& text, int64_t count, WDessin& window, double factor, double version);
+
+private:
+    // What the last layout was made from; Pieces_A_Jour compares it with the line as it is.
+    struct Cle_Disposition {
+        bool faite = false;
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0, base = 0, drawn = 0, echelle = 0;
+        int64_t layer = 0;
+        std::vector<int64_t> options;
+        std::vector<const Objet_Dessin*> model;
+        bool operator==(const Cle_Disposition&) const = default;
+    };
+    Cle_Disposition Cle_Actuelle() const;
+    Cle_Disposition mCle;
+    // The layout was refused for its size: drawn as the plain segment.
+    bool mTrop_De_Pieces = false;
 };

@@ -21,6 +21,8 @@
 
 #include <QPointF>
 
+#include <vector>
+
 class Objet_Polygon : public Objet_BasePolygon {
 public:
     // Set for a polygon made as a regular polygon; nothing reads it, no record keeps it.
@@ -67,6 +69,12 @@ public:
     // The points as drawn: point 0, then each point that does not coincide
     // (Geometrie::Points_egal) with its predecessor in the list. Raises on an empty list.
     vk::Array<QPointF> Points_Traces() const;
+
+    // The exact curve that the points flatten, when the polygon draws an arc or an oval onto a
+    // PDF page (Geometrie_Courbes.h: the start, then three points a piece). The page strokes and
+    // fills it in place of the points, so the file holds curves; the pattern and the heads keep
+    // to the points. Empty for any other polygon; it is never copied or saved.
+    std::vector<QPointF> Courbe_PDF;
 
 protected:
     // The hatch or texture to draw over the outline `points` (Points_Traces): Motif_A_Jour

@@ -13,23 +13,48 @@
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
+namespace {
+
+vk::GraphicsPath Chemin_Courbe(const std::vector<QPointF>& curve, int64_t dx, int64_t dy, double zoom)
+{
+    const auto page = [&](const QPointF& p) {
+        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+    };
+    vk::GraphicsPath path;
+    const QPointF start = page(curve.front());
+    path.MoveToPoint(start.x(), start.y());
+    for (size_t i = 1; i + 2 < curve.size(); i += 3) {
+        const QPointF a = page(curve[i]);
+        const QPointF b = page(curve[i + 1]);
+        const QPointF c = page(curve[i + 2]);
+        path.AddCurveToPoint(a.x(), a.y(), b.x(), b.y(), c.x(), c.y());
+    }
+    return path;
+}
+
+} // namespace
+
 // The line's opacity and colour are made current again after the pattern, which leaves its own:
 // the outline and the heads keep the polygon's line opacity whatever the pattern's.
 void Objet_Polygon::Dessine_inPDF(
     vk::Graphics& g, vk::PdfKit& pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
-        const vk::Array<QPointF> points = Points_Traces();
-        if (points.LastIndex() < 1)
+        // Along an exact curve the points only bound the pattern and place the heads.
+        const bool patterned = Rares().mType_Hatch || Rares().mType_Texture;
+        const bool pointsUsed = Courbe_PDF.empty() || patterned || FlecheD || FlecheF;
+        const vk::Array<QPointF> points = pointsUsed ? Points_Traces() : vk::Array<QPointF>();
+        if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait(*this, zoom, zoomLineWidth);
-        const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+        const vk::GraphicsPath path
+            = Courbe_PDF.empty() ? Chemin_Polygone(points, dx, dy, zoom) : Chemin_Courbe(Courbe_PDF, dx, dy, zoom);
         if (isRempli) {
             Pose_Opacite_PDF(pdf, TrFond);
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);
         }
-        if (Rares().mType_Hatch || Rares().mType_Texture) {
+        if (patterned) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 motif->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
@@ -37,11 +62,12 @@ void Objet_Polygon::Dessine_inPDF(
         Prepare_Trait(*this, g, pen, zoom);
         g.DrawPath(path, false);
         Termine_Trait_Ecran(g);
-        Pose_Fleches_Polygone(
-            *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
-                head.Draw_Arrow_inPDF(
-                    g, pdf, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
-            });
+        if (pointsUsed)
+            Pose_Fleches_Polygone(
+                *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
+                    head.Draw_Arrow_inPDF(
+                        g, pdf, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
+                });
     }
     VK_CATCH("Objet_Polygon:Dessine_inPDF")
 }

@@ -7,40 +7,8 @@
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "model/texts/Objet_String_StyleCode.h"
 #include "platform/ui/DesktopTextArea.h"
-
-namespace {
-
-bool Gras(int64_t option1)
-{
-    return option1 == 2 || option1 == 5 || option1 == 6 || option1 == 9;
-}
-
-bool Italique(int64_t option1)
-{
-    return option1 == 3 || option1 == 5 || option1 == 7 || option1 == 9;
-}
-
-bool Souligne(int64_t option1)
-{
-    return option1 == 4 || option1 == 6 || option1 == 7 || option1 == 9;
-}
-
-vk::TextAlignment Alignement(int64_t option2)
-{
-    switch (option2) {
-    case 0:
-        return vk::TextAlignment::Left;
-    case 1:
-        return vk::TextAlignment::Center;
-    case 2:
-        return vk::TextAlignment::Right;
-    default:
-        return vk::TextAlignment::Default;
-    }
-}
-
-} // namespace
 
 // Every character gets the same font, size (in single precision, as the styled text holds it),
 // colour and style, whatever its line breaks are, so the whole text is styled as one range. The
@@ -58,9 +26,9 @@ void Objet_String::CreateST()
     style.Font = mFont;
     style.Size = static_cast<double>(static_cast<float>(Ep_Trait));
     style.TextColor = Module1::Couleur_Enregistree(CLine, Rares().hexColorLine, TrLine);
-    style.Bold = Gras(Option1);
-    style.Italic = Italique(Option1);
-    style.Underline = Souligne(Option1);
+    style.Bold = Code_Style::Gras(Option1);
+    style.Italic = Code_Style::Italique(Option1);
+    style.Underline = Code_Style::Souligne(Option1);
 
     st.SetFont(0, length, style.Font);
     st.SetSize(0, length, style.Size);
@@ -72,7 +40,7 @@ void Objet_String::CreateST()
     if (style.Underline)
         st.SetUnderline(0, length, true);
 
-    const vk::TextAlignment alignment = Alignement(Option2);
+    const vk::TextAlignment alignment = Code_Style::Alignement(Option2);
     for (int64_t i = 0; i < st.ParagraphCount(); ++i)
         st.SetParagraphAlignment(i, alignment);
 

@@ -6,7 +6,9 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_DashAndArrowEditors.h"
+#include "dialogs/styles/DialogArrow.h"
+#include "dialogs/styles/DialogOtherPointille.h"
+#include "dialogs/styles/Style_Numbers.h"
 #include "drawing/WDessin.h"
 #include "palettes/attributes/Menu_Images.h"
 #include "platform/graphics/Graphics.h"
@@ -140,8 +142,8 @@ void Attribut_Palette::Menu_Pointilles()
         const bool ok = dialog.isOK;
         if (ok) {
             vk::Array<double> values;
-            for (const Pending_TextField& field : dialog.mEditField)
-                values.Append(vk::CDbl(field.Text, QLocale()));
+            for (int64_t i = 0; i < 8; ++i)
+                values.Append(Lit_Nombre(dialog.mEditField(i)->text()));
             DottedLine->Affecte(values);
         }
         dialog.Close();

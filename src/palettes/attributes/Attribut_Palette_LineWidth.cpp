@@ -7,7 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
+#include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
@@ -118,7 +118,7 @@ void Attribut_Palette::PopupMenu1_SelectionChanged()
             DialogFontSize& dialog = DialogFontSize::Instance();
             dialog.Fl_FontSize = false;
             if (Epaisseur(Ligne_Personnelle) > 0)
-                dialog.EditField1.Text = Texte_Epaisseur(Epaisseur(Ligne_Personnelle));
+                dialog.EditField1.setText(Texte_Epaisseur(Epaisseur(Ligne_Personnelle)));
             dialog.ShowModal();
             if (!dialog.isOK) {
                 dialog.Close();
@@ -130,7 +130,7 @@ void Attribut_Palette::PopupMenu1_SelectionChanged()
                 }
                 return;
             }
-            const double typed = vk::CDbl(dialog.EditField1.Text, QLocale());
+            const double typed = vk::CDbl(dialog.EditField1.text(), QLocale());
             dialog.Close();
             Module1::Tab_LinesThickness(Ligne_Personnelle) = typed;
             Garde_Menu garde(Fl_EditPopupMenu);

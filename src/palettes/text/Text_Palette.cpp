@@ -58,18 +58,16 @@ int64_t Taille_Table(int64_t j)
 
 } // namespace
 
+// As the palette places its buttons: centred captions in the system font, no icon.
 Text_Palette_Button::Text_Palette_Button(QWidget* parent, int64_t index)
-    : QPushButton(parent)
+    : bevelButtonReplacement(parent, QStringLiteral("Text_Palette:BevelButton"))
     , mIndex(index)
 {
     setFocusPolicy(Qt::NoFocus);
-}
-
-void Text_Palette_Button::setValue(bool value)
-{
-    mValue = value;
-    setStyleSheet(value ? QStringLiteral("QPushButton { background-color: #a0a0a0; }") : QString());
-    update();
+    SetTextFont(QStringLiteral("System"));
+    SetCaptionAlign(3);
+    SetCaptionPlacement(1);
+    SetTextUnit(2);
 }
 
 Text_Palette::Text_Palette()
@@ -126,29 +124,27 @@ void Text_Palette::_CreateControls0()
     for (int k = 0; k < 3; ++k) {
         auto* style = new Text_Palette_Button(this, k);
         style->setGeometry(9 + 25 * k, 95, 22, 22);
-        style->setText(QString::fromLatin1(styles[k]));
-        QFont sf = style->font();
-        sf.setBold(k == 0);
-        sf.setItalic(k == 1);
-        sf.setUnderline(k == 2);
-        style->setFont(sf);
+        style->SetCaption(QString::fromLatin1(styles[k]));
+        style->SetBold(k == 0);
+        style->SetItalic(k == 1);
+        style->SetUnderline(k == 2);
         style->setToolTip(Module1::Fl_HelpTags ? styleTips[k] : QString());
         style->setObjectName(QStringLiteral("BevelButtonStyle%1").arg(k));
-        connect(style, &QPushButton::clicked, this, [this, style] {
+        style->events.Action = [this, style] {
             vk::guardEvent(
                 QStringLiteral("Text_Palette:BevelButtonStyle"), [&] { BevelButtonStyle_Action(*style); });
-        });
+        };
         BevelButtonStyle[k] = style;
 
         auto* pos = new Text_Palette_Button(this, k);
         pos->setGeometry(9 + 25 * k, 121, 22, 22);
-        pos->setText(QString::fromLatin1(positions[k]));
+        pos->SetCaption(QString::fromLatin1(positions[k]));
         pos->setToolTip(Module1::Fl_HelpTags ? positionTips[k] : QString());
         pos->setObjectName(QStringLiteral("BevelButtonPos%1").arg(k));
-        connect(pos, &QPushButton::clicked, this, [this, pos] {
+        pos->events.Action = [this, pos] {
             vk::guardEvent(
                 QStringLiteral("Text_Palette:BevelButtonPos"), [&] { BevelButtonPos_Action(*pos); });
-        });
+        };
         BevelButtonPos[k] = pos;
     }
 

@@ -11,6 +11,7 @@
 // 1 centred, 2 right. The palette folds down to its title bar a moment after it stops being
 // needed, turns translucent while the mouse is outside it and only hides when closed.
 
+#include "common/controls/BevelButton.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
 
@@ -24,20 +25,18 @@
 
 class WDessin;
 
-// A style or alignment button: a push button that shows its Value as pressed but never changes
-// it itself; the palette decides.
-class Text_Palette_Button : public QPushButton {
+// A style or alignment button: the program's own push button, whose Value shows it pressed; the
+// button never changes it itself, the palette decides.
+class Text_Palette_Button : public bevelButtonReplacement {
 public:
     Text_Palette_Button(QWidget* parent, int64_t index);
 
     int64_t Index() const { return mIndex; }
-    bool Value() const { return mValue; }
     // Shows the button pressed or released; raises nothing.
-    void setValue(bool value);
+    void setValue(bool value) { SetValue(value); }
 
 private:
     int64_t mIndex;
-    bool mValue = false;
 };
 
 class Text_Palette : public QWidget {

@@ -16,6 +16,8 @@
 //   the pixels while they are read. The next drawing call opens it again with the same state.
 // - Open and FromData give nil for a file or data that is not a readable picture; Save raises
 //   IOException when the file cannot be written.
+// - Objects: a picture read from vector data (VectorShapes.h) also holds its shapes, with their
+//   geometry and style; nil for a bitmap.
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Graphics.h"
@@ -30,6 +32,7 @@
 
 namespace vk {
 
+class Group2D;
 class Picture;
 
 // Pixel access to a picture, by colour. Coordinates outside the
@@ -94,6 +97,9 @@ public:
     const QImage& drawableImage() const;
     // The picture for widgets, menus and cursors, at the scale its resolution gives.
     QPixmap toPixmap() const;
+
+    // The top-level group of the picture's vector shapes; nil for a bitmap.
+    std::shared_ptr<Group2D> Objects;
 
 private:
     friend class RGBSurface;

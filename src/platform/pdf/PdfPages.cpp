@@ -1,14 +1,7 @@
 #include "platform/pdf/PdfPages.h"
+#include "platform/pdf/PdfPages_Readers.h"
 
-#include <QBuffer>
 #include <QPainter>
-#include <QPdfDocument>
-
-// Declares that this code uses std::shared_ptr and never libqpdf's older PointerHolder.
-#define POINTERHOLDER_TRANSITION 4
-#include <qpdf/QPDF.hh>
-#include <qpdf/QPDFPageDocumentHelper.hh>
-#include <qpdf/QPDFPageObjectHelper.hh>
 
 #include <algorithm>
 #include <exception>
@@ -16,16 +9,13 @@
 
 namespace vk {
 
-// Both readers work on mBytes, which they do not copy: it must outlive them.
-struct PdfPages::Readers {
-    QPDF structure;
-    std::vector<QPDFPageObjectHelper> pages;
-    QBuffer device;
-    QPdfDocument pictures;
-};
-
 PdfPages::PdfPages() = default;
 PdfPages::~PdfPages() = default;
+
+int PdfPages::Error(int64_t, const QString&, int64_t)
+{
+    return 0;
+}
 
 bool PdfPages::Load(const QByteArray& bytes)
 {

@@ -2,7 +2,13 @@
 
 // The pages of an existing PDF, held in memory as they were read: the original bytes stay here
 // untouched, libqpdf answers for the page boxes and rotation, and QtPdf draws pictures of the
-// pages. What a page holds as drawing (its content) is not read here.
+// pages. ParseContent reads what a page holds as drawing and reports it as the events of a
+// PdfParseInterface (PdfContentEvents.h).
+//
+// Problems the readers meet reach Error, which a subclass overrides to tell the user: a damaged
+// page content, and the repairs libqpdf made while reading the file, come as one call per page
+// (a warning, type with WarningFlag) rather than one per fault; a content that cannot be read at
+// all comes as an error. Error's answer -1 stops the content being read.
 //
 // Pages count from 0. Boxes are in PDF units (points, 72 per inch) in the page's default space:
 // origin at the bottom left, y upwards, as the file gives them, before any rotation.
@@ -13,14 +19,17 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace vk {
 
+class PdfParseInterface;
+
 class PdfPages {
 public:
     PdfPages();
-    ~PdfPages();
+    virtual ~PdfPages();
     PdfPages(const PdfPages&) = delete;
     PdfPages& operator=(const PdfPages&) = delete;
 
@@ -40,8 +49,30 @@ public:
     // there or cannot be drawn.
     QImage Render(int page, QSize pixels) const;
 
-private:
+    // How reading a page's content ended.
+    enum class ParseResult {
+        Done, // read to its end (perhaps with parts skipped, reported through Error)
+        Stopped, // Error answered -1
+        Cancelled, // the user pressed Escape (vk::UserCancelled)
+    };
+    // Reads the content of the page into the parser's events, in content order.
+    ParseResult ParseContent(int page, PdfParseInterface& parser);
+
+    // The error type bit of a warning.
+    static constexpr int64_t WarningFlag = 0x2000000;
+    // Reports a problem of the file; the answer -1 stops the reading. By default nothing is
+    // shown and the reading goes on.
+    virtual int Error(int64_t code, const QString& message, int64_t type);
+
+    // Bounds of the content reader: saved graphics states, nested forms, and the decoded bytes of
+    // one page's or one form's content.
+    static constexpr int MaxSavedStates = 256;
+    static constexpr int MaxFormDepth = 12;
+    static constexpr long long MaxContentBytes = 256LL * 1024 * 1024;
+
     struct Readers;
+
+private:
 
     QByteArray mBytes;
     QString mErrorMessage;

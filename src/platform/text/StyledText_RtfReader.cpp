@@ -35,6 +35,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace vk {
@@ -55,9 +56,9 @@ struct State {
     Destination destination = Destination::Text;
 };
 
-const std::unordered_set<std::string>& skippedDestinations()
+const std::unordered_set<std::string_view>& skippedDestinations()
 {
-    static const std::unordered_set<std::string> names { "info", "stylesheet", "pict", "header", "headerl",
+    static const std::unordered_set<std::string_view> names { "info", "stylesheet", "pict", "header", "headerl",
         "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst",
         "object", "nonshppict", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata",
         "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "generator", "author", "operator",
@@ -67,9 +68,9 @@ const std::unordered_set<std::string>& skippedDestinations()
     return names;
 }
 
-const std::unordered_set<std::string>& underlineKinds()
+const std::unordered_set<std::string_view>& underlineKinds()
 {
-    static const std::unordered_set<std::string> names { "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb",
+    static const std::unordered_set<std::string_view> names { "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb",
         "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
         "ululdbwave", "ulw", "ulwave" };
     return names;
@@ -115,7 +116,7 @@ private:
 
     void controlWord();
     void controlSymbol(QChar c);
-    void handleWord(const std::string& name, std::optional<int64_t> param, double fraction);
+    void handleWord(std::string_view name, std::optional<int64_t> param, double fraction);
     void openGroup();
     void closeGroup();
 
@@ -335,10 +336,11 @@ void RtfReader::controlSymbol(QChar c)
 
 void RtfReader::controlWord()
 {
-    const qsizetype start = mPos;
+    // Control words and their numbers are ASCII: they are taken character by character,
+    // without a text made for each.
+    std::string name;
     while (mPos < mIn.size() && isLetter(mIn.at(mPos)))
-        ++mPos;
-    const std::string name = mIn.mid(start, mPos - start).toStdString();
+        name.push_back(static_cast<char>(mIn.at(mPos++).unicode()));
 
     std::optional<int64_t> param;
     double fraction = 0;
@@ -358,7 +360,10 @@ void RtfReader::controlWord()
             while (mPos < mIn.size() && isDigit(mIn.at(mPos)))
                 ++mPos;
         }
-        const std::string number = mIn.mid(digits, mPos - digits).toStdString();
+        std::string number;
+        number.reserve(static_cast<size_t>(mPos - digits));
+        for (qsizetype i = digits; i < mPos; ++i)
+            number.push_back(static_cast<char>(mIn.at(i).unicode()));
         double value = 0;
         std::from_chars(number.data(), number.data() + number.size(), value);
         if (negative)
@@ -372,7 +377,8 @@ void RtfReader::controlWord()
     handleWord(name, param, fraction);
 }
 
-void RtfReader::handleWord(const std::string& name, std::optional<int64_t> param, double value)
+// The name is a view: each comparison with a word tests the lengths first.
+void RtfReader::handleWord(std::string_view name, std::optional<int64_t> param, double value)
 {
     if (name == "bin") {
         flushBytes();

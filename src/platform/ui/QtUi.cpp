@@ -1,5 +1,5 @@
 // The user interface of the program: Qt's message box, file, folder and colour dialogs, pop-up
-// menus, the modal loop of the program's windows and the system beep, each modal over the window
+// menus, the modal loop of the program's windows, the page-setup and print dialogs and the system beep, each modal over the window
 // the user is working in.
 
 #include "platform/ui/Ui.h"
@@ -10,11 +10,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QCursor>
+#include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
+#include <QUrl>
 #include <QWidget>
 
 #include <map>
@@ -169,6 +174,25 @@ public:
     }
 
     int runModal(QDialog& window) override { return window.exec(); }
+
+    bool pageSetup(QPrinter& printer) override
+    {
+        QPageSetupDialog dialog(&printer, dialogParent());
+        return dialog.exec() == QDialog::Accepted;
+    }
+
+    bool printDialog(QPrinter& printer) override
+    {
+        QPrintDialog dialog(&printer, dialogParent());
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        if (printer.printRange() != QPrinter::PageRange)
+            printer.setFromTo(0, 0);
+        return true;
+    }
+
+    void openUrl(const QUrl& address) override { QDesktopServices::openUrl(address); }
 
     void beep() override { QApplication::beep(); }
 };

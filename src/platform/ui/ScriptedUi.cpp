@@ -6,8 +6,13 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QPointer>
+#include <QPrinter>
 #include <QTextEdit>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -53,6 +58,15 @@ QString fillControl(QWidget& control, const QString& text)
         Q_EMIT menu->activated(index);
         return {};
     }
+    if (auto* panel = qobject_cast<QTabWidget*>(&control)) {
+        for (int index = 0; index < panel->count(); ++index) {
+            if (panel->tabText(index) == text && panel->isTabEnabled(index)) {
+                panel->setCurrentIndex(index);
+                return {};
+            }
+        }
+        return QStringLiteral("has no page \"%1\"").arg(text);
+    }
     if (auto* area = qobject_cast<QPlainTextEdit*>(&control)) {
         area->setPlainText(text);
         return {};
@@ -62,6 +76,15 @@ QString fillControl(QWidget& control, const QString& text)
         return {};
     }
     return QStringLiteral("is no control that takes a text");
+}
+
+// A left-button mouse event at `at` in the control's points.
+void mouse(QWidget& control, QEvent::Type type, QPoint at)
+{
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(
+        type, QPointF(at), control.mapToGlobal(QPointF(at)), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&control, &event);
 }
 
 } // namespace
@@ -74,27 +97,42 @@ WindowScript& WindowScript::add(Step step)
 
 WindowScript& WindowScript::fill(const QString& control, const QString& text)
 {
-    return add({ Action::Fill, control, text, false, 0 });
+    return add({ Action::Fill, control, text, false, 0, {} });
 }
 
 WindowScript& WindowScript::check(const QString& control, bool on)
 {
-    return add({ Action::Check, control, {}, on, 0 });
+    return add({ Action::Check, control, {}, on, 0, {} });
 }
 
 WindowScript& WindowScript::press(const QString& button)
 {
-    return add({ Action::Press, button, {}, false, 0 });
+    return add({ Action::Press, button, {}, false, 0, {} });
 }
 
 WindowScript& WindowScript::key(int qtKey)
 {
-    return add({ Action::Key, {}, {}, false, qtKey });
+    return add({ Action::Key, {}, {}, false, qtKey, {} });
 }
 
 WindowScript& WindowScript::closeBox()
 {
-    return add({ Action::CloseBox, {}, {}, false, 0 });
+    return add({ Action::CloseBox, {}, {}, false, 0, {} });
+}
+
+WindowScript& WindowScript::click(const QString& control, std::optional<QPoint> at)
+{
+    return add({ Action::Click, control, {}, false, 0, at });
+}
+
+WindowScript& WindowScript::doubleClick(const QString& control, std::optional<QPoint> at)
+{
+    return add({ Action::DoubleClick, control, {}, false, 0, at });
+}
+
+WindowScript& WindowScript::showPage(const QString& tabPanel, const QString& caption)
+{
+    return fill(tabPanel, caption);
 }
 
 QString WindowScript::playOn(QDialog& window) const
@@ -103,7 +141,7 @@ QString WindowScript::playOn(QDialog& window) const
         if (!window.isVisible())
             return QStringLiteral("the window closed before the script ended");
         QWidget* control = nullptr;
-        if (step.action == Action::Fill || step.action == Action::Check || step.action == Action::Press) {
+        if (step.action != Action::Key && step.action != Action::CloseBox) {
             control = window.findChild<QWidget*>(step.control);
             if (control == nullptr)
                 return QStringLiteral("the window has no control %1").arg(step.control);
@@ -145,6 +183,22 @@ QString WindowScript::playOn(QDialog& window) const
                 return QStringLiteral("the window has no close box");
             window.close();
             break;
+        case Action::Click:
+        case Action::DoubleClick: {
+            const QPoint at = step.at.value_or(control->rect().center());
+            if (!control->rect().contains(at))
+                return QStringLiteral("%1 has no point %2, %3").arg(step.control).arg(at.x()).arg(at.y());
+            const QPointer<QWidget> target = control;
+            // As the system sends a double-click: a click, then a second press reported as a
+            // double-click, and its release.
+            const int presses = step.action == Action::DoubleClick ? 2 : 1;
+            for (int i = 0; i < presses && target && window.isVisible(); ++i) {
+                mouse(*target, i == 0 ? QEvent::MouseButtonPress : QEvent::MouseButtonDblClick, at);
+                if (target && window.isVisible())
+                    mouse(*target, QEvent::MouseButtonRelease, at);
+            }
+            break;
+        }
         }
     }
     return {};
@@ -322,6 +376,66 @@ int ScriptedUi::runModal(QDialog& window)
             window.done(QDialog::Rejected);
     }
     return window.result();
+}
+
+void ScriptedUi::answerPageSetup(bool confirmed, std::optional<QPageLayout> layout)
+{
+    Answer answer;
+    answer.kind = AnswerKind::PageSetup;
+    answer.confirmed = confirmed;
+    answer.layout = std::move(layout);
+    mAnswers.push_back(std::move(answer));
+}
+
+void ScriptedUi::answerPrint(const QString& pdfPath, int fromPage, int toPage)
+{
+    Answer answer;
+    answer.kind = AnswerKind::Print;
+    answer.paths = QStringList { pdfPath };
+    answer.fromPage = fromPage;
+    answer.toPage = toPage;
+    mAnswers.push_back(std::move(answer));
+}
+
+bool ScriptedUi::pageSetup(QPrinter& printer)
+{
+    Request request;
+    request.kind = Kind::PageSetup;
+    request.layout = printer.pageLayout();
+    const Answer* answer = answerFor(std::move(request), AnswerKind::PageSetup);
+    if (answer == nullptr || !answer->confirmed)
+        return false;
+    if (answer->layout && !printer.setPageLayout(*answer->layout)) {
+        mRequests.back().answered = false;
+        mRequests.back().fault = QStringLiteral("the printer refused the page layout");
+        return false;
+    }
+    return true;
+}
+
+bool ScriptedUi::printDialog(QPrinter& printer)
+{
+    Request request;
+    request.kind = Kind::Print;
+    request.layout = printer.pageLayout();
+    const Answer* answer = answerFor(std::move(request), AnswerKind::Print);
+    if (answer == nullptr || answer->paths.value(0).isEmpty())
+        return false;
+    mRequests.back().path = answer->paths.value(0);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(answer->paths.value(0));
+    printer.setFromTo(answer->fromPage, answer->toPage);
+    printer.setPrintRange(answer->fromPage == 0 && answer->toPage == 0 ? QPrinter::AllPages : QPrinter::PageRange);
+    return true;
+}
+
+void ScriptedUi::openUrl(const QUrl& address)
+{
+    Request request;
+    request.kind = Kind::Url;
+    request.answered = true;
+    request.path = address.toString();
+    mRequests.append(std::move(request));
 }
 
 ScopedUi::ScopedUi()

@@ -11,6 +11,10 @@
 // lets a test check that no unexpected dialog appeared, pendingAnswerCount() that every
 // scripted answer was used.
 //
+// The page-setup dialog takes answerPageSetup (confirmed with a page layout, or cancelled); the
+// print dialog takes answerPrint, which prints into a PDF file, as the dialog's printing to a file
+// does, with a page range; unanswered, both are cancelled.
+//
 // Pop-up menus take answerMenu (the tag of the row chosen, or none for a dismissed menu); a tag
 // that no enabled row carries is a fault of the script: the menu is recorded as unanswered and
 // gives none.
@@ -19,7 +23,8 @@
 // name of its class): the window is shown as the real modal run shows it (its activation steps
 // run), then the script plays the user's part step by step, filling controls by name
 // ("EditField1", "EditField(3)" for the fourth of a control array), pressing buttons, typing
-// Return or Escape or clicking the close box; the window's own handlers run as a user's action
+// Return or Escape, clicking or double-clicking a control with the mouse or clicking the close
+// box; the window's own handlers run as a user's action
 // would run them. The run ends when the window has hidden itself. A window that finds no answer
 // with its name, or whose script names a control it lacks or leaves it shown, is recorded as
 // unanswered (with what went wrong) and is hidden without any of its handlers running.
@@ -27,6 +32,8 @@
 #include "platform/ui/Ui.h"
 
 #include <QList>
+#include <QPageLayout>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -41,8 +48,8 @@ namespace vk {
 // What the user does in a window shown modally, step by step.
 class WindowScript {
 public:
-    // Types `text` into a text field (replacing what it held), or picks the item with that text
-    // in a pop-up menu control.
+    // Types `text` into a text field (replacing what it held), picks the item with that text
+    // in a pop-up menu control, or turns a tab panel to the page with that title.
     WindowScript& fill(const QString& control, const QString& text);
     // Ticks or clears a check box, or chooses a radio button (which is cleared by choosing
     // another of its group, never by itself).
@@ -53,19 +60,26 @@ public:
     WindowScript& key(int qtKey);
     // Clicks the title bar's close box.
     WindowScript& closeBox();
+    // Clicks the tab with that caption in a tab panel, which shows its page.
+    WindowScript& showPage(const QString& tabPanel, const QString& caption);
+    // Presses and releases the left mouse button over a control (a canvas, a swatch), at `at` in
+    // the control's own points or at its centre; doubleClick presses twice, as a double-click.
+    WindowScript& click(const QString& control, std::optional<QPoint> at = std::nullopt);
+    WindowScript& doubleClick(const QString& control, std::optional<QPoint> at = std::nullopt);
 
     // Plays the steps on the window; an empty text when every step could be played, else what
     // went wrong.
     QString playOn(QDialog& window) const;
 
 private:
-    enum class Action { Fill, Check, Press, Key, CloseBox };
+    enum class Action { Fill, Check, Press, Key, CloseBox, Click, DoubleClick };
     struct Step {
         Action action = Action::Press;
         QString control;
         QString text;
         bool on = false;
         int key = 0;
+        std::optional<QPoint> at;
     };
     WindowScript& add(Step step);
 
@@ -74,7 +88,9 @@ private:
 
 class ScriptedUi : public Ui {
 public:
-    enum class Kind { Message, OpenFile, OpenFiles, SaveFile, SelectFolder, SelectColor, Menu, Window };
+    enum class Kind {
+        Message, OpenFile, OpenFiles, SaveFile, SelectFolder, SelectColor, Menu, Window, Url, PageSetup, Print
+    };
 
     struct Request {
         Kind kind = Kind::Message;
@@ -82,7 +98,7 @@ public:
         // Message boxes: everything the box showed.
         MessageDialog message;
         // Dialogs: the title (the prompt of the colour dialog), the start folder or suggested
-        // path, the filters and the colour shown first.
+        // path (the address of a link handed to the system), the filters and the colour shown first.
         QString title;
         QString path;
         QList<FileFilter> filters;
@@ -93,6 +109,8 @@ public:
         // went wrong with its script.
         QString window;
         QString fault;
+        // Page-setup and print dialogs: the page layout that the printer had when shown.
+        QPageLayout layout;
     };
 
     void answerMessage(MessageButton button);
@@ -101,6 +119,12 @@ public:
     void answerFolder(const QString& path);
     void answerColor(bool confirmed, Color colour = {});
     void answerMenu(std::optional<int64_t> tag);
+    // The next page-setup dialog: confirmed with that layout (the printer's own when none), or
+    // cancelled.
+    void answerPageSetup(bool confirmed, std::optional<QPageLayout> layout = std::nullopt);
+    // The next print dialog prints into the PDF file at pdfPath, pages fromPage to toPage (both 0
+    // for all); an empty path cancels it.
+    void answerPrint(const QString& pdfPath, int fromPage = 0, int toPage = 0);
     // The script of the next window, which must be the window named `window`; the steps are
     // added to what this gives back.
     WindowScript& answerWindow(const QString& window);
@@ -121,10 +145,14 @@ public:
     bool selectColor(Color& colour, const QString& prompt) override;
     std::optional<int64_t> popUpMenu(const QList<MenuRow>& rows, std::optional<QPoint> where) override;
     int runModal(QDialog& window) override;
+    bool pageSetup(QPrinter& printer) override;
+    bool printDialog(QPrinter& printer) override;
+    // Records the address; nothing is opened.
+    void openUrl(const QUrl& address) override;
     void beep() override { ++mBeeps; }
 
 private:
-    enum class AnswerKind { Message, File, Files, Folder, Color, Menu, Window };
+    enum class AnswerKind { Message, File, Files, Folder, Color, Menu, Window, PageSetup, Print };
     struct Answer {
         AnswerKind kind = AnswerKind::Message;
         MessageButton button = MessageButton::Action;
@@ -133,6 +161,9 @@ private:
         Color color;
         std::optional<int64_t> tag;
         WindowScript script;
+        std::optional<QPageLayout> layout;
+        int fromPage = 0;
+        int toPage = 0;
     };
 
     // Records the request and takes the fitting answer from the front of the queue, if any.

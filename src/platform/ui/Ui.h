@@ -2,7 +2,8 @@
 
 // Everything that asks the user something or makes a sound goes through vk::ui(): message
 // boxes, file and folder dialogs, the colour dialog, pop-up menus, the modal run of the program's
-// own windows and the system beep. The program uses the
+// own windows, the page-setup and print dialogs, the links handed to the system and the system
+// beep. The program uses the
 // Qt implementation; tests install a ScriptedUi (platform/ui/ScriptedUi.h) that answers from a
 // script and records what was asked.
 
@@ -20,6 +21,8 @@
 #include <utility>
 
 class QDialog;
+class QPrinter;
+class QUrl;
 
 namespace vk {
 
@@ -97,6 +100,17 @@ public:
     // window's result code (QDialog::Accepted or Rejected). The window's own buttons and keys
     // end the run, as they do in a real modal loop.
     virtual int runModal(QDialog& window) = 0;
+
+    // The page-setup dialog on the printer's settings: true when the user confirms, the printer
+    // then holding the paper, orientation and margins chosen.
+    virtual bool pageSetup(QPrinter& printer) = 0;
+    // The print dialog: true when the user prints, the printer then holding the printer, its
+    // settings and the page range chosen (fromPage and toPage, both 0 for every page).
+    virtual bool printDialog(QPrinter& printer) = 0;
+
+    // Hands a web address, a mail link or a file to the system, which opens it in the default browser
+    // or mail program, or the file in the program that opens its kind; nothing waits for it.
+    virtual void openUrl(const QUrl& address) = 0;
 
     virtual void beep() = 0;
 };

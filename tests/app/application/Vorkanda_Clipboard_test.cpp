@@ -3,6 +3,7 @@
 #include "app/translation/Translation.h"
 #include "platform/text/Encodings.h"
 #include "platform/graphics/Picture.h"
+#include "platform/graphics/VectorShapes.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -168,7 +169,9 @@ TEST_F(VorkandaClipboard, AVectorPictureIsImportedOncePerClipboardChange)
     int imports = 0;
     app.Service.Lit_Image_Vectorielle = [&](const QByteArray&) {
         ++readings;
-        return std::make_shared<vk::Picture>(1, 1);
+        auto picture = std::make_shared<vk::Picture>(1, 1);
+        picture->Objects = std::make_shared<vk::Group2D>();
+        return picture;
     };
     app.Service.Copie_Image_Vectorielle = [&](const std::shared_ptr<vk::Picture>&) { ++imports; };
     auto setPicture = [](const QByteArray& svg) {

@@ -3,6 +3,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "dialogs/document/WAbout.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/files/UserFolders.h"
 
@@ -11,6 +12,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include <tuple>
 
@@ -34,7 +37,7 @@ TEST_F(VorkandaTest, StartUpRunsTheSplashBeforeTheVersionRequestTheGateAndTheHan
         steps.append(QStringLiteral("version %1 ready=%2 splash=%3")
                          .arg(url)
                          .arg(Module1::Fl_App_Ready)
-                         .arg(app.WAbout.isNull() ? "closed" : "open"));
+                         .arg(WAbout::Existe() ? "open" : "closed"));
         versionAfterMs = clock.elapsed();
     };
     app.Service.Do_OpenFile
@@ -51,6 +54,38 @@ TEST_F(VorkandaTest, StartUpRunsTheSplashBeforeTheVersionRequestTheGateAndTheHan
     EXPECT_FALSE(waiting.exists());
     EXPECT_TRUE(reported.isEmpty());
     QDir(handOff).removeRecursively();
+}
+
+// The splash: its timer closes it after its time; a key press hides it at once and start-up goes
+// on, and the timer still closes the hidden window when it fires.
+TEST_F(VorkandaTest, TheSplashEndsWithItsTimerOrAKeyPress)
+{
+    for (const bool key : { false, true }) {
+        SCOPED_TRACE(key);
+        app.Duree_Splash = 300;
+        if (key) {
+            QTimer::singleShot(20, [] {
+                if (WAbout::Existe())
+                    QTest::keyClick(&WAbout::Instance(), Qt::Key_Space);
+            });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        app.Montre_Splash();
+        const qint64 waited = clock.elapsed();
+        if (key) {
+            EXPECT_LT(waited, 250);
+            ASSERT_TRUE(WAbout::Existe());
+            EXPECT_FALSE(WAbout::Instance().isVisible());
+            EXPECT_EQ(WAbout::Instance().BevelButton3.text(), "Version 5.51 - by the Vorkanda team");
+            QTest::qWait(400);
+        } else {
+            EXPECT_GE(waited, 290);
+        }
+        EXPECT_FALSE(WAbout::Existe());
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0); // the splash asks the user nothing
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(VorkandaTest, StartUpSetsTheMenusColoursAndRecords)

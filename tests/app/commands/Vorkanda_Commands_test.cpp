@@ -5,26 +5,33 @@
 #include "app/Vorkanda_TestFixture.h"
 #include "app/commands/Vorkanda_TextureEditing.h"
 
+#include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
+#include "dialogs/patterns/DialogHachure.h"
+#include "dialogs/patterns/DialogTexture.h"
+#include "dialogs/preferences/DialogPrefNew.h"
 #include "scripting/Command_Line.h"
-#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
-#include "dialogs/pending/Windows_Pending_PreferencesWindow.h"
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialogRead.h"
+#include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TTexture.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/snap/Little_Attir_Palette.h"
 #include "palettes/snap/WMousePosition.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
+#include "scripting/Command_Line.h"
 #include "support/PaletteGlobals.h"
+#include "support/PatternTables.h"
 #include "support/StandInWitness.h"
+#include "support/TestDrawing.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -78,16 +85,25 @@ TEST_F(CommandesTest, IsometricSwitchSavesAndRestoresTheExactAngles)
 {
     Tab_ConstrainAngles = angles({ 0, 15, 45, 60, 90 });
     Tab_ConstrainAngles_Saved = vk::Array<double>();
+    Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
+    Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
     Gbl_Data_Prefs->fl_Grid_Isometric = false;
-    user.answer<DialogPrefNew>([](DialogPrefNew& f) {
-        f.IsOK = true;
-        Gbl_Data_Prefs->fl_Grid_Isometric = !Gbl_Data_Prefs->fl_Grid_Isometric;
-    });
+    // With no drawing open the window's OK goes to the defaults.
+    const auto toggleIsometricGrid = [this] {
+        ui->answerWindow(QStringLiteral("DialogPrefNew"))
+            .showPage(QStringLiteral("TabPanel2"), Translation::dc_Affichage())
+            .check(QStringLiteral("CheckBox_Iso_Grid"), !Gbl_Data_Prefs->fl_Grid_Isometric)
+            .press(QStringLiteral("PushButton1"));
+    };
+    toggleIsometricGrid();
     ASSERT_TRUE(app._EditPref_Action());
+    EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 3);
     EXPECT_EQ(Tab_ConstrainAngles(1), 30);
     EXPECT_EQ(Tab_ConstrainAngles(3), 150);
+    toggleIsometricGrid();
     app._EditPref_Action();
+    EXPECT_FALSE(Gbl_Data_Prefs->fl_Grid_Isometric);
     ASSERT_EQ(Tab_ConstrainAngles.LastIndex(), 4);
     EXPECT_EQ(Tab_ConstrainAngles(1), 15);
     EXPECT_EQ(Tab_ConstrainAngles(3), 60);
@@ -112,12 +128,14 @@ TEST_F(CommandesTest, PreferencesCancelNeitherSwitchesNorRefreshes)
     Dessin_Courant = drawing();
     Dessin_Courant->NbSelected = 3;
     Palette_Outils->Tool_Selected = 5;
-    user.answer<DialogPrefNew>([](DialogPrefNew& f) {
-        f.IsOK = false;
-        Gbl_Data_Prefs->fl_Grid_Isometric = true; // ignored: the window wrote nothing
-    });
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .check(QStringLiteral("CheckBox_defaultPrefs"))
+        .showPage(QStringLiteral("TabPanel2"), Translation::dc_Affichage())
+        .check(QStringLiteral("CheckBox_Iso_Grid"))
+        .press(QStringLiteral("PushButton2"));
     app._EditPref_Action();
-    Gbl_Data_Prefs->fl_Grid_Isometric = false;
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_FALSE(Gbl_Data_Prefs->fl_Grid_Isometric);
     EXPECT_EQ(Tab_ConstrainAngles.LastIndex(), 1);
     EXPECT_EQ(Dessin_Courant->NbSelected, 0);
     EXPECT_EQ(Palette_Outils->Tool_Selected, 0);
@@ -137,12 +155,14 @@ TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyC
     const double editOpacity = edit.windowOpacity();
     const bool helpTags = Fl_HelpTags;
     Gbl_Transparency = 0.5;
-    user.answer<DialogPrefNew>([](DialogPrefNew& f) {
-        f.IsOK = true;
-        Fl_HelpTags = !Fl_HelpTags;
-    });
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .showPage(QStringLiteral("TabPanel2"), Translation::dc_Affichage())
+        .check(QStringLiteral("CheckBox_HelpTags"), !helpTags)
+        .press(QStringLiteral("PushButton1"));
     Dessin_Courant->NbSelected = 2;
     app._EditPref_Action();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(Fl_HelpTags, !helpTags);
     Fl_HelpTags = helpTags;
     EXPECT_EQ(Dessin_Courant->NbSelected, 0);
     // The drawing takes the new settings: its picture is rebuilt and its rulers laid out anew.
@@ -177,14 +197,15 @@ TEST_F(CommandesTest, PaletteItemTogglesWindowAndCheckMark)
     EXPECT_FALSE(app.Menus->WindowsAttirances->isChecked());
 }
 
-// With Alt held, the snap palette and the mouse-position window open with their inside corner at
-// (50, 50), whatever frame the window system puts round them.
-TEST_F(CommandesTest, AltPlacesTheSnapAndMousePositionWindowsByTheirInside)
+// With Alt held, the snap palette, the mouse-position window and the layers window open with their
+// inside corner at (50, 50), whatever frame the window system puts round them.
+TEST_F(CommandesTest, AltPlacesTheSnapMousePositionAndLayersWindowsByTheirInside)
 {
     const vktest::KeptPalettes kept;
     Palette_Attir = vk::Ref<Attir_Palette>::make();
     Palette_LittleAttir = vk::Ref<Little_Attir_Palette>::make();
     Palette_MousePosition = vk::Ref<WMousePosition>::make();
+    Palette_Layers = vk::Ref<DialogLayers>::make();
     QWidget receiver;
     const auto alt = [&](bool down) {
         QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Alt,
@@ -197,7 +218,8 @@ TEST_F(CommandesTest, AltPlacesTheSnapAndMousePositionWindowsByTheirInside)
         bool (Vorkanda::*action)();
     } cases[] = { { Palette_Attir.get(), app.Menus->WindowsAttirances, &Vorkanda::_WindowsAttirances_Action },
         { Palette_MousePosition.get(), app.Menus->WindowsMouseposition,
-            &Vorkanda::_WindowsMouseposition_Action } };
+            &Vorkanda::_WindowsMouseposition_Action },
+        { Palette_Layers.get(), app.Menus->WindowsLayers, &Vorkanda::_WindowsLayers_Action } };
     for (const auto& c : cases) {
         c.window->move(400, 300);
         c.item->setChecked(false);
@@ -212,19 +234,17 @@ TEST_F(CommandesTest, AltPlacesTheSnapAndMousePositionWindowsByTheirInside)
 TEST_F(CommandesTest, LayersItemRefreshesAndExpandsWhenShown)
 {
     const vktest::KeptPalettes kept;
+    const vktest::ScopedDrawing drawing;
+    drawing->New_Layer(true, true);
     Palette_Layers = vk::Ref<DialogLayers>::make();
     QWidget& layers = *Palette_Layers;
     Palette_Layers->Fl_minimize = true;
-    int updates = 0;
-    app.DialogLayers_Update = [&] {
-        EXPECT_FALSE(layers.isVisible());
-        ++updates;
-    };
     app.Menus->WindowsLayers->setChecked(false);
     app._WindowsLayers_Action();
-    EXPECT_EQ(updates, 1);
     EXPECT_TRUE(layers.isVisible());
     EXPECT_FALSE(Palette_Layers->Fl_minimize);
+    EXPECT_EQ(Palette_Layers->ListBox1()->RowCount(), 2) << "shown refreshed for the front drawing";
+    EXPECT_EQ(Palette_Layers->ListBox1()->CellTextAt(0, 0), "Layer1");
 }
 
 TEST_F(CommandesTest, CommandLineFollowsItsFlippedMark)
@@ -330,7 +350,8 @@ TEST_F(CommandesTest, PdfImportErrorRestoresFocusAndClosesTheProgressWindow)
     const QString pdf = dossier.filePath("doc.pdf");
     ui->answerFile(pdf);
     app.Service.Importe_PDF_Annote = [](WDessin&, const vk::FileRef&) {
-        EXPECT_TRUE(DialogRead::Instance().Visible);
+        EXPECT_TRUE(DialogRead::Instance().isVisible());
+        EXPECT_TRUE(DialogRead::Instance().ProgressBar1.Indeterminate());
         EXPECT_FALSE(Fl_PaletteFocus);
         throw vk::IOException(QStringLiteral("damaged"));
     };
@@ -346,7 +367,7 @@ TEST_F(CommandesTest, PdfExtractionReportsObjectsLinesAndTime)
 {
     ui->answerFile(QStringLiteral("/tmp/doc.pdf"));
     app.Service.Importe_PDF_Edite = [](WDessin& d, const vk::FileRef&) -> int64_t {
-        EXPECT_EQ(DialogRead::Instance().Label1.Text, Translation::dc_ExtractPDfprogress());
+        EXPECT_EQ(DialogRead::Instance().Label1.text(), Translation::dc_ExtractPDfprogress());
         d.Dim_Liste = 152;
         return 640;
     };
@@ -368,33 +389,42 @@ TEST(MessageExtraction, TimeInTenthsOfASecond)
 
 // ---- Table editors
 
+// A chooser's Apply would hide the window before Close: the script plays only on the editor.
 TEST_F(CommandesTest, HatchEditorReopensAsTheEditor)
 {
+    vktest::BuiltInPatternTables tables;
     Fl_Edit_Table = false;
     DialogHachure::Instance(); // left open as a chooser
-    bool editeur = false;
-    user.answer<DialogHachure>([&](DialogHachure& f) { editeur = f.Editeur; });
+    ui->answerWindow(QStringLiteral("DialogHachure"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("12"))
+        .press(QStringLiteral("PushButton1"))
+        .press(QStringLiteral("PushButton3"));
     app.DoEditHatch();
-    EXPECT_TRUE(editeur);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(Tab_Hachures(0)->Space1, 12);
     EXPECT_FALSE(DialogHachure::Existe());
 }
 
 TEST_F(CommandesTest, SpecialSelectWithMouseKeepsTheWindowAndArmsTheDrawing)
 {
     EXPECT_TRUE(app._EditSelectSpecial_Action()); // no drawing: nothing
-    EXPECT_EQ(user.shown<DialogSelectSpecial>(), 0);
+    EXPECT_TRUE(ui->requests().isEmpty());
+    EXPECT_FALSE(DialogSelectSpecial::Existe());
     Dessin_Courant = drawing();
     Dessin_Courant->NbSelected = 0;
-    user.answer<DialogSelectSpecial>([](DialogSelectSpecial& f) {
-        f.IsOk = true;
-        f.With_Mouse = true;
-    });
+    ui->answerWindow(QStringLiteral("DialogSelectSpecial")).check("RadioButton5").press("PushButton1");
     app._EditSelectSpecial_Action();
-    EXPECT_EQ(user.shown<DialogSelectSpecial>(), 1);
+    EXPECT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_TRUE(Dessin_Courant->Fl_SelectSpecial);
     EXPECT_TRUE(DialogSelectSpecial::Existe());
     EXPECT_EQ(Dessin_Courant->NbSelected, 0); // the empty selection is kept
-    DialogSelectSpecial::Instance().Close();
+    EXPECT_TRUE(DialogSelectSpecial::Instance().RadioButton5.isChecked());
+    // Asked again before the rectangle, the hidden window comes back with the same choices.
+    ui->answerWindow(QStringLiteral("DialogSelectSpecial")).press("PushButton2");
+    app._EditSelectSpecial_Action();
+    EXPECT_FALSE(DialogSelectSpecial::Existe());
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // ---- Texture editing
@@ -444,15 +474,12 @@ TEST_F(CommandesTest, EditTextureOpensAMarkedDrawingZoomedToItsCanvas)
     texture->New_Line(0, 0, 385, 385);
     const vk::Ref<TTexture> ancienne = Tab_Textures(3);
     Tab_Textures(3) = texture;
-    user.answer<DialogTexture>([](DialogTexture& f) {
-        EXPECT_TRUE(f.Editeur);
-        f.IsOK = true;
-        f.STex = 3;
-    });
+    ui->answerWindow(QStringLiteral("DialogTexture")).doubleClick(QStringLiteral("CTab_T(3)"));
     const int64_t compteur = Nb_Dessins;
     const int64_t listees = Nb_Fenetres_Dessin;
     app.DoEditTextures();
     Tab_Textures(3) = ancienne;
+    EXPECT_EQ(ui->unansweredCount(), 0);
 
     ASSERT_TRUE(Dernier_Dessin);
     WDessin& fenetre = *Dernier_Dessin;
@@ -507,7 +534,11 @@ TEST_F(CommandesTest, EditTextureCancelledDoesNothing)
 {
     const vk::Ref<WDessin> avant = Dernier_Dessin;
     const int64_t listees = Nb_Fenetres_Dessin;
+    ui->answerWindow(QStringLiteral("DialogTexture"))
+        .click(QStringLiteral("CTab_T(5)"))
+        .press(QStringLiteral("PushButton2"));
     app.DoEditTextures();
+    EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_TRUE(Fl_Edit_Table);
     EXPECT_EQ(Dernier_Dessin, avant);
     EXPECT_EQ(Nb_Fenetres_Dessin, listees);

@@ -6,12 +6,14 @@
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/TFile.h"
+#include "dialogs/options/Dialog_NbFilesOpenR.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/UserFolders.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QTest>
 
 namespace {
 
@@ -94,6 +96,11 @@ TEST_F(OpenRecentTest, ExamplesAreOfferedWhenNoListExists)
     for (const char* name : { "example1.vrkd", "example2.vrkd", "example3.vrkd" })
         Ecrit(Exemples() + QStringLiteral("/") + QString::fromUtf8(name), { QStringLiteral("x") });
     Module1::Tab_OpenRecent.RemoveAll();
+    Module1::Charge_OpenRecent();
+    EXPECT_EQ(menu(), Fins({ "example1", "example2", "example3" }));
+
+    // Loading again replaces the list held: an entry of it that the file has not is gone.
+    Module1::Update_OpenRecent(Fichier(QStringLiteral("stale.vrkd")));
     Module1::Charge_OpenRecent();
     EXPECT_EQ(menu(), Fins({ "example1", "example2", "example3" }));
 
@@ -187,19 +194,88 @@ TEST_F(OpenRecentTest, EachEntryAnswersForWhatItStandsFor)
     }
     EXPECT_EQ(indexes, (QList<int64_t> { 0, -1, -2, -3 }));
 
-    // The number-of-files window is not there yet: said so, nothing else changes.
-    QStringList unavailable;
-    vk::setErrorReporter([&](const std::exception* e, const QString& tag) {
-        if (dynamic_cast<const vk::NotAvailableException*>(e))
-            unavailable << tag;
-        else
-            reported << tag;
-    });
+    // The number-of-files window opens without waiting, with the number kept, selected; nothing
+    // changes until its OK.
     app.Menus->FileOpenR->actions().at(3)->trigger();
-    EXPECT_EQ(unavailable, QStringList { QStringLiteral("MOpenRecent") });
+    ASSERT_TRUE(Dialog_NbFilesOpenR::Existe());
+    Dialog_NbFilesOpenR& window = Dialog_NbFilesOpenR::Instance();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.TextField1.text(), QStringLiteral("10"));
+    EXPECT_EQ(window.TextField1.selectedText(), QStringLiteral("10"));
     EXPECT_EQ(menu(), Fins({ "f1" }));
     EXPECT_EQ(Module1::Nb_Files_OpenRecent, 10);
+    window.Close();
     EXPECT_TRUE(reported.isEmpty());
+}
+
+// The count window's OK: the number read from the text, and the list lengthened or its oldest
+// entries dropped, with six files listed in a list of ten slots.
+TEST_F(OpenRecentTest, TheNumberOfFilesKeepsTheNewestEntries)
+{
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("7")), 7);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("7.9")), 7);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("-3")), 0);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("120")), 50);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("1e300")), 50);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("12abc")), 12);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QStringLiteral("abc")), 0);
+    EXPECT_EQ(Dialog_NbFilesOpenR::Number_Of(QString()), 0);
+
+    const struct {
+        const char* typed;
+        int64_t slots;
+        std::initializer_list<const char*> shown;
+    } cases[] = {
+        { "3", 7, { "f4", "f5", "f6" } },
+        { "6", 10, { "f1", "f2", "f3", "f4", "f5", "f6" } },
+        { "10", 10, { "f1", "f2", "f3", "f4", "f5", "f6" } },
+        { "12", 12, { "f1", "f2", "f3", "f4", "f5", "f6" } },
+        { "0", 4, { "None" } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Module1::Nb_Files_OpenRecent = 10;
+        Module1::Tab_OpenRecent.RemoveAll();
+        Liste(6);
+        Module1::Charge_OpenRecent();
+        Dialog_NbFilesOpenR& window = Dialog_NbFilesOpenR::Instance();
+        window.Show();
+        window.TextField1.setText(QString::fromLatin1(c.typed));
+        QTest::mouseClick(&window.PushButton1, Qt::LeftButton);
+        EXPECT_FALSE(window.isVisible());
+        EXPECT_EQ(Module1::Tab_OpenRecent.Count(), c.slots);
+        EXPECT_EQ(menu(), Fins(c.shown));
+    }
+    Dialog_NbFilesOpenR::Instance().Close();
+    EXPECT_TRUE(reported.isEmpty());
+}
+
+// An entry names its file by the exact path, and shows its name without one final ".vrkd".
+TEST(RecentFileRecord, TheNameLosesItsExtensionAndThePathIsComparedExactly)
+{
+    const struct {
+        const char* path;
+        const char* name;
+    } cases[] = {
+        { "/d/Plan.vrkd", "Plan" },
+        { "/d/Plan.VRKD", "Plan" },
+        { "/d/Plan.Vrkd", "Plan" },
+        { "/d/Plan.vrkd.vrkd", "Plan.vrkd" },
+        { "/d/.vrkd", "" },
+        { "/d/Plan.mvrkd", "Plan.mvrkd" },
+        { "/d/Plan.dxf", "Plan.dxf" },
+        { "/d/Plän.vrkd", "Plän" },
+    };
+    for (const auto& c : cases) {
+        TFile entry;
+        entry.AffecteName(vk::FileRef(QString::fromUtf8(c.path)));
+        EXPECT_EQ(entry.TDisplayName, QString::fromUtf8(c.name)) << c.path;
+        EXPECT_EQ(entry.TAbsolutePath, QString::fromUtf8(c.path));
+        EXPECT_TRUE(entry.IsTheSame(vk::FileRef(QString::fromUtf8(c.path))));
+    }
+    TFile entry;
+    entry.AffecteName(vk::FileRef(QStringLiteral("/d/plan.vrkd")));
+    EXPECT_FALSE(entry.IsTheSame(vk::FileRef(QStringLiteral("/d/Plan.vrkd")))); // two files here
 }
 
 TEST_F(OpenRecentTest, ErasingBeforeAnyListWasWrittenIsNoError)

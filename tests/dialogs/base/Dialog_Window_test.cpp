@@ -136,6 +136,31 @@ TEST_F(DialogWindowTest, ControlsAreFoundByNameAndIndexAndPlacedInWindowCoordina
     EXPECT_TRUE(window.IsOK);
 }
 
+// A script reaches a control on a page not shown by turning the tab panel to that page, as the
+// user clicks its tab; a page the panel does not have ends the script.
+TEST_F(DialogWindowTest, AScriptTurnsTheTabPanelToThePageNamed)
+{
+    TestWindow& window = TestWindow::Instance();
+    scripted->answerWindow(QStringLiteral("TestWindow"))
+        .fill(QStringLiteral("TabPanel1"), QStringLiteral("Two"))
+        .check(QStringLiteral("CheckBox2"))
+        .press(QStringLiteral("OK"));
+    window.ShowModal();
+    EXPECT_EQ(window.Tabs.currentIndex(), 1);
+    EXPECT_TRUE(window.InPageGroup.isChecked());
+    EXPECT_EQ(scripted->unansweredCount(), 0);
+
+    scripted->answerWindow(QStringLiteral("TestWindow"))
+        .fill(QStringLiteral("TabPanel1"), QStringLiteral("Three"))
+        .press(QStringLiteral("OK"));
+    window.IsOK = false;
+    window.ShowModal();
+    EXPECT_FALSE(window.IsOK);
+    ASSERT_EQ(scripted->unansweredCount(), 1);
+    EXPECT_EQ(scripted->requests().last().fault, "TabPanel1 has no page \"Three\"");
+    window.Close();
+}
+
 TEST_F(DialogWindowTest, EscapeAndTheCloseBoxPressCancelOrDoWhatTheWindowSays)
 {
     for (const bool escape : { true, false }) {

@@ -198,10 +198,14 @@ TEST_F(DialogEnterNumberTest, TheProgramsModalLoopEndsWhenAButtonHidesTheWindow)
             QTest::keyClick(&window.EditField1, ok ? Qt::Key_Return : Qt::Key_Escape);
         });
         // A loop that the buttons could not end is ended here, and the test fails.
-        QTimer::singleShot(10000, &window, [&] {
+        // A timer of the test's own, which goes with it: one left pending would fire into a later test.
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
             stuck = true;
             window.done(QDialog::Rejected);
         });
+        guard.start(10000);
         window.ShowModal();
         EXPECT_TRUE(waited) << ok;
         EXPECT_FALSE(stuck) << ok;

@@ -188,3 +188,17 @@ TEST_F(DialogParallelTest, TypedSpacingsAreReadInTheDrawingsUnit)
     ASSERT_TRUE(ask());
     EXPECT_DOUBLE_EQ(Module1::Dist_Parallel1, 10 * 2834.6456692913384 / 1000);
 }
+
+// Coming back to the window from another program keeps what the user has typed.
+TEST_F(DialogParallelTest, ComingBackToTheWindowKeepsWhatWasTyped)
+{
+    set({ 1, 50, 1, 30, false });
+    DialogParallel& window = DialogParallel::Instance();
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.EditField1.text(), "1");
+    window.EditField1.setText(QStringLiteral("7"));
+    QCoreApplication::sendEvent(&window, &activate);
+    EXPECT_EQ(window.EditField1.text(), "7");
+    window.Close();
+}

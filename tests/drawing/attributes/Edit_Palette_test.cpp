@@ -381,10 +381,75 @@ TEST_F(EditPaletteTest, OnlyATypedScaleGoesToTheSelectedObjects)
     EXPECT_EQ(b->Ech_Obj, 3);
 
     pal().EditField8.Text = QString();
+    const int64_t snapshots = w->Array_UndoData.Count();
     type(pal().EditField8, QStringLiteral("50"));
     EXPECT_EQ(a->Ech_Obj, 50);
     EXPECT_EQ(b->Ech_Obj, 50);
     EXPECT_FALSE(pal().Fl_Echelle_Change);
+    EXPECT_EQ(w->Array_UndoData.Count(), snapshots + 1) << "a new scale is recorded like any change";
+}
+
+// The typed values go to the shown object and to every selected object of its kind: a Bezier
+// curve counts as a polygon, but a shown Bezier curve is edited alone, and a picture is never
+// edited with a rectangle.
+TEST_F(EditPaletteTest, ValuesGoToTheSelectedObjectsOfTheShownKind)
+{
+    const auto bezier = [](double y) {
+        auto b = std::make_shared<Objet_Bezier>();
+        b->Constructor(nullptr);
+        b->mPtsX = { 0, 0, 10, 20, 30, 30 };
+        b->mPtsY = { y, y, y + 10, y + 10, y, y };
+        b->CalculCubicBezier();
+        b->Min_Max();
+        return b;
+    };
+    const auto poly = [](double y) { return polygon({ 0, 10, 20 }, { y, y + 10, y }); };
+    const struct {
+        const char* what;
+        std::vector<std::shared_ptr<Objet_Dessin>> others; // selected first
+        std::shared_ptr<Objet_Dessin> displayed;
+        std::vector<bool> othersChange;
+    } cases[] = {
+        { "a shown Bezier curve alone", { bezier(30), bezier(60), poly(90) }, bezier(0),
+            { false, false, false } },
+        { "a shown polygon with a Bezier curve", { bezier(30) }, poly(0), { true } },
+        { "a shown rectangle and a picture", { std::make_shared<Objet_Picture>() }, rect(0, 0, 20, 20),
+            { false } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        w->Deselect_All(false);
+        std::vector<QString> before;
+        for (const auto& o : c.others) {
+            if (o->LPointsX.LastIndex() < 1)
+                o->Constructor(nullptr);
+            o->Ech_Obj = 1;
+            add(o);
+            w->Selectionne_Objet(w->Liste_Objet.LastIndex(), false);
+            before.push_back(o->Return_As_String());
+        }
+        shown(c.displayed);
+        const QString was = c.displayed->Return_As_String();
+        pal().EditField8.Text = QStringLiteral("1");
+        type(pal().EditField1, QStringLiteral("=5"));
+        EXPECT_NE(c.displayed->Return_As_String(), was);
+        for (size_t i = 0; i < c.others.size(); ++i)
+            EXPECT_EQ(c.others[i]->Return_As_String() != before[i], c.othersChange[i]) << i;
+    }
+}
+
+// Values typed while a click-click tool waits for its second click end the tool's step; the edit
+// itself takes no undo snapshot then.
+TEST_F(EditPaletteTest, ValuesTypedWhileAToolWaitsEndItsStep)
+{
+    const auto l = shown(line(0, 0, 20, 0));
+    w->MMouseDown = 1;
+    const int64_t snapshots = w->Array_UndoData.Count();
+    pal().EditField8.Text = QStringLiteral("1");
+    type(pal().EditField3, QStringLiteral("=30"));
+    EXPECT_EQ(l->LPointsX(1), 30);
+    EXPECT_NE(w->MMouseDown, 1);
+    EXPECT_EQ(w->Array_UndoData.Count(), snapshots) << "the edit itself takes no snapshot";
 }
 
 // Clearing empties every row field, so that a value typed for one object is never applied to

@@ -9,6 +9,9 @@
 #include "support/ManualClock.h"
 #include "support/StandInWitness.h"
 
+#include "dialogs/styles/DialogFontSize.h"
+
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -76,43 +79,105 @@ TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
     EXPECT_FALSE(pal().Affichage_En_Cours());
 }
 
+// The style and alignment buttons are the program's own push buttons: a pressed one shows its
+// solid toggled face, the others their light gradient, each with its caption.
+TEST_F(TextPaletteTest, PressedButtonsShowTheirToggledFace)
+{
+    pal().Affiche_Donnees(QStringLiteral("DejaVu Sans"), 12, true, false, false, 2);
+    const QImage bold = pal().BevelButtonStyle[0]->grab().toImage();
+    const QImage italic = pal().BevelButtonStyle[1]->grab().toImage();
+    const QImage right = pal().BevelButtonPos[2]->grab().toImage();
+    EXPECT_EQ(bold.pixel(3, 3), qRgb(127, 127, 127));
+    EXPECT_EQ(right.pixel(3, 3), qRgb(127, 127, 127));
+    EXPECT_GE(qGray(italic.pixel(3, 3)), 233);
+    const auto ink = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 2; x < image.width() - 2; ++x)
+                dark += qGray(image.pixel(x, y)) < 80 ? 1 : 0;
+        return dark;
+    };
+    EXPECT_GT(ink(bold), 4); // the caption "B"
+    EXPECT_GT(ink(italic), 4);
+}
+
 TEST_F(TextPaletteTest, ChoicesGoToTheFrontDrawing)
 {
-    vktest::StandInWitness witness;
+    auto t = text(0, 0, 50, 10, 12);
+    t->Texte = QStringLiteral("abc");
+    t->mFont = QStringLiteral("DejaVu Sans");
+    t->CreateST();
+    add(t);
+    select({ 1 });
     QTest::mouseClick(pal().BevelButtonStyle[0], Qt::LeftButton);
+    EXPECT_EQ(t->Option1, 2);
     QTest::mouseClick(pal().BevelButtonStyle[0], Qt::LeftButton);
+    EXPECT_EQ(t->Option1, 0);
     QTest::mouseClick(pal().BevelButtonPos[1], Qt::LeftButton);
     QTest::mouseClick(pal().BevelButtonPos[1], Qt::LeftButton);
     EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { false, true, false }));
+    EXPECT_EQ(t->Option2, 1);
     pal().PopupMenuFont.setCurrentIndex(2);
+    EXPECT_EQ(t->mFont, QStringLiteral("Liberation Mono"));
+    ui->answerWindow(QStringLiteral("DialogFontSize"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("30"))
+        .press(QStringLiteral("PushButton1"));
     pal().PopupMenu2.setCurrentIndex(9);
-    EXPECT_EQ(witness.handlers,
-        QStringList({ "DoFontBold true", "DoFontBold false", "Change_Pos_of_String 1",
-            "Change_Pos_of_String 1", "DoFontFontName 2", "DoFontSize 9" }));
+    EXPECT_EQ(t->Ep_Trait, 30);
     EXPECT_EQ(pal().PopupMenu2.currentIndex(), 9);
 
     // Without a drawing only the palette changes.
-    witness.handlers.clear();
     const vk::Ref<WDessin> held = Module1::Dessin_Courant;
     Module1::Dessin_Courant = nullptr;
     QTest::mouseClick(pal().BevelButtonStyle[1], Qt::LeftButton);
     pal().PopupMenu2.setCurrentIndex(3);
     Module1::Dessin_Courant = held;
     EXPECT_TRUE(pal().BevelButtonStyle[1]->Value());
-    EXPECT_TRUE(witness.handlers.isEmpty());
+    EXPECT_EQ(t->Option1, 0);
+    EXPECT_EQ(t->Ep_Trait, 30);
 }
 
 // A row whose size is 0 in the table (as the preferences may hold) changes nothing and beeps.
 TEST_F(TextPaletteTest, ASizeOfZeroIsRefused)
 {
-    vktest::StandInWitness witness;
     Module1::Tab_TextSizes(4) = 0;
     pal().Update_PopupMenu2();
+    const int64_t size = w->w_Data_Prefs->s_DFSize;
     pal().PopupMenu2.setCurrentIndex(4);
     EXPECT_EQ(ui->beepCount(), 1);
-    EXPECT_TRUE(witness.handlers.isEmpty()) << witness.handlers.join(' ').toStdString();
+    EXPECT_EQ(w->w_Data_Prefs->s_DFSize, size);
     pal().PopupMenu2.setCurrentIndex(5);
-    EXPECT_EQ(witness.handlers, QStringList { "DoFontSize 5" });
+    EXPECT_EQ(w->w_Data_Prefs->s_DFSize, 20);
+}
+
+// Emptying the edit palette when the selection goes leaves the text palette open while a text is
+// still selected or the text tool is current, and folds it otherwise; just after the program
+// began to quit it changes nothing.
+TEST_F(TextPaletteTest, EmptyingTheEditPaletteFoldsTheTextPaletteOnlyWhenNoTextNeedsIt)
+{
+    const int64_t savedQuit = Module1::Quit_Ticks;
+    auto t = text(0, 0, 50, 10, 18);
+    add(t);
+    select({ 1 });
+    WDessinSelectionProbe::Displayed(*w) = 1;
+    Module1::Quit_Ticks = vk::Ticks();
+    w->Efface_EditPalette(true);
+    EXPECT_EQ(WDessinSelectionProbe::Displayed(*w), 1) << "the program is quitting";
+
+    Module1::Quit_Ticks = vk::Ticks() - 100;
+    pal().ChangeTaille(false);
+    w->Efface_EditPalette(true);
+    EXPECT_EQ(WDessinSelectionProbe::Displayed(*w), 0);
+    EXPECT_TRUE(pal().Expanded) << "a text is still selected";
+
+    Module1::Palette_Outils->Tool_Selected = 1;
+    w->Deselect_All(false);
+    w->Efface_EditPalette(true);
+    EXPECT_TRUE(pal().Expanded) << "the text tool is current";
+    Module1::Palette_Outils->Tool_Selected = 0;
+    w->Efface_EditPalette(true);
+    EXPECT_FALSE(pal().Expanded);
+    Module1::Quit_Ticks = savedQuit;
 }
 
 // A selected text's attributes reach the palette, opened out, while its Window-menu item is

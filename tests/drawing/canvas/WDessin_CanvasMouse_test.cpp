@@ -5,7 +5,7 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
+#include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "model/texts/Objet_String.h"
 #include "support/ManualClock.h"
@@ -181,11 +181,14 @@ TEST_F(CanvasMouse, ACircularCopyTakesThePressAsItsCentre)
     EXPECT_EQ(w().Dim_Liste, 0);
     EXPECT_EQ(w().Array_UndoData.Count(), undo + 1);
 
-    DialogMove::Instance().CheckBox3.Value = true;
+    DialogMove::Instance().CheckBox3.setChecked(true);
+    ui->answerWindow(QStringLiteral("DialogMove")).press(QStringLiteral("PushButton2"));
     w().Fl_DuplicCircular = true;
     pause();
     click(QPoint(90, 80));
-    EXPECT_EQ(witness.shown<DialogMove>(), 1);
+    EXPECT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().last().window, "DialogMove");
+    EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_FALSE(w().Fl_DuplicCircular);
     EXPECT_EQ(w().Array_UndoData.Count(), undo + 2);
     DialogMove::Instance().Close();
@@ -282,7 +285,8 @@ TEST_F(CanvasMouse, DynamicParallelsTakeTheObjectUnderThePressAsReference)
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
 }
 
-// In a chain of dimensions a press adds a dimension; a double click ends and groups the chain.
+// In a chain of dimensions a press adds a dimension; a double click, or a press with Control,
+// ends and groups the chain.
 TEST_F(CanvasMouse, ADoubleClickEndsAChainOfDimensions)
 {
     tool(31, 256);
@@ -294,6 +298,25 @@ TEST_F(CanvasMouse, ADoubleClickEndsAChainOfDimensions)
     EXPECT_EQ(w().MMouseDown, 0);
     click(QPoint(100, 50));
     EXPECT_FALSE(w().Fl_CoteM);
+    EXPECT_EQ(w().MMouseDown, 0);
+}
+
+TEST_F(CanvasMouse, APressWithControlEndsAChainOfDimensions)
+{
+    tool(31, 256);
+    w().Fl_CoteM = true;
+    const int64_t before = w().Dim_Liste;
+    click(QPoint(100, 50));
+    pause();
+    const int64_t made = w().Dim_Liste;
+    EXPECT_GT(made, before);
+    // The user holds Control down, then presses.
+    QTest::keyPress(w().Canvas1, Qt::Key_Control, Qt::ControlModifier);
+    QTest::mousePress(w().Canvas1, Qt::LeftButton, Qt::ControlModifier, QPoint(160, 50));
+    QTest::mouseRelease(w().Canvas1, Qt::LeftButton, Qt::ControlModifier, QPoint(160, 50));
+    QTest::keyRelease(w().Canvas1, Qt::Key_Control);
+    EXPECT_FALSE(w().Fl_CoteM);
+    EXPECT_EQ(w().Dim_Liste, made) << "the ending press adds no dimension";
     EXPECT_EQ(w().MMouseDown, 0);
 }
 

@@ -4,11 +4,11 @@
 
 #include "drawing/construction/ConstructionToolsFixture.h"
 
-#include "dialogs/pending/Windows_Pending_FilletChamferCutLinesWindows.h"
+#include "dialogs/construction/DialOptionToolChanfrein.h"
+#include "dialogs/construction/DialOptionToolConge.h"
 #include "drawing/dimensions/ReopenCheck.h"
 #include "model/arcs/Objet_Arc.h"
 #include "support/ManualClock.h"
-
 
 namespace {
 
@@ -33,7 +33,10 @@ protected:
         ASSERT_EQ(currentTool(), t);
         drag(QPoint(200, 100), { QPoint(150, 150), QPoint(100, 200) });
     }
-    std::shared_ptr<Objet_Arc> arc(int64_t i) const { return std::dynamic_pointer_cast<Objet_Arc>(w->Liste_Objet(i)); }
+    std::shared_ptr<Objet_Arc> arc(int64_t i) const
+    {
+        return std::dynamic_pointer_cast<Objet_Arc>(w->Liste_Objet(i));
+    }
     // The segments (lines only) of the drawing, in list order.
     std::vector<QLineF> segments() const
     {
@@ -228,13 +231,22 @@ TEST_F(FilletChamfer, AFilletDrawnOnTheCanvasIsSavedAndReopened)
 {
     Module1::Conge_Type = 0;
     Module1::Valeur_Conge = 50;
-    user.answer<DialOptionToolConge>([](DialOptionToolConge&) {
-        Module1::Mode_Coupe = 3;
-        Module1::Conge_Type = 2;
-        Module1::Valeur_Conge = 10;
-    });
+    Module1::Mode_Coupe = 1;
+    // Typed in pixels at scale 1: drawing units.
+    w->w_Data_Prefs->unite = -1;
+    w->w_Data_Prefs->echelle = 1;
+    ui->answerWindow(QStringLiteral("DialOptionToolConge"))
+        .check(QStringLiteral("RadioButton3"))
+        .check(QStringLiteral("RadioButton5"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("10"))
+        .press(QStringLiteral("PushButton1"));
     dragAcrossTheCorner(34);
-    EXPECT_EQ(user.shown<DialOptionToolConge>(), 1);
+    EXPECT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(Module1::Mode_Coupe, 3);
+    EXPECT_EQ(Module1::Conge_Type, 2);
+    EXPECT_EQ(Module1::Valeur_Conge, 10);
+    EXPECT_FALSE(DialOptionToolConge::Existe());
     ASSERT_EQ(w->Dim_Liste, 3) << errors.join(u' ').toStdString();
     EXPECT_TRUE(sameSegment(segment(1), QLineF(110, 100, 300, 100)));
     EXPECT_TRUE(sameSegment(segment(2), QLineF(100, 110, 100, 300)));
@@ -257,14 +269,18 @@ TEST_F(FilletChamfer, AFilletDrawnOnTheCanvasIsSavedAndReopened)
 TEST_F(FilletChamfer, AChamferDrawnOnTheCanvasIsSavedAndReopened)
 {
     Module1::Chanfrein_Type = 0;
-    user.answer<DialOptionToolChanfrein>([](DialOptionToolChanfrein&) {
-        Module1::Mode_Coupe = 3;
-        Module1::Chanfrein_Type = 2;
-        Module1::Valeur_Chanfrein = 10;
-    });
+    w->w_Data_Prefs->unite = -1;
+    w->w_Data_Prefs->echelle = 1;
+    ui->answerWindow(QStringLiteral("DialOptionToolChanfrein"))
+        .check(QStringLiteral("RadioButton5"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("5+5"))
+        .press(QStringLiteral("PushButton1"));
     const int64_t undo = undoCount();
     dragAcrossTheCorner(33);
-    EXPECT_EQ(user.shown<DialOptionToolChanfrein>(), 1);
+    EXPECT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(Module1::Chanfrein_Type, 2);
+    EXPECT_EQ(Module1::Valeur_Chanfrein, 10);
     ASSERT_EQ(w->Dim_Liste, 3) << errors.join(u' ').toStdString();
     const double cut = 100 + 10 / std::sqrt(2.0);
     EXPECT_TRUE(sameSegment(segment(1), QLineF(cut, 100, 300, 100)));

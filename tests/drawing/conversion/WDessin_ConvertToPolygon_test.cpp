@@ -201,4 +201,19 @@ TEST_F(ConvertToPolygon, PolygonsBecomeSplinesThroughTheirPoints)
     EXPECT_EQ(d->NbSelected, 0);
 }
 
+// A selected segment asks for its count of segments first; Cancel converts nothing at all.
+TEST_F(ConvertToPolygon, CancelAtTheSegmentsCountConvertsNothingToSplines)
+{
+    line(0, 0, 10, 0);
+    d->Add_Polygon(0, 0, 2, 7, QString(), 5, QString(), false, false, false, false, 100, 100);
+    d->Add_PointToPolygon(10, 10);
+    added();
+    const int64_t countBefore = WDessinConversionProbe::nbSeg(*d);
+    cancel();
+    choose("ActionConverttoSpline");
+    EXPECT_EQ(kinds(), (std::vector<int64_t> { 1, 7 }));
+    EXPECT_EQ(WDessinConversionProbe::nbSeg(*d), countBefore);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
 } // namespace

@@ -1,44 +1,80 @@
-// The hatch and texture commands around their fills: the chooser's answer, the new objects placed
-// in the active layer's run and selected, one undo step.
+// The hatch and texture commands around their fills: the chooser's answer (played on the real
+// window), the new objects placed in the active layer's run and selected, one undo step.
 
 #include "drawing/DrawingFixture.h"
 
 #include "common/Module1_Globals.h"
-#include "dialogs/pending/Windows_Pending_HatchAndTextureEditors.h"
+#include "dialogs/patterns/DialogHachure.h"
+#include "dialogs/patterns/DialogTexture.h"
 #include "model/layers/Layer.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
-#include "support/StandInWitness.h"
+#include "support/PatternTables.h"
+
 
 namespace {
 
 class FillCommands : public vktest::DrawingFixture {
 protected:
-    vktest::StandInWitness witness;
+    FillCommands() { d->w_Data_Prefs->unite_Angle = 2; }
+
+    vktest::BuiltInPatternTables tables;
 };
 
-TEST_F(FillCommands, HatchesHandsTheChosenHatchToTheFillAndTakesOneUndoStep)
+TEST_F(FillCommands, HatchesMakesOneHatchObjectOfTheChosenHatchAndTakesOneUndoStep)
 {
+    d->Add_Rect(0, 0, 100, 100, 1, 7, 0, false, 100, 100);
+    d->Ordonne_Liste();
+    d->Selectionne_Objet(1, true);
+    const QString rectangle = d->Liste_Objet(1)->Return_As_String();
     const int64_t states = d->Array_UndoData.Count();
-    witness.answer<DialogHachure>([](DialogHachure& w) { w.IsOK = false; });
+    ui->answerWindow(QStringLiteral("DialogHachure"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("30"))
+        .press(QStringLiteral("PushButton3"));
     d->DoHachure();
-    EXPECT_FALSE(witness.handlers.contains(QStringLiteral("Hachure_Objets(0.5,30,0,-0.25,10,5,0,0)")));
+    EXPECT_EQ(d->Dim_Liste, 1);
     EXPECT_EQ(d->Array_UndoData.Count(), states);
 
-    witness.answer<DialogHachure>([](DialogHachure& w) {
-        w.Angle1 = 0.5;
-        w.Space1 = 30;
-        w.Angle2 = -0.25;
-        w.Space3 = 10;
-        w.Space4 = 5;
-        w.IsOK = true;
-    });
+    // Angle 0, spacing 30, no second family, scale 1.
+    ui->answerWindow(QStringLiteral("DialogHachure"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("0"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("30"))
+        .fill(QStringLiteral("EditField3"), QStringLiteral("0"))
+        .fill(QStringLiteral("TextField1"), QStringLiteral("0"))
+        .fill(QStringLiteral("TextField2"), QStringLiteral("0"))
+        .fill(QStringLiteral("TextField3"), QStringLiteral("0"))
+        .fill(QStringLiteral("TextField4"), QStringLiteral("1"))
+        .press(QStringLiteral("PushButton1"));
     d->DoHachure();
-    EXPECT_TRUE(witness.handlers.contains(QStringLiteral("Hachure_Objets(0.5,30,0,-0.25,10,5,0,0)")))
-        << witness.handlers.join(", ").toStdString();
-    EXPECT_EQ(d->Array_UndoData.Count(), states + 1) << "a fill that makes nothing is still recorded";
-    EXPECT_EQ(d->NbSelected, 0);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    ASSERT_EQ(d->Dim_Liste, 2);
+    const auto made = std::dynamic_pointer_cast<Objet_Texture>(d->Liste_Objet(2));
+    ASSERT_TRUE(made);
+    const double xs[] = { 100, 0, 100, 0, 100, 0 };
+    const double ys[] = { 15, 15, 45, 45, 75, 75 };
+    ASSERT_EQ(made->Tabx.Count(), 6);
+    for (int64_t i = 0; i < 6; ++i) {
+        EXPECT_NEAR(made->Tabx(i), xs[i], 1e-9) << i;
+        EXPECT_NEAR(made->Taby(i), ys[i], 1e-9) << i;
+    }
+    EXPECT_EQ(made->Ep_Trait, Module1::Ep_Hatch_Texture);
+    EXPECT_EQ(d->Liste_Objet(1)->Return_As_String(), rectangle);
+    ASSERT_EQ(d->NbSelected, 1);
+    EXPECT_EQ(d->Liste_Selected(1), 2);
+    EXPECT_EQ(d->Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(d->Array_UndoData.Count(), states + 1);
     EXPECT_FALSE(DialogHachure::Existe()) << "the chooser is closed";
+}
+
+// The chooser goes before the hatching: a hatching with nothing to hatch leaves no window behind,
+// and the next command opens a new one.
+TEST_F(FillCommands, AHatchingOfNothingLeavesNoChooserBehind)
+{
+    ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
+    d->DoHachure();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(d->Dim_Liste, 0);
+    EXPECT_FALSE(DialogHachure::Existe());
 }
 
 TEST_F(FillCommands, TheNewTextureComesRightAfterTheActiveLayersObjects)
@@ -56,13 +92,12 @@ TEST_F(FillCommands, TheNewTextureComesRightAfterTheActiveLayersObjects)
     texture->PasdeduplicationX = 10;
     texture->PasdeduplicationY = 10;
     texture->New_Line(1, 1, 2, 2);
-    Module1::Tab_Textures(0) = texture;
-    witness.answer<DialogTexture>([](DialogTexture& w) {
-        w.STex = 0;
-        w.TextField1.Text = QStringLiteral("-3"); // taken as 1
-        w.EditField4.Text = QStringLiteral("no number"); // keeps the width
-        w.IsOK = true;
-    });
+    Module1::Tab_Textures(4) = texture;
+    ui->answerWindow(QStringLiteral("DialogTexture"))
+        .click(QStringLiteral("CTab_T(4)"))
+        .fill(QStringLiteral("TextField1"), QStringLiteral("-3")) // taken as 1
+        .fill(QStringLiteral("EditField4"), QStringLiteral("no number")) // the fill keeps the width
+        .press(QStringLiteral("PushButton1"));
     const double width = Module1::Ep_Hatch_Texture;
     const int64_t states = d->Array_UndoData.Count();
     d->Dialog_Textures();

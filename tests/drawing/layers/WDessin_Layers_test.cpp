@@ -91,7 +91,6 @@ TEST_F(Calques, ActivatingALayerShowsItEverywhereButMakesItNoVisible)
     d->w_Data_Prefs->fl_Rulers = true;
     d->Tab_Layers(2)->Scale = 50;
     d->Tab_Layers(2)->Fl_Visible = false;
-    vktest::StandInWitness windows;
     d->Set_Activ_Layer(2);
     for (int64_t i = 0; i <= 3; ++i)
         EXPECT_EQ(d->Tab_Layers(i)->Fl_Actif, i == 2) << i;
@@ -100,9 +99,12 @@ TEST_F(Calques, ActivatingALayerShowsItEverywhereButMakesItNoVisible)
     EXPECT_EQ(d->w_Data_Prefs->echelle, 50);
     EXPECT_EQ(Module1::Palette_Edit->EditField8.Text, "50");
     EXPECT_FALSE(d->Tab_Layers(2)->Fl_Visible);
-    EXPECT_EQ(windows.handlers,
-        (QStringList { "Palette_Layers.Affiche_Layers", "Palette_LittleLayers.UpdateData" }))
-        << "both layers windows show the new active layer";
+    // Both layers windows show the new active layer: its row (layer 2 of 0 to 3 is row 1) and
+    // the compact window's name.
+    EXPECT_TRUE(Module1::Palette_Layers->ListBox1()->CellCheckBoxValueAt(1, 3));
+    EXPECT_FALSE(Module1::Palette_Layers->ListBox1()->CellCheckBoxValueAt(0, 3));
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->CellTextAt(1, 0), "Layer2");
+    EXPECT_EQ(Module1::Palette_LittleLayers->Label(1)->text(), "Layer2");
 
     d->Fl_Plan = false;
     d->Set_Activ_Layer(1);

@@ -159,21 +159,23 @@ TEST_F(Dispositions, ChoosingAnItemAppliesItsLayoutToTheFrontDrawing)
     d->Update_Menu_LayersLayout();
     Module1::Dessin_Courant = d;
 
+    Module1::Palette_Layers->ListBox1()->SetCellTextAt(0, 0, "as shown");
     menu()->actions()[1]->trigger(); // the layers window is hidden: left alone
     EXPECT_EQ(d->Actif_Layer, 3);
     EXPECT_EQ(d->Activ_Layout, 1);
-    EXPECT_EQ(Module1::Palette_Layers->Layout_Affiche, -1);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->CellTextAt(0, 0), "as shown");
 
     app.Menus->WindowsLayers->setChecked(true);
     Module1::Palette_Layers->Fl_ColorPalette = true;
     menu()->actions()[0]->trigger();
     EXPECT_EQ(d->Actif_Layer, 1);
-    EXPECT_EQ(Module1::Palette_Layers->Layout_Affiche, -1);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->CellTextAt(0, 0), "as shown");
 
     Module1::Palette_Layers->Fl_ColorPalette = false;
     menu()->actions()[1]->trigger();
-    EXPECT_EQ(Module1::Palette_Layers->Layout_Affiche, 1);
-    EXPECT_EQ(Module1::Palette_Layers->PopupMenu1.ListIndex, 1);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->RowCount(), d->Tab_Layers.Count());
+    EXPECT_NE(Module1::Palette_Layers->ListBox1()->CellTextAt(0, 0), "as shown");
+    EXPECT_EQ(Module1::Palette_Layers->EditField(1)->text(), "B");
 
     // An item of an older rebuild past the end of the list, or no front drawing: nothing.
     d->Layers_Layout.Remove(1);

@@ -387,7 +387,6 @@ TEST_F(MenuBarTest, TheSizeSubmenuHoldsNineSizesAndOtherEvenWhenRebuilt)
 // and beeps; the entries that stay valid still reach the drawing.
 TEST_F(MenuBarTest, ASizeOfZeroAndAFontNoLongerListedAreRefused)
 {
-    vktest::StandInWitness witness;
     const vk::Array<int64_t> sizes = Module1::Tab_TextSizes.Clone();
     const vk::Array<QString> fonts = Module1::Liste_Fonts_Menu.Clone();
     Module1::Tab_TextSizes = vk::Array<int64_t>({ 9, 10, 12, 0, 18, 20, 24, 36, 42, 0 });
@@ -397,13 +396,17 @@ TEST_F(MenuBarTest, ASizeOfZeroAndAFontNoLongerListedAreRefused)
     Module1::Reconstruit_Menu_Polices();
     Module1::Liste_Fonts_Menu.Pop(); // the menu still offers the second font
 
+    w->w_Data_Prefs->s_DFSize = 11;
+    w->w_Data_Prefs->s_DFName = QStringLiteral("Unchanged");
     item("TextSize")->menu()->actions()[3]->trigger();
     item("TextFont")->menu()->actions()[1]->trigger();
     EXPECT_EQ(ui->beepCount(), 2);
-    EXPECT_TRUE(witness.handlers.isEmpty()) << witness.handlers.join(' ').toStdString();
+    EXPECT_EQ(w->w_Data_Prefs->s_DFSize, 11);
+    EXPECT_EQ(w->w_Data_Prefs->s_DFName, QStringLiteral("Unchanged"));
     item("TextSize")->menu()->actions()[2]->trigger();
     item("TextFont")->menu()->actions()[0]->trigger();
-    EXPECT_EQ(witness.handlers, (QStringList { "DoFontSize 2", "DoFontFontName 0" }));
+    EXPECT_EQ(w->w_Data_Prefs->s_DFSize, 12);
+    EXPECT_EQ(w->w_Data_Prefs->s_DFName, QStringLiteral("DejaVu Sans"));
 
     Module1::Tab_TextSizes = sizes;
     Module1::Liste_Fonts_Menu = fonts;

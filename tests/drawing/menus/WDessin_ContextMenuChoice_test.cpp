@@ -147,10 +147,14 @@ TEST_F(ContextMenuChoice, ALayoutIsAppliedByNameTheFirstOfTwinsAndNeverOverATool
     app.Menus->WindowsLayers->setCheckable(true);
     app.Menus->WindowsLayers->setChecked(false);
 
+    const int rows = Module1::Palette_Layers->ListBox1()->RowCount();
+    Module1::Palette_Layers->ListBox1()->SetCellTextAt(0, 0, "as shown");
     EXPECT_FALSE(choose("Roof"));
     EXPECT_EQ(d->Activ_Layout, 1);
-    EXPECT_EQ(Module1::Palette_Layers->Layout_Affiche, -1) << "the hidden layers window is left alone";
-    EXPECT_EQ(Module1::Palette_Layers->PopupMenu1.ListIndex, -1);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->RowCount(), rows);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->CellTextAt(0, 0), "as shown")
+        << "the hidden layers window is left alone";
+    EXPECT_EQ(Module1::Palette_Layers->EditField(1)->text(), "");
 
     EXPECT_FALSE(choose(dc_Hand()));
     EXPECT_EQ(tool(), 15);
@@ -165,15 +169,16 @@ TEST_F(ContextMenuChoice, WithTheLayersWindowShownItShowsTheLayoutUnlessItsColou
     app.Menus->WindowsLayers->setChecked(true);
 
     Module1::Palette_Layers->Fl_ColorPalette = true;
+    Module1::Palette_Layers->ListBox1()->SetCellTextAt(0, 0, "as shown");
     choose("Roof");
     EXPECT_EQ(d->Activ_Layout, 1);
-    EXPECT_EQ(Module1::Palette_Layers->Layout_Affiche, -1);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->CellTextAt(0, 0), "as shown");
 
     Module1::Palette_Layers->Fl_ColorPalette = false;
     choose("Walls");
     EXPECT_EQ(d->Activ_Layout, 0);
-    EXPECT_EQ(Module1::Palette_Layers->Layout_Affiche, 0);
-    EXPECT_EQ(Module1::Palette_Layers->PopupMenu1.ListIndex, 0);
+    EXPECT_EQ(Module1::Palette_Layers->ListBox1()->RowCount(), d->Tab_Layers.Count());
+    EXPECT_EQ(Module1::Palette_Layers->EditField(1)->text(), "Walls");
 }
 
 TEST_F(ContextMenuChoice, AMissingToolsPaletteIsReportedAndTheCursorLeftAlone)

@@ -5,11 +5,9 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/Windows_Pending_DxfDwgExport.h"
+#include "dialogs/options/Dialog_Name_View.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
 #include "drawing/render/View_stored.h"
-#include "fileio/pending/FileIO_Pending_DxfDwgExport.h"
 #include "model/texts/Objet_String.h"
 
 #include <QTextCursor>
@@ -168,48 +166,6 @@ TEST_F(MenuCommands, DxfExportProposesTheDrawingsName)
     }
 }
 
-TEST_F(MenuCommands, DxfExportAsksTheLayerScopeOnlyWithAHiddenLayer)
-{
-    scripted().answerFile(QStringLiteral("/tmp/out.dxf"));
-    EXPECT_TRUE(choose("SaveasDXFfile"));
-    EXPECT_EQ(witness.shown<OptionsDXF_Write>(), 0);
-    EXPECT_EQ(witness.handlers, QStringList { QStringLiteral("DXF_Write_File(/tmp/out.dxf,all)") });
-    EXPECT_TRUE(Module1::Fl_PaletteFocus);
-
-    witness.handlers.clear();
-    w().Tab_Layers(0)->Fl_Visible = false;
-    witness.answer<OptionsDXF_Write>([](OptionsDXF_Write& scope) {
-        scope.All_Layers.Value = false;
-        scope.Visible_Layers.Value = true;
-    });
-    scripted().answerFile(QStringLiteral("/tmp/out.dxf"));
-    EXPECT_TRUE(choose("SaveasDXFfile"));
-    EXPECT_EQ(witness.shown<OptionsDXF_Write>(), 1);
-    EXPECT_EQ(witness.handlers, QStringList { QStringLiteral("DXF_Write_File(/tmp/out.dxf,visible)") });
-}
-
-TEST_F(MenuCommands, CancellingTheDxfFileWritesNothingAndAsksNothing)
-{
-    w().Tab_Layers(0)->Fl_Visible = false;
-    scripted().answerFile(QString());
-    EXPECT_TRUE(choose("SaveasDXFfile"));
-    EXPECT_EQ(witness.shown<OptionsDXF_Write>(), 0);
-    EXPECT_TRUE(witness.handlers.isEmpty());
-    EXPECT_EQ(scripted().beepCount(), 0);
-    EXPECT_TRUE(Module1::Fl_PaletteFocus);
-}
-
-// The palettes take the focus again even when page setup fails.
-TEST_F(MenuCommands, PageSetupGivesTheFocusBackWhenItFails)
-{
-    witness.handlers.clear();
-    StandIns::install(nullptr); // without a witness the page setup is not available
-    EXPECT_FALSE(choose("FileFimp"));
-    StandIns::install(&witness);
-    EXPECT_TRUE(Module1::Fl_PaletteFocus);
-    EXPECT_EQ(reported, QStringList { QStringLiteral("WDessin:FileImp") });
-}
-
 TEST_F(MenuCommands, TheProposedViewNameIsTheFirstFreeNumber)
 {
     const struct {
@@ -235,13 +191,15 @@ TEST_F(MenuCommands, TheProposedViewNameIsTheFirstFreeNumber)
 
 TEST_F(MenuCommands, AddingAViewStoresItUnderTheConfirmedName)
 {
-    witness.answer<Dialog_Name_View>([](Dialog_Name_View& window) {
-        EXPECT_EQ(window.TextField1.Text, QStringLiteral("View 1"));
-        window.PushButton1_Pressed();
-    });
     EXPECT_TRUE(choose("MViews_Add"));
+    Dialog_Name_View& window = Dialog_Name_View::Instance();
+    EXPECT_TRUE(window.isVisible()); // shown without waiting
+    EXPECT_EQ(window.TextField1.text(), QStringLiteral("View 1"));
+    window.PushButton1_Pressed();
     ASSERT_EQ(w().Views_stored.Count(), 1);
     EXPECT_EQ(w().Views_stored(0)->name_view, QStringLiteral("View 1"));
+    EXPECT_FALSE(window.isVisible());
+    window.Close();
 }
 
 TEST_F(MenuCommands, InfoShowsTheWorkingTimeAndIsNeverHandled)

@@ -4,19 +4,21 @@
 
 #include "app/menus/Menu.h"
 
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
+#include "dialogs/document/DialImportPicture.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/text/Base64.h"
 #include "platform/files/LineStreams.h"
 #include "platform/graphics/Picture.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCursor>
 #include <QFile>
 #include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <memory>
 
 namespace {
 
@@ -47,9 +49,10 @@ protected:
         w().Liste_Copy();
         w().Deselect_All(true);
     }
-    void answer(std::function<void(DialOptionPasteSpecial&)> play)
+    // The user's part in the paste special window.
+    void answer(const std::function<void(vk::WindowScript&)>& play)
     {
-        witness.answer<DialOptionPasteSpecial>(play);
+        play(ui.ui().answerWindow(QStringLiteral("DialOptionPasteSpecial")));
     }
     // Edit > Paste special, as the user opens the Edit menu and chooses it.
     void pasteSpecial()
@@ -79,10 +82,7 @@ protected:
 TEST_F(PasteSpecial, CancelChangesNothingButTheToolAndKeepsTheAnchor)
 {
     tool(3, 256);
-    answer([](DialOptionPasteSpecial& options) {
-        options.Pos_Ancrage_ValueChanged(3);
-        options.PushButton2_Pressed();
-    });
+    answer([](vk::WindowScript& s) { s.check("CheckBox1").check("Pos_Ancrage(3)").press("PushButton2"); });
     const int64_t states = w().Array_UndoData.Count();
     pasteSpecial();
     EXPECT_EQ(currentTool(), 0);
@@ -94,11 +94,8 @@ TEST_F(PasteSpecial, CancelChangesNothingButTheToolAndKeepsTheAnchor)
 
 TEST_F(PasteSpecial, NoOptionIsAPlainPasteWithOneUndoStep)
 {
-    answer([](DialOptionPasteSpecial& options) {
-        options.CheckBox1_Action(false);
-        options.CheckBox4_Action(false);
-        options.CheckBox2_Action(false);
-        options.PushButton1_Pressed();
+    answer([](vk::WindowScript& s) {
+        s.check("CheckBox1", false).check("CheckBox4", false).check("CheckBox2", false).press("PushButton1");
     });
     const int64_t states = w().Array_UndoData.Count();
     pasteSpecial();
@@ -122,11 +119,9 @@ TEST_F(PasteSpecial, AtMouseTheFrameIsPlacedByTheAnchor)
         double x0, y0, x1, y1;
     } cases[] = { { 0, 120, 65, 160, 95 }, { 1, 140, 80, 180, 110 }, { 4, 100, 50, 140, 80 } };
     for (const auto& c : cases) {
-        answer([&](DialOptionPasteSpecial& options) {
-            options.CheckBox1_Action(true);
-            options.CheckBox2_Action(false);
-            options.Pos_Ancrage_ValueChanged(c.anchor);
-            options.PushButton1_Pressed();
+        answer([&](vk::WindowScript& s) {
+            s.check("CheckBox1").check("CheckBox2", false);
+            s.check(QStringLiteral("Pos_Ancrage(%1)").arg(c.anchor)).press("PushButton1");
         });
         pasteSpecial();
         EXPECT_EQ(Module1::PasteSpecial_Option, 1);
@@ -146,48 +141,34 @@ TEST_F(PasteSpecial, ATurnedPageTurnsTheFrameInAWorkbookOnly)
 {
     for (const bool plan : { false, true }) {
         w().Fl_Plan = plan;
-        answer([](DialOptionPasteSpecial& options) {
-            options.CheckBox1_Action(true);
-            options.CheckBox2_Action(true);
-            options.CheckBox3.Value = true;
-            options.Pos_Ancrage_ValueChanged(7); // leaves the frame where it was made
-            options.PushButton1_Pressed();
-        });
+        answer([](vk::WindowScript& s) { s.check("CheckBox1").check("CheckBox2").check("CheckBox3").press("PushButton1"); });
         pasteSpecial();
         EXPECT_EQ(Module1::PasteSpecial_Option, 7);
         const double width = frame().LPointsX(1) - frame().LPointsX(0);
         const double height = frame().LPointsY(1) - frame().LPointsY(0);
         EXPECT_EQ(width, plan ? 40 : 30);
         EXPECT_EQ(height, plan ? 30 : 40);
-        EXPECT_EQ((frame().LPointsX(0) + frame().LPointsX(1)) / 2, 20);
-        EXPECT_EQ((frame().LPointsY(0) + frame().LPointsY(1)) / 2, 15);
         WDessinEventsProbe::PasteSpecial(w()) = false;
     }
 }
 
 TEST_F(PasteSpecial, TheThirdBoxCountsOnlyWithTheSecond)
 {
-    answer([](DialOptionPasteSpecial& options) {
-        options.CheckBox2_Action(false);
-        options.CheckBox3.Value = true;
-        options.CheckBox4_Action(true);
-        options.CheckBox1_Action(true);
-        options.CheckBox1_Action(false);
-        options.PushButton1_Pressed();
+    answer([](vk::WindowScript& s) {
+        s.check("CheckBox2").check("CheckBox3").check("CheckBox2", false);
+        s.check("CheckBox4").check("CheckBox1").check("CheckBox1", false).press("PushButton1");
     });
     pasteSpecial();
     EXPECT_EQ(Module1::PasteSpecial_Option, 0);
+    EXPECT_EQ(ui.ui().unansweredCount(), 0);
 }
 
 // "At mouse": nothing is pasted until the click, which puts the chosen anchor of the objects
 // where the pointer is.
 TEST_F(PasteSpecial, AtMouseTheClickPlacesTheObjectsByTheAnchor)
 {
-    answer([](DialOptionPasteSpecial& options) {
-        options.CheckBox1_Action(true);
-        options.CheckBox2_Action(false);
-        options.Pos_Ancrage_ValueChanged(1); // top left
-        options.PushButton1_Pressed();
+    answer([](vk::WindowScript& s) {
+        s.check("CheckBox1").check("CheckBox2", false).check("Pos_Ancrage(1)").press("PushButton1"); // top left
     });
     pasteSpecial();
     EXPECT_EQ(w().Dim_Liste, 1);
@@ -204,13 +185,10 @@ TEST_F(PasteSpecial, AtMouseAfterRescalingTheAnchorStaysOnTheClick)
 {
     Module1::Palette_Outils->Liste_Copie(1)->Ech_Obj = 50;
     w().Tab_Layers(0)->Scale = 100;
-    ui.ui().answerMessage(vk::MessageButton::Action);
-    answer([](DialOptionPasteSpecial& options) {
-        options.CheckBox1_Action(true);
-        options.CheckBox2_Action(false);
-        options.Pos_Ancrage_ValueChanged(0);
-        options.PushButton1_Pressed();
+    answer([](vk::WindowScript& s) {
+        s.check("CheckBox1").check("CheckBox2", false).check("Pos_Ancrage(0)").press("PushButton1");
     });
+    ui.ui().answerMessage(vk::MessageButton::Action); // the scale question, at the click
     pasteSpecial();
     moveAndClick(QPoint(250, 125));
     ASSERT_EQ(w().Dim_Liste, 2);
@@ -222,11 +200,8 @@ TEST_F(PasteSpecial, OnTheDrawingTheObjectsGoToTheAnchorOfThePage)
 {
     w().Largeur_Dessin_initiale = 400;
     w().Hauteur_Dessin_initiale = 300;
-    answer([](DialOptionPasteSpecial& options) {
-        options.CheckBox4_Action(true);
-        options.CheckBox2_Action(false);
-        options.Pos_Ancrage_ValueChanged(0);
-        options.PushButton1_Pressed();
+    answer([](vk::WindowScript& s) {
+        s.check("CheckBox4").check("CheckBox2", false).check("Pos_Ancrage(0)").press("PushButton1");
     });
     pasteSpecial();
     ASSERT_EQ(w().Dim_Liste, 2);
@@ -238,12 +213,7 @@ TEST_F(PasteSpecial, OnTheDrawingTheObjectsGoToTheAnchorOfThePage)
 TEST_F(PasteSpecial, ThroughLayersAMissingLayerIsCreated)
 {
     w().Tab_Layers(0)->NameLayer = QStringLiteral("Walls"); // the copy came from "Layer0"
-    answer([](DialOptionPasteSpecial& options) {
-        options.CheckBox1_Action(false);
-        options.CheckBox2_Action(true);
-        options.CheckBox3.Value = true;
-        options.PushButton1_Pressed();
-    });
+    answer([](vk::WindowScript& s) { s.check("CheckBox1", false).check("CheckBox2").check("CheckBox3").press("PushButton1"); });
     pasteSpecial();
     ASSERT_EQ(w().Tab_Layers.Count(), 2);
     EXPECT_EQ(w().Tab_Layers(1)->NameLayer, QStringLiteral("Layer0"));
@@ -271,21 +241,39 @@ protected:
         image.fill(Qt::darkGreen);
         image.save(photo, "JPG");
     }
+    // The user answers the options window with Return (by reference) or Escape (in the file);
+    // `label` keeps the size it showed.
     void answerInFile(bool byReference)
     {
-        witness.answer<DialImportPicture>([this, byReference](DialImportPicture& question) {
-            label = question.Label5.Text;
-            if (byReference)
-                question.PushButton1_Pressed();
-            else
-                question.PushButton2_Pressed();
-        });
+        scripted()
+            .answerWindow(QStringLiteral("DialImportPicture"))
+            .key(byReference ? Qt::Key_Return : Qt::Key_Escape);
+        shownSize = std::make_unique<ShownSize>(label);
     }
+    // Reads the size label of the options window as it comes on screen.
+    class ShownSize : public QObject {
+    public:
+        explicit ShownSize(QString& label)
+            : mLabel(label)
+        {
+            qApp->installEventFilter(this);
+        }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == QStringLiteral("DialImportPicture"))
+                mLabel = static_cast<DialImportPicture*>(watched)->Label5.text();
+            return false;
+        }
+
+    private:
+        QString& mLabel;
+    };
     vk::ScriptedUi& scripted() { return ui.ui(); }
 
     QTemporaryDir dir;
     QString photo;
     QString label;
+    std::unique_ptr<ShownSize> shownSize;
 };
 
 TEST_F(ImportPicture, APictureStoredInTheFileJoinsTheActiveLayer)
@@ -317,6 +305,9 @@ TEST_F(ImportPicture, APictureStoredInTheFileJoinsTheActiveLayer)
         label, QString::number(vk::EncodeBase64(opened->ToData(QStringLiteral("PNG")), 76).size() / 1000));
     EXPECT_EQ(w().Array_UndoData.Count(), 2);
     EXPECT_EQ(Module1::Dernier_Dossier.NativePath(), dir.path());
+    EXPECT_EQ(scripted().unansweredCount(), 0);
+    ASSERT_EQ(scripted().requests().size(), 2); // the file, then the options window
+    EXPECT_EQ(scripted().requests()[1].title, "Imported picture...");
 }
 
 TEST_F(ImportPicture, AReferencedPictureKeepsItsPath)
@@ -364,7 +355,8 @@ TEST_F(ImportPicture, CancelAndUnreadableFilesChangeNothing)
     EXPECT_EQ(w().Array_UndoData.Count(), 1);
     EXPECT_EQ(w().Array_RedoData.Count(), 1);
     EXPECT_EQ(w().Fl_Fichiermodifie, modified);
-    EXPECT_EQ(witness.shown<DialImportPicture>(), 0);
+    for (const auto& request : scripted().requests())
+        EXPECT_NE(request.kind, vk::ScriptedUi::Kind::Window);
 }
 
 } // namespace

@@ -4,14 +4,17 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "dialogs/options/Dialog_Origin.h"
 #include "drawing/render/RulerCanvas.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/graphics/Graphics.h"
 
+#include <QPushButton>
 #include <QTextCursor>
 #include <QTextEdit>
+
+#include <cmath>
 
 namespace WDessin_Editeurs {
 int64_t Hauteur_Apres_Retour(const QString& text, int64_t height);
@@ -151,36 +154,43 @@ TEST_F(OriginMarker, TheMarkerProposesAnOriginThatTheWindowConfirms)
     w().w_Data_Prefs->nb_virgule = 0;
     w().dx_origine = 7;
     w().dy_origine = 9;
-    QStringList proposed;
-    witness.answer<Dialog_Origin>([&](Dialog_Origin& window) {
-        proposed << window.TextField_x.Text + QLatin1Char(',') + window.TextField_y.Text;
-        window.isOK = true;
-    });
+    const auto proposed = [this] {
+        const vk::ScriptedUi::Request& shown = ui->requests().last();
+        EXPECT_EQ(shown.window, "Dialog_Origin");
+        return Dialog_Origin::Existe() ? QString() : QStringLiteral("closed");
+    };
+    QStringList seen;
+    const auto answer = [&](const char* button) {
+        ui->answerWindow(QStringLiteral("Dialog_Origin")).press(QString::fromLatin1(button));
+    };
+    answer("PushButton1");
     EXPECT_TRUE(w().Originator_MouseDown(w().Originator, 4, 4));
     w().Originator_MouseUp(w().Originator, 4, 4);
-    EXPECT_EQ(proposed, QStringList({ "0,0" }));
+    EXPECT_EQ(proposed(), "closed");
     EXPECT_EQ(w().dx_origine, 0);
     EXPECT_EQ(w().dy_origine, 0);
 
     // Dragged over the drawing and released right of the marker and below it.
+    answer("PushButton1");
     w().Originator_MouseDown(w().Originator, 4, 4);
     w().Originator_MouseDrag(w().Originator, 116, 66);
     EXPECT_EQ(Module1::XClic_Pixel, 116);
     w().Originator_MouseUp(w().Originator, 116, 66);
-    EXPECT_EQ(proposed.last(), QStringLiteral("100,50"));
     EXPECT_EQ(w().dx_origine, 100);
     EXPECT_EQ(w().dy_origine, 50);
 
-    // Released over the top ruler's band: y is 0. Cancel puts the origin back.
-    witness.answer<Dialog_Origin>([&](Dialog_Origin& window) {
-        proposed << window.TextField_x.Text + QLatin1Char(',') + window.TextField_y.Text;
-        window.isOK = false;
-    });
+    // Released over the top ruler's band: y is 0. Cancel puts the origin back exactly.
+    w().dx_origine = 100.125;
+    answer("PushButton2");
     w().Originator_MouseDrag(w().Originator, 66, 10);
     w().Originator_MouseUp(w().Originator, 66, 10);
-    EXPECT_EQ(proposed.last(), QStringLiteral("50,0"));
-    EXPECT_EQ(w().dx_origine, 100);
+    EXPECT_EQ(w().dx_origine, 100.125);
     EXPECT_EQ(w().dy_origine, 50);
+    ui->answerWindow(QStringLiteral("Dialog_Origin")).key(Qt::Key_Escape);
+    w().Originator_MouseUp(w().Originator, 66, 10);
+    EXPECT_EQ(w().dx_origine, 100.125);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_FALSE(w().Fl_Fichiermodifie);
 }
 
 // The window proposes the origin in the drawing's unit: with the drawing's decimals and the
@@ -193,13 +203,15 @@ TEST_F(OriginMarker, TheWindowProposesTheOriginInTheDrawingsUnit)
         int64_t decimals;
         QLocale locale;
         const char* proposed;
+        const char* label;
         double x; // the stored origin, drawing units
     } cases[] = {
-        { 1000, 2, QLocale::c(), "35.28;17.64", 35.28 * 2.8346456692913384 },
-        { 1000, 2, QLocale(QLocale::French, QLocale::France), "35,28;17,64", 35.28 * 2.8346456692913384 },
-        { 1000, 0, QLocale::c(), "35;18", 35 * 2.8346456692913384 },
-        { -4, 2, QLocale::c(), "1 1/2\"; 3/4\"", 108 }, // no whole inch: a blank before the fraction
-        { -5, 2, QLocale::c(), "1 1/2\";0 3/4\"", 108 },
+        { 1000, 2, QLocale::c(), "35.28;17.64", "mm", 35.28 * 2.8346456692913384 },
+        { 1000, 2, QLocale(QLocale::French, QLocale::France), "35,28;17,64", "mm",
+            35.28 * 2.8346456692913384 },
+        { 1000, 0, QLocale::c(), "35;18", "mm", 35 * 2.8346456692913384 },
+        { -4, 2, QLocale::c(), "1 1/2\"; 3/4\"", "", 108 }, // no whole inch: a blank before the fraction
+        { -5, 2, QLocale::c(), "1 1/2\";0 3/4\"", "", 108 },
     };
     Data_Prefs& prefs = *w().w_Data_Prefs;
     prefs.echelle = 1;
@@ -209,18 +221,59 @@ TEST_F(OriginMarker, TheWindowProposesTheOriginInTheDrawingsUnit)
         QLocale::setDefault(c.locale);
         prefs.unite = c.unit;
         prefs.nb_virgule = c.decimals;
+        Dialog_Origin& window = Dialog_Origin::Instance();
+        ui->answerWindow(QStringLiteral("Dialog_Origin")).press(QStringLiteral("PushButton1"));
         QString proposed;
-        witness.answer<Dialog_Origin>([&](Dialog_Origin& window) {
-            proposed = window.TextField_x.Text + QLatin1Char(';') + window.TextField_y.Text;
-            window.isOK = true;
+        QString label;
+        QObject::connect(&window.PushButton1, &QPushButton::pressed, &window, [&] {
+            proposed = window.TextField_x.text() + QLatin1Char(';') + window.TextField_y.text();
+            label = window.Label_unitx.text() + window.Label_unity.text();
         });
         w().Originator_MouseDown(w().Originator, 4, 4);
         w().Originator_MouseDrag(w().Originator, 116, 66);
         w().Originator_MouseUp(w().Originator, 116, 66);
         EXPECT_EQ(proposed, QString::fromUtf8(c.proposed));
+        EXPECT_EQ(label, QString::fromLatin1(c.label) + QString::fromLatin1(c.label));
         EXPECT_NEAR(w().dx_origine, c.x, 1e-9);
     }
     QLocale::setDefault(QLocale::system());
+}
+
+// Typed values: an expression in the display unit, at the drawing scale; a text with no finite
+// value gives 0 with a beep, never an origin that is not a number.
+TEST_F(OriginMarker, TypedValuesBecomeTheOriginInDrawingUnits)
+{
+    Data_Prefs& prefs = *w().w_Data_Prefs;
+    prefs.unite = 100;
+    const struct {
+        double scale;
+        const char* x;
+        const char* y;
+        double dx, dy;
+        int64_t beeps;
+    } cases[] = {
+        { 1, "10+2.5", "", 354.3307086614173, 0, 0 },
+        { 2, "10+2.5", "-5", 177.16535433070865, -5 * 2834.6456692913384 / 100 / 2, 0 },
+        { 1, "12 mm", "abc", 12 * 28.346456692913385, 0, 0 },
+        { 1, "1/0", "3", 0, 3 * 28.346456692913385, 1 }, // no value: 0, with a beep
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.x);
+        prefs.echelle = c.scale;
+        w().dx_origine = 7;
+        w().dy_origine = 9;
+        const int64_t beeps = ui->beepCount();
+        ui->answerWindow(QStringLiteral("Dialog_Origin"))
+            .fill(QStringLiteral("TextField_x"), QString::fromLatin1(c.x))
+            .fill(QStringLiteral("TextField_y"), QString::fromLatin1(c.y))
+            .key(Qt::Key_Return);
+        w().Originator_MouseUp(w().Originator, 116, 66);
+        EXPECT_NEAR(w().dx_origine, c.dx, 1e-9);
+        EXPECT_NEAR(w().dy_origine, c.dy, 1e-9);
+        EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
+        EXPECT_TRUE(std::isfinite(w().topRuler->ruler->origin));
+    }
+    EXPECT_FALSE(w().Fl_Fichiermodifie);
 }
 
 TEST_F(OriginMarker, TheRulersAndTheMarkerHaveNoThicknessWithoutRulers)

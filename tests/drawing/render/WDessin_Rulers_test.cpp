@@ -5,10 +5,13 @@
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "drawing/render/RulerCanvas.h"
+#include "platform/base/Exceptions.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 using scenetest::SceneTest;
 
@@ -67,10 +70,10 @@ TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
 TEST_F(Rulers, TheRulersShowTheirBands)
 {
     w->w_Data_Prefs->fl_Rulers = true;
-    w->UpDate_Ruler();
     for (const bool dark : { false, true }) {
         SCOPED_TRACE(dark);
         Module1::Fl_DarkMode = dark;
+        w->UpDate_Ruler(); // as the paint does when the appearance changes
         const QImage top = w->topRuler->grab().toImage();
         const QImage left = w->leftRuler->grab().toImage();
         ASSERT_EQ(top.height(), 16);
@@ -88,23 +91,39 @@ TEST_F(Rulers, TheRulersShowTheirBands)
 TEST_F(Rulers, TheRulerScaleFollowsUnitScaleAndZoom)
 {
     w->w_Data_Prefs->fl_Rulers = true;
+    const double inf = std::numeric_limits<double>::infinity();
     const struct {
         double unit, scale, zoom;
-        double L;
+        double L; // 0: no style, the rulers stay blank
     } cases[] = {
-        { 1000, 1, 1, 0.1 }, { 100, 1, 1, 1 }, { 1, 1, 1, 100 }, { -3, 1, 1, 2.54 },
-        { -2, 1, 1, 30.480000000000004 }, { -5, 1, 1, 30.480000000000004 }, { -1, 1, 1, 0.03527777777777778 },
-        { 100, 50, 2, 0.04 }, { 7, 1, 1, 0.1 }, // no such unit: millimetres
-        { 100, 0, 1, 0.1 }, // no scale: millimetres at 1 : 1
+        { 1000, 1, 1, 0.1 },
+        { 100, 1, 1, 1 },
+        { 1, 1, 1, 100 },
+        { -3, 1, 1, 2.54 },
+        { -2, 1, 1, 30.480000000000004 },
+        { -5, 1, 1, 30.480000000000004 },
+        { -1, 1, 1, 0.03527777777777778 },
+        { 100, 50, 2, 0.04 },
+        { 7, 1, 1, 100.0 / 7 },
+        { -7, 1, 1, 0 },
+        { 100, 0, 1, 0 },
+        { 100, -2, 1, 0 },
+        { 100, inf, 1, 0 },
+        { 100, 1e-320, 1, 0 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.unit);
+        SCOPED_TRACE(c.scale);
         w->w_Data_Prefs->unite = c.unit;
         w->w_Data_Prefs->echelle = c.scale;
         w->Coef_Zoom = c.zoom;
         w->UpDate_Ruler();
-        EXPECT_NEAR(w->topRuler->ruler->scale, c.L, 1e-12);
-        EXPECT_EQ(w->leftRuler->ruler->zoom, c.zoom);
+        const GraphicRuler& top = *w->topRuler->ruler;
+        EXPECT_EQ(static_cast<bool>(top.style), c.L != 0);
+        EXPECT_NEAR(top.scale, c.L != 0 ? c.L : 1.0, 1e-12);
+        EXPECT_EQ(w->leftRuler->ruler->ZCoef_Zoom, c.zoom);
+        if (c.L == 0) // blank: white, without marks or border
+            EXPECT_EQ(top.rulerPic->image().pixel(0, 15), qRgb(255, 255, 255));
     }
     EXPECT_TRUE(errors.isEmpty());
 }
@@ -122,11 +141,94 @@ TEST_F(Rulers, TheRulersZeroSitsOnTheUserOrigin)
     w->UpDate_Ruler();
     EXPECT_EQ(w->topRuler->ruler->offset, 20);
     EXPECT_EQ(w->leftRuler->ruler->offset, 0);
-    EXPECT_DOUBLE_EQ(w->topRuler->ruler->ZeroMark(), 20);
-    EXPECT_DOUBLE_EQ(w->leftRuler->ruler->ZeroMark(), 80);
+    EXPECT_DOUBLE_EQ(w->topRuler->ruler->origin, 20);
+    EXPECT_DOUBLE_EQ(w->leftRuler->ruler->origin, 80);
+    EXPECT_EQ(w->topRuler->ruler->rulerPic->Height(), 32);
     w->w_Data_Prefs->unite = -4;
     w->UpDate_Ruler();
     EXPECT_EQ(w->topRuler->ruler->L_Unite, -4);
+}
+
+// The top ruler of a drawing in centimetres at 1 : 1 and zoom 1: a numbered mark every centimetre
+// (28.35 points) across the strip, minor marks every 2 millimetres, the border along the bottom
+// and the start; scrolling moves the scale with the drawing.
+TEST_F(Rulers, TheTopRulerShowsCentimetresOnItsPixels)
+{
+    w->w_Data_Prefs->fl_Rulers = true;
+    w->w_Data_Prefs->unite = 100;
+    w->Coef_Zoom = 1;
+    w->dx_origine = 0;
+    w->deltax = 0;
+    w->UpDate_Ruler();
+    const GraphicRuler& ruler = *w->topRuler->ruler;
+    const QImage image = ruler.rulerPic->image();
+    ASSERT_EQ(image.height(), 16);
+    ASSERT_EQ(image.width(), w->topRuler->width());
+    const auto black = [&](int x, int y) { return image.pixel(x, y) == qRgb(0, 0, 0); };
+    for (int i = 0; i * 28.346456692913385 < image.width() - 1; ++i) {
+        const int x = static_cast<int>(std::lround(i * 28.346456692913385));
+        EXPECT_TRUE(black(x, 14) && black(x, 12)) << x;
+    }
+    for (const int x : { 0, 28, 57, 85, 113, 142 })
+        EXPECT_TRUE(black(x, 12)) << x;
+    EXPECT_TRUE(black(23, 11)); // 2 mm: 5 points long, from the bottom
+    EXPECT_TRUE(black(23, 14));
+    EXPECT_FALSE(black(23, 10));
+    EXPECT_EQ(image.pixel(40, 5), qRgb(255, 255, 255));
+    for (int x = 0; x < image.width(); ++x)
+        ASSERT_TRUE(black(x, 15)) << x;
+    EXPECT_TRUE(black(0, 3));
+
+    // The label "1" after its mark, "2" after the next, in the space between.
+    const auto inkFrom = [](const QImage& im, int from) {
+        for (int x = from; x < from + 20; ++x)
+            for (int y = 0; y < 10; ++y)
+                if (qGray(im.pixel(x, y)) < 128)
+                    return x;
+        return -1;
+    };
+    EXPECT_GE(inkFrom(image, 29), 30);
+    EXPECT_LE(inkFrom(image, 29), 34);
+    EXPECT_GE(inkFrom(image, 58), 59);
+    EXPECT_LE(inkFrom(image, 58), 63);
+
+    // Scrolled right by 100 points: the zero at -100, the mark of 4 at 13.4.
+    w->ScrollBar1->setMaximum(std::max(w->ScrollBar1->maximum(), 1000));
+    w->ScrollBar1->setValue(100);
+    EXPECT_DOUBLE_EQ(w->topRuler->ruler->origin, -100);
+    const QImage scrolled = w->topRuler->ruler->rulerPic->image();
+    EXPECT_EQ(scrolled.pixel(13, 8), qRgb(0, 0, 0));
+    EXPECT_GE(inkFrom(scrolled, 14), 15);
+    EXPECT_LE(inkFrom(scrolled, 14), 19);
+}
+
+// The control paints the ruler picture and the dotted mark where the mouse is; the mark moves
+// without the picture being drawn again.
+TEST_F(Rulers, TheMouseMarkFollowsThePointer)
+{
+    w->w_Data_Prefs->fl_Rulers = true;
+    w->UpDate_Ruler();
+    RulerCanvas& top = *w->topRuler;
+    top.MousePosition(25, 0);
+    EXPECT_EQ(top.dx, 25);
+    EXPECT_EQ(top.dy, -1);
+    const QImage shown = top.grab().toImage();
+    EXPECT_EQ(shown.pixel(25, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(25, 2), qRgb(255, 0, 0));
+    EXPECT_NE(shown.pixel(25, 1), qRgb(255, 0, 0));
+    top.MousePosition(0, 0);
+    EXPECT_EQ(top.dx, -1);
+    EXPECT_NE(top.grab().toImage().pixel(25, 0), qRgb(255, 0, 0));
+    w->leftRuler->MousePosition(0, 40);
+    EXPECT_EQ(w->leftRuler->grab().toImage().pixel(0, 40), qRgb(255, 0, 0));
+
+    // Without rulers the controls take nothing and paint nothing.
+    w->w_Data_Prefs->fl_Rulers = false;
+    w->UpDate_Ruler();
+    top.MousePosition(30, 0);
+    EXPECT_EQ(top.dx, -1);
+    top.BlitRuler(5, 0);
+    EXPECT_THROW(top.SetOrigin(10), vk::NilObjectException);
 }
 
 TEST_F(Rulers, TheReadOutsMeasureFromTheLastClickInTheUsersUnit)
@@ -154,7 +256,8 @@ TEST_F(Rulers, TheReadOutsMeasureFromTheLastClickInTheUsersUnit)
     w->w_Data_Prefs->fl_invert_Y_axis = true; // plays no part here
     for (const auto& c : cases) {
         w->w_Data_Prefs->unite_Angle = c.angleUnit;
-        EXPECT_EQ(readOuts(c.x + 50, c.y + 50, 50, 50).value_A.text(), QString::fromLatin1(c.angle)) << c.angle;
+        EXPECT_EQ(readOuts(c.x + 50, c.y + 50, 50, 50).value_A.text(), QString::fromLatin1(c.angle))
+            << c.angle;
     }
     EXPECT_EQ(readOuts(50, 150, 50, 50).value_dy.text(), QStringLiteral("35.28"));
 }

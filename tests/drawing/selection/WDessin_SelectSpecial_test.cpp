@@ -3,7 +3,7 @@
 
 #include "drawing/SelectionTestSupport.h"
 
-#include "dialogs/pending/Windows_Pending_SelectFindPasteWindows.h"
+#include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 
 #include <cmath>
 
@@ -13,20 +13,24 @@ namespace {
 
 class SelectSpecial : public SelectionTest {
 protected:
-    SelectSpecial()
-    {
-        DialogSelectSpecial::Instance().Close();
-        criteria().EditField1.Text = QStringLiteral("1");
-    }
+    SelectSpecial() { fresh(); }
     ~SelectSpecial() override { DialogSelectSpecial::Instance().Close(); }
 
     static DialogSelectSpecial& criteria() { return DialogSelectSpecial::Instance(); }
+    // A new window with no kind ticked ("None") and a pen size of 1.
+    static void fresh()
+    {
+        if (DialogSelectSpecial::Existe())
+            DialogSelectSpecial::Instance().Close();
+        criteria().RadioButton3.setChecked(true);
+        criteria().EditField1.setText(QStringLiteral("1"));
+    }
     static void allKinds(bool on)
     {
-        for (Pending_CheckBox* box : { &criteria().CheckBox1, &criteria().CheckBox2, &criteria().CheckBox3,
+        for (QCheckBox* box : { &criteria().CheckBox1, &criteria().CheckBox2, &criteria().CheckBox3,
                  &criteria().CheckBox4, &criteria().CheckBox5, &criteria().CheckBox6, &criteria().CheckBox7,
                  &criteria().CheckBox8, &criteria().CheckBox14 })
-            box->Value = on;
+            box->setChecked(on);
     }
     static std::shared_ptr<Objet_Picture> picture()
     {
@@ -68,52 +72,52 @@ TEST_F(SelectSpecial, KindsWidthsColoursAndFontsAsTheWindowShowsThem)
     const std::vector<Case> cases = {
         { "pen size 12, texts",
             [] {
-                criteria().CheckBox6.Value = true;
-                criteria().CheckBox9.Value = true;
-                criteria().EditField1.Text = "12";
+                criteria().CheckBox6.setChecked(true);
+                criteria().CheckBox9.setChecked(true);
+                criteria().EditField1.setText(QStringLiteral("12"));
             },
             { 1 } },
         { "pen size 0.50, lines",
             [] {
-                criteria().CheckBox1.Value = true;
-                criteria().CheckBox9.Value = true;
-                criteria().EditField1.Text = "0.50";
+                criteria().CheckBox1.setChecked(true);
+                criteria().CheckBox9.setChecked(true);
+                criteria().EditField1.setText(QStringLiteral("0.50"));
             },
             { 4 } },
         { "back colour, unfilled",
             [] {
                 allKinds(true);
-                criteria().CheckBox11.Value = true;
+                criteria().CheckBox11.setChecked(true);
                 criteria().FColor = 4;
             },
             {} },
-        { "group alone", [] { criteria().CheckBox15.Value = true; }, { 8 } },
+        { "group alone", [] { criteria().CheckBox15.setChecked(true); }, { 8 } },
         { "texts, lines and a font",
             [] {
-                criteria().CheckBox1.Value = true;
-                criteria().CheckBox6.Value = true;
-                criteria().CheckBox12.Value = true;
-                criteria().PopupMenu1.Rows = { "Liberation Sans", "dejavu sans" };
-                criteria().PopupMenu1.ListIndex = 1;
+                criteria().CheckBox1.setChecked(true);
+                criteria().CheckBox6.setChecked(true);
+                criteria().CheckBox12.setChecked(true);
+                criteria().PopupMenu1.clear();
+                criteria().PopupMenu1.addItems({ "Liberation Sans", "dejavu sans" });
+                criteria().PopupMenu1.setCurrentIndex(1);
             },
             { 1, 3, 4, 5, 9, 10 } },
         { "text size 10",
             [] {
-                criteria().CheckBox6.Value = true;
-                criteria().CheckBox13.Value = true;
+                criteria().CheckBox6.setChecked(true);
+                criteria().CheckBox13.setChecked(true);
                 criteria().LTextSize = 10;
             },
             {} },
         { "no size: texts without text too",
             [] {
                 allKinds(true);
-                criteria().CheckBox17.Value = true;
+                criteria().CheckBox17.setChecked(true);
             },
             { 1, 2, 9, 10 } },
     };
     for (const Case& c : cases) {
-        DialogSelectSpecial::Instance().Close();
-        criteria().EditField1.Text = QStringLiteral("1");
+        fresh();
         c.tick();
         std::vector<int64_t> matching;
         for (int64_t i = 1; i <= w->Dim_Liste; ++i)
@@ -124,13 +128,16 @@ TEST_F(SelectSpecial, KindsWidthsColoursAndFontsAsTheWindowShowsThem)
     EXPECT_TRUE(reported.isEmpty());
 }
 
-TEST_F(SelectSpecial, AFontRowThatDoesNotExistIsReportedAndDoesNotMatch)
+// The text palette's font is not among the offered ones and the user chose none: no text has
+// the font asked for, and nothing is wrong.
+TEST_F(SelectSpecial, WithNoFontChosenNoTextMatchesTheFont)
 {
     add(text(0, 0, 50, 20, 12));
-    criteria().CheckBox6.Value = true;
-    criteria().CheckBox12.Value = true;
+    criteria().CheckBox6.setChecked(true);
+    criteria().CheckBox12.setChecked(true);
+    criteria().PopupMenu1.setCurrentIndex(-1);
     EXPECT_FALSE(w->OKSelectSpecial(1));
-    EXPECT_EQ(reported, QStringList { "WDessin:OKSelectSpecial" });
+    EXPECT_TRUE(reported.isEmpty());
 }
 
 TEST_F(SelectSpecial, ThePassAddsMatchesOnSearchedLayersAndKeepsGroupsWhole)
@@ -147,8 +154,8 @@ TEST_F(SelectSpecial, ThePassAddsMatchesOnSearchedLayersAndKeepsGroupsWhole)
     group(*g1, { 6 });
     group(*g2, { 6 });
     select({ 1 }); // kept though it does not match
-    criteria().CheckBox1.Value = true;
-    criteria().CheckBox15.Value = true;
+    criteria().CheckBox1.setChecked(true);
+    criteria().CheckBox15.setChecked(true);
     w->Fl_SelectSpecial = true;
     w->DoSelectSpecial();
     EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 3 }));
@@ -157,8 +164,9 @@ TEST_F(SelectSpecial, ThePassAddsMatchesOnSearchedLayersAndKeepsGroupsWhole)
     EXPECT_EQ(Module1::Palette_Edit->Label16.Text, "0/2");
     // Searching every visible layer completes the group.
     w->Fl_AttirWALayers = true;
-    criteria().CheckBox1.Value = true;
-    criteria().CheckBox15.Value = true;
+    fresh();
+    criteria().CheckBox1.setChecked(true);
+    criteria().CheckBox15.setChecked(true);
     w->DoSelectSpecial();
     EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 3, 2, 4, 5 }));
     EXPECT_TRUE(flagsMatchList());
@@ -171,8 +179,8 @@ TEST_F(SelectSpecial, WithTheMouseOnlyObjectsInsideTheRectangleJoin)
     add(line(300, 300, 310, 310));
     Objet_Dessin& frame = *w->Liste_Objet(0);
     points(frame, { 0, 100 }, { 0, 100 });
-    criteria().With_Mouse = true;
-    criteria().CheckBox1.Value = true;
+    criteria().RadioButton5.setChecked(true);
+    criteria().CheckBox1.setChecked(true);
     app.Menus->WindowsEdit->setChecked(true);
     w->DoSelectSpecial();
     EXPECT_EQ(selection(), (std::vector<int64_t> { 1 }));

@@ -19,37 +19,6 @@
 
 #include <cmath>
 
-void ToolsFixture::layers(std::initializer_list<int64_t> counts, int64_t active)
-{
-    w->Tab_Layers.RemoveAll();
-    w->Liste_Objet.ResizeTo(0);
-    w->Dim_Liste = 0;
-    int64_t first = 1;
-    int64_t number = 0;
-    for (const int64_t count : counts) {
-        auto layer = std::make_shared<Layer>();
-        layer->Init(1.0, QStringLiteral("L%1").arg(number));
-        layer->first_object = first;
-        layer->nombre_object = count;
-        layer->Fl_Actif = number == active;
-        w->Tab_Layers.Append(layer);
-        for (int64_t i = 0; i < count; ++i) {
-            auto rect = std::make_shared<Objet_Rect>();
-            rect->LPointsX(0) = 500 + 10 * i;
-            rect->LPointsY(0) = 500;
-            rect->LPointsX(1) = 505 + 10 * i;
-            rect->LPointsY(1) = 505;
-            rect->Num_Layer = number;
-            rect->Min_Max();
-            w->Liste_Objet.Append(rect);
-            w->Dim_Liste += 1;
-        }
-        first += count;
-        ++number;
-    }
-    w->Actif_Layer = active;
-}
-
 // Makes the first object a 60 by 40 rectangle from (500, 500): wide enough that a press on a side
 // lands between the corner handles and moves it, where on the small rectangles every press is
 // within the sensitivity of a corner and grabs it to reshape.

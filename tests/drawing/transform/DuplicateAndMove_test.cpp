@@ -45,30 +45,33 @@ protected:
         }
         return result;
     }
-    static void oneDirection(DialogMove& d, bool moveFirst, const char* n, const char* dx,
+    // The one-direction page, the block chosen and its fields typed.
+    static void oneDirection(vk::WindowScript& s, bool moveFirst, const char* n, const char* dx,
         const char* dy = "", const char* incx = "", const char* incy = "")
     {
-        d.TabPanel1.SelectedPanelIndex = 0;
-        d.RadioButton1.Value = moveFirst;
-        d.RadioButton2.Value = !moveFirst;
-        Pending_TextField* fields[]
-            = { &d.EditField1, &d.EditField2, &d.EditField3, &d.EditField20, &d.EditField21 };
-        Pending_TextField* others[]
-            = { &d.EditField4, &d.EditField5, &d.EditField6, &d.EditField22, &d.EditField23 };
+        s.fill(QStringLiteral("TabPanel1"), QStringLiteral("One direction"))
+            .check(moveFirst ? QStringLiteral("RadioButton1") : QStringLiteral("RadioButton2"));
+        const char* upper[] = { "EditField1", "EditField2", "EditField3", "EditField20", "EditField21" };
+        const char* lower[] = { "EditField4", "EditField5", "EditField6", "EditField22", "EditField23" };
         const char* texts[] = { n, dx, dy, incx, incy };
         for (int k = 0; k < 5; ++k)
-            (moveFirst ? fields : others)[k]->Text = QString::fromLatin1(texts[k]);
+            s.fill(QString::fromLatin1((moveFirst ? upper : lower)[k]), QString::fromLatin1(texts[k]));
     }
-    static void circular(DialogMove& d, const char* n, const char* angle, bool turn, const char* m = "")
+    // The circular page about the typed centre (100, 100).
+    static void circular(vk::WindowScript& s, const char* n, const char* angle, bool turn, const char* m = "")
     {
-        d.TabPanel1.SelectedPanelIndex = 2;
-        d.EditField13.Text = QString::fromLatin1(n);
-        d.EditField14.Text = QString::fromLatin1(angle);
-        d.CheckBox2.Value = turn;
-        d.EditField16.Text = QString::fromLatin1(m);
-        d.CheckBox1.Value = false;
-        d.EditField15.Text = QStringLiteral("100");
-        d.EditField19.Text = QStringLiteral("100");
+        s.fill(QStringLiteral("TabPanel1"), QStringLiteral("Circular"))
+            .fill(QStringLiteral("EditField13"), QString::fromLatin1(n))
+            .fill(QStringLiteral("EditField14"), QString::fromLatin1(angle))
+            .check(QStringLiteral("CheckBox2"), turn)
+            .fill(QStringLiteral("EditField16"), QString::fromLatin1(m))
+            .check(QStringLiteral("CheckBox1"), false)
+            .fill(QStringLiteral("EditField15"), QStringLiteral("100"))
+            .fill(QStringLiteral("EditField19"), QStringLiteral("100"));
+    }
+    static void type(vk::WindowScript& s, const char* field, const char* text)
+    {
+        s.fill(QString::fromLatin1(field), QString::fromLatin1(text));
     }
 };
 
@@ -95,7 +98,7 @@ TEST_F(DuplicateAndMove, RowsOfCopiesFollowTheTypedSteps)
         clear();
         mark();
         const int64_t undo = undoCount();
-        answerMove([&c](DialogMove& d) { oneDirection(d, c.moveFirst, c.n, c.dx, c.dy, c.incx); });
+        answerMove([&c](vk::WindowScript& s) { oneDirection(s, c.moveFirst, c.n, c.dx, c.dy, c.incx); });
         choose("ActionMoveandDuplicate");
         EXPECT_TRUE(samePoints(offsets(), c.expected));
         EXPECT_EQ(selection(), std::vector<int64_t> { w->Dim_Liste });
@@ -108,18 +111,20 @@ TEST_F(DuplicateAndMove, RowsOfCopiesFollowTheTypedSteps)
 TEST_F(DuplicateAndMove, AGridOfCopiesAlongTwoDirections)
 {
     mark();
-    answerMove([](DialogMove& d) {
-        d.TabPanel1.SelectedPanelIndex = 1;
-        d.EditField7.Text = QStringLiteral("3");
-        d.EditField8.Text = QStringLiteral("10");
-        d.EditField10.Text = QStringLiteral("2");
-        d.EditField12.Text = QStringLiteral("5");
+    answerMove([](vk::WindowScript& s) {
+        s.fill(QStringLiteral("TabPanel1"), QStringLiteral("Two directions"));
+        type(s, "EditField7", "3");
+        type(s, "EditField8", "10");
+        type(s, "EditField10", "2");
+        type(s, "EditField12", "5");
     });
     choose("ActionMoveandDuplicate");
     EXPECT_TRUE(samePoints(offsets(), { { 0, 0 }, { 10, 0 }, { 20, 0 }, { 0, 5 }, { 10, 5 }, { 20, 5 } }));
     EXPECT_EQ(selection(), std::vector<int64_t> { 6 });
 
+    // The window shows the same page and texts again: OK alone repeats the grid.
     w->w_Data_Prefs->fl_invert_Y_axis = true;
+    answerMove({});
     choose("ActionMoveandDuplicate");
     EXPECT_EQ(w->Liste_Objet(w->Dim_Liste)->Min_y - 100, 0);
     EXPECT_EQ(w->Dim_Liste, 11);
@@ -131,19 +136,16 @@ TEST_F(DuplicateAndMove, AgainRepeatsUntilCancelAndTheEntriesStay)
 {
     mark();
     const int64_t undo = undoCount();
-    user.answer<DialogMove>([this](DialogMove& d) {
-        ++moveShown;
-        if (moveShown == 1) {
-            oneDirection(d, false, "1", "10");
-            d.CheckBox3.Value = true;
-            d.IsOK = true;
-        } else {
-            EXPECT_EQ(d.EditField5.Text, QStringLiteral("10"));
-            d.IsOK = false;
-        }
+    answerMove([](vk::WindowScript& s) {
+        oneDirection(s, false, "1", "10");
+        s.check(QStringLiteral("CheckBox3"));
     });
+    answerMove({}, false);
     choose("ActionMoveandDuplicate");
-    EXPECT_EQ(moveShown, 2);
+    EXPECT_EQ(moveShown(), 2);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(DialogMove::Instance().EditField5.text(), "10");
+    EXPECT_TRUE(DialogMove::Instance().CheckBox3.isChecked());
     EXPECT_TRUE(samePoints(offsets(), { { 0, 0 }, { 10, 0 } }));
     EXPECT_EQ(undoCount(), undo + 1);
 }
@@ -155,26 +157,32 @@ TEST_F(DuplicateAndMove, CountsAndLengthsOutOfReachAreRefused)
     mark();
     const int64_t undo = undoCount();
     const int64_t asked = ui->requests().size();
-    answerMove([](DialogMove& d) { oneDirection(d, false, "1e9", "10"); });
+    answerMove([](vk::WindowScript& s) { oneDirection(s, false, "1e9", "10"); });
     choose("ActionMoveandDuplicate");
     EXPECT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(undoCount(), undo);
-    ASSERT_EQ(ui->requests().size(), asked + 1);
+    // The window, then the message.
+    ASSERT_EQ(ui->requests().size(), asked + 2);
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
     EXPECT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("1,000,000,000")))
         << ui->requests().last().message.Message.toStdString();
 
     // With nothing selected (a script's call), any count makes nothing, at once.
     w->Deselect_All(false);
-    answerMove([](DialogMove& d) { oneDirection(d, false, "1e15", "10"); });
+    answerMove([](vk::WindowScript& s) { oneDirection(s, false, "1e15", "10"); });
     w->DoMove();
     EXPECT_EQ(w->Dim_Liste, 1);
     w->Selectionne_Objet(1, false);
 
     const int64_t beeps = ui->beepCount();
-    answerMove([](DialogMove& d) { circular(d, "2", "1e999", false); });
+    answerMove([](vk::WindowScript& s) { circular(s, "2", "1e999", false); });
     choose("ActionMoveandDuplicate");
     EXPECT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(ui->beepCount(), beeps + 1);
+    // Every showing of the window took its script; only the message went unanswered.
+    EXPECT_EQ(moveShown(), 3);
+    EXPECT_EQ(ui->unansweredCount(), 1);
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
 }
 
 // Copies of a group are new groups, one per step.
@@ -184,7 +192,7 @@ TEST_F(DuplicateAndMove, EachCopyOfAGroupIsANewGroup)
     mark(100, 110);
     w->Group_Selection();
     const int64_t group = w->Nb_groupe;
-    answerMove([](DialogMove& d) { oneDirection(d, false, "2", "20"); });
+    answerMove([](vk::WindowScript& s) { oneDirection(s, false, "2", "20"); });
     choose("ActionMoveandDuplicate");
     ASSERT_EQ(w->Dim_Liste, 6);
     EXPECT_EQ(w->Nb_groupe, group + 2);
@@ -219,7 +227,7 @@ TEST_F(DuplicateAndMove, CircularCopiesAboutATypedCentre)
         clear();
         w->w_Data_Prefs->unite_Angle = c.unit;
         line(198, 100, 202, 100);
-        answerMove([&c](DialogMove& d) { circular(d, "4", c.angle, false); });
+        answerMove([&c](vk::WindowScript& s) { circular(s, "4", c.angle, false); });
         choose("ActionMoveandDuplicate");
         std::vector<QPointF> copies = centres();
         copies.erase(copies.begin());
@@ -231,7 +239,7 @@ TEST_F(DuplicateAndMove, CircularCopiesAboutATypedCentre)
     clear();
     w->w_Data_Prefs->unite_Angle = 2;
     line(198, 100, 202, 100);
-    answerMove([](DialogMove& d) { circular(d, "4", "360", true); });
+    answerMove([](vk::WindowScript& s) { circular(s, "4", "360", true); });
     choose("ActionMoveandDuplicate");
     EXPECT_TRUE(samePoints(ends(2), { { 100, 198 }, { 100, 202 } }, 1e-9));
 }
@@ -240,10 +248,10 @@ TEST_F(DuplicateAndMove, CircularCopiesAboutATypedCentre)
 TEST_F(DuplicateAndMove, ConcentricCirclesGrowByTheirSteps)
 {
     line(198, 100, 202, 100);
-    answerMove([](DialogMove& d) {
-        circular(d, "1", "360", false, "3");
-        d.EditField17.Text = QStringLiteral("10");
-        d.EditField28.Text = QStringLiteral("5");
+    answerMove([](vk::WindowScript& s) {
+        circular(s, "1", "360", false, "3");
+        type(s, "EditField17", "10");
+        type(s, "EditField28", "5");
     });
     choose("ActionMoveandDuplicate");
     ASSERT_EQ(w->Dim_Liste, 1 + 1 + 3 * 2);
@@ -258,11 +266,11 @@ TEST_F(DuplicateAndMove, ConcentricCirclesGrowByTheirSteps)
 TEST_F(DuplicateAndMove, TurnedCopiesFormARotationalPattern)
 {
     line(198, 100, 202, 100);
-    answerMove([](DialogMove& d) {
-        circular(d, "3", "360", true, "2");
-        d.EditField17.Text = QStringLiteral("20");
-        d.EditField18.Text = QStringLiteral("50");
-        d.EditField29.Text = QStringLiteral("25");
+    answerMove([](vk::WindowScript& s) {
+        circular(s, "3", "360", true, "2");
+        type(s, "EditField17", "20");
+        type(s, "EditField18", "50");
+        type(s, "EditField29", "25");
     });
     choose("ActionMoveandDuplicate");
     ASSERT_EQ(w->Dim_Liste, 1 + 3 + 2 * 4);
@@ -283,9 +291,9 @@ TEST_F(DuplicateAndMove, TheNextClickGivesTheCentre)
     w->w_Data_Prefs->fl_Rulers = false;
     line(198, 100, 202, 100);
     const int64_t undo = undoCount();
-    answerMove([](DialogMove& d) {
-        circular(d, "2", "360", false);
-        d.CheckBox1.Value = true;
+    answerMove([](vk::WindowScript& s) {
+        circular(s, "2", "360", false);
+        s.check(QStringLiteral("CheckBox1"));
     });
     choose("ActionMoveandDuplicate");
     EXPECT_TRUE(w->Fl_DuplicCircular);
@@ -303,7 +311,7 @@ TEST_F(DuplicateAndMove, TheNextClickGivesTheCentre)
 TEST_F(DuplicateAndMove, CopiesAreSavedAndReadBack)
 {
     mark();
-    answerMove([](DialogMove& d) { oneDirection(d, false, "2", "10", "5"); });
+    answerMove([](vk::WindowScript& s) { oneDirection(s, false, "2", "10", "5"); });
     choose("ActionMoveandDuplicate");
     const vk::Ref<WDessin> reopened = saveAndReopen(QStringLiteral("copies.vrkd"));
     ASSERT_TRUE(reopened);

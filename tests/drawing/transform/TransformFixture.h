@@ -1,15 +1,14 @@
 #pragma once
 
 // The transformation commands on a real drawing window (ToolsFixture): objects filed on the
-// active layer and selected, the windows answered by the scripted user (the duplicate-and-move
-// window, not built yet, through the stand-ins' witness),
-// the menu items chosen in the window's menu bar, and exact reads of the objects' points.
+// active layer and selected, the windows answered by the scripted user interface, the menu items chosen in
+// the window's menu bar, and exact reads of the objects' points.
 
 #include "drawing/ToolsFixture.h"
 
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "dialogs/pending/Windows_Pending_DuplicateAndMoveWindow.h"
+#include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "dialogs/transform/DialogRotate.h"
 #include "dialogs/transform/DialogScale.h"
@@ -18,6 +17,7 @@
 #include <QAction>
 #include <QPointF>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -124,18 +124,21 @@ protected:
         action->trigger();
     }
 
-    // What the user types in the duplicate-and-move window at each showing; the last answer
-    // stays for further showings. `ok` false presses Cancel.
-    void answerMove(std::function<void(DialogMove&)> fill, bool ok = true)
+    // What the user does in the duplicate-and-move window at its next showing, then OK, or
+    // Cancel when `ok` is false.
+    void answerMove(const std::function<void(vk::WindowScript&)>& fill, bool ok = true)
     {
-        user.answer<DialogMove>([fill, ok, this](DialogMove& d) {
-            ++moveShown;
-            if (fill)
-                fill(d);
-            d.IsOK = ok;
-        });
+        vk::WindowScript& script = ui->answerWindow(QStringLiteral("DialogMove"));
+        if (fill)
+            fill(script);
+        script.press(ok ? QStringLiteral("PushButton1") : QStringLiteral("PushButton2"));
     }
-    int moveShown = 0;
+    // How many times the duplicate-and-move window was shown.
+    int moveShown() const
+    {
+        return static_cast<int>(std::count_if(ui->requests().begin(), ui->requests().end(),
+            [](const vk::ScriptedUi::Request& r) { return r.window == QStringLiteral("DialogMove"); }));
+    }
 
 private:
     double mPointsPerMetre = Module1::Points_Par_Metre;

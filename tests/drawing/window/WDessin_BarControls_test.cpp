@@ -4,18 +4,21 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
+#include "dialogs/styles/DialogFontSize.h"
 #include "platform/base/Timer.h"
 #include "scripting/Command_Line.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <cmath>
+#include <memory>
 
 namespace WDessin_Boutons {
 bool Sur_Bouton(int64_t x, int64_t y);
@@ -66,8 +69,11 @@ TEST_F(IconButtons, APushButtonRunsItsCommandOnlyWhenReleasedOverIt)
     QTest::mouseClick(w().Canvas5, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     ASSERT_EQ(ui->requests().size(), 1);
     EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
+    // The print button prints: a drawing without a printer setup is set up first.
     QTest::mouseClick(w().Canvas4, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-    EXPECT_EQ(calls("Imprime_Dessin"), 1);
+    ASSERT_EQ(ui->requests().size(), 3);
+    EXPECT_EQ(ui->requests().at(1).kind, vk::ScriptedUi::Kind::PageSetup);
+    EXPECT_EQ(ui->requests().at(2).kind, vk::ScriptedUi::Kind::Print);
 }
 
 // The toggles act on the press: page breaks, periodic save and snap names also become the
@@ -115,7 +121,7 @@ TEST_F(IconButtons, TheHighlightToggleIsGreenWhileOn)
 // ---- Zoom pop-up and scroll bars
 
 // A fixed row sets its zoom; "Other..." asks for a percentage, read in the user's notation; a
-// value that gives no zoom, or a cancelled prompt, keeps the zoom.
+// value that gives no zoom is 1 % with a beep, and a cancelled prompt keeps the zoom.
 TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
 {
     w().Coef_Zoom = 1;
@@ -125,22 +131,21 @@ TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
     EXPECT_DOUBLE_EQ(w().Coef_Zoom, 0.25);
 
     const auto typed = [&](const QString& text, bool ok) {
-        witness.answer<DialogFontSize>([text, ok](DialogFontSize& prompt) {
-            EXPECT_EQ(prompt.Title, QStringLiteral("Zoom"));
-            EXPECT_EQ(prompt.Label1.Text, QStringLiteral("Zoom = "));
-            EXPECT_TRUE(prompt.Fl_FontSize);
-            prompt.EditField1.Text = text;
-            prompt.isOK = ok;
-        });
+        ui->answerWindow(QStringLiteral("DialogFontSize"))
+            .fill("EditField1", text)
+            .press(ok ? "PushButton1" : "PushButton2");
         w().Coef_Zoom = 1;
         w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 9);
-        witness.answer<DialogFontSize>(nullptr);
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(ui->requests().last().title, QStringLiteral("Zoom"));
         return w().Coef_Zoom;
     };
     EXPECT_DOUBLE_EQ(typed(QStringLiteral("250"), true), 2.5);
-    EXPECT_DOUBLE_EQ(typed(QStringLiteral("0"), true), 1);
-    EXPECT_DOUBLE_EQ(typed(QStringLiteral("abc"), true), 1);
+    EXPECT_DOUBLE_EQ(typed(QStringLiteral("0"), true), 0.01);
+    EXPECT_DOUBLE_EQ(typed(QStringLiteral("abc"), true), 0.01);
+    EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_DOUBLE_EQ(typed(QStringLiteral("400"), false), 1);
+
 
     // A change the program makes itself is no choice of the user.
     WDessinEventsProbe::UpdatePMZoom(w()) = true;
@@ -149,22 +154,40 @@ TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
     WDessinEventsProbe::UpdatePMZoom(w()) = false;
 }
 
+// The prompt as the user sees it under the program's own modal loop: the zoom's title and
+// labels, the current zoom in percent, selected so that typing replaces it.
+TEST_F(ZoomAndScroll, TheZoomPromptShowsTheCurrentZoomSelected)
+{
+    std::unique_ptr<vk::Ui> scripted = vk::setUi(nullptr);
+    w().Coef_Zoom = 1.5;
+    QStringList seen;
+    QTimer::singleShot(0, [&seen] {
+        auto* prompt = dynamic_cast<DialogFontSize*>(QApplication::activeModalWidget());
+        if (prompt == nullptr)
+            return;
+        seen << prompt->windowTitle() << prompt->Label1.text() << prompt->Label2.text()
+             << prompt->EditField1.selectedText();
+        QTest::keyClicks(&prompt->EditField1, QStringLiteral("300"));
+        QTest::keyClick(&prompt->EditField1, Qt::Key_Return);
+    });
+    w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 9);
+    vk::setUi(std::move(scripted));
+    EXPECT_EQ(seen, (QStringList { "Zoom", "Zoom = ", "%", "150" }));
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 3);
+}
+
 // The user picks "Other..." in the pop-up and types the zoom as the system writes numbers (a
-// decimal comma in German). A zoom beyond the smallest stops at 0.01 %, and the selection the
-// zoom centres on stays in the middle of the view at the zoom the view really has.
-TEST_F(ZoomAndScroll, ATypedZoomIsReadInTheUsersNotationAndStopsAtItsBound)
+// decimal comma in German). A zoom below 1 % is 1 %, and the selection the zoom centres on
+// stays in the middle of the view at that zoom.
+TEST_F(ZoomAndScroll, ATypedZoomIsReadInTheUsersNotationAndCentresOnTheSelection)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     QComboBox& popUp = *w().PopupMenuZoom;
     const auto typed = [&](const QString& text) {
-        witness.answer<DialogFontSize>([text](DialogFontSize& prompt) {
-            prompt.EditField1.Text = text;
-            prompt.isOK = true;
-        });
+        ui->answerWindow(QStringLiteral("DialogFontSize")).fill("EditField1", text).press("PushButton1");
         popUp.setCurrentIndex(5); // 100 %
         ASSERT_EQ(popUp.itemText(9), QStringLiteral("Other..."));
         popUp.setCurrentIndex(9);
-        witness.answer<DialogFontSize>(nullptr);
     };
     typed(QStringLiteral("150,5"));
     EXPECT_DOUBLE_EQ(w().Coef_Zoom, 1.505);
@@ -174,10 +197,11 @@ TEST_F(ZoomAndScroll, ATypedZoomIsReadInTheUsersNotationAndStopsAtItsBound)
     w().Liste_Objet(1)->isSelected = true;
     w().Liste_Selected.Append(1);
     w().NbSelected = 1;
+    // The prompt takes no zoom below 1 %.
     typed(QStringLiteral("0,001"));
-    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 0.0001);
-    const double halfWidth = w().Canvas1->width() / 2.0 / 0.0001;
-    const double halfHeight = w().Canvas1->height() / 2.0 / 0.0001;
+    EXPECT_DOUBLE_EQ(w().Coef_Zoom, 0.01);
+    const double halfWidth = w().Canvas1->width() / 2.0 / 0.01;
+    const double halfHeight = w().Canvas1->height() / 2.0 / 0.01;
     EXPECT_EQ(w().deltax, -std::trunc(5000000 - halfWidth));
     EXPECT_EQ(w().deltay, -std::trunc(3000000 - halfHeight));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
@@ -210,6 +234,9 @@ TEST_F(ZoomAndScroll, ScrollingMovesTheViewAndTheBarsHideAfterward)
 // and only then; beside the canvas, they cover none of it.
 TEST_F(ZoomAndScroll, TheBarsShowWhenThePointerNearsTheCanvasEdges)
 {
+    // The pointer is over the drawing's window, which the system has brought to the front.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::setActiveWindow(w().window());
     const QSize canvas = w().Canvas1->size();
     for (const QPoint near : { QPoint(canvas.width() - 10, 100), QPoint(100, canvas.height() - 10) }) {
         w().TimerHideScrollBar_Action(w().TimerHideScrollBar.get());

@@ -6,6 +6,7 @@
 
 #include "app/menus/Menu.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "model/styles/TTexture.h"
 #include "common/Module1_Globals.h"
 #include "scripting/Command_Line.h"
@@ -230,9 +231,13 @@ TEST_F(WindowClosing, AComposedLineModelReplacesItsStyle)
     Module1::Tab_ComposedLines.Append(vk::Ref<Objet_ComposedLine>::make());
     Module1::Tab_ComposedLines.Append(old);
     w().WName = QStringLiteral("Edit composite line number 1");
+    Module1::Palette_ComposedLines = vk::Ref<Composed_Lines>::make();
     ui->answerMessage(vk::MessageButton::Action);
 
     EXPECT_FALSE(w().Event_CancelClosing(false));
+    EXPECT_EQ(Module1::Palette_ComposedLines->getSelectedCL(), 1);
+    EXPECT_TRUE(Module1::Palette_ComposedLines->Timer1.isActive()) << "the viewer opens next";
+    Module1::Palette_ComposedLines->Timer1.stop();
     ASSERT_EQ(Module1::Tab_ComposedLines.LastIndex(), 1);
     const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(1);
     EXPECT_EQ(style.baseLength, 5);
@@ -246,6 +251,7 @@ TEST_F(WindowClosing, AComposedLineModelReplacesItsStyle)
     // The drawing's own objects stay where they are.
     EXPECT_EQ(w().Liste_Objet(3)->LPointsX(0), 10);
     EXPECT_EQ(currentTool(), -10);
+    Module1::Palette_ComposedLines = nullptr;
 }
 
 TEST_F(WindowClosing, AComposedLineModelForANewStyleIsAppended)
@@ -263,20 +269,51 @@ TEST_F(WindowClosing, AComposedLineModelForANewStyleIsAppended)
     EXPECT_EQ(Module1::Tab_ComposedLines(0)->optionObjects(0), 1);
 }
 
-// A model whose first object is no segment stores nothing: two beeps and the message.
-TEST_F(WindowClosing, AModelWithoutItsLengthLineStoresNothing)
+// A model that cannot be taken on OK stores nothing and keeps its window, and the user's drawing,
+// open: no base line first (one beep and the message), nothing but the base line (the same), the
+// instruction layer active (two beeps). Cancel closes and stores nothing.
+TEST_F(WindowClosing, ARefusedModelKeepsItsWindowOpen)
 {
-    w().Liste_Objet.ResizeTo(0);
-    w().Dim_Liste = 0;
-    w().Liste_Objet.Append(std::make_shared<Objet_Rect>());
-    w().Dim_Liste = 1;
-    w().Tab_Layers.Append(std::make_shared<Layer>());
-    Module1::Tab_ComposedLines.ResizeTo(-1);
-    w().WName = QStringLiteral("Edit composite line number 0");
-    ui->answerMessage(vk::MessageButton::Action);
+    const struct {
+        const char* name;
+        bool rectFirst;
+        bool onlyBaseLine;
+        int64_t activeLayer;
+        int beeps;
+        bool message;
+    } cases[] = { { "no base line", true, false, 0, 1, true }, { "empty model", false, true, 0, 1, true },
+        { "layer 1 active", false, false, 1, 2, false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        w().Liste_Objet.ResizeTo(0);
+        w().Dim_Liste = 0;
+        w().Tab_Layers.ResizeTo(0);
+        w().Tab_Layers.Append(std::make_shared<Layer>());
+        if (c.rectFirst) {
+            w().Liste_Objet.Append(std::make_shared<Objet_Rect>());
+            w().Dim_Liste = 1;
+        }
+        addLine(w(), 0, 0, 10, 0);
+        if (!c.onlyBaseLine)
+            addLine(w(), 0, 0, 5, 5);
+        const int64_t objects = w().Dim_Liste;
+        w().Actif_Layer = c.activeLayer;
+        Module1::Tab_ComposedLines.ResizeTo(-1);
+        w().WName = QStringLiteral("Edit composite line number 0");
+        const int beeps = ui->beepCount();
+        const int64_t asked = ui->requests().size();
+        ui->answerMessage(vk::MessageButton::Action);
+        EXPECT_TRUE(w().Event_CancelClosing(false));
+        EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
+        EXPECT_EQ(ui->requests().size() - asked, c.message ? 2 : 1);
+        if (c.message)
+            EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
+        EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
+        EXPECT_EQ(w().Dim_Liste, objects) << "the drawing is unchanged";
+        w().Actif_Layer = 0;
+    }
+    ui->answerMessage(vk::MessageButton::Cancel);
     EXPECT_FALSE(w().Event_CancelClosing(false));
-    EXPECT_EQ(ui->beepCount(), 2);
-    EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
     EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
 }
 

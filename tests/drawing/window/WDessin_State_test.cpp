@@ -377,8 +377,8 @@ TEST(WDessinState, ThePrinterSetupIsKeptInBase64AboveVersion3_7)
 
 // ---- PDF kept in an annotated drawing
 
-// The PDF page import is not there yet: the kept document is written out for it, the import
-// refuses, and the file written out is gone again.
+// The kept document is written out for the import, which reads it (here it finds no PDF in it
+// and says so), and the file written out is gone again.
 TEST(WDessinState, AKeptPdfIsWrittenOutForTheImportAndRemovedAfterwards)
 {
     const vktest::ScopedDrawing wDrawing;
@@ -389,7 +389,7 @@ TEST(WDessinState, AKeptPdfIsWrittenOutForTheImportAndRemovedAfterwards)
     };
     const QStringList before = pdfFilesLeft();
     const QString encoded = QString::fromLatin1(QByteArray("%PDF-1.4 test bytes").toBase64());
-    EXPECT_THROW(w.Importe_PDF_Stocke({ encoded.left(10), encoded.mid(10) }), vk::NotAvailableException);
+    EXPECT_THROW(w.Importe_PDF_Stocke({ encoded.left(10), encoded.mid(10) }), vk::IOException);
     EXPECT_EQ(pdfFilesLeft(), before);
     EXPECT_THROW(w.Importe_PDF_Stocke({ QStringLiteral("%%%") }), vk::IOException);
 }

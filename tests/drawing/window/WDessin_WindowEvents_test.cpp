@@ -4,13 +4,13 @@
 
 #include "drawing/WindowEvents_TestSupport.h"
 
-#include "dialogs/pending/Windows_Pending_SymbolLibrary.h"
-#include "drawing/pending/WDessin_Pending_SymbolLibrary.h"
+#include "palettes/library/Pallet_Library.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Picture.h"
 #include "support/ManualClock.h"
 
 #include <QDropEvent>
+#include <QLocale>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QSpontaneKeyEvent>
@@ -307,18 +307,18 @@ protected:
         library->Tab_Layers(0)->nombre_object = 0;
         library->Tab_Layers(1)->first_object = 1;
         library->Tab_Layers(1)->nombre_object = 1;
-        Pallet_Library& palette = Pallet_Library::Instance();
-        WDessin_Pending::Library_WDessin = library.shared();
-        palette.Label3.Text = QStringLiteral("0.5");
-        palette.CheckBox1.Value = false;
+        Module1::Palette_Library = vk::Ref<Pallet_Library>::make();
+        Pallet_Library& palette = *Module1::Palette_Library;
+        palette.Library_WDessin = library;
+        palette.Label3->setText(QLocale().toString(0.5));
+        palette.CheckBox1->setChecked(false);
         w().Coef_Zoom = 2;
         w().Tab_Layers(0)->Scale = 2;
         witness.handlers.clear();
     }
     ~SymbolDrop() override
     {
-        Pallet_Library::Instance().Close();
-        WDessin_Pending::Library_WDessin = nullptr;
+        Module1::Palette_Library = nullptr;
     }
 
     void drop(const QString& type, const QByteArray& data, QPoint at)
@@ -350,7 +350,7 @@ TEST_F(SymbolDrop, TheSymbolLandsAtTheDropPointAndScale)
     EXPECT_EQ(points(1), (std::vector<double> { 70, 45, 80, 45 }));
     EXPECT_TRUE(w().Liste_Objet(1)->isSelected);
 
-    Pallet_Library::Instance().CheckBox1.Value = true;
+    Module1::Palette_Library->CheckBox1->setChecked(true);
     drop(WDessin::Mime_Symbole(), "1", QPoint(200, 120));
     ASSERT_EQ(w().Dim_Liste, 2);
     EXPECT_FALSE(w().Liste_Objet(1)->isSelected);
@@ -367,7 +367,7 @@ TEST_F(SymbolDrop, DropsThatCannotBePlacedAreRefused)
     drop(WDessin::Mime_Symbole(), "seven", QPoint(200, 120));
     drop(WDessin::Mime_Symbole(), "2", QPoint(200, 120));
     drop(WDessin::Mime_Symbole(), "-1", QPoint(200, 120));
-    Pallet_Library::Instance().CheckBox1.Value = true;
+    Module1::Palette_Library->CheckBox1->setChecked(true);
     w().Tab_Layers(0)->Scale = 0;
     drop(WDessin::Mime_Symbole(), "0", QPoint(200, 120));
     EXPECT_EQ(w().Dim_Liste, 0);

@@ -5,7 +5,6 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "dialogs/pending/Windows_Pending_SizePictureProgressAboutWindows.h"
 #include "model/texts/Objet_String.h"
 
 #include <QApplication>
@@ -22,7 +21,10 @@ protected:
         w->resize(800, 600);
         setCanvas(800, 600);
         Module1::Dessin_Courant = w;
+        Module1::Points_Par_Metre = 2834.6456692913384; // as the program's start sets it
     }
+    ~WindowState() override { Module1::Points_Par_Metre = savedPointsPerMetre; }
+    const double savedPointsPerMetre = Module1::Points_Par_Metre;
     Vorkanda app;
 };
 
@@ -156,13 +158,16 @@ TEST_F(WindowState, EachDrawingHasItsOwnDisplayMode)
 
 // ---- Drawing size
 
+// The user's entries in the drawing-size window, read back in the drawing's unit: a page count
+// gives that many pages less one unit, a length is truncated to whole units.
 TEST_F(WindowState, TheDrawingSizeInPagesOrInTheUnit)
 {
     w->PageW = 500;
     w->PageH = 500;
+    const double unit = w->w_Data_Prefs->unite;
     const struct {
         const char* width;
-        double llUnite; // units per metre of the drawing's unit
+        double unit; // the drawing's unit code
         int64_t size;
         double pages;
     } cases[] = {
@@ -170,17 +175,15 @@ TEST_F(WindowState, TheDrawingSizeInPagesOrInTheUnit)
         { "*1.5", 100, 749, 1.5 },
         { "21", 100, 595, -1 },
         { "29.7", 100, 841, -1 },
-        { "10", 39.37007874015748, 719, -1 },
+        { "10", -3, 719, -1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.width);
-        witness.answer<DDrawingSize>([&](DDrawingSize& d) {
-            d.isOk = true;
-            d.EditField1.Text = QString::fromLatin1(c.width);
-            d.EditField2.Text = QStringLiteral("*1");
-            d.Coef_Ech = 1 / 2834.6456692913384;
-            d.LLUnite = c.llUnite;
-        });
+        w->w_Data_Prefs->unite = c.unit;
+        ui->answerWindow(QStringLiteral("DDrawingSize"))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(c.width))
+            .fill(QStringLiteral("EditField2"), QStringLiteral("*1"))
+            .press(QStringLiteral("PushButton1"));
         const int64_t undo = w->Array_UndoData.Count();
         w->DoEditDrawingSize();
         EXPECT_EQ(w->Largeur_Dessin_initiale, c.size);
@@ -188,7 +191,8 @@ TEST_F(WindowState, TheDrawingSizeInPagesOrInTheUnit)
         EXPECT_EQ(w->Hauteur_Dessin_initiale, 499);
         EXPECT_EQ(w->Array_UndoData.Count(), undo + 1);
     }
-    witness.answer<DDrawingSize>(nullptr);
+    w->w_Data_Prefs->unite = unit;
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(WindowState, CancelOrAnUnusableSizeChangesNothing)
@@ -197,17 +201,16 @@ TEST_F(WindowState, CancelOrAnUnusableSizeChangesNothing)
     w->Hauteur_Dessin_initiale = 200;
     const int64_t undo = w->Array_UndoData.Count();
     for (const char* width : { "", "0", "-20", "*0", "abc" }) {
-        witness.answer<DDrawingSize>([&](DDrawingSize& d) {
-            d.isOk = QByteArray(width) != "";
-            d.EditField1.Text = QString::fromLatin1(width);
-            d.EditField2.Text = QStringLiteral("100");
-        });
+        ui->answerWindow(QStringLiteral("DDrawingSize"))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(width))
+            .fill(QStringLiteral("EditField2"), QStringLiteral("100"))
+            .press(QByteArray(width) != "" ? QStringLiteral("PushButton1") : QStringLiteral("PushButton2"));
         w->DoEditDrawingSize();
         EXPECT_EQ(w->Largeur_Dessin_initiale, 300) << width;
         EXPECT_EQ(w->Hauteur_Dessin_initiale, 200) << width;
         EXPECT_EQ(w->Array_UndoData.Count(), undo) << width;
     }
-    witness.answer<DDrawingSize>(nullptr);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(WindowState, FittingTheAreaToTheObjectsMovesThemIntoTheMargin)
@@ -216,35 +219,30 @@ TEST_F(WindowState, FittingTheAreaToTheObjectsMovesThemIntoTheMargin)
     a->Ep_Trait = 0;
     a->Min_Max();
     const int64_t undo = w->Array_UndoData.Count();
-    witness.answer<DDrawingSize>([](DDrawingSize& d) {
-        d.isOk = true;
-        d.RadioButton0.Value = false;
-        d.RadioButton1.Value = true;
-    });
+    ui->answerWindow(QStringLiteral("DDrawingSize"))
+        .check(QStringLiteral("RadioButton1"))
+        .press(QStringLiteral("PushButton1"));
     w->DoEditDrawingSize();
-    witness.answer<DDrawingSize>(nullptr);
     EXPECT_EQ(w->Largeur_Dessin_initiale, 350);
     EXPECT_EQ(w->Hauteur_Dessin_initiale, 250);
     EXPECT_EQ(a->LPointsX(0), 25);
     EXPECT_EQ(a->LPointsY(0), 25);
     EXPECT_EQ(w->Array_UndoData.Count(), undo + 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 TEST_F(WindowState, TheMouseChoiceArmsTheRectangleTool)
 {
     const int64_t undo = w->Array_UndoData.Count();
-    witness.answer<DDrawingSize>([](DDrawingSize& d) {
-        d.isOk = true;
-        d.RadioButton0.Value = false;
-        d.RadioButton2.Value = true;
-    });
+    ui->answerWindow(QStringLiteral("DDrawingSize"))
+        .check(QStringLiteral("RadioButton2"))
+        .press(QStringLiteral("PushButton1"));
     w->DoEditDrawingSize();
-    witness.answer<DDrawingSize>(nullptr);
     EXPECT_TRUE(w->fl_drawingPrintArea);
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, 3);
-    ASSERT_EQ(ui->requests().size(), 1);
+    ASSERT_EQ(ui->requests().size(), 2);
     EXPECT_EQ(
-        ui->requests()[0].message.Message, QStringLiteral("Draw a rectangle to set the printable area."));
+        ui->requests()[1].message.Message, QStringLiteral("Draw a rectangle to set the printable area."));
     EXPECT_EQ(w->Array_UndoData.Count(), undo);
 }
 

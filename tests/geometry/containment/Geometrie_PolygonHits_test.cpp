@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -77,13 +78,45 @@ TEST(PointInPolygon, FourRaysVoteOnTheInside)
     }
 }
 
+// The indexed form answers as the plain one, for points on a fine grid over outlines whose
+// vertices and edges lie on the grid (rays through vertices, along flat edges, points on edges).
+TEST(PointInPolygon, TheIndexedOutlineAnswersAsThePlainTest)
+{
+    std::vector<QPointF> wavy;
+    for (int i = 0; i < 200; ++i) {
+        const double t = 2 * 3.141592653589793 * i / 200;
+        const double r = 10 + 2 * std::sin(9 * t);
+        wavy.emplace_back(std::round(r * std::cos(t) * 4) / 4, std::round(r * std::sin(t) * 4) / 4);
+    }
+    const std::vector<QPointF> outlines[] = { Carre_Plein, ferme(Losange),
+        ferme(std::vector<QPointF> {
+            { 0, 0 }, { 5, 5 }, { 10, 0 }, { 10, 10 }, { 5, 10 }, { 5, 5 }, { 0, 10 } }),
+        wavy };
+    for (const auto& points : outlines) {
+        const Contour c = contour(points);
+        Geometrie::Construc_TabEquaDroite(c.X, c.Y);
+        const Geometrie::Contour_Indexe index(c.X, c.Y);
+        int64_t inside = 0;
+        for (double x = -13; x <= 13; x += 0.25) {
+            for (double y = -13; y <= 13; y += 0.25) {
+                const bool plain = Geometrie::Point_In_Polygon(x, y, c.X, c.Y);
+                ASSERT_EQ(index.Contient(x, y), plain)
+                    << x << ", " << y << " of " << points.size() << " points";
+                inside += plain ? 1 : 0;
+            }
+        }
+        EXPECT_GT(inside, 0);
+    }
+}
+
 TEST(PointInPolygon, AnEmptyOutlineIsLoggedAndIsOutside)
 {
     QStringList tags;
     vk::setErrorReporter([&](const std::exception*, const QString& tag) { tags.append(tag); });
     EXPECT_FALSE(Geometrie::Point_In_Polygon(1, 1, vk::Array<double>(), vk::Array<double>()));
+    EXPECT_FALSE(Geometrie::Contour_Indexe(vk::Array<double>(), vk::Array<double>()).Contient(1, 1));
     vk::setErrorReporter({});
-    EXPECT_EQ(tags, QStringList { "Geometrie:Point_In_Polygon" });
+    EXPECT_EQ(tags, (QStringList { "Geometrie:Point_In_Polygon", "Geometrie:Point_In_Polygon" }));
 }
 
 // A spline whose computed curve is the given points, its bounds theirs.

@@ -53,6 +53,28 @@ bool surCercle(const QPointF& p, double cx, double cy, double r)
     return std::abs(std::hypot(p.x() - cx, (Hauteur_Page - p.y()) - cy) - r) < 0.05;
 }
 
+// The points that lie on a painted path: the ends of its pieces and, for each curve piece, the
+// curve's own middle (its control points lie off it).
+std::vector<QPointF> surLeChemin(const vktest::PdfPaint& p)
+{
+    std::vector<QPointF> on;
+    size_t at = 0;
+    for (const char op : p.pathOps) {
+        if ((op == 'm' || op == 'l') && at < p.points.size()) {
+            on.push_back(p.points[at++]);
+        } else if (op == 'c' && at + 2 < p.points.size() && !on.empty()) {
+            const QPointF a = on.back();
+            const QPointF b = p.points[at];
+            const QPointF c = p.points[at + 1];
+            const QPointF d = p.points[at + 2];
+            on.push_back((a + 3 * b + 3 * c + d) / 8);
+            on.push_back(d);
+            at += 3;
+        }
+    }
+    return on;
+}
+
 // Subpaths of a paint: its "m" operators.
 int sousChemins(const vktest::PdfPaint& p)
 {
@@ -82,11 +104,12 @@ TEST_F(ArcPdf, APlainArcIsItsOpenCurveOnlyAndASelectedOneShowsNoHandles)
     const vktest::PdfPaint& curve = reading.paints[0];
     EXPECT_EQ(curve.op, QByteArray("S"));
     EXPECT_EQ(sousChemins(curve), 1);
-    ASSERT_GE(curve.points.size(), 20u);
+    // One curve piece for the quarter turn, not a run of flattened points.
+    EXPECT_EQ(curve.pathOps, QByteArray("mc"));
     expectPoint(curve.points.front(), pagePoint(160, 120));
     expectPoint(curve.points.back(), pagePoint(110, 170));
-    // No radius: every point is on the curve, none at the centre.
-    for (const QPointF& p : curve.points)
+    // No radius: the path runs on the circle, never through the centre.
+    for (const QPointF& p : surLeChemin(curve))
         EXPECT_TRUE(surCercle(p, 110, 120, 50)) << p.x() << ", " << p.y();
     EXPECT_NEAR(curve.width, 2, 1e-6);
     EXPECT_TRUE(curve.dash.empty());
@@ -125,7 +148,7 @@ TEST_F(ArcPdf, AFilledArcDrawsThePieInItsFillColourThenTheCurve)
     EXPECT_EQ(rim.width, 0);
     EXPECT_TRUE(rim.dash.empty());
     int atCentre = 0;
-    for (const QPointF& p : pie.points)
+    for (const QPointF& p : surLeChemin(pie))
         atCentre += std::hypot(p.x() - 100, p.y() - pagePoint(100, 100).y()) < 0.01 ? 1 : 0;
     EXPECT_EQ(atCentre, 1);
     expectPoint(pie.points.back(), pie.points.front());
@@ -134,7 +157,8 @@ TEST_F(ArcPdf, AFilledArcDrawsThePieInItsFillColourThenTheCurve)
     EXPECT_EQ(curve.op, QByteArray("S"));
     vktest::expectPdfColour(curve.stroke, 0, 0, 255);
     EXPECT_NEAR(curve.width, 3, 1e-6);
-    for (const QPointF& p : curve.points)
+    EXPECT_EQ(curve.pathOps, QByteArray("mc"));
+    for (const QPointF& p : surLeChemin(curve))
         EXPECT_TRUE(surCercle(p, 100, 100, 50)) << p.x() << ", " << p.y();
     // Only the curve is dashed; the heads come after it, solid.
     ASSERT_EQ(curve.dash.size(), 2u);

@@ -140,7 +140,13 @@ TEST_F(BoxPdf, AnOvalOrRoundedRectangleFillsAndStrokesAtTheirOwnOpacities)
         EXPECT_EQ(outline.op, QByteArray("S"));
         EXPECT_NEAR(outline.strokeAlpha, 1.0, 0.003);
         vktest::expectPdfColour(outline.stroke, 0, 0, 255);
-        EXPECT_GT(outline.points.size(), 100u) << "the flattened outline";
+        // The oval's ellipse goes in as four curve pieces; the rounded rectangle as its outline.
+        if (shape->Return_type() == Code_Objet::Oval) {
+            EXPECT_EQ(fill.pathOps, QByteArray("mcccc"));
+            EXPECT_EQ(outline.pathOps, QByteArray("mcccc"));
+        } else {
+            EXPECT_GT(outline.points.size(), 100u) << "the flattened outline";
+        }
     }
 }
 
@@ -154,8 +160,12 @@ TEST_F(BoxPdf, NoShapePutsItsHandlesOnAPage)
         shape->isSelected = true;
         const vktest::PdfPageReading reading = exporte(*shape);
         EXPECT_EQ(reading.paints.size(), plain);
-        for (const vktest::PdfPaint& p : reading.paints)
-            EXPECT_GT(p.points.size(), 4u + (shape->Return_type() == Code_Objet::Rect ? 0u : 50u));
+        for (const vktest::PdfPaint& p : reading.paints) {
+            if (shape->Return_type() == Code_Objet::Oval)
+                EXPECT_EQ(p.pathOps, QByteArray("mcccc"));
+            else
+                EXPECT_GT(p.points.size(), 4u + (shape->Return_type() == Code_Objet::Rect ? 0u : 50u));
+        }
         EXPECT_TRUE(shape->isSelected);
     }
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();

@@ -3,12 +3,14 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "dialogs/pending/Windows_Pending_DashAndArrowEditors.h"
+#include "dialogs/styles/DialogArrow.h"
+#include "dialogs/styles/DialogOtherPointille.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 
 #include "TestSupport.h"
 
+#include <functional>
 #include <vector>
 
 using vktest::AttributesFixture;
@@ -60,12 +62,17 @@ protected:
         }
         return shown;
     }
-    // Chooses the row at `item` of the menu a press at x shows (-1: dismisses it).
-    void chooseAt(int64_t x, int item)
+    // Chooses the row at `item` of the menu a press at x shows (-1: dismisses it); the user then
+    // answers the window the row opens as `play` says.
+    void chooseAt(int64_t x, int item, const char* window = nullptr,
+        const std::function<void(vk::WindowScript&)>& play = {})
     {
         const std::vector<int64_t> tags = item < 0 ? std::vector<int64_t>() : menuAt(x).tags;
         ui->answerMenu(item < 0 ? std::nullopt : std::optional<int64_t>(tags.at(static_cast<size_t>(item))));
+        if (window != nullptr)
+            play(ui->answerWindow(QString::fromLatin1(window)));
         p().CDottedLine_MouseDown(x);
+        EXPECT_EQ(ui->unansweredCount(), 0) << ui->requests().last().fault.toStdString();
     }
     std::vector<double> dash() const
     {
@@ -167,21 +174,25 @@ TEST_F(SwatchMenus, TheCustomPatternReadsPairsOfPositiveLengths)
         { { "30", "15" }, { 30, 15 } },
         { { "2,6", "1,4" }, { 3, 1 } },
         { { "30", "15", "0", "5", "10", "5" }, { 30, 15, 10, 5 } },
+        { { "10", "5", "", "3", "2", "2" }, { 10, 5, 2, 2 } },
+        { { "10", "5", "abc", "3", "2", "2" }, { 10, 5, 2, 2 } },
+        // A length beyond any number is no length.
+        { { "30", "15", "INF", "5", "1e400", "5" }, { 30, 15 } },
         { { "0", "15", "30", "15" }, {} },
     };
     select({ 3 });
     for (const Case& c : cases) {
-        witness.answer<DialogOtherPointille>([&c](DialogOtherPointille& w) {
-            for (size_t i = 0; i < c.fields.size(); ++i)
-                w.mEditField[i].Text = QString::fromLatin1(c.fields[i]);
-            w.isOK = true;
+        chooseAt(60, 11, "DialogOtherPointille", [&c](vk::WindowScript& s) {
+            for (size_t i = 0; i < 8; ++i)
+                s.fill(QStringLiteral("mEditField(%1)").arg(i),
+                    i < c.fields.size() ? QString::fromLatin1(c.fields[i]) : QString());
+            s.press("PushButton1");
         });
-        chooseAt(60, 11);
         EXPECT_EQ(dash(), c.expected) << c.fields.size();
         // An empty pattern is the continuous line, never a dash without lengths.
         EXPECT_EQ(object(3).isPointille, !c.expected.empty());
     }
-    EXPECT_EQ(undoSteps(), 4);
+    EXPECT_EQ(undoSteps(), 7);
     EXPECT_FALSE(DialogOtherPointille::Existe());
 }
 
@@ -189,12 +200,9 @@ TEST_F(SwatchMenus, CancellingTheCustomPatternChangesNothing)
 {
     p().DottedLine->Affecte({ 8, 4 });
     select({ 1, 3 });
-    witness.answer<DialogOtherPointille>([](DialogOtherPointille& w) {
-        w.mEditField[0].Text = QStringLiteral("50");
-        w.mEditField[1].Text = QStringLiteral("50");
-        w.isOK = false;
+    chooseAt(60, 11, "DialogOtherPointille", [](vk::WindowScript& s) {
+        s.fill("mEditField(0)", "50").fill("mEditField(1)", "50").press("PushButton2");
     });
-    chooseAt(60, 11);
     EXPECT_EQ(dash(), (std::vector<double> { 8, 4 }));
     EXPECT_FALSE(object(1).isPointille);
     EXPECT_FALSE(object(3).isPointille);
@@ -236,44 +244,43 @@ TEST_F(SwatchMenus, NoArrowKeepsTheHeadsOtherValues)
 TEST_F(SwatchMenus, TheEditEntryEditsTheTableOrThePalettesHead)
 {
     p().fl_ObjectWithArrow = true;
-    int64_t mode = -1;
-    const auto editor = [&mode, this](bool ok, double length) {
-        witness.answer<DialogArrow>([&mode, ok, length, this](DialogArrow& w) {
-            mode = p().fl_doEditArrow;
-            w.mArrow->Type = 2;
-            w.mArrow->Longueur1 = length;
-            w.fl_isOK = ok;
-        });
-    };
+    const TArrow* entry = Module1::Tab_Arrows(0).get();
 
     // A drawing with nothing selected: the table is edited, the palette's heads stay.
-    editor(true, 40);
-    chooseAt(5, 17);
-    EXPECT_EQ(mode, 0);
+    chooseAt(5, 17, "DialogArrow", [](vk::WindowScript& s) {
+        s.fill("dim1EditField", "40").press("PushButton1").press("PushButton3");
+    });
+    EXPECT_EQ(Module1::Tab_Arrows(0).get(), entry);
+    EXPECT_EQ(Module1::Tab_Arrows(0)->Longueur1, 40);
     EXPECT_EQ(p().ArrowBegin->Type, 0);
     EXPECT_EQ(p().fl_doEditArrow, 0);
 
     // A selection: the end head is edited; a confirmation applies it, a cancellation nothing.
     select({ 1 });
-    editor(true, 12);
-    chooseAt(130, 17);
-    EXPECT_EQ(mode, 2);
+    chooseAt(130, 17, "DialogArrow", [](vk::WindowScript& s) {
+        s.check("RB_arrow").fill("dim1EditField", "12").press("PushButton1");
+    });
+    EXPECT_EQ(p().fl_doEditArrow, 0);
+    EXPECT_EQ(p().ArrowEnd->Type, 2);
     EXPECT_EQ(p().ArrowEnd->Longueur1, 12);
+    EXPECT_EQ(Module1::Tab_Arrows(0)->Longueur1, 40) << "the table stays";
     auto& line = dynamic_cast<Objet_Line&>(object(1));
     ASSERT_TRUE(line.FlecheF);
     EXPECT_EQ(line.FlecheF->Longueur1, 12);
     EXPECT_EQ(undoSteps(), 1);
-    editor(false, 99);
-    chooseAt(130, 17);
+    chooseAt(130, 17, "DialogArrow", [](vk::WindowScript& s) {
+        s.fill("dim1EditField", "99").press("PushButton3");
+    });
     EXPECT_EQ(p().ArrowEnd->Longueur1, 12);
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_FALSE(DialogArrow::Existe());
 
     // No drawing: the palette's head is edited.
     Module1::Dessin_Courant = nullptr;
-    editor(true, 7);
-    chooseAt(5, 17);
-    EXPECT_EQ(mode, 1);
+    chooseAt(5, 17, "DialogArrow", [](vk::WindowScript& s) {
+        s.check("RB_triangle").fill("dim1EditField", "7").press("PushButton1");
+    });
+    EXPECT_EQ(p().ArrowBegin->Type, 6);
     EXPECT_EQ(p().ArrowBegin->Longueur1, 7);
 }
 

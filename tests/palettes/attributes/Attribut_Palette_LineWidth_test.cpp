@@ -3,7 +3,7 @@
 
 #include "palettes/PaletteFixture.h"
 
-#include "dialogs/pending/Windows_Pending_LineWidthAndTextSizeWindows.h"
+#include "dialogs/styles/DialogFontSize.h"
 
 using vktest::AttributesFixture;
 
@@ -15,15 +15,21 @@ protected:
     int64_t selected() { return p().PopupMenu1.SelectedRowIndex(); }
     // The user picks a row of the menu.
     void choose(int64_t i) { p().PopupMenu1.setCurrentIndex(static_cast<int>(i)); }
-    // What the user does in the size window: a text and OK, or Cancel.
+    // What the user does in the size window: a text (or none) and OK, or Cancel.
     void answer(const char* typed, bool ok)
     {
-        witness.answer<DialogFontSize>([typed, ok](DialogFontSize& w) {
-            EXPECT_FALSE(w.Fl_FontSize) << "asks for a line width";
-            if (typed != nullptr)
-                w.EditField1.Text = QString::fromLatin1(typed);
-            w.isOK = ok;
-        });
+        vk::WindowScript& script = ui->answerWindow(QStringLiteral("DialogFontSize"));
+        if (typed != nullptr)
+            script.fill("EditField1", QString::fromLatin1(typed));
+        script.press(ok ? "PushButton1" : "PushButton2");
+    }
+    // The size windows shown so far.
+    int64_t asked() const
+    {
+        int64_t count = 0;
+        for (const auto& request : ui->requests())
+            count += request.kind == vk::ScriptedUi::Kind::Window && request.window == "DialogFontSize";
+        return count;
     }
 };
 
@@ -84,25 +90,34 @@ TEST_F(LineWidthMenu, AChosenWidthGoesToTheSelectedLinesButNotToTexts)
 TEST_F(LineWidthMenu, TheCustomRowAsksForAWidth)
 {
     select({ 1 });
-    answer("1.5", true);
+    // A width below 1 passes: the window asks for a line width, not a text size.
+    answer("0.5", true);
     choose(9);
-    EXPECT_EQ(witness.shown<DialogFontSize>(), 1);
-    EXPECT_EQ(Module1::Tab_LinesThickness(9), 1.5);
-    EXPECT_EQ(p().LSize, 1.5);
-    EXPECT_EQ(row(9), QStringLiteral("1.5..."));
+    EXPECT_EQ(asked(), 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(ui->beepCount(), 0);
+    EXPECT_EQ(Module1::Tab_LinesThickness(9), 0.5);
+    EXPECT_EQ(p().LSize, 0.5);
+    EXPECT_EQ(row(9), QStringLiteral("0.5..."));
     EXPECT_EQ(selected(), 9);
-    EXPECT_EQ(object(1).Ep_Trait, 1.5);
+    EXPECT_EQ(object(1).Ep_Trait, 0.5);
     EXPECT_EQ(undoSteps(), 1);
     EXPECT_FALSE(DialogFontSize::Existe()) << "the window is closed afterwards";
 
-    // The next time the window starts from the custom width.
+    // The next time the window starts from the custom width: OK alone keeps it.
     choose(4);
-    witness.answer<DialogFontSize>([](DialogFontSize& w) {
-        EXPECT_EQ(w.EditField1.Text, QStringLiteral("1.5"));
-        w.isOK = false;
-    });
+    answer(nullptr, true);
     choose(9);
-    EXPECT_EQ(selected(), 4);
+    EXPECT_EQ(Module1::Tab_LinesThickness(9), 0.5);
+    EXPECT_EQ(selected(), 9);
+
+    // No width: "1", with a beep.
+    answer("0", true);
+    choose(4);
+    choose(9);
+    EXPECT_EQ(ui->beepCount(), 1);
+    EXPECT_EQ(Module1::Tab_LinesThickness(9), 1);
+    EXPECT_EQ(row(9), QStringLiteral("1..."));
 }
 
 TEST_F(LineWidthMenu, CancelGoesBackToTheCurrentWidth)

@@ -3,7 +3,7 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
-#include "dialogs/pending/Windows_Pending_SmallOptionWindows.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "scripting/Command_Line.h"
 #include "support/ManualClock.h"
 
@@ -148,14 +148,14 @@ TEST_F(ToolsPaletteTest, ToolsThatPickObjectsClearTheSelectionAndFoldTheAttribut
 
 TEST_F(ToolsPaletteTest, LeavingAScriptOrStyleStateLetsThosePalettesGo)
 {
+    Module1::Palette_ComposedLines = vk::Ref<Composed_Lines>::make();
+    Module1::Palette_ComposedLines->selectedCL = 0;
     palette().DoSelectTools(-1000);
-    witness.handlers.clear();
     palette().DoSelectTools(-10);
-    EXPECT_TRUE(handlersStartingWith(QStringLiteral("Composed_Lines.")).isEmpty())
-        << "a style keeps its choice";
+    EXPECT_EQ(Module1::Palette_ComposedLines->getSelectedCL(), 0) << "a style keeps its choice";
     palette().DoSelectTools(2);
-    EXPECT_EQ(handlersStartingWith(QStringLiteral("Composed_Lines.")),
-        QStringList { "Composed_Lines.setSelectedCL:-1" });
+    EXPECT_EQ(Module1::Palette_ComposedLines->getSelectedCL(), -1);
+    Module1::Palette_ComposedLines = nullptr;
 }
 
 TEST_F(ToolsPaletteTest, TheNarrowPaletteRemembersTheFamilyHeadOfTheToolLeft)
@@ -180,27 +180,33 @@ TEST_F(ToolsPaletteTest, TheNarrowPaletteRemembersTheFamilyHeadOfTheToolLeft)
 // asked for, and for the tool current when it opens.
 TEST_F(ToolsPaletteTest, TheOptionGestureOpensOneOptionsWindowLater)
 {
+    const auto shownScissors = [this] {
+        int64_t shown = 0;
+        for (const vk::ScriptedUi::Request& request : ui->requests())
+            shown += request.window == QLatin1String("DialOptionToolScissor") ? 1 : 0;
+        return shown;
+    };
     vktest::ManualClock clock;
     palette().Fl_L_doubleclick = true;
     palette().DoSelectTools(38);
     clock.advance(50);
     palette().DoSelectTools(38);
-    EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 0) << "not inside the event that chose the tool";
+    EXPECT_EQ(shownScissors(), 0) << "not inside the event that chose the tool";
     clock.advance(99);
-    EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 0) << "the second request counts anew";
+    EXPECT_EQ(shownScissors(), 0) << "the second request counts anew";
     clock.advance(1);
-    EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 1);
+    EXPECT_EQ(shownScissors(), 1);
 
     // Cutting has no options window; the tool changing before the count ends opens the new
     // tool's window.
     palette().DoSelectTools(8);
     clock.advance(100);
-    EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 1);
+    EXPECT_EQ(shownScissors(), 1);
     palette().DoSelectTools(38);
     palette().Fl_L_doubleclick = false;
     palette().DoSelectTools(3);
     clock.advance(100);
-    EXPECT_EQ(witness.shown<DialOptionToolScissor>(), 1);
+    EXPECT_EQ(shownScissors(), 1);
 }
 
 TEST_F(ToolsPaletteTest, UnsetChamferFilletAndParallelSettingsAskForTheirOptionsEveryTime)

@@ -1,9 +1,12 @@
 #include "platform/ui/ScriptedUi.h"
 
+#include "platform/graphics/Canvas.h"
+
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 
 #include <gtest/gtest.h>
 
@@ -236,7 +239,12 @@ TEST(ScriptedUi, AWindowThatItsScriptCannotEndIsRecordedAndHidden)
         { "hidden button", [](vk::WindowScript& s) { s.press(QStringLiteral("Hidden")); } },
         { "left shown", [](vk::WindowScript& s) { s.fill(QStringLiteral("Field"), QStringLiteral("1")); } },
         { "not a field", [](vk::WindowScript& s) { s.fill(QStringLiteral("OK"), QStringLiteral("1")); } },
-        { "steps after the end", [](vk::WindowScript& s) { s.press(QStringLiteral("OK")).press(QStringLiteral("OK")); } },
+        { "steps after the end",
+            [](vk::WindowScript& s) { s.press(QStringLiteral("OK")).press(QStringLiteral("OK")); } },
+        { "a point outside the control",
+            [](vk::WindowScript& s) {
+                s.click(QStringLiteral("Field"), QPoint(-1, 2)).press(QStringLiteral("OK"));
+            } },
         { "a radio button cleared",
             [](vk::WindowScript& s) {
                 s.check(QStringLiteral("RadioButton1"), false).press(QStringLiteral("OK"));
@@ -260,4 +268,76 @@ TEST(ScriptedUi, AWindowThatItsScriptCannotEndIsRecordedAndHidden)
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(scripted->unansweredCount(), 1);
     EXPECT_EQ(scripted->pendingAnswerCount(), 1);
+}
+
+// A field on a page that is not shown cannot be reached until the script clicks its tab.
+TEST(ScriptedUi, AWindowScriptClicksATabToReachItsPage)
+{
+    struct TabbedWindow : QDialog {
+        TabbedWindow()
+        {
+            setObjectName(QStringLiteral("TabbedWindow"));
+            tabs.setObjectName(QStringLiteral("Tabs"));
+            tabs.addTab(new QWidget, QStringLiteral("One"));
+            auto* two = new QWidget;
+            field = new QLineEdit(two);
+            field->setObjectName(QStringLiteral("Deep"));
+            tabs.addTab(two, QStringLiteral("Two"));
+            ok.setObjectName(QStringLiteral("OK"));
+            ok.move(0, 200);
+            connect(&ok, &QPushButton::clicked, this, &QDialog::accept);
+        }
+        QTabWidget tabs { this };
+        QPushButton ok { this };
+        QLineEdit* field = nullptr;
+    };
+    const struct {
+        const char* name;
+        std::function<void(vk::WindowScript&)> steps;
+        bool played;
+    } cases[] = {
+        { "tab clicked", [](vk::WindowScript& s) { s.showPage("Tabs", "Two").fill("Deep", "5").press("OK"); },
+            true },
+        { "page not shown", [](vk::WindowScript& s) { s.fill("Deep", "5").press("OK"); }, false },
+        { "no such tab", [](vk::WindowScript& s) { s.showPage("Tabs", "Three"); }, false },
+        { "no tab panel", [](vk::WindowScript& s) { s.showPage("OK", "Two"); }, false },
+    };
+    for (const auto& c : cases) {
+        vk::ScopedUi scripted;
+        c.steps(scripted->answerWindow(QStringLiteral("TabbedWindow")));
+        TabbedWindow window;
+        EXPECT_EQ(vk::ui().runModal(window), c.played ? QDialog::Accepted : QDialog::Rejected) << c.name;
+        EXPECT_EQ(window.field->text(), c.played ? "5" : "") << c.name;
+        EXPECT_EQ(scripted->unansweredCount(), c.played ? 0 : 1) << c.name;
+    }
+}
+
+// Clicks and double-clicks reach a control as the mouse's do: a double-click is a press, then a
+// second press reported as a double-click.
+TEST(ScriptedUi, AClickReachesTheControlAtItsPointOrCentre)
+{
+    QDialog window;
+    window.setObjectName(QStringLiteral("PadWindow"));
+    vk::Canvas pad(&window);
+    pad.setObjectName(QStringLiteral("Pad"));
+    pad.setGeometry(10, 10, 40, 40);
+    QList<QPoint> presses;
+    int doubles = 0;
+    pad.MouseDown = [&](int64_t x, int64_t y) {
+        presses.append(QPoint(static_cast<int>(x), static_cast<int>(y)));
+        return false;
+    };
+    pad.DoublePressed = [&](int64_t, int64_t) {
+        ++doubles;
+        window.hide();
+    };
+    vk::ScopedUi scripted;
+    scripted->answerWindow(QStringLiteral("PadWindow"))
+        .click(QStringLiteral("Pad"), QPoint(3, 4))
+        .doubleClick(QStringLiteral("Pad"));
+    vk::ui().runModal(window);
+    EXPECT_EQ(presses, (QList<QPoint> { { 3, 4 }, { 19, 19 }, { 19, 19 } }));
+    EXPECT_EQ(doubles, 1);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(scripted->unansweredCount(), 0);
 }

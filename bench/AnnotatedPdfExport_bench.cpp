@@ -1,0 +1,89 @@
+// An annotated PDF of four A4 pages with 100,000 objects drawn over them, exported as the File
+// menu's "Export as pdf..." does: every object that lies on a page draws itself into that page
+// (arcs and ovals as curves), and the pages are laid over the original's. Each iteration
+// writes the whole file; the save dialog is answered by a script.
+
+#include "BenchDrawing.h"
+#include "BenchWindow.h"
+
+#include "model/boxes/Objet_Oval.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/PdfKit.h"
+#include "platform/ui/ScriptedUi.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const int objectCount = vkbench::generatedCount(100000);
+
+QByteArray fourPages()
+{
+    vk::PdfKit kit;
+    kit.CreateNewPDF();
+    for (int i = 0; i < 4; ++i) {
+        kit.Append();
+        kit.PageGraphics().DrawText(QStringLiteral("Page %1").arg(i + 1), 72, 72);
+    }
+    kit.CloseFile();
+    return kit.GetBuffer();
+}
+
+// A notebook window annotating the four pages, its objects spread over them: segments, arcs,
+// rectangles and polygons in turn, one in eight an oval.
+vk::Ref<WDessin> annotatedWindow(const QTemporaryDir& folder)
+{
+    vkbench::ensureProgram();
+    vkbench::readyDrawingSettings();
+    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(0, vkbench::TwoLayerKinds::Rectangles);
+    const QString pdf = folder.filePath(QStringLiteral("in.pdf"));
+    QFile file(pdf);
+    if (!file.open(QIODevice::WriteOnly) || file.write(fourPages()) <= 0)
+        throw vk::IOException(QStringLiteral("The benchmark's PDF cannot be written"));
+    file.close();
+    w->ImportPDFtoAnnotate(vk::FileRef(pdf));
+
+    vkbench::Generated how;
+    how.styled = true;
+    std::vector<std::shared_ptr<Objet_Dessin>> objects = vkbench::generatedObjects(objectCount, 560, 66, how);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        Objet_Dessin& o = *objects[i];
+        const double dy = 10.0 + static_cast<double>(i % 4) * 852.0;
+        if (i % 8 == 7) {
+            auto oval = vkbench::made<Objet_Oval>(
+                { o.LPointsX(0), o.LPointsX(0) + 30 }, { o.LPointsY(0), o.LPointsY(0) + 20 });
+            objects[i] = oval;
+        }
+        Objet_Dessin& placed = *objects[i];
+        placed.Deplace(10, dy);
+        placed.Num_Layer = 0;
+        placed.Min_Max();
+        w->Liste_Objet.Append(objects[i]);
+    }
+    vkbench::countOnFirstLayer(*w);
+    return w;
+}
+
+void BM_AnnotatedPdfExport(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const vk::Ref<WDessin> w = annotatedWindow(folder);
+    const QString out = folder.filePath(QStringLiteral("out.pdf"));
+    vk::ScopedUi ui;
+    for (auto _ : state) {
+        ui->answerFile(out);
+        w->_FileExportPDF_Action();
+    }
+    if (ui->unansweredCount() != 0 || !QFileInfo::exists(out))
+        state.SkipWithError("the export did not write its file");
+    state.counters["objects"] = static_cast<double>(w->Dim_Liste);
+    state.counters["PDF bytes"] = static_cast<double>(QFileInfo(out).size());
+    w->close();
+}
+BENCHMARK(BM_AnnotatedPdfExport)->Unit(benchmark::kMillisecond);
+
+} // namespace

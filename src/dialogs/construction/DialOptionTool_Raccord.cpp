@@ -1,0 +1,69 @@
+#include "dialogs/construction/DialOptionTool_Raccord.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Entry.h"
+#include "common/Module1_NumberTexts.h"
+#include "common/Module1_Units.h"
+#include "common/Module1_Windows.h"
+#include "dialogs/construction/DialOptionToolChanfrein.h"
+#include "dialogs/construction/DialOptionToolConge.h"
+#include "drawing/WDessin.h"
+#include "platform/base/Exceptions.h"
+#include "platform/text/Numbers.h"
+
+namespace Raccord {
+
+const Data_Prefs& Reglages()
+{
+    if (Module1::Dessin_Courant)
+        return *Module1::Dessin_Courant->w_Data_Prefs;
+    return *Module1::Gbl_Data_Prefs;
+}
+
+QString Texte_Longueur(double length, const Data_Prefs& prefs)
+{
+    double scale = 0, factor = 0;
+    Module1::Calcul_Coef_Unite(scale, factor, prefs.unite, prefs.echelle, false);
+    const double shown = length * scale * factor;
+    // Feet and inches, and inches alone, are written with their fractions of an inch.
+    if (prefs.unite == -4 || prefs.unite == -5)
+        return Module1::DecimalToFractionalFeet(shown, prefs.frac_Denominator, prefs.unite == -5);
+    if (prefs.unite > -4)
+        return Module1::rtoa(shown, prefs.nb_virgule, false);
+    return {};
+}
+
+double Lit_Longueur(const QString& entry, const Data_Prefs& prefs)
+{
+    double scale = 0, factor = 0;
+    Module1::Calcul_Coef_Unite(scale, factor, prefs.unite, prefs.echelle, true);
+    return Module1::Evalue_Str(0, entry, scale, factor, 0, vk::ToInteger(prefs.unite));
+}
+
+QString Nom_Unite(const Data_Prefs& prefs)
+{
+    return Module1::Str_Unite(prefs.unite);
+}
+
+void Place(QWidget& window)
+{
+    try {
+        Module1::Move_Dialog_OnScreen(window);
+    } catch (const vk::NilObjectException&) {
+        // Without the tools palette the window stays where the system puts it.
+    }
+}
+
+} // namespace Raccord
+
+DialOptionToolConge::DialOptionToolConge()
+    : DialOptionTool_Raccord(QStringLiteral("DialOptionToolConge"), Translation::dc_Option_Conge(),
+        QStringLiteral("R ="), Module1::Conge_Type, Module1::Valeur_Conge, Croquis::Conge)
+{
+}
+
+DialOptionToolChanfrein::DialOptionToolChanfrein()
+    : DialOptionTool_Raccord(QStringLiteral("DialOptionToolChanfrein"), Translation::dc_Option_Chanfrein(),
+        QStringLiteral("L2 ="), Module1::Chanfrein_Type, Module1::Valeur_Chanfrein, Croquis::Chanfrein)
+{
+}

@@ -1,0 +1,180 @@
+// OK and Cancel of the preferences window. OK reads every page back, in a fixed order: the
+// constraint angles into the program-wide table, the dimension page into the working dimension
+// style, the other pages into the working settings record and the program-wide settings. Then
+// it copies the records into the defaults when "Save as default preferences" is ticked (always
+// so with no drawing open), and into the front drawing with its display mode, line cap and join
+// and its arrow-key step shown in the new unit. Cancel writes nothing. Both only hide the window:
+// the Preferences command reads IsOK and closes it.
+//
+// What OK checks: a periodic-save interval that is not a whole number of minutes from 1 up is
+// refused with the beep and the interval stays (a period of 0 would save without end), and so is
+// a dimension line width that is no finite number; the handle size is made even and kept within
+// 6 to 20; angles are folded into 0 to 180 degrees, sorted and freed of repeats, as the
+// constraint-angles window reads them.
+
+#include "dialogs/preferences/DialogPrefNew.h"
+
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_ConstraintAngles.h"
+#include "common/Module1_Entry.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_Units.h"
+#include "drawing/WDessin.h"
+#include "model/styles/TArrow.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
+
+#include <QLocale>
+
+#include <algorithm>
+#include <cmath>
+
+using namespace Module1;
+
+namespace {
+
+// The handle size from its field: rounded, made even, kept within 6 to 20.
+int64_t Taille_Poignees(const QString& text)
+{
+    const double typed = vk::Val(text);
+    int64_t d = std::isfinite(typed) ? static_cast<int64_t>(std::clamp(std::round(typed), -1e6, 1e6)) : 0;
+    if (d % 2 != 0)
+        ++d;
+    return std::clamp<int64_t>(d, 6, 20);
+}
+
+int64_t Entier_Positif(double value)
+{
+    return vk::ToInteger(std::abs(value));
+}
+
+} // namespace
+
+void DialogPrefNew::PushButton1_Pressed()
+{
+    IsOK = true;
+
+    // Constraint angles, read in the unit they were shown in. A field left as shown gives its
+    // angle back at full precision, not at the digits it showed.
+    QStringList fields;
+    for (int64_t i = 0; i < 9; ++i) {
+        const bool asShown
+            = i <= Tab_ConstrainAngles.LastIndex() && EditAngle(i).text() == mTextesAngles.at(i);
+        fields.append(asShown ? vk::Str(Tab_ConstrainAngles(i) * Coef_UAngle) : EditAngle(i).text());
+    }
+    Tab_ConstrainAngles = Lit_Angles_Contrainte(fields, Coef_UAngle, Tab_ConstrainAngles);
+
+    // Dimension page.
+    Data_Cote& c = *m_Data_Cote;
+    c.Cote_Fleche->Affecte_avec(lArrowCote);
+    c.Cote_L1 = Entier_Positif(vk::Val(EditField2.text()));
+    c.Cote_L2 = Entier_Positif(vk::Val(EditField3.text()));
+    c.Cote_L3 = Entier_Positif(vk::Val(EditField4.text()));
+    // A line width that is no finite number is refused with the beep; the width stays.
+    const double lineSize = std::abs(vk::CDbl(EditField5.text()));
+    if (std::isfinite(lineSize))
+        c.Cote_LineSize = lineSize;
+    else
+        vk::ui().beep();
+    c.Cote_L2Fixed = RadioButton5.isChecked();
+    c.Cote_AfficheU = CheckBox3.isChecked();
+    if (PopupMenu4.currentIndex() >= 0)
+        c.Cote_Unite = Unit_Codes.at(static_cast<size_t>(PopupMenu4.currentIndex()));
+    if (PopupMenu5.currentIndex() >= 0)
+        c.Cote_Nb_virgule = PopupMenu5.currentIndex();
+    c.Cote_Frac_Denominator = int64_t { 2 } << std::max(PopupFraction2.currentIndex(), 0);
+    if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count())
+        c.Cote_TextFont = PopupMenu6.itemText(PopupMenu6.currentIndex());
+    c.Cote_TextSize = DimTextSize;
+    if (CheckBox4.isChecked()) {
+        c.Cote_Tolerance = 1;
+        c.Cote_Tolerance_String1 = EditField6.text();
+        if (CheckBox5.isChecked()) {
+            c.Cote_Tolerance = 2;
+            c.Cote_Tolerance_String2 = EditField7.text();
+        }
+    } else {
+        c.Cote_Tolerance = 0;
+        c.Cote_Tolerance_String1.clear();
+        c.Cote_Tolerance_String2.clear();
+    }
+    c.Cote_Flag_nozero = CheckBox6.isChecked();
+    c.Cote_Flag_Tournetexte = CheckBox7.isChecked();
+    c.Angle_Unite = mAngleUnitKept ? *mAngleUnitKept : PopupUnitAngle.currentIndex() + 1;
+    c.Angle_Nb_virgule = mAngleAccuracyKept ? *mAngleAccuracyKept : PopupAccurAngle.currentIndex();
+    c.Cote_Option1
+        = Style_Code(BevelButtonStyle(0).Value(), BevelButtonStyle(1).Value(), BevelButtonStyle(2).Value());
+    c.Cote_Text_Pos = mTextPositionKept ? *mTextPositionKept : PopupPositionText.currentIndex();
+
+    // General, Paths, Display and "Tools" menu pages. The pop-ups of the General page wrote
+    // the working copy as they changed.
+    Data_Prefs& p = *m_Data_Prefs;
+    for (const auto& [box, setting] : Cases_Reglages())
+        *setting = box->isChecked();
+    p.fl_RoundPen = RadioButton3.isChecked();
+    double s = 0;
+    double u = 0;
+    Calcul_Coef_Unite(s, u, p.unite, p.echelle, true);
+    const int64_t unit = vk::ToInteger(p.unite);
+    // A length field left as shown keeps its value to the last digit.
+    const auto longueur = [&](const QLineEdit& field, size_t shown, double stored) {
+        return field.text() == mTextesLongueurs.at(shown) ? stored
+                                                          : Evalue_Str(0, field.text(), s, u, 0, unit);
+    };
+    p.pas_Grille = longueur(EditField1, 0, p.pas_Grille);
+    const double speed = vk::Val(EditField8.text());
+    ScrollBar_Speed = std::isfinite(speed) ? vk::ToInteger(std::round(speed)) : 0;
+    const double minutes = vk::CDbl(EditField9.text());
+    if (minutes >= 1 && minutes < 1e9)
+        p.periodicSave_Time = static_cast<int64_t>(minutes);
+    else
+        vk::ui().beep();
+    p.grid_X = longueur(Edit_Grid_X, 1, p.grid_X);
+    p.grid_Y = longueur(Edit_Grid_Y, 2, p.grid_Y);
+    p.grid_Divisions = Entier_Positif(vk::CDbl(Edit_Grid_Div.text()));
+    Fl_ClicClic = RadioButton2.isChecked();
+    Gbl_Transparency = L_Transparency;
+    for (int64_t i = 0; i < Data_Prefs::Nb_Tools_In_Menu; ++i)
+        p.tools_In_Menu(i) = CheckBox_Tools(i).isChecked();
+    p.dim_handles = Taille_Poignees(Edit_dim_handles.text());
+    Demi_Poignee = p.dim_handles / 2;
+    if (Dessin_Courant && Dessin_Courant->Coef_Zoom < 0.8999)
+        Demi_Poignee = p.dim_handles / 2 - 1;
+
+    const int64_t mode
+        = RG_mode_display.SelectedIndex() >= 0 ? RG_mode_display.SelectedIndex() : m_mode_display;
+    if (CheckBox_defaultPrefs.isChecked()) {
+        Gbl_Data_Cote->Affecte(m_Data_Cote);
+        Gbl_Data_Prefs->Affecte(m_Data_Prefs);
+        Mode_Display = mode;
+    }
+    if (Dessin_Courant) {
+        WDessin& w = *Dessin_Courant;
+        w.w_Data_Cote->Affecte(m_Data_Cote);
+        w.w_Data_Prefs->Affecte(m_Data_Prefs);
+        // The arrow-key step, as the new unit shows it.
+        double sm = 0;
+        double um = 0;
+        Calcul_Coef_Unite(sm, um, p.unite, p.echelle, false);
+        const double v = w.dMoveArrow * sm * um;
+        if (w.TextField1 != nullptr) {
+            if (p.unite > -4)
+                w.TextField1->setText(vk::DisplayStr(v));
+            else if (p.unite == -4)
+                w.TextField1->setText(DecimalToFractionalFeet(v, p.frac_Denominator, false));
+            else if (p.unite == -5)
+                w.TextField1->setText(DecimalToFractionalFeet(v, p.frac_Denominator, true));
+        }
+        w.w_mode_display = mode;
+        w.w_LineCap = lLineCap;
+        w.w_LineJoin = lLineJoin;
+    }
+    hide();
+}
+
+void DialogPrefNew::PushButton2_Pressed()
+{
+    IsOK = false;
+    hide();
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// Restyling a stored text as a whole: its styled form is loaded into the window's scratch text
+// area, the change is made on every character (so each run keeps its other attributes: a bold
+// word stays bold when the font changes), and the result is written back as RTF. The layout is
+// not touched: fl_doCalcul makes the text lay itself out again at its next drawing.
+
+#include "drawing/WDessin.h"
+
+#include "model/texts/Objet_String.h"
+#include "platform/ui/DesktopTextArea.h"
+
+#include <QTextEdit>
+
+#include <cstdint>
+
+namespace Texte_Restyle {
+
+// change(styled text, n) with n the number of characters. A text whose styled form was never
+// made (read from an old file, say) gets it from its object-wide attributes first.
+template <class Change> void Restyle(WDessin& w, Objet_String& text, Change&& change)
+{
+    if (text.mRTFData.isEmpty() && !text.Texte.isEmpty())
+        text.CreateST();
+    vk::StyledText& st = w.mCachedTA->StyledText();
+    st.SetRTFData(text.mRTFData);
+    change(st, st.Length());
+    text.mRTFData = st.RTFData();
+    text.fl_doCalcul = true;
+}
+
+// The text at position i of the selection, or null for another kind.
+inline Objet_String* Texte_Selectionne(WDessin& w, int64_t i)
+{
+    return dynamic_cast<Objet_String*>(w.Liste_Objet(w.Liste_Selected(i)).get());
+}
+
+// The in-place styled editor counts as open while it is both shown and enabled.
+inline bool Editeur_Ouvert(const WDessin& w)
+{
+    return w.EditField1 != nullptr && w.EditField1->isVisible() && w.EditField1->isEnabled();
+}
+
+} // namespace Texte_Restyle

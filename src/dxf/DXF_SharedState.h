@@ -1,0 +1,22 @@
+#pragma once
+
+// The DXF state that the import and the export share. Each phase sets these before it uses
+// them, and no import runs inside an export or the other way round, so one variable serves both.
+
+#include <cstdint>
+
+namespace DXF_Module {
+
+// Import: the number of file units per drawing unit, divisor of every coordinate and length
+// read (y is negated too). Export: the factor from drawing units to file units.
+extern double DXF_Scale;
+
+// Import: divisor of the dash lengths of the line-type table (DXF_Scale times $LTSCALE).
+// Export: the line-type scale written.
+extern double DXF_LTScale;
+
+// The handle counter of the writer; the converter steps of the import use it too when they
+// write their temporary files.
+extern int64_t DXF_Handle;
+
+} // namespace DXF_Module

@@ -1,0 +1,202 @@
+// The DXF export of one drawing, in two passes. The first writes everything after the VPORT
+// table (TABLES from LTYPE on, BLOCKS, ENTITIES, OBJECTS) into a temporary file and gives out
+// every counted handle; the second writes the HEADER and the CLASSES section with the VPORT table,
+// which need the final handle counter, then the first pass's bytes, into the destination.
+//
+// The promise: the destination is replaced only by a whole file. It is written through QSaveFile
+// and committed after its last byte; a failure anywhere leaves an existing file as it was and the
+// temporary file is gone on every road.
+
+#include "dxf/export/DXF_Entities.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TPointille.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/FileRef.h"
+#include "platform/files/UserFolders.h"
+#include "platform/ui/Ui.h"
+
+#include <QCursor>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <algorithm>
+
+namespace DXF_Module {
+
+namespace {
+
+void collectLineTypes(const vk::Ref<Objet_Dessin>& object)
+{
+    if (object && object->isPointille)
+        Collect_Line_Type(object->SPointille);
+}
+
+void commit(QSaveFile& file)
+{
+    // Qt 6.4's commit() reports success after a refused final flush (a full disk).
+    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()
+        || file.error() != QFileDevice::NoError)
+        throw vk::IOException(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+}
+
+// The entity pass: every exported object in list order, a composed line as its laid-out pieces,
+// each texture insert numbered as the BLOCKS pass numbered its block.
+void writeEntities(DXF_OutStream& stream, WDessin& window)
+{
+    stream.Group(0, "SECTION");
+    stream.Group(2, "ENTITIES");
+    DXF_NumTexture = 1;
+    for (int64_t l = 1; l <= window.Dim_Liste; ++l) {
+        const vk::Ref<Objet_Dessin>& object = window.Liste_Objet(l);
+        // An object whose layer is missing (a damaged drawing) goes to the writer, which reports it.
+        const bool layerKnown = object->Num_Layer >= 0 && object->Num_Layer <= window.Tab_Layers.LastIndex();
+        if (layerKnown && !Layer_Exported(*window.Tab_Layers(object->Num_Layer)))
+            continue;
+        const int64_t texture = DXF_NumTexture;
+        const bool textured = static_cast<bool>(Exported_Texture(window, object));
+        if (object->Return_type() == Code_Objet::ComposedLine) {
+            const auto composed = std::static_pointer_cast<Objet_ComposedLine>(object.shared());
+            // Written as its pieces, laid out now: a line never drawn has none yet, a line moved
+            // since its last drawing has them where it was.
+            composed->Pieces_A_Jour();
+            // The pieces are copies of the style's model: a texture they hold is no texture of
+            // the drawing's list, so it gets neither block nor insert.
+            for (int64_t k = 0; k <= composed->drawnObjects.LastIndex(); ++k) {
+                const qsizetype mark = stream.Mark();
+                try {
+                    Write_Object_Entities(stream, window, composed->drawnObjects(k));
+                } catch (const vk::RuntimeException& e) {
+                    stream.Rollback(mark);
+                    vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
+                }
+            }
+            if (textured) {
+                const qsizetype mark = stream.Mark();
+                try {
+                    DXF_Write_Objet_Texture(
+                        stream, vk::Ref<Objet_Dessin>(composed->Rares().mObj_Texture), window);
+                } catch (const vk::RuntimeException& e) {
+                    stream.Rollback(mark);
+                    vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
+                }
+            }
+        } else {
+            DXF_Write_Object(stream, window, object);
+        }
+        // An object that failed still holds its block's number.
+        DXF_NumTexture = texture + (textured ? 1 : 0);
+        stream.Spill();
+    }
+    stream.Group(0, "ENDSEC");
+}
+
+bool writeFile(WDessin& window, const vk::FileRef& destination)
+{
+    const double echelle = window.w_Data_Prefs->echelle;
+    DXF_Scale = echelle / Module1::Points_Par_Metre;
+    if (echelle == 1.0)
+        DXF_Scale *= 1000.0;
+    DXF_LTScale = 1.0 / Module1::Points_Par_Metre;
+    DXF_MaxX = 0.0;
+    DXF_MaxY = 0.0;
+    Reset_Line_Types();
+    double leastX = 10000000.0;
+    double leastY = 10000000.0;
+    // Extents and line types over every object, whatever its layer.
+    for (int64_t l = 1; l <= window.Dim_Liste; ++l) {
+        const vk::Ref<Objet_Dessin>& object = window.Liste_Objet(l);
+        object->Min_Max();
+        leastX = std::min(leastX, object->Min_x);
+        leastY = std::min(leastY, object->Min_y);
+        DXF_MaxX = std::max(DXF_MaxX, object->Max_x);
+        DXF_MaxY = std::max(DXF_MaxY, object->Max_y);
+        collectLineTypes(object);
+    }
+    // Then the patterns of the composed lines' models, and of their laid-out pieces, which are
+    // what the file holds.
+    std::vector<std::shared_ptr<Objet_ComposedLine>> composedLines;
+    for (int64_t l = 1; l <= window.Dim_Liste; ++l)
+        if (window.Liste_Objet(l)->Return_type() == Code_Objet::ComposedLine) {
+            const auto composed = std::static_pointer_cast<Objet_ComposedLine>(window.Liste_Objet(l));
+            composedLines.push_back(composed);
+            for (int64_t k = 0; k <= composed->listObjects.LastIndex(); ++k)
+                collectLineTypes(composed->listObjects(k));
+        }
+    for (const auto& composed : composedLines) {
+        composed->Pieces_A_Jour();
+        for (int64_t k = 0; k <= composed->drawnObjects.LastIndex(); ++k)
+            collectLineTypes(composed->drawnObjects(k));
+    }
+    DXF_MaxX *= DXF_Scale * 1.05;
+    DXF_MaxY *= DXF_Scale * 1.05;
+    leastX *= DXF_Scale;
+    leastY *= DXF_Scale;
+
+    QTemporaryFile body(vk::temporaryFolder().Child(QStringLiteral("TempDXFDXF-XXXXXX.dxf")).NativePath());
+    if (!body.open())
+        throw vk::IOException(QStringLiteral("Cannot create the temporary file: %1").arg(body.errorString()));
+    {
+        DXF_OutStream stream(body);
+        DXF_Write_Tables(stream, &window);
+        stream.Spill();
+        DXF_MaxY += leastY;
+        DXF_Write_Blocks(stream, window);
+        stream.Spill();
+        writeEntities(stream, window);
+        DXF_MaxY -= leastY;
+        DXF_Write_Objects(stream);
+        stream.Flush();
+    }
+    if (!body.flush() || !body.seek(0))
+        throw vk::IOException(QStringLiteral("Cannot write the temporary file: %1").arg(body.errorString()));
+
+    QSaveFile file(destination.NativePath());
+    if (!file.open(QIODevice::WriteOnly)) {
+        vk::ui().msgBox(QStringLiteral("Error DXF file"));
+        return false;
+    }
+    DXF_OutStream stream(file);
+    DXF_Write_Header(stream, leastY, leastX);
+    DXF_Write_Classes(stream);
+    stream.Flush();
+    for (QByteArray chunk = body.read(1 << 20); !chunk.isEmpty(); chunk = body.read(1 << 20))
+        if (file.write(chunk) != chunk.size())
+            throw vk::IOException(
+                QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    if (body.error() != QFileDevice::NoError)
+        throw vk::IOException(QStringLiteral("Cannot read the temporary file: %1").arg(body.errorString()));
+    // The empty last line.
+    if (file.write("\r\n", 2) != 2)
+        throw vk::IOException(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+    commit(file);
+    return true;
+}
+
+} // namespace
+
+bool DXF_Write_File(WDessin& window, const vk::FileRef& destination)
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+    bool written = false;
+    try {
+        written = writeFile(window, destination);
+    } catch (const vk::IOException&) {
+        vk::ui().msgBox(QStringLiteral("File Error !"));
+        written = false;
+    }
+    VK_CATCH("DXF_Module:DXF_Write_File", false)
+    DXF_LineTypes.ResizeTo(0);
+    DXF_Scale = window.w_Data_Prefs->echelle / Module1::Points_Par_Metre;
+    return written;
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,123 @@
+// The entity emitters: LINE, LWPOLYLINE, CIRCLE and the solid HATCH, from values already made.
+// They fix the order of the groups only; a colour of "256" (by layer) leaves group 62 out of the
+// LINE, CIRCLE and LWPOLYLINE, never out of the HATCH.
+
+#include "dxf/export/DXF_Writer.h"
+
+namespace DXF_Module {
+
+namespace {
+
+bool byLayer(QByteArrayView colour)
+{
+    return colour == "256";
+}
+
+// The groups that open a LINE and a CIRCLE, up to their lineweight and colour.
+void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle, QByteArrayView owner,
+    QByteArrayView layer, QByteArrayView linetype, QByteArrayView lineweight, QByteArrayView colour)
+{
+    stream.Group(0, type);
+    stream.Group(5, handle);
+    stream.Group(330, owner);
+    stream.Group(100, "AcDbEntity");
+    stream.Group(8, layer);
+    stream.Group(6, linetype);
+    stream.Group(370, lineweight);
+    if (!byLayer(colour))
+        stream.Group(62, colour);
+}
+
+} // namespace
+
+void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
+    double x2, double y2, QByteArrayView owner)
+{
+    outlineStart(stream, "LINE", handle, owner, layer, linetype, lineweight, colour);
+    stream.Group(100, "AcDbLine");
+    stream.GroupNumber(10, x1);
+    stream.GroupNumber(20, y1);
+    stream.Group(30, "0.0");
+    stream.GroupNumber(11, x2);
+    stream.GroupNumber(21, y2);
+    stream.Group(31, "0.0");
+}
+
+void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
+    QByteArrayView colour, QByteArrayView lineweight)
+{
+    stream.Group(0, "LWPOLYLINE");
+    stream.GroupHandle(5, ++DXF_Handle);
+    stream.Group(330, "1F");
+    stream.Group(100, "AcDbEntity");
+    stream.Group(8, layer);
+    stream.Group(6, linetype);
+    if (!byLayer(colour))
+        stream.Group(62, colour);
+    stream.Group(370, lineweight);
+    stream.Group(100, "AcDbPolyline");
+    stream.GroupInt(90, DXF_Points.Count());
+    stream.Group(70, "0");
+    stream.Group(43, "0");
+    for (int64_t i = 0; i < DXF_Points.Count(); ++i) {
+        stream.GroupNumber(10, DXF_Points(i).x());
+        stream.GroupNumber(20, DXF_Points(i).y());
+    }
+}
+
+void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
+    double radius)
+{
+    outlineStart(stream, "CIRCLE", handle, "1F", layer, linetype, lineweight, colour);
+    stream.Group(100, "AcDbCircle");
+    stream.GroupNumber(10, cx);
+    stream.GroupNumber(20, cy);
+    stream.Group(30, "0.0");
+    stream.GroupNumber(40, radius);
+}
+
+void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour)
+{
+    // Raises for an empty list before anything is written.
+    const QPointF first = DXF_Points(0);
+    const QPointF last = DXF_Points(DXF_Points.LastIndex());
+    if (first.x() != last.x() || first.y() != last.y())
+        DXF_Points.Append(first);
+    const int64_t n = DXF_Points.LastIndex();
+    stream.Group(0, "HATCH");
+    stream.GroupHandle(5, ++DXF_Handle);
+    stream.Group(330, "1F");
+    stream.Group(100, "AcDbEntity");
+    stream.Group(8, layer);
+    stream.Group(62, colour);
+    stream.Group(100, "AcDbHatch");
+    stream.Group(10, "0.0");
+    stream.Group(20, "0.0");
+    stream.Group(30, "0.0");
+    stream.Group(210, "0.0");
+    stream.Group(220, "0.0");
+    stream.Group(230, "1.0");
+    stream.Group(2, "SOLID");
+    stream.Group(70, "1");
+    stream.Group(71, "0");
+    stream.Group(91, "1");
+    stream.Group(92, "1");
+    stream.GroupInt(93, n);
+    for (int64_t i = 0; i < n; ++i) {
+        stream.Group(72, "1");
+        stream.GroupNumber(10, DXF_Points(i).x());
+        stream.GroupNumber(20, DXF_Points(i).y());
+        stream.GroupNumber(11, DXF_Points(i + 1).x());
+        stream.GroupNumber(21, DXF_Points(i + 1).y());
+    }
+    stream.Group(97, "0");
+    stream.Group(75, "0");
+    stream.Group(76, "1");
+    stream.Group(98, "1");
+    stream.Group(10, "0.0");
+    stream.Group(20, "0.0");
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,57 @@
+#pragma once
+
+// What the entity writers share: the four texts of an outline (layer, line type, lineweight,
+// colour), the coordinate change into the file, and the arrow heads. Each object kind has its
+// writer; DXF_Write_Object picks it.
+
+#include "dxf/export/DXF_Writer.h"
+
+#include "platform/base/Array.h"
+
+class Objet_Dessin;
+class TArrow;
+class WDessin;
+
+namespace DXF_Module {
+
+// The texts of an object's outline entity: colour "256" when the object has its layer's colour.
+struct Outline_Texts {
+    QByteArray layer;
+    QByteArray lineType;
+    QByteArray weight;
+    QByteArray colour;
+};
+Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object);
+// The fill colour: always a number, never "by layer".
+QByteArray Fill_Colour(const Objet_Dessin& object);
+
+inline double File_X(double x)
+{
+    return x * DXF_Scale;
+}
+inline double File_Y(double y)
+{
+    return DXF_MaxY - y * DXF_Scale;
+}
+// Empties DXF_Points and puts the points there in file coordinates.
+void Points_To_File(const vk::Array<double>& X, const vk::Array<double>& Y);
+
+// The heads of one end: the style's head built at the tip, pointing along `direction` (radians,
+// from the tip into the object), written Nombre times, each copy Delta further into the object.
+void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessin& object,
+    const vk::Ref<TArrow>& arrow, double tipX, double tipY, double direction);
+
+void DXF_Write_Objet_Line(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& line, WDessin& window);
+void DXF_Write_Objet_Rect(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& rect, WDessin& window);
+void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& oval, WDessin& window);
+void DXF_Write_Objet_Polygon(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& polygon, WDessin& window);
+void DXF_Write_Objet_Spline(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& spline, WDessin& window);
+void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& arc, WDessin& window);
+void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& text, WDessin& window);
+void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& texture, WDessin& window);
+
+// The entities of one object without its held texture, straight into the stream; raises what
+// its writer raises.
+void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object);
+
+} // namespace DXF_Module

@@ -1,0 +1,86 @@
+// Arcs as ARC entities when their two radii agree within 1e-5, else as elliptic arcs (ELLIPSE with
+// start and end parameters); a filled arc writes the solid HATCH of its sector first, and the
+// arrow heads come last. The file's y axis points up, which turns a drawing angle t into 360 - t
+// and reverses the arc's sense: the file's arc, which runs counter-clockwise, starts at the
+// drawing arc's end when the sweep is positive.
+
+#include "dxf/export/DXF_Entities.h"
+
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "geometry/core/Geometrie_EndDirections.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/styles/TTexture.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DXF_Module {
+
+void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
+{
+    const auto arc = vk::cast<Objet_Arc>(object);
+    const double rx = arc->LPointsX(1);
+    const double ry = arc->LPointsY(2);
+    const double s = arc->LPointsY(1);
+    const double w = arc->LPointsX(2);
+    const Outline_Texts texts = Outline_Of(window, *arc);
+    if (arc->isRempli) {
+        const vk::Ref<Objet_Polygon> sector = Geometrie::DoConvertArcToPolygon(arc);
+        if (!sector)
+            throw vk::NilObjectException(QStringLiteral("The arc could not be turned into a polygon"));
+        Points_To_File(sector->LPointsX, sector->LPointsY);
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*arc));
+    }
+    const bool circular = std::abs(rx - ry) < 1e-5;
+    stream.Group(0, circular ? "ARC" : "ELLIPSE");
+    stream.GroupHandle(5, ++DXF_Handle);
+    stream.Group(330, "1F");
+    stream.Group(100, "AcDbEntity");
+    stream.Group(100, circular ? "AcDbCircle" : "AcDbEllipse");
+    stream.Group(8, texts.layer);
+    stream.Group(6, texts.lineType);
+    stream.Group(62, texts.colour);
+    stream.Group(370, texts.weight);
+    stream.GroupNumber(10, File_X(arc->LPointsX(0)));
+    stream.GroupNumber(20, File_Y(arc->LPointsY(0)));
+    if (circular) {
+        stream.Group(30, "0.0");
+        stream.GroupNumber(40, rx * DXF_Scale);
+        stream.Group(100, "AcDbArc");
+        stream.GroupNumber(50, w > 0 ? 360.0 - (s + w) : 360.0 - s);
+        stream.GroupNumber(51, w > 0 ? 360.0 - s : 360.0 - (s + w));
+    } else {
+        const double start = s < 0 ? s + 360.0 : s;
+        const double A = w > 0 ? 360.0 - (start + w) : 360.0 - start;
+        const double B = w > 0 ? 360.0 - start : 360.0 - (start + w);
+        const double a = rx * DXF_Scale;
+        const double b = ry * DXF_Scale;
+        constexpr double degrees = 57.29577951308232;
+        if (a > b) {
+            stream.GroupNumber(11, a);
+            stream.Group(21, "0");
+            stream.Group(31, "0");
+            stream.GroupNumber(40, std::max(b / a, 1e-6));
+            stream.GroupNumber(41, Geometrie::Angle_equi_ellipse(A / degrees, a, b));
+            stream.GroupNumber(42, Geometrie::Angle_equi_ellipse(B / degrees, a, b));
+        } else {
+            stream.Group(11, "0");
+            stream.GroupNumber(21, b);
+            stream.Group(31, "0");
+            stream.GroupNumber(40, std::max(b > 0.0 ? a / b : 0.0, 1e-6));
+            stream.GroupNumber(41, Geometrie::Angle_equi_ellipse((A - 90.0) / degrees, b, a));
+            stream.GroupNumber(42, Geometrie::Angle_equi_ellipse((B - 90.0) / degrees, b, a));
+        }
+    }
+    if (!arc->FlecheD && !arc->FlecheF)
+        return;
+    const vk::Ref<TLine> ends = arc->Extremite_Arc(0, 0, 1.0);
+    Write_Arrow_Heads(
+        stream, window, *arc, arc->FlecheD, ends->Pt1X, ends->Pt1Y, Geometrie::Angle_Tangente(arc, true));
+    Write_Arrow_Heads(
+        stream, window, *arc, arc->FlecheF, ends->Pt2X, ends->Pt2Y, Geometrie::Angle_Tangente(arc, false));
+}
+
+} // namespace DXF_Module

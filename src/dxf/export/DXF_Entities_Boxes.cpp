@@ -1,0 +1,80 @@
+// Unrotated rectangles as closed LWPOLYLINE entities of five vertices, unrotated ovals as a CIRCLE
+// when the box is square within 0.01, else a full ELLIPSE with its axes along x and y; a filled
+// shape writes its solid HATCH first. Rotated ones reach the polygon writer instead.
+
+#include "dxf/export/DXF_Entities.h"
+
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DXF_Module {
+
+void DXF_Write_Objet_Rect(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& rect, WDessin& window)
+{
+    const double x0 = rect->LPointsX(0);
+    const double y0 = rect->LPointsY(0);
+    const double x1 = rect->LPointsX(1);
+    const double y1 = rect->LPointsY(1);
+    DXF_Points.RemoveAll();
+    for (const auto& [x, y] : { std::pair { x0, y0 }, { x0, y1 }, { x1, y1 }, { x1, y0 }, { x0, y0 } })
+        DXF_Points.Append(QPointF(File_X(x), File_Y(y)));
+    const Outline_Texts texts = Outline_Of(window, *rect);
+    if (rect->isRempli)
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*rect));
+    DXF_Write_LWPolyline(stream, texts.layer, texts.lineType, texts.colour, texts.weight);
+}
+
+void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& oval, WDessin& window)
+{
+    const double w = std::abs(oval->LPointsX(0) - oval->LPointsX(1));
+    const double h = std::abs(oval->LPointsY(0) - oval->LPointsY(1));
+    const double cx = (oval->LPointsX(0) + oval->LPointsX(1)) * 0.5;
+    const double cy = (oval->LPointsY(0) + oval->LPointsY(1)) * 0.5;
+    const double a = w * 0.5 * DXF_Scale;
+    const double b = h * 0.5 * DXF_Scale;
+    const Outline_Texts texts = Outline_Of(window, *oval);
+    if (oval->isRempli) {
+        const vk::Ref<Objet_Polygon> outline
+            = Geometrie::DoConvertOvalToPolygon(oval, 0.0, 6.2831853071796, 0.06);
+        if (!outline)
+            throw vk::NilObjectException(QStringLiteral("The oval could not be turned into a polygon"));
+        Points_To_File(outline->LPointsX, outline->LPointsY);
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*oval));
+    }
+    if (std::abs(w - h) < 0.01) {
+        DXF_Write_Circle(stream, Handle_Text(++DXF_Handle), texts.layer, texts.weight, texts.lineType,
+            texts.colour, File_X(cx), File_Y(cy), a);
+        return;
+    }
+    stream.Group(0, "ELLIPSE");
+    stream.GroupHandle(5, ++DXF_Handle);
+    stream.Group(330, "1F");
+    stream.Group(100, "AcDbEntity");
+    stream.Group(100, "AcDbEllipse");
+    stream.Group(8, texts.layer);
+    stream.Group(6, texts.lineType);
+    stream.Group(62, texts.colour);
+    stream.Group(370, texts.weight);
+    stream.GroupNumber(10, File_X(cx));
+    stream.GroupNumber(20, File_Y(cy));
+    // The ratio of a flat oval is kept at the least value the format allows: it looks the same.
+    if (a > b) {
+        stream.GroupNumber(11, a);
+        stream.Group(21, "0");
+        stream.Group(31, "0");
+        stream.GroupNumber(40, std::max(b / a, 1e-6));
+    } else {
+        stream.Group(11, "0");
+        stream.GroupNumber(21, b);
+        stream.Group(31, "0");
+        stream.GroupNumber(40, std::max(b > 0.0 ? a / b : 0.0, 1e-6));
+    }
+    stream.Group(41, "0");
+    stream.Group(42, "6.2831853071795862");
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,148 @@
+// The door of the entity writers: each object goes to the writer of its kind, rotated rectangles
+// and ovals and every rounded rectangle as a polygon, then the texture it holds as an INSERT of
+// its block. The entities of one object are gathered first and reach the file only when the
+// whole object was written, so that an object that fails leaves no half entity behind.
+
+#include "dxf/export/DXF_Entities.h"
+
+#include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
+
+namespace DXF_Module {
+
+Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object)
+{
+    const Layer& layer = *window.Tab_Layers(object.Num_Layer);
+    Outline_Texts texts;
+    texts.layer = Layer_Name_Text(window, object.Num_Layer);
+    texts.lineType = Line_Type_Name(object);
+    texts.weight = DXF_LineWeight(object.Ep_Trait);
+    texts.colour = object.CLine == layer.Couleur
+        ? QByteArrayLiteral("256")
+        : QByteArray::number(Color_To_DXF(object.CLine, object.Rares().hexColorLine));
+    return texts;
+}
+
+QByteArray Fill_Colour(const Objet_Dessin& object)
+{
+    return QByteArray::number(Color_To_DXF(object.CFond, object.Rares().hexColorBack));
+}
+
+void Points_To_File(const vk::Array<double>& X, const vk::Array<double>& Y)
+{
+    DXF_Points.RemoveAll();
+    const int64_t last = X.LastIndex();
+    for (int64_t i = 0; i <= last; ++i)
+        DXF_Points.Append(QPointF(File_X(X(i)), File_Y(Y(i))));
+}
+
+namespace {
+
+template <class Shape> bool turned(const vk::Ref<Objet_Dessin>& object)
+{
+    const double angle = static_cast<const Shape&>(*object).angle;
+    return angle != 0.0 && angle == angle;
+}
+
+vk::Ref<Objet_Dessin> asPolygon(vk::Ref<Objet_Polygon> polygon)
+{
+    if (!polygon)
+        throw vk::NilObjectException(QStringLiteral("The shape could not be turned into a polygon"));
+    return polygon;
+}
+
+} // namespace
+
+void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object)
+{
+    // By kind code: one virtual call where a chain of class tests would take nine. The codes
+    // follow the classes (a composed line is a line, a Bezier curve a polygon).
+    switch (object->Return_type()) {
+    case Code_Objet::Line:
+    case Code_Objet::ComposedLine:
+        DXF_Write_Objet_Line(stream, object, window);
+        break;
+    case Code_Objet::Rect:
+        if (turned<Objet_Rect>(object))
+            DXF_Write_Objet_Polygon(stream, asPolygon(Geometrie::DoConvertRectToPolygon(object)), window);
+        else
+            DXF_Write_Objet_Rect(stream, object, window);
+        break;
+    case Code_Objet::Oval:
+        if (turned<Objet_Oval>(object))
+            DXF_Write_Objet_Polygon(stream,
+                asPolygon(Geometrie::DoConvertOvalToPolygon(object, 0.0, 6.2831853071796, 0.06)), window);
+        else
+            DXF_Write_Objet_Oval(stream, object, window);
+        break;
+    case Code_Objet::Polygon:
+    case Code_Objet::Bezier:
+        DXF_Write_Objet_Polygon(stream, object, window);
+        break;
+    case Code_Objet::RRect:
+        DXF_Write_Objet_Polygon(stream, asPolygon(Geometrie::DoConvertRRectToPolygon(object)), window);
+        break;
+    case Code_Objet::Spline:
+        DXF_Write_Objet_Spline(stream, object, window);
+        break;
+    case Code_Objet::Arc:
+        DXF_Write_Objet_Arc(stream, object, window);
+        break;
+    case Code_Objet::String:
+        DXF_Write_Objet_String(stream, object, window);
+        break;
+    case Code_Objet::Texture:
+        DXF_Write_Objet_Texture(stream, object, window);
+        break;
+    default: // pictures have no entity
+        break;
+    }
+}
+
+void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object)
+{
+    const qsizetype mark = stream.Mark();
+    try {
+        Write_Object_Entities(stream, window, object);
+        if (object->Return_type() != Code_Objet::Texture && object->Rares().mObj_Texture)
+            DXF_Write_Objet_Texture(stream, object->Rares().mObj_Texture, window);
+    } catch (const vk::RuntimeException& e) {
+        stream.Rollback(mark);
+        vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
+    }
+}
+
+void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& texture, WDessin& window)
+{
+    const Layer& layer = *window.Tab_Layers(texture->Num_Layer);
+    stream.Group(0, "INSERT");
+    stream.GroupHandle(5, ++DXF_Handle);
+    stream.Group(330, "1F");
+    stream.Group(100, "AcDbEntity");
+    stream.Group(8, Layer_Name_Text(window, texture->Num_Layer));
+    stream.Group(6, "CONTINUOUS");
+    if (texture->CLine == layer.Couleur)
+        stream.Group(62, "256");
+    else
+        stream.GroupInt(62, Color_To_DXF(texture->CLine, texture->Rares().hexColorLine));
+    stream.Group(370, DXF_LineWeight(texture->Ep_Trait));
+    stream.Group(100, "AcDbBlockReference");
+    stream.Group(2, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));
+    stream.Group(10, "0");
+    stream.Group(20, "0");
+    stream.Group(30, "0");
+    DXF_NumTexture += 1;
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,54 @@
+// Lines as LINE entities, and the arrow heads of every object that has ends: the style builds the
+// head as a small drawing object at the tip, which the line, oval or polygon writer writes Nombre
+// times, each copy Delta further into the object.
+
+#include "dxf/export/DXF_Entities.h"
+
+#include "geometry/core/Geometrie_Core.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TArrow.h"
+
+#include <cmath>
+
+namespace DXF_Module {
+
+void Write_Arrow_Heads(DXF_OutStream& stream, WDessin& window, const Objet_Dessin& object,
+    const vk::Ref<TArrow>& arrow, double tipX, double tipY, double direction)
+{
+    if (!arrow)
+        return;
+    vk::Ref<Objet_Dessin> head
+        = arrow->create_oArrow(tipX, tipY, object.Ep_Trait, direction, 1.0, object.CLine, QString(), 0);
+    if (!head)
+        return;
+    head->Num_Layer = object.Num_Layer;
+    for (int64_t j = 1; j <= arrow->Nombre; ++j) {
+        if (vk::isa<Objet_Line>(head))
+            DXF_Write_Objet_Line(stream, head, window);
+        else if (vk::isa<Objet_Oval>(head))
+            DXF_Write_Objet_Oval(stream, head, window);
+        else if (vk::isa<Objet_Polygon>(head))
+            DXF_Write_Objet_Polygon(stream, head, window);
+        head->Deplace(arrow->Delta * std::cos(direction), arrow->Delta * std::sin(direction));
+    }
+}
+
+void DXF_Write_Objet_Line(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
+{
+    const auto line = vk::cast<Objet_Line>(object);
+    const QByteArray handle = Handle_Text(++DXF_Handle);
+    const Outline_Texts texts = Outline_Of(window, *line);
+    const double x1 = line->LPointsX(0);
+    const double y1 = line->LPointsY(0);
+    const double x2 = line->LPointsX(1);
+    const double y2 = line->LPointsY(1);
+    DXF_Write_Line(stream, handle, texts.layer, texts.weight, texts.lineType, texts.colour, File_X(x1),
+        File_Y(y1), File_X(x2), File_Y(y2), "1F");
+    const double along = Geometrie::Angle2Pt(x1, y1, x2, y2);
+    Write_Arrow_Heads(stream, window, *line, line->FlecheD, x1, y1, along);
+    Write_Arrow_Heads(stream, window, *line, line->FlecheF, x2, y2, along + 3.141592653589793);
+}
+
+} // namespace DXF_Module

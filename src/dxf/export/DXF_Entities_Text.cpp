@@ -1,0 +1,165 @@
+// Texts as MTEXT entities: the object's font, bold, italic, underline and a colour other than its
+// layer's travel as codes at the head of the content; line breaks become "\P". A filled text
+// writes the solid HATCH of its box first.
+//
+// The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
+// are written "\\" "\{" "\}", and the font name loses the "|" and ";" that would end its code.
+
+#include "dxf/export/DXF_Entities.h"
+
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_StyleCode.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+
+#include <QCoreApplication>
+
+#include <cmath>
+#include <memory>
+
+namespace DXF_Module {
+
+namespace {
+
+// One scratch picture for every text of the run: laying a text out and measuring it need a
+// surface, never what is drawn on it.
+std::unique_ptr<vk::Picture>& scratchPicture()
+{
+    static std::unique_ptr<vk::Picture> picture;
+    return picture;
+}
+
+vk::Picture& scratch()
+{
+    std::unique_ptr<vk::Picture>& picture = scratchPicture();
+    if (!picture) {
+        picture = std::make_unique<vk::Picture>(200, 200);
+        // It goes with the application, while the fonts it uses are still there.
+        qAddPostRoutine([] { scratchPicture().reset(); });
+    }
+    return *picture;
+}
+
+struct Text_Style {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+Text_Style styleOf(int64_t option)
+{
+    return { Code_Style::Gras(option), Code_Style::Italique(option), Code_Style::Souligne(option) };
+}
+
+// The text's lines joined by "\P", its own backslashes and braces escaped.
+QString contentText(const QString& text)
+{
+    QString t;
+    t.reserve(text.size() + 8);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c == QChar(0x2028))
+            continue;
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            // CR LF, a lone CR and a lone LF are each one line break.
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+                ++i;
+            t += QLatin1String("\\P");
+            continue;
+        }
+        if (c == QLatin1Char('\\') || c == QLatin1Char('{') || c == QLatin1Char('}'))
+            t += QLatin1Char('\\');
+        t += c;
+    }
+    return t;
+}
+
+} // namespace
+
+void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& object, WDessin& window)
+{
+    const auto text = vk::cast<Objet_String>(object);
+    vk::Graphics& g = scratch().Graphics();
+    const QByteArray& layerName = Layer_Name_Text(window, text->Num_Layer);
+    if (text->isRempli) {
+        // Laying the text out fits its box to the lines; the MTEXT below uses the fitted box.
+        text->Dessine(g, 0, 0, 1.0, true);
+        text->Calcul_Lx_Ly(g, 0, 0, 1.0, text->angle / 57.29577951308232);
+        DXF_Points.RemoveAll();
+        for (int i = 1; i <= 4; ++i)
+            DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
+        const QByteArray fill = text->CFond == 0 ? QByteArrayLiteral("254") : Fill_Colour(*text);
+        DXF_Write_Hatch(stream, layerName, fill);
+    }
+    const Text_Style style = styleOf(text->Option1);
+    g.SetFontName(text->mFont);
+    g.SetFontSize(text->Ep_Trait);
+    g.SetBold(style.bold);
+    g.SetItalic(style.italic);
+    g.SetUnderline(style.underline);
+    const QString t = contentText(text->Texte);
+    const double width = g.TextWidth(t);
+
+    const double s = DXF_Scale;
+    const double X0 = text->LPointsX(0);
+    const double X1 = text->LPointsX(1);
+    const double Y1 = text->LPointsY(1);
+    const int64_t alignment = text->Option2;
+    double x;
+    double y;
+    if (text->angle == 0.0) {
+        x = alignment == 1 ? (X0 + X1) * 0.5 * s : alignment == 2 ? X1 * s : X0 * s;
+        y = DXF_MaxY - Y1 * s;
+    } else {
+        const double cx = (X0 + X1) * s * 0.5;
+        const double yb = Y1 * s;
+        const double h = cx - X0 * s;
+        const double theta = 3.141592653589793 + 3.141592653589793 * text->angle / 180.0;
+        double yTurned = yb;
+        x = cx;
+        if (alignment == 2) {
+            x = cx - h * std::cos(theta);
+            yTurned = yb - h * std::sin(theta);
+        } else if (alignment != 1) {
+            x = cx + h * std::cos(theta);
+            yTurned = yb + h * std::sin(theta);
+        }
+        y = DXF_MaxY - yTurned;
+    }
+
+    QString font = text->mFont;
+    font.remove(QLatin1Char('|'));
+    font.remove(QLatin1Char(';'));
+    QString content = QLatin1String("{\\f") + font + QLatin1String(style.bold ? "|b1|i" : "|b0|i")
+        + QLatin1String(style.italic ? "1|c0|p18;" : "0|c0|p18;");
+    if (style.underline)
+        content += QLatin1String("\\L");
+    const Layer& layer = *window.Tab_Layers(text->Num_Layer);
+    if (text->CLine != layer.Couleur)
+        content += QLatin1String("\\C")
+            + QString::number(Color_To_DXF(text->CLine, text->Rares().hexColorLine)) + QLatin1Char(';');
+    content += t + QLatin1Char('}');
+
+    stream.Group(0, "MTEXT");
+    stream.GroupHandle(5, ++DXF_Handle);
+    stream.Group(330, "1F");
+    stream.Group(100, "AcDbEntity");
+    stream.Group(8, layerName);
+    stream.Group(100, "AcDbMText");
+    stream.GroupNumber(10, x);
+    stream.GroupNumber(20, y);
+    stream.Group(30, "0.0");
+    stream.GroupNumber(40, text->Ep_Trait * s / 1.39);
+    stream.GroupNumber(41, width * 1.5 * s);
+    stream.Group(71, alignment == 1 ? "8" : alignment == 2 ? "9" : "7");
+    stream.Group(72, "5");
+    if (text->angle != 0.0)
+        stream.GroupNumber(50, -text->angle);
+    stream.GroupText(1, content);
+    stream.Group(73, "1");
+    stream.Group(44, "1.0");
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,43 @@
+// The sections of an exported DXF file that are fixed but for a few values: the HEADER (the
+// extents and the handle seed), the CLASSES section with the VPORT table (the handle of its one
+// entry) and the OBJECTS section with the end of the file. Their groups are the templates of
+// DXF_Templates.cpp; nothing here changes the writer state.
+
+#include "dxf/export/DXF_Templates.h"
+#include "dxf/export/DXF_Writer.h"
+
+namespace DXF_Module {
+
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX)
+{
+    Write_Template(stream, Templates::Header, [&](QByteArrayView name) {
+        stream.Group(9, name);
+        if (name == "$EXTMIN") {
+            stream.GroupNumber(10, minX);
+            stream.GroupNumber(20, minY);
+            stream.Group(30, "-0.00000001");
+        } else if (name == "$EXTMAX") {
+            stream.GroupNumber(10, DXF_MaxX);
+            stream.GroupNumber(20, DXF_MaxY);
+            stream.Group(30, "0.00000001");
+        } else if (name == "$LIMMAX") {
+            stream.GroupNumber(10, DXF_MaxX);
+            stream.GroupNumber(20, DXF_MaxY);
+        } else { // $HANDSEED: after the VPORT entry's handle
+            stream.GroupHandle(5, DXF_Handle + 2);
+        }
+    });
+}
+
+void DXF_Write_Classes(DXF_OutStream& stream, WDessin*)
+{
+    Write_Template(
+        stream, Templates::Classes, [&](QByteArrayView) { stream.GroupHandle(5, DXF_Handle + 1); });
+}
+
+void DXF_Write_Objects(DXF_OutStream& stream)
+{
+    Write_Template(stream, Templates::Objects);
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,116 @@
+#pragma once
+
+// The DXF writer: a drawing as an AutoCAD 2000 text DXF file ("AC1015"), and the section writers
+// that the import's one-entity files for the converter use too.
+//
+// The file, in order: HEADER, CLASSES, TABLES (VPORT, LTYPE, LAYER, STYLE, VIEW, UCS, APPID,
+// DIMSTYLE, BLOCK_RECORD), BLOCKS, ENTITIES, OBJECTS, "EOF" and one empty line. Every handle that
+// is not one of the template's fixed ones comes from DXF_Handle, which the TABLES writer starts at
+// 42; the VPORT entry takes the handle after the last one given out and the header's seed the one
+// after that, so the header and the CLASSES section are written last, in front of the rest.
+//
+// Geometry: a drawing point (x, y), y growing downwards, is written at (x * s, DXF_MaxY - y * s)
+// with s = DXF_Scale; DXF_MaxY is then 1.05 times the greatest y of the objects plus the least
+// one, all times s, so the drawing appears upright. s is the drawing scale per metre, times 1000
+// when the scale is exactly 1 (a plan at full size is written in millimetres).
+//
+// The import's converter steps write a one-entity file as: DXF_Handle = 42,
+// DXF_Write_Header(stream, 0.0, 0.0), DXF_Write_Classes(stream, nullptr),
+// DXF_Write_Tables(stream, nullptr), then their own ENTITIES section.
+
+#include "dxf/export/DXF_OutStream.h"
+#include "dxf/export/DXF_WriterState.h"
+#include "platform/base/Ref.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+class Layer;
+class Objet_Dessin;
+class TPointille;
+class WDessin;
+
+namespace vk {
+class FileRef;
+}
+
+namespace DXF_Module {
+
+// ---- The export.
+
+// Writes the window's drawing to the destination, honouring DXF_AllLayers, which the caller sets.
+// The destination is replaced only once the whole file is written; on any failure the user is
+// told (a message box, or the error logger) and an existing file stays as it was. True when the
+// file was written. Leaves the wait cursor up: the caller restores the tool's cursor.
+bool DXF_Write_File(WDessin& window, const vk::FileRef& destination);
+
+// ---- The sections, in the order of the file.
+
+// HEADER: 197 fixed variables but the extents (minY and minX given, the upper corner from
+// DXF_MaxX and DXF_MaxY) and the handle seed DXF_Handle + 2. Changes no state.
+void DXF_Write_Header(DXF_OutStream& stream, double minY, double minX);
+// CLASSES, then the start of TABLES and the VPORT table, whose "*Active" entry takes the handle
+// DXF_Handle + 1 without raising the counter. The window plays no part; it is there so that the
+// import's converter steps call both table writers the same way.
+void DXF_Write_Classes(DXF_OutStream& stream, WDessin* window = nullptr);
+// The rest of TABLES from the LTYPE table to the section's end. Starts DXF_Handle at 42. With a
+// window: one line type per entry of DXF_LineTypes, one layer per exported layer, one block record
+// per texture block (DXF_NumTexture left at their count, DXF_TextureRecordBase set). Without: the
+// fixed entries only. DXF_NbLineTypes is the same after the call as before.
+void DXF_Write_Tables(DXF_OutStream& stream, WDessin* window);
+// BLOCKS: the three standard blocks and one "Texture" block per texture-bearing exported object.
+void DXF_Write_Blocks(DXF_OutStream& stream, WDessin& window);
+// OBJECTS and the final "EOF".
+void DXF_Write_Objects(DXF_OutStream& stream);
+
+// ---- Entities.
+
+// Writes the entities of one object (never a composed line: the driver hands over its pieces).
+// An object that fails is reported to the error logger and leaves nothing in the stream.
+void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object);
+
+// The emitters: values already as text. A colour of "256" (by layer) leaves group 62 out.
+void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
+    double x2, double y2, QByteArrayView owner);
+void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
+    QByteArrayView colour, QByteArrayView lineweight);
+void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
+    QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
+    double radius);
+// A solid HATCH over DXF_Points, which it closes first when its last point is not its first.
+void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour);
+
+// ---- Names and values.
+
+// "/" becomes "-", and a blank at the very end becomes "-".
+QString DXF_Layer_Name(const QString& name);
+// Exactly the same lengths, in the same order.
+bool Same_Dash_Pattern(const TPointille& a, const TPointille& b);
+// The standard lineweight at or below a width in drawing units, in hundredths of a millimetre.
+QByteArray DXF_LineWeight(double width);
+// The DXF colour number of a palette colour: 1 to 255 unchanged; any other index (0, the colours
+// beyond 255, a custom colour given by its text) the nearest of those 255.
+int64_t Color_To_DXF(int64_t index, const QString& hexColour = {});
+
+// The name of a layer in the exported file, in the file's code page: DXF_Layer_Name, made unique
+// among the layers of the export ignoring letter case (a "-2" ... added to the later ones).
+// Prepare_Layer_Names fixes the names for one export; Layer_Name_Text prepares them when the
+// window's layers are not the ones prepared.
+void Prepare_Layer_Names(WDessin& window);
+const QByteArray& Layer_Name_Text(WDessin& window, int64_t layerIndex);
+// Whether a layer's objects are exported: all layers, or only the visible ones.
+bool Layer_Exported(const Layer& layer);
+// The line type of an object: "CONTINUOUS", or "DASH" and the index of its pattern.
+QByteArray Line_Type_Name(const Objet_Dessin& object);
+// Adds a dash pattern to DXF_LineTypes unless an equal one is there.
+void Collect_Line_Type(const vk::Ref<TPointille>& pattern);
+// Empties DXF_LineTypes (DXF_NbLineTypes -1) and the index behind Line_Type_Name.
+void Reset_Line_Types();
+
+// Whether an object of the list gets a texture block, and the texture it holds.
+vk::Ref<Objet_Dessin> Exported_Texture(WDessin& window, const vk::Ref<Objet_Dessin>& object);
+
+} // namespace DXF_Module

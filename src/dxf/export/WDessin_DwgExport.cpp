@@ -1,0 +1,104 @@
+// The DWG export of the drawing window: the drawing goes to a DXF file in the converter's private
+// folder, the converter program turns it into a DWG file there, and only a DWG file that the
+// converter wrote and that begins as one replaces the destination, in one piece. Whatever fails
+// (no converter, a converter that refuses or cannot write DWG, a DXF export that failed) is told
+// in one message, and an existing destination stays as it was.
+
+#include "drawing/WDessin.h"
+
+#include "app/Vorkanda.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "dxf/export/DXF_ExportCommands.h"
+#include "dxf/export/DXF_Writer.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/FileRef.h"
+#include "platform/process/FileConverter.h"
+#include "platform/process/ProcessRunner.h"
+#include "platform/ui/Ui.h"
+
+#include <QFile>
+#include <QSaveFile>
+#include <QScopeGuard>
+
+namespace {
+
+// The DWG file the converter wrote, copied over the destination through QSaveFile, so that the
+// destination is either the old file or the whole new one.
+void replaceWith(const vk::FileRef& converted, const QString& destination)
+{
+    QFile source(converted.NativePath());
+    if (!source.open(QIODevice::ReadOnly))
+        throw vk::IOException(
+            QStringLiteral("Cannot read %1: %2").arg(source.fileName(), source.errorString()));
+    QSaveFile target(destination);
+    if (!target.open(QIODevice::WriteOnly))
+        throw vk::IOException(QStringLiteral("Cannot create %1: %2").arg(destination, target.errorString()));
+    for (QByteArray chunk = source.read(1 << 20); !chunk.isEmpty(); chunk = source.read(1 << 20))
+        if (target.write(chunk) != chunk.size())
+            break;
+    if (source.error() != QFileDevice::NoError || !target.flush() || target.error() != QFileDevice::NoError
+        || !target.commit() || target.error() != QFileDevice::NoError)
+        throw vk::IOException(QStringLiteral("Cannot write %1: %2").arg(destination, target.errorString()));
+}
+
+} // namespace
+
+bool WDessin::DoSaveasDWGfile(bool askUser)
+{
+    try {
+        const QList<vk::FileFilter> filter { { QStringLiteral("Document DWG"),
+            { QStringLiteral("dwg"), QStringLiteral("DWG") } } };
+        QString destination;
+        {
+            Module1::Fl_PaletteFocus = false;
+            const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
+            if (!MyFile.isValid()) {
+                destination = vk::ui().saveFile(
+                    QString(), Translation::dc_defautfilename() + QStringLiteral(".dwg"), filter);
+            } else {
+                QString base = MyFile.Name();
+                if (base.endsWith(QStringLiteral(".vrkd")) || base.endsWith(QStringLiteral(".VRKD")))
+                    base.chop(5);
+                if (askUser)
+                    destination = vk::ui().saveFile(QString(), base + QStringLiteral(".dwg"), filter);
+                else
+                    destination = MyFile.Parent().Child(base + QStringLiteral(".dwg")).NativePath();
+            }
+        }
+        if (destination.isEmpty()) {
+            Update_Mouse_Cursor();
+            return false;
+        }
+        DXF_Module::Ask_Export_Scope(*this, askUser);
+
+        const vk::FileRef converter = App().DXF_Converter();
+        if (!converter.isValid()) {
+            vk::ui().beep();
+            vk::ui().beep();
+            vk::ui().msgBox(Translation::dc_DWGNotFound());
+            Update_Mouse_Cursor();
+            return false;
+        }
+        vk::ProcessRunner runner(converter);
+        const vk::FileRef dxf = runner.WorkFile(QStringLiteral("TempDXFtoDWG.dxf"));
+        if (!dxf.isValid())
+            throw vk::IOException(QStringLiteral("The converter's working folder could not be made"));
+        // The driver has told the user of its own failure.
+        if (!DXF_Module::DXF_Write_File(*this, dxf)) {
+            Update_Mouse_Cursor();
+            return false;
+        }
+        const vk::ProgramRun run = vk::Convert(
+            runner, dxf, QStringLiteral("TempDWG.dwg"), QStringLiteral("ACAD2000"), vk::DrawingFormat::DWG);
+        if (!run.ok()) {
+            Update_Mouse_Cursor();
+            vk::ui().msgBox(QStringLiteral("The drawing could not be saved as a DWG file. ") + run.message);
+            return false;
+        }
+        replaceWith(runner.WorkFile(QStringLiteral("TempDWG.dwg")), destination);
+        Update_Mouse_Cursor();
+        return true;
+    }
+    VK_CATCH("WDessin:DoSaveasDWGFile", false)
+}

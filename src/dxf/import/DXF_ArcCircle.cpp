@@ -1,0 +1,107 @@
+// ARC and CIRCLE entities, in the ENTITIES section and in block definitions.
+//
+// An ARC runs counter-clockwise in the file from its start angle (group 50) to its end angle
+// (51), in degrees. The drawing's y axis is the file's negated, so in the drawing it starts at
+// 360 - end and runs a positive sweep to 360 - start. A block keeps the file's start and end
+// angles (LPointsY(1), LPointsX(2)) with the centre and radius as read; the placement converts
+// them. An extrusion of -1 mirrors the arc about the y axis: the centre's x changes sign and an
+// angle t becomes 180 - t, start and end trading places.
+//
+// A CIRCLE becomes an oval: in the drawing the corners of its bounding square, in a block the
+// centre in point 0 and the radius in both coordinates of point 1.
+
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "platform/base/ErrorGuard.h"
+
+namespace DXF_Module {
+
+namespace {
+
+void readArc(DXF_Stream& stream, const DXF_Target& target)
+{
+    DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
+    double cx = 0, cy = 0, r = 0, start = 0, end = 0;
+    using F = DXF_Field;
+    DXF_Read_Fields(stream, e,
+        { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 40, &r, F::X }, { 50, &start, F::Number },
+            { 51, &end, F::Number } });
+    if (!e.accept() || !(r > 0))
+        return;
+    if (e.extrusion == -1) {
+        const double mirroredStart = 180.0 - end;
+        end = 180.0 - start;
+        start = mirroredStart;
+    }
+    cx *= e.extrusion;
+    if (!e.target.block) {
+        // Equal angles give an arc of no length, not a circle; 360 is added once at most.
+        const double sweep = start <= end ? end - start : end + 360.0 - start;
+        DXF_Target_Drawing().Add_Arc(cx, cy, r, r, 360.0 - end, sweep, e.width, e.colour, QString(), 0,
+            QString(), false, false, false, false, 100, 100);
+        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, false);
+        return;
+    }
+    const auto arc = DXF_New_Block_Arc(e, cx, cy, r, start, end);
+    DXF_Finish_Object(*arc, e.layer, e.lineType, false);
+    DXF_Store(e, arc);
+}
+
+void readCircle(DXF_Stream& stream, const DXF_Target& target)
+{
+    // The block twin keeps no extrusion: a block's circle stands where the file puts it.
+    DXF_Entity e(target,
+        target.block ? Group_LineType : Group_LineType | Group_Visibility | Group_Space | Group_Extrusion);
+    double cx = 0, cy = 0, r = 0;
+    using F = DXF_Field;
+    DXF_Read_Fields(stream, e, { { 10, &cx, F::X }, { 20, &cy, F::Y }, { 40, &r, F::X } });
+    if (!e.accept())
+        return;
+    if (!e.target.block) {
+        cx *= e.extrusion;
+        DXF_Target_Drawing().Add_Oval(
+            cx - r, cy - r, cx + r, cy + r, e.width, e.colour, QString(), 0, QString(), false, 100, 100);
+        DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
+        return;
+    }
+    auto oval = DXF_New_Object<Objet_Oval>(e);
+    oval->CFond = 0;
+    oval->isRempli = false;
+    oval->LPointsX(0) = cx;
+    oval->LPointsY(0) = cy;
+    oval->LPointsX(1) = r;
+    oval->LPointsY(1) = r;
+    DXF_Finish_Object(*oval, e.layer, e.lineType, false);
+    DXF_Store(e, oval);
+}
+
+} // namespace
+
+QString Read_DXF_Arc(DXF_Stream& stream)
+{
+    readArc(stream, DXF_Target::drawing());
+    return DXF_Value.text();
+}
+
+void Read_DXF_Block_Arc(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_Arc", [&] { readArc(stream, DXF_Target::inBlock(blockIndex)); });
+}
+
+QString Read_DXF_Circle(DXF_Stream& stream)
+{
+    return DXF_Guard_Entity(
+        stream, "DXF_Module:Read_DXF_Circle", [&] { readCircle(stream, DXF_Target::drawing()); });
+}
+
+void Read_DXF_Block_Circle(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_Circle", [&] { readCircle(stream, DXF_Target::inBlock(blockIndex)); });
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,26 @@
+#pragma once
+
+// One block definition of the BLOCKS section while a file is imported: its name, its base point
+// and its objects, kept in the file's own coordinates (not scaled, y not negated) until an
+// insert or a dimension places a copy of them in the drawing. The objects belong to the record
+// only; they are never entries of a drawing's object list.
+
+#include "platform/base/Array.h"
+
+#include <QString>
+
+#include <memory>
+
+class Objet_Dessin;
+
+namespace DXF_Module {
+
+class DXF_Block {
+public:
+    vk::Array<std::shared_ptr<Objet_Dessin>> LObjet; // in the order the entities were read
+    QString Name; // group 2 of the BLOCK entry
+    double xo = 0; // base point (groups 10 and 20), file units as read
+    double yo = 0;
+};
+
+} // namespace DXF_Module

@@ -1,0 +1,69 @@
+#include "dxf/import/DXF_BlockIndex.h"
+
+#include "dxf/import/DXF_ReaderState.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace DXF_Module {
+
+namespace {
+
+// The first index of each case-folded name of an array of shared records that have a Name. The
+// records at the two ends of what was indexed tell whether the array is still the one indexed:
+// a record that has gone, or another one in its place, means the array was emptied or refilled.
+template <class Record> class NameIndex {
+public:
+    int64_t find(const vk::Array<std::shared_ptr<Record>>& records, const QString& name)
+    {
+        refresh(records);
+        return mFirst.value(name.toCaseFolded(), -1);
+    }
+
+private:
+    void refresh(const vk::Array<std::shared_ptr<Record>>& records)
+    {
+        const int64_t count = records.Count();
+        const bool same = mCount > 0 && count >= mCount && !mHead.expired() && !mTail.expired()
+            && mHead.lock() == records(0) && mTail.lock() == records(mCount - 1);
+        if (!same) {
+            mFirst.clear();
+            mCount = 0;
+        }
+        if (count == mCount)
+            return;
+        mFirst.reserve(count);
+        for (int64_t i = mCount; i < count; ++i) {
+            if (!records(i))
+                continue;
+            const QString key = records(i)->Name.toCaseFolded();
+            if (!mFirst.contains(key))
+                mFirst.insert(key, i);
+        }
+        mCount = count;
+        mHead = records(0);
+        mTail = records(count - 1);
+    }
+
+    QHash<QString, int64_t> mFirst;
+    int64_t mCount = 0;
+    std::weak_ptr<Record> mHead;
+    std::weak_ptr<Record> mTail;
+};
+
+} // namespace
+
+int64_t DXF_Find_Block(const QString& name)
+{
+    static NameIndex<DXF_Block> index;
+    return index.find(DXF_Blocks, name);
+}
+
+int64_t DXF_Find_XRef(const QString& name)
+{
+    static NameIndex<X_Ref> index;
+    return index.find(DXF_XRefs, name);
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,272 @@
+// The placement of a block (Read_DXF_Block2): the lookup by name, the loops over the grid of
+// columns and rows and over the block's objects, and the final turn of everything placed about
+// the placed insertion point.
+//
+// A DXF file says how many copies to make: grid counts up to 32767 each, inserts nested in
+// blocks to any depth, blocks that insert one another. The placement keeps within limits so that
+// no file makes it run without end or fill the memory: a block already being placed is not
+// placed again inside itself, nesting stops at a fixed depth, and the points placed, the block
+// objects visited while one file's blocks are placed into a drawing are
+// counted against fixed budgets. What
+// these limits leave out is told once, among the import's problems.
+
+#include "dxf/import/DXF_BlockPlacement.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_BlockIndex.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace DXF_Module {
+
+namespace {
+
+// Deeper than any drawing nests its blocks.
+constexpr size_t Profondeur_Max = 64;
+// The work that block placements may do for one file, counted in points (see weight), and the
+// block objects they may visit (a nested insert that places nothing costs a visit too).
+constexpr double Points_Max = 10'000'000;
+constexpr int64_t Visites_Max = 10'000'000;
+// Hatch lines that the hatch definitions of one file may lay: each is cut against its outline.
+constexpr double Lignes_Hachure_Max = 500'000;
+
+// What the placements of one file's blocks into one drawing have used of the budgets; starts
+// afresh with each new target drawing and with each file's blocks (every file read empties the
+// blocks and reads its own, so its first block is another record).
+struct Budget {
+    std::weak_ptr<WDessin> drawing;
+    std::weak_ptr<DXF_Block> blocks;
+    double points = 0;
+    int64_t visits = 0;
+    double hatchLines = 0;
+};
+
+Budget& budget(WDessin& w)
+{
+    static Budget b;
+    const std::shared_ptr<DXF_Block> first = DXF_Blocks.empty() ? nullptr : DXF_Blocks(0);
+    if (b.drawing.expired() || b.drawing.lock().get() != &w || b.blocks.expired()
+        || b.blocks.lock() != first) {
+        b = Budget();
+        b.drawing = Module1::Dernier_Dessin.shared();
+        b.blocks = first;
+    }
+    return b;
+}
+
+// The blocks being placed by the calls in progress, outermost first.
+std::vector<int64_t>& chain()
+{
+    static std::vector<int64_t> blocks;
+    return blocks;
+}
+
+struct InChain {
+    explicit InChain(int64_t index) { chain().push_back(index); }
+    ~InChain() { chain().pop_back(); }
+    InChain(const InChain&) = delete;
+    InChain& operator=(const InChain&) = delete;
+};
+
+// The work that one copy of the block costs, counted in points: a line or a polygon its points,
+// a hatch its segment ends, an arc or an oval the points of the outline it is measured by, a
+// text the laying out of its characters.
+double weight(const DXF_Block& block)
+{
+    constexpr double Courbe = 100;
+    constexpr double Texte = 50;
+    double points = 0;
+    for (int64_t k = 0; k <= block.LObjet.LastIndex(); ++k) {
+        const Objet_Dessin* b = block.LObjet(k).get();
+        double n = 2;
+        if (const auto* texture = dynamic_cast<const Objet_Texture*>(b))
+            n = static_cast<double>(texture->Tabx.Count());
+        else if (dynamic_cast<const Objet_Oval*>(b) || dynamic_cast<const Objet_Arc*>(b))
+            n = Courbe;
+        else if (dynamic_cast<const Objet_String*>(b))
+            n = Texte;
+        else if (b != nullptr)
+            n = static_cast<double>(b->LPointsX.Count());
+        points += std::max(n, 2.0);
+    }
+    return points;
+}
+
+bool finite(std::initializer_list<double> values)
+{
+    for (const double v : values) {
+        if (!std::isfinite(v))
+            return false;
+    }
+    return true;
+}
+
+// Turns every object from index `from` on about (cx, cy), each through its own Rotate, which
+// computes its box again: the net effect of turning them about the centre of their box and
+// moving them back so that the centre point stays, in one pass.
+void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
+{
+    for (int64_t j = from; j <= w.Dim_Liste; ++j)
+        w.Liste_Objet(j)->Rotate(cx, cy, radians);
+    w.NbSelected = 0;
+    w.Liste_Selected.ResizeTo(0);
+}
+
+// One block object of one cell: its first point placed, then the branch of its kind and the
+// completion.
+void placeObject(const Placement::Call& call, const Objet_Dessin& b, int64_t r, int64_t c, int64_t cellStart)
+{
+    using namespace Placement;
+    const QPointF first
+        = b.LPointsX.LastIndex() >= 0 ? call.place(b.LPointsX(0), b.LPointsY(0)) : call.place(0, 0);
+    bool made = false;
+    bool moveToCell = true;
+    if (dynamic_cast<const Objet_Line*>(&b)) {
+        made = Place_Line(call, b, first);
+    } else if (dynamic_cast<const Objet_Oval*>(&b)) {
+        made = Place_Oval(call, b, first);
+    } else if (const auto* text = dynamic_cast<const Objet_String*>(&b)) {
+        switch (Kind_Of(*text)) {
+        case TextKind::HatchDefinition:
+            made = Place_Hatch_Definition(call, *text, cellStart);
+            moveToCell = false;
+            break;
+        case TextKind::NestedInsert:
+            // The nested call lays out the whole grid itself, from the first cell: placed in every
+            // cell, it would stack the grid once per cell on top of itself.
+            if (r == 0 && c == 0)
+                Place_Nested_Insert(call, *text);
+            break;
+        case TextKind::Ordinary:
+            made = Place_Text(call, *text, first);
+            break;
+        }
+    } else if (dynamic_cast<const Objet_Arc*>(&b)) {
+        made = Place_Arc(call, b, first);
+    } else if (dynamic_cast<const Objet_Polygon*>(&b)) {
+        made = Place_Polygon(call, b, first);
+    } else if (dynamic_cast<const Objet_Texture*>(&b)) {
+        made = Place_Texture(call, b);
+    }
+    if (made)
+        Complete(call, b, r, c, moveToCell);
+}
+
+} // namespace
+
+QPointF Placement::Call::place(double x, double y) const
+{
+    return { ((x - xo) * sx + X) / DXF_Scale, -((y - yo) * sy + Y) / DXF_Scale };
+}
+
+bool Placement::Allow_Hatch(WDessin& w, double lines)
+{
+    Budget& used = budget(w);
+    if (used.points + 2 * lines > Points_Max || used.hatchLines + lines > Lignes_Hachure_Max) {
+        DXF_Note_Problem(QStringLiteral("The file holds more hatches than can be made: the rest were left as "
+                                        "their outlines."));
+        return false;
+    }
+    used.points += 2 * lines;
+    used.hatchLines += lines;
+    return true;
+}
+
+bool Placement::Is_Being_Placed(int64_t blockIndex)
+{
+    for (const int64_t i : chain()) {
+        if (i == blockIndex)
+            return true;
+    }
+    return false;
+}
+
+void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScale, double yScale,
+    int64_t columns, double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer,
+    int64_t colour, double width, bool forceLayer)
+{
+    try {
+        WDessin& w = *Module1::Dernier_Dessin;
+        const int64_t N0 = w.Dim_Liste;
+        if (!finite({ x, y, xScale, yScale, columnSpacing, rowSpacing, angle })) {
+            DXF_Note_Problem(QStringLiteral("A block placed with a coordinate, scale or angle that is not a "
+                                            "finite number was left out."));
+            return;
+        }
+        if (blockIndex >= 0) {
+            if (chain().size() >= Profondeur_Max) {
+                DXF_Note_Problem(QStringLiteral("Blocks nested more than %1 deep: the deeper inserts were "
+                                                "left out.")
+                                     .arg(Profondeur_Max));
+                return;
+            }
+            const DXF_Block& block = *DXF_Blocks(blockIndex);
+            const int64_t nObj = block.LObjet.LastIndex();
+            const bool dimension = Fl_DXF_InDimension;
+            const Call call { w, blockIndex, block, x, y, xScale, yScale, dimension ? 0.0 : block.xo,
+                dimension ? 0.0 : block.yo, columns, columnSpacing, rows, rowSpacing, angle, layer, colour,
+                width, forceLayer };
+            Budget& used = budget(w);
+            // Counted in doubles: the counts of a hostile file overflow any integer product.
+            const double planned = rows < 1 || columns < 1 || nObj < 0
+                ? 0.0
+                : static_cast<double>(rows) * static_cast<double>(columns) * weight(block);
+            if (used.points + planned > Points_Max) {
+                DXF_Note_Problem(QStringLiteral("A block placement too large to be made was left out."));
+                return;
+            }
+            used.points += planned;
+            const InChain inChain(blockIndex);
+            for (int64_t r = 0; r < rows && planned > 0; ++r) {
+                for (int64_t c = 0; c < columns; ++c) {
+                    const int64_t cellStart = w.Dim_Liste;
+                    for (int64_t k = 0; k <= nObj; ++k) {
+                        if (++used.visits > Visites_Max) {
+                            if (used.visits == Visites_Max + 1)
+                                DXF_Note_Problem(QStringLiteral("The blocks of the file ask for more copies "
+                                                                "than can be made: the rest were left out."));
+                            r = rows;
+                            c = columns;
+                            break;
+                        }
+                        const std::shared_ptr<Objet_Dessin>& b = block.LObjet(k);
+                        if (b)
+                            placeObject(call, *b, r, c, cellStart);
+                    }
+                }
+            }
+        }
+        // The final turn, about where the base point lands in the first cell.
+        if (angle != 0 && w.Dim_Liste > N0)
+            turn(w, N0 + 1, x / DXF_Scale, -y / DXF_Scale, angle / 180.0 * std::numbers::pi);
+    }
+    VK_CATCH("DXF_Module:Read_DXF_Block2")
+}
+
+void Read_DXF_Block2(const QString& name, double x, double y, double xScale, double yScale, int64_t columns,
+    double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
+    double width, bool forceLayer)
+{
+    int64_t index = -1;
+    try {
+        index = DXF_Find_Block(name);
+    }
+    VK_CATCH("DXF_Module:Read_DXF_Block2")
+    Placement::Place_Block(index, x, y, xScale, yScale, columns, columnSpacing, rows, rowSpacing, angle,
+        layer, colour, width, forceLayer);
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,100 @@
+#pragma once
+
+// What the steps of a block placement (Read_DXF_Block2) share: the values of one call, the
+// placement of a block point, the colour and width rules, and the steps that each kind of block
+// object goes through. The steps live in the DXF_BlockPlacement*.cpp files:
+// - DXF_BlockPlacement.cpp: the entry, the loops over the grid and the block's objects, the
+//   final rotation, and the limits that keep a hostile file from placing without end;
+// - DXF_BlockPlacement_Shapes.cpp: lines, ovals, arcs, polygons and hatch segments;
+// - DXF_BlockPlacement_Texts.cpp: texts, hatch definitions and inserts nested in the block;
+// - DXF_BlockPlacement_Completion.cpp: the shift of each placed object to its cell, its box,
+//   layer, dash pattern and group.
+//
+// Block points, the base point, the insertion point and the spacings are in file units; placed
+// points are in drawing units, y pointing the other way: P(x, y) = (((x - xo) * sx + X) / s,
+// -((y - yo) * sy + Y) / s) with s = DXF_Scale.
+
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class Objet_Dessin;
+class Objet_String;
+class WDessin;
+
+namespace DXF_Module {
+
+class DXF_Block;
+
+namespace Placement {
+
+// One call of the placement: the block found and the call's arguments.
+struct Call {
+    WDessin& w;
+    int64_t blockIndex;
+    const DXF_Block& block;
+    double X, Y; // insertion point, file units
+    double sx, sy;
+    double xo, yo; // base point used: the block's, or (0, 0) for a dimension's block
+    int64_t columns;
+    double columnSpacing;
+    int64_t rows;
+    double rowSpacing;
+    double angle; // degrees, the drawing's sense
+    int64_t layer;
+    int64_t colour; // negative: its absolute value for every placed object
+    double width; // above 0: the width of every placed object
+    bool forceLayer;
+
+    QPointF place(double x, double y) const;
+};
+
+// The colour of a placed object from its block object's colour: a negative colour argument
+// forces its absolute value, 256 (by block) takes the argument's, 0 gives 7.
+int64_t Placed_Colour(int64_t blockColour, int64_t colourArgument);
+// The block object's width, unless the width argument is above 0.
+double Placed_Width(double blockWidth, double widthArgument);
+
+// The branches by kind. Each one that makes an object leaves it as the last entry of the
+// drawing's list and returns true; the completion then finishes it.
+bool Place_Line(const Call& call, const Objet_Dessin& b, QPointF first);
+bool Place_Oval(const Call& call, const Objet_Dessin& b, QPointF first);
+bool Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first);
+bool Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF first);
+bool Place_Texture(const Call& call, const Objet_Dessin& b);
+bool Place_Text(const Call& call, const Objet_String& b, QPointF first);
+
+// What a text of a block stands for.
+enum class TextKind { Ordinary, HatchDefinition, NestedInsert };
+TextKind Kind_Of(const Objet_String& text);
+
+// The hatch definition: hatches the object placed last in this cell (index above cellStart) and
+// takes that object out. True when a hatch was made, which the completion then finishes without
+// moving it (it was made in its cell already).
+bool Place_Hatch_Definition(const Call& call, const Objet_String& marker, int64_t cellStart);
+
+// An insert nested in the block: places the block it names through a nested call.
+void Place_Nested_Insert(const Call& call, const Objet_String& placeholder);
+
+// Finishes the last object of the list, made from block object b in cell (r, c).
+void Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, bool moveToCell);
+
+// The nested call, within the limits of the placement that holds it.
+void Place_Block(int64_t blockIndex, double x, double y, double xScale, double yScale, int64_t columns,
+    double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
+    double width, bool forceLayer);
+
+// Whether one more hatch definition of about `lines` lines may be hatched in the drawing: a file
+// could ask for one in every cell of a huge grid. False (and told) once the file's hatches have
+// laid their budget of lines, or the points that block placements may add are used.
+bool Allow_Hatch(WDessin& w, double lines);
+
+// True when the block is among those being placed by the calls in progress: a block that holds
+// itself through other blocks.
+bool Is_Being_Placed(int64_t blockIndex);
+
+} // namespace Placement
+
+} // namespace DXF_Module

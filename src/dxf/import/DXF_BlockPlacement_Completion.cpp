@@ -1,0 +1,43 @@
+// The last step of every placed object: the shift to its cell of the grid, its bounding box, its
+// layer, the block object's dash pattern and the insert's group. Every object that one insert
+// places, in every cell and every nested block, joins the one group the insert opened.
+
+#include "dxf/import/DXF_BlockPlacement.h"
+
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TPointille.h"
+
+#include <cmath>
+
+namespace DXF_Module {
+
+void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, bool moveToCell)
+{
+    WDessin& w = call.w;
+    Objet_Dessin& p = *w.Liste_Objet(w.Dim_Liste);
+    // Rows follow one another towards the top of the page, as y grows in the file. The branches
+    // leave the box computed, and the move computes it again: an oval's box costs the points of
+    // its outline, so it is not worked out once more.
+    if (moveToCell && (r != 0 || c != 0))
+        p.Deplace(static_cast<double>(c) * call.columnSpacing / DXF_Scale,
+            -(static_cast<double>(r) * call.rowSpacing) / DXF_Scale);
+    // Finite values can still leave the range of numbers once scaled and shifted; such an object
+    // could be neither drawn nor saved.
+    if (!std::isfinite(p.Min_x) || !std::isfinite(p.Min_y) || !std::isfinite(p.Max_x)
+        || !std::isfinite(p.Max_y)) {
+        w.Liste_Objet.Remove(w.Dim_Liste);
+        w.Dim_Liste -= 1;
+        DXF_Note_Problem(
+            QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
+        return;
+    }
+    p.Num_Layer = b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
+    if (b.isPointille && b.SPointille)
+        p.APointille(true, b.SPointille->valeurs);
+    p.isGrouped = true;
+    p.Num_Group.Append(w.Nb_groupe);
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,125 @@
+// Placed copies of a block's lines, ovals, arcs, polygons and hatch segments. Each is made at the
+// place of the first cell through the drawing's creation members (a hatch directly), with the
+// block object's colour and width overridden by the insert's as Placed_Colour and Placed_Width
+// say; the completion then moves it to its cell. The call's rotation is applied afterwards to
+// everything one call placed.
+
+#include "dxf/import/DXF_BlockPlacement.h"
+
+#include "drawing/WDessin.h"
+#include "drawing/creation/WDessin_Creation.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/textures/Objet_Texture.h"
+
+#include <cmath>
+#include <cstdlib>
+
+namespace DXF_Module {
+
+int64_t Placement::Placed_Colour(int64_t blockColour, int64_t colourArgument)
+{
+    int64_t c = blockColour;
+    if (colourArgument < 0)
+        c = -colourArgument;
+    if (c == 256)
+        c = std::llabs(colourArgument);
+    if (c == 0)
+        c = 7;
+    return c;
+}
+
+double Placement::Placed_Width(double blockWidth, double widthArgument)
+{
+    return widthArgument > 0 ? widthArgument : blockWidth;
+}
+
+bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)
+{
+    const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
+    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b.Ep_Trait, call.width),
+        Placed_Colour(b.CLine, call.colour), QString(), false, false, false, 100);
+    return true;
+}
+
+// A block oval keeps its centre and its two radii. Each radius keeps the sign of its scale, so a
+// mirrored oval is made from its corners in the other order.
+bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF first)
+{
+    const double rx = b.LPointsX(1) * call.sx / DXF_Scale;
+    const double ry = b.LPointsY(1) * call.sy / DXF_Scale;
+    call.w.Add_Oval(first.x() - rx, first.y() - ry, first.x() + rx, first.y() + ry,
+        Placed_Width(b.Ep_Trait, call.width), Placed_Colour(b.CLine, call.colour), QString(), 0, QString(),
+        false, 100, 100);
+    return true;
+}
+
+// A block arc keeps its centre, its radius and its start and end angles as the file gives them,
+// counter-clockwise in degrees. A negative scale mirrors the angles about its axis; the drawing's
+// own angles run the other way, 360 - a, with the sweep negative from start to end.
+bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first)
+{
+    const double r = b.LPointsX(1) * std::abs(call.sx) / DXF_Scale;
+    double S = b.LPointsY(1);
+    double E = b.LPointsX(2);
+    if (call.sx < 0) {
+        const auto mirror = [](double a) { return a <= 180 ? 180 - a : 540 - a; };
+        const double s = mirror(S);
+        S = mirror(E);
+        E = s;
+    }
+    if (call.sy < 0) {
+        const double s = -E;
+        E = -S;
+        S = s;
+    }
+    if (E < S)
+        E += 360;
+    const double start = 360 - S;
+    const double sweep = (360 - E) - (360 - S);
+    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b.Ep_Trait, call.width),
+        Placed_Colour(b.CLine, call.colour), QString(), 0, QString(), false, false, false, false, 100, 100);
+    return true;
+}
+
+// The polygon is made from its first vertex and then given the others; a round one of 17
+// vertices or more is replaced by its circle.
+bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF first)
+{
+    WDessin& w = call.w;
+    const int64_t c = Placed_Colour(b.CLine, call.colour);
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b.Ep_Trait, call.width), c, QString(),
+        b.isRempli ? c : 0, QString(), b.isRempli, false, false, false, 100, 100);
+    const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
+    const int64_t n = b.LPointsX.LastIndex();
+    q->LPointsX.ResizeTo(n);
+    q->LPointsY.ResizeTo(n);
+    for (int64_t i = 1; i <= n; ++i) {
+        const QPointF p = call.place(b.LPointsX(i), b.LPointsY(i));
+        q->LPointsX(i) = p.x();
+        q->LPointsY(i) = p.y();
+    }
+    q->Min_Max();
+    w.Liste_Objet(w.Dim_Liste) = Geometrie::Reconnaissance_Forme(q, true);
+    return true;
+}
+
+// The segment ends of a hatch or texture, each placed; the copy stands alone, without colour.
+bool Placement::Place_Texture(const Call& call, const Objet_Dessin& b)
+{
+    const auto& source = static_cast<const Objet_Texture&>(b);
+    auto t = std::make_shared<Objet_Texture>();
+    t->Constructor(nullptr);
+    const int64_t n = source.Tabx.LastIndex();
+    for (int64_t i = 0; i <= n; ++i) {
+        const QPointF p = call.place(source.Tabx(i), source.Taby(i));
+        t->Tabx.Append(p.x());
+        t->Taby.Append(p.y());
+    }
+    t->Ep_Trait = Placed_Width(source.Ep_Trait, call.width);
+    t->Ech_Obj = DXF_LayerScale;
+    Creation::Ajoute(call.w, t, false);
+    return true;
+}
+
+} // namespace DXF_Module

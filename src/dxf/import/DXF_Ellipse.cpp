@@ -1,0 +1,156 @@
+// ELLIPSE entities, in the ENTITIES section and in block definitions. An ELLIPSE gives its
+// centre, the end of its major axis relative to the centre, the ratio of the minor axis to the
+// major one and a range of the ellipse's parameter (radians). It becomes one object:
+// - nearly a circle (ratio above 0.999): an oval when whole, an arc of the major radius when not;
+// - otherwise a polygon flattened along the ellipse and turned to the major axis, or, for an
+//   ellipse without a minor axis, a flat oval.
+// An extrusion other than 1 selects the mirrored formulas; it moves no centre.
+//
+// "Whole" is the exact pair 0 and 6.2831853071796, the value files write and the default of the
+// end parameter; any other pair is a range, whose end is taken a turn further when it lies below
+// its start. The flattening never covers more than one turn.
+
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/DXF_Readers.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace DXF_Module {
+
+namespace {
+
+constexpr double R = 57.29577951308232; // degrees per radian
+constexpr double P = 3.141592653589793;
+constexpr double T = 6.2831853071796; // a full turn, as files write it
+constexpr double Step = 0.06; // flattening step, radians
+
+struct Ellipse {
+    double cx = 0, cy = 0, ax = 0, ay = 0, ratio = 0, start = 0, end = T;
+};
+
+void addOval(DXF_Entity& e, const Ellipse& el, double a, double b)
+{
+    DXF_Target_Drawing().Add_Oval(el.cx - a, el.cy - b, el.cx + a, el.cy + b, e.width, e.colour, QString(), 0,
+        QString(), false, 100, 100);
+}
+
+// The drawing's object, or false when the ellipse gives none.
+bool makeInDrawing(DXF_Entity& e, const Ellipse& el, double rot, double a, double b, bool near, bool whole,
+    bool direct, double end)
+{
+    WDessin& w = DXF_Target_Drawing();
+    if (near && whole) {
+        addOval(e, el, a, b);
+    } else if (near) {
+        const double sa = direct ? 360.0 - (rot + el.start) * R : 360.0 - ((P - rot) - el.start) * R;
+        const double ea = direct ? 360.0 - (rot + end) * R : 360.0 - ((P - rot) - end) * R;
+        w.Add_Arc(el.cx, el.cy, a, a, sa, ea - sa, e.width, e.colour, QString(), 0, QString(), false, false,
+            false, false, 100, 100);
+    } else if ((a != 0 && b != 0) || !whole) {
+        addOval(e, el, a, b);
+        const double s1 = direct ? T - el.start : P + el.start;
+        const double e1 = direct ? T - end : P + end;
+        const double sweep = std::clamp(e1 - s1, -T, T);
+        const vk::Ref<Objet_Polygon> polygon
+            = Geometrie::DoConvertOvalToPolygon(DXF_Last_Object(), s1, sweep, Step);
+        // An ellipse too large to flatten stays the oval just made.
+        if (polygon) {
+            w.Liste_Objet(w.Dim_Liste) = polygon.shared();
+            if (a != 0 && b != 0)
+                polygon->Rotate(el.cx, el.cy, -rot);
+        }
+    } else if (a != 0 || b != 0) {
+        addOval(e, el, a, b);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The block-form object, or nil when the ellipse gives none.
+std::shared_ptr<Objet_Dessin> makeInBlock(DXF_Entity& e, const Ellipse& el, double rot, double a, double b,
+    bool near, bool whole, bool direct, double end)
+{
+    std::shared_ptr<Objet_Dessin> object;
+    if (near && !whole) {
+        object
+            = DXF_New_Block_Arc(e, el.cx, el.cy, a, direct ? (rot + el.start) * R : ((P - rot) - el.end) * R,
+                direct ? (rot + el.end) * R : ((P - rot) - el.start) * R);
+    } else if (!near && a != 0 && b != 0) {
+        const double s1 = direct ? el.start : P - el.start;
+        const double e1 = direct ? end : P - end;
+        const vk::Ref<Objet_Polygon> polygon = Geometrie::DoConvertOvalToPolygon(
+            el.cx - a, el.cy - b, el.cx + a, el.cy + b, s1, std::clamp(e1 - s1, -T, T), Step);
+        if (!polygon)
+            return nullptr;
+        polygon->Rotate(el.cx, el.cy, rot);
+        DXF_Style_New_Object(e, *polygon);
+        object = polygon.shared();
+    } else if (near || a != 0 || b != 0) {
+        auto oval = DXF_New_Object<Objet_Oval>(e);
+        oval->LPointsX(0) = el.cx;
+        oval->LPointsY(0) = el.cy;
+        oval->LPointsX(1) = a;
+        oval->LPointsY(1) = b;
+        object = oval;
+    } else {
+        return nullptr;
+    }
+    object->CFond = 0;
+    object->isRempli = false;
+    return object;
+}
+
+void readEllipse(DXF_Stream& stream, const DXF_Target& target)
+{
+    DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
+    Ellipse el;
+    // The axis keeps the file's sense in both twins (21 is not negated): the drawing turns the
+    // flattened outline by the opposite angle instead.
+    using F = DXF_Field;
+    DXF_Read_Fields(stream, e,
+        { { 10, &el.cx, F::X }, { 20, &el.cy, F::Y }, { 11, &el.ax, F::X }, { 21, &el.ay, F::X },
+            { 40, &el.ratio, F::Number }, { 41, &el.start, F::Number }, { 42, &el.end, F::Number } });
+    if (!e.accept())
+        return;
+    const double rot = Geometrie::Angle2Pt(0, 0, el.ax, el.ay);
+    const double a = std::sqrt(el.ax * el.ax + el.ay * el.ay);
+    const double b = a * el.ratio;
+    const bool near = el.ratio > 0.999;
+    const bool whole = el.start == 0 && el.end == T;
+    const bool direct = e.extrusion == 1;
+    const double end = el.end < el.start ? el.end + T : el.end;
+    if (!e.target.block) {
+        if (makeInDrawing(e, el, rot, a, b, near, whole, direct, end))
+            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
+        return;
+    }
+    if (auto object = makeInBlock(e, el, rot, a, b, near, whole, direct, end)) {
+        DXF_Finish_Object(*object, e.layer, e.lineType, false);
+        DXF_Store(e, object);
+    }
+}
+
+} // namespace
+
+QString Read_DXF_Ellipse(DXF_Stream& stream)
+{
+    return DXF_Guard_Entity(
+        stream, "DXF_Module:Read_DXF_Ellipse", [&] { readEllipse(stream, DXF_Target::drawing()); });
+}
+
+void Read_DXF_Block_Ellipse(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_Ellipse", [&] { readEllipse(stream, DXF_Target::inBlock(blockIndex)); });
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,221 @@
+// The groups that every simple entity and polyline may carry, and the finishing of the objects
+// they make (layer, dash pattern, where they are stored).
+
+#include "dxf/import/DXF_EntityGroups.h"
+
+#include "dxf/import/DXF_EntityRules.h"
+#include "dxf/import/DXF_Lookups.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "drawing/creation/WDessin_Creation.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/styles/TPointille.h"
+#include "platform/base/Exceptions.h"
+
+#include <QLatin1StringView>
+
+#include <cmath>
+
+namespace DXF_Module {
+
+DXF_Entity::DXF_Entity(const DXF_Target& t, unsigned groups)
+    : target(t)
+    , layer(t.block ? -1 : 0)
+    , mGroups(groups)
+{
+    // The visibility belongs to the entity being read: every reader that reads group 60 starts
+    // it afresh.
+    if (groups & Group_Visibility)
+        Fl_DXF_Visible = true;
+}
+
+bool DXF_Entity::readCommon(int64_t code)
+{
+    switch (code) {
+    case 6:
+        if (!(mGroups & Group_LineType))
+            return false;
+        lineType = DXF_Value.text();
+        return true;
+    case 8:
+        layer = Find_DXF_Layer(DXF_Value.text());
+        return true;
+    case 60:
+        if (!(mGroups & Group_Visibility))
+            return false;
+        if (DXF_Value.toInt() == 1)
+            Fl_DXF_Visible = false;
+        return true;
+    case 62:
+        colour = Color_From_DXF(DXF_Value.toInt());
+        colourGiven = true;
+        return true;
+    case 67:
+        if (!(mGroups & Group_Space))
+            return false;
+        if (DXF_Value.toInt() == 1)
+            paper = true;
+        return true;
+    case 230:
+        if (!(mGroups & Group_Extrusion))
+            return false;
+        // Only the sign of the z component matters: a direction written 0.7071 is as much a
+        // plain upward one as 1, and -1.0 is the mirrored one.
+        extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
+        return true;
+    case 370:
+        width = lineweight(DXF_Value.toDouble());
+        return true;
+    default:
+        return false;
+    }
+}
+
+double DXF_Entity::number()
+{
+    const double v = DXF_Value.toDouble();
+    if (!std::isfinite(v))
+        notFinite = true;
+    return v;
+}
+
+double DXF_Entity::x()
+{
+    const double v = xOf(DXF_Value.toDouble());
+    if (!std::isfinite(v))
+        notFinite = true;
+    return v;
+}
+
+double DXF_Entity::y()
+{
+    const double v = yOf(DXF_Value.toDouble());
+    if (!std::isfinite(v))
+        notFinite = true;
+    return v;
+}
+
+double DXF_Entity::lineweight(double hundredthsOfMm)
+{
+    return DXF_LineWeight_Width(hundredthsOfMm);
+}
+
+bool DXF_Entity::accept()
+{
+    if (notFinite) {
+        DXF_Note_Not_Finite();
+        return false;
+    }
+    if (target.block)
+        return true;
+    const bool space = paper ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
+    if (!space || !Fl_DXF_Visible || layer < 0)
+        return false;
+    if (!colourGiven) {
+        WDessin& w = DXF_Target_Drawing();
+        if (layer <= w.Tab_Layers.LastIndex())
+            colour = w.Tab_Layers(layer)->Couleur;
+    }
+    return true;
+}
+
+void DXF_Read_Fields(DXF_Stream& stream, DXF_Entity& entity, std::initializer_list<DXF_Field> fields)
+{
+    DXF_Read_Groups(stream, entity, [&](int64_t code) {
+        for (const DXF_Field& field : fields) {
+            if (field.code != code)
+                continue;
+            *field.value = field.as == DXF_Field::X ? entity.x()
+                : field.as == DXF_Field::Y          ? entity.y()
+                                                    : entity.number();
+            return true;
+        }
+        return false;
+    });
+}
+
+WDessin& DXF_Target_Drawing()
+{
+    return *Module1::Dernier_Dessin;
+}
+
+std::shared_ptr<Objet_Dessin> DXF_Last_Object()
+{
+    WDessin& w = DXF_Target_Drawing();
+    return w.Liste_Objet(w.Dim_Liste);
+}
+
+void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& object)
+{
+    if (entity.target.block) {
+        DXF_Blocks(entity.target.blockIndex)->LObjet.Append(object);
+        return;
+    }
+    const int64_t layer = object->Num_Layer;
+    Creation::Ajoute(DXF_Target_Drawing(), object, false);
+    object->Num_Layer = layer;
+}
+
+void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object)
+{
+    object.Ep_Trait = entity.width;
+    object.CLine = entity.colour;
+    object.Ech_Obj = entity.target.block ? 1.0 : DXF_Target_Drawing().w_Data_Prefs->echelle;
+}
+
+std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
+    const DXF_Entity& entity, double cx, double cy, double radius, double start, double end)
+{
+    auto arc = DXF_New_Object<Objet_Arc>(entity);
+    arc->CFond = 0;
+    arc->isRempli = false;
+    arc->LPointsX.ResizeTo(2);
+    arc->LPointsY.ResizeTo(2);
+    arc->LPointsX(0) = cx;
+    arc->LPointsY(0) = cy;
+    arc->LPointsX(1) = radius;
+    arc->LPointsY(1) = start;
+    arc->LPointsX(2) = end;
+    return arc;
+}
+
+void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer)
+{
+    object.Num_Layer = layer;
+    if (name.isEmpty() && fromLayer)
+        name = layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer)
+                                                                      : QStringLiteral("CONTINUOUS");
+    if (name.isEmpty() || name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0)
+        return;
+    const int64_t k = Find_DXF_LType(name);
+    if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
+        return;
+    // The object gets its own copy of the dash and gap lengths, not the table's pattern.
+    object.APointille(true, DXF_LTypes(k)->valeurs);
+}
+
+void DXF_Skip_To_Next_Entity(DXF_Stream& stream)
+{
+    while (DXF_Code.toInt() != 0 && !stream.EndOfFile())
+        Read_DXF_Pair(stream);
+}
+
+QString DXF_Next_Entity_After_Error(DXF_Stream& stream)
+{
+    DXF_Skip_To_Next_Entity(stream);
+    return DXF_Value.text();
+}
+
+void DXF_Note_Not_Finite()
+{
+    DXF_Note_Problem(
+        QStringLiteral("An entity with a coordinate, length or angle that is not a number was left out"));
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,190 @@
+#pragma once
+
+// What the readers of the simple entities and polylines share: the two places an entity can go
+// (the target drawing, converted to drawing units, or a block definition, in the file's own
+// values), the groups that every entity may carry (layer, line type, colour, lineweight,
+// visibility, space, extrusion), the acceptance test of the ENTITIES section, the dash pattern
+// of a line type, and the gathering of values that are not numbers.
+//
+// Each kind has one reader routine that serves both twins: the entity reader and the block twin
+// differ only in the DXF_Target handed to it, and every difference between them is decided here
+// or in that routine by target.block.
+
+#include "dxf/DXF_SharedState.h"
+#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/DXF_Lookups.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Ref.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+class Objet_Dessin;
+class WDessin;
+
+namespace DXF_Module {
+
+struct DXF_Target {
+    bool block = false; // a block twin: objects go to DXF_Blocks(blockIndex), file values kept
+    int64_t blockIndex = -1;
+
+    static DXF_Target drawing() { return {}; }
+    static DXF_Target inBlock(int64_t index) { return { true, index }; }
+};
+
+// The common groups a reader takes besides 8, 62 and 370, which every reader reads.
+enum DXF_GroupSet : unsigned {
+    Groups_None = 0,
+    Group_LineType = 1, // 6
+    Group_Visibility = 2, // 60
+    Group_Space = 4, // 67
+    Group_Extrusion = 8, // 230
+};
+
+// The groups of a reader: its own, and in the drawing also the visibility and the space, which
+// a block's entities do not have.
+inline unsigned DXF_Groups(const DXF_Target& target, unsigned own)
+{
+    return target.block ? own : own | Group_Visibility | Group_Space;
+}
+
+// The working values of one entity that the common groups set, and the conversions of the
+// current value that the readers use.
+class DXF_Entity {
+public:
+    DXF_Entity(const DXF_Target& target, unsigned groups);
+
+    DXF_Target target;
+    int64_t layer; // index in the target drawing's Tab_Layers; -1: no such layer (or, in a block, none given)
+    QString lineType;
+    int64_t colour = 7;
+    bool colourGiven = false;
+    double width = 0.01;
+    bool paper = false;
+    int extrusion = 1; // the sign of the extrusion direction's z: 1 or -1
+    bool notFinite = false; // a coordinate, length or angle read was not a finite number
+
+    // Handles the current pair when its code is one of the common groups this reader takes.
+    bool readCommon(int64_t code);
+
+    // The current value as a number, unchanged; a value that is not finite marks the entity.
+    double number();
+    // The current value as an x coordinate or a length: divided by DXF_Scale for the drawing,
+    // as read in a block.
+    double x();
+    // The current value as a y coordinate: negated then divided by DXF_Scale for the drawing,
+    // as read in a block.
+    double y();
+    // The same conversions, for values that a reader checks itself (a polyline's vertices, of
+    // which only the bad ones are left out).
+    double xOf(double value) const { return target.block ? value : value / DXF_Scale; }
+    double yOf(double value) const { return target.block ? value : (-value) / DXF_Scale; }
+    // The lineweight of group 370 (hundredths of a millimetre) as a line width in points with
+    // two decimals; 0.01 for the special negative values, for 0 and for no number.
+    static double lineweight(double hundredthsOfMm);
+
+    // Entity readers: whether the entity becomes objects (its space is imported, it is visible,
+    // its layer exists, and every value read was a number); block twins: only the numbers.
+    // An entity refused for a value that is not a number is noted among the import's problems.
+    // On acceptance an entity without group 62 takes its layer's colour.
+    bool accept();
+
+private:
+    unsigned mGroups;
+};
+
+// The drawing that the entity readers fill.
+WDessin& DXF_Target_Drawing();
+// The object that the last creation call of the target drawing appended.
+std::shared_ptr<Objet_Dessin> DXF_Last_Object();
+// Appends an object that a reader built itself: to the target drawing's list (as a creation
+// call does, then on the entity's layer) or to the block.
+void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& object);
+
+// A new object of the kind, made with the defaults of a new drawing object, then given the
+// entity's width and colour and the scale: 1.0 in a block, the drawing's scale in the drawing.
+template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity);
+void DXF_Style_New_Object(const DXF_Entity& entity, Objet_Dessin& object);
+
+// Gives the object its layer and the dash pattern of the line type `name`. With `fromLayer`, an
+// empty name first becomes the layer's own line type ("CONTINUOUS" past the layers read), and
+// the name is kept so that later objects of the same entity find it. "CONTINUOUS" (any letter
+// case), an empty name and a name the LTYPE table did not define leave the object solid.
+void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer);
+
+// Reads pairs up to the next pair with code 0 (or the end of the stream), leaving it current.
+void DXF_Skip_To_Next_Entity(DXF_Stream& stream);
+
+// What an entity reader returns after it caught an error: the name of the next entity when the
+// pair that ended the entity was read, after skipping the rest of the entity otherwise, so that a
+// bad entity does not take the following one with it.
+QString DXF_Next_Entity_After_Error(DXF_Stream& stream);
+
+// The problem noted once per entity or vertex left out for a value that is not a number.
+void DXF_Note_Not_Finite();
+
+// Reads the entity's pairs up to the next pair with code 0 (or the end of the stream), which
+// stays current: `own` takes the codes of the kind (true when it took one), the common groups
+// the rest; other codes are passed over.
+template <class Own> void DXF_Read_Groups(DXF_Stream& stream, DXF_Entity& entity, Own&& own)
+{
+    do {
+        Read_DXF_Pair(stream);
+        const int64_t code = DXF_Code.toInt();
+        if (!own(code))
+            entity.readCommon(code);
+    } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+}
+
+// A group that sets one value of the entity, converted as an x coordinate or length, a y
+// coordinate or a plain number (DXF_Entity::x, y, number).
+struct DXF_Field {
+    enum As { X, Y, Number };
+    int64_t code;
+    double* value;
+    As as;
+};
+
+// DXF_Read_Groups for a kind whose own groups each set one value.
+void DXF_Read_Fields(DXF_Stream& stream, DXF_Entity& entity, std::initializer_list<DXF_Field> fields);
+
+// Runs a block twin's reading: an error is reported with the tag and the block goes on from the
+// pair read last; what the entity had not yet stored is not in the block.
+template <class Read> void DXF_Guard_Block_Twin(const char* tag, Read&& read)
+{
+    try {
+        read();
+    } catch (const vk::RuntimeException& caught) {
+        vk::reportError(&caught, QString::fromLatin1(tag));
+    }
+}
+
+// Runs an entity reader that reports its own errors; returns the name of the next entity.
+template <class Read> QString DXF_Guard_Entity(DXF_Stream& stream, const char* tag, Read&& read)
+{
+    try {
+        read();
+        return DXF_Value.text();
+    } catch (const vk::RuntimeException& caught) {
+        vk::reportError(&caught, QString::fromLatin1(tag));
+    }
+    return DXF_Next_Entity_After_Error(stream);
+}
+
+// The block form of an arc, in the file's values: the centre, the radius, and the start and end
+// angles between which it runs counter-clockwise, in degrees; not filled.
+std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
+    const DXF_Entity& entity, double cx, double cy, double radius, double start, double end);
+
+template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    DXF_Style_New_Object(entity, *object);
+    return object;
+}
+
+} // namespace DXF_Module

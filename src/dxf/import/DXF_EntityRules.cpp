@@ -1,0 +1,88 @@
+#include "dxf/import/DXF_EntityRules.h"
+
+#include "dxf/import/DXF_EntityGroups.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/layers/Layer.h"
+#include "model/styles/TPointille.h"
+#include "platform/text/Text.h"
+
+#include <cmath>
+
+namespace DXF_Module {
+
+double DXF_LineWeight_Width(double lineweight)
+{
+    const double width = std::round(lineweight * Module1::Points_Par_Metre / 1000) / 100;
+    return width > 0 && std::isfinite(width) ? width : 0.01;
+}
+
+bool DXF_Space_Is_Read(bool paperSpace)
+{
+    return paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
+}
+
+vk::Array<double> DXF_LType_Values(int64_t index)
+{
+    if (index < 0 || index > DXF_LTypes.LastIndex() || !DXF_LTypes(index))
+        return vk::Array<double>();
+    return DXF_LTypes(index)->valeurs;
+}
+
+QString DXF_Layer_LType(int64_t layer)
+{
+    if (layer < 0 || layer > DXF_LayerLTypeNames.LastIndex())
+        return QStringLiteral("CONTINUOUS");
+    return DXF_LayerLTypeNames(layer);
+}
+
+int64_t DXF_Layer_Colour(int64_t layer)
+{
+    return Module1::Dernier_Dessin->Tab_Layers(layer)->Couleur;
+}
+
+bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
+{
+    switch (DXF_Code.toInt()) {
+    case 8:
+        groups.layer = Find_DXF_Layer(DXF_Value.text());
+        groups.layerGiven = true;
+        return true;
+    case 6:
+        groups.lineType = DXF_Value.text();
+        return true;
+    case 60:
+        if (DXF_Value.toInt() == 1)
+            Fl_DXF_Visible = false;
+        return true;
+    case 62:
+        groups.colour = Color_From_DXF(DXF_Value.toInt());
+        groups.colourGiven = true;
+        return true;
+    case 67:
+        if (DXF_Value.toInt() == 1)
+            groups.paperSpace = true;
+        return true;
+    case 370:
+        groups.width = DXF_LineWeight_Width(DXF_Value.toDouble());
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool DXF_All_Finite(std::initializer_list<double> values)
+{
+    for (const double v : values) {
+        if (!std::isfinite(v)) {
+            DXF_Note_Not_Finite();
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,83 @@
+#pragma once
+
+// The rules that the readers of hatches, dimensions, texts, leaders and converted entities share:
+// the width of a DXF lineweight, whether an entity's space is imported, the dash of a line-type
+// name, the colour of a layer, and the check that keeps values that are not finite out of the
+// drawing.
+
+#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "platform/base/Array.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+namespace DXF_Module {
+
+// The width in drawing units of a lineweight in hundredths of a millimetre (group 370), rounded
+// to hundredths; 0.01 for 0 and the negative codes (by layer, by block, default).
+double DXF_LineWeight_Width(double lineweight);
+
+// Whether an entity of paper space (group 67 = 1) or of model space is imported.
+bool DXF_Space_Is_Read(bool paperSpace);
+
+// Find_DXF_LType (DXF_Lookups.h) gives the index in DXF_LTypeNames of a line-type name.
+// Its dash values (the lengths of DXF_LTypes(index)).
+vk::Array<double> DXF_LType_Values(int64_t index);
+// The line type of a layer read from the LAYER table: "CONTINUOUS" past the end of
+// DXF_LayerLTypeNames.
+QString DXF_Layer_LType(int64_t layer);
+
+// The palette colour of the target drawing's layer at that index.
+int64_t DXF_Layer_Colour(int64_t layer);
+
+// True when every value is a finite number. Otherwise notes (DXF_Note_Not_Finite, the one problem
+// every reader notes for such values) that the entity was left out, and answers false.
+bool DXF_All_Finite(std::initializer_list<double> values);
+
+} // namespace DXF_Module
+
+namespace DXF_Module {
+
+// The groups that entities share, as a reader gathers them: layer (8), line type (6), visibility
+// (60, into Fl_DXF_Visible), colour (62), space (67: once paper space, always) and lineweight
+// (370). The start values are those of an entity that gives none of them.
+struct DXF_Common_Groups {
+    bool layerGiven = false;
+    int64_t layer = 0; // Find_DXF_Layer of group 8, -1 for a layer the drawing has not
+    QString lineType;
+    bool colourGiven = false;
+    int64_t colour = 7; // Color_From_DXF of group 62
+    bool paperSpace = false;
+    double width = 0.01; // DXF_LineWeight_Width of group 370
+};
+
+// Takes the current pair into `groups` when it is one of theirs; false when it is not.
+bool DXF_Take_Common_Group(DXF_Common_Groups& groups);
+
+// Reads the pairs of the current entity up to the next pair with code 0 or the end of the stream,
+// Fl_DXF_Visible set first: the shared groups go into `common`, the code of every other pair to
+// `take`, which reads its value from DXF_Value.
+template <class Take> void DXF_Read_Entity_Groups(DXF_Stream& stream, DXF_Common_Groups& common, Take take)
+{
+    Fl_DXF_Visible = true;
+    do {
+        Read_DXF_Pair(stream);
+        if (!DXF_Take_Common_Group(common))
+            take(DXF_Code.toInt());
+    } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+}
+
+// A new object of that kind with the defaults of a new object, for a reader to fill.
+template <class Kind> std::shared_ptr<Kind> DXF_New_Object()
+{
+    auto object = std::make_shared<Kind>();
+    object->Constructor(nullptr);
+    return object;
+}
+
+} // namespace DXF_Module

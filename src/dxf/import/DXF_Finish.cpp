@@ -1,0 +1,202 @@
+// The last step of a DXF import, once the main file and its external references are read: the
+// drawing holds the objects in reading order at the file's coordinates (divided by the import
+// scale, y negated) and the layers of the LAYER tables. In this order the step turns the drawing
+// by the file's UCS angle, removes the objects that lie wholly outside the header's extents when
+// asked, moves everything so that the drawing's top-left edge lies 5 units from the origin, sizes
+// the drawing with a margin of 5, lets the block definitions and the import's lists go, puts the
+// object list in layer order, deletes the empty layers when asked, renumbers the groups layer by
+// layer, refreshes the layers window, closes the progress window and tells what happened: objects
+// removed, layers deleted, and the problems the readers noted, each in one message.
+
+#include "dxf/import/DXFReading.h"
+#include "dxf/import/DXF_Import.h"
+#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/DXF_ReaderState.h"
+
+#include "app/Vorkanda.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/textures/Objet_Texture.h"
+#include "palettes/layers/DialogLayers.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
+
+#include <QAction>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace DXF_Module {
+
+namespace {
+
+void Etiquette1(const QString& text)
+{
+    DXFReading::Montre(DXFReading::Instance().Label1, text);
+}
+
+void Etiquette2(const QString& text)
+{
+    DXFReading::Montre(DXFReading::Instance().Label2, text);
+}
+
+// A size as the whole number of the drawing: cut toward zero, within what a drawing size holds.
+int64_t Taille_Dessin(double value)
+{
+    if (!std::isfinite(value))
+        return 5;
+    return int64_t(std::trunc(std::clamp(value, 0.0, 1e15)));
+}
+
+void Deplace_Objet(Objet_Dessin& object, double dx, double dy)
+{
+    if (dynamic_cast<Objet_Arc*>(&object) != nullptr) {
+        object.LPointsX(0) += dx;
+        object.LPointsY(0) += dy;
+    } else if (auto* texture = dynamic_cast<Objet_Texture*>(&object)) {
+        for (int64_t k = 0; k <= texture->Tabx.LastIndex(); ++k) {
+            texture->Tabx(k) += dx;
+            texture->Taby(k) += dy;
+        }
+    } else {
+        for (int64_t i = 0; i <= object.LPointsX.LastIndex(); ++i) {
+            object.LPointsX(i) += dx;
+            object.LPointsY(i) += dy;
+        }
+    }
+    object.Min_Max();
+}
+
+// Recomputes every bounding box and, when the extents are a proper rectangle and the option
+// asks for it, drops the objects lying wholly outside, in one pass that keeps the order of the
+// others. True when an object went.
+bool Retire_Hors_Page(WDessin& drawing)
+{
+    const bool active = Fl_DXF_InsideExtents && DXF_ExtMinX < DXF_ExtMaxX && DXF_ExtMaxY < DXF_ExtMinY;
+    bool removed = false;
+    DXF_MinX = std::numeric_limits<double>::infinity();
+    DXF_MinY = std::numeric_limits<double>::infinity();
+    int64_t kept = 0;
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        const std::shared_ptr<Objet_Dessin> object = drawing.Liste_Objet(i);
+        object->Min_Max();
+        if (active
+            && (object->Max_x < DXF_ExtMinX || object->Min_x > DXF_ExtMaxX || object->Max_y < DXF_ExtMaxY
+                || object->Min_y > DXF_ExtMinY)) {
+            removed = true;
+            continue;
+        }
+        DXF_MinX = std::min(DXF_MinX, object->Min_x);
+        DXF_MinY = std::min(DXF_MinY, object->Min_y);
+        drawing.Liste_Objet(++kept) = object;
+    }
+    drawing.Liste_Objet.ResizeTo(kept);
+    drawing.Dim_Liste = kept;
+    if (!std::isfinite(DXF_MinX))
+        DXF_MinX = 0;
+    if (!std::isfinite(DXF_MinY))
+        DXF_MinY = 0;
+    return removed;
+}
+
+} // namespace
+
+void DXF_Message(const QString& text)
+{
+    vk::MessageDialog message;
+    message.Message = text;
+    vk::ui().showMessage(message);
+}
+
+void Empty_DXF_Lists()
+{
+    for (int64_t b = 0; b <= DXF_Blocks.LastIndex(); ++b) {
+        DXF_Block& block = *DXF_Blocks(b);
+        for (int64_t i = 0; i <= block.LObjet.LastIndex(); ++i) {
+            block.LObjet(i)->LPointsX.ResizeTo(-1);
+            block.LObjet(i)->LPointsY.ResizeTo(-1);
+        }
+        block.LObjet.ResizeTo(-1);
+    }
+    DXF_Blocks.ResizeTo(-1);
+    DXF_DimStyles.ResizeTo(-1);
+    DXF_LTypes.ResizeTo(-1);
+    DXF_LTypeNames.ResizeTo(-1);
+    DXF_LayerLTypeNames.ResizeTo(-1);
+    DXF_XRefs.ResizeTo(-1);
+    DXF_NbLayers = 0;
+    Forget_DXF_Indexes();
+}
+
+void End_Read_DXF_File()
+{
+    bool removed = false;
+    try {
+        WDessin& drawing = *Module1::Dernier_Dessin;
+        // A direction (0, 0) gives no angle at all: nothing turns then.
+        if (std::isfinite(DXF_UCSAngle) && DXF_UCSAngle != 0) {
+            Etiquette1(QStringLiteral("UCS"));
+            drawing.DoRotateAll(DXF_UCSAngle);
+        }
+        Etiquette1(QString());
+        Etiquette2(Translation::dc_MDrawingSize());
+
+        if (drawing.Dim_Liste > 0)
+            removed = Retire_Hors_Page(drawing);
+
+        DXF_MinX -= 5;
+        DXF_MinY -= 5;
+        DXF_LimMaxX = 0;
+        DXF_LimMaxY = 0;
+        for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+            Objet_Dessin& object = *drawing.Liste_Objet(i);
+            Deplace_Objet(object, -DXF_MinX, -DXF_MinY);
+            DXF_LimMaxX = std::max(DXF_LimMaxX, object.Max_x);
+            DXF_LimMaxY = std::max(DXF_LimMaxY, object.Max_y);
+        }
+        DXF_LimMaxX += 5;
+        DXF_LimMaxY += 5;
+        drawing.Largeur_Dessin_initiale = Taille_Dessin(DXF_LimMaxX);
+        drawing.Hauteur_Dessin_initiale = Taille_Dessin(DXF_LimMaxY);
+        drawing.UpDate_Dim_Dessin();
+
+        Empty_DXF_Lists();
+
+        if (drawing.Tab_Layers.LastIndex() > 0) {
+            Etiquette2(Translation::dc_hierarchisation());
+            drawing.Ordonne_Liste();
+            Etiquette2(QString());
+        } else {
+            drawing.Tab_Layers(0)->first_object = 1;
+            drawing.Tab_Layers(0)->nombre_object = drawing.Dim_Liste;
+        }
+
+        if (Fl_DXF_DelEmptyLayers) {
+            const int64_t deleted = drawing.Delete_Layers_Without_Object();
+            if (deleted > 0)
+                DXF_Message(
+                    Translation::dc_Del_Layer_WObject() + QStringLiteral(": ") + QString::number(deleted));
+        }
+        drawing.Renum_Decompos_Groupe();
+
+        const QAction* layersItem = App().Menus ? App().Menus->WindowsLayers : nullptr;
+        if (layersItem != nullptr && layersItem->isChecked() && Module1::Palette_Layers)
+            Module1::Palette_Layers->Update();
+        if (DXFReading::Existe())
+            DXFReading::Instance().Close();
+        if (removed)
+            DXF_Message(Translation::dc_Objet_Supprime());
+    }
+    VK_CATCH("DXF_Module:End_Read_DXF_File")
+    const QStringList problems = DXF_Take_Problems();
+    if (!problems.isEmpty())
+        DXF_Message(problems.join(QLatin1Char('\n')));
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,96 @@
+#pragma once
+
+// The unit of a DXF file is the group pair: a line holding the group code, then a line holding
+// the value. Every reader of the import reads pairs the same way, through Read_DXF_Pair, into the
+// current pair DXF_Code / DXF_Value that all readers share: a reader that returns leaves behind
+// the pair at which it stopped and its caller goes on from there.
+//
+// Lines are kept as read (nothing trimmed) and converted where they are used: the code as an
+// integer (blanks before the digits allowed, no number counts as 0), a name or keyword as the
+// whole line compared without regard to letter case, a coordinate as a floating-point number
+// with a decimal point. Past the end of the file every line reads empty, so a pair read there has
+// code 0 and an empty value, and loops waiting for a code-0 pair stop.
+
+#include "platform/files/LineStreams.h"
+
+#include <QByteArray>
+#include <QLatin1StringView>
+#include <QString>
+
+#include <cstdint>
+
+namespace DXF_Module {
+
+// One line of a group pair, as read from the file or as set by a reader.
+class DXF_Line {
+public:
+    DXF_Line() = default;
+
+    // The line's bytes, without the line end.
+    void setBytes(QByteArrayView bytes);
+    // A text handed back by a reader (the entity dispatch stores the name returned by an entity
+    // reader here).
+    DXF_Line& operator=(const QString& text);
+
+    QByteArrayView bytes() const { return mBytes; }
+    bool isEmpty() const { return mBytes.isEmpty(); }
+    // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
+    // page that DXF files written on PCs declare.
+    QString text() const;
+    // The whole line compared with a keyword or name, letter case ignored, blanks kept:
+    // "endsec" is "ENDSEC", "ENDSEC " is not.
+    bool is(QLatin1StringView keyword) const;
+    bool is(const QString& name) const;
+    // The number at the start of the line, after blanks; 0 when there is none. A number beyond
+    // the range of a double is an infinity: readers skip values that are not finite.
+    double toDouble() const;
+    // The whole number at the start of the line, after blanks; 0 when there is none; saturated
+    // at the range of int64_t.
+    int64_t toInt() const;
+
+private:
+    QByteArray mBytes;
+};
+
+// The code line of a pair: its integer value is worked out once, when the line is read.
+class DXF_CodeLine : public DXF_Line {
+public:
+    void setBytes(QByteArrayView bytes);
+    DXF_CodeLine& operator=(const QString& text);
+    int64_t toInt() const { return mCode; }
+
+private:
+    int64_t mCode = 0;
+};
+
+// The text input of a DXF file, read one line at a time; CR LF, LF and lone CR end a line.
+class DXF_Stream {
+public:
+    explicit DXF_Stream(const QByteArray& bytes);
+    // Opens the file; throws vk::IOException when it cannot be read.
+    static DXF_Stream openFile(const QString& path);
+
+    DXF_Stream(DXF_Stream&&) noexcept = default;
+    DXF_Stream& operator=(DXF_Stream&&) noexcept = default;
+
+    // The next line's bytes without its line end, valid until the next read; empty at the end.
+    QByteArrayView ReadLineView() { return mLines.ReadLineView(); }
+    // The next line as text, decoded as DXF_Line::text does.
+    QString ReadLine();
+    // True once every line has been read.
+    bool EndOfFile() { return mLines.EndOfFile(); }
+
+private:
+    explicit DXF_Stream(vk::LineReader lines) : mLines(std::move(lines)) { }
+    vk::LineReader mLines;
+};
+
+// The current group pair.
+extern DXF_CodeLine DXF_Code;
+extern DXF_Line DXF_Value;
+
+// Reads the next two lines of the stream into DXF_Code and DXF_Value. Both lines are always
+// read, so the readers stay in step with the pairs of the file.
+void Read_DXF_Pair(DXF_Stream& stream);
+
+} // namespace DXF_Module

@@ -1,0 +1,415 @@
+// HATCH entities. The header, up to the pattern name (group 2), is read here in both places; a
+// "SOLID" hatch is then read here too, any other pattern goes to the converter (DXF_Conversion.h)
+// with the header's pairs as read.
+//
+// A solid hatch becomes one filled polygon per boundary path (islands are polygons of their
+// own, drawn over the outer one). A path is a polyline (vertices, each with an optional bulge,
+// which is drawn as its arc) or a chain of edges: lines and circular arcs are read, an elliptic
+// arc or a spline edge makes its path make nothing (and only its path). Arcs are stepped so that
+// a chord lies about one unit from the arc, between 52 and 314 steps a turn, and always within
+// one turn in the direction of travel.
+//
+// The counts of the file are followed as the file gives them: a path reads the number of
+// vertices or edges its group 93 gives, and after each path the reader looks for the next path
+// (group 93) or the next entity (code 0). Edges are read by position (10, 20, 11, 21 for a line;
+// 10, 20, 40, 50, 51, 73 for an arc).
+//
+// The twins differ where the table of the readers says:
+//               ENTITIES section                          block definition
+// coordinates   x / DXF_Scale * s, -y / DXF_Scale         x, -y (stored as x * s, y)
+// colour        group 62, else the layer's                256 (by block)
+// width         group 370                                 0
+// layer         group 8 of the header                     a group 8 met after the pattern name
+// object        Add_Polygon, then the shape recognition   a polygon of the block, kept as read
+// after an unsupported edge the rest of the path is read pair by pair (drawing) or passed over
+// with the edge type kept current (block).
+// s is the sign of the extrusion direction (group 230): -1 mirrors the hatch's x axis.
+
+#include "dxf/import/DXF_Conversion.h"
+#include "dxf/import/DXF_EntityRules.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <QPointF>
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace DXF_Module {
+
+namespace {
+
+// The header of one HATCH, read up to and including its pattern name.
+struct HatchHeader {
+    QString raw; // every pair read after (0, "HATCH"), lines as read, joined by CR LF
+    DXF_Common_Groups common; // layer, line type, visibility, colour, space, lineweight
+    int64_t extrusion = 1; // group 230
+};
+
+void appendRaw(QString& raw)
+{
+    raw += QString::fromUtf8(DXF_Code.bytes());
+    raw += QLatin1StringView("\r\n");
+    raw += DXF_Value.text();
+}
+
+// Reads the first pair untested (the handle), then pairs up to one with code 0 or 2. With
+// `allGroups` false (in a block) only the extrusion is taken.
+HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups)
+{
+    HatchHeader h;
+    Read_DXF_Pair(stream);
+    appendRaw(h.raw);
+    do {
+        Read_DXF_Pair(stream);
+        h.raw += QLatin1StringView("\r\n");
+        appendRaw(h.raw);
+        const int64_t code = DXF_Code.toInt();
+        if (code == 230) {
+            h.extrusion = DXF_Value.toInt();
+            continue;
+        }
+        if (allGroups)
+            DXF_Take_Common_Group(h.common);
+    } while (DXF_Code.toInt() != 0 && DXF_Code.toInt() != 2 && !stream.EndOfFile());
+    return h;
+}
+
+// The solid fill of one hatch, in one place.
+struct SolidHatch {
+    bool inBlock = false;
+    int64_t blockIndex = -1;
+    int64_t layer = 0;
+    int64_t colour = 7;
+    double width = 0.01;
+    double s = 1; // extrusion sign
+
+    // The path being read, in list coordinates (y negated; in the drawing scaled and mirrored).
+    std::vector<QPointF> points;
+    std::vector<double> bulges; // per vertex of a polyline path, 0 for none or an edge point
+    bool unsupported = false;
+    bool bulged = false; // the polyline path gives a bulge after each vertex (its group 72)
+
+    double x(double v) const { return inBlock ? v : v / DXF_Scale * s; }
+    double y(double v) const { return inBlock ? -v : -v / DXF_Scale; }
+    double length(double v) const { return inBlock ? v : v / DXF_Scale; }
+    // Mirroring x and negating y keep an arc an arc; the turning sense flips once for the
+    // negated y and once more for a mirrored x.
+    double listTurn() const { return inBlock ? -1 : -s; }
+
+    void add(double px, double py, double bulge = 0)
+    {
+        points.emplace_back(px, py);
+        bulges.push_back(bulge);
+    }
+};
+
+// The half step of an arc of radius r: the angle whose chord lies one unit from the arc, kept
+// between 0.01 and 0.06.
+double halfStep(double r)
+{
+    const double c = 1 - 1 / r;
+    if (!(c >= -1 && c <= 1))
+        return 0.06;
+    return std::clamp(std::acos(c), 0.01, 0.06);
+}
+
+// The sweep from a0 to a1 in the direction of travel, within one turn; 0 for equal angles.
+double sweepWithinOneTurn(double a0, double a1)
+{
+    if (a1 == a0)
+        return 0;
+    double sweep = std::fmod(a1 - a0, 2 * std::numbers::pi);
+    if (sweep <= 0)
+        sweep += 2 * std::numbers::pi;
+    return sweep;
+}
+
+void readLineEdge(DXF_Stream& stream, SolidHatch& hatch)
+{
+    double v[4];
+    for (double& value : v) {
+        Read_DXF_Pair(stream);
+        value = DXF_Value.toDouble();
+    }
+    hatch.add(hatch.x(v[0]), hatch.y(v[1]));
+    hatch.add(hatch.x(v[2]), hatch.y(v[3]));
+}
+
+void readArcEdge(DXF_Stream& stream, SolidHatch& hatch)
+{
+    double v[6];
+    for (double& value : v) {
+        Read_DXF_Pair(stream);
+        value = DXF_Value.toDouble();
+    }
+    const double cx = hatch.x(v[0]);
+    const double cy = hatch.y(v[1]);
+    const double r = hatch.length(v[2]);
+    double a0 = v[3] / 180 * std::numbers::pi;
+    double a1 = v[4] / 180 * std::numbers::pi;
+    if (!DXF_All_Finite({ cx, cy, r, a0, a1, v[5] })) {
+        hatch.unsupported = true;
+        return;
+    }
+    double d = 2 * halfStep(r);
+    const double sweep = sweepWithinOneTurn(a0, a1);
+    const auto n = static_cast<int64_t>(sweep / d);
+    if (!(v[5] > 0)) {
+        d = -d;
+        a0 = -a0;
+        a1 = -a1;
+    }
+    const double rx = hatch.inBlock ? r : hatch.s * r;
+    const auto point = [&](double t) { hatch.add(cx + rx * std::cos(t), cy - r * std::sin(t)); };
+    point(a0);
+    for (int64_t k = 1; k <= n; ++k)
+        point(a0 + static_cast<double>(k) * d);
+    point(a1);
+}
+
+// One edge: the pair (72, type) is current.
+void readEdge(DXF_Stream& stream, SolidHatch& hatch)
+{
+    switch (DXF_Value.toInt()) {
+    case 1:
+        readLineEdge(stream, hatch);
+        break;
+    case 2:
+        readArcEdge(stream, hatch);
+        break;
+    case 3: // elliptic arc
+    case 4: // spline
+        hatch.unsupported = true;
+        break;
+    default:
+        break;
+    }
+}
+
+// The points of the arc of a polyline path from p to q whose bulge (in list coordinates) is b,
+// between the two vertices.
+void appendBulgeArc(std::vector<QPointF>& out, const QPointF& p, const QPointF& q, double b)
+{
+    const double dx = q.x() - p.x(), dy = q.y() - p.y();
+    const double chord = std::hypot(dx, dy);
+    if (chord == 0 || !std::isfinite(b))
+        return;
+    const double theta = 4 * std::atan(b);
+    const double k = (1 - b * b) / (4 * b);
+    const QPointF centre((p.x() + q.x()) / 2 - dy * k, (p.y() + q.y()) / 2 + dx * k);
+    const double r = std::hypot(p.x() - centre.x(), p.y() - centre.y());
+    const double a0 = std::atan2(p.y() - centre.y(), p.x() - centre.x());
+    const double step = 2 * halfStep(r) * (theta > 0 ? 1 : -1);
+    const auto n = static_cast<int64_t>(std::abs(theta / step));
+    for (int64_t i = 1; i <= n; ++i) {
+        const double t = a0 + static_cast<double>(i) * step;
+        if (std::abs(t - a0) >= std::abs(theta))
+            break;
+        out.emplace_back(centre.x() + r * std::cos(t), centre.y() + r * std::sin(t));
+    }
+}
+
+// The path's points with its bulged segments drawn as arcs (a polyline path closes on itself).
+std::vector<QPointF> pathOutline(const SolidHatch& hatch)
+{
+    std::vector<QPointF> out;
+    out.reserve(hatch.points.size());
+    const size_t n = hatch.points.size();
+    for (size_t i = 0; i < n; ++i) {
+        out.push_back(hatch.points[i]);
+        if (hatch.bulges[i] != 0)
+            appendBulgeArc(
+                out, hatch.points[i], hatch.points[(i + 1) % n], hatch.bulges[i] * hatch.listTurn());
+    }
+    return out;
+}
+
+void makePathObject(SolidHatch& hatch)
+{
+    const std::vector<QPointF> outline = pathOutline(hatch);
+    for (const QPointF& p : outline)
+        if (!DXF_All_Finite({ p.x(), p.y() }))
+            return;
+    const auto last = static_cast<int64_t>(outline.size()) - 1;
+    if (hatch.inBlock) {
+        auto polygon = DXF_New_Object<Objet_Polygon>();
+        polygon->CLine = 256;
+        polygon->CFond = 256;
+        polygon->isRempli = true;
+        polygon->Ep_Trait = 0;
+        polygon->Ech_Obj = 1.0;
+        polygon->Num_Layer = hatch.layer;
+        polygon->LPointsX.ResizeTo(last);
+        polygon->LPointsY.ResizeTo(last);
+        for (int64_t j = 0; j <= last; ++j) {
+            polygon->LPointsX(j) = outline[j].x() * hatch.s;
+            polygon->LPointsY(j) = -outline[j].y();
+        }
+        DXF_Blocks(hatch.blockIndex)->LObjet.Append(polygon);
+        return;
+    }
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    const int64_t before = drawing.Dim_Liste;
+    drawing.Add_Polygon(outline[0].x(), outline[0].y(), hatch.width, hatch.colour, QString(), hatch.colour,
+        QString(), true, false, false, false, 100, 100);
+    if (drawing.Dim_Liste == before)
+        return;
+    const vk::Ref<Objet_Dessin> polygon = drawing.Liste_Objet(drawing.Dim_Liste);
+    polygon->LPointsX.ResizeTo(last);
+    polygon->LPointsY.ResizeTo(last);
+    for (int64_t j = 1; j <= last; ++j) {
+        polygon->LPointsX(j) = outline[j].x();
+        polygon->LPointsY(j) = outline[j].y();
+    }
+    polygon->Num_Layer = hatch.layer;
+    vk::Ref<Objet_Dessin> shape = Geometrie::Reconnaissance_Forme(polygon, true);
+    shape->Min_Max();
+    drawing.Liste_Objet(drawing.Dim_Liste) = shape;
+}
+
+// Reads pairs up to the next path (93) or entity (code 0); takes the path count (91), the
+// polyline path's bulge flag (72) and, in a block, the layer (8) on the way.
+void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
+{
+    hatch.bulged = false;
+    do {
+        Read_DXF_Pair(stream);
+        switch (DXF_Code.toInt()) {
+        case 91:
+            if (pathCount)
+                *pathCount = DXF_Value.toInt();
+            break;
+        case 72:
+            hatch.bulged = DXF_Value.toInt() != 0;
+            break;
+        case 8:
+            if (hatch.inBlock)
+                hatch.layer = Find_DXF_Layer(DXF_Value.text());
+            break;
+        default:
+            break;
+        }
+    } while (DXF_Code.toInt() != 0 && DXF_Code.toInt() != 93 && !stream.EndOfFile());
+}
+
+// One path whose pair (93, count) is current: its passes, then its object.
+void readPath(DXF_Stream& stream, SolidHatch& hatch)
+{
+    const int64_t passes = DXF_Value.toInt();
+    for (int64_t j = 1; j <= passes; ++j) {
+        if (!hatch.inBlock || DXF_Code.toInt() != 72)
+            Read_DXF_Pair(stream);
+        const int64_t code = DXF_Code.toInt();
+        if (code == 72) {
+            const int64_t type = DXF_Value.toInt();
+            readEdge(stream, hatch);
+            // In a block the rest of the passes would dispatch the same pair again, reading
+            // nothing: however large the file says the count is, they add nothing more.
+            if (hatch.inBlock && type != 1 && type != 2)
+                break;
+        } else if (code == 10) {
+            const double px = hatch.x(DXF_Value.toDouble());
+            Read_DXF_Pair(stream);
+            const double py = hatch.y(DXF_Value.toDouble());
+            double bulge = 0;
+            if (hatch.bulged) {
+                Read_DXF_Pair(stream);
+                if (DXF_Code.toInt() == 42)
+                    bulge = DXF_Value.toDouble();
+            }
+            hatch.add(px, py, bulge);
+        }
+        if (stream.EndOfFile())
+            break;
+    }
+    if (hatch.points.size() >= 3 && !hatch.unsupported)
+        makePathObject(hatch);
+    hatch.points.clear();
+    hatch.bulges.clear();
+    // The pair after the path's edges (its count of source boundary objects).
+    Read_DXF_Pair(stream);
+    hatch.unsupported = false;
+}
+
+// The paths of a solid hatch whose pattern name is current.
+void readSolidPaths(DXF_Stream& stream, SolidHatch& hatch)
+{
+    int64_t pathCount = 0;
+    seekPath(stream, hatch, &pathCount);
+    for (;;) {
+        if (DXF_Code.toInt() == 93)
+            readPath(stream, hatch);
+        --pathCount;
+        if (pathCount <= 0 || stream.EndOfFile())
+            return;
+        seekPath(stream, hatch, nullptr);
+    }
+}
+
+// The rest of the entity after what a reader used of it (seed points, pattern data ...).
+void passOverRest(DXF_Stream& stream)
+{
+    while (DXF_Code.toInt() != 0 && !stream.EndOfFile())
+        Read_DXF_Pair(stream);
+}
+
+} // namespace
+
+QString Read_DXF_Hatch(DXF_Stream& stream)
+{
+    try {
+        Fl_DXF_Visible = true;
+        const HatchHeader h = readHatchHeader(stream, true);
+        const DXF_Common_Groups& g = h.common;
+        const bool accepted
+            = DXF_Space_Is_Read(g.paperSpace) && DXF_Code.toInt() == 2 && Fl_DXF_Visible && g.layer >= 0;
+        if (accepted && Fl_DXF_Hatches) {
+            if (!DXF_Value.is(QLatin1StringView("SOLID")))
+                return Read_DXF_HatchHatch(stream, g.layer, h.raw, g.lineType, g.width);
+            try {
+                SolidHatch hatch;
+                hatch.layer = g.layer;
+                hatch.colour = g.colourGiven ? g.colour : DXF_Layer_Colour(g.layer);
+                hatch.width = g.width;
+                hatch.s = static_cast<double>(h.extrusion);
+                readSolidPaths(stream, hatch);
+            }
+            VK_CATCH("DXF_Module:Read_DXF_HatchSolid", QString())
+        }
+        passOverRest(stream);
+        return DXF_Value.text();
+    }
+    VK_CATCH("DXF_Module:Read_DXF_Hatch", QString())
+}
+
+void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
+{
+    const HatchHeader h = readHatchHeader(stream, false);
+    if (Fl_DXF_Hatches && !DXF_Value.is(QLatin1StringView("SOLID"))) {
+        Read_DXF_Block_HatchHatch(stream, blockIndex, h.raw);
+        return;
+    }
+    if (Fl_DXF_Hatches) {
+        try {
+            SolidHatch hatch;
+            hatch.inBlock = true;
+            hatch.blockIndex = blockIndex;
+            hatch.layer = -1;
+            hatch.s = static_cast<double>(h.extrusion);
+            readSolidPaths(stream, hatch);
+        }
+        VK_CATCH("DXF_Module:Read_DXF_Block_HatchSolid")
+    }
+    passOverRest(stream);
+}
+
+} // namespace DXF_Module

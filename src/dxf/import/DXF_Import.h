@@ -1,0 +1,62 @@
+#pragma once
+
+// The DXF import from the user's command to the shown drawing. Do_Open_DWg_DXF_File is the one
+// entry: a DWG file first becomes a DXF file through the converter program; Do_Open_DXF_File then
+// makes a hidden drawing window, has the extents read and the options chosen (Pre_Read_DXF_File
+// with the options window), reads the file (Read_DXF_File with the header, table, block and
+// entity readers), reads the external references into the same drawing when asked, finishes the
+// drawing (End_Read_DXF_File: UCS turn, objects out of the page, shift next to the origin, size,
+// layer order, empty layers, groups) and shows it with empty undo stacks.
+//
+// An import that the user stops with Escape while the file is read leaves no drawing: the window
+// goes with everything read so far.
+
+#include "dxf/import/DXF_GroupPair.h"
+#include "platform/files/FileRef.h"
+
+#include <QString>
+
+namespace DXF_Module {
+
+// The entry of File > Open, of a dropped file and of the clipboard's DXF text: `extension` is the
+// last four characters of the name as the caller took them (".dxf", ".DWG" ...).
+void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension);
+// Converts a DWG file into a DXF file in a private folder of the converter's run; nil after a
+// failure, which it has reported. The file stays until Forget_Converted_DXF.
+vk::FileRef Do_Open_DWg_File(const vk::FileRef& file);
+// Removes the DXF file that the last conversion made, with its private folder.
+void Forget_Converted_DXF();
+
+// The import of DXF_File into a new drawing; `opened` is the file the user chose (its folder is
+// where external references are looked for).
+void Do_Open_DXF_File(const vk::FileRef& opened);
+
+// Reads $EXTMIN and $EXTMAX from the head of DXF_File, shows the options window and sets the
+// scales, the extents (in drawing units) and the option flags. False when the file cannot be
+// read; nothing is shown or changed then.
+bool Pre_Read_DXF_File();
+
+// The last step of an import, once every file is read.
+void End_Read_DXF_File();
+// Lets go of the block definitions, styles, line types, layer line types and external references
+// that the readers kept, as the end of an import does.
+void Empty_DXF_Lists();
+// A message box with one button, which the import waits for.
+void DXF_Message(const QString& text);
+
+// The header and the tables; each is called with the pair naming its section or table current
+// and returns with the pair that ended it ("ENDSEC", "ENDTAB") current, or at the end of the file.
+void Read_DXF_Header(DXF_Stream& stream);
+void Read_DXF_LType(DXF_Stream& stream);
+void Read_DXF_Layer(DXF_Stream& stream);
+void Read_DXF_DimStyle(DXF_Stream& stream);
+
+// The turn of the file's user coordinate system whose x axis points along (x, y), in radians from
+// -pi/2 up to 3pi/2; not a number for (0, 0).
+double DXF_UCS_Angle(double x, double y);
+
+// Set when the user pressed Escape while a file was read: the reading stopped there, and the
+// import leaves no drawing. Cleared when an import starts.
+extern bool Fl_DXF_Cancelled;
+
+} // namespace DXF_Module

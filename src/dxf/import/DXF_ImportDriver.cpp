@@ -1,0 +1,201 @@
+// The order of a whole DXF import: a hidden drawing window, the extents and the options, the
+// reading of the file, its external references read into the same drawing, the finishing step,
+// the polygons rid of repeated points, the active layer, and the drawing shown with empty undo
+// stacks, marked as changed.
+//
+// What the user does not get is a drawing that is not what the file holds: a file that cannot be
+// read is reported and its window goes; a reading stopped with Escape leaves no window and
+// nothing half imported. After an error of the import itself (reported already), the drawing is
+// shown as far as it was read, never left hidden.
+
+#include "dxf/import/DXFReading.h"
+#include "dxf/import/DXF_Import.h"
+#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+
+#include "app/Vorkanda.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/Ui.h"
+
+#include <QCursor>
+
+#include <cmath>
+
+namespace DXF_Module {
+
+namespace {
+
+// The drawing's name: the file's without ".dxf"; the clipboard's DXF text, written to a file of a
+// unique name, gives the drawing the name of that file's kind.
+QString Nom_Dessin(const vk::FileRef& file)
+{
+    QString name = file.Name();
+    if (name.startsWith(QLatin1String("TempClipBoardFile")))
+        return QStringLiteral("TempClipBoardFile");
+    if (name.endsWith(QLatin1String(".dxf"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+// The file of an external reference stored as `path` (parts separated by "\"), looked for from
+// the folder of the opened drawing; asked for when it is not there. Nil when the user gives none.
+vk::FileRef Fichier_Reference(const QString& path, const vk::FileRef& opened)
+{
+    const vk::FileRef folder = opened.Parent();
+    const QStringList parts = path.split(QLatin1Char('\\'));
+    vk::FileRef found;
+    if (parts.size() > 1) {
+        found = folder;
+        for (const QString& part : parts) {
+            if (!found.Exists())
+                break;
+            if (part == QLatin1String(".."))
+                found = found.Parent();
+            else if (part != QLatin1String("."))
+                found = found.Child(part);
+        }
+        if (!found.Exists())
+            found = folder.Child(parts.last());
+    } else {
+        found = folder.Child(path);
+    }
+    if (found.Exists() && !found.IsFolder())
+        return found;
+    Module1::Fl_PaletteFocus = false;
+    const QString chosen = vk::ui().openFile(Translation::dc_Open() + QLatin1Char(' ') + path,
+        folder.NativePath(), { vk::FileFilter { QStringLiteral("DWG"), { QStringLiteral("dwg") } } });
+    Module1::Fl_PaletteFocus = true;
+    return chosen.isEmpty() ? vk::FileRef() : vk::FileRef(chosen);
+}
+
+void Lit_References(const vk::FileRef& opened)
+{
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    const double scale = DXF_Scale;
+    // References that a reference's file adds to the list are not read.
+    const vk::Array<std::shared_ptr<X_Ref>> references = DXF_XRefs.Clone();
+    for (int64_t j = 0; j <= references.LastIndex() && !Fl_DXF_Cancelled; ++j) {
+        const X_Ref& reference = *references(j);
+        const vk::FileRef file = Fichier_Reference(reference.PathName, opened);
+        if (!file.isValid())
+            continue;
+        DXF_File = Do_Open_DWg_File(file);
+        if (!DXF_File.isValid())
+            continue;
+        DXF_Scale
+            = reference.xscale != 0 && std::isfinite(reference.xscale) ? scale / reference.xscale : scale;
+        const int64_t before = drawing.Dim_Liste;
+        Fl_DXF_InXRef = true;
+        DXF_XRefName = reference.Name;
+        Read_DXF_File();
+        Forget_Converted_DXF();
+        if (reference.dx != 0 || reference.dy != 0)
+            for (int64_t i = before + 1; i <= drawing.Dim_Liste; ++i)
+                drawing.Liste_Objet(i)->Deplace(reference.dx, -reference.dy);
+    }
+    DXF_Scale = scale;
+}
+
+void Choisit_Calque_Actif(WDessin& drawing)
+{
+    const int64_t last = drawing.Tab_Layers.LastIndex();
+    int64_t chosen = -1;
+    for (int64_t i = 1; i <= last && chosen < 0; ++i)
+        if (drawing.Tab_Layers(i)->Fl_Actif)
+            chosen = i;
+    for (int64_t i = 1; i <= last && chosen < 0; ++i)
+        if (drawing.Tab_Layers(i)->Fl_Visible)
+            chosen = i;
+    if (chosen < 0)
+        chosen = 0;
+    for (int64_t i = 0; i <= last; ++i)
+        drawing.Tab_Layers(i)->Fl_Actif = i == chosen;
+    drawing.Tab_Layers(chosen)->Fl_Visible = true;
+    drawing.Actif_Layer = chosen;
+}
+
+// What the readers kept of a file that the import gives up.
+void Oublie_Lecture()
+{
+    if (DXFReading::Existe())
+        DXFReading::Instance().Close();
+    Empty_DXF_Lists();
+    DXF_Take_Problems();
+}
+
+void Montre(WDessin& drawing)
+{
+    drawing.Reset_UndoData();
+    drawing.Set_Fichiermodifie(true);
+    drawing.WP_Coef_Zoom = -1;
+    drawing.UpdateWPictAndRedraw();
+    Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+    Module1::Montre_Fenetre_Dessin(drawing);
+    drawing.setFocus();
+}
+
+} // namespace
+
+void Do_Open_DXF_File(const vk::FileRef& opened)
+{
+    const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
+    vk::Ref<WDessin> window;
+    try {
+        window = App().Service.New_Dessin(false, true);
+        if (!window)
+            return;
+        Module1::Dernier_Dessin = window;
+        WDessin& drawing = *window;
+        drawing.WName = Nom_Dessin(DXF_File);
+        drawing.setWindowTitle(drawing.WName);
+        if (MWindows* entry = MWindows::Entree(drawing))
+            entry->setText(drawing.WName);
+
+        Fl_DXF_InXRef = false;
+        Fl_DXF_Cancelled = false;
+        DXF_Take_Problems();
+        if (!Pre_Read_DXF_File()) {
+            const vk::IOException failure(
+                QStringLiteral("The file \"%1\" could not be read.").arg(DXF_File.NativePath()));
+            vk::reportError(&failure, QStringLiteral("DXF_Module:Do_Open_DXF_File"));
+            Module1::Dernier_Dessin = previous;
+            Module1::Abandonne_Fenetre_Dessin(window, previous);
+            return;
+        }
+        Read_DXF_File();
+        if (Fl_DXF_FromDWG)
+            Forget_Converted_DXF();
+        if (Fl_DXF_ReadXRefs && !Fl_DXF_Cancelled)
+            Lit_References(opened);
+        if (Fl_DXF_Cancelled) {
+            Oublie_Lecture();
+            Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+            Module1::Dernier_Dessin = previous;
+            Module1::Abandonne_Fenetre_Dessin(window, previous);
+            return;
+        }
+        End_Read_DXF_File();
+        for (int64_t i = drawing.Dim_Liste; i >= 1; --i)
+            if (auto* polygon = dynamic_cast<Objet_BasePolygon*>(drawing.Liste_Objet(i).get()))
+                polygon->Test_Points();
+        Choisit_Calque_Actif(drawing);
+        Montre(drawing);
+    } catch (const vk::RuntimeException& e) {
+        vk::reportError(&e, QStringLiteral("DXF_Module:Do_Open_DXF_File"));
+        if (DXFReading::Existe())
+            DXFReading::Instance().Close();
+        if (window && !window->isVisible())
+            Montre(*window);
+    }
+}
+
+} // namespace DXF_Module

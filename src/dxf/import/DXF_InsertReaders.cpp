@@ -1,0 +1,198 @@
+// The two INSERT readers. An INSERT of the ENTITIES section places its block at once, as one new
+// group of the drawing; an INSERT inside a block definition leaves a placeholder, a text of the
+// block whose font is "Insert_DXFBlock", which the placement of the enclosing block expands.
+//
+// Values are kept as the file gives them (not scaled, y not negated): the placement converts
+// them. A coordinate, scale or angle that is not a finite number is skipped, the group keeping its
+// default, and told once among the import's problems.
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_BlockIndex.h"
+#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/layers/Layer.h"
+#include "model/texts/Objet_String.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace DXF_Module {
+
+namespace {
+
+void readNumber(double& target)
+{
+    const double v = DXF_Value.toDouble();
+    if (std::isfinite(v))
+        target = v;
+    else
+        DXF_Note_Problem(QStringLiteral("A value that is not a finite number was skipped."));
+}
+
+// The groups that both readers keep, as the file gives them.
+struct InsertGroups {
+    QString name;
+    double x = 0, y = 0;
+    double sx = 1, sy = 1;
+    double angle = 0; // negated: the drawing's sense
+    int64_t colour = -1; // through Color_From_DXF; -1 without group 62
+    // The ENTITIES reader only.
+    int64_t layer = 0;
+    bool paperSpace = false;
+    double columnSpacing = 0, rowSpacing = 0;
+    int64_t columns = 1, rows = 1;
+    double extrusion = 1;
+    double width = 0;
+
+    // Reads the pairs up to the next code 0 or the end of the file.
+    void read(DXF_Stream& stream, bool entity)
+    {
+        Fl_DXF_Visible = true;
+        do {
+            Read_DXF_Pair(stream);
+            switch (DXF_Code.toInt()) {
+            case 2:
+                name = DXF_Value.text();
+                break;
+            case 10:
+                readNumber(x);
+                break;
+            case 20:
+                readNumber(y);
+                break;
+            case 41:
+                readNumber(sx);
+                break;
+            case 42:
+                readNumber(sy);
+                break;
+            case 50:
+                readNumber(angle);
+                angle = -angle;
+                break;
+            case 60:
+                if (DXF_Value.toInt() == 1)
+                    Fl_DXF_Visible = false;
+                break;
+            case 62:
+                colour = Color_From_DXF(DXF_Value.toInt());
+                break;
+            default:
+                if (entity)
+                    readEntityGroup();
+                break;
+            }
+        } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+    }
+
+    void readEntityGroup()
+    {
+        switch (DXF_Code.toInt()) {
+        case 8:
+            layer = Find_DXF_Layer(DXF_Value.text());
+            break;
+        case 44:
+            readNumber(columnSpacing);
+            break;
+        case 45:
+            readNumber(rowSpacing);
+            break;
+        case 67:
+            if (DXF_Value.toInt() == 1)
+                paperSpace = true;
+            break;
+        case 70:
+            columns = DXF_Value.toInt();
+            break;
+        case 71:
+            rows = DXF_Value.toInt();
+            break;
+        // Only the sign of the extrusion's z counts: -1 mirrors the insertion x.
+        case 230:
+            extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
+            break;
+        case 370:
+            width = DXF_Entity::lineweight(DXF_Value.toDouble());
+            break;
+        default:
+            break;
+        }
+    }
+};
+
+// The placement of an external reference is the one of its first INSERT: the file is read once,
+// at one place, and later INSERTs of it leave that place alone.
+void recordXRef(const InsertGroups& g)
+{
+    const int64_t i = DXF_Find_XRef(g.name);
+    if (i < 0)
+        return;
+    const std::shared_ptr<X_Ref> xref = DXF_XRefs(i);
+    static std::vector<std::weak_ptr<X_Ref>> placed;
+    std::erase_if(placed, [](const std::weak_ptr<X_Ref>& p) { return p.expired(); });
+    for (const std::weak_ptr<X_Ref>& p : placed) {
+        if (p.lock() == xref)
+            return;
+    }
+    placed.push_back(xref);
+    // A scale of 0 would divide the import's scale by 0 when the file is read.
+    if (g.sx != 0)
+        xref->xscale *= g.sx;
+    if (g.sy != 0)
+        xref->yscale *= g.sy;
+    xref->dx += g.x / DXF_Scale;
+    xref->dy += g.y / DXF_Scale;
+    xref->Nb_Layer = g.layer;
+}
+
+} // namespace
+
+QString Read_DXF_Insert(DXF_Stream& stream)
+{
+    try {
+        InsertGroups g;
+        g.read(stream, true);
+        recordXRef(g);
+        const bool space = g.paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
+        if (space && Fl_DXF_Visible && g.layer >= 0) {
+            WDessin& w = *Module1::Dernier_Dessin;
+            // A colour of its own forces itself on the block's objects (negative); otherwise the
+            // layer's colour stands for the objects that take the insert's.
+            const int64_t colour = g.colour >= 0 ? -g.colour : w.Tab_Layers(g.layer)->Couleur;
+            w.Nb_groupe += 1;
+            Read_DXF_Block2(g.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing, g.rows,
+                g.rowSpacing, g.angle, g.layer, colour, g.width, true);
+        }
+        return DXF_Value.text();
+    }
+    VK_CATCH("DXF_Module:Read_DXF_Insert", QString())
+}
+
+void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
+{
+    try {
+        InsertGroups g;
+        g.read(stream, false);
+        if (!Fl_DXF_Visible)
+            return;
+        auto placeholder = std::make_shared<Objet_String>();
+        placeholder->Constructor(nullptr);
+        placeholder->Texte = g.name;
+        placeholder->mFont = QStringLiteral("Insert_DXFBlock");
+        placeholder->CLine = g.colour;
+        placeholder->CFond = 0;
+        placeholder->LPointsX(0) = g.x;
+        placeholder->LPointsY(0) = g.y;
+        placeholder->LPointsX(1) = g.sx;
+        placeholder->LPointsY(1) = g.sy;
+        placeholder->angle = g.angle;
+        DXF_Blocks(blockIndex)->LObjet.Append(placeholder);
+    }
+    VK_CATCH("DXF_Module:Read_DXF_Block_Insert")
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,82 @@
+// LWPOLYLINE entities, in the ENTITIES section and in block definitions: a list of vertices
+// (group 10 then 20 each; a group 42 after them gives the bulge of the segment that starts
+// there) and a closed flag (group 70, odd). A closed polyline gets a copy of its first vertex at
+// the end, so that its closing segment, with the bulge of the last vertex, is cut like the
+// others. The polyline's own widths (40, 41, 43) are not read: the lineweight gives the width.
+//
+// A bulge before the first vertex has no vertex to belong to and is passed over; a closed
+// polyline without vertices makes nothing; a vertex whose coordinates are not numbers is left
+// out. None of these ends the section.
+
+#include "dxf/import/DXF_PolylinePieces.h"
+#include "dxf/import/DXF_Readers.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <cmath>
+
+namespace DXF_Module {
+
+namespace {
+
+void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
+{
+    DXF_Entity e(target, DXF_Groups(target, Group_LineType | Group_Extrusion));
+    std::vector<DXF_Vertex> vertices;
+    double currentX = 0;
+    bool closed = false;
+    bool lastLeftOut = false; // the last vertex read was left out: its bulge goes with it
+    bool tooMany = false;
+    DXF_Read_Groups(stream, e, [&](int64_t code) {
+        switch (code) {
+        case 10:
+            currentX = e.xOf(DXF_Value.toDouble());
+            return true;
+        case 20: {
+            const double y = e.yOf(DXF_Value.toDouble());
+            lastLeftOut
+                = !std::isfinite(currentX) || !std::isfinite(y) || vertices.size() >= DXF_Max_Vertices;
+            if (!lastLeftOut)
+                vertices.push_back({ currentX, y, 0 });
+            else if (vertices.size() >= DXF_Max_Vertices)
+                tooMany = true;
+            else
+                DXF_Note_Not_Finite();
+            return true;
+        }
+        case 42:
+            if (!vertices.empty() && !lastLeftOut) {
+                const double b = DXF_Value.toDouble();
+                vertices.back().bulge = std::isfinite(b) ? b : 0;
+            }
+            return true;
+        case 70:
+            closed = DXF_Value.toInt() % 2 != 0;
+            return true;
+        default:
+            return false;
+        }
+    });
+    if (tooMany)
+        DXF_Note_Too_Many_Vertices();
+    if (closed && !vertices.empty())
+        vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
+    if (!e.accept())
+        return;
+    DXF_Make_Pieces(e, vertices, DXF_PieceStyle {});
+}
+
+} // namespace
+
+QString Read_DXF_LWPolyline(DXF_Stream& stream)
+{
+    readLWPolyline(stream, DXF_Target::drawing());
+    return DXF_Value.text();
+}
+
+void Read_DXF_Block_LWPolyline(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin("DXF_Module:Read_DXF_Block_LWPolyline",
+        [&] { readLWPolyline(stream, DXF_Target::inBlock(blockIndex)); });
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,197 @@
+// The LAYER table: each named DXF layer becomes a layer of the target drawing, in front of the
+// layers already there, so that the layers end in the reverse order of the file (the first DXF
+// layer last); DXF_LayerLTypeNames follows the same order, element i for layer i. A drawing whose
+// one layer still bears its first name gives that layer to the first entry.
+//
+// The entries are gathered first and the layers made in one go at the end of the table, with one
+// sort of the object list, where making them one by one in front of the others would move every
+// layer and sort the list again for each entry. A name the drawing already has (letter case
+// ignored; while an external reference is read, also its name with the reference's prefix) makes
+// nothing. At the end of the table a hidden layer 0 hands the active state to the first visible
+// layer from 1 on, or is made visible and active itself when every layer is hidden.
+
+#include "dxf/import/DXF_Import.h"
+#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <QSet>
+
+#include <vector>
+
+namespace DXF_Module {
+
+namespace {
+
+// The name of an entry that has none yet.
+const QString& Sans_Nom()
+{
+    static const QString marker = QStringLiteral("QZmauvaisnomdecalqueQZ");
+    return marker;
+}
+
+struct Entree_Calque {
+    QString name = Sans_Nom();
+    QString lineType;
+    int64_t colour = 0;
+    int64_t flags = 0;
+};
+
+// Keeps of the flags 1 (frozen) and 2 (frozen in new viewports): drops 64 (referenced), 32 and
+// 16 (external reference) and 4 (locked).
+int64_t Reduit_Drapeaux(int64_t flags)
+{
+    for (const int64_t bit : { 64, 32, 16, 4 })
+        if (flags > bit - 1)
+            flags -= bit;
+    return flags;
+}
+
+// Makes the layers of the gathered entries in the target drawing.
+void Cree_Calques(const std::vector<Entree_Calque>& entries)
+{
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    QSet<QString> known;
+    for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
+        known.insert(drawing.Tab_Layers(i)->NameLayer.toCaseFolded());
+    const QString prefix = DXF_XRefName + QLatin1Char('|');
+
+    bool reuseFirst = drawing.Tab_Layers.LastIndex() == 0
+        && drawing.Tab_Layers(0)->NameLayer == Translation::dc_Layer() + QLatin1Char('0');
+    std::vector<std::shared_ptr<Layer>> made; // in file order, the reused layer excepted
+    std::vector<QString> lineTypes; // of every layer given a name, in file order
+    for (const Entree_Calque& entry : entries) {
+        if (entry.name == Sans_Nom() || known.contains(entry.name.toCaseFolded())
+            || (Fl_DXF_InXRef && known.contains(QString(prefix + entry.name).toCaseFolded())))
+            continue;
+        // The layers of an external reference bear its name in front of their own, as the
+        // entities of the reference look their layers up.
+        const QString name = Fl_DXF_InXRef ? prefix + entry.name : entry.name;
+        std::shared_ptr<Layer> layer;
+        if (reuseFirst) {
+            layer = drawing.Tab_Layers(0);
+            known.remove(layer->NameLayer.toCaseFolded());
+            reuseFirst = false;
+        } else {
+            layer = std::make_shared<Layer>();
+            layer->Init(drawing.w_Data_Prefs->echelle, name);
+            // A new layer takes the file's colour (a negative one only marks the layer off), so
+            // that the entities drawn in their layer's colour keep it.
+            if (entry.colour != 0)
+                layer->Couleur = Color_From_DXF(entry.colour < 0 ? -entry.colour : entry.colour);
+            made.push_back(layer);
+        }
+        layer->NameLayer = name;
+        layer->Scale = DXF_LayerScale;
+        if (entry.colour < 0 || Reduit_Drapeaux(entry.flags) == 1)
+            layer->Fl_Visible = false;
+        layer->Fl_Color = false;
+        known.insert(entry.name.toCaseFolded());
+        known.insert(name.toCaseFolded());
+        lineTypes.push_back(entry.lineType);
+    }
+    if (lineTypes.empty())
+        return;
+
+    vk::Array<std::shared_ptr<Layer>> layers;
+    for (auto it = made.rbegin(); it != made.rend(); ++it)
+        layers.Append(*it);
+    for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
+        layers.Append(drawing.Tab_Layers(i));
+    vk::Array<QString> names;
+    for (auto it = lineTypes.rbegin(); it != lineTypes.rend(); ++it)
+        names.Append(*it);
+    for (int64_t i = 0; i <= DXF_LayerLTypeNames.LastIndex(); ++i)
+        names.Append(DXF_LayerLTypeNames(i));
+
+    // The layers take the places of the old ones in the same list, which the drawing's holders
+    // of Tab_Layers see.
+    drawing.Tab_Layers.ResizeTo(layers.LastIndex());
+    for (int64_t i = 0; i <= layers.LastIndex(); ++i)
+        drawing.Tab_Layers(i) = layers(i);
+    DXF_LayerLTypeNames.ResizeTo(names.LastIndex());
+    for (int64_t i = 0; i <= names.LastIndex(); ++i)
+        DXF_LayerLTypeNames(i) = names(i);
+    if (!made.empty())
+        drawing.Ordonne_Liste();
+    Forget_DXF_Indexes();
+}
+
+void Choisit_Calque_Actif()
+{
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    Layer& first = *drawing.Tab_Layers(0);
+    if (first.Fl_Visible)
+        return;
+    first.Fl_Actif = false;
+    for (int64_t i = 1; i <= drawing.Tab_Layers.LastIndex(); ++i) {
+        if (drawing.Tab_Layers(i)->Fl_Visible) {
+            drawing.Tab_Layers(i)->Fl_Actif = true;
+            drawing.Actif_Layer = i;
+            return;
+        }
+    }
+    first.Fl_Actif = true;
+    first.Fl_Visible = true;
+    drawing.Actif_Layer = 0;
+}
+
+} // namespace
+
+void Read_DXF_Layer(DXF_Stream& stream)
+{
+    std::vector<Entree_Calque> entries;
+    try {
+        const QLatin1StringView kind("LAYER");
+        bool takeNewPair = true;
+        for (;;) {
+            if (takeNewPair)
+                Read_DXF_Pair(stream);
+            takeNewPair = true;
+            if (DXF_Code.toInt() == 0 && DXF_Value.is(kind)) {
+                Entree_Calque& entry = entries.emplace_back();
+                do {
+                    Read_DXF_Pair(stream);
+                    switch (DXF_Code.toInt()) {
+                    case 2:
+                        entry.name = DXF_Value.text();
+                        break;
+                    case 6:
+                        entry.lineType = DXF_Value.text();
+                        break;
+                    case 62:
+                        entry.colour = DXF_Value.toInt();
+                        break;
+                    case 70:
+                        entry.flags = DXF_Value.toInt();
+                        break;
+                    default:
+                        break;
+                    }
+                } while (
+                    !DXF_Value.is(QLatin1StringView("ENDTAB")) && !DXF_Value.is(kind) && !stream.EndOfFile());
+                takeNewPair = false;
+            }
+            if (DXF_Value.is(QLatin1StringView("ENDTAB")) || stream.EndOfFile())
+                break;
+        }
+        Cree_Calques(entries);
+        Choisit_Calque_Actif();
+    } catch (const vk::RuntimeException& e) {
+        // The layers read before the fault are made; the active layer is left as it was.
+        vk::reportError(&e, QStringLiteral("DXF_Module:Read_DXF_Layer"));
+        try {
+            Cree_Calques(entries);
+        }
+        VK_CATCH("DXF_Module:Read_DXF_Layer")
+    }
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,153 @@
+// The lookups of the common groups of every DXF entity (colour 62, layer 8) and of the line types
+// and dimension styles that entities name. A file of 100,000 entities on 10,000 layers would spend
+// seconds in walks over the layers; here each name costs one hash lookup of its case-folded form,
+// and a run of entities on the same layer (the usual case) not even that.
+
+#include "dxf/import/DXF_Lookups.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/layers/Layer.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+namespace DXF_Module {
+
+int64_t Color_From_DXF(int64_t n)
+{
+    // 0 is BYBLOCK, below 0 a layer switched off, 256 BYLAYER: all draw in the default colour.
+    if (n <= 0 || n >= 256)
+        return 7;
+    return n >= 253 ? n - 2 : n;
+}
+
+namespace {
+
+// Folded name -> first index, for one list as it stood when the index was built.
+struct NameIndex {
+    const void* owner = nullptr;
+    int64_t bound = -2;
+    int64_t count = -1;
+    QHash<QString, int64_t> first;
+    // The name looked up last and its answer.
+    QString lastName;
+    int64_t lastIndex = -1;
+    bool hasLast = false;
+
+    bool builtFor(const void* o, int64_t b, int64_t c) const
+    {
+        return owner == o && bound == b && count == c;
+    }
+    void reset(const void* o, int64_t b, int64_t c)
+    {
+        owner = o;
+        bound = b;
+        count = c;
+        first.clear();
+        hasLast = false;
+    }
+    void add(const QString& name, int64_t index)
+    {
+        const QString key = name.toCaseFolded();
+        if (!first.contains(key))
+            first.insert(key, index);
+    }
+    int64_t find(const QString& key) const { return first.value(key.toCaseFolded(), -1); }
+};
+
+NameIndex& layerIndex()
+{
+    static NameIndex index;
+    return index;
+}
+
+NameIndex& lineTypeIndex()
+{
+    static NameIndex index;
+    return index;
+}
+
+NameIndex& dimStyleIndex()
+{
+    static NameIndex index;
+    return index;
+}
+
+void buildLayerIndex(NameIndex& index, const WDessin& drawing, int64_t bound)
+{
+    index.reset(&drawing, bound, drawing.Tab_Layers.Count());
+    index.first.reserve(bound + 1);
+    for (int64_t i = 0; i <= bound; ++i)
+        index.add(drawing.Tab_Layers(i)->NameLayer, i);
+}
+
+} // namespace
+
+int64_t Find_DXF_Layer(const QString& name)
+{
+    // Layer "0" is the drawing's first layer, also in an external reference.
+    if (name == QLatin1String("0"))
+        return 0;
+    const WDessin& drawing = *Module1::Dernier_Dessin;
+    const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
+    NameIndex& index = layerIndex();
+    const QString key = Fl_DXF_InXRef ? DXF_XRefName + QLatin1Char('|') + name : name;
+    if (!index.builtFor(&drawing, bound, drawing.Tab_Layers.Count()))
+        buildLayerIndex(index, drawing, bound);
+    else if (index.hasLast && index.lastName == key)
+        return index.lastIndex;
+    int64_t found = index.find(key);
+    // A layer renamed since the index was built is found again by a new index.
+    if (found >= 0 && drawing.Tab_Layers(found)->NameLayer.compare(key, Qt::CaseInsensitive) != 0) {
+        buildLayerIndex(index, drawing, bound);
+        found = index.find(key);
+    }
+    index.lastName = key;
+    index.lastIndex = found;
+    index.hasLast = true;
+    return found;
+}
+
+int64_t Find_DXF_LType(const QString& name)
+{
+    const int64_t bound = std::min(DXF_NbLTypes, DXF_LTypeNames.LastIndex());
+    if (bound < 0)
+        return -1;
+    NameIndex& index = lineTypeIndex();
+    if (!index.builtFor(&DXF_LTypeNames, bound, DXF_LTypeNames.Count())) {
+        index.reset(&DXF_LTypeNames, bound, DXF_LTypeNames.Count());
+        for (int64_t i = 0; i <= bound; ++i)
+            index.add(DXF_LTypeNames(i), i);
+    } else if (index.hasLast && index.lastName == name) {
+        return index.lastIndex;
+    }
+    index.lastName = name;
+    index.lastIndex = index.find(name);
+    index.hasLast = true;
+    return index.lastIndex;
+}
+
+std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name)
+{
+    NameIndex& index = dimStyleIndex();
+    const int64_t last = DXF_DimStyles.LastIndex();
+    if (!index.builtFor(&DXF_DimStyles, last, DXF_DimStyles.Count())) {
+        index.reset(&DXF_DimStyles, last, DXF_DimStyles.Count());
+        for (int64_t i = 0; i <= last; ++i)
+            index.add(DXF_DimStyles(i)->Name, i);
+    }
+    const int64_t found = index.find(name);
+    return found < 0 ? nullptr : DXF_DimStyles(found);
+}
+
+void Forget_DXF_Indexes()
+{
+    for (NameIndex* index : { &layerIndex(), &lineTypeIndex(), &dimStyleIndex() })
+        index->reset(nullptr, -2, -1);
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,95 @@
+// The entry of a DXF or DWG file into the program, and the conversion of a DWG file.
+//
+// The converter is the program that the converter setting names, else the one beside the
+// executable (never one found by a relative name in whatever folder the program started from).
+// It runs from where it lies, with an argument list, in a private folder of its own run, within
+// a time-out, and its result is taken only when it exited well and left a file that begins as a
+// DXF file does; otherwise the user reads what went wrong and no drawing is made. The converted
+// file lives in that private folder until the import has read it: the user's own files are never
+// renamed, moved or deleted.
+
+#include "dxf/import/DXF_Import.h"
+#include "dxf/import/DXF_ReaderState.h"
+
+#include "app/Vorkanda.h"
+#include "app/translation/Translation.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/document/DialogRead.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/process/FileConverter.h"
+#include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+
+#include <memory>
+
+namespace DXF_Module {
+
+namespace {
+
+// The run of the last conversion, whose private folder holds the converted file.
+std::unique_ptr<vk::ProcessRunner>& Conversion()
+{
+    static std::unique_ptr<vk::ProcessRunner> runner;
+    return runner;
+}
+
+} // namespace
+
+vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
+{
+    try {
+        Forget_Converted_DXF();
+        DialogRead& window = DialogRead::Instance();
+        window.Label1.setText(Translation::dc_ReadingDXFFile());
+        window.Label2.setText(file.Name());
+        window.Show();
+        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        Module1::Curseur_Affiche = -1;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+
+        // plan.dwg and plan.DWG both give plan.dxf.
+        const QString name = file.Name().chopped(3) + QStringLiteral("dxf");
+        Conversion() = std::make_unique<vk::ProcessRunner>(DXF_Converter);
+        const vk::ProgramRun run
+            = vk::Convert(*Conversion(), file, name, QStringLiteral("ACAD2000"), vk::DrawingFormat::DXF);
+        if (DialogRead::Existe())
+            DialogRead::Instance().Close();
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+        if (!run.ok()) {
+            Forget_Converted_DXF();
+            DXF_Message(QStringLiteral("\"%1\" could not be read: %2").arg(file.Name(), run.message));
+            return vk::FileRef();
+        }
+        return Conversion()->WorkFile(name);
+    }
+    VK_CATCH("DXF_Module:Do_Open_DWg_File", vk::FileRef())
+}
+
+void Forget_Converted_DXF()
+{
+    Conversion().reset();
+}
+
+void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension)
+{
+    try {
+        DXF_Converter = App().DXF_Converter();
+        const bool dwg = extension.compare(QLatin1String(".dwg"), Qt::CaseInsensitive) == 0;
+        if (dwg && !(DXF_Converter.isValid() && DXF_Converter.Exists())) {
+            vk::ui().beep();
+            vk::ui().beep();
+            DXF_Message(Translation::dc_DWGNotFound());
+            return;
+        }
+        Fl_DXF_FromDWG = dwg;
+        DXF_File = dwg ? Do_Open_DWg_File(file) : file;
+        if (DXF_File.isValid())
+            Do_Open_DXF_File(file);
+    }
+    VK_CATCH("DXF_Module:Do_Open_DWg_DXF_File")
+}
+
+} // namespace DXF_Module

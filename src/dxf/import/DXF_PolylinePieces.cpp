@@ -1,0 +1,195 @@
+// The pieces of a polyline: straight runs and the arcs of bulged segments.
+
+#include "dxf/import/DXF_PolylinePieces.h"
+
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/arcs/Objet_Arc.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+
+#include <cmath>
+
+namespace DXF_Module {
+
+namespace {
+
+constexpr double R = 57.29577951308232; // degrees per radian
+constexpr double T = 6.2831853071796;
+constexpr double QuarterTurn = 1.5707963267949;
+
+struct BulgeArc {
+    double cx, cy, r;
+    double a0, a1; // directions of the segment's ends seen from the centre, radians
+    double sweep; // signed included angle, radians, in the drawing's orientation
+};
+
+// The arc of a bulged segment, the points in the drawing's orientation (y down from the file).
+// `signedDistance` keeps the sign of the centre's distance from the chord (negative beyond a
+// half circle, which puts the first guess on the far side); the check of the measured sweep
+// then moves a guess on the wrong side of the chord across it.
+BulgeArc bulgeArc(double x0, double y0, double x1, double y1, double b, bool signedDistance)
+{
+    const double q = std::atan(std::abs(b));
+    const double h = Geometrie::Distance(x0, y0, x1, y1) * 0.5;
+    double d = h / std::tan(2 * q);
+    if (!signedDistance)
+        d = std::abs(d);
+    BulgeArc arc {};
+    arc.sweep = b < 0 ? 4 * q : -4 * q;
+    const double A = Geometrie::Angle2Pt(x0, y0, x1, y1) - QuarterTurn;
+    const double mx = (x0 + x1) * 0.5, my = (y0 + y1) * 0.5;
+    arc.cx = mx + d * std::cos(A);
+    arc.cy = my + d * std::sin(A);
+    arc.a0 = Geometrie::Angle2Pt(arc.cx, arc.cy, x0, y0);
+    arc.a1 = Geometrie::Angle2Pt(arc.cx, arc.cy, x1, y1);
+    double D;
+    if (arc.sweep > 0)
+        D = arc.a1 > arc.a0 ? arc.a1 - arc.a0 : T + arc.a1 - arc.a0;
+    else
+        D = arc.a0 > arc.a1 ? arc.a1 - arc.a0 : arc.a1 - arc.a0 - T;
+    if (std::round(10 * D) != std::round(10 * arc.sweep)) {
+        arc.cx = mx - d * std::cos(A);
+        arc.cy = my - d * std::sin(A);
+        arc.a0 = Geometrie::Angle2Pt(arc.cx, arc.cy, x0, y0);
+        arc.a1 = Geometrie::Angle2Pt(arc.cx, arc.cy, x1, y1);
+    }
+    arc.r = std::abs(h / std::sin(arc.sweep / 2));
+    return arc;
+}
+
+} // namespace
+
+void DXF_Note_Too_Many_Vertices()
+{
+    DXF_Note_Problem(
+        QStringLiteral("A polyline with more than %L1 vertices was cut short").arg(DXF_Max_Vertices));
+}
+
+std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& e, size_t count, double x0, double y0)
+{
+    std::shared_ptr<Objet_Dessin> polygon;
+    if (!e.target.block) {
+        DXF_Target_Drawing().Add_Polygon(x0 * e.extrusion, y0, e.width, e.colour, QString(), 0, QString(),
+            false, false, false, false, 100, 100);
+        polygon = DXF_Last_Object();
+    } else {
+        polygon = DXF_New_Object<Objet_Polygon>(e);
+        polygon->CFond = 0;
+        polygon->isRempli = false;
+    }
+    polygon->LPointsX.ResizeTo(static_cast<int64_t>(count) - 1);
+    polygon->LPointsY.ResizeTo(static_cast<int64_t>(count) - 1);
+    polygon->LPointsX(0) = x0 * e.extrusion;
+    polygon->LPointsY(0) = y0;
+    return polygon;
+}
+
+void DXF_Make_Run(DXF_Entity& e, const std::vector<DXF_Vertex>& v, size_t first, size_t last, bool lineForTwo,
+    bool layerLineType)
+{
+    const bool inDrawing = !e.target.block;
+    const double s = e.extrusion;
+    if (lineForTwo && last == first + 1) {
+        if (inDrawing) {
+            DXF_Target_Drawing().Add_Line(v[first].x * s, v[first].y, v[last].x * s, v[last].y, e.width,
+                e.colour, QString(), false, false, false, 100);
+            DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, layerLineType);
+            return;
+        }
+        auto line = DXF_New_Object<Objet_Line>(e);
+        line->LPointsX(0) = v[first].x * s;
+        line->LPointsY(0) = v[first].y;
+        line->LPointsX(1) = v[last].x * s;
+        line->LPointsY(1) = v[last].y;
+        DXF_Finish_Object(*line, e.layer, e.lineType, false);
+        DXF_Store(e, line);
+        return;
+    }
+    const size_t count = last - first + 1;
+    std::shared_ptr<Objet_Dessin> polygon;
+    if (inDrawing && !lineForTwo) {
+        // The lightweight polyline's runs are built like a block's and appended to the drawing.
+        polygon = DXF_New_Object<Objet_Polygon>(e);
+        polygon->CFond = 0;
+        polygon->isRempli = false;
+        polygon->LPointsX.ResizeTo(static_cast<int64_t>(count) - 1);
+        polygon->LPointsY.ResizeTo(static_cast<int64_t>(count) - 1);
+    } else {
+        polygon = DXF_New_Polygon(e, count, v[first].x, v[first].y);
+    }
+    double* X = polygon->LPointsX.data();
+    double* Y = polygon->LPointsY.data();
+    for (size_t i = 0; i < count; ++i) {
+        X[i] = v[first + i].x * s;
+        Y[i] = v[first + i].y;
+    }
+    DXF_Finish_Object(*polygon, e.layer, e.lineType, inDrawing && layerLineType);
+    if (inDrawing && lineForTwo)
+        polygon->Min_Max();
+    else
+        DXF_Store(e, polygon);
+}
+
+void DXF_Make_Bulge_Arc(DXF_Entity& e, const DXF_Vertex& p0, const DXF_Vertex& p1, bool dashedInDrawing)
+{
+    // A block computes in the drawing's orientation too, then turns the result back.
+    const double flip = e.target.block ? -1.0 : 1.0;
+    const BulgeArc arc = bulgeArc(p0.x, p0.y * flip, p1.x, p1.y * flip, p0.bulge, !e.target.block);
+    // A bulge too small for its arc to be worked out (a radius beyond the range of numbers).
+    if (!std::isfinite(arc.cx) || !std::isfinite(arc.cy) || !std::isfinite(arc.r)) {
+        DXF_Note_Not_Finite();
+        return;
+    }
+    const bool mirrored = e.extrusion == -1;
+    if (!e.target.block) {
+        const double start = arc.a0 * R;
+        const double sweep = arc.sweep * R;
+        DXF_Target_Drawing().Add_Arc(mirrored ? -arc.cx : arc.cx, arc.cy, arc.r, arc.r,
+            mirrored ? 180.0 - start : start, mirrored ? -sweep : sweep, e.width, e.colour, QString(), 0,
+            QString(), false, false, false, false, 100, 100);
+        QString solid;
+        DXF_Finish_Object(*DXF_Last_Object(), e.layer, dashedInDrawing ? e.lineType : solid, false);
+        return;
+    }
+    // In the file's frame the arc runs counter-clockwise from LPointsY(1) to LPointsX(2).
+    const double alpha0 = 360.0 - R * arc.a0;
+    const double alpha1 = 360.0 - R * arc.a1;
+    double start = p0.bulge > 0 ? alpha0 : alpha1;
+    double end = p0.bulge > 0 ? alpha1 : alpha0;
+    if (mirrored) {
+        const double mirroredStart = 180.0 - end;
+        end = 180.0 - start;
+        start = mirroredStart;
+    }
+    const auto object = DXF_New_Block_Arc(e, mirrored ? -arc.cx : arc.cx, -arc.cy, arc.r, start, end);
+    DXF_Finish_Object(*object, e.layer, e.lineType, false);
+    DXF_Store(e, object);
+}
+
+void DXF_Make_Pieces(DXF_Entity& e, const std::vector<DXF_Vertex>& v, const DXF_PieceStyle& style)
+{
+    if (v.size() < 2)
+        return;
+    const bool lineForTwo = style.polylineRecords;
+    constexpr size_t none = SIZE_MAX;
+    size_t runStart = none;
+    for (size_t m = 0; m + 1 < v.size(); ++m) {
+        if (v[m].bulge == 0) {
+            if (runStart == none)
+                runStart = m;
+            continue;
+        }
+        if (!style.polylineRecords && runStart != none)
+            DXF_Make_Run(e, v, runStart, m, lineForTwo, style.layerLineTypeInDrawing);
+        DXF_Make_Bulge_Arc(e, v[m], v[m + 1], style.dashedArcsInDrawing);
+        if (style.polylineRecords && runStart != none)
+            DXF_Make_Run(e, v, runStart, m, lineForTwo, style.layerLineTypeInDrawing);
+        runStart = none;
+    }
+    if (runStart != none)
+        DXF_Make_Run(e, v, runStart, v.size() - 1, lineForTwo, style.layerLineTypeInDrawing);
+}
+
+} // namespace DXF_Module

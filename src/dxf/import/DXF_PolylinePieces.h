@@ -1,0 +1,58 @@
+#pragma once
+
+// What the two polyline entities (LWPOLYLINE and POLYLINE) share: a list of vertices, each with
+// the bulge of the segment that starts at it, is cut into pieces: every maximal run of straight
+// segments becomes one line or polygon, every bulged segment one arc. A bulge is the tangent of a
+// quarter of the arc's included angle, positive for an arc that runs counter-clockwise in the
+// file; a bulge of 1 or -1 is a half circle, like any other bulge of its size.
+//
+// The vertices are in the reader's own values: drawing units with y turned over for the drawing,
+// the file's values in a block. An extrusion of -1 mirrors every piece about the y axis.
+
+#include "dxf/import/DXF_EntityGroups.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace DXF_Module {
+
+struct DXF_Vertex {
+    double x = 0;
+    double y = 0;
+    double bulge = 0; // of the segment from this vertex to the next
+};
+
+// The most vertices one polyline keeps; those past it are left out with a problem noted, so that
+// a damaged count or an endless vertex list cannot take all the memory.
+constexpr size_t DXF_Max_Vertices = 2'000'000;
+void DXF_Note_Too_Many_Vertices();
+
+// How a polyline's pieces are made.
+struct DXF_PieceStyle {
+    // LWPOLYLINE: a run of two points is a polygon too, and the run's object comes before the
+    // arc that follows it. POLYLINE: a run of two points is a line, and the arc comes first.
+    bool polylineRecords = false;
+    // The drawing's arcs take the entity's dash pattern (LWPOLYLINE) or stay solid (POLYLINE).
+    bool dashedArcsInDrawing = true;
+    // The drawing's runs take their layer's line type when the entity names none (POLYLINE).
+    bool layerLineTypeInDrawing = false;
+};
+
+// Makes the pieces of the vertex list, in order, for the entity (its width, colour, layer, line
+// type, extrusion and target).
+void DXF_Make_Pieces(
+    DXF_Entity& entity, const std::vector<DXF_Vertex>& vertices, const DXF_PieceStyle& style);
+
+// Makes one run of straight segments, vertices first to last, as a line (two points, when
+// `lineForTwo`) or a polygon.
+void DXF_Make_Run(DXF_Entity& entity, const std::vector<DXF_Vertex>& vertices, size_t first, size_t last,
+    bool lineForTwo, bool layerLineType);
+
+// The arc of the bulged segment from p0 to p1.
+void DXF_Make_Bulge_Arc(DXF_Entity& entity, const DXF_Vertex& p0, const DXF_Vertex& p1, bool dashedInDrawing);
+
+// A polygon through the given points, x multiplied by the extrusion: through the drawing's
+// creation call (then given its other points) or built for the block.
+std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& entity, size_t count, double x0, double y0);
+
+} // namespace DXF_Module

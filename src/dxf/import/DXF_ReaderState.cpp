@@ -1,0 +1,80 @@
+#include "dxf/import/DXF_ReaderState.h"
+
+#include "model/styles/TPointille.h"
+
+#include <QHash>
+
+namespace DXF_Module {
+
+vk::FileRef DXF_File;
+vk::FileRef DXF_Converter;
+bool Fl_DXF_FromDWG = false;
+
+double DXF_LayerScale = 0;
+bool Fl_DXF_ModelSpace = true;
+bool Fl_DXF_PaperSpace = false;
+bool Fl_DXF_Hatches = false;
+bool Fl_DXF_ReadXRefs = false;
+bool Fl_DXF_InsideExtents = false;
+bool Fl_DXF_DelEmptyLayers = false;
+double DXF_ExtMinX = 0, DXF_ExtMinY = 0, DXF_ExtMaxX = 0, DXF_ExtMaxY = 0;
+
+vk::Array<vk::Ref<TPointille>> DXF_LTypes;
+vk::Array<QString> DXF_LTypeNames;
+int64_t DXF_NbLTypes = 0;
+vk::Array<std::shared_ptr<DXF_Block>> DXF_Blocks;
+vk::Array<std::shared_ptr<DIMSTYLE>> DXF_DimStyles;
+int64_t DXF_NbLayers = 0;
+vk::Array<QString> DXF_LayerLTypeNames;
+vk::Array<std::shared_ptr<X_Ref>> DXF_XRefs;
+
+bool Fl_DXF_Visible = false;
+bool Fl_DXF_InDimension = false;
+bool Fl_DXF_InXRef = false;
+QString DXF_XRefName;
+QString DXF_ConvLayer;
+
+double DXF_LimMaxX = 0, DXF_LimMaxY = 0;
+double DXF_MinX = 0, DXF_MinY = 0;
+double DXF_UCSAngle = 0;
+
+namespace {
+
+struct Problems {
+    QStringList order; // first met first
+    QHash<QString, int64_t> counts;
+};
+
+Problems& problems()
+{
+    static Problems kept;
+    return kept;
+}
+
+} // namespace
+
+void DXF_Note_Problem(const QString& problem)
+{
+    Problems& p = problems();
+    auto it = p.counts.find(problem);
+    if (it == p.counts.end()) {
+        p.order.append(problem);
+        p.counts.insert(problem, 1);
+    } else {
+        ++*it;
+    }
+}
+
+QStringList DXF_Take_Problems()
+{
+    Problems& p = problems();
+    QStringList lines;
+    for (const QString& problem : std::as_const(p.order)) {
+        const int64_t n = p.counts.value(problem);
+        lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem).arg(n) : problem);
+    }
+    p = Problems();
+    return lines;
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,87 @@
+#pragma once
+
+// What the readers of a DXF import share. There is no reader object: the routines pass each
+// other only the open stream, and everything else lives here, so one import runs at a time, on
+// the interface thread. The values are those at program start; between imports they keep their
+// last values except where a step below resets them:
+// - the open entry sets DXF_Converter, Fl_DXF_FromDWG, DXF_File and clears Fl_DXF_InXRef;
+// - the pre-scan and the options window set the extents, the scales and the option flags;
+// - Read_DXF_File, at the start of every file (the main one and each external reference), sets
+//   DXF_LimMaxY, DXF_LimMaxX, DXF_MinX, DXF_MinY and DXF_UCSAngle to 0, empties DXF_Blocks,
+//   DXF_DimStyles, DXF_LTypes and DXF_LTypeNames, and sets DXF_NbLTypes to -1 and DXF_NbLayers to 0;
+// - the header reader sets DXF_UCSAngle to 0 again when it starts;
+// - before each external reference's file: DXF_File, DXF_Scale, Fl_DXF_InXRef and DXF_XRefName;
+// - every entity reader sets Fl_DXF_Visible when it starts;
+// - the finishing step empties the tables, DXF_LayerLTypeNames and DXF_XRefs and sets
+//   DXF_NbLayers to 0.
+// The current group pair is in DXF_GroupPair.h, the scales shared with the export in
+// DXF_SharedState.h.
+
+#include "common/X_Ref.h"
+#include "dxf/DXF_SharedState.h"
+#include "dxf/import/DXF_Block.h"
+#include "dxf/import/DXF_DimStyle.h"
+#include "dxf/import/DXF_GroupPair.h"
+#include "platform/base/Array.h"
+#include "platform/base/Ref.h"
+#include "platform/files/FileRef.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+
+class TPointille;
+
+namespace DXF_Module {
+
+// The file and the converter.
+extern vk::FileRef DXF_File; // read by the next Read_DXF_File
+extern vk::FileRef DXF_Converter; // the converter program (its copy in the temporary folder)
+extern bool Fl_DXF_FromDWG; // the file read is a temporary DXF made from a DWG
+
+// Import options, set before the first file of an import is read.
+extern double DXF_LayerScale; // the drawing scale typed in the options window, at least 1
+extern bool Fl_DXF_ModelSpace; // entities of model space are read (true at start)
+extern bool Fl_DXF_PaperSpace; // entities of paper space (group 67 = 1) are read
+extern bool Fl_DXF_Hatches; // HATCH entities become objects
+extern bool Fl_DXF_ReadXRefs; // the files of external references are read after the main one
+extern bool Fl_DXF_InsideExtents; // the finishing step removes objects outside the extents
+extern bool Fl_DXF_DelEmptyLayers; // the finishing step deletes layers without objects
+// $EXTMIN and $EXTMAX found by the pre-scan: x / DXF_Scale, y negated then / DXF_Scale.
+extern double DXF_ExtMinX, DXF_ExtMinY, DXF_ExtMaxX, DXF_ExtMaxY;
+
+// Tables read from the file.
+extern vk::Array<vk::Ref<TPointille>> DXF_LTypes; // dash pattern of each LTYPE entry
+extern vk::Array<QString> DXF_LTypeNames; // their names, same index
+// Last index of DXF_LTypeNames: -1 from the start of each file. A lookup by name runs over 0 to
+// DXF_NbLTypes and never beyond the array.
+extern int64_t DXF_NbLTypes;
+extern vk::Array<std::shared_ptr<DXF_Block>> DXF_Blocks; // block definitions, in file order
+extern vk::Array<std::shared_ptr<DIMSTYLE>> DXF_DimStyles;
+// Last index of the target drawing's layers after the LAYER table; 0 before it.
+extern int64_t DXF_NbLayers;
+extern vk::Array<QString> DXF_LayerLTypeNames; // group 6 of each layer read, by layer index
+extern vk::Array<std::shared_ptr<X_Ref>> DXF_XRefs; // external references met in the blocks
+
+// The entity or file being read.
+extern bool Fl_DXF_Visible; // the entity is visible (cleared by group 60 = 1)
+extern bool Fl_DXF_InDimension; // the DIMENSION reader has its block being placed
+extern bool Fl_DXF_InXRef; // an external reference's file is being read
+extern QString DXF_XRefName; // its name, the prefix of its layer names
+extern QString DXF_ConvLayer; // layer (group 8) of the entity sent through the converter
+
+// Values for the finishing step.
+extern double DXF_LimMaxX, DXF_LimMaxY; // the header's $LIMMAX, unscaled
+extern double DXF_MinX, DXF_MinY; // least x and y of the imported objects
+extern double DXF_UCSAngle; // rotation of the file's user coordinate system, from $UCSXDIR
+
+// Problems met while reading that do not stop the import (an entity with a coordinate that is
+// not finite, a block that refers to itself ...). Each kind of problem is kept once with the
+// number of times it was met, so that the user reads one message at the end of the import.
+void DXF_Note_Problem(const QString& problem);
+// The problems noted since the last call, one line each ("... (3 times)"), then forgotten.
+QStringList DXF_Take_Problems();
+
+} // namespace DXF_Module

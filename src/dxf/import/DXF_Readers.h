@@ -1,0 +1,86 @@
+#pragma once
+
+// The readers of a DXF import. Each entity reader is called when the pair naming its entity
+// (code 0, value such as "LINE") is current; it reads the entity's pairs up to the next pair with
+// code 0 or the end of the file, creates its objects in the target drawing (Module1::Dernier_Dessin)
+// when the entity is visible, of an imported space and on a found layer, and returns the value of
+// the pair at which it stopped: the name of the next entity, "ENDSEC", "ENDBLK", or the empty text
+// at the end of the file or after an error it caught and reported.
+//
+// Each block twin reads the same entity inside a block definition and appends what it makes to
+// the LObjet of DXF_Blocks(blockIndex), in the file's own values; it returns nothing and leaves
+// the pair that ended the entity current.
+
+#include "dxf/import/DXF_GroupPair.h"
+
+#include <QString>
+
+#include <cstdint>
+
+namespace DXF_Module {
+
+// The sections. SPLINE entities and pattern hatches are gathered while a section is read and
+// converted together when it ends: Read_DXF_File calls DXF_Forget_Gathered when it starts on a
+// file, and DXF_Convert_Gathered (DXF_Conversion.h) after its BLOCKS section and after its
+// ENTITIES section.
+void Read_DXF_File();
+void Read_DXF_Entities(DXF_Stream& stream);
+void Read_DXF_Blocks(DXF_Stream& stream);
+
+// Entities of the ENTITIES section.
+QString Read_DXF_Insert(DXF_Stream& stream);
+QString Read_DXF_Point(DXF_Stream& stream);
+QString Read_DXF_Line(DXF_Stream& stream);
+QString Read_DXF_Solide(DXF_Stream& stream);
+QString Read_DXF_LWPolyline(DXF_Stream& stream);
+QString Read_DXF_Circle(DXF_Stream& stream);
+QString Read_DXF_Arc(DXF_Stream& stream);
+QString Read_DXF_Ellipse(DXF_Stream& stream);
+// An empty layer name lets the polyline's own group 8 give its layer.
+QString Read_DXF_Polyline(DXF_Stream& stream, const QString& layerName);
+QString Read_DXF_Spline(DXF_Stream& stream);
+QString Read_DXF_Dimension(DXF_Stream& stream);
+QString Read_DXF_Text(DXF_Stream& stream); // TEXT and ATTRIB
+QString Read_DXF_MText(DXF_Stream& stream);
+QString Read_DXF_Leader(DXF_Stream& stream);
+QString Read_DXF_Hatch(DXF_Stream& stream);
+
+// Entities inside a block definition.
+void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Point(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Line(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Solide(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_LWPolyline(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Circle(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Arc(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Ellipse(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Polyline(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Spline(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex);
+void Read_DXF_Block_MText(DXF_Stream& stream, int64_t blockIndex);
+// The whole HATCH: its header up to the pattern name, then its solid fill or its pattern.
+void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex);
+
+// Places one use of the block named `name` (an INSERT, a DIMENSION's block, an insert nested in a
+// block) as new objects of the target drawing: insertion point and spacings in file units, the
+// rotation in the drawing's sense, `forceLayer` giving every placed object `layer`.
+void Read_DXF_Block2(const QString& name, double x, double y, double xScale, double yScale, int64_t columns,
+    double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer, int64_t colour,
+    double width, bool forceLayer);
+
+// 1 for a count of 0 or less, the count itself otherwise.
+inline int64_t At_Least_One(int64_t n)
+{
+    return n <= 0 ? 1 : n;
+}
+
+// The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
+QString Convert_DXF_Unicode(const QString& text);
+
+// The lookups of the common groups: the palette colour of a DXF colour number (group 62), and the
+// index of the target drawing's layer of a DXF layer name (group 8), -1 when there is none.
+int64_t Color_From_DXF(int64_t n);
+int64_t Find_DXF_Layer(const QString& name);
+
+} // namespace DXF_Module

@@ -1,0 +1,175 @@
+// The walk over the sections of a DXF file and the dispatch of its ENTITIES section.
+//
+// The walk reacts to six names only, whatever the group code of the pair that carries them (a
+// section name follows "SECTION", a table name "TABLE"), and hands the stream to their readers;
+// everything else, CLASSES and OBJECTS included, is passed over pair by pair. The dispatch looks
+// at the name of each entity (a pair with code 0) and hands the stream to that kind's reader,
+// which reads the entity and leaves the next entity's name current, so a run of known entities
+// is read without the dispatch reading a pair itself.
+//
+// Both stop at Escape: the import then leaves no drawing (Fl_DXF_Cancelled). The progress window
+// is written before each section, never per entity, and the converter's file is looked for once
+// per ENTITIES section, not per SPLINE.
+
+#include "dxf/export/DXF_WriterState.h"
+#include "dxf/import/DXFReading.h"
+#include "dxf/import/DXF_Import.h"
+#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Conversion.h"
+#include "dxf/import/DXF_Readers.h"
+
+#include "app/translation/Translation.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/ui/KeyboardState.h"
+
+#include <optional>
+
+namespace DXF_Module {
+
+bool Fl_DXF_Cancelled = false;
+
+namespace {
+
+// The user pressed Escape: the reading stops and the import leaves nothing behind.
+bool Arret_Demande()
+{
+    if (vk::UserCancelled())
+        Fl_DXF_Cancelled = true;
+    return Fl_DXF_Cancelled;
+}
+
+void Annonce(const QString& part)
+{
+    if (DXFReading::Existe())
+        DXFReading::Montre(DXFReading::Instance().Label2, part);
+}
+
+using EntityReader = QString (*)(DXF_Stream&);
+
+QString Lit_Polyligne(DXF_Stream& stream)
+{
+    return Read_DXF_Polyline(stream, QString());
+}
+
+struct EntityKind {
+    QLatin1StringView name;
+    EntityReader reader;
+};
+
+// The order of the comparisons; SPLINE is read only while the converter is there.
+constexpr EntityKind Entites[] = {
+    { QLatin1StringView("INSERT"), &Read_DXF_Insert },
+    { QLatin1StringView("POINT"), &Read_DXF_Point },
+    { QLatin1StringView("LINE"), &Read_DXF_Line },
+    { QLatin1StringView("SOLID"), &Read_DXF_Solide },
+    { QLatin1StringView("DIMENSION"), &Read_DXF_Dimension },
+    { QLatin1StringView("POLYLINE"), &Lit_Polyligne },
+    { QLatin1StringView("LWPOLYLINE"), &Read_DXF_LWPolyline },
+    { QLatin1StringView("CIRCLE"), &Read_DXF_Circle },
+    { QLatin1StringView("ARC"), &Read_DXF_Arc },
+    { QLatin1StringView("ELLIPSE"), &Read_DXF_Ellipse },
+    { QLatin1StringView("TEXT"), &Read_DXF_Text },
+    { QLatin1StringView("ATTRIB"), &Read_DXF_Text },
+    { QLatin1StringView("MTEXT"), &Read_DXF_MText },
+    { QLatin1StringView("SPLINE"), &Read_DXF_Spline },
+    { QLatin1StringView("LEADER"), &Read_DXF_Leader },
+    { QLatin1StringView("HATCH"), &Read_DXF_Hatch },
+};
+
+} // namespace
+
+void Read_DXF_Entities(DXF_Stream& stream)
+{
+    try {
+        const bool converter = DXF_Converter.isValid() && DXF_Converter.Exists();
+        bool takeNewPair = true;
+        for (;;) {
+            if (takeNewPair)
+                Read_DXF_Pair(stream);
+            takeNewPair = true;
+            if (DXF_Code.toInt() == 0) {
+                for (const EntityKind& kind : Entites) {
+                    if (!DXF_Value.is(kind.name))
+                        continue;
+                    if (kind.reader != &Read_DXF_Spline || converter) {
+                        DXF_Value = kind.reader(stream);
+                        takeNewPair = false;
+                    }
+                    break;
+                }
+            }
+            if (DXF_Value.is(QLatin1StringView("ENDSEC")) || DXF_Value.is(QLatin1StringView("ENDBLK"))
+                || stream.EndOfFile() || Arret_Demande())
+                return;
+        }
+    }
+    VK_CATCH("DXF_Module:Read_DXF_Entities")
+}
+
+void Read_DXF_File()
+{
+    std::optional<DXF_Stream> opened;
+    try {
+        opened.emplace(DXF_Stream::openFile(DXF_File.NativePath()));
+    }
+    VK_CATCH("DXF_Module:Read_DXF_File")
+    DXF_Stream& stream = *opened;
+    try {
+        DXFReading& window = DXFReading::Instance();
+        window.Show();
+        DXFReading::Montre(window.Label4, DXF_File.Name());
+
+        DXF_LimMaxY = 0;
+        DXF_LimMaxX = 0;
+        DXF_MinX = 0;
+        DXF_MinY = 0;
+        DXF_UCSAngle = 0;
+        // The writer's line types too: the converter's one-entity files write the tables.
+        DXF_NbLineTypes = -1;
+        DXF_Blocks.ResizeTo(-1);
+        DXF_DimStyles.ResizeTo(-1);
+        DXF_LTypes.ResizeTo(-1);
+        DXF_LTypeNames.ResizeTo(-1);
+        DXF_NbLTypes = -1;
+        DXF_NbLayers = 0;
+        Forget_DXF_Indexes();
+        DXF_Forget_Gathered();
+
+        for (;;) {
+            Read_DXF_Pair(stream);
+            if (DXF_Value.is(QLatin1StringView("HEADER"))) {
+                Annonce(QStringLiteral("HEADER"));
+                Read_DXF_Header(stream);
+            } else if (DXF_Value.is(QLatin1StringView("LTYPE"))) {
+                Annonce(QStringLiteral("LTYPE"));
+                Read_DXF_LType(stream);
+                DXF_NbLTypes = DXF_LTypeNames.LastIndex();
+            } else if (DXF_Value.is(QLatin1StringView("DIMSTYLE"))) {
+                Annonce(QStringLiteral("DIMSTYLE"));
+                Read_DXF_DimStyle(stream);
+            } else if (DXF_Value.is(QLatin1StringView("LAYER"))) {
+                Annonce(QStringLiteral("LAYERS"));
+                Read_DXF_Layer(stream);
+                DXF_NbLayers = Module1::Dernier_Dessin->Tab_Layers.LastIndex();
+            } else if (DXF_Value.is(QLatin1StringView("BLOCKS"))) {
+                Annonce(QStringLiteral("BLOCKS"));
+                Read_DXF_Blocks(stream);
+                // The blocks' splines and pattern hatches are whole before an insert places them.
+                DXF_Convert_Gathered();
+            } else if (DXF_Value.is(QLatin1StringView("ENTITIES"))) {
+                Annonce(QStringLiteral("ENTITIES"));
+                Read_DXF_Entities(stream);
+                DXF_Convert_Gathered();
+            }
+            if (stream.EndOfFile() || Arret_Demande())
+                break;
+        }
+        Annonce(Translation::dc_Endoffile());
+    }
+    VK_CATCH("DXF_Module:Read_DXF_File")
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,96 @@
+// SOLID entities, in the ENTITIES section and in block definitions: a filled triangle or
+// quadrilateral, line and fill in the entity's colour. The file lists a quadrilateral's corners
+// in the order 1, 2, 4, 3 around it (the zigzag of its two triangles), so the outline is corners
+// 1, 2, 4, 3. A SOLID that gives no fourth corner (neither group 13 nor 23) is the triangle of
+// its first three, closed on corner 1; a fourth corner that lies at the origin is a corner like
+// any other.
+//
+// The drawing keeps the four points as they are; a block removes consecutive repeated points.
+// A block's SOLID is left out when invisible (group 60), as in the drawing.
+
+#include "drawing/WDessin.h"
+#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "platform/base/ErrorGuard.h"
+
+#include <array>
+
+namespace DXF_Module {
+
+namespace {
+
+void readSolid(DXF_Stream& stream, const DXF_Target& target)
+{
+    const unsigned own = target.block ? Group_Visibility | Group_Extrusion : Group_LineType | Group_Extrusion;
+    DXF_Entity e(target, DXF_Groups(target, own));
+    std::array<double, 4> x {}, y {};
+    bool fourthGiven = false;
+    DXF_Read_Groups(stream, e, [&](int64_t code) {
+        switch (code) {
+        case 10:
+        case 11:
+        case 12:
+        case 13:
+            x[code - 10] = e.x();
+            fourthGiven |= code == 13;
+            return true;
+        case 20:
+        case 21:
+        case 22:
+        case 23:
+            y[code - 20] = e.y();
+            fourthGiven |= code == 23;
+            return true;
+        default:
+            return false;
+        }
+    });
+    if (!e.accept() || (e.target.block && !Fl_DXF_Visible))
+        return;
+    // The outline's points, by corner number.
+    const std::array<int, 4> order
+        = fourthGiven ? std::array<int, 4> { 0, 1, 3, 2 } : std::array<int, 4> { 0, 1, 2, 0 };
+    std::shared_ptr<Objet_Dessin> polygon;
+    if (!e.target.block) {
+        DXF_Target_Drawing().Add_Polygon(x[0] * e.extrusion, y[0], e.width, e.colour, QString(), e.colour,
+            QString(), true, false, false, false, 100, 100);
+        polygon = DXF_Last_Object();
+    } else {
+        polygon = DXF_New_Object<Objet_Polygon>(e);
+        polygon->CFond = e.colour;
+        polygon->isRempli = true;
+    }
+    polygon->LPointsX.ResizeTo(3);
+    polygon->LPointsY.ResizeTo(3);
+    for (int i = 0; i < 4; ++i) {
+        polygon->LPointsX(i) = x[order[i]] * e.extrusion;
+        polygon->LPointsY(i) = y[order[i]];
+    }
+    if (!e.target.block) {
+        polygon->Min_Max();
+        DXF_Finish_Object(*polygon, e.layer, e.lineType, false);
+        return;
+    }
+    std::static_pointer_cast<Objet_Polygon>(polygon)->Test_Points();
+    QString solid;
+    DXF_Finish_Object(*polygon, e.layer, solid, false);
+    DXF_Store(e, polygon);
+}
+
+} // namespace
+
+QString Read_DXF_Solide(DXF_Stream& stream)
+{
+    readSolid(stream, DXF_Target::drawing());
+    return DXF_Value.text();
+}
+
+void Read_DXF_Block_Solide(DXF_Stream& stream, int64_t blockIndex)
+{
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_Solide", [&] { readSolid(stream, DXF_Target::inBlock(blockIndex)); });
+}
+
+} // namespace DXF_Module

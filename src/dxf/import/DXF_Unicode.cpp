@@ -1,0 +1,62 @@
+// The character escapes of DXF texts: "\U+XXXX" (four hexadecimal digits) is the character of
+// that code point, "\M+XXXXX" a double-byte character of a code page, which the program cannot
+// map and shows as "?". Every text reader applies this to each text piece it reads.
+//
+// The escapes are taken from the left, every "\U+" before any "\M+", and what a replacement
+// produces can start or complete an escape with what follows or precedes it ("\U+005CU+0041" is
+// "A"). Working through the text once, with the result built on the left, gives exactly that:
+// an escape is complete when its last character is appended, and is replaced at once.
+
+#include "dxf/import/DXF_Readers.h"
+
+#include "platform/text/Numbers.h"
+
+namespace DXF_Module {
+
+namespace {
+
+bool isMarker(const QString& out, qsizetype at, QChar letter)
+{
+    return out.at(at) == u'\\' && out.at(at + 1).toUpper() == letter && out.at(at + 2) == u'+';
+}
+
+QChar codePointChar(const QString& digits)
+{
+    const double value = vk::Val(QStringLiteral("&h") + digits);
+    const auto code = static_cast<char32_t>(value > 0 && value < 0x10000 ? value : 0);
+    // Neither a NUL nor half a surrogate pair goes into a text.
+    if (code == 0 || QChar::isSurrogate(code))
+        return QChar(QChar::ReplacementCharacter);
+    return QChar(static_cast<char16_t>(code));
+}
+
+// One kind of escape: the marker letter, the number of characters after "\X+".
+template <class Replace>
+QString convertEscapes(const QString& text, QChar letter, qsizetype digits, Replace replacement)
+{
+    const qsizetype length = 3 + digits;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        out.append(c);
+        while (out.size() >= length && isMarker(out, out.size() - length, letter)) {
+            const QString value = out.right(digits);
+            out.chop(length);
+            out.append(replacement(value));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+QString Convert_DXF_Unicode(const QString& text)
+{
+    if (!text.contains(QLatin1StringView("\\U+"), Qt::CaseInsensitive)
+        && !text.contains(QLatin1StringView("\\M+"), Qt::CaseInsensitive))
+        return text;
+    const QString unicode = convertEscapes(text, u'U', 4, codePointChar);
+    return convertEscapes(unicode, u'M', 5, [](const QString&) { return QChar(u'?'); });
+}
+
+} // namespace DXF_Module

@@ -1,0 +1,113 @@
+#include "dxf/import/DialogDXF.h"
+
+#include "app/translation/Translation.h"
+#include "dialogs/transform/Prompt_Field.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+DialogDXF::DialogDXF()
+    : Dialog_Single(QStringLiteral("DialogDXF"), QStringLiteral("Options DWG-DXF"),
+        Dialog_Frame { 270, 335, false, false })
+{
+    Label4.setText(Translation::dc_DimDessin());
+    Label6.setText(QStringLiteral("m"));
+    Label7.setText(Translation::dc_choosescaleandunit());
+    Label7.setWordWrap(true);
+    Label1.setText(Translation::dc_DrawingScale());
+    Label3.setText(QStringLiteral(" = 1 /"));
+    Label2.setText(Translation::dc_DrawingUnit());
+    for (QLabel* label : { &Label1, &Label2, &Label3, &Label4, &Label5, &Label6, &Label7 }) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        Etiquette_Noire(*label);
+    }
+    for (QLabel* label : { &Label1, &Label2, &Label4 })
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    EditField1.setText(QStringLiteral("50"));
+    PopupMenu1.addItems({ Translation::dc_meters(), Translation::dc_centimeters(), Translation::dc_mmeters(),
+        Translation::dc_dfeet(), Translation::dc_dinches() });
+    const std::pair<QCheckBox*, QString> boxes[] = {
+        { &CheckBox1, Translation::dc_DelObjectOut() },
+        { &CheckBox4, Translation::dc_Del_Layer_WObject() },
+        { &CheckBox2, Translation::dc_Read_Hatch() },
+        { &CheckBox3, Translation::dc_load_XRef() },
+        { &CheckBox5, Translation::dc_load_model_space() },
+        { &CheckBox6, Translation::dc_load_paper_space() },
+    };
+    for (const auto& [box, text] : boxes) {
+        box->setText(text);
+        box->setChecked(true);
+    }
+    PushButton1.setText(Translation::dc_OKButton());
+    SetDefaultButton(PushButton1);
+    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
+    connect(&EditField1, &QLineEdit::textChanged, this, [this] {
+        vk::guardEvent(QStringLiteral("DialogDXF:EditField1_TextChanged"), [this] { Affiche_Dim(); });
+    });
+    connect(&PopupMenu1, &QComboBox::currentIndexChanged, this, [this] {
+        vk::guardEvent(QStringLiteral("DialogDXF:PopupMenu1_SelectionChanged"), [this] { Affiche_Dim(); });
+    });
+}
+
+void DialogDXF::Event_Opening()
+{
+    EditField1.setText(QStringLiteral("1"));
+    EditField1.selectAll();
+    PopupMenu1.setCurrentIndex(0);
+    Affiche_Dim();
+}
+
+double DialogDXF::En_Unites(double value, int row)
+{
+    switch (row) {
+    case 1:
+        return value * 100;
+    case 2:
+        return value * 1000;
+    case 3:
+        return value / 0.3048;
+    case 4:
+        return value / 0.0254;
+    default:
+        return value;
+    }
+}
+
+double DialogDXF::Echelle() const
+{
+    const double value = vk::CDbl(EditField1.text());
+    return std::isfinite(value) ? value : 0;
+}
+
+void DialogDXF::Affiche_Dim()
+{
+    using namespace DXF_Module;
+    const double units = En_Unites(Echelle(), PopupMenu1.currentIndex());
+    // With no scale yet (an empty field, 0, letters) there is no size to show.
+    if (!(units > 0)) {
+        Label5.setText(QString());
+        return;
+    }
+    const auto shown = [](double metres) {
+        return std::isfinite(metres) ? vk::DisplayStr(std::round(metres * 100) / 100, QLocale()) : QString();
+    };
+    Label5.setText(shown((DXF_ExtMaxX - DXF_ExtMinX) / units) + QLatin1Char('x')
+        + shown((DXF_ExtMaxY - DXF_ExtMinY) / units));
+}
+
+void DialogDXF::PushButton1_Pressed()
+{
+    if (Echelle() > 0) {
+        hide();
+        return;
+    }
+    vk::ui().beep();
+    vk::MessageDialog message;
+    message.Message = QStringLiteral("Enter a value > 0 !");
+    vk::ui().showMessage(message);
+}

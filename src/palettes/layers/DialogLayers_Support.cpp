@@ -1,0 +1,91 @@
+#include "palettes/layers/DialogLayers_Support.h"
+
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/text/Numbers.h"
+
+#include <QCursor>
+#include <QRegularExpression>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// A text that starts with a number (blanks first allowed).
+bool Commence_Par_Un_Nombre(const QString& text)
+{
+    static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d|\\.\\d)"));
+    return number.match(text).hasMatch();
+}
+
+} // namespace
+
+void Calques::Marque_Modifie(WDessin& w)
+{
+    w.Marque_Modification(false);
+}
+
+void Calques::Curseur_Attente()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+    Module1::Curseur_Affiche = -1;
+}
+
+void Calques::Curseur_Normal()
+{
+    Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+}
+
+void Calques::Redessin_Force(WDessin& w)
+{
+    w.WP_Coef_Zoom = -1.0;
+    w.UpdateWPictAndRedraw();
+}
+
+void Calques::Retient_Place(const QWidget& window)
+{
+    Module1::Left_DialogLayers = window.x();
+    Module1::Top_DialogLayers = window.y();
+}
+
+void Calques::Retient_Place_Si_Demarre(const QWidget& window)
+{
+    if (Module1::Fl_App_Ready)
+        Retient_Place(window);
+}
+
+QString Calques::Texte_Echelle(double scale)
+{
+    return vk::Str(scale);
+}
+
+double Calques::Lit_Echelle(const QString& text, double current)
+{
+    if (!Commence_Par_Un_Nombre(text))
+        return current;
+    const double value = vk::Val(text);
+    return std::isfinite(value) && value > 0 ? value : current;
+}
+
+int64_t Calques::Lit_Opacite(const QString& text, int64_t current)
+{
+    if (!Commence_Par_Un_Nombre(text))
+        return current;
+    const double value = vk::Val(text);
+    if (!std::isfinite(value))
+        return current;
+    return static_cast<int64_t>(std::clamp(std::trunc(value), 0.0, 100.0));
+}
+
+int64_t Calques::Lit_Numero(const QString& text)
+{
+    const double value = vk::Val(text);
+    if (!std::isfinite(value))
+        return 0;
+    constexpr double limit = 9.0e15;
+    return static_cast<int64_t>(std::trunc(std::clamp(value, -limit, limit)));
+}

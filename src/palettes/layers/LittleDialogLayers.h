@@ -1,0 +1,73 @@
+#pragma once
+
+// The compact layers window: one row of 270 x 20 pixels that stands in for the layers window
+// while it is collapsed. It shows the front drawing's active layer as a row of the layer list
+// does: name, "1/" and scale, the active box (always ticked), shown (plan) or printed (notebook),
+// the colour flag, the colour swatch and the opacity. Nothing in it is edited: the pointer
+// entering it brings the full layers window back at its place.
+//
+// It shares the layers window's remembered place (Left_DialogLayers, Top_DialogLayers).
+
+#include "platform/base/Ref.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QLabel;
+
+namespace vk {
+class Canvas;
+class Graphics;
+} // namespace vk
+
+class LittleDialogLayers : public QWidget {
+public:
+    static constexpr int Largeur = 270;
+    static constexpr int Hauteur = 20;
+
+    LittleDialogLayers();
+    ~LittleDialogLayers() override;
+
+    // Colour of the layer shown: a palette index, or below 0 the custom colour in hexColor.
+    int64_t CColor = 0;
+    QString hexColor;
+
+    QLabel* Label(int n) const { return mLabels.at(static_cast<size_t>(n - 1)); }
+    QCheckBox* CheckBox(int n) const { return mCoches.at(static_cast<size_t>(n - 1)); }
+    vk::Canvas* Canvas1() const { return mSwatch; }
+    bool HasControls() const { return mSwatch != nullptr; }
+
+    // Shows the front drawing's active layer; empties the window with no drawing open.
+    void UpdateData();
+    void EffaceData();
+    void Canvas1_Paint(vk::Graphics& g);
+
+    // ---- Window events.
+    bool Event_CancelClosing(bool appQuitting);
+    void Event_Deactivated();
+    bool Event_KeyDown(const QString& key);
+    void Event_MouseEnter();
+    void Event_Moved();
+    void Event_Opening();
+
+protected:
+    bool event(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+
+private:
+    std::array<QLabel*, 4> mLabels {};
+    std::array<QCheckBox*, 3> mCoches {};
+    vk::Canvas* mSwatch = nullptr;
+};
+
+namespace Module1 {
+// The one compact layers window; start-up makes it after the layers window.
+inline vk::Ref<LittleDialogLayers> Palette_LittleLayers;
+} // namespace Module1

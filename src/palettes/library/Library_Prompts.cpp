@@ -1,0 +1,53 @@
+#include "palettes/library/Library_Prompts.h"
+
+#include "app/translation/Translation.h"
+
+AskName::AskName()
+    : Dialog_Single(QStringLiteral("AskName"), Translation::dc_nameOfNewLibrary(),
+        Dialog_Frame { 340, 114, false, false })
+{
+    PushButton1.setText(QStringLiteral("OK"));
+    SetDefaultButton(PushButton1);
+    setTabOrder(&TextField1, &PushButton1);
+    OnPressed(PushButton1, [this] { PushButton1_Pressed(); });
+}
+
+void AskName::PushButton1_Pressed()
+{
+    IsOK = true;
+    hide();
+}
+
+QString AskName::Demande(const QString& title, const QString& text)
+{
+    AskName& prompt = Instance();
+    prompt.setWindowTitle(title);
+    prompt.TextField1.setText(text);
+    prompt.TextField1.setSelection(0, 255);
+    prompt.TextField1.setFocus();
+    prompt.ShowModal();
+    return prompt.TextField1.text();
+}
+
+DialogAddLibrary::DialogAddLibrary()
+    : Dialog_Single(QStringLiteral("DialogAddLibrary"), Translation::dc_Vorkanda_Library_Name(),
+        Dialog_Frame { 253, 182, false, false })
+{
+    Label1.setText(Translation::dc_objects_copied());
+    Label2.setText(Translation::dc_doyouwant());
+    PushButton1.setText(Translation::dc_create_newLibrary());
+    PushButton2.setText(Translation::dc_addToSelectedLibrary());
+    PushButton3.setText(QStringLiteral("Cancel"));
+    SetCancelButton(PushButton3);
+    setTabOrder(&PushButton1, &PushButton2);
+    setTabOrder(&PushButton2, &PushButton3);
+    const auto choice = [this](int64_t n) {
+        return [this, n] {
+            selected_button = n;
+            hide();
+        };
+    };
+    OnPressed(PushButton1, choice(1));
+    OnPressed(PushButton2, choice(2));
+    OnPressed(PushButton3, choice(3));
+}

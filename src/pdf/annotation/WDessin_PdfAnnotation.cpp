@@ -1,0 +1,111 @@
+// Annotation mode: a PDF file as the background of a drawing. Every page is rendered into a
+// picture, and the pictures are stacked from (10, 10) down, 10 drawing units apart, in the
+// window's page list (never in its object list, so they are neither picked nor saved as
+// objects). The window keeps the PDF's bytes in memory (pdfGbl), renders a page again from them
+// whenever a page picture asks at a new zoom, and the first page picture carries the whole file
+// as Base64 text, so that a saved drawing brings its PDF along.
+//
+// A new window has zoom 1, so the page boxes measure the pages in PDF units, truncated to whole
+// units; the annotated export places its pages with the same rule.
+
+#include "drawing/WDessin.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "model/pictures/Objet_Picture.h"
+#include "pdf/kit/MyDynaPDFMBS.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/Base64.h"
+
+#include <QFile>
+#include <QImage>
+
+#include <algorithm>
+#include <cmath>
+
+void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
+{
+    fl_AnnotatePDF = true;
+    Fl_Plan = false;
+    Cahier_Fl_NPage = false;
+
+    QFile input(file.NativePath());
+    if (!input.open(QIODevice::ReadOnly))
+        throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be read.").arg(file.Name()));
+    const QByteArray data = input.readAll();
+    if (input.error() != QFileDevice::NoError)
+        throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be read.").arg(file.Name()));
+    input.close();
+
+    auto document = vk::Ref<MyDynaPDFMBS>::make();
+    // An empty file is a document without pages; anything else must be a PDF.
+    if (!data.isEmpty() && !document->Load(data))
+        throw vk::IOException(document->ErrorMessage());
+    pdfGbl = document;
+    Liste_PDFPages.RemoveAll();
+
+    const int64_t n = document->PageCount();
+    double y = 0;
+    for (int64_t i = 1; i <= n; ++i) {
+        const std::shared_ptr<vk::Picture> picture = renderPDFPage(i);
+        y += 10;
+        const auto w = static_cast<double>(picture->Width());
+        const auto h = static_cast<double>(picture->Height());
+        Add_PDFPage(picture, 10, y, w + 10, h + y, QString());
+        y += h;
+        Largeur_Dessin_initiale = std::max(Largeur_Dessin_initiale, picture->Width());
+        if (i == 1 && !data.isEmpty())
+            Liste_PDFPages(0)->pdf_data = vk::EncodeBase64(data, 76);
+        Liste_PDFPages(i - 1)->Texte = Marque_Page_PDF;
+        Liste_PDFPages(i - 1)->numPDFPage = i;
+    }
+    Largeur_Dessin_initiale += 20;
+    Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(y + 10));
+}
+
+// The page on white at the window's zoom, turned as the PDF shows it. A page that cannot be
+// drawn gives the white picture alone.
+std::shared_ptr<vk::Picture> WDessin::renderPDFPage(int64_t page)
+{
+    MyDynaPDFMBS& document = *pdfGbl;
+    if (page < 1 || page > document.PageCount())
+        throw vk::OutOfBoundsException(QStringLiteral("The PDF has no page %1").arg(page));
+    const int index = static_cast<int>(page - 1);
+    const QRectF box = document.MediaBox(index);
+    const int r = std::abs(document.Rotation(index));
+    const bool onItsSide = r == 90 || r == 270;
+    const double w = onItsSide ? box.height() : box.width();
+    const double h = onItsSide ? box.width() : box.height();
+    const QSize pixels(std::max(1, static_cast<int>(std::trunc(Coef_Zoom * w))),
+        std::max(1, static_cast<int>(std::trunc(Coef_Zoom * h))));
+
+    QImage rendered = document.Render(index, pixels);
+    if (rendered.isNull()) {
+        rendered = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        rendered.fill(Qt::white);
+    }
+    return std::make_shared<vk::Picture>(rendered);
+}
+
+void WDessin::Add_PDFPage(const std::shared_ptr<vk::Picture>& picture, double x1, double y1, double x2,
+    double y2, const QString& text)
+{
+    try {
+        auto page = std::make_shared<Objet_Picture>();
+        page->Constructor(nullptr);
+        page->MPict = picture;
+        page->Ech_Obj = w_Data_Prefs->echelle;
+        page->LPointsX(0) = x1;
+        page->LPointsY(0) = y1;
+        page->LPointsX(1) = x2;
+        page->LPointsY(1) = y2;
+        page->Texte = text;
+        page->Num_Layer = Actif_Layer;
+        page->Min_Max();
+        page->Attache_Fenetre(this);
+        Liste_PDFPages.Append(page);
+    }
+    VK_CATCH("WDessin:Add_PDFPage")
+}

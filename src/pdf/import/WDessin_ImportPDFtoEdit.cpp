@@ -1,0 +1,149 @@
+// File > Extract from a pdf: the pages of a PDF file become editable objects of a new drawing,
+// one layer per page (page 1 on the first layer, "Page 2", "Page 3" ... after it). The pages are
+// stacked from y = 10, 10 units apart, each upright in its band; the drawing is then sized around
+// its objects with a margin of 5, and it is an ordinary plan with one undo state, unchanged.
+//
+// Nothing half-imported is kept: a file that is no readable PDF is reported and leaves the drawing
+// empty, and Escape (or Cancel in a problem box) takes the objects read so far out again. Both
+// answer -1, so that the caller puts its new window away without a summary.
+
+#include "drawing/WDessin.h"
+
+#include "dialogs/document/DialogRead.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/textures/Objet_Texture.h"
+#include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
+#include "pdf/kit/MyDynaPDFMBS.h"
+#include "platform/files/FileRef.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/ui/Ui.h"
+
+#include <QFile>
+
+#include <cmath>
+
+namespace {
+
+// The drawing as the import found it: no object, its first layer alone and active.
+void Vide_Dessin(WDessin& w)
+{
+    w.Liste_Objet.ResizeTo(0);
+    w.Dim_Liste = 0;
+    w.NbSelected = 0;
+    w.Liste_Selected.ResizeTo(0);
+    w.Tab_Layers.ResizeTo(std::min<int64_t>(w.Tab_Layers.LastIndex(), 0));
+    w.Actif_Layer = 0;
+    if (!w.Tab_Layers.empty()) {
+        w.Tab_Layers(0)->first_object = 1;
+        w.Tab_Layers(0)->nombre_object = 0;
+    }
+}
+
+} // namespace
+
+int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
+{
+    fl_AnnotatePDF = true;
+    Fl_Plan = false;
+    Cahier_Fl_NPage = false;
+
+    auto pdf = std::make_shared<MyDynaPDFMBS>();
+    pdfGbl = pdf;
+    QFile source(file.NativePath());
+    const bool read = source.open(QIODevice::ReadOnly);
+    const QByteArray bytes = read ? source.readAll() : QByteArray();
+    if (!read || !pdf->Load(bytes)) {
+        fl_AnnotatePDF = false;
+        Fl_Plan = true;
+        vk::MessageDialog box;
+        box.Icon = vk::MessageIcon::Caution;
+        box.Message = QStringLiteral("The file \"%1\" cannot be read as a PDF.").arg(file.Name());
+        box.Explanation = read ? pdf->ErrorMessage() : source.errorString();
+        vk::ui().showMessage(box);
+        return -1;
+    }
+
+    MyDynaPDFParseInterfaceMBS parser;
+    parser.wDes = this;
+    parser.pdf = pdf.get();
+    parser.currMatrix = vk::PdfMatrix();
+
+    const int64_t pages = pdf->PageCount();
+    DialogRead* progress = DialogRead::Existe() ? &DialogRead::Instance() : nullptr;
+    if (progress != nullptr && pages > 1) {
+        progress->ProgressBar1.Set_Indeterminate(false);
+        progress->ProgressBar1.Set_MaximumValue(pages);
+    }
+    pdfOffsetY = 0;
+    for (int64_t i = 1; i <= pages; ++i) {
+        if (i >= 2) {
+            // The list is put in layer order once, after the last page.
+            New_Layer(false, true);
+            Actif_Layer = Tab_Layers.LastIndex();
+        }
+        const QRectF box = pdf->MediaBox(static_cast<int>(i - 1));
+        pdfOffsetY += 10;
+        pdfHPage = std::fabs(box.height());
+        if (std::fabs(box.width()) > static_cast<double>(Largeur_Dessin_initiale))
+            Largeur_Dessin_initiale = static_cast<int64_t>(std::trunc(std::fabs(box.width())));
+        parser.Nouvelle_Page();
+        const vk::PdfPages::ParseResult result = pdf->ParseContent(static_cast<int>(i - 1), parser);
+        if (result != vk::PdfPages::ParseResult::Done || vk::UserCancelled()) {
+            Vide_Dessin(*this);
+            fl_AnnotatePDF = false;
+            Fl_Plan = true;
+            return -1;
+        }
+        pdfOffsetY += pdfHPage;
+        if (progress != nullptr && pages > 1) {
+            progress->ProgressBar1.Set_Value(static_cast<double>(i));
+            progress->ProgressBar1.Refresh();
+        }
+    }
+
+    fl_AnnotatePDF = false;
+    Fl_Plan = true;
+    Actif_Layer = 0;
+    Largeur_Dessin_initiale += 20;
+    Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(pdfOffsetY + 10));
+
+    Fini_OpenFile(true, 0.0);
+    Ordonne_Liste();
+    if (pages == 1) {
+        const int rotation = pdf->Rotation(0);
+        if (rotation != 0)
+            DoRotateAll(rotation / 57.29577951308232);
+    }
+    CalculDimDessin(5);
+    UpDate_Dim_Dessin();
+    if (pages == 1)
+        DoZoomObjects();
+
+    Array_UndoData.RemoveAll();
+    Fl_Fichiermodifie = true;
+    Array_UndoData.Append(Enregistre_Undo(true));
+    Fl_Fichiermodifie = false;
+
+    double lines = 0;
+    for (int64_t i = 1; i <= Dim_Liste; ++i) {
+        Objet_Dessin& object = *Liste_Objet(i);
+        switch (object.Return_type()) {
+        case 1:
+            lines += 1;
+            break;
+        case 2:
+            lines += 4;
+            break;
+        case 7:
+            lines += static_cast<double>(object.LPointsX.size());
+            break;
+        case 10:
+            lines = std::trunc(lines + static_cast<double>(static_cast<Objet_Texture&>(object).Tabx.size()) / 2);
+            break;
+        default:
+            break;
+        }
+    }
+    return static_cast<int64_t>(lines);
+}

@@ -1,0 +1,282 @@
+// Printing a drawing. A plan prints its shown layers either on one page, scaled to fit, or at
+// true scale (one drawing unit is 1/72 inch) cut into a grid of page-sized tiles visited row by
+// row; a notebook prints each layer marked for printing on a sheet of its own, with an optional
+// page number. The objects draw themselves on the printer's context with their own drawing
+// operations, at the printer's scale and offset: nothing is rendered off-screen first, and
+// nothing but the objects and the page numbers is printed.
+//
+// While printing, Coef_Zoom is the printer's dots per drawing unit, deltax and deltay the offset
+// of the page being printed, and Largeur_Dessin and Hauteur_Dessin the print area in dots; the
+// window gets its own values back however printing ends.
+
+#include "drawing/WDessin.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/layers/DialogLayers.h"
+#include "pdf/printing/PrinterSetup.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/ui/Ui.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace {
+
+// The print job: the printer, its page range from the print dialog, and the drawing context,
+// begun with the first page (a job that prints no page leaves the printer untouched); a page
+// break comes before every page but the first.
+struct Travail_Impression {
+    QPrinter& printer;
+    int64_t premiere = 0;
+    int64_t derniere = 0;
+    // The printable area in dots, with its fractions.
+    double largeur = 0;
+    double hauteur = 0;
+    QPainter painter;
+    std::unique_ptr<vk::Graphics> graphics;
+
+    vk::Graphics& g() const
+    {
+        if (!graphics)
+            throw vk::NilObjectException(QStringLiteral("No page has been started"));
+        return *graphics;
+    }
+
+    void Nouvelle_Page()
+    {
+        if (graphics) {
+            if (!printer.newPage())
+                throw vk::IOException(QStringLiteral("The printer refused a new page"));
+            return;
+        }
+        if (!painter.begin(&printer))
+            throw vk::IOException(QStringLiteral("The printer cannot be drawn on"));
+        graphics = std::make_unique<vk::Graphics>(&painter);
+    }
+
+    void Fin()
+    {
+        graphics.reset();
+        if (painter.isActive() && !painter.end())
+            throw vk::IOException(QStringLiteral("The printer did not finish the job"));
+    }
+
+    bool Dans_Le_Choix(int64_t page) const
+    {
+        return (premiere == 0 && derniere == 0) || (premiere <= page && page <= derniere);
+    }
+};
+
+// How many pages of `page` dots cover `size` dots: one when it fits, else as many as needed. An
+// area that passes the last page by less than one dot gets no page for it: the drawing size
+// rounded to whole dots can pass the page truncated to whole dots by that much when both stand
+// for the same length (an A4 drawing on A4 paper), and that page would be blank.
+int64_t Pages_Pour(int64_t size, int64_t page)
+{
+    if (page <= 0 || page >= size - 1)
+        return 1;
+    int64_t n = size / page;
+    if (n * page + 1 < size)
+        ++n;
+    return n;
+}
+
+// The page-numbering options of the layers window, when it is shown, go into the drawing first.
+void Options_Numerotation(WDessin& w)
+{
+    if (!WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsLayers) || !Module1::Palette_Layers
+        || !Module1::Palette_Layers->HasControls())
+        return;
+    DialogLayers& d = *Module1::Palette_Layers;
+    w.Cahier_Fl_NPage = d.CheckBox(3)->isChecked();
+    w.Cahier_Fl_Sauf1 = d.CheckBox(4)->isChecked();
+    w.Cahier_Intitule = d.EditField(2)->text();
+    w.Cahier_Number = static_cast<int64_t>(std::trunc(vk::Val(d.EditField(3)->text())));
+    w.Cahier_Intitule2 = d.EditField(4)->text();
+    for (int j = 0; j <= 5; ++j) {
+        if (d.RadioButtonPosition(j)->isChecked())
+            w.Cahier_Position = j;
+    }
+}
+
+// The tiles of a plan, row by row from the top, each from the left.
+void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
+{
+    const int64_t nx = Pages_Pour(w.Largeur_Dessin, pw);
+    const int64_t ny = Pages_Pour(w.Hauteur_Dessin, ph);
+    for (int64_t k = 1; k <= ny; ++k) {
+        w.deltay = -(static_cast<double>((k - 1) * ph)) / w.Coef_Zoom - static_cast<double>(w.Print_dy);
+        for (int64_t j = 1; j <= nx; ++j) {
+            w.deltax = -(static_cast<double>((j - 1) * pw)) / w.Coef_Zoom - static_cast<double>(w.Print_dx);
+            const double x1 = -w.deltax;
+            const double y1 = -w.deltay;
+            const double x2 = x1 + job.largeur / w.Coef_Zoom;
+            const double y2 = y1 + job.hauteur / w.Coef_Zoom;
+            if (job.Dans_Le_Choix(j + nx * (k - 1))) {
+                job.Nouvelle_Page();
+                const auto dx = static_cast<int64_t>(std::trunc(w.deltax));
+                const auto dy = static_cast<int64_t>(std::trunc(w.deltay));
+                for (int64_t m = 0; m <= w.Tab_Layers.LastIndex(); ++m) {
+                    const Layer& layer = *w.Tab_Layers(m);
+                    if (!layer.Fl_Visible)
+                        continue;
+                    for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
+                        if (vk::UserCancelled())
+                            break;
+                        Objet_Dessin& o = *w.Liste_Objet(i);
+                        if (!o.ObjetADessiner(x1, y1, x2, y2))
+                            continue;
+                        if (layer.Fl_Color)
+                            o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth,
+                                layer.Couleur, layer.hexCouleur, layer.Trans);
+                        else
+                            o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
+                    }
+                }
+            }
+            if (vk::UserCancelled())
+                break;
+        }
+        if (vk::UserCancelled())
+            break;
+    }
+}
+
+void Imprime_Numero(WDessin& w, vk::Graphics& g, const QString& text, int64_t pw, int64_t ph)
+{
+    g.SetFontName(w.w_Data_Prefs->s_DFName);
+    g.SetFontSize(static_cast<double>(w.w_Data_Prefs->s_DFSize) * w.Coef_Zoom);
+    g.SetDrawingColor(vk::Color(0, 0, 0));
+    const double tw = std::round(g.TextWidth(text));
+    const double a = g.FontAscent();
+    const double h = g.TextHeight();
+    const double haut = std::trunc(2 + a);
+    const double bas = std::trunc(static_cast<double>(ph - 2) - h + a);
+    const double gauche = 2;
+    const double centre = std::round(static_cast<double>(pw) * 0.5 - tw * 0.5);
+    const double droite = static_cast<double>(pw) - tw - 2;
+    const int64_t position = std::clamp<int64_t>(w.Cahier_Position, 0, 5);
+    const double x = position % 3 == 0 ? gauche : (position % 3 == 1 ? centre : droite);
+    g.DrawText(text, x, position < 3 ? haut : bas, 0, false);
+}
+
+// The sheets of a notebook, each from the drawing's origin; the page number follows the layer's
+// place in the list, so a sheet left unprinted keeps its number.
+void Imprime_Cahier(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
+{
+    w.deltax = 0;
+    w.deltay = 0;
+    Options_Numerotation(w);
+    int64_t c = w.Cahier_Fl_Sauf1 ? -1 : 0;
+    for (int64_t m = 0; m <= w.Tab_Layers.LastIndex(); ++m) {
+        const Layer& layer = *w.Tab_Layers(m);
+        if (layer.Fl_AImprimer) {
+            job.Nouvelle_Page();
+            for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
+                if (vk::UserCancelled())
+                    break;
+                w.Liste_Objet(i)->Dessine(job.g(), 0, 0, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
+            }
+            if (w.Cahier_Fl_NPage && (!w.Cahier_Fl_Sauf1 || m > 0))
+                Imprime_Numero(w, job.g(),
+                    w.Cahier_Intitule + QString::number(w.Cahier_Number + c) + QLatin1Char(' ')
+                        + w.Cahier_Intitule2,
+                    pw, ph);
+        }
+        if (vk::UserCancelled())
+            break;
+        ++c;
+    }
+}
+
+} // namespace
+
+void WDessin::Imprime_Dessin()
+{
+    try {
+        // What printing changes, put back however it ends, and before an error is reported.
+        const bool zoomLineWidth = w_Data_Prefs->fl_zoom_lineWidth;
+        const double zoom = Coef_Zoom;
+        const int64_t largeur = Largeur_Dessin;
+        const int64_t hauteur = Hauteur_Dessin;
+        bool prepare = false;
+        const auto remet = qScopeGuard([&] {
+            Module1::Fl_PaletteFocus = true;
+            if (!prepare)
+                return;
+            Module1::Fl_Printing = false;
+            w_Data_Prefs->fl_zoom_lineWidth = zoomLineWidth;
+            Coef_Zoom = zoom;
+            Largeur_Dessin = largeur;
+            Hauteur_Dessin = hauteur;
+            deltax = ScrollBar1 ? -static_cast<double>(ScrollBar1->value()) : deltax;
+            deltay = ScrollBar2 ? -static_cast<double>(ScrollBar2->value()) : deltay;
+        });
+        PrinterSetup setup;
+        Module1::Fl_PaletteFocus = false;
+        if (MySetupString.isEmpty())
+            Do_FImp();
+        if (!MySetupString.isEmpty())
+            setup.SetSetupString(MySetupString);
+        if (std::max(setup.Width(), setup.Height()) < 1) {
+            Do_FImp();
+            setup.SetSetupString(MySetupString);
+        }
+        setup.SetMaxResolution(-1);
+
+        QPrinter printer(QPrinter::HighResolution);
+        setup.ApplyTo(printer);
+        const bool accepte = vk::ui().printDialog(printer);
+        Module1::Fl_PaletteFocus = true;
+        if (!accepte) {
+            vk::ui().beep();
+            return;
+        }
+
+        Travail_Impression job { printer, printer.fromPage(), printer.toPage() };
+        const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+        job.largeur = area.width();
+        job.hauteur = area.height();
+
+        prepare = true;
+        Module1::Fl_Printing = true;
+        w_Data_Prefs->fl_zoom_lineWidth = true;
+        Deselect_All(true);
+
+        Coef_Zoom = static_cast<double>(printer.resolution()) / 72.0;
+        const auto pw = static_cast<int64_t>(std::trunc(job.largeur));
+        const auto ph = static_cast<int64_t>(std::trunc(job.hauteur));
+        if (fl_onePage && Largeur_Dessin_initiale > 0 && Hauteur_Dessin_initiale > 0)
+            Coef_Zoom = std::min(static_cast<double>(pw) / static_cast<double>(Largeur_Dessin_initiale),
+                static_cast<double>(ph) / static_cast<double>(Hauteur_Dessin_initiale));
+        Largeur_Dessin
+            = static_cast<int64_t>(std::round(static_cast<double>(Largeur_Dessin_initiale) * Coef_Zoom));
+        Hauteur_Dessin
+            = static_cast<int64_t>(std::round(static_cast<double>(Hauteur_Dessin_initiale) * Coef_Zoom));
+
+        if (Fl_Plan)
+            Imprime_Plan(*this, job, pw, ph);
+        else
+            Imprime_Cahier(*this, job, pw, ph);
+        job.Fin();
+    }
+    VK_CATCH("WDessin:Imprime_Dessin")
+}

@@ -1,0 +1,1160 @@
+// Reading a page's content into the events of a PdfParseInterface (PdfContentEvents.h): the
+// operators of the content stream, tokenised by libqpdf, interpreted with a graphics state of our
+// own (transformation matrix, colour spaces, font, text matrices) that is only as deep as the
+// events need. Fonts are read once per page for their names, widths and character maps.
+//
+// Damaged or hostile content never takes the program down: the decoded content is bounded
+// (MaxContentBytes), the saved states (MaxSavedStates) and the nesting of forms (MaxFormDepth)
+// too, an operator with unreadable operands is skipped, and whatever stops libqpdf ends the page
+// with one message through Error.
+
+#include "platform/pdf/PdfContentEvents.h"
+#include "platform/pdf/PdfPages.h"
+#include "platform/pdf/PdfPages_Readers.h"
+#include "platform/ui/KeyboardState.h"
+
+#include <QStringDecoder>
+
+#include <qpdf/Pipeline.hh>
+#include <qpdf/QPDFExc.hh>
+
+#include <cctype>
+#include <cmath>
+#include <exception>
+#include <map>
+#include <memory>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+namespace vk {
+
+double PdfMatrix::ScaleFactor() const
+{
+    return std::sqrt(std::fabs(a * d - b * c));
+}
+
+double PdfMatrix::RotationAngle() const
+{
+    return std::atan2(b, a);
+}
+
+PdfMatrix PdfMatrix::Then(const PdfMatrix& m) const
+{
+    return { a * m.a + b * m.c, a * m.b + b * m.d, c * m.a + d * m.c, c * m.b + d * m.d,
+        x * m.a + y * m.c + m.x, x * m.b + y * m.d + m.y };
+}
+
+namespace {
+
+// Collects a stream's decoded bytes, up to a bound.
+class BoundedSink : public Pipeline {
+public:
+    BoundedSink(std::string& out, long long room)
+        : Pipeline("content", nullptr)
+        , mOut(out)
+        , mRoom(room)
+    {
+    }
+    void write(unsigned char const* data, size_t length) override
+    {
+        if (mFull)
+            return;
+        if (static_cast<long long>(mOut.size() + length) > mRoom) {
+            mFull = true;
+            return;
+        }
+        mOut.append(reinterpret_cast<const char*>(data), length);
+    }
+    void finish() override { }
+    bool full() const { return mFull; }
+
+private:
+    std::string& mOut;
+    long long mRoom;
+    bool mFull = false;
+};
+
+// What the reader knows of a font: its name, how its codes are read and how wide they are.
+struct FontInfo {
+    QString name;
+    bool twoBytes = false;
+    bool macLatin = false;
+    std::map<unsigned, QString> toUnicode;
+    std::map<unsigned, double> widths; // in thousandths of the text size
+    double defaultWidth = 500;
+};
+
+// Reads a ToUnicode character map: its bfchar and bfrange entries.
+class CMapReader : public QPDFObjectHandle::ParserCallbacks {
+public:
+    explicit CMapReader(std::map<unsigned, QString>& map)
+        : mMap(map)
+    {
+    }
+    void handleObject(QPDFObjectHandle object) override
+    {
+        if (!object.isOperator()) {
+            if (mOperands.size() < 4096)
+                mOperands.push_back(object);
+            return;
+        }
+        const std::string op = object.getOperatorValue();
+        if (op == "endbfchar") {
+            for (size_t i = 0; i + 1 < mOperands.size(); i += 2) {
+                if (mOperands[i].isString() && mOperands[i + 1].isString())
+                    mMap[code(mOperands[i])] = utf16(mOperands[i + 1].getStringValue());
+            }
+        } else if (op == "endbfrange") {
+            for (size_t i = 0; i + 2 < mOperands.size(); i += 3) {
+                QPDFObjectHandle low = mOperands[i];
+                QPDFObjectHandle high = mOperands[i + 1];
+                if (!low.isString() || !high.isString())
+                    continue;
+                const unsigned lo = code(mOperands[i]);
+                const unsigned hi = code(mOperands[i + 1]);
+                if (hi < lo || hi - lo > 65535)
+                    continue;
+                QPDFObjectHandle target = mOperands[i + 2];
+                if (target.isString()) {
+                    QString first = utf16(target.getStringValue());
+                    for (unsigned c = lo; c <= hi && !first.isEmpty(); ++c) {
+                        QString text = first;
+                        text[text.size() - 1] = QChar(first.back().unicode() + (c - lo));
+                        mMap[c] = text;
+                    }
+                } else if (target.isArray()) {
+                    for (unsigned c = lo; c <= hi && static_cast<int>(c - lo) < target.getArrayNItems(); ++c) {
+                        QPDFObjectHandle item = target.getArrayItem(static_cast<int>(c - lo));
+                        if (item.isString())
+                            mMap[c] = utf16(item.getStringValue());
+                    }
+                }
+            }
+        }
+        mOperands.clear();
+    }
+    void handleEOF() override { }
+
+private:
+    static unsigned code(QPDFObjectHandle s)
+    {
+        unsigned value = 0;
+        for (unsigned char byte : s.getStringValue())
+            value = (value << 8) | byte;
+        return value;
+    }
+    static QString utf16(const std::string& bytes)
+    {
+        QString text;
+        for (size_t i = 0; i + 1 < bytes.size(); i += 2)
+            text.append(QChar(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8)
+                | static_cast<unsigned char>(bytes[i + 1]))));
+        return text;
+    }
+
+    std::map<unsigned, QString>& mMap;
+    std::vector<QPDFObjectHandle> mOperands;
+};
+
+// The characters of the 256 codes in Windows or Mac Latin; a null character where the encoding
+// has none (control codes among them).
+const std::vector<QChar>& latin(bool mac)
+{
+    static const auto table = [](const char* name) {
+        std::vector<QChar> chars(256);
+        for (int code = 32; code < 256; ++code) {
+            QStringDecoder decoder(name);
+            const QString c = decoder.decode(QByteArray(1, static_cast<char>(code)));
+            if (c.size() == 1 && c[0] != QChar::ReplacementCharacter)
+                chars[static_cast<size_t>(code)] = c[0];
+        }
+        return chars;
+    };
+    static const std::vector<QChar> windows = table("windows-1252");
+    static const std::vector<QChar> macintosh = table("macintosh");
+    return mac ? macintosh : windows;
+}
+
+bool finiteNumber(QPDFObjectHandle o, double& value)
+{
+    if (!o.isNumber())
+        return false;
+    try {
+        value = o.getNumericValue();
+    } catch (const std::exception&) {
+        return false; // an integer beyond 64 bits
+    }
+    return std::isfinite(value);
+}
+
+// libqpdf refuses a whole content for one integer beyond 64 bits. Such a number, outside strings
+// and comments, is made a real number, which reads as not finite and costs only its operator.
+void Defuse_Long_Integers(std::string& content)
+{
+    std::string out;
+    out.reserve(content.size());
+    int stringDepth = 0;
+    bool hexString = false;
+    bool comment = false;
+    for (size_t i = 0; i < content.size(); ++i) {
+        const char c = content[i];
+        out.push_back(c);
+        if (comment) {
+            comment = c != '\n' && c != '\r';
+        } else if (stringDepth > 0) {
+            if (c == '\\' && i + 1 < content.size())
+                out.push_back(content[++i]);
+            else if (c == '(')
+                ++stringDepth;
+            else if (c == ')')
+                --stringDepth;
+        } else if (hexString) {
+            hexString = c != '>';
+        } else if (c == '%') {
+            comment = true;
+        } else if (c == '(') {
+            stringDepth = 1;
+        } else if (c == '<') {
+            if (i + 1 < content.size() && content[i + 1] == '<')
+                out.push_back(content[++i]);
+            else
+                hexString = true;
+        } else if (c >= '0' && c <= '9' && (i == 0 || !std::isalnum(static_cast<unsigned char>(content[i - 1])))) {
+            size_t end = i + 1;
+            while (end < content.size() && content[end] >= '0' && content[end] <= '9')
+                ++end;
+            out.append(content, i + 1, end - i - 1);
+            const bool integer = end >= content.size() || (content[end] != '.' && !std::isalpha(static_cast<unsigned char>(content[end])));
+            if (integer && end - i > 18 && (i == 0 || content[i - 1] != '.'))
+                out.push_back('.');
+            i = end - 1;
+        }
+    }
+    content.swap(out);
+}
+
+// The state the reader keeps: what the events do not carry but the reading needs.
+struct ReaderState {
+    PdfMatrix ctm;
+    PdfColorSpace fillSpace { QStringLiteral("DeviceGray") };
+    PdfColorSpace strokeSpace { QStringLiteral("DeviceGray") };
+    std::shared_ptr<FontInfo> font;
+    double fontSize = 0;
+    double charSpacing = 0;
+    double wordSpacing = 0;
+    double scale = 1; // horizontal scaling, 1 = 100 %
+    double leading = 0;
+};
+
+// One path operator held until the painting operator.
+struct PathStep {
+    char kind; // 'm' 'l' 'c' 'v' 'y' 'r' 'h'
+    double n[6];
+};
+
+class ContentReader : public QPDFObjectHandle::ParserCallbacks {
+public:
+    ContentReader(QPDF& structure, PdfParseInterface& parser)
+        : mStructure(structure)
+        , mParser(parser)
+    {
+    }
+
+    PdfPages::ParseResult result = PdfPages::ParseResult::Done;
+    long long skipped = 0;
+    QString problem;
+
+    // Reads a content (the page's or a form's) with its resources.
+    void read(std::string content, QPDFObjectHandle resources)
+    {
+        Defuse_Long_Integers(content);
+        QPDFObjectHandle stream = QPDFObjectHandle::newStream(&mStructure, content);
+        mResources.push_back(resources);
+        try {
+            stream.parseAsContents(this);
+        } catch (...) {
+            mResources.pop_back();
+            throw;
+        }
+        mResources.pop_back();
+    }
+
+    void handleObject(QPDFObjectHandle object) override
+    {
+        if (result != PdfPages::ParseResult::Done) {
+            terminateParsing();
+            return;
+        }
+        if (object.isInlineImage()) {
+            mParser.InsertImage();
+            return;
+        }
+        if (!object.isOperator()) {
+            // A content has no reason for long operand lists; a damaged one is cut short.
+            if (mOperands.size() < 64)
+                mOperands.push_back(object);
+            else
+                ++skipped;
+            return;
+        }
+        if (++mOperators % 1024 == 0 && vk::UserCancelled()) {
+            result = PdfPages::ParseResult::Cancelled;
+            terminateParsing();
+            return;
+        }
+        bool read = false;
+        try {
+            read = operate(object.getOperatorValue());
+        } catch (const std::exception&) {
+            // What a form met stops the page only when the reading was stopped.
+            if (result != PdfPages::ParseResult::Done)
+                throw;
+        }
+        if (!read)
+            ++skipped;
+        mOperands.clear();
+    }
+    void handleEOF() override { }
+
+    // Decoded bytes of a stream or of an array of streams, at most `room` of them; false when the
+    // content is larger.
+    static bool decode(QPDFObjectHandle content, std::string& out, long long room)
+    {
+        std::vector<QPDFObjectHandle> streams;
+        if (content.isStream())
+            streams.push_back(content);
+        else if (content.isArray()) {
+            for (int i = 0; i < content.getArrayNItems(); ++i) {
+                if (content.getArrayItem(i).isStream())
+                    streams.push_back(content.getArrayItem(i));
+            }
+        }
+        for (QPDFObjectHandle& stream : streams) {
+            BoundedSink sink(out, room);
+            stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true, false);
+            if (sink.full())
+                return false;
+            out.push_back('\n');
+        }
+        return true;
+    }
+
+private:
+    QPDF& mStructure;
+    PdfParseInterface& mParser;
+    std::vector<QPDFObjectHandle> mOperands;
+    std::vector<QPDFObjectHandle> mResources;
+    std::vector<ReaderState> mStack;
+    ReaderState mState;
+    int mSkippedSaves = 0;
+    std::vector<PathStep> mPath;
+    bool mClip = false;
+    bool mClipEvenOdd = false;
+    PdfMatrix mTm, mTlm;
+    std::set<QPDFObjGen> mFormsOpen;
+    std::map<QPDFObjGen, std::shared_ptr<FontInfo>> mFonts;
+    std::vector<bool> mMarkedLayers;
+    long long mOperators = 0;
+
+    bool numbers(int count, double* out) const
+    {
+        if (static_cast<int>(mOperands.size()) < count)
+            return false;
+        const size_t first = mOperands.size() - static_cast<size_t>(count);
+        for (int i = 0; i < count; ++i) {
+            if (!finiteNumber(mOperands[first + static_cast<size_t>(i)], out[i]))
+                return false;
+        }
+        return true;
+    }
+
+    QPDFObjectHandle resource(const char* category, QPDFObjectHandle name) const
+    {
+        if (!name.isName() || mResources.empty())
+            return QPDFObjectHandle::newNull();
+        QPDFObjectHandle resources = mResources.back();
+        if (!resources.isDictionary())
+            return QPDFObjectHandle::newNull();
+        QPDFObjectHandle group = resources.getKey(category);
+        if (!group.isDictionary())
+            return QPDFObjectHandle::newNull();
+        return group.getKey(name.getName());
+    }
+
+    bool operate(const std::string& op)
+    {
+        double n[6];
+        if (op.size() == 1 || op.size() == 2) {
+            switch (op[0]) {
+            case 'm':
+            case 'l':
+                if (op.size() == 1) {
+                    if (!numbers(2, n))
+                        return false;
+                    mPath.push_back({ op[0], { n[0], n[1], 0, 0, 0, 0 } });
+                    return true;
+                }
+                break;
+            case 'c':
+                if (op.size() == 1) {
+                    if (!numbers(6, n))
+                        return false;
+                    mPath.push_back({ 'c', { n[0], n[1], n[2], n[3], n[4], n[5] } });
+                    return true;
+                }
+                if (op == "cm") {
+                    if (!numbers(6, n))
+                        return false;
+                    const PdfMatrix m { n[0], n[1], n[2], n[3], n[4], n[5] };
+                    mState.ctm = m.Then(mState.ctm);
+                    mParser.MulMatrix(m);
+                    return true;
+                }
+                if (op == "cs")
+                    return colourSpace(mState.fillSpace, true);
+                break;
+            case 'v':
+            case 'y':
+                if (op.size() == 1) {
+                    if (!numbers(4, n))
+                        return false;
+                    mPath.push_back({ op[0], { n[0], n[1], n[2], n[3], 0, 0 } });
+                    return true;
+                }
+                break;
+            case 'r':
+                if (op == "re") {
+                    if (!numbers(4, n))
+                        return false;
+                    mPath.push_back({ 'r', { n[0], n[1], n[2], n[3], 0, 0 } });
+                    return true;
+                }
+                if (op == "rg" || op == "ri")
+                    return op == "ri" ? true : colour(false, 3, QStringLiteral("DeviceRGB"));
+                break;
+            case 'R':
+                if (op == "RG")
+                    return colour(true, 3, QStringLiteral("DeviceRGB"));
+                break;
+            case 'h':
+                if (op.size() == 1) {
+                    mPath.push_back({ 'h', { 0, 0, 0, 0, 0, 0 } });
+                    return true;
+                }
+                break;
+            case 'W':
+                mClip = true;
+                mClipEvenOdd = op.size() == 2;
+                return op.size() == 1 || op == "W*";
+            case 'n':
+                if (op.size() == 1) {
+                    paint(-1);
+                    return true;
+                }
+                break;
+            case 'S':
+                if (op.size() == 1) {
+                    paint(PdfPaint::Stroke);
+                    return true;
+                }
+                if (op == "SC" || op == "SCN")
+                    return componentColour(true);
+                break;
+            case 's':
+                if (op.size() == 1) {
+                    paint(PdfPaint::CloseStroke);
+                    return true;
+                }
+                if (op == "sc")
+                    return componentColour(false);
+                if (op == "sh") {
+                    mParser.DrawShading();
+                    return true;
+                }
+                break;
+            case 'f':
+            case 'F':
+                if (op.size() == 1 || op == "f*") {
+                    paint(op.size() == 2 ? PdfPaint::FillEvenOdd : PdfPaint::Fill);
+                    return true;
+                }
+                break;
+            case 'B':
+                if (op.size() == 1 || op == "B*") {
+                    paint(op.size() == 2 ? PdfPaint::FillStrokeEvenOdd : PdfPaint::FillStroke);
+                    return true;
+                }
+                if (op == "BT") {
+                    mTm = mTlm = PdfMatrix();
+                    return true;
+                }
+                if (op == "BI" || op == "BX")
+                    return true;
+                break;
+            case 'b':
+                if (op.size() == 1 || op == "b*") {
+                    mPath.push_back({ 'h', { 0, 0, 0, 0, 0, 0 } });
+                    paint(op.size() == 2 ? PdfPaint::FillStrokeEvenOdd : PdfPaint::FillStroke);
+                    return true;
+                }
+                break;
+            case 'q':
+                if (op.size() == 1) {
+                    save();
+                    return true;
+                }
+                break;
+            case 'Q':
+                if (op.size() == 1) {
+                    restore();
+                    return true;
+                }
+                break;
+            case 'w':
+                if (op.size() == 1) {
+                    if (!numbers(1, n))
+                        return false;
+                    mParser.SetLineWidth(n[0]);
+                    return true;
+                }
+                break;
+            case 'J':
+            case 'j':
+                if (op.size() == 1) {
+                    if (!numbers(1, n))
+                        return false;
+                    if (op[0] == 'J')
+                        mParser.SetLineCapStyle(static_cast<int>(n[0]));
+                    else
+                        mParser.SetLineJoinStyle(static_cast<int>(n[0]));
+                    return true;
+                }
+                break;
+            case 'M':
+                if (op.size() == 1) {
+                    if (!numbers(1, n))
+                        return false;
+                    mParser.SetMiterLimit(n[0]);
+                    return true;
+                }
+                break;
+            case 'd':
+                if (op.size() == 1)
+                    return dash();
+                return op == "d0" || op == "d1";
+            case 'g':
+                if (op.size() == 1)
+                    return colour(false, 1, QStringLiteral("DeviceGray"));
+                if (op == "gs")
+                    return extGState();
+                break;
+            case 'G':
+                if (op.size() == 1)
+                    return colour(true, 1, QStringLiteral("DeviceGray"));
+                break;
+            case 'k':
+            case 'K':
+                if (op.size() == 1)
+                    return colour(op[0] == 'K', 4, QStringLiteral("DeviceCMYK"));
+                break;
+            case 'C':
+                if (op == "CS")
+                    return colourSpace(mState.strokeSpace, false);
+                break;
+            case 'T':
+                return text(op);
+            case 'E':
+                if (op == "ET" || op == "EI" || op == "EX")
+                    return true;
+                if (op == "EMC") {
+                    if (!mMarkedLayers.empty()) {
+                        if (mMarkedLayers.back())
+                            mParser.EndLayer();
+                        mMarkedLayers.pop_back();
+                    }
+                    return true;
+                }
+                break;
+            case 'D':
+                if (op == "Do")
+                    return xObject();
+                if (op == "DP")
+                    return true;
+                break;
+            case 'I':
+                if (op == "ID")
+                    return true;
+                break;
+            case '\'':
+                if (op.size() == 1)
+                    return nextLineAndShow(false);
+                break;
+            case '"':
+                if (op.size() == 1)
+                    return nextLineAndShow(true);
+                break;
+            default:
+                break;
+            }
+        }
+        if (op == "scn")
+            return componentColour(false);
+        if (op == "BDC" || op == "BMC") {
+            const bool layer = op == "BDC" && mOperands.size() >= 1 && mOperands.front().isName()
+                && mOperands.front().getName() == "/OC";
+            if (mMarkedLayers.size() < 4096) {
+                mMarkedLayers.push_back(layer);
+                if (layer)
+                    mParser.BeginLayer();
+            }
+            return true;
+        }
+        // MP, i and any operator this reader has no use for.
+        return true;
+    }
+
+    void save()
+    {
+        if (static_cast<int>(mStack.size()) >= PdfPages::MaxSavedStates) {
+            ++mSkippedSaves;
+            return;
+        }
+        mStack.push_back(mState);
+        mParser.SaveGraphicState();
+    }
+
+    void restore()
+    {
+        if (mSkippedSaves > 0) {
+            --mSkippedSaves;
+            return;
+        }
+        if (mStack.empty())
+            return;
+        mState = mStack.back();
+        mStack.pop_back();
+        mParser.RestoreGraphicState();
+    }
+
+    // Sends the path held, then its painting (mode -1: none, "n").
+    void paint(int mode)
+    {
+        const bool clip = mClip;
+        mClip = false;
+        if (mode < 0 && !clip) {
+            mPath.clear();
+            return;
+        }
+        if (mode >= 0) {
+            sendPath();
+            mParser.ClosePath(mode);
+        }
+        if (clip) {
+            sendPath();
+            mParser.ClipPath(mClipEvenOdd);
+        }
+        mPath.clear();
+    }
+
+    void sendPath()
+    {
+        for (const PathStep& s : mPath) {
+            switch (s.kind) {
+            case 'm':
+                mParser.MoveTo(s.n[0], s.n[1]);
+                break;
+            case 'l':
+                mParser.LineTo(s.n[0], s.n[1]);
+                break;
+            case 'c':
+                mParser.BezierTo3(s.n[0], s.n[1], s.n[2], s.n[3], s.n[4], s.n[5]);
+                break;
+            case 'v':
+                mParser.BezierTo2(s.n[0], s.n[1], s.n[2], s.n[3]);
+                break;
+            case 'y':
+                mParser.BezierTo1(s.n[0], s.n[1], s.n[2], s.n[3]);
+                break;
+            case 'r':
+                mParser.Rectangle(s.n[0], s.n[1], s.n[2], s.n[3]);
+                break;
+            case 'h':
+                mParser.ClosePath(PdfPaint::Close);
+                break;
+            default:
+                break;
+            }
+        }
+    }
+
+    bool dash()
+    {
+        if (mOperands.size() < 2 || !mOperands[mOperands.size() - 2].isArray())
+            return false;
+        double phase = 0;
+        if (!finiteNumber(mOperands.back(), phase))
+            return false;
+        QPDFObjectHandle array = mOperands[mOperands.size() - 2];
+        std::vector<double> values;
+        for (int i = 0; i < array.getArrayNItems() && i < 64; ++i) {
+            double v = 0;
+            if (!finiteNumber(array.getArrayItem(i), v))
+                return false;
+            values.push_back(v);
+        }
+        mParser.SetLineDashPattern(values, phase);
+        return true;
+    }
+
+    bool extGState()
+    {
+        if (mOperands.empty())
+            return false;
+        QPDFObjectHandle state = resource("/ExtGState", mOperands.back());
+        if (!state.isDictionary())
+            return false;
+        PdfExtGState alphas;
+        double v = 0;
+        if (finiteNumber(state.getKey("/ca"), v))
+            alphas.FillAlpha = static_cast<float>(v);
+        if (finiteNumber(state.getKey("/CA"), v))
+            alphas.StrokeAlpha = static_cast<float>(v);
+        mParser.SetExtGState(alphas);
+        return true;
+    }
+
+    void sendColour(bool stroke, int count, const double* c)
+    {
+        double v[4] = { 0, 0, 0, 0 };
+        for (int i = 0; i < count && i < 4; ++i)
+            v[i] = c[i];
+        if (stroke)
+            mParser.SetStrokeColor(count, v[0], v[1], v[2], v[3], mState.strokeSpace);
+        else
+            mParser.SetFillColor(count, v[0], v[1], v[2], v[3], mState.fillSpace);
+    }
+
+    bool colour(bool stroke, int count, const QString& space)
+    {
+        double n[4];
+        if (!numbers(count, n))
+            return false;
+        (stroke ? mState.strokeSpace : mState.fillSpace).TypeString = space;
+        sendColour(stroke, count, n);
+        return true;
+    }
+
+    bool componentColour(bool stroke)
+    {
+        double n[4];
+        int count = 0;
+        for (QPDFObjectHandle o : mOperands) {
+            double v = 0;
+            if (o.isName())
+                continue; // a pattern's name: the components before it, if any, are the colour
+            if (!finiteNumber(o, v))
+                return false;
+            if (count < 4)
+                n[count] = v;
+            ++count;
+        }
+        if (count == 0 || count > 4)
+            return count == 0;
+        sendColour(stroke, count, n);
+        return true;
+    }
+
+    // The family of a colour space, by name or through the page's resources.
+    QString spaceName(QPDFObjectHandle name) const
+    {
+        if (!name.isName())
+            return QString();
+        const std::string n = name.getName();
+        if (n == "/DeviceGray" || n == "/DeviceRGB" || n == "/DeviceCMYK" || n == "/Pattern")
+            return QString::fromStdString(n.substr(1));
+        QPDFObjectHandle space = resource("/ColorSpace", name);
+        if (space.isName())
+            return QString::fromStdString(space.getName().substr(1));
+        if (space.isArray() && space.getArrayNItems() >= 1 && space.getArrayItem(0).isName()) {
+            const std::string family = space.getArrayItem(0).getName();
+            if (family == "/ICCBased" && space.getArrayNItems() >= 2 && space.getArrayItem(1).isStream()) {
+                QPDFObjectHandle components = space.getArrayItem(1).getDict().getKey("/N");
+                if (components.isInteger()) {
+                    switch (components.getIntValue()) {
+                    case 1:
+                        return QStringLiteral("DeviceGray");
+                    case 3:
+                        return QStringLiteral("DeviceRGB");
+                    case 4:
+                        return QStringLiteral("DeviceCMYK");
+                    default:
+                        break;
+                    }
+                }
+            }
+            if (family == "/CalRGB")
+                return QStringLiteral("DeviceRGB");
+            if (family == "/CalGray")
+                return QStringLiteral("DeviceGray");
+            return QString::fromStdString(family.substr(1));
+        }
+        return QString();
+    }
+
+    bool colourSpace(PdfColorSpace& space, bool fill)
+    {
+        if (mOperands.empty())
+            return false;
+        space.TypeString = spaceName(mOperands.back());
+        // A new space starts with its initial colour: black.
+        const double black[4] = { 0, 0, 0, 1 };
+        const double none[4] = { 0, 0, 0, 0 };
+        if (space.TypeString == QLatin1String("DeviceGray"))
+            sendColour(!fill, 1, none);
+        else if (space.TypeString == QLatin1String("DeviceRGB"))
+            sendColour(!fill, 3, none);
+        else if (space.TypeString == QLatin1String("DeviceCMYK"))
+            sendColour(!fill, 4, black);
+        return true;
+    }
+
+    bool xObject()
+    {
+        if (mOperands.empty())
+            return false;
+        QPDFObjectHandle object = resource("/XObject", mOperands.back());
+        if (!object.isStream())
+            return false;
+        QPDFObjectHandle dict = object.getDict();
+        QPDFObjectHandle subtype = dict.getKey("/Subtype");
+        if (subtype.isName() && subtype.getName() == "/Image") {
+            mParser.InsertImage();
+            return true;
+        }
+        if (!subtype.isName() || subtype.getName() != "/Form")
+            return false;
+        const QPDFObjGen id = object.getObjGen();
+        if (static_cast<int>(mFormsOpen.size()) >= PdfPages::MaxFormDepth || mFormsOpen.count(id) > 0)
+            return false;
+        std::string content;
+        if (!decode(object, content, PdfPages::MaxContentBytes)) {
+            problem = QStringLiteral("A form of the page is too large to be read.");
+            return false;
+        }
+        QPDFObjectHandle resources = dict.getKey("/Resources");
+        if (!resources.isDictionary())
+            resources = mResources.empty() ? QPDFObjectHandle::newNull() : mResources.back();
+
+        save();
+        mParser.BeginTemplate();
+        QPDFObjectHandle matrix = dict.getKey("/Matrix");
+        if (matrix.isArray() && matrix.getArrayNItems() == 6) {
+            double m[6];
+            bool ok = true;
+            for (int i = 0; i < 6 && ok; ++i)
+                ok = finiteNumber(matrix.getArrayItem(i), m[i]);
+            if (ok) {
+                const PdfMatrix fm { m[0], m[1], m[2], m[3], m[4], m[5] };
+                mState.ctm = fm.Then(mState.ctm);
+                mParser.MulMatrix(fm);
+            }
+        }
+        // The form's own operators; what the page had pending stays the page's.
+        std::vector<QPDFObjectHandle> operands;
+        operands.swap(mOperands);
+        std::vector<PathStep> path;
+        path.swap(mPath);
+        const size_t depth = mStack.size();
+        const int skippedSaves = mSkippedSaves;
+        mSkippedSaves = 0;
+        mFormsOpen.insert(id);
+        try {
+            read(content, resources);
+        } catch (...) {
+            mFormsOpen.erase(id);
+            throw;
+        }
+        mFormsOpen.erase(id);
+        // A form that saved more than it restored gives its states back here.
+        while (mStack.size() > depth)
+            restore();
+        mSkippedSaves = skippedSaves;
+        mPath.swap(path);
+        mOperands.swap(operands);
+        mParser.EndTemplate();
+        restore();
+        return true;
+    }
+
+    std::shared_ptr<FontInfo> fontInfo(QPDFObjectHandle font)
+    {
+        const QPDFObjGen id = font.getObjGen();
+        if (id.isIndirect()) {
+            auto found = mFonts.find(id);
+            if (found != mFonts.end())
+                return found->second;
+        }
+        auto info = std::make_shared<FontInfo>();
+        QPDFObjectHandle base = font.getKey("/BaseFont");
+        if (base.isName())
+            info->name = QString::fromStdString(base.getName().substr(1));
+        QPDFObjectHandle subtype = font.getKey("/Subtype");
+        info->twoBytes = subtype.isName() && subtype.getName() == "/Type0";
+        QPDFObjectHandle encoding = font.getKey("/Encoding");
+        if (encoding.isDictionary())
+            encoding = encoding.getKey("/BaseEncoding");
+        info->macLatin = encoding.isName() && encoding.getName() == "/MacRomanEncoding";
+        QPDFObjectHandle map = font.getKey("/ToUnicode");
+        if (map.isStream()) {
+            std::string bytes;
+            if (decode(map, bytes, 4 * 1024 * 1024)) {
+                CMapReader reader(info->toUnicode);
+                try {
+                    QPDFObjectHandle::newStream(&mStructure, bytes).parseAsContents(&reader);
+                } catch (const std::exception&) {
+                    // What was read of the map serves; the rest of the text is left out.
+                }
+            }
+        }
+        if (info->twoBytes) {
+            QPDFObjectHandle descendants = font.getKey("/DescendantFonts");
+            if (descendants.isArray() && descendants.getArrayNItems() > 0
+                && descendants.getArrayItem(0).isDictionary()) {
+                QPDFObjectHandle cid = descendants.getArrayItem(0);
+                double v = 0;
+                info->defaultWidth = finiteNumber(cid.getKey("/DW"), v) ? v : 1000;
+                QPDFObjectHandle w = cid.getKey("/W");
+                for (int i = 0; w.isArray() && i + 1 < w.getArrayNItems() && i < 200000;) {
+                    double first = 0;
+                    if (!finiteNumber(w.getArrayItem(i), first) || first < 0)
+                        break;
+                    QPDFObjectHandle next = w.getArrayItem(i + 1);
+                    if (next.isArray()) {
+                        for (int k = 0; k < next.getArrayNItems() && k < 65536; ++k) {
+                            if (finiteNumber(next.getArrayItem(k), v))
+                                info->widths[static_cast<unsigned>(first) + static_cast<unsigned>(k)] = v;
+                        }
+                        i += 2;
+                    } else if (i + 2 < w.getArrayNItems()) {
+                        double last = 0;
+                        if (finiteNumber(next, last) && finiteNumber(w.getArrayItem(i + 2), v) && last >= first
+                            && last - first < 65536) {
+                            for (unsigned c = static_cast<unsigned>(first); c <= static_cast<unsigned>(last); ++c)
+                                info->widths[c] = v;
+                        }
+                        i += 3;
+                    } else {
+                        break;
+                    }
+                }
+            }
+        } else {
+            double first = 0;
+            QPDFObjectHandle widths = font.getKey("/Widths");
+            if (finiteNumber(font.getKey("/FirstChar"), first) && first >= 0 && widths.isArray()) {
+                for (int k = 0; k < widths.getArrayNItems() && k < 256; ++k) {
+                    double v = 0;
+                    if (finiteNumber(widths.getArrayItem(k), v))
+                        info->widths[static_cast<unsigned>(first) + static_cast<unsigned>(k)] = v;
+                }
+            }
+        }
+        if (id.isIndirect())
+            mFonts[id] = info;
+        return info;
+    }
+
+    bool text(const std::string& op)
+    {
+        double n[6];
+        if (op == "Tf") {
+            if (mOperands.size() < 2 || !numbers(1, n))
+                return false;
+            QPDFObjectHandle font = resource("/Font", mOperands[mOperands.size() - 2]);
+            mState.font = font.isDictionary() ? fontInfo(font) : std::make_shared<FontInfo>();
+            mState.fontSize = n[0];
+            mParser.SetFont(mState.font->name, n[0]);
+            return true;
+        }
+        if (op == "Td" || op == "TD") {
+            if (!numbers(2, n))
+                return false;
+            if (op == "TD") {
+                mState.leading = -n[1];
+                mParser.SetLeading(mState.leading);
+            }
+            mTlm = PdfMatrix { 1, 0, 0, 1, n[0], n[1] }.Then(mTlm);
+            mTm = mTlm;
+            return true;
+        }
+        if (op == "Tm") {
+            if (!numbers(6, n))
+                return false;
+            mTm = mTlm = PdfMatrix { n[0], n[1], n[2], n[3], n[4], n[5] };
+            return true;
+        }
+        if (op == "T*") {
+            nextLine();
+            return true;
+        }
+        if (op == "Tj") {
+            if (mOperands.empty() || !mOperands.back().isString())
+                return false;
+            show({ mOperands.back() });
+            return true;
+        }
+        if (op == "TJ") {
+            if (mOperands.empty() || !mOperands.back().isArray())
+                return false;
+            std::vector<QPDFObjectHandle> items;
+            QPDFObjectHandle array = mOperands.back();
+            for (int i = 0; i < array.getArrayNItems() && i < 65536; ++i)
+                items.push_back(array.getArrayItem(i));
+            show(items);
+            return true;
+        }
+        if (op.size() == 2 && !numbers(1, n))
+            return false;
+        switch (op.size() == 2 ? op[1] : ' ') {
+        case 'c':
+            mState.charSpacing = n[0];
+            mParser.SetCharSpacing(n[0]);
+            return true;
+        case 'w':
+            mState.wordSpacing = n[0];
+            mParser.SetWordSpacing(n[0]);
+            return true;
+        case 'z':
+            mState.scale = n[0] / 100.0;
+            mParser.SetTextScale(n[0]);
+            return true;
+        case 'L':
+            mState.leading = n[0];
+            mParser.SetLeading(n[0]);
+            return true;
+        case 'r':
+            mParser.SetTextDrawMode(static_cast<int>(n[0]));
+            return true;
+        case 's':
+            return true; // the rise moves no text object
+        default:
+            return false;
+        }
+    }
+
+    void nextLine()
+    {
+        mTlm = PdfMatrix { 1, 0, 0, 1, 0, -mState.leading }.Then(mTlm);
+        mTm = mTlm;
+    }
+
+    bool nextLineAndShow(bool spacing)
+    {
+        if (mOperands.empty() || !mOperands.back().isString())
+            return false;
+        if (spacing) {
+            double n[3];
+            if (!numbers(3, n))
+                return false;
+            mState.wordSpacing = n[0];
+            mState.charSpacing = n[1];
+        }
+        nextLine();
+        show({ mOperands.back() });
+        return true;
+    }
+
+    // The characters of a string in the current font, and how far it moves the text (in text
+    // space units, before the text size).
+    QString decodeString(const std::string& bytes, double& advance) const
+    {
+        static const FontInfo none;
+        const FontInfo& font = mState.font ? *mState.font : none;
+        QString text;
+        const size_t step = font.twoBytes ? 2 : 1;
+        for (size_t i = 0; i + step <= bytes.size(); i += step) {
+            unsigned code = static_cast<unsigned char>(bytes[i]);
+            if (step == 2)
+                code = (code << 8) | static_cast<unsigned char>(bytes[i + 1]);
+            const auto width = font.widths.find(code);
+            advance += ((width != font.widths.end() ? width->second : font.defaultWidth) / 1000.0) * mState.fontSize
+                + mState.charSpacing + (step == 1 && code == 32 ? mState.wordSpacing : 0);
+            const auto mapped = font.toUnicode.find(code);
+            if (mapped != font.toUnicode.end()) {
+                text += mapped->second;
+            } else if (step == 1) {
+                const QChar c = latin(font.macLatin)[code & 0xFF];
+                if (!c.isNull())
+                    text += c;
+            }
+        }
+        return text;
+    }
+
+    void show(const std::vector<QPDFObjectHandle>& items)
+    {
+        std::vector<PdfTextRecord> records;
+        const PdfMatrix start = mTm;
+        double advance = 0;
+        for (QPDFObjectHandle item : items) {
+            double adjust = 0;
+            if (item.isString()) {
+                const QString piece = decodeString(item.getStringValue(), advance);
+                if (!piece.isEmpty())
+                    records.push_back({ piece });
+            } else if (finiteNumber(item, adjust)) {
+                advance -= adjust / 1000.0 * mState.fontSize;
+            }
+        }
+        if (!records.empty()) {
+            if (mState.font && mState.font->twoBytes)
+                mParser.ShowTextArrayW(start, records);
+            else
+                mParser.ShowTextArrayA(start.Then(mState.ctm), records);
+        }
+        mTm = PdfMatrix { 1, 0, 0, 1, advance * mState.scale, 0 }.Then(mTm);
+    }
+};
+
+} // namespace
+
+PdfPages::ParseResult PdfPages::ParseContent(int page, PdfParseInterface& parser)
+{
+    if (page < 0 || page >= PageCount())
+        return ParseResult::Done;
+    QPDF& structure = mReaders->structure;
+    structure.getWarnings(); // the repairs of the loading are not this page's
+    ContentReader reader(structure, parser);
+    QString failure;
+    try {
+        QPDFPageObjectHelper& helper = mReaders->pages[static_cast<size_t>(page)];
+        std::string content;
+        if (!ContentReader::decode(helper.getObjectHandle().getKey("/Contents"), content, MaxContentBytes))
+            failure = QStringLiteral("The content of page %1 is too large to be read.").arg(page + 1);
+        else
+            reader.read(content, helper.getAttribute("/Resources", false));
+    } catch (const std::exception& e) {
+        failure = QStringLiteral("The content of page %1 could not be read: %2").arg(page + 1).arg(QString::fromUtf8(e.what()));
+    }
+    if (reader.result == ParseResult::Cancelled)
+        return reader.result;
+    if (!failure.isEmpty()) {
+        if (Error(1, failure, 0) < 0)
+            return ParseResult::Stopped;
+        return ParseResult::Done;
+    }
+    const std::vector<QPDFExc> warnings = structure.getWarnings();
+    if (!warnings.empty() || reader.skipped > 0 || !reader.problem.isEmpty()) {
+        QString message = !reader.problem.isEmpty()
+            ? reader.problem
+            : QStringLiteral("Page %1 is damaged: what could not be read of it was left out").arg(page + 1);
+        if (!warnings.empty())
+            message += QStringLiteral(" (%1)").arg(QString::fromStdString(warnings.front().getMessageDetail()));
+        if (Error(2, message, WarningFlag) < 0)
+            return ParseResult::Stopped;
+    }
+    return ParseResult::Done;
+}
+
+} // namespace vk

@@ -1,0 +1,101 @@
+#pragma once
+
+// The engine that runs the users' scripts: JavaScript in a QJSEngine of its own, one engine per
+// drawing window, so that what a script leaves in its variables stays with that window.
+//
+// A script sees one context object and nothing else of the program: its unqualified names reach
+// the context's public properties and invokable methods, without regard to letter case
+// ("add_line" is Add_Line), before the language's own globals. The engine offers no module
+// loading, no file, network or process access and no Qt object beyond the context; what the
+// language itself has (Math, String, arrays, JSON) is there.
+//
+// Errors come out as two events, each with the line of the script it happened on, counted from 1
+// as the user wrote it: a compile error (a syntax error; the script does not run at all) and a
+// run-time error (the script ran up to that line; what it did before stays done). A run that
+// goes on longer than TimeLimitMs of script time (the time spent in the context's own methods,
+// such as a dialog a method shows, does not count) is stopped by a watchdog thread, and one in
+// which the user presses Escape is stopped at its next call of a context method; either is
+// reported as a run-time error, and Interrupted() then tells the caller.
+
+#include "platform/base/Exceptions.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <QStringList>
+#include <QVariant>
+
+namespace vk {
+
+// What a script may reach: a table of named members, properties and methods, that the engine
+// looks up without regard to letter case. Values cross as QVariant: numbers, Booleans, texts and
+// lists of them. A member raises RuntimeException for arguments it cannot take; the script then
+// stops with a run-time error on its line.
+class ScriptContext {
+public:
+    virtual ~ScriptContext() = default;
+    // Every member's name as written; names that differ only in case are not allowed.
+    virtual QStringList Members() const = 0;
+    virtual bool IsMethod(const QString& name) const = 0;
+    virtual QVariant Get(const QString& name) = 0;
+    virtual void Set(const QString& name, const QVariant& value) = 0;
+    virtual QVariant Call(const QString& name, const QVariantList& arguments) = 0;
+};
+
+class ScriptEngine {
+public:
+    ScriptEngine();
+    ~ScriptEngine();
+    ScriptEngine(const ScriptEngine&) = delete;
+    ScriptEngine& operator=(const ScriptEngine&) = delete;
+
+    // The program text; a change takes effect at the next Precompile or Run.
+    QString Source;
+    // What the script's names reach; not owned, and it must outlive the runs.
+    ScriptContext* Context = nullptr;
+
+    // Compiles Source for the context (the level is accepted for the callers' sake: there is one
+    // way of compiling). A syntax error is reported through CompilerError. True when it compiled.
+    bool Precompile(int64_t level = 2);
+    // Runs the compiled script, compiling it first when Source or Context changed since.
+    void Run();
+    // Forgets the compiled script and every variable that scripts left in the engine.
+    void Reset();
+
+    // 0 idle, 1 running, 2 compiled and waiting for a run, 3 stopped by an error.
+    int64_t State() const { return mState; }
+    // Whether the last run was stopped by the watchdog.
+    bool Interrupted() const { return mInterrupted; }
+
+    std::function<void(ScriptEngine*, int64_t line, int64_t errorNumber, const QString& message)>
+        CompilerError;
+    std::function<void(ScriptEngine*, int64_t line, const RuntimeException& error)> RuntimeError;
+
+    // Stops the script that is running, as the watchdog does (the context's methods call it when
+    // the user presses Escape).
+    static void StopRunning();
+
+    // The script time a run may take before the watchdog stops it, in milliseconds.
+    static int64_t TimeLimitMs;
+
+    // While one of these lives, the running script's clock stands still: the context's methods
+    // hold one while they run (a dialog waiting for the user is no runaway script).
+    class NativeCall {
+    public:
+        NativeCall();
+        ~NativeCall();
+        NativeCall(const NativeCall&) = delete;
+        NativeCall& operator=(const NativeCall&) = delete;
+    };
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+    int64_t mState = 0;
+    bool mInterrupted = false;
+};
+
+} // namespace vk

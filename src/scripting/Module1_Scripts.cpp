@@ -1,0 +1,181 @@
+// The script record, the scripts folder and the script files (see TScript.h).
+
+#include "scripting/TScript.h"
+
+#include "common/Module1_Globals.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
+#include "platform/files/UserFolders.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/Ui.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace {
+
+const QString enTete = QStringLiteral("VRKD script");
+
+// A first line longer than this is no script's: the reader stops there instead of reading a
+// large file without line ends whole (the scripts folder holds the button pictures too).
+constexpr qsizetype longueurPremiereLigne = 64;
+
+bool Commence_Comme_Script(const vk::FileRef& file)
+{
+    QFile f(file.NativePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray start = f.read(longueurPremiereLigne);
+    if (start.startsWith("\xEF\xBB\xBF"))
+        start.remove(0, 3);
+    const qsizetype end = start.indexOf('\r') >= 0 ? start.indexOf('\r') : start.indexOf('\n');
+    const QByteArray first = end >= 0 ? start.left(end) : start;
+    return first == enTete.toUtf8() && (end >= 0 || f.atEnd());
+}
+
+} // namespace
+
+TScript::TScript()
+    : DataInput(vk::Array<QString>(9))
+    , DefaultInput(vk::Array<QString>(9))
+{
+}
+
+TScript::TScript(const TScript& other)
+{
+    *this = other;
+}
+
+TScript& TScript::operator=(const TScript& other)
+{
+    DataInput = other.DataInput.Clone();
+    DefaultInput = other.DefaultInput.Clone();
+    FlRunImmediatly = other.FlRunImmediatly;
+    Fl_TLine = other.Fl_TLine;
+    NameIconDown = other.NameIconDown;
+    NameIconUp = other.NameIconUp;
+    NameScript = other.NameScript;
+    NumberUserInput = other.NumberUserInput;
+    Source = other.Source;
+    return *this;
+}
+
+namespace Module1 {
+
+vk::FileRef Dossier_Scripts()
+{
+    const vk::FileRef documents = vk::documentsFolder();
+    const vk::FileRef vorkanda = documents.Child(QStringLiteral("Vorkanda"));
+    const vk::FileRef scripts = vorkanda.Child(QStringLiteral("Scripts"));
+    if (scripts.isValid() && scripts.Exists())
+        return scripts;
+    return vk::applicationFolder().Child(QStringLiteral("scripts"));
+}
+
+vk::FileRef Fichier_Dossier_Scripts(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) || name == u"."
+        || name == u"..")
+        return vk::FileRef();
+    return Dossier_Scripts().Child(name);
+}
+
+int64_t Nombre_Entrees(const QString& text, bool beepAbove10)
+{
+    const double v = std::trunc(vk::Val(text));
+    if (!(v > 0))
+        return 0;
+    if (v > 10) {
+        if (beepAbove10)
+            vk::ui().beep();
+        return 10;
+    }
+    return static_cast<int64_t>(v);
+}
+
+bool Lit_Script(const vk::FileRef& file, TScript& script, bool rawSource)
+{
+    vk::LineReader in = vk::LineReader::openFile(file.NativePath());
+    if (in.ReadLine() != enTete)
+        return false;
+    TScript s;
+    in.ReadLine();
+    s.NameScript = in.ReadLine();
+    s.NameIconUp = in.ReadLine();
+    s.NameIconDown = in.ReadLine();
+    // A count outside the ten prompts is kept within them: the input window has ten rows.
+    s.NumberUserInput = Nombre_Entrees(in.ReadLine(), false);
+    s.FlRunImmediatly = in.ReadLine() == u"1";
+    s.Fl_TLine = in.ReadLine() == u"1";
+    for (int64_t i = 0; i <= 9; ++i)
+        s.DataInput(i) = in.ReadLine();
+    for (int64_t i = 0; i <= 9; ++i)
+        s.DefaultInput(i) = in.ReadLine();
+    if (rawSource) {
+        s.Source = in.ReadAll();
+    } else {
+        s.Source = in.ReadLine();
+        while (!in.EndOfFile())
+            s.Source += QStringLiteral("\r\n") + in.ReadLine();
+    }
+    script = s;
+    return true;
+}
+
+void Ecrit_Script(const vk::FileRef& file, const TScript& script)
+{
+    const auto ligne = [](QString value) {
+        value.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        value.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return value;
+    };
+    vk::LineWriter out = vk::LineWriter::createFile(file.NativePath());
+    out.WriteLine(enTete);
+    out.WriteLine(QStringLiteral("1.00"));
+    out.WriteLine(ligne(file.Name()));
+    out.WriteLine(ligne(script.NameIconUp));
+    out.WriteLine(ligne(script.NameIconDown));
+    out.WriteLine(QString::number(script.NumberUserInput));
+    out.WriteLine(script.FlRunImmediatly ? QStringLiteral("1") : QStringLiteral("0"));
+    out.WriteLine(script.Fl_TLine ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int64_t i = 0; i <= 9; ++i)
+        out.WriteLine(ligne(script.DataInput(i)));
+    for (int64_t i = 0; i <= 9; ++i)
+        out.WriteLine(ligne(script.DefaultInput(i)));
+    // The program as typed; its own line ends go out as CR LF.
+    QString source = script.Source;
+    source.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    source.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    source.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    out.WriteLine(source);
+    out.Commit();
+}
+
+void Load_Scripts()
+{
+    Tab_Scripts.ResizeTo(-1);
+    try {
+        const vk::FileRef folder = Dossier_Scripts();
+        if (!folder.Exists() || !folder.IsFolder()
+            || (folder.Name() != u"scripts" && folder.Name() != u"Scripts"))
+            return;
+        for (const vk::FileRef& entry : folder.Children()) {
+            if (entry.IsFolder() || !QFileInfo(entry.NativePath()).isFile() || !Commence_Comme_Script(entry))
+                continue;
+            auto script = vk::Ref<TScript>::make();
+            try {
+                if (!Lit_Script(entry, *script, false))
+                    continue;
+            } catch (const vk::IOException&) {
+                continue;
+            }
+            Tab_Scripts.Append(script);
+        }
+    }
+    VK_CATCH("Module1:Load_Scripts")
+}
+
+} // namespace Module1

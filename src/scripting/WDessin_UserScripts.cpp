@@ -1,0 +1,174 @@
+// Running a user script in a drawing window: the start of a script (its prompts, then a run at
+// once or the arming for a drag), the input window's answers, and what follows a run. Objects a
+// script creates are appended after every layer's run of objects; after the run they become the
+// selection, grouped when there are several, and go to the end of their layer's run.
+
+#include "drawing/WDessin.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/scripts/InputScript.h"
+#include "dialogs/scripts/ScriptEdit.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/undo/Undo_Data.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/scripts/ScriptTools.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/script/ScriptEngine.h"
+#include "scripting/TScript.h"
+#include "scripting/WDessin_ScriptContext.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <unordered_map>
+
+void TScript::ExecuteScript()
+{
+    if (!Module1::Dessin_Courant)
+        return;
+    WDessin& D = *Module1::Dessin_Courant;
+    if (!D.RbScript1)
+        return;
+    if (NumberUserInput > 0 && !D.DoInputScript(*this)) {
+        if (Module1::Palette_Outils)
+            Module1::Palette_Outils->DoSelectTools(0);
+        return;
+    }
+    D.RbScript1->Source = Source;
+    if (FlRunImmediatly) {
+        if (D.Call_RBScript())
+            D.Array_UndoData.Append(D.Enregistre_Undo(true));
+    } else {
+        D.RbScript1->Precompile(2);
+    }
+}
+
+bool WDessin::DoInputScript(const TScript& script)
+{
+    InputScript& W = InputScript::Instance();
+    const int64_t n = std::clamp<int64_t>(script.NumberUserInput, 0, 10);
+    for (int64_t i = n; i <= 9; ++i) {
+        W.DataText(i).setText(QString());
+        W.Edit_Input(i).setVisible(false);
+        W.Edit_Input(i).setText(QString());
+    }
+    for (int64_t i = n - 1; i >= 0; --i) {
+        W.Edit_Input(i).setVisible(true);
+        W.DataText(i).setText(script.DataInput(i));
+        W.Edit_Input(i).setText(script.DefaultInput(i));
+    }
+    int spare = 0;
+    for (int64_t i = 9; i >= 1; --i) {
+        if (W.Edit_Input(i).isHidden())
+            spare += 1;
+    }
+    W.Raccourcit(26 * spare);
+    W.ShowModal();
+    if (!W.IsOK) {
+        W.Close();
+        return false;
+    }
+    QString* answers[] = { &UserInput1, &UserInput2, &UserInput3, &UserInput4, &UserInput5, &UserInput6,
+        &UserInput7, &UserInput8, &UserInput9, &UserInput10 };
+    for (int64_t i = 0; i <= 9; ++i)
+        *answers[i] = W.Edit_Input(i).text();
+    W.Close();
+    return true;
+}
+
+bool WDessin::Call_RBScript()
+{
+    if (!RbScript1)
+        return false;
+    Deselect_All(true);
+    if (!Contexte_Script)
+        Contexte_Script = std::make_shared<::Contexte_Script>(*this);
+    RbScript1->Context = Contexte_Script.get();
+    const int64_t undoBefore = Array_UndoData.Count();
+
+    Fl_Script_En_Cours = true;
+    try {
+        RbScript1->Run();
+    } catch (...) {
+        Fl_Script_En_Cours = false;
+        throw;
+    }
+    Fl_Script_En_Cours = false;
+
+    // The methods a script called may have taken snapshots of states half-way through the run:
+    // they go, and the run is one step.
+    bool changed = Array_UndoData.Count() > undoBefore;
+    while (Array_UndoData.Count() > undoBefore)
+        Array_UndoData.Pop();
+
+    if (RbScript1->Interrupted()) {
+        // A runaway script: the drawing goes back to what it was before the run.
+        if (changed || Dim_Liste > ObjetsHierarchises()) {
+            Array_UndoData.Append(Enregistre_Undo(true));
+            Lit_Undo();
+            if (!Array_RedoData.empty())
+                Array_RedoData.Pop();
+        }
+        changed = false;
+    } else {
+        // What the run appended: the objects past every layer's run (a run that removed
+        // objects leaves none of its own to take).
+        const int64_t count = std::max<int64_t>(0, Dim_Liste - ObjetsHierarchises());
+        const int64_t first = Dim_Liste - count + 1;
+        std::vector<Objet_Dessin*> nouveaux;
+        Liste_Selected.ResizeTo(count);
+        NbSelected = count;
+        for (int64_t i = 1; i <= count; ++i) {
+            Objet_Dessin& o = *Liste_Objet(first + i - 1);
+            o.Min_Max();
+            o.isSelected = true;
+            Liste_Selected(i) = first + i - 1;
+            nouveaux.push_back(&o);
+        }
+        if (count > 0) {
+            changed = true;
+            // Each goes to the end of its own layer's run, in creation order.
+            Hierarchise_Objets(first);
+            std::unordered_map<const Objet_Dessin*, int64_t> indexOf;
+            for (int64_t i = 1; i <= Dim_Liste; ++i)
+                indexOf.emplace(Liste_Objet(i).get(), i);
+            // Liste_Selected keeps the creation order: the newest object last.
+            for (int64_t k = 1; k <= count; ++k)
+                Liste_Selected(k) = indexOf.at(nouveaux[static_cast<size_t>(k - 1)]);
+            Last_Object_Script = Liste_Selected(NbSelected);
+            if (!Liste_Objet(Last_Object_Script)->isGrouped)
+                Group_Selection();
+        }
+        const int64_t shownIndex = count > 0 ? Liste_Selected(NbSelected) : Dim_Liste;
+        if (shownIndex >= 0 && shownIndex <= Liste_Objet.LastIndex()) {
+            Data_Prefs& prefs = *w_Data_Prefs;
+            Objet_Dessin& shown = *Liste_Objet(shownIndex);
+            prefs.echelle = shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            Num_Displayed = NbSelected;
+            shown.Affiche_Attributs();
+        }
+        if (Module1::Palette_Edit)
+            Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
+        // The group's own snapshot goes too: the caller takes the run's one step.
+        changed = changed || Array_UndoData.Count() > undoBefore;
+        while (Array_UndoData.Count() > undoBefore)
+            Array_UndoData.Pop();
+    }
+    UpdateWPictAndRedraw();
+
+    ScriptTools* palette = Module1::Palette_ScriptTools.get();
+    if (palette != nullptr && palette->LFlRunImmediatly) {
+        if (palette->isVisible())
+            palette->DrawUp_BScript();
+        if (Module1::Palette_Outils)
+            Module1::Palette_Outils->DoSelectTools(0);
+        Update_Mouse_Cursor();
+    }
+    if (palette != nullptr && palette->FlEditScrip)
+        Module1::ScriptEdit().Show();
+    return changed;
+}

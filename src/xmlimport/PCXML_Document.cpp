@@ -1,0 +1,132 @@
+// The entry of the property-list import and its document level: the parse, the walk of the root
+// dictionary that files each section into its table, and the colours turned into palette
+// indexes before any object is read.
+
+#include "xmlimport/PCXML_Import.h"
+
+#include "common/Module1_Colors.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
+#include "xmlimport/PCXML_Values.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace PCXML_class {
+
+namespace {
+
+// One channel of a colour record: the fraction times 255, cut toward zero, kept within 0..255.
+int canal(const PCNode* record, const char* key)
+{
+    const double value = PCValueForKey(record, QLatin1String(key), 1).Nombre() * 255.0;
+    if (!(value > 0))
+        return 0;
+    return static_cast<int>(std::trunc(std::min(value, 255.0)));
+}
+
+void Convertit_Couleurs(const PCTable& records)
+{
+    PC_Colors.emplace();
+    for (int64_t i = 0; i < records.Count(); ++i) {
+        const auto& [id, record] = records.Entree(i);
+        PC_Colors->SetValue(id, Module1::Return_Color_Index(ReadPCColor(record.get())));
+    }
+}
+
+} // namespace
+
+void LoadPCFile(const vk::FileRef& file)
+{
+    QFile source(file.NativePath());
+    if (!source.open(QIODevice::ReadOnly))
+        throw vk::IOException(QStringLiteral("The file \"%1\" cannot be read.").arg(file.Name()));
+    const QByteArray bytes = source.readAll();
+    source.close();
+    PCNodeRef document;
+    try {
+        document = Parse_Document(bytes);
+    } catch (const vk::XMLException&) {
+        vk::ui().msgBox(QStringLiteral("This does not appear to be an XML file."));
+        return;
+    }
+    PC_FileName = file.DisplayName();
+    LoadPCDocument(*document);
+}
+
+void LoadPCDocument(const PCNode& document)
+{
+    const PCNode* root = document.FirstChild();
+    if (root == nullptr)
+        throw vk::NilObjectException(QStringLiteral("The file has no root element."));
+    const PCNode* dictionary = root->FirstChild();
+    if (dictionary == nullptr)
+        throw vk::NilObjectException(QStringLiteral("The root element <%1> is empty.").arg(root->name));
+    if (dictionary->ChildCount() < 2)
+        return;
+
+    struct Section {
+        const char* key;
+        std::optional<PCTable>* table;
+    };
+    const Section sections[] = { { "attributes", &PC_Attributes }, { "lists", &PC_Lists },
+        { "objects", &PC_Objects }, { "layers", &PC_Layers }, { "symbolDatas", &PC_SymbolDatas },
+        { "hatches", &PC_Hatches }, { "dashes", &PC_Dashes }, { "ends", &PC_Ends } };
+
+    for (int64_t position = 0; position <= dictionary->ChildCount() - 1; position += 2) {
+        const PCNode* keyElement = dictionary->Child(position);
+        if (!Meme_Cle(keyElement->name, QStringLiteral("key")))
+            continue;
+        const QString key = Texte_Element(keyElement);
+        const PCNode* value = dictionary->Child(position + 1);
+        if (value == nullptr)
+            throw vk::NilObjectException(QStringLiteral("The root key \"%1\" has no value.").arg(key));
+        if (!Meme_Cle(value->name, QStringLiteral("array")) && !Meme_Cle(value->name, QStringLiteral("dict")))
+            continue;
+        if (Meme_Cle(key, QStringLiteral("documentLayers"))) {
+            LoadPCDocumentLayers(value);
+        } else if (Meme_Cle(key, QStringLiteral("colors"))) {
+            Convertit_Couleurs(ReadPCDict(value, QStringLiteral("colours")));
+        } else {
+            for (const Section& section : sections) {
+                if (Meme_Cle(key, QLatin1String(section.key))) {
+                    *section.table = ReadPCDict(value, QLatin1String(section.key));
+                    break;
+                }
+            }
+        }
+    }
+    BuildPCDrawing();
+}
+
+void LoadPCDocumentLayers(const PCNode* array)
+{
+    PC_DocumentLayers.clear();
+    for (int64_t i = 0; i <= array->ChildCount() - 1; ++i)
+        PC_DocumentLayers.append(Texte_Element(array->Child(i)));
+}
+
+PCTable ReadPCDict(const PCNode* dictionary, const QString& name)
+{
+    PCTable table(name);
+    for (int64_t position = 0; position <= dictionary->ChildCount() - 1; position += 2) {
+        const QString id = Texte_Element(dictionary->Child(position));
+        std::shared_ptr<const PCNode> value;
+        if (position + 1 < dictionary->ChildCount())
+            value = dictionary->children[static_cast<size_t>(position + 1)];
+        table.SetValue(id, std::move(value));
+    }
+    return table;
+}
+
+vk::Color ReadPCColor(const PCNode* record)
+{
+    const int red = canal(record, "r");
+    const int green = canal(record, "g");
+    const int blue = canal(record, "b");
+    return vk::Color(red, green, blue);
+}
+
+} // namespace PCXML_class

@@ -1,0 +1,217 @@
+// The drawing assembly of the property-list import: the hidden window named after the file, the
+// document's layers read one by one in its layer order (each made active, at its scale, while
+// its objects are read), the new drawing's own first layer taken out again, the window sized to
+// the drawing and shown. Also the list reader that layers, groups, symbols and fill patterns
+// share.
+//
+// Layers are inserted at their "layerIndex" + 1: a layer inserted in front of layers read before
+// it moves them up together with their objects, so every object stays on the layer it was read
+// for. The new drawing's own layer goes only when it holds no object, whatever position the
+// imported layers left it at.
+
+#include "xmlimport/PCXML_Import.h"
+
+#include "app/menus/Menu.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Cursor.h"
+#include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "drawing/WDessin.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "fileio/Module1_FileOpen.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/layers/DialogLayers.h"
+#include "platform/base/Exceptions.h"
+#include "platform/ui/Ui.h"
+#include "xmlimport/PCXML_Values.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace PCXML_class {
+
+namespace {
+
+// The mouse cursor of the program as the import found it, put back when the import fails.
+class Curseur_Attente {
+public:
+    Curseur_Attente()
+    {
+        if (const QCursor* cursor = QGuiApplication::overrideCursor())
+            mAvant = *cursor;
+        Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        Module1::Curseur_Affiche = -1;
+    }
+    ~Curseur_Attente()
+    {
+        if (mFini)
+            return;
+        if (mAvant)
+            QGuiApplication::changeOverrideCursor(*mAvant);
+        else
+            QGuiApplication::restoreOverrideCursor();
+        Module1::Curseur_Affiche = -1;
+    }
+    Curseur_Attente(const Curseur_Attente&) = delete;
+    Curseur_Attente& operator=(const Curseur_Attente&) = delete;
+    // The import is through: the standard arrow pointer.
+    void Fin()
+    {
+        Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+        mFini = true;
+    }
+
+private:
+    std::optional<QCursor> mAvant;
+    bool mFini = false;
+};
+
+// A drawing extent as a whole number of drawing units, cut toward zero; damaged bounds (not a
+// number, beyond any sheet) give bounded values.
+int64_t Etendue(double value)
+{
+    if (std::isnan(value))
+        return 25;
+    return static_cast<int64_t>(std::trunc(std::clamp(value, -1.0e9, 1.0e9)));
+}
+
+// Makes the layer at that position the drawing's active layer, the one that new objects go to.
+void Active(WDessin& w, int64_t position)
+{
+    for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
+        w.Tab_Layers(i)->Fl_Actif = i == position;
+    w.Actif_Layer = position;
+    w.w_Data_Prefs->echelle = w.Tab_Layers(position)->Scale;
+}
+
+// Removes the new drawing's own layer when it holds no object and is not the active one.
+void Retire_Calque_Initial(WDessin& w, const std::shared_ptr<Layer>& initial)
+{
+    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
+        if (w.Tab_Layers(p) != initial)
+            continue;
+        if (initial->nombre_object == 0 && p != w.Actif_Layer)
+            w.Delete_Layer(p, true);
+        return;
+    }
+}
+
+} // namespace
+
+void BuildPCDrawing()
+{
+    Curseur_Attente cursor;
+    Debut_Lecture();
+    const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
+    vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
+    if (!window)
+        throw vk::NilObjectException(QStringLiteral("No drawing window could be made for the file."));
+    try {
+        WDessin& w = *window;
+        w.WName = PC_FileName;
+        w.setWindowTitle(PC_FileName);
+        if (MWindows* entry = MWindows::Entree(w))
+            entry->setText(PC_FileName);
+        const std::shared_ptr<Layer> initial = w.Tab_Layers.LastIndex() >= 0 ? w.Tab_Layers(0) : nullptr;
+
+        LoadPCLayers(w);
+
+        if (w.Tab_Layers.LastIndex() > 0) {
+            w.Ordonne_Liste();
+            Retire_Calque_Initial(w, initial);
+        } else if (w.Tab_Layers.LastIndex() == 0) {
+            w.Tab_Layers(0)->first_object = 1;
+            w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+        }
+        if (QAction* item = Menu_Item(QStringLiteral("WindowsLayers"));
+            item != nullptr && item->isChecked() && Module1::Palette_Layers)
+            Module1::Palette_Layers->Update();
+
+        w.Calcul_RectSelect(false);
+        const Objet_Dessin& bounds = *w.Liste_Objet(0);
+        w.Largeur_Dessin_initiale = Etendue(bounds.LPointsX(1) + 25);
+        w.Hauteur_Dessin_initiale = Etendue(bounds.LPointsY(1) + 25);
+        Module1::Ajuste_Au_Dessin(w, 50);
+        w.Update_Menu_Views();
+        w.Update_Menu_LayersLayout();
+    } catch (...) {
+        // A drawing that could not be built is no drawing of the user's: its window goes with
+        // its Window-menu entry, and the next file starts from empty tables.
+        Module1::Abandonne_Fenetre_Dessin(window, previous);
+        Vide_Tables();
+        throw;
+    }
+    cursor.Fin();
+    window->WP_Coef_Zoom = -1;
+    Module1::Montre_Fenetre_Dessin(*window);
+    window->setFocus();
+    Module1::Dernier_Dessin = window;
+    Vide_Tables();
+}
+
+void LoadPCLayers(WDessin& w)
+{
+    const int64_t count = PC_DocumentLayers.size();
+    for (int64_t n = 0; n < count; ++n) {
+        auto layer = std::make_shared<Layer>();
+        layer->Init(1, QString());
+        const PCNode* record = Table(PC_Layers, "layers").Value(PC_DocumentLayers.at(n));
+        if (record == nullptr)
+            throw vk::NilObjectException(
+                QStringLiteral("The layer \"%1\" has no record.").arg(PC_DocumentLayers.at(n)));
+        int64_t position = 0;
+        QString listID;
+        for (int64_t k = 0; k <= record->ChildCount() - 1; k += 2) {
+            const PCNode* keyElement = record->Child(k);
+            const PCNode* value = record->Child(k + 1);
+            const QString key = Texte_Element(keyElement);
+            if (Meme_Cle(key, QStringLiteral("layerIndex"))) {
+                const int64_t index = Lit_Entier(Texte_Element(value));
+                position = index < 0 ? 0 : std::min(index, w.Tab_Layers.LastIndex()) + 1;
+            } else if (Meme_Cle(key, QStringLiteral("layerScale"))) {
+                // A scale must divide: one that is not a positive number is the plain 1.
+                const double scale = Lit_Nombre(Texte_Element(value));
+                layer->Scale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+            } else if (Meme_Cle(key, QStringLiteral("name"))) {
+                layer->NameLayer = Layer::Nettoie_Nom(Texte_Element(value));
+            } else if (Meme_Cle(key, QStringLiteral("visible"))) {
+                if (value == nullptr)
+                    throw vk::NilObjectException(QStringLiteral("The key \"visible\" has no value."));
+                layer->Fl_Visible = Meme_Cle(value->name, QStringLiteral("true"));
+            } else if (Meme_Cle(key, QStringLiteral("listID"))) {
+                listID = Texte_Element(value);
+            }
+        }
+        position = std::clamp<int64_t>(position, 0, w.Tab_Layers.LastIndex() + 1);
+        // The objects of the layers from that position on follow their layers up.
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            if (w.Liste_Objet(i)->Num_Layer >= position)
+                w.Liste_Objet(i)->Num_Layer += 1;
+        w.Tab_Layers.Insert(position, layer);
+        Active(w, position);
+        LoadPCList(listID, w);
+    }
+    vk::ui().msgBox(QString::number(w.Liste_Objet.LastIndex() + 1));
+}
+
+void LoadPCList(const QString& listID, WDessin& w)
+{
+    const PCTable& lists = Table(PC_Lists, "lists");
+    if (!lists.HasKey(listID))
+        return;
+    const Lecture_En_Cours reading("list", listID);
+    if (!reading)
+        return;
+    const PCNode* list = lists.Value(listID);
+    if (list == nullptr)
+        throw vk::NilObjectException(QStringLiteral("The list \"%1\" has no value.").arg(listID));
+    for (int64_t i = 0; i <= list->ChildCount() - 1; ++i)
+        LoadPCObject(Texte_Element(list->Child(i)), w);
+}
+
+} // namespace PCXML_class

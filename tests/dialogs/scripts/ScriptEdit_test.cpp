@@ -1,0 +1,181 @@
+// The script editor on a real window: the form read into a script file and a file shown in the
+// form, the icons it accepts, "New", "Run..." on the front drawing, and its closing.
+
+#include "drawing/ToolsFixture.h"
+#include "scripting/ScriptsFolder.h"
+
+#include "dialogs/scripts/ScriptEdit.h"
+#include "palettes/scripts/ScriptTools.h"
+
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+using vktest::ScriptsFolder;
+
+class ScriptEditor : public ToolsFixture {
+protected:
+    ScriptEditor()
+        : place { Module1::ScriptEdit_Left, Module1::ScriptEdit_Top }
+    {
+        Module1::Palette_ScriptTools = vk::Ref<ScriptTools>::make();
+        editor().Show();
+    }
+    ~ScriptEditor() override
+    {
+        if (::ScriptEdit::Existe())
+            ::ScriptEdit::Instance().Close();
+        Module1::Palette_ScriptTools = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Module1::ScriptEdit_Left = place[0];
+        Module1::ScriptEdit_Top = place[1];
+    }
+    ::ScriptEdit& editor() { return Module1::ScriptEdit(); }
+    QString lastMessage() const
+    {
+        for (auto r = ui->requests().rbegin(); r != ui->requests().rend(); ++r) {
+            if (r->kind == vk::ScriptedUi::Kind::Message)
+                return r->message.Message;
+        }
+        return QString();
+    }
+    QByteArray saved(const QString& name)
+    {
+        QFile f(folder.path + QLatin1Char('/') + name);
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }
+    std::array<int64_t, 2> place;
+    ScriptsFolder folder;
+};
+
+TEST_F(ScriptEditor, SaveWritesTheFormAsAScriptFileAndTheListIsReadAgain)
+{
+    ::ScriptEdit& e = editor();
+    EXPECT_EQ(e.windowTitle(), QStringLiteral("Script edit"));
+    EXPECT_EQ(e.size(), QSize(621, 489));
+    e.PushButton4().click(); // New
+    QTest::keyClicks(&e.EditField2(), QStringLiteral("12"));
+    e.Data(0).setText(QStringLiteral("Width"));
+    e.Default(0).setText(QStringLiteral("5"));
+    e.Immediatly().setChecked(true);
+    EXPECT_FALSE(e.RadioButton1().isEnabled()) << "a run at once takes no drag";
+    e.EditField1().setPlainText(QStringLiteral("Add_Line(0, 0, 1, 1, 1, 0, false, false, false, 100);"));
+    const int64_t beeps = ui->beepCount();
+    ui->answerFile(folder.path + QStringLiteral("/lines.txt"));
+    e.PushButton2().click();
+    EXPECT_TRUE(ui->requests().last().path.endsWith(QStringLiteral("/untitled script")))
+        << ui->requests().last().path.toStdString();
+    EXPECT_EQ(ui->beepCount(), beeps + 1) << "a count above 10";
+    const QList<QByteArray> lines = saved(QStringLiteral("lines.txt")).split('\n');
+    ASSERT_EQ(lines.size(), 30);
+    EXPECT_EQ(lines[2], "lines.txt\r");
+    EXPECT_EQ(lines[5], "10\r");
+    EXPECT_EQ(lines[6], "1\r");
+    EXPECT_EQ(lines[8], "Width\r");
+    EXPECT_EQ(lines[18], "5\r");
+    EXPECT_EQ(lines[28], "Add_Line(0, 0, 1, 1, 1, 0, false, false, false, 100);\r");
+    ASSERT_EQ(Module1::Tab_Scripts.Count(), 1);
+    EXPECT_EQ(Module1::Tab_Scripts(0)->NameScript, QStringLiteral("lines.txt"));
+    EXPECT_EQ(e.NameScript, QStringLiteral("untitled script")) << "the editor keeps its name";
+
+    // A save that cannot be written says so.
+    ui->answerFile(folder.path + QStringLiteral("/no such folder/x.txt"));
+    e.PushButton2().click();
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("The script could not be saved")))
+        << lastMessage().toStdString();
+}
+
+TEST_F(ScriptEditor, EditShowsAScriptFileAndRefusesWhatIsNoScript)
+{
+    ScriptsFolder::Script s;
+    s.name = QStringLiteral("from file");
+    s.count = 2;
+    s.now = false;
+    s.line = false;
+    s.prompts = QStringList { QStringLiteral("a"), QStringLiteral("b") };
+    s.source = QStringLiteral("x = 1;");
+    folder.write(QStringLiteral("s.txt"), ScriptsFolder::file(s));
+    ::ScriptEdit& e = editor();
+    ui->answerFile(folder.path + QStringLiteral("/s.txt"));
+    e.PushButton3().click();
+    EXPECT_EQ(e.NameScript, QStringLiteral("from file"));
+    EXPECT_EQ(e.EditField2().text(), QStringLiteral("2"));
+    EXPECT_EQ(e.Data(1).text(), QStringLiteral("b"));
+    EXPECT_TRUE(e.afterclicanddrag().isChecked());
+    EXPECT_TRUE(e.RadioButton2().isChecked());
+    EXPECT_EQ(e.Source, QStringLiteral("x = 1;\r\n")) << "the file's last line end comes along";
+    EXPECT_EQ(e.EditField1().toPlainText(), QStringLiteral("x = 1;\n"));
+
+    folder.write(QStringLiteral("other.txt"), "not a script\r\n");
+    ui->answerFile(folder.path + QStringLiteral("/other.txt"));
+    const int64_t asked = ui->requests().size();
+    e.PushButton3().click();
+    EXPECT_EQ(e.NameScript, QStringLiteral("from file"));
+    EXPECT_EQ(ui->requests().size(), asked + 1) << "no message";
+
+    ui->answerFile(folder.path + QStringLiteral("/missing.txt"));
+    e.PushButton3().click();
+    EXPECT_EQ(lastMessage(), QStringLiteral("Not a Vorkanda script !"));
+}
+
+TEST_F(ScriptEditor, AnIconMustBeAPictureOf28By24Pixels)
+{
+    ::ScriptEdit& e = editor();
+    QImage wrong(28, 25, QImage::Format_ARGB32);
+    wrong.fill(Qt::blue);
+    wrong.save(folder.path + QStringLiteral("/wrong.png"));
+    QImage right(28, 24, QImage::Format_ARGB32);
+    right.fill(Qt::blue);
+    right.save(folder.path + QStringLiteral("/right.png"));
+    folder.write(QStringLiteral("text.png"), "hello");
+
+    const auto choose = [&](const char* name) {
+        ui->answerFile(folder.path + QLatin1Char('/') + QLatin1String(name));
+        QTest::mouseClick(&e.IconUp(), Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    };
+    choose("wrong.png");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Choose a picture with 28 x 24 pixels !"));
+    choose("text.png");
+    EXPECT_EQ(lastMessage(), QStringLiteral("Not a picture !"));
+    EXPECT_TRUE(e.NameIconUp.isEmpty());
+    choose("right.png");
+    EXPECT_EQ(e.NameIconUp, QStringLiteral("right.png"));
+    EXPECT_EQ(e.IconUp().grab().toImage().pixelColor(5, 5), QColor(Qt::blue));
+}
+
+TEST_F(ScriptEditor, RunTriesTheScriptOnTheFrontDrawingAndTheEditorComesBack)
+{
+    ::ScriptEdit& e = editor();
+    Module1::Palette_ScriptTools->FlEditScrip = true;
+    Module1::Palette_ScriptTools->LFlRunImmediatly = true;
+    e.Immediatly().setChecked(true);
+    e.EditField1().setPlainText(QStringLiteral("Add_Oval(0, 0, 20, 10, 1, 0, 0, false, 100, 100);"));
+    e.PushButton1().click();
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->ObjetsHierarchises(), 1);
+    EXPECT_TRUE(e.isVisible()) << "shown again after the run";
+
+    Module1::Dessin_Courant = nullptr;
+    e.PushButton1().click();
+    Module1::Dessin_Courant = w;
+    EXPECT_EQ(w->Dim_Liste, 1) << "no drawing, no run";
+
+    e.move(120, 130);
+    const int left = e.x();
+    tool(5);
+    e.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(::ScriptEdit::Existe());
+    EXPECT_EQ(Module1::ScriptEdit_Left, left);
+    EXPECT_FALSE(Module1::Palette_ScriptTools->FlEditScrip);
+    EXPECT_EQ(currentTool(), 0);
+}
+
+} // namespace

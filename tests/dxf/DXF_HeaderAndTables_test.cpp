@@ -1,0 +1,208 @@
+#include "DxfImportFixture.h"
+
+#include "app/translation/Translation.h"
+#include "model/styles/TPointille.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace DXF_Module;
+using vktest::dxf;
+
+namespace {
+
+class DxfHeaderAndTables : public vktest::DxfImportTest {
+protected:
+    // Runs a reader on `text`, whose first pair names what it reads.
+    template <class Reader> void read(Reader reader, const QByteArray& text)
+    {
+        target();
+        DXF_Stream stream { text };
+        Read_DXF_Pair(stream);
+        reader(stream);
+    }
+
+    QStringList lineTypesOfLayers() const
+    {
+        QStringList names;
+        for (int64_t i = 0; i <= DXF_LayerLTypeNames.LastIndex(); ++i)
+            names.append(DXF_LayerLTypeNames(i));
+        return names;
+    }
+    Layer& layer(int64_t i) { return *target().Tab_Layers(i); }
+};
+
+QList<double> values(const TPointille& pattern)
+{
+    QList<double> v;
+    for (int64_t i = 0; i <= pattern.valeurs.LastIndex(); ++i)
+        v.append(pattern.valeurs(i));
+    return v;
+}
+
+} // namespace
+
+TEST_F(DxfHeaderAndTables, HeaderLimitsLineTypeScaleAndTheHeldBackPair)
+{
+    DXF_LTScale = 1.5;
+    read(Read_DXF_Header,
+        dxf({ "2", "HEADER", "9", "$LIMMAX", "10", "420.7", "20", "297.2", "9", "$LTSCALE", " 40", "2", "0",
+            "ENDSEC", "9", "$LTSCALE", "40", "10" }));
+    EXPECT_EQ(DXF_LimMaxX, 420.7);
+    EXPECT_EQ(DXF_LimMaxY, 297.2);
+    EXPECT_EQ(target().Largeur_Dessin, 420);
+    EXPECT_EQ(target().Hauteur_Dessin, 297);
+    EXPECT_EQ(DXF_LTScale, 3.0);
+    EXPECT_TRUE(DXF_Value.is(QLatin1StringView("ENDSEC"))) << "the pair that ended the section stays current";
+
+    // $LIMMAX without its 20: the size stays, and the $LTSCALE in its place is still taken. A
+    // $LTSCALE consumes the pair after it whatever it is, so the $UCSXDIR there is lost; a scale of
+    // 0 or one too large for a number would break every dash and is left out.
+    target().Largeur_Dessin = 7;
+    DXF_LTScale = 1;
+    read(Read_DXF_Header,
+        dxf({ "2", "HEADER", "9", "$LIMMAX", "10", "-12.9", "9", "$LTSCALE", "40", "4", "9", "$LTSCALE", "9",
+            "$UCSXDIR", "10", "0", "20", "1", "9", "$LTSCALE", "40", "0", "9", "$LTSCALE", "40", "1e999" }));
+    EXPECT_EQ(DXF_LimMaxX, -12.9);
+    EXPECT_EQ(target().Largeur_Dessin, 7);
+    EXPECT_EQ(DXF_LTScale, 4.0);
+    EXPECT_EQ(DXF_UCSAngle, 0.0);
+}
+
+TEST_F(DxfHeaderAndTables, UcsAngleOfEachQuadrant)
+{
+    const double pi = 3.141592653589793;
+    const struct {
+        double x, y, angle;
+    } cases[] = { { 1, 0, 0 }, { 0, 1, pi / 2 }, { -1, 0, pi }, { -1, -1, 5 * pi / 4 }, { 0, -1, -pi / 2 },
+        { 1, -1, -pi / 4 } };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(DXF_UCS_Angle(c.x, c.y), c.angle) << c.x << ", " << c.y;
+    EXPECT_TRUE(std::isnan(DXF_UCS_Angle(0, 0)));
+
+    DXF_UCSAngle = 2;
+    read(Read_DXF_Header,
+        dxf({ "2", "HEADER", "9", "$UCSXDIR", "10", "-1", "20", "-1", "30", "0", "0", "ENDSEC" }));
+    EXPECT_DOUBLE_EQ(DXF_UCSAngle, 5 * pi / 4);
+}
+
+TEST_F(DxfHeaderAndTables, LineTypesWithTheirScaledLengths)
+{
+    DXF_LTScale = 0.05;
+    read(Read_DXF_LType,
+        dxf({ "2", "LTYPE", "70", "5",
+            // continuous, and one element only: no pattern
+            "0", "LTYPE", "2", "CONTINUOUS", "73", "0", "40", "0", "0", "LTYPE", "2", "SOLO", "73", "1", "49",
+            "1",
+            // dash and gap
+            "0", "LTYPE", "2", "DASHED", "72", "65", "73", "2", "40", "0.75", "49", "0.5", "74", "0", "49",
+            "-0.25",
+            // lengths all 0: nothing listed
+            "0", "LTYPE", "2", "ZERO", "73", "2", "49", "0", "49", "0",
+            // a dot first: listed, with an empty pattern
+            "0", "ltype", "2", "DOTFIRST", "73", "2", "49", "0", "49", "-0.2",
+            // dash and dot: the dot's pair drops out
+            "0", "LTYPE", "2", "DASHDOT", "73", "4", "49", "0.5", "49", "-0.25", "49", "0", "49", "-0.25",
+            "0", "ENDTAB" }));
+    ASSERT_EQ(DXF_LTypeNames.Count(), 3);
+    EXPECT_EQ(DXF_LTypeNames(0), QStringLiteral("DASHED"));
+    EXPECT_EQ(values(*DXF_LTypes(0)), (QList<double> { 10, 5 }));
+    EXPECT_EQ(DXF_LTypeNames(1), QStringLiteral("DOTFIRST"));
+    EXPECT_EQ(values(*DXF_LTypes(1)), QList<double>());
+    EXPECT_EQ(DXF_LTypeNames(2), QStringLiteral("DASHDOT"));
+    EXPECT_EQ(values(*DXF_LTypes(2)), (QList<double> { 10, 5 }));
+    EXPECT_TRUE(DXF_Value.is(QLatin1StringView("ENDTAB")));
+}
+
+TEST_F(DxfHeaderAndTables, LayersInReverseOrderOfTheFileOnTheDrawingsFirstLayer)
+{
+    read(Read_DXF_Layer,
+        dxf({ "2", "LAYER", "70", "3", "0", "LAYER", "2", "0", "6", "CONTINUOUS", "62", "7", "0", "LAYER",
+            "2", "WALLS", "62", "1", "6", "DASHED", "0", "LAYER", "2", "DOORS", "62", "-7", "6", "HIDDEN",
+            // a second entry of a name met already, in other letters, changes nothing
+            "0", "LAYER", "2", "walls", "62", "-1", "70", "1", "0", "LAYER", "70", "0", "0", "ENDTAB" }));
+    EXPECT_EQ(layerNames(), (QStringList { "DOORS", "WALLS", "0" }));
+    EXPECT_EQ(lineTypesOfLayers(), (QStringList { "HIDDEN", "DASHED", "CONTINUOUS" }));
+    EXPECT_FALSE(layer(0).Fl_Visible);
+    EXPECT_TRUE(layer(1).Fl_Visible);
+    EXPECT_TRUE(layer(2).Fl_Visible);
+    // Layer 0 is hidden: the first visible one from 1 on is made active.
+    EXPECT_EQ(target().Actif_Layer, 1);
+    EXPECT_TRUE(layer(1).Fl_Actif);
+    EXPECT_FALSE(layer(0).Fl_Actif);
+    for (int64_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(layer(i).Scale, 1.0);
+        EXPECT_FALSE(layer(i).Fl_Color);
+    }
+}
+
+TEST_F(DxfHeaderAndTables, LayerFlagsThatHide)
+{
+    struct Case {
+        const char* colour;
+        const char* flags;
+        bool visible;
+    };
+    const Case cases[] = { { "-7", "0", false }, { "7", "1", false }, { "7", "5", false },
+        { "7", "65", false }, { "7", "3", true }, { "7", "4", true }, { "7", "0", true } };
+    QByteArray table = dxf({ "2", "LAYER" });
+    for (size_t i = 0; i < std::size(cases); ++i)
+        table += dxf({ "0", "LAYER", "2", qPrintable(QStringLiteral("L%1").arg(i)), "62", cases[i].colour,
+            "70", cases[i].flags });
+    // An entry without 62 and 70 is visible whatever came before it.
+    table += dxf({ "0", "LAYER", "2", "LAST", "0", "ENDTAB" });
+    read(Read_DXF_Layer, table);
+    ASSERT_EQ(target().Tab_Layers.Count(), int64_t(std::size(cases)) + 1);
+    EXPECT_TRUE(layer(0).Fl_Visible);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        Layer& l = layer(int64_t(std::size(cases) - i));
+        EXPECT_EQ(l.NameLayer, QStringLiteral("L%1").arg(i));
+        EXPECT_EQ(l.Fl_Visible, cases[i].visible) << cases[i].colour << " " << cases[i].flags;
+    }
+}
+
+TEST_F(DxfHeaderAndTables, EveryLayerHiddenMakesLayerZeroVisibleAndActive)
+{
+    read(Read_DXF_Layer,
+        dxf({ "2", "LAYER", "0", "LAYER", "2", "A", "62", "-1", "0", "LAYER", "2", "B", "70", "1", "0",
+            "ENDTAB" }));
+    EXPECT_EQ(layerNames(), (QStringList { "B", "A" }));
+    EXPECT_TRUE(layer(0).Fl_Visible);
+    EXPECT_TRUE(layer(0).Fl_Actif);
+    EXPECT_FALSE(layer(1).Fl_Visible);
+    EXPECT_EQ(target().Actif_Layer, 0);
+}
+
+TEST_F(DxfHeaderAndTables, LayersOfAnExternalReferenceGoInFrontWithItsName)
+{
+    // The main file's layers first; the drawing's first layer no longer bears its first name.
+    read(Read_DXF_Layer, dxf({ "2", "LAYER", "0", "LAYER", "2", "WALLS", "0", "ENDTAB" }));
+    Fl_DXF_InXRef = true;
+    DXF_XRefName = QStringLiteral("XR");
+    read(Read_DXF_Layer,
+        dxf({ "2", "LAYER", "0", "LAYER", "2", "walls", "0", "LAYER", "2", "ROOF", "6", "DOT", "0",
+            "ENDTAB" }));
+    EXPECT_EQ(layerNames(), (QStringList { "XR|ROOF", "WALLS" })) << "walls is WALLS already";
+    EXPECT_EQ(lineTypesOfLayers(), (QStringList { "DOT", "" }));
+    DXF_NbLayers = target().Tab_Layers.LastIndex();
+    EXPECT_EQ(Find_DXF_Layer("roof"), 0);
+}
+
+TEST_F(DxfHeaderAndTables, DimensionStylesByGroupCode)
+{
+    read(Read_DXF_DimStyle,
+        dxf({ "2", "DIMSTYLE", "70", "2", "0", "DIMSTYLE", "2", "STANDARD", "40", "1.0", "140", "2.5", "40",
+            "1.25", "179", "9", "271", "3", "1000", "x", "-5", "7", "0", "DIMSTYLE", "0", "DIMSTYLE", "2",
+            "standard", "0", "DIMSTYLE", "3", "ISO", "0", "BLOCK", "0", "ENDTAB" }));
+    ASSERT_EQ(DXF_DimStyles.Count(), 4);
+    const DIMSTYLE& first = *DXF_DimStyles(0);
+    EXPECT_EQ(first.Name, QStringLiteral("STANDARD"));
+    for (int k = 0; k < DIMSTYLE::Entries; ++k)
+        EXPECT_EQ(first.Table[size_t(k)], k == 40 ? 1.25 : k == 140 ? 2.5 : 0.0) << k;
+    // An entry without any group is kept too; two of the same name are both kept.
+    EXPECT_EQ(DXF_DimStyles(1)->Name, QString());
+    EXPECT_EQ(DXF_DimStyles(2)->Name, QStringLiteral("standard"));
+    EXPECT_EQ(DXF_DimStyles(3)->Name, QString());
+    EXPECT_EQ(DXF_DimStyles(3)->Table[3], 0.0) << "text converts as no number";
+}

@@ -1,0 +1,391 @@
+#include "DxfImportFixture.h"
+
+#include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_NewDrawing.h"
+#include "model/arcs/Objet_Arc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+using namespace DXF_Module;
+using vktest::dxf;
+
+namespace {
+
+class DxfImport : public vktest::DxfImportTest {
+protected:
+    ~DxfImport() override { App().Chemin_Convertisseur = mConverter; }
+
+    // The answer of the options window: scale and unit, then OK.
+    void answerOptions(
+        const QString& scale = QStringLiteral("72"), const QString& unit = QStringLiteral("decimal inches"))
+    {
+        ui->answerWindow(QStringLiteral("DialogDXF"))
+            .fill(QStringLiteral("EditField1"), scale)
+            .fill(QStringLiteral("PopupMenu1"), unit)
+            .press(QStringLiteral("PushButton1"));
+    }
+
+    // Opens the file as File > Open does; the new drawing, or null when none was made.
+    WDessin* open(const QString& path)
+    {
+        const vk::Ref<WDessin> before = Module1::Dernier_Dessin;
+        const int64_t listed = Module1::Nb_Fenetres_Dessin;
+        Do_Open_DWg_DXF_File(vk::FileRef(path), path.right(4));
+        if (Module1::Nb_Fenetres_Dessin == listed)
+            return nullptr;
+        EXPECT_NE(Module1::Dernier_Dessin, before);
+        mOpened = Module1::Dernier_Dessin;
+        return mOpened.get();
+    }
+
+    // A plan of three layers and a line on WALLS.
+    static QByteArray plan()
+    {
+        return dxf({ "0", "SECTION", "2", "HEADER", "9", "$ACADVER", "1", "AC1015", "0", "ENDSEC", "0",
+            "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "7", "0",
+            "LAYER", "2", "WALLS", "62", "1", "0", "LAYER", "2", "DOORS", "62", "-7", "0", "ENDTAB", "0",
+            "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "WALLS", "10", "100", "20", "50",
+            "11", "300", "21", "-20", "0", "ENDSEC", "0", "EOF" });
+    }
+
+    QStringList layersOf(const WDessin& drawing) const
+    {
+        QStringList names;
+        for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
+            names.append(drawing.Tab_Layers(i)->NameLayer);
+        return names;
+    }
+
+    vk::Ref<WDessin> mOpened;
+    QString mConverter = App().Chemin_Convertisseur;
+};
+
+} // namespace
+
+TEST_F(DxfImport, OptionsWindowShowsTheSizeOnPaper)
+{
+    struct Case {
+        double minX, minY, maxX, maxY;
+        const char* scale;
+        int unit;
+        const char* size;
+    };
+    const Case cases[] = {
+        { 0, 0, 42000, 29700, "10", 2, "4.2x2.97" },
+        { 0, 0, 100, 50, "1", 4, "2.54x1.27" },
+        { 10, 20, 110, 70, "2", 3, "15.24x7.62" },
+        { 0, 0, 100, 50, "5mm", 0, "20x10" }, // the number before the letters
+        { 0, 0, 100, 50, "0", 0, "" }, // no scale yet, no size
+        { 0, 0, 100, 50, "", 2, "" },
+    };
+    for (const Case& c : cases) {
+        DXF_ExtMinX = c.minX;
+        DXF_ExtMinY = c.minY;
+        DXF_ExtMaxX = c.maxX;
+        DXF_ExtMaxY = c.maxY;
+        DialogDXF& window = DialogDXF::Instance();
+        EXPECT_EQ(window.EditField1.text(), QStringLiteral("1"));
+        EXPECT_EQ(window.EditField1.selectedText(), QStringLiteral("1"));
+        EXPECT_EQ(window.PopupMenu1.currentText(), QStringLiteral("meters"));
+        window.PopupMenu1.setCurrentIndex(c.unit);
+        window.EditField1.setText(QString::fromLatin1(c.scale));
+        EXPECT_EQ(window.Label5.text(), QString::fromLatin1(c.size)) << c.scale;
+        window.Close();
+    }
+}
+
+TEST_F(DxfImport, OptionsWindowTakesOnlyAScaleAboveZero)
+{
+    DialogDXF& window = DialogDXF::Instance();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    int64_t beeps = 0;
+    for (const char* refused : { "0", "-5", "", "abc" }) {
+        window.EditField1.selectAll();
+        QTest::keyClick(&window.EditField1, Qt::Key_Backspace);
+        QTest::keyClicks(&window.EditField1, QString::fromLatin1(refused));
+        QTest::mouseClick(&window.PushButton1, Qt::LeftButton);
+        EXPECT_TRUE(window.isVisible()) << refused;
+        EXPECT_EQ(ui->beepCount(), ++beeps) << refused;
+        EXPECT_EQ(messages().last(), QStringLiteral("Enter a value > 0 !"));
+    }
+    window.EditField1.selectAll();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("0.5"));
+    QTest::keyClick(&window.EditField1, Qt::Key_Return);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(ui->beepCount(), beeps);
+}
+
+TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)
+{
+    // $EXTMAX before $EXTMIN; the scan stops after the second point, before the broken $EXTMIN.
+    const QString path = write(QStringLiteral("scan.dxf"),
+        dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMAX", "10", "1000", "20", "500", "30", "0", "9",
+            "$EXTMIN", " 10", "-1000", " 20", "-500", "9", "$EXTMIN", "20", "7" }));
+    target();
+    DXF_File = vk::FileRef(path);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("50"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("millimeters"))
+        .check(QStringLiteral("CheckBox6"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(Pre_Read_DXF_File());
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(DXF_Scale, 50 / 2834.6456692913384 * 1000);
+    EXPECT_EQ(DXF_LTScale, DXF_Scale);
+    EXPECT_NEAR(1000 / DXF_Scale, 56.6929, 1e-4) << "a metre at 1:50 is 20 mm of paper";
+    EXPECT_EQ(DXF_LayerScale, 50.0);
+    EXPECT_EQ(target().w_Data_Prefs->echelle, 50.0);
+    EXPECT_EQ(DXF_ExtMaxX, 1000 / DXF_Scale);
+    EXPECT_EQ(DXF_ExtMinX, -1000 / DXF_Scale);
+    EXPECT_EQ(DXF_ExtMaxY, -500 / DXF_Scale);
+    EXPECT_EQ(DXF_ExtMinY, 500 / DXF_Scale);
+    EXPECT_TRUE(Fl_DXF_InsideExtents);
+    EXPECT_TRUE(Fl_DXF_Hatches);
+    EXPECT_FALSE(Fl_DXF_DelEmptyLayers);
+    EXPECT_FALSE(Fl_DXF_ReadXRefs) << "no external references for a DXF source";
+    EXPECT_TRUE(Fl_DXF_ModelSpace);
+    EXPECT_TRUE(Fl_DXF_PaperSpace);
+    EXPECT_FALSE(DialogDXF::Existe());
+
+    // The next import shows the space options as this one left them, the others afresh; a file
+    // without extents has none, whatever the import before found.
+    DXF_File = vk::FileRef(
+        write(QStringLiteral("none.dxf"), dxf({ "0", "SECTION", "2", "HEADER", "0", "ENDSEC" })));
+    ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(Pre_Read_DXF_File());
+    EXPECT_TRUE(Fl_DXF_PaperSpace);
+    EXPECT_TRUE(Fl_DXF_DelEmptyLayers);
+    EXPECT_EQ(DXF_Scale, 1 / 2834.6456692913384);
+    EXPECT_EQ(DXF_ExtMinX, 0.0);
+    EXPECT_EQ(DXF_ExtMaxY, 0.0);
+
+    // A file that cannot be read shows nothing.
+    DXF_File = vk::FileRef(mFolder.filePath(QStringLiteral("missing.dxf")));
+    EXPECT_FALSE(Pre_Read_DXF_File());
+    EXPECT_EQ(ui->requests().size(), 2);
+}
+
+TEST_F(DxfImport, FinishingShiftsSizesAndTellsWhatWentOnce)
+{
+    WDessin& drawing = target();
+    // Nothing read: a drawing of 5 by 5.
+    End_Read_DXF_File();
+    EXPECT_EQ(drawing.Largeur_Dessin_initiale, 5);
+    EXPECT_EQ(drawing.Hauteur_Dessin_initiale, 5);
+
+    drawing.Add_Line(100, -50, 300, 20, 1, 7, false, false, false, 100);
+    drawing.Add_Arc(150, 0, 10, 20, 0, 90, 1, 7, 0, false, false, false, false, 100, 100);
+    DXF_Note_Problem(QStringLiteral("An ARC with a coordinate that is no number was left out."));
+    DXF_Note_Problem(QStringLiteral("An ARC with a coordinate that is no number was left out."));
+    DXF_UCSAngle = std::nan("");
+    End_Read_DXF_File();
+    const Objet_Dessin& line = *drawing.Liste_Objet(1);
+    EXPECT_EQ(line.LPointsX(0), 5.0);
+    EXPECT_EQ(line.LPointsY(0), 5.0);
+    EXPECT_EQ(line.LPointsX(1), 205.0);
+    EXPECT_EQ(line.LPointsY(1), 75.0);
+    EXPECT_EQ(DXF_MinX, 95.0);
+    EXPECT_EQ(DXF_MinY, -55.0);
+    EXPECT_EQ(drawing.Largeur_Dessin_initiale, 210);
+    EXPECT_EQ(drawing.Hauteur_Dessin_initiale, 80);
+    const Objet_Dessin& arc = *drawing.Liste_Objet(2);
+    EXPECT_EQ(arc.LPointsX(0), 55.0) << "an arc moves by its centre";
+    EXPECT_EQ(arc.LPointsX(1), 10.0);
+    EXPECT_EQ(arc.LPointsY(2), 20.0);
+    EXPECT_EQ(drawing.Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(drawing.Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(
+        messages(), QStringList { "An ARC with a coordinate that is no number was left out. (2 times)" });
+    EXPECT_FALSE(DXFReading::Existe());
+}
+
+TEST_F(DxfImport, FinishingRemovesWhatLiesOutsideTheExtentsWhenAsked)
+{
+    for (const bool asked : { true, false }) {
+        const vk::Ref<WDessin> drawing = vktest::newDrawing();
+        Module1::Dernier_Dessin = drawing;
+        drawing->Add_Line(10, -10, 20, -20, 1, 7, false, false, false, 100);
+        drawing->Add_Line(200, -200, 300, -300, 1, 7, false, false, false, 100);
+        drawing->Add_Line(-30, -50, 0, -60, 1, 7, false, false, false, 100); // touches the left edge
+        DXF_ExtMinX = 0;
+        DXF_ExtMinY = 0;
+        DXF_ExtMaxX = 100;
+        DXF_ExtMaxY = -100;
+        Fl_DXF_InsideExtents = asked;
+        const qsizetype shown = messages().size();
+        End_Read_DXF_File();
+        EXPECT_EQ(drawing->Dim_Liste, asked ? 2 : 3);
+        EXPECT_EQ(drawing->Liste_Objet.LastIndex(), drawing->Dim_Liste);
+        EXPECT_EQ(messages().mid(shown),
+            asked ? QStringList { "Some objects have not been converted." } : QStringList());
+        // The removed line takes no part in the shift.
+        EXPECT_EQ(drawing->Liste_Objet(1)->LPointsX(0), 45.0);
+        Module1::Dernier_Dessin = nullptr;
+    }
+}
+
+TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
+{
+    const QString path = write(QStringLiteral("plan.DXF"), plan());
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("72"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("decimal inches"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    WDessin* drawing = open(path);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(DXF_Scale, 1.0000000000000002);
+    EXPECT_EQ(drawing->WName, QStringLiteral("plan"));
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));
+    EXPECT_FALSE(drawing->Tab_Layers(0)->Fl_Visible);
+    EXPECT_EQ(drawing->Actif_Layer, 1);
+    for (int64_t i = 0; i <= 2; ++i)
+        EXPECT_EQ(drawing->Tab_Layers(i)->Fl_Actif, i == 1) << i;
+    EXPECT_TRUE(drawing->isVisible());
+    EXPECT_TRUE(drawing->Fl_Fichiermodifie);
+    EXPECT_EQ(drawing->Array_UndoData.Count(), 1) << "the imported drawing is the first state";
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+    EXPECT_FALSE(DXFReading::Existe());
+    EXPECT_EQ(DXF_LayerLTypeNames.Count(), 0) << "the import lets its lists go";
+
+    // The clipboard's DXF text comes in a file of a unique name; its drawing bears the name of
+    // the kind of that file.
+    ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+    const QString pasted = write(QStringLiteral("TempClipBoardFile.ab12cd"), plan());
+    Do_Open_DWg_DXF_File(vk::FileRef(pasted), QStringLiteral(".dxf"));
+    EXPECT_EQ(Module1::Dernier_Dessin->WName, QStringLiteral("TempClipBoardFile"));
+    EXPECT_NE(Module1::Dernier_Dessin.get(), drawing);
+}
+
+TEST_F(DxfImport, AFileThatCannotBeReadOrIsStoppedLeavesNoDrawing)
+{
+    EXPECT_EQ(open(mFolder.filePath(QStringLiteral("gone.dxf"))), nullptr);
+    EXPECT_EQ(reported, QStringList { "DXF_Module:Do_Open_DXF_File" });
+
+    // Escape while the file is read.
+    QByteArray text = plan();
+    answerOptions();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::postEvent(&target(), press.clone());
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(open(write(QStringLiteral("stopped.dxf"), text)), nullptr);
+    EXPECT_FALSE(DXFReading::Existe());
+    EXPECT_EQ(DXF_LayerLTypeNames.Count(), 0);
+}
+
+TEST_F(DxfImport, DwgFilesGoThroughTheConverter)
+{
+    // No converter: two beeps and one message, no drawing.
+    App().Chemin_Convertisseur = mFolder.filePath(QStringLiteral("VRKDtoDWG"));
+    EXPECT_EQ(open(write(QStringLiteral("plan.dwg"), plan())), nullptr);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(messages(), QStringList { "DWG module not found." });
+
+    // A converter that reads the file: the drawing is named after the DWG, and the converted
+    // file is gone after the import.
+    App().Chemin_Convertisseur = QStringLiteral(VK_FAKE_CONVERTER);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox3"), false)
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    WDessin* drawing = open(write(QStringLiteral("plan.DWG"), plan()));
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(drawing->WName, QStringLiteral("plan"));
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));
+    EXPECT_TRUE(Fl_DXF_FromDWG);
+    EXPECT_FALSE(DXF_File.Exists());
+    EXPECT_EQ(ui->unansweredCount(), 1) << "the message of the first open only";
+
+    // One that cannot: its own words in one message, no drawing.
+    const int64_t shown = messages().size();
+    EXPECT_EQ(open(write(QStringLiteral("old.dwg"), "fail this DWG version is not supported\n")), nullptr);
+    ASSERT_EQ(messages().size(), shown + 1);
+    EXPECT_TRUE(messages().last().contains(QStringLiteral("this DWG version is not supported")))
+        << messages().last().toStdString();
+}
+
+TEST_F(DxfImport, ExternalReferencesOfADwgAreReadIntoTheSameDrawing)
+{
+    App().Chemin_Convertisseur = QStringLiteral(VK_FAKE_CONVERTER);
+    ASSERT_TRUE(QDir(mFolder.path()).mkpath(QStringLiteral("jobs/a")));
+    ASSERT_TRUE(QDir(mFolder.path()).mkpath(QStringLiteral("jobs/ref")));
+    const QString main = write(QStringLiteral("jobs/a/plan.dwg"), plan());
+    write(QStringLiteral("jobs/ref/walls.dwg"),
+        dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "ROOF", "0",
+            "ENDTAB", "0", "ENDSEC", "0", "EOF" }));
+    // What the BLOCKS reader keeps of two references: one found beside the drawing's folder, one
+    // nowhere, which the user is asked for and does not give.
+    for (const char* path : { "..\\ref\\walls.dwg", "C:\\old\\gone.dwg" }) {
+        auto reference = std::make_shared<X_Ref>();
+        reference->Name = QStringLiteral("XR");
+        reference->PathName = QString::fromLatin1(path);
+        reference->xscale = 2;
+        DXF_XRefs.Append(reference);
+    }
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    ui->answerFile(QString());
+    WDessin* drawing = open(main);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_TRUE(Fl_DXF_ReadXRefs) << "ticked for a DWG source";
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "XR|ROOF", "DOORS", "WALLS", "0" }));
+    EXPECT_EQ(DXF_Scale, 1 / 2834.6456692913384) << "the main file's scale is back";
+    const auto& asked = ui->requests().last();
+    EXPECT_EQ(asked.kind, vk::ScriptedUi::Kind::OpenFile);
+    EXPECT_EQ(asked.title, QStringLiteral("Open... C:\\old\\gone.dwg"));
+    EXPECT_EQ(asked.path, QFileInfo(main).absolutePath());
+}
+
+// The pre-scan under the program's own modal loop (Qt's, not the script's): it waits while the
+// user types; Escape, with no cancel button, leaves the window open, and Return with a scale ends
+// the wait.
+TEST_F(DxfImport, TheOptionsWindowHoldsTheImportUnderTheProgramsModalLoop)
+{
+    target();
+    DXF_File = vk::FileRef(write(QStringLiteral("modal.dxf"), plan()));
+    std::unique_ptr<vk::Ui> scriptedUi = vk::setUi(nullptr);
+    bool waited = false, stayedOnEscape = false, stuck = false;
+    QTimer::singleShot(0, qApp, [&] {
+        auto* window = dynamic_cast<DialogDXF*>(QApplication::activeModalWidget());
+        waited = window != nullptr;
+        if (!window)
+            return;
+        QTest::keyClick(&window->EditField1, Qt::Key_Escape);
+        stayedOnEscape = window->isVisible();
+        window->EditField1.setFocus();
+        window->EditField1.selectAll();
+        QTest::keyClicks(&window->EditField1, QStringLiteral("25"));
+        QTest::keyClick(&window->EditField1, Qt::Key_Return);
+    });
+    // A timer of this test's own, which goes with it: one left pending would fire into a later test.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [&] {
+        stuck = true;
+        if (DialogDXF::Existe())
+            DialogDXF::Instance().done(QDialog::Rejected);
+    });
+    guard.start(10000);
+    const bool read = Pre_Read_DXF_File();
+    vk::setUi(std::move(scriptedUi));
+    EXPECT_TRUE(read);
+    EXPECT_TRUE(waited);
+    EXPECT_TRUE(stayedOnEscape);
+    EXPECT_FALSE(stuck);
+    EXPECT_EQ(DXF_LayerScale, 25.0);
+}

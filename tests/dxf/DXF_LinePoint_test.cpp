@@ -1,0 +1,151 @@
+// The LINE and POINT readers and their block twins, and through them the groups that every
+// entity shares: colour, lineweight, visibility, space, line type.
+
+#include "DXF_EntityTestSupport.h"
+
+using namespace DXF_Module;
+using namespace dxftest;
+
+namespace {
+
+class DxfLinePoint : public EntityReaderTest { };
+
+} // namespace
+
+TEST_F(DxfLinePoint, LinesAndPointsInTheDrawingAndInABlock)
+{
+    const std::vector<TwinCase> lines = {
+        { "plain", "8/0 10/0 20/0 11/100 21/50", { { Kind::Line, { 0, 100 }, { 0, -50 }, 3, 0.01, 0 } },
+            { { Kind::Line, { 0, 100 }, { 0, 50 }, 7, 0.01, 0 } } },
+        { "no layer group", "10/1 20/2 11/3 21/4 62/1 370/25",
+            { { Kind::Line, { 1, 3 }, { -2, -4 }, 1, 0.71, 0 } },
+            { { Kind::Line, { 1, 3 }, { 2, 4 }, 1, 0.71, -1 } } },
+        // A block's entities have no visibility or space of their own.
+        { "invisible", "8/0 60/1 10/0 20/0 11/1 21/1", {}, { { Kind::Line, { 0, 1 }, { 0, 1 }, 7 } } },
+        { "in paper space", "8/0 67/1 10/0 20/0 11/1 21/1", {}, { { Kind::Line, { 0, 1 }, { 0, 1 }, 7 } } },
+        { "visible again is still invisible", "60/1 60/0 10/0 20/0 11/1 21/1", {},
+            { { Kind::Line, { 0, 1 }, { 0, 1 } } } },
+        { "extrusion changes nothing", "230/-1 10/5 20/0 11/6 21/0", { { Kind::Line, { 5, 6 }, { 0, 0 } } },
+            { { Kind::Line, { 5, 6 }, { 0, 0 } } } },
+        { "codes without meaning", "5/1A 100/AcDbLine 330/1F 10/1 20/1 1001/APP 11/2 21/2",
+            { { Kind::Line, { 1, 2 }, { -1, -2 } } }, { { Kind::Line, { 1, 2 }, { 1, 2 } } } },
+    };
+    expectTwins(lines, Read_DXF_Line, Read_DXF_Block_Line);
+
+    const std::vector<TwinCase> points = {
+        { "point", "8/0 10/10 20/20", { { Kind::Line, { 10, 10.001 }, { -20, -19.999 }, 3, 0.01, 0 } },
+            { { Kind::Line, { 10, 10.001 }, { 20, 20.001 }, 7, 0.01, 0 } } },
+        { "point with colour and weight", "10/0 20/0 62/1 370/50",
+            { { Kind::Line, { 0, 0.001 }, { 0, 0.001 }, 1, 1.42 } },
+            { { Kind::Line, { 0, 0.001 }, { 0, 0.001 }, 1, 1.42, -1 } } },
+    };
+    expectTwins(points, Read_DXF_Point, Read_DXF_Block_Point);
+}
+
+TEST_F(DxfLinePoint, TheScaleDividesTheDrawingsValuesOnlyAndNotThePointsOffset)
+{
+    DXF_Scale = 10;
+    expectTwins({ { "line", "10/0 20/0 11/100 21/50", { { Kind::Line, { 0, 10 }, { 0, -5 } } },
+                    { { Kind::Line, { 0, 100 }, { 0, 50 } } } } },
+        Read_DXF_Line, Read_DXF_Block_Line);
+    DXF_Scale = 2;
+    expectTwins({ { "point", "10/10 20/20", { { Kind::Line, { 5, 5.001 }, { -10, -9.999 } } },
+                    { { Kind::Line, { 10, 10.001 }, { 20, 20.001 } } } } },
+        Read_DXF_Point, Read_DXF_Block_Point);
+}
+
+TEST_F(DxfLinePoint, ColourAndLineweightTables)
+{
+    struct Case {
+        const char* group;
+        int64_t colour; // in the drawing; a block gives 7 where the drawing gives the layer's 3
+        double width;
+    };
+    const Case cases[] = {
+        { "370/5", 3, 0.14 },
+        { "370/13", 3, 0.37 },
+        { "370/25", 3, 0.71 },
+        { "370/50", 3, 1.42 },
+        { "370/100", 3, 2.83 },
+        { "370/211", 3, 5.98 },
+        { "370/0", 3, 0.01 },
+        { "370/-1", 3, 0.01 },
+        { "370/-2", 3, 0.01 },
+        { "370/-3", 3, 0.01 },
+        { "370/1e999", 3, 0.01 },
+        { "", 3, 0.01 },
+        { "62/1", 1, 0.01 },
+        { "62/254", 252, 0.01 },
+        { "62/255", 253, 0.01 },
+        { "62/0", 7, 0.01 },
+        { "62/256", 7, 0.01 },
+        { "62/-3", 7, 0.01 },
+    };
+    for (const Case& c : cases) {
+        clearObjects();
+        const QByteArray text = pairs((std::string("10/0 20/0 11/1 21/1 ") + c.group + " 0/ENDSEC").c_str());
+        DXF_Stream s1 { text };
+        Read_DXF_Line(s1);
+        DXF_Stream s2 { text };
+        Read_DXF_Block_Line(s2, 0);
+        const bool layerColour = std::string(c.group).rfind("62/", 0) != 0;
+        expectShapes(drawn(), { { Kind::Line, {}, {}, c.colour, c.width } }, 0, c.group);
+        expectShapes(inBlock(), { { Kind::Line, {}, {}, layerColour ? 7 : c.colour, c.width } }, 0, c.group);
+    }
+}
+
+TEST_F(DxfLinePoint, PaperSpaceIsReadOnlyWhenAsked)
+{
+    Fl_DXF_ModelSpace = false;
+    Fl_DXF_PaperSpace = true;
+    DXF_Stream stream { pairs("10/0 20/0 11/1 21/1 0/LINE 67/1 10/2 20/2 11/3 21/3 0/ENDSEC") };
+    EXPECT_EQ(Read_DXF_Line(stream), QStringLiteral("LINE"));
+    EXPECT_EQ(Read_DXF_Line(stream), QStringLiteral("ENDSEC"));
+    expectShapes(drawn(), { { Kind::Line, { 2, 3 }, { -2, -3 } } }, 0, "paper only");
+}
+
+TEST_F(DxfLinePoint, LineTypesGiveTheirDashesAndInTheDrawingTheLayersLineTypeStandsInForNone)
+{
+    addLineType(QStringLiteral("DASHED"), { 10, 5 });
+    DXF_LayerLTypeNames.Append(QStringLiteral("dashed")); // layer 0's line type, in other letters
+    expectTwins(
+        {
+            { "named", "6/DASHED 10/0 20/0 11/1 21/1", { { Kind::Line, {}, {}, -1, -1, -2, true } },
+                { { Kind::Line, {}, {}, -1, -1, -2, true } } },
+            { "by the layer", "10/0 20/0 11/1 21/1", { { Kind::Line, {}, {}, -1, -1, -2, true } },
+                { { Kind::Line } } },
+            { "continuous", "6/Continuous 10/0 20/0 11/1 21/1", { { Kind::Line } }, { { Kind::Line } } },
+            { "unknown", "6/DOTTED 10/0 20/0 11/1 21/1", { { Kind::Line } }, { { Kind::Line } } },
+        },
+        Read_DXF_Line, Read_DXF_Block_Line);
+    clearObjects();
+    DXF_Stream stream { pairs("6/DASHED 10/0 20/0 11/1 21/1 0/ENDSEC") };
+    Read_DXF_Line(stream);
+    EXPECT_EQ(values(drawn().at(0)->SPointille->valeurs), (std::vector<double> { 10, 5 }));
+    // A point is never dashed.
+    expectTwins({ { "point", "6/DASHED 10/0 20/0", { { Kind::Line } }, { { Kind::Line } } } }, Read_DXF_Point,
+        Read_DXF_Block_Point);
+}
+
+TEST_F(DxfLinePoint, ValuesThatAreNoNumbersLeaveTheEntityOutWithOneProblemForTheImport)
+{
+    DXF_Stream stream { pairs(
+        "10/1e999 20/0 11/1 21/1 0/LINE 10/0 20/-1e400 11/1 21/1 0/LINE 10/0 20/0 11/1 21/1 0/ENDSEC") };
+    EXPECT_EQ(Read_DXF_Line(stream), QStringLiteral("LINE"));
+    EXPECT_EQ(Read_DXF_Line(stream), QStringLiteral("LINE"));
+    EXPECT_EQ(Read_DXF_Line(stream), QStringLiteral("ENDSEC"));
+    EXPECT_EQ(drawn().size(), 1u);
+    DXF_Stream inBlockStream { pairs("10/0 20/1e500 0/ENDSEC") };
+    Read_DXF_Block_Point(inBlockStream, 0);
+    EXPECT_TRUE(inBlock().empty());
+    const QStringList problems = DXF_Take_Problems();
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(problems[0].endsWith(QStringLiteral("(3 times)"))) << problems[0].toStdString();
+}
+
+TEST_F(DxfLinePoint, AFileEndingInsideAnEntityMakesItFromWhatWasRead)
+{
+    DXF_Stream stream { pairs("8/0 10/4 20/4 11/8") };
+    Read_DXF_Line(stream);
+    expectShapes(drawn(), { { Kind::Line, { 4, 8 }, { -4, 0 } } }, 0, "cut short");
+}

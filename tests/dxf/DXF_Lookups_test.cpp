@@ -1,0 +1,101 @@
+#include "DxfImportFixture.h"
+
+#include "app/translation/Translation.h"
+#include "model/styles/TPointille.h"
+
+#include <gtest/gtest.h>
+
+using namespace DXF_Module;
+
+namespace {
+
+class DxfLookups : public vktest::DxfImportTest {
+protected:
+    // Gives the target drawing these layers, as a LAYER table leaves them.
+    void layers(const QStringList& names)
+    {
+        WDessin& drawing = target();
+        drawing.Tab_Layers.ResizeTo(-1);
+        for (const QString& name : names) {
+            auto layer = std::make_shared<Layer>();
+            layer->Init(1, name);
+            drawing.Tab_Layers.Append(layer);
+        }
+        DXF_NbLayers = drawing.Tab_Layers.LastIndex();
+    }
+};
+
+} // namespace
+
+TEST_F(DxfLookups, ColourNumbers)
+{
+    const std::pair<int64_t, int64_t> cases[] = { { -1, 7 }, { 0, 7 }, { 1, 1 }, { 7, 7 }, { 252, 252 },
+        { 253, 251 }, { 255, 253 }, { 256, 7 }, { 1000, 7 } };
+    for (const auto& [number, colour] : cases)
+        EXPECT_EQ(Color_From_DXF(number), colour) << number;
+}
+
+TEST_F(DxfLookups, LayersByNameIgnoringCaseFirstOneFirst)
+{
+    layers({ "Walls", "DOORS", "walls", "Roof" });
+    EXPECT_EQ(Find_DXF_Layer("0"), 0);
+    EXPECT_EQ(Find_DXF_Layer("walls"), 0);
+    EXPECT_EQ(Find_DXF_Layer("WALLS"), 0);
+    EXPECT_EQ(Find_DXF_Layer("doors"), 1);
+    EXPECT_EQ(Find_DXF_Layer("Roof"), 3);
+    EXPECT_EQ(Find_DXF_Layer("Roo"), -1);
+    EXPECT_EQ(Find_DXF_Layer(""), -1);
+
+    // Before the LAYER table only the first layer is searched.
+    DXF_NbLayers = 0;
+    EXPECT_EQ(Find_DXF_Layer("Roof"), -1);
+    EXPECT_EQ(Find_DXF_Layer("Walls"), 0);
+
+    // A layer renamed by a reader is found under its new name, not its old one.
+    DXF_NbLayers = 3;
+    target().Tab_Layers(3)->NameLayer = QStringLiteral("Garden");
+    Forget_DXF_Indexes();
+    EXPECT_EQ(Find_DXF_Layer("Roof"), -1);
+    EXPECT_EQ(Find_DXF_Layer("garden"), 3);
+    target().Tab_Layers(0)->NameLayer = QStringLiteral("Plot");
+    EXPECT_EQ(Find_DXF_Layer("Walls"), 2) << "a stale entry is not taken";
+}
+
+TEST_F(DxfLookups, LayersOfAnExternalReferenceBearItsName)
+{
+    layers({ "Walls", "ref1|Walls" });
+    Fl_DXF_InXRef = true;
+    DXF_XRefName = QStringLiteral("ref1");
+    EXPECT_EQ(Find_DXF_Layer("0"), 0);
+    EXPECT_EQ(Find_DXF_Layer("Walls"), 1);
+    EXPECT_EQ(Find_DXF_Layer("walls"), 1) << "the same name once more, from the last answer";
+    DXF_XRefName = QStringLiteral("ref2");
+    EXPECT_EQ(Find_DXF_Layer("Walls"), -1);
+    Fl_DXF_InXRef = false;
+    EXPECT_EQ(Find_DXF_Layer("Walls"), 0);
+}
+
+TEST_F(DxfLookups, LineTypesWithinTheTableReadAndStylesFirstOfTheirName)
+{
+    for (const char* name : { "DASHED", "Center", "dashed" }) {
+        DXF_LTypeNames.Append(QString::fromLatin1(name));
+        DXF_LTypes.Append(vk::Ref<TPointille>::make());
+    }
+    DXF_NbLTypes = -1; // a file without LTYPE table
+    EXPECT_EQ(Find_DXF_LType("DASHED"), -1);
+    DXF_NbLTypes = 2;
+    EXPECT_EQ(Find_DXF_LType("dashed"), 0);
+    EXPECT_EQ(Find_DXF_LType("CENTER"), 1);
+    EXPECT_EQ(Find_DXF_LType("DOT"), -1);
+    DXF_NbLTypes = 7; // never beyond the list
+    EXPECT_EQ(Find_DXF_LType("DOT"), -1);
+
+    for (const char* name : { "Standard", "ISO", "STANDARD" }) {
+        auto style = std::make_shared<DIMSTYLE>();
+        style->Name = QString::fromLatin1(name);
+        DXF_DimStyles.Append(style);
+    }
+    EXPECT_EQ(Find_DXF_DimStyle("standard"), DXF_DimStyles(0));
+    EXPECT_EQ(Find_DXF_DimStyle("iso"), DXF_DimStyles(1));
+    EXPECT_EQ(Find_DXF_DimStyle("Other"), nullptr);
+}

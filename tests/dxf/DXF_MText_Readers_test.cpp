@@ -1,0 +1,162 @@
+#include "DxfReaderTest.h"
+
+#include "dxf/import/DXF_MText_Format.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/texts/Objet_String.h"
+
+using namespace DXF_Module;
+
+TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* plain;
+        const char* font; // nullptr: none named
+        bool bold, italic;
+        int64_t colour; // 0: no colour code
+    };
+    const Case cases[] = {
+        { u"{\\fArial|b1|i0|c0|p34;Bold} text", u"Bold text", "Arial", true, false, 0 },
+        { u"\\fArial|b1|i1;x", u"x", "Arial", true, true, 0 },
+        { u"\\fArial|i1;x", u"x", "Arial", false, true, 0 },
+        { u"\\fArial|b1;x\\fTimes|b0;y", u"xy", "Times", true, false, 0 },
+        { u"\\C1;Red", u"Red", nullptr, false, false, 1 }, { u"\\c256;x", u"x", nullptr, false, false, 7 },
+        { u"\\C;x", u"x", nullptr, false, false, 7 }, { u"1\\S1/2;", u"1^1/2", nullptr, false, false, 0 },
+        { u"\\S1 # 2;", u"^1#2", nullptr, false, false, 0 },
+        { u"\\S ^ ;gone", u"gone", nullptr, false, false, 0 },
+        { u"x\\S2^ ;", u"x^2^", nullptr, false, false, 0 },
+        { u"\\H2.5x;Big\\A1;\\W0.8;\\Q15;\\T1.1;\\h2;", u"Big", nullptr, false, false, 0 },
+        { u"\\{x\\}", u"{x}", nullptr, false, false, 0 }, { u"{x}", u"x", nullptr, false, false, 0 },
+        { u"a\\~b", u"a\u00A0b", nullptr, false, false, 0 },
+        { u"\\Oover\\o \\Lunder\\l", u"over under", nullptr, false, false, 0 },
+        { u"Line1\\PLine2", u"Line1\r\nLine2", nullptr, false, false, 0 },
+        { u"\\pxqc;x", u"\r\nxqc;x", nullptr, false, false, 0 }, { u"%%176", u"°", nullptr, false, false, 0 },
+        { u"\\\\C2;x", u"\\x", nullptr, false, false, 2 }, // a doubled backslash escapes nothing
+        { u"keep \\H2 and the rest", u"keep ", nullptr, false, false, 0 }, // no ";": the rest goes
+        { u"\\Sa b", u"^ab", nullptr, false, false, 0 }, // a stacking code keeps the rest
+    };
+    for (const Case& c : cases) {
+        DXF_MText_Format format;
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(DXF_MText_Plain(text, format), QString::fromUtf16(c.plain)) << text.toStdString();
+        EXPECT_EQ(format.fontGiven, c.font != nullptr) << text.toStdString();
+        if (c.font) {
+            EXPECT_EQ(format.font, QString::fromLatin1(c.font)) << text.toStdString();
+        }
+        EXPECT_EQ(format.bold, c.bold) << text.toStdString();
+        EXPECT_EQ(format.italic, c.italic) << text.toStdString();
+        EXPECT_EQ(format.colourGiven ? format.colour : 0, c.colour) << text.toStdString();
+    }
+}
+
+TEST(DxfMTextFormat, ATextOfManyCodesIsScannedOnce)
+{
+    QString text;
+    for (int i = 0; i < 100000; ++i)
+        text += QStringLiteral("\\H1;a");
+    DXF_MText_Format format;
+    EXPECT_EQ(DXF_MText_Plain(text, format), QString(100000, u'a'));
+}
+
+namespace {
+
+class DxfMTextReaders : public vktest::DxfReaderTest { };
+
+} // namespace
+
+TEST_F(DxfMTextReaders, ABlockMTextKeepsTheFileValuesAndItsAttachmentPoint)
+{
+    struct Case {
+        const char* pairs;
+        const char16_t* text;
+        const char* font;
+        int64_t style, alignment, colour, layer;
+        double height, angle;
+    };
+    const Case cases[] = {
+        { "3\n{\\fArial|b1|i0|c0|p34;Bo\n1\nld}\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n", u"Bold", "Arial", 2, 0, 0,
+            -1, 2.5, 0 },
+        { "1\nx\n7\nStandard\n62\n3\n71\n5\n40\n200\n8\n0\n50\n30\n0\nNEXT\n", u"x", "Standard", 0, -5, 3, 0,
+            127, -30 },
+        { "1\n\\C1;Red\n62\n3\n11\n1\n21\n1\n0\nNEXT\n", u"Red", "", 0, 0, 1, -1, 0, 315 },
+        { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, 0, -1, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        auto stream = vktest::dxf(c.pairs);
+        Read_DXF_Block_MText(stream, 0);
+        EXPECT_EQ(DXF_Value.text(), QStringLiteral("NEXT"));
+        ASSERT_EQ(block().Count(), 1) << c.pairs;
+        const auto t = blockObject<Objet_String>(0);
+        EXPECT_EQ(t->Texte, QString::fromUtf16(c.text)) << c.pairs;
+        EXPECT_EQ(t->mFont, QString::fromLatin1(c.font)) << c.pairs;
+        EXPECT_EQ(t->Option1, c.style) << c.pairs;
+        EXPECT_EQ(t->Option2, c.alignment) << c.pairs;
+        EXPECT_EQ(t->CLine, c.colour) << c.pairs;
+        EXPECT_EQ(t->Num_Layer, c.layer) << c.pairs;
+        EXPECT_DOUBLE_EQ(t->Ep_Trait, c.height) << c.pairs;
+        EXPECT_NEAR(t->angle, c.angle, 1e-9) << c.pairs;
+        EXPECT_EQ(t->Ech_Obj, 1.0);
+        EXPECT_EQ(t->CFond, 0);
+        block().RemoveAll();
+    }
+    const char* nothing[] = { "1\nx\n60\n1\n0\nNEXT\n", "1\n\\H2;\n0\nNEXT\n", "10\n1\n0\nNEXT\n" };
+    for (const char* pairs : nothing) {
+        auto stream = vktest::dxf(pairs);
+        Read_DXF_Block_MText(stream, 0);
+        EXPECT_EQ(block().Count(), 0) << pairs;
+    }
+}
+
+TEST_F(DxfMTextReaders, AnMTextOfTheDrawingIsPlacedByItsAttachmentPoint)
+{
+    auto topLeft = vktest::dxf("10\n5\n20\n5\n40\n2.5\n1\nABC\n71\n1\n0\nNEXT\n");
+    EXPECT_EQ(Read_DXF_MText(topLeft), QStringLiteral("NEXT"));
+    ASSERT_EQ(made(), 1);
+    const auto t = object<Objet_String>(0);
+    EXPECT_EQ(t->Texte, QStringLiteral("ABC"));
+    EXPECT_EQ(t->Ep_Trait, 3); // 2.5 * 1.39 rounded
+    EXPECT_EQ(t->Option2, 0);
+    EXPECT_DOUBLE_EQ(t->LPointsX(0), 5);
+    EXPECT_DOUBLE_EQ(t->LPointsY(1), -2);
+    EXPECT_EQ(t->mFont, QStringLiteral("Helvetica"));
+    EXPECT_EQ(t->CLine, drawing().Tab_Layers(0)->Couleur);
+
+    // Two lines, middle left, size 10: raised by one size; bold from the codes, colour 5.
+    auto middle = vktest::dxf(
+        "10\n0\n20\n0\n40\n7.2\n62\n256\n1\n{\\fArial|b1;\\C5;Line 1\\PLine 2}\n71\n4\n0\nNEXT\n");
+    Read_DXF_MText(middle);
+    ASSERT_EQ(made(), 2);
+    const auto m = object<Objet_String>(1);
+    EXPECT_EQ(m->Ep_Trait, 10);
+    EXPECT_DOUBLE_EQ(m->LPointsY(1), 10);
+    EXPECT_EQ(m->Option1, 2);
+    EXPECT_EQ(m->CLine, 5);
+    EXPECT_EQ(m->mFont, QStringLiteral("Arial"));
+    EXPECT_EQ(m->Texte, QStringLiteral("Line 1\r\nLine 2"));
+
+    // Paper space and hidden texts are not read with the default options.
+    auto paper = vktest::dxf("1\nx\n67\n1\n67\n0\n0\nNEXT\n");
+    Read_DXF_MText(paper);
+    auto hidden = vktest::dxf("1\nx\n60\n1\n0\nNEXT\n");
+    Read_DXF_MText(hidden);
+    EXPECT_EQ(made(), 2);
+}
+
+TEST_F(DxfMTextReaders, ATurnedMTextKeepsItsAttachmentPointInPlace)
+{
+    auto turned = vktest::dxf("10\n0\n20\n0\n1\nABC\n71\n1\n50\n-90\n0\nNEXT\n");
+    Read_DXF_MText(turned);
+    auto upright = vktest::dxf("10\n0\n20\n0\n1\nABC\n71\n1\n0\nNEXT\n");
+    Read_DXF_MText(upright);
+    ASSERT_EQ(made(), 2);
+    const auto t = object<Objet_String>(0), u = object<Objet_String>(1);
+    EXPECT_EQ(t->angle, 90);
+    // The turned box's top left corner, turned about the middle of its lower edge, lies where the
+    // upright box's top left corner lies.
+    const double cx = (t->LPointsX(0) + t->LPointsX(1)) / 2, by = t->LPointsY(1);
+    const double dx = t->LPointsX(0) - cx, dy = t->LPointsY(0) - by;
+    // A turn by +90 degrees in the drawing's y-down frame: (dx, dy) -> (-dy, dx).
+    EXPECT_NEAR(cx - dy, u->LPointsX(0), 1e-9);
+    EXPECT_NEAR(by + dx, u->LPointsY(0), 1e-9);
+    EXPECT_EQ(drawing().NbSelected, 0);
+}

@@ -1,0 +1,146 @@
+#include "DxfReaderTest.h"
+
+#include "dxf/import/DXF_Readers.h"
+#include "model/texts/Objet_String.h"
+
+#include <cmath>
+
+using namespace DXF_Module;
+
+namespace {
+
+enum class Place { Drawing, Block };
+
+// What a TEXT or ATTRIB makes: nothing, or one text with these values (NaN: not checked).
+struct Made {
+    bool made = true;
+    const char16_t* text = u"Hello";
+    double x = NAN, y = NAN, size = NAN, angle = NAN;
+    int64_t colour = -99, layer = -99;
+    const char* font = nullptr;
+};
+
+struct TextCase {
+    const char* what;
+    Place place;
+    const char* pairs;
+    Made made;
+};
+
+class DxfTextReaders : public vktest::DxfReaderTest {
+protected:
+    std::shared_ptr<Objet_String> read(const TextCase& c)
+    {
+        auto stream = vktest::dxf(c.pairs);
+        if (c.place == Place::Drawing) {
+            EXPECT_EQ(Read_DXF_Text(stream), QStringLiteral("NEXT")) << c.what;
+            return made() > 0 ? object<Objet_String>(made() - 1) : nullptr;
+        }
+        const int64_t before = block().Count();
+        Read_DXF_Block_Text(stream, 0);
+        EXPECT_EQ(DXF_Value.text(), QStringLiteral("NEXT")) << c.what;
+        return block().Count() > before ? blockObject<Objet_String>(block().LastIndex()) : nullptr;
+    }
+};
+
+} // namespace
+
+TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
+{
+    const TextCase cases[] = {
+        { "block: the file's values", Place::Block,
+            "1\nHello\n10\n5\n20\n7\n40\n2.5\n50\n30\n62\n1\n0\nNEXT\n",
+            { true, u"Hello", 5, 7, 2.5, -30, 1, -1, "" } },
+        { "block: no colour is 0, a style is the font", Place::Block, "1\nHello\n7\nRomans\n8\n0\n0\nNEXT\n",
+            { true, u"Hello", 0, 0, 0, -0.0, 0, 0, "Romans" } },
+        { "block: by layer is 7", Place::Block, "1\nHello\n62\n256\n0\nNEXT\n", { .colour = 7 } },
+        { "block: a no-break space, no %% decoding", Place::Block, "1\na\\~b%%d\n0\nNEXT\n",
+            { .text = u"a\u00A0b%%d" } },
+        { "block: an invisible attribute", Place::Block, "1\nHello\n70\n9\n0\nNEXT\n", { .made = false } },
+        { "block: a constant attribute", Place::Block, "1\nHello\n70\n8\n0\nNEXT\n", {} },
+        { "block: hidden", Place::Block, "1\nHello\n60\n1\n0\nNEXT\n", { .made = false } },
+        { "block: no text", Place::Block, "10\n1\n0\nNEXT\n", { .made = false } },
+        { "drawing: height 10 is size 14, y down", Place::Drawing,
+            "1\nHello\n10\n5\n20\n7\n40\n10\n0\nNEXT\n",
+            { true, u"Hello", 5, -7, 14, 0, -1, 0, "Helvetica" } },
+        { "drawing: a height that rounds to 0 is size 1", Place::Drawing, "1\nHello\n40\n0.1\n0\nNEXT\n",
+            { .size = 1 } },
+        { "drawing: no height is size 9, the scale divides", Place::Drawing, "1\nHello\n10\n8\n0\nNEXT\n",
+            { .x = 4, .size = 9 } },
+        { "drawing: a leading code goes", Place::Drawing, "1\n\\A1;Mid\n0\nNEXT\n", { .text = u"Mid" } },
+        { "drawing: a ; elsewhere stays", Place::Drawing, "1\na;b\n0\nNEXT\n", { .text = u"a;b" } },
+        { "drawing: escapes and character codes", Place::Drawing, "1\n\\U+00E9%%d\\~\n0\nNEXT\n",
+            { .text = u"é°\u00A0" } },
+        { "drawing: a code that is the whole text", Place::Drawing, "1\n\\A1;\n0\nNEXT\n",
+            { .made = false } },
+        { "drawing: attribute flags 3", Place::Drawing, "1\nHello\n70\n3\n0\nNEXT\n", { .made = false } },
+        { "drawing: attribute flags -1", Place::Drawing, "1\nHello\n70\n-1\n0\nNEXT\n", {} },
+        { "drawing: paper space", Place::Drawing, "1\nHello\n67\n1\n0\nNEXT\n", { .made = false } },
+        { "drawing: no colour takes the layer's", Place::Drawing, "1\nHello\n0\nNEXT\n", { .colour = -1 } },
+        { "drawing: a coordinate that is no finite number", Place::Drawing, "1\nHello\n10\n1e999\n0\nNEXT\n",
+            { .made = false } },
+    };
+    for (const TextCase& c : cases) {
+        const int64_t before = c.place == Place::Drawing ? made() : block().Count();
+        DXF_Scale = QByteArray(c.what).contains("scale divides") ? 2 : 1;
+        const auto text = read(c);
+        const int64_t after = c.place == Place::Drawing ? made() : block().Count();
+        ASSERT_EQ(after - before, c.made.made ? 1 : 0) << c.what;
+        if (!c.made.made)
+            continue;
+        ASSERT_TRUE(text) << c.what;
+        EXPECT_EQ(text->Texte, QString::fromUtf16(c.made.text)) << c.what;
+        if (!std::isnan(c.made.x)) {
+            EXPECT_DOUBLE_EQ(text->LPointsX(0), c.made.x) << c.what;
+        }
+        if (!std::isnan(c.made.y)) {
+            // A drawing text's y is the lower edge of its box.
+            EXPECT_DOUBLE_EQ(c.place == Place::Block ? text->LPointsY(0) : text->LPointsY(1), c.made.y)
+                << c.what;
+        }
+        if (!std::isnan(c.made.size)) {
+            EXPECT_DOUBLE_EQ(text->Ep_Trait, c.made.size) << c.what;
+        }
+        if (!std::isnan(c.made.angle)) {
+            EXPECT_DOUBLE_EQ(text->angle, c.made.angle) << c.what;
+        }
+        if (c.made.colour == -1) {
+            EXPECT_EQ(text->CLine, drawing().Tab_Layers(0)->Couleur) << c.what;
+        } else if (c.made.colour != -99) {
+            EXPECT_EQ(text->CLine, c.made.colour) << c.what;
+        }
+        if (c.made.layer != -99) {
+            EXPECT_EQ(text->Num_Layer, c.made.layer) << c.what;
+        }
+        if (c.made.font) {
+            EXPECT_EQ(text->mFont, QString::fromLatin1(c.made.font)) << c.what;
+        }
+        if (c.place == Place::Block) {
+            EXPECT_EQ(text->CFond, 0) << c.what;
+            EXPECT_EQ(text->Option2, 0) << c.what;
+            EXPECT_EQ(text->Ech_Obj, 1.0) << c.what;
+        }
+    }
+}
+
+TEST_F(DxfTextReaders, ATurnedTextHasItsMiddleOnTheMiddleOfItsTurnedBaseLine)
+{
+    auto upright = vktest::dxf("1\nHello\n10\n100\n20\n50\n40\n10\n0\nNEXT\n");
+    Read_DXF_Text(upright);
+    auto turned = vktest::dxf("1\nHello\n10\n100\n20\n50\n40\n10\n50\n90\n0\nNEXT\n");
+    Read_DXF_Text(turned);
+    ASSERT_EQ(made(), 2);
+    const auto a = object<Objet_String>(0), b = object<Objet_String>(1);
+    const double w = a->LPointsX(1) - a->LPointsX(0);
+    ASSERT_GT(w, 0);
+    EXPECT_EQ(b->angle, -90);
+    EXPECT_NEAR(b->LPointsX(0), 100 - w / 2, 1e-9);
+    EXPECT_NEAR(b->LPointsY(1), -50 - w / 2, 1e-9);
+}
+
+TEST_F(DxfTextReaders, AFileThatEndsInsideATextStillGivesIt)
+{
+    auto stream = vktest::dxf("1\nHello\n10\n3");
+    EXPECT_EQ(Read_DXF_Text(stream), QStringLiteral("3"));
+    EXPECT_EQ(made(), 1);
+}

@@ -1,0 +1,32 @@
+#include "dxf/import/DXF_Readers.h"
+
+#include <gtest/gtest.h>
+
+using namespace DXF_Module;
+
+TEST(DxfUnicode, EscapesBecomeTheirCharactersFromTheLeft)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* converted;
+    };
+    const Case cases[] = {
+        { u"A\\U+00E9B", u"AéB" }, { u"A\\u+00e9B", u"AéB" }, { u"\\U+0041\\U+0042", u"AB" },
+        { u"\\U+005CU+0041", u"A" }, // the backslash made by the first escape starts the second
+        { u"\\U\\U+002B0041", u"A" }, // and a "+" made by one completes a marker before it
+        { u"x\\M+18140y", u"x?y" }, { u"\\M+18140\\U+0041", u"?A" }, { u"ends \\U+12", u"ends \\U+12" },
+        { u"ends \\M+1234", u"ends \\M+1234" }, { u"no marker", u"no marker" },
+        { u"\\U+0000 and \\U+D800", u"\uFFFD and \uFFFD" }, // never a NUL or half a pair
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Convert_DXF_Unicode(QString::fromUtf16(c.text)), QString::fromUtf16(c.converted))
+            << QString::fromUtf16(c.text).toStdString();
+}
+
+TEST(DxfUnicode, ALongTextOfEscapesConvertsInOnePass)
+{
+    QString text;
+    for (int i = 0; i < 200000; ++i)
+        text += QStringLiteral("\\U+0041");
+    EXPECT_EQ(Convert_DXF_Unicode(text), QString(200000, u'A'));
+}

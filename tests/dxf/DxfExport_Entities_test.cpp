@@ -1,0 +1,264 @@
+// The entities of each object kind: groups, values and order as a DXF reader takes them. The
+// drawing's scale makes one drawing unit one file unit; y is flipped about M = DXF_MaxY.
+
+#include "DxfExportFixture.h"
+
+#include "platform/text/Numbers.h"
+
+#include <cmath>
+
+using namespace dxftest;
+
+namespace {
+
+double number(const std::vector<Group>& entity, int code, int index = 0)
+{
+    return vk::Val(valuesOf(entity, code).value(index));
+}
+
+QStringList types(const std::vector<std::vector<Group>>& entities)
+{
+    QStringList names;
+    for (const auto& entity : entities)
+        names.append(entity[0].value);
+    return names;
+}
+
+} // namespace
+
+// A LINE in its layer's colour has no group 62; in another colour it has that colour, and a
+// palette colour that is no DXF colour gets the nearest one.
+TEST_F(DxfExport, LineColoursAndWeights)
+{
+    line(0, 0, 10, 0);
+    const auto red = line(0, 0, 10, 0);
+    red->CLine = 1;
+    red->Ep_Trait = 3;
+    const auto beyond = line(0, 0, 10, 0);
+    beyond->CLine = 256;
+    const auto entities = exportEntities();
+    ASSERT_EQ(entities.size(), 3u);
+    EXPECT_EQ(entities[0].size(), 14u);
+    EXPECT_TRUE(valuesOf(entities[0], 62).isEmpty());
+    EXPECT_EQ(valueOf(entities[0], 370), QStringLiteral("35"));
+    EXPECT_EQ(valueOf(entities[1], 62), QStringLiteral("1"));
+    EXPECT_EQ(valueOf(entities[1], 370), QStringLiteral("106"));
+    const int64_t nearest = vk::Val(valueOf(entities[2], 62));
+    EXPECT_GE(nearest, 1);
+    EXPECT_LE(nearest, 255);
+    EXPECT_EQ(valueOf(entities[0], 330), QStringLiteral("1F"));
+}
+
+// Arrow heads: Nombre copies Delta apart into the line, each its own entity, handles following
+// the line's.
+TEST_F(DxfExport, ArrowHeadsAreWrittenEachCopy)
+{
+    const auto l = line(0, 0, 10, 0);
+    l->FlecheD = vk::Ref<TArrow>::make();
+    l->FlecheD->Type = 3;
+    l->FlecheD->Longueur1 = 1;
+    l->FlecheD->Longueur2 = 1;
+    l->FlecheD->Angle = 30;
+    l->FlecheD->Nombre = 3;
+    l->FlecheD->Delta = 2.0;
+    const auto entities = exportEntities();
+    ASSERT_EQ(entities.size(), 4u);
+    const int64_t first = vk::Val(QStringLiteral("&h") + valueOf(entities[0], 5));
+    for (int k = 1; k <= 3; ++k) {
+        EXPECT_EQ(vk::Val(QStringLiteral("&h") + valueOf(entities[k], 5)), first + k);
+        // The stroke head stands across its tip: at x = 0, 2, 4.
+        EXPECT_NEAR((number(entities[k], 10) + number(entities[k], 11)) / 2, 2.0 * (k - 1), 1e-9) << k;
+    }
+    // A head on a point list of one point has no direction: the polyline alone.
+    auto single = withPoints<Objet_Polygon>({ { 5, 5 } });
+    single->FlecheD = l->FlecheD;
+    add(single);
+    EXPECT_EQ(types(exportEntities()).last(), QStringLiteral("LWPOLYLINE"));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+}
+
+// Arcs: ARC angles for both senses, ELLIPSE axes and parameters, the choice between them.
+TEST_F(DxfExport, ArcsAndEllipticArcs)
+{
+    arc(0, 0, 10, 10, 30, 90);
+    arc(0, 0, 10, 10, 30, -90);
+    arc(0, 0, 10, 10, -30, 60);
+    arc(0, 0, 10, 10.000005, 0, 90);
+    arc(0, 0, 20, 10, 0, 90);
+    arc(0, 0, 10, 20, 0, 90);
+    const auto entities = exportEntities();
+    ASSERT_EQ(entities.size(), 6u);
+    EXPECT_EQ(types(entities),
+        (QStringList { QStringLiteral("ARC"), QStringLiteral("ARC"), QStringLiteral("ARC"),
+            QStringLiteral("ARC"), QStringLiteral("ELLIPSE"), QStringLiteral("ELLIPSE") }));
+    const double angles[][2] = { { 240, 330 }, { 330, 420 }, { 330, 390 } };
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_DOUBLE_EQ(number(entities[k], 50), angles[k][0]) << k;
+        EXPECT_DOUBLE_EQ(number(entities[k], 51), angles[k][1]) << k;
+        EXPECT_EQ(valueOf(entities[k], 62), QStringLiteral("256"));
+    }
+    EXPECT_EQ(valueOf(entities[3], 40), QStringLiteral("10"));
+    const double pi = 3.141592653589793;
+    EXPECT_EQ(valueOf(entities[4], 11), QStringLiteral("20"));
+    EXPECT_EQ(valueOf(entities[4], 21), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(entities[4], 31), QStringLiteral("0"));
+    EXPECT_DOUBLE_EQ(number(entities[4], 40), 0.5);
+    EXPECT_NEAR(number(entities[4], 41), 3 * pi / 2, 1e-9);
+    EXPECT_NEAR(number(entities[4], 42), 2 * pi, 1e-9);
+    EXPECT_EQ(valueOf(entities[5], 11), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(entities[5], 21), QStringLiteral("20"));
+    EXPECT_NEAR(number(entities[5], 41), pi, 1e-9);
+    EXPECT_NEAR(number(entities[5], 42), 3 * pi / 2, 1e-9);
+    EXPECT_TRUE(valuesOf(entities[4], 30).isEmpty());
+}
+
+// Ovals: a CIRCLE when the box is square within 0.01, else an ELLIPSE; a flat one keeps the least
+// ratio the format allows; a filled one writes its HATCH first.
+TEST_F(DxfExport, OvalsAndCircles)
+{
+    add(withPoints<Objet_Oval>({ { 0, 0 }, { 200, 100 } }));
+    add(withPoints<Objet_Oval>({ { 0, 0 }, { 100, 100.005 } }));
+    add(withPoints<Objet_Oval>({ { 0, 0 }, { 0, 10 } }));
+    const auto filled = add(withPoints<Objet_Oval>({ { 0, 0 }, { 60, 30 } }));
+    filled->isRempli = true;
+    filled->CFond = 7;
+    const auto entities = exportEntities();
+    EXPECT_EQ(types(entities),
+        (QStringList { QStringLiteral("ELLIPSE"), QStringLiteral("CIRCLE"), QStringLiteral("ELLIPSE"),
+            QStringLiteral("HATCH"), QStringLiteral("ELLIPSE") }));
+    EXPECT_EQ(valueOf(entities[0], 11), QStringLiteral("100"));
+    EXPECT_EQ(valueOf(entities[0], 21), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(entities[0], 40), QStringLiteral("0.5"));
+    EXPECT_EQ(valueOf(entities[0], 41), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(entities[0], 42), QStringLiteral("6.2831853071795862"));
+    EXPECT_EQ(valueOf(entities[1], 40), QStringLiteral("50"));
+    EXPECT_TRUE(valuesOf(entities[1], 62).isEmpty());
+    EXPECT_EQ(valueOf(entities[2], 40), QStringLiteral("1e-06"));
+    EXPECT_EQ(valueOf(entities[3], 62), QStringLiteral("7"));
+    EXPECT_EQ(valueOf(entities[3], 93), QStringLiteral("106"));
+    EXPECT_LT(vk::Val(QStringLiteral("&h") + valueOf(entities[3], 5)),
+        vk::Val(QStringLiteral("&h") + valueOf(entities[4], 5)));
+}
+
+// Rectangles: five vertices from the stored corners, flipped about M; polygons as stored, an
+// open filled one closed by its HATCH, rotated boxes and rounded rectangles as polygons.
+TEST_F(DxfExport, RectanglesAndPolygons)
+{
+    const auto rect = add(withPoints<Objet_Rect>({ { 10, 20 }, { 30, 5 } }));
+    const auto open = add(withPoints<Objet_Polygon>({ { 0, 0 }, { 10, 0 }, { 10, 10 } }));
+    const auto filled = add(withPoints<Objet_Polygon>({ { 0, 0 }, { 10, 0 }, { 10, 10 } }));
+    filled->isRempli = true;
+    const auto turned = add(withPoints<Objet_Rect>({ { 0, 0 }, { 10, 10 } }));
+    turned->angle = 30;
+    add(withPoints<Objet_RRect>({ { 0, 0 }, { 40, 40 } }));
+    const auto entities = exportEntities();
+    EXPECT_EQ(types(entities),
+        (QStringList { QStringLiteral("LWPOLYLINE"), QStringLiteral("LWPOLYLINE"), QStringLiteral("HATCH"),
+            QStringLiteral("LWPOLYLINE"), QStringLiteral("LWPOLYLINE"), QStringLiteral("LWPOLYLINE") }));
+    EXPECT_EQ(valueOf(entities[0], 90), QStringLiteral("5"));
+    const QStringList xs = valuesOf(entities[0], 10);
+    EXPECT_EQ(xs,
+        (QStringList { QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("30"), QStringLiteral("30"),
+            QStringLiteral("10") }));
+    // y flipped about M, 1.05 times the greatest y plus the least one.
+    const double least = std::min({ w().Liste_Objet(1)->Min_y, w().Liste_Objet(2)->Min_y,
+        w().Liste_Objet(3)->Min_y, w().Liste_Objet(4)->Min_y, w().Liste_Objet(5)->Min_y });
+    const double M = DXF_Module::DXF_MaxY + least; // the top edge after the export, plus the least y
+    // The corners as the rectangle keeps them: the first, then along x0 to the second's y.
+    const double y0 = rect->LPointsY(0);
+    const double y1 = rect->LPointsY(1);
+    EXPECT_EQ(std::min(y0, y1), 5.0);
+    EXPECT_EQ(std::max(y0, y1), 20.0);
+    const double ys[] = { M - y0, M - y1, M - y1, M - y0, M - y0 };
+    for (int k = 0; k < 5; ++k)
+        EXPECT_NEAR(vk::Val(valuesOf(entities[0], 20).value(k)), ys[k], 1e-9) << k;
+    EXPECT_EQ(valueOf(entities[1], 90), QStringLiteral("3"));
+    EXPECT_EQ(valueOf(entities[1], 70), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(entities[2], 93), QStringLiteral("3"));
+    EXPECT_EQ(valueOf(entities[3], 90), QStringLiteral("4"));
+    EXPECT_EQ(valueOf(entities[4], 90), QStringLiteral("5"));
+    EXPECT_NE(valueOf(entities[4], 10), QStringLiteral("0"));
+    EXPECT_GT(vk::Val(valueOf(entities[5], 90)), 100);
+    (void)open;
+}
+
+// Splines by their computed curve, one point more when a filled open one is closed.
+TEST_F(DxfExport, SplinesByTheirCurve)
+{
+    const auto spline = add(withPoints<Objet_Spline>({ { 0, 0 }, { 50, 20 }, { 100, 0 } }));
+    spline->CalculSpline();
+    const auto filled = add(withPoints<Objet_Spline>({ { 0, 0 }, { 50, 20 }, { 100, 0 } }));
+    filled->CalculSpline();
+    filled->isRempli = true;
+    const auto entities = exportEntities();
+    EXPECT_EQ(types(entities),
+        (QStringList {
+            QStringLiteral("LWPOLYLINE"), QStringLiteral("HATCH"), QStringLiteral("LWPOLYLINE") }));
+    const int64_t curve = spline->LocalPointsX.Count();
+    ASSERT_GT(curve, 3);
+    EXPECT_EQ(valueOf(entities[0], 90), QString::number(curve));
+    EXPECT_EQ(valuesOf(entities[0], 10).value(curve - 1), vk::Str(spline->LocalPointsX(curve - 1)));
+    EXPECT_EQ(valueOf(entities[2], 90), QString::number(curve + 1));
+}
+
+// Texts as MTEXT: the font code, "\P" for every kind of line break, the colour code, escaped
+// braces and backslashes, the attachment point, the fill's colour 254 for colour 0.
+TEST_F(DxfExport, TextsAsMText)
+{
+    const auto text = add(withPoints<Objet_String>({ { 10, 10 }, { 60, 30 } }));
+    text->Texte = QStringLiteral("Ground\nfloor");
+    text->mFont = QStringLiteral("Arial");
+    text->Option1 = 2;
+    text->Ep_Trait = 13.9;
+    const auto styled = add(withPoints<Objet_String>({ { 10, 10 }, { 60, 30 } }));
+    styled->Texte = QStringLiteral("a{b}c \\Path\r\nx\ry");
+    styled->mFont = QStringLiteral("Bad|Font;");
+    styled->Option1 = 9;
+    styled->Option2 = 1;
+    styled->CLine = 5;
+    styled->angle = 90;
+    const auto filled = add(withPoints<Objet_String>({ { 10, 10 }, { 60, 30 } }));
+    filled->Texte = QStringLiteral("x");
+    filled->mFont = QStringLiteral("DejaVu Sans");
+    filled->isRempli = true;
+    filled->CFond = 0;
+
+    const auto entities = exportEntities();
+    EXPECT_EQ(types(entities),
+        (QStringList { QStringLiteral("MTEXT"), QStringLiteral("MTEXT"), QStringLiteral("HATCH"),
+            QStringLiteral("MTEXT") }));
+    EXPECT_EQ(valueOf(entities[0], 1), QStringLiteral("{\\fArial|b1|i0|c0|p18;Ground\\Pfloor}"));
+    EXPECT_EQ(valueOf(entities[0], 71), QStringLiteral("7"));
+    EXPECT_EQ(valueOf(entities[0], 72), QStringLiteral("5"));
+    EXPECT_TRUE(valuesOf(entities[0], 50).isEmpty());
+    EXPECT_EQ(valueOf(entities[0], 10), QStringLiteral("10"));
+    EXPECT_DOUBLE_EQ(number(entities[0], 40), 10.0);
+    EXPECT_GT(number(entities[0], 41), 0.0);
+    EXPECT_EQ(valueOf(entities[0], 44), QStringLiteral("1.0"));
+    EXPECT_EQ(valueOf(entities[1], 1),
+        QStringLiteral("{\\fBadFont|b1|i1|c0|p18;\\L\\C5;a\\{b\\}c \\\\Path\\Px\\Py}"));
+    EXPECT_EQ(valueOf(entities[1], 71), QStringLiteral("8"));
+    EXPECT_EQ(valueOf(entities[1], 50), QStringLiteral("-90"));
+    EXPECT_EQ(valueOf(entities[2], 62), QStringLiteral("254"));
+    EXPECT_EQ(valueOf(entities[2], 93), QStringLiteral("4"));
+}
+
+// An object whose entities cannot all be written is reported and leaves nothing in the file;
+// the export goes on, and the texture inserts after it keep their numbers.
+TEST_F(DxfExport, AFailingObjectLeavesNoHalfEntity)
+{
+    const auto rect = add(withPoints<Objet_Rect>({ { 0, 0 }, { 50, 50 } }));
+    auto held = std::make_shared<Objet_Texture>();
+    held->Tabx = { 0.0, 50.0 };
+    held->Taby = { 25.0, 25.0 };
+    held->Num_Layer = 7; // no such layer: its insert cannot be written
+    rect->Rares_Ecrits().mObj_Texture = held;
+    texture({ 0, 0, 10, 10 });
+    line(0, 0, 5, 5);
+    const auto entities = exportEntities();
+    EXPECT_EQ(types(entities), (QStringList { QStringLiteral("INSERT"), QStringLiteral("LINE") }));
+    EXPECT_EQ(valueOf(entities[0], 2), QStringLiteral("Texture2"));
+    ASSERT_EQ(reported.size(), 1);
+    EXPECT_TRUE(reported[0].startsWith(QStringLiteral("DXF_Module:DXF_Write_Object")))
+        << reported[0].toStdString();
+}

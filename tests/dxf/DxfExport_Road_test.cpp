@@ -1,0 +1,110 @@
+// File > Save as > DXF file in the running program: the save dialog, the scope window when a
+// layer is hidden, and the file an outside reader reads back.
+
+#include "DxfExportFixture.h"
+
+#include "e2e/RunningProgram.h"
+
+#include "platform/text/Numbers.h"
+
+namespace {
+
+class DxfExportRoad : public vktest::RunningProgram {
+protected:
+    DxfExportRoad()
+    {
+        WDessin& w = *Module1::Dessin_Courant;
+        w.Tab_Layers(0)->NameLayer = QStringLiteral("Plan");
+        auto hidden = vk::Ref<Layer>::make();
+        hidden->NameLayer = QStringLiteral("Hidden");
+        hidden->Couleur = 3;
+        hidden->Fl_Visible = false;
+        w.Tab_Layers.Append(hidden);
+        addLine(w, 0, 0, 100, 0, 0);
+        addLine(w, 0, 50, 100, 50, 1);
+    }
+
+    static void addLine(WDessin& w, double x1, double y1, double x2, double y2, int64_t layer)
+    {
+        auto line = std::make_shared<Objet_Line>();
+        line->LPointsX = vk::Array<double> { x1, x2 };
+        line->LPointsY = vk::Array<double> { y1, y2 };
+        line->Num_Layer = layer;
+        line->Min_Max();
+        w.Liste_Objet.Append(line);
+        w.Dim_Liste = w.Liste_Objet.LastIndex();
+    }
+
+    int64_t windowsShown() const
+    {
+        int64_t shown = 0;
+        for (const auto& request : ui->requests())
+            shown += request.kind == vk::ScriptedUi::Kind::Window ? 1 : 0;
+        return shown;
+    }
+
+    QString report(const QString& path) const
+    {
+        return dxftest::ezdxfReport(
+            path, QStringLiteral("print('layers', sorted(l.dxf.name for l in doc.layers))\n"));
+    }
+
+    QTemporaryDir documents;
+};
+
+} // namespace
+
+TEST_F(DxfExportRoad, SaveAsDxfAsksTheScopeAndWritesWhatWasChosen)
+{
+    const QString path = documents.filePath(QStringLiteral("plan.dxf"));
+    ui->answerFile(path);
+    ui->answerWindow(QStringLiteral("OptionsDXF_Write"))
+        .check(QStringLiteral("Visible_Layers"))
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    EXPECT_EQ(windowsShown(), 1);
+    EXPECT_EQ(ui->requests().last().title, QStringLiteral("Options DWG-DXF"));
+    EXPECT_TRUE(ui->requests().first().path.endsWith(QStringLiteral("Untitled.dxf")));
+    QString read = report(path);
+    EXPECT_TRUE(read.startsWith(QStringLiteral("audit 0 0\n"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("LINE Plan\n"))) << read.toStdString();
+    EXPECT_FALSE(read.contains(QStringLiteral("Hidden"))) << read.toStdString();
+    const auto lines = dxftest::entitiesOf(dxftest::groupsOf([&] {
+        QFile file(path);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }()));
+    ASSERT_EQ(lines.size(), 1u);
+    // A metre of the drawing is its scale in file units (1000 at the scale 1).
+    const double echelle = Module1::Dessin_Courant->w_Data_Prefs->echelle;
+    const double s = echelle / 2834.6456692913384 * (echelle == 1.0 ? 1000.0 : 1.0);
+    EXPECT_NEAR(vk::Val(dxftest::valueOf(lines[0], 11)), 100 * s, 1e-9);
+
+    // The next export starts from "all layers" again: OK alone writes the hidden layer too.
+    ui->answerFile(path);
+    ui->answerWindow(QStringLiteral("OptionsDXF_Write")).press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    read = report(path);
+    EXPECT_TRUE(read.startsWith(QStringLiteral("audit 0 0\n"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("LINE Hidden\n"))) << read.toStdString();
+    EXPECT_TRUE(read.contains(QStringLiteral("layers ['0', 'Defpoints', 'Hidden', 'Plan']")))
+        << read.toStdString();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+TEST_F(DxfExportRoad, NoScopeWindowWhenAllLayersShowOrTheDialogIsCancelled)
+{
+    const QString path = documents.filePath(QStringLiteral("plan.dxf"));
+    ui->answerFile(QString());
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    EXPECT_EQ(windowsShown(), 0);
+    EXPECT_FALSE(QFile::exists(path));
+
+    Module1::Dessin_Courant->Tab_Layers(1)->Fl_Visible = true;
+    ui->answerFile(path);
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    EXPECT_EQ(windowsShown(), 0);
+    const QString read = report(path);
+    EXPECT_TRUE(read.contains(QStringLiteral("LINE Hidden\n"))) << read.toStdString();
+    EXPECT_TRUE(Module1::Fl_PaletteFocus);
+}

@@ -1,0 +1,138 @@
+// Composed lines in the running program: Window > Composite Lines shows the styles palette, a
+// click on a style chooses the composed-line tool, a drag on the canvas draws a line of that
+// style, which the file keeps; "+" opens a model drawing, and closing it with OK adds the style
+// and opens the viewer on it.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "dialogs/composed/DialEditComposedLine.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "palettes/composed/Composed_Lines.h"
+#include "platform/graphics/Canvas.h"
+
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class ComposedLinesInTheProgram : public vktest::RunningProgram {
+protected:
+    Composed_Lines& palette() { return *Module1::Palette_ComposedLines; }
+    // Shows the palette through its menu item when it is hidden.
+    void showPalette()
+    {
+        if (!palette().isVisible())
+            ASSERT_TRUE(choose("WindowsComposedLines"));
+        settle();
+        ASSERT_TRUE(palette().isVisible());
+        // Wherever an earlier run in this process left it, the palette starts well inside the
+        // screen, where the way back from its parking place keeps it as it was.
+        palette().move(300, 200);
+        settle();
+    }
+    road::User user;
+};
+
+TEST_F(ComposedLinesInTheProgram, AStyleChosenInThePaletteDrawsALineThatTheFileKeeps)
+{
+    ASSERT_TRUE(Module1::Palette_ComposedLines);
+    showPalette();
+    if (HasFatalFailure())
+        return;
+    ASSERT_TRUE(choose("WindowsComposedLines"));
+    EXPECT_FALSE(palette().isVisible()) << "the item hides the shown palette";
+    showPalette();
+    if (HasFatalFailure())
+        return;
+    ASSERT_GE(Module1::Tab_ComposedLines.Count(), 2);
+    ASSERT_EQ(palette().nbCLCanvas, Module1::Tab_ComposedLines.Count());
+
+    WDessin& w = user.drawing();
+    user.activate();
+    QTest::mouseClick(&palette().CLCanvas(1), Qt::LeftButton, {}, QPoint(20, 10));
+    settle();
+    EXPECT_EQ(palette().getSelectedCL(), 1);
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, -10);
+    EXPECT_TRUE(palette().Button2().isEnabled());
+    EXPECT_TRUE(palette().Button3().isEnabled());
+
+    user.drag(QPoint(100, 200), QPoint(400, 200));
+    ASSERT_EQ(w.Dim_Liste, 1);
+    auto line = std::dynamic_pointer_cast<Objet_ComposedLine>(w.Liste_Objet(1));
+    ASSERT_TRUE(line);
+    const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(1);
+    EXPECT_EQ(line->baseLength, style.baseLength);
+    EXPECT_EQ(line->listObjects.Count(), style.listObjects.Count());
+    EXPECT_GT(line->Longueur_Objet(1.0), 100);
+    line->Calcule_Pieces();
+    EXPECT_GT(line->drawnObjects.Count(), 1) << "laid out along the line";
+    const std::vector<int64_t> options(line->optionObjects.begin(), line->optionObjects.end());
+    const double base = line->baseLength;
+    const int64_t model = line->listObjects.Count();
+
+    // Choosing another tool lets go of the style.
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    EXPECT_EQ(palette().getSelectedCL(), -1);
+
+    QTemporaryDir folder;
+    saveCloseAndReopen(folder.filePath(QStringLiteral("composed.vrkd")));
+    if (HasFatalFailure())
+        return;
+    WDessin& back = *Module1::Dessin_Courant;
+    ASSERT_EQ(back.Dim_Liste, 1) << "no model object left in the drawing";
+    auto read = std::dynamic_pointer_cast<Objet_ComposedLine>(back.Liste_Objet(1));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->baseLength, base);
+    EXPECT_EQ(read->listObjects.Count(), model);
+    EXPECT_EQ(std::vector<int64_t>(read->optionObjects.begin(), read->optionObjects.end()), options);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
+{
+    showPalette();
+    if (HasFatalFailure())
+        return;
+    const int64_t styles = Module1::Tab_ComposedLines.Count();
+    const int top = palette().y();
+    QTest::mouseClick(&palette().Button1(), Qt::LeftButton);
+    settle();
+    WDessin& model = *Module1::Dessin_Courant;
+    EXPECT_EQ(model.WName, QStringLiteral("Edit composite line number %1").arg(styles));
+    ASSERT_GE(model.Dim_Liste, 1);
+    Objet_Dessin& red = *model.Liste_Objet(1);
+    EXPECT_EQ(red.Longueur_Objet(1.0), 150);
+    EXPECT_EQ(red.CLine, 1);
+    EXPECT_EQ(model.dx_origine, red.LPointsX(0));
+    EXPECT_EQ(model.dy_origine, red.LPointsY(0));
+    EXPECT_LT(palette().y(), -9000) << "parked off screen";
+    EXPECT_TRUE(palette().Parquee());
+
+    // A circle drawn on the model's layer, 10 above the red line's start.
+    const double x0 = red.LPointsX(0);
+    const double y0 = red.LPointsY(0);
+    model.Add_Oval(x0, y0 - 15, x0 + 10, y0 - 5, 1, 7, 0, false, 100, 100);
+    model.Ordonne_Liste();
+
+    ui->answerMessage(vk::MessageButton::Action);
+    ui->answerWindow(QStringLiteral("DialEditComposedLine")).press(QStringLiteral("Button1"));
+    model.close();
+    settle();
+    QTest::qWait(120);
+    settle();
+    ASSERT_EQ(Module1::Tab_ComposedLines.Count(), styles + 1);
+    const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(styles);
+    EXPECT_EQ(style.baseLength, 150);
+    ASSERT_EQ(style.listObjects.Count(), 1);
+    EXPECT_EQ(style.optionObjects(0), 1);
+    EXPECT_EQ(style.listObjects(0)->Min_y, -15);
+    EXPECT_EQ(palette().y(), top);
+    EXPECT_FALSE(palette().Parquee());
+    EXPECT_EQ(palette().getSelectedCL(), styles);
+    EXPECT_EQ(palette().nbCLCanvas, styles + 1);
+    EXPECT_EQ(ui->unansweredCount(), 0) << "the viewer was shown and answered";
+}
+
+} // namespace

@@ -1,0 +1,137 @@
+// The layers window in the running program: Window > Layers shows and hides it, and the user
+// adds, renames, shows, hides, reorders and deletes layers in it; the saved and reopened file
+// keeps what was done.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "model/layers/Layer.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
+#include "palettes/layers/LittleDialogLayers.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace {
+
+class LayersWindowRoad : public vktest::RunningProgram {
+protected:
+    static DialogLayers& window() { return *Module1::Palette_Layers; }
+    static Layers_List& list() { return *window().ListBox1(); }
+    static QPoint centre(int row, int column)
+    {
+        return list().visualItemRect(list().item(row, column)).center();
+    }
+    static void click(int row, int column)
+    {
+        QTest::mouseClick(list().viewport(), Qt::LeftButton, Qt::NoModifier, centre(row, column));
+        road::User::settle();
+    }
+    static void press(int button)
+    {
+        QTest::mouseClick(window().PushButton(button), Qt::LeftButton);
+        road::User::settle();
+    }
+    static void rename(int row, const QString& name)
+    {
+        click(row, 0);
+        QTest::keyClick(&list(), Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : list().viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, name);
+        QTest::keyClick(editor, Qt::Key_Return);
+        road::User::settle();
+    }
+    static void drag(int from, int to)
+    {
+        QWidget* port = list().viewport();
+        QTest::mousePress(port, Qt::LeftButton, Qt::NoModifier, centre(from, 0));
+        for (const QPoint at : { centre(from, 0) + QPoint(0, 4), centre(to, 0) }) {
+            QMouseEvent move(
+                QEvent::MouseMove, at, port->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(port, &move);
+        }
+        QTest::mouseRelease(port, Qt::LeftButton, Qt::NoModifier, centre(to, 0));
+        road::User::settle();
+    }
+    static QStringList names(const WDessin& w)
+    {
+        QStringList shown;
+        for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
+            shown.append(w.Tab_Layers(i)->NameLayer);
+        return shown;
+    }
+    road::User user;
+    QTemporaryDir saved;
+};
+
+TEST_F(LayersWindowRoad, TheUserManagesTheLayersInTheWindowAndTheFileKeepsThem)
+{
+    const Vorkanda_MenuBar& m = *App().Menus;
+    // A first start shows the layers palette with its check mark.
+    EXPECT_TRUE(m.WindowsLayers->isChecked());
+    EXPECT_TRUE(window().isVisible() || Module1::Palette_LittleLayers->isVisible());
+    user.menu("WindowsLayers");
+    EXPECT_FALSE(m.WindowsLayers->isChecked());
+    EXPECT_FALSE(window().isVisible());
+    user.menu("WindowsLayers");
+    EXPECT_TRUE(window().isVisible()) << "the full window comes back";
+    ASSERT_EQ(list().RowCount(), 1);
+
+    // Two new layers, named by the user.
+    press(1);
+    press(1);
+    ASSERT_EQ(user.drawing().Tab_Layers.Count(), 3);
+    EXPECT_EQ(list().CellTextAt(0, 0), "Layer2");
+    rename(0, "Roof");
+    rename(1, "Walls");
+    EXPECT_EQ(names(user.drawing()), (QStringList { "Layer0", "Walls", "Roof" }));
+
+    // Walls active; the bottom layer hidden; Roof dragged under Walls.
+    click(1, 3);
+    EXPECT_EQ(user.drawing().Actif_Layer, 1);
+    click(2, 4);
+    EXPECT_FALSE(user.drawing().Tab_Layers(0)->Fl_Visible);
+    drag(0, 1);
+    EXPECT_EQ(names(user.drawing()), (QStringList { "Layer0", "Roof", "Walls" }));
+    EXPECT_EQ(user.drawing().Tab_Layers(user.drawing().Actif_Layer)->NameLayer, "Walls");
+
+    // The hidden layer deleted.
+    click(2, 0);
+    press(2);
+    EXPECT_EQ(names(user.drawing()), (QStringList { "Roof", "Walls" }));
+    EXPECT_TRUE(user.drawing().Fl_Fichiermodifie);
+
+    saveCloseAndReopen(saved.filePath("layers.vrkd"));
+    const WDessin& reopened = *Module1::Dessin_Courant;
+    EXPECT_EQ(names(reopened), (QStringList { "Roof", "Walls" }));
+    EXPECT_EQ(reopened.Actif_Layer, 1);
+    EXPECT_EQ(list().CellTextAt(0, 0), "Walls") << "the window shows the reopened drawing";
+}
+
+// Closed by the user, the window stays closed at the next start; shown, it comes back shown.
+TEST_F(LayersWindowRoad, TheNextStartRemembersWhetherTheWindowIsShown)
+{
+    user.menu("WindowsLayers");
+    ASSERT_FALSE(App().Menus->WindowsLayers->isChecked());
+    stop();
+    start();
+    EXPECT_FALSE(App().Menus->WindowsLayers->isChecked());
+    EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(Module1::Palette_LittleLayers->isVisible());
+    user.menu("WindowsLayers");
+    stop();
+    start();
+    EXPECT_TRUE(App().Menus->WindowsLayers->isChecked());
+    EXPECT_TRUE(window().isVisible() || Module1::Palette_LittleLayers->isVisible());
+}
+
+} // namespace

@@ -1,0 +1,100 @@
+// User scripts as a user reaches them in the running program: a script file in the scripts
+// folder at start-up gives the scripts palette a button, the Window menu's Scripts item hides
+// and shows the palette, a click runs the script on the front drawing (one undo step, undone
+// from the Edit menu), "+" opens the editor; and the command-line form opens with its key.
+
+#include "e2e/RunningProgram.h"
+#include "scripting/ScriptsFolder.h"
+
+#include "dialogs/scripts/ScriptEdit.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/scripts/ScriptTools.h"
+#include "scripting/Command_Line.h"
+
+#include <QMainWindow>
+#include <QPushButton>
+
+#include "platform/graphics/Canvas.h"
+
+namespace {
+
+class UserScriptsInTheProgram : public vktest::RunningProgram {
+protected:
+    UserScriptsInTheProgram()
+    {
+        // The program reads the scripts folder when it starts: the file is there first.
+        stop();
+        vktest::ScriptsFolder::Script s;
+        s.name = QStringLiteral("frame");
+        s.source = QStringLiteral("Add_Rect(10, 10, 110, 60, 1, 0, 0, false, 100, 100);\n"
+                                  "Add_Line(10, 10, 110, 60, 1, 0, false, false, false, 100);");
+        scripts.write(QStringLiteral("frame.txt"), vktest::ScriptsFolder::file(s));
+        start();
+    }
+    ~UserScriptsInTheProgram() override
+    {
+        if (::ScriptEdit::Existe())
+            ::ScriptEdit::Instance().Close();
+        if (::Command_Line::Existe())
+            ::Command_Line::Instance().Close();
+        settle();
+    }
+    vktest::ScriptsFolder scripts;
+};
+
+TEST_F(UserScriptsInTheProgram, TheScriptsPalettesButtonRunsTheScriptOnTheFrontDrawing)
+{
+    ASSERT_TRUE(Module1::Palette_ScriptTools);
+    ScriptTools& palette = *Module1::Palette_ScriptTools;
+    EXPECT_TRUE(palette.isVisible()) << "a first start shows it";
+    ASSERT_TRUE(choose("WindowScript"));
+    EXPECT_FALSE(palette.isVisible());
+    ASSERT_TRUE(choose("WindowScript"));
+    EXPECT_TRUE(palette.isVisible());
+    ASSERT_EQ(palette.NbBScript(), 1);
+
+    WDessin& front = *Module1::Dessin_Courant;
+    const int64_t undo = front.Array_UndoData.Count();
+    QTest::mouseClick(&palette.BScript(0), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    settle();
+    ASSERT_EQ(front.Dim_Liste, 2);
+    EXPECT_EQ(front.ObjetsHierarchises(), 2);
+    EXPECT_EQ(front.NbSelected, 2);
+    EXPECT_TRUE(front.Liste_Objet(2)->isGrouped);
+    EXPECT_EQ(front.Array_UndoData.Count(), undo + 1);
+    ASSERT_TRUE(choose("EditUndo"));
+    EXPECT_EQ(front.Dim_Liste, 0);
+
+    palette.PushButton1().click();
+    settle();
+    ASSERT_TRUE(::ScriptEdit::Existe());
+    ::ScriptEdit& editor = ::ScriptEdit::Instance();
+    EXPECT_TRUE(editor.isVisible());
+
+    // The program's end keeps the place of the editor in use for the next run.
+    editor.move(150, 160);
+    const QPoint place = editor.pos();
+    stop();
+    editor.Close();
+    settle();
+    Module1::ScriptEdit_Left = 0;
+    Module1::ScriptEdit_Top = 0;
+    start();
+    EXPECT_EQ(Module1::ScriptEdit_Left, place.x());
+    EXPECT_EQ(Module1::ScriptEdit_Top, place.y());
+}
+
+TEST_F(UserScriptsInTheProgram, TheCommandLineFormOpensWithItsKey)
+{
+    QAction& item = *App().Menus->WindowsCommandLine;
+    ASSERT_FALSE(item.shortcut().isEmpty());
+    QApplication::setActiveWindow(App().MDI_Frame);
+    const QKeyCombination key = item.shortcut()[0];
+    QTest::keyClick(Module1::Dessin_Courant->Canvas1, key.key(), key.keyboardModifiers());
+    settle();
+    ASSERT_TRUE(::Command_Line::Existe());
+    EXPECT_TRUE(::Command_Line::Instance().isVisible());
+    EXPECT_TRUE(item.isChecked());
+}
+
+} // namespace

@@ -1,0 +1,209 @@
+// The layers window as a window: opened from Window > Layers, hidden by its close box, its place
+// and height kept, its fold, its collapse into the compact window and the way back, and the
+// compact window's row.
+
+#include "palettes/LayersWindowFixture.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Windows.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/Graphics.h"
+
+#include <QCloseEvent>
+#include <QToolButton>
+
+using vktest::LayersWindowTest;
+
+namespace {
+
+using LayersWindow = LayersWindowTest;
+
+TEST_F(LayersWindow, WindowLayersShowsTheWindowRefreshedAndItsCloseBoxOnlyHidesIt)
+{
+    named({ "A", "B" });
+    w().Efface_Layers();
+    app.Menus->WindowsLayers->setChecked(false);
+    app._WindowsLayers_Action();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_TRUE(app.Menus->WindowsLayers->isChecked());
+    EXPECT_EQ(rows(), (QStringList { "B", "A" }));
+
+    list().SetCellTextAt(0, 0, "Roof");
+    EXPECT_FALSE(w().close()) << "the close is cancelled";
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_FALSE(app.Menus->WindowsLayers->isChecked());
+    EXPECT_EQ(d->Tab_Layers(1)->NameLayer, "Roof") << "what the window showed is kept";
+
+    // While the program quits, the window really closes.
+    Module1::Quit_Ticks = vk::Ticks();
+    EXPECT_TRUE(w().close());
+}
+
+TEST_F(LayersWindow, ItOpensAtItsPlaceWithAtLeastItsMinimumHeight)
+{
+    const QMargins m = Module1::Marges_Cadre(w());
+    Module1::Left_DialogLayers = 120;
+    Module1::Top_DialogLayers = 140;
+    for (const auto& [kept, inside] :
+        { std::pair { 299, 430 }, std::pair { 600, 600 - m.top() - m.bottom() } }) {
+        Module1::DialogLayers_Height = kept;
+        DialogLayers window;
+        EXPECT_EQ(window.pos(), QPoint(120, 140));
+        EXPECT_EQ(window.height(), inside) << kept;
+        EXPECT_EQ(window.width(), DialogLayers::Largeur);
+        EXPECT_FALSE(window.PushButton(2)->isEnabled());
+        EXPECT_EQ(window.Row_Selected, -1);
+    }
+}
+
+TEST_F(LayersWindow, TheTriangleFoldsTheLowerPartAndTheKeptHeightIsTheUnfoldedOne)
+{
+    show();
+    w().Event_Activated();
+    const int open = w().height();
+    const int listBottom = list().geometry().bottom();
+    QTest::mouseClick(w().DisclosureTriangle1(), Qt::LeftButton);
+    EXPECT_FALSE(Module1::Fl_Layers_Expanded);
+    EXPECT_EQ(w().height(), open - DialogLayers::Pli);
+    EXPECT_EQ(w().minimumHeight(), 200);
+    EXPECT_EQ(list().geometry().bottom(), listBottom) << "the controls stay where they are";
+    w().Event_Deactivated();
+    EXPECT_EQ(Module1::DialogLayers_Height, w().frameGeometry().height() + DialogLayers::Pli);
+
+    QTest::mouseClick(w().DisclosureTriangle1(), Qt::LeftButton);
+    EXPECT_TRUE(Module1::Fl_Layers_Expanded);
+    EXPECT_EQ(w().height(), open);
+    EXPECT_EQ(w().minimumHeight(), 380);
+
+    // A resize by the user: the list stretches and the rest follows the bottom edge.
+    const int buttonTop = w().PushButton(1)->y();
+    w().resize(w().width(), open + 40);
+    EXPECT_EQ(w().PushButton(1)->y(), buttonTop + 40);
+    EXPECT_EQ(list().geometry().bottom(), listBottom + 40);
+}
+
+TEST_F(LayersWindow, AKeptFoldIsAppliedAtTheFirstActivationOnly)
+{
+    Module1::Fl_Layers_Expanded = false;
+    DialogLayers window;
+    const int open = window.height();
+    window.Event_Activated();
+    EXPECT_EQ(window.height(), open - DialogLayers::Pli);
+    EXPECT_FALSE(window.DisclosureTriangle1()->isChecked());
+    EXPECT_FALSE(Module1::Fl_Layers_Expanded) << "the triangle's change is not a second fold";
+    window.Event_Activated();
+    EXPECT_EQ(window.height(), open - DialogLayers::Pli);
+}
+
+TEST_F(LayersWindow, LeftByThePointerItCollapsesIntoTheCompactWindowAndComesBack)
+{
+    named({ "A", "B" });
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = true;
+    show();
+    w().move(200, 150);
+    QCursor::setPos(5, 5);
+    w().Event_MouseExit();
+    EXPECT_TRUE(w().Fl_Ferme);
+    EXPECT_EQ(w().TimerMinimize().RunMode(), vk::Timer::Single);
+    EXPECT_EQ(w().TimerMinimize().Period(), 1000);
+
+    w().TimerMinimize_Action();
+    EXPECT_FALSE(w().isVisible());
+    EXPECT_TRUE(little().isVisible());
+    EXPECT_TRUE(w().Fl_minimize);
+    EXPECT_EQ(little().geometry().topLeft(), w().geometry().topLeft());
+    EXPECT_EQ(little().Label(1)->text(), "A");
+
+    little().Event_MouseEnter();
+    EXPECT_TRUE(w().isVisible());
+    EXPECT_FALSE(little().isVisible());
+    EXPECT_FALSE(w().Fl_minimize);
+
+    // Back before the timer fires, or with the colour picker open: no collapse.
+    w().Event_MouseExit();
+    w().Event_MouseEnter();
+    w().TimerMinimize_Action();
+    EXPECT_TRUE(w().isVisible());
+    w().Event_MouseExit();
+    w().Fl_ColorPalette = true;
+    w().TimerMinimize_Action();
+    EXPECT_TRUE(w().isVisible());
+    w().Fl_ColorPalette = false;
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
+    w().TimerMinimize_Action();
+    EXPECT_TRUE(w().isVisible()) << "palettes that do not retract stay";
+}
+
+TEST_F(LayersWindow, TheCompactWindowShowsTheActiveLayer)
+{
+    named({ "A", "B" });
+    d->Tab_Layers(1)->Fl_Actif = true;
+    d->Tab_Layers(0)->Fl_Actif = false;
+    d->Tab_Layers(1)->Scale = 50;
+    d->Tab_Layers(1)->Trans = 40;
+    d->Tab_Layers(1)->Fl_Color = true;
+    d->Tab_Layers(1)->Couleur = -1;
+    d->Tab_Layers(1)->hexCouleur = "&h00FF8000";
+    w().Affiche_Layers();
+    EXPECT_EQ(little().Label(1)->text(), "B");
+    EXPECT_EQ(little().Label(3)->text(), "50");
+    EXPECT_EQ(little().Label(4)->text(), "40");
+    EXPECT_TRUE(little().CheckBox(2)->isChecked());
+    EXPECT_TRUE(little().CheckBox(3)->isChecked());
+    QImage swatch(12, 12, QImage::Format_ARGB32);
+    {
+        vk::Graphics g(&swatch);
+        little().Canvas1_Paint(g);
+    }
+    EXPECT_EQ(swatch.pixelColor(6, 6), QColor(255, 128, 0));
+
+    d->Fl_Plan = false;
+    d->Tab_Layers(1)->Fl_AImprimer = false;
+    little().UpdateData();
+    EXPECT_FALSE(little().CheckBox(2)->isChecked()) << "a page shows its print flag";
+    EXPECT_FALSE(little().Canvas1()->isVisibleTo(&little()));
+
+    Module1::Dessin_Courant = nullptr;
+    little().UpdateData();
+    EXPECT_EQ(little().Label(1)->text(), "");
+    EXPECT_TRUE(little().CheckBox(1)->isChecked());
+    EXPECT_EQ(little().Label(2)->text(), "1/");
+}
+
+TEST_F(LayersWindow, HelpTagsShowOnlyWhileThePreferenceIsOn)
+{
+    EXPECT_EQ(w().PushButton(1)->toolTip(), "Click to add a new layer.");
+    EXPECT_EQ(w().PopupMenu1()->toolTip(), "List of layer's layouts.");
+    Module1::Fl_HelpTags = false;
+    DialogLayers window;
+    for (const QWidget* control : window.findChildren<QWidget*>())
+        EXPECT_EQ(control->toolTip(), "") << control->objectName().toStdString();
+    d->Fl_Plan = false;
+    window.Update();
+    EXPECT_EQ(window.Label(14)->toolTip(), "") << "the refresh sets no help tag either";
+    Module1::Fl_HelpTags = true;
+    window.Update();
+    EXPECT_EQ(window.Label(14)->toolTip(), "Active sheet");
+}
+
+TEST_F(LayersWindow, ClosingTheDrawingEmptiesTheWindowUnlessTheColourPickerIsOpen)
+{
+    named({ "A", "B" });
+    auto layout = std::make_shared<Layout>();
+    layout->Name = "Walls";
+    d->Layers_Layout.Append(layout);
+    d->Activ_Layout = 0;
+    w().Update();
+    w().Fl_ColorPalette = true;
+    w().Efface_Layers();
+    EXPECT_EQ(list().RowCount(), 2);
+    w().Fl_ColorPalette = false;
+    w().Efface_Layers();
+    EXPECT_EQ(list().RowCount(), 0);
+    EXPECT_EQ(w().PopupMenu1()->currentText(), "No layout");
+    EXPECT_EQ(w().EditField(1)->text(), "");
+    EXPECT_FALSE(w().PushButton(7)->isEnabled());
+    EXPECT_EQ(little().Label(1)->text(), "");
+}
+
+} // namespace

@@ -1,0 +1,204 @@
+// Export of an annotated drawing: the original pages with the drawing's objects drawn onto the
+// page whose band each lies in, the original content kept, the file fit for qpdf's check.
+
+#include "fileio/FileTestSupport.h"
+#include "pdf/annotation/HandMadePdf.h"
+#include "support/PdfReadBack.h"
+
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "model/pictures/Objet_Picture.h"
+#include "platform/files/FileRef.h"
+
+#include <QFile>
+#include <QUrl>
+
+#include <cmath>
+
+namespace {
+
+class AnnotatedPdfExport : public FileTest {
+protected:
+    AnnotatedPdfExport() { Bind_App_MenuHandlers(); }
+
+    vk::Ref<WDessin> annote(const std::vector<vktest::HandPage>& pages)
+    {
+        ecrit("in.pdf", vktest::handMadePdf(pages));
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(path("in.pdf")));
+        return w;
+    }
+
+    // Exports through the handler, answering the save dialog with out.pdf; the file read back.
+    vktest::PdfReadBack exporte(WDessin& w)
+    {
+        ui->answerFile(path(QStringLiteral("out.pdf")));
+        EXPECT_TRUE(w._FileExportPDF_Action());
+        if (ui->requests().last().kind == vk::ScriptedUi::Kind::Message)
+            ADD_FAILURE() << ui->requests().last().message.Message.toStdString();
+        EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+        return vktest::PdfReadBack(octets(QStringLiteral("out.pdf")));
+    }
+
+    // The strokes of a page that run between these two points (default space, one unit slack).
+    static int strokes(const vktest::PdfReadBack& pdf, int page, QPointF a, QPointF b)
+    {
+        int found = 0;
+        for (const vktest::PdfPaint& paint : pdf.read(page).paints) {
+            if (paint.points.size() != 2)
+                continue;
+            const auto near = [](QPointF p, QPointF q) {
+                return std::abs(p.x() - q.x()) <= 1 && std::abs(p.y() - q.y()) <= 1;
+            };
+            if ((near(paint.points[0], a) && near(paint.points[1], b))
+                || (near(paint.points[0], b) && near(paint.points[1], a)))
+                ++found;
+        }
+        return found;
+    }
+};
+
+// Each object lands on the page whose band it lies in, shifted onto the page; one across two
+// bands is drawn on both, one outside every band on none. The pages keep their sizes and text,
+// and the drawing keeps its objects.
+TEST_F(AnnotatedPdfExport, ObjectsLandOnThePagesTheyLieOn)
+{
+    vktest::HandPage first;
+    first.text = "First page";
+    vktest::HandPage second { 842, 595 };
+    second.text = "Second page";
+    auto w = annote({ first, second });
+    segment(*w, 110, 60, 310, 60); // page 1 only
+    segment(*w, 400, 800, 400, 900); // across the gap, on both pages
+    segment(*w, 0, 5, 5, 5); // outside every band
+    w->Liste_Objet(1)->isSelected = true;
+    w->NbSelected = 1;
+    w->Liste_Selected.ResizeTo(1);
+    w->Liste_Selected(1) = 1;
+
+    const vktest::PdfReadBack pdf = exporte(*w);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.pageSize(0), QSizeF(595, 842));
+    EXPECT_EQ(pdf.pageSize(1), QSizeF(842, 595));
+    EXPECT_TRUE(pdf.read(0).text().contains(QStringLiteral("First page")));
+    EXPECT_TRUE(pdf.read(1).text().contains(QStringLiteral("Second page")));
+
+    EXPECT_EQ(strokes(pdf, 0, { 100, 792 }, { 300, 792 }), 1);
+    EXPECT_EQ(strokes(pdf, 1, { 100, 595 + 852 - 792 }, { 300, 595 + 852 - 792 }), 0);
+    EXPECT_EQ(strokes(pdf, 0, { 390, 52 }, { 390, -48 }), 1);
+    EXPECT_EQ(strokes(pdf, 1, { 390, 657 }, { 390, 557 }), 1);
+    int everyStroke = 0;
+    for (int page = 0; page < 2; ++page)
+        for (const vktest::PdfPaint& paint : pdf.read(page).paints)
+            everyStroke += paint.op == "S" ? 1 : 0;
+    EXPECT_EQ(everyStroke, 3);
+
+    // The drawing is as it was, but for the selection; the export opens the file it wrote.
+    EXPECT_EQ(w->Dim_Liste, 3);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 110);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_FALSE(Module1::Fl_Printing);
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Url);
+    EXPECT_EQ(ui->requests().last().path, QUrl::fromLocalFile(path(QStringLiteral("out.pdf"))).toString());
+}
+
+// A page shown on its side gets the objects turned back onto its own, upright, space: what lies
+// at the shown page's top-left corner lands at the page's bottom-left corner. The objects come
+// back where they were, a locked one too.
+TEST_F(AnnotatedPdfExport, APageShownOnItsSideGetsTheObjectsTurnedBack)
+{
+    auto w = annote({ { 595, 842, 90 }, { 595, 842, 180 } });
+    auto near = segment(*w, 20, 20, 60, 20);
+    near->isLocked = true;
+    segment(*w, 20, 615 + 20, 60, 615 + 20);
+
+    const vktest::PdfReadBack pdf = exporte(*w);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.pageSize(0), QSizeF(595, 842));
+    // Turned by -90 about (431, 307.5) and drawn with dx -133, dy 113.
+    EXPECT_EQ(strokes(pdf, 0, { 10.5, 10.5 }, { 10.5, 50.5 }), 1);
+    // The first page shows 595 high, so the second's band starts at 615. Turned by -180 about the
+    // band's centre, shifted by (-10, -615): the top-left of the shown
+    // page is the page's own bottom-right.
+    EXPECT_EQ(strokes(pdf, 1, { 585, 20 }, { 545, 20 }), 1);
+
+    EXPECT_NEAR(near->LPointsX(0), 20, 1e-9);
+    EXPECT_NEAR(near->LPointsY(0), 20, 1e-9);
+    EXPECT_NEAR(near->LPointsX(1), 60, 1e-9);
+    EXPECT_TRUE(near->isLocked);
+    EXPECT_EQ(ui->beepCount(), 0);
+}
+
+// Arcs and ovals go into the page as curves, never as runs of short lines.
+TEST_F(AnnotatedPdfExport, ArcsAndOvalsAreWrittenAsCurves)
+{
+    auto w = annote({ {} });
+    w->Add_Arc(200, 200, 50, 30, 0, 90, 1, 0, 0, false, false, false, false, 100, 100);
+    w->Add_Oval(300, 300, 400, 360, 1, 0, 0, false, 100, 100);
+    const vktest::PdfReadBack pdf = exporte(*w);
+    int curved = 0;
+    for (const vktest::PdfPaint& paint : pdf.read(0).paints) {
+        if (paint.op == "f")
+            continue; // the page's own square
+        EXPECT_FALSE(paint.pathOps.contains("ll")) << paint.pathOps.toStdString();
+        curved += paint.pathOps.contains('c') ? 1 : 0;
+    }
+    EXPECT_EQ(curved, 2);
+}
+
+// A plan is refused, so is an annotated drawing without its PDF, and a cancelled save dialog
+// writes nothing.
+TEST_F(AnnotatedPdfExport, WhatCannotBeExported)
+{
+    auto plan = nouveau(true);
+    EXPECT_TRUE(plan->_FileExportPDF_Action());
+    ASSERT_EQ(ui->requests().size(), 1);
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("Only for annotated pdf !"));
+
+    ecrit("empty.pdf", QByteArray());
+    auto empty = nouveau(false);
+    empty->ImportPDFtoAnnotate(vk::FileRef(path(QStringLiteral("empty.pdf"))));
+    EXPECT_TRUE(empty->_FileExportPDF_Action());
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("No pdf data !"));
+
+    auto w = annote({ {} });
+    EXPECT_TRUE(w->_FileExportPDF_Action());
+    ASSERT_EQ(ui->requests().size(), 3);
+    EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::SaveFile);
+    EXPECT_TRUE(ui->requests().last().path.endsWith(QStringLiteral(".pdf")));
+    const QStringList written = QDir(folder.path()).entryList({ QStringLiteral("*.pdf") }, QDir::Files);
+    EXPECT_EQ(written, (QStringList { "empty.pdf", "in.pdf" }));
+}
+
+// The road a user takes: File > "Annotate a pdf..." opens the PDF in a new notebook, a line is
+// drawn on its first page, and the drawing's File > "Export as pdf..." writes the annotated PDF.
+TEST_F(AnnotatedPdfExport, AnnotateThenExportFromTheMenus)
+{
+    ecrit("in.pdf", vktest::handMadePdf({ {}, { 842, 595 } }));
+    ui->answerFile(path(QStringLiteral("in.pdf")));
+    app.Menus->Bar->Refresh();
+    app.Menus->Bar->Item(QStringLiteral("FileAnnotadePDF"))->trigger();
+    vk::Ref<WDessin> w = Module1::Dernier_Dessin;
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 2);
+    EXPECT_FALSE(w->Fl_Plan);
+    w->Add_Line(110, 60, 310, 60, 1, 0, false, false, false, 100);
+
+    Module1::Dessin_Courant = w;
+    app.Menus->Bar->Refresh();
+    QAction* item = app.Menus->Bar->Item(QStringLiteral("FileExportPDF"));
+    ASSERT_TRUE(item->isEnabled());
+    ui->answerFile(path(QStringLiteral("out.pdf")));
+    item->trigger();
+    EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+    const vktest::PdfReadBack pdf(octets(QStringLiteral("out.pdf")));
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(strokes(pdf, 0, { 100, 792 }, { 300, 792 }), 1);
+    EXPECT_TRUE(pdf.read(0).text().contains(QStringLiteral("Hello")));
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    w->close();
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+// Annotation mode: a PDF file opened as page pictures stacked under a drawing, rendered again
+// at each zoom, and carried inside the saved drawing.
+
+#include "fileio/FileTestSupport.h"
+#include "pdf/annotation/HandMadePdf.h"
+
+#include "fileio/Module1_FileOpen.h"
+#include "model/pictures/Objet_Picture.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/Base64.h"
+
+#include <QColor>
+#include <QImage>
+
+namespace {
+
+class PdfAnnotation : public FileTest {
+protected:
+    vk::Ref<WDessin> annote(
+        const std::vector<vktest::HandPage>& pages, const QString& name = QStringLiteral("in.pdf"))
+    {
+        ecrit(name, vktest::handMadePdf(pages));
+        auto w = nouveau(false);
+        w->ImportPDFtoAnnotate(vk::FileRef(path(name)));
+        return w;
+    }
+
+    static QRectF box(const Objet_Picture& page)
+    {
+        return QRectF(
+            QPointF(page.LPointsX(0), page.LPointsY(0)), QPointF(page.LPointsX(1), page.LPointsY(1)));
+    }
+};
+
+// Pages stack from (10, 10), 10 units apart, at zoom 1 one pixel a PDF unit; the drawing grows
+// round them; every page is marked and numbered, and the first alone carries the file.
+TEST_F(PdfAnnotation, PagesStackUnderTheDrawingAndTheFirstCarriesTheFile)
+{
+    const QByteArray original
+        = vktest::handMadePdf({ { 595, 842 }, { 842, 595 }, { 595, 842, 90 }, { 595, 841.89, 180 } });
+    ecrit("in.pdf", original);
+    auto w = nouveau(false);
+    w->Largeur_Dessin_initiale = 1000;
+    w->ImportPDFtoAnnotate(vk::FileRef(path("in.pdf")));
+
+    EXPECT_TRUE(w->fl_AnnotatePDF);
+    EXPECT_FALSE(w->Fl_Plan);
+    EXPECT_FALSE(w->Cahier_Fl_NPage);
+    EXPECT_EQ(w->Dim_Liste, 0);
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 4);
+    const QRectF expected[] = { QRectF(10, 10, 595, 842), QRectF(10, 862, 842, 595),
+        QRectF(10, 1467, 842, 595), QRectF(10, 2072, 595, 841) };
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const Objet_Picture& page = *w->Liste_PDFPages(i);
+        EXPECT_EQ(box(page), expected[i]);
+        EXPECT_EQ(page.MPict->Width(), static_cast<int64_t>(expected[i].width()));
+        EXPECT_EQ(page.MPict->Height(), static_cast<int64_t>(expected[i].height()));
+        EXPECT_EQ(page.Texte, Marque_Page_PDF);
+        EXPECT_EQ(page.numPDFPage, i + 1);
+        EXPECT_EQ(page.pdf_data.isEmpty(), i > 0);
+        EXPECT_EQ(page.Fenetre_Page(), w.get());
+    }
+    EXPECT_EQ(vk::DecodeBase64(w->Liste_PDFPages(0)->pdf_data), original);
+    for (const QString& line : w->Liste_PDFPages(0)->pdf_data.split(QStringLiteral("\r\n")))
+        EXPECT_LE(line.size(), 76);
+    EXPECT_EQ(w->Largeur_Dessin_initiale, 1000 + 20);
+    EXPECT_EQ(w->Hauteur_Dessin_initiale, 2072 + 841 + 10);
+
+    // A narrower drawing takes the widest page.
+    auto two = annote({ { 595, 842 }, { 842, 595 } }, QStringLiteral("two.pdf"));
+    EXPECT_EQ(two->Hauteur_Dessin_initiale, 10 + 842 + 10 + 595 + 10);
+    EXPECT_EQ(two->Largeur_Dessin_initiale, std::max<int64_t>(595, 842) + 20);
+}
+
+// The page is drawn on white paper, its square where the PDF puts it, turned as the PDF shows
+// it; at zoom 2 the picture has twice the pixels each way.
+TEST_F(PdfAnnotation, PagesAreRenderedOnWhiteAtTheWindowsZoom)
+{
+    vktest::HandPage upright;
+    upright.squareX = 100;
+    upright.squareY = 100;
+    vktest::HandPage turned = upright;
+    turned.rotate = 90;
+    auto w = annote({ upright, turned });
+    const QImage first = w->Liste_PDFPages(0)->MPict->image();
+    // Bottom-up (125, 125) is top-down (125, 842 - 125).
+    EXPECT_LT(qGray(first.pixel(125, 717)), 60);
+    EXPECT_EQ(first.pixel(300, 400), QColor(Qt::white).rgb());
+    // Turned clockwise by 90: the page's bottom-left corner comes to the top left.
+    const QImage second = w->Liste_PDFPages(1)->MPict->image();
+    ASSERT_EQ(second.width(), 842);
+    EXPECT_LT(qGray(second.pixel(125, 125)), 60);
+
+    w->Coef_Zoom = 2;
+    const std::shared_ptr<vk::Picture> big = w->renderPDFPage(1);
+    EXPECT_EQ(big->Width(), 1190);
+    EXPECT_EQ(big->Height(), 1684);
+    EXPECT_LT(qGray(big->image().pixel(250, 1434)), 60);
+    EXPECT_THROW(w->renderPDFPage(3), vk::OutOfBoundsException);
+}
+
+// An empty file is a PDF without pages; a file that is no PDF, or none at all, is an error that
+// leaves the window without pages.
+TEST_F(PdfAnnotation, EmptyDamagedAndMissingFiles)
+{
+    ecrit("empty.pdf", QByteArray());
+    auto w = nouveau(false);
+    const int64_t width = w->Largeur_Dessin_initiale;
+    w->ImportPDFtoAnnotate(vk::FileRef(path("empty.pdf")));
+    EXPECT_TRUE(w->fl_AnnotatePDF);
+    EXPECT_EQ(w->Liste_PDFPages.Count(), 0);
+    EXPECT_EQ(w->Largeur_Dessin_initiale, width + 20);
+    EXPECT_EQ(w->Hauteur_Dessin_initiale, 10);
+
+    ecrit("bad.pdf", QByteArray("%PDF-1.4 this is not a PDF"));
+    for (const char* name : { "bad.pdf", "none.pdf" }) {
+        SCOPED_TRACE(name);
+        auto other = nouveau(false);
+        EXPECT_THROW(
+            other->ImportPDFtoAnnotate(vk::FileRef(path(QString::fromLatin1(name)))), vk::IOException);
+        EXPECT_EQ(other->Liste_PDFPages.Count(), 0);
+    }
+}
+
+// Saved, the drawing names itself an annotated PDF and holds the file; reopened after the PDF
+// itself is gone, it shows the same pages from the copy it carries.
+TEST_F(PdfAnnotation, TheSavedDrawingBringsItsPdfAlong)
+{
+    auto w = annote({ { 595, 842 }, { 842, 595 } });
+    segment(*w, 20, 30, 200, 30);
+    sauveSous(*w, "annotated");
+    ASSERT_TRUE(QFile::remove(path("in.pdf")));
+
+    const QStringList l = lignes("annotated.vrkd");
+    EXPECT_EQ(l.value(1), QStringLiteral("5.40-AnnotatePDF"));
+    const qsizetype start = l.indexOf(QStringLiteral("String_Pdf"));
+    ASSERT_GE(start, 0);
+    EXPECT_GT(l.indexOf(QStringLiteral("The_End"), start), start + 1);
+
+    Module1::Dernier_Dessin = nullptr;
+    Module1::Do_OpenVRKDFile(vk::FileRef(path("annotated.vrkd")));
+    vk::Ref<WDessin> back = Module1::Dernier_Dessin;
+    ASSERT_TRUE(back) << messages.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(back->fl_AnnotatePDF);
+    ASSERT_EQ(back->Liste_PDFPages.Count(), 2);
+    EXPECT_EQ(box(*back->Liste_PDFPages(1)), QRectF(10, 862, 842, 595));
+    EXPECT_EQ(back->Liste_PDFPages(0)->pdf_data, w->Liste_PDFPages(0)->pdf_data);
+    EXPECT_EQ(back->Dim_Liste, 1);
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+// File > PDF > Extract from a pdf in the running program: the file chosen, a new drawing of its
+// objects, and the summary; a file that is no PDF leaves no drawing behind.
+
+#include "drawing/WindowEvents_TestSupport.h"
+
+#include "pdf/PdfTestFiles.h"
+
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "dialogs/document/DialogRead.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class FileExtractPDF : public WindowEvents {
+protected:
+    FileExtractPDF() { Bind_App_MenuHandlers(); }
+    ~FileExtractPDF() override
+    {
+        if (Module1::Dernier_Dessin && Module1::Dernier_Dessin != window)
+            Module1::Abandonne_Fenetre_Dessin(Module1::Dernier_Dessin, window);
+    }
+    void extract(const QString& path)
+    {
+        ui->answerFile(path);
+        Menu& bar = *app.Menus->Bar;
+        bar.Refresh();
+        QAction* item = bar.Item(QStringLiteral("FileExtractDF"));
+        ASSERT_TRUE(item->isEnabled());
+        item->trigger();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(FileExtractPDF, APdfOpensAsANewPlanOfItsObjectsWithItsSize)
+{
+    vktest::PdfFile pdf;
+    pdf.page("0 0 m 100 0 l S\n10 10 50 50 re S\n200 200 m 210 200 l 210 210 l 200 210 l 200 220 l S\n"
+             "300 300 m 310 300 l 320 320 m 330 320 l S");
+    const QString path = folder.filePath(QStringLiteral("plan.pdf"));
+    ASSERT_TRUE(pdf.save(path));
+    extract(path);
+
+    ASSERT_TRUE(Module1::Dernier_Dessin);
+    WDessin& made = *Module1::Dernier_Dessin;
+    ASSERT_NE(&made, &w());
+    ASSERT_EQ(made.Dim_Liste, 4);
+    Objet_Dessin& line = *made.Liste_Objet(1);
+    EXPECT_EQ(line.Return_type(), 1);
+    EXPECT_EQ(std::make_tuple(line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1)),
+        std::make_tuple(5.0, 325.0, 105.0, 325.0));
+    Objet_Dessin& rect = *made.Liste_Objet(2);
+    EXPECT_EQ(std::make_tuple(rect.Min_x, rect.Min_y, rect.Max_x, rect.Max_y), std::make_tuple(15.0, 265.0, 65.0, 315.0));
+    EXPECT_TRUE(made.Fl_Plan);
+    EXPECT_FALSE(made.Fl_Fichiermodifie);
+
+    ASSERT_FALSE(ui->requests().isEmpty());
+    const QString said = ui->requests().last().message.Message;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("4 objects, equivalent to 12 lines, imported in "))) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(QStringLiteral("s."))) << said.toStdString();
+    EXPECT_FALSE(DialogRead::Existe() && DialogRead::Instance().isVisible());
+}
+
+TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
+{
+    const QString path = folder.filePath(QStringLiteral("fake.pdf"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4 nothing else");
+    file.close();
+    const int64_t windows = Module1::Nb_Fenetres_Dessin;
+    extract(path);
+
+    EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
+    EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
+    ASSERT_EQ(ui->requests().size(), 2); // the file, then the one message
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "The file \"fake.pdf\" cannot be read as a PDF.");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+} // namespace

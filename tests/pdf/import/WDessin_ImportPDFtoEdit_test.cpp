@@ -1,0 +1,282 @@
+// The PDF vector import on real PDF files: what each page becomes, where it lands, the count it
+// reports, and damaged or hostile files, which never take the program down.
+
+#include "pdf/PdfTestFiles.h"
+
+#include "ApplicationAsFound.h"
+#include "app/settings/Data_Prefs.h"
+#include "drawing/WDessin.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/files/FileRef.h"
+#include "platform/ui/KeyboardState.h"
+#include "platform/ui/ScriptedUi.h"
+#include "support/TestDrawing.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+class ImportPDFtoEdit : public vktest::ApplicationTest {
+protected:
+    ImportPDFtoEdit()
+    {
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported << tag; });
+    }
+    ~ImportPDFtoEdit() override { vk::setErrorReporter({}); }
+
+    int64_t import(const vktest::PdfFile& pdf) { return importBytes(pdf.bytes()); }
+    int64_t importBytes(const QByteArray& bytes)
+    {
+        const QString path = folder.filePath(QStringLiteral("in.pdf"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        return w->ImportPDFtoEdit(vk::FileRef(path));
+    }
+    Objet_Dessin& object(int64_t i) const { return *w->Liste_Objet(i); }
+    std::vector<double> points(int64_t i) const
+    {
+        std::vector<double> p;
+        for (int64_t k = 0; k <= object(i).LPointsX.LastIndex(); ++k)
+            p.insert(p.end(), { object(i).LPointsX(k), object(i).LPointsY(k) });
+        return p;
+    }
+    int64_t messages() const
+    {
+        int64_t n = 0;
+        for (const auto& request : ui->requests())
+            n += request.kind == vk::ScriptedUi::Kind::Message ? 1 : 0;
+        return n;
+    }
+
+    QTemporaryDir folder;
+    vk::ScopedUi ui;
+    vktest::ScopedDrawing w { false };
+    QStringList reported;
+};
+
+TEST_F(ImportPDFtoEdit, APageBecomesAPlanOfItsPathsCountedInLines)
+{
+    vktest::PdfFile pdf;
+    pdf.page("0 0 m 100 0 l S\n10 10 50 50 re S\n200 200 m 210 200 l 210 210 l 200 210 l 200 220 l S\n"
+             "300 300 m 310 300 l 320 320 m 330 320 l S");
+    EXPECT_EQ(import(pdf), 12); // 1 + 4 + 5 + 4 / 2
+    ASSERT_EQ(w->Dim_Liste, 4);
+    // The page stands upright from y = 10 (842 high); the drawing then starts its objects at 5.
+    const double dy = 852 - 320 - 5;
+    EXPECT_EQ(object(1).Return_type(), 1);
+    EXPECT_EQ(points(1), (std::vector<double> { 5, 852 - dy, 105, 852 - dy }));
+    EXPECT_EQ(object(2).Return_type(), 2);
+    EXPECT_EQ(object(3).Return_type(), 7);
+    EXPECT_EQ(points(3), (std::vector<double> { 205, 652 - dy, 215, 652 - dy, 215, 642 - dy, 205, 642 - dy, 205, 632 - dy }));
+    ASSERT_EQ(object(4).Return_type(), 10);
+    const auto& segments = static_cast<Objet_Texture&>(object(4));
+    EXPECT_EQ(segments.Tabx.size(), 4u);
+    EXPECT_EQ(segments.Taby(0), 552 - dy);
+    EXPECT_EQ(segments.Num_Layer, 0);
+    for (int64_t i = 1; i <= 4; ++i)
+        EXPECT_EQ(object(i).CLine, -1);
+
+    EXPECT_TRUE(w->Fl_Plan);
+    EXPECT_FALSE(w->fl_AnnotatePDF);
+    EXPECT_FALSE(w->Fl_Fichiermodifie);
+    EXPECT_EQ(w->Array_UndoData.size(), 1u);
+    EXPECT_EQ(messages(), 0);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(ImportPDFtoEdit, EveryPageAfterTheFirstGetsALayerOfItsOwn)
+{
+    vktest::PdfFile pdf;
+    for (int i = 0; i < 3; ++i)
+        pdf.page("0 0 m 100 0 l S", QByteArray(), "0 0 200 100");
+    EXPECT_EQ(import(pdf), 3);
+    ASSERT_EQ(w->Tab_Layers.size(), 3u);
+    EXPECT_EQ(w->Tab_Layers(1)->NameLayer.toStdString(), "Page 2");
+    EXPECT_EQ(w->Tab_Layers(2)->NameLayer.toStdString(), "Page 3");
+    EXPECT_EQ(w->Actif_Layer, 0);
+    // In layer order, each page's line on its layer, one band of 110 below the other.
+    ASSERT_EQ(w->Dim_Liste, 3);
+    for (int64_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(object(i).Num_Layer, i - 1);
+        EXPECT_EQ(object(i).LPointsY(0), 5 + 110 * (i - 1));
+    }
+}
+
+TEST_F(ImportPDFtoEdit, TextsTakeTheirFontSizeColourAndOpacityAlsoInsideForms)
+{
+    vktest::PdfFile pdf;
+    const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>");
+    const int alpha = pdf.add("<< /Type /ExtGState /ca 0.755 >>");
+    const int form = pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Matrix [1 0 0 1 100 0]"
+                                   " /Resources << /Font << /F1 " + QByteArray::number(font) + " 0 R >> >> >>",
+        "BT /F1 10 Tf 0 0 Td (Inside) Tj ET");
+    pdf.page("BT /F1 12 Tf 72 700 Td (Hel) Tj (lo) Tj ET /G gs 1 0 0 rg BT /F1 12 Tf 72 600 Td (Red) Tj ET /X Do",
+        "/Font << /F1 " + QByteArray::number(font) + " 0 R >> /ExtGState << /G " + QByteArray::number(alpha)
+            + " 0 R >> /XObject << /X " + QByteArray::number(form) + " 0 R >>",
+        "0 0 612 792");
+    import(pdf);
+    ASSERT_EQ(w->Dim_Liste, 4);
+    const QStringList texts { "Hel", "lo", "Red", "Inside" };
+    for (int64_t i = 1; i <= 4; ++i) {
+        auto& t = static_cast<Objet_String&>(object(i));
+        ASSERT_EQ(t.Return_type(), 5);
+        EXPECT_EQ(t.mFont.toStdString(), "Helvetica-Bold");
+    }
+    // The second piece follows the first by its width (Helvetica's default of half the size per
+    // letter, three letters of 12); the red text is 100 lower, the form's 100 to the right.
+    EXPECT_NEAR(object(2).LPointsX(0) - object(1).LPointsX(0), 18, 0.5);
+    EXPECT_EQ(object(1).Ep_Trait, 12);
+    EXPECT_EQ(object(4).Ep_Trait, 10);
+    EXPECT_EQ(object(3).TrLine, 75);
+    EXPECT_EQ(object(3).TrFond, 75);
+    EXPECT_EQ(object(1).TrLine, 100);
+    EXPECT_EQ(static_cast<const Objet_Dessin&>(object(3)).Rares().hexColorLine.toStdString(), "&h00FF0000");
+    EXPECT_EQ(object(3).Min_y - object(1).Min_y, 100);
+    EXPECT_NEAR(object(4).Min_x - object(1).Min_x, 100 - 72, 0.5);
+}
+
+TEST_F(ImportPDFtoEdit, TwoByteTextsAreReadThroughTheirCharacterMapAndTheCurrentMatrix)
+{
+    vktest::PdfFile pdf;
+    const int map = pdf.addStream("<< >>",
+        "/CIDInit /ProcSet findresource begin 12 dict begin begincmap\n"
+        "1 begincodespacerange <0000> <FFFF> endcodespacerange\n"
+        "1 beginbfchar <0001> <0041> endbfchar\n"
+        "1 beginbfrange <0002> <0003> <00E9> endbfrange\n"
+        "endcmap CMapName currentdict /CMap defineresource pop end end");
+    const int cid = pdf.add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /ABCDEF+Sans /DW 500 >>");
+    const int font = pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /ABCDEF+Sans /Encoding /Identity-H"
+                             " /DescendantFonts [" + QByteArray::number(cid) + " 0 R] /ToUnicode "
+        + QByteArray::number(map) + " 0 R >>");
+    pdf.page("2 0 0 2 0 0 cm BT /F2 10 Tf 1 0 0 1 50 100 Tm <0001000200030009> Tj ET",
+        "/Font << /F2 " + QByteArray::number(font) + " 0 R >>", "0 0 612 792");
+    import(pdf);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    auto& text = static_cast<Objet_String&>(object(1));
+    ASSERT_EQ(text.Return_type(), 5);
+    // The code without a mapping is left out.
+    EXPECT_EQ(text.Texte.toStdString(), "A\u00e9\u00ea");
+    EXPECT_EQ(text.Ep_Trait, 20);
+    EXPECT_EQ(text.mFont.toStdString(), "ABCDEF+Sans");
+}
+
+TEST_F(ImportPDFtoEdit, ACircleOfFourCurvesIsAnOvalAndAClipReplacesTheRectanglesUnderIt)
+{
+    vktest::PdfFile pdf;
+    // Radius 50 around (100, 100), with the usual 0.5523 of the radius for the handles.
+    pdf.page("100 150 m 127.61 150 150 127.61 150 100 c 150 72.39 127.61 50 100 50 c "
+             "72.39 50 50 72.39 50 100 c 50 127.61 72.39 150 100 150 c h S\n"
+             "0 0 200 200 re W n 10 10 300 300 re f");
+    import(pdf);
+    ASSERT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(object(1).Return_type(), 3);
+    EXPECT_NEAR(object(1).Max_x - object(1).Min_x, 100, 0.2);
+    EXPECT_NEAR(object(1).Max_y - object(1).Min_y, 100, 0.2);
+    EXPECT_EQ(object(2).Return_type(), 2);
+    EXPECT_TRUE(object(2).isRempli);
+    EXPECT_EQ(object(2).Max_x - object(2).Min_x, 200);
+}
+
+TEST_F(ImportPDFtoEdit, AOnePageTurnedPdfIsTurnedWithIt)
+{
+    vktest::PdfFile pdf;
+    pdf.page("0 0 m 100 0 l S", QByteArray(), "0 0 595 842", "/Rotate 90");
+    import(pdf);
+    ASSERT_EQ(w->Dim_Liste, 1);
+    // The horizontal line stands upright now.
+    EXPECT_NEAR(object(1).LPointsX(0), object(1).LPointsX(1), 1e-9);
+    EXPECT_NEAR(std::fabs(object(1).LPointsY(1) - object(1).LPointsY(0)), 100, 1e-9);
+}
+
+TEST_F(ImportPDFtoEdit, AFileThatIsNoPdfIsReportedAndImportsNothing)
+{
+    EXPECT_EQ(importBytes("this is not a PDF"), -1);
+    EXPECT_EQ(w->Dim_Liste, 0);
+    ASSERT_EQ(messages(), 1);
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "The file \"in.pdf\" cannot be read as a PDF.");
+    EXPECT_TRUE(w->Fl_Plan);
+}
+
+// A polyline of 200,000 steps of a thousandth, which thins to one point every 1.5 units.
+QByteArray tinySteps()
+{
+    QByteArray content = "0 0 m\n";
+    for (int i = 1; i <= 200000; ++i)
+        content += QByteArray::number(i / 1000.0, 'f', 3) + " 0 l\n";
+    return content + "S";
+}
+
+// Contents that a damaged or hostile file may hold: the page keeps what can be read, and one
+// warning box at most says that the rest was left out.
+TEST_F(ImportPDFtoEdit, DamagedOrHostileContentKeepsWhatCanBeReadWithOneMessage)
+{
+    const struct {
+        const char* name;
+        QByteArray content;
+        int64_t objects;
+        int64_t boxes;
+    } cases[] = {
+        { "saves without end", QByteArray("q ").repeated(100000) + "0 0 m 10 0 l S", 1, 0 },
+        { "restores without saves", QByteArray("Q ").repeated(1000) + "0 0 m 10 0 l S", 1, 0 },
+        { "an endless number", "0 0 m " + QByteArray("9").repeated(400) + " 0 l S 0 0 m 10 0 l S", 1, 1 },
+        { "operands of the wrong kind", "(a) (b) m 0 0 l S /N 1 0 0 1 cm 0 0 m 10 0 l S", 1, 1 },
+        { "garbage", "0 0 m 10 0 l S \x01\x02 ]]>> <<< )( 12 0 m", 1, 1 },
+        { "a form that draws itself", "/X Do 0 0 m 10 0 l S", 1, 1 },
+        { "a long run of tiny steps", tinySteps(), 1, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vktest::PdfFile pdf;
+        // The form of the last case is object 3, which calls itself.
+        pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /XObject << /X 3 0 R >> >> >>",
+            "/X Do 0 0 m 5 5 l S");
+        pdf.page(c.content, "/XObject << /X 3 0 R >>");
+        const int64_t before = messages();
+        const QByteArray bytes = pdf.bytes();
+        vktest::ScopedDrawing fresh(false);
+        const QString path = folder.filePath(QStringLiteral("damaged.pdf"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(bytes);
+        file.close();
+        fresh->ImportPDFtoEdit(vk::FileRef(path));
+        EXPECT_GE(fresh->Dim_Liste, c.objects);
+        EXPECT_EQ(messages() - before, c.boxes);
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
+TEST_F(ImportPDFtoEdit, EscapeLeavesNothingHalfImported)
+{
+    vktest::PdfFile pdf;
+    QByteArray content;
+    for (int i = 0; i < 5000; ++i)
+        content += QByteArray::number(i % 500) + " 0 m 0 10 l S\n";
+    pdf.page(content);
+    QCoreApplication::postEvent(w.operator->(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    EXPECT_EQ(import(pdf), -1);
+    EXPECT_EQ(w->Dim_Liste, 0);
+    EXPECT_EQ(w->Liste_Objet.LastIndex(), 0);
+    EXPECT_EQ(messages(), 0);
+    // The operation ends when the event loop waits again, and Escape with it.
+    QEventLoop loop;
+    QTimer::singleShot(5, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_FALSE(vk::UserCancelled());
+}
+
+} // namespace

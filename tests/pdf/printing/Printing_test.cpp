@@ -1,0 +1,281 @@
+// Printing and page setup: the printer setup that a drawing keeps, a plan printed on one page or
+// in true-scale tiles, a notebook's sheets with their page numbers, and the dialogs on the way.
+// The print dialog's answer prints into a PDF file, which the tests read back: one drawing unit
+// prints as 1/72 inch, one PDF unit.
+
+#include "fileio/FileTestSupport.h"
+#include "pdf/annotation/HandMadePdf.h"
+#include "support/PdfReadBack.h"
+
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "pdf/printing/PrinterSetup.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QKeyEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <cmath>
+
+namespace {
+
+class Printing : public FileTest {
+protected:
+    Printing() { Bind_App_MenuHandlers(); }
+
+    // A plan on US Letter paper without margins: 612 by 792 units, 10,200 by 13,200 printer dots.
+    vk::Ref<WDessin> plan(int64_t width = 612, int64_t height = 792)
+    {
+        auto w = nouveau(true);
+        w->MySetupString = QStringLiteral("paper=Letter");
+        w->Largeur_Dessin_initiale = width;
+        w->Hauteur_Dessin_initiale = height;
+        return w;
+    }
+
+    // Prints through the menu item, answering the print dialog with out.pdf and the page range.
+    vktest::PdfReadBack imprime(const vk::Ref<WDessin>& w, int from = 0, int to = 0)
+    {
+        QFile::remove(path(QStringLiteral("out.pdf")));
+        ui->answerPrint(path(QStringLiteral("out.pdf")), from, to);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_EQ(vktest::qpdfCheckFault(path(QStringLiteral("out.pdf"))), QString());
+        return vktest::PdfReadBack(octets(QStringLiteral("out.pdf")));
+    }
+
+    // The lengths of the straight strokes of a page, each with its left or top end.
+    static std::vector<QLineF> traits(const vktest::PdfReadBack& pdf, int page)
+    {
+        std::vector<QLineF> lines;
+        for (const vktest::PdfPaint& paint : pdf.read(page).paints)
+            if (paint.op == "S" && paint.points.size() == 2)
+                lines.emplace_back(paint.points[0], paint.points[1]);
+        return lines;
+    }
+
+    static bool trace(const vktest::PdfReadBack& pdf, int page, QPointF a, QPointF b)
+    {
+        for (const QLineF& l : traits(pdf, page)) {
+            const auto near = [](QPointF p, QPointF q) { return QLineF(p, q).length() < 0.5; };
+            if ((near(l.p1(), a) && near(l.p2(), b)) || (near(l.p1(), b) && near(l.p2(), a)))
+                return true;
+        }
+        return false;
+    }
+};
+
+// The setup text gives back the same setup; what it does not give is the default (the test's
+// locale has A4), and a paper of no size leaves the setup without a page.
+TEST_F(Printing, ThePrinterSetupTravelsAsItsText)
+{
+    const PrinterSetup fresh;
+    EXPECT_EQ(fresh.Width(), 595);
+    EXPECT_EQ(fresh.Height(), 842);
+
+    const struct {
+        const char* text;
+        double pageW, pageH;
+        int64_t width, height;
+    } cases[] = {
+        { "paper=A3", 842, 1191, 842, 1191 },
+        { "paper=Letter\norientation=landscape\nmargins=18 36 18 36", 792, 612, 756, 540 },
+        { "paper=600 400\nnonsense\nprinter=Office", 600, 400, 600, 400 },
+        { "printer=X", 595, 842, 595, 842 },
+        { "paper=0 0", 0, 0, 0, 0 },
+        { "paper=Nowhere", 0, 0, 0, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        PrinterSetup setup;
+        setup.SetSetupString(QString::fromLatin1(c.text));
+        EXPECT_EQ(setup.PageWidth(), c.pageW);
+        EXPECT_EQ(setup.PageHeight(), c.pageH);
+        EXPECT_EQ(setup.Width(), c.width);
+        EXPECT_EQ(setup.Height(), c.height);
+        PrinterSetup again;
+        again.SetSetupString(setup.SetupString());
+        EXPECT_EQ(again.SetupString(), setup.SetupString());
+        setup.SetMaxResolution(-1);
+        EXPECT_EQ(setup.Width(), c.width * PrinterSetup::BestResolution / 72);
+    }
+}
+
+// A print area as big as the page prints on one page at true scale, only the shown layers; one a
+// little wider takes two columns; the page range counts the tiles row by row.
+TEST_F(Printing, APlanPrintsInTrueScaleTiles)
+{
+    auto w = plan();
+    w->Tab_Layers.Append(std::make_shared<Layer>());
+    w->Tab_Layers(1)->first_object = 1;
+    segment(*w, 100, 100, 200, 100, 0);
+    segment(*w, 700, 50, 710, 50, 0); // top right of two by two tiles
+    segment(*w, 50, 800, 60, 800, 0); // bottom left
+    segment(*w, 700, 800, 730, 800, 0); // bottom right
+    segment(*w, 300, 300, 400, 300, 1);
+    w->Tab_Layers(1)->Fl_Visible = false;
+
+    vktest::PdfReadBack pdf = imprime(w);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    EXPECT_EQ(pdf.pageSize(0), QSizeF(612, 792));
+    EXPECT_TRUE(trace(pdf, 0, { 100, 692 }, { 200, 692 }));
+    EXPECT_EQ(traits(pdf, 0).size(), 1u);
+
+    // Two by two tiles; pages 2 and 3 are the top right and the bottom left.
+    w->Largeur_Dessin_initiale = 613;
+    w->Hauteur_Dessin_initiale = 793;
+    w->Tab_Layers(1)->Fl_Visible = true;
+    pdf = imprime(w);
+    ASSERT_EQ(pdf.pageCount(), 4);
+    EXPECT_EQ(traits(pdf, 0).size(), 2u);
+    EXPECT_TRUE(trace(pdf, 3, { 700 - 612, 784 }, { 730 - 612, 784 }));
+    pdf = imprime(w, 2, 3);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_TRUE(trace(pdf, 0, { 700 - 612, 742 }, { 710 - 612, 742 }));
+    EXPECT_TRUE(trace(pdf, 1, { 50, 792 - 8 }, { 60, 792 - 8 }));
+    EXPECT_EQ(traits(pdf, 0).size() + traits(pdf, 1).size(), 2u);
+
+    // A new A4 drawing on A4 paper: one page, though its size in dots passes the page's by a
+    // fraction of a dot.
+    auto a4 = nouveau(true);
+    a4->MySetupString = QStringLiteral("paper=A4");
+    EXPECT_EQ(imprime(a4).pageCount(), 1);
+}
+
+// On one page the whole area is scaled by the smaller ratio and placed at the top left; the
+// window's zoom, offsets and sizes come back, and nothing stays selected.
+TEST_F(Printing, OnOnePageTheAreaIsScaledToFit)
+{
+    auto w = plan(1224, 396);
+    w->fl_onePage = true;
+    auto l = segment(*w, 612, 100, 1224, 100);
+    l->isSelected = true;
+    w->NbSelected = 1;
+    w->Liste_Selected.ResizeTo(1);
+    w->Liste_Selected(1) = 1;
+    w->Coef_Zoom = 3;
+    w->ScrollBar1->setMaximum(1000);
+    w->ScrollBar1->setValue(40);
+    w->deltax = -40;
+    const int64_t width = w->Largeur_Dessin;
+
+    const vktest::PdfReadBack pdf = imprime(w);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    EXPECT_TRUE(trace(pdf, 0, { 306, 742 }, { 612, 742 }));
+    EXPECT_EQ(w->Coef_Zoom, 3);
+    EXPECT_EQ(w->deltax, -40);
+    EXPECT_EQ(w->Largeur_Dessin, width);
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_FALSE(l->isSelected);
+    EXPECT_FALSE(Module1::Fl_Printing);
+}
+
+// A notebook prints each sheet marked for printing, shown or not, on a page of its own; the
+// numbers follow the sheets' places, the first excepted.
+TEST_F(Printing, ANotebookPrintsItsSheetsWithTheirNumbers)
+{
+    auto w = nouveau(false);
+    w->MySetupString = QStringLiteral("paper=Letter");
+    for (int i = 0; i < 2; ++i) {
+        auto layer = std::make_shared<Layer>();
+        layer->Fl_AImprimer = true;
+        layer->first_object = 1;
+        w->Tab_Layers.Append(layer);
+    }
+    for (int i = 0; i < 3; ++i)
+        segment(*w, 100, 100 + 10 * i, 200, 100 + 10 * i, i);
+    w->Tab_Layers(0)->Fl_AImprimer = true;
+    w->Tab_Layers(1)->Fl_AImprimer = false;
+    w->Tab_Layers(2)->Fl_Visible = false;
+    ASSERT_TRUE(w->Cahier_Fl_NPage);
+    ASSERT_TRUE(w->Cahier_Fl_Sauf1);
+    w->Cahier_Intitule = QStringLiteral("Page ");
+    w->Cahier_Number = 1;
+    w->Cahier_Position = 4;
+
+    const vktest::PdfReadBack pdf = imprime(w);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_TRUE(trace(pdf, 0, { 100, 692 }, { 200, 692 }));
+    EXPECT_TRUE(trace(pdf, 1, { 100, 672 }, { 200, 672 }));
+    EXPECT_EQ(pdf.read(0).text(), QString());
+    // The number comes as one piece of text a glyph, the blanks as gaps between them.
+    const vktest::PdfPageReading numbered = pdf.read(1);
+    EXPECT_EQ(numbered.text(), QStringLiteral("Page\t2\t"));
+    ASSERT_FALSE(numbered.texts.empty());
+    const vktest::PdfText& number = numbered.texts.front();
+    EXPECT_GT(number.origin.x(), 250);
+    EXPECT_LT(number.origin.x(), 306);
+    EXPECT_LT(number.origin.y(), 20);
+
+    // Nothing marked for printing: no page, and the printer is left alone.
+    for (int i = 0; i < 3; ++i)
+        w->Tab_Layers(i)->Fl_AImprimer = false;
+    QFile::remove(path(QStringLiteral("out.pdf")));
+    ui->answerPrint(path(QStringLiteral("out.pdf")));
+    app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.pdf"))));
+}
+
+// The road from File > Print with no setup kept: the page setup, the drawing-size window, then
+// the print dialog. A cancelled print dialog beeps and changes nothing; a cancelled page setup
+// keeps the setup as it was.
+TEST_F(Printing, PrintingFirstSetsUpAPageThatTheDrawingKeeps)
+{
+    auto w = nouveau(true);
+    ASSERT_TRUE(w->MySetupString.isEmpty());
+    EXPECT_EQ(w->PageW, 595);
+    Module1::Dessin_Courant = w;
+    app.Menus->Bar->Refresh();
+
+    const QPageLayout letter(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0));
+    ui->answerPageSetup(true, letter);
+    ui->answerWindow(QStringLiteral("DDrawingSize")).press(QStringLiteral("PushButton2"));
+    ui->answerPrint(QString());
+    const double zoom = w->Coef_Zoom;
+    app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+    ASSERT_EQ(ui->requests().size(), 3);
+    EXPECT_EQ(ui->requests().at(0).kind, vk::ScriptedUi::Kind::PageSetup);
+    EXPECT_EQ(ui->requests().at(1).window, QStringLiteral("DDrawingSize"));
+    EXPECT_EQ(ui->requests().at(2).kind, vk::ScriptedUi::Kind::Print);
+    EXPECT_EQ(ui->requests().at(2).layout.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(ui->beepCount(), 1);
+    EXPECT_EQ(w->Coef_Zoom, zoom);
+    EXPECT_EQ(w->PageW, 792);
+    EXPECT_EQ(w->PageH, 612);
+    PrinterSetup kept;
+    kept.SetSetupString(w->MySetupString);
+    EXPECT_EQ(kept.Layout().pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(kept.Layout().orientation(), QPageLayout::Landscape);
+
+    // File > Page SetUp starts from the kept setup; Cancel keeps it.
+    const QString setup = w->MySetupString;
+    ui->answerPageSetup(false);
+    app.Menus->Bar->Item(QStringLiteral("FileFimp"))->trigger();
+    EXPECT_EQ(ui->requests().last().layout.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(w->MySetupString, setup);
+    EXPECT_EQ(w->PageW, 792);
+    EXPECT_TRUE(Module1::Fl_PaletteFocus);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.pdf"))));
+
+    // With Alt held it starts from the default setup (this locale's A4) instead.
+    QWidget receiver;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(&receiver, &press);
+    ui->answerPageSetup(false);
+    app.Menus->Bar->Item(QStringLiteral("FileFimp"))->trigger();
+    QEvent deactivate(QEvent::ApplicationDeactivate); // forget the key
+    QCoreApplication::sendEvent(qApp, &deactivate);
+    EXPECT_EQ(ui->requests().last().layout.pageSize().id(), QPageSize::A4);
+    EXPECT_EQ(w->MySetupString, setup);
+}
+
+} // namespace

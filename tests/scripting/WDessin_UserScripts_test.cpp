@@ -1,0 +1,308 @@
+// Running a user script on a real drawing window: at once and after drags, its prompts, what it
+// created made the selection, grouped and placed on its layer, one undo step a run, its errors
+// with their lines, and a runaway script stopped with the drawing as it was.
+
+#include "drawing/ToolsFixture.h"
+
+#include "palettes/scripts/ScriptTools.h"
+#include "platform/script/ScriptEngine.h"
+#include "scripting/TScript.h"
+
+#include <QDialog>
+
+#include <cmath>
+
+namespace {
+
+// The scripted user interface, also noting the height of each window it is shown.
+class MeasuringUi : public vk::ScriptedUi {
+public:
+    int runModal(QDialog& window) override
+    {
+        heights.push_back(window.height());
+        return ScriptedUi::runModal(window);
+    }
+    std::vector<int> heights;
+};
+
+class UserScripts : public ToolsFixture {
+protected:
+    UserScripts()
+    {
+        w->w_Data_Prefs->unite = -1;
+        w->w_Data_Prefs->echelle = 1;
+        w->Tab_Layers(0)->Scale = 1;
+        Module1::Palette_ScriptTools = vk::Ref<ScriptTools>::make();
+        w->Reset_UndoData();
+    }
+    ~UserScripts() override { Module1::Palette_ScriptTools = nullptr; }
+
+    // Layers holding these numbers of rectangles, layer `active` active; the undo stack starts
+    // from them.
+    void layers(std::initializer_list<int64_t> counts, int64_t active)
+    {
+        ToolsFixture::layers(counts, active);
+        w->Reset_UndoData();
+    }
+
+    // A script that runs at once, started as the scripts palette starts one.
+    void runNow(const QString& source)
+    {
+        TScript s;
+        s.FlRunImmediatly = true;
+        s.Source = source;
+        Module1::Palette_ScriptTools->LFlRunImmediatly = true;
+        tool(-2000);
+        w->Init_GlobalScript();
+        s.ExecuteScript();
+    }
+    QStringList messages() const
+    {
+        QStringList texts;
+        for (const auto& r : ui->requests()) {
+            if (r.kind == vk::ScriptedUi::Kind::Message)
+                texts << r.message.Message;
+        }
+        return texts;
+    }
+    int64_t layerSum() const
+    {
+        int64_t n = 0;
+        for (int64_t i = 0; i <= w->Tab_Layers.LastIndex(); ++i)
+            n += w->Tab_Layers(i)->nombre_object;
+        return n;
+    }
+    static constexpr const char* twoLines = "Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n"
+                                            "add_line(0, 5, 10, 5, 1, 0, false, false, false, 100);\n";
+};
+
+TEST_F(UserScripts, WhatARunCreatesJoinsTheActiveLayerAsOneSelectedGroupInOneUndoStep)
+{
+    layers({ 5, 0, 3 }, 1);
+    const int64_t undo = undoCount();
+    runNow(QString::fromLatin1(twoLines));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    ASSERT_EQ(w->Dim_Liste, 10);
+    EXPECT_EQ(layerSum(), w->Dim_Liste);
+    EXPECT_EQ(w->Tab_Layers(1)->first_object, 6);
+    EXPECT_EQ(w->Tab_Layers(1)->nombre_object, 2);
+    EXPECT_EQ(w->Tab_Layers(2)->first_object, 8);
+    ASSERT_EQ(w->NbSelected, 2);
+    EXPECT_EQ(w->Liste_Selected(1), 6);
+    EXPECT_EQ(w->Liste_Selected(2), 7);
+    for (int64_t i : { 6, 7 }) {
+        const Objet_Dessin& o = *w->Liste_Objet(i);
+        EXPECT_TRUE(o.isSelected && o.isGrouped);
+        EXPECT_EQ(o.Num_Layer, 1);
+    }
+    EXPECT_EQ(w->Liste_Objet(6)->LPointsY(0), 0) << "creation order kept";
+    EXPECT_EQ(undoCount(), undo + 1) << "one step for the run, the group included";
+    EXPECT_EQ(currentTool(), 0) << "a script run at once ends with the arrow tool";
+
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Dim_Liste, 8);
+    EXPECT_EQ(layerSum(), 8);
+}
+
+TEST_F(UserScripts, OneObjectIsSelectedUngroupedAndNoneLeavesTheSelectionEmpty)
+{
+    runNow(QStringLiteral("Add_Rect(0, 0, 20, 10, 1, 0, 0, false, 100, 100);"));
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->NbSelected, 1);
+    EXPECT_FALSE(w->Liste_Objet(1)->isGrouped);
+    const int64_t undo = undoCount();
+    runNow(QStringLiteral("GlobalScript2 = 3;"));
+    EXPECT_EQ(w->NbSelected, 0);
+    EXPECT_EQ(w->GlobalScript2, 3);
+    EXPECT_EQ(undoCount(), undo) << "nothing changed, no undo step";
+}
+
+TEST_F(UserScripts, TypedCommandLinesOfAScriptKeepTheScriptsOtherObjects)
+{
+    layers({ 2, 1 }, 0);
+    runNow(QStringLiteral("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n"
+                          "Do_Command_Line('Rect 0 0 20 10');\n"
+                          "Add_Line(0, 5, 10, 5, 1, 0, false, false, false, 100);"));
+    ASSERT_EQ(w->Dim_Liste, 6);
+    EXPECT_EQ(layerSum(), 6) << "every object counted once";
+    EXPECT_EQ(w->Tab_Layers(0)->nombre_object, 5);
+    EXPECT_EQ(w->Tab_Layers(1)->first_object, 6);
+    EXPECT_EQ(w->Liste_Objet(6)->Num_Layer, 1) << "the other layer's object stays on its layer";
+    EXPECT_EQ(w->NbSelected, 3);
+}
+
+TEST_F(UserScripts, ErrorsAreShownWithTheirLineAndWhatRanBeforeARunTimeErrorStays)
+{
+    runNow(QStringLiteral("Add_Line(0, 0, 10, 0, 1, 0, false, false, false, 100);\n\nAdd_Line(0, 0, ;"));
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("RBScript CompilerError ")))
+        << messages()[0].toStdString();
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(" at line 3"))) << messages()[0].toStdString();
+    EXPECT_EQ(w->Dim_Liste, 0) << "a script that does not compile creates nothing";
+    EXPECT_EQ(currentTool(), 0);
+
+    runNow(QString::fromLatin1(twoLines) + QStringLiteral("Add_Line(1, 2);\n"));
+    ASSERT_EQ(messages().size(), 2);
+    EXPECT_TRUE(messages()[1].startsWith(QStringLiteral("RBScript RuntimeError ")))
+        << messages()[1].toStdString();
+    EXPECT_TRUE(messages()[1].endsWith(QStringLiteral(" at line 3"))) << messages()[1].toStdString();
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(w->NbSelected, 2);
+    EXPECT_TRUE(w->Liste_Objet(2)->isGrouped);
+    EXPECT_EQ(layerSum(), 2);
+}
+
+TEST_F(UserScripts, ARunawayScriptIsStoppedAndTheDrawingStaysAsItWas)
+{
+    layers({ 2 }, 0);
+    const int64_t undo = undoCount();
+    const int64_t limit = vk::ScriptEngine::TimeLimitMs;
+    vk::ScriptEngine::TimeLimitMs = 200;
+    runNow(QString::fromLatin1(twoLines) + QStringLiteral("Group_Selection();\nwhile (true) {}\n"));
+    vk::ScriptEngine::TimeLimitMs = limit;
+    ASSERT_EQ(messages().size(), 1);
+    EXPECT_TRUE(messages()[0].startsWith(QStringLiteral("RBScript RuntimeError ")))
+        << messages()[0].toStdString();
+    EXPECT_EQ(w->Dim_Liste, 2);
+    EXPECT_EQ(layerSum(), 2);
+    EXPECT_EQ(undoCount(), undo);
+    EXPECT_TRUE(w->Array_RedoData.empty()) << "nothing to redo into the half-done run";
+}
+
+TEST_F(UserScripts, EachDragInTheArmedStateRunsTheScriptWithTheDraggedPoints)
+{
+    TScript s;
+    s.Fl_TLine = true;
+    s.Source = QStringLiteral(
+        "GblScriptString1 = GblScriptString1 + Firstx + ',' + Firsty + ',' + Lastx + ',' + Lasty + ',' + "
+        "GlobalScript1 + ';';\n"
+        "GlobalScript1 = GlobalScript1 + 1;\n"
+        "Add_Line(Firstx, Firsty + 100, Lastx, Lasty + 100, 1, 0, false, false, false, 100);");
+    Module1::Palette_ScriptTools->LFlRunImmediatly = false;
+    tool(-1000);
+    w->Init_GlobalScript();
+    s.ExecuteScript();
+    EXPECT_EQ(w->Dim_Liste, 0) << "armed, not run";
+    const int64_t undo = undoCount();
+    for (int i = 0; i < 3; ++i)
+        drag(QPoint(10, 10), { QPoint(60, 10) });
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(w->GblScriptString1, QStringLiteral("10,10,60,10,-1000;10,10,60,10,-999;10,10,60,10,-998;"));
+    ASSERT_EQ(w->Dim_Liste, 3) << "the dragged line is gone, the script's lines stay";
+    EXPECT_EQ(w->Liste_Objet(3)->LPointsY(0), 110);
+    EXPECT_EQ(layerSum(), 3);
+    EXPECT_EQ(undoCount(), undo + 3);
+    EXPECT_EQ(currentTool(), -1000) << "the state stays armed";
+}
+
+TEST_F(UserScripts, ThePromptsAnswersReachTheScriptAndCancelRunsNothing)
+{
+    auto measuring = std::make_unique<MeasuringUi>();
+    MeasuringUi& m = *measuring;
+    std::unique_ptr<vk::Ui> fixtureUi = vk::setUi(std::move(measuring));
+    TScript s;
+    s.FlRunImmediatly = true;
+    s.NumberUserInput = 3;
+    for (int i = 0; i < 3; ++i) {
+        s.DataInput(i) = QStringLiteral("p%1").arg(i);
+        s.DefaultInput(i) = QStringLiteral("d%1").arg(i);
+    }
+    s.Source = QStringLiteral("GblScriptString2 = UserInput1 + UserInput2 + UserInput3 + '|' + UserInput4;");
+    w->UserInput4 = QStringLiteral("old");
+    m.answerWindow(QStringLiteral("InputScript"))
+        .fill(QStringLiteral("Edit_Input(1)"), QStringLiteral("b"))
+        .key(Qt::Key_Return);
+    s.ExecuteScript();
+    EXPECT_EQ(w->GblScriptString2, QStringLiteral("d0bd2|"));
+    EXPECT_TRUE(w->UserInput4.isEmpty());
+
+    s.NumberUserInput = 1;
+    m.answerWindow(QStringLiteral("InputScript"))
+        .fill(QStringLiteral("Edit_Input(0)"), QStringLiteral("x"))
+        .key(Qt::Key_Escape);
+    tool(-2000);
+    w->GblScriptString2.clear();
+    s.ExecuteScript();
+    EXPECT_TRUE(w->GblScriptString2.isEmpty()) << "cancelled: no run";
+    EXPECT_EQ(w->UserInput1, QStringLiteral("d0")) << "the answers stay";
+    EXPECT_EQ(currentTool(), 0);
+    EXPECT_EQ(m.unansweredCount(), 0);
+    for (const auto& r : m.requests()) {
+        if (r.kind == vk::ScriptedUi::Kind::Window)
+            EXPECT_EQ(r.title, QStringLiteral("InputScript"));
+    }
+    ASSERT_EQ(m.heights.size(), 2u);
+    EXPECT_EQ(m.heights[0], 325 - 26 * 7);
+    EXPECT_EQ(m.heights[1], 91);
+    vk::setUi(std::move(fixtureUi));
+}
+
+TEST_F(UserScripts, AScriptEditsTheSelectionWithTheDrawingsCommands)
+{
+    layers({ 2 }, 0);
+    runNow(QStringLiteral("Selectionne_Objet(2, false);\n"
+                          "Liste_Move(100, 50, false, false);\n"
+                          "EpaisseurTrait_Change(4, false);\n"
+                          "Selectionne_Objet(99, false);"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    const Objet_Dessin& moved = *w->Liste_Objet(2);
+    EXPECT_EQ(moved.LPointsX(0), 610);
+    EXPECT_EQ(moved.LPointsY(0), 550);
+    EXPECT_EQ(moved.Ep_Trait, 4);
+    EXPECT_EQ(w->Liste_Objet(1)->LPointsX(0), 500);
+    EXPECT_EQ(w->Dim_Liste, 2);
+}
+
+TEST_F(UserScripts, AScriptReachesTheDrawingsQueriesWithTheirArgumentsInOrder)
+{
+    runNow(QStringLiteral("Add_Rect(0, 0, 20, 10, 1, 3, 0, false, 100, 100);\n"
+                          "GlobalScript1 = Object_ColorLine(1);\n"
+                          "GlobalScript2 = XValueObjet_Point(1, 1, -1) + YValueObjet_Point(1, 1, -1) / 100;\n"
+                          "BoundRectLastObject();\n"
+                          "GlobalScript3 = boundrectmaxx;\n"
+                          "GlobalScript4 = Return_Surface_Object(1, -1);\n"
+                          "GlobalScript5 = Object_LayerNumber(5) + Group_Ayant(0);\n"
+                          "GblScriptString1 = typeof Dim_Liste + Dim_Liste;\n"
+                          "Dim_Liste = 0;"));
+    ASSERT_EQ(messages().size(), 1) << "the count cannot be changed";
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(" at line 9"))) << messages()[0].toStdString();
+    EXPECT_EQ(w->GlobalScript1, 3);
+    EXPECT_EQ(w->GlobalScript2, 20.1);
+    EXPECT_EQ(w->GlobalScript3, 20);
+    EXPECT_EQ(w->GlobalScript4, 200);
+    EXPECT_EQ(w->GlobalScript5, -1);
+    EXPECT_EQ(w->GblScriptString1, QStringLiteral("number1"));
+    EXPECT_EQ(w->Dim_Liste, 1);
+}
+
+TEST_F(UserScripts, AScriptHatchesAShapeIntoTheHatchLinesClippedToIt)
+{
+    Module1::Tab_Texture_X.RemoveAll();
+    Module1::Tab_Texture_Y.RemoveAll();
+    runNow(QStringLiteral("Add_Rect(0, 0, 20, 10, 1, 3, 0, false, 100, 100);\n"
+                          "Hachure_Spline(0, 0, 20, 10, 0, 2, 2, Math.PI / 2, 4, 4, 1);\n"
+                          "Hachure_Spline(0, 0, 20, 10, 0, 2, 2, Math.PI / 2, 4, 4, 2);"));
+    ASSERT_EQ(messages().size(), 1) << "only objects of the drawing can be hatched";
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(" at line 3"))) << messages()[0].toStdString();
+    // Both families (angles in radians) were laid over the widened box and cut back to the
+    // rectangle.
+    const int64_t ends = Module1::Tab_Texture_X.Count();
+    ASSERT_GT(ends, 4);
+    bool horizontal = false, vertical = false;
+    for (int64_t i = 0; i + 1 < ends; i += 2) {
+        for (const int64_t k : { i, i + 1 }) {
+            EXPECT_GE(Module1::Tab_Texture_X(k), -1e-9);
+            EXPECT_LE(Module1::Tab_Texture_X(k), 20 + 1e-9);
+            EXPECT_GE(Module1::Tab_Texture_Y(k), -1e-9);
+            EXPECT_LE(Module1::Tab_Texture_Y(k), 10 + 1e-9);
+        }
+        horizontal |= Module1::Tab_Texture_Y(i) == Module1::Tab_Texture_Y(i + 1);
+        vertical |= std::abs(Module1::Tab_Texture_X(i) - Module1::Tab_Texture_X(i + 1)) < 1e-9;
+    }
+    EXPECT_TRUE(horizontal && vertical);
+    EXPECT_EQ(w->NbSelected, 1) << "what the script created is selected; the clipping left nothing else";
+    Module1::Tab_Texture_X.RemoveAll();
+    Module1::Tab_Texture_Y.RemoveAll();
+}
+
+} // namespace

@@ -1,0 +1,77 @@
+// VRKDtoDWG, the converter program that Vorkanda runs for drawings it does not read or write
+// itself:
+//     VRKDtoDWG input output VERSION KIND
+// writes the input drawing to output in the format KIND ("DXF" or "DWG") of version VERSION
+// ("ACAD12", "ACAD2000" ...). What it does here:
+// - a DXF file to an R12 DXF file (VERSION "ACAD12", KIND "DXF"): splines become polylines,
+//   pattern hatches the lines of their patterns (DxfToR12.h);
+// - a DWG file is not read here, and no DWG file is written: it says so and fails.
+// It exits with 0 when the output is written, 2 for wrong arguments and 3 when the input cannot
+// be converted, with the reason on its error output; an entity it cannot convert is named there
+// too, and marked in the output, while the rest is converted.
+
+#include "DxfToR12.h"
+
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+
+namespace {
+
+std::string upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
+bool beginsAsDwg(const std::string& bytes)
+{
+    return bytes.size() >= 6 && bytes.compare(0, 3, "AC1") == 0;
+}
+
+int fail(const std::string& message)
+{
+    std::cerr << "VRKDtoDWG: " << message << "\n";
+    return 3;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 5) {
+        std::cerr << "usage: VRKDtoDWG input output VERSION KIND\n"
+                     "  converts a DXF drawing to an R12 DXF drawing: VERSION ACAD12, KIND DXF\n";
+        return 2;
+    }
+    const std::string inputPath = argv[1], outputPath = argv[2];
+    const std::string version = upper(argv[3]), kind = upper(argv[4]);
+    if (kind == "DWG")
+        return fail("DWG files cannot be written here.");
+    if (kind != "DXF")
+        return fail("\"" + std::string(argv[4]) + "\" is not a drawing format it writes (DXF).");
+
+    std::ifstream input(inputPath, std::ios::binary);
+    if (!input)
+        return fail("the drawing " + inputPath + " cannot be read.");
+    const std::string bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
+    if (beginsAsDwg(bytes))
+        return fail("DWG files cannot be read here.");
+    if (version != "ACAD12")
+        return fail("a DXF file is converted to the version ACAD12 only, not " + std::string(argv[3]) + ".");
+
+    const vrkd::Conversion conversion = vrkd::DxfToR12(bytes);
+    if (!conversion.ok)
+        return fail("the drawing " + inputPath + " cannot be converted: " + conversion.error + ".");
+    std::cerr << conversion.warnings;
+
+    std::ofstream output(outputPath, std::ios::binary | std::ios::trunc);
+    output << conversion.output;
+    output.close();
+    if (!output)
+        return fail("the converted drawing cannot be written to " + outputPath + ".");
+    return 0;
+}
