@@ -15,6 +15,7 @@
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -31,6 +32,15 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override { event->accept(); }
     void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
 };
+
+QList<QPointer<QWidget>> drawingWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<WDessin*>(widget))
+            windows << widget;
+    return windows;
+}
 
 std::array<bool*, 6> snapModes()
 {
@@ -79,6 +89,7 @@ ApplicationAsFound::ApplicationAsFound()
     , mBackToArrow(Module1::Fl_BackToArrow)
     , mLastPress(Module1::Time_Last_Clic)
     , mMinimizeDelay(Module1::Gbl_Minimize_Delay)
+    , mWindows(drawingWindows())
 {
     const auto snaps = snapModes();
     for (size_t i = 0; i < snaps.size(); ++i)
@@ -88,6 +99,9 @@ ApplicationAsFound::ApplicationAsFound()
 
 ApplicationAsFound::~ApplicationAsFound()
 {
+    for (const QPointer<QWidget>& window : drawingWindows())
+        if (window && !mWindows.contains(window) && window->window()->isVisible())
+            window->window()->hide();
     releaseHeldInput();
     Module1::Fl_Quitting = mQuitting;
     Module1::Quit_Ticks = mQuitTicks;

@@ -8,6 +8,7 @@
 #include "platform/graphics/Color.h"
 
 #include <QLocale>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,8 @@ void releaseHeldInput();
 // the quit in progress, the start-up flag, the drawing windows the program counts and points
 // to, the palettes, the settings records and the colour table, the cursor, gesture and snap
 // state of the pointer, the palettes' fold delay, the default locale; and no modifier key or mouse
-// button held, at both ends. A window that a test closes as the last one starts a quit; a Shift
+// button held, at both ends. A drawing window that the test opened and left open is hidden, so
+// that it is neither painted nor activated during a later test. A window that a test closes as the last one starts a quit; a Shift
 // that an event left down makes a later rectangle square: neither reaches the next test.
 class ApplicationAsFound {
 public:
@@ -78,6 +80,7 @@ private:
     int64_t mMinimizeDelay;
     std::array<bool, 6> mSnaps;
     QLocale mLocale;
+    QList<QPointer<QWidget>> mWindows;
 };
 
 // The base of the fixtures that make windows or set the program's globals: the application is

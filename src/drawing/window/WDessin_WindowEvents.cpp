@@ -23,6 +23,7 @@
 #include <QCheckBox>
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
@@ -116,7 +117,8 @@ void WDessin::Met_A_Jour_Partages()
 
     if (NbSelected == 0) {
         Efface_EditPalette(true);
-    } else {
+    } else if (Module1::Palette_Edit && Module1::Palette_Attributs) {
+        // Before the palettes are made (a drawing opened at start-up) there is nothing to show in.
         Expand_Attribut_and_Edit_Palette();
         const int64_t index = Liste_Selected(NbSelected);
         const std::shared_ptr<Objet_Dessin>& shown = Liste_Objet(index);

@@ -149,6 +149,9 @@ TEST_F(PdfAnnotation, TheSavedDrawingBringsItsPdfAlong)
     EXPECT_EQ(back->Liste_PDFPages(0)->pdf_data, w->Liste_PDFPages(0)->pdf_data);
     EXPECT_EQ(back->Dim_Liste, 1);
     EXPECT_TRUE(messages.isEmpty()) << messages.join(QStringLiteral(", ")).toStdString();
+    // The reopened window is the test's to close: left open, it would paint during the next test.
+    back->Fl_Fichiermodifie = false;
+    back->close();
 }
 
 } // namespace
