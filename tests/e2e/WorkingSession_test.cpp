@@ -782,6 +782,10 @@ void WorkingSession::exportAndPrintPdf()
     expectOnPdfPage(exported, *hatch, dimension, "exported");
     closeWithoutSaving();
     backTo(session);
+    // A click on an empty place lets the copied objects go.
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(at(30, 40));
+    EXPECT_EQ(session.NbSelected, 0);
 }
 
 // A DXF file of `lines` lines on ten layers, with the header and tables a writer gives.
