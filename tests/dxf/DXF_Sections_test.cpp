@@ -112,3 +112,28 @@ TEST_F(DxfSections, EscapeStopsTheReading)
     EXPECT_TRUE(Fl_DXF_Cancelled);
     EXPECT_FALSE(layerNames().contains(QStringLiteral("LATE"))) << "nothing after the Escape is read";
 }
+
+// A file cut short is read as far as it goes, and the import's message says that objects are
+// missing; a whole file, or one whose reading was stopped, says nothing of the kind.
+TEST_F(DxfSections, AFileCutShortIsReadAsFarAsItGoesAndSaysSo)
+{
+    const QByteArray whole = tablesFile("HEADER");
+    const QStringList missing { QStringLiteral("The file ends early: some objects are missing.") };
+    const struct {
+        const char* name;
+        QByteArray text;
+        QStringList problems;
+    } cases[] = {
+        { "whole", whole, {} },
+        { "a blank line after the end", whole + "\r\n", {} },
+        { "inside an entity", whole.left(whole.indexOf("3DFACE")), missing },
+        { "before the end marker", whole.left(whole.lastIndexOf("EOF")), missing },
+        { "inside the tables", whole.left(whole.indexOf("DASHED")), missing },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        readFile(c.text);
+        EXPECT_EQ(DXF_Take_Problems(), c.problems);
+        EXPECT_EQ(layerNames(), QStringList { "WALLS" }) << "what came before the cut is read";
+    }
+}

@@ -27,11 +27,10 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include "ApplicationAsFound.h"
+#include "support/EzdxfReport.h"
 #include "support/TestDrawing.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -97,27 +96,7 @@ inline QString valueOf(const std::vector<Group>& groups, int code)
     return values.isEmpty() ? QString() : values.first();
 }
 
-// Runs ezdxf on the file: its audit's errors and fixes, then one line per entity of the model
-// space ("TYPE layer"), and what the script was asked to print about the document.
-inline QString ezdxfReport(const QString& path, const QString& extra = {})
-{
-    const QString script = QStringLiteral("import sys, ezdxf\n"
-                                          "doc = ezdxf.readfile(sys.argv[1])\n"
-                                          "a = doc.audit()\n"
-                                          "print('audit', len(a.errors), len(a.fixes))\n"
-                                          "for e in a.errors: print('error', e.message)\n"
-                                          "for f in a.fixes: print('fix', f.message)\n"
-                                          "for e in doc.modelspace(): print(e.dxftype(), e.dxf.layer)\n")
-        + extra;
-    const QString python = QFileInfo::exists(QStringLiteral("/usr/bin/python3"))
-        ? QStringLiteral("/usr/bin/python3")
-        : QStringLiteral("python3");
-    QProcess process;
-    process.start(python, { QStringLiteral("-c"), script, path });
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("ezdxf did not finish");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
-}
+using vktest::ezdxfReport;
 
 class DxfExport : public vktest::ApplicationTest {
 protected:

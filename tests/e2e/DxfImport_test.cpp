@@ -3,6 +3,7 @@
 // to read it says so.
 
 #include "e2e/RunningProgram.h"
+#include "e2e/ShownWindows.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -13,19 +14,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// The names of the program's windows as they came on screen.
-class ShownWindows : public QObject {
-public:
-    ShownWindows() { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Show && dynamic_cast<Dialog_Window*>(watched) != nullptr)
-            names << watched->objectName();
-        return false;
-    }
-    QStringList names;
-};
 
 class DxfImportRoad : public vktest::RunningProgram {
 protected:
@@ -39,7 +27,7 @@ protected:
     }
 
     QTemporaryDir documents;
-    ShownWindows shown;
+    vktest::ShownWindows shown;
 };
 
 QByteArray lines(std::initializer_list<const char*> pairs)

@@ -4,18 +4,26 @@
 // and a mirror; a typed text, its font and size, a word replaced; a hatch; a layer that takes the
 // circle, hidden and shown; typed commands run by a user script, undone in one step; a new
 // default line width; and the drawing saved, the program quit and started again, the drawing
-// reopened from Open Recent. Everything goes through the tools palette, the menus, the windows'
+// reopened from Open Recent. Before the save it goes out as a DXF file, opened again as a drawing,
+// and as PDF, printed and exported over a sheet; at the end a DXF file cut short and one of 50,000
+// entities are opened. Everything goes through the tools palette, the menus, the windows'
 // controls, the mouse and the keys. Screenshots of the drawing window are left in the session's
 // folder for people to look at; they are never compared.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
+#include "e2e/ShownWindows.h"
+#include "pdf/annotation/HandMadePdf.h"
 #include "scripting/ScriptsFolder.h"
+#include "support/EzdxfReport.h"
+#include "support/PdfReadBack.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "dxf/import/DXFReading.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin.h"
@@ -27,12 +35,16 @@
 #include "palettes/tools/Tools_Palette.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QLineF>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <utility>
 
@@ -132,6 +144,20 @@ protected:
 
     road::User user;
     double grid = 0;
+
+    // Steps 7, 8 and 10 of the session, defined after it; the exported files go to `exports`.
+    void exportAndReopenDxf();
+    void exportAndPrintPdf();
+    void openDamagedAndLargeDxf();
+    // Opens the DXF file from File > Open, at 1:1 in millimetres, every object kept; the messages
+    // the import gives at its end are acknowledged.
+    void openDxf(const QString& path, int messages = 0);
+    // Closes the front drawing from File > Close without saving it.
+    void closeWithoutSaving();
+    // Brings the drawing to the front from its entry in the Window menu.
+    void backTo(WDessin& drawing);
+    QTemporaryDir exports;
+    int64_t dxfObjects = 0; // the objects of the drawing read back from the DXF file
 };
 
 TEST_F(WorkingSession, ADraftersDay)
@@ -406,8 +432,15 @@ TEST_F(WorkingSession, ADraftersDay)
     user.drag(at(30, 4), at(40, 4));
     EXPECT_EQ(object(count()).Ep_Trait, 2.5);
 
-    // 7. DXF export and its reopening: its place in the session, before the save.
-    // 8. PDF export and printing to a PDF file: their place in the session, before the save.
+    // 7. Saved as a DXF file and opened from it as a new drawing.
+    exportAndReopenDxf();
+    if (HasFatalFailure())
+        return;
+    // 8. Exported as PDF and printed to a PDF file.
+    exportAndPrintPdf();
+    if (HasFatalFailure())
+        return;
+    shot("8-after-pdf");
 
     // 9. Saved, the program quit and started again, the drawing reopened from Open Recent: the
     // same objects; a new line is undone after the reopening.
@@ -439,7 +472,420 @@ TEST_F(WorkingSession, ADraftersDay)
     user.menu("EditUndo");
     EXPECT_EQ(records().join(u'\n').toStdString(), saved.join(u'\n').toStdString());
 
-    // 10. A damaged and a large DXF file opened: their place in the session, at its end.
+    // 10. A DXF file cut short, then one of 50,000 entities.
+    openDamagedAndLargeDxf();
+}
+
+void WorkingSession::openDxf(const QString& path, int messages)
+{
+    ui->answerFile(path);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("millimeters"))
+        .check(QStringLiteral("CheckBox1"), false)
+        .press(QStringLiteral("PushButton1"));
+    for (int i = 0; i < messages; ++i)
+        ui->answerMessage(vk::MessageButton::Action);
+    user.menu("FileOpen");
+}
+
+void WorkingSession::closeWithoutSaving()
+{
+    ui->answerMessage(vk::MessageButton::Alternate);
+    user.menu("FileClose");
+}
+
+void WorkingSession::backTo(WDessin& drawing)
+{
+    MWindows* entry = MWindows::Entree(drawing);
+    ASSERT_NE(entry, nullptr);
+    user.open(*entry);
+    entry->trigger();
+    road::User::settle();
+    ASSERT_EQ(&user.drawing(), &drawing);
+}
+
+// The objects read back from the DXF file are the session's, moved as a whole to the page's
+// corner: a rectangle comes back as a closed polygon, a hatch as its strokes, a turned circle as a
+// polygon on the circle, the dimension's end dots as circles of their own; every object on a layer
+// of its name, in its colour. A text keeps its words, size and left edge; its box is laid out again.
+void expectSameObjects(WDessin& session, WDessin& read)
+{
+    const auto layerOf
+        = [](WDessin& w, const Objet_Dessin& o) { return w.Tab_Layers(o.Num_Layer)->NameLayer; };
+    const auto near = [](double a, double b) { return std::abs(a - b) < 1e-6; };
+    std::vector<bool> used(size_t(read.Dim_Liste + 1), false);
+    // The shift, from the rectangle and its polygon.
+    QPointF shift;
+    for (int64_t i = 1; i <= session.Dim_Liste; ++i)
+        if (session.Liste_Objet(i)->Return_type() == Code_Objet::Rect)
+            for (int64_t j = 1; j <= read.Dim_Liste; ++j) {
+                const Objet_Dessin& r = *session.Liste_Objet(i);
+                const Objet_Dessin& p = *read.Liste_Objet(j);
+                if (read.Liste_Objet(j)->Return_type() == Code_Objet::Polygon
+                    && near(p.Max_x - p.Min_x, r.Max_x - r.Min_x)
+                    && near(p.Max_y - p.Min_y, r.Max_y - r.Min_y))
+                    shift = QPointF(p.Min_x - r.Min_x, p.Min_y - r.Min_y);
+            }
+    ASSERT_FALSE(shift.isNull()) << "the rectangle's polygon";
+    // The unused read object of that kind, layer and colour whose box is this one moved; 0 if none.
+    const auto find = [&](int64_t kind, const QString& layer, int64_t colour, double x0, double y0, double x1,
+                          double y1) -> int64_t {
+        for (int64_t j = 1; j <= read.Dim_Liste; ++j) {
+            Objet_Dessin& o = *read.Liste_Objet(j);
+            if (!used[size_t(j)] && o.Return_type() == kind && layerOf(read, o) == layer && o.CLine == colour
+                && near(o.Min_x, x0 + shift.x()) && near(o.Min_y, y0 + shift.y())
+                && near(o.Max_x, x1 + shift.x()) && near(o.Max_y, y1 + shift.y())) {
+                used[size_t(j)] = true;
+                return j;
+            }
+        }
+        return 0;
+    };
+    for (int64_t i = 1; i <= session.Dim_Liste; ++i) {
+        Objet_Dessin& o = *session.Liste_Objet(i);
+        const QString layer = layerOf(session, o);
+        SCOPED_TRACE(QString(QStringLiteral("object %1 of kind %2 on %3"))
+                         .arg(i)
+                         .arg(o.Return_type())
+                         .arg(layer)
+                         .toStdString());
+        switch (o.Return_type()) {
+        case Code_Objet::Line:
+        case Code_Objet::Arc:
+            EXPECT_NE(find(o.Return_type(), layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y), 0);
+            break;
+        case Code_Objet::Rect: {
+            const int64_t j = find(Code_Objet::Polygon, layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y);
+            ASSERT_NE(j, 0);
+            const Objet_Dessin& p = *read.Liste_Objet(j);
+            for (int64_t k = 0; k <= p.LPointsX.LastIndex(); ++k)
+                EXPECT_TRUE(
+                    (near(p.LPointsX(k), o.Min_x + shift.x()) || near(p.LPointsX(k), o.Max_x + shift.x()))
+                    && (near(p.LPointsY(k), o.Min_y + shift.y()) || near(p.LPointsY(k), o.Max_y + shift.y())))
+                    << "a corner";
+            break;
+        }
+        case Code_Objet::Texture: {
+            const auto& hatch = dynamic_cast<const Objet_Texture&>(o);
+            for (int64_t k = 0; k + 1 <= hatch.Tabx.LastIndex(); k += 2)
+                EXPECT_NE(find(Code_Objet::Line, layer, o.CLine, std::min(hatch.Tabx(k), hatch.Tabx(k + 1)),
+                              std::min(hatch.Taby(k), hatch.Taby(k + 1)),
+                              std::max(hatch.Tabx(k), hatch.Tabx(k + 1)),
+                              std::max(hatch.Taby(k), hatch.Taby(k + 1))),
+                    0)
+                    << "stroke " << k / 2;
+            break;
+        }
+        case Code_Objet::Oval: {
+            // A circle turned about its centre is the same circle.
+            const QPointF centre((o.LPointsX(0) + o.LPointsX(1)) / 2 + shift.x(),
+                (o.LPointsY(0) + o.LPointsY(1)) / 2 + shift.y());
+            const double radius = (o.LPointsX(1) - o.LPointsX(0)) / 2;
+            int64_t j = 0;
+            for (int64_t k = 1; k <= read.Dim_Liste && j == 0; ++k) {
+                const Objet_Dessin& p = *read.Liste_Objet(k);
+                if (!used[size_t(k)] && read.Liste_Objet(k)->Return_type() == Code_Objet::Polygon
+                    && layerOf(read, p) == layer && p.CLine == o.CLine
+                    && QLineF(centre, QPointF(p.Min_x + p.Max_x, p.Min_y + p.Max_y) / 2).length() < 0.1)
+                    j = k;
+            }
+            if (j != 0)
+                used[size_t(j)] = true;
+            ASSERT_NE(j, 0) << "the circle's polygon";
+            const Objet_Dessin& p = *read.Liste_Objet(j);
+            for (int64_t k = 0; k <= p.LPointsX.LastIndex(); ++k)
+                EXPECT_NEAR(QLineF(centre, QPointF(p.LPointsX(k), p.LPointsY(k))).length(), radius, 1e-6);
+            break;
+        }
+        case Code_Objet::String: {
+            const auto& text = dynamic_cast<const Objet_String&>(o);
+            int64_t found = 0;
+            for (int64_t j = 1; j <= read.Dim_Liste && found == 0; ++j) {
+                const auto* t = dynamic_cast<const Objet_String*>(read.Liste_Objet(j).get());
+                if (!used[size_t(j)] && t != nullptr && t->Texte == text.Texte) {
+                    used[size_t(j)] = true;
+                    found = j;
+                    EXPECT_EQ(layerOf(read, *t), layer);
+                    EXPECT_EQ(t->CLine, text.CLine);
+                    EXPECT_NEAR(t->Ep_Trait, text.Ep_Trait, 1e-6);
+                    EXPECT_NEAR(t->Min_x, text.Min_x + shift.x(), 1e-6);
+                }
+            }
+            EXPECT_NE(found, 0) << text.Texte.toStdString();
+            break;
+        }
+        default:
+            ADD_FAILURE() << "an object of a kind the session does not draw";
+        }
+    }
+    // What is left are the dimension's end dots.
+    int64_t dots = 0;
+    for (int64_t j = 1; j <= read.Dim_Liste; ++j)
+        if (!used[size_t(j)]) {
+            EXPECT_EQ(read.Liste_Objet(j)->Return_type(), Code_Objet::Oval) << "object " << j;
+            ++dots;
+        }
+    EXPECT_EQ(dots, 2);
+}
+
+void WorkingSession::exportAndReopenDxf()
+{
+    WDessin& session = user.drawing();
+    const QString dxf = exports.filePath(QStringLiteral("day.dxf"));
+    ui->answerFile(dxf);
+    user.menu("SaveasDXFfile");
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    ASSERT_TRUE(QFile::exists(dxf));
+
+    // The import says that it left out the file's layer "0", which holds nothing.
+    const qsizetype asked = ui->requests().size();
+    openDxf(dxf, 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    ASSERT_EQ(ui->requests().size(), asked + 3) << "the file, the options, the message";
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "Delete the layers without object: 1");
+    WDessin& read = user.drawing();
+    ASSERT_NE(&read, &session);
+    // The same layers, in their colours, the file's layer "0" left out as it holds nothing.
+    QStringList sessionLayers;
+    QStringList readLayers;
+    for (int64_t i = 0; i <= session.Tab_Layers.LastIndex(); ++i)
+        sessionLayers << session.Tab_Layers(i)->NameLayer + QLatin1Char(' ')
+                + QString::number(session.Tab_Layers(i)->Couleur);
+    for (int64_t i = 0; i <= read.Tab_Layers.LastIndex(); ++i)
+        readLayers << read.Tab_Layers(i)->NameLayer + QLatin1Char(' ')
+                + QString::number(read.Tab_Layers(i)->Couleur);
+    sessionLayers.sort();
+    readLayers.sort();
+    EXPECT_EQ(readLayers.join(u',').toStdString(), sessionLayers.join(u',').toStdString());
+    expectSameObjects(session, read);
+    dxfObjects = read.Dim_Liste;
+    closeWithoutSaving();
+    backTo(session);
+
+    // Another program's reader finds nothing wrong in the file.
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP()
+            << "python3 with ezdxf is not installed (tools/install-deps.sh test installs python3-ezdxf)";
+    const QString audit = vktest::ezdxfReport(dxf);
+    EXPECT_TRUE(audit.startsWith(QStringLiteral("audit 0 "))) << audit.toStdString();
+}
+
+// The hatch's strokes are on the page, at true size, turned into the page's upward y: whatever
+// the page's margins, one shift takes every stroke of the hatch onto a stroke of the page.
+void expectHatchOnPage(const vktest::PdfPageReading& page, const Objet_Texture& hatch)
+{
+    // Every straight piece of the stroked paths, a hatch being one path of many pieces.
+    std::vector<QLineF> strokes;
+    for (const vktest::PdfPaint& paint : page.paints) {
+        if (paint.op != "S")
+            continue;
+        size_t point = 0;
+        for (const char op : paint.pathOps) {
+            if (op == 'l' && point > 0 && point < paint.points.size())
+                strokes.emplace_back(paint.points[point - 1], paint.points[point]);
+            point += op == 'c' ? 3 : op == 'h' ? 0 : 1;
+        }
+    }
+    const auto drawn = [&hatch](int64_t k, QPointF shift) {
+        return QLineF(shift.x() + hatch.Tabx(2 * k), shift.y() - hatch.Taby(2 * k),
+            shift.x() + hatch.Tabx(2 * k + 1), shift.y() - hatch.Taby(2 * k + 1));
+    };
+    const auto onPage = [&strokes](const QLineF& line) {
+        const auto near = [](QPointF p, QPointF q) { return QLineF(p, q).length() < 0.05; };
+        for (const QLineF& s : strokes)
+            if ((near(s.p1(), line.p1()) && near(s.p2(), line.p2()))
+                || (near(s.p1(), line.p2()) && near(s.p2(), line.p1())))
+                return true;
+        return false;
+    };
+    const int64_t count = (hatch.Tabx.LastIndex() + 1) / 2;
+    ASSERT_GT(count, 0);
+    int64_t best = 0;
+    for (const QLineF& s : strokes)
+        for (const QPointF end : { s.p1(), s.p2() }) {
+            const QPointF shift(end.x() - hatch.Tabx(0), end.y() + hatch.Taby(0));
+            int64_t found = 0;
+            for (int64_t k = 0; k < count; ++k)
+                found += onPage(drawn(k, shift)) ? 1 : 0;
+            best = std::max(best, found);
+        }
+    EXPECT_EQ(best, count) << "the hatch's strokes found on the page";
+}
+
+QByteArray contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The PDF file passes qpdf's check, and its first page shows the hatch and the dimension's value.
+void expectOnPdfPage(
+    const QString& path, const Objet_Texture& hatch, const QString& dimension, const char* which)
+{
+    SCOPED_TRACE(which);
+    EXPECT_EQ(vktest::qpdfCheckFault(path).toStdString(), "");
+    const vktest::PdfReadBack pdf(contents(path));
+    ASSERT_GE(pdf.pageCount(), 1);
+    const vktest::PdfPageReading page = pdf.read(0);
+    expectHatchOnPage(page, hatch);
+    EXPECT_TRUE(page.text().contains(dimension)) << page.text().toStdString();
+}
+
+void WorkingSession::exportAndPrintPdf()
+{
+    WDessin& session = user.drawing();
+    const Objet_Texture* hatch = nullptr;
+    QString dimension;
+    for (int64_t i = 1; i <= count(); ++i) {
+        if (const auto* h = dynamic_cast<const Objet_Texture*>(&object(i)))
+            hatch = h;
+        if (const auto* t = dynamic_cast<const Objet_String*>(&object(i));
+            t && t->Texte == QStringLiteral("50"))
+            dimension = t->Texte;
+    }
+    ASSERT_NE(hatch, nullptr);
+    ASSERT_FALSE(dimension.isEmpty());
+
+    // Printed into a PDF file: the page setup comes first, as the drawing has never been printed.
+    const QString printed = exports.filePath(QStringLiteral("day-printed.pdf"));
+    ui->answerPageSetup(true);
+    ui->answerWindow(QStringLiteral("DDrawingSize")).press(QStringLiteral("PushButton1"));
+    ui->answerPrint(printed);
+    user.menu("FileImp");
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    expectOnPdfPage(printed, *hatch, dimension, "printed");
+
+    // Exported as PDF over a sheet: the sheet opened from File > PDF > Annotate, the drawing
+    // copied onto it, the result from File > PDF > Export.
+    const QString sheet = exports.filePath(QStringLiteral("sheet.pdf"));
+    {
+        QFile file(sheet);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(vktest::handMadePdf({ vktest::HandPage {} }));
+    }
+    user.menu("EditSelectAll");
+    user.menu("EditCopy");
+    ui->answerFile(sheet);
+    user.menu("FileAnnotadePDF");
+    WDessin& annotated = user.drawing();
+    ASSERT_NE(&annotated, &session);
+    ASSERT_TRUE(annotated.fl_AnnotatePDF);
+    // The sheet is drawn at 1:50: the copy keeps its size on paper.
+    ui->answerMessage(vk::MessageButton::Alternate);
+    user.menu("EditPaste");
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "Scale the objects from 1/1 to 1/50");
+    const QString exported = exports.filePath(QStringLiteral("day-exported.pdf"));
+    ui->answerFile(exported);
+    user.menu("FileExportPDF");
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    expectOnPdfPage(exported, *hatch, dimension, "exported");
+    closeWithoutSaving();
+    backTo(session);
+    // A click on an empty place lets the copied objects go.
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(at(30, 40));
+    EXPECT_EQ(session.NbSelected, 0);
+}
+
+// A DXF file of `lines` lines on ten layers, with the header and tables a writer gives.
+QByteArray dxfOfLines(int lines)
+{
+    QByteArray text;
+    text.reserve(qsizetype(lines) * 100);
+    const auto pair = [&text](int code, const QByteArray& value) {
+        text += QByteArray::number(code) + "\r\n" + value + "\r\n";
+    };
+    pair(0, "SECTION");
+    pair(2, "HEADER");
+    pair(9, "$ACADVER");
+    pair(1, "AC1015");
+    pair(0, "ENDSEC");
+    pair(0, "SECTION");
+    pair(2, "TABLES");
+    pair(0, "TABLE");
+    pair(2, "LAYER");
+    for (int l = 0; l < 10; ++l) {
+        pair(0, "LAYER");
+        pair(2, "L" + QByteArray::number(l));
+        pair(70, "0");
+        pair(62, QByteArray::number(l + 1));
+    }
+    pair(0, "ENDTAB");
+    pair(0, "ENDSEC");
+    pair(0, "SECTION");
+    pair(2, "ENTITIES");
+    for (int i = 0; i < lines; ++i) {
+        pair(0, "LINE");
+        pair(8, "L" + QByteArray::number(i % 10));
+        pair(10, QByteArray::number(i % 500));
+        pair(20, QByteArray::number(i / 500));
+        pair(11, QByteArray::number(i % 500 + 0.8));
+        pair(21, QByteArray::number(i / 500 + 0.5));
+    }
+    pair(0, "ENDSEC");
+    pair(0, "EOF");
+    return text;
+}
+
+void WorkingSession::openDamagedAndLargeDxf()
+{
+    WDessin& session = user.drawing();
+    // The session's DXF file cut short in the middle of its entities: the objects before the cut
+    // open, and one message says that the rest is missing (beside the one on the empty layer).
+    const QByteArray whole = contents(exports.filePath(QStringLiteral("day.dxf")));
+    const qsizetype entities = whole.indexOf("ENTITIES");
+    const qsizetype end = whole.indexOf("ENDSEC", entities);
+    ASSERT_GT(entities, 0);
+    ASSERT_GT(end, entities);
+    const QString cut = exports.filePath(QStringLiteral("day-cut.dxf"));
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(whole.left((entities + end) / 2));
+    }
+    const qsizetype asked = ui->requests().size();
+    openDxf(cut, 2);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    QStringList messages;
+    for (qsizetype i = asked; i < ui->requests().size(); ++i)
+        if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
+            messages << ui->requests()[i].message.Message;
+    EXPECT_EQ(messages.join(u'|').toStdString(),
+        "Delete the layers without object: 1|The file ends early: some objects are missing.");
+    WDessin& partial = user.drawing();
+    ASSERT_NE(&partial, &session);
+    EXPECT_GT(partial.Dim_Liste, 0);
+    EXPECT_LT(partial.Dim_Liste, dxfObjects);
+    closeWithoutSaving();
+    backTo(session);
+
+    // 50,000 lines, read with the progress window up.
+    const QString large = exports.filePath(QStringLiteral("large.dxf"));
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(dxfOfLines(50000));
+    }
+    vktest::ShownWindows shown;
+    QElapsedTimer clock;
+    clock.start();
+    openDxf(large);
+    const qint64 took = clock.elapsed();
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    WDessin& big = user.drawing();
+    ASSERT_NE(&big, &session);
+    EXPECT_EQ(big.Dim_Liste, 50000);
+    EXPECT_EQ(big.Tab_Layers.Count(), 10);
+    EXPECT_EQ(shown.names.mid(shown.names.indexOf(QStringLiteral("DialogDXF"))).mid(0, 2),
+        (QStringList { "DialogDXF", "DXFReading" }));
+    EXPECT_FALSE(DXFReading::Existe()) << "the progress window goes when the drawing is read";
+    // Far above what it takes in a release build; this one checks memory as it runs.
+    EXPECT_LT(took, 20000);
+    RecordProperty("large_dxf_open_ms", static_cast<int>(took));
+    std::printf("50,000 DXF lines opened in %lld ms\n", static_cast<long long>(took));
+    closeWithoutSaving();
+    backTo(session);
 }
 
 } // namespace

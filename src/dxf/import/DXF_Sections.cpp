@@ -7,16 +7,18 @@
 // which reads the entity and leaves the next entity's name current, so a run of known entities
 // is read without the dispatch reading a pair itself.
 //
-// Both stop at Escape: the import then leaves no drawing (Fl_DXF_Cancelled). The progress window
+// Both stop at Escape: the import then leaves no drawing (Fl_DXF_Cancelled). A file that ends
+// before its end marker (0 EOF) is read as far as it goes, and the import's closing message says
+// that objects are missing. The progress window
 // is written before each section, never per entity, and the converter's file is looked for once
 // per ENTITIES section, not per SPLINE.
 
 #include "dxf/export/DXF_WriterState.h"
 #include "dxf/import/DXFReading.h"
+#include "dxf/import/DXF_Conversion.h"
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
-#include "dxf/import/DXF_Conversion.h"
 #include "dxf/import/DXF_Readers.h"
 
 #include "app/translation/Translation.h"
@@ -138,8 +140,13 @@ void Read_DXF_File()
         Forget_DXF_Indexes();
         DXF_Forget_Gathered();
 
+        // A file cut short ends before its end marker: the import goes on with what was read and
+        // says that the rest is missing.
+        bool endMarker = false;
         for (;;) {
             Read_DXF_Pair(stream);
+            if (DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("EOF")))
+                endMarker = true;
             if (DXF_Value.is(QLatin1StringView("HEADER"))) {
                 Annonce(QStringLiteral("HEADER"));
                 Read_DXF_Header(stream);
@@ -167,6 +174,8 @@ void Read_DXF_File()
             if (stream.EndOfFile() || Arret_Demande())
                 break;
         }
+        if (!endMarker && !Fl_DXF_Cancelled)
+            DXF_Note_Problem(QStringLiteral("The file ends early: some objects are missing."));
         Annonce(Translation::dc_Endoffile());
     }
     VK_CATCH("DXF_Module:Read_DXF_File")

@@ -1,0 +1,49 @@
+#pragma once
+
+// The outside reader's view of a DXF file the program wrote: ezdxf (python3-ezdxf, installed for
+// the tests) reads it, audits it and lists what it holds.
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QString>
+
+namespace vktest {
+
+// The Python that has ezdxf: the system's own, where the Debian package puts it, before any other
+// on the path.
+inline QString ezdxfPython()
+{
+    return QFileInfo::exists(QStringLiteral("/usr/bin/python3")) ? QStringLiteral("/usr/bin/python3")
+                                                                 : QStringLiteral("python3");
+}
+
+// Whether that Python runs and imports ezdxf.
+inline bool ezdxfAvailable()
+{
+    QProcess process;
+    process.start(ezdxfPython(), { QStringLiteral("-c"), QStringLiteral("import ezdxf") });
+    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0;
+}
+
+// Runs ezdxf on the file: its audit's errors and fixes ("audit <errors> <fixes>", then a line for
+// each), then one line per entity of the model space ("TYPE layer"), and what the script was asked
+// to print about the document.
+inline QString ezdxfReport(const QString& path, const QString& extra = {})
+{
+    const QString script = QStringLiteral("import sys, ezdxf\n"
+                                          "doc = ezdxf.readfile(sys.argv[1])\n"
+                                          "a = doc.audit()\n"
+                                          "print('audit', len(a.errors), len(a.fixes))\n"
+                                          "for e in a.errors: print('error', e.message)\n"
+                                          "for f in a.fixes: print('fix', f.message)\n"
+                                          "for e in doc.modelspace(): print(e.dxftype(), e.dxf.layer)\n")
+        + extra;
+    QProcess process;
+    process.start(ezdxfPython(), { QStringLiteral("-c"), script, path });
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("ezdxf did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
+} // namespace vktest
