@@ -39,8 +39,7 @@ void Peint_Couleur(vk::Graphics& g, const QWidget& swatch, int64_t index, const 
     const double h = swatch.height();
     g.SetDrawingColor(vk::Color(0, 0, 0));
     g.DrawRectangle(0, 0, w - 1, h - 1);
-    g.SetDrawingColor(index >= 0 && index <= 255 ? Couleur_Enregistree(index, QString(), 100)
-                                                 : Couleur_Enregistree(-1, hexColour, 100));
+    g.SetDrawingColor(Couleur_Enregistree(index, hexColour, 100));
     g.FillRectangle(1, 1, w - 2, h - 2);
     g.SetDrawingColor(before);
 }

@@ -684,6 +684,14 @@ TEST_F(DialogPrefNewTest, ColourSwatchesAndPicker)
     EXPECT_EQ(
         QColor(swatch.pixel(static_cast<int>(9 * ratio), static_cast<int>(9 * ratio))), QColor(10, 200, 30));
 
+    // The last entries of the palette, beyond the menu's rows, are palette colours too.
+    ASSERT_GT(Module1::Tab_Couleurs.Count(), 257);
+    w.m_Data_Prefs->grid_Color = 257;
+    const QImage last = w.Color_Grid.grab().toImage();
+    EXPECT_EQ(QColor(last.pixel(static_cast<int>(9 * ratio), static_cast<int>(9 * ratio))),
+        Module1::Tab_Couleurs(257).toQColor());
+    w.m_Data_Prefs->grid_Color = 3;
+
     scripted->answerMenu(other);
     scripted->answerColor(false);
     QTest::mouseClick(&w.Color_Grid, Qt::LeftButton, {}, QPoint(5, 5));
