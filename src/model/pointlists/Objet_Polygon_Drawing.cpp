@@ -38,6 +38,23 @@ vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, i
     return path;
 }
 
+vk::GraphicsPath Chemin_Courbe(const std::vector<QPointF>& curve, int64_t dx, int64_t dy, double zoom)
+{
+    const auto page = [&](const QPointF& p) {
+        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+    };
+    vk::GraphicsPath path;
+    const QPointF start = page(curve.front());
+    path.MoveToPoint(start.x(), start.y());
+    for (size_t i = 1; i + 2 < curve.size(); i += 3) {
+        const QPointF a = page(curve[i]);
+        const QPointF b = page(curve[i + 1]);
+        const QPointF c = page(curve[i + 2]);
+        path.AddCurveToPoint(a.x(), a.y(), b.x(), b.y(), c.x(), c.y());
+    }
+    return path;
+}
+
 // The end head sits on the last point of the object's list even when the drawn list dropped it
 // as a repeat; both heads point along the drawn list, so that a repeated end point never turns
 // a head to the default direction.
@@ -73,7 +90,8 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
         if (points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
-        const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+        const vk::GraphicsPath path
+            = Courbe_PDF.empty() ? Chemin_Polygone(points, dx, dy, zoom) : Chemin_Courbe(Courbe_PDF, dx, dy, zoom);
         if (isRempli) {
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);

@@ -15,6 +15,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers.h"
@@ -122,6 +123,7 @@ void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
 {
     const int64_t nx = Pages_Pour(w.Largeur_Dessin, pw);
     const int64_t ny = Pages_Pour(w.Hauteur_Dessin, ph);
+    StripIndex objects(w, 0);
     for (int64_t k = 1; k <= ny; ++k) {
         w.deltay = -(static_cast<double>((k - 1) * ph)) / w.Coef_Zoom - static_cast<double>(w.Print_dy);
         for (int64_t j = 1; j <= nx; ++j) {
@@ -134,22 +136,20 @@ void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
                 job.Nouvelle_Page();
                 const auto dx = static_cast<int64_t>(std::trunc(w.deltax));
                 const auto dy = static_cast<int64_t>(std::trunc(w.deltay));
-                for (int64_t m = 0; m <= w.Tab_Layers.LastIndex(); ++m) {
-                    const Layer& layer = *w.Tab_Layers(m);
-                    if (!layer.Fl_Visible)
+                // The box index hands over the objects of the shown layers near the tile, in
+                // the order of drawing, so that a tile does not visit every object.
+                for (const StripIndex::Entry& found : objects.Query(w, x1, y1, x2, y2)) {
+                    if (vk::UserCancelled())
+                        break;
+                    const Layer& layer = *w.Tab_Layers(found.layer);
+                    Objet_Dessin& o = *w.Liste_Objet(found.object);
+                    if (!o.ObjetADessiner(x1, y1, x2, y2))
                         continue;
-                    for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
-                        if (vk::UserCancelled())
-                            break;
-                        Objet_Dessin& o = *w.Liste_Objet(i);
-                        if (!o.ObjetADessiner(x1, y1, x2, y2))
-                            continue;
-                        if (layer.Fl_Color)
-                            o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth,
-                                layer.Couleur, layer.hexCouleur, layer.Trans);
-                        else
-                            o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
-                    }
+                    if (layer.Fl_Color)
+                        o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth, layer.Couleur,
+                            layer.hexCouleur, layer.Trans);
+                    else
+                        o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
                 }
             }
             if (vk::UserCancelled())
