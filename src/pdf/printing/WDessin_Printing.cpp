@@ -23,6 +23,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfCompression.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
@@ -45,12 +46,22 @@ namespace {
 // begun with the first page (a job that prints no page leaves the printer untouched); a page
 // break comes before every page but the first.
 struct Travail_Impression {
+    Travail_Impression(QPrinter& target, int64_t first, int64_t last)
+        : printer(target)
+        , premiere(first)
+        , derniere(last)
+    {
+    }
+
     QPrinter& printer;
     int64_t premiere = 0;
     int64_t derniere = 0;
     // The printable area in dots, with its fractions.
     double largeur = 0;
     double hauteur = 0;
+    // The print job is a PDF document, to a file or to the printing system: it is written
+    // while the painter lives, and quickly compressed.
+    vk::FastPdfCompression compression;
     QPainter painter;
     std::unique_ptr<vk::Graphics> graphics;
 
@@ -251,7 +262,7 @@ void WDessin::Imprime_Dessin()
             return;
         }
 
-        Travail_Impression job { printer, printer.fromPage(), printer.toPage() };
+        Travail_Impression job(printer, printer.fromPage(), printer.toPage());
         const QRectF area = printer.pageRect(QPrinter::DevicePixel);
         job.largeur = area.width();
         job.hauteur = area.height();

@@ -172,6 +172,18 @@ TEST_F(Printing, ArcsAndOvalsPrintAsCurves)
     }
 }
 
+// A print job is compressed at zlib's fastest level.
+TEST_F(Printing, APrintIsCompressedFast)
+{
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    const vktest::PdfReadBack pdf = imprime(w);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const QList<int> levels = vktest::pdfDeflateLevels(octets(QStringLiteral("out.pdf")));
+    EXPECT_GE(levels.size(), 1);
+    EXPECT_EQ(levels.count(0), levels.size());
+}
+
 // On one page the whole area is scaled by the smaller ratio and placed at the top left; the
 // window's zoom, offsets and sizes come back, and nothing stays selected.
 TEST_F(Printing, OnOnePageTheAreaIsScaledToFit)
