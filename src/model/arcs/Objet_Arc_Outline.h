@@ -30,7 +30,10 @@ class PdfKit;
 // fill colour and opacity and stroked at width 0 in that colour too, so that the radii show only
 // as the edge of the fill. No dash, no heads, no pattern.
 // With a zoom above 0, the curve is flattened only as finely as a drawing at that zoom can show
-// (a quarter of a pixel from the true curve); without, as the converter flattens it.
+// (a quarter of a pixel from the true curve); with Aplatissement_Grossier as coarsely as the
+// converter's largest step goes, for a polygon that draws along the exact curve and shows none
+// of its points; without, as the converter flattens it.
+inline constexpr double Aplatissement_Grossier = -1;
 vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom = 0);
 
 // The open curve from start to end (no radii, even for a filled arc) in the arc's line colour,

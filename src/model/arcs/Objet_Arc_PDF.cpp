@@ -17,8 +17,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 
-#include <algorithm>
-
 // The arc changes only in its pattern segments, which the pattern pass makes afresh.
 void Trace_Arc_Courbe(
     Objet_Arc& arc, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
@@ -34,9 +32,8 @@ void Trace_Arc_Courbe(
     const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
     const std::vector<QPointF> curve
         = Geometrie::Courbe_Ellipse(arc.Centre_X(), arc.Centre_Y(), arc.Rayon_X(), arc.Rayon_Y(), t0, t1 - t0);
-    // Along the exact curve the points are flattened no finer than for a page at zoom 1: paper
-    // at the printer's zoom would have them many times finer, for nothing.
-    const double flattening = curve.empty() ? 0 : std::min(zoom, 1.0);
+    // Along the exact curve no point of the sector or of an outline without heads is drawn.
+    const double flattening = curve.empty() ? 0 : Aplatissement_Grossier;
     if (arc.isRempli) {
         // The exact curve is drawn: the sector's points only bound its pattern.
         if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(arc, flattening)) {

@@ -86,8 +86,11 @@ vk::Ref<Objet_Texture> Objet_Polygon::Motif_A_Jour(const vk::Array<QPointF>& poi
 void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
-        const vk::Array<QPointF> points = Points_Traces();
-        if (points.LastIndex() < 1)
+        // Along an exact curve (on paper) the points only bound the pattern and place the heads.
+        const bool patterned = Rares().mType_Hatch || Rares().mType_Texture;
+        const bool pointsUsed = Courbe_PDF.empty() || patterned || FlecheD || FlecheF;
+        const vk::Array<QPointF> points = pointsUsed ? Points_Traces() : vk::Array<QPointF>();
+        if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         const vk::GraphicsPath path
@@ -96,17 +99,18 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);
         }
-        if (Rares().mType_Hatch || Rares().mType_Texture) {
+        if (patterned) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 motif->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         Prepare_Trait(*this, g, pen, zoom);
         g.DrawPath(path, false);
         Termine_Trait_Ecran(g);
-        Pose_Fleches_Polygone(
-            *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
-                head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
-            });
+        if (pointsUsed)
+            Pose_Fleches_Polygone(
+                *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
+                    head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
+                });
         // A Bezier curve draws its own handles after this.
         if (isSelected && Return_type() != Code_Objet::Bezier)
             Dessine_Poignees(g, dx, dy, zoom);
