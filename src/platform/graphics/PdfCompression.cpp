@@ -2,10 +2,12 @@
 
 #include <zlib.h>
 
+#include <atomic>
+
 namespace {
 
-// The scopes open now. The GUI thread writes every PDF.
-int openScopes = 0;
+// The scopes open now. The GUI thread writes every PDF, but zlib may be asked from any thread.
+std::atomic<int> openScopes = 0;
 
 } // namespace
 
