@@ -32,9 +32,9 @@ QByteArray fourPages()
     return kit.GetBuffer();
 }
 
-// A notebook window annotating the four pages, its objects spread over them: the full mix of
-// segments, arcs, rectangles (some filled, some hatched), polygons and texts, one object in
-// sixteen (a polygon's place) an oval.
+// A notebook window annotating the four pages, its objects spread over them four by four, so
+// that each page holds every kind: the full mix of segments, arcs, rectangles (some filled, some
+// hatched), polygons and texts, one object in sixteen (a polygon's place) an oval.
 vk::Ref<WDessin> annotatedWindow(const QTemporaryDir& folder)
 {
     vkbench::ensureProgram();
@@ -55,7 +55,7 @@ vk::Ref<WDessin> annotatedWindow(const QTemporaryDir& folder)
         if (i % 16 == 7)
             objects[i] = vkbench::ovalInPlaceOf(*objects[i]);
         Objet_Dessin& placed = *objects[i];
-        placed.Deplace(10, 10.0 + static_cast<double>(i % 4) * 852.0);
+        placed.Deplace(10, 10.0 + static_cast<double>((i / 4) % 4) * 852.0);
         placed.Num_Layer = 0;
         placed.Min_Max();
         w->Liste_Objet.Append(objects[i]);
