@@ -6,7 +6,6 @@
 #include "BenchDrawing.h"
 #include "BenchWindow.h"
 
-#include "model/boxes/Objet_Oval.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/PdfKit.h"
 #include "platform/ui/ScriptedUi.h"
@@ -33,8 +32,9 @@ QByteArray fourPages()
     return kit.GetBuffer();
 }
 
-// A notebook window annotating the four pages, its objects spread over them: segments, arcs,
-// rectangles and polygons in turn, one in eight an oval.
+// A notebook window annotating the four pages, its objects spread over them four by four, so
+// that each page holds every kind: the full mix of segments, arcs, rectangles (some filled, some
+// hatched), polygons and texts, one object in sixteen (a polygon's place) an oval.
 vk::Ref<WDessin> annotatedWindow(const QTemporaryDir& folder)
 {
     vkbench::ensureProgram();
@@ -49,21 +49,18 @@ vk::Ref<WDessin> annotatedWindow(const QTemporaryDir& folder)
 
     vkbench::Generated how;
     how.styled = true;
+    how.full = true;
     std::vector<std::shared_ptr<Objet_Dessin>> objects = vkbench::generatedObjects(objectCount, 560, 66, how);
     for (size_t i = 0; i < objects.size(); ++i) {
-        Objet_Dessin& o = *objects[i];
-        const double dy = 10.0 + static_cast<double>(i % 4) * 852.0;
-        if (i % 8 == 7) {
-            auto oval = vkbench::made<Objet_Oval>(
-                { o.LPointsX(0), o.LPointsX(0) + 30 }, { o.LPointsY(0), o.LPointsY(0) + 20 });
-            objects[i] = oval;
-        }
+        if (i % 16 == 7)
+            objects[i] = vkbench::ovalInPlaceOf(*objects[i]);
         Objet_Dessin& placed = *objects[i];
-        placed.Deplace(10, dy);
+        placed.Deplace(10, 10.0 + static_cast<double>((i / 4) % 4) * 852.0);
         placed.Num_Layer = 0;
         placed.Min_Max();
         w->Liste_Objet.Append(objects[i]);
     }
+    w->Nb_groupe = vkbench::groupsIn(objectCount);
     vkbench::countOnFirstLayer(*w);
     return w;
 }

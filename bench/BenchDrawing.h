@@ -4,6 +4,7 @@
 // units each, the same objects every run for a given seed.
 
 #include "model/arcs/Objet_Arc.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -108,6 +109,21 @@ inline std::vector<std::shared_ptr<Objet_Dessin>> generatedObjects(
         objects.push_back(object);
     }
     return objects;
+}
+
+// A 30 x 20 oval at the first point of `object`, with its style and groups: the generated
+// drawings hold no oval of their own, and callers put one in place of some of their objects.
+inline std::shared_ptr<Objet_Oval> ovalInPlaceOf(const Objet_Dessin& object)
+{
+    const double x = object.LPointsX(0);
+    const double y = object.LPointsY(0);
+    auto oval = made<Objet_Oval>({ x, x + 30 }, { y, y + 20 });
+    oval->Ep_Trait = object.Ep_Trait;
+    oval->CLine = object.CLine;
+    oval->Num_Group = object.Num_Group.Clone();
+    oval->isGrouped = object.isGrouped;
+    oval->Min_Max();
+    return oval;
 }
 
 } // namespace vkbench

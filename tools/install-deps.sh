@@ -10,6 +10,8 @@ packages=(
   qt6-declarative-dev
   # Pages of an existing PDF: QtPdf renders them, libqpdf reads their boxes and writes the file.
   qt6-pdf-dev libqpdf-dev
+  # zlib: the compression level of the PDF files the program writes.
+  zlib1g-dev
   fonts-dejavu-core fonts-liberation
 )
 if [ "${1:-build}" = test ]; then

@@ -185,6 +185,29 @@ void expectPdfColour(const QColor& actual, int r, int g, int b)
     EXPECT_NEAR(actual.blueF(), b / 255.0, 0.002);
 }
 
+QList<int> pdfDeflateLevels(const QByteArray& file)
+{
+    QList<int> levels;
+    for (qsizetype at = file.indexOf("stream"); at >= 0; at = file.indexOf("stream", at + 6)) {
+        if (at >= 3 && file.mid(at - 3, 3) == "end")
+            continue;
+        qsizetype data = at + 6;
+        if (file.mid(data, 2) == "\r\n")
+            data += 2;
+        else if (file.mid(data, 1) == "\n")
+            data += 1;
+        else
+            continue;
+        if (data + 2 > file.size())
+            break;
+        const auto cmf = static_cast<unsigned char>(file[data]);
+        const auto flg = static_cast<unsigned char>(file[data + 1]);
+        if ((cmf & 0x0f) == 8 && (cmf * 256 + flg) % 31 == 0)
+            levels.append(flg >> 6);
+    }
+    return levels;
+}
+
 QList<QByteArray> pdfTokens(const QByteArray& s)
 {
     QList<QByteArray> tokens;

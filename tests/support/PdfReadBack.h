@@ -79,6 +79,11 @@ void expectPdfColour(const QColor& actual, int r, int g, int b);
 // their brackets), and the delimiters [ ] << >> { } as tokens of their own. Comments are dropped.
 QList<QByteArray> pdfTokens(const QByteArray& s);
 
+// The level that each zlib stream of a PDF file says it was compressed at, in file order: its
+// header's FLEVEL, 0 for the fastest level, 1 fast, 2 zlib's default, 3 the best. Streams that
+// are no zlib data (a stored one, a picture in JPEG) are left out.
+QList<int> pdfDeflateLevels(const QByteArray& file);
+
 class PdfReadBack {
 public:
     explicit PdfReadBack(QByteArray bytes);

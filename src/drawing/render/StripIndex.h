@@ -3,7 +3,8 @@
 // The objects that a strip of the cached picture may show, found through the drawing's box
 // index: those of the visible layers whose box meets the area about the strip, in the order the
 // picture draws them. A strip that a scroll uncovers then looks at the objects near it instead of
-// at every object of the drawing.
+// at every object of the drawing. Printing asks it for the objects of each tile of a plan in the
+// same way.
 //
 // What the index cannot tell is how far a stroke stands out of its object's box: the strip
 // reaches out by the widest stroke of the drawing's objects (texts aside), which the picture's

@@ -3,7 +3,8 @@
 //
 // The arc never strokes a curve of its own: it converts copies of itself into polygons (the
 // sector for the fill, the open curve for the outline) and lets them draw, so that arcs look
-// exactly like the point lists they turn into when converted or exported.
+// exactly like the point lists they turn into when converted or exported. While printing, the
+// polygons draw the exact curve of the ellipse instead, as on a PDF page.
 
 #include "model/arcs/Objet_Arc.h"
 
@@ -61,6 +62,11 @@ double Replie_Balayage(double c)
 void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
+        // Paper takes the exact curve, as a PDF page does.
+        if (Module1::Fl_Printing) {
+            Trace_Arc_Courbe(*this, g, nullptr, dx, dy, zoom, zoomLineWidth);
+            return;
+        }
         if (isRempli) {
             if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this, zoom))
                 sector->Dessine(g, dx, dy, zoom, zoomLineWidth);

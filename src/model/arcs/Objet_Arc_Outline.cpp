@@ -28,15 +28,18 @@ vk::Ref<Objet_Arc> Copie(const Objet_Arc& arc)
 }
 
 // The converter's step, or for a drawing at `zoom` the largest step whose chords stay within a
-// quarter of a pixel of the curve. An arc with heads keeps the converter's step, since its heads
-// follow the first and last chords.
+// quarter of a pixel of the curve, or the largest step of all for Aplatissement_Grossier. An arc
+// with heads keeps the converter's step, since its heads follow the first and last chords.
 vk::Ref<Objet_Polygon> Aplatit(const vk::Ref<Objet_Arc>& copy, double zoom, bool heads)
 {
+    constexpr double Pas_Converti = 0.03;
+    constexpr double Pas_Max = 0.5;
+    if (zoom == Aplatissement_Grossier && !heads)
+        return Geometrie::DoConvertArcToPolygon(copy, Pas_Max);
     const double radius = std::max(std::abs(copy->Rayon_X()), std::abs(copy->Rayon_Y())) * zoom;
     if (zoom <= 0 || heads || !(radius > 0.25))
         return Geometrie::DoConvertArcToPolygon(copy);
-    constexpr double Pas_Converti = 0.03;
-    const double step = std::clamp(2 * std::acos(1 - 0.25 / radius), Pas_Converti, 0.5);
+    const double step = std::clamp(2 * std::acos(1 - 0.25 / radius), Pas_Converti, Pas_Max);
     return Geometrie::DoConvertArcToPolygon(copy, step);
 }
 

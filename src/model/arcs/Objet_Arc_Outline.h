@@ -16,17 +16,34 @@
 
 #include "platform/base/Ref.h"
 
+#include <cstdint>
+
 class Objet_Arc;
 class Objet_Polygon;
+
+namespace vk {
+class Graphics;
+class PdfKit;
+} // namespace vk
 
 // The sector: the curve from start to end, the centre and the first point again, filled in the
 // fill colour and opacity and stroked at width 0 in that colour too, so that the radii show only
 // as the edge of the fill. No dash, no heads, no pattern.
 // With a zoom above 0, the curve is flattened only as finely as a drawing at that zoom can show
-// (a quarter of a pixel from the true curve); without, as the converter flattens it.
+// (a quarter of a pixel from the true curve); with Aplatissement_Grossier as coarsely as the
+// converter's largest step goes, for a polygon that draws along the exact curve and shows none
+// of its points; without, as the converter flattens it.
+inline constexpr double Aplatissement_Grossier = -1;
 vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom = 0);
 
 // The open curve from start to end (no radii, even for a filled arc) in the arc's line colour,
 // opacity, width and dash, carrying copies of the arc's heads: the polygon lays them at the
 // curve's ends, along the first and last flattened segments, with the curve's pen. No pattern.
 vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc, double zoom = 0);
+
+// The arc on a PDF page (pdf given) or on paper (pdf nullptr): the sector, its hatch or texture
+// and the open curve with its heads, the sector and the curve along the exact curve of the
+// ellipse (Objet_Polygon::Courbe_PDF), so that the page holds curves. No handles. Errors reach
+// the caller.
+void Trace_Arc_Courbe(
+    Objet_Arc& arc, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);

@@ -1,9 +1,11 @@
 // The oval on screen and on a PDF page: its flattened outline polygon draws the fill and the
-// outline (on a PDF page along the exact curve of the ellipse, so the file holds curves); the oval's own hatch or texture, cut to the exact ellipse, goes over it; then the
+// outline (on a PDF page and on paper along the exact curve of the ellipse, so the file holds
+// curves); the oval's own hatch or texture, cut to the exact ellipse, goes over it; then the
 // handles of a selected oval (on screen only).
 
 #include "model/boxes/Objet_Oval.h"
 
+#include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Courbes.h"
 #include "geometry/patterns/Module1_Motifs.h"
@@ -55,7 +57,7 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
     if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval)) {
         // The outline is the oval's own, kept between drawings: the curve goes with this drawing.
-        if (s.Est_Page())
+        if (s.Est_Page() || Module1::Fl_Printing)
             outline->Courbe_PDF = Courbe_Ovale(oval);
         const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.clear(); });
         s.Trace(*outline);

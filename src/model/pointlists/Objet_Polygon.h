@@ -71,9 +71,9 @@ public:
     vk::Array<QPointF> Points_Traces() const;
 
     // The exact curve that the points flatten, when the polygon draws an arc or an oval onto a
-    // PDF page (Geometrie_Courbes.h: the start, then three points a piece). The page strokes and
-    // fills it in place of the points, so the file holds curves; the pattern and the heads keep
-    // to the points. Empty for any other polygon; it is never copied or saved.
+    // PDF page or on paper (Geometrie_Courbes.h: the start, then three points a piece). The page
+    // strokes and fills it in place of the points, so the file holds curves; the pattern and the
+    // heads keep to the points. Empty for any other polygon; it is never copied or saved.
     std::vector<QPointF> Courbe_PDF;
 
 protected:

@@ -38,6 +38,23 @@ vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, i
     return path;
 }
 
+vk::GraphicsPath Chemin_Courbe(const std::vector<QPointF>& curve, int64_t dx, int64_t dy, double zoom)
+{
+    const auto page = [&](const QPointF& p) {
+        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
+    };
+    vk::GraphicsPath path;
+    const QPointF start = page(curve.front());
+    path.MoveToPoint(start.x(), start.y());
+    for (size_t i = 1; i + 2 < curve.size(); i += 3) {
+        const QPointF a = page(curve[i]);
+        const QPointF b = page(curve[i + 1]);
+        const QPointF c = page(curve[i + 2]);
+        path.AddCurveToPoint(a.x(), a.y(), b.x(), b.y(), c.x(), c.y());
+    }
+    return path;
+}
+
 // The end head sits on the last point of the object's list even when the drawn list dropped it
 // as a repeat; both heads point along the drawn list, so that a repeated end point never turns
 // a head to the default direction.
@@ -69,26 +86,31 @@ vk::Ref<Objet_Texture> Objet_Polygon::Motif_A_Jour(const vk::Array<QPointF>& poi
 void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
-        const vk::Array<QPointF> points = Points_Traces();
-        if (points.LastIndex() < 1)
+        // Along an exact curve (on paper) the points only bound the pattern and place the heads.
+        const bool patterned = Rares().mType_Hatch || Rares().mType_Texture;
+        const bool pointsUsed = Courbe_PDF.empty() || patterned || FlecheD || FlecheF;
+        const vk::Array<QPointF> points = pointsUsed ? Points_Traces() : vk::Array<QPointF>();
+        if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
-        const vk::GraphicsPath path = Chemin_Polygone(points, dx, dy, zoom);
+        const vk::GraphicsPath path
+            = Courbe_PDF.empty() ? Chemin_Polygone(points, dx, dy, zoom) : Chemin_Courbe(Courbe_PDF, dx, dy, zoom);
         if (isRempli) {
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);
         }
-        if (Rares().mType_Hatch || Rares().mType_Texture) {
+        if (patterned) {
             if (const vk::Ref<Objet_Texture> motif = Motif_A_Jour(points))
                 motif->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
         Prepare_Trait(*this, g, pen, zoom);
         g.DrawPath(path, false);
         Termine_Trait_Ecran(g);
-        Pose_Fleches_Polygone(
-            *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
-                head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
-            });
+        if (pointsUsed)
+            Pose_Fleches_Polygone(
+                *this, points, dx, dy, zoom, [&](TArrow& head, double x, double y, double direction) {
+                    head.Draw_Arrow(g, x, y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
+                });
         // A Bezier curve draws its own handles after this.
         if (isSelected && Return_type() != Code_Objet::Bezier)
             Dessine_Poignees(g, dx, dy, zoom);

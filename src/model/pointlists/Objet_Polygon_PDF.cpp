@@ -13,27 +13,6 @@
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
-namespace {
-
-vk::GraphicsPath Chemin_Courbe(const std::vector<QPointF>& curve, int64_t dx, int64_t dy, double zoom)
-{
-    const auto page = [&](const QPointF& p) {
-        return QPointF((p.x() + static_cast<double>(dx)) * zoom, (p.y() + static_cast<double>(dy)) * zoom);
-    };
-    vk::GraphicsPath path;
-    const QPointF start = page(curve.front());
-    path.MoveToPoint(start.x(), start.y());
-    for (size_t i = 1; i + 2 < curve.size(); i += 3) {
-        const QPointF a = page(curve[i]);
-        const QPointF b = page(curve[i + 1]);
-        const QPointF c = page(curve[i + 2]);
-        path.AddCurveToPoint(a.x(), a.y(), b.x(), b.y(), c.x(), c.y());
-    }
-    return path;
-}
-
-} // namespace
-
 // The line's opacity and colour are made current again after the pattern, which leaves its own:
 // the outline and the heads keep the polygon's line opacity whatever the pattern's.
 void Objet_Polygon::Dessine_inPDF(

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the polygon's screen and PDF drawing share: the path through the drawn points under the
-// view, and the laying of the arrow heads.
+// What the polygon's screen and PDF drawing share: the path through the drawn points (or along
+// the exact curve) under the view, and the laying of the arrow heads.
 
 #include "platform/base/Array.h"
 
@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 class Objet_Polygon;
 class TArrow;
@@ -19,6 +20,10 @@ class GraphicsPath;
 
 // The open path through the points (drawing units), point p at ((p + (dx, dy)) * zoom).
 vk::GraphicsPath Chemin_Polygone(const vk::Array<QPointF>& points, int64_t dx, int64_t dy, double zoom);
+
+// The path along an exact curve (Objet_Polygon::Courbe_PDF: the start, then three points a
+// piece), placed as Chemin_Polygone places points.
+vk::GraphicsPath Chemin_Courbe(const std::vector<QPointF>& curve, int64_t dx, int64_t dy, double zoom);
 
 // Lays the heads of the polygon whose drawn points (Points_Traces, at least two) are `points`:
 // draw(head, x, y, direction) for the start head at point 0 and the end head at the last point

@@ -15,6 +15,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers.h"
@@ -22,6 +23,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/PdfCompression.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
@@ -44,12 +46,22 @@ namespace {
 // begun with the first page (a job that prints no page leaves the printer untouched); a page
 // break comes before every page but the first.
 struct Travail_Impression {
+    Travail_Impression(QPrinter& target, int64_t first, int64_t last)
+        : printer(target)
+        , premiere(first)
+        , derniere(last)
+    {
+    }
+
     QPrinter& printer;
     int64_t premiere = 0;
     int64_t derniere = 0;
     // The printable area in dots, with its fractions.
     double largeur = 0;
     double hauteur = 0;
+    // The print job is a PDF document, to a file or to the printing system: it is written
+    // while the painter lives, and quickly compressed.
+    vk::FastPdfCompression compression;
     QPainter painter;
     std::unique_ptr<vk::Graphics> graphics;
 
@@ -122,6 +134,7 @@ void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
 {
     const int64_t nx = Pages_Pour(w.Largeur_Dessin, pw);
     const int64_t ny = Pages_Pour(w.Hauteur_Dessin, ph);
+    StripIndex objects(w, 0);
     for (int64_t k = 1; k <= ny; ++k) {
         w.deltay = -(static_cast<double>((k - 1) * ph)) / w.Coef_Zoom - static_cast<double>(w.Print_dy);
         for (int64_t j = 1; j <= nx; ++j) {
@@ -134,22 +147,20 @@ void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
                 job.Nouvelle_Page();
                 const auto dx = static_cast<int64_t>(std::trunc(w.deltax));
                 const auto dy = static_cast<int64_t>(std::trunc(w.deltay));
-                for (int64_t m = 0; m <= w.Tab_Layers.LastIndex(); ++m) {
-                    const Layer& layer = *w.Tab_Layers(m);
-                    if (!layer.Fl_Visible)
+                // The box index hands over the objects of the shown layers near the tile, in
+                // the order of drawing, so that a tile does not visit every object.
+                for (const StripIndex::Entry& found : objects.Query(w, x1, y1, x2, y2)) {
+                    if (vk::UserCancelled())
+                        break;
+                    const Layer& layer = *w.Tab_Layers(found.layer);
+                    Objet_Dessin& o = *w.Liste_Objet(found.object);
+                    if (!o.ObjetADessiner(x1, y1, x2, y2))
                         continue;
-                    for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
-                        if (vk::UserCancelled())
-                            break;
-                        Objet_Dessin& o = *w.Liste_Objet(i);
-                        if (!o.ObjetADessiner(x1, y1, x2, y2))
-                            continue;
-                        if (layer.Fl_Color)
-                            o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth,
-                                layer.Couleur, layer.hexCouleur, layer.Trans);
-                        else
-                            o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
-                    }
+                    if (layer.Fl_Color)
+                        o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth, layer.Couleur,
+                            layer.hexCouleur, layer.Trans);
+                    else
+                        o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
                 }
             }
             if (vk::UserCancelled())
@@ -251,7 +262,7 @@ void WDessin::Imprime_Dessin()
             return;
         }
 
-        Travail_Impression job { printer, printer.fromPage(), printer.toPage() };
+        Travail_Impression job(printer, printer.fromPage(), printer.toPage());
         const QRectF area = printer.pageRect(QPrinter::DevicePixel);
         job.largeur = area.width();
         job.hauteur = area.height();

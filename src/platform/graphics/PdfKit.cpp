@@ -1,6 +1,7 @@
 #include "platform/graphics/PdfKit.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/graphics/PdfCompression.h"
 
 #include <QBuffer>
 #include <QPageLayout>
@@ -77,6 +78,8 @@ void PdfKit::startDocument()
 {
     // The writer writes into memory: it does not notice a write to a file that stops short,
     // so the file gets the finished bytes from CloseFile, which checks every write.
+    // The writer compresses each page as the next starts, and the rest as the document ends.
+    mFastCompression = std::make_unique<FastPdfCompression>();
     mBuffer = std::make_unique<QBuffer>();
     mBuffer->open(QIODevice::WriteOnly);
     mWriter = std::make_unique<QPdfWriter>(mBuffer.get());
@@ -126,6 +129,7 @@ void PdfKit::discardDocument()
     mWriter.reset();
     mFile.reset();
     mBuffer.reset();
+    mFastCompression.reset();
     mOpen = false;
     mPageOpen = false;
     mPath.clear();

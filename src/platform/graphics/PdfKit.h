@@ -68,6 +68,8 @@ struct PdfExtGState {
     double FillAlpha = -1;
 };
 
+class FastPdfCompression;
+
 class PdfKit {
 public:
     enum class PageCoords { BottomUp = 0, TopDown = 1 };
@@ -177,6 +179,7 @@ private:
     QTransform pageTransform() const;
 
     // Document
+    std::unique_ptr<FastPdfCompression> mFastCompression; // while a document is open
     std::unique_ptr<QSaveFile> mFile; // the destination; none for a document in memory
     std::unique_ptr<QBuffer> mBuffer; // what the writer writes
     std::unique_ptr<QPdfWriter> mWriter;

@@ -149,6 +149,41 @@ TEST_F(Printing, APlanPrintsInTrueScaleTiles)
     EXPECT_EQ(imprime(a4).pageCount(), 1);
 }
 
+// Arcs and ovals print as curves, never as runs of short lines: a filled arc's sector too, and
+// on a tile at true scale as on one page scaled to fit.
+TEST_F(Printing, ArcsAndOvalsPrintAsCurves)
+{
+    for (const bool onePage : { false, true }) {
+        SCOPED_TRACE(onePage ? "one page" : "true scale");
+        auto w = plan();
+        w->fl_onePage = onePage;
+        w->Add_Arc(200, 200, 50, 30, 0, 90, 1, 0, 0, false, false, false, false, 100, 100);
+        w->Add_Arc(200, 400, 60, 60, 30, 200, 2, 0, 5, true, false, false, false, 100, 100);
+        w->Add_Oval(300, 300, 400, 360, 1, 0, 0, false, 100, 100);
+        w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+        const vktest::PdfReadBack pdf = imprime(w);
+        ASSERT_EQ(pdf.pageCount(), 1);
+        int curved = 0;
+        for (const vktest::PdfPaint& paint : pdf.read(0).paints) {
+            EXPECT_FALSE(paint.pathOps.contains("ll")) << paint.op.toStdString() << ' ' << paint.pathOps.toStdString();
+            curved += paint.pathOps.contains('c') ? 1 : 0;
+        }
+        EXPECT_EQ(curved, 5); // the two outlines, the sector filled and stroked, the oval
+    }
+}
+
+// A print job is compressed at zlib's fastest level.
+TEST_F(Printing, APrintIsCompressedFast)
+{
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    const vktest::PdfReadBack pdf = imprime(w);
+    ASSERT_EQ(pdf.pageCount(), 1);
+    const QList<int> levels = vktest::pdfDeflateLevels(octets(QStringLiteral("out.pdf")));
+    EXPECT_GE(levels.size(), 1);
+    EXPECT_EQ(levels.count(0), levels.size());
+}
+
 // On one page the whole area is scaled by the smaller ratio and placed at the top left; the
 // window's zoom, offsets and sizes come back, and nothing stays selected.
 TEST_F(Printing, OnOnePageTheAreaIsScaledToFit)
