@@ -168,11 +168,13 @@ TEST_F(WorkingSession, ADraftersDay)
     // the preferences; a rectangle 50 mm wide, a circle of 20 mm radius, the rectangle's width
     // dimensioned.
     // Window > Layers hides the compact window of a first start; chosen again, it shows the full one.
+    // The palettes come on screen once the program is active, which a loaded machine delays.
+    QTest::qWaitFor([] { return Module1::Palette_Outils->isVisible(); }, 10000);
     if (!Module1::Palette_Layers->isVisible()) {
         user.menu("WindowsLayers");
         user.menu("WindowsLayers");
     }
-    ASSERT_TRUE(Module1::Palette_Layers->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([] { return Module1::Palette_Layers->isVisible(); }, 5000));
     ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
     typeInCell(0, 2, QStringLiteral("1"));
     if (HasFatalFailure())
