@@ -21,6 +21,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -148,53 +149,112 @@ bool Points_Caracteristiques_Dedans(const vk::Ref<Objet_Dessin>& candidate, cons
 
 } // namespace
 
+namespace {
+
+// Whether no point of the outline O lies inside the closed polygon F, by Point_In_Polygon with
+// the edge table of F. A point beyond F's box is outside F for that test (its three rays that
+// run beside or away from F cross no edge), so only the points within the box are asked.
+bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, const vk::Array<double>& FX,
+    const vk::Array<double>& FY)
+{
+    double minX = 0, minY = 0, maxX = -1, maxY = -1; // no box: every point is asked
+    const int64_t n = std::min(FX.LastIndex(), FY.LastIndex());
+    bool finie = n >= 0 && FX.LastIndex() == FY.LastIndex();
+    for (int64_t i = 0; finie && i <= n; ++i) {
+        const double x = FX(i);
+        const double y = FY(i);
+        finie = std::isfinite(x) && std::isfinite(y);
+        if (i == 0) {
+            minX = maxX = x;
+            minY = maxY = y;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const bool boite = finie && maxX >= minX && maxY >= minY;
+    return Aucun_Dedans(OX, OY, [&](double x, double y) {
+        if (boite && (x < minX || x > maxX || y < minY || y > maxY))
+            return false;
+        return Point_In_Polygon(x, y, FX, FY);
+    });
+}
+
+// The test of Objet_In_Polygon, the outline's point test given.
+bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const vk::Array<double>& OX,
+    const vk::Array<double>& OY, const Test_Point& dansContour)
+{
+    (void)*candidate; // a nil candidate is an error, not an object of no kind
+
+    // A closed shape: its outline inside, then no vertex of the outline inside the shape
+    // (which catches an outline reaching into it between its points).
+    if (Est_Forme_Fermee(candidate)) {
+        const vk::Ref<Objet_Polygon> forme = Contour_Aplati(candidate);
+        const vk::Array<double>& FX = forme->LPointsX;
+        const vk::Array<double>& FY = forme->LPointsY;
+        if (!Tous_Dedans(FX, FY, dansContour))
+            return false;
+        Construc_TabEquaDroite(FX, FY);
+        return Aucun_Dans_Forme(OX, OY, FX, FY);
+    }
+    if (vk::isa<Objet_Picture>(candidate)) {
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        Coins_Image(candidate, X, Y);
+        if (!Tous_Dedans(X, Y, dansContour))
+            return false;
+        return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, candidate); });
+    }
+    // Lines and texture areas: their points inside, and no segment leaving the outline.
+    if (vk::isa<Objet_Line>(candidate)) {
+        if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
+            return false;
+        return !Segment_Coupe_Contour(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
+            QPointF(candidate->LPointsX(1), candidate->LPointsY(1)), OX, OY);
+    }
+    if (vk::isa<Objet_Texture>(candidate)) {
+        const vk::Ref<Objet_Texture> texture = vk::cast<Objet_Texture>(candidate);
+        const vk::Array<double>& X = texture->Tabx;
+        const vk::Array<double>& Y = texture->Taby;
+        if (!Tous_Dedans(X, Y, dansContour))
+            return false;
+        for (int64_t j = 0; j <= X.LastIndex(); j += 2)
+            if (Segment_Coupe_Contour(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1)), OX, OY))
+                return false;
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline)
 {
     try {
-        (void)*candidate; // a nil candidate is an error, not an object of no kind
         const vk::Array<double>& OX = outline->LPointsX;
         const vk::Array<double>& OY = outline->LPointsY;
         Construc_TabEquaDroite(OX, OY);
-        const Test_Point dansContour = [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); };
+        return Dans_Contour(
+            candidate, OX, OY, [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); });
+    }
+    VK_CATCH("Geometrie:Objet_In_Polygon", false)
+}
 
-        // A closed shape: its outline inside, then no vertex of the outline inside the shape
-        // (which catches an outline reaching into it between its points).
-        if (Est_Forme_Fermee(candidate)) {
-            const vk::Ref<Objet_Polygon> forme = Contour_Aplati(candidate);
-            const vk::Array<double>& FX = forme->LPointsX;
-            const vk::Array<double>& FY = forme->LPointsY;
-            if (!Tous_Dedans(FX, FY, dansContour))
-                return false;
-            Construc_TabEquaDroite(FX, FY);
-            return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Polygon(x, y, FX, FY); });
-        }
-        if (vk::isa<Objet_Picture>(candidate)) {
-            vk::Array<double> X;
-            vk::Array<double> Y;
-            Coins_Image(candidate, X, Y);
-            if (!Tous_Dedans(X, Y, dansContour))
-                return false;
-            return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, candidate); });
-        }
-        // Lines and texture areas: their points inside, and no segment leaving the outline.
-        if (vk::isa<Objet_Line>(candidate)) {
-            if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
-                return false;
-            return !Segment_Coupe_Contour(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
-                QPointF(candidate->LPointsX(1), candidate->LPointsY(1)), OX, OY);
-        }
-        if (vk::isa<Objet_Texture>(candidate)) {
-            const vk::Ref<Objet_Texture> texture = vk::cast<Objet_Texture>(candidate);
-            const vk::Array<double>& X = texture->Tabx;
-            const vk::Array<double>& Y = texture->Taby;
-            if (!Tous_Dedans(X, Y, dansContour))
-                return false;
-            for (int64_t j = 0; j <= X.LastIndex(); j += 2)
-                if (Segment_Coupe_Contour(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1)), OX, OY))
-                    return false;
-            return true;
-        }
-        return true;
+Contour_Objets::Contour_Objets(const vk::Ref<Objet_Dessin>& outline)
+    : mOutline(outline)
+    , mIndex([&] {
+        Construc_TabEquaDroite(outline->LPointsX, outline->LPointsY);
+        return Contour_Indexe(outline->LPointsX, outline->LPointsY);
+    }())
+{
+}
+
+bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const
+{
+    try {
+        return Dans_Contour(candidate, mOutline->LPointsX, mOutline->LPointsY,
+            [this](double x, double y) { return mIndex.Contient(x, y); });
     }
     VK_CATCH("Geometrie:Objet_In_Polygon", false)
 }

@@ -10,6 +10,7 @@
 // turned by its angle, and a picture by the four corners of its box, turned likewise: a shape is
 // inside only when the outline that the user sees is.
 
+#include "geometry/containment/Geometrie_PolygonHits.h"
 #include "platform/base/Ref.h"
 
 class Objet_Arc;
@@ -34,6 +35,20 @@ namespace Geometrie {
 // first stage. A conversion that gives no polygon, or a texture with an odd number of points, is
 // an error.
 bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline);
+
+// Objet_In_Polygon for many candidates against one outline, each answer the same: the outline's
+// edges are indexed once (Contour_Indexe) instead of being walked whole for every point. The
+// outline must not change while this is used. Leaves TabEquaDroite as Objet_In_Polygon does for
+// closed shapes; for other candidates, as it was.
+class Contour_Objets {
+public:
+    explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
+    bool Contient(const vk::Ref<Objet_Dessin>& candidate) const;
+
+private:
+    vk::Ref<Objet_Dessin> mOutline;
+    Contour_Indexe mIndex;
+};
 
 // Whether the candidate's characteristic points all lie in the arc's sector of its ellipse
 // (Point_In_Arc). The points, tried in this order up to the first that fails:
