@@ -70,6 +70,8 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
         case Lasso_Grille::Classe::Incertain:
             break;
         }
+        if (const std::optional<bool> answer = contour.Par_Les_Bornes(o))
+            return *answer;
         return contour.Contient(vk::Ref<Objet_Dessin>(o.shared_from_this()));
     };
     auto step = [&](int64_t j, Objet_Dessin& o) {

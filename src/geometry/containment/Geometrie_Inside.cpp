@@ -250,6 +250,25 @@ Contour_Objets::Contour_Objets(const vk::Ref<Objet_Dessin>& outline)
 {
 }
 
+std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) const
+{
+    switch (candidate.Return_type()) {
+    case Code_Objet::Line:
+    case Code_Objet::Arc:
+    case Code_Objet::Rect:
+    case Code_Objet::Polygon:
+        break;
+    default:
+        return std::nullopt;
+    }
+    const double x0 = candidate.Min_x, y0 = candidate.Min_y, x1 = candidate.Max_x, y1 = candidate.Max_y;
+    // The bounds grown well beyond what rounding may put the outline's points outside them.
+    const double marge = 1e-6 * (1 + std::max({ std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1) }));
+    if (!std::isfinite(marge) || mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
+        return std::nullopt;
+    return mIndex.Contient(x0, y0);
+}
+
 bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const
 {
     try {

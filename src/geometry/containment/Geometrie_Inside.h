@@ -13,6 +13,8 @@
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "platform/base/Ref.h"
 
+#include <optional>
+
 class Objet_Arc;
 class Objet_Dessin;
 class Objet_Spline;
@@ -44,6 +46,11 @@ class Contour_Objets {
 public:
     explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
     bool Contient(const vk::Ref<Objet_Dessin>& candidate) const;
+    // The same answer told by the candidate's bounds alone, when they can tell it: for a
+    // segment, an arc, a rectangle or a polygon, whose outline lies within its bounds, bounds
+    // that no edge of the outline comes near lie wholly inside or wholly outside it, which one
+    // of their corners tells. Nothing when the bounds cannot tell.
+    std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
 
 private:
     vk::Ref<Objet_Dessin> mOutline;

@@ -81,12 +81,14 @@ TEST_F(LassoGrid, AgreesWithTheExactTestWheneverItAnswers)
     EXPECT_GT(decided, 2000); // most objects are answered without the exact test
 }
 
-// The lasso asks the exact test of an outline indexed once: its answers are the exact test's,
-// for objects across the outline's edges as well as inside and outside it.
+// The lasso asks the exact test of an outline indexed once, and before it the bounds of the
+// objects that no edge comes near: their answers are the exact test's, for objects across the
+// outline's edges as well as inside and outside it.
 TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTest)
 {
     std::mt19937 random(23);
     int inside = 0;
+    int byBounds = 0;
     for (const auto& outline : outlines()) {
         const Geometrie::Contour_Objets indexed { vk::Ref<Objet_Dessin>(outline) };
         for (int i = 0; i < 2000; ++i) {
@@ -94,9 +96,14 @@ TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTest)
             const bool exact
                 = Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(o), vk::Ref<Objet_Dessin>(outline));
             EXPECT_EQ(indexed.Contient(vk::Ref<Objet_Dessin>(o)), exact) << i;
+            if (const std::optional<bool> told = indexed.Par_Les_Bornes(*o)) {
+                EXPECT_EQ(*told, exact) << i;
+                ++byBounds;
+            }
             inside += exact ? 1 : 0;
         }
     }
     EXPECT_GT(inside, 200);
     EXPECT_LT(inside, 3800);
+    EXPECT_GT(byBounds, 2000); // most are told by their bounds alone
 }
