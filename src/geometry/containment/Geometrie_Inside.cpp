@@ -8,6 +8,7 @@
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_4Poignees.h"
 #include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pictures/Objet_Picture.h"
@@ -252,21 +253,42 @@ Contour_Objets::Contour_Objets(const vk::Ref<Objet_Dessin>& outline)
 
 std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) const
 {
-    switch (candidate.Return_type()) {
-    case Code_Objet::Line:
-    case Code_Objet::Arc:
-    case Code_Objet::Rect:
-    case Code_Objet::Polygon:
-        break;
-    default:
-        return std::nullopt;
+    // A point of the candidate's flattened outline, as near as rounding allows: a segment's or
+    // polygon's first point, an unturned rectangle's first corner, an arc's start.
+    std::optional<QPointF> premier;
+    try {
+        switch (candidate.Return_type()) {
+        case Code_Objet::Line:
+        case Code_Objet::Polygon:
+            premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
+            break;
+        case Code_Objet::Rect:
+            if (const auto* box = dynamic_cast<const Objet_4Poignees*>(&candidate); box && box->angle == 0.0)
+                premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
+            break;
+        case Code_Objet::Arc:
+            if (const auto* arc = dynamic_cast<const Objet_Arc*>(&candidate))
+                premier = arc->Point_Parametre(arc->Parametre_Angle(arc->Angle_Depart()));
+            break;
+        default:
+            return std::nullopt;
+        }
+    } catch (...) {
+        return std::nullopt; // points that cannot be read: the exact test reports it
     }
     const double x0 = candidate.Min_x, y0 = candidate.Min_y, x1 = candidate.Max_x, y1 = candidate.Max_y;
-    // The bounds grown well beyond what rounding may put the outline's points outside them.
+    // Boxes grown well beyond what rounding may put the outline's points outside them.
     const double marge = 1e-6 * (1 + std::max({ std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1) }));
-    if (!std::isfinite(marge) || mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
+    if (!std::isfinite(marge))
         return std::nullopt;
-    return mIndex.Contient(x0, y0);
+    if (!mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
+        return mIndex.Contient(x0, y0);
+    // A point of the outline that lies outside, clear of every edge, fails the first stage.
+    const double px = premier ? premier->x() : 0.0;
+    const double py = premier ? premier->y() : 0.0;
+    if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge) && !mIndex.Contient(px, py))
+        return false;
+    return std::nullopt;
 }
 
 bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const

@@ -46,10 +46,11 @@ class Contour_Objets {
 public:
     explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
     bool Contient(const vk::Ref<Objet_Dessin>& candidate) const;
-    // The same answer told by the candidate's bounds alone, when they can tell it: for a
+    // The same answer told without flattening the candidate, when it can be told: for a
     // segment, an arc, a rectangle or a polygon, whose outline lies within its bounds, bounds
     // that no edge of the outline comes near lie wholly inside or wholly outside it, which one
-    // of their corners tells. Nothing when the bounds cannot tell.
+    // of their corners tells; and one whose first outline point lies outside, clear of the
+    // edges, is not inside. Nothing when neither tells.
     std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
 
 private:
