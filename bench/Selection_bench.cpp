@@ -8,7 +8,10 @@
 // are the plain operations on packed arrays of the objects' boxes or group numbers: a scan for
 // the point, for the group, and scans listing the boxes inside the rectangle or meeting the
 // strip; the rectangle's second floor also marks each object inside selected, and runs in turn
-// with the selection in BM_RectangleSelectionOverFlagWrite.
+// with the selection in BM_RectangleSelectionOverFlagWrite. The lasso runs in turn with the
+// rectangle selection of everything (BM_LassoSelectionOverRectangle) and with its own floor, the
+// packed boxes scanned for those lying in the lasso's circle, each marked selected
+// (BM_LassoSelectionOverFloor).
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -421,21 +424,28 @@ void BM_Floor_StripBoxScan(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_StripBoxScan)->Unit(benchmark::kMillisecond);
 
-// A round lasso of 400 points around the middle of the drawing.
+// A round lasso of 400 points around the middle of the drawing, drawn as the tool draws it and
+// left at the end of the list for the selection.
+constexpr int lassoPoints = 400;
+
+void drawRoundLasso(WDessin& w)
+{
+    Geometrie::X_Curseur = drawingSize / 2 + 1000;
+    Geometrie::Y_Curseur = drawingSize / 2;
+    w.DoToolLasso();
+    for (int k = 1; k < lassoPoints; ++k) {
+        const double a = 2 * M_PI * k / lassoPoints;
+        w.DoMouseDrag_Lasso(drawingSize / 2 + 1000 * std::cos(a), drawingSize / 2 + 1000 * std::sin(a));
+    }
+    w.Liste_Objet(w.Dim_Liste)->Min_Max();
+}
+
 void BM_LassoSelection(benchmark::State& state)
 {
     WDessin& w = window();
     for (auto _ : state) {
         state.PauseTiming();
-        Geometrie::X_Curseur = drawingSize / 2 + 1000;
-        Geometrie::Y_Curseur = drawingSize / 2;
-        w.DoToolLasso();
-        for (int k = 1; k < 400; ++k) {
-            const double a = 2 * M_PI * k / 400;
-            w.DoMouseDrag_Lasso(drawingSize / 2 + 1000 * std::cos(a), drawingSize / 2 + 1000 * std::sin(a));
-        }
-        Objet_Dessin& lasso = *w.Liste_Objet(w.Dim_Liste);
-        lasso.Min_Max();
+        drawRoundLasso(w);
         state.ResumeTiming();
         w.Select_In_Polygon(w.Dim_Liste);
         benchmark::DoNotOptimize(w.NbSelected);
@@ -443,7 +453,67 @@ void BM_LassoSelection(benchmark::State& state)
         w.Deselect_All(true);
         state.ResumeTiming();
     }
+    state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_LassoSelection)->Unit(benchmark::kMillisecond);
+
+// The lasso selection beside the rectangle selection of everything, in turn: the lasso (which
+// takes a fifth of the objects, and asks the exact test of those near its outline) against the
+// plainer selection, as project_ms and floor_ms, with their ratio.
+// The lasso selection and `floor` in turn, each undone untimed, the lasso drawn again before
+// its turn.
+template <class Floor> void lassoInTurn(benchmark::State& state, WDessin& w, Floor&& floor)
+{
+    w.Deselect_All(true);
+    drawRoundLasso(w);
+    int resets = 0;
+    vkbench::inTurn(
+        state, [&] { w.Select_In_Polygon(w.Dim_Liste); }, floor,
+        [&] {
+            w.Deselect_All(true);
+            if (++resets % 2 == 0)
+                drawRoundLasso(w);
+        });
+    // The last lasso, drawn for a turn that did not come, goes.
+    if (resets % 2 == 0)
+        w.Select_In_Polygon(w.Dim_Liste);
+    w.Deselect_All(true);
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+
+void BM_LassoSelectionOverRectangle(benchmark::State& state)
+{
+    WDessin& w = window();
+    lassoInTurn(state, w, [&] { selectEverythingInARectangle(w); });
+}
+BENCHMARK(BM_LassoSelectionOverRectangle)->Unit(benchmark::kMillisecond);
+
+// The lasso selection beside its floor, in turn: the packed boxes scanned for the lasso's box,
+// each object whose box lies in the lasso's circle marked selected through the window's list.
+void markInsideTheCirclePlainly(WDessin& w, std::vector<int64_t>& inside)
+{
+    const std::vector<Box>& boxes = packedBoxes();
+    const double cx = drawingSize / 2, cy = drawingSize / 2, r2 = 1000.0 * 1000.0;
+    const auto in = [&](double x, double y) { return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r2; };
+    inside.clear();
+    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
+    for (size_t i = 1; i < boxes.size(); ++i) {
+        const Box& b = boxes[i];
+        if (b.minX >= cx - 1000 && b.maxX <= cx + 1000 && b.minY >= cy - 1000 && b.maxY <= cy + 1000
+            && in(b.minX, b.minY) && in(b.maxX, b.minY) && in(b.minX, b.maxY) && in(b.maxX, b.maxY)) {
+            objects[i]->isSelected = true;
+            inside.push_back(static_cast<int64_t>(i));
+        }
+    }
+    benchmark::DoNotOptimize(inside.data());
+}
+
+void BM_LassoSelectionOverFloor(benchmark::State& state)
+{
+    WDessin& w = window();
+    std::vector<int64_t> inside;
+    lassoInTurn(state, w, [&] { markInsideTheCirclePlainly(w, inside); });
+}
+BENCHMARK(BM_LassoSelectionOverFloor)->Unit(benchmark::kMillisecond);
 
 } // namespace

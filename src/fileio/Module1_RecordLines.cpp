@@ -153,6 +153,14 @@ Bloc_Lignes& Bloc_Lignes::operator<<(const Valeur_Ligne& line)
     return *this;
 }
 
+Bloc_Lignes& Bloc_Lignes::operator<<(double value)
+{
+    char number[32];
+    mOctets.append(number, vk::StrChars(number, value));
+    mOctets.append("\r\n", 2);
+    return *this;
+}
+
 Bloc_Lignes& Bloc_Lignes::operator<<(const Bloc_Lignes& block)
 {
     mOctets.append(block.mOctets.constData(), block.mOctets.size());

@@ -89,6 +89,8 @@ public:
     Bloc_Lignes(const QStringList& lines);
 
     Bloc_Lignes& operator<<(const Valeur_Ligne& line);
+    // A line of one number, written straight into the bytes.
+    Bloc_Lignes& operator<<(double value);
     Bloc_Lignes& operator<<(const Bloc_Lignes& block);
 
     QByteArrayView Octets() const { return QByteArrayView(mOctets.constData(), mOctets.size()); }

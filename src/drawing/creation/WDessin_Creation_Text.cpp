@@ -22,8 +22,8 @@ Creation::MesureTexte Mesure_Dans_Sa_Police(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
 {
     // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
-    // depend on, is every picture's.
-    vk::Picture scratch(1, 1);
+    // depend on, is every picture's. One picture serves every measure: each sets the font.
+    static vk::Picture scratch(1, 1);
     vk::Graphics& g = scratch.Graphics();
     g.SetFontName(font);
     g.SetFontSize(size == 0 ? 1 : size);

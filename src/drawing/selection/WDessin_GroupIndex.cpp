@@ -13,17 +13,31 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
     mGenerationListe = listGeneration;
     mDernier = last;
     mMembres.clear();
+    mMembresFaits = false;
     mExterieurs.assign(static_cast<size_t>(last + 1), Aucun);
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
+    // The objects lie apart in memory: each is asked for a few steps ahead of its turn.
+    constexpr int64_t Avance = 16;
     for (int64_t i = 0; i <= last; ++i) {
+        if (i + Avance <= last && objets[i + Avance])
+            __builtin_prefetch(&objets[i + Avance]->Num_Group);
         if (!objets[i])
             continue;
         const vk::Array<int64_t>& groups = objets[i]->Num_Group;
         if (groups.empty())
             continue;
-        const int64_t outer = groups.data()[groups.Count() - 1];
-        mExterieurs[static_cast<size_t>(i)] = outer;
-        mMembres.emplace_back(outer, static_cast<int32_t>(i));
+        mExterieurs[static_cast<size_t>(i)] = groups.data()[groups.Count() - 1];
+    }
+}
+
+void Index_Groupes::Fait_Membres()
+{
+    if (mMembresFaits)
+        return;
+    mMembresFaits = true;
+    for (size_t i = 0; i < mExterieurs.size(); ++i) {
+        if (mExterieurs[i] != Aucun)
+            mMembres.emplace_back(mExterieurs[i], static_cast<int32_t>(i));
     }
     std::sort(mMembres.begin(), mMembres.end());
 }
@@ -39,6 +53,7 @@ std::pair<const int32_t*, const int32_t*> Index_Groupes::Membres(
     const Liste& liste, int64_t last, int64_t listGeneration, int64_t group)
 {
     Actualise(liste, last, listGeneration);
+    Fait_Membres();
     const auto first
         = std::lower_bound(mMembres.begin(), mMembres.end(), std::pair<int64_t, int32_t>(group, INT32_MIN));
     const auto end = std::upper_bound(first, mMembres.end(), std::pair<int64_t, int32_t>(group, INT32_MAX));

@@ -43,9 +43,13 @@ private:
     static inline int64_t sGeneration = 0;
 
     void Actualise(const Liste& liste, int64_t last, int64_t listGeneration);
+    // Sorts the members by group, the first time they are asked for after a change: a walk
+    // over the list asks only for the outermost groups.
+    void Fait_Membres();
 
     // (outermost group, position) of every grouped object, sorted.
     std::vector<std::pair<int64_t, int32_t>> mMembres;
+    bool mMembresFaits = false;
     std::vector<int32_t> mPositions; // the positions of the last answer
     std::vector<int64_t> mExterieurs; // by position
     int64_t mGeneration = -1;

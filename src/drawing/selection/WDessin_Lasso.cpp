@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 using namespace Selection;
 
@@ -44,7 +45,22 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
 {
     const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
     const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
+    const Geometrie::Contour_Objets contour(lasso);
     const Index_Boites& boites = w.Index_Des_Boites();
+    // The objects that can lie in the frame, from the box index: those whose bounds meet its
+    // rectangle (the lasso's box). Every other object is only looked at for its flags.
+    std::vector<char> proches;
+    if (cadre.Droit()) {
+        const Objet_Dessin& frame = *w.Liste_Objet(0);
+        std::vector<int64_t> positions;
+        boites.Dans_Rectangle(frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y, 0, boites.Dernier(), positions);
+        proches.assign(static_cast<size_t>(boites.Dernier()) + 1, 0);
+        for (const int64_t j : positions)
+            proches[static_cast<size_t>(j)] = 1;
+    }
+    const auto proche = [&](int64_t j) {
+        return proches.empty() || (j >= 0 && static_cast<size_t>(j) < proches.size() && proches[static_cast<size_t>(j)]);
+    };
     auto inside = [&](Objet_Dessin& o, const Index_Boites::Boite& b) {
         switch (grille.Position(b.minX, b.minY, b.maxX, b.maxY)) {
         case Lasso_Grille::Classe::Dedans:
@@ -54,14 +70,18 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
         case Lasso_Grille::Classe::Incertain:
             break;
         }
-        return Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(o.shared_from_this()), lasso);
+        if (const std::optional<bool> answer = contour.Par_Les_Bornes(o))
+            return *answer;
+        return contour.Contient(vk::Ref<Objet_Dessin>(o.shared_from_this()));
     };
     auto step = [&](int64_t j, Objet_Dessin& o) {
         if (selectedMet && o.isSelected)
             ++*selectedMet;
-        const Index_Boites::Boite& b = boites.Bornes(j);
-        if (cadre.Contient(o, b) && inside(o, b))
-            toggle(o);
+        if (proche(j)) {
+            const Index_Boites::Boite& b = boites.Bornes(j);
+            if (cadre.Contient(o, b) && inside(o, b))
+                toggle(o);
+        }
         if (o.isSelected) {
             const int64_t place = note(j);
             if (o.isGrouped)

@@ -207,6 +207,9 @@ public:
     bool Contient(Objet_Dessin& o) const;
     // The same for an object whose bounds the box index gives.
     bool Contient(Objet_Dessin& o, const Index_Boites::Boite& bounds) const;
+    // Whether the frame is unturned: then only objects whose bounds meet its rectangle can lie
+    // in it.
+    bool Droit() const { return mDroit; }
 
 private:
     vk::Ref<Objet_Dessin> mFrame;

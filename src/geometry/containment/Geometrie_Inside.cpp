@@ -8,6 +8,7 @@
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_4Poignees.h"
 #include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pictures/Objet_Picture.h"
@@ -21,6 +22,7 @@
 
 #include <QPointF>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -148,53 +150,152 @@ bool Points_Caracteristiques_Dedans(const vk::Ref<Objet_Dessin>& candidate, cons
 
 } // namespace
 
+namespace {
+
+// Whether no point of the outline O lies inside the closed polygon F, by Point_In_Polygon with
+// the edge table of F. A point beyond F's box is outside F for that test (its three rays that
+// run beside or away from F cross no edge), so only the points within the box are asked.
+bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, const vk::Array<double>& FX,
+    const vk::Array<double>& FY)
+{
+    double minX = 0, minY = 0, maxX = -1, maxY = -1; // no box: every point is asked
+    const int64_t n = std::min(FX.LastIndex(), FY.LastIndex());
+    bool finie = n >= 0 && FX.LastIndex() == FY.LastIndex();
+    for (int64_t i = 0; finie && i <= n; ++i) {
+        const double x = FX(i);
+        const double y = FY(i);
+        finie = std::isfinite(x) && std::isfinite(y);
+        if (i == 0) {
+            minX = maxX = x;
+            minY = maxY = y;
+        }
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const bool boite = finie && maxX >= minX && maxY >= minY;
+    return Aucun_Dedans(OX, OY, [&](double x, double y) {
+        if (boite && (x < minX || x > maxX || y < minY || y > maxY))
+            return false;
+        return Point_In_Polygon(x, y, FX, FY);
+    });
+}
+
+// The test of Objet_In_Polygon, the outline's point test given.
+bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const vk::Array<double>& OX,
+    const vk::Array<double>& OY, const Test_Point& dansContour)
+{
+    (void)*candidate; // a nil candidate is an error, not an object of no kind
+
+    // A closed shape: its outline inside, then no vertex of the outline inside the shape
+    // (which catches an outline reaching into it between its points).
+    if (Est_Forme_Fermee(candidate)) {
+        const vk::Ref<Objet_Polygon> forme = Contour_Aplati(candidate);
+        const vk::Array<double>& FX = forme->LPointsX;
+        const vk::Array<double>& FY = forme->LPointsY;
+        if (!Tous_Dedans(FX, FY, dansContour))
+            return false;
+        Construc_TabEquaDroite(FX, FY);
+        return Aucun_Dans_Forme(OX, OY, FX, FY);
+    }
+    if (vk::isa<Objet_Picture>(candidate)) {
+        vk::Array<double> X;
+        vk::Array<double> Y;
+        Coins_Image(candidate, X, Y);
+        if (!Tous_Dedans(X, Y, dansContour))
+            return false;
+        return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, candidate); });
+    }
+    // Lines and texture areas: their points inside, and no segment leaving the outline.
+    if (vk::isa<Objet_Line>(candidate)) {
+        if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
+            return false;
+        return !Segment_Coupe_Contour(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
+            QPointF(candidate->LPointsX(1), candidate->LPointsY(1)), OX, OY);
+    }
+    if (vk::isa<Objet_Texture>(candidate)) {
+        const vk::Ref<Objet_Texture> texture = vk::cast<Objet_Texture>(candidate);
+        const vk::Array<double>& X = texture->Tabx;
+        const vk::Array<double>& Y = texture->Taby;
+        if (!Tous_Dedans(X, Y, dansContour))
+            return false;
+        for (int64_t j = 0; j <= X.LastIndex(); j += 2)
+            if (Segment_Coupe_Contour(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1)), OX, OY))
+                return false;
+        return true;
+    }
+    return true;
+}
+
+} // namespace
+
 bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline)
 {
     try {
-        (void)*candidate; // a nil candidate is an error, not an object of no kind
         const vk::Array<double>& OX = outline->LPointsX;
         const vk::Array<double>& OY = outline->LPointsY;
         Construc_TabEquaDroite(OX, OY);
-        const Test_Point dansContour = [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); };
+        return Dans_Contour(
+            candidate, OX, OY, [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); });
+    }
+    VK_CATCH("Geometrie:Objet_In_Polygon", false)
+}
 
-        // A closed shape: its outline inside, then no vertex of the outline inside the shape
-        // (which catches an outline reaching into it between its points).
-        if (Est_Forme_Fermee(candidate)) {
-            const vk::Ref<Objet_Polygon> forme = Contour_Aplati(candidate);
-            const vk::Array<double>& FX = forme->LPointsX;
-            const vk::Array<double>& FY = forme->LPointsY;
-            if (!Tous_Dedans(FX, FY, dansContour))
-                return false;
-            Construc_TabEquaDroite(FX, FY);
-            return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Polygon(x, y, FX, FY); });
+Contour_Objets::Contour_Objets(const vk::Ref<Objet_Dessin>& outline)
+    : mOutline(outline)
+    , mIndex([&] {
+        Construc_TabEquaDroite(outline->LPointsX, outline->LPointsY);
+        return Contour_Indexe(outline->LPointsX, outline->LPointsY);
+    }())
+{
+}
+
+std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) const
+{
+    // A point of the candidate's flattened outline, as near as rounding allows: a segment's or
+    // polygon's first point, an unturned rectangle's first corner, an arc's start.
+    std::optional<QPointF> premier;
+    try {
+        switch (candidate.Return_type()) {
+        case Code_Objet::Line:
+        case Code_Objet::Polygon:
+            premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
+            break;
+        case Code_Objet::Rect:
+            if (const auto* box = dynamic_cast<const Objet_4Poignees*>(&candidate); box && box->angle == 0.0)
+                premier = QPointF(candidate.LPointsX(0), candidate.LPointsY(0));
+            break;
+        case Code_Objet::Arc:
+            if (const auto* arc = dynamic_cast<const Objet_Arc*>(&candidate))
+                premier = arc->Point_Parametre(arc->Parametre_Angle(arc->Angle_Depart()));
+            break;
+        default:
+            return std::nullopt;
         }
-        if (vk::isa<Objet_Picture>(candidate)) {
-            vk::Array<double> X;
-            vk::Array<double> Y;
-            Coins_Image(candidate, X, Y);
-            if (!Tous_Dedans(X, Y, dansContour))
-                return false;
-            return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, candidate); });
-        }
-        // Lines and texture areas: their points inside, and no segment leaving the outline.
-        if (vk::isa<Objet_Line>(candidate)) {
-            if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
-                return false;
-            return !Segment_Coupe_Contour(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
-                QPointF(candidate->LPointsX(1), candidate->LPointsY(1)), OX, OY);
-        }
-        if (vk::isa<Objet_Texture>(candidate)) {
-            const vk::Ref<Objet_Texture> texture = vk::cast<Objet_Texture>(candidate);
-            const vk::Array<double>& X = texture->Tabx;
-            const vk::Array<double>& Y = texture->Taby;
-            if (!Tous_Dedans(X, Y, dansContour))
-                return false;
-            for (int64_t j = 0; j <= X.LastIndex(); j += 2)
-                if (Segment_Coupe_Contour(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1)), OX, OY))
-                    return false;
-            return true;
-        }
-        return true;
+    } catch (...) {
+        return std::nullopt; // points that cannot be read: the exact test reports it
+    }
+    const double x0 = candidate.Min_x, y0 = candidate.Min_y, x1 = candidate.Max_x, y1 = candidate.Max_y;
+    // Boxes grown well beyond what rounding may put the outline's points outside them.
+    const double marge = 1e-6 * (1 + std::max({ std::abs(x0), std::abs(y0), std::abs(x1), std::abs(y1) }));
+    if (!std::isfinite(marge))
+        return std::nullopt;
+    if (!mIndex.Touche_Boite(x0 - marge, y0 - marge, x1 + marge, y1 + marge))
+        return mIndex.Contient(x0, y0);
+    // A point of the outline that lies outside, clear of every edge, fails the first stage.
+    const double px = premier ? premier->x() : 0.0;
+    const double py = premier ? premier->y() : 0.0;
+    if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge) && !mIndex.Contient(px, py))
+        return false;
+    return std::nullopt;
+}
+
+bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const
+{
+    try {
+        return Dans_Contour(candidate, mOutline->LPointsX, mOutline->LPointsY,
+            [this](double x, double y) { return mIndex.Contient(x, y); });
     }
     VK_CATCH("Geometrie:Objet_In_Polygon", false)
 }

@@ -10,7 +10,10 @@
 // turned by its angle, and a picture by the four corners of its box, turned likewise: a shape is
 // inside only when the outline that the user sees is.
 
+#include "geometry/containment/Geometrie_PolygonHits.h"
 #include "platform/base/Ref.h"
+
+#include <optional>
 
 class Objet_Arc;
 class Objet_Dessin;
@@ -34,6 +37,26 @@ namespace Geometrie {
 // first stage. A conversion that gives no polygon, or a texture with an odd number of points, is
 // an error.
 bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline);
+
+// Objet_In_Polygon for many candidates against one outline, each answer the same: the outline's
+// edges are indexed once (Contour_Indexe) instead of being walked whole for every point. The
+// outline must not change while this is used. Leaves TabEquaDroite as Objet_In_Polygon does for
+// closed shapes; for other candidates, as it was.
+class Contour_Objets {
+public:
+    explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
+    bool Contient(const vk::Ref<Objet_Dessin>& candidate) const;
+    // The same answer told without flattening the candidate, when it can be told: for a
+    // segment, an arc, a rectangle or a polygon, whose outline lies within its bounds, bounds
+    // that no edge of the outline comes near lie wholly inside or wholly outside it, which one
+    // of their corners tells; and one whose first outline point lies outside, clear of the
+    // edges, is not inside. Nothing when neither tells.
+    std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
+
+private:
+    vk::Ref<Objet_Dessin> mOutline;
+    Contour_Indexe mIndex;
+};
 
 // Whether the candidate's characteristic points all lie in the arc's sector of its ellipse
 // (Point_In_Arc). The points, tried in this order up to the first that fails:

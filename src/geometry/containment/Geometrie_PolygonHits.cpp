@@ -279,6 +279,46 @@ bool Contour_Indexe::Contient(double x, double y) const
     VK_CATCH("Geometrie:Point_In_Polygon", false)
 }
 
+bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double maxY) const
+{
+    if (!mLisible || !std::isfinite(minX) || !std::isfinite(minY) || !std::isfinite(maxX)
+        || !std::isfinite(maxY) || minX > maxX || minY > maxY)
+        return true;
+    const auto coupe = [&](const Arete& a) {
+        const QPointF s = a.s;
+        const QPointF e = a.e;
+        if (!std::isfinite(s.x()) || !std::isfinite(s.y()) || !std::isfinite(e.x()) || !std::isfinite(e.y()))
+            return true;
+        if (std::max(s.x(), e.x()) < minX || std::min(s.x(), e.x()) > maxX || std::max(s.y(), e.y()) < minY
+            || std::min(s.y(), e.y()) > maxY)
+            return false;
+        // The edge's line leaves the box's corners all on one side, strictly, or it meets the box.
+        const double dx = e.x() - s.x();
+        const double dy = e.y() - s.y();
+        const auto cote = [&](double x, double y) { return dx * (y - s.y()) - dy * (x - s.x()); };
+        const double c[4] = { cote(minX, minY), cote(maxX, minY), cote(minX, maxY), cote(maxX, maxY) };
+        const bool dessus = c[0] > 0 && c[1] > 0 && c[2] > 0 && c[3] > 0;
+        const bool dessous = c[0] < 0 && c[1] < 0 && c[2] < 0 && c[3] < 0;
+        return !(dessus || dessous);
+    };
+    // The edges whose span across y meets the box's: the bands from its bottom to its top.
+    if (maxY < mEnY.bas || minY > mEnY.haut)
+        return false;
+    const int64_t b0 = mEnY.Bande(std::max(minY, mEnY.bas));
+    const int64_t b1 = mEnY.Bande(std::min(maxY, mEnY.haut));
+    if (b0 < 0 || b1 < 0) {
+        for (const Arete& a : mAretes)
+            if (coupe(a))
+                return true;
+        return false;
+    }
+    for (int64_t b = b0; b <= b1; ++b)
+        for (const int32_t k : mEnY.aretes[static_cast<size_t>(b)])
+            if (coupe(mAretes[static_cast<size_t>(k)]))
+                return true;
+    return false;
+}
+
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     try {

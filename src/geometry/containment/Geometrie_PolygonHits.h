@@ -51,6 +51,9 @@ class Contour_Indexe {
 public:
     Contour_Indexe(const vk::Array<double>& X, const vk::Array<double>& Y);
     bool Contient(double x, double y) const;
+    // Whether an edge of the outline may meet the box (edges included): false only when every
+    // edge lies clear of it. True for a box or an outline that is not all numbers.
+    bool Touche_Boite(double minX, double minY, double maxX, double maxY) const;
 
     struct Arete {
         QPointF q; // the vertex before s along the outline

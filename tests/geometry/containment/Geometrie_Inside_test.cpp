@@ -133,6 +133,8 @@ TEST_F(Inside, ObjetInPolygonByKind)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(Geometrie::Objet_In_Polygon(c.candidate(), polygone(c.outline)), c.inside);
+        // The outline indexed once for many candidates, as the lasso asks, answers alike.
+        EXPECT_EQ(Geometrie::Contour_Objets(polygone(c.outline)).Contient(c.candidate()), c.inside);
     }
     EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
 }
@@ -155,6 +157,9 @@ TEST_F(Inside, ObjetInPolygonErrors)
     EXPECT_EQ(tags, QStringList { "Geometrie:Objet_In_Polygon" });
     tags.clear();
     EXPECT_FALSE(Geometrie::Objet_In_Polygon(nullptr, polygone(Carre)));
+    EXPECT_EQ(tags, QStringList { "Geometrie:Objet_In_Polygon" });
+    tags.clear();
+    EXPECT_FALSE(Geometrie::Contour_Objets(polygone(Carre)).Contient(nullptr));
     EXPECT_EQ(tags, QStringList { "Geometrie:Objet_In_Polygon" });
 }
 
