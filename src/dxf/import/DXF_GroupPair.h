@@ -11,13 +11,15 @@
 // with a decimal point. Past the end of the file every line reads empty, so a pair read there has
 // code 0 and an empty value, and loops waiting for a code-0 pair stop.
 
-#include "platform/files/LineStreams.h"
-
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+#include <string>
+
+class QIODevice;
 
 namespace DXF_Module {
 
@@ -26,14 +28,14 @@ class DXF_Line {
 public:
     DXF_Line() = default;
 
-    // The line's bytes, without the line end.
-    void setBytes(QByteArrayView bytes);
+    // The line's bytes, without the line end. The storage is kept from one line to the next.
+    void setBytes(QByteArrayView bytes) { mBytes.assign(bytes.data(), size_t(bytes.size())); }
     // A text handed back by a reader (the entity dispatch stores the name returned by an entity
     // reader here).
     DXF_Line& operator=(const QString& text);
 
-    QByteArrayView bytes() const { return mBytes; }
-    bool isEmpty() const { return mBytes.isEmpty(); }
+    QByteArrayView bytes() const { return QByteArrayView(mBytes.data(), qsizetype(mBytes.size())); }
+    bool isEmpty() const { return mBytes.empty(); }
     // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
     // page that DXF files written on PCs declare.
     QString text() const;
@@ -49,7 +51,7 @@ public:
     int64_t toInt() const;
 
 private:
-    QByteArray mBytes;
+    std::string mBytes;
 };
 
 // The code line of a pair: its integer value is worked out once, when the line is read.
@@ -63,26 +65,62 @@ private:
     int64_t mCode = 0;
 };
 
-// The text input of a DXF file, read one line at a time; CR LF, LF and lone CR end a line.
+// The text input of a DXF file, read one line at a time; CR LF, LF and lone CR end a line, a
+// UTF-8 byte-order mark at the start is skipped. The file is read in large chunks into one buffer
+// and cut into lines there, byte by byte: a line is never copied or decoded by the stream.
 class DXF_Stream {
 public:
     explicit DXF_Stream(const QByteArray& bytes);
     // Opens the file; throws vk::IOException when it cannot be read.
     static DXF_Stream openFile(const QString& path);
 
-    DXF_Stream(DXF_Stream&&) noexcept = default;
-    DXF_Stream& operator=(DXF_Stream&&) noexcept = default;
+    DXF_Stream(DXF_Stream&&) noexcept;
+    DXF_Stream& operator=(DXF_Stream&&) noexcept;
+    ~DXF_Stream();
 
     // The next line's bytes without its line end, valid until the next read; empty at the end.
-    QByteArrayView ReadLineView() { return mLines.ReadLineView(); }
+    // Throws vk::IOException when the file cannot be read.
+    QByteArrayView ReadLineView()
+    {
+        if (mAtStart)
+            skipByteOrderMark();
+        const char* const begin = mBuffer.constData() + mPos;
+        const char* const end = mBuffer.constData() + mBuffer.size();
+        for (const char* p = begin; p < end; ++p) {
+            if (*p != '\n' && *p != '\r')
+                continue;
+            // A CR that ends the bytes read so far may be the first half of a CR LF.
+            if (*p == '\r' && p + 1 == end && !mInputDone)
+                break;
+            const qsizetype length = p - begin;
+            mPos += length + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
+            return QByteArrayView(begin, length);
+        }
+        return lineAcrossChunks();
+    }
     // The next line as text, decoded as DXF_Line::text does.
     QString ReadLine();
     // True once every line has been read.
-    bool EndOfFile() { return mLines.EndOfFile(); }
+    bool EndOfFile()
+    {
+        if (mAtStart)
+            skipByteOrderMark();
+        return mPos >= mBuffer.size() && !refill();
+    }
 
 private:
-    explicit DXF_Stream(vk::LineReader lines) : mLines(std::move(lines)) { }
-    vk::LineReader mLines;
+    DXF_Stream() = default;
+    // Reads the next chunk of the file behind the unread bytes; false when the input is done.
+    bool refill();
+    void skipByteOrderMark();
+    // The next line when its end is not among the bytes read yet.
+    QByteArrayView lineAcrossChunks();
+
+    std::unique_ptr<QIODevice> mFile;
+    QByteArray mBuffer;
+    qsizetype mPos = 0; // start of the unread part of mBuffer
+    bool mInputDone = true;
+    bool mAtStart = true;
 };
 
 // The current group pair.
