@@ -28,6 +28,13 @@ int64_t leadingInteger(QByteArrayView bytes)
     bool negative = false;
     if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+'))
         negative = bytes[i++] == '-';
+    // Up to 18 digits cannot leave the range: the usual group code needs no check.
+    if (bytes.size() - i <= 18) {
+        int64_t value = 0;
+        for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+            value = value * 10 + (bytes[i] - '0');
+        return negative ? -value : value;
+    }
     constexpr int64_t limit = std::numeric_limits<int64_t>::max();
     int64_t value = 0;
     for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {

@@ -15,7 +15,9 @@
 #include <QLatin1StringView>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -86,7 +88,20 @@ public:
             skipByteOrderMark();
         const char* const begin = mBuffer.constData() + mPos;
         const char* const end = mBuffer.constData() + mBuffer.size();
-        for (const char* p = begin; p < end; ++p) {
+        const char* p = begin;
+        // Eight bytes at a time while eight are there: the lowest byte that is a CR or an LF.
+        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        for (; end - p >= 8; p += 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+            const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+            if (found != 0) {
+                p += std::countr_zero(found) / 8;
+                break;
+            }
+        }
+        for (; p < end; ++p) {
             if (*p != '\n' && *p != '\r')
                 continue;
             // A CR that ends the bytes read so far may be the first half of a CR LF.
