@@ -60,14 +60,17 @@ TEST(DxfGroupPair, AFileReadsTheSameWhereverItsLinesMeetTheEndOfAPieceRead)
     constexpr qsizetype megabyte = 1 << 20;
     // After the mark and the first line, the CR of the long line is the last byte of the first piece
     // for megabyte - 7.
-    const qsizetype lengths[] = { megabyte - 8, megabyte - 7, megabyte - 6, megabyte + 100, 2 * megabyte + 5 };
+    const qsizetype lengths[]
+        = { megabyte - 8, megabyte - 7, megabyte - 6, megabyte + 100, 2 * megabyte + 5 };
     QTemporaryDir folder;
     for (const qsizetype length : lengths) {
         const QByteArray value(length, 'X');
         const QString path = folder.filePath(QStringLiteral("long.dxf"));
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("\xEF\xBB\xBF" "0\r\n" + value + "\r\n10\r1.5\n 20\r\n-2");
+        file.write("\xEF\xBB\xBF"
+                   "0\r\n"
+            + value + "\r\n10\r1.5\n 20\r\n-2");
         file.close();
         DXF_Stream stream = DXF_Stream::openFile(path);
         Read_DXF_Pair(stream);

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QStringDecoder>
 
-
 #include <cmath>
 #include <limits>
 
@@ -150,7 +149,8 @@ DXF_Stream DXF_Stream::openFile(const QString& path)
 {
     auto file = std::make_unique<QFile>(path);
     if (!file->open(QIODevice::ReadOnly))
-        throw vk::IOException(QStringLiteral("Cannot open %1 for reading: %2").arg(path, file->errorString()));
+        throw vk::IOException(
+            QStringLiteral("Cannot open %1 for reading: %2").arg(path, file->errorString()));
     DXF_Stream stream;
     stream.mFile = std::move(file);
     stream.mInputDone = false;

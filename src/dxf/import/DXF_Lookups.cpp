@@ -149,7 +149,8 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     const auto stillTrue = [&](const LayerAnswers::Answer& a) {
         return a.index < 0 || drawing.Tab_Layers(a.index)->NameLayer == a.layerName;
     };
-    if (index.builtFor(&drawing, bound, drawing.Tab_Layers.Count()) && answers.generation == index.generation) {
+    if (index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
+        && answers.generation == index.generation) {
         if (answers.last && *answers.lastBytes == bytes && stillTrue(*answers.last))
             return answers.last->index;
         const auto found = answers.byBytes.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));

@@ -57,7 +57,8 @@ bool Is_Current_Value(const QString& name)
     if (bytes.size() != name.size())
         return false;
     for (qsizetype i = 0; i < bytes.size(); ++i) {
-        if (static_cast<unsigned char>(bytes[i]) >= 0x80 || name[i].unicode() != static_cast<unsigned char>(bytes[i]))
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80
+            || name[i].unicode() != static_cast<unsigned char>(bytes[i]))
             return false;
     }
     return true;
