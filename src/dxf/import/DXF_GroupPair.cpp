@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -83,6 +84,12 @@ QString decodeLine(QByteArrayView bytes)
 }
 
 } // namespace
+
+void DXF_Line::reserve(size_t n)
+{
+    mCapacity = std::max<size_t>({ n, 2 * mCapacity, 64 });
+    mData = std::make_unique<char[]>(mCapacity);
+}
 
 DXF_Line& DXF_Line::operator=(const QString& text)
 {

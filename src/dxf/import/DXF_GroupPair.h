@@ -19,7 +19,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <string>
 
 class QIODevice;
 
@@ -29,15 +28,29 @@ namespace DXF_Module {
 class DXF_Line {
 public:
     DXF_Line() = default;
+    DXF_Line(const DXF_Line& other) { setBytes(other.bytes()); }
+    DXF_Line& operator=(const DXF_Line& other)
+    {
+        setBytes(other.bytes());
+        return *this;
+    }
 
     // The line's bytes, without the line end. The storage is kept from one line to the next.
-    void setBytes(QByteArrayView bytes) { mBytes.assign(bytes.data(), size_t(bytes.size())); }
+    void setBytes(QByteArrayView bytes)
+    {
+        const size_t n = size_t(bytes.size());
+        if (n > mCapacity)
+            reserve(n);
+        if (n != 0)
+            std::memmove(mData.get(), bytes.data(), n);
+        mSize = n;
+    }
     // A text handed back by a reader (the entity dispatch stores the name returned by an entity
     // reader here).
     DXF_Line& operator=(const QString& text);
 
-    QByteArrayView bytes() const { return QByteArrayView(mBytes.data(), qsizetype(mBytes.size())); }
-    bool isEmpty() const { return mBytes.empty(); }
+    QByteArrayView bytes() const { return QByteArrayView(mData.get(), qsizetype(mSize)); }
+    bool isEmpty() const { return mSize == 0; }
     // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
     // page that DXF files written on PCs declare.
     QString text() const;
@@ -53,7 +66,12 @@ public:
     int64_t toInt() const;
 
 private:
-    std::string mBytes;
+    // Room for at least n bytes; what the line held is not kept.
+    void reserve(size_t n);
+
+    std::unique_ptr<char[]> mData;
+    size_t mSize = 0;
+    size_t mCapacity = 0;
 };
 
 // The code line of a pair: its integer value is worked out once, when the line is read.
