@@ -1,8 +1,9 @@
-// Reading DXF files: generated files of 120,000 and 600,000 entities (lines, circles, arcs,
-// lightweight polylines and texts on 1,000 layers, with the header, line-type and layer tables and
-// an OBJECTS section the walk passes over), the layer lookup of 120,000 entities among 10,000
-// layers, and a LAYER table of 10,000 entries. The figures cover the section walk, the entity
-// dispatch, the header and the tables with the entity readers the program has at the time.
+// Reading DXF files: generated files of 120,000 and 600,000 entities (lines, arcs, circles,
+// lightweight polylines, texts and inserts of 40 blocks, on 1,000 layers, with the header,
+// line-type and layer tables, a BLOCKS section and an OBJECTS section the walk passes over), the
+// layer lookup of 120,000 entities among 10,000 layers, and a LAYER table of 10,000 entries. Each
+// file is generated and written once per run, outside the timed part: the figures cover the
+// reading of the file, from opening it to the last object made, and nothing else.
 
 #include "BenchSupport.h"
 #include "BenchWindow.h"
@@ -19,6 +20,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <iterator>
+#include <map>
+
 #include <benchmark/benchmark.h>
 
 using namespace DXF_Module;
@@ -33,6 +37,14 @@ void pair(QByteArray& text, int code, const QByteArray& value)
 void pair(QByteArray& text, int code, double value)
 {
     pair(text, code, QByteArray::number(value, 'g', 12));
+}
+
+// A point of three coordinates, groups code, code + 10 and code + 20.
+void point(QByteArray& text, int code, double x, double y)
+{
+    pair(text, code, x);
+    pair(text, code + 10, y);
+    pair(text, code + 20, 0.0);
 }
 
 QByteArray layerName(int i)
@@ -56,10 +68,145 @@ QByteArray layerTable(int layers)
     return text;
 }
 
+// One block definition of the BLOCKS section: a door or a piece of furniture of a few lines, an arc
+// and a circle, as inserts place them.
+void block(QByteArray& text, int i)
+{
+    pair(text, 0, "BLOCK");
+    pair(text, 8, "0");
+    pair(text, 2, "PART-" + QByteArray::number(i));
+    pair(text, 70, "0");
+    point(text, 10, 0.0, 0.0);
+    for (int k = 0; k < 3; ++k) {
+        pair(text, 0, "LINE");
+        pair(text, 8, "0");
+        pair(text, 10, double(k * 10));
+        pair(text, 20, 0.0);
+        pair(text, 11, double(k * 10 + 8));
+        pair(text, 21, 6.5 + i % 7);
+    }
+    pair(text, 0, "ARC");
+    pair(text, 8, "0");
+    pair(text, 10, 0.0);
+    pair(text, 20, 0.0);
+    pair(text, 40, 9.0);
+    pair(text, 50, 0.0);
+    pair(text, 51, 90.0);
+    pair(text, 0, "CIRCLE");
+    pair(text, 8, "0");
+    pair(text, 10, 15.0);
+    pair(text, 20, 5.0);
+    pair(text, 40, 2.5);
+    pair(text, 0, "ENDBLK");
+    pair(text, 8, "0");
+}
+
+// Labels that a plan repeats (door and window marks, room kinds); the other texts are unique.
+const char* const Labels[] = { "WC", "D1", "D2", "W1", "W2", "KITCHEN", "HALL", "STAIRS", "LIFT", "STORE",
+    "BATH", "BED", "OFFICE", "+0.00", "+2.80", "N" };
+
+// The entities cycle through twenty kinds of entry: 6 lines (one dashed by group 6, one with a
+// colour and lineweight of its own), 2 arcs, 2 circles, 4 lightweight polylines (closed
+// rectangles, an open run, one with bulges), 4 texts (unique names, repeated labels, one turned
+// by 90 degrees) and 2 inserts of the blocks, each on one of the `layers` layers.
+void entity(QByteArray& text, int i, int layers)
+{
+    const double x = (i * 37) % 40000, y = (i * 53) % 29000;
+    const QByteArray layer = layerName((i * 7) % layers);
+    auto head = [&](const char* kind) {
+        pair(text, 0, kind);
+        pair(text, 5, QByteArray::number(i + 0x100, 16));
+        pair(text, 100, "AcDbEntity");
+        pair(text, 8, layer);
+    };
+    switch (i % 20) {
+    case 0:
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        head("LINE");
+        if (i % 20 == 1)
+            pair(text, 6, "DASH3");
+        if (i % 20 == 2) {
+            pair(text, 62, "3");
+            pair(text, 370, "35");
+        }
+        pair(text, 100, "AcDbLine");
+        point(text, 10, x, y);
+        point(text, 11, x + 120.5 + i % 13, y + 33.25);
+        break;
+    case 6:
+    case 7:
+    case 8:
+    case 9: {
+        const bool arc = i % 20 < 8;
+        head(arc ? "ARC" : "CIRCLE");
+        pair(text, 100, "AcDbCircle");
+        point(text, 10, x, y);
+        pair(text, 40, arc ? 12.0 + i % 5 : 25.5 + i % 3);
+        if (arc) {
+            pair(text, 100, "AcDbArc");
+            pair(text, 50, 15.0);
+            pair(text, 51, 195.0);
+        }
+        break;
+    }
+    case 10:
+    case 11:
+    case 12:
+    case 13: {
+        head("LWPOLYLINE");
+        pair(text, 100, "AcDbPolyline");
+        const int vertices = i % 20 == 12 ? 7 : 4;
+        pair(text, 90, QByteArray::number(vertices));
+        pair(text, 70, i % 20 == 12 ? "0" : "1");
+        pair(text, 43, 0.0);
+        for (int v = 0; v < vertices; ++v) {
+            pair(text, 10, x + v * 10);
+            pair(text, 20, y + (v % 2) * 10);
+            if (i % 20 == 13 && v % 2 == 0)
+                pair(text, 42, 0.41421356);
+        }
+        break;
+    }
+    case 14:
+    case 15:
+    case 16:
+    case 17:
+        head("TEXT");
+        pair(text, 100, "AcDbText");
+        point(text, 10, x, y);
+        pair(text, 40, 2.5);
+        if (i % 20 == 16) {
+            pair(text, 1, Labels[(i / 20) % std::size(Labels)]);
+        } else {
+            pair(text, 1, "Room " + QByteArray::number(i));
+        }
+        if (i % 20 == 17)
+            pair(text, 50, 90.0);
+        pair(text, 7, "STANDARD");
+        pair(text, 100, "AcDbText");
+        break;
+    default:
+        head("INSERT");
+        pair(text, 100, "AcDbBlockReference");
+        pair(text, 2, "PART-" + QByteArray::number((i / 20) % 40));
+        point(text, 10, x, y);
+        if (i % 20 == 19) {
+            pair(text, 41, 2.0);
+            pair(text, 42, 2.0);
+            pair(text, 50, 45.0);
+        }
+        break;
+    }
+}
+
 QByteArray generatedFile(int entities, int layers)
 {
     QByteArray text;
-    text.reserve(qsizetype(entities) * 160);
+    text.reserve(qsizetype(entities) * 200 + 200000);
     pair(text, 0, "SECTION");
     pair(text, 2, "HEADER");
     for (const char* variable : { "$EXTMIN", "$EXTMAX", "$LIMMAX" }) {
@@ -85,59 +232,14 @@ QByteArray generatedFile(int entities, int layers)
     text += layerTable(layers);
     pair(text, 0, "ENDSEC");
     pair(text, 0, "SECTION");
+    pair(text, 2, "BLOCKS");
+    for (int i = 0; i < 40; ++i)
+        block(text, i);
+    pair(text, 0, "ENDSEC");
+    pair(text, 0, "SECTION");
     pair(text, 2, "ENTITIES");
-    for (int i = 0; i < entities; ++i) {
-        const double x = (i * 37) % 40000, y = (i * 53) % 29000;
-        switch (i % 5) {
-        case 0:
-            pair(text, 0, "LINE");
-            pair(text, 5, QByteArray::number(i + 100, 16));
-            pair(text, 8, layerName(i % layers));
-            pair(text, 62, "256");
-            pair(text, 10, x);
-            pair(text, 20, y);
-            pair(text, 30, 0.0);
-            pair(text, 11, x + 120.5);
-            pair(text, 21, y + 33.25);
-            pair(text, 31, 0.0);
-            break;
-        case 1:
-            pair(text, 0, "CIRCLE");
-            pair(text, 8, layerName(i % layers));
-            pair(text, 10, x);
-            pair(text, 20, y);
-            pair(text, 30, 0.0);
-            pair(text, 40, 25.5);
-            break;
-        case 2:
-            pair(text, 0, "ARC");
-            pair(text, 8, layerName(i % layers));
-            pair(text, 10, x);
-            pair(text, 20, y);
-            pair(text, 40, 12.0);
-            pair(text, 50, 15.0);
-            pair(text, 51, 195.0);
-            break;
-        case 3:
-            pair(text, 0, "LWPOLYLINE");
-            pair(text, 8, layerName(i % layers));
-            pair(text, 90, "4");
-            pair(text, 70, "1");
-            for (int v = 0; v < 4; ++v) {
-                pair(text, 10, x + v * 10);
-                pair(text, 20, y + (v % 2) * 10);
-            }
-            break;
-        default:
-            pair(text, 0, "TEXT");
-            pair(text, 8, layerName(i % layers));
-            pair(text, 10, x);
-            pair(text, 20, y);
-            pair(text, 40, 2.5);
-            pair(text, 1, "Room " + QByteArray::number(i));
-            break;
-        }
-    }
+    for (int i = 0; i < entities; ++i)
+        entity(text, i, layers);
     pair(text, 0, "ENDSEC");
     pair(text, 0, "SECTION");
     pair(text, 2, "OBJECTS");
@@ -163,34 +265,58 @@ void freshTarget()
     DXF_Scale = DXF_LTScale = DXF_LayerScale = 1;
 }
 
+constexpr int Layers = 1000;
+
+// A generated file on disk, written once for the run: the benchmarks time only its reading.
+struct GeneratedFile {
+    QString path;
+    qsizetype size = 0;
+};
+
+const GeneratedFile& generated(int entities)
+{
+    static QTemporaryDir folder;
+    static std::map<int, GeneratedFile> files;
+    auto found = files.find(entities);
+    if (found != files.end())
+        return found->second;
+    GeneratedFile made;
+    made.path = folder.filePath(QStringLiteral("generated-%1.dxf").arg(entities));
+    const QByteArray text = generatedFile(entities, Layers);
+    QFile file(made.path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+        made.path.clear();
+    made.size = text.size();
+    return files.emplace(entities, made).first->second;
+}
+
 void readFile(benchmark::State& state, int entities)
 {
     const int count = vkbench::generatedCount(entities);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("generated.dxf"));
-    const QByteArray text = generatedFile(count, 1000);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) {
+    const GeneratedFile& file = generated(count);
+    if (file.path.isEmpty()) {
         state.SkipWithError("cannot write the generated file");
         return;
     }
-    file.close();
+    int64_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
         freshTarget();
-        DXF_File = vk::FileRef(path);
+        DXF_File = vk::FileRef(file.path);
         state.ResumeTiming();
         Read_DXF_File();
         state.PauseTiming();
-        if (Module1::Dernier_Dessin->Tab_Layers.Count() != 1000)
+        if (Module1::Dernier_Dessin->Tab_Layers.Count() != Layers)
             state.SkipWithError("the layers were not read");
+        objects = Module1::Dernier_Dessin->Dim_Liste;
         if (DXFReading::Existe())
             DXFReading::Instance().Close();
         Module1::Dernier_Dessin = nullptr;
         state.ResumeTiming();
     }
+    state.counters["objects"] = double(objects);
     state.SetItemsProcessed(int64_t(state.iterations()) * count);
-    state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
+    state.SetBytesProcessed(int64_t(state.iterations()) * file.size);
 }
 
 void BM_ReadDxfFile120k(benchmark::State& state)
@@ -205,8 +331,30 @@ void BM_ReadDxfFile600k(benchmark::State& state)
 }
 BENCHMARK(BM_ReadDxfFile600k)->Unit(benchmark::kMillisecond);
 
+// The floor under the reading of the 120,000-entity file: the file opened and split into its
+// group pairs (each code converted to its number), with nothing made of them.
+void BM_SplitGroupsOf120k(benchmark::State& state)
+{
+    const GeneratedFile& file = generated(vkbench::generatedCount(120000));
+    if (file.path.isEmpty()) {
+        state.SkipWithError("cannot write the generated file");
+        return;
+    }
+    for (auto _ : state) {
+        DXF_Stream stream = DXF_Stream::openFile(file.path);
+        int64_t codes = 0;
+        while (!stream.EndOfFile()) {
+            Read_DXF_Pair(stream);
+            codes += DXF_Code.toInt();
+        }
+        benchmark::DoNotOptimize(codes);
+    }
+    state.SetBytesProcessed(int64_t(state.iterations()) * file.size);
+}
+BENCHMARK(BM_SplitGroupsOf120k)->Unit(benchmark::kMillisecond);
+
 // 120,000 entities naming their layer among 10,000, each a different one from the entity before,
-// as an entity reader looks it up: the value line decoded, then found.
+// as an entity reader looks it up: by the bytes of the value line.
 void BM_FindLayerAmong10000(benchmark::State& state)
 {
     const int layers = 10000;
@@ -224,7 +372,7 @@ void BM_FindLayerAmong10000(benchmark::State& state)
     for (auto _ : state) {
         int64_t sum = 0;
         for (const DXF_Line& name : names)
-            sum += Find_DXF_Layer(name.text());
+            sum += Find_DXF_Layer(name);
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * lookups);

@@ -1,6 +1,9 @@
 #include "dxf/import/DXF_GroupPair.h"
 #include "dxf/import/DXF_ReaderState.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -47,6 +50,39 @@ TEST(DxfGroupPair, PastTheEndEveryPairIsCodeZeroWithAnEmptyValue)
         Read_DXF_Pair(stream);
         EXPECT_EQ(DXF_Code.toInt(), 0);
         EXPECT_TRUE(DXF_Value.isEmpty());
+    }
+}
+
+// A file is read in pieces of a megabyte: a CR LF split between two pieces still ends one line,
+// and a line longer than a piece comes whole.
+TEST(DxfGroupPair, AFileReadsTheSameWhereverItsLinesMeetTheEndOfAPieceRead)
+{
+    constexpr qsizetype megabyte = 1 << 20;
+    // After the mark and the first line, the CR of the long line is the last byte of the first piece
+    // for megabyte - 7.
+    const qsizetype lengths[]
+        = { megabyte - 8, megabyte - 7, megabyte - 6, megabyte + 100, 2 * megabyte + 5 };
+    QTemporaryDir folder;
+    for (const qsizetype length : lengths) {
+        const QByteArray value(length, 'X');
+        const QString path = folder.filePath(QStringLiteral("long.dxf"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("\xEF\xBB\xBF"
+                   "0\r\n"
+            + value + "\r\n10\r1.5\n 20\r\n-2");
+        file.close();
+        DXF_Stream stream = DXF_Stream::openFile(path);
+        Read_DXF_Pair(stream);
+        EXPECT_EQ(DXF_Code.toInt(), 0) << length;
+        EXPECT_EQ(DXF_Value.bytes(), value) << length;
+        Read_DXF_Pair(stream);
+        EXPECT_EQ(DXF_Code.toInt(), 10) << length;
+        EXPECT_EQ(DXF_Value.bytes(), "1.5") << length;
+        Read_DXF_Pair(stream);
+        EXPECT_EQ(DXF_Code.toInt(), 20) << length;
+        EXPECT_EQ(DXF_Value.bytes(), "-2") << length;
+        EXPECT_TRUE(stream.EndOfFile()) << length;
     }
 }
 

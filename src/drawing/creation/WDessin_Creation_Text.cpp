@@ -22,9 +22,10 @@ Creation::MesureTexte Mesure_Dans_Sa_Police(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
 {
     // Measuring draws nothing: one pixel is enough, and the resolution, which the metrics
-    // depend on, is every picture's. One picture serves every measure: each sets the font.
-    static vk::Picture scratch(1, 1);
-    vk::Graphics& g = scratch.Graphics();
+    // depend on, is every picture's. The one scratch picture serves every measure, each setting
+    // all the font's attributes. It is kept to the end of the run, past the application object.
+    static vk::Picture* const scratch = new vk::Picture(1, 1);
+    vk::Graphics& g = scratch->Graphics();
     g.SetFontName(font);
     g.SetFontSize(size == 0 ? 1 : size);
     g.SetBold(bold);
@@ -32,6 +33,8 @@ Creation::MesureTexte Mesure_Dans_Sa_Police(
     g.SetUnderline(underline);
 
     // CR LF and a lone CR break lines as LF does.
+    if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r')))
+        return { std::ceil(std::max(0.0, g.TextWidth(text) * 1.1)), g.TextHeight(), g.TextAscent(), 1 };
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     lines.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -45,7 +45,7 @@ void readPatternLines(DXF_Stream& converted, Objet_Texture& texture, bool inBloc
     while (!converted.EndOfFile()) {
         Read_DXF_Pair(converted);
         if (inBlock && DXF_Code.toInt() == 8)
-            *layer = Find_DXF_Layer(DXF_Value.text());
+            *layer = Find_DXF_Layer(DXF_Value);
         if (DXF_Code.toInt() != 0 || !DXF_Value.is(QLatin1StringView("LINE")))
             continue;
         do

@@ -44,7 +44,7 @@ bool DXF_Entity::readCommon(int64_t code)
         lineType = DXF_Value.text();
         return true;
     case 8:
-        layer = Find_DXF_Layer(DXF_Value.text());
+        layer = Find_DXF_Layer(DXF_Value);
         return true;
     case 60:
         if (!(mGroups & Group_Visibility))

@@ -48,7 +48,7 @@ bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
 {
     switch (DXF_Code.toInt()) {
     case 8:
-        groups.layer = Find_DXF_Layer(DXF_Value.text());
+        groups.layer = Find_DXF_Layer(DXF_Value);
         groups.layerGiven = true;
         return true;
     case 6:

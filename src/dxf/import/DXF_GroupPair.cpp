@@ -1,12 +1,14 @@
 #include "dxf/import/DXF_GroupPair.h"
 
+#include "platform/base/Exceptions.h"
+#include "platform/files/LineStreams.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/NumberScan.h"
 
+#include <QFile>
 #include <QStringDecoder>
 
-#include <cstring>
-
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -20,10 +22,19 @@ namespace {
 // The bytes as one whole number after blanks: digits only, with an optional sign.
 int64_t leadingInteger(QByteArrayView bytes)
 {
-    qsizetype i = vk::detail::skipBlanks(bytes, 0);
+    qsizetype i = 0;
+    while (i < bytes.size() && (bytes[i] == ' ' || bytes[i] == '\t'))
+        ++i;
     bool negative = false;
     if (i < bytes.size() && (bytes[i] == '-' || bytes[i] == '+'))
         negative = bytes[i++] == '-';
+    // Up to 18 digits cannot leave the range: the usual group code needs no check.
+    if (bytes.size() - i <= 18) {
+        int64_t value = 0;
+        for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i)
+            value = value * 10 + (bytes[i] - '0');
+        return negative ? -value : value;
+    }
     constexpr int64_t limit = std::numeric_limits<int64_t>::max();
     int64_t value = 0;
     for (; i < bytes.size() && bytes[i] >= '0' && bytes[i] <= '9'; ++i) {
@@ -74,28 +85,27 @@ QString decodeLine(QByteArrayView bytes)
 
 } // namespace
 
-void DXF_Line::setBytes(QByteArrayView bytes)
+void DXF_Line::reserve(size_t n)
 {
-    // Keeps the array's storage from one line to the next.
-    mBytes.resize(bytes.size());
-    if (!bytes.isEmpty())
-        std::memcpy(mBytes.data(), bytes.data(), size_t(bytes.size()));
+    mCapacity = std::max<size_t>({ n, 2 * mCapacity, 64 });
+    mData = std::make_unique<char[]>(mCapacity);
 }
 
 DXF_Line& DXF_Line::operator=(const QString& text)
 {
-    mBytes = text.toUtf8();
+    const QByteArray utf8 = text.toUtf8();
+    setBytes(utf8);
     return *this;
 }
 
 QString DXF_Line::text() const
 {
-    return decodeLine(mBytes);
+    return decodeLine(bytes());
 }
 
 bool DXF_Line::is(QLatin1StringView keyword) const
 {
-    return sameIgnoringCase(mBytes, keyword);
+    return sameIgnoringCase(bytes(), keyword);
 }
 
 bool DXF_Line::is(const QString& name) const
@@ -105,13 +115,13 @@ bool DXF_Line::is(const QString& name) const
 
 double DXF_Line::toDouble() const
 {
-    const qsizetype from = vk::detail::skipBlanks(QByteArrayView(mBytes), 0);
-    return vk::detail::scanDecimal(QByteArrayView(mBytes), from, QLatin1Char('.')).value;
+    const qsizetype from = vk::detail::skipBlanks(bytes(), 0);
+    return vk::detail::scanDecimal(bytes(), from, QLatin1Char('.')).value;
 }
 
 int64_t DXF_Line::toInt() const
 {
-    return leadingInteger(mBytes);
+    return leadingInteger(bytes());
 }
 
 void DXF_CodeLine::setBytes(QByteArrayView bytes)
@@ -127,19 +137,79 @@ DXF_CodeLine& DXF_CodeLine::operator=(const QString& text)
     return *this;
 }
 
+namespace {
+
+constexpr qint64 ChunkSize = 1 << 20; // bytes read from the file at a time
+
+} // namespace
+
 DXF_Stream::DXF_Stream(const QByteArray& bytes)
-    : mLines(bytes)
+    : mBuffer(bytes)
 {
 }
 
+DXF_Stream::DXF_Stream(DXF_Stream&&) noexcept = default;
+DXF_Stream& DXF_Stream::operator=(DXF_Stream&&) noexcept = default;
+DXF_Stream::~DXF_Stream() = default;
+
 DXF_Stream DXF_Stream::openFile(const QString& path)
 {
-    return DXF_Stream(vk::LineReader::openFile(path));
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw vk::IOException(
+            QStringLiteral("Cannot open %1 for reading: %2").arg(path, file->errorString()));
+    DXF_Stream stream;
+    stream.mFile = std::move(file);
+    stream.mInputDone = false;
+    return stream;
+}
+
+bool DXF_Stream::refill()
+{
+    if (mInputDone)
+        return false;
+    const qint64 got = vk::AppendChunk(*mFile, mBuffer, mPos, ChunkSize);
+    if (got == 0)
+        mInputDone = true;
+    return got > 0;
+}
+
+void DXF_Stream::skipByteOrderMark()
+{
+    mAtStart = false;
+    while (mBuffer.size() - mPos < 3 && refill()) { }
+    if (QByteArrayView(mBuffer).sliced(mPos).startsWith("\xEF\xBB\xBF"))
+        mPos += 3;
+}
+
+QByteArrayView DXF_Stream::lineAcrossChunks()
+{
+    qsizetype scanned = 0; // bytes after mPos known to hold no line end
+    for (;;) {
+        const char* start = mBuffer.constData() + mPos;
+        const qsizetype available = mBuffer.size() - mPos;
+        for (qsizetype i = scanned; i < available; ++i) {
+            const char c = start[i];
+            if (c != '\n' && c != '\r')
+                continue;
+            if (c == '\r' && i + 1 == available && !mInputDone)
+                break;
+            mPos += i + (c == '\r' && i + 1 < available && start[i + 1] == '\n' ? 2 : 1);
+            return QByteArrayView(start, i);
+        }
+        // The bytes up to the last one hold no line end (a CR last may still be followed by LF).
+        scanned = available > 0 && start[available - 1] == '\r' ? available - 1 : available;
+        if (!refill()) {
+            const QByteArrayView line(mBuffer.constData() + mPos, mBuffer.size() - mPos);
+            mPos = mBuffer.size();
+            return line;
+        }
+    }
 }
 
 QString DXF_Stream::ReadLine()
 {
-    return decodeLine(mLines.ReadLineView());
+    return decodeLine(ReadLineView());
 }
 
 void Read_DXF_Pair(DXF_Stream& stream)

@@ -11,13 +11,16 @@
 // with a decimal point. Past the end of the file every line reads empty, so a pair read there has
 // code 0 and an empty value, and loops waiting for a code-0 pair stop.
 
-#include "platform/files/LineStreams.h"
-
 #include <QByteArray>
 #include <QLatin1StringView>
 #include <QString>
 
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <memory>
+
+class QIODevice;
 
 namespace DXF_Module {
 
@@ -25,15 +28,29 @@ namespace DXF_Module {
 class DXF_Line {
 public:
     DXF_Line() = default;
+    DXF_Line(const DXF_Line& other) { setBytes(other.bytes()); }
+    DXF_Line& operator=(const DXF_Line& other)
+    {
+        setBytes(other.bytes());
+        return *this;
+    }
 
-    // The line's bytes, without the line end.
-    void setBytes(QByteArrayView bytes);
+    // The line's bytes, without the line end. The storage is kept from one line to the next.
+    void setBytes(QByteArrayView bytes)
+    {
+        const size_t n = size_t(bytes.size());
+        if (n > mCapacity)
+            reserve(n);
+        if (n != 0)
+            std::memmove(mData.get(), bytes.data(), n);
+        mSize = n;
+    }
     // A text handed back by a reader (the entity dispatch stores the name returned by an entity
     // reader here).
     DXF_Line& operator=(const QString& text);
 
-    QByteArrayView bytes() const { return mBytes; }
-    bool isEmpty() const { return mBytes.isEmpty(); }
+    QByteArrayView bytes() const { return QByteArrayView(mData.get(), qsizetype(mSize)); }
+    bool isEmpty() const { return mSize == 0; }
     // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
     // page that DXF files written on PCs declare.
     QString text() const;
@@ -49,7 +66,12 @@ public:
     int64_t toInt() const;
 
 private:
-    QByteArray mBytes;
+    // Room for at least n bytes; what the line held is not kept.
+    void reserve(size_t n);
+
+    std::unique_ptr<char[]> mData;
+    size_t mSize = 0;
+    size_t mCapacity = 0;
 };
 
 // The code line of a pair: its integer value is worked out once, when the line is read.
@@ -63,26 +85,75 @@ private:
     int64_t mCode = 0;
 };
 
-// The text input of a DXF file, read one line at a time; CR LF, LF and lone CR end a line.
+// The text input of a DXF file, read one line at a time; CR LF, LF and lone CR end a line, a
+// UTF-8 byte-order mark at the start is skipped. The file is read in large chunks into one buffer
+// and cut into lines there, byte by byte: a line is never copied or decoded by the stream.
 class DXF_Stream {
 public:
     explicit DXF_Stream(const QByteArray& bytes);
     // Opens the file; throws vk::IOException when it cannot be read.
     static DXF_Stream openFile(const QString& path);
 
-    DXF_Stream(DXF_Stream&&) noexcept = default;
-    DXF_Stream& operator=(DXF_Stream&&) noexcept = default;
+    DXF_Stream(DXF_Stream&&) noexcept;
+    DXF_Stream& operator=(DXF_Stream&&) noexcept;
+    ~DXF_Stream();
 
     // The next line's bytes without its line end, valid until the next read; empty at the end.
-    QByteArrayView ReadLineView() { return mLines.ReadLineView(); }
+    // Throws vk::IOException when the file cannot be read.
+    QByteArrayView ReadLineView()
+    {
+        if (mAtStart)
+            skipByteOrderMark();
+        const char* const begin = mBuffer.constData() + mPos;
+        const char* const end = mBuffer.constData() + mBuffer.size();
+        const char* p = begin;
+        // Eight bytes at a time while eight are there: the lowest byte that is a CR or an LF.
+        constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+        for (; end - p >= 8; p += 8) {
+            uint64_t word;
+            std::memcpy(&word, p, 8);
+            const uint64_t lf = word ^ (ones * '\n'), cr = word ^ (ones * '\r');
+            const uint64_t found = (((lf - ones) & ~lf) | ((cr - ones) & ~cr)) & highs;
+            if (found != 0) {
+                p += std::countr_zero(found) / 8;
+                break;
+            }
+        }
+        for (; p < end; ++p) {
+            if (*p != '\n' && *p != '\r')
+                continue;
+            // A CR that ends the bytes read so far may be the first half of a CR LF.
+            if (*p == '\r' && p + 1 == end && !mInputDone)
+                break;
+            const qsizetype length = p - begin;
+            mPos += length + (*p == '\r' && p + 1 < end && p[1] == '\n' ? 2 : 1);
+            return QByteArrayView(begin, length);
+        }
+        return lineAcrossChunks();
+    }
     // The next line as text, decoded as DXF_Line::text does.
     QString ReadLine();
     // True once every line has been read.
-    bool EndOfFile() { return mLines.EndOfFile(); }
+    bool EndOfFile()
+    {
+        if (mAtStart)
+            skipByteOrderMark();
+        return mPos >= mBuffer.size() && !refill();
+    }
 
 private:
-    explicit DXF_Stream(vk::LineReader lines) : mLines(std::move(lines)) { }
-    vk::LineReader mLines;
+    DXF_Stream() = default;
+    // Reads the next chunk of the file behind the unread bytes; false when the input is done.
+    bool refill();
+    void skipByteOrderMark();
+    // The next line when its end is not among the bytes read yet.
+    QByteArrayView lineAcrossChunks();
+
+    std::unique_ptr<QIODevice> mFile;
+    QByteArray mBuffer;
+    qsizetype mPos = 0; // start of the unread part of mBuffer
+    bool mInputDone = true;
+    bool mAtStart = true;
 };
 
 // The current group pair.

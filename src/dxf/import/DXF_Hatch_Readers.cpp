@@ -293,7 +293,7 @@ void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
             break;
         case 8:
             if (hatch.inBlock)
-                hatch.layer = Find_DXF_Layer(DXF_Value.text());
+                hatch.layer = Find_DXF_Layer(DXF_Value);
             break;
         default:
             break;

@@ -93,7 +93,7 @@ struct InsertGroups {
     {
         switch (DXF_Code.toInt()) {
         case 8:
-            layer = Find_DXF_Layer(DXF_Value.text());
+            layer = Find_DXF_Layer(DXF_Value);
             break;
         case 44:
             readNumber(columnSpacing);

@@ -29,6 +29,7 @@ namespace {
 
 // Folded name -> first index, for one list as it stood when the index was built.
 struct NameIndex {
+    uint64_t generation = 0; // counts the builds and resets
     const void* owner = nullptr;
     int64_t bound = -2;
     int64_t count = -1;
@@ -44,6 +45,7 @@ struct NameIndex {
     }
     void reset(const void* o, int64_t b, int64_t c)
     {
+        ++generation;
         owner = o;
         bound = b;
         count = c;
@@ -75,6 +77,26 @@ NameIndex& dimStyleIndex()
 {
     static NameIndex index;
     return index;
+}
+
+// The answers of Find_DXF_Layer by the bytes of the name, for one build of the layer index; each
+// keeps the layer's name as it was, so that a layer renamed since is looked up again.
+struct LayerAnswers {
+    uint64_t generation = 0;
+    struct Answer {
+        int64_t index;
+        QString layerName;
+    };
+    QHash<QByteArray, Answer> byBytes;
+    // The answer given last and its name, in byBytes (which no insertion has moved since).
+    const QByteArray* lastBytes = nullptr;
+    const Answer* last = nullptr;
+};
+
+LayerAnswers& layerAnswers()
+{
+    static LayerAnswers answers;
+    return answers;
 }
 
 void buildLayerIndex(NameIndex& index, const WDessin& drawing, int64_t bound)
@@ -110,6 +132,46 @@ int64_t Find_DXF_Layer(const QString& name)
     index.lastIndex = found;
     index.hasLast = true;
     return found;
+}
+
+int64_t Find_DXF_Layer(const DXF_Line& name)
+{
+    const QByteArrayView bytes = name.bytes();
+    if (bytes.size() == 1 && bytes[0] == '0')
+        return 0;
+    // An external reference's names are looked up with its prefix, through the text.
+    if (Fl_DXF_InXRef)
+        return Find_DXF_Layer(name.text());
+    const WDessin& drawing = *Module1::Dernier_Dessin;
+    const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
+    NameIndex& index = layerIndex();
+    LayerAnswers& answers = layerAnswers();
+    const auto stillTrue = [&](const LayerAnswers::Answer& a) {
+        return a.index < 0 || drawing.Tab_Layers(a.index)->NameLayer == a.layerName;
+    };
+    if (index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
+        && answers.generation == index.generation) {
+        if (answers.last && *answers.lastBytes == bytes && stillTrue(*answers.last))
+            return answers.last->index;
+        const auto found = answers.byBytes.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
+        if (found != answers.byBytes.constEnd() && stillTrue(*found)) {
+            answers.lastBytes = &found.key();
+            answers.last = &*found;
+            return found->index;
+        }
+    }
+    const int64_t layer = Find_DXF_Layer(name.text());
+    // The lookup may have built the index again: the answers kept were for the old one.
+    if (answers.generation != index.generation) {
+        answers.byBytes.clear();
+        answers.generation = index.generation;
+    }
+    answers.last = nullptr;
+    const QString layerName = layer >= 0 ? drawing.Tab_Layers(layer)->NameLayer : QString();
+    const auto kept = answers.byBytes.insert(bytes.toByteArray(), { layer, layerName });
+    answers.lastBytes = &kept.key();
+    answers.last = &*kept;
+    return layer;
 }
 
 int64_t Find_DXF_LType(const QString& name)
@@ -148,6 +210,7 @@ void Forget_DXF_Indexes()
 {
     for (NameIndex* index : { &layerIndex(), &lineTypeIndex(), &dimStyleIndex() })
         index->reset(nullptr, -2, -1);
+    layerAnswers() = LayerAnswers();
 }
 
 } // namespace DXF_Module

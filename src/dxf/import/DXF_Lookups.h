@@ -8,6 +8,7 @@
 // that renames entries in place forgets it (Forget_DXF_Indexes).
 
 #include "dxf/import/DXF_DimStyle.h"
+#include "dxf/import/DXF_GroupPair.h"
 
 #include <QString>
 
@@ -15,6 +16,10 @@
 #include <memory>
 
 namespace DXF_Module {
+
+// Find_DXF_Layer (DXF_Readers.h) of the line's text. The answers are kept by the line's bytes as
+// long as the layer index stands, so a name met before costs neither decoding nor folding.
+int64_t Find_DXF_Layer(const DXF_Line& name);
 
 // The index of the target drawing's line-type pattern named `name` among DXF_LTypeNames 0 to
 // DXF_NbLTypes; -1 when there is none.

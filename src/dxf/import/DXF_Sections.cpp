@@ -51,6 +51,21 @@ void Annonce(const QString& part)
 
 using EntityReader = QString (*)(DXF_Stream&);
 
+// Whether the name an entity reader returned is the current value as it stands, byte for byte
+// once stored (the usual case: the name of the next entity): then it need not be stored again.
+bool Is_Current_Value(const QString& name)
+{
+    const QByteArrayView bytes = DXF_Value.bytes();
+    if (bytes.size() != name.size())
+        return false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80
+            || name[i].unicode() != static_cast<unsigned char>(bytes[i]))
+            return false;
+    }
+    return true;
+}
+
 QString Lit_Polyligne(DXF_Stream& stream)
 {
     return Read_DXF_Polyline(stream, QString());
@@ -97,7 +112,9 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     if (!DXF_Value.is(kind.name))
                         continue;
                     if (kind.reader != &Read_DXF_Spline || converter) {
-                        DXF_Value = kind.reader(stream);
+                        const QString next = kind.reader(stream);
+                        if (!Is_Current_Value(next))
+                            DXF_Value = next;
                         takeNewPair = false;
                     }
                     break;

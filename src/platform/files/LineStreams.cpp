@@ -49,23 +49,27 @@ void LineReader::setEncoding(QByteArrayView encoding)
     mCodec = TextCodec(encoding);
 }
 
+qint64 AppendChunk(QIODevice& device, QByteArray& buffer, qsizetype& pos, qint64 chunk)
+{
+    if (pos > 0 && pos >= buffer.size() / 2) {
+        buffer.remove(0, pos);
+        pos = 0;
+    }
+    const qsizetype used = buffer.size();
+    buffer.resize(used + chunk);
+    const qint64 got = device.read(buffer.data() + used, chunk);
+    buffer.resize(used + std::max<qint64>(got, 0));
+    if (got < 0)
+        throw IOException(QStringLiteral("Cannot read the file: %1").arg(device.errorString()));
+    return got;
+}
+
 // Reads the next chunk of the device behind the unread bytes; false when the input is done.
 bool LineReader::fill()
 {
     if (mInputDone)
         return false;
-    // Drop what has been read once it is the larger part, so each byte moves a bounded number
-    // of times.
-    if (mPos > 0 && mPos >= mBuffer.size() / 2) {
-        mBuffer.remove(0, mPos);
-        mPos = 0;
-    }
-    const qsizetype used = mBuffer.size();
-    mBuffer.resize(used + chunkSize);
-    const qint64 got = mDevice->read(mBuffer.data() + used, chunkSize);
-    mBuffer.resize(used + std::max<qint64>(got, 0));
-    if (got < 0)
-        throw IOException(QStringLiteral("Cannot read the file: %1").arg(mDevice->errorString()));
+    const qint64 got = AppendChunk(*mDevice, mBuffer, mPos, chunkSize);
     if (got == 0)
         mInputDone = true;
     return got > 0;

@@ -26,6 +26,12 @@ class QSaveFile;
 
 namespace vk {
 
+// Reads up to `chunk` more bytes of the device onto the end of `buffer`, having first dropped the
+// bytes before `pos` once they are the larger part (so each byte moves a bounded number of times;
+// `pos` moves back with the rest). Returns the number of bytes read, 0 at the end of the input;
+// throws IOException when the device fails.
+qint64 AppendChunk(QIODevice& device, QByteArray& buffer, qsizetype& pos, qint64 chunk);
+
 class LineReader {
 public:
     // Reads from a device open for reading; the caller keeps it open while reading. A read that

@@ -13,10 +13,12 @@
 
 #include "platform/text/StyledText.h"
 
+#include <QHashFunctions>
+
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace vk {
@@ -224,15 +226,21 @@ QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, Tex
         brace('}');
         return mOut;
     }
-    // Everything up to the first character depends on the style alone; texts written one after
-    // the other in the same style (labels, dimension values) share it.
+    // Everything up to the first character depends on the style alone; texts written in the
+    // same styles (labels, dimension values, the texts of each layer) share it. The styles are
+    // kept by a hash of the style; past a few thousand they start afresh.
     struct Debut {
         CharStyle style;
         TextAlignment alignment = TextAlignment::Default;
         QString rtf;
     };
-    thread_local std::optional<Debut> debut;
-    if (!debut || !(debut->style == style) || debut->alignment != alignment) {
+    constexpr size_t Debuts_Gardes = 4096;
+    thread_local std::unordered_map<size_t, Debut> debuts;
+    const Color& k = style.color;
+    const size_t key = qHashMulti(0, style.font, style.size, int(k.Red), int(k.Green), int(k.Blue),
+        int(k.Alpha), int(style.bold), int(style.italic), int(style.underline), static_cast<int>(alignment));
+    auto found = debuts.find(key);
+    if (found == debuts.end() || !(found->second.style == style) || found->second.alignment != alignment) {
         RtfWriter first(mText);
         first.mColorIndex.emplace(0, 0);
         first.mFontIndex.emplace(style.font, 0);
@@ -242,8 +250,11 @@ QString RtfWriter::writeUniform(const QString& text, const CharStyle& style, Tex
         first.tables({ style.font }, colors);
         first.paragraphStart(alignment);
         first.styleWords(style);
-        debut = Debut { style, alignment, first.mOut };
+        if (found == debuts.end() && debuts.size() >= Debuts_Gardes)
+            debuts.clear();
+        found = debuts.insert_or_assign(key, Debut { style, alignment, first.mOut }).first;
     }
+    const Debut* const debut = &found->second;
     mOut.reserve(debut->rtf.size() + text.size() * 2 + 16);
     mOut += debut->rtf;
     // The style words end with a control word.

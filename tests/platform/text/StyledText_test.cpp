@@ -197,7 +197,10 @@ TEST(StyledText, UniformRtfIsTheWritersForTheSameStyle)
         { QString(), QStringLiteral("Helvetica"), 10, Red, false, false, false, A::Right },
         { QStringLiteral("no font"), QString(), 1e-3, Color(0, 0, 0, 128), true, false, false, A::Left },
     };
-    for (const Case& c : cases) {
+    // Twice over: the second time every style's opening is one kept from the first, among others.
+    std::vector<Case> twice(std::begin(cases), std::end(cases));
+    twice.insert(twice.end(), std::begin(cases), std::end(cases));
+    for (const Case& c : twice) {
         SCOPED_TRACE(c.text.toStdString());
         StyledText st;
         st.SetText(c.text);
