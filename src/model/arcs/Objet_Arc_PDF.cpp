@@ -31,10 +31,10 @@ void Objet_Arc::Dessine_inPDF(
         if (isRempli) {
             // The page draws the exact curve: the sector's points only bound its pattern.
             if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(*this, curve.empty() ? 0 : zoom)) {
-                sector->Courbe_PDF = curve;
+                sector->Courbe_PDF = std::make_unique<std::vector<QPointF>>(curve);
                 if (!curve.empty()) {
-                    Geometrie::Ajoute_Segment(sector->Courbe_PDF, QPointF(Centre_X(), Centre_Y()));
-                    Geometrie::Ajoute_Segment(sector->Courbe_PDF, curve.front());
+                    Geometrie::Ajoute_Segment(*sector->Courbe_PDF, QPointF(Centre_X(), Centre_Y()));
+                    Geometrie::Ajoute_Segment(*sector->Courbe_PDF, curve.front());
                 }
                 sector->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
             }
@@ -47,7 +47,7 @@ void Objet_Arc::Dessine_inPDF(
         // The curve's points only place its heads: flattened as finely as the screen's, then.
         const bool heads = FlecheD || FlecheF;
         if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this, curve.empty() || heads ? 0 : zoom)) {
-            outline->Courbe_PDF = curve;
+            outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(curve);
             outline->Dessine_inPDF(g, pdf, dx, dy, zoom, zoomLineWidth);
         }
     }
