@@ -1,6 +1,6 @@
 #pragma once
 
-// The DXF writer: a drawing as an AutoCAD 2000 text DXF file ("AC1015"), and the section writers
+// The DXF writer: a drawing as a text DXF file of version "AC1015" (R2000), and the section writers
 // that the import's one-entity files for the converter use too.
 //
 // The file, in order: HEADER, CLASSES, TABLES (VPORT, LTYPE, LAYER, STYLE, VIEW, UCS, APPID,

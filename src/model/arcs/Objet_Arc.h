@@ -38,8 +38,8 @@ public:
 
     // The arc's own arrow heads at its start and at its end (nil: no head). Always objects of
     // the arc's own, given through AArrow, never another object's.
-    vk::Ref<TArrow> FlecheD;
-    vk::Ref<TArrow> FlecheF;
+    vk::SlimRef<TArrow> FlecheD;
+    vk::SlimRef<TArrow> FlecheF;
     // Sense memory of the end and start handle drags: 0 until one has been dragged, then 1 or
     // -1. Kept only in memory: neither the drawing file nor the undo record holds it.
     int64_t Option1 = 0;

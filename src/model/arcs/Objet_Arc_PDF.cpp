@@ -37,10 +37,10 @@ void Trace_Arc_Courbe(
     if (arc.isRempli) {
         // The exact curve is drawn: the sector's points only bound its pattern.
         if (const vk::Ref<Objet_Polygon> sector = Secteur_Arc(arc, flattening)) {
-            sector->Courbe_PDF = curve;
+            sector->Courbe_PDF = std::make_unique<std::vector<QPointF>>(curve);
             if (!curve.empty()) {
-                Geometrie::Ajoute_Segment(sector->Courbe_PDF, QPointF(arc.Centre_X(), arc.Centre_Y()));
-                Geometrie::Ajoute_Segment(sector->Courbe_PDF, curve.front());
+                Geometrie::Ajoute_Segment(*sector->Courbe_PDF, QPointF(arc.Centre_X(), arc.Centre_Y()));
+                Geometrie::Ajoute_Segment(*sector->Courbe_PDF, curve.front());
             }
             trace(*sector);
         }
@@ -53,7 +53,7 @@ void Trace_Arc_Courbe(
     // The curve's points only place its heads: flattened as finely as the screen's, then.
     const bool heads = arc.FlecheD || arc.FlecheF;
     if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(arc, heads ? 0 : flattening)) {
-        outline->Courbe_PDF = curve;
+        outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(curve);
         trace(*outline);
     }
 }

@@ -58,8 +58,8 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
     if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval)) {
         // The outline is the oval's own, kept between drawings: the curve goes with this drawing.
         if (s.Est_Page() || Module1::Fl_Printing)
-            outline->Courbe_PDF = Courbe_Ovale(oval);
-        const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.clear(); });
+            outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(Courbe_Ovale(oval));
+        const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.reset(); });
         s.Trace(*outline);
     }
     if (oval.Rares().mType_Hatch || oval.Rares().mType_Texture) {

@@ -34,6 +34,7 @@
 
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
+#include "platform/base/SlimRef.h"
 
 #include <QPointF>
 #include <QString>
@@ -206,7 +207,8 @@ public:
     // Index of the object's layer in the drawing's layer table.
     int64_t Num_Layer = 0;
     // The object's own dash pattern; made with the first dash, kept when the dash is turned off.
-    vk::Ref<TPointille> SPointille;
+    // Most objects never have one: the reference is one pointer wide while nil.
+    vk::SlimRef<TPointille> SPointille;
     // Opacities in percent: 0 invisible, 100 opaque.
     int64_t TrFond = 100;
     int64_t TrLine = 100;

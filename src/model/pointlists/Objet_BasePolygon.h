@@ -30,8 +30,8 @@
 class Objet_BasePolygon : public Objet_Dessin {
 public:
     // The heads at the first and at the last point; nil for none.
-    vk::Ref<TArrow> FlecheD;
-    vk::Ref<TArrow> FlecheF;
+    vk::SlimRef<TArrow> FlecheD;
+    vk::SlimRef<TArrow> FlecheF;
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 

@@ -21,6 +21,7 @@
 
 #include <QPointF>
 
+#include <memory>
 #include <vector>
 
 class Objet_Polygon : public Objet_BasePolygon {
@@ -73,8 +74,9 @@ public:
     // The exact curve that the points flatten, when the polygon draws an arc or an oval onto a
     // PDF page or on paper (Geometrie_Courbes.h: the start, then three points a piece). The page
     // strokes and fills it in place of the points, so the file holds curves; the pattern and the
-    // heads keep to the points. Empty for any other polygon; it is never copied or saved.
-    std::vector<QPointF> Courbe_PDF;
+    // heads keep to the points. None (or empty) for any other polygon, which is nearly every one,
+    // so it takes one pointer in the polygon; it is never copied or saved.
+    std::unique_ptr<std::vector<QPointF>> Courbe_PDF;
 
 protected:
     // The hatch or texture to draw over the outline `points` (Points_Traces): Motif_A_Jour

@@ -88,13 +88,14 @@ void Objet_Polygon::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom
     try {
         // Along an exact curve (on paper) the points only bound the pattern and place the heads.
         const bool patterned = Rares().mType_Hatch || Rares().mType_Texture;
-        const bool pointsUsed = Courbe_PDF.empty() || patterned || FlecheD || FlecheF;
+        const bool courbe = Courbe_PDF && !Courbe_PDF->empty();
+        const bool pointsUsed = !courbe || patterned || FlecheD || FlecheF;
         const vk::Array<QPointF> points = pointsUsed ? Points_Traces() : vk::Array<QPointF>();
         if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         const vk::GraphicsPath path
-            = Courbe_PDF.empty() ? Chemin_Polygone(points, dx, dy, zoom) : Chemin_Courbe(Courbe_PDF, dx, dy, zoom);
+            = courbe ? Chemin_Courbe(*Courbe_PDF, dx, dy, zoom) : Chemin_Polygone(points, dx, dy, zoom);
         if (isRempli) {
             g.SetDrawingColor(Couleur_Fond(*this));
             g.FillPath(path, false);

@@ -21,13 +21,14 @@ void Objet_Polygon::Dessine_inPDF(
     try {
         // Along an exact curve the points only bound the pattern and place the heads.
         const bool patterned = Rares().mType_Hatch || Rares().mType_Texture;
-        const bool pointsUsed = Courbe_PDF.empty() || patterned || FlecheD || FlecheF;
+        const bool courbe = Courbe_PDF && !Courbe_PDF->empty();
+        const bool pointsUsed = !courbe || patterned || FlecheD || FlecheF;
         const vk::Array<QPointF> points = pointsUsed ? Points_Traces() : vk::Array<QPointF>();
         if (pointsUsed && points.LastIndex() < 1)
             return;
         const double pen = Largeur_Trait(*this, zoom, zoomLineWidth);
         const vk::GraphicsPath path
-            = Courbe_PDF.empty() ? Chemin_Polygone(points, dx, dy, zoom) : Chemin_Courbe(Courbe_PDF, dx, dy, zoom);
+            = courbe ? Chemin_Courbe(*Courbe_PDF, dx, dy, zoom) : Chemin_Polygone(points, dx, dy, zoom);
         if (isRempli) {
             Pose_Opacite_PDF(pdf, TrFond);
             g.SetDrawingColor(Couleur_Fond(*this));

@@ -32,8 +32,8 @@ public:
     }
 
     // The heads at end 0 and at end 1; nil for none.
-    vk::Ref<TArrow> FlecheD;
-    vk::Ref<TArrow> FlecheF;
+    vk::SlimRef<TArrow> FlecheD;
+    vk::SlimRef<TArrow> FlecheF;
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 

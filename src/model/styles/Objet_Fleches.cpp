@@ -2,7 +2,7 @@
 
 #include "model/styles/TArrow.h"
 
-void Affecte_Fleche(vk::Ref<TArrow>& head, const vk::Ref<TArrow>& arrow)
+void Affecte_Fleche(vk::SlimRef<TArrow>& head, const vk::Ref<TArrow>& arrow)
 {
     if (!arrow || arrow->Type == 0) {
         head.reset();
@@ -14,7 +14,7 @@ void Affecte_Fleche(vk::Ref<TArrow>& head, const vk::Ref<TArrow>& arrow)
 }
 
 void Affecte_Fleches(
-    vk::Ref<TArrow>& start, vk::Ref<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
+    vk::SlimRef<TArrow>& start, vk::SlimRef<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
     if (atStart)
         Affecte_Fleche(start, arrow);

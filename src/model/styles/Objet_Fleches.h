@@ -5,18 +5,19 @@
 // their heads, so that every kind keeps heads of its own and never holds another's.
 
 #include "platform/base/Ref.h"
+#include "platform/base/SlimRef.h"
 
 class TArrow;
 
 // Gives `head` the values of `arrow`: nil, or a head of type 0, removes the head; otherwise the
 // head (made when there is none) takes a copy of arrow's values. A later call overwrites the
 // values of the head already held, so holders of that head see the change.
-void Affecte_Fleche(vk::Ref<TArrow>& head, const vk::Ref<TArrow>& arrow);
+void Affecte_Fleche(vk::SlimRef<TArrow>& head, const vk::Ref<TArrow>& arrow);
 
 // The body of AArrow for those kinds: the start head when atStart, the end head when atEnd;
 // with both set, each end gets its own copy.
 void Affecte_Fleches(
-    vk::Ref<TArrow>& start, vk::Ref<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd);
+    vk::SlimRef<TArrow>& start, vk::SlimRef<TArrow>& end, const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd);
 
 // Scales the heads a kind holds with the object: a head has one size along the line, whatever
 // its direction, so it takes the mean of the two factors.

@@ -98,12 +98,19 @@ public:
         return &mReference(found->second);
     }
 
-    // Asks early for the record expected for the object at place i.
+    // Asks early for the header of the record expected for the object at place i.
     void prefetch(int64_t i) const
     {
         const int64_t j = i + mDecalage;
         if (j >= 0 && j < mReference.Count())
             __builtin_prefetch(mReference(j).get());
+    }
+    // Then, once that header has come, for the rest of the record.
+    void prefetchRest(int64_t i) const
+    {
+        const int64_t j = i + mDecalage;
+        if (j >= 0 && j < mReference.Count())
+            mReference(j)->Precharge();
     }
 
 private:
@@ -144,14 +151,18 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
     for (int64_t i = 0; i <= last; ++i) {
         // Objects and their records are scattered through memory: ask for them a few steps early.
+        // Objects and their records are scattered through memory: ask for them a few steps early.
         constexpr int64_t ahead = 6;
         if (i + ahead <= last) {
             // An object's values span several cache lines: its first 512 bytes are asked for.
             const char* next = reinterpret_cast<const char*>(live[i + ahead].get());
             for (int line = 0; line < 8; ++line)
                 __builtin_prefetch(next + 64 * line);
-            search.prefetch(i + ahead);
+            // The record's first line was asked for a few steps before: the rest of it now.
+            search.prefetchRest(i + ahead);
         }
+        if (i + 2 * ahead <= last)
+            search.prefetch(i + 2 * ahead);
         const std::shared_ptr<Objet_Dessin>& object = objects(i);
         if (!object)
             throw vk::NilObjectException(QStringLiteral("The drawing holds no object at %1").arg(i));

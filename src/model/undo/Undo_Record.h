@@ -84,6 +84,16 @@ public:
     // The memory the record holds: its block and the characters of its texts.
     int64_t Octets() const;
 
+    // Asks early for every cache line of the record's block, whose header must be at hand (asked
+    // for a few steps before): a record spans several lines, and a comparison reads them all.
+    void Precharge() const
+    {
+        const char* block = reinterpret_cast<const char*>(this);
+        const char* end = reinterpret_cast<const char*>(booleans() + mBooleans);
+        for (const char* line = block + 64; line < end; line += 64)
+            __builtin_prefetch(line);
+    }
+
     // Rebuilds the object of the record, through the scratch columns (made with
     // std::make_shared). A record that its object's reader does not consume exactly (a damaged
     // one) raises vk::OutOfBoundsException, as a read past its end does.

@@ -23,7 +23,7 @@ bool BeginsAsDxf(const QByteArray& head)
 
 bool BeginsAsDwg(const QByteArray& head)
 {
-    // The version tag: "AC1015" for AutoCAD 2000 and so on.
+    // The version tag: "AC1015" for the 2000 version and so on.
     static const QRegularExpression tag(QStringLiteral("^AC1\\d\\d\\d"));
     return tag.match(QString::fromLatin1(head.left(6))).hasMatch();
 }
