@@ -34,8 +34,8 @@ template <class Change> void Restyle(WDessin& w, Objet_String& text, Change&& ch
     text.fl_doCalcul = true;
 }
 
-// The widest paragraph of the styled text, laid out on one line in the text's measures (which
-// this replaces; fl_doCalcul is set again by the restyle).
+// The widest paragraph of the styled text, laid out on one line: from the text's layout while it
+// is current, else from a new one in the text's measures (fl_doCalcul stays as it was).
 double Ligne_La_Plus_Large(Objet_String& text, const vk::StyledText& styled);
 // The box widened, by its alignment, when the lines fitted it at `before` and no longer do at
 // `after`, by what they grew; otherwise it stays.
@@ -50,7 +50,9 @@ template <class Change> void Restyle_Lignes(WDessin& w, Objet_String& text, Chan
     st.SetRTFData(text.mRTFData);
     const double before = Ligne_La_Plus_Large(text, st);
     Restyle(w, text, std::forward<Change>(change));
-    Suit_Les_Lignes(text, before, Ligne_La_Plus_Large(text, w.mCachedTA->StyledText()));
+    // Lines that broke before break again: only a text that fitted is measured once more.
+    if (before <= text.LPointsX(1) - text.LPointsX(0))
+        Suit_Les_Lignes(text, before, Ligne_La_Plus_Large(text, w.mCachedTA->StyledText()));
     text.fl_doCalcul = true;
 }
 
