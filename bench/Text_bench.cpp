@@ -2,7 +2,9 @@
 // filled): one full repaint onto an off-screen picture with the layouts cached, as the cached
 // picture of a drawing window is rebuilt, and the same repaint when every text must first be
 // laid out again (after a scaling, say); and the floor of the first, the same strings drawn
-// through QPainter::drawText, alone and in turn with it (with their ratio).
+// through QPainter::drawText, alone and in turn with it (with their ratio); and a new size given
+// to every text as the Text menu gives it, with the box following the lines that fitted it, beside
+// the same restyle alone.
 
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
@@ -11,6 +13,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "drawing/attributes/Texte_Restyle.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
@@ -189,5 +192,40 @@ void BM_LayOutAndRepaintTexts(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_LayOutAndRepaintTexts)->Unit(benchmark::kMillisecond);
+
+// Every text takes a new size (the sizes alternate between runs), as Text > Size restyles the
+// selected texts, each drawn before as on screen: the restyle alone, and with the box following
+// the lines that fitted it.
+template <bool keepLines> void restyleSizes(benchmark::State& state)
+{
+    const auto& texts = drawing();
+    WDessin& window = *Module1::Dessin_Courant;
+    QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
+    double points = 12;
+    for (auto _ : state) {
+        state.PauseTiming();
+        repaint(texts, picture);
+        state.ResumeTiming();
+        points = points == 12 ? 18 : 12;
+        const auto size = [points](vk::StyledText& st, int64_t n) { st.SetSize(0, n, points); };
+        for (const auto& text : texts) {
+            if constexpr (keepLines)
+                Texte_Restyle::Restyle_Lignes(window, *text, size);
+            else
+                Texte_Restyle::Restyle(window, *text, size);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * textCount);
+}
+void BM_RestyleTextSizes(benchmark::State& state)
+{
+    restyleSizes<false>(state);
+}
+BENCHMARK(BM_RestyleTextSizes)->Unit(benchmark::kMillisecond);
+void BM_RestyleTextSizesKeepingLines(benchmark::State& state)
+{
+    restyleSizes<true>(state);
+}
+BENCHMARK(BM_RestyleTextSizesKeepingLines)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "geometry/core/Geometrie_State.h"
 #include "model/texts/Objet_String.h"
 #include "platform/files/LineStreams.h"
+#include "platform/graphics/FontNames.h"
 #include "platform/text/Text.h"
 
 #include <QFontDatabase>
@@ -22,9 +23,12 @@ namespace {
 const QString kMarqueur = QStringLiteral("\\&13\\");
 
 // The installed family of that name as the system writes it, letter case ignored; "Helvetica"
-// when none is installed.
+// when none is installed. The names of the platform's own font are kept as written: they are
+// drawn on every system, and a save and a reopening must not change a drawing.
 QString familleInstallee(const QString& name)
 {
+    if (vk::IsSystemFontName(name) && !name.isEmpty())
+        return name;
     for (const QString& family : QFontDatabase::families())
         if (family.compare(name, Qt::CaseInsensitive) == 0)
             return family;

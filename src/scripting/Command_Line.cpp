@@ -57,33 +57,49 @@ const Commande_Tapee commandes[] = {
 
 constexpr int64_t premierChamp = 5;
 constexpr int64_t pasChamp = 52;
+// The form's top, below the free-text field and its syntax line.
+constexpr int formeY = 44;
+
+// Whether the letter is one that an empty free-text field turns into a command word.
+bool Lettre_De_Commande(const QString& key)
+{
+    if (key.size() != 1)
+        return false;
+    for (const Commande_Tapee& commande : commandes)
+        if (!commande.letter.isNull() && key.at(0).toUpper() == commande.letter)
+            return true;
+    return false;
+}
 
 } // namespace
 
 Command_Line::Command_Line()
-    : Dialog_Single(QStringLiteral("Command_Line"), Translation::dc_CommandLine(), { 476, 64, true, true })
+    : Dialog_Single(
+        QStringLiteral("Command_Line"), Translation::dc_CommandLine(), { 476, 64 + formeY, true, true })
 {
-    // The free-text field and its syntax line lie above the client area: never seen, never used.
-    QLineEdit& text = Make<QLineEdit>(QStringLiteral("Command_Text"), { 20, -97, 300, 19 });
-    text.setEnabled(false);
-    Make<QLabel>(QStringLiteral("Command_Help"), { 20, -76, 300, 13 });
-    QComboBox& popup = Make<QComboBox>(QStringLiteral("PopupMenu1"), { 0, 0, 20, 18 });
+    // The free-text field, where the user types a command line, and under it the syntax of the
+    // command word typed; the form below them.
+    QLineEdit& text = Make<QLineEdit>(QStringLiteral("Command_Text"), { 5, 4, 466, 19 });
+    Make<QLabel>(QStringLiteral("Command_Help"), { 5, 25, 466, 13 });
+    QComboBox& popup = Make<QComboBox>(QStringLiteral("PopupMenu1"), { 0, formeY, 20, 18 });
     for (const Ligne_Forme& forme : formes)
         popup.addItem(QLatin1String(forme.text));
     QFont popupFont = popup.font();
     popupFont.setPointSize(12);
     popup.setFont(popupFont);
-    QLabel& label = Make<QLabel>(QStringLiteral("Command_Label"), { 38, 4, 131, 13 });
+    QLabel& label = Make<QLabel>(QStringLiteral("Command_Label"), { 38, formeY + 4, 131, 13 });
     label.setText(QStringLiteral("Command"));
     static const char* const captions[] = { "x1", "y1", "x2", "y2", "rx", "ry", "WL", "CL", "CB" };
     for (int64_t i = 0; i <= 8; ++i) {
         const int x = static_cast<int>(premierChamp + pasChamp * i);
-        QLabel& caption = Make<QLabel>(QStringLiteral("data_Labels"), { x, 23, 50, 13 }, nullptr, i);
+        QLabel& caption = Make<QLabel>(QStringLiteral("data_Labels"), { x, formeY + 23, 50, 13 }, nullptr, i);
         caption.setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
         caption.setText(QLatin1String(captions[i]));
-        QLineEdit& field = Make<QLineEdit>(QStringLiteral("Command_Input"), { x, 40, 50, 19 }, nullptr, i);
+        QLineEdit& field
+            = Make<QLineEdit>(QStringLiteral("Command_Input"), { x, formeY + 40, 50, 19 }, nullptr, i);
         field.installEventFilter(this);
     }
+    setTabOrder(&text, &Command_Input(0));
     for (int64_t i = 0; i < 8; ++i)
         setTabOrder(&Command_Input(i), &Command_Input(i + 1));
     text.installEventFilter(this);
@@ -273,7 +289,8 @@ bool Command_Line::Command_Input_KeyDown(QLineEdit& field, const QString& key)
 bool Command_Line::Command_Text_KeyDown(QLineEdit& field, const QString& key)
 {
     const int64_t c = key.at(0).unicode();
-    if (field.text().isEmpty())
+    // The letter that starts a command word is the field's own: it chooses no tool or snap mode.
+    if (field.text().isEmpty() && !Lettre_De_Commande(key))
         Passe_Touche(key);
     if ((c == 13 || c == 3) && Module1::Dessin_Courant && !field.text().isEmpty()) {
         WDessin& drawing = *Module1::Dessin_Courant;

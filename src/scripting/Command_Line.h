@@ -4,9 +4,10 @@
 // shape by its values instead of by mouse clicks. Its face is the command form: a pop-up button
 // that chooses the shape's tool, the name of the current command and nine value fields with
 // their captions (the rules in scripting/CommandForm.h). Return in a field runs the front
-// drawing's do_NewCommandLine, which reads this form. A free-text command field and its syntax
-// line sit above the client area, disabled: the user never reaches them, but their handlers
-// give the typed commands of WDessin::Do_Command_Line.
+// drawing's do_NewCommandLine, which reads this form. Above the form, a free-text command field
+// takes a typed command line ("Goto 10 10", "DLine 30 0": a letter typed first becomes its
+// command word) with the syntax of its command under it; Return hands the line to the front
+// drawing's Do_Command_Line.
 //
 // The Window menu's "Command line" check mark is the switch: its command shows or hides the
 // window. The close box only hides the window (and takes the mark off) unless the program is
@@ -47,7 +48,8 @@ public:
     // front drawing's form, Tab walks the open fields, Escape and letters go to the drawing's
     // keyboard handler. True when the key is taken from the field.
     bool Command_Input_KeyDown(QLineEdit& field, const QString& key);
-    // Key handler of the free-text field; always false, the field takes the key.
+    // Key handler of the free-text field; always false, the field takes the key. Into an empty
+    // field a key goes on to the drawing first, but for the letters of the command words.
     bool Command_Text_KeyDown(QLineEdit& field, const QString& key);
     void Command_Text_TextChanged();
     // Chooses the drawing tool of the row chosen in the pop-up; no row stays chosen.

@@ -206,6 +206,8 @@ inline bool runSession(const std::function<void()>& session, const QStringList& 
     guard.start(60000);
     ended = QApplication::exec() == 0;
     Release_App();
+    // As a new process would find it: no composed-line style left from this run.
+    Module1::Tab_ComposedLines.RemoveAll();
     return ended;
 }
 

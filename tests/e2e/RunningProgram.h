@@ -103,6 +103,9 @@ protected:
         Module1::Dernier_Dessin = nullptr;
         Module1::Nb_Fenetres_Dessin = 0;
         Module1::Fl_Quitting = false;
+        // A new process starts with no composed-line style: the defaults of a first start and
+        // the styles read back are then all there is, not added to those of the run before.
+        Module1::Tab_ComposedLines.RemoveAll();
     }
 
     static void settle()

@@ -1,14 +1,14 @@
-// A drafter's working day on the real program, in one session and in order: the scale set in
-// the layers window, the unit and the grid in the preferences, a rectangle and a circle drawn and
-// the rectangle's width dimensioned; a fillet, a parallel, a cut with the scissors, a rotation
-// and a mirror; a typed text, its font and size, a word replaced; a hatch; a layer that takes the
-// circle, hidden and shown; typed commands run by a user script, undone in one step; a new
-// default line width; and the drawing saved, the program quit and started again, the drawing
-// reopened from Open Recent. Before the save it goes out as a DXF file, opened again as a drawing,
-// and as PDF, printed and exported over a sheet; at the end a DXF file cut short and one of 50,000
-// entities are opened. Everything goes through the tools palette, the menus, the windows'
-// controls, the mouse and the keys. Screenshots of the drawing window are left in the session's
-// folder for people to look at; they are never compared.
+// A drafter's working day on the real program, in one session and in order: the scale set in the
+// layers window, the unit and the grid in the preferences, a rectangle and a circle drawn and the
+// rectangle's width dimensioned; a fillet, a parallel, a cut with the scissors, a rotation and a
+// mirror; a typed text, its font and size, a word replaced; a hatch and its spacing; a layer that
+// takes the circle, hidden and shown; commands typed in the command line, and run by a user script,
+// undone in one step; a new default line width; and the drawing saved, the program quit and started
+// again, the drawing reopened from Open Recent. Before the save it goes out as a DXF file, opened
+// again as a drawing, and as PDF, printed and exported over a sheet; at the end a DXF file cut short
+// and one of 50,000 entities are opened. Everything goes through the tools palette, the menus, the
+// windows' controls, the mouse and the keys. Screenshots of the drawing window are left in the
+// session's folder for people to look at; they are never compared.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
@@ -27,16 +27,19 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/styles/THachure.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/attributes/Pallet_Hatch_Texture.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "scripting/Command_Line.h"
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFontDatabase>
 #include <QLineEdit>
 #include <QLineF>
 #include <QMouseEvent>
@@ -203,14 +206,11 @@ TEST_F(WorkingSession, ADraftersDay)
     const int64_t circle = 2;
     EXPECT_NEAR(object(circle).Max_x - object(circle).Min_x, 8 * grid, 1e-9);
 
-    // The dimensions in millimetres too, without trailing zeros, in an installed font, from the
-    // dimension tool's window.
-    const QString dimensionFont = QFontDatabase::families().value(0);
-    ASSERT_FALSE(dimensionFont.isEmpty());
+    // The dimensions in millimetres too, without trailing zeros, from the dimension tool's window;
+    // their texts in the style's font, the platform's own.
     ui->answerWindow(QStringLiteral("DialogPrefCotes"))
         .fill(QStringLiteral("PopupMenu1"), QStringLiteral("millimeters"))
         .check(QStringLiteral("CheckBox6"))
-        .fill(QStringLiteral("PopupMenu3"), dimensionFont)
         .press(QStringLiteral("PushButton1"));
     user.doubleClickTool(Tools_Palette::Outil_Cote);
     ASSERT_EQ(ui->unansweredCount(), 0);
@@ -220,8 +220,10 @@ TEST_F(WorkingSession, ADraftersDay)
     user.click(at(9, 13));
     QStringList values;
     for (int64_t i = 3; i <= count(); ++i)
-        if (const auto* text = dynamic_cast<const Objet_String*>(&object(i)))
+        if (const auto* text = dynamic_cast<const Objet_String*>(&object(i))) {
             values << text->Texte;
+            EXPECT_EQ(text->mFont.toStdString(), "System");
+        }
     EXPECT_EQ(values.join(u',').toStdString(), "50") << "the width in millimetres";
 
     // 2. Two lines meeting in a corner, filleted with a radius of 5 mm.
@@ -337,6 +339,10 @@ TEST_F(WorkingSession, ADraftersDay)
     size24->trigger();
     road::User::settle();
     EXPECT_EQ(text->Ep_Trait, 24);
+    // Still one line: twice as large, the box grew with it instead of breaking the line.
+    w.Canvas1->repaint();
+    EXPECT_LT(text->Max_y - text->Min_y, 1.6 * 24) << "one line high";
+    EXPECT_GT(text->Max_x - text->Min_x, 4 * 24) << "as wide as the line";
 
     // "wall" replaced by "gate" from Text > Find.
     user.menu("MTextFind");
@@ -348,27 +354,46 @@ TEST_F(WorkingSession, ADraftersDay)
     road::User::settle();
     EXPECT_EQ(text->Texte.toStdString(), "North gate");
 
-    // 4. The rectangle hatched from the hatch window.
+    // 4. The rectangle hatched from the attributes palette's hatch window: a press on its hatch
+    // swatch opens the window of hatches and textures, a click on one hatches the selection. The
+    // hatch's lines run level, 10 points apart.
     user.click(at(4, 7));
     ASSERT_EQ(w.NbSelected, 1);
     ASSERT_EQ(w.Liste_Selected(1), rectangle);
     const int64_t beforeHatch = count();
-    ui->answerWindow(QStringLiteral("DialogHachure"))
-        .fill(QStringLiteral("EditField1"), QStringLiteral("0"))
-        .fill(QStringLiteral("EditField2"), QStringLiteral("5"))
-        .fill(QStringLiteral("EditField3"), QStringLiteral("0"))
-        .fill(QStringLiteral("TextField1"), QStringLiteral("0"))
-        .fill(QStringLiteral("TextField2"), QStringLiteral("0"))
-        .fill(QStringLiteral("TextField3"), QStringLiteral("0"))
-        .fill(QStringLiteral("TextField4"), QStringLiteral("1"))
-        .press(QStringLiteral("PushButton1"));
-    user.menu("ActionHachures");
-    EXPECT_EQ(ui->unansweredCount(), 0);
-    ASSERT_EQ(count(), beforeHatch + 1);
-    const auto* hatch = dynamic_cast<const Objet_Texture*>(&object(count()));
-    ASSERT_NE(hatch, nullptr);
-    // The spacing is the pattern's, in points: 17 strokes across the 85 points of the height.
-    EXPECT_EQ(hatch->Tabx.Count(), 2 * 17);
+    Attribut_Palette& attributes = *Module1::Palette_Attributs;
+    ASSERT_TRUE(attributes.FondTexture.isVisible());
+    QTest::mouseClick(&attributes.FondTexture, Qt::LeftButton, {}, QPoint(10, 10));
+    road::User::settle();
+    Pallet_Hatch_Texture& hatches = Pallet_Hatch_Texture::Instance();
+    ASSERT_TRUE(hatches.isVisible());
+    constexpr int64_t levelHatch = 4;
+    QTest::mouseClick(&hatches.CTab_T(levelHatch), Qt::LeftButton, {}, QPoint(20, 20));
+    road::User::settle();
+    EXPECT_EQ(count(), beforeHatch) << "the hatch is the rectangle's own";
+    const Objet_Dessin& hatched = object(rectangle);
+    ASSERT_TRUE(hatched.Rares().mType_Hatch);
+    EXPECT_EQ(hatched.Rares().mType_Hatch->Space1, 10);
+    // The strokes drawn across the rectangle's 85 points of height.
+    const auto strokes = [&] {
+        w.Canvas1->repaint();
+        const auto& lines = hatched.Rares().mObj_Texture;
+        return lines ? lines->Tabx.Count() / 2 : 0;
+    };
+    EXPECT_EQ(strokes(), 8);
+
+    // The spacing doubled: 2 typed into the palette's hatch scale, Return. The click brings the
+    // palette to the front and selects the field's text.
+    QApplication::setActiveWindow(&attributes);
+    QTest::mouseClick(&attributes.scale_TextField, Qt::LeftButton, {}, QPoint(5, 5));
+    ASSERT_EQ(attributes.scale_TextField.selectedText().toStdString(), "1");
+    QTest::keyClicks(&attributes.scale_TextField, QStringLiteral("2"));
+    QTest::keyClick(&attributes.scale_TextField, Qt::Key_Return);
+    road::User::settle();
+    EXPECT_EQ(hatched.Rares().textureScale, 2);
+    EXPECT_EQ(hatched.Rares().mType_Hatch->Space1 * hatched.Rares().textureScale, 20) << "20 points apart";
+    EXPECT_EQ(strokes(), 4);
+    hatches.hide();
 
     // A new layer from the layers window.
     const int64_t layers = w.Tab_Layers.Count();
@@ -401,7 +426,35 @@ TEST_F(WorkingSession, ADraftersDay)
     EXPECT_TRUE(w.Tab_Layers(1)->Fl_Visible);
     shot("4-after-hatch-and-layer");
 
-    // 5. The user's script from the scripts palette: a line 30 mm long from (10, 10) by typed
+    // 5. Commands typed in the command line (Window > Command line): "g" becomes "Goto ", the
+    // point follows, Return; then "d" for "DLine " and the line's run, Return: a line 30 mm long.
+    user.menu("WindowsCommandLine");
+    ASSERT_TRUE(Command_Line::Existe());
+    Command_Line& commands = Command_Line::Instance();
+    ASSERT_TRUE(commands.isVisible());
+    QLineEdit& typed = commands.Command_Text();
+    const int64_t beforeTyped = count();
+    QTest::mouseClick(&typed, Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::keyClicks(&typed, QStringLiteral("g20 40"));
+    EXPECT_EQ(typed.text().toStdString(), "Goto 20 40");
+    QTest::keyClick(&typed, Qt::Key_Return);
+    road::User::settle();
+    EXPECT_EQ(count(), beforeTyped);
+    QTest::mouseClick(&typed, Qt::LeftButton, {}, QPoint(5, 5));
+    typed.selectAll();
+    QTest::keyClicks(&typed, QStringLiteral("d30 0"));
+    EXPECT_EQ(commands.Command_Help().text().toStdString(), "DLine dx dy [thickness color]");
+    QTest::keyClick(&typed, Qt::Key_Return);
+    road::User::settle();
+    ASSERT_EQ(count(), beforeTyped + 1);
+    const Objet_Dessin& typedLine = object(w.Liste_Selected(1));
+    EXPECT_NEAR(typedLine.LPointsX(1) - typedLine.LPointsX(0), 30 * pointsPerMillimetre, 1e-9);
+    EXPECT_NEAR(typedLine.LPointsY(1), typedLine.LPointsY(0), 1e-9);
+    EXPECT_NEAR(typedLine.LPointsY(0) - w.dy_origine, 40 * pointsPerMillimetre, 1e-6);
+    user.menu("WindowsCommandLine");
+    EXPECT_FALSE(commands.isVisible());
+
+    // The user's script from the scripts palette: a line 30 mm long from (10, 10) by typed
     // commands, undone in one step.
     ASSERT_TRUE(Module1::Palette_ScriptTools);
     ASSERT_EQ(Module1::Palette_ScriptTools->NbBScript(), 1);
@@ -432,7 +485,9 @@ TEST_F(WorkingSession, ADraftersDay)
     EXPECT_EQ(ui->unansweredCount(), 0);
     user.chooseTool(Tools_Palette::Outil_Ligne);
     user.drag(at(30, 4), at(40, 4));
-    EXPECT_EQ(object(count()).Ep_Trait, 2.5);
+    // The new line, selected, in the active layer's part of the list.
+    ASSERT_EQ(w.NbSelected, 1);
+    EXPECT_EQ(object(w.Liste_Selected(1)).Ep_Trait, 2.5);
 
     // 7. Saved as a DXF file and opened from it as a new drawing.
     exportAndReopenDxf();

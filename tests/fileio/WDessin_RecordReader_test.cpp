@@ -85,6 +85,20 @@ TEST_F(RecordReader, TextInAFontNotInstalledGetsHelvetica)
     EXPECT_EQ(objet<Objet_String>(1).mFont, QStringLiteral("Helvetica"));
 }
 
+// The platform's own font is drawn everywhere: a text (a dimension's value, say) keeps it, so a
+// drawing saved and opened again is the drawing that was saved.
+TEST_F(RecordReader, TextInTheSystemFontKeepsIt)
+{
+    for (const QString& font : { QStringLiteral("System"), QStringLiteral("SmallSystem") }) {
+        w = nouvelleFenetre();
+        const QStringList record { "5", "12", "1", "0 100", "10", "40 {\\rtf1 a}", "a", font, "0", "0",
+            "255 100", "0", "0", "0 0", "0", "0" };
+        ASSERT_TRUE(litTexte(fichier("5.40", 1, record)));
+        ASSERT_EQ(w->Dim_Liste, 1);
+        EXPECT_EQ(objet<Objet_String>(1).mFont, font);
+    }
+}
+
 // Blank texts are created, read whole and dropped: the record after them is read right.
 TEST_F(RecordReader, BlankTextsAreDroppedAndTheirRecordsConsumed)
 {

@@ -52,12 +52,12 @@ protected:
 
 using Quad = std::array<double, 4>;
 
-TEST_F(CommandLineWindow, ItsFaceIsAFormOfNineFieldsAndItsCloseBoxHidesIt)
+TEST_F(CommandLineWindow, ItsFaceIsACommandFieldOverAFormOfNineFieldsAndItsCloseBoxHidesIt)
 {
     ::Command_Line& window = form();
     EXPECT_TRUE(window.isVisible()) << "made, it shows";
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Command line"));
-    EXPECT_EQ(window.size(), QSize(476, 64));
+    EXPECT_EQ(window.size(), QSize(476, 108));
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
     QStringList rows;
     for (int i = 0; i < window.PopupMenu1().count(); ++i)
@@ -68,11 +68,14 @@ TEST_F(CommandLineWindow, ItsFaceIsAFormOfNineFieldsAndItsCloseBoxHidesIt)
     EXPECT_EQ(window.PopupMenu1().currentIndex(), -1);
     EXPECT_EQ(window.Command_Label().text(), QStringLiteral("Command"));
     for (int64_t i = 0; i <= 8; ++i) {
-        EXPECT_EQ(window.Command_Input(i).geometry(), QRect(5 + 52 * i, 40, 50, 19));
-        EXPECT_EQ(window.data_Labels(i).geometry(), QRect(5 + 52 * i, 23, 50, 13));
+        EXPECT_EQ(window.Command_Input(i).geometry(), QRect(5 + 52 * i, 84, 50, 19));
+        EXPECT_EQ(window.data_Labels(i).geometry(), QRect(5 + 52 * i, 67, 50, 13));
     }
-    EXPECT_FALSE(window.Command_Text().isEnabled());
-    EXPECT_LT(window.Command_Text().geometry().bottom(), 0) << "above the client area";
+    // The free-text field and its syntax line above the form, in the window and open to the user.
+    EXPECT_TRUE(window.Command_Text().isEnabled());
+    EXPECT_TRUE(window.rect().contains(window.Command_Text().geometry()));
+    EXPECT_TRUE(window.rect().contains(window.Command_Help().geometry()));
+    EXPECT_LT(window.Command_Help().geometry().bottom(), window.PopupMenu1().geometry().top());
 
     QAction* item = app.Menus->WindowsCommandLine;
     item->setChecked(true);
@@ -171,6 +174,28 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
         text.setText(QLatin1String(word));
         EXPECT_EQ(window.Command_Help().text(), QLatin1String(help)) << word;
     }
+
+    // Typed by the user: the first letter becomes the word and chooses no tool; Return draws,
+    // from the position "Goto" set, and the field keeps the word.
+    text.clear();
+    tool(Tools_Palette::Outil_Fleche);
+    const int64_t before = w->Dim_Liste;
+    QTest::keyClicks(&text, QStringLiteral("g10 20"));
+    EXPECT_EQ(text.text(), QStringLiteral("Goto 10 20"));
+    EXPECT_EQ(window.Command_Help().text(), QStringLiteral("Goto x0 y0"));
+    QTest::keyClick(&text, Qt::Key_Return);
+    EXPECT_EQ(text.text(), QStringLiteral("Goto "));
+    EXPECT_EQ(w->Dim_Liste, before) << "Goto draws nothing";
+    text.selectAll();
+    QTest::keyClicks(&text, QStringLiteral("d30 0"));
+    EXPECT_EQ(text.text(), QStringLiteral("DLine 30 0"));
+    QTest::keyClick(&text, Qt::Key_Return);
+    ASSERT_EQ(w->Dim_Liste, before + 1);
+    EXPECT_EQ(last().LPointsX(0), 10);
+    EXPECT_EQ(last().LPointsY(0), 20);
+    EXPECT_EQ(last().LPointsX(1), 40);
+    EXPECT_EQ(last().LPointsY(1), 20);
+    EXPECT_EQ(currentTool(), Tools_Palette::Outil_Fleche);
 
     // With no drawing a letter is dropped: the palettes are not asked.
     Module1::Dessin_Courant = nullptr;

@@ -4,6 +4,10 @@
 // area, the change is made on every character (so each run keeps its other attributes: a bold
 // word stays bold when the font changes), and the result is written back as RTF. The layout is
 // not touched: fl_doCalcul makes the text lay itself out again at its next drawing.
+//
+// A change of font, size or style changes the width of the lines: a text whose lines all fitted
+// its box before keeps them whole, its box widened by what they grew (Restyle_Lignes). A text
+// whose lines broke keeps its box, and breaks them again to fit.
 
 #include "drawing/WDessin.h"
 
@@ -13,6 +17,7 @@
 #include <QTextEdit>
 
 #include <cstdint>
+#include <utility>
 
 namespace Texte_Restyle {
 
@@ -26,6 +31,28 @@ template <class Change> void Restyle(WDessin& w, Objet_String& text, Change&& ch
     st.SetRTFData(text.mRTFData);
     change(st, st.Length());
     text.mRTFData = st.RTFData();
+    text.fl_doCalcul = true;
+}
+
+// The widest paragraph of the styled text, laid out on one line: from the text's layout while it
+// is current, else from a new one in the text's measures (fl_doCalcul stays as it was).
+double Ligne_La_Plus_Large(Objet_String& text, const vk::StyledText& styled);
+// The box widened, by its alignment, when the lines fitted it at `before` and no longer do at
+// `after`, by what they grew; otherwise it stays.
+void Suit_Les_Lignes(Objet_String& text, double before, double after);
+
+// Restyle for a change of the lines' width: the box follows lines that fitted it.
+template <class Change> void Restyle_Lignes(WDessin& w, Objet_String& text, Change&& change)
+{
+    if (text.mRTFData.isEmpty() && !text.Texte.isEmpty())
+        text.CreateST();
+    vk::StyledText& st = w.mCachedTA->StyledText();
+    st.SetRTFData(text.mRTFData);
+    const double before = Ligne_La_Plus_Large(text, st);
+    Restyle(w, text, std::forward<Change>(change));
+    // Lines that broke before break again: only a text that fitted is measured once more.
+    if (before <= text.LPointsX(1) - text.LPointsX(0))
+        Suit_Les_Lignes(text, before, Ligne_La_Plus_Large(text, w.mCachedTA->StyledText()));
     text.fl_doCalcul = true;
 }
 

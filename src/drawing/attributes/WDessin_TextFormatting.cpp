@@ -27,6 +27,7 @@
 
 using Texte_Restyle::Editeur_Ouvert;
 using Texte_Restyle::Restyle;
+using Texte_Restyle::Restyle_Lignes;
 using Texte_Restyle::Texte_Selectionne;
 
 namespace {
@@ -41,7 +42,7 @@ void Bascule_Style(WDessin& w, Style style, bool on)
         Objet_String* text = Texte_Selectionne(w, i);
         if (text == nullptr)
             continue;
-        Restyle(w, *text, [&](vk::StyledText& st, int64_t n) {
+        Restyle_Lignes(w, *text, [&](vk::StyledText& st, int64_t n) {
             if (style == Style::Gras)
                 st.SetBold(0, n, on);
             else if (style == Style::Italique)
@@ -115,7 +116,7 @@ void WDessin::DoFontFontName(int64_t index)
             Objet_String* text = Texte_Selectionne(*this, i);
             if (text == nullptr)
                 continue;
-            Restyle(*this, *text, [&](vk::StyledText& st, int64_t n) { st.SetFont(0, n, name); });
+            Restyle_Lignes(*this, *text, [&](vk::StyledText& st, int64_t n) { st.SetFont(0, n, name); });
             text->mFont = name;
         }
         Redraw_Selected();
@@ -159,7 +160,7 @@ void WDessin::DoFontSize(int64_t index)
             Objet_String* text = Texte_Selectionne(*this, i);
             if (text == nullptr)
                 continue;
-            Restyle(*this, *text, [&](vk::StyledText& st, int64_t n) { st.SetSize(0, n, points); });
+            Restyle_Lignes(*this, *text, [&](vk::StyledText& st, int64_t n) { st.SetSize(0, n, points); });
             text->Ep_Trait = static_cast<double>(*size);
         }
         Redraw_Selected();

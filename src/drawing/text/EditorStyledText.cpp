@@ -2,7 +2,8 @@
 
 #include "drawing/text/EditorStyledText.h"
 
-#include <QFontDatabase>
+#include "platform/graphics/FontNames.h"
+
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -118,10 +119,7 @@ namespace Editeur_Texte {
 
 QString Famille(const QString& fontName)
 {
-    if (fontName.isEmpty() || fontName.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-        || fontName.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0)
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    return fontName;
+    return vk::FontFamilyOf(fontName);
 }
 
 void Charge(QTextEdit& editor, const vk::StyledText& text, double zoom)

@@ -1,5 +1,6 @@
 // Fonts and text of the graphics context.
 
+#include "platform/graphics/FontNames.h"
 #include "platform/graphics/Graphics.h"
 
 #include <QFontDatabase>
@@ -45,14 +46,6 @@ double sizeInUnits(double size, Graphics::FontUnits unit)
     return size;
 }
 
-QString familyOf(const QString& name)
-{
-    if (name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-        || name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0)
-        return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    return name;
-}
-
 void chopTrailingSpaces(QString& line)
 {
     qsizetype end = line.size();
@@ -62,6 +55,17 @@ void chopTrailingSpaces(QString& line)
 }
 
 } // namespace
+
+bool IsSystemFontName(const QString& name)
+{
+    return name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
+        || name.compare(QLatin1String("SmallSystem"), Qt::CaseInsensitive) == 0;
+}
+
+QString FontFamilyOf(const QString& name)
+{
+    return IsSystemFontName(name) ? QFontDatabase::systemFont(QFontDatabase::GeneralFont).family() : name;
+}
 
 void Graphics::SetFontName(const QString& name)
 {
@@ -111,7 +115,7 @@ void Graphics::ensureFont()
         return;
     }
     mFontKey = key;
-    QFont font(familyOf(mState.fontName));
+    QFont font(FontFamilyOf(mState.fontName));
     font.setBold(mState.bold);
     font.setItalic(mState.italic);
     font.setUnderline(mState.underline);

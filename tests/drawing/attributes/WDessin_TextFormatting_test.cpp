@@ -13,6 +13,7 @@
 #include "fileio/Module1_FileOpen.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/files/FileRef.h"
+#include "platform/graphics/Picture.h"
 #include "platform/ui/DesktopTextArea.h"
 
 #include <QAction>
@@ -244,6 +245,51 @@ TEST_F(TextFormatting, AFontFromThePaletteKeepsEachRunsOtherAttributes)
     EXPECT_FALSE(st.StyleRunAt(0).Bold);
     EXPECT_TRUE(st.StyleRunAt(1).Bold);
     EXPECT_EQ(st.StyleRunAt(1).Size, 14);
+}
+
+// A text whose line fitted its box keeps it whole when a larger size widens it: the box grows on
+// the side its alignment leaves free. A text that broke its line keeps its box and breaks again.
+TEST_F(TextFormatting, ALargerSizeWidensTheBoxOfATextWhoseLineFitted)
+{
+    struct Case {
+        int64_t alignment;
+        double right; // the box's right edge; the left one is at 0
+        bool fitted;
+    };
+    for (const Case c :
+        { Case { 0, 200, true }, Case { 1, 200, true }, Case { 2, 200, true }, Case { 0, 40, false } }) {
+        auto t = plain(QStringLiteral("North wall"), 12);
+        t->Option2 = c.alignment;
+        t->CreateST();
+        t->LPointsX(1) = c.right;
+        t->Min_Max();
+        const auto draw = [&] {
+            auto picture = vk::Picture::Create(1200, 400);
+            t->Dessine(picture->Graphics(), 0, 0, 1.0, false);
+        };
+        draw();
+        const double left = t->LPointsX(0);
+        const double right = t->LPointsX(1);
+        select({ w->Dim_Liste });
+        sub("TextSize", 8)->trigger(); // 42
+        ASSERT_EQ(t->Ep_Trait, 42);
+        draw();
+        const double height = t->LPointsY(1) - t->LPointsY(0);
+        if (!c.fitted) {
+            EXPECT_GT(height, 2 * 42) << "two lines";
+            EXPECT_LT(t->LPointsX(1), 200) << "no wider than its widest word";
+            continue;
+        }
+        EXPECT_LT(height, 1.6 * 42) << "one line, aligned " << c.alignment;
+        const double grown = (t->LPointsX(1) - t->LPointsX(0)) - (right - left);
+        EXPECT_GT(grown, 0) << c.alignment;
+        if (c.alignment == 0)
+            EXPECT_EQ(t->LPointsX(0), left);
+        else if (c.alignment == 2)
+            EXPECT_EQ(t->LPointsX(1), right);
+        else
+            EXPECT_NEAR(t->LPointsX(0) + t->LPointsX(1), left + right, 1e-9);
+    }
 }
 
 // While the editor is open the size goes to its selected characters, at the view's zoom, and the
