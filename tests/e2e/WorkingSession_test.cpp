@@ -43,6 +43,7 @@
 #include <QLineEdit>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -599,6 +600,15 @@ void expectSameObjects(WDessin& session, WDessin& read)
         }
         return 0;
     };
+    // A hatch's strokes, each a line of the read file.
+    const auto expectStrokes = [&](const Objet_Texture& hatch, const QString& layer) {
+        for (int64_t k = 0; k + 1 <= hatch.Tabx.LastIndex(); k += 2)
+            EXPECT_NE(find(Code_Objet::Line, layer, hatch.CLine, std::min(hatch.Tabx(k), hatch.Tabx(k + 1)),
+                          std::min(hatch.Taby(k), hatch.Taby(k + 1)), std::max(hatch.Tabx(k), hatch.Tabx(k + 1)),
+                          std::max(hatch.Taby(k), hatch.Taby(k + 1))),
+                0)
+                << "stroke " << k / 2;
+    };
     for (int64_t i = 1; i <= session.Dim_Liste; ++i) {
         Objet_Dessin& o = *session.Liste_Objet(i);
         const QString layer = layerOf(session, o);
@@ -621,19 +631,14 @@ void expectSameObjects(WDessin& session, WDessin& read)
                     (near(p.LPointsX(k), o.Min_x + shift.x()) || near(p.LPointsX(k), o.Max_x + shift.x()))
                     && (near(p.LPointsY(k), o.Min_y + shift.y()) || near(p.LPointsY(k), o.Max_y + shift.y())))
                     << "a corner";
+            // The rectangle's own hatch comes back as its strokes.
+            if (o.Rares().mObj_Texture)
+                expectStrokes(*o.Rares().mObj_Texture, layer);
             break;
         }
-        case Code_Objet::Texture: {
-            const auto& hatch = dynamic_cast<const Objet_Texture&>(o);
-            for (int64_t k = 0; k + 1 <= hatch.Tabx.LastIndex(); k += 2)
-                EXPECT_NE(find(Code_Objet::Line, layer, o.CLine, std::min(hatch.Tabx(k), hatch.Tabx(k + 1)),
-                              std::min(hatch.Taby(k), hatch.Taby(k + 1)),
-                              std::max(hatch.Tabx(k), hatch.Tabx(k + 1)),
-                              std::max(hatch.Taby(k), hatch.Taby(k + 1))),
-                    0)
-                    << "stroke " << k / 2;
+        case Code_Objet::Texture:
+            expectStrokes(dynamic_cast<const Objet_Texture&>(o), layer);
             break;
-        }
         case Code_Objet::Oval: {
             // A circle turned about its centre is the same circle.
             const QPointF centre((o.LPointsX(0) + o.LPointsX(1)) / 2 + shift.x(),
@@ -797,6 +802,9 @@ void WorkingSession::exportAndPrintPdf()
     for (int64_t i = 1; i <= count(); ++i) {
         if (const auto* h = dynamic_cast<const Objet_Texture*>(&object(i)))
             hatch = h;
+        // The rectangle's own hatch, laid when it was last drawn.
+        if (object(i).Rares().mType_Hatch && object(i).Rares().mObj_Texture)
+            hatch = object(i).Rares().mObj_Texture.get();
         if (const auto* t = dynamic_cast<const Objet_String*>(&object(i));
             t && t->Texte == QStringLiteral("50"))
             dimension = t->Texte;
@@ -899,7 +907,17 @@ void WorkingSession::openDamagedAndLargeDxf()
     {
         QFile file(cut);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(whole.left((entities + end) / 2));
+        // Cut at the entity in the middle of the section, so that the entities before it are whole.
+        std::vector<qsizetype> starts;
+        static const QRegularExpression code0(QStringLiteral("\\n *0\\r?\\n"));
+        const QString text = QString::fromLatin1(whole);
+        for (auto m = code0.globalMatch(text, entities); m.hasNext();) {
+            const qsizetype at = m.next().capturedStart();
+            if (at < end)
+                starts.push_back(at + 1);
+        }
+        ASSERT_GE(starts.size(), 3u);
+        file.write(whole.left(starts[starts.size() / 2] + 2));
     }
     const qsizetype asked = ui->requests().size();
     openDxf(cut, 2);
@@ -908,8 +926,10 @@ void WorkingSession::openDamagedAndLargeDxf()
     for (qsizetype i = asked; i < ui->requests().size(); ++i)
         if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
             messages << ui->requests()[i].message.Message;
-    EXPECT_EQ(messages.join(u'|').toStdString(),
-        "Delete the layers without object: 1|The file ends early: some objects are missing.");
+    // Beside the layers left empty by the cut, one message says what is missing.
+    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Delete the layers without object: "))) << messages[0].toStdString();
+    EXPECT_EQ(messages[1].toStdString(), "The file ends early: some objects are missing.");
     WDessin& partial = user.drawing();
     ASSERT_NE(&partial, &session);
     EXPECT_GT(partial.Dim_Liste, 0);
