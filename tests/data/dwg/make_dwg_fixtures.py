@@ -1,0 +1,688 @@
+#!/usr/bin/env python3
+"""Writes the small DWG drawings of the DWG reading tests, in the bit-coded DWG format of version
+R2000 (AC1015), from nothing but this script:
+
+  plan.dwg     - layers 0, WALLS (red, dashed) and DOORS (off), a block DOOR and, in model space,
+                 a LINE, a CIRCLE, an ARC, a closed LWPOLYLINE with a bulge, a TEXT and an INSERT
+                 of DOOR;
+  damaged.dwg  - plan.dwg cut after its first 600 bytes.
+
+Run it from anywhere: python3 tests/data/dwg/make_dwg_fixtures.py. The files are committed; the
+script says how they were made and makes them again when the drawings change.
+"""
+
+import os
+import struct
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def crc_table():
+    table = []
+    for i in range(256):
+        c = i
+        for _ in range(8):
+            c = (c >> 1) ^ 0xA001 if c & 1 else c >> 1
+        table.append(c)
+    return table
+
+
+CRC_TABLE = crc_table()
+
+
+def crc16(seed, data):
+    crc = seed
+    for byte in data:
+        crc = (crc >> 8) ^ CRC_TABLE[(crc ^ byte) & 0xFF]
+    return crc & 0xFFFF
+
+
+class Bits:
+    """A bit stream, most significant bit first, as the format packs its values."""
+
+    def __init__(self):
+        self.bits = []
+
+    def __len__(self):
+        return len(self.bits)
+
+    def b(self, v):
+        self.bits.append(1 if v else 0)
+
+    def n(self, value, count):
+        for i in range(count - 1, -1, -1):
+            self.bits.append((value >> i) & 1)
+
+    def bytes_(self, data):
+        for byte in data:
+            self.n(byte, 8)
+
+    def bb(self, v):
+        self.n(v, 2)
+
+    def rc(self, v):
+        self.n(v & 0xFF, 8)
+
+    def rs(self, v):
+        self.bytes_(struct.pack('<H', v & 0xFFFF))
+
+    def rl(self, v):
+        self.bytes_(struct.pack('<I', v & 0xFFFFFFFF))
+
+    def rd(self, v):
+        self.bytes_(struct.pack('<d', v))
+
+    def coded(self, v, wide):
+        """A bit-coded short (wide 16) or long (wide 32): 2 bits saying how it follows."""
+        if v == 0:
+            self.bb(2)
+        elif v == 256 and wide == 16:
+            self.bb(3)
+        elif 0 < v < 256:
+            self.bb(1)
+            self.rc(v)
+        else:
+            self.bb(0)
+            self.rs(v) if wide == 16 else self.rl(v)
+
+    def bs(self, v):
+        self.coded(v, 16)
+
+    def bl(self, v):
+        self.coded(v, 32)
+
+    def bd(self, v):
+        if v == 0.0:
+            self.bb(2)
+        elif v == 1.0:
+            self.bb(1)
+        else:
+            self.bb(0)
+            self.rd(v)
+
+    def dd(self, v, default):
+        if v == default:
+            self.bb(0)
+        else:
+            self.bb(3)
+            self.rd(v)
+
+    def pt3(self, p):
+        for c in p:
+            self.bd(c)
+
+    def pt2raw(self, p):
+        for c in p:
+            self.rd(c)
+
+    def be(self, ext=(0.0, 0.0, 1.0)):
+        if tuple(ext) == (0.0, 0.0, 1.0):
+            self.b(1)
+        else:
+            self.b(0)
+            self.pt3(ext)
+
+    def bt(self, t=0.0):
+        if t == 0.0:
+            self.b(1)
+        else:
+            self.b(0)
+            self.bd(t)
+
+    def tv(self, text):
+        data = text.encode('cp1252')
+        self.bs(len(data))
+        self.bytes_(data)
+
+    def h(self, code, value):
+        data = b''
+        while value:
+            data = bytes([value & 0xFF]) + data
+            value >>= 8
+        self.n(code, 4)
+        self.n(len(data), 4)
+        self.bytes_(data)
+
+    def cmc(self, index):
+        self.bs(index)
+
+    def tobytes(self):
+        bits = self.bits + [0] * (-len(self.bits) % 8)
+        return bytes(int(''.join(map(str, bits[i:i + 8])), 2) for i in range(0, len(bits), 8))
+
+
+def ms(size):
+    out = b''
+    while True:
+        word = size & 0x7FFF
+        size >>= 15
+        if size:
+            word |= 0x8000
+        out += struct.pack('<H', word)
+        if not size:
+            return out
+
+
+def umc(v):
+    out = bytearray()
+    while True:
+        byte = v & 0x7F
+        v >>= 7
+        if v:
+            out.append(byte | 0x80)
+        else:
+            out.append(byte)
+            return bytes(out)
+
+
+def smc(v):
+    """A signed modular char: 7 bits a byte, the last byte's 0x40 bit the sign."""
+    negative = v < 0
+    v = abs(v)
+    out = bytearray()
+    while v >= 0x40:
+        out.append((v & 0x7F) | 0x80)
+        v >>= 7
+    out.append(v | (0x40 if negative else 0))
+    return bytes(out)
+
+
+# The handles of the drawing's objects.
+H = dict(
+    BLOCK_CONTROL=0x1, LAYER_CONTROL=0x2, STYLE_CONTROL=0x3, LTYPE_CONTROL=0x5, VIEW_CONTROL=0x6,
+    UCS_CONTROL=0x7, VPORT_CONTROL=0x8, APPID_CONTROL=0x9, DIMSTYLE_CONTROL=0xA, VX_CONTROL=0xB,
+    NAMED_DICT=0xC, LAYER0=0x10, STANDARD=0x11, BYBLOCK=0x12, BYLAYER=0x13, CONTINUOUS=0x14,
+    DASHED=0x15, WALLS=0x16, DOORS=0x17, MS=0x18, MS_BLOCK=0x19, MS_END=0x1A, PS=0x1B,
+    PS_BLOCK=0x1C, PS_END=0x1D, DOOR=0x1E, DOOR_BLOCK=0x1F, DOOR_LINE=0x20, DOOR_END=0x21,
+    FIRST_ENTITY=0x30,
+)
+
+
+class Drawing:
+    def __init__(self):
+        self.objects = {}  # handle -> bytes of the object, MS size to CRC
+
+    def add(self, handle, data_bits, handle_bits):
+        """An object from its data (from the type on) and its handle references."""
+        # The data begins with the type (BS), then the size in bits of the data (RL), which
+        # is only known once the data is laid out: type, RL, rest.
+        type_bits, rest = data_bits.type_bits, data_bits.bits
+        bitsize = len(type_bits) + 32 + len(rest)
+        stream = Bits()
+        stream.bits = type_bits + Bits._rl_bits(bitsize) + rest + handle_bits.bits
+        body = stream.tobytes()
+        head = ms(len(body))
+        self.objects[handle] = head + body + struct.pack('<H', crc16(0xC0C1, head + body))
+
+
+def _rl_bits(v):
+    b = Bits()
+    b.rl(v)
+    return b.bits
+
+
+Bits._rl_bits = staticmethod(_rl_bits)
+
+
+def data_start(type_code, handle):
+    """The type (kept apart: the size in bits of the data follows it) and the handle, with no
+    extended data."""
+    d = Bits()
+    t = Bits()
+    t.bs(type_code)
+    d.type_bits = t.bits
+    d.h(0, handle)
+    d.bs(0)  # extended data: none
+    return d
+
+
+def object_start(type_code, handle):
+    """The data of a non-entity object up to its own fields, with no reactors."""
+    d = data_start(type_code, handle)
+    d.bl(0)  # reactors
+    return d
+
+
+def object_handles(owner):
+    hb = Bits()
+    hb.h(4, owner)
+    hb.h(3, 0)  # extension dictionary: none
+    return hb
+
+
+def entity_start(type_code, handle, in_model_space, colour=256):
+    """The data of an entity up to its own fields; its links to the previous and next entities
+    of its block are in its handles (entity_handles)."""
+    d = data_start(type_code, handle)
+    d.b(0)  # no preview picture
+    d.bb(2 if in_model_space else 0)  # entity mode: model space, or owner handle given
+    d.bl(0)  # reactors
+    d.b(0)  # the links to the previous and next entities are given
+    d.cmc(colour)
+    d.bd(1.0)  # line type scale
+    d.bb(0)  # line type by layer
+    d.bb(0)  # plot style by layer
+    d.bs(0)  # visible
+    d.rc(29)  # line weight by layer
+    return d
+
+
+# The entities of each block in their order: handle -> (previous, next), 0 for none.
+LINKS = {}
+
+
+def link(handles):
+    for i, h in enumerate(handles):
+        LINKS[h] = (handles[i - 1] if i else 0, handles[i + 1] if i + 1 < len(handles) else 0)
+
+
+def entity_handles(handle, owner, layer):
+    links = LINKS.get(handle, (0, 0))
+    hb = Bits()
+    if owner is not None:
+        hb.h(4, owner)
+    hb.h(3, 0)  # extension dictionary: none
+    hb.h(4, links[0])  # previous entity of the block
+    hb.h(4, links[1])  # next entity
+    hb.h(5, layer)
+    return hb
+
+
+def table_entry_start(type_code, handle, name):
+    d = object_start(type_code, handle)
+    d.tv(name)
+    d.b(0)  # not from an external reference
+    d.bs(0)
+    d.b(0)
+    return d
+
+
+def table_entry_handles(owner):
+    hb = object_handles(owner)
+    hb.h(5, 0)  # external reference block: none
+    return hb
+
+
+def control(dwg, type_code, handle, entries, extra=()):
+    d = object_start(type_code, handle)
+    d.bs(len(entries))
+    hb = Bits()
+    hb.h(4, 0)
+    hb.h(3, 0)
+    for e in entries:
+        hb.h(2, e)
+    for e in extra:
+        hb.h(3, e)
+    dwg.add(handle, d, hb)
+
+
+def layer(dwg, handle, name, colour, ltype, off=False):
+    d = table_entry_start(0x33, handle, name)
+    d.bs((2 if off else 0) | 16 | (29 << 5))
+    d.cmc(colour)
+    hb = table_entry_handles(H['LAYER_CONTROL'])
+    hb.h(5, 0)  # plot style
+    hb.h(5, ltype)
+    dwg.add(handle, d, hb)
+
+
+def ltype(dwg, handle, name, description, dashes=()):
+    d = table_entry_start(0x39, handle, name)
+    d.tv(description)
+    d.bd(sum(abs(x) for x in dashes))
+    d.rc(ord('A'))
+    d.rc(len(dashes))
+    for length in dashes:
+        d.bd(length)
+        d.bs(0)  # shape code
+        d.rd(0.0)
+        d.rd(0.0)
+        d.bd(1.0)  # scale
+        d.bd(0.0)  # rotation
+        d.bs(0)  # shape flag
+    d.bytes_(bytes(256))  # strings area
+    hb = table_entry_handles(H['LTYPE_CONTROL'])
+    for _ in dashes:
+        hb.h(5, 0)
+    dwg.add(handle, d, hb)
+
+
+def style(dwg, handle, name):
+    d = table_entry_start(0x35, handle, name)
+    d.b(0)  # not vertical
+    d.b(0)  # not a shape file
+    d.bd(0.0)  # fixed height: none
+    d.bd(1.0)  # width factor
+    d.bd(0.0)  # oblique angle
+    d.rc(0)  # generation
+    d.bd(2.5)  # last height
+    d.tv('txt')
+    d.tv('')
+    dwg.add(handle, d, table_entry_handles(H['STYLE_CONTROL']))
+
+
+def block_header(dwg, handle, name, block, end, first, last, base=(0.0, 0.0, 0.0)):
+    d = table_entry_start(0x31, handle, name)
+    d.b(0)  # anonymous
+    d.b(0)  # has attributes
+    d.b(0)  # is an external reference
+    d.b(0)  # overlaid
+    d.b(0)  # loaded
+    d.pt3(base)
+    d.tv('')  # external reference path
+    d.rc(0)  # inserts: none listed
+    d.tv('')  # description
+    d.bl(0)  # preview picture: none
+    hb = table_entry_handles(H['BLOCK_CONTROL'])
+    hb.h(3, block)
+    hb.h(4, first)
+    hb.h(4, last)
+    hb.h(3, end)
+    hb.h(5, 0)  # layout
+    dwg.add(handle, d, hb)
+
+
+def block_entities(dwg, header, block, end, name):
+    d = entity_start(0x04, block, False)
+    d.tv(name)
+    dwg.add(block, d, entity_handles(block, header, H['LAYER0']))
+    d = entity_start(0x05, end, False)
+    dwg.add(end, d, entity_handles(end, header, H['LAYER0']))
+
+
+def line(dwg, handle, owner, lay, a, b, colour=256):
+    d = entity_start(0x13, handle, owner is None, colour)
+    d.b(1)  # z is zero
+    d.rd(a[0])
+    d.dd(b[0], a[0])
+    d.rd(a[1])
+    d.dd(b[1], a[1])
+    d.bt()
+    d.be()
+    dwg.add(handle, d, entity_handles(handle, owner, lay))
+
+
+def circle(dwg, handle, lay, centre, radius, colour=256):
+    d = entity_start(0x12, handle, True, colour)
+    d.pt3(centre + (0.0,))
+    d.bd(radius)
+    d.bt()
+    d.be()
+    dwg.add(handle, d, entity_handles(handle, None, lay))
+
+
+def arc(dwg, handle, lay, centre, radius, start, end):
+    d = entity_start(0x11, handle, True)
+    d.pt3(centre + (0.0,))
+    d.bd(radius)
+    d.bt()
+    d.be()
+    d.bd(start)
+    d.bd(end)
+    dwg.add(handle, d, entity_handles(handle, None, lay))
+
+
+def lwpolyline(dwg, handle, lay, points, bulges, closed):
+    d = entity_start(0x4D, handle, True)
+    flag = (512 if closed else 0) | (16 if any(bulges) else 0)
+    d.bs(flag)
+    d.bl(len(points))
+    if flag & 16:
+        d.bl(len(bulges))
+    d.pt2raw(points[0])
+    for prev, p in zip(points, points[1:]):
+        d.dd(p[0], prev[0])
+        d.dd(p[1], prev[1])
+    if flag & 16:
+        for bulge in bulges:
+            d.bd(bulge)
+    dwg.add(handle, d, entity_handles(handle, None, lay))
+
+
+def text(dwg, handle, lay, point, height, value, rotation):
+    d = entity_start(0x01, handle, True)
+    d.rc(0xFF & ~0x08)  # only the rotation of the optional fields
+    d.pt2raw(point)
+    d.be()
+    d.bt()
+    d.rd(rotation)
+    d.rd(height)
+    d.tv(value)
+    hb = entity_handles(handle, None, lay)
+    hb.h(5, H['STANDARD'])
+    dwg.add(handle, d, hb)
+
+
+def insert(dwg, handle, lay, block, point, scale, rotation):
+    d = entity_start(0x07, handle, True)
+    d.pt3(point + (0.0,))
+    d.bb(2)  # one scale for x, y and z
+    d.rd(scale)
+    d.bd(rotation)
+    d.pt3((0.0, 0.0, 1.0))
+    d.b(0)  # no attributes
+    hb = entity_handles(handle, None, lay)
+    hb.h(5, block)
+    dwg.add(handle, d, hb)
+
+
+def header_variables(next_handle):
+    d = Bits()
+    d.bd(412148564080.0)
+    d.bd(1.0)
+    d.bd(1.0)
+    d.bd(1.0)
+    for _ in range(4):
+        d.tv('')
+    d.bl(24)
+    d.bl(0)
+    d.h(5, 0)  # current viewport entity header
+    # DIMASO DIMSHO PLINEGEN ORTHOMODE REGENMODE FILLMODE QTEXTMODE PSLTSCALE LIMCHECK USRTIMER
+    # SKPOLY ANGDIR SPLFRAME MIRRTEXT WORLDVIEW TILEMODE PLIMCHECK VISRETAIN DISPSILH PELLIPSE
+    for v in (1, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0):
+        d.b(v)
+    # PROXYGRAPHICS TREEDEPTH LUNITS LUPREC AUNITS AUPREC ATTMODE PDMODE USERI1-5 SPLINESEGS SURFU
+    # SURFV SURFTYPE SURFTAB1 SURFTAB2 SPLINETYPE SHADEDGE SHADEDIF UNITMODE MAXACTVP ISOLINES
+    # CMLJUST TEXTQLTY
+    for v in (1, 3020, 2, 4, 0, 0, 1, 0, 0, 0, 0, 0, 0, 8, 6, 6, 6, 6, 6, 6, 3, 70, 0, 64, 4, 0, 50):
+        d.bs(v)
+    # LTSCALE TEXTSIZE TRACEWID SKETCHINC FILLETRAD THICKNESS ANGBASE PDSIZE PLINEWID USERR1-5
+    # CHAMFERA-D FACETRES CMLSCALE CELTSCALE
+    for v in (1.0, 2.5, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.5, 1.0, 1.0):
+        d.bd(v)
+    d.tv('')  # MENUNAME
+    for v in (2451545, 0, 2451545, 0, 0, 0, 0, 0):  # TDCREATE TDUPDATE TDINDWG TDUSRTIMER
+        d.bl(v)
+    d.cmc(256)  # CECOLOR
+    d.h(0, next_handle)  # HANDSEED
+    d.h(5, H['LAYER0'])  # CLAYER
+    d.h(5, H['STANDARD'])  # TEXTSTYLE
+    d.h(5, H['BYLAYER'])  # CELTYPE
+    d.h(5, 0)  # DIMSTYLE
+    d.h(5, 0)  # CMLSTYLE
+    d.bd(0.0)  # PSVPSCALE
+    for space in ('paper', 'model'):
+        d.pt3((0.0, 0.0, 0.0))  # INSBASE
+        d.pt3((0.0, 0.0, 0.0) if space == 'model' else (1e20, 1e20, 1e20))  # EXTMIN
+        d.pt3((300.0, 100.0, 0.0) if space == 'model' else (-1e20, -1e20, -1e20))  # EXTMAX
+        d.pt2raw((0.0, 0.0))  # LIMMIN
+        d.pt2raw((420.0, 297.0))  # LIMMAX
+        d.bd(0.0)  # ELEVATION
+        d.pt3((0.0, 0.0, 0.0))  # UCSORG
+        d.pt3((1.0, 0.0, 0.0))  # UCSXDIR
+        d.pt3((0.0, 1.0, 0.0))  # UCSYDIR
+        d.h(5, 0)  # UCSNAME
+        d.h(5, 0)  # UCSORTHOREF
+        d.bs(0)  # UCSORTHOVIEW
+        d.h(5, 0)  # UCSBASE
+        for _ in range(6):  # UCSORGTOP BOTTOM LEFT RIGHT FRONT BACK
+            d.pt3((0.0, 0.0, 0.0))
+    d.tv('')  # DIMPOST
+    d.tv('')  # DIMAPOST
+    for v in (1.0, 0.18, 0.0625, 0.38, 0.18, 0.0, 0.0, 0.0, 0.0):  # DIMSCALE ... DIMTM
+        d.bd(v)
+    for v in (0, 0, 1, 1, 0, 0):  # DIMTOL DIMLIM DIMTIH DIMTOH DIMSE1 DIMSE2
+        d.b(v)
+    for v in (0, 0, 0):  # DIMTAD DIMZIN DIMAZIN
+        d.bs(v)
+    for v in (0.18, 0.09, 0.0, 25.4, 1.0, 0.0, 1.0, 0.09, 0.0):  # DIMTXT ... DIMALTRND
+        d.bd(v)
+    d.b(0)  # DIMALT
+    d.bs(2)  # DIMALTD
+    for v in (0, 0, 0, 0):  # DIMTOFL DIMSAH DIMTIX DIMSOXD
+        d.b(v)
+    for _ in range(3):  # DIMCLRD DIMCLRE DIMCLRT
+        d.cmc(0)
+    # DIMADEC DIMDEC DIMTDEC DIMALTU DIMALTTD DIMAUNIT DIMFRAC DIMLUNIT DIMDSEP DIMTMOVE DIMJUST
+    for v in (0, 4, 4, 2, 2, 0, 0, 2, 46, 0, 0):
+        d.bs(v)
+    d.b(0)  # DIMSD1
+    d.b(0)  # DIMSD2
+    for v in (1, 0, 0, 0):  # DIMTOLJ DIMTZIN DIMALTZ DIMALTTZ
+        d.bs(v)
+    d.b(0)  # DIMUPT
+    d.bs(3)  # DIMATFIT
+    for _ in range(5):  # DIMTXSTY DIMLDRBLK DIMBLK DIMBLK1 DIMBLK2
+        d.h(5, 0)
+    d.bs(0xFFFE)  # DIMLWD: by block
+    d.bs(0xFFFE)  # DIMLWE
+    for name in ('BLOCK_CONTROL', 'LAYER_CONTROL', 'STYLE_CONTROL', 'LTYPE_CONTROL', 'VIEW_CONTROL',
+                 'UCS_CONTROL', 'VPORT_CONTROL', 'APPID_CONTROL', 'DIMSTYLE_CONTROL', 'VX_CONTROL'):
+        d.h(3, H[name])
+    d.h(5, 0)  # ACAD_GROUP dictionary
+    d.h(5, 0)  # ACAD_MLINESTYLE dictionary
+    d.h(3, H['NAMED_DICT'])
+    d.bs(1)  # TSTACKALIGN
+    d.bs(70)  # TSTACKSIZE
+    d.tv('')  # HYPERLINKBASE
+    d.tv('')  # STYLESHEET
+    d.h(5, 0)  # layouts dictionary
+    d.h(5, 0)  # plot settings dictionary
+    d.h(5, 0)  # plot styles dictionary
+    d.bl(0x1F)  # CELWEIGHT by layer, and the other flags
+    d.bs(4)  # INSUNITS: millimetres
+    d.bs(0)  # CEPSNTYPE
+    d.tv('')  # FINGERPRINTGUID
+    d.tv('')  # VERSIONGUID
+    d.h(5, H['PS'])
+    d.h(5, H['MS'])
+    d.h(5, H['BYLAYER'])
+    d.h(5, H['BYBLOCK'])
+    d.h(5, H['CONTINUOUS'])
+    for v in (4, 5, 5):
+        d.bs(v)
+    return d.tobytes()
+
+
+SENTINEL_HEADER = bytes.fromhex('CF7B1F23FDDE38A95F7C68B84E6D335F')
+SENTINEL_HEADER_END = bytes.fromhex('3084E0DC0221C756A0839747B192CCA0')
+SENTINEL_CLASSES = bytes.fromhex('8DA1C4B8C4A9F8C5C0DCF45FE7CFB68A')
+SENTINEL_CLASSES_END = bytes.fromhex('725E3B473B56073A3F230BA0183049 75'.replace(' ', ''))
+SENTINEL_FILE_HEADER = bytes.fromhex('95A04E2899821AE55E41E05F9D3A4D00')
+
+
+def section(start, end, data):
+    size = struct.pack('<I', len(data))
+    return start + size + data + struct.pack('<H', crc16(0xC0C1, size + data)) + end
+
+
+def plan():
+    dwg = Drawing()
+    model = [H['FIRST_ENTITY'] + i for i in range(6)]
+    link(model)
+    link([H['DOOR_LINE']])
+    control(dwg, 0x30, H['BLOCK_CONTROL'], [H['DOOR']], [H['MS'], H['PS']])
+    control(dwg, 0x32, H['LAYER_CONTROL'], [H['LAYER0'], H['WALLS'], H['DOORS']])
+    control(dwg, 0x34, H['STYLE_CONTROL'], [H['STANDARD']])
+    control(dwg, 0x38, H['LTYPE_CONTROL'], [H['CONTINUOUS'], H['DASHED']], [H['BYLAYER'], H['BYBLOCK']])
+    for name, code in (('VIEW_CONTROL', 0x3C), ('UCS_CONTROL', 0x3E), ('VPORT_CONTROL', 0x40),
+                       ('APPID_CONTROL', 0x42), ('DIMSTYLE_CONTROL', 0x44), ('VX_CONTROL', 0x46)):
+        control(dwg, code, H[name], [])
+    d = object_start(0x2A, H['NAMED_DICT'])
+    d.bl(0)  # entries
+    d.bs(0)  # cloning
+    d.rc(0)  # hard owner
+    dwg.add(H['NAMED_DICT'], d, object_handles(0))
+
+    layer(dwg, H['LAYER0'], '0', 7, H['CONTINUOUS'])
+    layer(dwg, H['WALLS'], 'WALLS', 1, H['DASHED'])
+    layer(dwg, H['DOORS'], 'DOORS', 3, H['CONTINUOUS'], off=True)
+    style(dwg, H['STANDARD'], 'STANDARD')
+    ltype(dwg, H['BYBLOCK'], 'ByBlock', '')
+    ltype(dwg, H['BYLAYER'], 'ByLayer', '')
+    ltype(dwg, H['CONTINUOUS'], 'Continuous', 'Solid line')
+    ltype(dwg, H['DASHED'], 'DASHED', 'Dashed __ __ __', (12.7, -6.35))
+
+    block_header(dwg, H['MS'], '*Model_Space', H['MS_BLOCK'], H['MS_END'], model[0], model[-1])
+    block_entities(dwg, H['MS'], H['MS_BLOCK'], H['MS_END'], '*Model_Space')
+    block_header(dwg, H['PS'], '*Paper_Space', H['PS_BLOCK'], H['PS_END'], 0, 0)
+    block_entities(dwg, H['PS'], H['PS_BLOCK'], H['PS_END'], '*Paper_Space')
+    block_header(dwg, H['DOOR'], 'DOOR', H['DOOR_BLOCK'], H['DOOR_END'], H['DOOR_LINE'], H['DOOR_LINE'],
+                 (0.0, 0.0, 0.0))
+    block_entities(dwg, H['DOOR'], H['DOOR_BLOCK'], H['DOOR_END'], 'DOOR')
+    line(dwg, H['DOOR_LINE'], H['DOOR'], H['LAYER0'], (0.0, 0.0), (0.0, 20.0))
+
+    line(dwg, model[0], None, H['WALLS'], (100.0, 50.0), (300.0, -20.0))
+    circle(dwg, model[1], H['WALLS'], (50.0, 50.0), 25.0, colour=5)
+    arc(dwg, model[2], H['LAYER0'], (200.0, 50.0), 30.0, 0.0, 1.5707963267948966)
+    lwpolyline(dwg, model[3], H['LAYER0'], [(0.0, 0.0), (40.0, 0.0), (40.0, 30.0), (0.0, 30.0)],
+               [0.0, 0.5, 0.0, 0.0], True)
+    text(dwg, model[4], H['LAYER0'], (10.0, 80.0), 5.0, 'Plan 1', 0.0)
+    insert(dwg, model[5], H['DOORS'], H['DOOR'], (120.0, 40.0), 2.0, 0.0)
+    return dwg, model[-1] + 1
+
+
+def write_dwg(dwg, next_handle):
+    header = section(SENTINEL_HEADER, SENTINEL_HEADER_END, header_variables(next_handle))
+    classes = section(SENTINEL_CLASSES, SENTINEL_CLASSES_END, b'')
+    locator_size = 0x19 + 3 * 9 + 2 + 16
+    at = locator_size
+    header_at = at
+    at += len(header)
+    classes_at = at
+    at += len(classes)
+    objects = b''
+    where = {}
+    for handle in sorted(dwg.objects):
+        where[handle] = at + len(objects)
+        objects += dwg.objects[handle]
+    at += len(objects)
+
+    # The object map: pairs of handle and location, each as the difference from the previous.
+    pairs = b''
+    last_handle = last_at = 0
+    for handle in sorted(where):
+        pairs += umc(handle - last_handle) + smc(where[handle] - last_at)
+        last_handle, last_at = handle, where[handle]
+    assert len(pairs) < 2030, 'one section of the object map holds the drawing'
+    mapped = b''
+    for chunk in (pairs, b''):
+        size = struct.pack('>H', len(chunk) + 2)
+        mapped += size + chunk + struct.pack('>H', crc16(0xC0C1, size + chunk))
+    map_at = at
+
+    head = bytearray(b'AC1015' + bytes([0, 0, 0, 0, 0, 15, 1]))
+    head += struct.pack('<I', 0)  # no preview picture
+    head += bytes([0x1F, 0x8])  # the program version that wrote it, and its maintenance version
+    head += struct.pack('<H', 30)  # code page: ANSI 1252
+    head += struct.pack('<I', 3)
+    for number, address, size in ((0, header_at, len(header)), (1, classes_at, len(classes)),
+                                  (2, map_at, len(mapped))):
+        head += bytes([number]) + struct.pack('<II', address, size)
+    head += struct.pack('<H', crc16(0, bytes(head)) ^ 0xA598)
+    head += SENTINEL_FILE_HEADER
+    assert len(head) == locator_size
+    return bytes(head) + header + classes + objects + mapped
+
+
+def main():
+    dwg, next_handle = plan()
+    data = write_dwg(dwg, next_handle)
+    with open(os.path.join(HERE, 'plan.dwg'), 'wb') as f:
+        f.write(data)
+    with open(os.path.join(HERE, 'damaged.dwg'), 'wb') as f:
+        f.write(data[:600])
+
+
+if __name__ == '__main__':
+    main()
