@@ -9,10 +9,14 @@ R2000 (AC1015), from nothing but this script:
 
 Run it from anywhere: python3 tests/data/dwg/make_dwg_fixtures.py. The files are committed; the
 script says how they were made and makes them again when the drawings change.
+
+  make_dwg_fixtures.py --lines N FILE  writes plan.dwg's tables with N lines in model space to FILE
+                                       instead, for timing the reading of a large drawing.
 """
 
 import os
 import struct
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -586,9 +590,9 @@ def section(start, end, data):
     return start + size + data + struct.pack('<H', crc16(0xC0C1, size + data)) + end
 
 
-def plan():
+def plan(lines=0):
     dwg = Drawing()
-    model = [H['FIRST_ENTITY'] + i for i in range(6)]
+    model = [H['FIRST_ENTITY'] + i for i in range(6 + lines)]
     link(model)
     link([H['DOOR_LINE']])
     control(dwg, 0x30, H['BLOCK_CONTROL'], [H['DOOR']], [H['MS'], H['PS']])
@@ -629,6 +633,9 @@ def plan():
                [0.0, 0.5, 0.0, 0.0], True)
     text(dwg, model[4], H['LAYER0'], (10.0, 80.0), 5.0, 'Plan 1', 0.0)
     insert(dwg, model[5], H['DOORS'], H['DOOR'], (120.0, 40.0), 2.0, 0.0)
+    for i, handle in enumerate(model[6:]):
+        line(dwg, handle, None, H['WALLS'], (float(i % 1000), float(i // 1000)),
+             (float(i % 1000) + 0.5, float(i // 1000) + 0.5))
     return dwg, model[-1] + 1
 
 
@@ -648,15 +655,19 @@ def write_dwg(dwg, next_handle):
         objects += dwg.objects[handle]
     at += len(objects)
 
-    # The object map: pairs of handle and location, each as the difference from the previous.
-    pairs = b''
+    # The object map: pairs of handle and location, each as the difference from the previous one
+    # of its section; a section holds at most 2032 bytes, and an empty one ends the map.
+    chunks = [b'']
     last_handle = last_at = 0
     for handle in sorted(where):
-        pairs += umc(handle - last_handle) + smc(where[handle] - last_at)
+        pair = umc(handle - last_handle) + smc(where[handle] - last_at)
+        if len(chunks[-1]) + len(pair) > 2030:
+            chunks.append(b'')
+            pair = umc(handle) + smc(where[handle])
+        chunks[-1] += pair
         last_handle, last_at = handle, where[handle]
-    assert len(pairs) < 2030, 'one section of the object map holds the drawing'
     mapped = b''
-    for chunk in (pairs, b''):
+    for chunk in chunks + [b'']:
         size = struct.pack('>H', len(chunk) + 2)
         mapped += size + chunk + struct.pack('>H', crc16(0xC0C1, size + chunk))
     map_at = at
@@ -676,6 +687,11 @@ def write_dwg(dwg, next_handle):
 
 
 def main():
+    if len(sys.argv) == 4 and sys.argv[1] == '--lines':
+        dwg, next_handle = plan(int(sys.argv[2]))
+        with open(sys.argv[3], 'wb') as f:
+            f.write(write_dwg(dwg, next_handle))
+        return
     dwg, next_handle = plan()
     data = write_dwg(dwg, next_handle)
     with open(os.path.join(HERE, 'plan.dwg'), 'wb') as f:
