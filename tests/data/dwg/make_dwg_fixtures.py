@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the small DWG drawings of the DWG reading tests, in the bit-coded DWG format of version
-R2000 (AC1015), from nothing but this script:
+"""Writes the small DWG drawings of the DWG reading tests, in the bit-coded DWG format of the
+versions R2000 (AC1015) and R14 (AC1014), from nothing but this script:
 
-  plan.dwg     - layers 0, WALLS (red, dashed) and DOORS (off), a block DOOR and, in model space,
-                 a LINE, a CIRCLE, an ARC, a closed LWPOLYLINE with a bulge, a TEXT and an INSERT
-                 of DOOR;
-  damaged.dwg  - plan.dwg cut after its first 600 bytes.
+  plan.dwg      - R2000: layers 0, WALLS (red, dashed) and DOORS (off), a block DOOR and, in model
+                  space, a LINE, a CIRCLE, an ARC, a closed LWPOLYLINE with a bulge, a TEXT and an
+                  INSERT of DOOR;
+  plan_r14.dwg  - the same drawing in R14;
+  damaged.dwg   - plan.dwg cut after its first 600 bytes.
 
 Run it from anywhere: python3 tests/data/dwg/make_dwg_fixtures.py. The files are committed; the
 script says how they were made and makes them again when the drawings change.
@@ -19,6 +20,10 @@ import struct
 import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+
+# The version being written: 2000 or 14. The two differ in the header variables, in where an
+# object says the size of its data, and in a few fields of the entities and tables.
+VERSION = 2000
 
 
 def crc_table():
@@ -119,15 +124,20 @@ class Bits:
         for c in p:
             self.rd(c)
 
+    # The extrusion and thickness: in R2000 one bit for the usual value, in R14 always written.
     def be(self, ext=(0.0, 0.0, 1.0)):
-        if tuple(ext) == (0.0, 0.0, 1.0):
+        if VERSION == 14:
+            self.pt3(ext)
+        elif tuple(ext) == (0.0, 0.0, 1.0):
             self.b(1)
         else:
             self.b(0)
             self.pt3(ext)
 
     def bt(self, t=0.0):
-        if t == 0.0:
+        if VERSION == 14:
+            self.bd(t)
+        elif t == 0.0:
             self.b(1)
         else:
             self.b(0)
@@ -208,12 +218,12 @@ class Drawing:
 
     def add(self, handle, data_bits, handle_bits):
         """An object from its data (from the type on) and its handle references."""
-        # The data begins with the type (BS), then the size in bits of the data (RL), which
-        # is only known once the data is laid out: type, RL, rest.
-        type_bits, rest = data_bits.type_bits, data_bits.bits
-        bitsize = len(type_bits) + 32 + len(rest)
+        # The size in bits of the data (RL) is only known once the data is laid out: it goes in
+        # at its place (rl_at) afterwards, and counts itself.
+        at, bits = data_bits.rl_at, data_bits.bits
+        bitsize = len(bits) + 32
         stream = Bits()
-        stream.bits = type_bits + Bits._rl_bits(bitsize) + rest + handle_bits.bits
+        stream.bits = bits[:at] + Bits._rl_bits(bitsize) + bits[at:] + handle_bits.bits
         body = stream.tobytes()
         head = ms(len(body))
         self.objects[handle] = head + body + struct.pack('<H', crc16(0xC0C1, head + body))
@@ -229,12 +239,11 @@ Bits._rl_bits = staticmethod(_rl_bits)
 
 
 def data_start(type_code, handle):
-    """The type (kept apart: the size in bits of the data follows it) and the handle, with no
-    extended data."""
+    """The type and the handle, with no extended data. In R2000 the size in bits of the data
+    follows the type; in R14 it comes later (object_start, entity_start)."""
     d = Bits()
-    t = Bits()
-    t.bs(type_code)
-    d.type_bits = t.bits
+    d.bs(type_code)
+    d.rl_at = len(d)
     d.h(0, handle)
     d.bs(0)  # extended data: none
     return d
@@ -243,6 +252,8 @@ def data_start(type_code, handle):
 def object_start(type_code, handle):
     """The data of a non-entity object up to its own fields, with no reactors."""
     d = data_start(type_code, handle)
+    if VERSION == 14:
+        d.rl_at = len(d)
     d.bl(0)  # reactors
     return d
 
@@ -259,15 +270,21 @@ def entity_start(type_code, handle, in_model_space, colour=256):
     of its block are in its handles (entity_handles)."""
     d = data_start(type_code, handle)
     d.b(0)  # no preview picture
+    if VERSION == 14:
+        d.rl_at = len(d)
     d.bb(2 if in_model_space else 0)  # entity mode: model space, or owner handle given
     d.bl(0)  # reactors
+    if VERSION == 14:
+        d.b(1)  # line type by layer
     d.b(0)  # the links to the previous and next entities are given
     d.cmc(colour)
     d.bd(1.0)  # line type scale
-    d.bb(0)  # line type by layer
-    d.bb(0)  # plot style by layer
+    if VERSION == 2000:
+        d.bb(0)  # line type by layer
+        d.bb(0)  # plot style by layer
     d.bs(0)  # visible
-    d.rc(29)  # line weight by layer
+    if VERSION == 2000:
+        d.rc(29)  # line weight by layer
     return d
 
 
@@ -286,9 +303,12 @@ def entity_handles(handle, owner, layer):
     if owner is not None:
         hb.h(4, owner)
     hb.h(3, 0)  # extension dictionary: none
+    if VERSION == 14:
+        hb.h(5, layer)
     hb.h(4, links[0])  # previous entity of the block
     hb.h(4, links[1])  # next entity
-    hb.h(5, layer)
+    if VERSION == 2000:
+        hb.h(5, layer)
     return hb
 
 
@@ -322,10 +342,18 @@ def control(dwg, type_code, handle, entries, extra=()):
 
 def layer(dwg, handle, name, colour, ltype, off=False):
     d = table_entry_start(0x33, handle, name)
-    d.bs((2 if off else 0) | 16 | (29 << 5))
-    d.cmc(colour)
+    if VERSION == 2000:
+        d.bs((2 if off else 0) | 16 | (29 << 5))
+    else:
+        d.b(0)  # frozen
+        d.b(0 if off else 1)  # on
+        d.b(0)  # frozen in new viewports
+        d.b(0)  # locked
+    # In R14 a layer that is off has the negative of its colour as well.
+    d.cmc((-colour & 0xFFFF) if off and VERSION == 14 else colour)
     hb = table_entry_handles(H['LAYER_CONTROL'])
-    hb.h(5, 0)  # plot style
+    if VERSION == 2000:
+        hb.h(5, 0)  # plot style
     hb.h(5, ltype)
     dwg.add(handle, d, hb)
 
@@ -371,18 +399,21 @@ def block_header(dwg, handle, name, block, end, first, last, base=(0.0, 0.0, 0.0
     d.b(0)  # has attributes
     d.b(0)  # is an external reference
     d.b(0)  # overlaid
-    d.b(0)  # loaded
+    if VERSION == 2000:
+        d.b(0)  # loaded
     d.pt3(base)
     d.tv('')  # external reference path
-    d.rc(0)  # inserts: none listed
-    d.tv('')  # description
-    d.bl(0)  # preview picture: none
+    if VERSION == 2000:
+        d.rc(0)  # inserts: none listed
+        d.tv('')  # description
+        d.bl(0)  # preview picture: none
     hb = table_entry_handles(H['BLOCK_CONTROL'])
     hb.h(3, block)
     hb.h(4, first)
     hb.h(4, last)
     hb.h(3, end)
-    hb.h(5, 0)  # layout
+    if VERSION == 2000:
+        hb.h(5, 0)  # layout
     dwg.add(handle, d, hb)
 
 
@@ -396,11 +427,15 @@ def block_entities(dwg, header, block, end, name):
 
 def line(dwg, handle, owner, lay, a, b, colour=256):
     d = entity_start(0x13, handle, owner is None, colour)
-    d.b(1)  # z is zero
-    d.rd(a[0])
-    d.dd(b[0], a[0])
-    d.rd(a[1])
-    d.dd(b[1], a[1])
+    if VERSION == 2000:
+        d.b(1)  # z is zero
+        d.rd(a[0])
+        d.dd(b[0], a[0])
+        d.rd(a[1])
+        d.dd(b[1], a[1])
+    else:
+        d.pt3(a + (0.0,))
+        d.pt3(b + (0.0,))
     d.bt()
     d.be()
     dwg.add(handle, d, entity_handles(handle, owner, lay))
@@ -435,8 +470,11 @@ def lwpolyline(dwg, handle, lay, points, bulges, closed):
         d.bl(len(bulges))
     d.pt2raw(points[0])
     for prev, p in zip(points, points[1:]):
-        d.dd(p[0], prev[0])
-        d.dd(p[1], prev[1])
+        if VERSION == 2000:
+            d.dd(p[0], prev[0])
+            d.dd(p[1], prev[1])
+        else:
+            d.pt2raw(p)
     if flag & 16:
         for bulge in bulges:
             d.bd(bulge)
@@ -445,13 +483,27 @@ def lwpolyline(dwg, handle, lay, points, bulges, closed):
 
 def text(dwg, handle, lay, point, height, value, rotation):
     d = entity_start(0x01, handle, True)
-    d.rc(0xFF & ~0x08)  # only the rotation of the optional fields
-    d.pt2raw(point)
-    d.be()
-    d.bt()
-    d.rd(rotation)
-    d.rd(height)
-    d.tv(value)
+    if VERSION == 2000:
+        d.rc(0xFF & ~0x08)  # only the rotation of the optional fields
+        d.pt2raw(point)
+        d.be()
+        d.bt()
+        d.rd(rotation)
+        d.rd(height)
+        d.tv(value)
+    else:
+        d.bd(0.0)  # elevation
+        d.pt2raw(point)
+        d.pt2raw((0.0, 0.0))  # alignment point
+        d.pt3((0.0, 0.0, 1.0))
+        d.bd(0.0)  # thickness
+        d.bd(0.0)  # oblique angle
+        d.bd(rotation)
+        d.bd(height)
+        d.bd(1.0)  # width factor
+        d.tv(value)
+        for _ in range(3):  # generation, horizontal and vertical alignment
+            d.bs(0)
     hb = entity_handles(handle, None, lay)
     hb.h(5, H['STANDARD'])
     dwg.add(handle, d, hb)
@@ -460,14 +512,31 @@ def text(dwg, handle, lay, point, height, value, rotation):
 def insert(dwg, handle, lay, block, point, scale, rotation):
     d = entity_start(0x07, handle, True)
     d.pt3(point + (0.0,))
-    d.bb(2)  # one scale for x, y and z
-    d.rd(scale)
+    if VERSION == 2000:
+        d.bb(2)  # one scale for x, y and z
+        d.rd(scale)
+    else:
+        d.pt3((scale, scale, scale))
     d.bd(rotation)
     d.pt3((0.0, 0.0, 1.0))
     d.b(0)  # no attributes
     hb = entity_handles(handle, None, lay)
     hb.h(5, block)
     dwg.add(handle, d, hb)
+
+
+def flags(d, values):
+    """Bits given as (value, versions) or plain values; a value with versions is written only
+    in those."""
+    for v in values:
+        if isinstance(v, tuple):
+            if VERSION in v[1]:
+                d.b(v[0])
+        else:
+            d.b(v)
+
+
+R14 = (14,)
 
 
 def header_variables(next_handle):
@@ -480,15 +549,30 @@ def header_variables(next_handle):
         d.tv('')
     d.bl(24)
     d.bl(0)
+    if VERSION == 14:
+        d.bs(0)
     d.h(5, 0)  # current viewport entity header
-    # DIMASO DIMSHO PLINEGEN ORTHOMODE REGENMODE FILLMODE QTEXTMODE PSLTSCALE LIMCHECK USRTIMER
-    # SKPOLY ANGDIR SPLFRAME MIRRTEXT WORLDVIEW TILEMODE PLIMCHECK VISRETAIN DISPSILH PELLIPSE
-    for v in (1, 1, 0, 0, 1, 1, 0, 1, 0, 1, 0, 0, 0, 0, 1, 1, 0, 0, 0, 0):
-        d.b(v)
-    # PROXYGRAPHICS TREEDEPTH LUNITS LUPREC AUNITS AUPREC ATTMODE PDMODE USERI1-5 SPLINESEGS SURFU
-    # SURFV SURFTYPE SURFTAB1 SURFTAB2 SPLINETYPE SHADEDGE SHADEDIF UNITMODE MAXACTVP ISOLINES
-    # CMLJUST TEXTQLTY
-    for v in (1, 3020, 2, 4, 0, 0, 1, 0, 0, 0, 0, 0, 0, 8, 6, 6, 6, 6, 6, 6, 3, 70, 0, 64, 4, 0, 50):
+    # DIMASO DIMSHO (DIMSAV) PLINEGEN ORTHOMODE REGENMODE FILLMODE QTEXTMODE PSLTSCALE LIMCHECK
+    # (BLIPMODE) USRTIMER SKPOLY ANGDIR SPLFRAME (ATTREQ ATTDIA) MIRRTEXT WORLDVIEW (WIREFRAME)
+    # TILEMODE PLIMCHECK VISRETAIN (DELOBJ) DISPSILH PELLIPSE; in brackets those of R14 only
+    flags(d, (1, 1, (0, R14), 0, 0, 1, 1, 0, 1, 0, (0, R14), 1, 0, 0, 0, (1, R14), (0, R14), 0, 1,
+              (0, R14), 1, 0, 0, (1, R14), 0, 0))
+    d.bs(1)  # PROXYGRAPHICS
+    if VERSION == 14:
+        d.bs(2)  # DRAGMODE
+    for v in (3020, 2, 4, 0, 0):  # TREEDEPTH LUNITS LUPREC AUNITS AUPREC
+        d.bs(v)
+    if VERSION == 14:
+        d.bs(0)  # OSMODE
+    d.bs(1)  # ATTMODE
+    if VERSION == 14:
+        d.bs(1)  # COORDS
+    d.bs(0)  # PDMODE
+    if VERSION == 14:
+        d.bs(1)  # PICKSTYLE
+    # USERI1-5 SPLINESEGS SURFU SURFV SURFTYPE SURFTAB1 SURFTAB2 SPLINETYPE SHADEDGE SHADEDIF
+    # UNITMODE MAXACTVP ISOLINES CMLJUST TEXTQLTY
+    for v in (0, 0, 0, 0, 0, 8, 6, 6, 6, 6, 6, 6, 3, 70, 0, 64, 4, 0, 50):
         d.bs(v)
     # LTSCALE TEXTSIZE TRACEWID SKETCHINC FILLETRAD THICKNESS ANGBASE PDSIZE PLINEWID USERR1-5
     # CHAMFERA-D FACETRES CMLSCALE CELTSCALE
@@ -504,7 +588,8 @@ def header_variables(next_handle):
     d.h(5, H['BYLAYER'])  # CELTYPE
     d.h(5, 0)  # DIMSTYLE
     d.h(5, 0)  # CMLSTYLE
-    d.bd(0.0)  # PSVPSCALE
+    if VERSION == 2000:
+        d.bd(0.0)  # PSVPSCALE
     for space in ('paper', 'model'):
         d.pt3((0.0, 0.0, 0.0))  # INSBASE
         d.pt3((0.0, 0.0, 0.0) if space == 'model' else (1e20, 1e20, 1e20))  # EXTMIN
@@ -516,11 +601,46 @@ def header_variables(next_handle):
         d.pt3((1.0, 0.0, 0.0))  # UCSXDIR
         d.pt3((0.0, 1.0, 0.0))  # UCSYDIR
         d.h(5, 0)  # UCSNAME
-        d.h(5, 0)  # UCSORTHOREF
-        d.bs(0)  # UCSORTHOVIEW
-        d.h(5, 0)  # UCSBASE
-        for _ in range(6):  # UCSORGTOP BOTTOM LEFT RIGHT FRONT BACK
-            d.pt3((0.0, 0.0, 0.0))
+        if VERSION == 2000:
+            d.h(5, 0)  # UCSORTHOREF
+            d.bs(0)  # UCSORTHOVIEW
+            d.h(5, 0)  # UCSBASE
+            for _ in range(6):  # UCSORGTOP BOTTOM LEFT RIGHT FRONT BACK
+                d.pt3((0.0, 0.0, 0.0))
+    if VERSION == 2000:
+        dimension_variables_2000(d)
+    else:
+        dimension_variables_14(d)
+    for name in ('BLOCK_CONTROL', 'LAYER_CONTROL', 'STYLE_CONTROL', 'LTYPE_CONTROL', 'VIEW_CONTROL',
+                 'UCS_CONTROL', 'VPORT_CONTROL', 'APPID_CONTROL', 'DIMSTYLE_CONTROL', 'VX_CONTROL'):
+        d.h(3, H[name])
+    d.h(5, 0)  # ACAD_GROUP dictionary
+    d.h(5, 0)  # ACAD_MLINESTYLE dictionary
+    d.h(3, H['NAMED_DICT'])
+    if VERSION == 2000:
+        d.bs(1)  # TSTACKALIGN
+        d.bs(70)  # TSTACKSIZE
+        d.tv('')  # HYPERLINKBASE
+        d.tv('')  # STYLESHEET
+        d.h(5, 0)  # layouts dictionary
+        d.h(5, 0)  # plot settings dictionary
+        d.h(5, 0)  # plot styles dictionary
+        d.bl(0x1F)  # CELWEIGHT by layer, and the other flags
+        d.bs(4)  # INSUNITS: millimetres
+        d.bs(0)  # CEPSNTYPE
+        d.tv('')  # FINGERPRINTGUID
+        d.tv('')  # VERSIONGUID
+    d.h(5, H['PS'])
+    d.h(5, H['MS'])
+    d.h(5, H['BYLAYER'])
+    d.h(5, H['BYBLOCK'])
+    d.h(5, H['CONTINUOUS'])
+    for v in (4, 5, 5):
+        d.bs(v)
+    return d.tobytes()
+
+
+def dimension_variables_2000(d):
     d.tv('')  # DIMPOST
     d.tv('')  # DIMAPOST
     for v in (1.0, 0.18, 0.0625, 0.38, 0.18, 0.0, 0.0, 0.0, 0.0):  # DIMSCALE ... DIMTM
@@ -550,32 +670,32 @@ def header_variables(next_handle):
         d.h(5, 0)
     d.bs(0xFFFE)  # DIMLWD: by block
     d.bs(0xFFFE)  # DIMLWE
-    for name in ('BLOCK_CONTROL', 'LAYER_CONTROL', 'STYLE_CONTROL', 'LTYPE_CONTROL', 'VIEW_CONTROL',
-                 'UCS_CONTROL', 'VPORT_CONTROL', 'APPID_CONTROL', 'DIMSTYLE_CONTROL', 'VX_CONTROL'):
-        d.h(3, H[name])
-    d.h(5, 0)  # ACAD_GROUP dictionary
-    d.h(5, 0)  # ACAD_MLINESTYLE dictionary
-    d.h(3, H['NAMED_DICT'])
-    d.bs(1)  # TSTACKALIGN
-    d.bs(70)  # TSTACKSIZE
-    d.tv('')  # HYPERLINKBASE
-    d.tv('')  # STYLESHEET
-    d.h(5, 0)  # layouts dictionary
-    d.h(5, 0)  # plot settings dictionary
-    d.h(5, 0)  # plot styles dictionary
-    d.bl(0x1F)  # CELWEIGHT by layer, and the other flags
-    d.bs(4)  # INSUNITS: millimetres
-    d.bs(0)  # CEPSNTYPE
-    d.tv('')  # FINGERPRINTGUID
-    d.tv('')  # VERSIONGUID
-    d.h(5, H['PS'])
-    d.h(5, H['MS'])
-    d.h(5, H['BYLAYER'])
-    d.h(5, H['BYBLOCK'])
-    d.h(5, H['CONTINUOUS'])
-    for v in (4, 5, 5):
+
+
+def dimension_variables_14(d):
+    # DIMTOL DIMLIM DIMTIH DIMTOH DIMSE1 DIMSE2 DIMALT DIMTOFL DIMSAH DIMTIX DIMSOXD
+    flags(d, (0, 0, 1, 1, 0, 0, 0, 0, 0, 0, 0))
+    d.rc(2)  # DIMALTD
+    d.rc(0)  # DIMZIN
+    d.b(0)  # DIMSD1
+    d.b(0)  # DIMSD2
+    d.rc(1)  # DIMTOLJ
+    d.rc(0)  # DIMJUST
+    d.rc(3)  # DIMFIT
+    d.b(0)  # DIMUPT
+    for v in (0, 0, 0, 0):  # DIMTZIN DIMALTZ DIMALTTZ DIMTAD
+        d.rc(v)
+    for v in (2, 0, 4, 4, 2, 2):  # DIMUNIT DIMAUNIT DIMDEC DIMTDEC DIMALTU DIMALTTD
         d.bs(v)
-    return d.tobytes()
+    d.h(5, 0)  # DIMTXSTY
+    for v in (1.0, 0.18, 0.0625, 0.38, 0.18, 0.0, 0.0, 0.0, 0.0):  # DIMSCALE ... DIMTM
+        d.bd(v)
+    for v in (0.18, 0.09, 0.0, 25.4, 1.0, 0.0, 1.0, 0.09):  # DIMTXT ... DIMGAP
+        d.bd(v)
+    for _ in range(5):  # DIMPOST DIMAPOST DIMBLK DIMBLK1 DIMBLK2
+        d.tv('')
+    for _ in range(3):  # DIMCLRD DIMCLRE DIMCLRT
+        d.cmc(0)
 
 
 SENTINEL_HEADER = bytes.fromhex('CF7B1F23FDDE38A95F7C68B84E6D335F')
@@ -604,8 +724,9 @@ def plan(lines=0):
         control(dwg, code, H[name], [])
     d = object_start(0x2A, H['NAMED_DICT'])
     d.bl(0)  # entries
-    d.bs(0)  # cloning
-    d.rc(0)  # hard owner
+    if VERSION == 2000:
+        d.bs(0)  # cloning
+    d.rc(0)  # hard owner (in R14 a field of unknown use)
     dwg.add(H['NAMED_DICT'], d, object_handles(0))
 
     layer(dwg, H['LAYER0'], '0', 7, H['CONTINUOUS'])
@@ -672,7 +793,7 @@ def write_dwg(dwg, next_handle):
         mapped += size + chunk + struct.pack('>H', crc16(0xC0C1, size + chunk))
     map_at = at
 
-    head = bytearray(b'AC1015' + bytes([0, 0, 0, 0, 0, 15, 1]))
+    head = bytearray((b'AC1015' if VERSION == 2000 else b'AC1014') + bytes([0, 0, 0, 0, 0, 15, 1]))
     head += struct.pack('<I', 0)  # no preview picture
     head += bytes([0x1F, 0x8])  # the program version that wrote it, and its maintenance version
     head += struct.pack('<H', 30)  # code page: ANSI 1252
@@ -692,10 +813,13 @@ def main():
         with open(sys.argv[3], 'wb') as f:
             f.write(write_dwg(dwg, next_handle))
         return
-    dwg, next_handle = plan()
-    data = write_dwg(dwg, next_handle)
-    with open(os.path.join(HERE, 'plan.dwg'), 'wb') as f:
-        f.write(data)
+    global VERSION
+    for VERSION, name in ((14, 'plan_r14.dwg'), (2000, 'plan.dwg')):
+        LINKS.clear()
+        dwg, next_handle = plan()
+        data = write_dwg(dwg, next_handle)
+        with open(os.path.join(HERE, name), 'wb') as f:
+            f.write(data)
     with open(os.path.join(HERE, 'damaged.dwg'), 'wb') as f:
         f.write(data[:600])
 

@@ -32,6 +32,21 @@ async function loadPackage() {
   return LibreDwg.create(join(dirname(dirname(main)), 'wasm'));
 }
 
+// Up to R14 a layer that is off has the negative of its colour index, which the package's model
+// gives as "by layer": the colour is taken from the layer itself.
+function keepColoursOfLayersOff(libredwg, data, db) {
+  const byHandle = new Map((db.tables?.LAYER?.entries ?? []).map((l) => [String(l.handle).toUpperCase(), l]));
+  for (const object of libredwg.dwg_getall_LAYER(data)) {
+    const index = libredwg.dwg_dynapi_entity_data(object, 'color')?.index;
+    const handle = libredwg.dwg_obj_get_handle_value(libredwg.dwg_obj_generic_to_object(object));
+    const layer = handle == null ? undefined : byHandle.get(handle.toString(16).toUpperCase());
+    if (layer && Number.isInteger(index) && index < 0 && index >= -255) {
+      layer.colorIndex = -index;
+      layer.off = true;
+    }
+  }
+}
+
 async function main() {
   const [input, output] = process.argv.slice(2);
   if (!input || !output || process.argv.length !== 4) fail('usage: node dwg2dxf.mjs input.dwg output.dxf', 2);
@@ -59,6 +74,7 @@ async function main() {
   let db;
   try {
     db = libredwg.convert(read.data);
+    keepColoursOfLayersOff(libredwg, read.data, db);
   } catch (error) {
     fail(`the DWG drawing (${version}) cannot be converted: ${error.message}.`);
   } finally {

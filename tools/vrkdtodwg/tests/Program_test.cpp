@@ -96,14 +96,21 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
     }
 }
 
-// The DWG drawing written by tests/data/dwg/make_dwg_fixtures.py, read by the program's Node.js
-// script: its tables, block and model space entities in the DXF file.
+// The DWG drawings written by tests/data/dwg/make_dwg_fixtures.py, one drawing in the versions
+// R2000 and R14, read by the program's Node.js script: its tables, block and model space
+// entities in the DXF file, the same for both versions.
 TEST_F(ProgramTest, ADwgDrawingBecomesTheDxfFileTheImportReads)
 {
-    const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/plan.dwg\"";
-    const Ran r = run(plan + " " + path("out.dxf") + " ACAD2000 DXF");
-    ASSERT_EQ(r.status, 0) << r.error;
-    const std::string out = read("out.dxf");
+    std::string out;
+    for (const char* version : { "plan.dwg", "plan_r14.dwg" }) {
+        const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/" + version + "\"";
+        const Ran r = run(plan + " " + path(version + std::string(".dxf")) + " ACAD2000 DXF");
+        ASSERT_EQ(r.status, 0) << version << ": " << r.error;
+        if (out.empty())
+            out = read(version + std::string(".dxf"));
+        else
+            EXPECT_EQ(read(version + std::string(".dxf")), out) << version;
+    }
     for (const char* part : {
              "0\r\nLAYER\r\n2\r\nWALLS\r\n70\r\n0\r\n62\r\n1\r\n6\r\nDASHED\r\n",
              "0\r\nLAYER\r\n2\r\nDOORS\r\n70\r\n0\r\n62\r\n-3\r\n",
