@@ -1,8 +1,9 @@
 // A drawing read from a DWG file, in the object model of the DWG reading package (its tables,
 // block records and entities), written as the DXF file that Vorkanda's import reads: R12 tables
 // (line types, layers) and blocks, and the entities as R12 has them, LWPOLYLINE as POLYLINE. The
-// ELLIPSE, SPLINE and MTEXT entities, which R12 has not, keep their own form: the import reads
-// them (a spline through the converter's R12 step, as in any DXF file). Kinds the import has no
+// ELLIPSE, SPLINE, MTEXT, LEADER and HATCH entities, which R12 has not, keep their own form: the
+// import reads them (a spline and a pattern hatch through the converter's R12 step, as in any DXF
+// file); a DIMENSION names the block of its picture, which the BLOCKS section holds. Kinds the import has no
 // reader for are left out and counted, so that the caller can say what was not converted.
 //
 // Angles in the model are in radians, in DXF in degrees (the parameters of an ellipse stay in
@@ -217,6 +218,66 @@ const writers = {
     const angle = d && (d.x || d.y) ? Math.atan2(d.y, d.x) : e.rotation ?? 0;
     if (angle) out.real(50, angle * DEG);
   },
+  DIMENSION(out, e, ps) {
+    common(out, 'DIMENSION', e, ps);
+    // The dimension's picture is the block it names; the points are for a reader that draws
+    // the dimension itself.
+    if (e.name) out.pair(2, e.name);
+    out.point(10, e.definitionPoint);
+    out.point(11, { ...e.textPoint, z: 0 });
+    out.pair(70, e.dimensionType ?? 0);
+    if (e.text) out.pair(1, oneLine(e.text, ' '));
+    if (e.styleName) out.pair(3, e.styleName);
+    if (e.subDefinitionPoint1) out.point(13, e.subDefinitionPoint1);
+    if (e.subDefinitionPoint2) out.point(14, e.subDefinitionPoint2);
+    if (e.centerPoint) out.point(15, e.centerPoint);
+    if (e.arcPoint) out.point(16, e.arcPoint);
+    if (e.leaderLength) out.real(40, e.leaderLength);
+    if (e.rotationAngle) out.real(50, e.rotationAngle * DEG);
+    if (e.textRotation) out.real(53, e.textRotation * DEG);
+  },
+  LEADER(out, e, ps) {
+    common(out, 'LEADER', e, ps);
+    if (e.styleName) out.pair(3, e.styleName);
+    out.pair(71, e.isArrowheadEnabled ? 1 : 0);
+    out.pair(72, e.isSpline ? 1 : 0);
+    const vertices = e.vertices ?? [];
+    out.pair(76, vertices.length);
+    for (const v of vertices) out.point(10, v);
+  },
+  HATCH(out, e, ps) {
+    common(out, 'HATCH', e, ps);
+    out.point(10, { x: 0, y: 0, z: 0 });
+    out.point(210, e.extrusionDirection ?? { x: 0, y: 0, z: 1 });
+    out.pair(2, e.patternName || (e.solidFill ? 'SOLID' : 'USER'));
+    out.pair(70, e.solidFill ? 1 : 0);
+    out.pair(71, e.associativity ? 1 : 0);
+    const paths = e.boundaryPaths ?? [];
+    out.pair(91, paths.length);
+    for (const path of paths) boundaryPath(out, path);
+    out.pair(75, e.hatchStyle ?? 0);
+    out.pair(76, e.patternType ?? 1);
+    if (!e.solidFill) {
+      out.real(52, (e.patternAngle ?? 0) * DEG);
+      out.real(41, e.patternScale || 1);
+      out.pair(77, 0);
+      const lines = e.definitionLines ?? [];
+      out.pair(78, lines.length);
+      for (const l of lines) {
+        out.real(53, (l.angle ?? 0) * DEG);
+        out.real(43, l.base?.x ?? 0);
+        out.real(44, l.base?.y ?? 0);
+        out.real(45, l.offset?.x ?? 0);
+        out.real(46, l.offset?.y ?? 0);
+        const dashes = l.dashLengths ?? [];
+        out.pair(79, dashes.length);
+        for (const d of dashes) out.real(49, d);
+      }
+    }
+    const seeds = e.seedPoints ?? [];
+    out.pair(98, seeds.length);
+    for (const p of seeds) out.point(10, p, false);
+  },
   INSERT(out, e, ps) {
     common(out, 'INSERT', e, ps);
     const attribs = e.attribs ?? [];
@@ -245,6 +306,57 @@ const writers = {
     common(out, 'SEQEND', e, ps);
   },
 };
+
+// One boundary path of a hatch: a polyline, or a chain of edges (lines, arcs, elliptic arcs and
+// splines; the arcs' angles in degrees).
+function boundaryPath(out, path) {
+  const flag = path.boundaryPathTypeFlag ?? 0;
+  out.pair(92, flag);
+  if (flag & 2) {
+    const vertices = path.vertices ?? [];
+    const bulges = vertices.some((v) => v.bulge);
+    out.pair(72, bulges ? 1 : 0);
+    out.pair(73, path.isClosed === false ? 0 : 1);
+    out.pair(93, vertices.length);
+    for (const v of vertices) {
+      out.point(10, v, false);
+      if (bulges) out.real(42, v.bulge ?? 0);
+    }
+  } else {
+    const edges = (path.edges ?? []).filter(Boolean);
+    out.pair(93, edges.length);
+    for (const edge of edges) {
+      out.pair(72, edge.type);
+      if (edge.type === 1) {
+        out.point(10, edge.start, false);
+        out.point(11, edge.end, false);
+      } else if (edge.type === 2 || edge.type === 3) {
+        out.point(10, edge.center, false);
+        if (edge.type === 3) out.point(11, edge.end, false);
+        out.real(40, edge.type === 2 ? edge.radius : edge.lengthOfMinorAxis);
+        out.real(50, edge.startAngle * DEG);
+        out.real(51, edge.endAngle * DEG);
+        out.pair(73, edge.isCCW === false ? 0 : 1);
+      } else if (edge.type === 4) {
+        const knots = edge.knots ?? [], control = edge.controlPoints ?? [], fit = edge.fitDatum ?? [];
+        const rational = control.some((c) => c.weight !== undefined && c.weight !== 1);
+        out.pair(94, edge.degree ?? 3);
+        out.pair(73, rational ? 1 : 0);
+        out.pair(74, edge.isPeriodic ? 1 : 0);
+        out.pair(95, knots.length);
+        out.pair(96, control.length);
+        for (const k of knots) out.real(40, k);
+        for (const c of control) {
+          out.point(10, c, false);
+          if (rational) out.real(42, c.weight ?? 1);
+        }
+        out.pair(97, fit.length);
+        for (const p of fit) out.point(11, p, false);
+      }
+    }
+  }
+  out.pair(97, 0);
+}
 
 // The entities of one block record; what has no writer is counted in `skipped` by kind.
 function entities(out, list, paperSpace, skipped) {

@@ -146,8 +146,8 @@ test('blocks and their inserts with attributes; paper space marked; kinds withou
       columnCount: 1, rowCount: 1,
       attribs: [{ ...base, type: 'ATTRIB', tag: 'NO', flags: 0, text: { text: '12', startPoint: { x: 10, y: 21 }, textHeight: 1, rotation: 0 } }],
     },
-    { ...base, type: 'DIMENSION' },
-    { ...base, type: 'DIMENSION' },
+    { ...base, type: '3DSOLID' },
+    { ...base, type: '3DSOLID' },
     { ...base, type: 'LINE', isVisible: false, startPoint: { x: 0, y: 0, z: 0 }, endPoint: { x: 1, y: 1, z: 0 } },
   ];
   const paper = [{ ...base, type: 'CIRCLE', center: { x: 0, y: 0, z: 0 }, radius: 1 }];
@@ -160,7 +160,46 @@ test('blocks and their inserts with attributes; paper space marked; kinds withou
   assert.deepEqual([e[0][66], e[0][2], e[0][41], e[0][43], e[0][50]], [['1'], ['DOOR'], ['2'], undefined, ['180']]);
   assert.deepEqual([e[1][1], e[1][2]], [['12'], ['NO']]);
   assert.deepEqual([e[0][67], e[3][67]], [undefined, ['1']]);
-  assert.deepEqual(skipped, { DIMENSION: 2 });
+  assert.deepEqual(skipped, { '3DSOLID': 2 });
+});
+
+test('dimensions name their picture block; leaders their vertices; hatches their paths and pattern', () => {
+  const model = [
+    {
+      ...base, type: 'DIMENSION', name: '*D1', definitionPoint: { x: 0, y: 10, z: 0 }, textPoint: { x: 50, y: 12 },
+      dimensionType: 32, text: '', styleName: 'STANDARD', subDefinitionPoint1: { x: 0, y: 0, z: 0 },
+      subDefinitionPoint2: { x: 100, y: 0, z: 0 }, rotationAngle: 0,
+    },
+    { ...base, type: 'LEADER', isArrowheadEnabled: true, vertices: [{ x: 0, y: 0, z: 0 }, { x: 10, y: 5, z: 0 }] },
+    {
+      ...base, type: 'HATCH', patternName: 'SOLID', solidFill: 1, associativity: 0, hatchStyle: 0, patternType: 1,
+      boundaryPaths: [
+        { boundaryPathTypeFlag: 3, isClosed: true, vertices: [{ x: 0, y: 0, bulge: 0 }, { x: 10, y: 0, bulge: 1 }, { x: 10, y: 10, bulge: 0 }] },
+        {
+          boundaryPathTypeFlag: 1,
+          edges: [
+            { type: 1, start: { x: 0, y: 0 }, end: { x: 5, y: 0 } },
+            { type: 2, center: { x: 5, y: 2 }, radius: 2, startAngle: -Math.PI / 2, endAngle: Math.PI / 2, isCCW: true },
+          ],
+        },
+      ],
+    },
+    {
+      ...base, type: 'HATCH', patternName: 'ANSI31', solidFill: 0, patternType: 1, patternAngle: 0, patternScale: 2,
+      boundaryPaths: [],
+      definitionLines: [{ angle: Math.PI / 4, base: { x: 0, y: 0 }, offset: { x: -2, y: 2 }, dashLengths: [] }],
+    },
+  ];
+  const e = entitiesOf(writeDxf(drawing(model)).dxf, 'ENTITIES');
+  assert.deepEqual(e.map((x) => x.kind), ['DIMENSION', 'LEADER', 'HATCH', 'HATCH']);
+  assert.deepEqual([e[0][2], e[0][70], e[0][13], e[0][14], e[0][11], e[0][1]], [['*D1'], ['32'], ['0'], ['100'], ['50'], undefined]);
+  assert.deepEqual([e[1][71], e[1][76], e[1][10], e[1][20]], [['1'], ['2'], ['0', '10'], ['0', '5']]);
+  const solid = e[2];
+  assert.deepEqual([solid[2], solid[70], solid[91], solid[92]], [['SOLID'], ['1'], ['2'], ['3', '1']]);
+  assert.deepEqual([solid[72], solid[73], solid[93]], [['1', '1', '2'], ['1', '1'], ['3', '2']]);
+  assert.deepEqual(solid[42], ['0', '1', '0']);
+  assert.deepEqual([solid[40], solid[50], solid[51]], [['2'], ['-90'], ['90']]);
+  assert.deepEqual([e[3][2], e[3][70], e[3][41], e[3][78], e[3][53], e[3][45], e[3][46]], [['ANSI31'], ['0'], ['2'], ['1'], ['45'], ['-2'], ['2']]);
 });
 
 test('numbers read back exactly and have no exponent; palette colours map to themselves', () => {
