@@ -394,11 +394,13 @@ export function writeDxf(db) {
   out.pair(2, 'HEADER');
   out.pair(9, '$ACADVER');
   out.pair(1, 'AC1009');
-  for (const name of ['EXTMIN', 'EXTMAX']) {
+  // The extents (none in a drawing with nothing, which has them at 1e20), the limits that size
+  // the drawing and the x axis of the user coordinate system, which turns it.
+  for (const [name, withZ] of [['EXTMIN', true], ['EXTMAX', true], ['LIMMIN', false], ['LIMMAX', false], ['UCSXDIR', true]]) {
     const p = header[name];
     if (p && Number.isFinite(p.x) && Number.isFinite(p.y) && Math.abs(p.x) < 1e20 && Math.abs(p.y) < 1e20) {
       out.pair(9, '$' + name);
-      out.point(10, p);
+      out.point(10, p, withZ);
     }
   }
   if (Number.isFinite(header.LTSCALE) && header.LTSCALE > 0) {

@@ -34,7 +34,10 @@ function entitiesOf(dxf, section) {
 const base = { layer: 'WALLS', colorIndex: 256, lineType: 'ByLayer', isVisible: true };
 function drawing(modelEntities, extra = {}) {
   return {
-    header: { EXTMIN: { x: 0, y: -5, z: 0 }, EXTMAX: { x: 300, y: 75, z: 0 } },
+    header: {
+      EXTMIN: { x: 0, y: -5, z: 0 }, EXTMAX: { x: 300, y: 75, z: 0 }, LIMMAX: { x: 420, y: 297 },
+      LIMMIN: { x: 1e20, y: 1e20 }, UCSXDIR: { x: 0, y: 1, z: 0 },
+    },
     tables: {
       LAYER: {
         entries: [
@@ -68,6 +71,9 @@ test('the tables: layers with colour, visibility, freezing and line type; line t
   assert.deepEqual(all[0], [999, 'Vorkanda, read from a DWG drawing']);
   const at = all.findIndex(([c, v]) => c === 9 && v === '$EXTMIN');
   assert.deepEqual(all.slice(at, at + 4), [[9, '$EXTMIN'], [10, '0'], [20, '-5'], [30, '0']]);
+  const limits = all.findIndex(([c, v]) => c === 9 && v === '$LIMMAX');
+  assert.deepEqual(all.slice(limits, limits + 4), [[9, '$LIMMAX'], [10, '420'], [20, '297'], [9, '$UCSXDIR']]);
+  assert.ok(!all.some(([c, v]) => c === 9 && v === '$LIMMIN'), 'no limits of 1e20');
   const layers = entitiesOf(dxf, 'TABLES').filter((e) => e.kind === 'LAYER' && e[2]);
   assert.deepEqual(
     layers.map((l) => [l[2][0], l[70][0], l[62][0], l[6][0]]),
