@@ -41,6 +41,24 @@ protected:
         return path;
     }
 
+    // A drawing of tests/data/dwg, copied into the documents under the name `as`.
+    QString dwgFixture(const char* fixture, const QString& as)
+    {
+        const QString file = documents.filePath(as);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/dwg/") + QLatin1String(fixture), file));
+        return file;
+    }
+    // File > Open with the build's converter program as the converter setting names it; whether
+    // the item was there.
+    bool openWithTheConverter()
+    {
+        const QString saved = App().Chemin_Convertisseur;
+        App().Chemin_Convertisseur = QStringLiteral(VK_CONVERTER_PROGRAM);
+        const bool chosen = choose("FileOpen");
+        App().Chemin_Convertisseur = saved;
+        return chosen;
+    }
+
     QTemporaryDir documents;
     ShownWindows shown;
 };
@@ -121,19 +139,13 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutAConverterSaysSo)
 // tests/data/dwg/plan.dwg, written by make_dwg_fixtures.py beside it, read by the converter.
 TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
 {
-    const QString saved = App().Chemin_Convertisseur;
-    App().Chemin_Convertisseur = QStringLiteral(VK_CONVERTER_PROGRAM);
-    const QString plan = documents.filePath(QStringLiteral("plan.dwg"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/dwg/plan.dwg"), plan));
-    ui->answerFile(plan);
+    ui->answerFile(dwgFixture("plan.dwg", QStringLiteral("plan.dwg")));
     ui->answerWindow(QStringLiteral("DialogDXF"))
         .fill(QStringLiteral("EditField1"), QStringLiteral("72"))
         .fill(QStringLiteral("PopupMenu1"), QStringLiteral("decimal inches"))
         .check(QStringLiteral("CheckBox4"), false)
         .press(QStringLiteral("PushButton1"));
-    const bool chosen = choose("FileOpen");
-    App().Chemin_Convertisseur = saved;
-    ASSERT_TRUE(chosen);
+    ASSERT_TRUE(openWithTheConverter());
     EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
 
@@ -148,9 +160,11 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
     EXPECT_FALSE(drawing.Tab_Layers(0)->Fl_Visible) << "DOORS is off in the DWG drawing";
     // Of model space: a line and a circle on WALLS; an arc, a closed polyline with a bulge (its
     // straight sides and the arc of the bulge) and a text on 0; the insert of DOOR, whose line
-    // on 0 takes the insert's layer DOORS.
+    // on 0 takes the insert's layer DOORS; a solid hatch on WALLS, a filled polygon for each of
+    // its two boundary paths.
     QList<int64_t> kinds;
     QList<int64_t> onWalls;
+    int filled = 0;
     Objet_Dessin* wall = nullptr;
     QString text;
     for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
@@ -158,6 +172,7 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
         kinds << o.Return_type();
         if (drawing.Tab_Layers(o.Num_Layer)->NameLayer == QLatin1String("WALLS")) {
             onWalls << o.Return_type();
+            filled += o.isRempli ? 1 : 0;
             if (o.Return_type() == Code_Objet::Line)
                 wall = &o;
         }
@@ -168,8 +183,11 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
     std::sort(onWalls.begin(), onWalls.end());
     EXPECT_EQ(kinds,
         (QList<int64_t> { Code_Objet::Line, Code_Objet::Line, Code_Objet::Line, Code_Objet::Oval,
-            Code_Objet::String, Code_Objet::Polygon, Code_Objet::Arc, Code_Objet::Arc }));
-    EXPECT_EQ(onWalls, (QList<int64_t> { Code_Objet::Line, Code_Objet::Oval }));
+            Code_Objet::String, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Polygon,
+            Code_Objet::Arc, Code_Objet::Arc }));
+    EXPECT_EQ(onWalls,
+        (QList<int64_t> { Code_Objet::Line, Code_Objet::Oval, Code_Objet::Polygon, Code_Objet::Polygon }));
+    EXPECT_EQ(filled, 2);
     EXPECT_EQ(text, QStringLiteral("Plan 1"));
     // The wall (100, 50)-(300, -20) at scale 1, y turned downwards.
     ASSERT_NE(wall, nullptr);
@@ -179,14 +197,8 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
 
 TEST_F(DxfImportRoad, FileOpenOfADamagedDwgFileSaysWhyAndMakesNoDrawing)
 {
-    const QString saved = App().Chemin_Convertisseur;
-    App().Chemin_Convertisseur = QStringLiteral(VK_CONVERTER_PROGRAM);
-    const QString damaged = documents.filePath(QStringLiteral("cut.dwg"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/dwg/damaged.dwg"), damaged));
-    ui->answerFile(damaged);
-    const bool chosen = choose("FileOpen");
-    App().Chemin_Convertisseur = saved;
-    ASSERT_TRUE(chosen);
+    ui->answerFile(dwgFixture("damaged.dwg", QStringLiteral("cut.dwg")));
+    ASSERT_TRUE(openWithTheConverter());
     EXPECT_EQ(drawings().size(), 1);
     ASSERT_EQ(ui->requests().size(), 2);
     const QString message = ui->requests().last().message.Message;

@@ -3,8 +3,8 @@
 versions R2000 (AC1015) and R14 (AC1014), from nothing but this script:
 
   plan.dwg      - R2000: layers 0, WALLS (red, dashed) and DOORS (off), a block DOOR and, in model
-                  space, a LINE, a CIRCLE, an ARC, a closed LWPOLYLINE with a bulge, a TEXT and an
-                  INSERT of DOOR;
+                  space, a LINE, a CIRCLE, an ARC, a closed LWPOLYLINE with a bulge, a TEXT, an
+                  INSERT of DOOR and a solid HATCH of two boundary paths;
   plan_r14.dwg  - the same drawing in R14;
   damaged.dwg   - plan.dwg cut after its first 600 bytes.
 
@@ -525,6 +525,42 @@ def insert(dwg, handle, lay, block, point, scale, rotation):
     dwg.add(handle, d, hb)
 
 
+def solid_hatch(dwg, handle, lay, square, notch):
+    """A solid fill of two boundary paths: a polyline path (a square) and a path of edges (a line
+    and a half circle closing it)."""
+    d = entity_start(0x4E, handle, True)
+    d.bd(0.0)  # elevation
+    d.pt3((0.0, 0.0, 1.0))
+    d.tv('SOLID')
+    d.b(1)  # solid fill
+    d.b(0)  # not associative
+    d.bl(2)
+    d.bl(2 | 1)  # a polyline, external
+    d.b(0)  # no bulges
+    d.b(1)  # closed
+    d.bl(len(square))
+    for p in square:
+        d.pt2raw(p)
+    d.bl(0)  # boundary objects
+    (x0, y0), (x1, y1) = notch
+    d.bl(0)  # edges
+    d.bl(2)
+    d.rc(1)  # a line
+    d.pt2raw((x0, y0))
+    d.pt2raw((x1, y1))
+    d.rc(2)  # a circular arc from the line's end back to its start
+    d.pt2raw(((x0 + x1) / 2, (y0 + y1) / 2))
+    d.bd(abs(x1 - x0) / 2)
+    d.bd(0.0)
+    d.bd(3.141592653589793)
+    d.b(1)  # counter-clockwise
+    d.bl(0)  # boundary objects
+    d.bs(0)  # style: normal
+    d.bs(1)  # pattern type: predefined
+    d.bl(0)  # seed points
+    dwg.add(handle, d, entity_handles(handle, None, lay))
+
+
 def flags(d, values):
     """Bits given as (value, versions) or plain values; a value with versions is written only
     in those."""
@@ -712,7 +748,7 @@ def section(start, end, data):
 
 def plan(lines=0):
     dwg = Drawing()
-    model = [H['FIRST_ENTITY'] + i for i in range(6 + lines)]
+    model = [H['FIRST_ENTITY'] + i for i in range(7 + lines)]
     link(model)
     link([H['DOOR_LINE']])
     control(dwg, 0x30, H['BLOCK_CONTROL'], [H['DOOR']], [H['MS'], H['PS']])
@@ -754,7 +790,9 @@ def plan(lines=0):
                [0.0, 0.5, 0.0, 0.0], True)
     text(dwg, model[4], H['LAYER0'], (10.0, 80.0), 5.0, 'Plan 1', 0.0)
     insert(dwg, model[5], H['DOORS'], H['DOOR'], (120.0, 40.0), 2.0, 0.0)
-    for i, handle in enumerate(model[6:]):
+    solid_hatch(dwg, model[6], H['WALLS'], [(200.0, 0.0), (220.0, 0.0), (220.0, 20.0), (200.0, 20.0)],
+                ((230.0, 0.0), (250.0, 0.0)))
+    for i, handle in enumerate(model[7:]):
         line(dwg, handle, None, H['WALLS'], (float(i % 1000), float(i // 1000)),
              (float(i % 1000) + 0.5, float(i // 1000) + 0.5))
     return dwg, model[-1] + 1

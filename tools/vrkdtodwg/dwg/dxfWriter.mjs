@@ -82,9 +82,12 @@ function oneLine(text, lineBreak) {
   return String(text ?? '').replace(/\r\n|\r|\n/g, lineBreak);
 }
 
-// The groups every entity begins with: kind, layer, line type, colour, space.
-function common(out, kind, e, paperSpace) {
+// The groups every entity begins with: kind, handle, layer, line type, colour, space. The
+// handle comes first, where readers look for it (a vertex or the end of a sequence made here has
+// none of its own).
+function common(out, kind, e, paperSpace, ownHandle = true) {
   out.pair(0, kind);
+  if (ownHandle && e.handle) out.pair(5, e.handle);
   out.pair(8, e.layer || '0');
   if (e.lineType && e.lineType.toUpperCase() !== 'BYLAYER') out.pair(6, e.lineType);
   const colour = entityColour(e);
@@ -108,7 +111,7 @@ function vertexList(out, e, paperSpace, vertices, flag, vertexFlag, widths) {
   if (widths.start) out.real(40, widths.start);
   if (widths.end) out.real(41, widths.end);
   for (const v of vertices) {
-    common(out, 'VERTEX', e, paperSpace);
+    common(out, 'VERTEX', e, paperSpace, false);
     out.point(10, { x: v.x, y: v.y, z: v.z ?? 0 });
     if (v.startWidth) out.real(40, v.startWidth);
     if (v.endWidth) out.real(41, v.endWidth);
@@ -116,7 +119,7 @@ function vertexList(out, e, paperSpace, vertices, flag, vertexFlag, widths) {
     const f = (v.flag ?? 0) | vertexFlag;
     if (f) out.pair(70, f);
   }
-  common(out, 'SEQEND', e, paperSpace);
+  common(out, 'SEQEND', e, paperSpace, false);
 }
 
 function textGroups(out, t, verticalCode) {
@@ -303,7 +306,7 @@ const writers = {
       out.pair(2, a.tag || a.attrTag || '');
       out.pair(70, a.flags ?? 0);
     }
-    common(out, 'SEQEND', e, ps);
+    common(out, 'SEQEND', e, ps, false);
   },
 };
 

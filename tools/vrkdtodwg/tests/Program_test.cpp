@@ -116,13 +116,16 @@ TEST_F(ProgramTest, ADwgDrawingBecomesTheDxfFileTheImportReads)
              "0\r\nLAYER\r\n2\r\nDOORS\r\n70\r\n0\r\n62\r\n-3\r\n",
              "49\r\n12.7\r\n49\r\n-6.35\r\n",
              "0\r\nBLOCK\r\n8\r\n0\r\n2\r\nDOOR\r\n",
-             "0\r\nLINE\r\n8\r\nWALLS\r\n10\r\n100\r\n20\r\n50\r\n30\r\n0\r\n11\r\n300\r\n21\r\n-20\r\n",
-             "0\r\nCIRCLE\r\n8\r\nWALLS\r\n62\r\n5\r\n10\r\n50\r\n20\r\n50\r\n30\r\n0\r\n40\r\n25\r\n",
+             "0\r\nLINE\r\n5\r\n30\r\n8\r\nWALLS\r\n10\r\n100\r\n20\r\n50\r\n30\r\n0\r\n11\r\n300\r\n21\r\n-20\r\n",
+             "0\r\nCIRCLE\r\n5\r\n31\r\n8\r\nWALLS\r\n62\r\n5\r\n10\r\n50\r\n20\r\n50\r\n30\r\n0\r\n40\r\n25\r\n",
              "40\r\n30\r\n50\r\n0\r\n51\r\n90\r\n",
-             "0\r\nPOLYLINE\r\n8\r\n0\r\n66\r\n1\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n70\r\n1\r\n",
+             "0\r\nPOLYLINE\r\n5\r\n33\r\n8\r\n0\r\n66\r\n1\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n70\r\n1\r\n",
              "10\r\n40\r\n20\r\n0\r\n30\r\n0\r\n42\r\n0.5\r\n",
              "1\r\nPlan 1\r\n",
-             "0\r\nINSERT\r\n8\r\nDOORS\r\n2\r\nDOOR\r\n10\r\n120\r\n20\r\n40\r\n",
+             "0\r\nINSERT\r\n5\r\n35\r\n8\r\nDOORS\r\n2\r\nDOOR\r\n10\r\n120\r\n20\r\n40\r\n",
+             "0\r\nHATCH\r\n5\r\n36\r\n8\r\nWALLS\r\n",
+             "2\r\nSOLID\r\n70\r\n1\r\n71\r\n0\r\n91\r\n2\r\n92\r\n3\r\n72\r\n0\r\n73\r\n1\r\n93\r\n4\r\n",
+             "72\r\n2\r\n10\r\n240\r\n20\r\n0\r\n40\r\n10\r\n50\r\n0\r\n51\r\n180\r\n73\r\n1\r\n",
          })
         EXPECT_NE(out.find(part), std::string::npos) << part;
     EXPECT_EQ(out.substr(out.size() - 8), "0\r\nEOF\r\n");

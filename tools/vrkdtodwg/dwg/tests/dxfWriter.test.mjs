@@ -88,7 +88,7 @@ test('the tables: layers with colour, visibility, freezing and line type; line t
 
 test('lines, circles, arcs, points, solids and ellipses, with angles in degrees and colours', () => {
   const model = [
-    { ...base, type: 'LINE', startPoint: { x: 100, y: 50, z: 0 }, endPoint: { x: 300, y: -20, z: 0 } },
+    { ...base, type: 'LINE', handle: '2A', startPoint: { x: 100, y: 50, z: 0 }, endPoint: { x: 300, y: -20, z: 0 } },
     { ...base, type: 'CIRCLE', colorIndex: 5, center: { x: 1, y: 2, z: 0 }, radius: 3 },
     { ...base, type: 'ARC', colorIndex: 0, center: { x: 0, y: 0, z: 0 }, radius: 10, startAngle: 0, endAngle: Math.PI / 2 },
     { ...base, type: 'POINT', color: 0xff0000, position: { x: 4, y: 5, z: 0 } },
@@ -98,6 +98,8 @@ test('lines, circles, arcs, points, solids and ellipses, with angles in degrees 
   const e = entitiesOf(writeDxf(drawing(model)).dxf, 'ENTITIES');
   assert.deepEqual(e.map((x) => x.kind), ['LINE', 'CIRCLE', 'ARC', 'POINT', 'SOLID', 'ELLIPSE']);
   assert.deepEqual([e[0][10], e[0][20], e[0][11], e[0][21], e[0][8]], [['100'], ['50'], ['300'], ['-20'], ['WALLS']]);
+  assert.deepEqual(e[0][5], ['2A'], 'the handle');
+  assert.equal(e[1][5], undefined, 'no handle of its own');
   assert.equal(e[0][62], undefined, 'by layer');
   assert.equal(e[0][6], undefined, 'by layer');
   assert.deepEqual([e[1][40], e[1][62]], [['3'], ['5']]);
@@ -110,7 +112,7 @@ test('lines, circles, arcs, points, solids and ellipses, with angles in degrees 
 test('polylines become POLYLINE, VERTEX and SEQEND with bulges, widths and the closed flag', () => {
   const model = [
     {
-      ...base, type: 'LWPOLYLINE', flag: 512 | 4, constantWidth: 2, elevation: 0,
+      ...base, type: 'LWPOLYLINE', handle: '31', flag: 512 | 4, constantWidth: 2, elevation: 0,
       vertices: [{ x: 0, y: 0, bulge: 1 }, { x: 10, y: 0, bulge: 0 }, { x: 10, y: 10, bulge: 0 }],
     },
     {
@@ -121,6 +123,7 @@ test('polylines become POLYLINE, VERTEX and SEQEND with bulges, widths and the c
   const e = entitiesOf(writeDxf(drawing(model)).dxf, 'ENTITIES');
   assert.deepEqual(e.map((x) => x.kind), ['POLYLINE', 'VERTEX', 'VERTEX', 'VERTEX', 'SEQEND', 'POLYLINE', 'VERTEX', 'VERTEX', 'SEQEND']);
   assert.deepEqual([e[0][66], e[0][70], e[0][40], e[0][41]], [['1'], ['1'], ['2'], ['2']]);
+  assert.deepEqual([e[0][5], e[1][5], e[4][5]], [['31'], undefined, undefined], 'handles stay unique');
   assert.deepEqual([e[1][42], e[2][42], e[2][10]], [['1'], undefined, ['10']]);
   assert.deepEqual([e[5][70], e[6][70], e[7][30]], [['8'], ['32'], ['2']]);
 });
