@@ -202,6 +202,26 @@ TEST_F(DxfImportRoad, FileOpenOfADamagedDwgFileSaysWhyAndMakesNoDrawing)
     EXPECT_EQ(drawings().size(), 1);
     ASSERT_EQ(ui->requests().size(), 2);
     const QString message = ui->requests().last().message.Message;
-    EXPECT_TRUE(message.startsWith(QStringLiteral("\"cut.dwg\" could not be read: "))) << message.toStdString();
-    EXPECT_TRUE(message.contains(QStringLiteral("the DWG drawing (AC1015) is damaged"))) << message.toStdString();
+    EXPECT_TRUE(message.startsWith(QStringLiteral("\"cut.dwg\" could not be read: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("the DWG drawing (AC1015) is damaged")))
+        << message.toStdString();
+}
+
+// A converter whose DWG reading cannot run, here for want of Node.js, is told as no converter is.
+TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutNodeSaysTheModuleIsMissing)
+{
+    ui->answerFile(dwgFixture("plan.dwg", QStringLiteral("plan.dwg")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(documents.path()));
+    const bool chosen = openWithTheConverter();
+    qputenv("PATH", path);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(drawings().size(), 1);
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests().last().message.Message,
+        QStringLiteral(
+            "DWG module not found.\nVRKDtoDWG: DWG files cannot be read here: Node.js (the program "
+            "node) is not installed."));
+    EXPECT_EQ(ui->beepCount(), 2);
 }

@@ -62,10 +62,10 @@ DwgRead DwgToDxf(const std::string& input, const std::string& output)
 {
     const std::optional<fs::path> node = findNode();
     if (!node)
-        return { false, "Node.js (the program node) is not installed." };
+        return { false, false, "Node.js (the program node) is not installed." };
     const std::optional<fs::path> script = findScript();
     if (!script)
-        return { false, "its DWG reading (vrkdtodwg-dwg/dwg2dxf.mjs) is not installed beside it." };
+        return { false, false, "its DWG reading (vrkdtodwg-dwg/dwg2dxf.mjs) is not installed beside it." };
 
     std::vector<std::string> arguments = { node->string(), script->string(), input, output };
     std::vector<char*> argv;
@@ -76,7 +76,7 @@ DwgRead DwgToDxf(const std::string& input, const std::string& output)
     const pid_t parent = ::getpid();
     const pid_t child = ::fork();
     if (child < 0)
-        return { false, std::string("node could not be started: ") + std::strerror(errno) + "." };
+        return { false, true, std::string("node could not be started: ") + std::strerror(errno) + "." };
     if (child == 0) {
         // Node goes with this program, also when this program is killed at its caller's time-out.
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -91,13 +91,13 @@ DwgRead DwgToDxf(const std::string& input, const std::string& output)
     int status = 0;
     while (::waitpid(child, &status, 0) < 0)
         if (errno != EINTR)
-            return { false, "node could not be waited for." };
+            return { false, true, "node could not be waited for." };
     if (WIFSIGNALED(status))
-        return { false, "node ended by signal " + std::to_string(WTERMSIG(status)) + "." };
+        return { false, true, "node ended by signal " + std::to_string(WTERMSIG(status)) + "." };
     if (WEXITSTATUS(status) == 127)
-        return { false, "node could not be started." };
+        return { false, true, "node could not be started." };
     // The script said why on the error output.
-    return { WEXITSTATUS(status) == 0, "" };
+    return { WEXITSTATUS(status) == 0, WEXITSTATUS(status) != DwgReadingMissing, "" };
 }
 
 } // namespace vrkd

@@ -16,8 +16,12 @@ namespace vrkd {
 
 struct DwgRead {
     bool ok = false;
+    bool installed = true; // false: node, the script or its package is missing
     std::string error; // why no DXF file was written, when the script did not say it
 };
+
+// The exit status of the program, and of the script, when the DWG reading is not installed.
+inline constexpr int DwgReadingMissing = 4;
 
 // Writes the DXF file of the DWG drawing at input to output.
 DwgRead DwgToDxf(const std::string& input, const std::string& output);

@@ -8,8 +8,9 @@
 // - a DWG file to the DXF file that Vorkanda's import reads (KIND "DXF", whatever the VERSION):
 //   the drawing's tables, blocks and entities, read by a Node.js script (DwgReading.h);
 // - no DWG file is written here: it says so and fails.
-// It exits with 0 when the output is written, 2 for wrong arguments and 3 when the input cannot
-// be converted, with the reason on its error output; an entity it cannot convert is named there
+// It exits with 0 when the output is written, 2 for wrong arguments, 3 when the input cannot be
+// converted and 4 when a DWG file cannot be read because the DWG reading is not installed, with
+// the reason on its error output; an entity it cannot convert is named there
 // too, and marked in the output, while the rest is converted.
 
 #include "DwgReading.h"
@@ -68,7 +69,10 @@ int main(int argc, char** argv)
             return 0;
         // Nothing half written is left for a reader to take.
         std::remove(outputPath.c_str());
-        return read.error.empty() ? 3 : fail("DWG files cannot be read here: " + read.error);
+        const int status = read.installed ? 3 : vrkd::DwgReadingMissing;
+        if (!read.error.empty())
+            fail("DWG files cannot be read here: " + read.error);
+        return status;
     }
     if (version != "ACAD12")
         return fail("a DXF file is converted to the version ACAD12 only, not " + std::string(argv[3]) + ".");

@@ -3,8 +3,8 @@
 // It reads the DWG drawing with the DWG reading package (LibreDWG as WebAssembly) into that
 // package's object model and writes it as the DXF file that Vorkanda's import reads
 // (dxfWriter.mjs). The output file is written only when the drawing was read; it exits with 0
-// then, and with 3 and the reason on its error output when the drawing cannot be read, 2 for
-// wrong arguments. Kinds of objects that are not converted are named on the error output.
+// then, and with 3 and the reason on its error output when the drawing cannot be read, 4 when
+// the package is not installed, 2 for wrong arguments. Kinds of objects that are not converted are named on the error output.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -26,7 +26,7 @@ async function loadPackage() {
   try {
     main = require.resolve('@mlightcad/libredwg-web');
   } catch {
-    fail('the DWG reading module (@mlightcad/libredwg-web) is not installed.');
+    fail('DWG files cannot be read here: the DWG reading module (@mlightcad/libredwg-web) is not installed.', 4);
   }
   const { LibreDwg } = await import('@mlightcad/libredwg-web');
   return LibreDwg.create(join(dirname(dirname(main)), 'wasm'));

@@ -116,8 +116,10 @@ TEST_F(ProgramTest, ADwgDrawingBecomesTheDxfFileTheImportReads)
              "0\r\nLAYER\r\n2\r\nDOORS\r\n70\r\n0\r\n62\r\n-3\r\n",
              "49\r\n12.7\r\n49\r\n-6.35\r\n",
              "0\r\nBLOCK\r\n8\r\n0\r\n2\r\nDOOR\r\n",
-             "0\r\nLINE\r\n5\r\n30\r\n8\r\nWALLS\r\n10\r\n100\r\n20\r\n50\r\n30\r\n0\r\n11\r\n300\r\n21\r\n-20\r\n",
-             "0\r\nCIRCLE\r\n5\r\n31\r\n8\r\nWALLS\r\n62\r\n5\r\n10\r\n50\r\n20\r\n50\r\n30\r\n0\r\n40\r\n25\r\n",
+             "0\r\nLINE\r\n5\r\n30\r\n8\r\nWALLS\r\n10\r\n100\r\n20\r\n50\r\n30\r\n0\r\n11\r\n300\r\n21\r\n-"
+             "20\r\n",
+             "0\r\nCIRCLE\r\n5\r\n31\r\n8\r\nWALLS\r\n62\r\n5\r\n10\r\n50\r\n20\r\n50\r\n30\r\n0\r\n40\r\n25"
+             "\r\n",
              "40\r\n30\r\n50\r\n0\r\n51\r\n90\r\n",
              "0\r\nPOLYLINE\r\n5\r\n33\r\n8\r\n0\r\n66\r\n1\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n70\r\n1\r\n",
              "10\r\n40\r\n20\r\n0\r\n30\r\n0\r\n42\r\n0.5\r\n",
@@ -135,21 +137,32 @@ TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
 {
     const std::string damaged = std::string("\"") + VRKD_DWG_FIXTURES + "/damaged.dwg\"";
     const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/plan.dwg\"";
-    // The program copied where nothing of its DWG reading lies beside it.
-    fs::copy_file(VRKD_PROGRAM, folder / "VRKDtoDWG");
-    const std::string alone = "\"" + (folder / "VRKDtoDWG").string() + "\"";
+    // Copies of the program where nothing of its DWG reading lies beside it, and where its
+    // script lies beside it without the package.
+    fs::create_directories(folder / "alone");
+    fs::copy_file(VRKD_PROGRAM, folder / "alone" / "VRKDtoDWG");
+    const std::string alone = "\"" + (folder / "alone" / "VRKDtoDWG").string() + "\"";
+    const fs::path scripts = fs::path(VRKD_PROGRAM).parent_path() / "vrkdtodwg-dwg";
+    fs::create_directories(folder / "bare" / "vrkdtodwg-dwg");
+    fs::copy_file(VRKD_PROGRAM, folder / "bare" / "VRKDtoDWG");
+    for (const char* script : { "dwg2dxf.mjs", "dxfWriter.mjs" })
+        fs::copy_file(scripts / script, folder / "bare" / "vrkdtodwg-dwg" / script);
+    const std::string bare = "\"" + (folder / "bare" / "VRKDtoDWG").string() + "\"";
     struct Case {
         std::string command;
+        int status;
         const char* says;
     };
     const Case cases[] = {
-        { "\"" VRKD_PROGRAM "\" " + damaged, "is damaged" },
-        { "PATH=" + folder.string() + " \"" VRKD_PROGRAM "\" " + plan, "Node.js (the program node) is not installed." },
-        { alone + " " + plan, "its DWG reading (vrkdtodwg-dwg/dwg2dxf.mjs) is not installed" },
+        { "\"" VRKD_PROGRAM "\" " + damaged, 3, "is damaged" },
+        { "PATH=" + folder.string() + " \"" VRKD_PROGRAM "\" " + plan, 4,
+            "DWG files cannot be read here: Node.js (the program node) is not installed." },
+        { alone + " " + plan, 4, "its DWG reading (vrkdtodwg-dwg/dwg2dxf.mjs) is not installed" },
+        { bare + " " + plan, 4, "the DWG reading module (@mlightcad/libredwg-web) is not installed." },
     };
     for (const Case& c : cases) {
         const Ran r = runCommand(c.command + " " + path("out.dxf") + " ACAD2000 DXF");
-        EXPECT_EQ(r.status, 3) << c.command;
+        EXPECT_EQ(r.status, c.status) << c.command;
         EXPECT_NE(r.error.find("VRKDtoDWG: "), std::string::npos) << r.error;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.command << ": " << r.error;
         EXPECT_FALSE(fs::exists(folder / "out.dxf")) << c.command;
