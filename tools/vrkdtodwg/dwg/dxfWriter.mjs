@@ -447,7 +447,9 @@ export function writeDxf(db) {
     out.pair(0, 'BLOCK');
     out.pair(8, '0');
     out.pair(2, b.name);
-    out.pair(70, (b.flags ?? 0) & 7);
+    // Anonymous (1) and with attributes (2); not an external reference (4), whose file the
+    // model does not name: such a block is read as the empty block it is here.
+    out.pair(70, (b.flags ?? 0) & 3);
     out.point(10, b.basePoint);
     out.pair(3, b.name);
     entities(out, b.entities, false, skipped);

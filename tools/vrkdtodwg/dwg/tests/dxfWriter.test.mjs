@@ -146,7 +146,7 @@ test('texts: alignment, rotation, line breaks; long multi-line texts in pieces',
 
 test('blocks and their inserts with attributes; paper space marked; kinds without a reader counted', () => {
   const door = {
-    name: 'DOOR', flags: 2, basePoint: { x: 1, y: 1, z: 0 },
+    name: 'DOOR', flags: 2 | 4, basePoint: { x: 1, y: 1, z: 0 },
     entities: [{ ...base, layer: '0', type: 'LINE', startPoint: { x: 0, y: 0, z: 0 }, endPoint: { x: 1, y: 0, z: 0 } }],
   };
   const model = [
