@@ -6,6 +6,8 @@ versions R2000 (AC1015) and R14 (AC1014), from nothing but this script:
                   space, a LINE, a CIRCLE, an ARC, a closed LWPOLYLINE with a bulge, a TEXT, an
                   INSERT of DOOR and a solid HATCH of two boundary paths;
   plan_r14.dwg  - the same drawing in R14;
+  dimension.dwg - R2000: plan.dwg with a linear DIMENSION of the polyline's bottom side, drawn by
+                  its picture block *D1 of three lines;
   damaged.dwg   - plan.dwg cut after its first 600 bytes.
 
 Run it from anywhere: python3 tests/data/dwg/make_dwg_fixtures.py. The files are committed; the
@@ -208,7 +210,7 @@ H = dict(
     NAMED_DICT=0xC, LAYER0=0x10, STANDARD=0x11, BYBLOCK=0x12, BYLAYER=0x13, CONTINUOUS=0x14,
     DASHED=0x15, WALLS=0x16, DOORS=0x17, MS=0x18, MS_BLOCK=0x19, MS_END=0x1A, PS=0x1B,
     PS_BLOCK=0x1C, PS_END=0x1D, DOOR=0x1E, DOOR_BLOCK=0x1F, DOOR_LINE=0x20, DOOR_END=0x21,
-    FIRST_ENTITY=0x30,
+    DIM_BLOCK_HEADER=0x22, DIM_BLOCK=0x23, DIM_LINES=0x24, DIM_END=0x27, FIRST_ENTITY=0x30,
 )
 
 
@@ -561,6 +563,36 @@ def solid_hatch(dwg, handle, lay, square, notch):
     dwg.add(handle, d, entity_handles(handle, None, lay))
 
 
+def linear_dimension(dwg, handle, lay, block, origins, line_y, text_point, measurement):
+    """A horizontal linear dimension of two origins, its dimension line at line_y, drawn by its
+    picture block."""
+    d = entity_start(0x15, handle, True)
+    d.pt3((0.0, 0.0, 1.0))  # extrusion
+    d.pt2raw(text_point)
+    d.bd(0.0)  # elevation
+    d.rc(0)  # flags: the text at its default place
+    d.tv('')  # the measurement as text
+    d.bd(0.0)  # text rotation
+    d.bd(0.0)  # horizontal direction
+    d.pt3((1.0, 1.0, 1.0))  # scale of the picture block
+    d.bd(0.0)  # its rotation
+    if VERSION == 2000:
+        d.bs(5)  # attachment: middle centre
+        d.bs(1)  # line spacing: at least
+        d.bd(1.0)
+        d.bd(measurement)
+    d.pt2raw((0.0, 0.0))  # the picture block's insertion point
+    d.pt3(origins[0] + (0.0,))
+    d.pt3(origins[1] + (0.0,))
+    d.pt3((origins[1][0], line_y, 0.0))  # definition point, on the dimension line
+    d.bd(0.0)  # oblique angle
+    d.bd(0.0)  # rotation: horizontal
+    hb = entity_handles(handle, None, lay)
+    hb.h(5, 0)  # dimension style: the drawing's
+    hb.h(5, block)
+    dwg.add(handle, d, hb)
+
+
 def flags(d, values):
     """Bits given as (value, versions) or plain values; a value with versions is written only
     in those."""
@@ -746,12 +778,15 @@ def section(start, end, data):
     return start + size + data + struct.pack('<H', crc16(0xC0C1, size + data)) + end
 
 
-def plan(lines=0):
+def plan(lines=0, dimension=False):
     dwg = Drawing()
-    model = [H['FIRST_ENTITY'] + i for i in range(7 + lines)]
+    model = [H['FIRST_ENTITY'] + i for i in range(7 + (1 if dimension else 0) + lines)]
     link(model)
     link([H['DOOR_LINE']])
-    control(dwg, 0x30, H['BLOCK_CONTROL'], [H['DOOR']], [H['MS'], H['PS']])
+    dim_lines = [H['DIM_LINES'] + i for i in range(3)]
+    link(dim_lines)
+    blocks = [H['DOOR']] + ([H['DIM_BLOCK_HEADER']] if dimension else [])
+    control(dwg, 0x30, H['BLOCK_CONTROL'], blocks, [H['MS'], H['PS']])
     control(dwg, 0x32, H['LAYER_CONTROL'], [H['LAYER0'], H['WALLS'], H['DOORS']])
     control(dwg, 0x34, H['STYLE_CONTROL'], [H['STANDARD']])
     control(dwg, 0x38, H['LTYPE_CONTROL'], [H['CONTINUOUS'], H['DASHED']], [H['BYLAYER'], H['BYBLOCK']])
@@ -792,7 +827,18 @@ def plan(lines=0):
     insert(dwg, model[5], H['DOORS'], H['DOOR'], (120.0, 40.0), 2.0, 0.0)
     solid_hatch(dwg, model[6], H['WALLS'], [(200.0, 0.0), (220.0, 0.0), (220.0, 20.0), (200.0, 20.0)],
                 ((230.0, 0.0), (250.0, 0.0)))
-    for i, handle in enumerate(model[7:]):
+    if dimension:
+        # The picture of the dimension of the square's bottom side, 10 below it: its dimension
+        # line and its two extension lines.
+        block_header(dwg, H['DIM_BLOCK_HEADER'], '*D1', H['DIM_BLOCK'], H['DIM_END'], dim_lines[0],
+                     dim_lines[-1])
+        block_entities(dwg, H['DIM_BLOCK_HEADER'], H['DIM_BLOCK'], H['DIM_END'], '*D1')
+        for handle, (a, b) in zip(dim_lines, (((0.0, -10.0), (40.0, -10.0)), ((0.0, -2.0), (0.0, -12.0)),
+                                              ((40.0, -2.0), (40.0, -12.0)))):
+            line(dwg, handle, H['DIM_BLOCK_HEADER'], H['LAYER0'], a, b)
+        linear_dimension(dwg, model[7], H['LAYER0'], H['DIM_BLOCK_HEADER'], ((0.0, 0.0), (40.0, 0.0)), -10.0,
+                         (20.0, -8.0), 40.0)
+    for i, handle in enumerate(model[(8 if dimension else 7):]):
         line(dwg, handle, None, H['WALLS'], (float(i % 1000), float(i // 1000)),
              (float(i % 1000) + 0.5, float(i // 1000) + 0.5))
     return dwg, model[-1] + 1
@@ -860,6 +906,9 @@ def main():
             f.write(data)
     with open(os.path.join(HERE, 'damaged.dwg'), 'wb') as f:
         f.write(data[:600])
+    LINKS.clear()
+    with open(os.path.join(HERE, 'dimension.dwg'), 'wb') as f:
+        f.write(write_dwg(*plan(dimension=True)))
 
 
 if __name__ == '__main__':

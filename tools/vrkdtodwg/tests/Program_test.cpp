@@ -133,6 +133,27 @@ TEST_F(ProgramTest, ADwgDrawingBecomesTheDxfFileTheImportReads)
     EXPECT_EQ(out.substr(out.size() - 8), "0\r\nEOF\r\n");
 }
 
+// A dimension names its picture block, which the BLOCKS section holds.
+TEST_F(ProgramTest, ADwgDimensionComesWithItsPictureBlock)
+{
+    const std::string drawing = std::string("\"") + VRKD_DWG_FIXTURES + "/dimension.dwg\"";
+    const Ran r = run(drawing + " " + path("out.dxf") + " ACAD2000 DXF");
+    ASSERT_EQ(r.status, 0) << r.error;
+    const std::string out = read("out.dxf");
+    const size_t block = out.find("0\r\nBLOCK\r\n8\r\n0\r\n2\r\n*D1\r\n");
+    ASSERT_NE(block, std::string::npos);
+    const size_t end = out.find("0\r\nENDBLK\r\n", block);
+    size_t lines = 0;
+    for (size_t at = out.find("0\r\nLINE\r\n", block); at < end; at = out.find("0\r\nLINE\r\n", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u);
+    EXPECT_NE(
+        out.find("0\r\nDIMENSION\r\n5\r\n37\r\n8\r\n0\r\n2\r\n*D1\r\n10\r\n40\r\n20\r\n-10\r\n30\r\n0\r\n"
+                 "11\r\n20\r\n21\r\n-8\r\n"),
+        std::string::npos);
+    EXPECT_NE(out.find("13\r\n0\r\n23\r\n0\r\n33\r\n0\r\n14\r\n40\r\n24\r\n0\r\n"), std::string::npos);
+}
+
 TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
 {
     const std::string damaged = std::string("\"") + VRKD_DWG_FIXTURES + "/damaged.dwg\"";
