@@ -49,7 +49,8 @@ int main(int argc, char** argv)
 {
     if (argc != 5) {
         std::cerr << "usage: VRKDtoDWG input output VERSION KIND\n"
-                     "  converts a DXF drawing to an R12 DXF drawing: VERSION ACAD12, KIND DXF\n";
+                     "  converts a DXF drawing to an R12 DXF drawing: VERSION ACAD12, KIND DXF\n"
+                     "  and a DWG drawing to the DXF file that Vorkanda reads: KIND DXF\n";
         return 2;
     }
     const std::string inputPath = argv[1], outputPath = argv[2];

@@ -4,7 +4,8 @@
 // package's object model and writes it as the DXF file that Vorkanda's import reads
 // (dxfWriter.mjs). The output file is written only when the drawing was read; it exits with 0
 // then, and with 3 and the reason on its error output when the drawing cannot be read, 4 when
-// the package is not installed, 2 for wrong arguments. Kinds of objects that are not converted are named on the error output.
+// the package is not installed, 2 for wrong arguments. Kinds of objects that are not converted
+// are named on the error output.
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -22,14 +23,15 @@ const CRITICAL_ERROR = 128;
 
 async function loadPackage() {
   const require = createRequire(import.meta.url);
-  let main;
+  let entry;
   try {
-    main = require.resolve('@mlightcad/libredwg-web');
+    entry = require.resolve('@mlightcad/libredwg-web');
   } catch {
     fail('DWG files cannot be read here: the DWG reading module (@mlightcad/libredwg-web) is not installed.', 4);
   }
   const { LibreDwg } = await import('@mlightcad/libredwg-web');
-  return LibreDwg.create(join(dirname(dirname(main)), 'wasm'));
+  // The WebAssembly module lies in the package's folder wasm/, beside dist/ of its entry.
+  return LibreDwg.create(join(dirname(dirname(entry)), 'wasm'));
 }
 
 // Up to R14 a layer that is off has the negative of its colour index, which the package's model
