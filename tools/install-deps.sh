@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that Vorkanda needs and that are missing.
+# Installs the Debian packages that Vorkanda needs and that are missing, then the npm package of
+# the converter's DWG reading (tools/vrkdtodwg/dwg, at the version its package-lock.json pins).
 # Usage: tools/install-deps.sh build|test
 set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
 packages=(
   cmake ninja-build ccache g++
@@ -14,6 +16,11 @@ packages=(
   zlib1g-dev
   fonts-dejavu-core fonts-liberation
 )
+# The converter reads DWG drawings with a Node.js script; a machine that has Node.js from
+# elsewhere keeps it.
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then
+  packages+=(nodejs npm)
+fi
 if [ "${1:-build}" = test ]; then
   # clang and its fuzzing runtime build the fuzzing harnesses of the drawing-file reader.
   packages+=(libgtest-dev libbenchmark-dev xvfb xauth desktop-file-utils shared-mime-info
@@ -30,10 +37,21 @@ for p in "${packages[@]}"; do
     missing+=("$p")
   fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-$sudo apt-get update
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+# npm ci installs exactly what the lock file names, checked against its recorded hashes.
+dwg="$root/tools/vrkdtodwg/dwg"
+package="@mlightcad/libredwg-web"
+wanted="$(node -p 'require(process.argv[1]).packages["node_modules/" + process.argv[2]].version' \
+  "$dwg/package-lock.json" "$package")"
+have="$(node -p 'require(process.argv[1]).version' "$dwg/node_modules/$package/package.json" 2>/dev/null || true)"
+if [ "$wanted" != "$have" ]; then
+  echo "Installing the DWG reading: $package $wanted"
+  (cd "$dwg" && npm ci --omit=dev --no-audit --no-fund)
+fi

@@ -1,6 +1,6 @@
 // The DXF import in the running program: File > Open of a DXF file, answered in the options
-// window, gives a drawing window of its own with the file's layers; a DWG file with no converter
-// to read it says so.
+// window, gives a drawing window of its own with the file's layers; a DWG drawing goes through the
+// converter program into the same import, and with no converter to read it the program says so.
 
 #include "e2e/RunningProgram.h"
 #include "e2e/ShownWindows.h"
@@ -10,6 +10,9 @@
 #include "dxf/import/DXFReading.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/texts/Objet_String.h"
+
+#include <algorithm>
 
 #include <QTemporaryDir>
 
@@ -24,6 +27,24 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(contents);
         return path;
+    }
+
+    // A drawing of tests/data/dwg, copied into the documents under the name `as`.
+    QString dwgFixture(const char* fixture, const QString& as)
+    {
+        const QString file = documents.filePath(as);
+        EXPECT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/dwg/") + QLatin1String(fixture), file));
+        return file;
+    }
+    // File > Open with the build's converter program as the converter setting names it; whether
+    // the item was there.
+    bool openWithTheConverter()
+    {
+        const QString saved = App().Chemin_Convertisseur;
+        App().Chemin_Convertisseur = QStringLiteral(VK_CONVERTER_PROGRAM);
+        const bool chosen = choose("FileOpen");
+        App().Chemin_Convertisseur = saved;
+        return chosen;
     }
 
     QTemporaryDir documents;
@@ -100,5 +121,95 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutAConverterSaysSo)
     EXPECT_EQ(drawings().size(), 1);
     ASSERT_EQ(ui->requests().size(), 2);
     EXPECT_EQ(ui->requests().last().message.Message, QStringLiteral("DWG module not found."));
+    EXPECT_EQ(ui->beepCount(), 2);
+}
+
+// tests/data/dwg/plan.dwg, written by make_dwg_fixtures.py beside it, read by the converter.
+TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
+{
+    ui->answerFile(dwgFixture("plan.dwg", QStringLiteral("plan.dwg")));
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("72"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("decimal inches"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(openWithTheConverter());
+    EXPECT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+
+    ASSERT_EQ(drawings().size(), 2);
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    EXPECT_TRUE(drawing.isVisible());
+    EXPECT_EQ(drawing.WName, QStringLiteral("plan"));
+    QStringList layers;
+    for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
+        layers << drawing.Tab_Layers(i)->NameLayer;
+    EXPECT_EQ(layers, (QStringList { "DOORS", "WALLS", "0" }));
+    EXPECT_FALSE(drawing.Tab_Layers(0)->Fl_Visible) << "DOORS is off in the DWG drawing";
+    // Of model space: a line and a circle on WALLS; an arc, a closed polyline with a bulge (its
+    // straight sides and the arc of the bulge) and a text on 0; the insert of DOOR, whose line
+    // on 0 takes the insert's layer DOORS; a solid hatch on WALLS, a filled polygon for each of
+    // its two boundary paths.
+    QList<int64_t> kinds;
+    QList<int64_t> onWalls;
+    int filled = 0;
+    Objet_Dessin* wall = nullptr;
+    QString text;
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        Objet_Dessin& o = *drawing.Liste_Objet(i);
+        kinds << o.Return_type();
+        if (drawing.Tab_Layers(o.Num_Layer)->NameLayer == QLatin1String("WALLS")) {
+            onWalls << o.Return_type();
+            filled += o.isRempli ? 1 : 0;
+            if (o.Return_type() == Code_Objet::Line)
+                wall = &o;
+        }
+        if (const auto* string = dynamic_cast<const Objet_String*>(&o))
+            text = string->Texte;
+    }
+    std::sort(kinds.begin(), kinds.end());
+    std::sort(onWalls.begin(), onWalls.end());
+    EXPECT_EQ(kinds,
+        (QList<int64_t> { Code_Objet::Line, Code_Objet::Line, Code_Objet::Line, Code_Objet::Oval,
+            Code_Objet::String, Code_Objet::Polygon, Code_Objet::Polygon, Code_Objet::Polygon,
+            Code_Objet::Arc, Code_Objet::Arc }));
+    EXPECT_EQ(onWalls,
+        (QList<int64_t> { Code_Objet::Line, Code_Objet::Oval, Code_Objet::Polygon, Code_Objet::Polygon }));
+    EXPECT_EQ(filled, 2);
+    EXPECT_EQ(text, QStringLiteral("Plan 1"));
+    // The wall (100, 50)-(300, -20) at scale 1, y turned downwards.
+    ASSERT_NE(wall, nullptr);
+    EXPECT_NEAR(wall->LPointsX(1) - wall->LPointsX(0), 200.0, 1e-9);
+    EXPECT_NEAR(wall->LPointsY(1) - wall->LPointsY(0), 70.0, 1e-9);
+}
+
+TEST_F(DxfImportRoad, FileOpenOfADamagedDwgFileSaysWhyAndMakesNoDrawing)
+{
+    ui->answerFile(dwgFixture("damaged.dwg", QStringLiteral("cut.dwg")));
+    ASSERT_TRUE(openWithTheConverter());
+    EXPECT_EQ(drawings().size(), 1);
+    ASSERT_EQ(ui->requests().size(), 2);
+    const QString message = ui->requests().last().message.Message;
+    EXPECT_TRUE(message.startsWith(QStringLiteral("\"cut.dwg\" could not be read: ")))
+        << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("the DWG drawing (AC1015) is damaged")))
+        << message.toStdString();
+}
+
+// A converter whose DWG reading cannot run, here for want of Node.js, is told as no converter is.
+TEST_F(DxfImportRoad, FileOpenOfADwgFileWithoutNodeSaysTheModuleIsMissing)
+{
+    ui->answerFile(dwgFixture("plan.dwg", QStringLiteral("plan.dwg")));
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(documents.path()));
+    const bool chosen = openWithTheConverter();
+    qputenv("PATH", path);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(drawings().size(), 1);
+    ASSERT_EQ(ui->requests().size(), 2);
+    EXPECT_EQ(ui->requests().last().message.Message,
+        QStringLiteral(
+            "DWG module not found.\nVRKDtoDWG: DWG files cannot be read here: Node.js (the program "
+            "node) is not installed."));
     EXPECT_EQ(ui->beepCount(), 2);
 }

@@ -5,13 +5,18 @@
 // ("ACAD12", "ACAD2000" ...). What it does here:
 // - a DXF file to an R12 DXF file (VERSION "ACAD12", KIND "DXF"): splines become polylines,
 //   pattern hatches the lines of their patterns (DxfToR12.h);
-// - a DWG file is not read here, and no DWG file is written: it says so and fails.
-// It exits with 0 when the output is written, 2 for wrong arguments and 3 when the input cannot
-// be converted, with the reason on its error output; an entity it cannot convert is named there
+// - a DWG file to the DXF file that Vorkanda's import reads (KIND "DXF", whatever the VERSION):
+//   the drawing's tables, blocks and entities, read by a Node.js script (DwgReading.h);
+// - no DWG file is written here: it says so and fails.
+// It exits with 0 when the output is written, 2 for wrong arguments, 3 when the input cannot be
+// converted and 4 when a DWG file cannot be read because the DWG reading is not installed, with
+// the reason on its error output; an entity it cannot convert is named there
 // too, and marked in the output, while the rest is converted.
 
+#include "DwgReading.h"
 #include "DxfToR12.h"
 
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -44,7 +49,8 @@ int main(int argc, char** argv)
 {
     if (argc != 5) {
         std::cerr << "usage: VRKDtoDWG input output VERSION KIND\n"
-                     "  converts a DXF drawing to an R12 DXF drawing: VERSION ACAD12, KIND DXF\n";
+                     "  converts a DXF drawing to an R12 DXF drawing: VERSION ACAD12, KIND DXF\n"
+                     "  and a DWG drawing to the DXF file that Vorkanda reads: KIND DXF\n";
         return 2;
     }
     const std::string inputPath = argv[1], outputPath = argv[2];
@@ -58,8 +64,17 @@ int main(int argc, char** argv)
     if (!input)
         return fail("the drawing " + inputPath + " cannot be read.");
     const std::string bytes((std::istreambuf_iterator<char>(input)), std::istreambuf_iterator<char>());
-    if (beginsAsDwg(bytes))
-        return fail("DWG files cannot be read here.");
+    if (beginsAsDwg(bytes)) {
+        const vrkd::DwgRead read = vrkd::DwgToDxf(inputPath, outputPath);
+        if (read.ok)
+            return 0;
+        // Nothing half written is left for a reader to take.
+        std::remove(outputPath.c_str());
+        const int status = read.installed ? 3 : vrkd::DwgReadingMissing;
+        if (!read.error.empty())
+            fail("DWG files cannot be read here: " + read.error);
+        return status;
+    }
     if (version != "ACAD12")
         return fail("a DXF file is converted to the version ACAD12 only, not " + std::string(argv[3]) + ".");
 

@@ -4,7 +4,9 @@
 // executable (never one found by a relative name in whatever folder the program started from).
 // It runs from where it lies, with an argument list, in a private folder of its own run, within
 // a time-out, and its result is taken only when it exited well and left a file that begins as a
-// DXF file does; otherwise the user reads what went wrong and no drawing is made. The converted
+// DXF file does; otherwise the user reads what went wrong and no drawing is made. A converter
+// without its DWG reading (it exits with 4: Node.js or its package is not installed) is told as
+// a missing converter is, with its reason on a line of its own. The converted
 // file lives in that private folder until the import has read it: the user's own files are never
 // renamed, moved or deleted.
 
@@ -29,11 +31,23 @@ namespace DXF_Module {
 
 namespace {
 
+// The converter's exit status when it cannot read DWG files for want of its DWG reading.
+constexpr int DwgReadingMissing = 4;
+
 // The run of the last conversion, whose private folder holds the converted file.
 std::unique_ptr<vk::ProcessRunner>& Conversion()
 {
     static std::unique_ptr<vk::ProcessRunner> runner;
     return runner;
+}
+
+// Two beeps and the one message that DWG files cannot be read, with the reason when one is known.
+void Module_DWG_Absent(const QString& why)
+{
+    vk::ui().beep();
+    vk::ui().beep();
+    DXF_Message(why.isEmpty() ? Translation::dc_DWGNotFound()
+                              : Translation::dc_DWGNotFound() + QLatin1Char('\n') + why);
 }
 
 } // namespace
@@ -60,7 +74,11 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         if (!run.ok()) {
             Forget_Converted_DXF();
-            DXF_Message(QStringLiteral("\"%1\" could not be read: %2").arg(file.Name(), run.message));
+            if (run.outcome == vk::ProgramRun::Outcome::Failed && run.exitCode == DwgReadingMissing) {
+                Module_DWG_Absent(QString::fromLocal8Bit(run.standardError).trimmed());
+            } else {
+                DXF_Message(QStringLiteral("\"%1\" could not be read: %2").arg(file.Name(), run.message));
+            }
             return vk::FileRef();
         }
         return Conversion()->WorkFile(name);
@@ -79,9 +97,7 @@ void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension)
         DXF_Converter = App().DXF_Converter();
         const bool dwg = extension.compare(QLatin1String(".dwg"), Qt::CaseInsensitive) == 0;
         if (dwg && !(DXF_Converter.isValid() && DXF_Converter.Exists())) {
-            vk::ui().beep();
-            vk::ui().beep();
-            DXF_Message(Translation::dc_DWGNotFound());
+            Module_DWG_Absent(QString());
             return;
         }
         Fl_DXF_FromDWG = dwg;

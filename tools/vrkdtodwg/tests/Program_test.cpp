@@ -43,9 +43,13 @@ struct ProgramTest : ::testing::Test {
     }
     Ran run(const std::string& arguments)
     {
+        return runCommand(std::string("\"") + VRKD_PROGRAM + "\" " + arguments);
+    }
+    // A command line for the shell, its error output kept.
+    Ran runCommand(const std::string& commandLine)
+    {
         const fs::path error = folder / "stderr.txt";
-        const std::string command
-            = std::string("\"") + VRKD_PROGRAM + "\" " + arguments + " 2>\"" + error.string() + "\"";
+        const std::string command = commandLine + " 2>\"" + error.string() + "\"";
         const int status = std::system(command.c_str());
         return { WIFEXITED(status) ? WEXITSTATUS(status) : -1, read("stderr.txt") };
     }
@@ -77,8 +81,7 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
         const char* says;
     };
     const Case cases[] = {
-        { path("drawing.dwg") + " " + path("out.dxf") + " ACAD2000 DXF", 3,
-            "DWG files cannot be read here." },
+        { path("drawing.dwg") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "is damaged" },
         { path("in.dxf") + " " + path("out.dwg") + " ACAD2000 DWG", 3, "DWG files cannot be written here." },
         { path("in.dxf") + " " + path("out.dxf") + " ACAD2000 DXF", 3, "version ACAD12 only" },
         { path("missing.dxf") + " " + path("out.dxf") + " ACAD12 DXF", 3, "cannot be read" },
@@ -90,5 +93,99 @@ TEST_F(ProgramTest, WhatItCannotDoEndsWithAStatusAndASentence)
         EXPECT_EQ(r.status, c.status) << c.arguments;
         EXPECT_NE(r.error.find(c.says), std::string::npos) << c.arguments << ": " << r.error;
         EXPECT_FALSE(fs::exists(folder / "out.dxf")) << c.arguments;
+    }
+}
+
+// The DWG drawings written by tests/data/dwg/make_dwg_fixtures.py, one drawing in the versions
+// R2000 and R14, read by the program's Node.js script: its tables, block and model space
+// entities in the DXF file, the same for both versions.
+TEST_F(ProgramTest, ADwgDrawingBecomesTheDxfFileTheImportReads)
+{
+    std::string out;
+    for (const char* version : { "plan.dwg", "plan_r14.dwg" }) {
+        const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/" + version + "\"";
+        const Ran r = run(plan + " " + path(version + std::string(".dxf")) + " ACAD2000 DXF");
+        ASSERT_EQ(r.status, 0) << version << ": " << r.error;
+        if (out.empty())
+            out = read(version + std::string(".dxf"));
+        else
+            EXPECT_EQ(read(version + std::string(".dxf")), out) << version;
+    }
+    for (const char* part : {
+             "0\r\nLAYER\r\n2\r\nWALLS\r\n70\r\n0\r\n62\r\n1\r\n6\r\nDASHED\r\n",
+             "0\r\nLAYER\r\n2\r\nDOORS\r\n70\r\n0\r\n62\r\n-3\r\n",
+             "49\r\n12.7\r\n49\r\n-6.35\r\n",
+             "0\r\nBLOCK\r\n8\r\n0\r\n2\r\nDOOR\r\n",
+             "0\r\nLINE\r\n5\r\n30\r\n8\r\nWALLS\r\n10\r\n100\r\n20\r\n50\r\n30\r\n0\r\n11\r\n300\r\n21\r\n-"
+             "20\r\n",
+             "0\r\nCIRCLE\r\n5\r\n31\r\n8\r\nWALLS\r\n62\r\n5\r\n10\r\n50\r\n20\r\n50\r\n30\r\n0\r\n40\r\n25"
+             "\r\n",
+             "40\r\n30\r\n50\r\n0\r\n51\r\n90\r\n",
+             "0\r\nPOLYLINE\r\n5\r\n33\r\n8\r\n0\r\n66\r\n1\r\n10\r\n0\r\n20\r\n0\r\n30\r\n0\r\n70\r\n1\r\n",
+             "10\r\n40\r\n20\r\n0\r\n30\r\n0\r\n42\r\n0.5\r\n",
+             "1\r\nPlan 1\r\n",
+             "0\r\nINSERT\r\n5\r\n35\r\n8\r\nDOORS\r\n2\r\nDOOR\r\n10\r\n120\r\n20\r\n40\r\n",
+             "0\r\nHATCH\r\n5\r\n36\r\n8\r\nWALLS\r\n",
+             "2\r\nSOLID\r\n70\r\n1\r\n71\r\n0\r\n91\r\n2\r\n92\r\n3\r\n72\r\n0\r\n73\r\n1\r\n93\r\n4\r\n",
+             "72\r\n2\r\n10\r\n240\r\n20\r\n0\r\n40\r\n10\r\n50\r\n0\r\n51\r\n180\r\n73\r\n1\r\n",
+         })
+        EXPECT_NE(out.find(part), std::string::npos) << part;
+    EXPECT_EQ(out.substr(out.size() - 8), "0\r\nEOF\r\n");
+}
+
+// A dimension names its picture block, which the BLOCKS section holds.
+TEST_F(ProgramTest, ADwgDimensionComesWithItsPictureBlock)
+{
+    const std::string drawing = std::string("\"") + VRKD_DWG_FIXTURES + "/dimension.dwg\"";
+    const Ran r = run(drawing + " " + path("out.dxf") + " ACAD2000 DXF");
+    ASSERT_EQ(r.status, 0) << r.error;
+    const std::string out = read("out.dxf");
+    const size_t block = out.find("0\r\nBLOCK\r\n8\r\n0\r\n2\r\n*D1\r\n");
+    ASSERT_NE(block, std::string::npos);
+    const size_t end = out.find("0\r\nENDBLK\r\n", block);
+    size_t lines = 0;
+    for (size_t at = out.find("0\r\nLINE\r\n", block); at < end; at = out.find("0\r\nLINE\r\n", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u);
+    EXPECT_NE(
+        out.find("0\r\nDIMENSION\r\n5\r\n37\r\n8\r\n0\r\n2\r\n*D1\r\n10\r\n40\r\n20\r\n-10\r\n30\r\n0\r\n"
+                 "11\r\n20\r\n21\r\n-8\r\n"),
+        std::string::npos);
+    EXPECT_NE(out.find("13\r\n0\r\n23\r\n0\r\n33\r\n0\r\n14\r\n40\r\n24\r\n0\r\n"), std::string::npos);
+}
+
+TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
+{
+    const std::string damaged = std::string("\"") + VRKD_DWG_FIXTURES + "/damaged.dwg\"";
+    const std::string plan = std::string("\"") + VRKD_DWG_FIXTURES + "/plan.dwg\"";
+    // Copies of the program where nothing of its DWG reading lies beside it, and where its
+    // script lies beside it without the package.
+    fs::create_directories(folder / "alone");
+    fs::copy_file(VRKD_PROGRAM, folder / "alone" / "VRKDtoDWG");
+    const std::string alone = "\"" + (folder / "alone" / "VRKDtoDWG").string() + "\"";
+    const fs::path scripts = fs::path(VRKD_PROGRAM).parent_path() / "vrkdtodwg-dwg";
+    fs::create_directories(folder / "bare" / "vrkdtodwg-dwg");
+    fs::copy_file(VRKD_PROGRAM, folder / "bare" / "VRKDtoDWG");
+    for (const char* script : { "dwg2dxf.mjs", "dxfWriter.mjs" })
+        fs::copy_file(scripts / script, folder / "bare" / "vrkdtodwg-dwg" / script);
+    const std::string bare = "\"" + (folder / "bare" / "VRKDtoDWG").string() + "\"";
+    struct Case {
+        std::string command;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        { "\"" VRKD_PROGRAM "\" " + damaged, 3, "is damaged" },
+        { "PATH=" + folder.string() + " \"" VRKD_PROGRAM "\" " + plan, 4,
+            "DWG files cannot be read here: Node.js (the program node) is not installed." },
+        { alone + " " + plan, 4, "its DWG reading (vrkdtodwg-dwg/dwg2dxf.mjs) is not installed" },
+        { bare + " " + plan, 4, "the DWG reading module (@mlightcad/libredwg-web) is not installed." },
+    };
+    for (const Case& c : cases) {
+        const Ran r = runCommand(c.command + " " + path("out.dxf") + " ACAD2000 DXF");
+        EXPECT_EQ(r.status, c.status) << c.command;
+        EXPECT_NE(r.error.find("VRKDtoDWG: "), std::string::npos) << r.error;
+        EXPECT_NE(r.error.find(c.says), std::string::npos) << c.command << ": " << r.error;
+        EXPECT_FALSE(fs::exists(folder / "out.dxf")) << c.command;
     }
 }
