@@ -213,6 +213,27 @@ TEST_F(DxfImport, FinishingShiftsSizesAndTellsWhatWentOnce)
     EXPECT_FALSE(DXFReading::Existe());
 }
 
+// The layer table puts the file's layers in front of layer "0": what lies on "0" stays on it.
+TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
+{
+    const QString path = write(QStringLiteral("zero.dxf"),
+        dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "7", "0",
+            "LAYER", "2", "WALLS", "62", "1", "0", "LAYER", "2", "DOORS", "62", "-7", "0", "ENDTAB", "0",
+            "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10",
+            "21", "0", "0", "LINE", "8", "WALLS", "10", "0", "20", "5", "11", "10", "21", "5", "0", "LINE", "8",
+            "0", "10", "0", "20", "9", "11", "10", "21", "9", "0", "ENDSEC", "0", "EOF" }));
+    ui->answerWindow(QStringLiteral("DialogDXF")).check(QStringLiteral("CheckBox4"), false).press(QStringLiteral("PushButton1"));
+    WDessin* drawing = open(path);
+    ASSERT_NE(drawing, nullptr);
+    ASSERT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));
+    ASSERT_EQ(drawing->Dim_Liste, 3);
+    QStringList layers;
+    for (int64_t i = 1; i <= drawing->Dim_Liste; ++i)
+        layers << drawing->Tab_Layers(drawing->Liste_Objet(i)->Num_Layer)->NameLayer;
+    layers.sort();
+    EXPECT_EQ(layers, (QStringList { "0", "0", "WALLS" }));
+}
+
 TEST_F(DxfImport, FinishingRemovesWhatLiesOutsideTheExtentsWhenAsked)
 {
     for (const bool asked : { true, false }) {

@@ -111,13 +111,14 @@ void buildLayerIndex(NameIndex& index, const WDessin& drawing, int64_t bound)
 
 int64_t Find_DXF_Layer(const QString& name)
 {
-    // Layer "0" is the drawing's first layer, also in an external reference.
-    if (name == QLatin1String("0"))
-        return 0;
+    // Layer "0" is the drawing's own, also for an external reference; the layer table puts the
+    // file's other layers in front of it, so it is looked up like the others, and a drawing
+    // without it takes its first layer.
+    const bool zero = name == QLatin1String("0");
     const WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
     NameIndex& index = layerIndex();
-    const QString key = Fl_DXF_InXRef ? DXF_XRefName + QLatin1Char('|') + name : name;
+    const QString key = Fl_DXF_InXRef && !zero ? DXF_XRefName + QLatin1Char('|') + name : name;
     if (!index.builtFor(&drawing, bound, drawing.Tab_Layers.Count()))
         buildLayerIndex(index, drawing, bound);
     else if (index.hasLast && index.lastName == key)
@@ -128,6 +129,8 @@ int64_t Find_DXF_Layer(const QString& name)
         buildLayerIndex(index, drawing, bound);
         found = index.find(key);
     }
+    if (zero && found < 0)
+        found = 0;
     index.lastName = key;
     index.lastIndex = found;
     index.hasLast = true;
@@ -138,7 +141,7 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
 {
     const QByteArrayView bytes = name.bytes();
     if (bytes.size() == 1 && bytes[0] == '0')
-        return 0;
+        return Find_DXF_Layer(QStringLiteral("0"));
     // An external reference's names are looked up with its prefix, through the text.
     if (Fl_DXF_InXRef)
         return Find_DXF_Layer(name.text());
