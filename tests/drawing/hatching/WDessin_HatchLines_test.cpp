@@ -4,6 +4,8 @@
 
 #include "drawing/hatching/TextureSegments_TestSupport.h"
 
+#include "geometry/containment/Geometrie_PointTests.h"
+
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
@@ -12,10 +14,12 @@
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
 
+#include <algorithm>
 #include <numbers>
 
 namespace {
 
+using texturetest::Piece;
 using texturetest::Pieces;
 
 constexpr double pi = std::numbers::pi;
@@ -134,6 +138,106 @@ TEST_F(HatchLines, TheClipMembersKeepThePiecesInsideTheirShape)
     EXPECT_EQ(d->NbSelected, 0);
     EXPECT_EQ(d->Liste_Selected.LastIndex(), 0);
     EXPECT_FALSE(triangle->isSelected);
+}
+
+// Whether (x, y) lies in the closed sector of radius r about the origin from `start` over `sweep`
+// degrees, within tol; angles grow towards y * s > 0.
+bool inSector(double x, double y, double r, double start, double sweep, double s, double tol)
+{
+    const double rho = std::hypot(x, y);
+    if (rho > r + tol)
+        return false;
+    if (rho <= tol)
+        return true;
+    const double a = std::fmod(std::fmod(std::atan2(s * y, x) / deg - start, 360) + 360, 360);
+    const auto onRadius = [&](double t) {
+        const double ux = std::cos(t * deg), uy = s * std::sin(t * deg);
+        return x * ux + y * uy >= -tol && std::abs(y * ux - x * uy) <= tol;
+    };
+    return a <= sweep || onRadius(start) || onRadius(start + sweep);
+}
+
+// A filled sector of radius 100 about the origin, hatched over the box of its circle: each line
+// the rectangle's walk lays over that box is cut to the sector, nothing is left outside it (ends
+// and middle) and nothing inside is lost (the pieces of each line cover as much of it as lies in
+// the sector, in as many runs).
+TEST_F(HatchLines, AnArcIsHatchedOnlyInsideItsSector)
+{
+    const double r = 100;
+    const double s = Geometrie::Point_In_Arc(3, 3, arc(10, 0, 90)) ? 1 : -1;
+    const struct {
+        const char* what;
+        double start, sweep, angle, spacing;
+    } cases[] = {
+        { "a quarter, horizontal lines", 0, 90, 0, 30 },
+        { "three quarters: the gap between the radii is left out", 0, 270, 0, 30 },
+        { "over half a turn, across the zero direction, slanted", 300, 200, 45 * deg, 12 },
+        { "a thin sector, slanted", 40, 10, 30 * deg, 7 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        d->Liste_Objet.ResizeTo(0);
+        d->Dim_Liste = 0;
+        d->Add_Arc(0, 0, r, r, c.start, c.sweep, 1, 7, 7, true, false, false, false, 100, 100);
+        d->Hachure_Rect(-r, -r, r, r, c.angle, c.spacing, 0, 0, 0, 0);
+        const Pieces lines = pieces();
+        ASSERT_FALSE(lines.empty());
+        const int64_t groups = d->Nb_groupe;
+        d->Hachure_Arc(-r, -r, r, r, c.angle, c.spacing, 0, 0, 0, 0, d->Dim_Liste);
+        const Pieces kept = pieces();
+        EXPECT_EQ(d->Nb_groupe, groups + 1);
+        EXPECT_EQ(d->NbSelected, 0);
+        EXPECT_FALSE(d->Liste_Objet(d->Dim_Liste)->isSelected);
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
+
+        double keptLength = 0;
+        for (const Piece& k : kept) {
+            bool inside = true;
+            for (int i = 0; i <= 10; ++i)
+                inside = inside
+                    && inSector(k[0] + (k[2] - k[0]) * i / 10, k[1] + (k[3] - k[1]) * i / 10, r, c.start, c.sweep,
+                        s, 1e-6);
+            EXPECT_TRUE(inside) << "(" << k[0] << ", " << k[1] << ")-(" << k[2] << ", " << k[3] << ")";
+            keptLength += std::hypot(k[2] - k[0], k[3] - k[1]);
+        }
+        // Each line sampled every 0.01 unit.
+        double insideLength = 0;
+        size_t runs = 0;
+        for (const Piece& l : lines) {
+            const double length = std::hypot(l[2] - l[0], l[3] - l[1]);
+            const int n = static_cast<int>(length / 0.01);
+            bool before = false;
+            for (int i = 0; i <= n; ++i) {
+                const double t = static_cast<double>(i) / n;
+                const bool in
+                    = inSector(l[0] + (l[2] - l[0]) * t, l[1] + (l[3] - l[1]) * t, r, c.start, c.sweep, s, 0);
+                insideLength += in ? length / n : 0;
+                runs += in && !before ? 1 : 0;
+                before = in;
+            }
+        }
+        EXPECT_NEAR(keptLength, insideLength, 0.1);
+        EXPECT_EQ(kept.size(), runs);
+    }
+}
+
+// The quarter's pieces exactly: from the radius on the axis to the curve, at the heights of the
+// rectangle's lines that cross the sector.
+TEST_F(HatchLines, AQuarterArcKeepsTheChordsBetweenItsRadiusAndItsCurve)
+{
+    const double s = Geometrie::Point_In_Arc(3, 3, arc(10, 0, 90)) ? 1 : -1;
+    d->Add_Arc(0, 0, 100, 100, 0, 90, 1, 7, 7, true, false, false, false, 100, 100);
+    d->Hachure_Arc(-100, -100, 100, 100, 0, 30, 0, 0, 0, 0, d->Dim_Liste);
+    Pieces kept = pieces();
+    for (auto& k : kept)
+        if (k[0] > k[2])
+            k = { k[2], k[3], k[0], k[1] };
+    std::sort(kept.begin(), kept.end(), [](const Piece& a, const Piece& b) { return a[1] > b[1]; });
+    Pieces expected;
+    for (double y : { 70.0, 40.0, 10.0, -20.0, -50.0, -80.0 })
+        if (y * s > 0)
+            expected.push_back({ 0, y, std::sqrt(100 * 100 - y * y), y });
+    EXPECT_TRUE(near(kept, expected));
 }
 
 class HatchFill : public texturetest::Decoupe {
