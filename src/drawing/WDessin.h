@@ -1775,8 +1775,10 @@ public:
     bool Fin_EditString(int64_t index, const QString& text, bool close, bool takeUndo);
     // Takes the plain editor text into text index.
     bool Fin_EditString_NoStyled(int64_t index, const QString& text, bool close, bool takeUndo);
-    // Replaces every occurrence of find in the text objects of the scope.
-    void ReplaceText(const QString& find, const QString& replacement, int64_t scope);
+    // Replaces every occurrence of find in the text objects of the scope (1 to 3, as FindText),
+    // or, with scope 4, in text `found` alone (nothing when it is no text); true when a text
+    // changed.
+    bool ReplaceText(const QString& find, const QString& replacement, int64_t scope, int64_t found = 0);
     // Replaces in text index; true when it changed the text.
     bool ReplaceText_2(int64_t index, int64_t k, const QString& find, const QString& replacement);
     // Index of the selected text shown in the font menus and Text palette; 0 when none.

@@ -73,10 +73,19 @@ bool Vorkanda::_FileAnnotadePDF_Action()
         const vk::FileRef fichier = Choisit_PDF();
         if (!fichier.isValid())
             return true;
+        const vk::Ref<WDessin> precedent = Dessin_Courant;
         Set_App_MouseCursor(QCursor(Qt::WaitCursor));
         Affiche_Progression(DialogRead::Instance());
         Dernier_Dessin = Service.New_Dessin(true, false);
-        Service.Importe_PDF_Annote(*Dernier_Dessin, fichier);
+        if (!Dernier_Dessin)
+            return true;
+        // A file that cannot be read leaves no empty window behind; its one report follows.
+        try {
+            Service.Importe_PDF_Annote(*Dernier_Dessin, fichier);
+        } catch (...) {
+            Abandonne_Fenetre_Dessin(Dernier_Dessin, precedent);
+            throw;
+        }
         Dernier_Dessin->Ordonne_Liste();
         Dernier_Dessin->UpDate_Dim_Dessin();
     }

@@ -7,6 +7,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTextCursor>
 
 namespace {
@@ -82,6 +84,7 @@ void DialogFindReplace::Event_Opening()
 {
     move(150, 150);
     FirstNumber = 0;
+    mTrouve.reset();
     EditField1.selectAll();
     EditField1.setFocus();
 }
@@ -101,6 +104,7 @@ void DialogFindReplace::EditField1_TextChanged()
 {
     PushButton1.setText(Translation::dc_Find());
     FirstNumber = 0;
+    mTrouve.reset();
     const bool typed = !EditField1.toPlainText().isEmpty();
     PushButton1.setEnabled(typed);
     PushButton2.setEnabled(typed);
@@ -108,22 +112,34 @@ void DialogFindReplace::EditField1_TextChanged()
 
 void DialogFindReplace::Cherche()
 {
-    const int64_t i = Module1::Dessin_Courant->FindText(EditField1.toPlainText(), FirstNumber + 1, FindOption);
+    WDessin* dessin = Module1::Dessin_Courant.get();
+    if (dessin == nullptr)
+        return;
+    const int64_t i = dessin->FindText(EditField1.toPlainText(), FirstNumber + 1, FindOption);
     if (FirstNumber < i) {
         PushButton1.setText(Translation::dc_Next());
         FirstNumber = i;
+        mTrouve = dessin->Liste_Objet(i);
         PushButton3.setEnabled(true);
     } else {
         PushButton1.setText(Translation::dc_Find());
         FirstNumber = 0;
+        mTrouve.reset();
         PushButton3.setEnabled(false);
         vk::ui().beep();
     }
 }
 
+bool DialogFindReplace::Trouve_Toujours_La(const WDessin& dessin) const
+{
+    const std::shared_ptr<Objet_Dessin> trouve = mTrouve.lock();
+    return trouve != nullptr && FirstNumber >= 1 && FirstNumber <= dessin.Dim_Liste
+        && dessin.Liste_Objet(FirstNumber) == trouve;
+}
+
 void DialogFindReplace::PushButton1_Pressed()
 {
-    if (!Module1::Dessin_Courant) {
+    if (mEnRemplacement || !Module1::Dessin_Courant) {
         vk::ui().beep();
         return;
     }
@@ -132,20 +148,33 @@ void DialogFindReplace::PushButton1_Pressed()
 
 void DialogFindReplace::PushButton3_Pressed()
 {
-    if (!Module1::Dessin_Courant || FirstNumber <= 0) {
+    // The text found must still be in the front drawing: a selection changed since, an object
+    // deleted or another drawing brought forward rewrite nothing.
+    if (mEnRemplacement || !Module1::Dessin_Courant || !Trouve_Toujours_La(*Module1::Dessin_Courant)
+        || !Module1::Dessin_Courant->ReplaceText(
+            EditField1.toPlainText(), EditField2.toPlainText(), 4, FirstNumber)) {
         vk::ui().beep();
         return;
     }
-    Module1::Dessin_Courant->ReplaceText(EditField1.toPlainText(), EditField2.toPlainText(), 4);
     ShowArrowPointer();
     // The repaint that the replacement asked for comes before the next search moves the view.
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 83);
-    Cherche();
+    // The user may press a button, close the window or the drawing meanwhile.
+    const QPointer<DialogFindReplace> self(this);
+    {
+        mEnRemplacement = true;
+        const auto fin = qScopeGuard([self] {
+            if (self)
+                self->mEnRemplacement = false;
+        });
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 83);
+    }
+    if (self && self->isVisible())
+        Cherche();
 }
 
 void DialogFindReplace::PushButton2_Pressed()
 {
-    if (!Module1::Dessin_Courant) {
+    if (mEnRemplacement || !Module1::Dessin_Courant) {
         vk::ui().beep();
         return;
     }

@@ -2,12 +2,12 @@
 
 // The find and replace window: modeless, one for the whole program, beside the drawings. Each
 // press acts on the drawing in front at that moment. Find (then "Next") selects the next text of
-// the scope that holds the find text, after the one found last; Replace changes that text and
-// finds the next; Replace all changes every text of the scope and closes the window. The window
-// keeps only the scope and the index of the text found last; every end of a search and every
-// refusal beeps. Return in a field starts a new line; no button is the default or the cancel one.
-// The close box, like Replace all, closes the window for good: the next Find/Replace makes a new
-// one, its fields empty.
+// the scope that holds the find text, after the one found last; Replace changes that text, when
+// it is still in the front drawing, and finds the next; Replace all changes every text of the
+// scope and closes the window. The window keeps only the scope and the text found last (with its
+// index); every end of a search and every refusal beeps. Return in a field starts a new line; no
+// button is the default or the cancel one. The close box, like Replace all, closes the window for
+// good: the next Find/Replace makes a new one, its fields empty.
 
 #include "dialogs/base/Dialog_Window.h"
 
@@ -19,6 +19,10 @@
 #include <QRadioButton>
 
 #include <cstdint>
+#include <memory>
+
+class Objet_Dessin;
+class WDessin;
 
 class DialogFindReplace : public Dialog_Single<DialogFindReplace> {
 public:
@@ -56,6 +60,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    // Finds on from FirstNumber + 1 in the front drawing.
+    // Finds on from FirstNumber + 1 in the front drawing; nothing when there is none.
     void Cherche();
+    // Whether the object at FirstNumber of that drawing is still the text found last.
+    bool Trouve_Toujours_La(const WDessin& dessin) const;
+
+    // The text found last, to tell it from whatever comes to its index later.
+    std::weak_ptr<Objet_Dessin> mTrouve;
+    // Set while Replace waits for the repaint: no button acts meanwhile.
+    bool mEnRemplacement = false;
 };

@@ -15,6 +15,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/DesktopTextArea.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 // Whether the layer is searched: 2 the active and the visible layers, 3 all, else the active one.
@@ -89,32 +91,40 @@ int64_t WDessin::FindText(const QString& search, int64_t start, int64_t option)
     VK_CATCH("WDessin:FindText", int64_t { 0 })
 }
 
-void WDessin::ReplaceText(const QString& find, const QString& replacement, int64_t option)
+bool WDessin::ReplaceText(const QString& find, const QString& replacement, int64_t option, int64_t found)
 {
     try {
         // Each text replaced joins the selection; the menus are brought up to date once.
         const Menu_RefreshBatch batch;
         Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
+        Module1::Curseur_Affiche = -1;
+        // The tool's cursor comes back however the replacement ends.
+        const auto cursor = qScopeGuard([this] { Update_Mouse_Cursor(); });
         // An empty find string would match everywhere without end: there is nothing to replace.
-        if (find.isEmpty()) {
-            Update_Mouse_Cursor();
-            return;
-        }
+        if (find.isEmpty())
+            return false;
         const int64_t k = find.size();
         const QString by = replacement.isEmpty() ? QStringLiteral(" ") : replacement;
+        bool replaced = false;
         if (option == 4) {
-            ReplaceText_2(Liste_Selected(1), k, find, by);
+            // The text found, whatever is selected now; nothing when it is no text any more.
+            if (found < 1 || found > Dim_Liste || dynamic_cast<Objet_String*>(Liste_Objet(found).get()) == nullptr)
+                return false;
+            replaced = ReplaceText_2(found, k, find, by);
         } else {
             Deselect_All(true);
             Chaque_Texte(*this, option, 1, [&](Layer& layer, int64_t n, Objet_String&) {
-                if (ReplaceText_2(n, k, find, by) && !layer.Fl_Visible && Fl_Plan) {
+                if (!ReplaceText_2(n, k, find, by))
+                    return false;
+                replaced = true;
+                if (!layer.Fl_Visible && Fl_Plan) {
                     layer.Fl_Visible = true;
                     Rafraichit_Calques();
                 }
                 return false;
             });
         }
-        if (NbSelected >= 1) {
+        if (replaced) {
             Empile_Undo();
             Num_Displayed = NbSelected;
             if (Module1::Palette_Edit)
@@ -122,9 +132,9 @@ void WDessin::ReplaceText(const QString& find, const QString& replacement, int64
             WP_NbSelected = -1;
             UpdateWPictAndRedraw();
         }
-        Update_Mouse_Cursor();
+        return replaced;
     }
-    VK_CATCH("WDessin:ReplaceText")
+    VK_CATCH("WDessin:ReplaceText", false)
 }
 
 bool WDessin::ReplaceText_2(int64_t index, int64_t k, const QString& find, const QString& replacement)

@@ -360,7 +360,8 @@ TEST_F(CommandesTest, PdfImportErrorRestoresFocusAndClosesTheProgressWindow)
     EXPECT_TRUE(Fl_PaletteFocus);
     EXPECT_FALSE(DialogRead::Existe());
     EXPECT_EQ(Dernier_Dossier.NativePath(), dossier.path());
-    EXPECT_FALSE(Dernier_Dessin->Fl_Plan);
+    EXPECT_EQ(nbDessins, 1);
+    EXPECT_FALSE(Dernier_Dessin); // the new window went again
 }
 
 TEST_F(CommandesTest, PdfExtractionReportsObjectsLinesAndTime)

@@ -13,12 +13,17 @@
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -35,9 +40,11 @@ protected:
                 QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
         drawing->Tab_Layers(0)->first_object = 1;
         drawing->Tab_Layers(0)->nombre_object = drawing->Dim_Liste;
+        vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
     }
     ~DialogFindReplaceTest() override
     {
+        vk::setErrorReporter({});
         if (DialogFindReplace::Existe())
             DialogFindReplace::Instance().Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -57,6 +64,7 @@ protected:
     vk::ScopedUi ui;
     vktest::DrawingGlobals globals;
     vk::Ref<WDessin> drawing = vktest::newDrawing();
+    QStringList reported; // the tags of the errors reported
 };
 
 TEST_F(DialogFindReplaceTest, FindGoesFromTextToTextAndBeepsAtTheEnd)
@@ -101,6 +109,81 @@ TEST_F(DialogFindReplaceTest, ReplaceChangesTheTextFoundAndFindsTheNext)
     EXPECT_EQ(text(3), QStringLiteral("back DOOR"));
     EXPECT_EQ(window.FirstNumber, 3);
     EXPECT_TRUE(DialogFindReplace::Existe());
+}
+
+// Replace rewrites the text found whatever the user selected since; once that text is gone, or
+// no text is found any more, it beeps and changes nothing. The tool's cursor is back each time.
+TEST_F(DialogFindReplaceTest, ReplaceTouchesOnlyTheTextFoundWhileItIsThere)
+{
+    drawing->Add_Line(0, 0, 50, 0, 1, 0, false, false, false, 100);
+    drawing->Tab_Layers(0)->nombre_object = drawing->Dim_Liste;
+    const std::shared_ptr<Objet_Dessin> line = drawing->Liste_Objet(4);
+    const auto waiting = [] {
+        return QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+    };
+    DialogFindReplace& window = open();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    QTest::keyClicks(&window.EditField2, QStringLiteral("gate"));
+
+    press(window.PushButton1); // "Front door"
+    drawing->Deselect_All(true);
+    press(window.PushButton3);
+    EXPECT_EQ(text(1), QStringLiteral("Front gate"));
+    EXPECT_EQ(window.FirstNumber, 3);
+    EXPECT_FALSE(waiting());
+
+    // "back DOOR" found, then the line alone selected.
+    drawing->Deselect_All(true);
+    drawing->Selectionne_Objet(4, true);
+    press(window.PushButton3);
+    EXPECT_EQ(text(3), QStringLiteral("back gate"));
+    EXPECT_EQ(ui->beepCount(), 1); // no further door
+    EXPECT_FALSE(waiting());
+
+    window.EditField1.setPlainText(QStringLiteral("gate"));
+    window.EditField2.setPlainText(QStringLiteral("door"));
+    press(window.PushButton1); // "Front gate"
+    ASSERT_EQ(window.FirstNumber, 1);
+    drawing->Delete_Objet(1, true);
+    press(window.PushButton3);
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_EQ(text(2), QStringLiteral("back gate")); // now at the index found
+    EXPECT_FALSE(waiting());
+    EXPECT_EQ(drawing->Liste_Objet(3), line);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+// The wait for the repaint after Replace: a second press is refused, and a drawing closed
+// meanwhile ends the press without a search.
+TEST_F(DialogFindReplaceTest, ReplaceWaitsOnceAndSurvivesTheDrawingClosing)
+{
+    DialogFindReplace& window = open();
+    QTest::keyClicks(&window.EditField1, QStringLiteral("door"));
+    QTest::keyClicks(&window.EditField2, QStringLiteral("gate"));
+    press(window.PushButton1);
+    bool armed = true;
+    bool waited = false;
+    // Posted as the button goes down: it comes during the wait that follows the click.
+    QObject::connect(&window.PushButton3, &QPushButton::pressed, &window, [&] {
+        if (!std::exchange(armed, false))
+            return;
+        QTimer::singleShot(0, &window, [&] {
+            waited = true;
+            EXPECT_EQ(text(1), QStringLiteral("Front gate"));
+            press(window.PushButton3);
+            press(window.PushButton2);
+            Module1::Dessin_Courant = nullptr;
+        });
+    });
+    press(window.PushButton3);
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(text(3), QStringLiteral("back DOOR"));
+    EXPECT_EQ(ui->beepCount(), 2);
+    EXPECT_TRUE(DialogFindReplace::Existe());
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+
+    press(window.PushButton3); // no drawing in front
+    EXPECT_EQ(ui->beepCount(), 3);
 }
 
 TEST_F(DialogFindReplaceTest, ReplaceAllChangesEveryTextAndCloses)

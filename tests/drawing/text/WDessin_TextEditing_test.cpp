@@ -7,6 +7,7 @@
 #include "model/texts/Objet_String.h"
 #include "platform/ui/DesktopTextArea.h"
 
+#include <QGuiApplication>
 #include <QTextCursor>
 #include <QTextEdit>
 
@@ -360,6 +361,30 @@ TEST_F(FindReplace, NoMatchAndNoFindStringTakeNoUndoState)
     EXPECT_EQ(undoStates(), 0);
     EXPECT_EQ(w().NbSelected, 0);
     EXPECT_EQ(text(3)->Texte, QStringLiteral("Front Door"));
+}
+
+// Replacing the text found changes that text alone, whatever is selected; an index that holds
+// no text or a text without the word changes nothing. No undo state is taken for nothing, and
+// the wait cursor goes each time.
+TEST_F(FindReplace, ReplacingTheFoundTextTouchesItAlone)
+{
+    doors();
+    w().Add_Line(0, 0, 50, 0, 1, 0, false, false, false, 100); // 8
+    w().Tab_Layers(0)->nombre_object = w().Dim_Liste;
+    w().Selectionne_Objet(7, true);
+    w().Selectionne_Objet(8, false);
+    WDessinEventsProbe::IsActive(w()) = true; // the window in front shows the tool's cursor
+    for (const int64_t found : { 0, 2, 8, 9 }) {
+        EXPECT_FALSE(w().ReplaceText(QStringLiteral("door"), QStringLiteral("gate"), 4, found)) << found;
+        EXPECT_NE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor) << found;
+    }
+    EXPECT_EQ(undoStates(), 0);
+    EXPECT_TRUE(w().ReplaceText(QStringLiteral("door"), QStringLiteral("gate"), 4, 3));
+    EXPECT_EQ(text(3)->Texte, QStringLiteral("Front gate"));
+    EXPECT_EQ(text(7)->Texte, QStringLiteral("back door"));
+    EXPECT_EQ(undoStates(), 1);
+    EXPECT_NE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
 // In a workbook a replacement leaves hidden sheets hidden; in a plan it shows them.

@@ -1,5 +1,6 @@
 // File > PDF > Extract from a pdf in the running program: the file chosen, a new drawing of its
-// objects, and the summary; a file that is no PDF leaves no drawing behind.
+// objects, and the summary; a file that is no PDF leaves no drawing behind, nor does one chosen
+// to annotate.
 
 #include "drawing/WindowEvents_TestSupport.h"
 
@@ -9,6 +10,7 @@
 #include "app/menus/Menu.h"
 #include "dialogs/document/DialogRead.h"
 
+#include <QApplication>
 #include <QTemporaryDir>
 
 namespace {
@@ -21,14 +23,23 @@ protected:
         if (Module1::Dernier_Dessin && Module1::Dernier_Dessin != window)
             Module1::Abandonne_Fenetre_Dessin(Module1::Dernier_Dessin, window);
     }
-    void extract(const QString& path)
+    void extract(const QString& path, const QString& command = QStringLiteral("FileExtractDF"))
     {
         ui->answerFile(path);
         Menu& bar = *app.Menus->Bar;
         bar.Refresh();
-        QAction* item = bar.Item(QStringLiteral("FileExtractDF"));
+        QAction* item = bar.Item(command);
         ASSERT_TRUE(item->isEnabled());
         item->trigger();
+    }
+    // A file of the folder that starts as a PDF and is none; its path.
+    QString noPdf(const QString& name) const
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("%PDF-1.4 nothing else");
+        return path;
     }
     QTemporaryDir folder;
 };
@@ -64,11 +75,7 @@ TEST_F(FileExtractPDF, APdfOpensAsANewPlanOfItsObjectsWithItsSize)
 
 TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
 {
-    const QString path = folder.filePath(QStringLiteral("fake.pdf"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("%PDF-1.4 nothing else");
-    file.close();
+    const QString path = noPdf(QStringLiteral("fake.pdf"));
     const int64_t windows = Module1::Nb_Fenetres_Dessin;
     extract(path);
 
@@ -77,6 +84,26 @@ TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
     ASSERT_EQ(ui->requests().size(), 2); // the file, then the one message
     EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "The file \"fake.pdf\" cannot be read as a PDF.");
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+// File > "Annotate a pdf..." with a file that cannot be read: its one report, and the new window
+// goes again, the drawing in front staying in front.
+TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
+{
+    for (const QString& path : { noPdf(QStringLiteral("bad.pdf")), folder.filePath(QStringLiteral("none.pdf")) }) {
+        SCOPED_TRACE(path.toStdString());
+        reported.clear();
+        const int64_t windows = Module1::Nb_Fenetres_Dessin;
+        extract(path, QStringLiteral("FileAnnotadePDF"));
+        EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
+        EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
+        EXPECT_FALSE(Module1::Dernier_Dessin);
+        EXPECT_EQ(reported, QStringList { QStringLiteral("App1:FileAnnotatePDF") });
+        EXPECT_FALSE(DialogRead::Existe());
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (auto* drawing = qobject_cast<WDessin*>(top))
+                EXPECT_TRUE(drawing == &w() || !drawing->isVisible());
+    }
 }
 
 } // namespace
