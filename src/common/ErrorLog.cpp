@@ -102,17 +102,9 @@ QString Chemin_Fichier()
 void Signale_Erreur(const std::exception* caught, const QString& tag)
 {
     const QString message = Message_Text(caught);
-    QString shown;
-    if (dynamic_cast<const vk::NotAvailableException*>(caught) != nullptr) {
-        // Not a failure of the program: a part of it that is not there yet.
-        writeLogFile(QStringLiteral("Not available yet in '") + tag + QStringLiteral("': ") + message
-            + QStringLiteral("\r\n\r\n"));
-        shown = message;
-    } else {
-        const QString kind = Kind_Text(caught);
-        writeLogFile(Texte_Fichier(kind, tag, message));
-        shown = Texte_Message(kind, tag, message);
-    }
+    const QString kind = Kind_Text(caught);
+    writeLogFile(Texte_Fichier(kind, tag, message));
+    const QString shown = Texte_Message(kind, tag, message);
     if (!vk::ReportBatch::gather(shown))
         vk::ui().msgBox(shown);
 

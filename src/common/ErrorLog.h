@@ -5,8 +5,7 @@
 // the exception's own message, to the file "ERRORLOG" in the per-user folder, shows the same
 // report in a message box, and returns so that the caller can carry on with its default result.
 // The log keeps every report (the older ones aside once it has grown large). Reports raised during one event
-// are shown in one box (vk::ReportBatch). An operation that is not built yet (vk::NotAvailableException) is
-// no crash: the box shows its plain message only.
+// are shown in one box (vk::ReportBatch).
 
 #include <QString>
 

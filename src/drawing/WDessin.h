@@ -26,8 +26,7 @@
 // creator then calls Init_Dessin before showing the window.
 //
 // The member functions are grouped under headings named after the folders that hold their
-// bodies (src/drawing/window/, src/drawing/canvas/ ..., src/fileio/); a member whose body is
-// still a stand-in, or not written yet, sits under the folder of the subsystem that will own it.
+// bodies (src/drawing/window/, src/drawing/canvas/ ..., src/fileio/).
 
 #include "app/menus/MenuItemRef.h"
 #include "platform/base/Array.h"

@@ -112,20 +112,6 @@ TEST(ErrorLog, ALargeLogIsKeptAsideAndANewOneBegins)
     QFile::remove(kept);
 }
 
-TEST(ErrorLog, AnOperationNotBuiltYetSaysSoPlainly)
-{
-    vk::ScopedUi ui;
-    QFile::remove(ErrorLog::Chemin_Fichier());
-    const QString text = QStringLiteral("Opening files is not available yet.");
-    reportCaught(vk::NotAvailableException(text), QStringLiteral("App1:Do_OpenFile"));
-    ASSERT_EQ(ui->requests().size(), 1);
-    EXPECT_EQ(ui->requests()[0].message.Message, text);
-    const QString log = QString::fromUtf8(readLog());
-    EXPECT_TRUE(log.contains("App1:Do_OpenFile"));
-    EXPECT_TRUE(log.contains(text));
-    EXPECT_FALSE(log.contains("Crash!"));
-}
-
 TEST(ErrorLog, FiftyErrorsInOnePaintGiveOneBox)
 {
     vk::ScopedUi ui;

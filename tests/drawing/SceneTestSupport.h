@@ -24,7 +24,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include "ApplicationAsFound.h"
@@ -187,7 +186,6 @@ protected:
         return c.red() < 100 && c.green() < 100 && c.blue() < 100;
     }
 
-    vktest::StandInWitness witness;
     vk::ScopedUi ui;
     // The application with its menu bar, which the window's menus are rebuilt in.
     Vorkanda app;

@@ -23,7 +23,6 @@
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/ScriptedUi.h"
-#include "support/StandInWitness.h"
 
 #include "ApplicationAsFound.h"
 
@@ -52,7 +51,6 @@ class ToolsFixture : public vktest::ApplicationTest {
 protected:
     ToolsFixture()
     {
-        user.followHandlers = false;
         // The colour palette the application sets up at start: new objects read their colours
         // from it.
         Module1::SetPalStandart();
@@ -196,7 +194,6 @@ protected:
     vk::ScriptedUi* ui = nullptr;
     std::unique_ptr<vk::Ui> previousUi;
     QStringList errors;
-    vktest::StandInWitness user; // plays the user in the windows not built yet
     QTemporaryDir savedFiles;
     Vorkanda app;
 };

@@ -24,7 +24,6 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include "ApplicationAsFound.h"
@@ -131,7 +130,6 @@ protected:
         w().Dim_Liste = 0;
         w().Coef_Zoom = 1;
         w().Tab_Layers(0)->Fl_Visible = true;
-        witness.handlers.clear();
     }
 
     ~WindowEvents() override
@@ -159,12 +157,10 @@ protected:
         Module1::Curseur_Courant = cursor;
     }
     int64_t currentTool() const { return Module1::Palette_Outils->Tool_Selected; }
-    int64_t calls(const QString& name) const { return witness.handlers.count(name); }
 
     // The drawing surface as it paints now.
     QImage surface() const { return w().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
-    vktest::StandInWitness witness;
     vk::ScopedUi ui;
     Vorkanda app;
     QStringList reported;

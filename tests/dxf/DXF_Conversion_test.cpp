@@ -188,14 +188,6 @@ TEST_F(DxfConversion, AConverterThatFailsLeavesTheEntitiesOutWithItsReason)
 
 TEST_F(DxfConversion, ASplineComesBackAsThePolylineOfItsCurve)
 {
-    // The polyline reader reads it back; until that reader is built there is nothing to see.
-    auto probe
-        = vktest::dxf("8\n0\n66\n1\n70\n0\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n0\nVERTEX\n8\n0\n10\n1\n20\n0\n"
-                      "0\nVERTEX\n8\n0\n10\n1\n20\n1\n0\nSEQEND\n");
-    Read_DXF_Pair(probe);
-    Read_DXF_Polyline(probe, QString());
-    if (made() == 0)
-        GTEST_SKIP() << "the POLYLINE reader is not built yet";
     const int64_t before = made();
     // The spline's layer, as the LAYER table makes it.
     auto walls = std::make_shared<Layer>();

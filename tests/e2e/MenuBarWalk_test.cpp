@@ -1,8 +1,7 @@
 // Every item of every menu of the running program, chosen as a user chooses it, with a drawing in
 // front and with none. No item may end in an error box, and each one either does its work (a
 // change the user can see: the drawing, the selection, the view, the tool, the clipboard, the
-// recent files, a window, a palette, a check mark, a dialog, a message or a beep) or says that it
-// is not available yet, naming itself as the user knows it, and then changes nothing.
+// recent files, a window, a palette, a check mark, a dialog, a message or a beep).
 
 #include "e2e/RunningProgram.h"
 
@@ -13,7 +12,7 @@
 #include "palettes/tools/Tools_Palette.h"
 
 #include <QMainWindow>
-#include <QRegularExpression>
+#include <QMenu>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -73,12 +72,21 @@ QStringList seen()
     return state;
 }
 
-// The name a "not available yet" message gives; empty for any other message.
-QString notAvailableName(const QString& message)
+// The name the user knows the item by: its text, after the title of its submenu when it sits in
+// one ("Align > Left").
+QString itemName(const QAction& item)
 {
-    static const QRegularExpression form(QStringLiteral("^(.*) is not available yet\\.$"));
-    const QRegularExpressionMatch match = form.match(message);
-    return match.hasMatch() ? match.captured(1) : QString();
+    const auto inMenu = [](const QAction& action) -> const QMenu* {
+        for (QObject* holder : action.associatedObjects()) {
+            if (const auto* menu = qobject_cast<const QMenu*>(holder))
+                return menu;
+        }
+        return nullptr;
+    };
+    const QMenu* menu = inMenu(item);
+    if (menu != nullptr && inMenu(*menu->menuAction()) != nullptr)
+        return menu->title() + QStringLiteral(" > ") + item.text();
+    return item.text();
 }
 
 class MenuBarWalk : public vktest::RunningProgram {
@@ -167,8 +175,8 @@ protected:
         start({ saved + QStringLiteral(".missing") });
     }
 
-    // Chooses every item that the menus offer, each from the state `prepare` makes (an item that
-    // refused leaves that state as it was); returns the names of the items chosen.
+    // Chooses every item that the menus offer, each from the state `prepare` makes; returns the
+    // names of the items chosen.
     QStringList walk(const std::function<void()>& prepare)
     {
         QStringList chosen;
@@ -181,7 +189,7 @@ protected:
             QAction* item = place.item();
             if (item == nullptr || item->isSeparator() || item->menu() != nullptr)
                 continue;
-            const QString name = Menu::Nom_Commande(*item);
+            const QString name = itemName(*item);
             const QStringList before = seen();
             const int64_t asked = ui->requests().size();
             const int64_t beeps = ui->beepCount();
@@ -201,17 +209,10 @@ protected:
                 if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
                     messages << ui->requests()[i].message.Message;
             }
-            for (const QString& message : messages) {
+            for (const QString& message : messages)
                 EXPECT_FALSE(message.startsWith(QStringLiteral("Crash!"))) << message.toStdString();
-                // Named as the user knows the command, never by a routine behind it.
-                const QString named = notAvailableName(message);
-                EXPECT_FALSE(named.contains(u'_') || named.contains(routineName)) << message.toStdString();
-            }
             const QStringList after = seen();
-            if (messages.size() == 1 && !notAvailableName(messages.first()).isEmpty()) {
-                EXPECT_EQ(text(after), text(before)) << "refused, but something changed";
-                prepared = after == before;
-            } else if (!keeps) {
+            if (!keeps) {
                 EXPECT_TRUE(after != before || ui->requests().size() > asked || ui->beepCount() > beeps
                     || dismissed > dismissedBefore)
                     << "did nothing and said nothing";
@@ -222,10 +223,9 @@ protected:
 
     QTemporaryDir documents;
     const QString saved = documents.filePath(QStringLiteral("walk.vrkd"));
-    const QRegularExpression routineName { QStringLiteral("^[A-Z][a-z]+[A-Z]") };
 };
 
-TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontWorksOrSaysItIsNotAvailable)
+TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontDoesItsWork)
 {
     const QStringList chosen = walk([this] { freshDrawing(); });
     for (const char* name : { "Undo", "Align > Left", "Group", "Print...", "Zoom in", "Quit" })
@@ -240,7 +240,7 @@ TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontWorksOrSaysItIsNotAvailable)
     EXPECT_FALSE(Module1::Fl_Quitting);
 }
 
-TEST_F(MenuBarWalk, EveryItemWithNoDrawingWorksOrSaysItIsNotAvailable)
+TEST_F(MenuBarWalk, EveryItemWithNoDrawingDoesItsWork)
 {
     const QStringList chosen = walk([this] { noDrawing(); });
     for (const char* name : { "New > Plan", "Open...", "Preferences...", "Layers/Pages...", "Quit" })

@@ -12,7 +12,6 @@
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
-#include "support/StandInWitness.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>

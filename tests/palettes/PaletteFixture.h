@@ -6,7 +6,6 @@
 #include "drawing/DrawingFixture.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/Ticks.h"
-#include "support/StandInWitness.h"
 
 #include <QLocale>
 #include <QTest>
@@ -72,7 +71,6 @@ protected:
     }
 
     vk::Array<double> savedWidths;
-    StandInWitness witness;
 };
 
 } // namespace vktest

@@ -41,7 +41,6 @@ protected:
         app.Menus->WindowsCommandLine->setChecked(false);
         app.Menus->WindowsText->setCheckable(true);
         app.Menus->WindowsText->setChecked(false);
-        witness.handlers.clear();
     }
     ~ToolsPaletteTest() override
     {
@@ -54,14 +53,6 @@ protected:
     }
 
     Tools_Palette& palette() const { return *Module1::Palette_Outils; }
-    QStringList handlersStartingWith(const QString& prefix) const
-    {
-        QStringList found;
-        for (const QString& h : witness.handlers)
-            if (h.startsWith(prefix))
-                found << h;
-        return found;
-    }
 
     // What the tools palette asked of the attributes palette since the last call: to show it
     // whole ("Expand") or to start its collapse ("Minimize"). Sets the palette back afterwards.

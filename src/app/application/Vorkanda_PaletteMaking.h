@@ -16,7 +16,7 @@ inline constexpr std::size_t Nb_Palettes = 12;
 // The windows of the twelve palettes, read from their globals, in the order in which the
 // program's deactivation hides them and its closing closes them: text, attributes, mouse
 // position, layers, snap, tools, edit, scripts, compact snap, compact layers, library, composed
-// lines. A palette not made (early in start-up, or not built yet) is nil.
+// lines. A palette not made yet (early in start-up) is nil.
 std::array<QWidget*, Nb_Palettes> Palettes_En_Ordre();
 
 // Makes the palettes, one instance each, in their order of making, each in its global. Each

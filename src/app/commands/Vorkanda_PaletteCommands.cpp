@@ -3,7 +3,6 @@
 
 #include "app/Vorkanda.h"
 
-#include "common/Module1_NotAvailable.h"
 #include "common/Module1_OptionKey.h"
 #include "scripting/Command_Line.h"
 #include "palettes/Palettes_Toutes.h"
@@ -33,20 +32,18 @@ bool Touche_Tenue(Touche touche)
     return touche == Touche::AltSeule ? vk::KeyboardState::AsyncAltKey() : Module1::Is_Option_Key();
 }
 
-// A palette that is not made: its item says so and its check mark stays off.
-QWidget& Fenetre(QWidget* palette, const QAction& item)
-{
-    if (!palette)
-        Module1::Non_Disponible(item.text());
-    return *palette;
-}
-
 // Hides a shown window (its twin first) or shows a hidden one, moved when the key is held.
 // `avantShow` and `apresShow` run around Show (the layers window's refresh and expansion).
+// A palette that start-up failed to make (its failure was reported then) has no window: its
+// check mark stays off.
 void Bascule_Palette(QAction& item, const Bascule& b, const std::function<void()>& avantShow = {},
     const std::function<void()>& apresShow = {})
 {
-    QWidget& fenetre = Fenetre(b.palette, item);
+    if (!b.palette) {
+        item.setChecked(false);
+        return;
+    }
+    QWidget& fenetre = *b.palette;
     if (item.isChecked()) {
         if (b.jumelle)
             b.jumelle->hide();

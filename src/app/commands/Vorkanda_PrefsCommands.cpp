@@ -72,7 +72,6 @@ void Vorkanda::Bascule_Angles_Isometriques(bool isometrique)
 
 bool Vorkanda::_EditPref_Action()
 {
-    DialogPrefNew::Disponible();
     Gbl_Minimize_Delay = 0;
     Selectionne_Outil_Fleche();
     if (Dessin_Courant)

@@ -30,7 +30,6 @@ template <class Fenetre> void Edite_Table(Fenetre& fenetre)
 
 template <class Fenetre> void Edite_Table()
 {
-    Fenetre::Disponible();
     Edite_Table(Fenetre::Instance());
 }
 
@@ -79,7 +78,6 @@ void Vorkanda::DoEditConstrainAngles()
 // A hatch window left open as a chooser is closed, so that it opens again as the editor.
 void Vorkanda::DoEditHatch()
 {
-    DialogHachure::Disponible();
     if (DialogHachure::Existe())
         DialogHachure::Instance().Close();
     Fl_Edit_Table = true;

@@ -89,7 +89,6 @@ bool Est_Fenetre_Texture(const WDessin& fenetre)
 
 void Vorkanda::DoEditTextures()
 {
-    DialogTexture::Disponible();
     Fl_Edit_Table = true;
     DialogTexture& choix = DialogTexture::Instance();
     choix.ShowModal();

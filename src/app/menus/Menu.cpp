@@ -159,21 +159,6 @@ bool Menu::Dispatch(const QString& name)
     return Menu_AppCommands::Run(name);
 }
 
-QString Menu::Nom_Commande(const QAction& item)
-{
-    const auto inMenu = [](const QAction& action) -> const QMenu* {
-        for (QObject* holder : action.associatedObjects()) {
-            if (const auto* menu = qobject_cast<const QMenu*>(holder))
-                return menu;
-        }
-        return nullptr;
-    };
-    const QMenu* menu = inMenu(item);
-    if (menu != nullptr && inMenu(*menu->menuAction()) != nullptr)
-        return menu->title() + QStringLiteral(" > ") + item.text();
-    return item.text();
-}
-
 void Menu::Refresh()
 {
     if (mRefreshing)

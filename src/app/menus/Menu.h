@@ -52,10 +52,6 @@ public:
     // application's. False when nobody answers the name.
     static bool Dispatch(const QString& name);
 
-    // The name the user knows the item's command by: its text, after the title of its submenu
-    // when it sits in one ("Align > Left").
-    static QString Nom_Commande(const QAction& item);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -1,8 +1,6 @@
 #include "app/menus/Menu_AppCommands.h"
 
 #include "app/Vorkanda.h"
-#include "app/menus/Menu.h"
-#include "common/Module1_NotAvailable.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 
@@ -33,11 +31,7 @@ bool Run(const QString& name)
     Vorkanda* app = application();
     if (app == nullptr || !app->HasMenuHandler(name))
         return false;
-    const QAction* item = ExistingMenuBar() != nullptr ? ExistingMenuBar()->Item(name) : nullptr;
-    vk::guardEvent(QStringLiteral("App1:_%1_Action").arg(name), [app, &name, item] {
-        const Module1::Commande_Choisie choisie(item != nullptr ? Menu::Nom_Commande(*item) : QString());
-        app->Menu_Choisi(name);
-    });
+    vk::guardEvent(QStringLiteral("App1:_%1_Action").arg(name), [app, &name] { app->Menu_Choisi(name); });
     return true;
 }
 

@@ -43,14 +43,6 @@ QString localizedText(QStringView fullName, QStringView defaultText, const QStri
     return defaultText.toString();
 }
 
-QString NotAvailableYet(const QString& command, const QString& language)
-{
-    if (command.isEmpty())
-        return localizedText(
-            u"Translation.CommandNotAvailableYet", u"This command is not available yet.", language);
-    return localizedText(u"Translation.NotAvailableYet", u"%1 is not available yet.", language).arg(command);
-}
-
 #define VK_TRANSLATION_TEXT(constant, defaultText)                                                           \
     QString constant(const QString& language)                                                                \
     {                                                                                                        \

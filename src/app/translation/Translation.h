@@ -38,13 +38,6 @@ struct NamedText {
 // Every named text.
 std::span<const NamedText> allTexts();
 
-// The message of a command that is not built yet, "<command> is not available yet.", where
-// `command` is the name the user knows the command by (a menu item's text, a tool's name); with
-// no name, "This command is not available yet.". Looked up in the catalogues as the named texts
-// are, under "Translation.NotAvailableYet" (with "%1" standing for the command) and
-// "Translation.CommandNotAvailableYet".
-QString NotAvailableYet(const QString& command, const QString& language = QString());
-
 // The lookup behind every accessor: the translation that the catalogue of `language` holds
 // for `fullName`, else `defaultText` unchanged. A language's catalogue is read on its first
 // lookup and kept for the rest of the run, so one name and language always give one text.

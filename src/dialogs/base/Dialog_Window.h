@@ -148,9 +148,6 @@ public:
         return *held;
     }
     static bool Existe() { return Held() != nullptr; }
-    // A built window can always be answered by the user; callers first written against a
-    // stand-in of the window ask this before anything else.
-    static void Disponible() { }
 
 protected:
     void Forget() override

@@ -136,12 +136,10 @@ void WDessin::DoFontSize(int64_t index)
         return;
     }
     std::optional<int64_t> size;
-    if (index < 9) {
+    if (index < 9)
         size = Module1::Tab_TextSizes(index);
-    } else {
-        DialogFontSize::Disponible();
+    else
         size = Taille_Demandee(*this);
-    }
     if (size && NbSelected <= 0) {
         // This drawing's new texts only; the palette shows the defaults now in force.
         const Data_Prefs& prefs = *w_Data_Prefs;

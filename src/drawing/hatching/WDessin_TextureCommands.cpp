@@ -92,7 +92,6 @@ void sablier()
 
 void WDessin::DoHachure()
 {
-    DialogHachure::Disponible();
     try {
         Module1::Fl_Edit_Table = false;
         DialogHachure& choix = DialogHachure::Instance();
@@ -121,7 +120,6 @@ void WDessin::DoHachure()
 
 void WDessin::Dialog_Textures()
 {
-    DialogTexture::Disponible();
     try {
         Module1::Fl_Edit_Table = false;
         // The window stores the width as it is typed; a fill takes the width from before the

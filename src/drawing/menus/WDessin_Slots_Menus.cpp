@@ -6,9 +6,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/menus/Menu.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NotAvailable.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <QAction>
@@ -160,7 +158,7 @@ WDessin::MenuHandler WDessin::Bind(const QString& itemName)
 // Every item under target (target included) whose name names a command of the window runs that
 // command when chosen, while this window is the front drawing: every drawing window binds the
 // one shared bar, and only the front one answers its items. Errors are reported under the
-// command's own name; a command that is not built yet names the item as the user sees it.
+// command's own name.
 void WDessin::AddMenuHandlers(QObject* target)
 {
     if (target == nullptr)
@@ -174,11 +172,10 @@ void WDessin::AddMenuHandlers(QObject* target)
             continue;
         const QString tag = QStringLiteral("WDessin:_%1_Action").arg(QLatin1String(binding->item));
         const MenuHandler handler = binding->handler;
-        connect(item, &QAction::triggered, this, [this, item, handler, tag] {
-            vk::guardEvent(tag, [this, item, handler] {
+        connect(item, &QAction::triggered, this, [this, handler, tag] {
+            vk::guardEvent(tag, [this, handler] {
                 if (Module1::Dessin_Courant.get() != this)
                     return;
-                const Module1::Commande_Choisie choisie(Menu::Nom_Commande(*item));
                 (this->*handler)();
             });
         });

@@ -6,9 +6,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NotAvailable.h"
 #include "common/Module1_Painting.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
@@ -103,7 +101,7 @@ void WDessin::Bouton_Glisse(vk::Canvas* button, bool& pressed, int64_t x, int64_
 template <class Command>
 void WDessin::Bouton_Relache(vk::Canvas* button, bool& pressed, int64_t x, int64_t y, Command command)
 {
-    // The button comes up whatever the command does, a refusal included.
+    // The button comes up whatever the command does, a failure included.
     const auto up = qScopeGuard([button, &pressed] {
         pressed = false;
         if (button != nullptr)
@@ -180,10 +178,7 @@ void WDessin::Canvas4_MouseDrag(vk::Canvas* control, int64_t x, int64_t y)
 void WDessin::Canvas4_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 {
     try {
-        Bouton_Relache(control, FlCanvas4Down, x, y, [this] {
-            const Module1::Commande_Choisie choisie(Translation::dc_Print());
-            Imprime_Dessin();
-        });
+        Bouton_Relache(control, FlCanvas4Down, x, y, [this] { Imprime_Dessin(); });
     }
     VK_CATCH("WDessin:Canvas4.MouseUp")
 }

@@ -47,9 +47,6 @@ VK_DECLARE_EXCEPTION(XMLException, RuntimeException)
 VK_DECLARE_EXCEPTION(UnsupportedFormatException, RuntimeException)
 VK_DECLARE_EXCEPTION(UnsupportedOperationException, RuntimeException)
 VK_DECLARE_EXCEPTION(InvalidArgumentException, RuntimeException)
-// An operation of the program that is not built yet; its message says so in plain words
-// ("Opening drawing files is not available yet.").
-VK_DECLARE_EXCEPTION(NotAvailableException, UnsupportedOperationException)
 VK_DECLARE_EXCEPTION(OutOfMemoryException, RuntimeException)
 VK_DECLARE_EXCEPTION(KeyNotFoundException, RuntimeException)
 VK_DECLARE_EXCEPTION(FunctionNotFoundException, RuntimeException)

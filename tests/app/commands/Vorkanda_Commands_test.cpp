@@ -1,6 +1,6 @@
 // The application's menu commands: preferences, palette windows, folder conversion, PDF
-// commands, table editors and texture editing. The windows not built yet are played through the
-// stand-ins' witness; the other subsystems the commands use, through the application's services.
+// commands, table editors and texture editing. The other subsystems the commands use are
+// followed through the application's services.
 
 #include "app/Vorkanda_TestFixture.h"
 #include "app/commands/Vorkanda_TextureEditing.h"
@@ -30,7 +30,6 @@
 #include "scripting/Command_Line.h"
 #include "support/PaletteGlobals.h"
 #include "support/PatternTables.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include <QAction>
@@ -68,7 +67,6 @@ protected:
     }
 
     int nbDessins = 0;
-    vktest::StandInWitness user; // plays the user in the windows not built yet
 };
 
 // ---- Preferences: isometric constraint angles
@@ -195,6 +193,20 @@ TEST_F(CommandesTest, PaletteItemTogglesWindowAndCheckMark)
     EXPECT_FALSE(little.isVisible());
     EXPECT_FALSE(attir.isVisible());
     EXPECT_FALSE(app.Menus->WindowsAttirances->isChecked());
+}
+
+// A palette that was never made has no window to show: its item keeps its check mark off, and
+// nothing is said.
+TEST_F(CommandesTest, PaletteItemWithoutItsPaletteStaysUnchecked)
+{
+    const vktest::KeptPalettes kept;
+    Palette_Library = nullptr;
+    for (const bool checked : { false, true }) {
+        app.Menus->WindowsLibrary->setChecked(checked);
+        EXPECT_TRUE(app._WindowsLibrary_Action());
+        EXPECT_FALSE(app.Menus->WindowsLibrary->isChecked()) << checked;
+    }
+    EXPECT_TRUE(ui->requests().isEmpty());
 }
 
 // With Alt held, the snap palette, the mouse-position window and the layers window open with their

@@ -3,7 +3,6 @@
 // two layout sketches, played as a user plays them on the real window.
 
 #include "ApplicationAsFound.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include "app/settings/Data_Cote.h"

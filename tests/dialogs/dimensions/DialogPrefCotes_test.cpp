@@ -4,7 +4,6 @@
 // user plays them on the real window.
 
 #include "ApplicationAsFound.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include "app/settings/Data_Cote.h"

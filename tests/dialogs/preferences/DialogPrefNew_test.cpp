@@ -5,7 +5,6 @@
 // precision pop-ups, transparency, tool boxes, colours, arrow head, text size, cap and join).
 
 #include "ApplicationAsFound.h"
-#include "support/StandInWitness.h"
 #include "support/TestDrawing.h"
 
 #include "app/settings/Data_Cote.h"

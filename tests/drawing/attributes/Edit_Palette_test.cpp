@@ -14,7 +14,6 @@
 #include "platform/ui/ScriptedUi.h"
 #include "platform/base/Ticks.h"
 #include "support/ManualClock.h"
-#include "support/StandInWitness.h"
 
 #include <QCloseEvent>
 #include <QImage>
@@ -321,7 +320,6 @@ TEST_F(EditPaletteTest, LayerButtonActivatesTheShownObjectsLayer)
 // the characters of numbers and expressions are always the field's.
 TEST_F(EditPaletteTest, FieldKeepsNumberKeysAndHandsTheRestToTheDrawing)
 {
-    vktest::StandInWitness witness;
     shown(line(0, 0, 20, 0));
     cTextField_w_Drop& f = pal().EditField1;
     f.setFocus();

@@ -7,7 +7,6 @@
 #include "platform/ui/WindowHeight.h"
 #include "platform/base/Ticks.h"
 #include "support/ManualClock.h"
-#include "support/StandInWitness.h"
 
 #include "dialogs/styles/DialogFontSize.h"
 
@@ -49,7 +48,10 @@ protected:
 
 TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
 {
-    vktest::StandInWitness witness;
+    auto t = text(0, 0, 50, 10, 18);
+    t->mFont = QStringLiteral("Liberation Mono");
+    add(t);
+    select({ 1 });
     EXPECT_EQ(pal().PopupMenuFont.count(), 3);
     EXPECT_EQ(pal().PopupMenuFont.currentIndex(), -1);
     EXPECT_EQ(pal().PopupMenu2.currentText(), QStringLiteral("12"));
@@ -75,8 +77,12 @@ TEST_F(TextPaletteTest, ShowsAttributesWithoutSendingThemToTheDrawing)
     // An alignment code outside 0 to 2 (a damaged text) shows as left.
     pal().Affiche_Donnees(QStringLiteral("DejaVu Sans"), 14, false, false, false, 7);
     EXPECT_EQ(pressed(pal().BevelButtonPos), (std::vector<bool> { true, false, false }));
-    EXPECT_TRUE(witness.handlers.isEmpty()) << witness.handlers.join(QLatin1Char(' ')).toStdString();
     EXPECT_FALSE(pal().Affichage_En_Cours());
+    // The selected text kept its own attributes.
+    EXPECT_EQ(t->mFont, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(t->Ep_Trait, 18);
+    EXPECT_EQ(t->Option1, 0); // plain
+    EXPECT_EQ(t->Option2, 0); // left
 }
 
 // The style and alignment buttons are the program's own push buttons: a pressed one shows its
@@ -201,7 +207,9 @@ TEST_F(TextPaletteTest, ASelectedTextShowsItsAttributes)
 
 TEST_F(TextPaletteTest, SizeMenuRebuildShowsTheDefaultSizeAndAppliesNothing)
 {
-    vktest::StandInWitness witness;
+    auto t = text(0, 0, 50, 10, 18);
+    add(t);
+    select({ 1 });
     Module1::Tab_TextSizes = vk::Array<int64_t>({ 9, 10, 14, 14, 18, 20, 24, 36, 42 });
     Module1::Gbl_Data_Prefs->s_DFSize = 14;
     pal().Update_PopupMenu2();
@@ -212,7 +220,7 @@ TEST_F(TextPaletteTest, SizeMenuRebuildShowsTheDefaultSizeAndAppliesNothing)
     Module1::Gbl_Data_Prefs->s_DFSize = 11;
     pal().Update_PopupMenu2();
     EXPECT_EQ(pal().PopupMenu2.currentIndex(), -1);
-    EXPECT_TRUE(witness.handlers.isEmpty());
+    EXPECT_EQ(t->Ep_Trait, 18);
 }
 
 // A fold request folds the palette once the delay has passed since the last request, unless

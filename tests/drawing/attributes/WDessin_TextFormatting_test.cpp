@@ -3,7 +3,6 @@
 // and reopened file), of the in-place editor's characters, and of the drawing's defaults.
 
 #include "drawing/SelectionTestSupport.h"
-#include "support/StandInWitness.h"
 
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"

@@ -8,7 +8,6 @@
 #include "model/layers/Layer.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
-#include "support/StandInWitness.h"
 
 #include <cmath>
 #include <memory>
@@ -61,7 +60,6 @@ protected:
         return false;
     }
 
-    vktest::StandInWitness witness; // the conversion's stand-ins run without refusing
     std::shared_ptr<TTexture> texture = std::make_shared<TTexture>();
 };
 

@@ -4,7 +4,6 @@
 
 #include "drawing/DrawingFixture.h"
 #include "drawing/LayerListCheck.h"
-#include "support/StandInWitness.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "model/layers/Layout.h"

@@ -1,7 +1,6 @@
 // The drawing window's menu commands: the constants each passes to its command, the guards of
 // the Edit menu, the DXF export's questions, the view names, the working time and the case
-// conversions. Commands of parts not built yet are followed through their stand-ins, which
-// report their calls with their arguments.
+// conversions.
 
 #include "drawing/WindowEvents_TestSupport.h"
 

@@ -59,9 +59,10 @@ TEST_F(TextEditors, APressSelectsTheEditedTextAlone)
     EXPECT_TRUE(w().Liste_Objet(3)->isSelected);
     EXPECT_EQ(WDessinEventsProbe::WPNbSelected(w()), -1);
 
-    witness.handlers.clear();
+    w().EditField1->setReadOnly(true);
     EXPECT_FALSE(w().EditField1_MouseDown(w().EditField1, 3, 3));
-    EXPECT_TRUE(witness.handlers.isEmpty());
+    EXPECT_FALSE(w().EditField1->isReadOnly());
+    EXPECT_EQ(w().NbSelected, 1);
 }
 
 // Enter ends either edit keeping the text; Escape goes to the keyboard handling; every key is

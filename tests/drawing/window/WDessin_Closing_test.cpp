@@ -25,7 +25,6 @@ protected:
         other = Module1::New_Dessin(false, true);
         addLine(w(), 0, 0, 10, 10);
         w().Set_Fichiermodifie(true);
-        witness.handlers.clear();
     }
     ~WindowClosing() override { Module1::Tab_ComposedLines.ResizeTo(-1); }
 

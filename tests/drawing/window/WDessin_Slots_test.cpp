@@ -1,13 +1,12 @@
 // The binding of the drawing window's menu items to its commands: items reach the window's
 // commands by their names with the case ignored, and only the front drawing answers the shared
-// menu bar. The items are followed through the stand-ins of the commands they call, which report
-// their calls, and through the breakdown of a composed line. The control events are followed
-// through their real handlers in the tests of each handler's topic.
+// menu bar. The items are followed through the commands they run: the breakdown of a composed
+// line, an alignment. The control events are followed through their real handlers in the tests of
+// each handler's topic.
 
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
-#include "common/StandIns.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/segments/Objet_Line.h"
@@ -40,26 +39,6 @@
 #include <memory>
 
 namespace {
-
-// Records the stand-in handlers that run and gives the answer a test asks for.
-struct HandlerLog : StandIns::Witness {
-    QStringList calls;
-    bool answer = false;
-    QString failing; // a handler of this name raises
-
-    HandlerLog() { StandIns::install(this); }
-    ~HandlerLog() override { StandIns::install(nullptr); }
-
-    bool handlerRan(const QString& handler) override
-    {
-        calls << handler;
-        if (handler == failing)
-            throw vk::RuntimeException(QStringLiteral("failed"));
-        return answer;
-    }
-    void windowMade(const std::type_info&) override { }
-    void windowShown(const std::type_info&, void*) override { }
-};
 
 // Captures the tags of the errors reported.
 struct ErrorTags {
@@ -326,8 +305,6 @@ protected:
         quit->setObjectName(QStringLiteral("FileQuit"));
         first->AddMenuHandlers(&bar);
         second->AddMenuHandlers(&bar);
-        // What the windows' opening ran is no answer to an item.
-        log.calls.clear();
     }
     void TearDown() override
     {
@@ -361,7 +338,6 @@ protected:
     }
 
     vktest::DrawingGlobals drawingGlobals;
-    HandlerLog log;
     QMenuBar bar;
     QAction* decompose = nullptr;
     QAction* undo = nullptr;

@@ -42,7 +42,6 @@ QList<MWindows*> entries(const Vorkanda& app)
 TEST_F(WindowActivation, TheActivatedDrawingBecomesTheFrontDrawing)
 {
     const vk::Ref<WDessin> second = Module1::New_Dessin(false, true);
-    witness.handlers.clear();
     w().Event_Activated();
     EXPECT_EQ(Module1::Dessin_Courant.get(), window.get());
     EXPECT_TRUE(WDessinEventsProbe::IsActive(w()));
@@ -60,10 +59,8 @@ TEST_F(WindowActivation, TheActivatedDrawingBecomesTheFrontDrawing)
     EXPECT_FALSE(w().PopupMenu1->isVisibleTo(&w()));
     EXPECT_EQ(Module1::Palette_Edit->Title, QStringLiteral("Edit"));
 
-    witness.handlers.clear();
     w().Event_Deactivated();
     w().Event_Activated();
-    EXPECT_TRUE(witness.handlers.isEmpty());
     EXPECT_TRUE(WDessinEventsProbe::IsActive(w()));
 }
 
@@ -314,7 +311,6 @@ protected:
         palette.CheckBox1->setChecked(false);
         w().Coef_Zoom = 2;
         w().Tab_Layers(0)->Scale = 2;
-        witness.handlers.clear();
     }
     ~SymbolDrop() override
     {

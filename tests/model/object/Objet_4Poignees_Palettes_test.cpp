@@ -1,7 +1,7 @@
 // The rotated box in the attributes and edit palettes: what it shows, and the typed values read
-// back. The rectangle, the oval and the picture are not built yet: a small box kind answering
-// their type code (with the rectangle's measures and the oval's circle test) stands in for
-// them; the rounded rectangle is the real one.
+// back. A small box kind answering the type codes of the rectangle, the oval and the picture
+// (with the rectangle's measures and the oval's circle test) takes their place, so that the
+// base's own handling is what is checked; the rounded rectangle is the real one.
 
 #include "model/object/Objet_4Poignees.h"
 #include "model/PaletteTestSupport.h"

@@ -110,7 +110,6 @@ TEST_F(ToolsPaletteTest, ARefusedChoiceBeepsKeepsTheToolAndStillLetsThePalettesF
 
     // An action under way in the front drawing.
     Module1::Fl_Action_En_Cours = true;
-    witness.handlers.clear();
     attributesAsked();
     palette().DoSelectTools(9);
     EXPECT_EQ(ui->beepCount(), beeps + 1);
@@ -130,18 +129,15 @@ TEST_F(ToolsPaletteTest, ARefusedChoiceBeepsKeepsTheToolAndStillLetsThePalettesF
 TEST_F(ToolsPaletteTest, ToolsThatPickObjectsClearTheSelectionAndFoldTheAttributesPalette)
 {
     w().NbSelected = 0;
-    witness.handlers.clear();
     attributesAsked();
     Module1::Palette_Edit->TimerMinimize.setRunMode(vk::Timer::Off);
     palette().DoSelectTools(0);
     EXPECT_EQ(attributesAsked(), QStringList { "Minimize" });
     EXPECT_NE(Module1::Palette_Edit->TimerMinimize.RunMode(), vk::Timer::Off) << "the edit palette folds too";
 
-    witness.handlers.clear();
     palette().DoSelectTools(17);
     EXPECT_EQ(attributesAsked(), QStringList { "Minimize" });
     // The radius dimension neither shows nor folds the attributes palette.
-    witness.handlers.clear();
     palette().DoSelectTools(36);
     EXPECT_TRUE(attributesAsked().isEmpty());
 }
