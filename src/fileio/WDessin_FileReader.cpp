@@ -25,6 +25,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/VectorState.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
@@ -211,6 +212,9 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
         cutShort = true;
     };
     for (int64_t record = 1; record <= count; ++record) {
+        // Whatever the last record made (a text's font, a picture) may have left the vector
+        // registers in use: the next one would read and compute slowly.
+        vk::ReleaseWideVectorState();
         if (stream.EndOfFile()) {
             coupe();
             break;

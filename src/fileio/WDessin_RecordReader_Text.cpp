@@ -16,6 +16,9 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <optional>
+#include <utility>
+
 namespace Lecture_Objet {
 
 namespace {
@@ -36,20 +39,30 @@ QString familleInstallee(const QString& name)
 }
 
 // The same, looked up once per name while the fonts stay as they are: a drawing names a few
-// fonts for thousands of texts.
+// fonts for thousands of texts. The name asked last is compared before the table is searched:
+// texts mostly follow one another in one font, and hashing a name of some length (Qt 6.4 on a
+// processor with wide vector units) leaves the processor in a state that slows the arithmetic
+// of every record after it.
 QString policeInstallee(const QString& name)
 {
     static QHash<QString, QString> known;
+    static std::optional<std::pair<QString, QString>> last;
     static const bool watched = [] {
         if (qGuiApp)
-            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
+            QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] {
+                known.clear();
+                last.reset();
+            });
         return qGuiApp != nullptr;
     }();
     if (!watched)
         return familleInstallee(name);
+    if (last && last->first == name)
+        return last->second;
     auto found = known.constFind(name);
     if (found == known.constEnd())
         found = known.insert(name, familleInstallee(name));
+    last.emplace(name, found.value());
     return found.value();
 }
 

@@ -26,6 +26,8 @@
 
 #include "model/object/Objet_Dessin.h"
 
+#include <limits>
+
 class TLine;
 
 class Objet_Arc : public Objet_Dessin {
@@ -138,21 +140,19 @@ public:
     static constexpr double Tolerance_Cercle = 0.00001;
 
 private:
-    // The values (centre, radii, start and sweep, and whether the sector is covered) from which
-    // Min_Max last found the bounds, with a fingerprint of those bounds; kept only when Min_Max
-    // left the angles as they were. Min_Max on the same values, while the object still has the
-    // same bounds, keeps them instead of walking the curve again, and a copy takes the record
-    // with the values and the bounds, so that copying an arc costs no trigonometry.
+    // The shape (radii, folded start and sweep) from which Calcule_Bornes last found the bounds,
+    // and the extreme offsets from the centre of the curve's points: min x, min y, max x, max y.
+    // The bounds of that shape at any centre follow from them without walking the curve again,
+    // so moving or copying an arc costs no trigonometry. Not-a-number: no shape is kept.
     struct Bornes_Retenues {
-        double entrees[6] = {};
-        uint64_t empreinte = 0;
-        bool couvert = false;
-        bool valides = false;
+        static constexpr double Aucune = std::numeric_limits<double>::quiet_NaN();
+        double forme[4] = { Aucune, Aucune, Aucune, Aucune };
+        double ecarts[4] = {};
     };
     Bornes_Retenues mBornes;
-    bool Bornes_A_Jour() const;
-    // The bits of the four bounds mixed into one number.
-    uint64_t Empreinte_Bornes() const;
+    // The bounds from the kept offsets, when they are those the curve would give to the bit;
+    // false when the curve must be walked.
+    bool Bornes_Par_Ecarts();
     // The bounds from the ellipse's points over the folded range.
     void Calcule_Bornes();
 };

@@ -9,6 +9,7 @@
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
@@ -49,88 +50,130 @@ int64_t Nombre_Pas(double range)
     return std::isfinite(n) ? static_cast<int64_t>(n) : 0;
 }
 
-} // namespace
-
-bool Objet_Arc::Bornes_A_Jour() const
+// Widens the box (min x, min y, max x, max y) to take in the point; a coordinate that is not a
+// number leaves it as it is.
+void Etend(double (&boite)[4], double x, double y)
 {
-    const double entrees[6] = { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
-    if (!mBornes.valides || mBornes.couvert != (isRempli || Rares().mObj_Texture)
-        || mBornes.empreinte != Empreinte_Bornes())
-        return false;
-    for (int i = 0; i < 6; ++i) {
-        if (entrees[i] != mBornes.entrees[i])
-            return false;
-    }
-    return true;
+    if (boite[2] < x)
+        boite[2] = x;
+    if (boite[3] < y)
+        boite[3] = y;
+    if (boite[0] > x)
+        boite[0] = x;
+    if (boite[1] > y)
+        boite[1] = y;
 }
 
-uint64_t Objet_Arc::Empreinte_Bornes() const
+} // namespace
+
+bool Objet_Arc::Bornes_Par_Ecarts()
 {
-    uint64_t empreinte = 0;
-    for (const double borne : { Min_x, Min_y, Max_x, Max_y }) {
-        uint64_t bits;
-        std::memcpy(&bits, &borne, sizeof bits);
-        empreinte = (empreinte ^ bits) * 0x9E3779B97F4A7C15ULL;
-        empreinte ^= empreinte >> 29;
+    // Only finite values: the record of no shape holds not-a-number, which a bitwise
+    // comparison could match.
+    const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
+    const double cx = Centre_X();
+    const double cy = Centre_Y();
+    if (!std::isfinite(cx) || !std::isfinite(cy))
+        return false;
+    for (const double v : forme) {
+        if (!std::isfinite(v))
+            return false;
     }
-    return empreinte;
+    if (std::memcmp(forme, mBornes.forme, sizeof forme) != 0)
+        return false;
+    double basX = mBornes.ecarts[0];
+    double basY = mBornes.ecarts[1];
+    double hautX = mBornes.ecarts[2];
+    double hautY = mBornes.ecarts[3];
+    // A filled or patterned arc takes in its centre: an offset of zero.
+    if (isRempli || Rares().mObj_Texture) {
+        basX = std::min(basX, 0.0);
+        basY = std::min(basY, 0.0);
+        hautX = std::max(hautX, 0.0);
+        hautY = std::max(hautY, 0.0);
+    }
+    // Adding the centre keeps the order of the offsets (rounding is monotonic), so the extreme
+    // point is the centre plus the extreme offset, to the bit; only a bound of zero could have
+    // the other sign, and only an infinite one could come from an overflow: those are walked.
+    const double bornes[4] = { cx + basX, cy + basY, cx + hautX, cy + hautY };
+    for (const double b : bornes) {
+        if (!std::isfinite(b) || b == 0.0)
+            return false;
+    }
+    Min_x = bornes[0];
+    Min_y = bornes[1];
+    Max_x = bornes[2];
+    Max_y = bornes[3];
+    return true;
 }
 
 void Objet_Arc::Min_Max()
 {
     const Suivi_Boite suivi(*this);
-    if (Bornes_A_Jour())
-        return; // the object has the bounds of these values already
-    mBornes.valides = false;
     const double depart = Angle_Depart();
     const double balayage = Balayage();
     LPointsY(1) = Replie_Angle(depart);
     LPointsX(2) = Replie_Angle(balayage);
-    Calcule_Bornes();
-    // Angles that were folded give other values next time: those bounds are not kept.
-    if (Angle_Depart() == depart && Balayage() == balayage) {
-        mBornes = { { Centre_X(), Centre_Y(), Rayon_X(), Rayon_Y(), depart, balayage }, Empreinte_Bornes(),
-            isRempli || Rares().mObj_Texture, true };
-    }
+    if (!Bornes_Par_Ecarts())
+        Calcule_Bornes();
 }
 
 void Objet_Arc::Calcule_Bornes()
 {
-
+    mBornes = {};
+    const double cx = Centre_X();
+    const double cy = Centre_Y();
+    const double rx = Rayon_X();
+    const double ry = Rayon_Y();
     const double e = Parametre_Angle(Angle_Depart());
     const double f = Parametre_Angle(Angle_Depart() + Balayage());
 
-    const QPointF first = Point_Parametre(e);
-    Min_x = Max_x = first.x();
-    Min_y = Max_y = first.y();
-    auto extend = [this](const QPointF& p) {
-        if (Max_x < p.x())
-            Max_x = p.x();
-        if (Max_y < p.y())
-            Max_y = p.y();
-        if (Min_x > p.x())
-            Min_x = p.x();
-        if (Min_y > p.y())
-            Min_y = p.y();
+    // Each point is the centre plus its offset, as Point_Parametre gives it (a product, then a
+    // sum: the build does not fuse them); the extreme offsets are kept beside the bounds.
+    double ecarts[4];
+    double bornes[4];
+    auto point = [&](double t, bool first) {
+        const double ecartX = rx * std::cos(t);
+        const double ecartY = ry * std::sin(t);
+        if (first) {
+            ecarts[0] = ecarts[2] = ecartX;
+            ecarts[1] = ecarts[3] = ecartY;
+            bornes[0] = bornes[2] = cx + ecartX;
+            bornes[1] = bornes[3] = cy + ecartY;
+            return;
+        }
+        Etend(ecarts, ecartX, ecartY);
+        Etend(bornes, cx + ecartX, cy + ecartY);
     };
+    point(e, true);
 
     // A filled or patterned arc covers its sector, centre included.
     if (isRempli || Rares().mObj_Texture)
-        extend(QPointF(Centre_X(), Centre_Y()));
+        Etend(bornes, cx, cy);
 
     const int64_t n = Nombre_Pas(f - e);
     const double step = Balayage() > 0.0 ? Pas_Bornes : -Pas_Bornes;
     for (int64_t i = 1; i <= n; ++i)
-        extend(Point_Parametre(e + static_cast<double>(i) * step));
-    extend(Point_Parametre(f));
+        point(e + static_cast<double>(i) * step, false);
+    point(f, false);
 
     // The ends of the ellipse's axes within the range are its extremes.
     double k = 0.0;
     for (int quarter = 0; quarter < 4; ++quarter) {
         k += Geometrie::Pi / 2.0;
         if (Geometrie::Angle_In_Arc(k, e, f, Marge_Axes))
-            extend(Point_Parametre(k));
+            point(k, false);
     }
+
+    Min_x = bornes[0];
+    Min_y = bornes[1];
+    Max_x = bornes[2];
+    Max_y = bornes[3];
+    for (const double v : ecarts) {
+        if (!std::isfinite(v))
+            return;
+    }
+    mBornes = { { rx, ry, Angle_Depart(), Balayage() }, { ecarts[0], ecarts[1], ecarts[2], ecarts[3] } };
 }
 
 double Objet_Arc::Longueur_Objet(double factor)

@@ -7,8 +7,11 @@
 #include "TestSupport.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <random>
 
 namespace {
 
@@ -119,6 +122,62 @@ TEST_F(ArcGeometry, BoundsFollowEveryValueAfterAChangeAndACopyKeepsThem)
         const auto copy = Module1::Copie_Objet(a);
         EXPECT_EQ(copy->Min_y, std::min(fresh->Min_y, v[1])) << changed;
         EXPECT_EQ(copy->Max_x, fresh->Max_x) << changed;
+    }
+}
+
+// An arc from nothing whose bounds are found by walking its curve, filled or not.
+vk::Ref<Objet_Arc> walked(double xc, double yc, double rx, double ry, double start, double sweep, bool filled)
+{
+    auto a = vk::Ref<Objet_Arc>::make();
+    a->Constructor(nullptr);
+    a->isRempli = filled;
+    a->LPointsX = vk::Array<double> { xc, rx, sweep };
+    a->LPointsY = vk::Array<double> { yc, start, ry };
+    a->Min_Max();
+    return a;
+}
+
+// The bits of the four bounds, so that a bound of -0 is told from one of +0.
+std::array<uint64_t, 4> bits(const Objet_Dessin& o)
+{
+    const double bounds[4] = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    std::array<uint64_t, 4> b;
+    std::memcpy(b.data(), bounds, sizeof bounds);
+    return b;
+}
+
+// A moved arc has, to the bit, the bounds of an arc walked afresh at its new centre: circles and
+// ellipses, either sense, whole turns and angles past a turn, filled or not, small moves and
+// large ones, and the move that brings a bound onto zero as the opening of a file does.
+TEST_F(ArcGeometry, MovedBoundsAreThoseOfTheArcWalkedAtItsNewCentre)
+{
+    std::mt19937 random(41);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    const double sweeps[] = { 120, -120, 360, -360, 0.05, 725, -0.3 };
+    for (int i = 0; i < 3000; ++i) {
+        const double scale = std::pow(10.0, std::floor(6 * std::abs(unit(random))) - 2);
+        const double xc = scale * unit(random);
+        const double yc = scale * unit(random);
+        const double rx = scale * std::abs(unit(random));
+        const double ry = i % 3 == 0 ? rx : scale * std::abs(unit(random));
+        const double start = 400 * unit(random);
+        const double sweep = i % 2 == 0 ? sweeps[i % std::size(sweeps)] : 360 * unit(random);
+        const bool filled = i % 4 == 1;
+        auto a = walked(xc, yc, rx, ry, start, sweep, filled);
+        // Every third move puts the arc's left or lower edge on zero.
+        double dx = scale * unit(random);
+        double dy = scale * unit(random);
+        if (i % 3 == 1)
+            dx = -a->Min_x;
+        if (i % 3 == 2)
+            dy = -a->Min_y;
+        for (int step = 0; step < 2; ++step) {
+            a->Deplace(dx, dy);
+            const auto fresh
+                = walked(a->Centre_X(), a->Centre_Y(), rx, ry, a->Angle_Depart(), a->Balayage(), filled);
+            ASSERT_EQ(bits(*a), bits(*fresh)) << i << " step " << step;
+            dx = -dx / 3;
+        }
     }
 }
 
