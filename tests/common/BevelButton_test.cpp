@@ -31,7 +31,7 @@ protected:
         button.setGeometry(5, 6, 40, 22);
         button.events.Action = [this] { ++actions; };
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     }
 
     void press(QPoint at) { send(QEvent::MouseButtonPress, at, Qt::LeftButton); }

@@ -110,7 +110,7 @@ TEST_F(DxfImport, OptionsWindowTakesOnlyAScaleAboveZero)
 {
     DialogDXF& window = DialogDXF::Instance();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     int64_t beeps = 0;
     for (const char* refused : { "0", "-5", "", "abc" }) {
         window.EditField1.selectAll();

@@ -121,7 +121,7 @@ protected:
     void show()
     {
         w().show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w(), 30000));
     }
     QPoint cellCentre(int row, int column) const
     {

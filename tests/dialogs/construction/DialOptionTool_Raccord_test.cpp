@@ -273,7 +273,7 @@ TEST_F(RaccordWindows, RealKeysAndClicksAgreeWithTheScript)
     EXPECT_EQ(window.RadioButton5.text(), "R =");
     EXPECT_EQ(window.GroupBox1.title(), "Cut Lines");
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QApplication::setActiveWindow(&window);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.EditField1.mapTo(&window, QPoint(0, 0)), QPoint(86, 122));

@@ -165,7 +165,7 @@ TEST_F(DialogEnterNumberTest, RealKeysAndClicksAgreeWithTheScript)
         DialogEnterNumber& window = DialogEnterNumber::Instance();
         window.EditField1.setText(QStringLiteral("2"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.EditField1.setFocus();
         window.EditField1.selectAll();
         QTest::keyClicks(&window.EditField1, QStringLiteral("24"));

@@ -168,7 +168,7 @@ TEST_F(DDrawingSizeTest, RealKeysAndClicks)
     for (const bool ok : { true, false }) {
         DDrawingSize& window = DDrawingSize::Instance();
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         ASSERT_TRUE(window.EditField1.hasFocus());

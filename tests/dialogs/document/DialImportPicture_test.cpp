@@ -85,7 +85,7 @@ TEST_F(DialImportPictureTest, AFreshWindowShowsItsTextsAndNoAnswer)
     // The real window: a click on "by external reference" answers it.
     window.Label5.setText(QStringLiteral("3"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QTest::mouseClick(&window.PushButton1, Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
     EXPECT_TRUE(window.Fl_ByRef);

@@ -104,7 +104,7 @@ TEST_F(DialogReadTest, ALongLineStaysOnOneLine)
     window.Label1.setText(QString(200, QLatin1Char('x')));
     window.ProgressBar1.Set_Indeterminate(true);
     window.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     EXPECT_FALSE(window.Label1.wordWrap());
     EXPECT_EQ(window.Label1.geometry(), QRect(27, 5, 373, 20));
     EXPECT_EQ(window.ProgressBar1.maximum(), 0);

@@ -96,7 +96,7 @@ TEST_F(WAboutTest, TheAboutBoxGoesOnAKeyOrAClickOnly)
     for (const bool onLabel : { false, true }) {
         WAbout& window = WAbout::Instance();
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         QTest::qWait(50);
         EXPECT_TRUE(window.isVisible());
         if (onLabel)

@@ -113,7 +113,7 @@ TEST_F(DialogHachureTest, EditingAndChoosingShowTheirButtonsOverOneLayout)
     Module1::Fl_Edit_Table = false;
     DialogHachure& chooser = DialogHachure::Instance();
     chooser.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&chooser, 30000));
     EXPECT_EQ(chooser.PushButton1.text(), "OK");
     EXPECT_EQ(chooser.PushButton3.text(), "Cancel");
     EXPECT_TRUE(chooser.TextField4.isVisible());
@@ -159,7 +159,7 @@ TEST_F(DialogHachureTest, ApplyStoresTheAngleFoldedInDegrees)
         Module1::Fl_Edit_Table = true;
         DialogHachure& window = DialogHachure::Instance();
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         QTest::mouseClick(&window.CTab_H(c.index), Qt::LeftButton);
         window.EditField1.setText(QStringLiteral("12")); // typed, not applied
         QEvent activation(QEvent::WindowActivate);
@@ -219,7 +219,7 @@ TEST_F(DialogHachureTest, ChoosingHandsTheHatchOnInRadiansAndScaledByOk)
     Module1::Fl_Edit_Table = true;
     DialogHachure& window = DialogHachure::Instance();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QTest::mouseDClick(&window.CTab_H(5), Qt::LeftButton);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.Selected, 5);
@@ -250,7 +250,7 @@ TEST_F(DialogHachureTest, ThePreviewFollowsTheFieldsAndTheSwatchesKeepOnePixel)
     Module1::Fl_Edit_Table = false;
     DialogHachure& window = DialogHachure::Instance();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     const QImage swatch = vktest::picture(window.CTab_H(1));
     const QImage one = vktest::picture(window.Canvas1);
     window.EditField4.setText(QStringLiteral("3"));

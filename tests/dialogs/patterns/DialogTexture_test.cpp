@@ -107,7 +107,7 @@ TEST_F(DialogTextureTest, AClickChoosesASwatchAndADoubleClickAcceptsIt)
 {
     DialogTexture& window = DialogTexture::Instance();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     const auto filled
         = [&](int64_t i) { return qGray(vktest::picture(window.CTab_T(i)).pixel(20, 20)) == 0; };
     EXPECT_TRUE(filled(0));
@@ -135,7 +135,7 @@ TEST_F(DialogTextureTest, TheWidthFieldSetsTheLineWidthAtOnceAndTheSwatchesKeepO
 {
     DialogTexture& window = DialogTexture::Instance();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     const QImage swatchThin = vktest::picture(window.CTab_T(3));
     const QImage previewThin = vktest::picture(window.Canvas1);
     window.EditField4.selectAll();

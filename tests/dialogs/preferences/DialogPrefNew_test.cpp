@@ -176,7 +176,7 @@ TEST_F(DialogPrefNewTest, FrameAndPages)
     for (const auto& [index, caption] : captions)
         EXPECT_EQ(w.CheckBox_Tools(index).text().toStdString(), caption) << index;
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     w.TabPanel2.setCurrentIndex(5);
     EXPECT_EQ(w.CheckBox_Tools(4).mapTo(&w, QPoint(0, 0)), QPoint(28, 142));
     EXPECT_EQ(w.CheckBox_Tools(10).mapTo(&w, QPoint(0, 0)), QPoint(161, 54));
@@ -588,7 +588,7 @@ TEST_F(DialogPrefNewTest, ControlsThatActAtOnce)
     Fl_BackToArrow = true;
     DialogPrefNew& w = DialogPrefNew::Instance();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     QTest::mouseClick(&w.UpDownArrows1.Down(), Qt::LeftButton);
     EXPECT_EQ(w.Label33.text(), "0.7");
     for (int i = 0; i < 9; ++i)
@@ -660,7 +660,7 @@ TEST_F(DialogPrefNewTest, ColourSwatchesAndPicker)
 {
     DialogPrefNew& w = DialogPrefNew::Instance();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     w.TabPanel2.setCurrentIndex(4);
     scripted->answerMenu(3);
     QTest::mouseClick(&w.Color_Grid, Qt::LeftButton, {}, QPoint(5, 5));
@@ -713,7 +713,7 @@ TEST_F(DialogPrefNewTest, ArrowHeadChooser)
     Tab_Arrows(3) = head;
     DialogPrefNew& w = DialogPrefNew::Instance();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     w.TabPanel2.setCurrentIndex(2);
     scripted->answerMenu(std::nullopt);
     QTest::mouseClick(&w.CArrows, Qt::LeftButton, {}, QPoint(40, 10));

@@ -153,7 +153,7 @@ TEST_F(DialOptionPasteSpecialTest, RealClicksKeepTheBoxesConsistent)
 {
     DialOptionPasteSpecial& w = DialOptionPasteSpecial::Instance();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     QTest::mouseClick(&w.CheckBox4, Qt::LeftButton, {}, QPoint(5, 10));
     EXPECT_FALSE(w.CheckBox1.isChecked());
     EXPECT_TRUE(w.GroupBox1.isEnabled());

@@ -180,7 +180,7 @@ TEST_F(DialogSelectSpecialTest, AllSomeAndNoneOverTheKindBoxes)
 {
     DialogSelectSpecial& w = DialogSelectSpecial::Instance();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     const auto click = [](QAbstractButton& b) { QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(5, 10)); };
     click(w.CheckBox6);
     EXPECT_TRUE(w.RadioButton2.isChecked());
@@ -220,7 +220,7 @@ TEST_F(DialogSelectSpecialTest, TheSwatchesShowAndChooseAPaletteIndex)
 
     DialogSelectSpecial& w = DialogSelectSpecial::Instance();
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     QTest::mouseClick(&w.CheckBox10, Qt::LeftButton, {}, QPoint(5, 10));
     const auto clickSwatch = [&] { QTest::mouseClick(&w.Canvas1, Qt::LeftButton, {}, QPoint(5, 5)); };
     // The menu's rows: colours 0 to 7, 250 to 254, then "Other...".

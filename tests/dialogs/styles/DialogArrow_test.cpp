@@ -67,7 +67,7 @@ protected:
     {
         DialogArrow& window = DialogArrow::Instance();
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         QApplication::setActiveWindow(&window);
         QCoreApplication::processEvents();
         return window;

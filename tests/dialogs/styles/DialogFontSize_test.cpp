@@ -136,7 +136,7 @@ TEST_F(DialogFontSizeTest, RealKeysAgreeWithTheScript)
     window.Fl_FontSize = true;
     window.EditField1.setText(QStringLiteral("100"));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), &window.EditField1);

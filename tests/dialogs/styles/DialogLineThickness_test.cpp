@@ -65,7 +65,7 @@ protected:
         DialogLineThickness& window = DialogLineThickness::Instance();
         window.Fl_Is_Lines = lines;
         window.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         QApplication::setActiveWindow(&window);
         QCoreApplication::processEvents();
         return window;

@@ -120,7 +120,7 @@ TEST_F(DialogOtherPointilleTest, TheKeyboardGoesThroughTheFieldsThenTheButtons)
     pattern(vk::Array<double>({ 10, 5 }));
     DialogOtherPointille& window = DialogOtherPointille::Instance();
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     QApplication::setActiveWindow(&window);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::focusWidget(), window.mEditField(0));

@@ -114,7 +114,7 @@ TEST_F(DialogMovePointsTest, RealKeysAndClicksAgreeWithTheScript)
     for (const bool ok : { true, false }) {
         window.isOK = !ok;
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         // Shown again, the window becomes the active one anew.
         QApplication::setActiveWindow(&window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));

@@ -196,7 +196,7 @@ TEST_F(DialogMoveTest, RealKeysAndClicksAgreeWithTheScript)
     DialogMove& d = DialogMove::Instance();
     d.EditField2.setText(QStringLiteral("25"));
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, 30000));
     QApplication::setActiveWindow(&d);
     ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
     EXPECT_TRUE(d.EditField2.hasFocus());

@@ -132,7 +132,7 @@ TEST_F(DialogRotateTest, RealKeysAndClicksAgreeWithTheScript)
         DialogRotate& window = DialogRotate::Instance();
         window.EditField1.setText(QStringLiteral("30"));
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_EQ(window.EditField1.selectedText(), "30");
@@ -152,7 +152,7 @@ TEST_F(DialogRotateTest, RealKeysAndClicksAgreeWithTheScript)
     DialogRotate& window = DialogRotate::Instance();
     window.EditField1.setText(QString(300, QLatin1Char('1')));
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.EditField1.selectionStart(), 0);

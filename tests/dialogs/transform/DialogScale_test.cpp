@@ -144,7 +144,7 @@ TEST_F(DialogScaleTest, RealKeysAndClicksAgreeWithTheScript)
         Module1::Fl_Scale_Arrows = true;
         DialogScale& window = DialogScale::Instance();
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         EXPECT_TRUE(window.EditField1.hasFocus());

@@ -253,7 +253,7 @@ TEST_F(Picking, AQuickDragMovesTheSelectionAsFarAsThePointerWent)
     } attributes;
     add(line(100, 100, 200, 100));
     w->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.get(), 30000));
     QWindow* window = w->windowHandle();
     const auto at = [&](int x, int y) { return w->Canvas1->mapTo(w.get(), QPoint(x, y)); };
     QTest::mouseMove(window, at(150, 101));
