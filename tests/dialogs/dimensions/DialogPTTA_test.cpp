@@ -312,7 +312,7 @@ TEST_F(DialogPTTATest, TheSketchesAreStraightForTheLineToolAndCurvedForTheSpline
         Module1::Palette_Outils->Tool_Selected = c.tool;
         DialogPTTA& w = DialogPTTA::Instance();
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+        ASSERT_TRUE(w.isVisible()); // its canvases are rendered into pictures, exposed or not
         const bool curved = c.tool == Tools_Palette::Outil_Texte_Ligne_Centre;
         const QImage one = image(w.Canvas1);
         const QImage two = image(w.Canvas2);

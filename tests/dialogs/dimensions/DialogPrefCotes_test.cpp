@@ -409,7 +409,7 @@ TEST_F(DialogPrefCotesTest, TheDiagramFollowsTheToolAndTheSwatchThePattern)
         SCOPED_TRACE(c.tool);
         DialogPrefCotes& w = open(c.tool);
         w.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+        ASSERT_TRUE(w.isVisible()); // its canvases are rendered into pictures, exposed or not
         const QImage diagram = painted(w.Canvas2);
         EXPECT_EQ(diagram.size(), QSize(164, 138));
         for (const QPoint& p : c.drawnAt)
@@ -421,7 +421,7 @@ TEST_F(DialogPrefCotesTest, TheDiagramFollowsTheToolAndTheSwatchThePattern)
     DialogPrefCotes& w = open(T::Outil_Cote);
     w.lPointille->Affecte({ 20, 10 });
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
+    ASSERT_TRUE(w.isVisible()); // its canvases are rendered into pictures, exposed or not
     for (bool dark : { false, true }) {
         Module1::Fl_DarkMode = dark;
         const QImage swatch = painted(w.Canvas1);
