@@ -56,7 +56,7 @@ failed=0
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
     echo "FAILED when run whole and shuffled: ${programs[$i]} (log: $logs/${programs[$i]}.log)"
-    grep -E '^\[  FAILED  \]|Failure|Random seed' "$logs/${programs[$i]}.log" | head -40 || true
+    grep -E '^\[  FAILED  \]|Failure|seed of' "$logs/${programs[$i]}.log" | head -40 || true
     failed=1
   fi
 done

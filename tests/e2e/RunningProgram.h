@@ -23,10 +23,13 @@
 #include <QByteArray>
 #include <QFile>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWidget>
 
 #include <utility>
 
@@ -78,6 +81,7 @@ protected:
     // Starts the program as main() does, with the files given as its arguments.
     static void start(const QStringList& files = {})
     {
+        handsOffTheKeys();
         Run_StartUp();
         App().Start(files);
         settle();
@@ -106,6 +110,21 @@ protected:
         // A new process starts with no composed-line style: the defaults of a first start and
         // the styles read back are then all there is, not added to those of the run before.
         Module1::Tab_ComposedLines.RemoveAll();
+    }
+
+    // A new process knows of no key held down. Within this one, a key event of the run before
+    // may have left a modifier in Qt's own keyboard state (the release of Alt that QTest sends
+    // carries Alt, and the offscreen platform answers from what the events said), and a start
+    // with Alt or Control held skips the preferences. A key with no modifier, pressed and let go
+    // where no program listens, is what the window system would report of the user's hands.
+    static void handsOffTheKeys()
+    {
+        QWidget somewhere;
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent key(type, Qt::Key_F35, Qt::NoModifier);
+            QSpontaneKeyEvent::setSpontaneous(&key);
+            qApp->notify(&somewhere, &key);
+        }
     }
 
     static void settle()
