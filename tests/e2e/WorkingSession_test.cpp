@@ -329,6 +329,8 @@ TEST_F(WorkingSession, ADraftersDay)
     otherFont->trigger();
     road::User::settle();
     EXPECT_EQ(text->mFont.toStdString(), fontName.toStdString());
+    const double sizeBefore = text->Ep_Trait;
+    const double heightBefore = text->Max_y - text->Min_y;
     QMenu* sizes = App().Menus->Bar->Submenu(QStringLiteral("TextSize"));
     ASSERT_NE(sizes, nullptr);
     user.open(*sizes->menuAction());
@@ -342,7 +344,8 @@ TEST_F(WorkingSession, ADraftersDay)
     EXPECT_EQ(text->Ep_Trait, 24);
     // Still one line: twice as large, the box grew with it instead of breaking the line.
     w.Canvas1->repaint();
-    EXPECT_LT(text->Max_y - text->Min_y, 1.6 * 24) << "one line high";
+    // (A line's height is the font's own: compared with the same line at the size before.)
+    EXPECT_LT(text->Max_y - text->Min_y, 1.5 * heightBefore * 24 / sizeBefore) << "one line high";
     EXPECT_GT(text->Max_x - text->Min_x, 4 * 24) << "as wide as the line";
 
     // "wall" replaced by "gate" from Text > Find.
