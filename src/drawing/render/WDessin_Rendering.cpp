@@ -32,6 +32,7 @@
 #include "model/pictures/Objet_Picture.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
@@ -116,6 +117,9 @@ void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, cons
     if (!objet.ObjetADessiner(c.left - m, c.top - m, c.right + m, c.bottom + m))
         return;
     const bool zoomWidths = w.w_Data_Prefs->fl_zoom_lineWidth;
+    // Qt's painting of the object before leaves the wide vector registers in use; this one's
+    // own arithmetic (an arc's sines, the stroke's joins) would run several times slower.
+    vk::ReleaseWideVectorState();
     if (rules.layerColour && layer.Fl_Color)
         objet.Dessine(g, view.dx, view.dy, zoom, zoomWidths, layer.Couleur, layer.hexCouleur, layer.Trans);
     else
