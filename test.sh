@@ -41,13 +41,18 @@ for program in "$build"/tests/*_tests; do
   name="$(basename "$program")"
   if [[ "$name" == e2e_tests ]]; then
     for pass in 1 2 3; do
-      timeout 2400 "$program" --gtest_shuffle --gtest_random_seed=$((RANDOM + 1)) --gtest_brief=1 \
-        >"$logs/$name.$pass.log" 2>&1 &
+      seed=$((RANDOM + 1))
+      echo "Shuffled with --gtest_random_seed=$seed" >"$logs/$name.$pass.log"
+      timeout 2400 "$program" --gtest_shuffle --gtest_random_seed=$seed --gtest_brief=1 \
+        >>"$logs/$name.$pass.log" 2>&1 &
       pids+=("$!")
       programs+=("$name.$pass")
     done
   else
-    timeout 2400 "$program" --gtest_shuffle --gtest_repeat=3 --gtest_brief=1 >"$logs/$name.log" 2>&1 &
+    seed=$((RANDOM + 1))
+    echo "Shuffled with --gtest_random_seed=$seed (and the next seeds for the repeats)" >"$logs/$name.log"
+    timeout 2400 "$program" --gtest_shuffle --gtest_random_seed=$seed --gtest_repeat=3 --gtest_brief=1 \
+      >>"$logs/$name.log" 2>&1 &
     pids+=("$!")
     programs+=("$name")
   fi
@@ -56,7 +61,7 @@ failed=0
 for i in "${!pids[@]}"; do
   if ! wait "${pids[$i]}"; then
     echo "FAILED when run whole and shuffled: ${programs[$i]} (log: $logs/${programs[$i]}.log)"
-    grep -E '^\[  FAILED  \]|Failure|seed of' "$logs/${programs[$i]}.log" | head -40 || true
+    grep -E -A3 '^\[  FAILED  \]|Failure|Shuffled with' "$logs/${programs[$i]}.log" | head -60 || true
     failed=1
   fi
 done

@@ -3,6 +3,7 @@
 // the arrows, Escape and a tool letter on the canvas, then the drawing saved and opened again.
 
 #include "e2e/RunningProgram.h"
+#include "support/ManualClock.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
@@ -120,13 +121,18 @@ TEST_F(CommandLineAndKeys, KeysOnTheCanvasNudgeCancelAndChooseTools)
     front().Selectionne_Objet(1, false);
     front().dMoveArrow = 5;
     const int64_t states = front().Array_UndoData.Count();
-    key(Qt::Key_Right);
-    key(Qt::Key_Right);
-    key(Qt::Key_Up);
-    EXPECT_EQ(front().Liste_Objet(1)->Min_x, 110);
-    EXPECT_EQ(front().Liste_Objet(1)->Min_y, 95);
-    QTest::qWait(250);
-    EXPECT_EQ(front().Array_UndoData.Count(), states + 1);
+    {
+        // Three taps in quick succession, however busy the machine: the time is the test's.
+        vktest::ManualClock clock;
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Up);
+        EXPECT_EQ(front().Liste_Objet(1)->Min_x, 110);
+        EXPECT_EQ(front().Liste_Objet(1)->Min_y, 95);
+        EXPECT_EQ(front().Array_UndoData.Count(), states) << "no state while the taps go on";
+        clock.advance(250);
+    }
+    EXPECT_EQ(front().Array_UndoData.Count(), states + 1) << "one state for the burst";
 
     // Escape with the selection tool clears the selection; a letter chooses a tool.
     key(Qt::Key_Escape);

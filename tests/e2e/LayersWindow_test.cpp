@@ -6,6 +6,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
 #include "model/layers/Layer.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
@@ -79,11 +80,17 @@ TEST_F(LayersWindowRoad, TheUserManagesTheLayersInTheWindowAndTheFileKeepsThem)
     // A first start shows the layers palette with its check mark.
     EXPECT_TRUE(m.WindowsLayers->isChecked());
     EXPECT_TRUE(window().isVisible() || Module1::Palette_LittleLayers->isVisible());
+    // This user keeps the palettes from collapsing: the full window shown from the menu would
+    // otherwise give way to the compact one within a second, as the test's clicks are not seen
+    // as the pointer's arrival in it.
+    Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
     user.menu("WindowsLayers");
     EXPECT_FALSE(m.WindowsLayers->isChecked());
     EXPECT_FALSE(window().isVisible());
     user.menu("WindowsLayers");
-    EXPECT_TRUE(window().isVisible()) << "the full window comes back";
+    EXPECT_TRUE(window().isVisible())
+        << "the full window comes back; compact form shown: " << Module1::Palette_LittleLayers->isVisible()
+        << ", folded: " << window().Fl_minimize << ", application state: " << int(qApp->applicationState());
     ASSERT_EQ(list().RowCount(), 1);
 
     // Two new layers, named by the user.

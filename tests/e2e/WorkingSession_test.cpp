@@ -40,6 +40,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QLineEdit>
 #include <QLineF>
 #include <QMouseEvent>
@@ -179,6 +180,10 @@ TEST_F(WorkingSession, ADraftersDay)
         user.menu("WindowsLayers");
     }
     ASSERT_TRUE(QTest::qWaitFor([] { return Module1::Palette_Layers->isVisible(); }, 5000));
+    // The pointer goes into the window to work there, which keeps the self-collapsing window
+    // open (the test's clicks are not seen as the pointer's arrival, as the window system's are).
+    QEnterEvent arrival(QPointF(10, 10), QPointF(10, 10), Module1::Palette_Layers->mapToGlobal(QPointF(10, 10)));
+    QApplication::sendEvent(Module1::Palette_Layers.get(), &arrival);
     ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
     typeInCell(0, 2, QStringLiteral("1"));
     if (HasFatalFailure())
