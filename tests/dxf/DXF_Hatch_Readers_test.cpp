@@ -178,6 +178,34 @@ TEST_F(DxfHatchReaders, ThePolygonsTakeTheHatchsColourWidthAndLayer)
     EXPECT_EQ(DXF_Value.text(), QStringLiteral("NEXT"));
 }
 
+// A file may leave out the handle: the layer then comes first and still counts, and a pattern
+// name met first still starts the paths.
+TEST_F(DxfHatchReaders, AHatchWithoutAHandleKeepsItsLayer)
+{
+    auto walls = std::make_shared<Layer>();
+    walls->Init(3, QStringLiteral("WALLS"));
+    drawing().Tab_Layers.Append(walls);
+    DXF_NbLayers = drawing().Tab_Layers.LastIndex();
+    const std::string withHandle = hatch("8\nWALLS\n", "91\n1\n" + polylinePath(rectangle));
+    const std::string paths = withHandle.substr(withHandle.find("2\nSOLID\n"));
+    const struct {
+        const char* name;
+        std::string text;
+        int64_t layer;
+    } cases[] = {
+        { "handle first", withHandle, DXF_NbLayers },
+        { "layer first", "8\nWALLS\n62\n3\n" + paths, DXF_NbLayers },
+        { "pattern first", paths, 0 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int64_t before = made();
+        EXPECT_EQ(read(Place::Drawing, c.text).size(), 1u);
+        ASSERT_EQ(made(), before + 1);
+        EXPECT_EQ(object(before)->Num_Layer, c.layer);
+    }
+}
+
 TEST_F(DxfHatchReaders, ArcEdgesAreSteppedAboutOneUnitFromTheArcWithinOneTurn)
 {
     struct Case {

@@ -5,16 +5,18 @@
 
 #include "drawing/WDessin.h"
 #include "model/texts/Objet_String.h"
+#include "platform/base/ByteHash.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
 #include <QGuiApplication>
-#include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <unordered_map>
 
 namespace {
 
@@ -55,13 +57,25 @@ struct Texte_Mesure {
     friend bool operator==(const Texte_Mesure&, const Texte_Mesure&) = default;
 };
 
-size_t qHash(const Texte_Mesure& k, size_t seed = 0)
-{
-    return qHashMulti(seed, k.texte, k.taille, k.police, k.gras, k.italique, k.souligne);
-}
+// Hashed on the base instruction set, as a text is measured for each text of a file read (see
+// ByteHash.h).
+struct Hache_Texte_Mesure {
+    size_t operator()(const Texte_Mesure& k) const
+    {
+        const auto bytes = [](const QString& s) {
+            return vk::HashBytes(s.constData(), static_cast<size_t>(s.size()) * sizeof(QChar));
+        };
+        // -0 equals 0, so it hashes as 0.
+        const double taille = k.taille == 0.0 ? 0.0 : k.taille;
+        const uint64_t attributes = std::bit_cast<uint64_t>(taille)
+            ^ (uint64_t(k.gras) | uint64_t(k.italique) << 1 | uint64_t(k.souligne) << 2);
+        return bytes(k.texte) ^ (bytes(k.police) * 0x9e3779b97f4a7c15ULL)
+            ^ (attributes * 0xc2b2ae3d27d4eb4fULL);
+    }
+};
 
 // Enough for the labels and dimension values of a command; past it the measures start afresh.
-constexpr qsizetype Mesures_Gardees_Max = 4096;
+constexpr size_t Mesures_Gardees_Max = 4096;
 
 } // namespace
 
@@ -73,7 +87,7 @@ namespace Creation {
 MesureTexte Mesure_Texte(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
 {
-    static QHash<Texte_Mesure, MesureTexte> known;
+    static std::unordered_map<Texte_Mesure, MesureTexte, Hache_Texte_Mesure> known;
     static const bool watched = [] {
         if (qGuiApp)
             QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
@@ -82,13 +96,13 @@ MesureTexte Mesure_Texte(
     if (!watched)
         return Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline);
     const Texte_Mesure key { text, size, font, bold, italic, underline };
-    auto found = known.constFind(key);
-    if (found == known.constEnd()) {
+    auto found = known.find(key);
+    if (found == known.end()) {
         if (known.size() >= Mesures_Gardees_Max)
             known.clear();
-        found = known.insert(key, Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline));
+        found = known.emplace(key, Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline)).first;
     }
-    return found.value();
+    return found->second;
 }
 
 } // namespace Creation

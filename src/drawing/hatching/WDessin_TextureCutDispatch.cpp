@@ -44,7 +44,7 @@ void WDessin::CutTexturewithRO(bool removeInside, bool removeOutside)
         if (!contour)
             return;
         if (const auto oval = std::dynamic_pointer_cast<Objet_Oval>(contour)) {
-            const vk::Ref<Objet_Polygon> outline = oval->mPolygon;
+            const vk::Ref<Objet_Polygon> outline = oval->Polygone_Contour();
             avecAretes(outline->LPointsX, outline->LPointsY,
                 [&] { CutTextureWithPolygon(outline, removeInside, removeOutside); });
         } else if (std::dynamic_pointer_cast<Objet_Arc>(contour)) {

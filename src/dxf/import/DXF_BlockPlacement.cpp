@@ -82,11 +82,12 @@ struct InChain {
 };
 
 // The work that one copy of the block costs, counted in points: a line or a polygon its points,
-// a hatch its segment ends, an arc or an oval the points of the outline it is measured by, a
-// text the laying out of its characters.
+// a hatch its segment ends, an arc or an oval the few points its box is found from (an oval
+// flattens its outline only when it is first drawn or hit, and an arc's bounds come from its
+// ends and axes), a text the laying out of its characters.
 double weight(const DXF_Block& block)
 {
-    constexpr double Courbe = 100;
+    constexpr double Courbe = 10;
     constexpr double Texte = 50;
     double points = 0;
     for (int64_t k = 0; k <= block.LObjet.LastIndex(); ++k) {

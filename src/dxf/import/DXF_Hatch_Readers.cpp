@@ -61,25 +61,27 @@ void appendRaw(QString& raw)
     raw += DXF_Value.text();
 }
 
-// Reads the first pair untested (the handle), then pairs up to one with code 0 or 2. With
-// `allGroups` false (in a block) only the extrusion is taken.
+// Reads pairs up to one with code 0 or 2, that one included. The first is usually the handle,
+// but a file may leave the handle out: the layer or colour that then comes first counts as
+// well, and a pattern name met first ends the header at once. With `allGroups` false (in a
+// block) only the extrusion is taken.
 HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups)
 {
     HatchHeader h;
     Read_DXF_Pair(stream);
     appendRaw(h.raw);
-    do {
+    for (;;) {
+        const int64_t code = DXF_Code.toInt();
+        if (code == 230)
+            h.extrusion = DXF_Value.toInt();
+        else if (allGroups)
+            DXF_Take_Common_Group(h.common);
+        if (code == 0 || code == 2 || stream.EndOfFile())
+            break;
         Read_DXF_Pair(stream);
         h.raw += QLatin1StringView("\r\n");
         appendRaw(h.raw);
-        const int64_t code = DXF_Code.toInt();
-        if (code == 230) {
-            h.extrusion = DXF_Value.toInt();
-            continue;
-        }
-        if (allGroups)
-            DXF_Take_Common_Group(h.common);
-    } while (DXF_Code.toInt() != 0 && DXF_Code.toInt() != 2 && !stream.EndOfFile());
+    }
     return h;
 }
 

@@ -10,10 +10,14 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "model/layers/Layer.h"
+#include "platform/base/ByteHash.h"
 
 #include <QHash>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace DXF_Module {
 
@@ -87,9 +91,10 @@ struct LayerAnswers {
         int64_t index;
         QString layerName;
     };
-    QHash<QByteArray, Answer> byBytes;
-    // The answer given last and its name, in byBytes (which no insertion has moved since).
-    const QByteArray* lastBytes = nullptr;
+    // Hashed on the base instruction set: this lookup is made once per entity (see ByteHash.h).
+    std::unordered_map<std::string, Answer, vk::ByteStringHash, std::equal_to<>> byBytes;
+    // The answer given last and its name, in byBytes (whose entries no insertion moves).
+    const std::string* lastBytes = nullptr;
     const Answer* last = nullptr;
 };
 
@@ -140,6 +145,7 @@ int64_t Find_DXF_Layer(const QString& name)
 int64_t Find_DXF_Layer(const DXF_Line& name)
 {
     const QByteArrayView bytes = name.bytes();
+    const std::string_view view(bytes.data(), static_cast<size_t>(bytes.size()));
     if (bytes.size() == 1 && bytes[0] == '0')
         return Find_DXF_Layer(QStringLiteral("0"));
     // An external reference's names are looked up with its prefix, through the text.
@@ -154,13 +160,13 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     };
     if (index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
         && answers.generation == index.generation) {
-        if (answers.last && *answers.lastBytes == bytes && stillTrue(*answers.last))
+        if (answers.last && *answers.lastBytes == view && stillTrue(*answers.last))
             return answers.last->index;
-        const auto found = answers.byBytes.constFind(QByteArray::fromRawData(bytes.data(), bytes.size()));
-        if (found != answers.byBytes.constEnd() && stillTrue(*found)) {
-            answers.lastBytes = &found.key();
-            answers.last = &*found;
-            return found->index;
+        const auto found = answers.byBytes.find(view);
+        if (found != answers.byBytes.end() && stillTrue(found->second)) {
+            answers.lastBytes = &found->first;
+            answers.last = &found->second;
+            return found->second.index;
         }
     }
     const int64_t layer = Find_DXF_Layer(name.text());
@@ -171,9 +177,11 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     }
     answers.last = nullptr;
     const QString layerName = layer >= 0 ? drawing.Tab_Layers(layer)->NameLayer : QString();
-    const auto kept = answers.byBytes.insert(bytes.toByteArray(), { layer, layerName });
-    answers.lastBytes = &kept.key();
-    answers.last = &*kept;
+    const auto kept
+        = answers.byBytes.insert_or_assign(std::string(view), LayerAnswers::Answer { layer, layerName })
+              .first;
+    answers.lastBytes = &kept->first;
+    answers.last = &kept->second;
     return layer;
 }
 

@@ -25,6 +25,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/ui/KeyboardState.h"
 
 #include <optional>
@@ -112,6 +113,9 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     if (!DXF_Value.is(kind.name))
                         continue;
                     if (kind.reader != &Read_DXF_Spline || converter) {
+                        // The text measures of the entity before leave the wide registers in
+                        // use, which slows every sine and square root of the next one.
+                        vk::ReleaseWideVectorState();
                         const QString next = kind.reader(stream);
                         if (!Is_Current_Value(next))
                             DXF_Value = next;

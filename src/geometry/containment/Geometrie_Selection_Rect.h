@@ -91,7 +91,7 @@ bool Select_Rect_RRect(const vk::Ref<Objet_RRect>& rrect, const vk::Ref<Objet_Re
 //   line (composed line too)      Select_Rect_Line
 //   rectangle                     Select_Rect_Rect unturned; turned, its five-point outline
 //   rounded rectangle, oval       flattened afresh unturned; turned, the outline the shape
-//                                 keeps in mPolygon (false when it has none)
+//                                 keeps as its outline (false when it has none)
 //   arc                           Select_Rect_Arc
 //   polygon, Bezier curve         Select_Rect_Polygon
 //   spline                        Select_Rect_Spline

@@ -38,7 +38,7 @@ vk::Ref<Objet_Dessin> Forme_A_Tester(const vk::Ref<Objet_Dessin>& object)
     if (vk::isa<Objet_Oval>(object)) {
         auto oval = vk::cast<Objet_Oval>(object);
         if (oval->Est_Tourne())
-            return oval->mPolygon;
+            return oval->Polygone_Contour();
     }
     return object;
 }

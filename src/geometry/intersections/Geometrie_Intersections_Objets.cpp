@@ -50,7 +50,7 @@ vk::Ref<Objet_Dessin> Remplacant(const vk::Ref<Objet_Dessin>& object)
     if (auto rrect = std::dynamic_pointer_cast<Objet_RRect>(object.shared()); rrect && rrect->Est_Tourne())
         return rrect->mPolygon;
     if (auto oval = std::dynamic_pointer_cast<Objet_Oval>(object.shared()); oval && oval->Est_Tourne())
-        return oval->mPolygon;
+        return oval->Polygone_Contour();
     return object;
 }
 

@@ -151,10 +151,22 @@ void Objet_Arc::Calcule_Bornes()
     if (isRempli || Rares().mObj_Texture)
         Etend(bornes, cx, cy);
 
-    const int64_t n = Nombre_Pas(f - e);
+    // The bounds walk the curve from the start, in the sense of the sweep, over the distance to
+    // the end, and take the ends of the ellipse's axes that the axis test finds below. Each
+    // coordinate of the ellipse runs one way between the ends of its axes, so a walk from e to f
+    // comes no farther out than its ends and the ends of the axes in between. The walk is made
+    // point by point only where that does not settle it: when it runs from e away from f (an
+    // ellipse's parameters are folded into one turn), or over a range that the axis test sees
+    // only in part (below one turn back or beyond two turns on).
     const double step = Balayage() > 0.0 ? Pas_Bornes : -Pas_Bornes;
-    for (int64_t i = 1; i <= n; ++i)
-        point(e + static_cast<double>(i) * step, false);
+    const bool versF = step > 0.0 ? f >= e : f <= e;
+    const bool axesVus = std::min(e, f) - Marge_Axes >= -Geometrie::Tour
+        && std::max(e, f) + Marge_Axes <= 2.0 * Geometrie::Tour;
+    if (!versF || !axesVus) {
+        const int64_t n = Nombre_Pas(f - e);
+        for (int64_t i = 1; i <= n; ++i)
+            point(e + static_cast<double>(i) * step, false);
+    }
     point(f, false);
 
     // The ends of the ellipse's axes within the range are its extremes.

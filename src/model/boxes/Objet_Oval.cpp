@@ -29,12 +29,27 @@ vk::Ref<Objet_Polygon> Objet_Oval::Contour_Polygone(double step) const
     return outline;
 }
 
+const vk::Ref<Objet_Polygon>& Objet_Oval::Polygone_Contour() const
+{
+    if (mContourAFaire) {
+        // An outline that cannot be made leaves none rather than the one of the old geometry.
+        mContourAFaire = false;
+        mContour = Contour_Polygone(Pas_Contour);
+    }
+    return mContour;
+}
+
+void Objet_Oval::Pose_Contour(vk::Ref<Objet_Polygon> outline)
+{
+    mContour = std::move(outline);
+    mContourAFaire = false;
+}
+
 void Objet_Oval::Min_Max()
 {
     Objet_4Poignees::Min_Max();
-    // An outline that cannot be made leaves none rather than the one of the old geometry.
-    mPolygon = nullptr;
-    mPolygon = Contour_Polygone(Pas_Contour);
+    mContour = nullptr;
+    mContourAFaire = true;
 }
 
 double Objet_Oval::Affiche_Donnees(
@@ -49,10 +64,10 @@ double Objet_Oval::Affiche_Donnees(
 bool Objet_Oval::Clic_On(double x, double y, double tolerance)
 {
     try {
-        if (Boites::Clic_On_Contour(*this, mPolygon, x, y, tolerance))
+        if (Boites::Clic_On_Contour(*this, Polygone_Contour(), x, y, tolerance))
             return true;
         // The handles of a selected oval sit on the corners of its box, away from the ellipse.
-        return isSelected && mPolygon && Objet_Dessin::Clic_On(x, y, tolerance)
+        return isSelected && Polygone_Contour() && Objet_Dessin::Clic_On(x, y, tolerance)
             && Boites::Pres_D_Un_Point(x, y, tolerance, Boites::Coins(*this));
     }
     VK_CATCH("Objet_Oval:Clic_on", false)
@@ -69,8 +84,8 @@ bool Objet_Oval::Extremite_Near(double limit)
 void Objet_Oval::Highlight(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
 {
     try {
-        if (mPolygon)
-            mPolygon->Highlight(g, dx, dy, zoom, zoomLineWidth);
+        if (const vk::Ref<Objet_Polygon>& outline = Polygone_Contour())
+            outline->Highlight(g, dx, dy, zoom, zoomLineWidth);
     }
     VK_CATCH("Objet_Oval:Highlight")
 }
@@ -89,7 +104,7 @@ bool Objet_Oval::is_In_Rect(const vk::Ref<Objet_Dessin>& other)
         if (Objet_Dessin::is_In_Rect(other))
             return true;
         // Turned, the ellipse's own bounds are tighter than those of its box.
-        return Est_Tourne() && mPolygon && mPolygon->is_In_Rect(other);
+        return Est_Tourne() && Polygone_Contour() && Polygone_Contour()->is_In_Rect(other);
     }
     VK_CATCH("Objet_Oval:is_In_Rect", false)
 }

@@ -7,10 +7,12 @@
 // defining corners and the half width and half height of the box as its radii. The bounding box
 // (Min_x .. Max_y) is that of the turned box's corners, not of the ellipse.
 //
-// Outline: mPolygon, the ellipse flattened into a closed polygon carrying the oval's style,
-// turned with it. Min_Max rebuilds it (step 0.03 radian) after every change of the geometry;
-// the drawing builds one (step 0.06) when none exists yet and otherwise passes the oval's
-// current style on to it. Hit test, highlight and rectangle selection go through it; an oval
+// Outline: Polygone_Contour(), the ellipse flattened into a closed polygon carrying the oval's
+// style, turned with it. Min_Max lets the old one go after every change of the geometry and the
+// next use makes the new one (step 0.03 radian), so that an oval placed, turned and moved many
+// times (a block's circle) flattens its ellipse once, when it is first shown or hit; the drawing
+// builds one (step 0.06) when none exists yet and otherwise passes the oval's current style on
+// to it. Hit test, highlight and rectangle selection go through it; an oval
 // without an outline (a copy before its first Min_Max) is never hit and shows no highlight.
 //
 // Snap points: the four ends of the axes (Extremite_Near, the middles of the box sides in
@@ -26,8 +28,12 @@ class Objet_Polygon;
 
 class Objet_Oval : public Objet_4Poignees {
 public:
-    // The flattened outline; nil until Min_Max or a drawing builds it. The oval's own.
-    vk::Ref<Objet_Polygon> mPolygon;
+    // The flattened outline, the oval's own: made (step Pas_Contour) on its first use after a
+    // Min_Max; nil for a copy before its first Min_Max (until a drawing builds one), or when the
+    // ellipse cannot be flattened.
+    const vk::Ref<Objet_Polygon>& Polygone_Contour() const;
+    // Puts an outline in place of the present one (nil: none until the next Min_Max).
+    void Pose_Contour(vk::Ref<Objet_Polygon> outline);
 
     // ---- Overrides, in the base's order.
 
@@ -52,8 +58,9 @@ public:
     // Both corners of the bounding box inside `other`; a turned oval also when the outline's
     // (tighter) bounding box is.
     bool is_In_Rect(const vk::Ref<Objet_Dessin>& other) override;
-    // The box's bounds, then a new outline (step 0.03 radian); none when it cannot be made. No
-    // handler: a box without its two defining points raises to the caller.
+    // The box's bounds; the outline of the old geometry is let go of, and its next use makes a
+    // new one (step 0.03 radian). No handler: a box without its two defining points raises to
+    // the caller.
     void Min_Max() override;
     // Perimeter of the ellipse (five terms of the Gauss-Kummer series) times the factor; 0 for a
     // box of no width or no height.
@@ -78,7 +85,7 @@ public:
     // A new outline polygon: the whole ellipse as the converter flattens an oval (sampled every
     // `step` radians, less on a large ellipse, and closed, carrying the oval's style, dash, hatch
     // or texture and groups, turned by the oval's angle about the centre of its bounding box);
-    // not selected. Min_Max and the drawing store it in mPolygon. Nil when the converter gives
+    // not selected. Polygone_Contour and the drawing keep it as the oval's. Nil when the converter gives
     // none: a box that is no numbers, or an oval without its defining points (logged).
     vk::Ref<Objet_Polygon> Contour_Polygone(double step) const;
 
@@ -86,4 +93,9 @@ public:
     // drawing uses when it has to build a missing outline.
     static constexpr double Pas_Contour = 0.03;
     static constexpr double Pas_Contour_Dessin = 0.06;
+
+private:
+    mutable vk::Ref<Objet_Polygon> mContour;
+    // Set by Min_Max: mContour is to be made from the present geometry on its next use.
+    mutable bool mContourAFaire = false;
 };

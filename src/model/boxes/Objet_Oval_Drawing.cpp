@@ -28,9 +28,9 @@ namespace {
 // an oval whose ellipse cannot be flattened (a box that is no numbers).
 vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
 {
-    if (!oval.mPolygon)
-        oval.mPolygon = oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin);
-    const vk::Ref<Objet_Polygon> outline = oval.mPolygon;
+    if (!oval.Polygone_Contour())
+        oval.Pose_Contour(oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin));
+    const vk::Ref<Objet_Polygon> outline = oval.Polygone_Contour();
     if (!outline)
         return nullptr;
     Boites::Passe_Style(oval, *outline);

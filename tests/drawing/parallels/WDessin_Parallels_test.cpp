@@ -227,8 +227,8 @@ TEST_F(Parallels, BoxesMoveEverySide)
             { { 16, 4 }, { 24, 16 } }, { { -2, -2 }, { 42, 22 } } }));
     const auto* oval = dynamic_cast<const Objet_Oval*>(d->Liste_Objet(before + 3).get());
     ASSERT_NE(oval, nullptr);
-    ASSERT_TRUE(oval->mPolygon);
-    EXPECT_NEAR(oval->mPolygon->Max_x, 28, 1e-6);
+    ASSERT_TRUE(oval->Polygone_Contour());
+    EXPECT_NEAR(oval->Polygone_Contour()->Max_x, 28, 1e-6);
 
     d->Deselect_All(false);
     const int64_t turned = box<Objet_Oval>(0, 0, 40, 20, 30);

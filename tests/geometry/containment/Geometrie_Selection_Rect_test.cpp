@@ -299,8 +299,8 @@ TEST_F(SelectionRect, TurnedOvalsAndRoundedRectanglesUseTheOutlineTheyKeep)
     // Far from the rectangle, but keeping an outline that crosses it.
     auto oval = boiteSelection<Objet_Oval>(200, 200, 210, 210, 30);
     auto rrect = boiteSelection<Objet_RRect>(200, 200, 210, 210, 30);
-    oval->mPolygon = modeltest::listePoints<Objet_Polygon>({ { -10, 50 }, { 50, 50 } });
-    rrect->mPolygon = oval->mPolygon;
+    oval->Pose_Contour(modeltest::listePoints<Objet_Polygon>({ { -10, 50 }, { 50, 50 } }));
+    rrect->mPolygon = oval->Polygone_Contour();
     EXPECT_TRUE(Objet_Coupe_Rect(oval, rect));
     EXPECT_TRUE(Objet_Coupe_Rect(rrect, rect));
     // Unturned, the outline is flattened afresh.
@@ -310,7 +310,7 @@ TEST_F(SelectionRect, TurnedOvalsAndRoundedRectanglesUseTheOutlineTheyKeep)
     EXPECT_FALSE(Objet_Coupe_Rect(rrect, rect));
     // Turned without an outline: false, without an error.
     oval->angle = 30;
-    oval->mPolygon = nullptr;
+    oval->Pose_Contour(nullptr);
     rrect->angle = 30;
     rrect->mPolygon = nullptr;
     EXPECT_FALSE(Objet_Coupe_Rect(oval, rect));

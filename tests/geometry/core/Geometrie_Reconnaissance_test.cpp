@@ -123,7 +123,7 @@ TEST_F(Reconnaissance, EvenlySpreadPointsMakeACircleFrom32On)
         EXPECT_TRUE(cercle->is_Circle());
         // Min_Max has run: bounds and outline.
         EXPECT_NEAR(cercle->Max_x - cercle->Min_x, 2 * r, 1e-9);
-        EXPECT_TRUE(cercle->mPolygon);
+        EXPECT_TRUE(cercle->Polygone_Contour());
         EXPECT_TRUE(vk::isa<Objet_Oval>(
             Reconnaissance_Forme(Polygone(Points_Cercle(300, 200, r, 32, 10, 360.0 / 32)), true)));
 

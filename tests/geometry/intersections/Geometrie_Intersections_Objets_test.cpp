@@ -234,13 +234,13 @@ TEST_F(IntersectionObjets, TurnedOvalsAndRoundedRectanglesUseTheirKeptOutline)
     rr->Diam1 = 1;
     rr->Diam2 = 1;
     rr->Min_Max();
-    ASSERT_TRUE(ovale->mPolygon);
+    ASSERT_TRUE(ovale->Polygone_Contour());
     ASSERT_TRUE(rr->mPolygon);
     auto cercle = arc(0, 2, 1.5, 1.5, 0, 360);
     auto ligne = segment(0, -5, 0, 5);
     const Pt cursor { 0, 1 };
 
-    const Reponse ovaleArc = routine(Geometrie::Intersection_Polygon_Arc, ovale->mPolygon, cercle, cursor);
+    const Reponse ovaleArc = routine(Geometrie::Intersection_Polygon_Arc, ovale->Polygone_Contour(), cercle, cursor);
     EXPECT_TRUE(ovaleArc.found);
     memeReponse(objets(ovale, cercle, cursor), ovaleArc, "turned oval then arc");
     memeReponse(objets(cercle, ovale, cursor), ovaleArc, "arc then turned oval");
@@ -251,7 +251,7 @@ TEST_F(IntersectionObjets, TurnedOvalsAndRoundedRectanglesUseTheirKeptOutline)
     memeReponse(objets(ligne, rr, cursor), rrLigne, "line then turned rounded rectangle");
 
     // Without its outline a turned shape has no kind.
-    ovale->mPolygon = nullptr;
+    ovale->Pose_Contour(nullptr);
     memeReponse(objets(ovale, cercle, cursor), { false, 0, 1 }, "turned oval without outline");
 }
 

@@ -2,9 +2,10 @@
 
 #include "model/arcs/Objet_Arc_TestSupport.h"
 
+#include "TestSupport.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/styles/TArrow.h"
-#include "TestSupport.h"
 
 #include <algorithm>
 #include <array>
@@ -146,24 +147,63 @@ std::array<uint64_t, 4> bits(const Objet_Dessin& o)
     return b;
 }
 
-// A moved arc has, to the bit, the bounds of an arc walked afresh at its new centre: circles and
-// ellipses, either sense, whole turns and angles past a turn, filled or not, small moves and
-// large ones, and the move that brings a bound onto zero as the opening of a file does.
-TEST_F(ArcGeometry, MovedBoundsAreThoseOfTheArcWalkedAtItsNewCentre)
+// The bounds of the curve walked every tenth of a radian, with its ends and the ends of the
+// ellipse's axes within its range (widened by 0.0001): what no shortcut may change.
+std::array<uint64_t, 4> walkedBits(const Objet_Arc& a)
+{
+    const double cx = a.Centre_X(), cy = a.Centre_Y(), rx = a.Rayon_X(), ry = a.Rayon_Y();
+    const double e = a.Parametre_Angle(a.Angle_Depart());
+    const double f = a.Parametre_Angle(a.Angle_Depart() + a.Balayage());
+    double b[4] = { cx + rx * std::cos(e), cy + ry * std::sin(e), 0, 0 };
+    b[2] = b[0];
+    b[3] = b[1];
+    auto take = [&](double x, double y) {
+        b[0] = b[0] > x ? x : b[0];
+        b[1] = b[1] > y ? y : b[1];
+        b[2] = b[2] < x ? x : b[2];
+        b[3] = b[3] < y ? y : b[3];
+    };
+    auto point = [&](double t) { take(cx + rx * std::cos(t), cy + ry * std::sin(t)); };
+    if (a.isRempli)
+        take(cx, cy);
+    const double n = std::trunc(std::abs((f - e) / 0.1));
+    const double step = a.Balayage() > 0 ? 0.1 : -0.1;
+    for (int64_t i = 1; std::isfinite(n) && i <= static_cast<int64_t>(n); ++i)
+        point(e + static_cast<double>(i) * step);
+    point(f);
+    double k = 0;
+    for (int quarter = 0; quarter < 4; ++quarter) {
+        k += Pi / 2;
+        if (Geometrie::Angle_In_Arc(k, e, f, 0.0001))
+            point(k);
+    }
+    std::array<uint64_t, 4> out;
+    std::memcpy(out.data(), b, sizeof b);
+    return out;
+}
+
+// The bounds, found from the ends and the axis points where those settle them, are to the bit
+// those of the walked curve, and a moved arc has, to the bit, the bounds of an arc walked afresh
+// at its new centre: circles and ellipses, either sense, whole turns and angles past a turn, ends
+// on and beside the axes, filled or not, small moves and large ones, and the move that brings a
+// bound onto zero as the opening of a file does.
+TEST_F(ArcGeometry, BoundsAreThoseOfTheWalkedCurveAlsoWhenMoved)
 {
     std::mt19937 random(41);
     std::uniform_real_distribution<double> unit(-1.0, 1.0);
-    const double sweeps[] = { 120, -120, 360, -360, 0.05, 725, -0.3 };
-    for (int i = 0; i < 3000; ++i) {
+    const double starts[] = { 0, 90, 180, 270, -90, 45, 89.99999, 90.00001, 359.9999 };
+    const double sweeps[] = { 120, -120, 360, -360, 0.05, 725, -0.3, 90, -270, 1e-9 };
+    for (int i = 0; i < 20000; ++i) {
         const double scale = std::pow(10.0, std::floor(6 * std::abs(unit(random))) - 2);
         const double xc = scale * unit(random);
         const double yc = scale * unit(random);
         const double rx = scale * std::abs(unit(random));
         const double ry = i % 3 == 0 ? rx : scale * std::abs(unit(random));
-        const double start = 400 * unit(random);
+        const double start = i % 5 == 0 ? starts[i % std::size(starts)] : 400 * unit(random);
         const double sweep = i % 2 == 0 ? sweeps[i % std::size(sweeps)] : 360 * unit(random);
         const bool filled = i % 4 == 1;
         auto a = walked(xc, yc, rx, ry, start, sweep, filled);
+        ASSERT_EQ(bits(*a), walkedBits(*a)) << i;
         // Every third move puts the arc's left or lower edge on zero.
         double dx = scale * unit(random);
         double dy = scale * unit(random);

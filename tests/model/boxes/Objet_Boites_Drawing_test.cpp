@@ -4,13 +4,13 @@
 
 #include "model/boxes/Objet_Boites_Drawing_TestSupport.h"
 
+#include "TestSupport.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/graphics/Graphics.h"
-#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -248,11 +248,12 @@ TEST_F(BoxShapeDrawing, HandlesShowOnlyOnASelectedShape)
 // graphics context, is what is drawn; and that it is reused, not made again, between drawings.
 TEST_F(BoxShapeDrawing, TheOvalAndTheRoundedRectangleDrawTheirOutlinePolygon)
 {
-    const std::vector<std::pair<vk::Ref<Objet_Dessin>, vk::Ref<Objet_Polygon>*>> cases = [] {
+    const std::vector<std::pair<vk::Ref<Objet_Dessin>, const vk::Ref<Objet_Polygon>*>> cases = [] {
         auto o = bleue(oval(70, 70, 170, 170));
         auto rr = bleue(rrect(70, 70, 170, 170, 40, 40));
-        return std::vector<std::pair<vk::Ref<Objet_Dessin>, vk::Ref<Objet_Polygon>*>> { { o, &o->mPolygon },
-            { rr, &rr->mPolygon } };
+        return std::vector<std::pair<vk::Ref<Objet_Dessin>, const vk::Ref<Objet_Polygon>*>> {
+            { o, &o->Polygone_Contour() }, { rr, &rr->mPolygon }
+        };
     }();
     for (const auto& [shape, outline] : cases) {
         SCOPED_TRACE(shape->Return_type());
@@ -276,12 +277,12 @@ TEST_F(BoxShapeDrawing, TheOvalAndTheRoundedRectangleDrawTheirOutlinePolygon)
 TEST_F(BoxShapeDrawing, AMissingOutlineIsBuiltWhenDrawnAndNeverSelected)
 {
     auto o = oval(70, 70, 170, 170);
-    o->mPolygon = nullptr;
+    o->Pose_Contour(nullptr);
     o->isSelected = true;
     dessine(*o);
-    ASSERT_TRUE(o->mPolygon);
-    EXPECT_EQ(o->mPolygon->LPointsX.Count(), 106) << "the drawing's coarser step";
-    EXPECT_FALSE(o->mPolygon->isSelected);
+    ASSERT_TRUE(o->Polygone_Contour());
+    EXPECT_EQ(o->Polygone_Contour()->LPointsX.Count(), 106) << "the drawing's coarser step";
+    EXPECT_FALSE(o->Polygone_Contour()->isSelected);
 
     // A rounded rectangle's corner larger than its side is limited to it in the outline only.
     auto rr = rrect(70, 70, 170, 170, 400, 40);
@@ -422,7 +423,7 @@ TEST_F(BoxShapeDrawing, TheOvalsPatternFollowsItsPresentHatch)
     o->Min_Max(); // the outline is built with the hatch
     dessine(*o);
     EXPECT_GT(compte(100, 100, 140, 140, Bleu), 50);
-    EXPECT_FALSE(o->mPolygon->Rares().mObj_Texture);
+    EXPECT_FALSE(o->Polygone_Contour()->Rares().mObj_Texture);
 
     o->Affecte_Hatch(0, 0, 0, 0, 0, 0, 1);
     dessine(*o);
@@ -432,7 +433,7 @@ TEST_F(BoxShapeDrawing, TheOvalsPatternFollowsItsPresentHatch)
     hachure(*o, 5, 1, 90);
     dessine(*o);
     ASSERT_TRUE(o->Rares().mObj_Texture);
-    EXPECT_FALSE(o->mPolygon->Rares().mObj_Texture);
+    EXPECT_FALSE(o->Polygone_Contour()->Rares().mObj_Texture);
     const Objet_Texture& pattern = *o->Rares().mObj_Texture;
     for (int64_t k = 0; k + 1 <= pattern.Tabx.LastIndex(); k += 2)
         EXPECT_NEAR(pattern.Tabx(k), pattern.Tabx(k + 1), 1e-6) << k;

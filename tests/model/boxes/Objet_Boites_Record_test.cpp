@@ -193,7 +193,7 @@ TEST_F(BoitesRecord, UndoRoundTripRebuildsEachKind)
         EXPECT_EQ(back->y_modif, -1);
         EXPECT_EQ(back->Max_x, shape->Max_x);
         if (const auto oval = std::dynamic_pointer_cast<Objet_Oval>(back.shared())) {
-            EXPECT_TRUE(oval->mPolygon);
+            EXPECT_TRUE(oval->Polygone_Contour());
         }
     }
     EXPECT_EQ(state->i_int, state->UD_TabInteger.Count());

@@ -2,12 +2,12 @@
 
 #include "model/boxes/Objet_Oval.h"
 
+#include "TestSupport.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "model/ModelTestSupport.h"
 #include "model/boxes/Objet_Boites_TestSupport.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
-#include "TestSupport.h"
+#include "model/pointlists/Objet_Polygon.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +45,8 @@ TEST_F(OvalTest, MinMaxKeepsAFineOutlineAndTheDrawingStepIsCoarser)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.r);
         auto o = boite<Objet_Oval>(0, 0, 2 * c.r, 2 * c.r);
-        ASSERT_TRUE(o->mPolygon);
-        EXPECT_EQ(o->mPolygon->LPointsX.Count(), c.points);
+        ASSERT_TRUE(o->Polygone_Contour());
+        EXPECT_EQ(o->Polygone_Contour()->LPointsX.Count(), c.points);
         EXPECT_EQ(o->Contour_Polygone(Objet_Oval::Pas_Contour_Dessin)->LPointsX.Count(), c.pointsDessin);
     }
 }
@@ -68,7 +68,7 @@ TEST_F(OvalTest, OutlineCarriesTheStyleAndTurnsWithTheOval)
     o->angle = 90;
     o->Min_Max();
 
-    const Objet_Polygon& p = *o->mPolygon;
+    const Objet_Polygon& p = *o->Polygone_Contour();
     EXPECT_EQ(p.Ep_Trait, 2.5);
     EXPECT_EQ(p.CLine, 12);
     EXPECT_EQ(p.TrFond, 40);
@@ -98,16 +98,34 @@ TEST_F(OvalTest, OutlineIsTheConvertersWholeOvalAndABoxOfNoNumbersHasNone)
 {
     auto o = boite<Objet_Oval>(10, 20, 110, 60, 30);
     const auto whole = Geometrie::DoConvertOvalToPolygon(o, 0, 6.2831853071796, 0.03);
-    ASSERT_TRUE(o->mPolygon);
-    EXPECT_EQ(modeltest::valeurs(o->mPolygon->LPointsX), modeltest::valeurs(whole->LPointsX));
-    EXPECT_EQ(modeltest::valeurs(o->mPolygon->LPointsY), modeltest::valeurs(whole->LPointsY));
+    ASSERT_TRUE(o->Polygone_Contour());
+    EXPECT_EQ(modeltest::valeurs(o->Polygone_Contour()->LPointsX), modeltest::valeurs(whole->LPointsX));
+    EXPECT_EQ(modeltest::valeurs(o->Polygone_Contour()->LPointsY), modeltest::valeurs(whole->LPointsY));
 
     for (const double x : { NAN, INFINITY }) {
         auto broken = boite<Objet_Oval>(0, 0, x, 40);
-        EXPECT_FALSE(broken->mPolygon) << x;
+        EXPECT_FALSE(broken->Polygone_Contour()) << x;
         EXPECT_FALSE(broken->Clic_On(0, 20, 3)) << x;
     }
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
+// The outline is made when it is used, from the geometry of that moment: after moves and turns
+// it is the converter's polygon of the oval as it stands, to the bit.
+TEST_F(OvalTest, OutlineFollowsTheLastChangeOfTheGeometry)
+{
+    auto o = boite<Objet_Oval>(10, 20, 110, 60, 30);
+    const vk::Ref<Objet_Polygon> first = o->Polygone_Contour();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(o->Polygone_Contour().get(), first.get()) << "kept between uses";
+    o->Deplace(5, -7);
+    o->Rotate(3, 4, 0.7);
+    o->Deplace(-1, 2);
+    const auto whole = Geometrie::DoConvertOvalToPolygon(o, 0, 6.2831853071796, 0.03);
+    ASSERT_TRUE(o->Polygone_Contour());
+    EXPECT_NE(o->Polygone_Contour().get(), first.get());
+    EXPECT_EQ(modeltest::valeurs(o->Polygone_Contour()->LPointsX), modeltest::valeurs(whole->LPointsX));
+    EXPECT_EQ(modeltest::valeurs(o->Polygone_Contour()->LPointsY), modeltest::valeurs(whole->LPointsY));
 }
 
 // ---- Hit test
@@ -145,7 +163,7 @@ TEST_F(OvalTest, OvalWithoutOutlineIsNeverHit)
     auto copy = vk::Ref<Objet_Oval>::make();
     copy->Constructor(source);
     copy->isSelected = true;
-    EXPECT_FALSE(copy->mPolygon);
+    EXPECT_FALSE(copy->Polygone_Contour());
     EXPECT_FALSE(copy->Clic_On(50, 50, 3));
     EXPECT_FALSE(copy->Clic_On(0, 0, 3));
 }
