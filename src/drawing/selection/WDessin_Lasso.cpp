@@ -72,7 +72,7 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
         }
         if (const std::optional<bool> answer = contour.Par_Les_Bornes(o))
             return *answer;
-        return contour.Contient(vk::Ref<Objet_Dessin>(o.shared_from_this()));
+        return contour.Contient(Reference_Lue(o));
     };
     auto step = [&](int64_t j, Objet_Dessin& o) {
         if (selectedMet && o.isSelected)

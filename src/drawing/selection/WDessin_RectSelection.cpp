@@ -38,7 +38,7 @@ bool Compte(Objet_Dessin& o, const Index_Boites::Boite& bounds, const Cadre& cad
 {
     if (cadre.Contient(o, bounds))
         return true;
-    return !inside && Geometrie::Objet_Coupe_Rect(vk::Ref<Objet_Dessin>(o.shared_from_this()), rect);
+    return !inside && Geometrie::Objet_Coupe_Rect(Reference_Lue(o), rect);
 }
 
 // A grouped object that ends selected: under the inside rule it leaves again if its group is

@@ -38,13 +38,14 @@ public:
     {
     }
 
+    // Sense memory of the end and start handle drags: 0 until one has been dragged, then 1 or
+    // -1. Kept only in memory: neither the drawing file nor the undo record holds it. One byte,
+    // first, so that it takes the room the common fields leave free at their end.
+    int8_t Option1 = 0;
     // The arc's own arrow heads at its start and at its end (nil: no head). Always objects of
     // the arc's own, given through AArrow, never another object's.
     vk::SlimRef<TArrow> FlecheD;
     vk::SlimRef<TArrow> FlecheF;
-    // Sense memory of the end and start handle drags: 0 until one has been dragged, then 1 or
-    // -1. Kept only in memory: neither the drawing file nor the undo record holds it.
-    int64_t Option1 = 0;
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 

@@ -101,7 +101,7 @@ void Objet_Arc::Draw_Arrow_Arc(vk::Graphics& g, int64_t dx, int64_t dy, double z
     try {
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         const vk::Ref<TLine> ends = Extremite_Arc(dx, dy, zoom);
-        const vk::Ref<Objet_Dessin> self = shared_from_this();
+        const vk::Ref<Objet_Dessin> self = Reference_Lue<Objet_Dessin>(*this);
         if (FlecheD) {
             const double direction = Geometrie::Angle_Tangente(self, true);
             FlecheD->Draw_Arrow(

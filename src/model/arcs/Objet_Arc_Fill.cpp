@@ -45,7 +45,7 @@ void Objet_Arc::Calcul_Texture()
         Min_Max();
     }
 
-    const vk::Ref<Objet_Arc> self = std::static_pointer_cast<Objet_Arc>(shared_from_this());
+    const vk::Ref<Objet_Arc> self = Reference_Lue(*this);
     Refait_Motif(*this, [&](vk::Array<TLine>& lines) {
         Module1::do_CutTextureWithArc(lines, self, false, true, Tolerance_Coupe);
     });

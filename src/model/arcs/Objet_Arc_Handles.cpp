@@ -30,7 +30,7 @@ constexpr double Ecart_Ellipse = 0.00002;
 // the centre), for the start angle `start` and the present sweep `sweep` (radians). The sweep
 // keeps its sense unless it is small and the sense memory does not hold it; the memory is
 // updated as the drag goes.
-double Balayage_Vers(double cursor, double start, double sweep, int64_t& memory)
+double Balayage_Vers(double cursor, double start, double sweep, int8_t& memory)
 {
     // L reaches the cursor turning towards growing angles, M the other way; L - M is a turn.
     double L;

@@ -63,7 +63,7 @@ void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
         s.Trace(*outline);
     }
     if (oval.Rares().mType_Hatch || oval.Rares().mType_Texture) {
-        const vk::Ref<Objet_Oval> self = std::static_pointer_cast<Objet_Oval>(oval.shared_from_this());
+        const vk::Ref<Objet_Oval> self = Reference_Lue(oval);
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(oval, [&](vk::Array<TLine>& lines) {
             Module1::do_CutTextureWithOval(lines, self, false, true, Boites::Tolerance_Coupe);
         });

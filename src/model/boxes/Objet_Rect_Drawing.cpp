@@ -42,7 +42,7 @@ void Trace_Rectangle(Objet_Rect& rect, const Boites::Surface& s)
     s.Pose_Opacite(rect.TrLine);
     g.SetDrawingColor(Couleur_Trait(rect));
     if (rect.Rares().mType_Hatch || rect.Rares().mType_Texture) {
-        const vk::Ref<Objet_Rect> self = std::static_pointer_cast<Objet_Rect>(rect.shared_from_this());
+        const vk::Ref<Objet_Rect> self = Reference_Lue(rect);
         const vk::Ref<Objet_Texture> motif = Motif_A_Jour(rect, [&](vk::Array<TLine>& lines) {
             Module1::do_CutTextureWithRect(lines, self, false, true, Boites::Tolerance_Coupe);
         });

@@ -18,7 +18,7 @@ namespace {
 constexpr double Quart_Tour_Sommets = 1.5707963267949;
 
 // After exchanging a pair of defining points, the handle that named one of them names the other.
-void Echange_Indice(int64_t& indice)
+void Echange_Indice(int32_t& indice)
 {
     if (indice == 0)
         indice = 1;

@@ -13,7 +13,9 @@
 // then the kind's own), then call Constructor(nullptr) to keep the defaults, or
 // Constructor(source) to copy an existing object. The creator then sets the geometry, the style
 // and the layer and calls Min_Max. Objects are shared: whoever keeps one holds a vk::Ref or a
-// std::shared_ptr; the C++ copy is disabled because it would share the point arrays.
+// std::shared_ptr; the C++ copy is disabled because it would share the point arrays. An object
+// does not know who holds it: an operation that hands its own object to a routine which only
+// reads it while it runs passes Reference_Lue(*this) (below).
 //
 // Abstract: Affiche_Donnees, Dessine_Poignees, Lit_Data_EditPalet and Rotate are pure, since
 // every kind (the box base and the point-list base included) brings its own. Their base
@@ -75,7 +77,7 @@ inline constexpr int64_t Bezier = 14;
 inline constexpr int64_t ComposedLine = 15;
 } // namespace Code_Objet
 
-class Objet_Dessin : public std::enable_shared_from_this<Objet_Dessin> {
+class Objet_Dessin {
 public:
     Objet_Dessin();
     // For a kind whose objects keep at most `pointRoom` defining points: the block of the two
@@ -85,12 +87,8 @@ public:
     Objet_Dessin(const Objet_Dessin&) = delete;
     Objet_Dessin& operator=(const Objet_Dessin&) = delete;
 
-    // ---- Fields, in their declaration order.
+    // ---- Fields: the wide ones first, then the narrow ones, packed together.
 
-    // Colours: an index into the 260-colour palette, or a negative index (-1) for the custom
-    // colour text ("&c000000") held in hexColorBack / hexColorLine.
-    int64_t CFond = 7;
-    int64_t CLine = 7;
     // The object's scale: the drawing scale under which its measures are shown and typed.
     double Ech_Obj = 1.0;
     // Stroke width of the outline; a text keeps its text size here.
@@ -114,19 +112,6 @@ private:
     template <class T> static bool Est_Defaut(const vk::Ref<T>& value, const vk::Ref<T>&) { return !value; }
 
 public:
-    // True exactly while Num_Group is not empty.
-    bool isGrouped = false;
-    // A locked object refuses to move, mirror and rotate, with the system beep.
-    bool isLocked = false;
-    // A handle is grabbed for editing; x_modif and y_modif say which.
-    bool isModif = false;
-    // The outline is dashed with SPointille.
-    bool isPointille = false;
-    bool isRempli = false;
-    bool isSelected = false;
-    // Whether an index of boxes holds the object (see Boite_Changee below); kept beside the
-    // other flags, where it takes no room of its own.
-    bool Dans_Index = false;
     // Defining points; a new object has two, both (0, 0). Each kind gives them its meaning.
     // Both are made together, with room for four points (or the kind's own number), in one
     // allocation.
@@ -204,18 +189,37 @@ public:
     double Min_y = 0.0;
     // Numbers of the groups holding the object, innermost (first formed) first.
     vk::Array<int64_t> Num_Group;
-    // Index of the object's layer in the drawing's layer table.
-    int64_t Num_Layer = 0;
     // The object's own dash pattern; made with the first dash, kept when the dash is turned off.
     // Most objects never have one: the reference is one pointer wide while nil.
     vk::SlimRef<TPointille> SPointille;
-    // Opacities in percent: 0 invisible, 100 opaque.
-    int64_t TrFond = 100;
-    int64_t TrLine = 100;
+    // The narrow fields come last, packed into shared eight-byte words: colour and layer
+    // indexes, handle numbers and percentages are small numbers.
+    // Colours: an index into the 260-colour palette, or a negative index (-1) for the custom
+    // colour text ("&c000000") held in hexColorBack / hexColorLine.
+    int32_t CFond = 7;
+    int32_t CLine = 7;
+    // Index of the object's layer in the drawing's layer table.
+    int32_t Num_Layer = 0;
     // The grabbed handle: for most kinds the indexes in LPointsX / LPointsY of the coordinates
     // it moves, for the arc the handle number in x_modif alone; -1 when none.
-    int64_t x_modif = 0;
-    int64_t y_modif = 0;
+    int32_t x_modif = 0;
+    int32_t y_modif = 0;
+    // Opacities in percent: 0 invisible, 100 opaque.
+    int16_t TrFond = 100;
+    int16_t TrLine = 100;
+    // True exactly while Num_Group is not empty.
+    bool isGrouped = false;
+    // A locked object refuses to move, mirror and rotate, with the system beep.
+    bool isLocked = false;
+    // A handle is grabbed for editing; x_modif and y_modif say which.
+    bool isModif = false;
+    // The outline is dashed with SPointille.
+    bool isPointille = false;
+    bool isRempli = false;
+    bool isSelected = false;
+    // Whether an index of boxes holds the object (see Boite_Changee below); kept beside the
+    // other flags, where it takes no room of its own.
+    bool Dans_Index = false;
 
     // The fields that most objects leave at their defaults. Reads go through Rares(), which
     // answers the defaults while the object has no side block, writes through Rares_Ecrits(),
@@ -395,6 +399,13 @@ protected:
     // object it sounds the system beep and answers true, and the operation changes nothing.
     bool Refuse_Si_Verrouille();
 };
+
+// The object as a reference that does not hold it, for a routine that only reads it while it
+// runs (an operation handing its own object on); it serves an object that nobody holds too.
+template <class Kind> vk::Ref<Kind> Reference_Lue(Kind& object)
+{
+    return std::shared_ptr<Kind>(std::shared_ptr<Kind>(), &object);
+}
 
 // Whether a text holds nothing but blanks and line breaks (CR or LF): such a text object has no
 // size (Taille_Nulle).

@@ -29,6 +29,12 @@
 
 class Objet_BasePolygon : public Objet_Dessin {
 public:
+    ~Objet_BasePolygon() override;
+
+    // The edit palette's reference to the point list that it shows, while a palette lives: the
+    // reference does not hold the list, and a list that ends clears it.
+    static inline vk::Ref<Objet_Dessin>* Liste_Montree = nullptr;
+
     // The heads at the first and at the last point; nil for none.
     vk::SlimRef<TArrow> FlecheD;
     vk::SlimRef<TArrow> FlecheF;

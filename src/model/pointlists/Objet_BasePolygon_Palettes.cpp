@@ -78,6 +78,12 @@ void Objet_BasePolygon::Affiche_Attributs()
     VK_CATCH("Objet_BasePolygon:Affiche_Attributs")
 }
 
+Objet_BasePolygon::~Objet_BasePolygon()
+{
+    if (Liste_Montree != nullptr && Liste_Montree->get() == this)
+        Liste_Montree->reset();
+}
+
 // Showing another object binds the palette to this one at segment 1; showing the bound object
 // again keeps its segment. A segment beyond the last point shows the last one, while the
 // captions keep the stored number.
@@ -102,7 +108,8 @@ double Objet_BasePolygon::Affiche_Donnees(
             Legende_Segment(palette, palette.SegmentEdit);
         } else {
             palette.SegmentEdit = 1;
-            palette.PolyEdit = vk::Ref<Objet_Dessin>(weak_from_this().lock());
+            palette.PolyEdit = Reference_Lue<Objet_Dessin>(*this);
+            Liste_Montree = &palette.PolyEdit;
             Legende_Premier_Segment(palette);
         }
         if (palette.Type_LastObject != Code_Disposition) {

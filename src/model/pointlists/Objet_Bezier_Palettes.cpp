@@ -88,7 +88,8 @@ double Objet_Bezier::Affiche_Donnees(
         palette.UpDownArrows1.Visible = true;
         if (palette.PolyEdit.get() != this) {
             palette.SegmentEdit = 1;
-            palette.PolyEdit = vk::Ref<Objet_Dessin>(weak_from_this().lock());
+            palette.PolyEdit = Reference_Lue<Objet_Dessin>(*this);
+            Liste_Montree = &palette.PolyEdit;
             Legende_Premier_Affichage(palette);
         }
         const Ancre_Affichee ancre = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex());

@@ -5,6 +5,7 @@
 
 #include "app/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/WindowHeight.h"
@@ -118,7 +119,11 @@ Edit_Palette::Edit_Palette()
     Event_Opening();
 }
 
-Edit_Palette::~Edit_Palette() = default;
+Edit_Palette::~Edit_Palette()
+{
+    if (Objet_BasePolygon::Liste_Montree == &PolyEdit)
+        Objet_BasePolygon::Liste_Montree = nullptr;
+}
 
 void Edit_Palette::Taille_Fixe(int64_t width, int64_t height)
 {

@@ -87,6 +87,23 @@ TEST_F(BasePolygonPalettes, AttributesShowTheHeadsAndTheHatchWithoutApplyingThem
     EXPECT_FALSE(a.CheckBox2.Value());
 }
 
+// The palette does not keep the point list it shows alive: when the list goes, the palette
+// shows none, and a list made later at the same place is a new one (segment 1 again).
+TEST_F(BasePolygonPalettes, AShownPointListThatGoesLeavesThePaletteWithoutOne)
+{
+    auto o = liste({ { 0, 0 }, { 30, 40 }, { 30, 0 } });
+    montre(o);
+    edit().SegmentEdit = 2;
+    ASSERT_EQ(edit().PolyEdit.get(), o.get());
+    o.reset();
+    EXPECT_FALSE(edit().PolyEdit);
+
+    auto next = liste({ { 0, 0 }, { 10, 0 }, { 10, 10 } });
+    montre(next);
+    EXPECT_EQ(edit().PolyEdit.get(), next.get());
+    EXPECT_EQ(edit().SegmentEdit, 1);
+}
+
 TEST_F(BasePolygonPalettes, ANewObjectShowsSegmentOneAndItsMeasures)
 {
     auto o = liste({ { 0, 0 }, { 30, 40 }, { 30, 0 }, { 0, 0 } });
