@@ -26,11 +26,14 @@ void usePrivateHome(const QString& folder)
 
 namespace {
 
-std::array<int64_t*, 8> palettePlaces()
+std::array<int64_t*, 20> palettePlaces()
 {
     using namespace Module1;
     return { &Left_Tools_Palette, &Top_Tools_Palette, &Left_Attribut_Palette, &Top_Attribut_Palette,
-        &Left_Edit_Palette, &Top_Edit_Palette, &Left_Text_Palette, &Top_Text_Palette };
+        &Left_Edit_Palette, &Top_Edit_Palette, &Left_Text_Palette, &Top_Text_Palette, &Left_Attir_Palette,
+        &Top_Attir_Palette, &Left_DialogLayers, &Top_DialogLayers, &Left_WMousePosition, &Top_WMousePosition,
+        &Left_Pallet_Library, &Top_Pallet_Library, &Left_ScriptTools, &Top_ScriptTools, &Left_Composed_Lines,
+        &Top_Composed_Lines };
 }
 
 } // namespace

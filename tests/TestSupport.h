@@ -25,8 +25,8 @@ struct Pt {
 // Absolute path of a fixture in tests/data.
 QString dataPath(const QString& name);
 
-// Keeps the places of the tools, attributes, edit and text palettes for as long as it lives:
-// a start-up brings the palettes inside the screen and keeps where they went.
+// Keeps the places of every palette for as long as it lives: a start-up brings the palettes
+// inside the screen, below the frame's menus, and keeps where they went.
 class PalettePlaces {
 public:
     PalettePlaces();
@@ -35,7 +35,7 @@ public:
     PalettePlaces& operator=(const PalettePlaces&) = delete;
 
 private:
-    std::array<int64_t, 8> mSaved;
+    std::array<int64_t, 20> mSaved;
 };
 
 // Points HOME and the XDG folders at that folder, as a user's login would, so that nothing the

@@ -22,10 +22,11 @@ std::array<QWidget*, Nb_Palettes> Palettes_En_Ordre();
 // Makes the palettes, one instance each, in their order of making, each in its global. Each
 // palette is taken into the frame, which keeps it above itself, and opens at its place: one kept
 // by the preferences while the palette can be reached there, else a place inside a screen's
-// available area below the frame's menu bar.
+// available area below the frame's menu bar. The built-in places of a first start move down
+// together until the highest is below the menus, so that none comes to cover another.
 void Cree_Palettes(Vorkanda& app);
 
-// Makes the composed-line styles palette, taken into the frame; it places itself.
+// Makes the composed-line styles palette, taken into the frame and placed as the others are.
 void Cree_Palette_ComposedLines(Vorkanda& app);
 
 // Clears the Window-menu check mark of every palette that has no window once start-up has made

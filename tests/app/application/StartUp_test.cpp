@@ -9,10 +9,13 @@
 #include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
 #include "drawing/WDessin.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "palettes/scripts/ScriptTools.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
@@ -24,6 +27,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QFont>
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -38,11 +42,34 @@
 
 namespace {
 
+// Every palette on screen belongs to the frame, shows its inside within the screen's free area and
+// lies below the frame's menus; none covers the tools palette.
+void Expect_Palettes_Below_Menus_Clear_Of_Tools(Vorkanda& app)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const int belowMenus = app.MDI_Area->mapToGlobal(QPoint(0, 0)).y();
+    const QRect tools = Module1::Cadre_Fenetre(*Module1::Palette_Outils);
+    for (QWidget* palette : Module1::Palettes_En_Ordre()) {
+        if (palette == nullptr || !palette->isVisible())
+            continue;
+        SCOPED_TRACE(palette->objectName().toStdString());
+        EXPECT_EQ(palette->parentWidget(), app.MDI_Frame.data());
+        const QRect place = Module1::Cadre_Fenetre(*palette);
+        EXPECT_TRUE(area.contains(palette->geometry()));
+        EXPECT_GE(place.top(), belowMenus);
+        if (palette != Module1::Palette_Outils.get())
+            EXPECT_FALSE(place.intersects(tools));
+    }
+}
+
 class StartUpTest : public ::testing::Test {
 protected:
     StartUpTest()
     {
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });
+        // A new process starts with no composed-line style: a first start reads the built-in
+        // ones, not added to those other tests left.
+        Module1::Tab_ComposedLines.RemoveAll();
     }
     ~StartUpTest() override
     {
@@ -183,20 +210,38 @@ TEST_F(StartUpTest, TheFirstStartFitsTheScreenAndShowsThePalettesOnlyWhenTheyAre
     EXPECT_EQ(drawing.windowIcon().cacheKey(), frame.windowIcon().cacheKey());
 
     EXPECT_TRUE(seenEarly.isEmpty()) << seenEarly.join(", ").toStdString();
-    const int belowMenus = app.MDI_Area->mapToGlobal(QPoint(0, 0)).y();
     for (QWidget* palette : { static_cast<QWidget*>(Module1::Palette_Outils.get()),
              static_cast<QWidget*>(Module1::Palette_Attributs.get()),
              static_cast<QWidget*>(Module1::Palette_Edit.get()),
-             static_cast<QWidget*>(Module1::Palette_Text.get()) }) {
-        SCOPED_TRACE(palette->windowTitle().toStdString());
-        EXPECT_TRUE(palette->isVisible());
-        EXPECT_EQ(palette->parentWidget(), &frame);
-        const QRect place = Module1::Cadre_Fenetre(*palette);
-        EXPECT_TRUE(area.contains(place));
-        EXPECT_GE(place.top(), belowMenus);
-    }
+             static_cast<QWidget*>(Module1::Palette_Text.get()),
+             static_cast<QWidget*>(Module1::Palette_ComposedLines.get()) })
+        EXPECT_TRUE(palette->isVisible()) << palette->objectName().toStdString();
+    Expect_Palettes_Below_Menus_Clear_Of_Tools(app);
     // The edit palette shows the empty drawing: no counter of selected objects.
     EXPECT_FALSE(Module1::Palette_Edit->Label16.text().contains(QStringLiteral("999999")));
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
+// Under a window manager the frame's title bar and menus end lower than the built-in layout's
+// menu bar: the palettes of a first start move down together, none over the menus (the
+// composed-line styles palette beside the File menu) and none over the tools palette (the
+// scripts palette below it).
+TEST_F(StartUpTest, AFirstStartBelowTallerMenusKeepsThePalettesLayout)
+{
+    Run_StartUp();
+    Vorkanda& app = App();
+    app.Duree_Splash = 50;
+    QFont tall = app.Menus->Bar->font();
+    tall.setPixelSize(40);
+    app.Menus->Bar->setFont(tall);
+    app.Start({});
+
+    ASSERT_GT(app.MDI_Area->mapToGlobal(QPoint(0, 0)).y(), 45);
+    for (QWidget* palette : { static_cast<QWidget*>(Module1::Palette_Outils.get()),
+             static_cast<QWidget*>(Module1::Palette_ScriptTools.get()),
+             static_cast<QWidget*>(Module1::Palette_ComposedLines.get()) })
+        EXPECT_TRUE(palette->isVisible()) << palette->objectName().toStdString();
+    Expect_Palettes_Below_Menus_Clear_Of_Tools(app);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
