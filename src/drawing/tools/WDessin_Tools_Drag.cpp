@@ -17,6 +17,7 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/graphics/Picture.h"
@@ -126,6 +127,8 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
         if (x == Module1::X_Precedent && y == Module1::Y_Precedent)
             return;
         Fl_ObjetModif = true;
+        // The objects' bounds and outlines (an oval's) are made again at each move.
+        vk::ReleaseWideVectorState();
 
         const double offX = Orig_X - E.LPointsX(0);
         const double offY = Orig_Y - E.LPointsY(0);
