@@ -231,6 +231,11 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
                 f->Modifie(x, y);
             }
         }
+        // The box index reads the moved objects now, while the journal of changes still holds
+        // them all: a snap found without the index leaves this move's changes unread, and those
+        // of a few moves of many objects together overflow the journal, which costs a reading
+        // of the whole drawing.
+        Index_Des_Boites();
 
         if (Palette_Edit_Visible() && NbSelected >= 1) {
             const Data_Prefs& prefs = *w_Data_Prefs;

@@ -248,6 +248,15 @@ TEST_F(BoxIndex, AnswersAsTheWalkAfterEveryKindOfChange)
                     list(i)->Deplace(dx, dy);
                 expectSameAsWalk(list, last(), change);
             }
+            // Then more moves before the next look than the journal of changes keeps.
+            {
+                const int64_t dragged = (last() - 1 - step % 5) / 5 + 1;
+                for (int64_t k = 0; k <= Objet_Dessin::Taille_Journal / dragged; ++k) {
+                    const double dx = (k % 2 == 0 ? 1 : -1) * uniform(0, 60);
+                    for (int64_t i = 1 + step % 5; i <= last(); i += 5)
+                        list(i)->Deplace(dx, dx / 2);
+                }
+            }
             break;
         default:
             change = "the frame dragged and objects grown beyond the sheet";
