@@ -21,6 +21,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -332,6 +333,7 @@ void WDessin::Liste_Move(double dx, double dy, bool redraw, bool takeUndo)
     try {
         if (takeUndo)
             curseurAttente();
+        vk::ReleaseWideVectorState();
         for (int64_t i = 1; i <= NbSelected; ++i)
             Liste_Objet(Liste_Selected(i))->Deplace(dx, dy);
         if (redraw && Canvas1 != nullptr)

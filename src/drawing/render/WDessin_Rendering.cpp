@@ -512,8 +512,12 @@ void WDessin::Dessine_Selected(vk::Graphics& g)
                 return;
             }
             Objet_Dessin& objet = *Liste_Objet(i);
-            if (objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
-                objet.Dessine(g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
+            if (!objet.ObjetADessiner(c.left, c.top, c.right, c.bottom))
+                continue;
+            // Painting leaves the wide vector registers in use, which slows the arithmetic of the
+            // next object's outline several times over.
+            vk::ReleaseWideVectorState();
+            objet.Dessine(g, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
         }
     }
     VK_CATCH("WDessin:Dessine_Selected")

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <unordered_set>
 
 namespace {
 
@@ -20,27 +19,41 @@ bool Finie(const Index_Boites::Boite& b)
 
 } // namespace
 
-// The objects noted in the journal since the last look: a bit per hashed address answers most
-// positions at once, the set the rest.
+// The objects noted in the journal since the last look, sorted once: a filter of a few bits
+// per noted address answers most positions at once, a binary search the rest. The filter grows
+// with the notes, so that a drag of many objects does not make it answer "maybe" everywhere.
 struct Index_Boites::Notes {
-    std::unordered_set<const Objet_Dessin*> objets;
-    uint64_t filtre[64] = {};
+    std::vector<const Objet_Dessin*> objets;
+    std::vector<uint64_t> filtre;
+    size_t masque = 0;
 
-    static size_t Bit(const Objet_Dessin* o)
+    size_t Bit(const Objet_Dessin* o) const
     {
         const auto v = reinterpret_cast<uintptr_t>(o);
-        return static_cast<size_t>((v >> 4) ^ (v >> 16)) & 4095;
+        return static_cast<size_t>((v >> 4) ^ (v >> 20)) & masque;
     }
-    void Ajoute(const Objet_Dessin* o)
+    // The addresses noted from generation `from` up to `to`, each once.
+    void Lit_Journal(int64_t from, int64_t to)
     {
-        if (objets.insert(o).second)
+        objets.clear();
+        objets.reserve(static_cast<size_t>(to - from));
+        for (int64_t g = from; g < to; ++g)
+            objets.push_back(Objet_Dessin::Journal_Boites[g % Objet_Dessin::Taille_Journal]);
+        std::sort(objets.begin(), objets.end());
+        objets.erase(std::unique(objets.begin(), objets.end()), objets.end());
+        size_t bits = 4096;
+        while (bits < 16 * objets.size())
+            bits *= 2;
+        masque = bits - 1;
+        filtre.assign(bits / 64, 0);
+        for (const Objet_Dessin* o : objets)
             filtre[Bit(o) >> 6] |= uint64_t { 1 } << (Bit(o) & 63);
     }
     bool Contient(const Objet_Dessin* o) const
     {
         if (objets.empty() || !(filtre[Bit(o) >> 6] >> (Bit(o) & 63) & 1))
             return false;
-        return objets.count(o) != 0;
+        return std::binary_search(objets.begin(), objets.end(), o);
     }
 };
 
@@ -67,15 +80,14 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
     const size_t count = liste.Count() == 0 ? 0 : static_cast<size_t>(std::max<int64_t>(last, 0)) + 1;
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
 
-    // The journal since the last look; when it holds more than a quarter of the list, or
-    // more than it keeps, every box is read again.
+    // The journal since the last look; when it names more than a quarter of the list, or
+    // holds more than it keeps, every box is read again.
     const int64_t generation = Objet_Dessin::Generation_Boites;
-    const bool tout = mGeneration < 0 || generation - mGeneration > Objet_Dessin::Taille_Journal
-        || generation - mGeneration > static_cast<int64_t>(count / 4) + 64;
+    bool tout = mGeneration < 0 || generation - mGeneration > Objet_Dessin::Taille_Journal;
     Notes notes;
     if (!tout) {
-        for (int64_t g = mGeneration; g < generation; ++g)
-            notes.Ajoute(Objet_Dessin::Journal_Boites[g % Objet_Dessin::Taille_Journal]);
+        notes.Lit_Journal(mGeneration, generation);
+        tout = notes.objets.size() > count / 4 + 64;
     }
     mGeneration = generation;
     if (tout) {
@@ -228,9 +240,39 @@ void Index_Boites::Libere(int32_t entree)
 void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
 {
     Oublie_Reponses();
-    Retire(entree);
     Lit(o, entree);
-    Inscrit(entree);
+    Entree& e = mEntrees[static_cast<size_t>(entree)];
+    const Portee avant = e.cellules;
+    const Portee apres = Portee_De(entree);
+    if (avant.c1 < avant.c0 || apres.c1 < apres.c0) {
+        if (avant.c1 < avant.c0 && apres.c1 < apres.c0)
+            return; // in the common list before and after
+        Retire(entree);
+        Inscrit(entree);
+        return;
+    }
+    // The cells only narrow the searches, which test every box they are given: an object may
+    // stay in a few cells its box has left. A dragged object thus stays where it is listed while
+    // it moves within a small range, and is added to the cells it enters; it is listed anew,
+    // in only the cells its box meets, once it has gone further.
+    const auto aire = [](const Portee& p) { return int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1); };
+    const int64_t garde = std::min<int64_t>(2 * aire(apres) + 16, Cellules_Max);
+    const Portee reunion { std::min(avant.c0, apres.c0), std::min(avant.r0, apres.r0), std::max(avant.c1, apres.c1),
+        std::max(avant.r1, apres.r1) };
+    const Portee cible = aire(reunion) <= garde ? reunion : apres;
+    const auto dans = [](const Portee& p, int32_t c, int32_t r) {
+        return c >= p.c0 && c <= p.c1 && r >= p.r0 && r <= p.r1;
+    };
+    // Between two ranges of cells, only the cells of one that the other lacks change.
+    for (int32_t r = avant.r0; r <= avant.r1; ++r)
+        for (int32_t c = avant.c0; c <= avant.c1; ++c)
+            if (!dans(cible, c, r))
+                Ote(Cellule(c, r), entree);
+    for (int32_t r = cible.r0; r <= cible.r1; ++r)
+        for (int32_t c = cible.c0; c <= cible.c1; ++c)
+            if (!dans(avant, c, r))
+                Cellule(c, r).push_back(entree);
+    e.cellules = cible;
 }
 
 int32_t Index_Boites::Colonne(double x) const
@@ -295,16 +337,22 @@ void Index_Boites::Regrille_Si_Besoin()
         Construit_Grille();
 }
 
-void Index_Boites::Inscrit(int32_t entree)
+Index_Boites::Portee Index_Boites::Portee_De(int32_t entree) const
 {
-    Entree& e = mEntrees[static_cast<size_t>(entree)];
+    const Entree& e = mEntrees[static_cast<size_t>(entree)];
     const Boite& b = mPicks[static_cast<size_t>(entree)];
-    e.cellules = {};
     if (e.position != 0 && mNx > 0 && Finie(b) && b.minX <= b.maxX && b.minY <= b.maxY) {
         const Portee p = Cellules_Rect(b.minX, b.minY, b.maxX, b.maxY);
         if (int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1) <= Cellules_Max)
-            e.cellules = p;
+            return p;
     }
+    return {};
+}
+
+void Index_Boites::Inscrit(int32_t entree)
+{
+    Entree& e = mEntrees[static_cast<size_t>(entree)];
+    e.cellules = Portee_De(entree);
     const Portee& p = e.cellules;
     if (p.c1 < p.c0) {
         mCommuns.push_back(entree);
@@ -315,23 +363,25 @@ void Index_Boites::Inscrit(int32_t entree)
             Cellule(c, r).push_back(entree);
 }
 
+void Index_Boites::Ote(std::vector<int32_t>& v, int32_t entree)
+{
+    const auto it = std::find(v.begin(), v.end(), entree);
+    if (it != v.end()) {
+        *it = v.back();
+        v.pop_back();
+    }
+}
+
 void Index_Boites::Retire(int32_t entree)
 {
-    const auto ote = [&](std::vector<int32_t>& v) {
-        const auto it = std::find(v.begin(), v.end(), entree);
-        if (it != v.end()) {
-            *it = v.back();
-            v.pop_back();
-        }
-    };
     const Portee& p = mEntrees[static_cast<size_t>(entree)].cellules;
     if (p.c1 < p.c0) {
-        ote(mCommuns);
+        Ote(mCommuns, entree);
         return;
     }
     for (int32_t r = p.r0; r <= p.r1; ++r)
         for (int32_t c = p.c0; c <= p.c1; ++c)
-            ote(Cellule(c, r));
+            Ote(Cellule(c, r), entree);
 }
 
 void Index_Boites::Oublie_Reponses()

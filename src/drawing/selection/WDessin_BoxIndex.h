@@ -6,7 +6,8 @@
 //
 // Two boxes per object: its bounds (Min_x … Max_y), and its pick box, the bounds taking in an
 // arc's centre too (a click on the centre picks the arc). A uniform grid over the drawing holds,
-// in each cell, the objects whose pick box meets the cell; objects that span too many cells,
+// in each cell, the objects whose pick box meets the cell (and, for an object that moved by a
+// little, a few cells around it, which the box tests turn away); objects that span too many cells,
 // those whose bounds are not finite, and the selection frame at position 0 sit in one list that
 // every search tests. The answers are those of a plain walk over the list, in list order: the
 // grid only spares the walk the objects that cannot answer.
@@ -124,8 +125,12 @@ private:
     {
         return mCellules[static_cast<size_t>(r) * static_cast<size_t>(mNx) + static_cast<size_t>(c)];
     }
+    // The cells the entry's pick box lies in; none (the common list) for a box that spans too
+    // many, is not finite, or belongs to the selection frame.
+    Portee Portee_De(int32_t entree) const;
     void Inscrit(int32_t entree);
     void Retire(int32_t entree);
+    static void Ote(std::vector<int32_t>& cellule, int32_t entree);
     int32_t Colonne(double x) const;
     int32_t Rangee(double y) const;
     // Calls f(entry number) for every entry of the common list and of the cells that the rectangle

@@ -17,6 +17,7 @@
 #include "model/pointlists/Objet_Spline.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/graphics/Picture.h"
@@ -126,6 +127,8 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
         if (x == Module1::X_Precedent && y == Module1::Y_Precedent)
             return;
         Fl_ObjetModif = true;
+        // The objects' bounds and outlines (an oval's) are made again at each move.
+        vk::ReleaseWideVectorState();
 
         const double offX = Orig_X - E.LPointsX(0);
         const double offY = Orig_Y - E.LPointsY(0);
@@ -228,6 +231,11 @@ void WDessin::DoMouseDrag_Objet(double x, double y)
                 f->Modifie(x, y);
             }
         }
+        // The box index reads the moved objects now, while the journal of changes still holds
+        // them all: a snap found without the index leaves this move's changes unread, and those
+        // of a few moves of many objects together overflow the journal, which costs a reading
+        // of the whole drawing.
+        Index_Des_Boites();
 
         if (Palette_Edit_Visible() && NbSelected >= 1) {
             const Data_Prefs& prefs = *w_Data_Prefs;

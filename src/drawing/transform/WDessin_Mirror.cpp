@@ -31,6 +31,7 @@
 #include "model/textures/Objet_Texture.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/ui/Ui.h"
 
 #include <QCursor>
@@ -52,6 +53,9 @@ void Curseur_Attente()
 double Axe_Du_Cadre(WDessin& w, bool across)
 {
     Curseur_Attente();
+    // The mirrored arcs and boxes take their bounds again through sines and cosines, which the
+    // wide vector registers that the cursor's change leaves in use would slow several times.
+    vk::ReleaseWideVectorState();
     w.Calcul_RectSelect(true);
     const Objet_Dessin& frame = *w.Liste_Objet(0);
     return across ? (frame.LPointsX(0) + frame.LPointsX(1)) * 0.5
@@ -88,6 +92,7 @@ void WDessin::DoSymetrie()
         if (NbSelected < 1)
             return;
         Curseur_Attente();
+        vk::ReleaseWideVectorState();
         const double x1 = Firstx, y1 = Firsty, x2 = Lastx, y2 = Lasty;
         const auto reflect = [&](double& x, double& y) {
             const QPointF foot = Geometrie::Projection_Point(x, y, x1, y1, x2, y2);

@@ -21,6 +21,7 @@
 #include "model/texts/Objet_String.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/VectorState.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
@@ -44,6 +45,9 @@ struct Boite {
 void WDessin::DoRotate(double angle, bool redraw, bool globalCentre)
 {
     try {
+        // Each turned arc and box takes its bounds again through sines and cosines, which run
+        // several times slower while Qt leaves the wide vector registers in use.
+        vk::ReleaseWideVectorState();
         double cx = 0, cy = 0;
         // The boxes of the selected members of each outermost group, read before anything turns.
         std::unordered_map<int64_t, Boite> groups;
@@ -90,6 +94,7 @@ void WDessin::DoRotate(double angle, bool redraw, bool globalCentre)
 // scaled about the origin without the move that brings the corner back, it would land far away.
 void WDessin::DoScale(double fx, double fy, bool scaleText, bool scaleArrows)
 {
+    vk::ReleaseWideVectorState();
     Calcul_RectSelect(true);
     const Objet_Dessin& frame = *Liste_Objet(0);
     // Scaling multiplies every coordinate; the move then brings the corner back.
@@ -129,6 +134,7 @@ void WDessin::DoRotateAll(double angle)
         frame.LPointsY(1) = y1;
         const double cx = (frame.LPointsX(0) + frame.LPointsX(1)) * 0.5;
         const double cy = (frame.LPointsY(0) + frame.LPointsY(1)) * 0.5;
+        vk::ReleaseWideVectorState();
         for (int64_t j = 1; j <= Dim_Liste; ++j)
             Liste_Objet(j)->Rotate(cx, cy, angle);
     }

@@ -153,7 +153,7 @@ TEST_F(BoxIndex, AnswersAsTheWalkAfterEveryKindOfChange)
     for (int step = 0; step < 120; ++step) {
         const int64_t n = last();
         const char* change = "";
-        switch (step % 12) {
+        switch (step % 13) {
         case 0:
             change = "objects moved";
             for (int k = 0; k < 5; ++k)
@@ -235,6 +235,28 @@ TEST_F(BoxIndex, AnswersAsTheWalkAfterEveryKindOfChange)
             change = "many objects moved at once";
             for (int64_t i = 1; i <= last(); i += 2)
                 list(i)->Deplace(uniform(-5, 5), 0);
+            break;
+        case 11:
+            change = "a selection dragged by small steps, to and fro";
+            // A fifth of the list, each step looked at: the dragged objects leave cells and
+            // enter others by a few at a time.
+            for (int k = 0; k < 8; ++k) {
+                const double dx = (k % 2 == 0 ? 1 : -1) * uniform(0, 60);
+                const double dy = (k / 2 % 2 == 0 ? 1 : -1) * uniform(0, 60);
+                list(0)->Deplace(dx, dy);
+                for (int64_t i = 1 + step % 5; i <= last(); i += 5)
+                    list(i)->Deplace(dx, dy);
+                expectSameAsWalk(list, last(), change);
+            }
+            // Then more moves before the next look than the journal of changes keeps.
+            {
+                const int64_t dragged = (last() - 1 - step % 5) / 5 + 1;
+                for (int64_t k = 0; k <= Objet_Dessin::Taille_Journal / dragged; ++k) {
+                    const double dx = (k % 2 == 0 ? 1 : -1) * uniform(0, 60);
+                    for (int64_t i = 1 + step % 5; i <= last(); i += 5)
+                        list(i)->Deplace(dx, dx / 2);
+                }
+            }
             break;
         default:
             change = "the frame dragged and objects grown beyond the sheet";
