@@ -5,7 +5,9 @@
 // On 100,000 objects of the full mix (texts, hatched rectangles, nested groups) at zoom 0.3:
 // BM_HandToolDrag, the hand tool dragging the drawing by a few points at each move, each move
 // painted as the surface paints; BM_HandToolBlitFloor, the floor: the picture drawn shifted
-// onto the surface; BM_HandToolDragOverBlit, the two in turn, with their ratio.
+// onto the surface; BM_HandToolDragOverBlit, the two in turn, with their ratio;
+// BM_HandToolDragInReserveOverBlit, the same pair with the idle slices left to paint the
+// picture's reserve around the view whole between two moves (untimed), as a pause lets them.
 // BM_DragPreviewOfTenThousandSelected: the arrow tool dragging 10,000 selected objects of the
 // 100,000 by a few points at each move, each move painted as the surface paints.
 
@@ -204,21 +206,39 @@ void BM_HandToolBlitFloor(benchmark::State& state)
 }
 BENCHMARK(BM_HandToolBlitFloor)->Unit(benchmark::kMillisecond);
 
-// A drag move and its floor in turn: the picture drawn moved by the move.
-void BM_HandToolDragOverBlit(benchmark::State& state)
+// A drag move and its floor in turn: the picture drawn moved by the move. `between`, untimed,
+// runs after each of the two when given.
+void handDragOverBlit(benchmark::State& state, const std::function<void(WDessin&)>& between = {})
 {
     WDessin& w = fullWindow();
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
     const auto move = handDragMoves(w, surface);
     const QImage picture = w.WPict->image().copy();
     int n = 0;
-    vkbench::inTurn(state, move, [&] {
+    const auto floor = [&] {
         const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
         QPainter painter(&surface);
         painter.drawImage(QPoint(7 * sign, 5 * sign), picture);
-    });
+    };
+    if (between)
+        vkbench::inTurn(state, move, floor, [&] { between(w); });
+    else
+        vkbench::inTurn(state, move, floor);
+}
+
+void BM_HandToolDragOverBlit(benchmark::State& state)
+{
+    handDragOverBlit(state);
 }
 BENCHMARK(BM_HandToolDragOverBlit)->Unit(benchmark::kMillisecond);
+
+void BM_HandToolDragInReserveOverBlit(benchmark::State& state)
+{
+    handDragOverBlit(state, [](WDessin& w) {
+        while (w.TopUpReserve()) { }
+    });
+}
+BENCHMARK(BM_HandToolDragInReserveOverBlit)->Unit(benchmark::kMillisecond);
 
 // A mouse event of the left button sent to the drawing surface, as the window system gives it.
 void mouseOn(WDessin& w, QEvent::Type type, QPoint p, Qt::MouseButtons held)

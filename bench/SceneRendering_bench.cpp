@@ -17,6 +17,15 @@
 //   BM_FullFirstScrollStep: the first such step after the picture was rebuilt whole, at zoom 1;
 // - BM_FullScrollStepOverBlit/zoom: the line step and the picture drawn moved by the step in
 //   turn in each iteration, with their ratio (the hand tool's pair is in CanvasEvents_bench);
+//   the steps follow each other without a pause: the reserve around the view holds only what
+//   the picture showed or the steps before drew, which for these steps back and forth over the
+//   same two strips is every strip after the first round;
+// - BM_FullScrollStepInReserveOverBlit/zoom: the same pair with the idle slices left to paint
+//   the reserve whole between two steps (untimed), as a user's pause lets them: each strip is
+//   copied from the reserve;
+// - BM_FullScrollStepBeyondReserveOverBlit/zoom: the same pair with the picture rebuilt whole
+//   before each step (untimed), as after an edit: the reserve holds only the view, and the
+//   step draws its strip;
 // - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
 //   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
 //   with the same fonts, sizes and colours; BM_FullTextsRepaintOverDrawText, both in turn in
@@ -466,17 +475,49 @@ void blitShifted(const WDessin& w, QImage& canvas, QPoint shift)
     painter.drawImage(shift, w.WPict->image());
 }
 
-// A line step of the scroll bar and its floor in turn, at the zoom (in thousandths).
-void BM_FullScrollStepOverBlit(benchmark::State& state)
+// A line step of the scroll bar and its floor in turn, at the zoom (in thousandths); `between`,
+// untimed, runs after each of the two when given.
+void scrollStepOverBlit(benchmark::State& state, const std::function<void(WDessin&, QImage&)>& between = {})
 {
     WDessin& w = fullScene();
     QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
     QPoint shift;
     const auto step = scrollStepsAt(w, static_cast<double>(state.range(0)) / 1000.0, canvas, shift);
-    inTurn(state, step, [&] { blitShifted(w, canvas, shift); });
+    const auto floor = [&] { blitShifted(w, canvas, shift); };
+    if (between)
+        inTurn(state, step, floor, [&] { between(w, canvas); });
+    else
+        inTurn(state, step, floor);
     w.Coef_Zoom = zoom;
 }
+
+void BM_FullScrollStepOverBlit(benchmark::State& state)
+{
+    scrollStepOverBlit(state);
+}
 BENCHMARK(BM_FullScrollStepOverBlit)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
+
+void BM_FullScrollStepInReserveOverBlit(benchmark::State& state)
+{
+    scrollStepOverBlit(state, [](WDessin& w, QImage&) {
+        while (w.TopUpReserve()) { }
+    });
+}
+BENCHMARK(BM_FullScrollStepInReserveOverBlit)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
+
+void BM_FullScrollStepBeyondReserveOverBlit(benchmark::State& state)
+{
+    scrollStepOverBlit(state, [](WDessin& w, QImage& canvas) {
+        w.WP_Coef_Zoom = -1;
+        paintScene(w, canvas);
+    });
+}
+BENCHMARK(BM_FullScrollStepBeyondReserveOverBlit)
+    ->Arg(1000)
+    ->Arg(300)
+    ->Arg(1563)
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
 {

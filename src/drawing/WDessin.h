@@ -55,6 +55,7 @@ class QMenu;
 class QMimeData;
 class QScrollBar;
 class QTextEdit;
+class PictureReserve;
 class StripIndex;
 
 namespace vk {
@@ -245,6 +246,14 @@ private:
     // The objects near each strip that a scroll uncovers, made at the first strip after a
     // whole rebuild.
     std::shared_ptr<StripIndex> WP_Strips;
+    // Renewed at each whole rebuild of the picture: the reserve holds the scene of one
+    // generation only. With it, the text being edited in place (left out of the picture).
+    int64_t WP_Generation;
+    int64_t WP_EditedText;
+    // The picture's reserve around the view, painted while idle (see PictureReserve), and while
+    // a slice paints into it, its size, which bounds the grid.
+    std::shared_ptr<PictureReserve> WP_Reserve;
+    std::optional<QSize> WP_Bounds;
 
 public:
     // Pointer, editing and button flags.
@@ -843,6 +852,10 @@ public:
     bool need_update_wPict();
     // Asks the canvas (and an open text editor) to repaint; the paint rebuilds WPict.
     void UpdateWPictAndRedraw();
+    // Paints one slice of the picture's reserve around the view, as the program does while
+    // idle; false when nothing is left to paint, or the scene changed since the picture was
+    // drawn (the next paint then starts the slices again).
+    bool TopUpReserve();
 
 private:
     // The whole-pixel move of WPict's content that the present scroll makes, when nothing else
@@ -854,7 +867,14 @@ private:
     QPointF pictureRemainder() const;
     // Draws the part `area` of WPict (in its pixels) as the rebuild does: background, page
     // breaks, grid, then the unselected objects; clipped to the area when asked.
-    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped);
+    // `at` is the picture pixel that the pixel (0, 0) of g shows (a slice of the reserve).
+    void drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at = {});
+    // The picture pixel of the drawing's origin in WPict as it was last drawn.
+    QPoint pictureOrigin() const;
+    // The reserve, when it holds the scene that WPict shows.
+    PictureReserve* currentReserve();
+    // Starts the reserve over from the picture just rebuilt whole, and its slices.
+    void restartReserve();
 
 public:
     // --- Grid and page breaks ---

@@ -29,11 +29,12 @@ vk::Array<double> dashInPixels(double drawn, double blank, double penWidth)
 }
 
 // The position of the first line of a family through the user origin: congruent, modulo the
-// spacing, to the picture position of the origin.
+// spacing, to the picture position of the origin, within a spacing of the picture's edge
+// whichever side of the edge the drawing's origin lies (the picture's reserve reaches beyond it).
 double firstLine(double scroll, double origin, double spacing)
 {
-    return (std::floor(std::abs(scroll) / spacing) + 1) * spacing + scroll
-        - (std::floor(origin / spacing) + 1) * spacing + origin;
+    const double steps = scroll <= 0 ? std::floor(-scroll / spacing) + 1 : 1 - std::ceil(scroll / spacing);
+    return steps * spacing + scroll - (std::floor(origin / spacing) + 1) * spacing + origin;
 }
 
 } // namespace
@@ -54,9 +55,9 @@ void WDessin::Dessine_Grid(vk::Graphics& g)
             return;
         const int64_t n = (ux < 10 || uy < 10) ? 0 : divisions;
 
-        // The picture bounds the grid, whatever graphics it is drawn into.
-        const double W = WPict ? static_cast<double>(WPict->Width()) : g.Width();
-        const double H = WPict ? static_cast<double>(WPict->Height()) : g.Height();
+        // The picture bounds the grid, whatever graphics it is drawn into (the reserve its own).
+        const double W = WP_Bounds ? WP_Bounds->width() : WPict ? static_cast<double>(WPict->Width()) : g.Width();
+        const double H = WP_Bounds ? WP_Bounds->height() : WPict ? static_cast<double>(WPict->Height()) : g.Height();
         const vk::Color entryColour = g.DrawingColor();
         const double pen = static_cast<double>(hiDPI_scale);
         g.SetDrawingColor(Module1::Return_Color(prefs.grid_Color, prefs.grid_hexColor, 100));

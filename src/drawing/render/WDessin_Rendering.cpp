@@ -17,7 +17,9 @@
 // offset kept in Ox. The objects draw about the drawing's origin and a pass moves them by Ox;
 // the grid and page breaks count from the origin too (WP_Origin). A scroll then moves the
 // picture by whole pixels at every zoom: its pixels are shifted, and only the strips it
-// uncovers are drawn, with the objects near them (StripIndex).
+// uncovers are drawn, with the objects near them (StripIndex), or taken from the reserve
+// (PictureReserve) when it already holds them. That reserve, the scene around the view, is
+// painted in slices while the program is idle, and starts over at each whole rebuild.
 
 #include "drawing/WDessin.h"
 
@@ -25,6 +27,7 @@
 #include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
+#include "drawing/render/PictureReserve.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/render/StripIndex.h"
 #include "model/layers/Layer.h"
@@ -37,12 +40,14 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QScopeGuard>
+#include <QTimer>
 #include <QTextEdit>
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -211,21 +216,23 @@ ObjectView objectView(const WDessin& w, double scale)
 
 
 // Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit and the
-// picture's origin in WP_Origin, and puts the window's zoom back however the pass ends.
+// picture's origin in WP_Origin, and puts the window's zoom back however the pass ends. A pass
+// into the reserve counts from `at`, the picture pixel at the reserve's pixel (0, 0).
 class PictureView {
 public:
-    explicit PictureView(WDessin& w)
+    explicit PictureView(WDessin& w, QPoint at = {})
         : mWindow(w)
         , mSaved(w.Coef_Zoom)
     {
         const double scale = mSaved * static_cast<double>(w.hiDPI_scale);
         mObjects = objectView(w, scale);
+        mObjects.move -= QPointF(at);
         // A fractional offset moves the grid and the page breaks by its fraction.
         const int64_t dx = whole(w.deltax);
         const int64_t dy = whole(w.deltay);
         const QPoint origin = originFor(dx, dy, scale);
-        w.WP_Origin = QPointF(origin.x() + (w.deltax - static_cast<double>(dx)) * scale,
-            origin.y() + (w.deltay - static_cast<double>(dy)) * scale);
+        w.WP_Origin = QPointF(origin.x() - at.x() + (w.deltax - static_cast<double>(dx)) * scale,
+            origin.y() - at.y() + (w.deltay - static_cast<double>(dy)) * scale);
         w.Coef_Zoom = scale;
     }
     ~PictureView()
@@ -267,32 +274,7 @@ int64_t lastSelectedEntry(const WDessin& w)
 void shiftPixels(vk::Graphics& g, QPoint shift)
 {
     g.Suspend();
-    auto* image = static_cast<QImage*>(g.device());
-    const int width = image->width();
-    const int height = image->height();
-    const int dx = shift.x();
-    const int dy = shift.y();
-    const int firstX = std::max(0, dx);
-    const int count = width - std::abs(dx);
-    if (count <= 0)
-        return;
-    const int bytes = image->depth() / 8;
-    auto moveRow = [&](int y) {
-        const int from = y - dy;
-        if (from < 0 || from >= height)
-            return;
-        uchar* target = image->scanLine(y) + firstX * bytes;
-        const uchar* source = image->constScanLine(from) + (firstX - dx) * bytes;
-        std::memmove(target, source, static_cast<size_t>(count) * bytes);
-    };
-    // Rows are taken before they are overwritten.
-    if (dy > 0) {
-        for (int y = height - 1; y >= 0; --y)
-            moveRow(y);
-    } else {
-        for (int y = 0; y < height; ++y)
-            moveRow(y);
-    }
+    picturepixels::Shift(*static_cast<QImage*>(g.device()), shift);
 }
 
 // The parts of the picture that a shift uncovers.
@@ -374,6 +356,7 @@ void WDessin::Dessine_NoSelected()
             areas = uncoveredStrips(width, height, *shift);
         } else {
             WP_Strips.reset(); // the drawing may have changed: the strips find their objects anew
+            ++WP_Generation; // and the reserve holds what it no longer shows
         }
 
         WP_deltax = whole(deltax);
@@ -388,12 +371,29 @@ void WDessin::Dessine_NoSelected()
         WP_DarkMode = Module1::Fl_DarkMode;
         WP_WholeOffsets = std::trunc(deltax) == deltax && std::trunc(deltay) == deltay;
 
+        // A strip the reserve holds is copied from it; one drawn goes into it too.
+        PictureReserve* reserve = shift ? currentReserve() : nullptr;
+        const QPoint frame = -pictureOrigin(); // the frame pixel at the picture's (0, 0)
         {
             const PictureView view(*this);
-            for (const QRect& area : areas)
+            for (const QRect& area : areas) {
+                const QRect held = area.translated(frame);
+                if (reserve != nullptr && reserve->Covers(held)) {
+                    reserve->CopyTo(*WPict, held, frame);
+                    continue;
+                }
                 drawSceneArea(g, area, area.width() != width || area.height() != height);
+                if (reserve != nullptr)
+                    reserve->TakeFrom(*WPict, held, frame);
+            }
         }
         fl_need_update_wPict = false;
+        if (!shift) {
+            WP_EditedText = NumStringEdit;
+            restartReserve();
+        } else if (reserve != nullptr) {
+            reserve->Timer().start();
+        }
     }
     VK_CATCH("WDessin:Dessine_NoSelected")
 }
@@ -430,7 +430,7 @@ QPointF WDessin::pictureRemainder() const
         (origin.y() - static_cast<double>(dy) * scale) / pixel);
 }
 
-void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
+void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QPoint at)
 {
     if (clipped) {
         g.SaveState();
@@ -441,7 +441,8 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped)
     const double aw = area.width();
     const double ah = area.height();
     const Culling c = cullingUnder(*this, x, y, aw, ah);
-    const ObjectView objects = objectView(*this, Coef_Zoom);
+    ObjectView objects = objectView(*this, Coef_Zoom);
+    objects.move -= QPointF(at);
     g.ClearRectangle(x, y, aw, ah);
     g.SetLineCap(Module1::LineCap_Type(Module1::Code_LineCap(w_LineCap)));
     g.SetLineJoin(Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)));
@@ -589,6 +590,9 @@ void WDessin::DoResized(bool)
         }
         WPict->Graphics().SetAntiAliased(Module1::Fl_AntiAliasing);
         WP_Coef_Zoom = -1.0;
+        ++WP_Generation;
+        if (WP_Reserve)
+            WP_Reserve->Drop();
         if (w_Data_Prefs->fl_Rulers && !Is_WLibrary) {
             if (topRuler != nullptr)
                 topRuler->ChangeSize(topRuler->width(), topRuler->height());
@@ -597,4 +601,83 @@ void WDessin::DoResized(bool)
         }
     }
     VK_CATCH("WDessin:DoResized")
+}
+
+// ---- The reserve
+
+QPoint WDessin::pictureOrigin() const
+{
+    return originFor(WP_deltax, WP_deltay, WP_Coef_Zoom * static_cast<double>(hiDPI_scale));
+}
+
+PictureReserve* WDessin::currentReserve()
+{
+    if (!WP_Reserve || !WP_Reserve->Holds(WP_Generation) || !WP_WholeOffsets || WP_EditedText != NumStringEdit)
+        return nullptr;
+    return WP_Reserve.get();
+}
+
+void WDessin::restartReserve()
+{
+    if (!WP_WholeOffsets || !WPict) {
+        if (WP_Reserve)
+            WP_Reserve->Drop();
+        return;
+    }
+    if (!WP_Reserve) {
+        WP_Reserve = std::make_shared<PictureReserve>();
+        QObject::connect(&WP_Reserve->Timer(), &QTimer::timeout, this, [this] {
+            if (TopUpReserve())
+                WP_Reserve->Timer().start();
+        });
+    }
+    // 256 points beyond each edge of the canvas: six line steps of the scroll bar.
+    const int margin = static_cast<int>(256 * hiDPI_scale);
+    const QRect view(-pictureOrigin(), QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height())));
+    if (WP_Reserve->Restart(WP_Generation, view, margin, *WPict))
+        WP_Reserve->Timer().start();
+}
+
+bool WDessin::TopUpReserve()
+{
+    try {
+        PictureReserve* reserve = currentReserve();
+        if (reserve == nullptr || !WPict || fl_need_update_wPict || Fl_Create || Fl_ObjetModif)
+            return false;
+        // Only for the scene the picture shows: the same view, objects, selection and colours.
+        if (Canvas1 != nullptr
+            && (WPict->Width() != Canvas1->width() * hiDPI_scale || WPict->Height() != Canvas1->height() * hiDPI_scale))
+            return false;
+        const bool dark = w_IsDarkMode();
+        if (dark != WP_DarkMode || need_update_wPict())
+            return false;
+        const QPoint origin = pictureOrigin();
+        reserve->CentreOn(QRect(-origin, QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height()))));
+        const QRect piece = reserve->NextPiece(reserve->SliceThickness());
+        if (piece.isEmpty())
+            return false;
+
+        QElapsedTimer clock;
+        clock.start();
+        {
+            const Module1::Dessin_En_Cours drawn(*this);
+            const bool savedDark = Module1::Fl_DarkMode;
+            Module1::Fl_DarkMode = dark;
+            vk::Picture& target = reserve->Picture();
+            WP_Bounds = QSize(static_cast<int>(target.Width()), static_cast<int>(target.Height()));
+            const auto restore = qScopeGuard([&] {
+                Module1::Fl_DarkMode = savedDark;
+                WP_Bounds.reset();
+            });
+            vk::Graphics& g = target.Graphics();
+            g.SetAntiAliased(WPict->Graphics().AntiAliased());
+            const QPoint at = reserve->Area().topLeft() + origin; // the picture pixel at the reserve's (0, 0)
+            const PictureView view(*this, at);
+            drawSceneArea(g, piece.translated(-reserve->Area().topLeft()), true, at);
+        }
+        reserve->Painted(piece);
+        reserve->TookTime(static_cast<double>(clock.nsecsElapsed()) / 1e6, std::min(piece.width(), piece.height()));
+        return !reserve->NextPiece(1).isEmpty();
+    }
+    VK_CATCH("WDessin:TopUpReserve", false)
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <string>
 
 using scenetest::SceneTest;
 
@@ -404,7 +405,9 @@ TEST_F(Scene, TheShownWindowPaintsTheSceneAndScrollsWithItsScrollBar)
 // A run of scroll steps of any size at zooms where a drawing unit is not a whole number of
 // pixels, as the scroll bars and the hand tool make them, leaves the very picture that a
 // rebuild at the last offset draws: the picture moves by whole pixels, and the strips it
-// uncovers draw what lies there, the shapes across their edges included.
+// uncovers draw what lies there, the shapes across their edges included; or, when the user
+// pauses between steps and the idle slices paint the reserve around the view, the strips are
+// taken from there, a step beyond the reserve drawing its strip again.
 TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
 {
     w->w_Data_Prefs->fl_Grid_visible = true;
@@ -432,7 +435,7 @@ TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
     w->UpDate_Dim_Dessin();
     // Line steps, hand-tool moves of a few points, and diagonal moves, each way.
     const QPoint steps[] = { { -40, 0 }, { 0, -40 }, { -3, 0 }, { -1, -2 }, { 7, 0 }, { -13, 11 },
-        { 0, 5 }, { -57, -23 }, { 40, 0 }, { 2, -1 } };
+        { 0, 5 }, { -57, -23 }, { 40, 0 }, { 2, -1 }, { 190, 0 }, { 0, 150 } };
     for (const bool antiAliasing : { false, true }) {
         for (const double zoom : { 0.3, 1.5625, 0.77 }) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom << (antiAliasing ? ", anti-aliased" : ""));
@@ -451,12 +454,16 @@ TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
                 return false;
             };
             int kept = 0;
-            for (const bool marking : { true, false }) {
+            for (const char* run : { "marking", "plain", "pausing" }) {
+                SCOPED_TRACE(run);
+                const bool marking = run == std::string("marking");
                 w->deltax = -120;
                 w->deltay = -90;
                 w->WP_Coef_Zoom = -1;
                 paint();
                 for (const QPoint& step : steps) {
+                    if (run == std::string("pausing"))
+                        while (w->TopUpReserve()) { }
                     w->deltax += step.x();
                     w->deltay += step.y();
                     if (marking) {
@@ -466,18 +473,139 @@ TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
                     paint();
                     kept += marking && markKept() ? 1 : 0;
                 }
+                if (marking)
+                    continue;
+                const QImage scrolled = w->WPict->image();
+                w->WP_Coef_Zoom = -1;
+                paint();
+                const QImage rebuilt = w->WPict->image();
+                // The same pixels up to the rasteriser's rounding, which depends on where the
+                // picture's edges and the strips cut a shape: anti-aliased, coverage off by a few
+                // units in 255; aliased, a stair step moved by one pixel here and there.
+                EXPECT_LE(differingBeyond(scrolled, rebuilt, 8),
+                    antiAliasing ? 0 : scrolled.width() * scrolled.height() / 5000);
             }
             EXPECT_EQ(kept, static_cast<int>(std::size(steps)));
-            const QImage scrolled = w->WPict->image();
-            w->WP_Coef_Zoom = -1;
-            paint();
-            const QImage rebuilt = w->WPict->image();
-            // The same pixels up to the rasteriser's rounding, which depends on where the
-            // picture's edges and the strips cut a shape: anti-aliased, coverage off by a few
-            // units in 255; aliased, a stair step moved by one pixel here and there.
-            EXPECT_LE(differingBeyond(scrolled, rebuilt, 8),
-                antiAliasing ? 0 : scrolled.width() * scrolled.height() / 5000);
         }
+    }
+}
+
+// The drawing around the view, where a scroll step goes next: lines inside the view at the
+// start (drawing x 400 to 1200, y 300 to 900) and, on layer 1, lines in the reserve beyond its
+// right edge, which a step of 150 units brings into view.
+class Reserve : public Scene {
+protected:
+    void SetUp() override
+    {
+        Module1::Fl_AntiAliasing = true;
+        w->Largeur_Dessin_initiale = 3000;
+        w->Hauteur_Dessin_initiale = 2400;
+        for (int i = 0; i < 30; ++i)
+            addLine(300 + 37 * i, 250 + 23 * i, 450 + 31 * i, 950 - 19 * i);
+        for (int i = 0; i < 4; ++i)
+            beyond.push_back(addLine(1250 + 25 * i, 320 + 40 * i, 1250 + 25 * i, 860 - 30 * i, 1));
+        setCanvas(800, 600);
+        w->UpDate_Dim_Dessin();
+    }
+
+    // The view at its start, drawn whole.
+    void atStart()
+    {
+        w->deltax = -400;
+        w->deltay = -300;
+        w->WP_Coef_Zoom = -1;
+        paint();
+    }
+
+    // The picture after the step right into the reserve against a rebuild's: the pixels that
+    // differ beyond the rasteriser's rounding.
+    int steppedAgainstRebuilt()
+    {
+        w->deltax -= 150;
+        paint();
+        const QImage stepped = w->WPict->image();
+        w->WP_Coef_Zoom = -1;
+        paint();
+        return differingBeyond(stepped, w->WPict->image(), 8);
+    }
+
+    std::vector<vk::Ref<Objet_Line>> beyond;
+};
+
+// Left idle, the picture's slices paint the whole reserve, and the next scroll step copies its
+// strip from there: a line changed behind the picture's back (nothing told it) shows in the
+// strip as the reserve holds it, until the picture is rebuilt.
+TEST_F(Reserve, LeftIdleThePictureFillsItsReserveAndAStepTakesItsStripFromThere)
+{
+    atStart();
+    for (int i = 0; i < 500; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_FALSE(w->TopUpReserve()) << "the idle slices left nothing to paint";
+    for (const auto& line : beyond)
+        line->CLine = 2; // unseen by the picture
+    w->deltax -= 150;
+    // The first line, at drawing x 1250, now at canvas x 700.
+    const QColor held = paint().pixelColor(700, 300);
+    w->WP_Coef_Zoom = -1;
+    const QColor drawn = paint().pixelColor(700, 300);
+    EXPECT_NE(held, drawn);
+    EXPECT_TRUE(held.red() < 100 && held.green() < 100 && held.blue() < 100) << "black, as painted";
+}
+
+// Whatever changes the picture changes the reserve alike: after the change, whether painted
+// before the step or not, a step into the reserve shows what a rebuild draws.
+TEST_F(Reserve, AChangeToTheSceneLeavesNoStalePixelOfTheReserve)
+{
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+    } cases[] = {
+        { "a line added there", [&] { addLine(1230, 400, 1330, 820); } },
+        { "a line moved, the edit recorded",
+            [&] {
+                beyond[0]->LPointsX = vk::Array<double> { 1280, 1320 };
+                beyond[0]->Min_Max();
+                w->Array_UndoData.Append(std::make_shared<Undo_Data>());
+            } },
+        { "a line recoloured, the picture declared stale",
+            [&] {
+                beyond[1]->CLine = 2;
+                w->WP_Coef_Zoom = -1;
+            } },
+        { "one of them selected", [&] { select(w->Dim_Liste - 1); } },
+        { "their layer hidden",
+            [&] {
+                w->Tab_Layers(1)->Fl_Visible = false;
+                w->WP_Coef_Zoom = -1;
+            } },
+        { "their layer shown again, the grid too",
+            [&] {
+                w->Tab_Layers(1)->Fl_Visible = true;
+                w->w_Data_Prefs->fl_Grid_visible = true;
+                w->w_Data_Prefs->grid_X = 50;
+                w->w_Data_Prefs->grid_Y = 50;
+                w->WP_Coef_Zoom = -1;
+            } },
+        { "displayed dark", [&] { w->w_mode_display = 2; } },
+        { "zoomed", [&] { w->Coef_Zoom = 1.25; } },
+        { "the window resized", [&] { setCanvas(760, 540); } },
+    };
+    for (const bool paintedBeforeTheStep : { true, false }) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.change << (paintedBeforeTheStep ? ", painted" : ""));
+            atStart();
+            while (w->TopUpReserve()) { }
+            c.apply();
+            if (paintedBeforeTheStep)
+                paint();
+            EXPECT_EQ(steppedAgainstRebuilt(), 0);
+        }
+        // Back to the start for the second round.
+        w->Liste_Objet(w->Dim_Liste - 1)->isSelected = false;
+        w->NbSelected = 0;
+        w->Coef_Zoom = 1;
+        w->w_mode_display = 1;
+        setCanvas(800, 600);
     }
 }
 

@@ -1,0 +1,188 @@
+#include "drawing/render/PictureReserve.h"
+
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+
+#include <QImage>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+
+namespace {
+
+// The image a picture draws into, with its drawing finished, to be written pixel by pixel.
+QImage& pixelsOf(vk::Picture& picture)
+{
+    vk::Graphics& g = picture.Graphics();
+    g.Suspend();
+    return *static_cast<QImage*>(g.device());
+}
+
+// How far a rectangle lies from another, in pixels along either axis (0 when they touch).
+int gapBetween(const QRect& a, const QRect& b)
+{
+    const int dx = std::max({ 0, b.left() - a.right() - 1, a.left() - b.right() - 1 });
+    const int dy = std::max({ 0, b.top() - a.bottom() - 1, a.top() - b.bottom() - 1 });
+    return std::max(dx, dy);
+}
+
+} // namespace
+
+PictureReserve::PictureReserve()
+    : mTimer(std::make_unique<QTimer>())
+{
+    mTimer->setSingleShot(true);
+    mTimer->setInterval(0);
+}
+
+PictureReserve::~PictureReserve() = default;
+
+bool PictureReserve::Restart(int64_t generation, const QRect& view, int margin, const vk::Picture& picture)
+{
+    const QRect area = view.adjusted(-margin, -margin, margin, margin);
+    if (!mPicture || mPicture->Width() != area.width() || mPicture->Height() != area.height()) {
+        mPicture.reset(); // the old pixels go before the new ones are had
+        mPicture = vk::Picture::Create(area.width(), area.height());
+    }
+    mHeld = QRegion();
+    if (!mPicture) {
+        mGeneration = -1;
+        return false;
+    }
+    mGeneration = generation;
+    mMargin = margin;
+    mArea = area;
+    TakeFrom(picture, view, view.topLeft());
+    return true;
+}
+
+void PictureReserve::Drop()
+{
+    mGeneration = -1;
+    mHeld = QRegion();
+    mTimer->stop();
+}
+
+bool PictureReserve::Covers(const QRect& area) const
+{
+    return mPicture && QRegion(area).subtracted(mHeld).isEmpty();
+}
+
+void PictureReserve::CopyTo(vk::Picture& picture, const QRect& area, QPoint at) const
+{
+    picturepixels::Copy(mPicture->image(), area.translated(-mArea.topLeft()), pixelsOf(picture), area.topLeft() - at);
+}
+
+void PictureReserve::TakeFrom(const vk::Picture& picture, const QRect& area, QPoint at)
+{
+    const QRect taken = area & mArea;
+    if (taken.isEmpty())
+        return;
+    picturepixels::Copy(picture.image(), taken.translated(-at), pixelsOf(*mPicture), taken.topLeft() - mArea.topLeft());
+    mHeld += taken;
+}
+
+void PictureReserve::CentreOn(const QRect& view)
+{
+    const QRect area = view.adjusted(-mMargin, -mMargin, mMargin, mMargin);
+    if (area == mArea)
+        return;
+    const QPoint shift = mArea.topLeft() - area.topLeft();
+    mHeld &= area;
+    mArea = area;
+    if (mHeld.isEmpty())
+        return;
+    if (std::abs(shift.x()) >= area.width() || std::abs(shift.y()) >= area.height()) {
+        mHeld = QRegion();
+        return;
+    }
+    picturepixels::Shift(pixelsOf(*mPicture), shift);
+}
+
+QRect PictureReserve::NextPiece(int thickness) const
+{
+    const QRegion missing = QRegion(mArea).subtracted(mHeld);
+    if (missing.isEmpty())
+        return {};
+    // The view is the reserve's middle: the pieces grow outward from it.
+    const QRect view = mArea.adjusted(mMargin, mMargin, -mMargin, -mMargin);
+    QRect best;
+    int bestGap = std::numeric_limits<int>::max();
+    for (const QRect& r : missing) {
+        QRect piece = r;
+        if (r.bottom() < view.top())
+            piece.setTop(std::max(r.top(), r.bottom() - thickness + 1));
+        else if (r.top() > view.bottom())
+            piece.setBottom(std::min(r.bottom(), r.top() + thickness - 1));
+        else if (r.right() < view.left())
+            piece.setLeft(std::max(r.left(), r.right() - thickness + 1));
+        else if (r.left() > view.right())
+            piece.setRight(std::min(r.right(), r.left() + thickness - 1));
+        else
+            piece.setBottom(std::min(r.bottom(), r.top() + thickness - 1));
+        const int gap = gapBetween(piece, view);
+        if (gap < bestGap) {
+            bestGap = gap;
+            best = piece;
+        }
+    }
+    return best;
+}
+
+void PictureReserve::TookTime(double milliseconds, int thickness)
+{
+    // A slice of about 4 ms, so that input waits no longer than that.
+    constexpr double aimed = 4.0;
+    const double perPixel = std::max(milliseconds, 0.05) / std::max(thickness, 1);
+    mThickness = std::clamp(static_cast<int>(aimed / perPixel), 2, 128);
+}
+
+namespace picturepixels {
+
+void Shift(QImage& image, QPoint shift)
+{
+    const int width = image.width();
+    const int height = image.height();
+    const int dx = shift.x();
+    const int dy = shift.y();
+    const int firstX = std::max(0, dx);
+    const int count = width - std::abs(dx);
+    if (count <= 0)
+        return;
+    const int bytes = image.depth() / 8;
+    auto moveRow = [&](int y) {
+        const int from = y - dy;
+        if (from < 0 || from >= height)
+            return;
+        uchar* target = image.scanLine(y) + firstX * bytes;
+        const uchar* source = image.constScanLine(from) + (firstX - dx) * bytes;
+        std::memmove(target, source, static_cast<size_t>(count) * bytes);
+    };
+    // Rows are taken before they are overwritten.
+    if (dy > 0) {
+        for (int y = height - 1; y >= 0; --y)
+            moveRow(y);
+    } else {
+        for (int y = 0; y < height; ++y)
+            moveRow(y);
+    }
+}
+
+void Copy(const QImage& from, const QRect& source, QImage& to, QPoint target)
+{
+    // Clipped to both images.
+    const QPoint move = target - source.topLeft();
+    const QRect s = source & from.rect() & to.rect().translated(-move);
+    const QRect t = s.translated(move);
+    if (s.isEmpty())
+        return;
+    const int bytes = to.depth() / 8;
+    for (int y = 0; y < s.height(); ++y)
+        std::memcpy(to.scanLine(t.top() + y) + t.left() * bytes, from.constScanLine(s.top() + y) + s.left() * bytes,
+            static_cast<size_t>(s.width()) * bytes);
+}
+
+} // namespace picturepixels
