@@ -10,6 +10,7 @@
 #include "drawing/WDessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Ticks.h"
 
 #include <QAction>
 #include <QApplication>
@@ -107,6 +108,8 @@ public:
     void doubleClick(QPoint p)
     {
         click(p);
+        // The second press follows the first at once, however long a busy machine took over it.
+        Module1::Time_Last_Clic = vk::Ticks();
         quickClick(p);
     }
     void quickClick(QPoint p)

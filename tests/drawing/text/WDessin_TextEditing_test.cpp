@@ -5,6 +5,7 @@
 
 #include "drawing/text/EditorStyledText.h"
 #include "model/texts/Objet_String.h"
+#include "platform/base/Ticks.h"
 #include "platform/ui/DesktopTextArea.h"
 
 #include <QGuiApplication>
@@ -114,6 +115,8 @@ TEST_F(TextEditing, ADoublePressOnATextOpensIt)
     QCoreApplication::sendEvent(w().Canvas1, &hover);
     press(at);
     release(at);
+    // The second press follows the first at once, however long a busy machine took over it.
+    Module1::Time_Last_Clic = vk::Ticks();
     press(at);
     release(at);
     ASSERT_TRUE(editor().isVisible());

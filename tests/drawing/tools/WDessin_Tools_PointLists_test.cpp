@@ -14,6 +14,7 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
+#include "platform/base/Ticks.h"
 
 namespace {
 
@@ -54,6 +55,8 @@ protected:
     void doubleClick(QPoint p)
     {
         single(p);
+        // The second press follows the first at once, however long a busy machine took over it.
+        Module1::Time_Last_Clic = vk::Ticks();
         click(p);
     }
     // Press, drag to `to` and release: the first segment of a figure.
