@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace Lecture_Objet {
 
@@ -137,8 +139,11 @@ QByteArrayView Champ(QByteArrayView line, int64_t n)
 void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex)
 {
     if (version > 4.1) {
-        colour = Entier(Champ(line, 1));
-        opacity = Entier(Champ(line, 2));
+        // Kept to what an object holds: a colour index of 32 bits and a percentage (only a
+        // damaged file gives more, which the object's narrower fields would otherwise wrap).
+        colour = std::clamp<int64_t>(Entier(Champ(line, 1)), std::numeric_limits<int32_t>::min(),
+            std::numeric_limits<int32_t>::max());
+        opacity = std::clamp<int64_t>(Entier(Champ(line, 2)), 0, 100);
         hex = QString::fromUtf8(Champ(line, 3));
         if (!hex.isEmpty())
             colour = -1;

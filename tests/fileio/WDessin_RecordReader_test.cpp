@@ -206,6 +206,10 @@ TEST_F(RecordReader, ColourFieldsByVersion)
         { "4.1", "3 50", 3, 100, "" },
         { "4.2", "3 50", 3, 50, "" },
         { "4.2", "3 50 #FF8000", -1, 50, "#FF8000" },
+        // A damaged file's numbers, kept to the ranges an object holds.
+        { "4.2", "3 70000", 3, 100, "" },
+        { "4.2", "3 -5", 3, 0, "" },
+        { "4.2", "99999999999 50", 2147483647, 50, "" },
     };
     for (const auto& c : cases) {
         int64_t index = 0, opacity = 100;
