@@ -34,6 +34,7 @@
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
+#include "palettes/layers/LittleDialogLayers.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "scripting/Command_Line.h"
@@ -179,11 +180,23 @@ TEST_F(WorkingSession, ADraftersDay)
         user.menu("WindowsLayers");
         user.menu("WindowsLayers");
     }
-    ASSERT_TRUE(QTest::qWaitFor([] { return Module1::Palette_Layers->isVisible(); }, 5000));
-    // The pointer goes into the window to work there, which keeps the self-collapsing window
-    // open (the test's clicks are not seen as the pointer's arrival, as the window system's are).
-    QEnterEvent arrival(QPointF(10, 10), QPointF(10, 10), Module1::Palette_Layers->mapToGlobal(QPointF(10, 10)));
-    QApplication::sendEvent(Module1::Palette_Layers.get(), &arrival);
+    // The pointer goes into the layers window to work there (the test's clicks are not seen as
+    // the pointer's arrival, as the window system's are): into the compact one if the window has
+    // collapsed meanwhile, which opens the full one, then into the full one, which keeps it open.
+    const auto pointerInto = [](QWidget& window) {
+        QEnterEvent arrival(QPointF(10, 10), QPointF(10, 10), window.mapToGlobal(QPointF(10, 10)));
+        QApplication::sendEvent(&window, &arrival);
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            if (Module1::Palette_LittleLayers->isVisible())
+                pointerInto(*Module1::Palette_LittleLayers);
+            if (!Module1::Palette_Layers->isVisible())
+                return false;
+            pointerInto(*Module1::Palette_Layers);
+            return true;
+        },
+        5000));
     ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
     typeInCell(0, 2, QStringLiteral("1"));
     if (HasFatalFailure())
