@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class Objet_Dessin;
 
@@ -21,6 +22,16 @@ public:
     QString Name; // group 2 of the BLOCK entry
     double xo = 0; // base point (groups 10 and 20), file units as read
     double yo = 0;
+
+    // What the placement found of the kind of each object, with the object it was found of (which
+    // it keeps, so that no other object can take its place at the same address): each insert of
+    // the block asks again, and asking the type of an object costs string comparisons.
+    struct Kind {
+        std::shared_ptr<Objet_Dessin> object;
+        unsigned char placed = 0;
+        unsigned char weighed = 0;
+    };
+    std::vector<Kind> kinds;
 };
 
 } // namespace DXF_Module

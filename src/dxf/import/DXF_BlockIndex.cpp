@@ -17,6 +17,9 @@ template <class Record> class NameIndex {
 public:
     int64_t find(const vk::Array<std::shared_ptr<Record>>& records, const QString& name)
     {
+        // Most files have no external reference: an insert then folds no name.
+        if (records.Count() == 0)
+            return -1;
         refresh(records);
         return mFirst.value(name.toCaseFolded(), -1);
     }

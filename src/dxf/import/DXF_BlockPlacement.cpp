@@ -81,11 +81,57 @@ struct InChain {
     InChain& operator=(const InChain&) = delete;
 };
 
+// The kinds an object is placed as, and weighed as, each the first of its list that the object
+// is of.
+enum Placed : unsigned char { P_Other, P_Line, P_Oval, P_String, P_Arc, P_Polygon, P_Texture };
+enum Weighed : unsigned char { W_Points, W_Texture, W_Curve, W_Text };
+
+Placed placedKind(const Objet_Dessin* b)
+{
+    if (dynamic_cast<const Objet_Line*>(b))
+        return P_Line;
+    if (dynamic_cast<const Objet_Oval*>(b))
+        return P_Oval;
+    if (dynamic_cast<const Objet_String*>(b))
+        return P_String;
+    if (dynamic_cast<const Objet_Arc*>(b))
+        return P_Arc;
+    if (dynamic_cast<const Objet_Polygon*>(b))
+        return P_Polygon;
+    if (dynamic_cast<const Objet_Texture*>(b))
+        return P_Texture;
+    return P_Other;
+}
+
+Weighed weighedKind(const Objet_Dessin* b)
+{
+    if (dynamic_cast<const Objet_Texture*>(b))
+        return W_Texture;
+    if (dynamic_cast<const Objet_Oval*>(b) || dynamic_cast<const Objet_Arc*>(b))
+        return W_Curve;
+    if (dynamic_cast<const Objet_String*>(b))
+        return W_Text;
+    return W_Points;
+}
+
+// The kinds of the block's object k, found once for each object.
+const DXF_Block::Kind& kindOf(DXF_Block& block, int64_t k)
+{
+    const size_t i = static_cast<size_t>(k);
+    if (block.kinds.size() <= i)
+        block.kinds.resize(static_cast<size_t>(block.LObjet.Count()));
+    DXF_Block::Kind& known = block.kinds[i];
+    const std::shared_ptr<Objet_Dessin>& b = block.LObjet(k);
+    if (known.object != b || !b)
+        known = { b, placedKind(b.get()), weighedKind(b.get()) };
+    return known;
+}
+
 // The work that one copy of the block costs, counted in points: a line or a polygon its points,
 // a hatch its segment ends, an arc or an oval the few points its box is found from (an oval
 // flattens its outline only when it is first drawn or hit, and an arc's bounds come from its
 // ends and axes), a text the laying out of its characters.
-double weight(const DXF_Block& block)
+double weight(DXF_Block& block)
 {
     constexpr double Courbe = 10;
     constexpr double Texte = 50;
@@ -93,14 +139,21 @@ double weight(const DXF_Block& block)
     for (int64_t k = 0; k <= block.LObjet.LastIndex(); ++k) {
         const Objet_Dessin* b = block.LObjet(k).get();
         double n = 2;
-        if (const auto* texture = dynamic_cast<const Objet_Texture*>(b))
-            n = static_cast<double>(texture->Tabx.Count());
-        else if (dynamic_cast<const Objet_Oval*>(b) || dynamic_cast<const Objet_Arc*>(b))
+        switch (b == nullptr ? W_Points : kindOf(block, k).weighed) {
+        case W_Texture:
+            n = static_cast<double>(static_cast<const Objet_Texture*>(b)->Tabx.Count());
+            break;
+        case W_Curve:
             n = Courbe;
-        else if (dynamic_cast<const Objet_String*>(b))
+            break;
+        case W_Text:
             n = Texte;
-        else if (b != nullptr)
-            n = static_cast<double>(b->LPointsX.Count());
+            break;
+        case W_Points:
+            if (b != nullptr)
+                n = static_cast<double>(b->LPointsX.Count());
+            break;
+        }
         points += std::max(n, 2.0);
     }
     return points;
@@ -126,41 +179,53 @@ void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
     w.Liste_Selected.ResizeTo(0);
 }
 
-// One block object of one cell: its first point placed, then the branch of its kind and the
-// completion.
-void placeObject(const Placement::Call& call, const Objet_Dessin& b, int64_t r, int64_t c, int64_t cellStart)
+// One block object of one cell, of the kind `kind`: its first point placed, then the branch of
+// its kind and the completion.
+void placeObject(const Placement::Call& call, const Objet_Dessin& b, Placed kind, int64_t r, int64_t c,
+    int64_t cellStart)
 {
     using namespace Placement;
     const QPointF first
         = b.LPointsX.LastIndex() >= 0 ? call.place(b.LPointsX(0), b.LPointsY(0)) : call.place(0, 0);
     bool made = false;
     bool moveToCell = true;
-    if (dynamic_cast<const Objet_Line*>(&b)) {
+    switch (kind) {
+    case P_Line:
         made = Place_Line(call, b, first);
-    } else if (dynamic_cast<const Objet_Oval*>(&b)) {
+        break;
+    case P_Oval:
         made = Place_Oval(call, b, first);
-    } else if (const auto* text = dynamic_cast<const Objet_String*>(&b)) {
-        switch (Kind_Of(*text)) {
+        break;
+    case P_String: {
+        const auto& text = static_cast<const Objet_String&>(b);
+        switch (Kind_Of(text)) {
         case TextKind::HatchDefinition:
-            made = Place_Hatch_Definition(call, *text, cellStart);
+            made = Place_Hatch_Definition(call, text, cellStart);
             moveToCell = false;
             break;
         case TextKind::NestedInsert:
             // The nested call lays out the whole grid itself, from the first cell: placed in every
             // cell, it would stack the grid once per cell on top of itself.
             if (r == 0 && c == 0)
-                Place_Nested_Insert(call, *text);
+                Place_Nested_Insert(call, text);
             break;
         case TextKind::Ordinary:
-            made = Place_Text(call, *text, first);
+            made = Place_Text(call, text, first);
             break;
         }
-    } else if (dynamic_cast<const Objet_Arc*>(&b)) {
+        break;
+    }
+    case P_Arc:
         made = Place_Arc(call, b, first);
-    } else if (dynamic_cast<const Objet_Polygon*>(&b)) {
+        break;
+    case P_Polygon:
         made = Place_Polygon(call, b, first);
-    } else if (dynamic_cast<const Objet_Texture*>(&b)) {
+        break;
+    case P_Texture:
         made = Place_Texture(call, b);
+        break;
+    case P_Other:
+        break;
     }
     if (made)
         Complete(call, b, r, c, moveToCell);
@@ -214,7 +279,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                                      .arg(Profondeur_Max));
                 return;
             }
-            const DXF_Block& block = *DXF_Blocks(blockIndex);
+            DXF_Block& block = *DXF_Blocks(blockIndex);
             const int64_t nObj = block.LObjet.LastIndex();
             const bool dimension = Fl_DXF_InDimension;
             const Call call { w, blockIndex, block, x, y, xScale, yScale, dimension ? 0.0 : block.xo,
@@ -243,9 +308,13 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                             c = columns;
                             break;
                         }
-                        const std::shared_ptr<Objet_Dessin>& b = block.LObjet(k);
-                        if (b)
-                            placeObject(call, *b, r, c, cellStart);
+                        // A nested placement may add blocks, never objects of this one: the
+                        // object stays alive through the kinds kept, whatever the placement does.
+                        if (block.LObjet(k)) {
+                            const DXF_Block::Kind& kind = kindOf(block, k);
+                            const std::shared_ptr<Objet_Dessin> b = kind.object;
+                            placeObject(call, *b, static_cast<Placed>(kind.placed), r, c, cellStart);
+                        }
                     }
                 }
             }

@@ -156,7 +156,13 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
     NameIndex& index = layerIndex();
     LayerAnswers& answers = layerAnswers();
     const auto stillTrue = [&](const LayerAnswers::Answer& a) {
-        return a.index < 0 || drawing.Tab_Layers(a.index)->NameLayer == a.layerName;
+        if (a.index < 0)
+            return true;
+        // The answer shares the name's text with the layer as long as nobody gave the layer
+        // another: then the texts need no comparing.
+        const QString& now = drawing.Tab_Layers(a.index)->NameLayer;
+        return (now.constData() == a.layerName.constData() && now.size() == a.layerName.size())
+            || now == a.layerName;
     };
     if (index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
         && answers.generation == index.generation) {
