@@ -139,7 +139,7 @@ double weight(DXF_Block& block)
     for (int64_t k = 0; k <= block.LObjet.LastIndex(); ++k) {
         const Objet_Dessin* b = block.LObjet(k).get();
         double n = 2;
-        switch (b == nullptr ? W_Points : kindOf(block, k).weighed) {
+        switch (b == nullptr ? W_Points : static_cast<Weighed>(kindOf(block, k).weighed)) {
         case W_Texture:
             n = static_cast<double>(static_cast<const Objet_Texture*>(b)->Tabx.Count());
             break;
