@@ -16,7 +16,8 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -77,6 +78,52 @@ struct Hache_Texte_Mesure {
 // Enough for the labels and dimension values of a command; past it the measures start afresh.
 constexpr size_t Mesures_Gardees_Max = 4096;
 
+// The measures kept, found through one table of slots holding each entry's hash: a lookup reads
+// the slot of its hash and goes to an entry only when the hash is the same, so a text not met
+// before (every text of a file read, nearly) costs one read of the table. Open addressing with
+// linear probing; the table is never more than half full.
+class Mesures_Connues {
+public:
+    const Creation::MesureTexte* find(const Texte_Mesure& key, uint64_t hash) const
+    {
+        for (size_t i = hash & (Cases - 1);; i = (i + 1) & (Cases - 1)) {
+            const Case& c = mCases[i];
+            if (c.entree == 0)
+                return nullptr;
+            if (c.hash == hash) {
+                const auto& [k, mesure] = mEntrees[c.entree - 1];
+                if (k == key)
+                    return &mesure;
+            }
+        }
+    }
+    void add(const Texte_Mesure& key, uint64_t hash, const Creation::MesureTexte& mesure)
+    {
+        if (mEntrees.size() >= Mesures_Gardees_Max)
+            clear();
+        mEntrees.emplace_back(key, mesure);
+        size_t i = hash & (Cases - 1);
+        while (mCases[i].entree != 0)
+            i = (i + 1) & (Cases - 1);
+        mCases[i] = { hash, static_cast<uint32_t>(mEntrees.size()) };
+    }
+    void clear()
+    {
+        std::fill(mCases.begin(), mCases.end(), Case {});
+        mEntrees.clear();
+    }
+
+private:
+    static constexpr size_t Cases = 2 * Mesures_Gardees_Max; // a power of two
+    static_assert((Cases & (Cases - 1)) == 0);
+    struct Case {
+        uint64_t hash = 0;
+        uint32_t entree = 0; // the entry's place + 1; 0: the slot is free
+    };
+    std::vector<Case> mCases = std::vector<Case>(Cases);
+    std::vector<std::pair<Texte_Mesure, Creation::MesureTexte>> mEntrees;
+};
+
 } // namespace
 
 namespace Creation {
@@ -87,7 +134,7 @@ namespace Creation {
 MesureTexte Mesure_Texte(
     const QString& text, double size, const QString& font, bool bold, bool italic, bool underline)
 {
-    static std::unordered_map<Texte_Mesure, MesureTexte, Hache_Texte_Mesure> known;
+    static Mesures_Connues known;
     static const bool watched = [] {
         if (qGuiApp)
             QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, [] { known.clear(); });
@@ -96,13 +143,12 @@ MesureTexte Mesure_Texte(
     if (!watched)
         return Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline);
     const Texte_Mesure key { text, size, font, bold, italic, underline };
-    auto found = known.find(key);
-    if (found == known.end()) {
-        if (known.size() >= Mesures_Gardees_Max)
-            known.clear();
-        found = known.emplace(key, Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline)).first;
-    }
-    return found->second;
+    const uint64_t hash = Hache_Texte_Mesure()(key);
+    if (const MesureTexte* found = known.find(key, hash))
+        return *found;
+    const MesureTexte mesure = Mesure_Dans_Sa_Police(text, size, font, bold, italic, underline);
+    known.add(key, hash, mesure);
+    return mesure;
 }
 
 } // namespace Creation
