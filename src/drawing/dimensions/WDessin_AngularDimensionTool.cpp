@@ -61,7 +61,7 @@ Segment lineUnder(const Objet_Dessin& o, const QString& kind, double px, double 
         return { o.LPointsX(0), o.LPointsY(0), o.LPointsX(1), o.LPointsY(1) };
     if (kind == QLatin1String("O_Rect") || kind == QLatin1String("O_RRect")) {
         const auto& box = dynamic_cast<const Objet_4Poignees&>(o);
-        return segmentUnder(box.LocalPointsX, box.LocalPointsY, 4, px, py, tolerance);
+        return segmentUnder(box.LocalPointsX(), box.LocalPointsY(), 4, px, py, tolerance);
     }
     if (kind == QLatin1String("O_Polygon"))
         return segmentUnder(o.LPointsX, o.LPointsY, o.LPointsX.LastIndex(), px, py, tolerance);

@@ -28,7 +28,7 @@ bool Objet_Rect::Clic_On(double x, double y, double tolerance)
         if (Est_Tourne()) {
             int64_t edge = -1;
             return Geometrie::Clic_On_Polygon(
-                x, y, LocalPointsX, LocalPointsY, filled, tolerance, edge, true);
+                x, y, LocalPointsX(), LocalPointsY(), filled, tolerance, edge, true);
         }
         if (filled)
             return true;

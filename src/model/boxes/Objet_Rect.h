@@ -3,7 +3,7 @@
 // The rectangle: a box (Objet_4Poignees) turned by `angle` degrees about its centre. Type code 2.
 //
 // Geometry is the box's: the defining corners (LPointsX / LPointsY, elements 0 and 1, ordered by
-// Min_Max), the angle, the corner cache LocalPointsX / LocalPointsY (corners 0 to 3 and corner 0
+// Min_Max), the angle, the corners LocalPointsX() / LocalPointsY() (corners 0 to 3 and corner 0
 // again) and the bounding box of the turned corners. The rectangle adds its hit test, its snap to
 // the middles of its sides, its measures, its name and its records.
 //

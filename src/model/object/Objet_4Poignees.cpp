@@ -83,11 +83,20 @@ double Replie_Angle_Boite(double degres)
 
 void Objet_4Poignees::Calcul_Sommets()
 {
+    if (angle == 0.0) {
+        // Unturned, the corners are the defining coordinates, which become the bounds: nothing
+        // to keep.
+        mTourneX = vk::Array<double>();
+        mTourneY = vk::Array<double>();
+        mSommets = Sommets_Calcules::Droits;
+        return;
+    }
     // The first time, the two corner arrays get one block with room for the five corners.
-    if (!LocalPointsX.hasStorage() && !LocalPointsY.hasStorage())
-        vk::Array<double>::MakeTogether(LocalPointsX, LocalPointsY, -1, 5);
-    Calcul_Sommets_Boite(
-        LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), angle, LocalPointsX, LocalPointsY);
+    if (!mTourneX.hasStorage() && !mTourneY.hasStorage())
+        vk::Array<double>::MakeTogether(mTourneX, mTourneY, -1, 5);
+    mSommets = Sommets_Calcules::Aucun;
+    Calcul_Sommets_Boite(LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), angle, mTourneX, mTourneY);
+    mSommets = Sommets_Calcules::Tournes;
 }
 
 void Objet_4Poignees::Min_Max()
@@ -108,18 +117,47 @@ void Objet_4Poignees::Min_Max()
 
     Calcul_Sommets();
 
-    Min_x = Max_x = LocalPointsX(0);
-    Min_y = Max_y = LocalPointsY(0);
-    // The last entry repeats the first corner.
-    for (int64_t i = 1; i <= LocalPointsX.LastIndex() - 1; ++i) {
-        Min_x = std::min(Min_x, LocalPointsX(i));
-        Max_x = std::max(Max_x, LocalPointsX(i));
-        Min_y = std::min(Min_y, LocalPointsY(i));
-        Max_y = std::max(Max_y, LocalPointsY(i));
+    if (mSommets == Sommets_Calcules::Droits) {
+        // The unturned corners' extremes, as Calcul_Sommets_Boite orders them: the smaller and
+        // the larger defining coordinate (either one, the same bits, when they are equal).
+        Min_x = std::min(LPointsX(0), LPointsX(1));
+        Max_x = std::max(LPointsX(0), LPointsX(1));
+        Min_y = std::min(LPointsY(0), LPointsY(1));
+        Max_y = std::max(LPointsY(0), LPointsY(1));
+    } else {
+        Min_x = Max_x = mTourneX(0);
+        Min_y = Max_y = mTourneY(0);
+        // The last entry repeats the first corner.
+        for (int64_t i = 1; i <= mTourneX.LastIndex() - 1; ++i) {
+            Min_x = std::min(Min_x, mTourneX(i));
+            Max_x = std::max(Max_x, mTourneX(i));
+            Min_y = std::min(Min_y, mTourneY(i));
+            Max_y = std::max(Max_y, mTourneY(i));
+        }
     }
 
     if (angle != 0.0)
         angle = Replie_Angle_Boite(angle);
+}
+
+QPointF Objet_4Poignees::Sommet_Droit(int64_t i) const
+{
+    if (mSommets == Sommets_Calcules::Aucun || i < 0 || i > 4)
+        vk::detail::throwArrayIndex(i, mSommets == Sommets_Calcules::Aucun ? 0 : 5);
+    // Corners 0 to 3: top-left, top-right, bottom-right, bottom-left; 4 repeats 0.
+    return QPointF(i == 1 || i == 2 ? Max_x : Min_x, i == 2 || i == 3 ? Max_y : Min_y);
+}
+
+vk::Array<double> Objet_4Poignees::Coordonnees_Sommets(bool y) const
+{
+    if (mSommets == Sommets_Calcules::Tournes)
+        return y ? mTourneY : mTourneX;
+    vk::Array<double> coordonnees;
+    if (mSommets == Sommets_Calcules::Droits) {
+        for (int64_t i = 0; i <= 4; ++i)
+            coordonnees.Append(y ? Sommet_Droit(i).y() : Sommet_Droit(i).x());
+    }
+    return coordonnees;
 }
 
 void Objet_4Poignees::Constructor(const vk::Ref<Objet_Dessin>& source)

@@ -11,9 +11,11 @@
 // In the box's own frame (x axis along `angle`) the corners are, in this fixed order:
 //   0 (-W/2, -H/2), 1 (+W/2, -H/2), 2 (+W/2, +H/2), 3 (-W/2, +H/2)
 // with W = |X1 - X0| and H = |Y1 - Y0|; unturned they are top-left, top-right, bottom-right,
-// bottom-left. LocalPointsX / LocalPointsY cache them in drawing units, corner 0 repeated at
-// index 4 so that they close an outline. Calcul_Sommets rebuilds the cache and nothing else
-// writes it; it is valid from the first Min_Max until the geometry changes again.
+// bottom-left. LocalPointsX() / LocalPointsY() give them in drawing units, corner 0 repeated at
+// index 4 so that they close an outline, as the last Calcul_Sommets (run by Min_Max) found them:
+// none before the first, and valid until the geometry changes again. Only a turned box keeps
+// them; an unturned box's corners are its bounds, which that Min_Max took from them, so they
+// are read from the bounds, to the bit what a kept copy would hold.
 //
 // Turned or not: a box is unturned only when `angle` is exactly 0. A mirrored unturned box gets
 // 360, which is the same shape but counts as turned: the handle numbering and Min_Max's handle
@@ -45,11 +47,23 @@ public:
 
     // ---- Fields, in their declaration order.
 
+private:
+    // What the last Calcul_Sommets found: no corners yet, an unturned box (its corners are its
+    // bounds) or a turned one (its corners kept in mTourneX / mTourneY). One byte, first, so
+    // that it takes the room the common fields leave free at their end.
+    enum class Sommets_Calcules : uint8_t { Aucun, Droits, Tournes };
+    Sommets_Calcules mSommets = Sommets_Calcules::Aucun;
+
+public:
     // Rotation about the centre, degrees; 0 for a new box. Min_Max folds it into [-360, 360].
     double angle = 0.0;
-    // The four corners and corner 0 again, drawing units; empty until the first Min_Max.
-    vk::Array<double> LocalPointsX;
-    vk::Array<double> LocalPointsY;
+
+private:
+    // The four corners and corner 0 again of a turned box, drawing units; no storage otherwise.
+    vk::Array<double> mTourneX;
+    vk::Array<double> mTourneY;
+
+public:
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 
@@ -97,18 +111,36 @@ public:
     // Sets the fill / stroke colour index; nothing else (no custom colour, no lock test).
     virtual void ACFond(int64_t colour);
     virtual void ACLine(int64_t colour);
-    // Rebuilds LocalPointsX / LocalPointsY from the defining points and the angle.
+    // Finds the corners from the defining points and the angle; Min_Max then takes the bounds
+    // from them.
     virtual void Calcul_Sommets();
 
     // ---- Reading the box.
 
     // Whether the box counts as turned: any angle but exactly 0 (360 included).
     bool Est_Tourne() const { return angle != 0.0; }
-    // Corner i (0 to 3, 4 repeats 0) as the last Min_Max left it.
-    QPointF Sommet(int64_t i) const { return QPointF(LocalPointsX(i), LocalPointsY(i)); }
+    // Corner i (0 to 3, 4 repeats 0) as the last Min_Max left it; an index outside 0 to 4, or
+    // any index before the first Min_Max, raises vk::OutOfBoundsException.
+    QPointF Sommet(int64_t i) const
+    {
+        if (mSommets == Sommets_Calcules::Tournes)
+            return QPointF(mTourneX(i), mTourneY(i));
+        return Sommet_Droit(i);
+    }
+    // The x / y coordinates of the corners 0 to 4 as the last Min_Max left them (empty before
+    // the first): a turned box's kept arrays, an unturned box's made from its bounds.
+    vk::Array<double> LocalPointsX() const { return Coordonnees_Sommets(false); }
+    vk::Array<double> LocalPointsY() const { return Coordonnees_Sommets(true); }
     // The closed outline in drawing units: the four corners and the first again (for an
     // unturned box taken from the defining points).
     vk::Array<QPointF> Contour() const;
+
+private:
+    // Corner i of an unturned box, from its bounds; checked like an array of the five corners
+    // (empty before the first Min_Max).
+    QPointF Sommet_Droit(int64_t i) const;
+    // LocalPointsX() (y false) or LocalPointsY() (y true).
+    vk::Array<double> Coordonnees_Sommets(bool y) const;
 };
 
 // The corners of the box spanned by (x0, y0) and (x1, y1) turned by `angleDegres` about its

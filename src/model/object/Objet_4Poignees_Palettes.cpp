@@ -85,10 +85,10 @@ public:
         , Hn(H)
     {
         if (box.Est_Tourne()) {
-            C0x = box.LocalPointsX(0);
-            C0y = box.LocalPointsY(0);
-            C2x = box.LocalPointsX(2);
-            C2y = box.LocalPointsY(2);
+            C0x = box.Sommet(0).x();
+            C0y = box.Sommet(0).y();
+            C2x = box.Sommet(2).x();
+            C2y = box.Sommet(2).y();
         }
     }
 
@@ -205,10 +205,10 @@ double Objet_4Poignees::Affiche_Donnees(
         // The first and the opposite corner: the bounding box of an unturned box, corners 0 and
         // 2 of a turned one.
         const bool tourne = Est_Tourne();
-        const double xa = tourne ? LocalPointsX(0) : Min_x;
-        const double ya = tourne ? LocalPointsY(0) : Min_y;
-        const double xb = tourne ? LocalPointsX(2) : Max_x;
-        const double yb = tourne ? LocalPointsY(2) : Max_y;
+        const double xa = tourne ? Sommet(0).x() : Min_x;
+        const double ya = tourne ? Sommet(0).y() : Min_y;
+        const double xb = tourne ? Sommet(2).x() : Max_x;
+        const double yb = tourne ? Sommet(2).y() : Max_y;
         const Palette_Affichage::Repere_Affichage repere({ s, f }, originX, originY, invertedY);
         const double x1 = repere.X(xa);
         const double x3 = repere.X(xb);

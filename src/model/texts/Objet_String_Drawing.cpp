@@ -26,7 +26,7 @@ bool Objet_String::Clic_On(double x, double y, double tolerance)
         if (angle == 0.0)
             return true;
         int64_t edge = -1;
-        return Geometrie::Clic_On_Polygon(x, y, LocalPointsX, LocalPointsY, true, tolerance, edge, true);
+        return Geometrie::Clic_On_Polygon(x, y, LocalPointsX(), LocalPointsY(), true, tolerance, edge, true);
     }
     VK_CATCH("Objet_String:Clic_on", false)
 }

@@ -83,8 +83,8 @@ void Remplit(Objet_String& text, vk::Graphics& g, double dx, double dy, double z
     vk::Array<double> points(10);
     points(0) = 0.0;
     for (int64_t i = 0; i <= 4; ++i) {
-        points(2 * i + 1) = (text.LocalPointsX(i) + dx) * zoom;
-        points(2 * i + 2) = (text.LocalPointsY(i) + dy) * zoom;
+        points(2 * i + 1) = (text.Sommet(i).x() + dx) * zoom;
+        points(2 * i + 2) = (text.Sommet(i).y() + dy) * zoom;
     }
     g.SetDrawingColor(Couleur_Fond(text));
     g.FillPolygon(points);

@@ -439,8 +439,8 @@ TEST_F(Conversions, TextsGiveTheCornersOfTheirBox)
     auto turned = boite<Objet_String>(10, 20, 50, 40, 30);
     auto q = Geometrie::DoConvertRectToPolygon(turned);
     ASSERT_TRUE(q);
-    EXPECT_EQ(valeurs(q->LPointsX), valeurs(turned->LocalPointsX));
-    EXPECT_EQ(valeurs(q->LPointsY), valeurs(turned->LocalPointsY));
+    EXPECT_EQ(valeurs(q->LPointsX), valeurs(turned->LocalPointsX()));
+    EXPECT_EQ(valeurs(q->LPointsY), valeurs(turned->LocalPointsY()));
     EXPECT_EQ(q->LPointsX.Count(), 5);
     EXPECT_NE(q->LPointsX(1), 50.0);
     EXPECT_EQ(points(*turned), (std::vector<Pt> { { 10, 20 }, { 50, 40 } }));

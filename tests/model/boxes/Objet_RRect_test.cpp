@@ -174,8 +174,8 @@ TEST_F(RRectTest, CornerHandleIsGrabbedAsTwoTwoAndNotOfferedWhileDragged)
     const QPointF handle = r->Position_Poignee_Diametre();
     // Corner 0 plus half the diameters along the turned axes.
     const double t = 30 / 57.29577951308232;
-    EXPECT_NEAR(handle.x(), r->LocalPointsX(0) + 20 * std::cos(t) - 10 * std::sin(t), 1e-9);
-    EXPECT_NEAR(handle.y(), r->LocalPointsY(0) + 10 * std::cos(t) + 20 * std::sin(t), 1e-9);
+    EXPECT_NEAR(handle.x(), r->LocalPointsX()(0) + 20 * std::cos(t) - 10 * std::sin(t), 1e-9);
+    EXPECT_NEAR(handle.y(), r->LocalPointsY()(0) + 10 * std::cos(t) + 20 * std::sin(t), 1e-9);
 
     EXPECT_TRUE(r->Clic_On_Poignees(handle.x() + 1, handle.y() - 1, 2));
     EXPECT_TRUE(r->isModif);

@@ -515,8 +515,8 @@ TEST_F(BoxPalettes, ATurnedBoxTypedBackUnchangedStaysInPlace)
     const double x1 = r->LPointsX(1);
     const double y1 = r->LPointsY(1);
     // The corner as shown (in pixels from the origin), typed back.
-    edit().EditField1.Text = vk::Format(r->LocalPointsX(0) - ox, QStringLiteral("0.##########"));
-    edit().EditField2.Text = vk::Format(r->LocalPointsY(0) - oy, QStringLiteral("0.##########"));
+    edit().EditField1.Text = vk::Format(r->LocalPointsX()(0) - ox, QStringLiteral("0.##########"));
+    edit().EditField2.Text = vk::Format(r->LocalPointsY()(0) - oy, QStringLiteral("0.##########"));
     applique(*r, false, -1, ox, oy);
     EXPECT_NEAR(r->LPointsX(0), x0, 1e-6);
     EXPECT_NEAR(r->LPointsY(0), y0, 1e-6);

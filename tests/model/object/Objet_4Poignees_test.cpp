@@ -21,7 +21,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
 
@@ -65,8 +67,8 @@ TEST(BoxModel, CornersFollowTheFixedOrderAndCloseTheOutline)
     auto fresh = vk::Ref<Boite_Code>::make();
     fresh->Constructor(nullptr);
     EXPECT_EQ(fresh->angle, 0.0);
-    EXPECT_TRUE(fresh->LocalPointsX.empty());
-    EXPECT_TRUE(fresh->LocalPointsY.empty());
+    EXPECT_TRUE(fresh->LocalPointsX().empty());
+    EXPECT_TRUE(fresh->LocalPointsY().empty());
 
     const struct {
         const char* name;
@@ -84,24 +86,100 @@ TEST(BoxModel, CornersFollowTheFixedOrderAndCloseTheOutline)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto b = boiteCode(c.x0, c.y0, c.x1, c.y1, c.angle);
-        ASSERT_EQ(b->LocalPointsX.Count(), 5);
-        ASSERT_EQ(b->LocalPointsY.Count(), 5);
+        ASSERT_EQ(b->LocalPointsX().Count(), 5);
+        ASSERT_EQ(b->LocalPointsY().Count(), 5);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_NEAR(b->LocalPointsX(i), c.corners[i][0], 1e-9) << i;
-            EXPECT_NEAR(b->LocalPointsY(i), c.corners[i][1], 1e-9) << i;
+            EXPECT_NEAR(b->LocalPointsX()(i), c.corners[i][0], 1e-9) << i;
+            EXPECT_NEAR(b->LocalPointsY()(i), c.corners[i][1], 1e-9) << i;
         }
         if (c.angle == 0) {
             // Unturned corners are the defining coordinates, not a rounded turn of them.
             EXPECT_EQ(b->Min_x, c.minX);
             EXPECT_EQ(b->Max_y, c.maxY);
         }
-        EXPECT_EQ(b->LocalPointsX(4), b->LocalPointsX(0));
-        EXPECT_EQ(b->LocalPointsY(4), b->LocalPointsY(0));
+        EXPECT_EQ(b->LocalPointsX()(4), b->LocalPointsX()(0));
+        EXPECT_EQ(b->LocalPointsY()(4), b->LocalPointsY()(0));
         EXPECT_NEAR(b->Min_x, c.minX, 1e-9);
         EXPECT_NEAR(b->Max_x, c.maxX, 1e-9);
         EXPECT_NEAR(b->Min_y, c.minY, 1e-9);
         EXPECT_NEAR(b->Max_y, c.maxY, 1e-9);
     }
+}
+
+// The corners and bounds an unturned box reads from its bounds are, to the bit, those of the
+// corner routine, also where signed zeros, not-a-number and equal sides could tell them apart,
+// and after the box was turned and turned back; until the next Min_Max they stay as the last
+// one left them.
+TEST(BoxModel, UnturnedCornersAreTheCornerRoutinesToTheBit)
+{
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        double x0, y0, x1, y1;
+    } cases[] = {
+        { 0.1, 0.7, 10.3, 4.9 },
+        { 0.0, -0.0, -0.0, 0.0 },
+        { -0.0, 0.0, 0.0, -0.0 },
+        { 5, 3, 5, 3 },
+        { nan, 1, 2, nan },
+        { 1, nan, nan, 2 },
+        { -1e300, 1e-300, 1e300, -1e-300 },
+    };
+    const auto bits = [](double v) {
+        uint64_t b;
+        std::memcpy(&b, &v, sizeof b);
+        return b;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x0 << " " << c.y0 << " " << c.x1 << " " << c.y1);
+        for (const bool turnedBefore : { false, true }) {
+            auto b = boiteCode(c.x0, c.y0, c.x1, c.y1, turnedBefore ? 30.0 : 0.0);
+            if (turnedBefore) {
+                b->LPointsX = vk::Array<double> { c.x0, c.x1 };
+                b->LPointsY = vk::Array<double> { c.y0, c.y1 };
+                b->angle = 0.0;
+                b->Min_Max();
+            }
+            vk::Array<double> X;
+            vk::Array<double> Y;
+            Calcul_Sommets_Boite(b->LPointsX(0), b->LPointsY(0), b->LPointsX(1), b->LPointsY(1), 0.0, X, Y);
+            const vk::Array<double> cornersX = b->LocalPointsX();
+            const vk::Array<double> cornersY = b->LocalPointsY();
+            ASSERT_EQ(cornersX.Count(), 5);
+            ASSERT_EQ(cornersY.Count(), 5);
+            for (int64_t i = 0; i <= 4; ++i) {
+                EXPECT_EQ(bits(cornersX(i)), bits(X(i))) << i;
+                EXPECT_EQ(bits(cornersY(i)), bits(Y(i))) << i;
+                EXPECT_EQ(bits(b->Sommet(i).x()), bits(X(i))) << i;
+                EXPECT_EQ(bits(b->Sommet(i).y()), bits(Y(i))) << i;
+            }
+            EXPECT_EQ(bits(b->Min_x), bits(std::min({ X(0), X(1), X(2), X(3) })));
+            EXPECT_EQ(bits(b->Max_x), bits(std::max({ X(0), X(1), X(2), X(3) })));
+            EXPECT_EQ(bits(b->Min_y), bits(std::min({ Y(0), Y(1), Y(2), Y(3) })));
+            EXPECT_EQ(bits(b->Max_y), bits(std::max({ Y(0), Y(1), Y(2), Y(3) })));
+            EXPECT_THROW(b->Sommet(5), vk::OutOfBoundsException);
+            EXPECT_THROW(b->Sommet(-1), vk::OutOfBoundsException);
+        }
+    }
+
+    // A change of the geometry shows in the corners at the next Min_Max, not before.
+    auto b = boiteCode(0, 0, 10, 4);
+    b->LPointsX(1) = 20;
+    EXPECT_EQ(b->Sommet(1), QPointF(10, 0));
+    b->angle = 90;
+    EXPECT_EQ(b->Sommet(2), QPointF(10, 4));
+    b->Min_Max();
+    EXPECT_NEAR(b->Sommet(0).x(), 12, 1e-9);
+    EXPECT_NEAR(b->Sommet(0).y(), -8, 1e-9);
+    b->angle = 0;
+    EXPECT_NEAR(b->Sommet(0).x(), 12, 1e-9);
+    b->Min_Max();
+    EXPECT_EQ(b->Sommet(0), QPointF(0, 0));
+    EXPECT_EQ(b->Sommet(2), QPointF(20, 4));
+
+    // Before the first Min_Max a box has no corners.
+    auto fresh = vk::Ref<Boite_Code>::make();
+    fresh->Constructor(nullptr);
+    EXPECT_THROW(fresh->Sommet(0), vk::OutOfBoundsException);
 }
 
 TEST(BoxModel, MinMaxOrdersThePointsAndRelabelsTheHandleOfAnUnturnedBoxOnly)
@@ -175,9 +253,9 @@ TEST(BoxModel, TheCopyTakesTheAngleOfABoxAndLeavesTheCornersToMinMax)
     EXPECT_EQ(copy->angle, 30.0);
     EXPECT_EQ(copy->CFond, 12);
     expectPoints(*copy, 0, 0, 10, 4);
-    EXPECT_TRUE(copy->LocalPointsX.empty());
+    EXPECT_TRUE(copy->LocalPointsX().empty());
     copy->Min_Max();
-    EXPECT_NEAR(copy->LocalPointsX(2), source->LocalPointsX(2), 1e-12);
+    EXPECT_NEAR(copy->LocalPointsX()(2), source->LocalPointsX()(2), 1e-12);
 
     // Another kind gives its common part and no angle.
     auto arc = vk::Ref<Objet_Arc>::make();

@@ -363,7 +363,7 @@ TEST_F(StringDrawing, HitTestsUseTheBoundsAndForATurnedTextItsOutline)
     EXPECT_FALSE(t->Clic_OnText(t->Min_x + 1, t->Min_y + 1));
     EXPECT_FALSE(t->isSelected);
     EXPECT_TRUE(t->Clic_On(30, 20, 0));
-    EXPECT_TRUE(t->Clic_On(t->LocalPointsX(1) + 2, t->LocalPointsY(1), 3));
+    EXPECT_TRUE(t->Clic_On(t->LocalPointsX()(1) + 2, t->LocalPointsY()(1), 3));
     EXPECT_TRUE(tags.isEmpty());
 }
 
