@@ -50,6 +50,20 @@ StripIndex::StripIndex(const WDessin& w)
     }
 }
 
+StripIndex::InStep StripIndex::inStepOf(const WDessin& w)
+{
+    return { Objet_Dessin::Generation_Boites, w.Liste_Objet.data(), w.Liste_Objet.LastIndex(), w.Dim_Liste };
+}
+
+const Index_Boites& StripIndex::Boxes(WDessin& w)
+{
+    if (mBoxes == nullptr || inStepOf(w) != mInStep) {
+        mBoxes = &w.Index_Des_Boites();
+        mInStep = inStepOf(w);
+    }
+    return *mBoxes;
+}
+
 bool StripIndex::Matches(const WDessin& w) const
 {
     return mLayout == layoutOf(w);
@@ -59,7 +73,7 @@ const std::vector<StripIndex::Entry>& StripIndex::Query(
     WDessin& w, double left, double top, double right, double bottom)
 {
     mFound.clear();
-    const Index_Boites& boxes = w.Index_Des_Boites();
+    const Index_Boites& boxes = Boxes(w);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
         const Layer& layer = *w.Tab_Layers(l);
         if (!layer.Fl_Visible || layer.nombre_object <= 0)

@@ -10,10 +10,15 @@
 // reaches out by the widest stroke of the drawing's objects (texts aside), which the picture's
 // rebuild notes as it walks them. The strips answer for that state of the drawing only: the
 // picture drops this whenever it is rebuilt whole.
+//
+// The box index is brought in step at the first query, and again only when an object's box may
+// have changed since (the objects' journal moved on) or the list is another: the steps of a
+// scroll, which change nothing, then spare the index's pass over the whole list.
 
 #include <cstdint>
 #include <vector>
 
+class Index_Boites;
 class Objet_Dessin;
 class WDessin;
 
@@ -38,6 +43,9 @@ public:
     // in list order: the order of drawing.
     const std::vector<Entry>& Query(WDessin& w, double left, double top, double right, double bottom);
 
+    // The drawing's box index, in step with the drawing as its list and objects stand.
+    const Index_Boites& Boxes(WDessin& w);
+
     // The widest stroke (Ep_Trait) of the visible objects other than texts.
     double WidestStroke() const { return mWidestStroke; }
 
@@ -51,4 +59,17 @@ private:
     double mWidestStroke = 0;
     std::vector<Entry> mFound;
     std::vector<int64_t> mPositions;
+
+    // What the index was last brought in step with: the objects' journal, the list's storage and
+    // length, and the window's count of objects.
+    struct InStep {
+        int64_t journal = -1;
+        const void* storage = nullptr;
+        int64_t last = -1;
+        int64_t count = -1;
+        bool operator==(const InStep&) const = default;
+    };
+    static InStep inStepOf(const WDessin& w);
+    const Index_Boites* mBoxes = nullptr;
+    InStep mInStep;
 };

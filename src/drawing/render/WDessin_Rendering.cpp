@@ -481,6 +481,9 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
             double widest = 0;
             walkLayers(*this, g, c, Coef_Zoom, rules, objects, &reach, &widest);
             WP_Strips = std::make_shared<StripIndex>(*this, widest);
+            // The box index is brought in step now, within the rebuild, rather than by the
+            // first scroll step after it.
+            WP_Strips->Boxes(*this);
         } else {
             // A strip looks at the objects near it: those whose stroke, with the window's
             // joins, may reach into it from beside it.

@@ -391,7 +391,7 @@ void Index_Boites::Oublie_Reponses()
 }
 
 template <class F>
-bool Index_Boites::Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f) const
+bool Index_Boites::Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once) const
 {
     if (mNx == 0 || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)
         || x0 > x1 || y0 > y1)
@@ -403,8 +403,16 @@ bool Index_Boites::Candidats(double x0, double y0, double x1, double y1, int64_t
         f(static_cast<size_t>(e));
     for (int32_t r = p.r0; r <= p.r1; ++r)
         for (int32_t c = p.c0; c <= p.c1; ++c)
-            for (const int32_t e : Cellule(c, r))
+            for (const int32_t e : Cellule(c, r)) {
+                // An entry is listed in exactly the cells of its range: the first of them that the
+                // rectangle meets is the corner of the two ranges' overlap.
+                if (once) {
+                    const Portee& q = mEntrees[static_cast<size_t>(e)].cellules;
+                    if (c != std::max(q.c0, p.c0) || r != std::max(q.r0, p.r0))
+                        continue;
+                }
                 f(static_cast<size_t>(e));
+            }
     return true;
 }
 
@@ -491,7 +499,7 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
         const int32_t position = mEntrees[e].position;
         if (position >= from && position <= to)
             out.push_back(position);
-    });
+    }, true);
     if (grille) {
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());

@@ -134,9 +134,10 @@ private:
     int32_t Colonne(double x) const;
     int32_t Rangee(double y) const;
     // Calls f(entry number) for every entry of the common list and of the cells that the rectangle
-    // meets, an entry once per cell it lies in; false when the rectangle spans more than
-    // `limit` cells, and nothing was called.
-    template <class F> bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f) const;
+    // meets, an entry once per cell it lies in, or with `once` only in the first of them; false
+    // when the rectangle spans more than `limit` cells, and nothing was called.
+    template <class F>
+    bool Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once = false) const;
 
     // The sorted positions whose box (pick or bounds), grown by t, holds the point.
     const std::vector<int32_t>& Trouves(bool pick, double x, double y, double t) const;

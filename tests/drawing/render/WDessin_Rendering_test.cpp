@@ -609,6 +609,21 @@ TEST_F(Reserve, AChangeToTheSceneLeavesNoStalePixelOfTheReserve)
     }
 }
 
+// Steps beyond the reserve, one after another, find each object at its box as it stands: a line
+// far off the view, moved between two steps into the strip the second one uncovers (its new box
+// noted, the picture told nothing), is drawn there as a rebuild draws it.
+TEST_F(Reserve, StepsBeyondTheReserveFindAnObjectWhoseBoxChangedBetweenThem)
+{
+    const vk::Ref<Objet_Line> far = addLine(2600, 350, 2600, 850);
+    w->UpDate_Dim_Dessin();
+    atStart();
+    w->deltax -= 150;
+    paint();
+    far->LPointsX = vk::Array<double> { 1420, 1440 };
+    far->Min_Max();
+    EXPECT_EQ(steppedAgainstRebuilt(), 0);
+}
+
 // Strips find the shapes beside them whose stroke reaches in, each as far as its own pen and the
 // window's joins take it: a thick pen's edge, a sharp corner's miter, thin lines beside thick
 // ones. Small steps sweep the strips past them, at a zoom of no whole pixels, for every join.
