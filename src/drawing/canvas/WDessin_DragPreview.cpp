@@ -42,6 +42,9 @@ int64_t whole(double offset)
     return static_cast<int64_t>(std::trunc(offset));
 }
 
+// The most device pixels the picture takes: 64 MB.
+constexpr int64_t Most_Pixels = 16 * 1024 * 1024;
+
 // Within a thousandth of a pixel: the objects' coordinates gather rounding as they move.
 constexpr double Tolerance = 1e-3;
 
@@ -251,7 +254,8 @@ bool WDessin::Dessine_Selection_Deplacee(vk::Graphics& g)
 // all moved alike and the picture, moved by the nearest whole pixels, still covers the surface.
 std::optional<QPointF> WDessin::Decalage_Apercu(const DragPicture& d, double scale) const
 {
-    if (static_cast<int64_t>(d.boxes.size()) != NbSelected)
+    if (static_cast<int64_t>(d.boxes.size()) != NbSelected || Liste_Selected(1) < 1
+        || Liste_Selected(1) > Dim_Liste)
         return std::nullopt;
     const Objet_Dessin& lead = *Liste_Objet(Liste_Selected(1));
     const double sx = (lead.Min_x - d.boxes[0][0]) * scale;
@@ -307,8 +311,15 @@ bool WDessin::Dessine_Image_Selection(DragPicture& d, vk::Graphics& g, const Dra
     if (4 * d.reach > std::min(surface.width(), surface.height()))
         return false;
 
-    const int margin = std::max(surface.width(), surface.height()) / 2;
-    d.area = surface.adjusted(-margin, -margin, margin, margin);
+    // Half the surface on each side, within a bound on the picture's memory.
+    const auto pixels = [&](int64_t m) { return (surface.width() + 2 * m) * (surface.height() + 2 * m); };
+    int64_t margin = std::max(surface.width(), surface.height()) / 2;
+    while (margin > 0 && pixels(margin) > Most_Pixels)
+        margin /= 2;
+    if (pixels(margin) > Most_Pixels)
+        return false;
+    d.area = surface.adjusted(-static_cast<int>(margin), -static_cast<int>(margin), static_cast<int>(margin),
+        static_cast<int>(margin));
     const QRect held = d.area.intersected(extent.toAlignedRect());
     d.origin = held.topLeft();
     d.image = QImage();
