@@ -9,7 +9,10 @@
 // BM_HandToolDragInReserveOverBlit, the same pair with the idle slices left to paint the
 // picture's reserve around the view whole between two moves (untimed), as a pause lets them.
 // BM_DragPreviewOfTenThousandSelected: the arrow tool dragging 10,000 selected objects of the
-// 100,000 by a few points at each move, each move painted as the surface paints.
+// 100,000 by a few points at each move, each move painted as the surface paints, in the front
+// window as the press makes it (a window behind draws its selection's handles); move_ms and
+// paint_ms part the time between the move of the objects and the paint, and slowest_paint_ms is
+// the slowest paint of the drag (the one that draws the selection's picture).
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
@@ -41,6 +44,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <random>
@@ -76,11 +81,11 @@ vk::Ref<WDessin> newWindow(double zoom)
 }
 
 // One drawing window holding the generated drawing on its one layer, the same every run.
-WDessin& window()
+const vk::Ref<WDessin>& windowRef()
 {
     static vk::Ref<WDessin> made_;
     if (made_)
-        return *made_;
+        return made_;
     made_ = newWindow(0.25);
     WDessin& w = *made_;
     const auto objects = vkbench::generatedObjects(objectCount, drawingSize, 20261218, {});
@@ -94,7 +99,12 @@ WDessin& window()
     }
     vkbench::countOnFirstLayer(w);
     w.Tab_Layers(0)->Fl_Visible = true;
-    return w;
+    return made_;
+}
+
+WDessin& window()
+{
+    return *windowRef();
 }
 
 void paint(WDessin& w, QImage& surface)
@@ -251,6 +261,10 @@ void mouseOn(WDessin& w, QEvent::Type type, QPoint p, Qt::MouseButtons held)
 void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
 {
     WDessin& w = window();
+    // The press on the window's canvas brings it to the front, as the window system does; the
+    // front window is given back afterwards.
+    const vk::Ref<WDessin> front = Module1::Dessin_Courant;
+    Module1::Dessin_Courant = windowRef();
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
     Module1::Palette_Outils->Tool_Selected = 0;
     Module1::Curseur_Courant = 0;
@@ -282,16 +296,30 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     mouseOn(w, QEvent::MouseButtonPress, start, Qt::LeftButton);
     mouseOn(w, QEvent::MouseMove, start + QPoint(2, 1), Qt::LeftButton);
     int n = 0;
+    double moving = 0;
+    double painting = 0;
+    double slowest = 0;
     for (auto _ : state) {
         const int sign = (n++ / 10) % 2 == 0 ? 1 : -1;
+        const auto t0 = std::chrono::steady_clock::now();
         mouseOn(w, QEvent::MouseMove, start + QPoint(2 + 3 * sign * (n % 10), 1 + 2 * sign * (n % 10)), Qt::LeftButton);
+        const auto t1 = std::chrono::steady_clock::now();
         paint(w, surface);
+        const auto t2 = std::chrono::steady_clock::now();
+        moving += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        const double paintMs = std::chrono::duration<double, std::milli>(t2 - t1).count();
+        painting += paintMs;
+        slowest = std::max(slowest, paintMs);
     }
+    state.counters["move_ms"] = n > 0 ? moving / n : 0;
+    state.counters["paint_ms"] = n > 0 ? painting / n : 0;
+    state.counters["slowest_paint_ms"] = slowest;
     const double before = r.Min_x;
     mouseOn(w, QEvent::MouseButtonRelease, start + QPoint(8, 0), Qt::NoButton);
     if (w.Liste_Objet(grip)->Min_x == before && w.Liste_Objet(w.Dim_Liste)->Min_x == before)
         state.SkipWithError("the drag moved nothing");
     w.Deselect_All(true);
+    Module1::Dessin_Courant = front;
     state.counters["selected"] = 10000;
 }
 BENCHMARK(BM_DragPreviewOfTenThousandSelected)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,7 @@
 // bodies (src/drawing/window/, src/drawing/canvas/ ..., src/fileio/).
 
 #include "app/menus/MenuItemRef.h"
+#include "drawing/canvas/DragPicture.h"
 #include "platform/base/Array.h"
 #include "platform/files/FileRef.h"
 #include "platform/base/Ref.h"
@@ -254,12 +255,16 @@ private:
     // a slice paints into it, its size, which bounds the grid.
     std::shared_ptr<PictureReserve> WP_Reserve;
     std::optional<QSize> WP_Bounds;
+    // While many selected objects are dragged: their picture, copied at each move (DragPicture).
+    std::shared_ptr<DragPicture> WP_Drag;
 
 public:
     // Pointer, editing and button flags.
     int64_t XPre; // last pointer position handled on the canvas, canvas points
     int64_t YPre;
     bool fl_Draw_Zero; // the paint draws the rubber band (lasso or selection frame)
+    // From how many selected objects on a drag moves them as one picture (see DragPicture).
+    int64_t Min_Selection_Image = 256;
     bool fl_Draw_NewHandle; // from a release until the next move: the paint shows the scale handles
 private:
     bool Fl_MouseInEditField1; // the pointer is over an in-place text editor
@@ -814,7 +819,15 @@ private:
     // Parts of the surface's frame.
     std::array<double, 4> Rect_Visible(const vk::Graphics& g) const;
     bool Objet_Visible(const std::shared_ptr<Objet_Dessin>& object, const vk::Graphics& g) const;
-    void Dessine_Selection_Frame(vk::Graphics& g);
+    // The selection, its corner handles and the shown object's highlight; the objects left out
+    // when the drag preview drew them.
+    void Dessine_Selection_Frame(vk::Graphics& g, bool objects = true);
+    // The selection dragged, from its picture moved by whole pixels, when that shows what drawing
+    // the objects shows (WDessin_DragPreview.cpp); false when they are to be drawn.
+    bool Dessine_Selection_Deplacee(vk::Graphics& g);
+    std::optional<QPointF> Decalage_Apercu(const DragPicture& d, double scale) const;
+    bool Dessine_Image_Selection(DragPicture& d, vk::Graphics& g, const DragPicture::Scene& scene);
+    DragPicture::Scene scenePourApercu(vk::Graphics& g) const;
     void Calcul_Etendue(double canvasW, double canvasH);
     void Dessine_Objets(vk::Graphics& g, int64_t first, int64_t last);
     void Dessine_Overlays(vk::Graphics& g);

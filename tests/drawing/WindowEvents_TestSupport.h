@@ -53,6 +53,7 @@ struct WDessinEventsProbe {
     static double& ExtentX(WDessin& w) { return w.extr_X; }
     static double& ExtentY(WDessin& w) { return w.extr_Y; }
     static int64_t& IndexTabUndo(WDessin& w) { return w.p_indexTabUndo; }
+    static std::shared_ptr<DragPicture>& DragPreview(WDessin& w) { return w.WP_Drag; }
     static bool& Library(WDessin& w) { return w.Is_WLibrary; }
     static std::shared_ptr<vk::StyledText> Transform(
         WDessin& w, const std::shared_ptr<vk::StyledText>& text, int64_t start, int64_t length, int64_t mode)

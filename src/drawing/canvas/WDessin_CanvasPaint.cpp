@@ -88,8 +88,12 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             g.DrawPicture(*WPict, 0, 0, canvasW, canvasH, 0, 0, static_cast<double>(WPict->Width()),
                 static_cast<double>(WPict->Height()));
 
-        if (NbSelected >= 1)
-            overPicture(g, [&] { Dessine_Selection_Frame(g); });
+        if (NbSelected >= 1) {
+            const bool moved = Dessine_Selection_Deplacee(g);
+            overPicture(g, [&] { Dessine_Selection_Frame(g, !moved); });
+        } else {
+            WP_Drag.reset();
+        }
         Dessine_Overlays(g);
 
         if (fl_need_update_wPict || Array_UndoData.LastIndex() != p_indexTabUndo)
@@ -120,11 +124,12 @@ bool WDessin::Objet_Visible(const std::shared_ptr<Objet_Dessin>& object, const v
     return object->ObjetADessiner(r[0], r[1], r[2], r[3]);
 }
 
-// The selected objects, the four corner handles of the selection's bounds, and the highlight
-// of the object the Edit palette shows.
-void WDessin::Dessine_Selection_Frame(vk::Graphics& g)
+// The selected objects (unless the drag preview drew them), the four corner handles of the
+// selection's bounds, and the highlight of the object the Edit palette shows.
+void WDessin::Dessine_Selection_Frame(vk::Graphics& g, bool objects)
 {
-    Dessine_Selected(g);
+    if (objects)
+        Dessine_Selected(g);
     const std::shared_ptr<Objet_Dessin>& frame = Liste_Objet(0);
     const bool scalable
         = NbSelected >= 2 || (NbSelected == 1 && vk::isa<Objet_BasePolygon>(Liste_Objet(Liste_Selected(1))));
