@@ -61,6 +61,26 @@ TEST_F(DxfLookups, LayersByNameIgnoringCaseFirstOneFirst)
     EXPECT_EQ(Find_DXF_Layer("Walls"), 2) << "a stale entry is not taken";
 }
 
+// The lookup by a file line keeps its answers by the line's bytes: thousands of names, met in a
+// scattered order and met again, each give their own layer, and a name of no layer gives none.
+TEST_F(DxfLookups, ManyLayerNamesReadFromLinesEachFindTheirLayer)
+{
+    QStringList names { "0" };
+    for (int i = 1; i < 3000; ++i)
+        names.append(QStringLiteral("Level-%1").arg(i));
+    layers(names);
+    DXF_Line line;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 1; k < 3000; ++k) {
+            const int i = int((int64_t(k) * 1103) % 3000);
+            line.setBytes(QStringLiteral("LEVEL-%1").arg(i).toUtf8());
+            EXPECT_EQ(Find_DXF_Layer(line), i == 0 ? -1 : i) << i;
+        }
+    }
+    line.setBytes("0");
+    EXPECT_EQ(Find_DXF_Layer(line), 0);
+}
+
 TEST_F(DxfLookups, LayersOfAnExternalReferenceBearItsName)
 {
     layers({ "Walls", "ref1|Walls" });

@@ -83,7 +83,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
 QString Read_DXF_Arc(DXF_Stream& stream)
 {
     readArc(stream, DXF_Target::drawing());
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Arc(DXF_Stream& stream, int64_t blockIndex)

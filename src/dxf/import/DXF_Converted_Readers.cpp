@@ -73,7 +73,7 @@ QString Read_DXF_Spline(DXF_Stream& stream)
 {
     DXF_Gather_For_Converter(stream, QStringLiteral("SPLINE"), QString(), DXF_Conversion_Kind::Spline, -1,
         0.01, readConvertedSpline);
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 QString Read_DXF_HatchHatch(
@@ -100,7 +100,7 @@ QString Read_DXF_HatchHatch(
                 }
                 VK_CATCH("DXF_Module:Read_DXF_HatchHatch")
             });
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     }
     VK_CATCH("DXF_Module:Read_DXF_HatchHatch", QString())
 }

@@ -151,7 +151,7 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
         DimensionGroups g = readDimensionGroups(stream);
         const int64_t layer = g.common.layerGiven ? g.common.layer : 0;
         if (!DXF_Space_Is_Read(g.common.paperSpace) || !Fl_DXF_Visible || layer < 0)
-            return DXF_Value.text();
+            return DXF_Value.entityName();
         WDessin& drawing = *Module1::Dernier_Dessin;
         const int64_t colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
         if (!g.blockName.isEmpty()) {
@@ -159,7 +159,7 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
             Fl_DXF_InDimension = true;
             Read_DXF_Block2(g.blockName, 0.0, 0.0, 1.0, 1.0, 1, 0.0, 1, 0.0, 0.0, layer, -colour, 0.0, true);
             Fl_DXF_InDimension = false;
-            return DXF_Value.text();
+            return DXF_Value.entityName();
         }
         const DIMSTYLE* style = g.styleName.isEmpty() ? nullptr : findStyle(g.styleName);
         // A style that the file does not define gives the sizes of a style without them.
@@ -168,7 +168,7 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
         const double s = DXF_Scale;
         if (!DXF_All_Finite({ g.x10 / s, g.y20 / s, g.x13 / s, g.y23 / s, g.x14 / s, g.y24 / s, a, e,
                 g.x11 / s, g.y21 / s, g.textAngle }))
-            return DXF_Value.text();
+            return DXF_Value.entityName();
         const auto lines
             = dimensionLines(g.x10 / s, -g.y20 / s, g.x13 / s, -g.y23 / s, g.x14 / s, -g.y24 / s, a, e);
         const int64_t ltype
@@ -193,7 +193,7 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
             if (drawing.Dim_Liste > before)
                 drawing.Liste_Objet(drawing.Dim_Liste)->Num_Layer = layer;
         }
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     }
     VK_CATCH("DXF_Module:Read_DXF_Dimension", QString())
 }

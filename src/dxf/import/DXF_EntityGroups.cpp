@@ -191,7 +191,10 @@ void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool 
     if (name.isEmpty() && fromLayer)
         name = layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer)
                                                                       : QStringLiteral("CONTINUOUS");
-    if (name.isEmpty() || name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0)
+    // A name of another length is not CONTINUOUS in any letter case: the comparing folds each
+    // character on its own.
+    if (name.isEmpty()
+        || (name.size() == 10 && name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0))
         return;
     const int64_t k = Find_DXF_LType(name);
     if (k < 0 || k > DXF_LTypes.LastIndex() || !DXF_LTypes(k))
@@ -209,7 +212,7 @@ void DXF_Skip_To_Next_Entity(DXF_Stream& stream)
 QString DXF_Next_Entity_After_Error(DXF_Stream& stream)
 {
     DXF_Skip_To_Next_Entity(stream);
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void DXF_Note_Not_Finite()

@@ -167,7 +167,7 @@ template <class Read> QString DXF_Guard_Entity(DXF_Stream& stream, const char* t
 {
     try {
         read();
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     } catch (const vk::RuntimeException& caught) {
         vk::reportError(&caught, QString::fromLatin1(tag));
     }

@@ -83,7 +83,38 @@ QString decodeLine(QByteArrayView bytes)
     return vk::decodeWindows1252(bytes);
 }
 
+// The names readers stop at, as the files write them.
+const QString& sharedName(QByteArrayView bytes)
+{
+    static const QString names[] = {
+        QStringLiteral("LINE"), QStringLiteral("ARC"), QStringLiteral("CIRCLE"),
+        QStringLiteral("LWPOLYLINE"), QStringLiteral("TEXT"), QStringLiteral("INSERT"),
+        QStringLiteral("POINT"), QStringLiteral("SOLID"), QStringLiteral("DIMENSION"),
+        QStringLiteral("POLYLINE"), QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),
+        QStringLiteral("ELLIPSE"), QStringLiteral("ATTRIB"), QStringLiteral("MTEXT"),
+        QStringLiteral("SPLINE"), QStringLiteral("LEADER"), QStringLiteral("HATCH"),
+        QStringLiteral("ENDSEC"), QStringLiteral("ENDBLK"), QStringLiteral("EOF"),
+    };
+    static const QString none;
+    for (const QString& name : names) {
+        if (name.size() != bytes.size())
+            continue;
+        qsizetype i = 0;
+        while (i < bytes.size() && name[i].unicode() == static_cast<unsigned char>(bytes[i]))
+            ++i;
+        if (i == bytes.size())
+            return name;
+    }
+    return none;
+}
+
 } // namespace
+
+QString DXF_Line::entityName() const
+{
+    const QString& shared = sharedName(bytes());
+    return shared.isEmpty() ? text() : shared;
+}
 
 void DXF_Line::reserve(size_t n)
 {

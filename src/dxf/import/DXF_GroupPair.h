@@ -54,6 +54,9 @@ public:
     // The line as text: UTF-8 when the bytes are valid UTF-8, otherwise Windows-1252, the code
     // page that DXF files written on PCs declare.
     QString text() const;
+    // The same text, for the name an entity reader stops at: the names of the entities and of the
+    // section and block ends are handed out as shared texts, so the usual case makes no new one.
+    QString entityName() const;
     // The whole line compared with a keyword or name, letter case ignored, blanks kept:
     // "endsec" is "ENDSEC", "ENDSEC " is not.
     bool is(QLatin1StringView keyword) const;

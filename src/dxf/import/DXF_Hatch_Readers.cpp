@@ -388,7 +388,7 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
             VK_CATCH("DXF_Module:Read_DXF_HatchSolid", QString())
         }
         passOverRest(stream);
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     }
     VK_CATCH("DXF_Module:Read_DXF_Hatch", QString())
 }

@@ -167,7 +167,7 @@ QString Read_DXF_Insert(DXF_Stream& stream)
             Read_DXF_Block2(g.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing, g.rows,
                 g.rowSpacing, g.angle, g.layer, colour, g.width, true);
         }
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     }
     VK_CATCH("DXF_Module:Read_DXF_Insert", QString())
 }

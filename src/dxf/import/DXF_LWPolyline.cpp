@@ -70,7 +70,7 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
 QString Read_DXF_LWPolyline(DXF_Stream& stream)
 {
     readLWPolyline(stream, DXF_Target::drawing());
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_LWPolyline(DXF_Stream& stream, int64_t blockIndex)

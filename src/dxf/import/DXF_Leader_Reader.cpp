@@ -54,11 +54,11 @@ QString Read_DXF_Leader(DXF_Stream& stream)
 
     const int64_t layer = common.layer;
     if (!DXF_Space_Is_Read(common.paperSpace) || !Fl_DXF_Visible || layer < 0)
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     const int64_t colour = common.colourGiven ? common.colour : DXF_Layer_Colour(layer);
     for (const QPointF& v : vertices)
         if (!DXF_All_Finite({ v.x(), v.y() }))
-            return DXF_Value.text();
+            return DXF_Value.entityName();
     WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t ltype = Find_DXF_LType(common.lineType);
     const bool startArrow = arrowHead && paletteHasStartArrow();
@@ -73,7 +73,7 @@ QString Read_DXF_Leader(DXF_Stream& stream)
         if (ltype >= 0)
             line->APointille(true, DXF_LType_Values(ltype));
     }
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 } // namespace DXF_Module

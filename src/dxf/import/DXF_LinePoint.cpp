@@ -68,7 +68,7 @@ void readPoint(DXF_Stream& stream, const DXF_Target& target)
 QString Read_DXF_Line(DXF_Stream& stream)
 {
     readLine(stream, DXF_Target::drawing());
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Line(DXF_Stream& stream, int64_t blockIndex)
@@ -80,7 +80,7 @@ void Read_DXF_Block_Line(DXF_Stream& stream, int64_t blockIndex)
 QString Read_DXF_Point(DXF_Stream& stream)
 {
     readPoint(stream, DXF_Target::drawing());
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Point(DXF_Stream& stream, int64_t blockIndex)

@@ -15,9 +15,11 @@
 #include <QHash>
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -84,18 +86,73 @@ NameIndex& dimStyleIndex()
 }
 
 // The answers of Find_DXF_Layer by the bytes of the name, for one build of the layer index; each
-// keeps the layer's name as it was, so that a layer renamed since is looked up again.
+// keeps the layer's name as it was, so that a layer renamed since is looked up again. The answers
+// lie side by side with their bytes and hashes, found through a table of slots (open addressing,
+// a power of two in size): a lookup reads the slot and the answer, with no division and no walk
+// through scattered nodes.
 struct LayerAnswers {
     uint64_t generation = 0;
     struct Answer {
         int64_t index;
         QString layerName;
     };
-    // Hashed on the base instruction set: this lookup is made once per entity (see ByteHash.h).
-    std::unordered_map<std::string, Answer, vk::ByteStringHash, std::equal_to<>> byBytes;
-    // The answer given last and its name, in byBytes (whose entries no insertion moves).
-    const std::string* lastBytes = nullptr;
-    const Answer* last = nullptr;
+    struct Entry {
+        std::string bytes;
+        uint64_t hash;
+        Answer answer;
+    };
+    static constexpr size_t None = size_t(-1);
+    std::vector<Entry> entries;
+    std::vector<int32_t> slots; // index into entries, -1 for an empty slot
+    // The entry given last.
+    size_t last = None;
+
+    size_t find(std::string_view bytes, uint64_t hash) const
+    {
+        if (slots.empty())
+            return None;
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask; slots[i] >= 0; i = (i + 1) & mask) {
+            const Entry& e = entries[size_t(slots[i])];
+            if (e.hash == hash && e.bytes == bytes)
+                return size_t(slots[i]);
+        }
+        return None;
+    }
+    void place(size_t entry)
+    {
+        const size_t mask = slots.size() - 1;
+        size_t i = entries[entry].hash & mask;
+        while (slots[i] >= 0)
+            i = (i + 1) & mask;
+        slots[i] = int32_t(entry);
+    }
+    // The entry of these bytes holding `answer`, made when there is none.
+    size_t keep(std::string_view bytes, uint64_t hash, Answer answer)
+    {
+        const size_t found = find(bytes, hash);
+        if (found != None) {
+            entries[found].answer = std::move(answer);
+            return found;
+        }
+        entries.push_back(Entry { std::string(bytes), hash, std::move(answer) });
+        const size_t entry = entries.size() - 1;
+        // At most half the slots in use keeps the runs of taken slots short.
+        if (2 * entries.size() > slots.size()) {
+            slots.assign(std::bit_ceil(std::max<size_t>(64, 4 * entries.size())), -1);
+            for (size_t e = 0; e < entries.size(); ++e)
+                place(e);
+        } else {
+            place(entry);
+        }
+        return entry;
+    }
+    void clear()
+    {
+        entries.clear();
+        slots.clear();
+        last = None;
+    }
 };
 
 LayerAnswers& layerAnswers()
@@ -164,30 +221,29 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         return (now.constData() == a.layerName.constData() && now.size() == a.layerName.size())
             || now == a.layerName;
     };
-    if (index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
-        && answers.generation == index.generation) {
-        if (answers.last && *answers.lastBytes == view && stillTrue(*answers.last))
-            return answers.last->index;
-        const auto found = answers.byBytes.find(view);
-        if (found != answers.byBytes.end() && stillTrue(found->second)) {
-            answers.lastBytes = &found->first;
-            answers.last = &found->second;
-            return found->second.index;
+    const bool current = index.builtFor(&drawing, bound, drawing.Tab_Layers.Count())
+        && answers.generation == index.generation;
+    if (current && answers.last != LayerAnswers::None) {
+        const LayerAnswers::Entry& last = answers.entries[answers.last];
+        if (last.bytes == view && stillTrue(last.answer))
+            return last.answer.index;
+    }
+    const uint64_t hash = vk::HashBytes(view.data(), view.size());
+    if (current) {
+        const size_t found = answers.find(view, hash);
+        if (found != LayerAnswers::None && stillTrue(answers.entries[found].answer)) {
+            answers.last = found;
+            return answers.entries[found].answer.index;
         }
     }
     const int64_t layer = Find_DXF_Layer(name.text());
     // The lookup may have built the index again: the answers kept were for the old one.
     if (answers.generation != index.generation) {
-        answers.byBytes.clear();
+        answers.clear();
         answers.generation = index.generation;
     }
-    answers.last = nullptr;
     const QString layerName = layer >= 0 ? drawing.Tab_Layers(layer)->NameLayer : QString();
-    const auto kept
-        = answers.byBytes.insert_or_assign(std::string(view), LayerAnswers::Answer { layer, layerName })
-              .first;
-    answers.lastBytes = &kept->first;
-    answers.last = &kept->second;
+    answers.last = answers.keep(view, hash, LayerAnswers::Answer { layer, layerName });
     return layer;
 }
 

@@ -146,20 +146,20 @@ QString Read_DXF_MText(DXF_Stream& stream)
     const MTextGroups g = readMTextGroups(stream);
     const int64_t layer = g.common.layerGiven ? g.common.layer : 0;
     if (!DXF_Space_Is_Read(g.common.paperSpace) || !Fl_DXF_Visible || layer < 0 || g.text.isEmpty())
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     const int64_t lines = DXF_MText_LineCount(g.text);
     DXF_MText_Format format;
     format.font = g.styleGiven ? g.style : QStringLiteral("Helvetica");
     format.colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
     const QString text = DXF_MText_Plain(g.text, format);
     if (text.isEmpty())
-        return DXF_Value.text();
+        return DXF_Value.entityName();
 
     const double x = g.x / DXF_Scale;
     double y = -g.y / DXF_Scale;
     const double size = g.heightGiven ? std::round(g.height / DXF_Scale * 1.39) : 9.0;
     if (!DXF_All_Finite({ x, y, size, g.rotation }))
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     const int64_t attachment = g.attachmentGiven ? g.attachment : 8;
     int64_t alignment = 0;
     if (attachment == 2 || attachment == 5 || attachment == 8)
@@ -176,10 +176,10 @@ QString Read_DXF_MText(DXF_Stream& stream)
     drawing.Add_String(text, x, y, size, alignment, format.bold, format.italic, false, format.colour,
         QString(), 0, QString(), format.font, false, false, g.rotation, 100, 100);
     if (drawing.Dim_Liste == before)
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     drawing.Liste_Objet(drawing.Dim_Liste)->Num_Layer = layer;
     keepAttachmentPointInPlace(drawing, attachment, g.rotation);
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_MText(DXF_Stream& stream, int64_t blockIndex)

@@ -186,7 +186,7 @@ void readPolyline(DXF_Stream& stream, const DXF_Target& target, const QString& l
 QString Read_DXF_Polyline(DXF_Stream& stream, const QString& layerName)
 {
     readPolyline(stream, DXF_Target::drawing(), layerName);
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Polyline(DXF_Stream& stream, int64_t blockIndex)

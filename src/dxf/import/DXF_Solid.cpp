@@ -84,7 +84,7 @@ void readSolid(DXF_Stream& stream, const DXF_Target& target)
 QString Read_DXF_Solide(DXF_Stream& stream)
 {
     readSolid(stream, DXF_Target::drawing());
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Solide(DXF_Stream& stream, int64_t blockIndex)

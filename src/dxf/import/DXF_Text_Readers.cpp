@@ -97,16 +97,16 @@ QString Read_DXF_Text(DXF_Stream& stream)
     const TextGroups g = readTextGroups(stream);
     const int64_t layer = g.common.layerGiven ? g.common.layer : 0;
     if (!DXF_Space_Is_Read(g.common.paperSpace) || !Fl_DXF_Visible || layer < 0)
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     const QString text = withoutLeadingCode(g.text);
     if (text.isEmpty() || g.flagsParity == 1)
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     double x = g.x / DXF_Scale;
     double y = -g.y / DXF_Scale;
     const double height = g.heightGiven ? std::round(g.height / DXF_Scale * 1.39) : 9.0;
     const double angle = -g.rotation;
     if (!DXF_All_Finite({ x, y, height, angle }))
-        return DXF_Value.text();
+        return DXF_Value.entityName();
     WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
     const double size = static_cast<double>(At_Least_One(static_cast<int64_t>(height)));
@@ -125,7 +125,7 @@ QString Read_DXF_Text(DXF_Stream& stream)
         false, false, angle, 100, 100);
     if (drawing.Dim_Liste > before)
         drawing.Liste_Objet(drawing.Dim_Liste)->Num_Layer = layer;
-    return DXF_Value.text();
+    return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex)
