@@ -318,8 +318,7 @@ void donneFleches(Objet_Dessin* object, const vk::Ref<TArrow>& start, const vk::
         line->FlecheD = start;
         line->FlecheF = end;
     } else if (auto* arc = dynamic_cast<Objet_Arc*>(object)) {
-        arc->FlecheD = start;
-        arc->FlecheF = end;
+        arc->Pose_Fleches(start, end);
     } else if (auto* points = dynamic_cast<Objet_BasePolygon*>(object)) {
         points->FlecheD = start;
         points->FlecheF = end;

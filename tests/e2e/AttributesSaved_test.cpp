@@ -71,8 +71,8 @@ TEST_F(AttributesSaved, FillOpacitiesAndArrowHeadsFromThePaletteAreReadBack)
         EXPECT_TRUE(a.isRempli);
         EXPECT_EQ(a.TrFond, 40);
         EXPECT_EQ(a.TrLine, 65);
-        EXPECT_EQ(head(a.FlecheD), start);
-        EXPECT_EQ(head(a.FlecheF), end);
+        EXPECT_EQ(head(a.FlecheD()), start);
+        EXPECT_EQ(head(a.FlecheF()), end);
     };
     expectKept(*arc, "in the drawing");
 

@@ -103,7 +103,7 @@ Fleches fleches(const Objet_Dessin& source)
     if (const auto* line = dynamic_cast<const Objet_Line*>(&source))
         return { line->FlecheD, line->FlecheF };
     if (const auto* arc = dynamic_cast<const Objet_Arc*>(&source))
-        return { arc->FlecheD, arc->FlecheF };
+        return { arc->FlecheD(), arc->FlecheF() };
     if (const auto* points = dynamic_cast<const Objet_BasePolygon*>(&source))
         return { points->FlecheD, points->FlecheF };
     return {};

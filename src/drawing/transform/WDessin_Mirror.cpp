@@ -123,7 +123,7 @@ void WDessin::DoSymetrie()
                     arc->LPointsY(1)
                         = Geometrie::Angle2Pt(arc->LPointsX(0), arc->LPointsY(0), ex, ey) * Degres_Par_Radian;
                     // The start is now the image of the old end: the heads go with their points.
-                    std::swap(arc->FlecheD, arc->FlecheF);
+                    arc->Echange_Fleches();
                     arc->Min_Max();
                     continue;
                 }

@@ -74,13 +74,13 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
             stream.GroupNumber(42, Geometrie::Angle_equi_ellipse((B - 90.0) / degrees, b, a));
         }
     }
-    if (!arc->FlecheD && !arc->FlecheF)
+    if (!arc->FlecheD() && !arc->FlecheF())
         return;
     const vk::Ref<TLine> ends = arc->Extremite_Arc(0, 0, 1.0);
     Write_Arrow_Heads(
-        stream, window, *arc, arc->FlecheD, ends->Pt1X, ends->Pt1Y, Geometrie::Angle_Tangente(arc, true));
+        stream, window, *arc, arc->FlecheD(), ends->Pt1X, ends->Pt1Y, Geometrie::Angle_Tangente(arc, true));
     Write_Arrow_Heads(
-        stream, window, *arc, arc->FlecheF, ends->Pt2X, ends->Pt2Y, Geometrie::Angle_Tangente(arc, false));
+        stream, window, *arc, arc->FlecheF(), ends->Pt2X, ends->Pt2Y, Geometrie::Angle_Tangente(arc, false));
 }
 
 } // namespace DXF_Module

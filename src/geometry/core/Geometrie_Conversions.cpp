@@ -113,8 +113,8 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object
             Y.Append(Y(0));
         }
         auto polygon = Polygone_Avec_Style(arc, std::move(X), std::move(Y));
-        polygon->AArrow(arc->FlecheD, true, false);
-        polygon->AArrow(arc->FlecheF, false, true);
+        polygon->AArrow(arc->FlecheD(), true, false);
+        polygon->AArrow(arc->FlecheF(), false, true);
         polygon->Min_Max();
         return polygon;
     }

@@ -22,8 +22,8 @@ void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
         // The sweep and the y radius make the third element of both arrays.
         LPointsX.Append(arc->LPointsX(2));
         LPointsY.Append(arc->LPointsY(2));
-        AArrow(arc->FlecheD, true, false);
-        AArrow(arc->FlecheF, false, true);
+        AArrow(arc->FlecheD(), true, false);
+        AArrow(arc->FlecheF(), false, true);
         mBornes = arc->mBornes;
     }
     VK_CATCH("Objet_Arc:Constructor")
@@ -31,7 +31,47 @@ void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_Arc::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
-    Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
+    // Removing a head that is not there makes no block.
+    if (!mFleches && (!arrow || arrow->Type == 0))
+        return;
+    Fleches& heads = Fleches_Ecrites();
+    Affecte_Fleches(heads.debut, heads.fin, arrow, atStart, atEnd);
+    Range_Fleches();
+}
+
+void Objet_Arc::Pose_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end)
+{
+    if (!mFleches && !start && !end)
+        return;
+    Fleches& heads = Fleches_Ecrites();
+    heads.debut = start;
+    heads.fin = end;
+    Range_Fleches();
+}
+
+void Objet_Arc::Echange_Fleches()
+{
+    if (mFleches)
+        swap(mFleches->debut, mFleches->fin);
+}
+
+const vk::SlimRef<TArrow>& Objet_Arc::Sans_Tete()
+{
+    static const vk::SlimRef<TArrow> none;
+    return none;
+}
+
+Objet_Arc::Fleches& Objet_Arc::Fleches_Ecrites()
+{
+    if (!mFleches)
+        mFleches = std::make_unique<Fleches>();
+    return *mFleches;
+}
+
+void Objet_Arc::Range_Fleches()
+{
+    if (mFleches && !mFleches->debut && !mFleches->fin)
+        mFleches.reset();
 }
 
 int64_t Objet_Arc::Return_type()

@@ -26,7 +26,8 @@
 
 #include "model/object/Objet_Dessin.h"
 
-#include <limits>
+#include <cstdint>
+#include <memory>
 
 class TLine;
 
@@ -42,10 +43,15 @@ public:
     // -1. Kept only in memory: neither the drawing file nor the undo record holds it. One byte,
     // first, so that it takes the room the common fields leave free at their end.
     int8_t Option1 = 0;
-    // The arc's own arrow heads at its start and at its end (nil: no head). Always objects of
-    // the arc's own, given through AArrow, never another object's.
-    vk::SlimRef<TArrow> FlecheD;
-    vk::SlimRef<TArrow> FlecheF;
+
+    // The arc's own arrow heads at its start and at its end (nil: no head). AArrow gives them
+    // copies of other heads' values; Pose_Fleches hands the arc heads made for it.
+    const vk::SlimRef<TArrow>& FlecheD() const { return mFleches ? mFleches->debut : Sans_Tete(); }
+    const vk::SlimRef<TArrow>& FlecheF() const { return mFleches ? mFleches->fin : Sans_Tete(); }
+    // Takes `start` and `end` themselves as the heads (nil: none at that end).
+    void Pose_Fleches(const vk::Ref<TArrow>& start, const vk::Ref<TArrow>& end);
+    // The start head becomes the end head and the other way round.
+    void Echange_Fleches();
 
     // ---- Overrides of Objet_Dessin, in the base's order.
 
@@ -141,16 +147,31 @@ public:
     static constexpr double Tolerance_Cercle = 0.00001;
 
 private:
+    // Most arcs have no head: both lie in a block of their own, made with the first head and
+    // freed with the last.
+    struct Fleches {
+        vk::SlimRef<TArrow> debut;
+        vk::SlimRef<TArrow> fin;
+    };
+    std::unique_ptr<Fleches> mFleches;
+    static const vk::SlimRef<TArrow>& Sans_Tete();
+    Fleches& Fleches_Ecrites();
+    // Frees the block once it holds no head.
+    void Range_Fleches();
+
     // The shape (radii, folded start and sweep) from which Calcule_Bornes last found the bounds,
-    // and the extreme offsets from the centre of the curve's points: min x, min y, max x, max y.
-    // The bounds of that shape at any centre follow from them without walking the curve again,
-    // so moving or copying an arc costs no trigonometry. Not-a-number: no shape is kept.
+    // kept as a 64-bit digest of the four values' bits, and the extreme offsets from the centre
+    // of the curve's points: min x, min y, max x, max y. The bounds of that shape at any centre
+    // follow from them without walking the curve again, so moving or copying an arc costs no
+    // trigonometry. A digest of zero: no shape is kept.
     struct Bornes_Retenues {
-        static constexpr double Aucune = std::numeric_limits<double>::quiet_NaN();
-        double forme[4] = { Aucune, Aucune, Aucune, Aucune };
+        uint64_t forme = 0;
         double ecarts[4] = {};
     };
     Bornes_Retenues mBornes;
+    // The digest of a shape; never zero. Two shapes that differ share one by a chance of about
+    // one in 2^64.
+    static uint64_t Empreinte_Forme(const double (&forme)[4]);
     // The bounds from the kept offsets, when they are those the curve would give to the bit;
     // false when the curve must be walked.
     bool Bornes_Par_Ecarts();

@@ -102,14 +102,14 @@ void Objet_Arc::Draw_Arrow_Arc(vk::Graphics& g, int64_t dx, int64_t dy, double z
         const double pen = Largeur_Trait_Ecran(*this, zoom, zoomLineWidth);
         const vk::Ref<TLine> ends = Extremite_Arc(dx, dy, zoom);
         const vk::Ref<Objet_Dessin> self = Reference_Lue<Objet_Dessin>(*this);
-        if (FlecheD) {
+        if (const vk::SlimRef<TArrow>& head = FlecheD()) {
             const double direction = Geometrie::Angle_Tangente(self, true);
-            FlecheD->Draw_Arrow(
+            head->Draw_Arrow(
                 g, ends->Pt1X, ends->Pt1Y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
         }
-        if (FlecheF) {
+        if (const vk::SlimRef<TArrow>& head = FlecheF()) {
             const double direction = Geometrie::Angle_Tangente(self, false);
-            FlecheF->Draw_Arrow(
+            head->Draw_Arrow(
                 g, ends->Pt2X, ends->Pt2Y, pen, direction, zoom, CLine, Rares().hexColorLine, TrLine);
         }
     }

@@ -68,8 +68,7 @@ void Etend(double (&boite)[4], double x, double y)
 
 bool Objet_Arc::Bornes_Par_Ecarts()
 {
-    // Only finite values: the record of no shape holds not-a-number, which a bitwise
-    // comparison could match.
+    // Only finite values: the walk keeps no shape with any other.
     const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
     const double cx = Centre_X();
     const double cy = Centre_Y();
@@ -79,7 +78,7 @@ bool Objet_Arc::Bornes_Par_Ecarts()
         if (!std::isfinite(v))
             return false;
     }
-    if (std::memcmp(forme, mBornes.forme, sizeof forme) != 0)
+    if (mBornes.forme != Empreinte_Forme(forme))
         return false;
     double basX = mBornes.ecarts[0];
     double basY = mBornes.ecarts[1];
@@ -185,7 +184,23 @@ void Objet_Arc::Calcule_Bornes()
         if (!std::isfinite(v))
             return;
     }
-    mBornes = { { rx, ry, Angle_Depart(), Balayage() }, { ecarts[0], ecarts[1], ecarts[2], ecarts[3] } };
+    const double forme[4] = { rx, ry, Angle_Depart(), Balayage() };
+    mBornes = { Empreinte_Forme(forme), { ecarts[0], ecarts[1], ecarts[2], ecarts[3] } };
+}
+
+uint64_t Objet_Arc::Empreinte_Forme(const double (&forme)[4])
+{
+    // Each step mixes the next value's bits into the running value, one to one.
+    uint64_t h = 0x243F6A8885A308D3ULL;
+    for (const double v : forme) {
+        uint64_t bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        h ^= bits;
+        h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 27)) * 0x94D049BB133111EBULL;
+        h ^= h >> 31;
+    }
+    return h == 0 ? 1 : h;
 }
 
 double Objet_Arc::Longueur_Objet(double factor)
@@ -276,7 +291,7 @@ void Objet_Arc::Scale(double factorX, double factorY, bool, bool scaleArrows)
         LPointsY(0) *= factorY;
         LPointsY(2) *= factorY;
         if (scaleArrows)
-            Echelle_Fleches(FlecheD, FlecheF, factorX, factorY);
+            Echelle_Fleches(FlecheD(), FlecheF(), factorX, factorY);
         Min_Max();
     }
     VK_CATCH("Objet_Arc:Scale")

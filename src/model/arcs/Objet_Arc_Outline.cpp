@@ -51,8 +51,7 @@ vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom)
     // Filled, the converter closes the curve through the centre.
     copy->isRempli = true;
     copy->isPointille = false;
-    copy->FlecheD = nullptr;
-    copy->FlecheF = nullptr;
+    copy->Pose_Fleches(nullptr, nullptr);
     const vk::Ref<Objet_Polygon> sector = Aplatit(copy, zoom, false);
     if (!sector)
         return nullptr;
@@ -68,5 +67,5 @@ vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc, double zoom)
     const vk::Ref<Objet_Arc> copy = Copie(arc);
     // Unfilled (and without pattern segments, which a copy never has) the curve stays open.
     copy->isRempli = false;
-    return Aplatit(copy, zoom, copy->FlecheD || copy->FlecheF);
+    return Aplatit(copy, zoom, copy->FlecheD() || copy->FlecheF());
 }

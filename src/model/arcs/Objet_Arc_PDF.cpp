@@ -51,7 +51,7 @@ void Trace_Arc_Courbe(
             trace(*arc.Rares().mObj_Texture);
     }
     // The curve's points only place its heads: flattened as finely as the screen's, then.
-    const bool heads = arc.FlecheD || arc.FlecheF;
+    const bool heads = arc.FlecheD() || arc.FlecheF();
     if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(arc, heads ? 0 : flattening)) {
         outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(curve);
         trace(*outline);

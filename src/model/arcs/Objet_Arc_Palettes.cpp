@@ -19,7 +19,7 @@ void Objet_Arc::Affiche_Attributs()
     const Palette_Affichage::Garde_Affiche_Attributs garde;
     try {
         Objet_Dessin::Affiche_Attributs();
-        Palette_Affichage::Montre_Fleches(FlecheD, FlecheF);
+        Palette_Affichage::Montre_Fleches(FlecheD(), FlecheF());
         Palette_Affichage::Montre_Hachure_Texture(*this);
     }
     VK_CATCH("Objet_Arc:Affiche_Attributs")

@@ -39,7 +39,7 @@ void Enregistrement(Objet_Arc& arc, const std::function<void(const Module1::Bloc
     out({ Module1::Ligne_Remplissage(arc) });
     out(Module1::Lignes_Pointille(arc.isPointille, arc.SPointille));
     out(Module1::Lignes_Groupe(arc.isGrouped, arc.Num_Group, arc.isLocked));
-    out(Module1::Lignes_Fleches(arc.FlecheD, arc.FlecheF, false));
+    out(Module1::Lignes_Fleches(arc.FlecheD(), arc.FlecheF(), false));
     out({ arc.Num_Layer });
 }
 
@@ -79,7 +79,7 @@ void Objet_Arc::WriteUndo(const vk::Ref<Undo_Data>& data)
     data->Ajoute_Integer(TrFond);
     data->Ajoute_Boolean(isRempli);
     data->Ajoute_Pointille(isPointille, SPointille);
-    data->Ajoute_Fleche(FlecheD);
-    data->Ajoute_Fleche(FlecheF);
+    data->Ajoute_Fleche(FlecheD());
+    data->Ajoute_Fleche(FlecheF());
     Objet_Dessin::WriteUndo(data);
 }

@@ -69,6 +69,12 @@ template <class Kind> void litFleches(Undo_Data& data, Kind& object)
     object.FlecheF = data.Lit_Fleche();
 }
 
+void litFleches(Undo_Data& data, Objet_Arc& arc)
+{
+    const vk::Ref<TArrow> start = data.Lit_Fleche();
+    arc.Pose_Fleches(start, data.Lit_Fleche());
+}
+
 // I 8; D Ep_Trait, Ech_Obj; I CLine, TrLine; D centre x and y, x radius, start angle, sweep,
 // y radius (X before Y for each index); I CFond, TrFond; B isRempli; dash entry; the start and
 // the end arrow entries.

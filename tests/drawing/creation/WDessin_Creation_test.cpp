@@ -176,7 +176,7 @@ TEST_F(Creation, ArrowHeadsAreCopiesOfThePalettesForTheEndsAsked)
         if (auto line = std::dynamic_pointer_cast<Objet_Line>(o.shared()))
             start = line->FlecheD, end = line->FlecheF;
         else if (auto arc = std::dynamic_pointer_cast<Objet_Arc>(o.shared()))
-            start = arc->FlecheD, end = arc->FlecheF;
+            start = arc->FlecheD(), end = arc->FlecheF();
         else if (auto poly = std::dynamic_pointer_cast<Objet_BasePolygon>(o.shared()))
             start = poly->FlecheD, end = poly->FlecheF;
         SCOPED_TRACE(i);

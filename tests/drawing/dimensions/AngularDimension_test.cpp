@@ -71,10 +71,10 @@ TEST_F(AngularDimension, TheDimensionArcSpansTheRaysClickedOn)
     EXPECT_EQ(arc.CLine, 7);
     EXPECT_EQ(arc.Ep_Trait, style().Cote_LineSize);
     EXPECT_FALSE(arc.isSelected);
-    ASSERT_TRUE(arc.FlecheD);
-    ASSERT_TRUE(arc.FlecheF);
-    EXPECT_EQ(arc.FlecheD->Type, style().Cote_Fleche->Type);
-    EXPECT_EQ(arc.FlecheF->Longueur1, style().Cote_Fleche->Longueur1);
+    ASSERT_TRUE(arc.FlecheD());
+    ASSERT_TRUE(arc.FlecheF());
+    EXPECT_EQ(arc.FlecheD()->Type, style().Cote_Fleche->Type);
+    EXPECT_EQ(arc.FlecheF()->Longueur1, style().Cote_Fleche->Longueur1);
     EXPECT_NEAR(Geometrie::Angle1_CoteAng, 0, 1e-9);
     EXPECT_NEAR(Geometrie::Angle2_CoteAng, 270, 1e-9);
     EXPECT_EQ(Geometrie::X_Sommet_CoteAng, 50);

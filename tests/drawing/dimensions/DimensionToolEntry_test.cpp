@@ -190,8 +190,8 @@ TEST_F(DimensionToolEntry, AnAngularDimensionIsDrawnSavedAndReopened)
     EXPECT_DOUBLE_EQ(reopened->LPointsY(0), 50);
     EXPECT_NEAR(reopened->LPointsX(1), 28.2842712, 1e-6);
     EXPECT_NEAR(reopened->LPointsX(2), -90, 1e-9);
-    ASSERT_TRUE(reopened->FlecheD);
-    EXPECT_EQ(reopened->FlecheD->Type, style().Cote_Fleche->Type);
+    ASSERT_TRUE(reopened->FlecheD());
+    EXPECT_EQ(reopened->FlecheD()->Type, style().Cote_Fleche->Type);
     back->Fl_Fichiermodifie = false;
     back->close();
     Module1::Dernier_Dessin = nullptr;

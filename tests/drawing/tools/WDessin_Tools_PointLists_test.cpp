@@ -252,7 +252,7 @@ TEST_F(PointListTools, ACircleAndAnArcPassThroughThreePoints)
     ASSERT_EQ(w->Dim_Liste, 5);
     const auto* arc = dynamic_cast<const Objet_Arc*>(w->Liste_Objet(4).get());
     ASSERT_TRUE(arc);
-    EXPECT_TRUE(arc->FlecheD && arc->FlecheD->Type == 2);
+    EXPECT_TRUE(arc->FlecheD() && arc->FlecheD()->Type == 2);
     EXPECT_TRUE(arc->isPointille && arc->SPointille);
     EXPECT_NE(arc->SPointille.get(), palette.DottedLine.get()) << "a copy of the palette's pattern";
     ASSERT_TRUE(arc->Rares().mType_Hatch);

@@ -99,8 +99,7 @@ TEST_F(MirrorSymmetry, EachKindIsReflectedByItsOwnRule)
     w->Hierarchise_Objets(w->ObjetsHierarchises() + 1);
     const int64_t circular = w->Dim_Liste;
     auto& arc = static_cast<Objet_Arc&>(*w->Liste_Objet(circular));
-    arc.FlecheD = vk::Ref<TArrow>::make();
-    arc.FlecheF = nullptr;
+    arc.Pose_Fleches(vk::Ref<TArrow>::make(), nullptr);
     w->Add_Arc(100, 100, 10, 12, 0, 90, 1, 7, 0, false, true, false, false, 100, 100);
     w->Hierarchise_Objets(w->ObjetsHierarchises() + 1);
     const int64_t elliptic = w->Dim_Liste;
@@ -121,8 +120,8 @@ TEST_F(MirrorSymmetry, EachKindIsReflectedByItsOwnRule)
     EXPECT_EQ(turned.LPointsY(1), 1.5707963267949 * 57.29577951308232);
     EXPECT_EQ(turned.LPointsX(1), 10);
     EXPECT_EQ(turned.LPointsX(2), 90);
-    EXPECT_FALSE(turned.FlecheD);
-    EXPECT_TRUE(turned.FlecheF);
+    EXPECT_FALSE(turned.FlecheD());
+    EXPECT_TRUE(turned.FlecheF());
 
     EXPECT_NE(dynamic_cast<const Objet_Polygon*>(w->Liste_Objet(elliptic).get()), nullptr);
     EXPECT_EQ(dynamic_cast<const Objet_Arc*>(w->Liste_Objet(elliptic).get()), nullptr);

@@ -546,7 +546,7 @@ TEST_F(Conversions, HeadsOfArcsAndPointListsPassToThePolygon)
     auto p = Geometrie::DoConvertArcToPolygon(a);
     ASSERT_TRUE(p->FlecheD);
     EXPECT_EQ(p->FlecheD->Type, 2);
-    EXPECT_NE(p->FlecheD, a->FlecheD);
+    EXPECT_NE(p->FlecheD, a->FlecheD());
     EXPECT_FALSE(p->FlecheF);
 
     auto s = spline();

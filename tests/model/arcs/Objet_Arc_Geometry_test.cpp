@@ -126,6 +126,37 @@ TEST_F(ArcGeometry, BoundsFollowEveryValueAfterAChangeAndACopyKeepsThem)
     }
 }
 
+// An arc keeps the bounds of its last shape to place them again after a move: a new shape made
+// of the same values in other places, or of all of them changed at once, is walked afresh.
+TEST_F(ArcGeometry, BoundsFollowAShapeMadeOfTheSameValuesInOtherPlaces)
+{
+    struct Shape {
+        double rx, ry, start, sweep;
+    };
+    const Shape first { 20, 10, 30, 100 };
+    const Shape others[] = {
+        { 10, 20, 30, 100 }, // the radii swapped
+        { 20, 10, 100, 30 }, // the start and the sweep swapped
+        { 10, 20, 100, 30 }, // both
+        { 30, 100, 20, 10 }, // the radii in the angles' places
+        { 21, 11, 31, 101 }, // every value changed
+    };
+    for (const Shape& other : others) {
+        auto a = arc(5, 5, first.rx, first.ry, first.start, first.sweep);
+        a->Deplace(3, 4);
+        a->LPointsX(1) = other.rx;
+        a->LPointsY(2) = other.ry;
+        a->LPointsY(1) = other.start;
+        a->LPointsX(2) = other.sweep;
+        a->Deplace(-3, -4);
+        const auto fresh = arc(5, 5, other.rx, other.ry, other.start, other.sweep);
+        EXPECT_EQ(a->Min_x, fresh->Min_x) << other.rx << " " << other.start;
+        EXPECT_EQ(a->Max_x, fresh->Max_x) << other.rx << " " << other.start;
+        EXPECT_EQ(a->Min_y, fresh->Min_y) << other.rx << " " << other.start;
+        EXPECT_EQ(a->Max_y, fresh->Max_y) << other.rx << " " << other.start;
+    }
+}
+
 // An arc from nothing whose bounds are found by walking its curve, filled or not.
 vk::Ref<Objet_Arc> walked(double xc, double yc, double rx, double ry, double start, double sweep, bool filled)
 {
@@ -321,11 +352,11 @@ TEST_F(ArcGeometry, ScaleIsAboutTheOriginAndScalesHeadsWhenAsked)
     EXPECT_EQ(a->LPointsY(2), 10);
     EXPECT_EQ(a->LPointsY(1), 30);
     EXPECT_EQ(a->LPointsX(2), 60);
-    EXPECT_EQ(a->FlecheD->Longueur1, 4);
+    EXPECT_EQ(a->FlecheD()->Longueur1, 4);
 
     a->Scale(2, 1, false, true);
-    EXPECT_EQ(a->FlecheD->Longueur1, 6);
-    EXPECT_EQ(a->FlecheF->Longueur1, 6);
+    EXPECT_EQ(a->FlecheD()->Longueur1, 6);
+    EXPECT_EQ(a->FlecheF()->Longueur1, 6);
 }
 
 } // namespace

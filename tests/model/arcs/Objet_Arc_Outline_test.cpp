@@ -81,8 +81,8 @@ TEST_F(ArcOutline, TheOutlineIsTheOpenCurveInTheLineStyleWithHeadsOfItsOwn)
     ASSERT_TRUE(p->FlecheF);
     EXPECT_EQ(p->FlecheD->Type, 2);
     EXPECT_EQ(p->FlecheF->Type, 3);
-    EXPECT_NE(p->FlecheD.get(), a->FlecheD.get());
-    EXPECT_NE(p->FlecheF.get(), a->FlecheF.get());
+    EXPECT_NE(p->FlecheD.get(), a->FlecheD().get());
+    EXPECT_NE(p->FlecheF.get(), a->FlecheF().get());
 
     // The arc itself is not touched.
     EXPECT_TRUE(a->isRempli);

@@ -199,7 +199,7 @@ TEST_F(ArcPalettes, TheAttributesPaletteGetsTheHeadsAndThePattern)
     EXPECT_EQ(p.ArrowBegin->Type, 6);
     EXPECT_EQ(p.ArrowBegin->Longueur2, 4);
     EXPECT_EQ(p.ArrowBegin->Nombre, 2);
-    EXPECT_NE(p.ArrowBegin.get(), a->FlecheD.get()); // the palette keeps heads of its own
+    EXPECT_NE(p.ArrowBegin.get(), a->FlecheD().get()); // the palette keeps heads of its own
     EXPECT_EQ(p.ArrowEnd->Type, 0);
     EXPECT_TRUE(p.fl_ObjectWithArrow);
     EXPECT_TRUE(p.CheckBox2.Value());

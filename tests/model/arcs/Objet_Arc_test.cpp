@@ -48,14 +48,14 @@ TEST_F(ArcData, CopyTakesGeometryOptionAndHeadsOfItsOwn)
         (std::vector<double> { -4, 30, 6 }));
     EXPECT_EQ(copy->Option1, -1);
     EXPECT_EQ(copy->CLine, 5);
-    ASSERT_TRUE(copy->FlecheD && copy->FlecheF);
-    EXPECT_NE(copy->FlecheD, source->FlecheD);
-    EXPECT_NE(copy->FlecheF, source->FlecheF);
-    EXPECT_EQ(copy->FlecheD->Type, 2);
-    EXPECT_TRUE(copy->FlecheD->fl_rempli);
-    EXPECT_EQ(copy->FlecheF->Longueur1, 4);
-    copy->FlecheD->Longueur1 = 99;
-    EXPECT_EQ(source->FlecheD->Longueur1, 8);
+    ASSERT_TRUE(copy->FlecheD() && copy->FlecheF());
+    EXPECT_NE(copy->FlecheD(), source->FlecheD());
+    EXPECT_NE(copy->FlecheF(), source->FlecheF());
+    EXPECT_EQ(copy->FlecheD()->Type, 2);
+    EXPECT_TRUE(copy->FlecheD()->fl_rempli);
+    EXPECT_EQ(copy->FlecheF()->Longueur1, 4);
+    copy->FlecheD()->Longueur1 = 99;
+    EXPECT_EQ(source->FlecheD()->Longueur1, 8);
     EXPECT_TRUE(tags.isEmpty());
 }
 
@@ -73,7 +73,7 @@ TEST_F(ArcData, CopyOfAnotherKindTakesOnlyTheCommonPart)
     EXPECT_EQ(copy->LPointsX.LastIndex(), 1);
     EXPECT_EQ(copy->LPointsY.LastIndex(), 1);
     EXPECT_EQ(copy->Option1, 0);
-    EXPECT_FALSE(copy->FlecheD || copy->FlecheF);
+    EXPECT_FALSE(copy->FlecheD() || copy->FlecheF());
 }
 
 TEST_F(ArcData, CopyOfAnArcMissingItsThirdElementIsLogged)
@@ -92,21 +92,21 @@ TEST_F(ArcData, AArrowCopiesValuesAndRemovesWithNilOrTypeZero)
     auto a = arc(0, 0, 10, 10, 0, 90);
     auto head = fleche(3, 5, false);
     a->AArrow(head, true, true);
-    ASSERT_TRUE(a->FlecheD && a->FlecheF);
-    EXPECT_NE(a->FlecheD, head);
-    EXPECT_NE(a->FlecheD, a->FlecheF);
+    ASSERT_TRUE(a->FlecheD() && a->FlecheF());
+    EXPECT_NE(a->FlecheD(), head);
+    EXPECT_NE(a->FlecheD(), a->FlecheF());
 
     // A later call overwrites the values of the head already held.
-    const vk::Ref<TArrow> held = a->FlecheD;
+    const vk::Ref<TArrow> held = a->FlecheD();
     a->AArrow(fleche(5, 9, true), true, false);
-    EXPECT_EQ(a->FlecheD, held);
+    EXPECT_EQ(a->FlecheD(), held);
     EXPECT_EQ(held->Type, 5);
 
     a->AArrow(nullptr, true, false);
-    EXPECT_FALSE(a->FlecheD);
-    EXPECT_EQ(a->FlecheF->Type, 3);
+    EXPECT_FALSE(a->FlecheD());
+    EXPECT_EQ(a->FlecheF()->Type, 3);
     a->AArrow(vk::Ref<TArrow>::make(), false, true);
-    EXPECT_FALSE(a->FlecheF);
+    EXPECT_FALSE(a->FlecheF());
 }
 
 TEST_F(ArcData, KindAndName)
@@ -229,9 +229,9 @@ TEST_F(ArcData, UndoValuesComeBackInTheirOrder)
     EXPECT_EQ(back->CFond, 9);
     EXPECT_TRUE(back->isRempli);
     EXPECT_TRUE(back->isPointille);
-    ASSERT_TRUE(back->FlecheD);
-    EXPECT_EQ(back->FlecheD->Longueur1, 8.5);
-    EXPECT_FALSE(back->FlecheF);
+    ASSERT_TRUE(back->FlecheD());
+    EXPECT_EQ(back->FlecheD()->Longueur1, 8.5);
+    EXPECT_FALSE(back->FlecheF());
     EXPECT_EQ(back->Option1, 0); // kept in memory only
     EXPECT_EQ(state->i_int, state->UD_TabInteger.Count());
     EXPECT_EQ(state->i_doub, state->UD_TabDouble.Count());

@@ -249,8 +249,7 @@ TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
 {
     auto source = arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
     source->Option1 = -1;
-    source->FlecheD = fleche(2, 4.7, 9.2, -2.5);
-    source->FlecheF = fleche(6, 3.0, 3.0, 0.0);
+    source->Pose_Fleches(fleche(2, 4.7, 9.2, -2.5), fleche(6, 3.0, 3.0, 0.0));
     source->Rares_Ecrits().mType_Hatch = hachure(30.0, 4.0, 1.5, 120.0, 6.0, 0.5);
     source->Rares_Ecrits().ep_Hatch = 0.5;
     source->isSelected = true;
@@ -273,12 +272,12 @@ TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
     EXPECT_FALSE(copie->isSelected);
     EXPECT_FALSE(copie->isLocked);
 
-    ASSERT_TRUE(copie->FlecheD);
-    EXPECT_NE(copie->FlecheD.get(), source->FlecheD.get());
-    EXPECT_EQ(copie->FlecheD->Longueur1, 4.7);
-    EXPECT_EQ(copie->FlecheD->Delta, -2.5);
-    ASSERT_TRUE(copie->FlecheF);
-    EXPECT_EQ(copie->FlecheF->Type, 6);
+    ASSERT_TRUE(copie->FlecheD());
+    EXPECT_NE(copie->FlecheD().get(), source->FlecheD().get());
+    EXPECT_EQ(copie->FlecheD()->Longueur1, 4.7);
+    EXPECT_EQ(copie->FlecheD()->Delta, -2.5);
+    ASSERT_TRUE(copie->FlecheF());
+    EXPECT_EQ(copie->FlecheF()->Type, 6);
 
     ASSERT_TRUE(copie->Rares().mType_Hatch);
     EXPECT_NE(copie->Rares().mType_Hatch.get(), source->Rares().mType_Hatch.get());

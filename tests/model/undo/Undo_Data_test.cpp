@@ -52,8 +52,7 @@ vk::Ref<Objet_Arc> arcComplet()
     a->isRempli = true;
     a->isPointille = true;
     a->SPointille = pointille({ 6.0, 2.0, 1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0 });
-    a->FlecheD = fleche(2, 4.7, 9.2, -2.5);
-    a->FlecheF = fleche(7, 12.25, 0.5, 3.75);
+    a->Pose_Fleches(fleche(2, 4.7, 9.2, -2.5), fleche(7, 12.25, 0.5, 3.75));
     a->isGrouped = true;
     a->Num_Group = vk::Array<int64_t> { 4, 9 };
     a->isLocked = true;
@@ -69,7 +68,7 @@ vk::Ref<Objet_Arc> arcComplet()
 vk::Ref<Objet_Arc> arcTexture()
 {
     auto a = arctest::arc(10.0, 20.0, 5.0, 5.0, 0.0, 360.0);
-    a->FlecheF = fleche(5, 8.0, 4.0, 0.0);
+    a->Pose_Fleches(nullptr, fleche(5, 8.0, 4.0, 0.0));
     a->Rares_Ecrits().mType_Texture = texture();
     a->Rares_Ecrits().textureScale = 1.75;
     a->Rares_Ecrits().ep_Hatch = 0.3;
@@ -157,8 +156,8 @@ void expectMemeArc(const Objet_Arc& rebuilt, const Objet_Arc& original)
     EXPECT_EQ(rebuilt.CFond, original.CFond);
     EXPECT_EQ(rebuilt.TrFond, original.TrFond);
     EXPECT_EQ(rebuilt.isRempli, original.isRempli);
-    expectMemesFleches(rebuilt.FlecheD, original.FlecheD);
-    expectMemesFleches(rebuilt.FlecheF, original.FlecheF);
+    expectMemesFleches(rebuilt.FlecheD(), original.FlecheD());
+    expectMemesFleches(rebuilt.FlecheF(), original.FlecheF());
 }
 
 class UndoData : public modeltest::ObjetTest {
@@ -318,7 +317,7 @@ TEST_F(UndoData, ArcsComeBackIdenticalAndTheStateCanBeReadTwice)
 TEST_F(UndoData, AnArcWithAHeadOfNegativeTypeKeepsTheNextRecordInStep)
 {
     const vk::Ref<Objet_Arc> arc = arcComplet();
-    arc->FlecheD = fleche(-3, 4.0, 6.0, 1.5);
+    arc->Pose_Fleches(fleche(-3, 4.0, 6.0, 1.5), arc->FlecheF());
     const vk::Ref<Objet_Arc> next = arcTexture();
     arc->WriteUndo(state);
     next->WriteUndo(state);
@@ -329,8 +328,8 @@ TEST_F(UndoData, AnArcWithAHeadOfNegativeTypeKeepsTheNextRecordInStep)
     expectCurseursAuBout(*state);
     ASSERT_TRUE(vk::isa<Objet_Arc>(first));
     ASSERT_TRUE(vk::isa<Objet_Arc>(second));
-    EXPECT_FALSE(vk::cast<Objet_Arc>(first)->FlecheD);
-    arc->FlecheD = nullptr; // what the rebuilt arc holds in its place
+    EXPECT_FALSE(vk::cast<Objet_Arc>(first)->FlecheD());
+    arc->Pose_Fleches(nullptr, arc->FlecheF()); // what the rebuilt arc holds in its place
     expectMemeArc(*vk::cast<Objet_Arc>(first), *arc);
     expectMemeArc(*vk::cast<Objet_Arc>(second), *next);
     EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
@@ -434,8 +433,8 @@ TEST_F(UndoData, HandWrittenRecordsRebuildTheirValuesAsRecorded)
     EXPECT_FALSE(plain->Rares().mType_Texture);
     EXPECT_FALSE(plain->isGrouped);
     const auto arc = vk::cast<Objet_Arc>(plain);
-    EXPECT_FALSE(arc->FlecheD);
-    EXPECT_FALSE(arc->FlecheF);
+    EXPECT_FALSE(arc->FlecheD());
+    EXPECT_FALSE(arc->FlecheF());
     EXPECT_FALSE(arc->isPointille);
     EXPECT_FALSE(arc->SPointille);
     EXPECT_EQ(arc->Option1, 0);
