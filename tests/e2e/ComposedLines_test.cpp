@@ -23,8 +23,9 @@ protected:
     // Shows the palette through its menu item when it is hidden.
     void showPalette()
     {
-        if (!palette().isVisible())
+        if (!palette().isVisible()) {
             ASSERT_TRUE(choose("WindowsComposedLines"));
+        }
         settle();
         ASSERT_TRUE(palette().isVisible());
         // Wherever an earlier run in this process left it, the palette starts well inside the

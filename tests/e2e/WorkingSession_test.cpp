@@ -175,7 +175,8 @@ TEST_F(WorkingSession, ADraftersDay)
     // dimensioned.
     // Window > Layers hides the compact window of a first start; chosen again, it shows the full one.
     // The palettes come on screen once the program is active, which a loaded machine delays.
-    QTest::qWaitFor([] { return Module1::Palette_Outils->isVisible(); }, 10000);
+    ASSERT_TRUE(QTest::qWaitFor([] { return Module1::Palette_Outils->isVisible(); }, 10000))
+        << "the tools palette never came on screen";
     if (!Module1::Palette_Layers->isVisible()) {
         user.menu("WindowsLayers");
         user.menu("WindowsLayers");

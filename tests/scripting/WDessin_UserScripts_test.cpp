@@ -228,8 +228,9 @@ TEST_F(UserScripts, ThePromptsAnswersReachTheScriptAndCancelRunsNothing)
     EXPECT_EQ(currentTool(), 0);
     EXPECT_EQ(m.unansweredCount(), 0);
     for (const auto& r : m.requests()) {
-        if (r.kind == vk::ScriptedUi::Kind::Window)
+        if (r.kind == vk::ScriptedUi::Kind::Window) {
             EXPECT_EQ(r.title, QStringLiteral("InputScript"));
+        }
     }
     ASSERT_EQ(m.heights.size(), 2u);
     EXPECT_EQ(m.heights[0], 325 - 26 * 7);

@@ -57,8 +57,9 @@ void Expect_Palettes_Below_Menus_Clear_Of_Tools(Vorkanda& app)
         const QRect place = Module1::Cadre_Fenetre(*palette);
         EXPECT_TRUE(area.contains(palette->geometry()));
         EXPECT_GE(place.top(), belowMenus);
-        if (palette != Module1::Palette_Outils.get())
+        if (palette != Module1::Palette_Outils.get()) {
             EXPECT_FALSE(place.intersects(tools));
+        }
     }
 }
 

@@ -283,7 +283,7 @@ TEST_F(ToolOptionWindowsTest, RegularPolygonPreviewsChooseWhatTheFixedSizeMeasur
     Module1::Couleur_GrisFonce = vk::Color::RGB(87, 87, 87);
     DialogRegularPolygon& w = DialogRegularPolygon::Instance();
     w.show();
-    QTest::qWaitForWindowExposed(&w, 30000);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
     const auto image = [](vk::Canvas& canvas) { return canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32); };
     const auto holds = [](const QImage& im, QRgb colour) {
         for (int y = 0; y < im.height(); ++y)

@@ -327,8 +327,9 @@ TEST_F(DialogPTTATest, TheSketchesAreStraightForTheLineToolAndCurvedForTheSpline
         // The arrow chooser: the bare line from 10 to 56 with the head at its left end only.
         const QImage arrows = image(w.CArrows);
         EXPECT_TRUE(inked(arrows, 30, 10, ink));
-        if (!c.dark) // the head keeps its palette colour
+        if (!c.dark) { // the head keeps its palette colour
             EXPECT_TRUE(inked(arrows, 14, 8, ink)) << "a barb of the head";
+        }
         EXPECT_FALSE(inked(arrows, 52, 6, ink)) << "no head at the right end";
         w.Close();
     }

@@ -299,7 +299,7 @@ TEST_F(DialogHachureTest, UnderTheProgramsModalLoopOkEndsTheWaitAndEscapeDoesNot
     bool shownAfterEscape = false;
     QTimer::singleShot(0, &window, [&] {
         waited = QApplication::activeModalWidget() == &window;
-        QTest::qWaitForWindowActive(&window);
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
         shown = window.EditField1.text();
         QTest::keyClick(&window.EditField2, Qt::Key_Escape);
         shownAfterEscape = window.isVisible();

@@ -323,8 +323,9 @@ TEST_F(HatchFill, LinesChainIntoARegionOnlyWhenTheirEndsAreLessThanTwoUnitsApart
         EXPECT_EQ(d->Dim_Liste, 4 + c.made);
         for (int64_t i = 1; i <= 4; ++i)
             EXPECT_TRUE(std::dynamic_pointer_cast<Objet_Line>(d->Liste_Objet(i)));
-        if (c.made == 1)
+        if (c.made == 1) {
             EXPECT_TRUE(texture(5));
+        }
     }
 }
 

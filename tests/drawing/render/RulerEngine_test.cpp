@@ -492,8 +492,9 @@ TEST_F(RulerEngine, TheGraphicRulerHasItsPictureAndItsDottedMark)
         for (int j = 0; j < 32; ++j) {
             const bool on = j % 2 == 0 && j <= 30;
             EXPECT_EQ(qAlpha(dash.pixel(0, j)), on ? 255 : 0) << j;
-            if (on)
+            if (on) {
                 EXPECT_EQ(dash.pixel(0, j), darkMode ? qRgb(255, 255, 255) : qRgb(255, 0, 0)) << j;
+            }
         }
     }
     Module1::Fl_DarkMode = false;

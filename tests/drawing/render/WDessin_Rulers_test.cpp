@@ -122,8 +122,9 @@ TEST_F(Rulers, TheRulerScaleFollowsUnitScaleAndZoom)
         EXPECT_EQ(static_cast<bool>(top.style), c.L != 0);
         EXPECT_NEAR(top.scale, c.L != 0 ? c.L : 1.0, 1e-12);
         EXPECT_EQ(w->leftRuler->ruler->ZCoef_Zoom, c.zoom);
-        if (c.L == 0) // blank: white, without marks or border
+        if (c.L == 0) { // blank: white, without marks or border
             EXPECT_EQ(top.rulerPic->image().pixel(0, 15), qRgb(255, 255, 255));
+        }
     }
     EXPECT_TRUE(errors.isEmpty());
 }

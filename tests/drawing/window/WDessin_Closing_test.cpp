@@ -305,8 +305,9 @@ TEST_F(WindowClosing, ARefusedModelKeepsItsWindowOpen)
         EXPECT_TRUE(w().Event_CancelClosing(false));
         EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
         EXPECT_EQ(ui->requests().size() - asked, c.message ? 2 : 1);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
+        }
         EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
         EXPECT_EQ(w().Dim_Liste, objects) << "the drawing is unchanged";
         w().Actif_Layer = 0;

@@ -101,8 +101,9 @@ TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
         EXPECT_EQ(reported, QStringList { QStringLiteral("App1:FileAnnotatePDF") });
         EXPECT_FALSE(DialogRead::Existe());
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* drawing = qobject_cast<WDessin*>(top))
+            if (auto* drawing = qobject_cast<WDessin*>(top)) {
                 EXPECT_TRUE(drawing == &w() || !drawing->isVisible());
+            }
     }
 }
 
