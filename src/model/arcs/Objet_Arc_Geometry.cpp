@@ -68,7 +68,7 @@ void Etend(double (&boite)[4], double x, double y)
 
 bool Objet_Arc::Bornes_Par_Ecarts()
 {
-    // Only finite values: the walk keeps no shape with any other.
+    // An arc with a value that is not a finite number is always walked.
     const double forme[4] = { Rayon_X(), Rayon_Y(), Angle_Depart(), Balayage() };
     const double cx = Centre_X();
     const double cy = Centre_Y();
