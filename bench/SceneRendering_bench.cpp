@@ -26,6 +26,9 @@
 // - BM_FullScrollStepBeyondReserveOverBlit/zoom: the same pair with the picture rebuilt whole
 //   before each step (untimed), as after an edit: the reserve holds only the view, and the
 //   step draws its strip;
+// - BM_FullScrollStepBeyondReserveOverPlainStrip/zoom: that step and, in turn, its floor: the
+//   objects the strip shows drawn straight through QPainter with their pens, fills and hatches,
+//   clipped to the strip, then the picture drawn moved by the step;
 // - BM_FullTextsRepaint: the texts of the drawing drawn again onto the picture, each as the
 //   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
 //   with the same fonts, sizes and colours; BM_FullTextsRepaintOverDrawText, both in turn in
@@ -133,47 +136,74 @@ void BM_SceneRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_SceneRebuild)->Unit(benchmark::kMillisecond);
 
+// One object straight through QPainter, with its pen, its fill and its hatch, at
+// `zoom` pixels a unit with the drawing's point (0, 0) at `origin`.
+void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPointF origin)
+{
+    const auto at = [&](double x, double y) { return QPointF(x, y) * zoomHere + origin; };
+    const QColor line = Module1::Tab_Couleurs(o.CLine).toQColor();
+    const auto& xs = o.LPointsX;
+    const auto& ys = o.LPointsY;
+    if (o.Return_type() == Code_Objet::String) {
+        static QFont font = [] {
+            QFont f(QStringLiteral("DejaVu Sans"));
+            f.setHintingPreference(QFont::PreferNoHinting);
+            return f;
+        }();
+        font.setPixelSize(std::max(1, static_cast<int>(std::lround(o.Ep_Trait * zoomHere))));
+        p.setFont(font);
+        p.setPen(line);
+        p.drawText(at(xs(0), ys(0)) + QPointF(0, o.Ep_Trait * zoomHere), static_cast<const Objet_String&>(o).Texte);
+        return;
+    }
+    QPen pen(line, o.Ep_Trait * zoomHere);
+    if (o.SPointille && o.SPointille->valeurs.Count() > 0)
+        pen.setDashPattern({ 6 / (o.Ep_Trait * zoomHere), 3 / (o.Ep_Trait * zoomHere) });
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    switch (o.Return_type()) {
+    case Code_Objet::Line:
+        p.drawLine(at(xs(0), ys(0)), at(xs(1), ys(1)));
+        break;
+    case Code_Objet::Arc: {
+        const QRectF box(at(xs(0) - xs(1), ys(0) - ys(2)), QSizeF(2 * xs(1), 2 * ys(2)) * zoomHere);
+        p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
+        break;
+    }
+    case Code_Objet::Rect: {
+        const QRectF box(at(xs(0), ys(0)), at(xs(1), ys(1)));
+        if (o.isRempli)
+            p.fillRect(box, Module1::Tab_Couleurs(o.CFond).toQColor());
+        if (o.Rares().mType_Hatch) { // 45-degree lines 4 units apart
+            p.save();
+            p.setClipRect(box, Qt::IntersectClip);
+            p.setPen(QPen(line, 0.25 * zoomHere));
+            const double gap = 4 * zoomHere * std::sqrt(2.0);
+            for (double x = box.left() - box.height(); x < box.right(); x += gap)
+                p.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
+            p.restore();
+        }
+        p.drawRect(box);
+        break;
+    }
+    default: {
+        QPolygonF polygon;
+        for (int64_t k = 0; k <= xs.LastIndex(); ++k)
+            polygon << at(xs(k), ys(k));
+        p.drawPolyline(polygon);
+        break;
+    }
+    }
+}
+
 // The same shapes with the same pens straight through QPainter.
 void drawScenePlainly(WDessin& w, QImage& picture)
 {
     picture.fill(Qt::transparent);
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing, true);
-    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
-        const Objet_Dessin& o = *w.Liste_Objet(i);
-        QPen pen(Module1::Tab_Couleurs(o.CLine).toQColor(), o.Ep_Trait * zoom);
-        if (o.SPointille && o.SPointille->valeurs.Count() > 0)
-            pen.setDashPattern({ 6 / (o.Ep_Trait * zoom), 3 / (o.Ep_Trait * zoom) });
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const auto& xs = o.LPointsX;
-        const auto& ys = o.LPointsY;
-        switch ((i - 1) % 4) {
-        case 0:
-            p.drawLine(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
-            break;
-        case 1: {
-            const QRectF box(
-                (xs(0) - xs(1)) * zoom, (ys(0) - ys(2)) * zoom, 2 * xs(1) * zoom, 2 * ys(2) * zoom);
-            p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
-            break;
-        }
-        case 2: {
-            const QRectF box(QPointF(xs(0), ys(0)) * zoom, QPointF(xs(1), ys(1)) * zoom);
-            if (o.isRempli)
-                p.fillRect(box, Module1::Tab_Couleurs(o.CFond).toQColor());
-            p.drawRect(box);
-            break;
-        }
-        default: {
-            QPolygonF polygon;
-            for (int64_t k = 0; k <= xs.LastIndex(); ++k)
-                polygon << QPointF(xs(k), ys(k)) * zoom;
-            p.drawPolyline(polygon);
-            break;
-        }
-        }
-    }
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        drawObjectPlainly(p, *w.Liste_Objet(i), zoom, QPointF());
 }
 
 void BM_PlainQPainter(benchmark::State& state)
@@ -517,6 +547,86 @@ BENCHMARK(BM_FullScrollStepBeyondReserveOverBlit)
     ->Arg(300)
     ->Arg(1563)
     ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
+
+// The floor of a line step that draws its strip: the strip's objects (those whose box, with
+// 3 units for the stroke, meets it; found beforehand) drawn straight through QPainter, clipped to
+// the strip, and the picture drawn moved by the step.
+void BM_FullScrollStepBeyondReserveOverPlainStrip(benchmark::State& state)
+{
+    WDessin& w = fullScene();
+    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage strip(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QPoint shift;
+    const double zoomHere = static_cast<double>(state.range(0)) / 1000.0;
+    const auto step = scrollStepsAt(w, zoomHere, canvas, shift);
+    // The four steps' strips in picture pixels and their objects, from the steps' own offsets.
+    struct Strip {
+        QRect pixels;
+        QPointF origin;
+        std::vector<Objet_Dessin*> objects;
+    };
+    std::vector<Strip> strips;
+    {
+        const double savedX = w.deltax;
+        const double savedY = w.deltay;
+        const double size = std::max(1.0, std::trunc(40 / zoomHere));
+        for (int phase = 0; phase < 4; ++phase) {
+            const double change = phase % 2 == 0 ? -size : size;
+            (phase < 2 ? w.deltay : w.deltax) += change;
+            const int moved = static_cast<int>(change * zoomHere);
+            const int h = fullCanvasHeight;
+            const int wd = fullCanvasWidth;
+            Strip s;
+            if (phase < 2)
+                s.pixels = moved < 0 ? QRect(0, h + moved, wd, -moved) : QRect(0, 0, wd, moved);
+            else
+                s.pixels = moved < 0 ? QRect(wd + moved, 0, -moved, h) : QRect(0, 0, moved, h);
+            s.origin = QPointF(w.deltax, w.deltay) * zoomHere;
+            const QRectF units(QPointF(s.pixels.left(), s.pixels.top()) / zoomHere - QPointF(w.deltax, w.deltay),
+                QSizeF(s.pixels.width(), s.pixels.height()) / zoomHere);
+            const QRectF reach = units.adjusted(-3, -3, 3, 3);
+            for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+                Objet_Dessin& o = *w.Liste_Objet(i);
+                if (o.Max_x >= reach.left() && o.Min_x <= reach.right() && o.Max_y >= reach.top()
+                    && o.Min_y <= reach.bottom())
+                    s.objects.push_back(&o);
+            }
+            strips.push_back(std::move(s));
+        }
+        w.deltax = savedX;
+        w.deltay = savedY;
+    }
+    size_t n = 0;
+    const auto floor = [&] {
+        const Strip& s = strips[n++ % 4];
+        {
+            QPainter p(&strip);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            p.setClipRect(s.pixels);
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(s.pixels, Qt::transparent);
+            p.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            for (Objet_Dessin* o : s.objects)
+                drawObjectPlainly(p, *o, zoomHere, s.origin);
+        }
+        blitShifted(w, canvas, shift);
+    };
+    inTurn(state, step, floor, [&] {
+        w.WP_Coef_Zoom = -1;
+        paintScene(w, canvas);
+    });
+    std::size_t objects = 0;
+    for (const Strip& s : strips)
+        objects += s.objects.size();
+    state.counters["strip_objects"] = static_cast<double>(objects) / 4;
+    w.Coef_Zoom = zoom;
+}
+BENCHMARK(BM_FullScrollStepBeyondReserveOverPlainStrip)
+    ->Arg(1000)
+    ->Arg(300)
+    ->Arg(1563)
+    ->Iterations(24)
     ->Unit(benchmark::kMillisecond);
 
 void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
