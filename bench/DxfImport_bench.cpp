@@ -3,9 +3,13 @@
 // line-type and layer tables, a BLOCKS section and an OBJECTS section the walk passes over), the
 // layer lookup of 120,000 entities among 10,000 layers, and a LAYER table of 10,000 entries. Each
 // file is generated and written once per run, outside the timed part: the figures cover the
-// reading of the file, from opening it to the last object made, and nothing else.
+// reading of the file, from opening it to the last object made, and nothing else. The readings
+// also run in turn with their floor (…OverFloor): the work any reading of the file does at the
+// least, splitting it into group pairs, making its objects (copies of those a reading made) and
+// measuring each text for its box.
 
 #include "BenchSupport.h"
+#include "BenchInTurn.h"
 #include "BenchWindow.h"
 
 #include "common/Module1_Globals.h"
@@ -16,8 +20,12 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/texts/Objet_String.h"
 
 #include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QTemporaryDir>
 
 #include <iterator>
@@ -290,14 +298,38 @@ const GeneratedFile& generated(int entities)
     return files.emplace(entities, made).first->second;
 }
 
-void readFile(benchmark::State& state, int entities)
+// The generated file of that many entities (fewer when the quick check asks), or none when it
+// could not be written, the benchmark then skipped.
+const GeneratedFile* fileFor(benchmark::State& state, int entities)
 {
-    const int count = vkbench::generatedCount(entities);
-    const GeneratedFile& file = generated(count);
+    const GeneratedFile& file = generated(vkbench::generatedCount(entities));
     if (file.path.isEmpty()) {
         state.SkipWithError("cannot write the generated file");
-        return;
+        return nullptr;
     }
+    return &file;
+}
+
+// The file opened and split into its group pairs, each code converted to its number: the sum of
+// the codes.
+int64_t splitGroups(const QString& path)
+{
+    DXF_Stream stream = DXF_Stream::openFile(path);
+    int64_t codes = 0;
+    while (!stream.EndOfFile()) {
+        Read_DXF_Pair(stream);
+        codes += DXF_Code.toInt();
+    }
+    return codes;
+}
+
+void readFile(benchmark::State& state, int entities)
+{
+    const GeneratedFile* found = fileFor(state, entities);
+    if (found == nullptr)
+        return;
+    const GeneratedFile& file = *found;
+    const int count = vkbench::generatedCount(entities);
     int64_t objects = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -335,23 +367,86 @@ BENCHMARK(BM_ReadDxfFile600k)->Unit(benchmark::kMillisecond);
 // group pairs (each code converted to its number), with nothing made of them.
 void BM_SplitGroupsOf120k(benchmark::State& state)
 {
-    const GeneratedFile& file = generated(vkbench::generatedCount(120000));
-    if (file.path.isEmpty()) {
-        state.SkipWithError("cannot write the generated file");
+    const GeneratedFile* found = fileFor(state, 120000);
+    if (found == nullptr)
         return;
-    }
-    for (auto _ : state) {
-        DXF_Stream stream = DXF_Stream::openFile(file.path);
-        int64_t codes = 0;
-        while (!stream.EndOfFile()) {
-            Read_DXF_Pair(stream);
-            codes += DXF_Code.toInt();
-        }
-        benchmark::DoNotOptimize(codes);
-    }
+    const GeneratedFile& file = *found;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(splitGroups(file.path));
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size);
 }
 BENCHMARK(BM_SplitGroupsOf120k)->Unit(benchmark::kMillisecond);
+
+// The reading of a file in turn with its floor: the file split into its group pairs, the objects
+// the reading made copied one by one, and each text's string measured once through
+// QFontMetricsF in its font and size, as making its box needs (no measure kept).
+void readOverFloor(benchmark::State& state, int entities)
+{
+    const GeneratedFile* found = fileFor(state, entities);
+    if (found == nullptr)
+        return;
+    const GeneratedFile& file = *found;
+    // The objects a reading makes, kept from one reading beforehand.
+    freshTarget();
+    DXF_File = vk::FileRef(file.path);
+    Read_DXF_File();
+    const vk::Ref<WDessin> made = Module1::Dernier_Dessin;
+    if (DXFReading::Existe())
+        DXFReading::Instance().Close();
+    std::vector<vk::Ref<Objet_Dessin>> sources;
+    for (int64_t i = 1; i <= made->Dim_Liste; ++i)
+        sources.push_back(made->Liste_Objet(i));
+
+    std::vector<vk::Ref<Objet_Dessin>> copies;
+    copies.reserve(sources.size());
+    const auto read = [&] {
+        DXF_File = vk::FileRef(file.path);
+        Read_DXF_File();
+    };
+    const auto floor = [&] {
+        benchmark::DoNotOptimize(splitGroups(file.path));
+        std::map<std::pair<QString, double>, QFontMetricsF> metrics;
+        double widths = 0;
+        for (const vk::Ref<Objet_Dessin>& source : sources) {
+            copies.push_back(Module1::Copie_Objet(source));
+            if (source->Return_type() != Code_Objet::String)
+                continue;
+            const auto& text = static_cast<const Objet_String&>(*source);
+            const auto key = std::make_pair(text.mFont, text.Ep_Trait);
+            auto found = metrics.find(key);
+            if (found == metrics.end()) {
+                QFont font(text.mFont);
+                font.setHintingPreference(QFont::PreferNoHinting);
+                font.setPointSizeF(std::max(text.Ep_Trait, 0.01) * 0.75);
+                found = metrics.emplace(key, QFontMetricsF(font)).first;
+            }
+            widths += found->second.horizontalAdvance(text.Texte);
+        }
+        benchmark::DoNotOptimize(widths);
+    };
+    const auto reset = [&] {
+        copies.clear();
+        if (DXFReading::Existe())
+            DXFReading::Instance().Close();
+        freshTarget();
+    };
+    freshTarget();
+    vkbench::inTurn(state, read, floor, reset);
+    state.counters["objects"] = double(sources.size());
+    Module1::Dernier_Dessin = nullptr;
+}
+
+void BM_ReadDxfFile120kOverFloor(benchmark::State& state)
+{
+    readOverFloor(state, 120000);
+}
+BENCHMARK(BM_ReadDxfFile120kOverFloor)->Unit(benchmark::kMillisecond);
+
+void BM_ReadDxfFile600kOverFloor(benchmark::State& state)
+{
+    readOverFloor(state, 600000);
+}
+BENCHMARK(BM_ReadDxfFile600kOverFloor)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // 120,000 entities naming their layer among 10,000, each a different one from the entity before,
 // as an entity reader looks it up: by the bytes of the value line.
