@@ -8,8 +8,8 @@
 // least, splitting it into group pairs, making its objects (copies of those a reading made) and
 // measuring each text for its box.
 
-#include "BenchSupport.h"
 #include "BenchInTurn.h"
+#include "BenchSupport.h"
 #include "BenchWindow.h"
 
 #include "common/Module1_Globals.h"

@@ -153,7 +153,8 @@ void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPointF or
         font.setPixelSize(std::max(1, static_cast<int>(std::lround(o.Ep_Trait * zoomHere))));
         p.setFont(font);
         p.setPen(line);
-        p.drawText(at(xs(0), ys(0)) + QPointF(0, o.Ep_Trait * zoomHere), static_cast<const Objet_String&>(o).Texte);
+        p.drawText(
+            at(xs(0), ys(0)) + QPointF(0, o.Ep_Trait * zoomHere), static_cast<const Objet_String&>(o).Texte);
         return;
     }
     QPen pen(line, o.Ep_Trait * zoomHere);
@@ -583,7 +584,8 @@ void BM_FullScrollStepBeyondReserveOverPlainStrip(benchmark::State& state)
             else
                 s.pixels = moved < 0 ? QRect(wd + moved, 0, -moved, h) : QRect(0, 0, moved, h);
             s.origin = QPointF(w.deltax, w.deltay) * zoomHere;
-            const QRectF units(QPointF(s.pixels.left(), s.pixels.top()) / zoomHere - QPointF(w.deltax, w.deltay),
+            const QRectF units(
+                QPointF(s.pixels.left(), s.pixels.top()) / zoomHere - QPointF(w.deltax, w.deltay),
                 QSizeF(s.pixels.width(), s.pixels.height()) / zoomHere);
             const QRectF reach = units.adjusted(-3, -3, 3, 3);
             for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
