@@ -14,9 +14,9 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_GroupPair.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include "BenchSupport.h"
 

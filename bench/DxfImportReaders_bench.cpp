@@ -5,10 +5,10 @@
 
 #include "BenchWindow.h"
 
-#include "dxf/import/DXF_Conversion.h"
-#include "dxf/import/DXF_MText_Format.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_MText_Format.h"
 
 #include <benchmark/benchmark.h>
 

@@ -10,10 +10,10 @@
 #include "common/Module1_Colors.h"
 
 #include "dxf/DXF_SharedState.h"
-#include "dxf/import/DXF_Block.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/blocks/DXF_Block.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/layers/Layer.h"

@@ -4,8 +4,8 @@
 
 #include "DXF_BlockFixture.h"
 
-#include "dxf/import/DXF_GroupPair.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 using namespace DXF_Module;
 using namespace dxftest;

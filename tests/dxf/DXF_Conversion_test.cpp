@@ -1,7 +1,7 @@
 #include "DxfReaderTest.h"
 
-#include "dxf/import/DXF_Conversion.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Conversion.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TPointille.h"
 #include "model/textures/Objet_Texture.h"

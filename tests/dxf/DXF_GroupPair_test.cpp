@@ -1,5 +1,5 @@
-#include "dxf/import/DXF_GroupPair.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -103,7 +103,12 @@ TEST(DxfGroupPair, NumbersAreReadAfterBlanksAndTextWithoutDigitsIsZero)
 {
     DXF_Line line;
     const std::pair<const char*, double> numbers[] = {
-        { "12.5", 12.5 }, { "  -0.25", -0.25 }, { "1e3", 1000.0 }, { "1.5E-2", 0.015 }, { "abc", 0.0 }, { "", 0.0 },
+        { "12.5", 12.5 },
+        { "  -0.25", -0.25 },
+        { "1e3", 1000.0 },
+        { "1.5E-2", 0.015 },
+        { "abc", 0.0 },
+        { "", 0.0 },
         { "7 rest", 7.0 },
     };
     for (const auto& [text, value] : numbers) {
@@ -135,7 +140,8 @@ TEST(DxfGroupPair, ReaderProblemsAreGatheredOnceEachWithTheirCount)
     DXF_Note_Problem(QStringLiteral("A LINE with a coordinate that is not a number was skipped"));
     const QStringList lines = DXF_Take_Problems();
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0], QStringLiteral("A LINE with a coordinate that is not a number was skipped (2 times)"));
+    EXPECT_EQ(
+        lines[0], QStringLiteral("A LINE with a coordinate that is not a number was skipped (2 times)"));
     EXPECT_EQ(lines[1], QStringLiteral("A block that inserts itself was not placed"));
     EXPECT_TRUE(DXF_Take_Problems().isEmpty());
 }

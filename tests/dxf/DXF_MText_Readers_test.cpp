@@ -1,7 +1,7 @@
 #include "DxfReaderTest.h"
 
-#include "dxf/import/DXF_MText_Format.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_MText_Format.h"
 #include "model/texts/Objet_String.h"
 
 using namespace DXF_Module;

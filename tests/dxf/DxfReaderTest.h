@@ -11,9 +11,9 @@
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_Conversion.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 

@@ -10,8 +10,8 @@
 
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DXF_Import.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"

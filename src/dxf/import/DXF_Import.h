@@ -11,7 +11,7 @@
 // An import that the user stops with Escape while the file is read leaves no drawing: the window
 // goes with everything read so far.
 
-#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 #include "platform/files/FileRef.h"
 
 #include <QString>

@@ -10,9 +10,9 @@
 
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DXF_Import.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/Vorkanda.h"
 #include "app/translation/Translation.h"

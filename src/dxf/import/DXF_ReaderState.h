@@ -19,9 +19,9 @@
 
 #include "common/X_Ref.h"
 #include "dxf/DXF_SharedState.h"
-#include "dxf/import/DXF_Block.h"
-#include "dxf/import/DXF_DimStyle.h"
-#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/blocks/DXF_Block.h"
+#include "dxf/import/sections/DXF_DimStyle.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 #include "platform/files/FileRef.h"

@@ -11,7 +11,7 @@
 // the LObjet of DXF_Blocks(blockIndex), in the file's own values; it returns nothing and leaves
 // the pair that ended the entity current.
 
-#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "dxf/import/DXF_BlockIndex.h"
+#include "dxf/import/blocks/DXF_BlockIndex.h"
 
 #include "dxf/import/DXF_ReaderState.h"
 

@@ -10,13 +10,13 @@
 // counted against fixed budgets. What
 // these limits leave out is told once, among the import's problems.
 
-#include "dxf/import/DXF_BlockPlacement.h"
+#include "dxf/import/blocks/DXF_BlockPlacement.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_BlockIndex.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -181,8 +181,8 @@ void turn(WDessin& w, int64_t from, double cx, double cy, double radians)
 
 // One block object of one cell, of the kind `kind`: its first point placed, then the branch of
 // its kind and the completion.
-void placeObject(const Placement::Call& call, const Objet_Dessin& b, Placed kind, int64_t r, int64_t c,
-    int64_t cellStart)
+void placeObject(
+    const Placement::Call& call, const Objet_Dessin& b, Placed kind, int64_t r, int64_t c, int64_t cellStart)
 {
     using namespace Placement;
     const QPointF first

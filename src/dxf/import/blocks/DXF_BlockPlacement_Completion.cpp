@@ -2,7 +2,7 @@
 // layer, the block object's dash pattern and the insert's group. Every object that one insert
 // places, in every cell and every nested block, joins the one group the insert opened.
 
-#include "dxf/import/DXF_BlockPlacement.h"
+#include "dxf/import/blocks/DXF_BlockPlacement.h"
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"

@@ -4,7 +4,7 @@
 // say; the completion then moves it to its cell. The call's rotation is applied afterwards to
 // everything one call placed.
 
-#include "dxf/import/DXF_BlockPlacement.h"
+#include "dxf/import/blocks/DXF_BlockPlacement.h"
 
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"

@@ -7,12 +7,12 @@
 // - any other text: a new text of the drawing, sized from the text height and the y scale,
 //   laid out so that the point its justification names keeps its place when the text turns.
 
-#include "dxf/import/DXF_BlockPlacement.h"
+#include "dxf/import/blocks/DXF_BlockPlacement.h"
 
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_Block.h"
-#include "dxf/import/DXF_BlockIndex.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/blocks/DXF_Block.h"
+#include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/texts/Objet_String.h"

@@ -4,11 +4,11 @@
 // cannot be converted is passed over, the problem noted once for the import, and the block goes
 // on from the entity after it.
 
-#include "dxf/import/DXF_Conversion.h"
-#include "dxf/import/DXF_EntityGroups.h"
-#include "dxf/import/DXF_Polyline.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_Polyline.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -8,10 +8,10 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_BlockIndex.h"
-#include "dxf/import/DXF_EntityGroups.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/blocks/DXF_BlockIndex.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"

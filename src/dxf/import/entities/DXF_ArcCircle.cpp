@@ -11,8 +11,8 @@
 // centre in point 0 and the radius in both coordinates of point 1.
 
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_EntityGroups.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "platform/base/ErrorGuard.h"

@@ -1,11 +1,11 @@
-#include "dxf/import/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_Conversion.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/export/DXF_OutStream.h"
 #include "dxf/export/DXF_Writer.h"
-#include "dxf/import/DXF_EntityRules.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/process/FileConverter.h"
 #include "platform/process/ProcessRunner.h"

@@ -19,7 +19,7 @@
 // batch gets a handle of its own (group 5), and the converter writes a comment (group 999)
 // "VRKD <handle>" before what it made of that entity, or "VRKD <handle> not converted: <why>".
 
-#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include <QString>
 

@@ -6,10 +6,10 @@
 //   scale and dashed by the hatch's line type (or its layer's); in a block definition in the
 //   file's own values.
 
-#include "dxf/import/DXF_Conversion.h"
-#include "dxf/import/DXF_EntityRules.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

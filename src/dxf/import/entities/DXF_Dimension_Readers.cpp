@@ -22,9 +22,9 @@
 // text         Add_String, the dimension font and size  an Objet_String, height DIMTXT
 //              of the drawing, colour 7; none when empty  scaled, in the dimension's colour
 
-#include "dxf/import/DXF_EntityRules.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 
 #include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"

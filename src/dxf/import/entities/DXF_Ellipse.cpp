@@ -11,8 +11,8 @@
 // its start. The flattening never covers more than one turn.
 
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_EntityGroups.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"

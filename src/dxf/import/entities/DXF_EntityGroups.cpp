@@ -1,10 +1,10 @@
 // The groups that every simple entity and polyline may carry, and the finishing of the objects
 // they make (layer, dash pattern, where they are stored).
 
-#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 
-#include "dxf/import/DXF_EntityRules.h"
-#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"

@@ -11,8 +11,8 @@
 // or in that routine by target.block.
 
 #include "dxf/DXF_SharedState.h"
-#include "dxf/import/DXF_GroupPair.h"
-#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ref.h"
 

@@ -1,6 +1,6 @@
-#include "dxf/import/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 
-#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

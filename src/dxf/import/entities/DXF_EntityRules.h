@@ -5,9 +5,9 @@
 // name, the colour of a layer, and the check that keeps values that are not finite out of the
 // drawing.
 
-#include "dxf/import/DXF_GroupPair.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 #include "platform/base/Array.h"
 
 #include <QString>

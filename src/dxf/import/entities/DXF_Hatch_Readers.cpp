@@ -25,10 +25,10 @@
 // with the edge type kept current (block).
 // s is the sign of the extrusion direction (group 230): -1 mirrors the hatch's x axis.
 
-#include "dxf/import/DXF_Conversion.h"
-#include "dxf/import/DXF_EntityRules.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

@@ -8,8 +8,8 @@
 // polyline without vertices makes nothing; a vertex whose coordinates are not numbers is left
 // out. None of these ends the section.
 
-#include "dxf/import/DXF_PolylinePieces.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>

@@ -3,9 +3,9 @@
 // arrowhead, group 71 = 0). A spline path is drawn straight through its vertices; the
 // annotation, hook line and dimension style are not read.
 
-#include "dxf/import/DXF_EntityRules.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

@@ -4,8 +4,8 @@
 // for the drawing, file units in a block, converted with the rest when the block is placed).
 
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_EntityGroups.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -6,7 +6,7 @@
 // each code, without restarting: the characters before the code held no code and stay as they
 // are.
 
-#include "dxf/import/DXF_MText_Format.h"
+#include "dxf/import/entities/DXF_MText_Format.h"
 
 #include "common/Module1_MacText.h"
 #include "dxf/import/DXF_Readers.h"

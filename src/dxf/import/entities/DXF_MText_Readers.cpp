@@ -10,10 +10,10 @@
 //   its height (at most 127) in Ep_Trait and its attachment point kept, negated, in Option2, for
 //   the block placement to apply.
 
-#include "dxf/import/DXF_EntityRules.h"
-#include "dxf/import/DXF_MText_Format.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_MText_Format.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

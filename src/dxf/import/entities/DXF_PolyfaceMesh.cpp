@@ -14,9 +14,9 @@
 // A vertex number that names no point is left out of a chain; a face whose first corner names
 // no point is left out (in a block, any corner that names none).
 
-#include "dxf/import/DXF_Polyline.h"
+#include "dxf/import/entities/DXF_Polyline.h"
 
-#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "model/object/Objet_Dessin.h"
 
 #include <cstdlib>

@@ -14,10 +14,10 @@
 // entity reader returns and the section goes on from; a polyline whose SEQEND is missing leaves
 // the next entity to the section.
 
-#include "dxf/import/DXF_Polyline.h"
+#include "dxf/import/entities/DXF_Polyline.h"
 
-#include "dxf/import/DXF_PolylinePieces.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "geometry/core/Geometrie_Points.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -3,7 +3,7 @@
 // The POLYLINE records and what they become, shared by the POLYLINE readers, the polyface mesh
 // and the splines of block definitions (read as the polylines the converter makes of them).
 
-#include "dxf/import/DXF_PolylinePieces.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 
 #include <array>
 #include <vector>

@@ -1,6 +1,6 @@
 // The pieces of a polyline: straight runs and the arcs of bulged segments.
 
-#include "dxf/import/DXF_PolylinePieces.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
 
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"

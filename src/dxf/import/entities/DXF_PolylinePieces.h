@@ -9,7 +9,7 @@
 // The vertices are in the reader's own values: drawing units with y turned over for the drawing,
 // the file's values in a block. An extrusion of -1 mirrors every piece about the y axis.
 
-#include "dxf/import/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 
 #include <cstdint>
 #include <vector>

@@ -9,9 +9,9 @@
 // A block's SOLID is left out when invisible (group 60), as in the drawing.
 
 #include "drawing/WDessin.h"
-#include "dxf/import/DXF_EntityGroups.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -10,9 +10,9 @@
 //   its height kept in Ep_Trait for the block placement, which converts it.
 // An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place.
 
-#include "dxf/import/DXF_EntityRules.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_MacText.h"

@@ -1,4 +1,4 @@
-#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
@@ -87,13 +87,27 @@ QString decodeLine(QByteArrayView bytes)
 const QString& sharedName(QByteArrayView bytes)
 {
     static const QString names[] = {
-        QStringLiteral("LINE"), QStringLiteral("ARC"), QStringLiteral("CIRCLE"),
-        QStringLiteral("LWPOLYLINE"), QStringLiteral("TEXT"), QStringLiteral("INSERT"),
-        QStringLiteral("POINT"), QStringLiteral("SOLID"), QStringLiteral("DIMENSION"),
-        QStringLiteral("POLYLINE"), QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),
-        QStringLiteral("ELLIPSE"), QStringLiteral("ATTRIB"), QStringLiteral("MTEXT"),
-        QStringLiteral("SPLINE"), QStringLiteral("LEADER"), QStringLiteral("HATCH"),
-        QStringLiteral("ENDSEC"), QStringLiteral("ENDBLK"), QStringLiteral("EOF"),
+        QStringLiteral("LINE"),
+        QStringLiteral("ARC"),
+        QStringLiteral("CIRCLE"),
+        QStringLiteral("LWPOLYLINE"),
+        QStringLiteral("TEXT"),
+        QStringLiteral("INSERT"),
+        QStringLiteral("POINT"),
+        QStringLiteral("SOLID"),
+        QStringLiteral("DIMENSION"),
+        QStringLiteral("POLYLINE"),
+        QStringLiteral("VERTEX"),
+        QStringLiteral("SEQEND"),
+        QStringLiteral("ELLIPSE"),
+        QStringLiteral("ATTRIB"),
+        QStringLiteral("MTEXT"),
+        QStringLiteral("SPLINE"),
+        QStringLiteral("LEADER"),
+        QStringLiteral("HATCH"),
+        QStringLiteral("ENDSEC"),
+        QStringLiteral("ENDBLK"),
+        QStringLiteral("EOF"),
     };
     static const QString none;
     for (const QString& name : names) {

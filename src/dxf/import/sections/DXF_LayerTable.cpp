@@ -11,9 +11,9 @@
 // layer from 1 on, or is made visible and active itself when every layer is hidden.
 
 #include "dxf/import/DXF_Import.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"

@@ -3,8 +3,8 @@
 // the file; the pair that ended an entry is looked at again by the search for the next one.
 
 #include "dxf/import/DXF_Import.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "model/styles/TPointille.h"
 #include "platform/base/ErrorGuard.h"

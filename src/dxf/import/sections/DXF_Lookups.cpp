@@ -3,7 +3,7 @@
 // seconds in walks over the layers; here each name costs one hash lookup of its case-folded form,
 // and a run of entities on the same layer (the usual case) not even that.
 
-#include "dxf/import/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

@@ -7,8 +7,8 @@
 // of another length, another bound or another drawing is built again at the next lookup; a reader
 // that renames entries in place forgets it (Forget_DXF_Indexes).
 
-#include "dxf/import/DXF_DimStyle.h"
-#include "dxf/import/DXF_GroupPair.h"
+#include "dxf/import/sections/DXF_DimStyle.h"
+#include "dxf/import/sections/DXF_GroupPair.h"
 
 #include <QString>
 

@@ -15,11 +15,11 @@
 
 #include "dxf/export/DXF_WriterState.h"
 #include "dxf/import/DXFReading.h"
-#include "dxf/import/DXF_Conversion.h"
 #include "dxf/import/DXF_Import.h"
-#include "dxf/import/DXF_Lookups.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
