@@ -43,6 +43,9 @@ namespace {
 struct Problems {
     QStringList order; // first met first
     QHash<QString, int64_t> counts;
+    // The kinds of entity left unread, in the same way.
+    QStringList kindOrder;
+    QHash<QString, int64_t> kindCounts;
 };
 
 Problems& problems()
@@ -65,10 +68,30 @@ void DXF_Note_Problem(const QString& problem)
     }
 }
 
+void DXF_Note_Not_Read(const QString& kind, int64_t count)
+{
+    if (count <= 0)
+        return;
+    Problems& p = problems();
+    auto it = p.kindCounts.find(kind);
+    if (it == p.kindCounts.end()) {
+        p.kindOrder.append(kind);
+        p.kindCounts.insert(kind, count);
+    } else {
+        *it += count;
+    }
+}
+
 QStringList DXF_Take_Problems()
 {
     Problems& p = problems();
     QStringList lines;
+    if (!p.kindOrder.isEmpty()) {
+        QStringList kinds;
+        for (const QString& kind : std::as_const(p.kindOrder))
+            kinds.append(QStringLiteral("%1 %2").arg(p.kindCounts.value(kind)).arg(kind));
+        lines.append(QStringLiteral("Not read: ") + kinds.join(QStringLiteral(", ")));
+    }
     for (const QString& problem : std::as_const(p.order)) {
         const int64_t n = p.counts.value(problem);
         lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem).arg(n) : problem);

@@ -81,7 +81,11 @@ extern double DXF_UCSAngle; // rotation of the file's user coordinate system, fr
 // not finite, a block that refers to itself ...). Each kind of problem is kept once with the
 // number of times it was met, so that the user reads one message at the end of the import.
 void DXF_Note_Problem(const QString& problem);
-// The problems noted since the last call, one line each ("... (3 times)"), then forgotten.
+// An entity of a kind the import does not read (or could not convert), `count` times: the kinds
+// are named in the same message, each with its number ("Not read: 12 MULTILEADER, 3 3DFACE").
+void DXF_Note_Not_Read(const QString& kind, int64_t count = 1);
+// The problems noted since the last call, then forgotten: first the line of the kinds not read,
+// then one line per problem ("... (3 times)").
 QStringList DXF_Take_Problems();
 
 } // namespace DXF_Module
