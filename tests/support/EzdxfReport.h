@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 
 namespace vktest {
 
@@ -26,6 +27,17 @@ inline bool ezdxfAvailable()
         && process.exitCode() == 0;
 }
 
+// Runs a Python script with ezdxf at hand, its arguments after it; what it printed, its errors
+// after. The tests make their DXF fixtures this way, with a real producer of the files.
+inline QString ezdxfRun(const QString& script, const QStringList& arguments = {})
+{
+    QProcess process;
+    process.start(ezdxfPython(), QStringList { QStringLiteral("-c"), script } + arguments);
+    if (!process.waitForFinished(60000))
+        return QStringLiteral("ezdxf did not finish");
+    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+}
+
 // Runs ezdxf on the file: its audit's errors and fixes ("audit <errors> <fixes>", then a line for
 // each), then one line per entity of the model space ("TYPE layer"), and what the script was asked
 // to print about the document.
@@ -39,11 +51,7 @@ inline QString ezdxfReport(const QString& path, const QString& extra = {})
                                           "for f in a.fixes: print('fix', f.message)\n"
                                           "for e in doc.modelspace(): print(e.dxftype(), e.dxf.layer)\n")
         + extra;
-    QProcess process;
-    process.start(ezdxfPython(), { QStringLiteral("-c"), script, path });
-    if (!process.waitForFinished(60000))
-        return QStringLiteral("ezdxf did not finish");
-    return QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
+    return ezdxfRun(script, { path });
 }
 
 } // namespace vktest
