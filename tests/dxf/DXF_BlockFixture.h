@@ -13,6 +13,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_Block.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"

@@ -110,8 +110,10 @@ TEST_F(DxfBlockPlacement, ColoursAndWidthsFollowTheInsertsRules)
     struct Case {
         int64_t blockColour, colourArgument, colour;
     };
-    const Case cases[]
-        = { { 3, 5, 3 }, { 3, -5, 5 }, { 256, 5, 5 }, { 256, 0, 7 }, { 0, 5, 7 }, { 3, -256, 256 } };
+    // By block takes the insert's colour, by layer the colour of the insert's layer (3 here); a dimension
+    // forces its own (negative) on every object.
+    const Case cases[] = { { 3, 5, 3 }, { 3, -5, 5 }, { DXF_Colour_ByBlock, 5, 5 },
+        { DXF_Colour_ByBlock, 0, 7 }, { 0, 5, 7 }, { 3, -256, 256 }, { DXF_Colour_ByLayer, 5, 3 } };
     for (const Case& c : cases) {
         DXF_Blocks.RemoveAll();
         addBlock("C",
@@ -125,12 +127,13 @@ TEST_F(DxfBlockPlacement, ColoursAndWidthsFollowTheInsertsRules)
         EXPECT_EQ(object(placed())->CFond, c.colour) << "the fill of a filled polygon";
     }
     DXF_Blocks.RemoveAll();
-    addBlock("W", { blockObject<Objet_Line>(7, 0.5) });
+    // A width of its own stays under the insert's; by block takes the insert's, 0.01 for none.
+    addBlock("W", { blockObject<Objet_Line>(7, 0.5), blockObject<Objet_Line>(7, DXF_LineWeight_ByBlock) });
     place("W", 0, 0, 1, 1, 0, 3, 0);
-    place("W", 0, 0, 1, 1, 0, 3, -1);
     place("W", 0, 0, 1, 1, 0, 3, 0.35);
     const int64_t n = placed();
-    EXPECT_EQ(object(n - 2)->Ep_Trait, 0.5);
+    EXPECT_EQ(object(n - 3)->Ep_Trait, 0.5);
+    EXPECT_EQ(object(n - 2)->Ep_Trait, 0.01);
     EXPECT_EQ(object(n - 1)->Ep_Trait, 0.5);
     EXPECT_EQ(object(n)->Ep_Trait, 0.35);
 }
@@ -240,7 +243,7 @@ TEST_F(DxfBlockPlacement, HatchSegmentsAreCopiedPlacedAtTheImportsScale)
     EXPECT_EQ(t->Ech_Obj, 2.5);
     EXPECT_EQ(t->Ep_Trait, 0.25);
     EXPECT_EQ(object<Objet_Texture>(2)->Tabx.LastIndex(), -1) << "an empty hatch is still copied";
-    EXPECT_EQ(object(3)->Ep_Trait, 0.35);
+    EXPECT_EQ(object(3)->Ep_Trait, 0.25) << "its own width stays under the insert's";
 }
 
 TEST_F(DxfBlockPlacement, TextsAreSizedFromTheirHeightAndTheYScale)
@@ -366,7 +369,8 @@ TEST_F(DxfBlockPlacement, NestedInsertsPassTheirColourDown)
     struct Case {
         int64_t outer, nestedColour, colour;
     };
-    const Case cases[] = { { 5, 3, 3 }, { 5, -1, 5 }, { -4, 3, 4 } };
+    const Case cases[]
+        = { { 5, 3, 3 }, { 5, DXF_Colour_ByBlock, 5 }, { 5, DXF_Colour_ByLayer, 3 }, { -4, 3, 4 } };
     for (const Case& c : cases) {
         DXF_Blocks.RemoveAll();
         addBlock("N", { line(0, 0, 1, 1, 256) });

@@ -135,11 +135,11 @@ TEST_F(DxfBlockReaders, AnInsertInsideABlockLeavesAPlaceholder)
     EXPECT_EQ(p.CFond, 0);
     EXPECT_EQ(p.Num_Layer, 0);
     const Objet_String& plain = placeholder(0, 1);
-    EXPECT_EQ(plain.CLine, -1) << "no colour of its own";
+    EXPECT_EQ(plain.CLine, DXF_Colour_ByLayer) << "no colour of its own";
     EXPECT_EQ(plain.LPointsX(1), 1);
     EXPECT_EQ(plain.angle, 0);
     EXPECT_EQ(placeholder(0, 2).Texte, QString());
-    EXPECT_EQ(placeholder(0, 2).CLine, 7);
+    EXPECT_EQ(placeholder(0, 2).CLine, DXF_Colour_ByLayer) << "256 is by layer, as no colour";
 }
 
 TEST_F(DxfBlockReaders, AnInsertPlacesItsBlockAsOneNewGroup)
@@ -161,9 +161,9 @@ TEST_F(DxfBlockReaders, AnInsertPlacesItsBlockAsOneNewGroup)
     EXPECT_EQ(readInsert("2/b|10/0|20/0|62/1|370/50|0/ENDSEC"), QStringLiteral("ENDSEC"));
     ASSERT_EQ(placed(), 4);
     EXPECT_EQ(object(3)->Num_Group(0), group + 2);
-    EXPECT_EQ(object(3)->CLine, 1) << "the insert's own colour wins";
-    EXPECT_EQ(object(4)->CLine, 1);
-    EXPECT_EQ(object(3)->Ep_Trait, 1.42);
+    EXPECT_EQ(object(3)->CLine, 7) << "an object's own colour stays under an insert's";
+    EXPECT_EQ(object(4)->CLine, 1) << "by block: the insert's own colour";
+    EXPECT_EQ(object(3)->Ep_Trait, 0.01) << "and so does its own width";
 }
 
 TEST_F(DxfBlockReaders, InsertsThatAreNotPlacedStillUseAGroupOnlyWhenAccepted)
@@ -241,7 +241,7 @@ TEST_F(DxfBlockReaders, ABlockOfTheFileIsPlacedByAnInsert)
     EXPECT_EQ(l->LPointsY(1), 0);
     EXPECT_EQ(l->Num_Group(0), group + 1);
     readInsert("2/B|10/100|20/0|41/2|62/1|0/ENDSEC");
-    EXPECT_EQ(object(2)->CLine, 1);
+    EXPECT_EQ(object(2)->CLine, 3) << "a line of layer 0 by layer takes the insert's layer's colour";
     readInsert("2/B|70/0|0/ENDSEC");
     EXPECT_EQ(placed(), 2);
     EXPECT_EQ(w().Nb_groupe, group + 3);

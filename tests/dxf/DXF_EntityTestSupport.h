@@ -10,6 +10,7 @@
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 #include "model/arcs/Objet_Arc.h"
@@ -86,10 +87,20 @@ inline bool isKind(const Objet_Dessin& o, Kind kind)
     return false;
 }
 
-// Checks each object against its expected shape, points within `tolerance`.
+// Checks each object against its expected shape, points within `tolerance`. The objects of a
+// block keep by layer and by block for their placement: they are checked as an insert without a
+// colour or lineweight of its own places them on a layer of colour 7 without lineweight.
 inline void expectShapes(const std::vector<std::shared_ptr<Objet_Dessin>>& objects,
-    const std::vector<Shape>& shapes, double tolerance, const std::string& where)
+    const std::vector<Shape>& shapes, double tolerance, const std::string& where, bool ofBlock = false)
 {
+    const auto colourOf = [ofBlock](const Objet_Dessin& o) {
+        return ofBlock
+                && (o.CLine == DXF_Module::DXF_Colour_ByBlock || o.CLine == DXF_Module::DXF_Colour_ByLayer)
+            ? 7
+            : o.CLine;
+    };
+    const auto widthOf
+        = [ofBlock](const Objet_Dessin& o) { return ofBlock && o.Ep_Trait < 0 ? 0.01 : o.Ep_Trait; };
     ASSERT_EQ(objects.size(), shapes.size()) << where;
     for (size_t i = 0; i < shapes.size(); ++i) {
         const Objet_Dessin& o = *objects[i];
@@ -107,10 +118,10 @@ inline void expectShapes(const std::vector<std::shared_ptr<Objet_Dessin>>& objec
                 EXPECT_NEAR(o.LPointsY(static_cast<int64_t>(k)), s.y[k], tolerance) << at << " y" << k;
         }
         if (s.colour >= 0) {
-            EXPECT_EQ(o.CLine, s.colour) << at;
+            EXPECT_EQ(colourOf(o), s.colour) << at;
         }
         if (s.width >= 0) {
-            EXPECT_DOUBLE_EQ(o.Ep_Trait, s.width) << at;
+            EXPECT_DOUBLE_EQ(widthOf(o), s.width) << at;
         }
         if (s.layer != -2) {
             EXPECT_EQ(o.Num_Layer, s.layer) << at;
@@ -247,7 +258,7 @@ inline void EntityReaderTest::expectTwins(const std::vector<TwinCase>& cases,
         blockReader(forBlock, 0);
         EXPECT_EQ(DXF_Module::DXF_Code.toInt(), 0) << c.name;
         EXPECT_EQ(DXF_Module::DXF_Value.text(), stop) << c.name;
-        expectShapes(inBlock(), c.inBlock, c.tolerance, std::string(c.name) + " (block)");
+        expectShapes(inBlock(), c.inBlock, c.tolerance, std::string(c.name) + " (block)", true);
     }
 }
 

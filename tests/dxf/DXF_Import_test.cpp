@@ -217,12 +217,14 @@ TEST_F(DxfImport, FinishingShiftsSizesAndTellsWhatWentOnce)
 TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
 {
     const QString path = write(QStringLiteral("zero.dxf"),
-        dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "7", "0",
-            "LAYER", "2", "WALLS", "62", "1", "0", "LAYER", "2", "DOORS", "62", "-7", "0", "ENDTAB", "0",
-            "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10", "0", "20", "0", "11", "10",
-            "21", "0", "0", "LINE", "8", "WALLS", "10", "0", "20", "5", "11", "10", "21", "5", "0", "LINE", "8",
-            "0", "10", "0", "20", "9", "11", "10", "21", "9", "0", "ENDSEC", "0", "EOF" }));
-    ui->answerWindow(QStringLiteral("DialogDXF")).check(QStringLiteral("CheckBox4"), false).press(QStringLiteral("PushButton1"));
+        dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "0", "62", "7",
+            "0", "LAYER", "2", "WALLS", "62", "1", "0", "LAYER", "2", "DOORS", "62", "-7", "0", "ENDTAB", "0",
+            "ENDSEC", "0", "SECTION", "2", "ENTITIES", "0", "LINE", "8", "0", "10", "0", "20", "0", "11",
+            "10", "21", "0", "0", "LINE", "8", "WALLS", "10", "0", "20", "5", "11", "10", "21", "5", "0",
+            "LINE", "8", "0", "10", "0", "20", "9", "11", "10", "21", "9", "0", "ENDSEC", "0", "EOF" }));
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
     WDessin* drawing = open(path);
     ASSERT_NE(drawing, nullptr);
     ASSERT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));

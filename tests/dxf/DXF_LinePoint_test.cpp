@@ -78,7 +78,7 @@ TEST_F(DxfLinePoint, ColourAndLineweightTables)
         { "62/254", 252, 0.01 },
         { "62/255", 253, 0.01 },
         { "62/0", 7, 0.01 },
-        { "62/256", 7, 0.01 },
+        { "62/256", 3, 0.01 }, // by layer, as no colour at all
         { "62/-3", 7, 0.01 },
     };
     for (const Case& c : cases) {
@@ -88,9 +88,11 @@ TEST_F(DxfLinePoint, ColourAndLineweightTables)
         Read_DXF_Line(s1);
         DXF_Stream s2 { text };
         Read_DXF_Block_Line(s2, 0);
-        const bool layerColour = std::string(c.group).rfind("62/", 0) != 0;
+        const bool layerColour
+            = std::string(c.group).rfind("62/", 0) != 0 || std::string(c.group) == "62/256";
         expectShapes(drawn(), { { Kind::Line, {}, {}, c.colour, c.width } }, 0, c.group);
-        expectShapes(inBlock(), { { Kind::Line, {}, {}, layerColour ? 7 : c.colour, c.width } }, 0, c.group);
+        expectShapes(
+            inBlock(), { { Kind::Line, {}, {}, layerColour ? 7 : c.colour, c.width } }, 0, c.group, true);
     }
 }
 

@@ -69,9 +69,10 @@ TEST_F(DxfPolyline, PlainPolylinesAreCutAtTheirBulgedSegments)
             { { Kind::Polygon, { 4, 4, 6 }, { 0, -5, -5 } } },
             { { Kind::Polygon, { 4, 4, 6 }, { 0, 5, 5 } } } },
         { "colour, weight and scale", "62/254 370/25 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0",
-            { { Kind::Line, {}, {}, 252, 0.71 } }, { { Kind::Line, {}, {}, 254, 0.71 } } },
-        { "by layer", "62/256 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", { { Kind::Line, {}, {}, 7 } },
-            { { Kind::Line, {}, {}, 256 } } },
+            { { Kind::Line, {}, {}, 252, 0.71 } }, { { Kind::Line, {}, {}, 252, 0.71 } } },
+        // By layer: the layer's colour (3) in the drawing, the placement's in a block.
+        { "by layer", "62/256 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", { { Kind::Line, {}, {}, 3 } },
+            { { Kind::Line, {}, {}, 7 } } },
         { "no vertex", "8/0 70/1", {}, {} },
         { "one vertex", "0/VERTEX 10/1 20/1", {}, {} },
         { "invisible, kept in a block", "60/1 0/VERTEX 10/0 20/0 0/VERTEX 10/1 20/0", {},

@@ -64,15 +64,29 @@ TEST_F(DxfSections, EachFileStartsWithoutTheTablesOfTheOneBefore)
     EXPECT_EQ(DXF_NbLayers, 0);
 }
 
-TEST_F(DxfSections, ANameStartsItsReaderWhateverItsCode)
+// A section starts only at (0, SECTION) and its name, a table only at (0, TABLE) and its name: the
+// same words anywhere else are data. An object of the OBJECTS section holding "Layer" once made the
+// layer reader swallow the end of the file.
+TEST_F(DxfSections, SectionAndTableNamesCountOnlyWhereTheFileStructurePutsThem)
 {
-    // An entry named LAYER in a table the walk passes over starts the layer reader there.
-    readFile(dxf({ "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "LAYER", "0", "LAYER", "2", "FOUND", "0",
-        "ENDTAB" }));
-    EXPECT_EQ(layerNames(), QStringList { "FOUND" });
+    const QByteArray text
+        = dxf({ "0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "LAYER", "0",
+              "ENDTAB", "0", "TABLE", "2", "LAYER", "0", "LAYER", "2", "Layer", "62", "5", "0", "LAYER", "2",
+              "ENDTAB", "62", "4", "0", "ENDTAB", "0", "ENDSEC" })
+        + dxf({ "0", "SECTION", "2", "ENTITIES", "0", "TEXT", "8", "Layer", "1", "ENDSEC", "10", "1", "20",
+            "1", "40", "1", "0", "LINE", "8", "ENDTAB", "10", "0", "20", "0", "11", "1", "21", "1", "0",
+            "ENDSEC" })
+        + dxf({ "0", "SECTION", "2", "OBJECTS", "0", "XRECORD", "1", "Layer", "2", "HEADER", "0", "DATATABLE",
+            "1", "LAYER", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF" });
+    readFile(text);
+    EXPECT_EQ(layerNames(), (QStringList { "ENDTAB", "Layer" })) << "a layer may bear any name";
+    EXPECT_EQ(target().Tab_Layers(1)->Couleur, 5) << "the entry's groups after its name are read";
+    EXPECT_EQ(target().Tab_Layers(0)->Couleur, 4);
+    EXPECT_EQ(target().Dim_Liste, 2) << "a text reading ENDSEC does not end the section";
+    EXPECT_EQ(DXF_Take_Problems(), QStringList()) << "the file was read whole";
 }
 
-TEST_F(DxfSections, TheEntitiesEndAtAnEndOfSectionOfAnyCodeOrAtTheEndOfTheFile)
+TEST_F(DxfSections, TheEntitiesEndAtACodeZeroEndOfSectionOrAtTheEndOfTheFile)
 {
     target();
     struct Case {
@@ -82,7 +96,8 @@ TEST_F(DxfSections, TheEntitiesEndAtAnEndOfSectionOfAnyCodeOrAtTheEndOfTheFile)
     };
     const Case cases[] = {
         { dxf({ "0", "ENDSEC", "0", "LINE" }), "ENDSEC", false }, // empty section
-        { dxf({ "0", "3DFACE", "5", "ENDSEC", "0", "LINE" }), "ENDSEC", false }, // inside a skipped entity
+        { dxf({ "0", "3DFACE", "5", "ENDSEC", "0", "ENDSEC", "0", "LINE" }), "ENDSEC",
+            false }, // a handle inside a skipped entity
         { dxf({ "0", "LINE", "8", "0", "0", "ENDBLK", "0", "LINE" }), "ENDBLK", false },
         { dxf({ "0", "LINE", "8", "0", "10" }), "", true }, // the file ends inside an entity
         { dxf({ "0", "ENDSEC ", "0", "ENDSEC", "0", "EOF" }), "ENDSEC",

@@ -51,8 +51,9 @@ TEST_F(DxfExport, ARoundTripThroughTheImportKeepsPlacesLayersColoursWidthsAndDas
     const auto a = arc(50, 50, 20, 20, 10, 120);
     a->CLine = 2;
     a->Ep_Trait = halfMillimetre;
-    for (const auto& o : { std::static_pointer_cast<Objet_Dessin>(plain), std::static_pointer_cast<Objet_Dessin>(dashed),
-             std::static_pointer_cast<Objet_Dessin>(circle), std::static_pointer_cast<Objet_Dessin>(a) })
+    for (const auto& o :
+        { std::static_pointer_cast<Objet_Dessin>(plain), std::static_pointer_cast<Objet_Dessin>(dashed),
+            std::static_pointer_cast<Objet_Dessin>(circle), std::static_pointer_cast<Objet_Dessin>(a) })
         o->Min_Max();
     std::vector<Seen> before;
     for (int64_t i = 1; i <= w().Dim_Liste; ++i)
@@ -97,5 +98,6 @@ TEST_F(DxfExport, ARoundTripThroughTheImportKeepsPlacesLayersColoursWidthsAndDas
     }
     const auto& backDash = back->Liste_Objet(2)->SPointille;
     ASSERT_TRUE(backDash);
-    EXPECT_EQ(std::vector<double>(backDash->valeurs.begin(), backDash->valeurs.end()), (std::vector<double> { 4, 2 }));
+    EXPECT_EQ(std::vector<double>(backDash->valeurs.begin(), backDash->valeurs.end()),
+        (std::vector<double> { 4, 2 }));
 }

@@ -77,6 +77,9 @@ inline int64_t At_Least_One(int64_t n)
 
 // The text with each "\U+XXXX" escape turned into its character and each "\M+XXXXX" into "?".
 QString Convert_DXF_Unicode(const QString& text);
+// A name of the file (layer, block, line type, text style) as the line gives it, its escapes
+// turned into characters as a text's are: an R12 file writes a Greek layer name "\U+039B...".
+QString DXF_Name(const DXF_Line& line);
 
 // The lookups of the common groups: the palette colour of a DXF colour number (group 62), and the
 // index of the target drawing's layer of a DXF layer name (group 8), -1 when there is none.

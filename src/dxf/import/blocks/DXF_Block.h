@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class Objet_Dessin;
@@ -32,6 +33,8 @@ public:
         unsigned char weighed = 0;
     };
     std::vector<Kind> kinds;
+    // The objects whose line type is by block: they take the dash of the insert that places them.
+    std::unordered_set<const Objet_Dessin*> lineTypeByBlock;
 };
 
 } // namespace DXF_Module

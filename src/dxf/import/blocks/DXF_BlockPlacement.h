@@ -14,6 +14,8 @@
 // points are in drawing units, y pointing the other way: P(x, y) = (((x - xo) * sx + X) / s,
 // -((y - yo) * sy + Y) / s) with s = DXF_Scale.
 
+#include "platform/base/Array.h"
+
 #include <QPointF>
 #include <QString>
 
@@ -52,10 +54,24 @@ struct Call {
 };
 
 // The colour of a placed object from its block object's colour: a negative colour argument
-// forces its absolute value, 256 (by block) takes the argument's, 0 gives 7.
-int64_t Placed_Colour(int64_t blockColour, int64_t colourArgument);
-// The block object's width, unless the width argument is above 0.
-double Placed_Width(double blockWidth, double widthArgument);
+// forces its absolute value (a dimension's own colour); otherwise DXF_Colour_ByBlock takes the
+// argument's, DXF_Colour_ByLayer the colour of the call's layer, any other keeps its own.
+int64_t Placed_Colour(int64_t blockColour, const Call& call);
+// The block object's width, but for the lineweight codes it keeps: by block takes the call's
+// width (0.01 for none), by layer the width of the call's layer.
+double Placed_Width(double blockWidth, const Call& call);
+
+// The dash of the insert being placed, for the block objects whose line type is by block: set by
+// the INSERT reader for the time of its placement, nested placements included.
+class Insert_Line_Type {
+public:
+    explicit Insert_Line_Type(const vk::Array<double>& dash);
+    ~Insert_Line_Type();
+    static const vk::Array<double>& Current();
+
+private:
+    vk::Array<double> mBefore;
+};
 
 // The branches by kind. Each one that makes an object leaves it as the last entry of the
 // drawing's list and returns true; the completion then finishes it.

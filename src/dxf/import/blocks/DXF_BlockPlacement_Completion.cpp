@@ -34,8 +34,12 @@ void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int
         return;
     }
     p.Num_Layer = b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
-    if (b.isPointille && b.SPointille)
+    if (call.block.lineTypeByBlock.count(&b) != 0) {
+        if (Insert_Line_Type::Current().Count() > 0)
+            p.APointille(true, Insert_Line_Type::Current().Clone());
+    } else if (b.isPointille && b.SPointille) {
         p.APointille(true, b.SPointille->valeurs);
+    }
     p.isGrouped = true;
     p.Num_Group.Append(w.Nb_groupe);
 }

@@ -1,15 +1,17 @@
 // Placed copies of a block's lines, ovals, arcs, polygons and hatch segments. Each is made at the
 // place of the first cell through the drawing's creation members (a hatch directly), with the
-// block object's colour and width overridden by the insert's as Placed_Colour and Placed_Width
-// say; the completion then moves it to its cell. The call's rotation is applied afterwards to
-// everything one call placed.
+// block object's colour and width, or the insert's where the object takes them by block, as
+// Placed_Colour and Placed_Width say; the completion then moves it to its cell. The call's rotation is
+// applied afterwards to everything one call placed.
 
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
 
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "geometry/core/Geometrie_Reconnaissance.h"
+#include "model/layers/Layer.h"
 #include "model/textures/Objet_Texture.h"
 
 #include <cmath>
@@ -17,28 +19,70 @@
 
 namespace DXF_Module {
 
-int64_t Placement::Placed_Colour(int64_t blockColour, int64_t colourArgument)
+namespace {
+
+// The layer the call places the objects of layer 0 on, when the drawing has it.
+const Layer* Call_Layer(const Placement::Call& call)
 {
-    int64_t c = blockColour;
-    if (colourArgument < 0)
-        c = -colourArgument;
-    if (c == 256)
-        c = std::llabs(colourArgument);
-    if (c == 0)
-        c = 7;
-    return c;
+    return call.layer >= 0 && call.layer <= call.w.Tab_Layers.LastIndex()
+        ? call.w.Tab_Layers(call.layer).get()
+        : nullptr;
 }
 
-double Placement::Placed_Width(double blockWidth, double widthArgument)
+} // namespace
+
+int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
 {
-    return widthArgument > 0 ? widthArgument : blockWidth;
+    if (call.colour < 0)
+        return -call.colour;
+    int64_t c = blockColour;
+    if (c == DXF_Colour_ByBlock)
+        c = call.colour;
+    else if (c == DXF_Colour_ByLayer)
+        c = Call_Layer(call) ? Call_Layer(call)->Couleur : 7;
+    return c <= 0 ? 7 : c;
+}
+
+double Placement::Placed_Width(double blockWidth, const Call& call)
+{
+    if (blockWidth == DXF_LineWeight_ByBlock)
+        return call.width > 0 ? call.width : 0.01;
+    if (blockWidth == DXF_LineWeight_ByLayer)
+        return DXF_Layer_Width(call.layer);
+    return blockWidth;
+}
+
+namespace {
+
+vk::Array<double>& Tirets_Insert()
+{
+    static vk::Array<double> dash;
+    return dash;
+}
+
+} // namespace
+
+Placement::Insert_Line_Type::Insert_Line_Type(const vk::Array<double>& dash)
+    : mBefore(Tirets_Insert())
+{
+    Tirets_Insert() = dash;
+}
+
+Placement::Insert_Line_Type::~Insert_Line_Type()
+{
+    Tirets_Insert() = mBefore;
+}
+
+const vk::Array<double>& Placement::Insert_Line_Type::Current()
+{
+    return Tirets_Insert();
 }
 
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)
 {
     const QPointF second = call.place(b.LPointsX(1), b.LPointsY(1));
-    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b.Ep_Trait, call.width),
-        Placed_Colour(b.CLine, call.colour), QString(), false, false, false, 100);
+    call.w.Add_Line(first.x(), first.y(), second.x(), second.y(), Placed_Width(b.Ep_Trait, call),
+        Placed_Colour(b.CLine, call), QString(), false, false, false, 100);
     return true;
 }
 
@@ -49,8 +93,8 @@ bool Placement::Place_Oval(const Call& call, const Objet_Dessin& b, QPointF firs
     const double rx = b.LPointsX(1) * call.sx / DXF_Scale;
     const double ry = b.LPointsY(1) * call.sy / DXF_Scale;
     call.w.Add_Oval(first.x() - rx, first.y() - ry, first.x() + rx, first.y() + ry,
-        Placed_Width(b.Ep_Trait, call.width), Placed_Colour(b.CLine, call.colour), QString(), 0, QString(),
-        false, 100, 100);
+        Placed_Width(b.Ep_Trait, call), Placed_Colour(b.CLine, call), QString(), 0, QString(), false, 100,
+        100);
     return true;
 }
 
@@ -77,8 +121,8 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
         E += 360;
     const double start = 360 - S;
     const double sweep = (360 - E) - (360 - S);
-    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b.Ep_Trait, call.width),
-        Placed_Colour(b.CLine, call.colour), QString(), 0, QString(), false, false, false, false, 100, 100);
+    call.w.Add_Arc(first.x(), first.y(), r, r, start, sweep, Placed_Width(b.Ep_Trait, call),
+        Placed_Colour(b.CLine, call), QString(), 0, QString(), false, false, false, false, 100, 100);
     return true;
 }
 
@@ -87,9 +131,9 @@ bool Placement::Place_Arc(const Call& call, const Objet_Dessin& b, QPointF first
 bool Placement::Place_Polygon(const Call& call, const Objet_Dessin& b, QPointF first)
 {
     WDessin& w = call.w;
-    const int64_t c = Placed_Colour(b.CLine, call.colour);
-    w.Add_Polygon(first.x(), first.y(), Placed_Width(b.Ep_Trait, call.width), c, QString(),
-        b.isRempli ? c : 0, QString(), b.isRempli, false, false, false, 100, 100);
+    const int64_t c = Placed_Colour(b.CLine, call);
+    w.Add_Polygon(first.x(), first.y(), Placed_Width(b.Ep_Trait, call), c, QString(), b.isRempli ? c : 0,
+        QString(), b.isRempli, false, false, false, 100, 100);
     const std::shared_ptr<Objet_Dessin> q = w.Liste_Objet(w.Dim_Liste);
     const int64_t n = b.LPointsX.LastIndex();
     q->LPointsX.ResizeTo(n);
@@ -116,7 +160,7 @@ bool Placement::Place_Texture(const Call& call, const Objet_Dessin& b)
         t->Tabx.Append(p.x());
         t->Taby.Append(p.y());
     }
-    t->Ep_Trait = Placed_Width(source.Ep_Trait, call.width);
+    t->Ep_Trait = Placed_Width(source.Ep_Trait, call);
     t->Ech_Obj = DXF_LayerScale;
     Creation::Ajoute(call.w, t, false);
     return true;

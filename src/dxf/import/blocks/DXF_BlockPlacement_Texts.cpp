@@ -83,8 +83,8 @@ bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF firs
         else if (j >= 1 && j <= 3)
             y1 += static_cast<double>(nL) * s;
     }
-    w.Add_String(b.Texte, first.x(), y1, s, al, false, false, false, Placed_Colour(b.CLine, call.colour),
-        QString(), 0, QString(), b.mFont, false, false, theta, 100, 100);
+    w.Add_String(b.Texte, first.x(), y1, s, al, false, false, false, Placed_Colour(b.CLine, call), QString(),
+        0, QString(), b.mFont, false, false, theta, 100, 100);
     Objet_Dessin& t = *w.Liste_Objet(w.Dim_Liste);
     const double X0 = t.LPointsX(0), X1 = t.LPointsX(1), Y0 = t.LPointsY(0), Y1 = t.LPointsY(1);
     const double xm = (X0 + X1) * 0.5;
@@ -217,13 +217,13 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
         return;
     }
     // A negative colour forces itself on every level below; otherwise the nested insert's own
-    // colour, or this call's when it has none.
+    // colour, by block and by layer as any object of this block.
     const int64_t e = call.colour;
-    const int64_t colour = e < 0 ? e : placeholder.CLine >= 0 ? placeholder.CLine : e;
+    const int64_t colour = e < 0 ? e : Placed_Colour(placeholder.CLine, call);
     Place_Block(index, (placeholder.LPointsX(0) - call.xo) * call.sx + call.X,
         (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
         placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,
-        placeholder.angle, call.layer, colour, 0, call.forceLayer);
+        placeholder.angle, call.layer, colour, call.width, call.forceLayer);
 }
 
 } // namespace DXF_Module

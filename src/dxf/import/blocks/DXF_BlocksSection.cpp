@@ -69,7 +69,7 @@ void readHeader(DXF_Stream& stream, DXF_Block& block, std::shared_ptr<X_Ref>& xr
             }
             break;
         case 2:
-            block.Name = DXF_Value.text();
+            block.Name = DXF_Name(DXF_Value);
             break;
         case 10:
             block.xo = DXF_Value.toDouble();

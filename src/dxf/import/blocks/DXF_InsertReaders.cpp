@@ -11,7 +11,9 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
+#include "dxf/import/blocks/DXF_BlockPlacement.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
@@ -39,14 +41,16 @@ struct InsertGroups {
     double x = 0, y = 0;
     double sx = 1, sy = 1;
     double angle = 0; // negated: the drawing's sense
-    int64_t colour = -1; // through Color_From_DXF; -1 without group 62
+    bool colourGiven = false; // group 62 other than 256 (by layer)
+    int64_t colour = -1; // DXF_Read_Colour of group 62
     // The ENTITIES reader only.
     int64_t layer = 0;
     bool paperSpace = false;
     double columnSpacing = 0, rowSpacing = 0;
     int64_t columns = 1, rows = 1;
     double extrusion = 1;
-    double width = 0;
+    double lineweight = DXF_LineWeight_ByLayer;
+    QString lineType;
 
     // Reads the pairs up to the next code 0 or the end of the file.
     void read(DXF_Stream& stream, bool entity)
@@ -56,7 +60,7 @@ struct InsertGroups {
             Read_DXF_Pair(stream);
             switch (DXF_Code.toInt()) {
             case 2:
-                name = DXF_Value.text();
+                name = DXF_Name(DXF_Value);
                 break;
             case 10:
                 readNumber(x);
@@ -79,7 +83,7 @@ struct InsertGroups {
                     Fl_DXF_Visible = false;
                 break;
             case 62:
-                colour = Color_From_DXF(DXF_Value.toInt());
+                colourGiven = DXF_Read_Colour(colour, !entity);
                 break;
             default:
                 if (entity)
@@ -116,7 +120,10 @@ struct InsertGroups {
             extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
             break;
         case 370:
-            width = DXF_Entity::lineweight(DXF_Value.toDouble());
+            lineweight = DXF_Value.toDouble();
+            break;
+        case 6:
+            lineType = DXF_Name(DXF_Value);
             break;
         default:
             break;
@@ -160,12 +167,17 @@ QString Read_DXF_Insert(DXF_Stream& stream)
         const bool space = g.paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
         if (space && Fl_DXF_Visible && g.layer >= 0) {
             WDessin& w = *Module1::Dernier_Dessin;
-            // A colour of its own forces itself on the block's objects (negative); otherwise the
-            // layer's colour stands for the objects that take the insert's.
-            const int64_t colour = g.colour >= 0 ? -g.colour : w.Tab_Layers(g.layer)->Couleur;
+            // The insert's colour, lineweight and line type are those of the block's objects that
+            // take them by block; by layer, the insert's layer's.
+            const int64_t colour = g.colourGiven ? g.colour : w.Tab_Layers(g.layer)->Couleur;
+            const double width = g.lineweight == DXF_LineWeight_ByLayer
+                ? DXF_Layer_Width(g.layer)
+                : DXF_Entity::lineweight(g.lineweight);
+            const QString lineType = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : g.lineType;
+            const Placement::Insert_Line_Type byBlock(DXF_LType_Values(Find_DXF_LType(lineType)));
             w.Nb_groupe += 1;
             Read_DXF_Block2(g.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing, g.rows,
-                g.rowSpacing, g.angle, g.layer, colour, g.width, true);
+                g.rowSpacing, g.angle, g.layer, colour, width, true);
         }
         return DXF_Value.entityName();
     }
@@ -183,7 +195,7 @@ void Read_DXF_Block_Insert(DXF_Stream& stream, int64_t blockIndex)
         placeholder->Constructor(nullptr);
         placeholder->Texte = g.name;
         placeholder->mFont = QStringLiteral("Insert_DXFBlock");
-        placeholder->CLine = g.colour;
+        placeholder->CLine = g.colourGiven ? g.colour : DXF_Colour_ByLayer;
         placeholder->CFond = 0;
         placeholder->LPointsX(0) = g.x;
         placeholder->LPointsY(0) = g.y;

@@ -59,7 +59,7 @@ DimensionGroups readDimensionGroups(DXF_Stream& stream)
             g.text = DXF_Value.text();
             break;
         case 2:
-            g.blockName = DXF_Value.text();
+            g.blockName = DXF_Name(DXF_Value);
             break;
         case 3:
             g.styleName = DXF_Value.text();

@@ -41,10 +41,11 @@ bool DXF_Entity::readCommon(int64_t code)
     case 6:
         if (!(mGroups & Group_LineType))
             return false;
-        lineType = DXF_Value.text();
+        lineType = DXF_Name(DXF_Value);
         return true;
     case 8:
         layer = Find_DXF_Layer(DXF_Value);
+        layerZero = DXF_Value.bytes() == QByteArrayView("0");
         return true;
     case 60:
         if (!(mGroups & Group_Visibility))
@@ -53,8 +54,9 @@ bool DXF_Entity::readCommon(int64_t code)
             Fl_DXF_Visible = false;
         return true;
     case 62:
-        colour = Color_From_DXF(DXF_Value.toInt());
-        colourGiven = true;
+        colourGiven = DXF_Read_Colour(colour, target.block);
+        if (!colourGiven)
+            colour = 7;
         return true;
     case 67:
         if (!(mGroups & Group_Space))
@@ -70,7 +72,8 @@ bool DXF_Entity::readCommon(int64_t code)
         extrusion = DXF_Value.toDouble() < 0 ? -1 : 1;
         return true;
     case 370:
-        width = lineweight(DXF_Value.toDouble());
+        lineweightCode = DXF_Value.toDouble();
+        width = lineweight(lineweightCode);
         return true;
     default:
         return false;
@@ -112,16 +115,27 @@ bool DXF_Entity::accept()
         DXF_Note_Not_Finite();
         return false;
     }
-    if (target.block)
+    WDessin& w = DXF_Target_Drawing();
+    const bool onLayer = layer >= 0 && layer <= w.Tab_Layers.LastIndex();
+    if (target.block) {
+        // By layer and by block are decided where the block is placed, but for an object of a
+        // layer of its own, which keeps that layer's colour and width wherever it is placed.
+        const bool ownLayer = onLayer && !layerZero;
+        if (!colourGiven)
+            colour = ownLayer ? w.Tab_Layers(layer)->Couleur : DXF_Colour_ByLayer;
+        if (lineweightCode == DXF_LineWeight_ByBlock)
+            width = DXF_LineWeight_ByBlock;
+        else if (lineweightCode == DXF_LineWeight_ByLayer)
+            width = ownLayer ? DXF_Layer_Width(layer) : DXF_LineWeight_ByLayer;
         return true;
-    const bool space = paper ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
-    if (!space || !Fl_DXF_Visible || layer < 0)
-        return false;
-    if (!colourGiven) {
-        WDessin& w = DXF_Target_Drawing();
-        if (layer <= w.Tab_Layers.LastIndex())
-            colour = w.Tab_Layers(layer)->Couleur;
     }
+    const bool space = paper ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
+    if (!space || !Fl_DXF_Visible || !onLayer)
+        return false;
+    if (!colourGiven)
+        colour = w.Tab_Layers(layer)->Couleur;
+    if (lineweightCode == DXF_LineWeight_ByLayer)
+        width = DXF_Layer_Width(layer);
     return true;
 }
 
@@ -154,7 +168,10 @@ std::shared_ptr<Objet_Dessin> DXF_Last_Object()
 void DXF_Store(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& object)
 {
     if (entity.target.block) {
-        DXF_Blocks(entity.target.blockIndex)->LObjet.Append(object);
+        DXF_Block& block = *DXF_Blocks(entity.target.blockIndex);
+        block.LObjet.Append(object);
+        if (DXF_LType_ByBlock(entity.lineType))
+            block.lineTypeByBlock.insert(object.get());
         return;
     }
     const int64_t layer = object->Num_Layer;
@@ -188,12 +205,12 @@ std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
 void DXF_Finish_Object(Objet_Dessin& object, int64_t layer, QString& name, bool fromLayer)
 {
     object.Num_Layer = layer;
-    if (name.isEmpty() && fromLayer)
+    if (fromLayer && DXF_LType_ByLayer(name))
         name = layer >= 0 && layer <= DXF_LayerLTypeNames.LastIndex() ? DXF_LayerLTypeNames(layer)
                                                                       : QStringLiteral("CONTINUOUS");
     // A name of another length is not CONTINUOUS in any letter case: the comparing folds each
     // character on its own.
-    if (name.isEmpty()
+    if (name.isEmpty() || DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name)
         || (name.size() == 10 && name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0))
         return;
     const int64_t k = Find_DXF_LType(name);

@@ -11,6 +11,7 @@
 // or in that routine by target.block.
 
 #include "dxf/DXF_SharedState.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 #include "platform/base/ErrorGuard.h"
@@ -63,6 +64,9 @@ public:
     int64_t colour = 7;
     bool colourGiven = false;
     double width = 0.01;
+    // Group 370 as read: no group is by layer, as -1 is.
+    double lineweightCode = DXF_LineWeight_ByLayer;
+    bool layerZero = false; // group 8 names layer "0"
     bool paper = false;
     int extrusion = 1; // the sign of the extrusion direction's z: 1 or -1
     bool notFinite = false; // a coordinate, length or angle read was not a finite number
@@ -89,7 +93,10 @@ public:
     // Entity readers: whether the entity becomes objects (its space is imported, it is visible,
     // its layer exists, and every value read was a number); block twins: only the numbers.
     // An entity refused for a value that is not a number is noted among the import's problems.
-    // On acceptance an entity without group 62 takes its layer's colour.
+    // On acceptance an entity without group 62, or with 256 (by layer), takes its layer's colour,
+    // and one without group 370, or with -1, its layer's lineweight; in a block, by layer and by
+    // block are left to the placement (DXF_Colour_ByLayer, DXF_Colour_ByBlock, and the
+    // lineweight codes as widths) unless the entity is on a layer of its own.
     bool accept();
 
 private:

@@ -20,6 +20,25 @@ double DXF_LineWeight_Width(double lineweight)
     return width > 0 && std::isfinite(width) ? width : 0.01;
 }
 
+bool DXF_Read_Colour(int64_t& colour, bool inBlock)
+{
+    const int64_t n = DXF_Value.toInt();
+    if (n == 256)
+        return false;
+    colour = n == 0 && inBlock ? DXF_Colour_ByBlock : Color_From_DXF(n);
+    return true;
+}
+
+bool DXF_LType_ByLayer(const QString& name)
+{
+    return name.isEmpty() || name.compare(QLatin1StringView("BYLAYER"), Qt::CaseInsensitive) == 0;
+}
+
+bool DXF_LType_ByBlock(const QString& name)
+{
+    return name.compare(QLatin1StringView("BYBLOCK"), Qt::CaseInsensitive) == 0;
+}
+
 bool DXF_Space_Is_Read(bool paperSpace)
 {
     return paperSpace ? Fl_DXF_PaperSpace : Fl_DXF_ModelSpace;
@@ -52,15 +71,16 @@ bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
         groups.layerGiven = true;
         return true;
     case 6:
-        groups.lineType = DXF_Value.text();
+        groups.lineType = DXF_Name(DXF_Value);
         return true;
     case 60:
         if (DXF_Value.toInt() == 1)
             Fl_DXF_Visible = false;
         return true;
     case 62:
-        groups.colour = Color_From_DXF(DXF_Value.toInt());
-        groups.colourGiven = true;
+        groups.colourGiven = DXF_Read_Colour(groups.colour, groups.inBlock);
+        if (!groups.colourGiven)
+            groups.colour = 7;
         return true;
     case 67:
         if (DXF_Value.toInt() == 1)

@@ -22,6 +22,25 @@ namespace DXF_Module {
 // to hundredths; 0.01 for 0 and the negative codes (by layer, by block, default).
 double DXF_LineWeight_Width(double lineweight);
 
+// The colours a block object keeps for its placement to decide: the colour of the insert that
+// places it (by block), and the colour of the layer the placed object lands on (by layer, for an
+// object of layer 0 or of no layer, which takes the insert's layer).
+constexpr int64_t DXF_Colour_ByBlock = 256;
+constexpr int64_t DXF_Colour_ByLayer = 257;
+
+// The colour of group 62 (the current value) into `colour`: false for 256, by layer, which is as
+// if the entity gave none (it takes its layer's colour); 0, by block, is DXF_Colour_ByBlock in a
+// block and 7 outside any; any other number is its palette colour (Color_From_DXF).
+bool DXF_Read_Colour(int64_t& colour, bool inBlock);
+
+// The lineweights of group 370 that name no width: by layer, by block, the default.
+constexpr double DXF_LineWeight_ByLayer = -1, DXF_LineWeight_ByBlock = -2, DXF_LineWeight_Default = -3;
+
+// Whether a line-type name of group 6 stands for the layer's line type ("BYLAYER", letter case
+// ignored, as an empty name does) or for the insert's ("BYBLOCK").
+bool DXF_LType_ByLayer(const QString& name);
+bool DXF_LType_ByBlock(const QString& name);
+
 // Whether an entity of paper space (group 67 = 1) or of model space is imported.
 bool DXF_Space_Is_Read(bool paperSpace);
 
@@ -34,6 +53,9 @@ QString DXF_Layer_LType(int64_t layer);
 
 // The palette colour of the target drawing's layer at that index.
 int64_t DXF_Layer_Colour(int64_t layer);
+// The line width of the lineweight (group 370) that the LAYER table gave the target drawing's
+// layer at that index; 0.01, as for no lineweight, when it gave none.
+double DXF_Layer_Width(int64_t layer);
 
 // True when every value is a finite number. Otherwise notes (DXF_Note_Not_Finite, the one problem
 // every reader notes for such values) that the entity was left out, and answers false.
@@ -51,7 +73,8 @@ struct DXF_Common_Groups {
     int64_t layer = 0; // Find_DXF_Layer of group 8, -1 for a layer the drawing has not
     QString lineType;
     bool colourGiven = false;
-    int64_t colour = 7; // Color_From_DXF of group 62
+    int64_t colour = 7; // DXF_Read_Colour of group 62
+    bool inBlock = false; // set by a block twin: by block is DXF_Colour_ByBlock
     bool paperSpace = false;
     double width = 0.01; // DXF_LineWeight_Width of group 370
 };

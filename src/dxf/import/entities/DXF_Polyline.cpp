@@ -122,17 +122,11 @@ bool DXF_Read_Polyline_Records(
         }
         switch (code) {
         case 8:
-            e.layer = Find_DXF_Layer(layerOverride.isEmpty() ? DXF_Value.text() : layerOverride);
+            e.layer = Find_DXF_Layer(layerOverride.isEmpty() ? DXF_Name(DXF_Value) : layerOverride);
+            e.layerZero = (layerOverride.isEmpty() ? DXF_Value.text() : layerOverride) == QLatin1String("0");
             break;
         case 62:
-            // A block keeps the colour number as the file writes it: its placement decides what
-            // "by layer" and "by block" become.
-            if (e.target.block) {
-                e.colour = DXF_Value.toInt();
-                e.colourGiven = true;
-            } else {
-                e.readCommon(code);
-            }
+            e.readCommon(code);
             break;
         case 70:
             records.closed = DXF_Value.toInt() % 2 != 0;

@@ -59,4 +59,10 @@ QString Convert_DXF_Unicode(const QString& text)
     return convertEscapes(unicode, u'M', 5, [](const QString&) { return QChar(u'?'); });
 }
 
+QString DXF_Name(const DXF_Line& line)
+{
+    const QString text = line.text();
+    return text.contains(QLatin1Char('\\')) ? Convert_DXF_Unicode(text) : text;
+}
+
 } // namespace DXF_Module

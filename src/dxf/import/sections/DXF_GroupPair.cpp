@@ -9,8 +9,11 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
+#include <type_traits>
 
 namespace DXF_Module {
 
@@ -219,12 +222,143 @@ bool DXF_Stream::refill()
     return got > 0;
 }
 
-void DXF_Stream::skipByteOrderMark()
+void DXF_Stream::examineStart()
 {
     mAtStart = false;
-    while (mBuffer.size() - mPos < 3 && refill()) { }
-    if (QByteArrayView(mBuffer).sliced(mPos).startsWith("\xEF\xBB\xBF"))
+    static constexpr QByteArrayView sentinel("AutoCAD Binary DXF\r\n\x1a\0", 22);
+    ensure(sentinel.size() + 2);
+    const QByteArrayView start = QByteArrayView(mBuffer).sliced(mPos);
+    if (start.startsWith("\xEF\xBB\xBF")) {
         mPos += 3;
+    } else if (start.startsWith(sentinel)) {
+        mBinary = true;
+        mPos += sentinel.size();
+        // The first pair is (0, "SECTION"): a one-byte code 0 is followed by the "S" at once.
+        mOneByteCodes = start.size() > sentinel.size() + 1 && start[sentinel.size() + 1] != 0;
+    }
+}
+
+bool DXF_Stream::ensure(qsizetype n)
+{
+    while (mBuffer.size() - mPos < n)
+        if (!refill())
+            return false;
+    return true;
+}
+
+namespace {
+
+// How a binary file holds the value of a group code, by the code's range.
+enum class BinaryValue { Text, Double, Int8, Int16, Int32, Int64, Chunk };
+
+BinaryValue Binary_Value_Of(int64_t code)
+{
+    const auto in = [code](int64_t first, int64_t last) { return code >= first && code <= last; };
+    if (in(10, 59) || in(110, 149) || in(210, 239) || in(460, 469) || in(1010, 1059))
+        return BinaryValue::Double;
+    if (in(60, 79) || in(170, 179) || in(270, 289) || in(370, 389) || in(400, 409) || in(1060, 1070))
+        return BinaryValue::Int16;
+    if (in(90, 99) || in(420, 429) || in(440, 459) || code == 1071)
+        return BinaryValue::Int32;
+    if (in(160, 169))
+        return BinaryValue::Int64;
+    if (in(290, 299))
+        return BinaryValue::Int8;
+    if (in(310, 319) || code == 1004)
+        return BinaryValue::Chunk;
+    return BinaryValue::Text;
+}
+
+template <class Int> Int Little_Endian(const char* bytes)
+{
+    std::make_unsigned_t<Int> value = 0;
+    for (size_t i = sizeof(Int); i-- > 0;)
+        value = (value << 8) | static_cast<unsigned char>(bytes[i]);
+    return static_cast<Int>(value);
+}
+
+} // namespace
+
+void DXF_Stream::ReadBinaryPair(DXF_CodeLine& codeLine, DXF_Line& valueLine)
+{
+    const auto endOfData = [&] {
+        mPos = mBuffer.size();
+        codeLine.setBytes({});
+        valueLine.setBytes({});
+    };
+    const qsizetype codeSize = mOneByteCodes ? 1 : 2;
+    if (!ensure(codeSize))
+        return endOfData();
+    int64_t code = mOneByteCodes ? static_cast<unsigned char>(mBuffer[mPos])
+                                 : Little_Endian<uint16_t>(mBuffer.constData() + mPos);
+    mPos += codeSize;
+    if (mOneByteCodes && code == 255) {
+        if (!ensure(2))
+            return endOfData();
+        code = Little_Endian<uint16_t>(mBuffer.constData() + mPos);
+        mPos += 2;
+    }
+    char text[32];
+    const auto written = [&](std::to_chars_result r) { return QByteArrayView(text, r.ptr - text); };
+    codeLine.setBytes(written(std::to_chars(text, text + sizeof text, code)));
+
+    const auto number = [&]<class Int>(Int) {
+        if (!ensure(sizeof(Int)))
+            return endOfData();
+        const Int v = Little_Endian<Int>(mBuffer.constData() + mPos);
+        mPos += sizeof(Int);
+        valueLine.setBytes(written(std::to_chars(text, text + sizeof text, int64_t(v))));
+    };
+    switch (Binary_Value_Of(code)) {
+    case BinaryValue::Double: {
+        if (!ensure(8))
+            return endOfData();
+        const double v = std::bit_cast<double>(Little_Endian<uint64_t>(mBuffer.constData() + mPos));
+        mPos += 8;
+        // The shortest text that reads back to the same double; one that is not a number reads
+        // as an infinity, which the readers leave out as they do in a text file.
+        valueLine.setBytes(std::isfinite(v) ? written(std::to_chars(text, text + sizeof text, v))
+                : v < 0                     ? QByteArrayView("-1e999")
+                                            : QByteArrayView("1e999"));
+        return;
+    }
+    case BinaryValue::Int8:
+        return number(int8_t());
+    case BinaryValue::Int16:
+        return number(int16_t());
+    case BinaryValue::Int32:
+        return number(int32_t());
+    case BinaryValue::Int64:
+        return number(int64_t());
+    case BinaryValue::Chunk: {
+        if (!ensure(1))
+            return endOfData();
+        const qsizetype length = static_cast<unsigned char>(mBuffer[mPos]);
+        if (!ensure(1 + length))
+            return endOfData();
+        valueLine.setBytes(
+            QByteArrayView(mBuffer.constData() + mPos + 1, length).toByteArray().toHex().toUpper());
+        mPos += 1 + length;
+        return;
+    }
+    case BinaryValue::Text:
+        break;
+    }
+    // A text ends at its NUL; a text that runs to the end of the file is taken as it is.
+    for (qsizetype scanned = 0;;) {
+        const qsizetype nul = QByteArrayView(mBuffer).sliced(mPos + scanned).indexOf('\0');
+        if (nul >= 0) {
+            valueLine.setBytes(QByteArrayView(mBuffer.constData() + mPos, scanned + nul));
+            mPos += scanned + nul + 1;
+            return;
+        }
+        scanned = mBuffer.size() - mPos;
+        if (!refill()) {
+            valueLine.setBytes(QByteArrayView(mBuffer.constData() + mPos, scanned));
+            mPos = mBuffer.size();
+            return;
+        }
+    }
 }
 
 QByteArrayView DXF_Stream::lineAcrossChunks()
@@ -259,6 +393,10 @@ QString DXF_Stream::ReadLine()
 
 void Read_DXF_Pair(DXF_Stream& stream)
 {
+    if (stream.Binary()) {
+        stream.ReadBinaryPair(DXF_Code, DXF_Value);
+        return;
+    }
     DXF_Code.setBytes(stream.ReadLineView());
     DXF_Value.setBytes(stream.ReadLineView());
 }

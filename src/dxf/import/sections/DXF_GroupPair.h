@@ -88,9 +88,16 @@ private:
     int64_t mCode = 0;
 };
 
-// The text input of a DXF file, read one line at a time; CR LF, LF and lone CR end a line, a
-// UTF-8 byte-order mark at the start is skipped. The file is read in large chunks into one buffer
-// and cut into lines there, byte by byte: a line is never copied or decoded by the stream.
+// The input of a DXF file. A text file is read one line at a time; CR LF, LF and lone CR end a
+// line, a UTF-8 byte-order mark at the start is skipped. The file is read in large chunks into one
+// buffer and cut into lines there, byte by byte: a line is never copied or decoded by the stream.
+//
+// A binary DXF file (it starts with "AutoCAD Binary DXF" CR LF SUB NUL) holds the same group
+// pairs: each code a number of one byte (files before R13, 255 then two bytes for a code above
+// 254) or of two bytes, each value in the form its code's range gives (a text ending in NUL, a
+// double, an integer of 1, 2, 4 or 8 bytes, or a chunk of bytes after its length). Its pairs are
+// read as the lines a text file would hold for them, so every reader after the pair is the same;
+// a binary file cut short reads on as a text file does past its end.
 class DXF_Stream {
 public:
     explicit DXF_Stream(const QByteArray& bytes);
@@ -106,7 +113,7 @@ public:
     QByteArrayView ReadLineView()
     {
         if (mAtStart)
-            skipByteOrderMark();
+            examineStart();
         const char* const begin = mBuffer.constData() + mPos;
         const char* const end = mBuffer.constData() + mBuffer.size();
         const char* p = begin;
@@ -140,15 +147,30 @@ public:
     bool EndOfFile()
     {
         if (mAtStart)
-            skipByteOrderMark();
+            examineStart();
         return mPos >= mBuffer.size() && !refill();
     }
+    // Whether the file is a binary DXF file.
+    bool Binary()
+    {
+        if (mAtStart)
+            examineStart();
+        return mBinary;
+    }
+    // Reads the next pair of a binary file into the two lines, as a text file writes it: the code
+    // in decimal digits, a number as the shortest text that reads back to it, a chunk of bytes in
+    // hexadecimal digits. Past the end both lines are empty.
+    void ReadBinaryPair(DXF_CodeLine& code, DXF_Line& value);
 
 private:
     DXF_Stream() = default;
     // Reads the next chunk of the file behind the unread bytes; false when the input is done.
     bool refill();
-    void skipByteOrderMark();
+    // At the first read: skips a byte-order mark, or finds the mark of a binary file and the size
+    // of its codes.
+    void examineStart();
+    // Whether n unread bytes are there, reading on as needed.
+    bool ensure(qsizetype n);
     // The next line when its end is not among the bytes read yet.
     QByteArrayView lineAcrossChunks();
 
@@ -157,14 +179,16 @@ private:
     qsizetype mPos = 0; // start of the unread part of mBuffer
     bool mInputDone = true;
     bool mAtStart = true;
+    bool mBinary = false;
+    bool mOneByteCodes = false; // a binary file written before R13
 };
 
 // The current group pair.
 extern DXF_CodeLine DXF_Code;
 extern DXF_Line DXF_Value;
 
-// Reads the next two lines of the stream into DXF_Code and DXF_Value. Both lines are always
-// read, so the readers stay in step with the pairs of the file.
+// Reads the next two lines of the stream into DXF_Code and DXF_Value (the next pair of a binary
+// file). Both lines are always read, so the readers stay in step with the pairs of the file.
 void Read_DXF_Pair(DXF_Stream& stream);
 
 } // namespace DXF_Module

@@ -55,11 +55,14 @@ void Read_DXF_Header(DXF_Stream& stream)
             takeNewPair = false;
             return false;
         };
+        // A variable is named in group 9; the section ends at (0, ENDSEC).
+        const auto variable
+            = [](QLatin1StringView name) { return DXF_Code.toInt() == 9 && DXF_Value.is(name); };
         for (;;) {
             if (takeNewPair)
                 Read_DXF_Pair(stream);
             takeNewPair = true;
-            if (DXF_Value.is(QLatin1StringView("$LIMMAX"))) {
+            if (variable(QLatin1StringView("$LIMMAX"))) {
                 if (expect(10)) {
                     DXF_LimMaxX = DXF_Value.toDouble();
                     if (expect(20)) {
@@ -69,24 +72,24 @@ void Read_DXF_Header(DXF_Stream& stream)
                         drawing.Hauteur_Dessin = Taille_Entiere(DXF_LimMaxY);
                     }
                 }
-            } else if (DXF_Value.is(QLatin1StringView("$LIMMIN"))) {
+            } else if (variable(QLatin1StringView("$LIMMIN"))) {
                 if (expect(10))
                     expect(20);
-            } else if (DXF_Value.is(QLatin1StringView("$LTSCALE"))) {
+            } else if (variable(QLatin1StringView("$LTSCALE"))) {
                 // Consumed whatever its code. A scale of 0 or below, or no number, would make
                 // every dash infinite: it is left out.
                 Read_DXF_Pair(stream);
                 const double scale = DXF_Value.toDouble();
                 if (DXF_Code.toInt() == 40 && std::isfinite(scale) && scale > 0)
                     DXF_LTScale *= scale;
-            } else if (DXF_Value.is(QLatin1StringView("$UCSXDIR"))) {
+            } else if (variable(QLatin1StringView("$UCSXDIR"))) {
                 if (expect(10)) {
                     const double x = DXF_Value.toDouble();
                     if (expect(20))
                         DXF_UCSAngle = DXF_UCS_Angle(x, DXF_Value.toDouble());
                 }
             }
-            if (DXF_Value.is(QLatin1StringView("ENDSEC")) || stream.EndOfFile())
+            if ((DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) || stream.EndOfFile())
                 return;
         }
     }

@@ -13,6 +13,7 @@
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/settings/Data_Prefs.h"
@@ -20,10 +21,14 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 
+#include <QHash>
 #include <QSet>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace DXF_Module {
@@ -42,7 +47,15 @@ struct Entree_Calque {
     QString lineType;
     int64_t colour = 0;
     int64_t flags = 0;
+    double lineweight = DXF_LineWeight_Default;
 };
+
+// The lineweight of each layer that the LAYER tables of an import gave one, by layer.
+QHash<const Layer*, double>& Largeurs()
+{
+    static QHash<const Layer*, double> widths;
+    return widths;
+}
 
 // Keeps of the flags 1 (frozen) and 2 (frozen in new viewports): drops 64 (referenced), 32 and
 // 16 (external reference) and 4 (locked).
@@ -82,17 +95,19 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
         } else {
             layer = std::make_shared<Layer>();
             layer->Init(drawing.w_Data_Prefs->echelle, name);
-            // A new layer takes the file's colour (a negative one only marks the layer off), so
-            // that the entities drawn in their layer's colour keep it.
-            if (entry.colour != 0)
-                layer->Couleur = Color_From_DXF(entry.colour < 0 ? -entry.colour : entry.colour);
             made.push_back(layer);
         }
+        // The layer takes the file's colour (a negative one only marks the layer off), so that
+        // the entities drawn in their layer's colour keep it; the reused first layer too.
+        if (entry.colour != 0)
+            layer->Couleur = Color_From_DXF(entry.colour < 0 ? -entry.colour : entry.colour);
         layer->NameLayer = name;
         layer->Scale = DXF_LayerScale;
         if (entry.colour < 0 || Reduit_Drapeaux(entry.flags) == 1)
             layer->Fl_Visible = false;
         layer->Fl_Color = false;
+        if (entry.lineweight >= 0)
+            Largeurs().insert(layer.get(), DXF_LineWeight_Width(entry.lineweight));
         known.insert(entry.name.toCaseFolded());
         known.insert(name.toCaseFolded());
         lineTypes.push_back(entry.lineType);
@@ -143,7 +158,102 @@ void Choisit_Calque_Actif()
     drawing.Actif_Layer = 0;
 }
 
+// The layers made for names that entities gave, in the order they were made, since the last
+// ordering.
+std::vector<std::shared_ptr<Layer>>& Calques_Nommes()
+{
+    static std::vector<std::shared_ptr<Layer>> made;
+    return made;
+}
+
 } // namespace
+
+double DXF_Layer_Width(int64_t layer)
+{
+    const WDessin& drawing = *Module1::Dernier_Dessin;
+    if (layer < 0 || layer > drawing.Tab_Layers.LastIndex())
+        return 0.01;
+    return Largeurs().value(drawing.Tab_Layers(layer).get(), 0.01);
+}
+
+void DXF_Forget_Layer_Widths()
+{
+    Largeurs().clear();
+}
+
+int64_t DXF_Make_Named_Layer(const QString& name)
+{
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    auto layer = std::make_shared<Layer>();
+    layer->Init(drawing.w_Data_Prefs->echelle, name);
+    layer->Scale = DXF_LayerScale;
+    drawing.Tab_Layers.Append(layer);
+    const int64_t index = drawing.Tab_Layers.LastIndex();
+    while (DXF_LayerLTypeNames.LastIndex() < index)
+        DXF_LayerLTypeNames.Append(QString());
+    DXF_LayerLTypeNames(index) = QStringLiteral("CONTINUOUS");
+    DXF_NbLayers = index;
+    Calques_Nommes().push_back(layer);
+    return index;
+}
+
+void DXF_Order_Named_Layers()
+{
+    std::vector<std::shared_ptr<Layer>> made;
+    made.swap(Calques_Nommes());
+    if (made.empty())
+        return;
+    WDessin& drawing = *Module1::Dernier_Dessin;
+    const int64_t last = drawing.Tab_Layers.LastIndex();
+    QHash<const Layer*, int64_t> madeRank;
+    for (size_t k = 0; k < made.size(); ++k)
+        madeRank.insert(made[k].get(), int64_t(k));
+    // The made layers that the drawing holds, by the order they were made in.
+    std::vector<std::pair<int64_t, int64_t>> found; // rank, index
+    for (int64_t i = 0; i <= last; ++i) {
+        const auto it = madeRank.constFind(drawing.Tab_Layers(i).get());
+        if (it != madeRank.constEnd())
+            found.emplace_back(*it, i);
+    }
+    if (found.empty())
+        return;
+    std::sort(found.begin(), found.end());
+    // The new place of every layer: the made ones first, the last made in front, then the others
+    // in their order.
+    const int64_t count = int64_t(found.size());
+    std::vector<int64_t> place(size_t(last + 1), -1);
+    for (int64_t k = 0; k < count; ++k)
+        place[size_t(found[size_t(k)].second)] = count - 1 - k;
+    int64_t next = count;
+    for (int64_t i = 0; i <= last; ++i)
+        if (place[size_t(i)] < 0)
+            place[size_t(i)] = next++;
+    const auto moved
+        = [&](int64_t index) { return index >= 0 && index <= last ? place[size_t(index)] : index; };
+
+    const vk::Array<std::shared_ptr<Layer>> layers = drawing.Tab_Layers.Clone();
+    for (int64_t i = 0; i <= last; ++i)
+        drawing.Tab_Layers(place[size_t(i)]) = layers(i);
+    if (DXF_LayerLTypeNames.LastIndex() >= last) {
+        const vk::Array<QString> names = DXF_LayerLTypeNames.Clone();
+        for (int64_t i = 0; i <= last; ++i)
+            DXF_LayerLTypeNames(place[size_t(i)]) = names(i);
+    }
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        Objet_Dessin& object = *drawing.Liste_Objet(i);
+        object.Num_Layer = moved(object.Num_Layer);
+    }
+    for (int64_t b = 0; b <= DXF_Blocks.LastIndex(); ++b) {
+        DXF_Block& block = *DXF_Blocks(b);
+        for (int64_t i = 0; i <= block.LObjet.LastIndex(); ++i)
+            block.LObjet(i)->Num_Layer = moved(block.LObjet(i)->Num_Layer);
+    }
+    for (int64_t i = 0; i <= DXF_XRefs.LastIndex(); ++i)
+        DXF_XRefs(i)->Nb_Layer = moved(DXF_XRefs(i)->Nb_Layer);
+    drawing.Actif_Layer = moved(drawing.Actif_Layer);
+    drawing.Ordonne_Liste();
+    Forget_DXF_Indexes();
+}
 
 void Read_DXF_Layer(DXF_Stream& stream)
 {
@@ -161,10 +271,10 @@ void Read_DXF_Layer(DXF_Stream& stream)
                     Read_DXF_Pair(stream);
                     switch (DXF_Code.toInt()) {
                     case 2:
-                        entry.name = DXF_Value.text();
+                        entry.name = DXF_Name(DXF_Value);
                         break;
                     case 6:
-                        entry.lineType = DXF_Value.text();
+                        entry.lineType = DXF_Name(DXF_Value);
                         break;
                     case 62:
                         entry.colour = DXF_Value.toInt();
@@ -172,14 +282,17 @@ void Read_DXF_Layer(DXF_Stream& stream)
                     case 70:
                         entry.flags = DXF_Value.toInt();
                         break;
+                    case 370:
+                        entry.lineweight = DXF_Value.toDouble();
+                        break;
                     default:
                         break;
                     }
-                } while (
-                    !DXF_Value.is(QLatin1StringView("ENDTAB")) && !DXF_Value.is(kind) && !stream.EndOfFile());
+                } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
                 takeNewPair = false;
             }
-            if (DXF_Value.is(QLatin1StringView("ENDTAB")) || stream.EndOfFile())
+            // A layer may bear any name, "Layer" and "ENDTAB" too: only a code-0 pair ends it.
+            if ((DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDTAB"))) || stream.EndOfFile())
                 break;
         }
         Cree_Calques(entries);

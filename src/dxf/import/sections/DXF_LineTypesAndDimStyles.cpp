@@ -1,9 +1,10 @@
 // The LTYPE and DIMSTYLE tables. Both walk their entries the same way: an entry starts at a pair
-// with code 0 naming the table's kind and ends at the next such pair, at "ENDTAB" or at the end of
-// the file; the pair that ended an entry is looked at again by the search for the next one.
+// with code 0 naming the table's kind and ends at the next such pair, at (0, ENDTAB) or at the end
+// of the file; the pair that ended an entry is looked at again by the search for the next one.
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
 #include "model/styles/TPointille.h"
@@ -18,7 +19,7 @@ namespace {
 
 bool Fin_De_Table(DXF_Stream& stream)
 {
-    return DXF_Value.is(QLatin1StringView("ENDTAB")) || stream.EndOfFile();
+    return (DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDTAB"))) || stream.EndOfFile();
 }
 
 bool Debut_Entree(QLatin1StringView kind)
@@ -58,7 +59,7 @@ void Read_DXF_LType(DXF_Stream& stream)
             do {
                 Read_DXF_Pair(stream);
                 if (DXF_Code.toInt() == 2)
-                    name = DXF_Value.text();
+                    name = DXF_Name(DXF_Value);
                 if (DXF_Code.toInt() == 73 && DXF_Value.toInt() >= 2) {
                     elements.ResizeTo(-1);
                     double sum = 0;

@@ -67,6 +67,12 @@ struct NameIndex {
     int64_t find(const QString& key) const { return first.value(key.toCaseFolded(), -1); }
 };
 
+bool& Make_Layers()
+{
+    static bool on = false;
+    return on;
+}
+
 NameIndex& layerIndex()
 {
     static NameIndex index;
@@ -191,8 +197,19 @@ int64_t Find_DXF_Layer(const QString& name)
         buildLayerIndex(index, drawing, bound);
         found = index.find(key);
     }
-    if (zero && found < 0)
-        found = 0;
+    if (found < 0 && (zero || name.isEmpty()))
+        found = name.isEmpty() && Make_Layers() ? Find_DXF_Layer(QStringLiteral("0")) : zero ? 0 : -1;
+    if (found < 0 && Make_Layers()) {
+        const bool whole = index.bound == drawing.Tab_Layers.LastIndex();
+        found = DXF_Make_Named_Layer(key);
+        // An index of every layer takes the new one as it is: the answers kept still hold, as no
+        // layer moved. Otherwise the next lookup builds it again.
+        if (whole) {
+            index.add(key, found);
+            index.bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
+            index.count = drawing.Tab_Layers.Count();
+        }
+    }
     index.lastName = key;
     index.lastIndex = found;
     index.hasLast = true;
@@ -207,7 +224,7 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
         return Find_DXF_Layer(QStringLiteral("0"));
     // An external reference's names are looked up with its prefix, through the text.
     if (Fl_DXF_InXRef)
-        return Find_DXF_Layer(name.text());
+        return Find_DXF_Layer(DXF_Name(name));
     const WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());
     NameIndex& index = layerIndex();
@@ -236,7 +253,7 @@ int64_t Find_DXF_Layer(const DXF_Line& name)
             return answers.entries[found].answer.index;
         }
     }
-    const int64_t layer = Find_DXF_Layer(name.text());
+    const int64_t layer = Find_DXF_Layer(DXF_Name(name));
     // The lookup may have built the index again: the answers kept were for the old one.
     if (answers.generation != index.generation) {
         answers.clear();
@@ -277,6 +294,13 @@ std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name)
     }
     const int64_t found = index.find(name);
     return found < 0 ? nullptr : DXF_DimStyles(found);
+}
+
+void DXF_Make_Named_Layers(bool on)
+{
+    Make_Layers() = on;
+    // A name looked up while it was off was answered -1: the kept answers go.
+    Forget_DXF_Indexes();
 }
 
 void Forget_DXF_Indexes()

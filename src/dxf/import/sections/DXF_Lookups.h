@@ -31,4 +31,21 @@ std::shared_ptr<DIMSTYLE> Find_DXF_DimStyle(const QString& name);
 // Drops every index; the next lookup builds its own again.
 void Forget_DXF_Indexes();
 
+// In DXF a layer comes into being when an entity names it: files without a LAYER table, and
+// writers that leave some layers out of it, rely on that. While this is on (the ENTITIES section
+// and what is converted from it), a layer name that the drawing does not have makes a layer of
+// that name with the file's defaults (colour 7, continuous, shown) once, and the lookup answers
+// it; an empty name is layer "0". Off, such a lookup answers -1, as inside block definitions,
+// whose objects take the layer of the insert that places them.
+void DXF_Make_Named_Layers(bool on);
+// The layer made for a name an entity gave (DXF_Make_Named_Layers); its index.
+int64_t DXF_Make_Named_Layer(const QString& name);
+// Forgets the lineweights of the layers (DXF_Layer_Width) that the LAYER tables gave: at the start
+// of an import's main file.
+void DXF_Forget_Layer_Widths();
+// Puts the layers made for names since the last call in front of the others, in the order the
+// file named them, as if the LAYER table had listed them after its own entries; the objects and
+// references that name layers by index follow.
+void DXF_Order_Named_Layers();
+
 } // namespace DXF_Module

@@ -53,14 +53,15 @@ bool Pre_Read_DXF_File()
     int points = 0;
     do {
         Read_DXF_Pair(stream);
-        if (DXF_Value.is(QLatin1StringView("$EXTMIN"))) {
+        if (DXF_Code.toInt() == 9 && DXF_Value.is(QLatin1StringView("$EXTMIN"))) {
             if (Lit_Point(stream, DXF_ExtMinX, DXF_ExtMinY))
                 ++points;
-        } else if (DXF_Value.is(QLatin1StringView("$EXTMAX"))) {
+        } else if (DXF_Code.toInt() == 9 && DXF_Value.is(QLatin1StringView("$EXTMAX"))) {
             if (Lit_Point(stream, DXF_ExtMaxX, DXF_ExtMaxY))
                 ++points;
         }
-    } while (!DXF_Value.is(QLatin1StringView("ENDSEC")) && !stream.EndOfFile() && points < 2);
+    } while (!(DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDSEC"))) && !stream.EndOfFile()
+        && points < 2);
     opened.reset();
 
     DialogDXF& window = DialogDXF::Instance();

@@ -1,8 +1,10 @@
 // The walk over the sections of a DXF file and the dispatch of its ENTITIES section.
 //
-// The walk reacts to six names only, whatever the group code of the pair that carries them (a
-// section name follows "SECTION", a table name "TABLE"), and hands the stream to their readers;
-// everything else, CLASSES and OBJECTS included, is passed over pair by pair. The dispatch looks
+// The walk reacts to six names only, each where the file structure puts it: a section's name
+// (HEADER, BLOCKS, ENTITIES) in the group 2 right after (0, SECTION), a table's (LTYPE, DIMSTYLE,
+// LAYER) right after (0, TABLE); it hands the stream to their readers. Everything else, CLASSES
+// and OBJECTS included, is passed over pair by pair, so a text or an object's data that holds
+// such a word is only data, and the walk ends at (0, EOF). The dispatch looks
 // at the name of each entity (a pair with code 0) and hands the stream to that kind's reader,
 // which reads the entity and leaves the next entity's name current, so a run of known entities
 // is read without the dispatch reading a pair itself.
@@ -124,7 +126,10 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     break;
                 }
             }
-            if (DXF_Value.is(QLatin1StringView("ENDSEC")) || DXF_Value.is(QLatin1StringView("ENDBLK"))
+            // Only a code-0 pair ends the section: a text or a handle may read "ENDSEC" too.
+            if ((DXF_Code.toInt() == 0
+                    && (DXF_Value.is(QLatin1StringView("ENDSEC"))
+                        || DXF_Value.is(QLatin1StringView("ENDBLK"))))
                 || stream.EndOfFile() || Arret_Demande())
                 return;
         }
@@ -140,6 +145,19 @@ void Read_DXF_File()
     }
     VK_CATCH("DXF_Module:Read_DXF_File")
     DXF_Stream& stream = *opened;
+    // However the reading ends, no later lookup makes a layer, and the layers that entities
+    // named are put in order.
+    struct Named_Layers {
+        ~Named_Layers()
+        {
+            try {
+                DXF_Make_Named_Layers(false);
+                DXF_Order_Named_Layers();
+            } catch (const vk::RuntimeException& e) {
+                vk::reportError(&e, QStringLiteral("DXF_Module:Read_DXF_File"));
+            }
+        }
+    } namedLayers;
     try {
         DXFReading& window = DXFReading::Instance();
         window.Show();
@@ -160,37 +178,58 @@ void Read_DXF_File()
         DXF_NbLayers = 0;
         Forget_DXF_Indexes();
         DXF_Forget_Gathered();
+        if (!Fl_DXF_InXRef)
+            DXF_Forget_Layer_Widths();
 
         // A file cut short ends before its end marker: the import goes on with what was read and
         // says that the rest is missing.
         bool endMarker = false;
+        bool takeNewPair = true;
         for (;;) {
-            Read_DXF_Pair(stream);
-            if (DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("EOF")))
+            if (takeNewPair)
+                Read_DXF_Pair(stream);
+            takeNewPair = true;
+            if (DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("EOF"))) {
                 endMarker = true;
-            if (DXF_Value.is(QLatin1StringView("HEADER"))) {
+                break;
+            }
+            // A section starts only at (0, SECTION) followed by its name in group 2, a table only
+            // at (0, TABLE) followed by its name: the same words anywhere else are data.
+            const bool section = DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("SECTION"));
+            const bool table = !section && DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("TABLE"));
+            if (section || table) {
+                Read_DXF_Pair(stream);
+                if (DXF_Code.toInt() != 2) {
+                    // Not a name: the pair is looked at again as any other.
+                    takeNewPair = false;
+                    continue;
+                }
+            }
+            if (section && DXF_Value.is(QLatin1StringView("HEADER"))) {
                 Annonce(QStringLiteral("HEADER"));
                 Read_DXF_Header(stream);
-            } else if (DXF_Value.is(QLatin1StringView("LTYPE"))) {
+            } else if (table && DXF_Value.is(QLatin1StringView("LTYPE"))) {
                 Annonce(QStringLiteral("LTYPE"));
                 Read_DXF_LType(stream);
                 DXF_NbLTypes = DXF_LTypeNames.LastIndex();
-            } else if (DXF_Value.is(QLatin1StringView("DIMSTYLE"))) {
+            } else if (table && DXF_Value.is(QLatin1StringView("DIMSTYLE"))) {
                 Annonce(QStringLiteral("DIMSTYLE"));
                 Read_DXF_DimStyle(stream);
-            } else if (DXF_Value.is(QLatin1StringView("LAYER"))) {
+            } else if (table && DXF_Value.is(QLatin1StringView("LAYER"))) {
                 Annonce(QStringLiteral("LAYERS"));
                 Read_DXF_Layer(stream);
                 DXF_NbLayers = Module1::Dernier_Dessin->Tab_Layers.LastIndex();
-            } else if (DXF_Value.is(QLatin1StringView("BLOCKS"))) {
+            } else if (section && DXF_Value.is(QLatin1StringView("BLOCKS"))) {
                 Annonce(QStringLiteral("BLOCKS"));
                 Read_DXF_Blocks(stream);
                 // The blocks' splines and pattern hatches are whole before an insert places them.
                 DXF_Convert_Gathered();
-            } else if (DXF_Value.is(QLatin1StringView("ENTITIES"))) {
+            } else if (section && DXF_Value.is(QLatin1StringView("ENTITIES"))) {
                 Annonce(QStringLiteral("ENTITIES"));
+                DXF_Make_Named_Layers(true);
                 Read_DXF_Entities(stream);
                 DXF_Convert_Gathered();
+                DXF_Make_Named_Layers(false);
             }
             if (stream.EndOfFile() || Arret_Demande())
                 break;

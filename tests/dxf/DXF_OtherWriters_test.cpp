@@ -1,0 +1,264 @@
+// Files as other programs write them, made by a real producer (ezdxf): layers that only entities
+// name, colours, lineweights and line types by layer and by block, binary DXF, names with
+// Unicode escapes.
+
+#include "DxfImportFixture.h"
+#include "support/EzdxfReport.h"
+
+#include "dxf/import/entities/DXF_EntityRules.h"
+#include "model/object/Objet_Dessin.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace DXF_Module;
+
+namespace {
+
+class DxfOtherWriters : public vktest::DxfImportTest {
+protected:
+    void SetUp() override
+    {
+        if (!vktest::ezdxfAvailable())
+            GTEST_SKIP() << "python3-ezdxf is not installed";
+    }
+
+    // Runs the ezdxf script with `path` as sys.argv[1]; the file it wrote.
+    QString made(const QString& name, const QString& script)
+    {
+        const QString path = mFolder.filePath(name);
+        const QString output = vktest::ezdxfRun(QStringLiteral("import sys, ezdxf\n") + script, { path });
+        EXPECT_TRUE(QFile::exists(path)) << output.toStdString();
+        return path;
+    }
+
+    void read(const QString& path)
+    {
+        target();
+        DXF_File = vk::FileRef(path);
+        Read_DXF_File();
+    }
+
+    // The objects read, in reading order.
+    std::vector<std::shared_ptr<Objet_Dessin>> objects()
+    {
+        std::vector<std::shared_ptr<Objet_Dessin>> all;
+        for (int64_t i = 1; i <= target().Dim_Liste; ++i)
+            all.push_back(target().Liste_Objet(i));
+        return all;
+    }
+
+    QString layerOf(const Objet_Dessin& object)
+    {
+        return object.Num_Layer >= 0 && object.Num_Layer <= target().Tab_Layers.LastIndex()
+            ? target().Tab_Layers(object.Num_Layer)->NameLayer
+            : QStringLiteral("(none)");
+    }
+};
+
+} // namespace
+
+// A layer comes into being when an entity names it: R12 files without a TABLES section, and
+// writers that leave layers out of their table, rely on that.
+TEST_F(DxfOtherWriters, EntitiesOnLayersTheTableDoesNotListCreateThem)
+{
+    // ezdxf's R12 writer writes the ENTITIES section only.
+    read(made(QStringLiteral("no-tables.dxf"),
+        QStringLiteral("from ezdxf.addons import r12writer\n"
+                       "with r12writer(sys.argv[1]) as r12:\n"
+                       "    for i in range(12):\n"
+                       "        r12.add_polyline([(i, 0), (i, 5), (i + 1, 5)], layer='LaserWeb')\n"
+                       "    r12.add_circle((0, 0), 2, layer='laserweb')\n"
+                       "    r12.add_line((0, 0), (1, 1), layer='Cut')\n"
+                       "    r12.add_line((0, 0), (1, 1), layer='0')\n")));
+    // The objects, by the name of their layer (the list is in layer order).
+    const auto onLayer = [&](const QString& name) {
+        const auto all = objects();
+        return std::count_if(all.begin(), all.end(), [&](const auto& o) { return layerOf(*o) == name; });
+    };
+    ASSERT_EQ(objects().size(), 15u) << "every entity is read";
+    EXPECT_EQ(onLayer(QStringLiteral("LaserWeb")), 13) << "letter case ignored, made once";
+    EXPECT_EQ(onLayer(QStringLiteral("Cut")), 1);
+    const QStringList layers = layerNames();
+    EXPECT_EQ(layers.mid(0, 2), (QStringList { "Cut", "LaserWeb" })) << "in front, in the order named";
+    EXPECT_EQ(layers.size(), 3) << layers.join(u',').toStdString();
+    for (const int64_t i : { 0, 1 }) {
+        const Layer& layer = *target().Tab_Layers(i);
+        EXPECT_EQ(layer.Couleur, 7);
+        EXPECT_TRUE(layer.Fl_Visible);
+    }
+    for (const auto& o : objects()) {
+        EXPECT_EQ(o->CLine, 7) << "by layer";
+        EXPECT_FALSE(o->isPointille);
+    }
+
+    // A file with a table that leaves one layer out: its entities land on a new layer, and so do
+    // the objects of an insert on such a layer.
+    Module1::Dernier_Dessin = vk::Ref<WDessin>();
+    resetDxfState();
+    const vk::Ref<WDessin> second = vktest::newDrawing();
+    Module1::Dernier_Dessin = second;
+    DXF_File = vk::FileRef(made(QStringLiteral("left-out.dxf"),
+        QStringLiteral("doc = ezdxf.new('R2010')\n"
+                       "doc.layers.add('Listed', color=1)\n"
+                       "b = doc.blocks.new('B')\n"
+                       "b.add_line((0, 0), (1, 0))\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': 'Listed'})\n"
+                       "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': 'Unlisted'})\n"
+                       "msp.add_blockref('B', (5, 5), dxfattribs={'layer': 'Placed'})\n"
+                       "doc.saveas(sys.argv[1])\n")));
+    Read_DXF_File();
+    ASSERT_EQ(second->Dim_Liste, 3);
+    QStringList named;
+    for (int64_t i = 1; i <= 3; ++i)
+        named.append(second->Tab_Layers(second->Liste_Objet(i)->Num_Layer)->NameLayer);
+    named.sort();
+    EXPECT_EQ(named, (QStringList { "Listed", "Placed", "Unlisted" }));
+    Module1::Dernier_Dessin = vk::Ref<WDessin>();
+}
+
+// 256 in group 62 is the layer's colour, exactly as no group 62; 0 inside a block is the colour
+// of the insert that places it. The same for line types and lineweights.
+TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
+{
+    read(made(QStringLiteral("by.dxf"),
+        QStringLiteral(
+            "doc = ezdxf.new('R2010', setup=True)\n"
+            "doc.layers.add('Red', color=1, lineweight=50, linetype='DASHED')\n"
+            "doc.layers.add('Green', color=3)\n"
+            "b = doc.blocks.new('B')\n"
+            "b.add_line((0, 0), (1, 0), dxfattribs={'layer': '0', 'color': 0, 'lineweight': -2,"
+            " 'linetype': 'BYBLOCK'})\n"
+            "b.add_line((0, 0), (2, 0), dxfattribs={'layer': '0', 'color': 256})\n"
+            "b.add_line((0, 0), (3, 0), dxfattribs={'layer': 'Green'})\n"
+            "b.add_line((0, 0), (4, 0), dxfattribs={'layer': '0', 'color': 5})\n"
+            "msp = doc.modelspace()\n"
+            "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': 'Red', 'color': 256, 'lineweight': -1,"
+            " 'linetype': 'BYLAYER'})\n"
+            "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': 'Red'})\n"
+            "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': 'Red', 'color': 4, 'lineweight': 13,"
+            " 'linetype': 'CONTINUOUS'})\n"
+            "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Red', 'color': 6, 'lineweight': 100,"
+            " 'linetype': 'DASHED'})\n"
+            "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Red'})\n"
+            "doc.saveas(sys.argv[1])\n")));
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 11u);
+    const double redWidth = DXF_LineWeight_Width(50);
+    struct Expected {
+        const char* what;
+        int64_t colour;
+        double width;
+        bool dashed;
+    };
+    const Expected expected[] = {
+        { "explicit BYLAYER", 1, redWidth, true },
+        { "nothing given", 1, redWidth, true },
+        { "its own", 4, DXF_LineWeight_Width(13), false },
+        // The first insert has a colour, lineweight and line type of its own.
+        { "by block", 6, DXF_LineWeight_Width(100), true },
+        { "layer 0 by layer: the insert's layer", 1, redWidth, false },
+        { "a layer of its own", 3, 0.01, false },
+        { "a colour of its own", 5, redWidth, false },
+        // The second one takes them all from its layer.
+        { "by block, the insert by layer", 1, redWidth, true },
+        { "layer 0 by layer", 1, redWidth, false },
+        { "a layer of its own", 3, 0.01, false },
+        { "a colour of its own", 5, redWidth, false },
+    };
+    for (size_t i = 0; i < all.size(); ++i) {
+        SCOPED_TRACE(expected[i].what);
+        EXPECT_EQ(all[i]->CLine, expected[i].colour);
+        EXPECT_DOUBLE_EQ(all[i]->Ep_Trait, expected[i].width);
+        EXPECT_EQ(all[i]->isPointille, expected[i].dashed);
+    }
+}
+
+// A binary DXF file holds the same pairs as a text one: both read into the same objects. A
+// damaged binary file gets the text file's messages.
+TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
+{
+    for (const char* version : { "R12", "R2000", "R2018" }) {
+        SCOPED_TRACE(version);
+        const QString script
+            = QStringLiteral("doc = ezdxf.new('%1')\n"
+                             "doc.layers.add('Walls', color=2)\n"
+                             "msp = doc.modelspace()\n"
+                             "msp.add_line((0.1, 0.2), (1e6 / 3, -7.25), dxfattribs={'layer': 'Walls'})\n"
+                             "msp.add_circle((5, 5), 2.5, dxfattribs={'color': 4})\n"
+                             "msp.add_polyline2d([(0, 0), (3, 0), (3, 3)])\n"
+                             "doc.saveas(sys.argv[1]%2)\n")
+                  .arg(QLatin1String(version));
+        const QString text = made(QStringLiteral("text.dxf"), script.arg(QString()));
+        const QString binary = made(QStringLiteral("binary.dxf"), script.arg(QStringLiteral(", fmt='bin'")));
+        QFile file(binary);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        ASSERT_TRUE(bytes.startsWith(QByteArrayView("AutoCAD Binary DXF\r\n\x1a\0", 22)));
+
+        const auto readAll = [&](const QString& path) {
+            Module1::Dernier_Dessin = vk::Ref<WDessin>();
+            resetDxfState();
+            const vk::Ref<WDessin> drawing = vktest::newDrawing();
+            Module1::Dernier_Dessin = drawing;
+            DXF_File = vk::FileRef(path);
+            Read_DXF_File();
+            QStringList seen;
+            for (int64_t i = 1; i <= drawing->Dim_Liste; ++i) {
+                const Objet_Dessin& o = *drawing->Liste_Objet(i);
+                QStringList points;
+                for (int64_t k = 0; k <= o.LPointsX.LastIndex(); ++k)
+                    points.append(QString::number(o.LPointsX(k), 'g', 17) + u' '
+                        + QString::number(o.LPointsY(k), 'g', 17));
+                seen.append(QStringLiteral("%1 %2 %3 [%4]")
+                                .arg(drawing->Tab_Layers(o.Num_Layer)->NameLayer)
+                                .arg(o.CLine)
+                                .arg(o.Ep_Trait)
+                                .arg(points.join(u',')));
+            }
+            seen.append(DXF_Take_Problems());
+            Module1::Dernier_Dessin = vk::Ref<WDessin>();
+            return seen;
+        };
+        const QStringList fromText = readAll(text);
+        EXPECT_EQ(fromText.size(), 3) << "a line, a circle, a polyline, no problem";
+        EXPECT_EQ(readAll(binary), fromText);
+
+        // Cut in the middle of the entities: what came before is read, and the message says the
+        // file ends early.
+        const QString cut = write(QStringLiteral("cut.dxf"), bytes.left(bytes.indexOf("ENTITIES") + 60));
+        const QStringList partial = readAll(cut);
+        ASSERT_FALSE(partial.isEmpty());
+        EXPECT_EQ(partial.last(), QStringLiteral("The file ends early: some objects are missing."));
+    }
+}
+
+// Names of layers, blocks and line types with "\U+XXXX" escapes, as R12 files write what their
+// code page cannot hold, read as the characters they stand for.
+TEST_F(DxfOtherWriters, NamesWithUnicodeEscapesReadAsTheirCharacters)
+{
+    const QString path = made(QStringLiteral("greek.dxf"),
+        QStringLiteral("doc = ezdxf.new('R12')\n"
+                       "doc.layers.add('\u039b\u0391\u03a3', color=2)\n"
+                       "b = doc.blocks.new('\u0392\u03bb\u03bf\u03ba')\n"
+                       "b.add_line((0, 0), (1, 0))\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_line((0, 0), (1, 0), dxfattribs={'layer': '\u039b\u0391\u03a3'})\n"
+                       "msp.add_blockref('\u0392\u03bb\u03bf\u03ba', (5, 5), dxfattribs={'layer': "
+                       "'\u039b\u0391\u03a3'})\n"
+                       "doc.saveas(sys.argv[1])\n"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(file.readAll().contains("\\U+039")) << "the producer writes the escapes";
+    read(path);
+    EXPECT_TRUE(layerNames().contains(QString::fromUtf8("\u039b\u0391\u03a3")))
+        << layerNames().join(u',').toStdString();
+    const auto all = objects();
+    ASSERT_EQ(all.size(), 2u) << "the insert finds its block by its name";
+    for (const auto& o : all) {
+        EXPECT_EQ(layerOf(*o), QString::fromUtf8("\u039b\u0391\u03a3"));
+        EXPECT_EQ(o->CLine, 2);
+    }
+}
