@@ -5,6 +5,7 @@
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
 
+#include "common/Module1_Colors.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
 
@@ -22,6 +23,8 @@ protected:
     {
         if (!vktest::ezdxfAvailable())
             GTEST_SKIP() << "python3-ezdxf is not installed";
+        // The program's colours, which the objects' colour numbers index, as at its start.
+        Module1::SetPalStandart();
     }
 
     // Runs the ezdxf script with `path` as sys.argv[1]; the file it wrote.
@@ -188,6 +191,7 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
                              "msp = doc.modelspace()\n"
                              "msp.add_line((0.1, 0.2), (1e6 / 3, -7.25), dxfattribs={'layer': 'Walls'})\n"
                              "msp.add_circle((5, 5), 2.5, dxfattribs={'color': 4})\n"
+                             "msp.add_text('Note', dxfattribs={'height': 2, 'layer': 'Walls'})\n"
                              "msp.add_polyline2d([(0, 0), (3, 0), (3, 3)])\n"
                              "doc.saveas(sys.argv[1]%2)\n")
                   .arg(QLatin1String(version));
@@ -223,7 +227,7 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
             return seen;
         };
         const QStringList fromText = readAll(text);
-        EXPECT_EQ(fromText.size(), 3) << "a line, a circle, a polyline, no problem";
+        EXPECT_EQ(fromText.size(), 4) << "a line, a circle, a text, a polyline, no problem";
         EXPECT_EQ(readAll(binary), fromText);
 
         // Cut in the middle of the entities: what came before is read, and the message says the
