@@ -2,16 +2,23 @@
 
 #include "DXF_EntityTestSupport.h"
 
+#include "dxf/import/entities/DXF_Conversion.h"
+
 using namespace DXF_Module;
 using namespace dxftest;
 
 namespace {
 
-class DxfBlockSpline : public EntityReaderTest { };
+// The conversion's state as a file's reading begins.
+class DxfBlockSpline : public EntityReaderTest {
+protected:
+    DxfBlockSpline() { DXF_Forget_Gathered(); }
+    ~DxfBlockSpline() override { DXF_Forget_Gathered(); }
+};
 
 } // namespace
 
-TEST_F(DxfBlockSpline, ASplineThatCannotBeConvertedIsPassedOverWithOneProblemNoted)
+TEST_F(DxfBlockSpline, ASplineThatCannotBeConvertedIsPassedOverAndCounted)
 {
     DXF_Stream stream { pairs(
         "8/0 370/25 70/8 71/3 10/0 20/0 10/5 20/5 0/SPLINE 8/0 10/1 20/1 0/LINE 10/0 20/0 "
@@ -25,7 +32,7 @@ TEST_F(DxfBlockSpline, ASplineThatCannotBeConvertedIsPassedOverWithOneProblemNot
     Read_DXF_Block_Line(stream, 0);
     EXPECT_EQ(DXF_Value.text(), QStringLiteral("ENDBLK"));
     expectShapes(inBlock(), { { Kind::Line, { 0, 1 }, { 0, 1 } } }, 0, "block");
-    const QStringList problems = DXF_Take_Problems();
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].endsWith(QStringLiteral("(2 times)"))) << problems[0].toStdString();
+    EXPECT_EQ(DXF_Take_Problems(),
+        (QStringList { QStringLiteral("Not read: 2 SPLINE"),
+            QStringLiteral("The converter program VRKDtoDWG is not installed beside Vorkanda.") }));
 }

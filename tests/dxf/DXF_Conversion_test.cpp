@@ -142,7 +142,7 @@ TEST_F(DxfConversion, OneRunConvertsEveryGatheredEntityIntoItsPlace)
     EXPECT_EQ(runs(), 1);
 }
 
-TEST_F(DxfConversion, WithoutAConverterTheRestIsReadAndWhatWasLeftOutIsSaidOnce)
+TEST_F(DxfConversion, WithoutAConverterTheRestIsReadAndWhatWasLeftOutIsCounted)
 {
     EXPECT_EQ(readHatch(patternHatch()), QStringLiteral("NEXT"));
     EXPECT_EQ(readHatch(patternHatch()), QStringLiteral("NEXT"));
@@ -150,12 +150,9 @@ TEST_F(DxfConversion, WithoutAConverterTheRestIsReadAndWhatWasLeftOutIsSaidOnce)
     EXPECT_EQ(Read_DXF_Spline(stream), QStringLiteral("NEXT"));
     DXF_Convert_Gathered();
     EXPECT_EQ(made(), 0);
-    const QStringList problems = DXF_Take_Problems();
-    ASSERT_EQ(problems.size(), 2);
-    EXPECT_TRUE(
-        problems[0].startsWith(QStringLiteral("A pattern hatch was left out: the converter program")));
-    EXPECT_TRUE(problems[0].endsWith(QStringLiteral("(2 times)")));
-    EXPECT_TRUE(problems[1].startsWith(QStringLiteral("A spline was left out")));
+    EXPECT_EQ(DXF_Take_Problems(),
+        (QStringList { QStringLiteral("Not read: 2 HATCH, 1 SPLINE"),
+            QStringLiteral("The converter program VRKDtoDWG is not installed beside Vorkanda.") }));
 }
 
 TEST_F(DxfConversion, AConverterThatFailsLeavesTheEntitiesOutWithItsReason)
@@ -165,15 +162,17 @@ TEST_F(DxfConversion, AConverterThatFailsLeavesTheEntitiesOutWithItsReason)
     DXF_Convert_Gathered();
     EXPECT_EQ(made(), 0);
     EXPECT_EQ(DXF_Take_Problems(),
-        QStringList { QStringLiteral("A pattern hatch was left out: the converter gave nothing for it.") });
+        (QStringList { QStringLiteral("Not read: 1 HATCH"),
+            QStringLiteral("The converter gave nothing back for a HATCH.") }));
 
     useConverter(QStringLiteral("/bin/false"));
     readHatch(patternHatch());
     DXF_Convert_Gathered();
     const QStringList problems = DXF_Take_Problems();
-    ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(problems[0].startsWith(QStringLiteral("A pattern hatch was left out: ")))
-        << problems[0].toStdString();
+    ASSERT_EQ(problems.size(), 2);
+    EXPECT_EQ(problems[0], QStringLiteral("Not read: 1 HATCH"));
+    EXPECT_TRUE(problems[1].startsWith(QStringLiteral("The program \"false\" failed")))
+        << problems[1].toStdString();
 
     // An entity that our converter refuses is named, the others are converted.
     useOurConverter();
@@ -182,8 +181,8 @@ TEST_F(DxfConversion, AConverterThatFailsLeavesTheEntitiesOutWithItsReason)
     DXF_Convert_Gathered();
     EXPECT_EQ(made(), 1);
     EXPECT_EQ(DXF_Take_Problems(),
-        QStringList {
-            QStringLiteral("A pattern hatch was left out: a line of its pattern has no spacing.") });
+        (QStringList { QStringLiteral("Not read: 1 HATCH"),
+            QStringLiteral("A HATCH was not converted: a line of its pattern has no spacing.") }));
 }
 
 TEST_F(DxfConversion, ASplineComesBackAsThePolylineOfItsCurve)

@@ -1,8 +1,8 @@
 // SPLINE entities inside block definitions: the converter turns the SPLINE into a POLYLINE (with
 // the other splines and pattern hatches of the section, in one run: DXF_Conversion.h), which is
 // read into the block as a polyline; its objects take the spline's lineweight. A SPLINE that
-// cannot be converted is passed over, the problem noted once for the import, and the block goes
-// on from the entity after it.
+// cannot be converted is passed over and counted among the entities not read, as one in the
+// ENTITIES section is, and the block goes on from the entity after it.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include <algorithm>
 
@@ -42,11 +43,35 @@ Batch& batch()
     return kept;
 }
 
-QString leftOut(DXF_Conversion_Kind kind, const QString& why)
+// The reasons told since the file's reading began, by a key of their own: each is told once,
+// however many entities it left out, since the count of those is told beside the other kinds not
+// read.
+QSet<QString>& reasonsTold()
 {
-    return (kind == DXF_Conversion_Kind::Spline ? QStringLiteral("A spline was left out: %1")
-                                                : QStringLiteral("A pattern hatch was left out: %1"))
-        .arg(why);
+    static QSet<QString> told;
+    return told;
+}
+
+QString kindName(DXF_Conversion_Kind kind)
+{
+    return kind == DXF_Conversion_Kind::Spline ? QStringLiteral("SPLINE") : QStringLiteral("HATCH");
+}
+
+// One entity that the converter was to rewrite and did not: counted among the entities not read,
+// and why said once for its key (the reason itself unless another is given).
+void leaveOut(DXF_Conversion_Kind kind, const QString& why, const QString& key = QString())
+{
+    DXF_Note_Not_Read(kindName(kind));
+    const QString told = key.isEmpty() ? why : key;
+    if (!reasonsTold().contains(told)) {
+        reasonsTold().insert(told);
+        DXF_Note_Problem(why);
+    }
+}
+
+QString notInstalled()
+{
+    return QStringLiteral("The converter program VRKDtoDWG is not installed beside Vorkanda.");
 }
 
 bool converterIsThere()
@@ -191,8 +216,7 @@ void DXF_Gather_For_Converter(DXF_Stream& stream, const QString& name, const QSt
             break;
     }
     if (!there) {
-        DXF_Note_Problem(leftOut(
-            kind, QStringLiteral("the converter program VRKDtoDWG is not installed beside Vorkanda.")));
+        leaveOut(kind, notInstalled());
         return;
     }
     b.entities.append(copy);
@@ -202,6 +226,7 @@ void DXF_Gather_For_Converter(DXF_Stream& stream, const QString& name, const QSt
 void DXF_Forget_Gathered()
 {
     batch() = Batch();
+    reasonsTold().clear();
 }
 
 void DXF_Convert_Gathered()
@@ -210,29 +235,31 @@ void DXF_Convert_Gathered()
     std::swap(taken, batch());
     if (taken.items.empty())
         return;
-    const auto leaveAllOut = [&](const QString& why) {
+    const auto leaveAllOut = [&](const QString& why, const QString& key = QString()) {
         for (const Gathered& item : taken.items)
-            DXF_Note_Problem(leftOut(item.kind, why));
+            leaveOut(item.kind, why, key);
     };
     if (!converterIsThere()) {
-        leaveAllOut(QStringLiteral("the converter program VRKDtoDWG is not installed beside Vorkanda."));
+        leaveAllOut(notInstalled());
         return;
     }
     vk::ProcessRunner runner(DXF_Converter);
     const vk::FileRef input = runner.WorkFile(QStringLiteral("TempDXF2000.dxf"));
     if (!input.isValid() || !writeBatchFile(input, taken.entities)) {
-        leaveAllOut(QStringLiteral("the temporary file for the converter could not be written."));
+        leaveAllOut(QStringLiteral("The temporary file for the converter could not be written."));
         return;
     }
     const vk::ProgramRun run = vk::Convert(
         runner, input, QStringLiteral("TempDXF12.dxf"), QStringLiteral("ACAD12"), vk::DrawingFormat::DXF);
     if (!run.ok()) {
-        leaveAllOut(run.message);
+        // The message names the run's own folder: a second run of the file that fails the same
+        // way tells nothing new.
+        leaveAllOut(run.message, QStringLiteral("run %1").arg(static_cast<int>(run.outcome)));
         return;
     }
     QFile converted(runner.WorkFile(QStringLiteral("TempDXF12.dxf")).NativePath());
     if (!converted.open(QIODevice::ReadOnly)) {
-        leaveAllOut(QStringLiteral("the converter's output could not be read."));
+        leaveAllOut(QStringLiteral("The converter's output could not be read."));
         return;
     }
     const ConvertedParts parts = splitConverted(converted.readAll());
@@ -247,7 +274,7 @@ void DXF_Convert_Gathered()
         taken.items.begin(), taken.items.end(), [](const Gathered& item) { return item.blockIndex < 0; });
     WDessin* drawing = forDrawing ? Module1::Dernier_Dessin.get() : nullptr;
     if (forDrawing && !drawing) {
-        leaveAllOut(QStringLiteral("there is no drawing to read it into."));
+        leaveAllOut(QStringLiteral("There is no drawing to read the converted entities into."));
         return;
     }
     const int64_t drawingFirstNew = drawing ? drawing->Dim_Liste + 1 : 0;
@@ -256,11 +283,14 @@ void DXF_Convert_Gathered()
     QHash<int64_t, int64_t> blockFirstNew;
     for (Gathered& item : taken.items) {
         if (parts.refusals.contains(item.handle)) {
-            DXF_Note_Problem(leftOut(item.kind, parts.refusals.value(item.handle)));
+            leaveOut(item.kind,
+                QStringLiteral("A %1 was not converted: %2")
+                    .arg(kindName(item.kind), parts.refusals.value(item.handle)));
             continue;
         }
         if (!parts.parts.contains(item.handle)) {
-            DXF_Note_Problem(leftOut(item.kind, QStringLiteral("the converter gave nothing for it.")));
+            leaveOut(item.kind,
+                QStringLiteral("The converter gave nothing back for a %1.").arg(kindName(item.kind)));
             continue;
         }
         const bool inDrawing = item.blockIndex < 0;

@@ -13,7 +13,9 @@
 //
 // The section walk calls DXF_Convert_Gathered after the BLOCKS section, so that blocks are whole
 // before an insert places them, and after the ENTITIES section. Without a converter, or when it
-// fails, the entities make nothing, and the problems list says once what was left out.
+// fails or leaves an entity out, that entity makes nothing: it is counted among the entities not
+// read (DXF_Note_Not_Read, as a SPLINE or a HATCH, wherever it stood), and the problems list says
+// each reason once per file.
 //
 // The converter's output tells which source entity each part came from: each entity of the
 // batch gets a handle of its own (group 5), and the converter writes a comment (group 999)
@@ -41,8 +43,8 @@ enum class DXF_Conversion_Kind { Spline, PatternHatch };
 // then copied up to the next pair with code 0, which stays current. The entity's handle is
 // replaced by its own in the batch. The reader receives `width`, or the width of a group 370
 // met among the copied pairs, and the last group 8 copied. blockIndex is the block being
-// defined (-1 for the drawing). Without a converter the entity is passed over and noted as left
-// out.
+// defined (-1 for the drawing). Without a converter the entity is passed over and counted as not
+// read.
 void DXF_Gather_For_Converter(DXF_Stream& stream, const QString& name, const QString& head,
     DXF_Conversion_Kind kind, int64_t blockIndex, double width, DXF_Converted_Reader reader);
 

@@ -2,12 +2,14 @@
 // "SOLID" hatch is then read here too, any other pattern goes to the converter (DXF_Conversion.h)
 // with the header's pairs as read.
 //
-// A solid hatch becomes one filled polygon per boundary path (islands are polygons of their
-// own, drawn over the outer one). A path is a polyline (vertices, each with an optional bulge,
-// which is drawn as its arc) or a chain of edges: lines and circular arcs are read, an elliptic
-// arc or a spline edge makes its path make nothing (and only its path). Arcs are stepped so that
-// a chord lies about one unit from the arc, between 52 and 314 steps a turn, and always within
-// one turn in the direction of travel.
+// A solid hatch is filled as its boundary paths and its hatch style (group 75) say
+// (DXF_HatchIslands.h): each outermost path becomes one filled polygon, with the islands inside
+// it as holes, and a path inside an island is filled again. A path is a polyline (vertices, each
+// with an optional bulge, which is drawn as its arc) or a chain of edges: lines and circular arcs
+// are read, an elliptic arc or a spline edge makes its path make nothing (and only its path).
+// Arcs are stepped so that a chord lies about one unit from the arc, between 52 and 314 steps a
+// turn, and always within one turn in the direction of travel. The polygons are made once the
+// whole entity is read, since its style comes after its paths.
 //
 // The counts of the file are followed as the file gives them: a path reads the number of
 // vertices or edges its group 93 gives, and after each path the reader looks for the next path
@@ -21,6 +23,7 @@
 // width         group 370                                 0
 // layer         group 8 of the header                     a group 8 met after the pattern name
 // object        Add_Polygon, then the shape recognition   a polygon of the block, kept as read
+//               of a polygon without holes
 // after an unsupported edge the rest of the path is read pair by pair (drawing) or passed over
 // with the edge type kept current (block).
 // s is the sign of the extrusion direction (group 230): -1 mirrors the hatch's x axis.
@@ -29,6 +32,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_HatchIslands.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -99,6 +103,9 @@ struct SolidHatch {
     std::vector<double> bulges; // per vertex of a polyline path, 0 for none or an edge point
     bool unsupported = false;
     bool bulged = false; // the polyline path gives a bulge after each vertex (its group 72)
+
+    std::vector<DXF_Outline> outlines; // of the paths read whole, in list coordinates
+    int64_t style = 0; // group 75
 
     double x(double v) const { return inBlock ? v : v / DXF_Scale * s; }
     double y(double v) const { return inBlock ? -v : -v / DXF_Scale; }
@@ -235,12 +242,24 @@ std::vector<QPointF> pathOutline(const SolidHatch& hatch)
     return out;
 }
 
-void makePathObject(SolidHatch& hatch)
+// The path just read, as an outline to fill, when it has three points or more (a circle of two
+// bulged vertices has them once its arcs are drawn) and all are numbers.
+void keepPath(SolidHatch& hatch)
 {
-    const std::vector<QPointF> outline = pathOutline(hatch);
+    DXF_Outline outline = pathOutline(hatch);
+    if (outline.size() < 3)
+        return;
     for (const QPointF& p : outline)
         if (!DXF_All_Finite({ p.x(), p.y() }))
             return;
+    hatch.outlines.push_back(std::move(outline));
+}
+
+// One filled polygon. The shape recognition never sees one with holes: a round outer path would
+// become a circle without them.
+void makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
+{
+    const DXF_Outline& outline = fill.outline;
     const auto last = static_cast<int64_t>(outline.size()) - 1;
     if (hatch.inBlock) {
         auto polygon = DXF_New_Object<Objet_Polygon>();
@@ -273,13 +292,13 @@ void makePathObject(SolidHatch& hatch)
         polygon->LPointsY(j) = outline[j].y();
     }
     polygon->Num_Layer = hatch.layer;
-    vk::Ref<Objet_Dessin> shape = Geometrie::Reconnaissance_Forme(polygon, true);
+    vk::Ref<Objet_Dessin> shape = fill.holes ? polygon : Geometrie::Reconnaissance_Forme(polygon, true);
     shape->Min_Max();
     drawing.Liste_Objet(drawing.Dim_Liste) = shape;
 }
 
 // Reads pairs up to the next path (93) or entity (code 0); takes the path count (91), the
-// polyline path's bulge flag (72) and, in a block, the layer (8) on the way.
+// polyline path's bulge flag (72), the hatch style (75) and, in a block, the layer (8) on the way.
 void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
 {
     hatch.bulged = false;
@@ -296,6 +315,9 @@ void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
         case 8:
             if (hatch.inBlock)
                 hatch.layer = Find_DXF_Layer(DXF_Value);
+            break;
+        case 75:
+            hatch.style = DXF_Value.toInt();
             break;
         default:
             break;
@@ -333,8 +355,8 @@ void readPath(DXF_Stream& stream, SolidHatch& hatch)
         if (stream.EndOfFile())
             break;
     }
-    if (hatch.points.size() >= 3 && !hatch.unsupported)
-        makePathObject(hatch);
+    if (!hatch.unsupported)
+        keepPath(hatch);
     hatch.points.clear();
     hatch.bulges.clear();
     // The pair after the path's edges (its count of source boundary objects).
@@ -357,11 +379,25 @@ void readSolidPaths(DXF_Stream& stream, SolidHatch& hatch)
     }
 }
 
-// The rest of the entity after what a reader used of it (seed points, pattern data ...).
-void passOverRest(DXF_Stream& stream)
+// The rest of the entity after what a reader used of it (seed points, pattern data ...); a solid
+// hatch takes its style on the way.
+void passOverRest(DXF_Stream& stream, SolidHatch* hatch = nullptr)
 {
-    while (DXF_Code.toInt() != 0 && !stream.EndOfFile())
+    while (DXF_Code.toInt() != 0 && !stream.EndOfFile()) {
         Read_DXF_Pair(stream);
+        if (hatch && DXF_Code.toInt() == 75)
+            hatch->style = DXF_Value.toInt();
+    }
+}
+
+// A solid hatch whose pattern name is current: its paths, the rest of the entity, then its
+// polygons.
+void readSolidHatch(DXF_Stream& stream, SolidHatch& hatch)
+{
+    readSolidPaths(stream, hatch);
+    passOverRest(stream, &hatch);
+    for (const DXF_Hatch_Fill& fill : DXF_Hatch_Fills(hatch.outlines, hatch.style))
+        makeFillObject(hatch, fill);
 }
 
 } // namespace
@@ -383,7 +419,7 @@ QString Read_DXF_Hatch(DXF_Stream& stream)
                 hatch.colour = g.colourGiven ? g.colour : DXF_Layer_Colour(g.layer);
                 hatch.width = g.width;
                 hatch.s = static_cast<double>(h.extrusion);
-                readSolidPaths(stream, hatch);
+                readSolidHatch(stream, hatch);
             }
             VK_CATCH("DXF_Module:Read_DXF_HatchSolid", QString())
         }
@@ -407,7 +443,7 @@ void Read_DXF_Block_Hatch(DXF_Stream& stream, int64_t blockIndex)
             hatch.blockIndex = blockIndex;
             hatch.layer = -1;
             hatch.s = static_cast<double>(h.extrusion);
-            readSolidPaths(stream, hatch);
+            readSolidHatch(stream, hatch);
         }
         VK_CATCH("DXF_Module:Read_DXF_Block_HatchSolid")
     }

@@ -1,7 +1,8 @@
 // LEADER entities: the leader's path, one line object for each pair of consecutive vertices, the
 // first one carrying the start arrow chosen for new objects (unless the leader says it has no
-// arrowhead, group 71 = 0). A spline path is drawn straight through its vertices; the
-// annotation, hook line and dimension style are not read.
+// arrowhead, group 71 = 0). A spline path (group 72 = 1) of three vertices or more is one spline
+// object through its vertices instead, made as Convert to spline makes one of a polygon, with the
+// start arrow at its first vertex. The annotation, hook line and dimension style are not read.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -10,6 +11,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Spline.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
@@ -34,6 +36,7 @@ QString Read_DXF_Leader(DXF_Stream& stream)
 {
     DXF_Common_Groups common; // layer, line type, visibility, colour, space, lineweight
     bool arrowHead = true;
+    bool splinePath = false;
     double x = 0;
     std::vector<QPointF> vertices;
     DXF_Read_Entity_Groups(stream, common, [&](int64_t code) {
@@ -46,6 +49,9 @@ QString Read_DXF_Leader(DXF_Stream& stream)
             break;
         case 71:
             arrowHead = DXF_Value.toInt() != 0;
+            break;
+        case 72:
+            splinePath = DXF_Value.toInt() == 1;
             break;
         default:
             break;
@@ -62,16 +68,38 @@ QString Read_DXF_Leader(DXF_Stream& stream)
     WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t ltype = Find_DXF_LType(common.lineType);
     const bool startArrow = arrowHead && paletteHasStartArrow();
+    const auto finish = [&](Objet_Dessin& object) {
+        object.Num_Layer = layer;
+        if (ltype >= 0)
+            object.APointille(true, DXF_LType_Values(ltype));
+    };
+    if (splinePath && vertices.size() >= 3) {
+        const int64_t before = drawing.Dim_Liste;
+        drawing.Add_Polygon(vertices[0].x(), vertices[0].y(), common.width, colour, QString(), colour,
+            QString(), false, false, startArrow, false, 100, 100);
+        if (drawing.Dim_Liste == before)
+            return DXF_Value.entityName();
+        const auto last = static_cast<int64_t>(vertices.size()) - 1;
+        const auto& polygon = drawing.Liste_Objet(drawing.Dim_Liste);
+        polygon->LPointsX.ResizeTo(last);
+        polygon->LPointsY.ResizeTo(last);
+        for (int64_t k = 1; k <= last; ++k) {
+            polygon->LPointsX(k) = vertices[static_cast<size_t>(k)].x();
+            polygon->LPointsY(k) = vertices[static_cast<size_t>(k)].y();
+        }
+        auto spline = std::make_shared<Objet_Spline>();
+        spline->Constructor(polygon);
+        finish(*spline);
+        spline->Min_Max();
+        drawing.Liste_Objet(drawing.Dim_Liste) = spline;
+        return DXF_Value.entityName();
+    }
     for (size_t k = 1; k < vertices.size(); ++k) {
         const int64_t before = drawing.Dim_Liste;
         drawing.Add_Line(vertices[k - 1].x(), vertices[k - 1].y(), vertices[k].x(), vertices[k].y(),
             common.width, colour, QString(), false, startArrow && k == 1, false, 100);
-        if (drawing.Dim_Liste == before)
-            continue;
-        const auto& line = drawing.Liste_Objet(drawing.Dim_Liste);
-        line->Num_Layer = layer;
-        if (ltype >= 0)
-            line->APointille(true, DXF_LType_Values(ltype));
+        if (drawing.Dim_Liste != before)
+            finish(*drawing.Liste_Objet(drawing.Dim_Liste));
     }
     return DXF_Value.entityName();
 }

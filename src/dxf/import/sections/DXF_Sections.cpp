@@ -12,8 +12,8 @@
 // Both stop at Escape: the import then leaves no drawing (Fl_DXF_Cancelled). A file that ends
 // before its end marker (0 EOF) is read as far as it goes, and the import's closing message says
 // that objects are missing. The progress window
-// is written before each section, never per entity, and the converter's file is looked for once
-// per ENTITIES section, not per SPLINE.
+// is written before each section, never per entity. A SPLINE is read whether the converter is
+// there or not: without it the reader passes over the entity and counts it as not read.
 
 #include "dxf/export/DXF_WriterState.h"
 #include "dxf/import/DXFReading.h"
@@ -79,7 +79,7 @@ struct EntityKind {
     EntityReader reader;
 };
 
-// The order of the comparisons; SPLINE is read only while the converter is there.
+// The order of the comparisons.
 constexpr EntityKind Entites[] = {
     { QLatin1StringView("INSERT"), &Read_DXF_Insert },
     { QLatin1StringView("POINT"), &Read_DXF_Point },
@@ -104,7 +104,6 @@ constexpr EntityKind Entites[] = {
 void Read_DXF_Entities(DXF_Stream& stream)
 {
     try {
-        const bool converter = DXF_Converter.isValid() && DXF_Converter.Exists();
         bool takeNewPair = true;
         for (;;) {
             if (takeNewPair)
@@ -114,15 +113,13 @@ void Read_DXF_Entities(DXF_Stream& stream)
                 for (const EntityKind& kind : Entites) {
                     if (!DXF_Value.is(kind.name))
                         continue;
-                    if (kind.reader != &Read_DXF_Spline || converter) {
-                        // The text measures of the entity before leave the wide registers in
-                        // use, which slows every sine and square root of the next one.
-                        vk::ReleaseWideVectorState();
-                        const QString next = kind.reader(stream);
-                        if (!Is_Current_Value(next))
-                            DXF_Value = next;
-                        takeNewPair = false;
-                    }
+                    // The text measures of the entity before leave the wide registers in use,
+                    // which slows every sine and square root of the next one.
+                    vk::ReleaseWideVectorState();
+                    const QString next = kind.reader(stream);
+                    if (!Is_Current_Value(next))
+                        DXF_Value = next;
+                    takeNewPair = false;
                     break;
                 }
             }

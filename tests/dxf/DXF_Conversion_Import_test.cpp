@@ -1,0 +1,110 @@
+// The entities that go through the converter, seen from the import of a whole file that ezdxf
+// wrote: whatever stops the converter, every SPLINE and pattern HATCH it was to rewrite, in the
+// ENTITIES section and in a block alike, is counted once in the closing message, and why is said
+// once; the rest of the file is read.
+
+#include "DxfImportFixture.h"
+#include "support/EzdxfReport.h"
+
+#include "model/segments/Objet_Line.h"
+
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace DXF_Module;
+
+namespace {
+
+// A block of a spline, a pattern hatch and a line; in model space two splines, a line, a pattern
+// hatch and an insert of the block.
+const char* entitiesScript = R"(
+import sys, ezdxf
+doc = ezdxf.new("R2000")
+msp = doc.modelspace()
+part = doc.blocks.new("PART")
+part.add_spline([(0, 0), (5, 5), (10, 0)])
+h = part.add_hatch()
+h.set_pattern_fill("ANSI31", scale=1)
+h.paths.add_polyline_path([(0, 0), (10, 0), (10, 10), (0, 10)])
+part.add_line((0, 0), (10, 10))
+msp.add_spline([(0, 0), (50, 50), (100, 0)])
+msp.add_line((0, 0), (100, 0))
+msp.add_spline([(0, 0), (50, -50), (100, 0)])
+h = msp.add_hatch()
+h.set_pattern_fill("ANSI31", scale=1)
+h.paths.add_polyline_path([(0, 0), (100, 0), (100, 100), (0, 100)])
+msp.add_blockref("PART", (200, 0))
+doc.saveas(sys.argv[1]))";
+
+class DxfConversionImport : public vktest::DxfImportTest {
+protected:
+    // A converter that puts the demand in front of its input for the test's converter, which
+    // then fails, writes garbage ... as the demand asks.
+    QString converterAsking(const QByteArray& demand)
+    {
+        const QString script = mFolder.filePath(QString::fromUtf8(demand.left(4)));
+        QFile file(script);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n{ echo '" + demand
+            + "'; cat \"$1\"; } > \"$1.asked\" && mv \"$1.asked\" \"$1\"\nexec '"
+            + QByteArray(VK_FAKE_CONVERTER) + "' \"$@\"\n");
+        file.close();
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        return script;
+    }
+
+    int64_t lines()
+    {
+        int64_t n = 0;
+        for (int64_t i = 1; i <= target().Dim_Liste; ++i)
+            n += std::dynamic_pointer_cast<Objet_Line>(target().Liste_Objet(i)) ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(DxfConversionImport, WhatTheConverterCouldNotRewriteIsCountedOnceWhereverItStood)
+{
+    const QString path = mFolder.filePath(QStringLiteral("curves.dxf"));
+    const QString said = vktest::ezdxfRun(QString::fromUtf8(entitiesScript), { path });
+    ASSERT_TRUE(QFileInfo::exists(path)) << said.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray contents = file.readAll();
+
+    const struct {
+        const char* what;
+        QString converter;
+        QStringList reasons; // the closing message's lines after the count, each begun so
+    } cases[] = {
+        { "no converter", QString(),
+            { QStringLiteral("The converter program VRKDtoDWG is not installed beside Vorkanda.") } },
+        { "one that fails", converterAsking("fail out of licences"),
+            { QStringLiteral("The program \"fail\" failed (exit code 3)."),
+                QStringLiteral("out of licences") } },
+        { "one that writes garbage", converterAsking("garbage"),
+            { QStringLiteral("The program \"garb\" did not write a DXF file at ") } },
+        { "one whose drawing names none of them", QStringLiteral(VK_FAKE_CONVERTER),
+            { QStringLiteral("The converter gave nothing back for a SPLINE."),
+                QStringLiteral("The converter gave nothing back for a HATCH.") } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int64_t linesBefore = lines();
+        DXF_Converter = c.converter.isEmpty() ? vk::FileRef() : vk::FileRef(c.converter);
+        Fl_DXF_Hatches = true;
+        readFile(contents);
+        const qsizetype shown = messages().size();
+        End_Read_DXF_File();
+        ASSERT_EQ(messages().size(), shown + 1);
+        const QStringList message = messages().last().split(u'\n');
+        ASSERT_EQ(message.size(), c.reasons.size() + 1) << messages().last().toStdString();
+        EXPECT_EQ(message[0], QStringLiteral("Not read: 3 SPLINE, 2 HATCH"));
+        for (qsizetype i = 0; i < c.reasons.size(); ++i)
+            EXPECT_TRUE(message[i + 1].startsWith(c.reasons[i])) << message[i + 1].toStdString();
+        // The model space's line and the block's, placed by the insert.
+        EXPECT_EQ(lines() - linesBefore, 2);
+    }
+}
