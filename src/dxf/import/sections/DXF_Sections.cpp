@@ -97,6 +97,15 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("HATCH"), &Read_DXF_Hatch },
 };
 
+// Whether a code-0 name is a kind of the table (a SPLINE read or not).
+bool Genre_De_La_Table(const DXF_Line& name)
+{
+    for (const EntityKind& kind : Entites)
+        if (name.is(kind.name))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void Read_DXF_Entities(DXF_Stream& stream)
@@ -123,6 +132,9 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     }
                     break;
                 }
+                // An entity of a kind no reader takes goes whole, counted as not read.
+                if (takeNewPair && !Genre_De_La_Table(DXF_Value) && DXF_Pass_Unread_Entity(stream, false))
+                    takeNewPair = false;
             }
             if (DXF_Value.is(QLatin1StringView("ENDSEC")) || DXF_Value.is(QLatin1StringView("ENDBLK"))
                 || stream.EndOfFile() || Arret_Demande())
