@@ -179,7 +179,7 @@ TEST_F(DxfImport, PreScanTakesTheExtentsAndTheAnswers)
     EXPECT_EQ(ui->requests().size(), 2);
 }
 
-TEST_F(DxfImport, FinishingShiftsSizesAndTellsWhatWentOnce)
+TEST_F(DxfImport, FinishingShiftsSizesAndLeavesTheProblemsToTheClosingMessage)
 {
     WDessin& drawing = target();
     // Nothing read: a drawing of 5 by 5.
@@ -208,9 +208,13 @@ TEST_F(DxfImport, FinishingShiftsSizesAndTellsWhatWentOnce)
     EXPECT_EQ(arc.LPointsY(2), 20.0);
     EXPECT_EQ(drawing.Tab_Layers(0)->first_object, 1);
     EXPECT_EQ(drawing.Tab_Layers(0)->nombre_object, 2);
+    EXPECT_FALSE(DXFReading::Existe());
+    EXPECT_TRUE(messages().isEmpty());
+    DXF_Closing_Message(0);
     EXPECT_EQ(
         messages(), QStringList { "An ARC with a coordinate that is no number was left out. (2 times)" });
-    EXPECT_FALSE(DXFReading::Existe());
+    DXF_Closing_Message(0);
+    EXPECT_EQ(messages().size(), 1) << "nothing more to tell";
 }
 
 // The layer table puts the file's layers in front of layer "0": what lies on "0" stays on it.
@@ -236,7 +240,9 @@ TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
     EXPECT_EQ(layers, (QStringList { "0", "0", "WALLS" }));
 }
 
-TEST_F(DxfImport, FinishingRemovesWhatLiesOutsideTheExtentsWhenAsked)
+// The objects outside the page stay in the drawing, moved with the others, for the shown drawing
+// to take out as a change that Edit > Undo takes back; they take no part in the shift or the size.
+TEST_F(DxfImport, FinishingFindsWhatLiesOutsideTheExtentsWhenAsked)
 {
     for (const bool asked : { true, false }) {
         const vk::Ref<WDessin> drawing = vktest::newDrawing();
@@ -244,21 +250,49 @@ TEST_F(DxfImport, FinishingRemovesWhatLiesOutsideTheExtentsWhenAsked)
         drawing->Add_Line(10, -10, 20, -20, 1, 7, false, false, false, 100);
         drawing->Add_Line(200, -200, 300, -300, 1, 7, false, false, false, 100);
         drawing->Add_Line(-30, -50, 0, -60, 1, 7, false, false, false, 100); // touches the left edge
+        const std::shared_ptr<Objet_Dessin> far = drawing->Liste_Objet(2);
         DXF_ExtMinX = 0;
         DXF_ExtMinY = 0;
         DXF_ExtMaxX = 100;
         DXF_ExtMaxY = -100;
         Fl_DXF_InsideExtents = asked;
-        const qsizetype shown = messages().size();
         End_Read_DXF_File();
-        EXPECT_EQ(drawing->Dim_Liste, asked ? 2 : 3);
-        EXPECT_EQ(drawing->Liste_Objet.LastIndex(), drawing->Dim_Liste);
-        EXPECT_EQ(messages().mid(shown),
-            asked ? QStringList { "Some objects have not been converted." } : QStringList());
-        // The removed line takes no part in the shift.
+        EXPECT_EQ(drawing->Dim_Liste, 3);
+        EXPECT_EQ(
+            DXF_OutsidePage, asked ? std::vector { far } : std::vector<std::shared_ptr<Objet_Dessin>>());
+        // The line touching the left edge is the leftmost one that stays.
         EXPECT_EQ(drawing->Liste_Objet(1)->LPointsX(0), 45.0);
+        EXPECT_EQ(far->LPointsX(0), 235.0) << "moved with the others";
+        EXPECT_EQ(far->LPointsY(0), asked ? -135.0 : 105.0) << "its bottom edge takes no part in the shift";
+        EXPECT_EQ(drawing->Largeur_Dessin_initiale, asked ? 60 : 340);
+        EXPECT_TRUE(messages().isEmpty());
         Module1::Dernier_Dessin = nullptr;
     }
+}
+
+// What an import removes, deletes and leaves unread, the user reads in one message at its end; the
+// objects outside the page went as the drawing's first undoable change.
+TEST_F(DxfImport, TheImportEndsWithOneMessageOfAllItLeftOut)
+{
+    const QString path = write(QStringLiteral("sheet.dxf"),
+        dxf({ "0", "SECTION", "2", "HEADER", "9", "$EXTMIN", "10", "0", "20", "0", "30", "0", "9", "$EXTMAX",
+            "10", "100", "20", "100", "30", "0", "0", "ENDSEC", "0", "SECTION", "2", "TABLES", "0", "TABLE",
+            "2", "LAYER", "0", "LAYER", "2", "0", "62", "7", "0", "LAYER", "2", "WALLS", "62", "1", "0",
+            "LAYER", "2", "EMPTY", "62", "3", "0", "ENDTAB", "0", "ENDSEC", "0", "SECTION", "2", "ENTITIES",
+            "0", "LINE", "8", "WALLS", "10", "10", "20", "10", "11", "90", "21", "90", "0", "3DFACE", "8",
+            "WALLS", "10", "0", "0", "LINE", "8", "WALLS", "10", "500", "20", "500", "11", "600", "21", "600",
+            "0", "3DFACE", "8", "0", "0", "ENDSEC", "0", "EOF" }));
+    answerOptions();
+    WDessin* drawing = open(path);
+    ASSERT_NE(drawing, nullptr);
+    EXPECT_EQ(messages(),
+        QStringList { "Delete objects out of page: 1 (Edit > Undo brings them back)\n"
+                      "Delete the layers without object: 2\n"
+                      "Not read: 2 3DFACE" });
+    EXPECT_EQ(layersOf(*drawing), QStringList { "WALLS" });
+    EXPECT_EQ(drawing->Dim_Liste, 1);
+    EXPECT_EQ(drawing->Array_UndoData.Count(), 2) << "the import's state, then the removal";
+    EXPECT_TRUE(DXF_OutsidePage.empty());
 }
 
 TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
@@ -339,6 +373,42 @@ TEST_F(DxfImport, DwgFilesGoThroughTheConverter)
     ASSERT_EQ(messages().size(), shown + 1);
     EXPECT_TRUE(messages().last().contains(QStringLiteral("this DWG version is not supported")))
         << messages().last().toStdString();
+}
+
+// The converter lists the entities it left out on its error output; the kinds of the spaces being
+// imported go into the import's closing message, and its other lines do not.
+TEST_F(DxfImport, TheConvertersLeftOutKindsAreNamedInTheClosingMessage)
+{
+    const auto notRead = [this] {
+        const QStringList lines = messages().isEmpty() ? QStringList() : messages().last().split(u'\n');
+        return lines.filter(QStringLiteral("Not read: "));
+    };
+    // The drawing written by tests/data/dwg/make_dwg_fixtures.py, read by the converter itself.
+    App().Chemin_Convertisseur = QStringLiteral(VK_CONVERTER_PROGRAM);
+    const QString rays = mFolder.filePath(QStringLiteral("rays.dwg"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(VK_TEST_DATA_DIR "/dwg/left_out.dwg"), rays));
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox3"), false)
+        .check(QStringLiteral("CheckBox4"), false)
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_NE(open(rays), nullptr) << messages().join(u'|').toStdString();
+    EXPECT_EQ(notRead(), QStringList { "Not read: 2 RAY, 1 XLINE" });
+
+    // The list as the converter writes it, among lines that are not for the user, with paper
+    // space not imported: attribute definitions are no content.
+    App().Chemin_Convertisseur = QStringLiteral(VK_FAKE_CONVERTER);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .check(QStringLiteral("CheckBox3"), false)
+        .check(QStringLiteral("CheckBox4"), false)
+        .check(QStringLiteral("CheckBox6"), false)
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_NE(
+        open(write(QStringLiteral("said.dwg"),
+            "say left out: 2 RAY in paper space|(node:12) Warning: a note|left out: 1 MLINE in model space"
+            "|left out: 3 ATTDEF in blocks|left out: 1 WIPEOUT in blocks|left out: many RAY in model space\n"
+                + plan())),
+        nullptr);
+    EXPECT_EQ(notRead(), QStringList { "Not read: 1 MLINE, 1 WIPEOUT" });
 }
 
 TEST_F(DxfImport, ExternalReferencesOfADwgAreReadIntoTheSameDrawing)

@@ -1,4 +1,5 @@
 #include "DxfImportFixture.h"
+#include "support/EzdxfReport.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -139,10 +140,11 @@ TEST_F(DxfSections, AFileCutShortIsReadAsFarAsItGoesAndSaysSo)
         QByteArray text;
         QStringList problems;
     } cases[] = {
-        { "whole", whole, {} },
-        { "a blank line after the end", whole + "\r\n", {} },
+        { "whole", whole, { QStringLiteral("Not read: 1 3DFACE") } },
+        { "a blank line after the end", whole + "\r\n", { QStringLiteral("Not read: 1 3DFACE") } },
         { "inside an entity", whole.left(whole.indexOf("3DFACE")), missing },
-        { "before the end marker", whole.left(whole.lastIndexOf("EOF")), missing },
+        { "before the end marker", whole.left(whole.lastIndexOf("EOF")),
+            { QStringLiteral("Not read: 1 3DFACE"), missing.first() } },
         { "inside the tables", whole.left(whole.indexOf("DASHED")), missing },
     };
     for (const auto& c : cases) {
@@ -150,5 +152,79 @@ TEST_F(DxfSections, AFileCutShortIsReadAsFarAsItGoesAndSaysSo)
         readFile(c.text);
         EXPECT_EQ(DXF_Take_Problems(), c.problems);
         EXPECT_EQ(layerNames(), QStringList { "WALLS" }) << "what came before the cut is read";
+    }
+}
+
+// A drawing of ezdxf's with entities of kinds no reader takes: in model space, in paper space
+// (after which a line is read), and in a block beside an ATTDEF; a polyline's vertices and an
+// insert's attribute end with SEQEND. What is not read is counted by kind for the spaces being
+// imported and for the blocks; the parts of other entities and ATTDEF are not entities of their
+// own, and what the option leaves out of its space is not "not read".
+TEST_F(DxfSections, EntitiesOfKindsNoReaderTakesAreCountedWhereTheyAreImported)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf is not installed";
+    const QString path = mFolder.filePath(QStringLiteral("unread.dxf"));
+    const QString made = vktest::ezdxfRun(
+        QStringLiteral("import sys, ezdxf\n"
+                       "from ezdxf.math import Vec2\n"
+                       "from ezdxf.render import mleader\n"
+                       "doc = ezdxf.new('R2018')\n"
+                       "msp = doc.modelspace()\n"
+                       "msp.add_line((0, 0), (1, 0))\n"
+                       "for x in (0, 10):\n"
+                       "    ml = msp.add_multileader_mtext('Standard')\n"
+                       "    ml.set_content('note')\n"
+                       "    ml.add_leader_line(mleader.ConnectionSide.left, [Vec2(x - 5, -5)])\n"
+                       "    ml.build(insert=Vec2(x, 0))\n"
+                       "for i in range(3):\n"
+                       "    msp.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 0)])\n"
+                       "msp.add_trace([(0, 0), (1, 0), (1, 1), (0, 1)])\n"
+                       "msp.add_ray((0, 0), (1, 0))\n"
+                       "msp.add_xline((0, 0), (0, 1))\n"
+                       "msp.add_mline([(0, 0), (5, 0), (5, 5)])\n"
+                       "msp.add_wipeout([(0, 0), (2, 0), (2, 2)])\n"
+                       "picture = doc.add_image_def(filename='pic.png', size_in_pixel=(10, 10))\n"
+                       "msp.add_image(picture, insert=(0, 0), size_in_units=(1, 1))\n"
+                       "msp.add_polyline2d([(0, 0), (1, 1), (2, 0)])\n"
+                       "tag = doc.blocks.new('TAG')\n"
+                       "tag.add_attdef('NO', (0, 0))\n"
+                       "tag.add_line((0, 0), (1, 1))\n"
+                       "tag.add_3dface([(0, 0, 0), (1, 0, 0), (1, 1, 0)])\n"
+                       "tag.add_mesh()\n"
+                       "msp.add_blockref('TAG', (3, 3)).add_attrib('NO', '12', (3, 3))\n"
+                       "paper = doc.layout('Layout1')\n"
+                       "paper.add_ray((0, 0), (1, 0))\n"
+                       "paper.add_ray((0, 0), (0, 1))\n"
+                       "paper.add_line((0, 0), (1, 1))\n"
+                       "doc.saveas(sys.argv[1])\n"),
+        { path });
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << made.toStdString();
+    const QByteArray text = file.readAll();
+
+    const struct {
+        bool model, paper;
+        const char* notRead;
+        int64_t objects; // of the spaces read
+    } cases[] = {
+        { true, false,
+            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 TRACE, 1 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
+            -1 },
+        { true, true,
+            "Not read: 4 3DFACE, 1 MESH, 2 MULTILEADER, 1 TRACE, 3 RAY, 1 XLINE, 1 MLINE, 1 WIPEOUT, 1 IMAGE",
+            -1 },
+        { false, true, "Not read: 1 3DFACE, 1 MESH, 2 RAY", 1 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.notRead);
+        Fl_DXF_ModelSpace = c.model;
+        Fl_DXF_PaperSpace = c.paper;
+        const int64_t before = target().Dim_Liste;
+        readFile(text);
+        EXPECT_EQ(DXF_Take_Problems(), QStringList { QString::fromLatin1(c.notRead) });
+        if (c.objects >= 0) {
+            EXPECT_EQ(target().Dim_Liste - before, c.objects) << "the line after the rays is read";
+        }
     }
 }

@@ -625,9 +625,10 @@ void expectSameObjects(WDessin& session, WDessin& read)
     // A hatch's strokes, each a line of the read file.
     const auto expectStrokes = [&](const Objet_Texture& hatch, const QString& layer) {
         for (int64_t k = 0; k + 1 <= hatch.Tabx.LastIndex(); k += 2)
-            EXPECT_NE(find(Code_Objet::Line, layer, hatch.CLine, std::min(hatch.Tabx(k), hatch.Tabx(k + 1)),
-                          std::min(hatch.Taby(k), hatch.Taby(k + 1)), std::max(hatch.Tabx(k), hatch.Tabx(k + 1)),
-                          std::max(hatch.Taby(k), hatch.Taby(k + 1))),
+            EXPECT_NE(
+                find(Code_Objet::Line, layer, hatch.CLine, std::min(hatch.Tabx(k), hatch.Tabx(k + 1)),
+                    std::min(hatch.Taby(k), hatch.Taby(k + 1)), std::max(hatch.Tabx(k), hatch.Tabx(k + 1)),
+                    std::max(hatch.Taby(k), hatch.Taby(k + 1))),
                 0)
                 << "stroke " << k / 2;
     };
@@ -942,16 +943,19 @@ void WorkingSession::openDamagedAndLargeDxf()
         file.write(whole.left(starts[starts.size() / 2] + 2));
     }
     const qsizetype asked = ui->requests().size();
-    openDxf(cut, 2);
+    openDxf(cut, 1);
     EXPECT_EQ(ui->unansweredCount(), 0);
     QStringList messages;
     for (qsizetype i = asked; i < ui->requests().size(); ++i)
         if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
             messages << ui->requests()[i].message.Message;
-    // Beside the layers left empty by the cut, one message says what is missing.
-    ASSERT_EQ(messages.size(), 2) << messages.join(u'|').toStdString();
-    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("Delete the layers without object: "))) << messages[0].toStdString();
-    EXPECT_EQ(messages[1].toStdString(), "The file ends early: some objects are missing.");
+    // One message: the layers left empty by the cut, and what is missing.
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'|').toStdString();
+    const QStringList lines = messages[0].split(u'\n');
+    ASSERT_EQ(lines.size(), 2) << messages[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Delete the layers without object: ")))
+        << messages[0].toStdString();
+    EXPECT_EQ(lines[1].toStdString(), "The file ends early: some objects are missing.");
     WDessin& partial = user.drawing();
     ASSERT_NE(&partial, &session);
     EXPECT_GT(partial.Dim_Liste, 0);

@@ -5,8 +5,11 @@
 //   crash        aborts
 //   garbage      writes a file that is no drawing and exits with code 0
 //   nothing      writes nothing and exits with code 0
+//   say <a>|<b>  writes the lines a, b ... to its error output and the rest of its input (after
+//                this first line) to the output, and exits with code 0
 // and otherwise copies the input to the output as it is.
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -43,9 +46,17 @@ int main(int argc, char** argv)
         return 0;
 
     std::ofstream output(argv[2], std::ios::binary | std::ios::trunc);
-    if (demand == "garbage")
+    if (demand.rfind("say ", 0) == 0) {
+        std::string said = demand.substr(4);
+        for (char& c : said)
+            if (c == '|')
+                c = '\n';
+        std::cerr << said << "\n";
+        output << contents.substr(std::min(contents.size(), demand.size() + 1));
+    } else if (demand == "garbage") {
         output << "\x01\x02 this is no drawing \xff\n";
-    else
+    } else {
         output << contents;
+    }
     return output ? 0 : 5;
 }

@@ -10,8 +10,13 @@
 // - no DWG file is written here: it says so and fails.
 // It exits with 0 when the output is written, 2 for wrong arguments, 3 when the input cannot be
 // converted and 4 when a DWG file cannot be read because the DWG reading is not installed, with
-// the reason on its error output; an entity it cannot convert is named there
-// too, and marked in the output, while the rest is converted.
+// the reason on its error output. What it cannot convert it names there too while the rest is
+// converted: an entity of the R12 conversion on a line of its own ("SPLINE 2A not converted:
+// why"), and marked in the output; the kinds of entity that a DWG drawing's conversion left out,
+// one line per kind and place, which Vorkanda reads after a conversion that ended well:
+//     left out: 12 MULTILEADER in model space
+// the count, the kind as DXF names it (without blanks), and "model space", "paper space" or
+// "blocks".
 
 #include "DwgReading.h"
 #include "DxfToR12.h"

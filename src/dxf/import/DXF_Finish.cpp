@@ -1,12 +1,19 @@
 // The last step of a DXF import, once the main file and its external references are read: the
 // drawing holds the objects in reading order at the file's coordinates (divided by the import
 // scale, y negated) and the layers of the LAYER tables. In this order the step turns the drawing
-// by the file's UCS angle, removes the objects that lie wholly outside the header's extents when
-// asked, moves everything so that the drawing's top-left edge lies 5 units from the origin, sizes
-// the drawing with a margin of 5, lets the block definitions and the import's lists go, puts the
-// object list in layer order, deletes the empty layers when asked, renumbers the groups layer by
-// layer, refreshes the layers window, closes the progress window and tells what happened: objects
-// removed, layers deleted, and the problems the readers noted, each in one message.
+// by the file's UCS angle, finds the objects that lie wholly outside the header's extents when
+// asked, moves everything so that the top-left edge of the other objects lies 5 units from the
+// origin, sizes the drawing on those others with a margin of 5, lets the block definitions and the
+// import's lists go, puts the object list in layer order, deletes the empty layers when asked,
+// renumbers the groups layer by layer, refreshes the layers window and closes the progress window.
+//
+// The objects outside the page are not dropped here: many files keep extents that no longer
+// cover what they hold, and nothing the option removes may be lost. They stay in the drawing,
+// moved with the rest and on their layers (which therefore are not empty), listed in
+// DXF_OutsidePage; the driver takes them out as the first undoable change of the shown drawing, so
+// that one Edit > Undo brings them all back. The import then ends with one message
+// (DXF_Closing_Message) that says, each on a line of its own, how many objects went as outside the
+// page, how many empty layers were deleted, the kinds of entity not read and the problems met.
 
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DXF_Import.h"
@@ -31,6 +38,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -74,35 +82,33 @@ void Deplace_Objet(Objet_Dessin& object, double dx, double dy)
 }
 
 // Recomputes every bounding box and, when the extents are a proper rectangle and the option
-// asks for it, drops the objects lying wholly outside, in one pass that keeps the order of the
-// others. True when an object went.
-bool Retire_Hors_Page(WDessin& drawing)
+// asks for it, finds the objects lying wholly outside (an object touching an edge, or partly
+// inside, stays); they go into DXF_OutsidePage. The least x and y are those of the others. For
+// each index of the list, whether its object lies outside.
+std::vector<bool> Hors_Page(WDessin& drawing)
 {
     const bool active = Fl_DXF_InsideExtents && DXF_ExtMinX < DXF_ExtMaxX && DXF_ExtMaxY < DXF_ExtMinY;
-    bool removed = false;
+    std::vector<bool> outside(size_t(std::max<int64_t>(drawing.Dim_Liste, 0) + 1), false);
     DXF_MinX = std::numeric_limits<double>::infinity();
     DXF_MinY = std::numeric_limits<double>::infinity();
-    int64_t kept = 0;
     for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
-        const std::shared_ptr<Objet_Dessin> object = drawing.Liste_Objet(i);
+        const std::shared_ptr<Objet_Dessin>& object = drawing.Liste_Objet(i);
         object->Min_Max();
         if (active
             && (object->Max_x < DXF_ExtMinX || object->Min_x > DXF_ExtMaxX || object->Max_y < DXF_ExtMaxY
                 || object->Min_y > DXF_ExtMinY)) {
-            removed = true;
+            outside[size_t(i)] = true;
+            DXF_OutsidePage.push_back(object);
             continue;
         }
         DXF_MinX = std::min(DXF_MinX, object->Min_x);
         DXF_MinY = std::min(DXF_MinY, object->Min_y);
-        drawing.Liste_Objet(++kept) = object;
     }
-    drawing.Liste_Objet.ResizeTo(kept);
-    drawing.Dim_Liste = kept;
     if (!std::isfinite(DXF_MinX))
         DXF_MinX = 0;
     if (!std::isfinite(DXF_MinY))
         DXF_MinY = 0;
-    return removed;
+    return outside;
 }
 
 } // namespace
@@ -136,7 +142,8 @@ void Empty_DXF_Lists()
 
 void End_Read_DXF_File()
 {
-    bool removed = false;
+    DXF_OutsidePage.clear();
+    DXF_LayersDeleted = 0;
     try {
         WDessin& drawing = *Module1::Dernier_Dessin;
         // A direction (0, 0) gives no angle at all: nothing turns then.
@@ -147,9 +154,11 @@ void End_Read_DXF_File()
         Etiquette1(QString());
         Etiquette2(Translation::dc_MDrawingSize());
 
-        if (drawing.Dim_Liste > 0)
-            removed = Retire_Hors_Page(drawing);
+        // An empty drawing has no bounds to take; its least x and y stay as the reading left them.
+        const std::vector<bool> outside = drawing.Dim_Liste > 0 ? Hors_Page(drawing) : std::vector<bool>();
 
+        // Every object moves, those outside the page too: an undo of their removal puts them
+        // back where they lay beside the others. The size is that of the page's objects.
         DXF_MinX -= 5;
         DXF_MinY -= 5;
         DXF_LimMaxX = 0;
@@ -157,6 +166,8 @@ void End_Read_DXF_File()
         for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
             Objet_Dessin& object = *drawing.Liste_Objet(i);
             Deplace_Objet(object, -DXF_MinX, -DXF_MinY);
+            if (outside[size_t(i)])
+                continue;
             DXF_LimMaxX = std::max(DXF_LimMaxX, object.Max_x);
             DXF_LimMaxY = std::max(DXF_LimMaxY, object.Max_y);
         }
@@ -177,12 +188,8 @@ void End_Read_DXF_File()
             drawing.Tab_Layers(0)->nombre_object = drawing.Dim_Liste;
         }
 
-        if (Fl_DXF_DelEmptyLayers) {
-            const int64_t deleted = drawing.Delete_Layers_Without_Object();
-            if (deleted > 0)
-                DXF_Message(
-                    Translation::dc_Del_Layer_WObject() + QStringLiteral(": ") + QString::number(deleted));
-        }
+        if (Fl_DXF_DelEmptyLayers)
+            DXF_LayersDeleted = drawing.Delete_Layers_Without_Object();
         drawing.Renum_Decompos_Groupe();
 
         const QAction* layersItem = App().Menus ? App().Menus->WindowsLayers : nullptr;
@@ -190,13 +197,23 @@ void End_Read_DXF_File()
             Module1::Palette_Layers->Update();
         if (DXFReading::Existe())
             DXFReading::Instance().Close();
-        if (removed)
-            DXF_Message(Translation::dc_Objet_Supprime());
     }
     VK_CATCH("DXF_Module:End_Read_DXF_File")
-    const QStringList problems = DXF_Take_Problems();
-    if (!problems.isEmpty())
-        DXF_Message(problems.join(QLatin1Char('\n')));
+}
+
+void DXF_Closing_Message(int64_t removed)
+{
+    QStringList lines;
+    if (removed > 0)
+        lines.append(Translation::dc_DelObjectOut() + QStringLiteral(": ") + QString::number(removed)
+            + QLatin1Char(' ') + Translation::dc_UndoBringsBack());
+    if (DXF_LayersDeleted > 0)
+        lines.append(
+            Translation::dc_Del_Layer_WObject() + QStringLiteral(": ") + QString::number(DXF_LayersDeleted));
+    DXF_LayersDeleted = 0;
+    lines.append(DXF_Take_Problems());
+    if (!lines.isEmpty())
+        DXF_Message(lines.join(QLatin1Char('\n')));
 }
 
 } // namespace DXF_Module

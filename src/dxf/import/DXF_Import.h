@@ -6,7 +6,9 @@
 // with the options window), reads the file (Read_DXF_File with the header, table, block and
 // entity readers), reads the external references into the same drawing when asked, finishes the
 // drawing (End_Read_DXF_File: UCS turn, objects out of the page, shift next to the origin, size,
-// layer order, empty layers, groups) and shows it with empty undo stacks.
+// layer order, empty layers, groups) and shows it with empty undo stacks: its state with every
+// object read is the base, and the removal of the objects outside the page, when the option asks
+// for it, is the first undoable change over it. One message then tells what the import left out.
 //
 // An import that the user stops with Escape while the file is read leaves no drawing: the window
 // goes with everything read so far.
@@ -24,8 +26,12 @@ void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension);
 // Converts a DWG file into a DXF file in a private folder of the converter's run; nil after a
 // failure, which it has reported. The file stays until Forget_Converted_DXF.
 vk::FileRef Do_Open_DWg_File(const vk::FileRef& file);
-// Removes the DXF file that the last conversion made, with its private folder.
+// Removes the DXF file that the last conversion made, with its private folder, and forgets what
+// the conversion left out.
 void Forget_Converted_DXF();
+// Notes the entities that the last conversion left out, those of the spaces being imported, as
+// not read (DXF_Note_Unread_Entity); they are then forgotten.
+void DXF_Note_Converter_Omissions();
 
 // The import of DXF_File into a new drawing; `opened` is the file the user chose (its folder is
 // where external references are looked for).
@@ -36,8 +42,14 @@ void Do_Open_DXF_File(const vk::FileRef& opened);
 // read; nothing is shown or changed then.
 bool Pre_Read_DXF_File();
 
-// The last step of an import, once every file is read.
+// The last step of an import, once every file is read. It leaves the objects that lie outside
+// the page in the drawing and lists them in DXF_OutsidePage, and the count of the empty layers
+// it deleted in DXF_LayersDeleted.
 void End_Read_DXF_File();
+// The message that ends an import, when there is anything to tell, each on its own line: the
+// `removed` objects taken out as lying outside the page, the empty layers deleted, the kinds of
+// entity not read and the problems met (DXF_Take_Problems, then forgotten).
+void DXF_Closing_Message(int64_t removed);
 // Lets go of the block definitions, styles, line types, layer line types and external references
 // that the readers kept, as the end of an import does.
 void Empty_DXF_Lists();

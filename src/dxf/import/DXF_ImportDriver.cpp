@@ -1,7 +1,9 @@
 // The order of a whole DXF import: a hidden drawing window, the extents and the options, the
 // reading of the file, its external references read into the same drawing, the finishing step,
 // the polygons rid of repeated points, the active layer, and the drawing shown with empty undo
-// stacks, marked as changed.
+// stacks, marked as changed. Once shown, the drawing loses the objects that the finishing step
+// found outside the page, as its first undoable change: Edit > Undo brings them all back, on their
+// layers and where they lay, and Redo takes them out again. The import ends with one message.
 //
 // What the user does not get is a drawing that is not what the file holds: a file that cannot be
 // read is reported and its window goes; a reading stopped with Escape leaves no window and
@@ -22,6 +24,7 @@
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
@@ -29,6 +32,8 @@
 #include <QCursor>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -97,6 +102,7 @@ void Lit_References(const vk::FileRef& opened)
         Fl_DXF_InXRef = true;
         DXF_XRefName = reference.Name;
         Read_DXF_File();
+        DXF_Note_Converter_Omissions();
         Forget_Converted_DXF();
         if (reference.dx != 0 || reference.dy != 0)
             for (int64_t i = before + 1; i <= drawing.Dim_Liste; ++i)
@@ -130,6 +136,24 @@ void Oublie_Lecture()
         DXFReading::Instance().Close();
     Empty_DXF_Lists();
     DXF_Take_Problems();
+    DXF_OutsidePage.clear();
+    DXF_LayersDeleted = 0;
+}
+
+// The objects that the finishing step found outside the page go, as one deletion the drawing's
+// undo takes back; how many went.
+int64_t Retire_Hors_Page(WDessin& drawing)
+{
+    std::vector<std::shared_ptr<Objet_Dessin>> outside;
+    std::swap(outside, DXF_OutsidePage);
+    if (outside.empty())
+        return 0;
+    for (const std::shared_ptr<Objet_Dessin>& object : outside)
+        object->isSelected = true;
+    drawing.Update_SelectedListe();
+    const int64_t before = drawing.Dim_Liste;
+    drawing.Liste_Clear(true);
+    return before - drawing.Dim_Liste;
 }
 
 void Montre(WDessin& drawing)
@@ -141,6 +165,7 @@ void Montre(WDessin& drawing)
     Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
     Module1::Montre_Fenetre_Dessin(drawing);
     drawing.setFocus();
+    DXF_Closing_Message(Retire_Hors_Page(drawing));
 }
 
 } // namespace
@@ -163,6 +188,8 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
         Fl_DXF_InXRef = false;
         Fl_DXF_Cancelled = false;
         DXF_Take_Problems();
+        DXF_OutsidePage.clear();
+        DXF_LayersDeleted = 0;
         if (!Pre_Read_DXF_File()) {
             const vk::IOException failure(
                 QStringLiteral("The file \"%1\" could not be read.").arg(DXF_File.NativePath()));
@@ -172,8 +199,10 @@ void Do_Open_DXF_File(const vk::FileRef& opened)
             return;
         }
         Read_DXF_File();
-        if (Fl_DXF_FromDWG)
+        if (Fl_DXF_FromDWG) {
+            DXF_Note_Converter_Omissions();
             Forget_Converted_DXF();
+        }
         if (Fl_DXF_ReadXRefs && !Fl_DXF_Cancelled)
             Lit_References(opened);
         if (Fl_DXF_Cancelled) {

@@ -9,6 +9,13 @@
 // a missing converter is, with its reason on a line of its own. The converted
 // file lives in that private folder until the import has read it: the user's own files are never
 // renamed, moved or deleted.
+//
+// A conversion that ended well may have left entities out. The converter lists them on its error
+// output, one line per kind and place:
+//     left out: 12 MULTILEADER in model space
+// (the count, the kind as DXF names it, and "model space", "paper space" or "blocks"); any other
+// line there is not for the user. The list is kept with the converted file, and once the file is
+// read the kinds of the spaces being imported go into the import's closing message.
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -24,8 +31,10 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QRegularExpression>
 
 #include <memory>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -39,6 +48,38 @@ std::unique_ptr<vk::ProcessRunner>& Conversion()
 {
     static std::unique_ptr<vk::ProcessRunner> runner;
     return runner;
+}
+
+// What the last conversion left out, from its error output.
+struct Omission {
+    QString kind;
+    DXF_Place place;
+    int64_t count;
+};
+
+std::vector<Omission>& Omissions()
+{
+    static std::vector<Omission> left;
+    return left;
+}
+
+std::vector<Omission> Lit_Omissions(const QByteArray& errorOutput)
+{
+    static const QRegularExpression line(
+        QStringLiteral("^left out: ([0-9]{1,15}) (\\S+) in (model space|paper space|blocks)$"));
+    std::vector<Omission> left;
+    for (const QByteArray& text : errorOutput.split('\n')) {
+        const QRegularExpressionMatch m = line.match(QString::fromUtf8(text).trimmed());
+        if (!m.hasMatch())
+            continue;
+        const QString place = m.captured(3);
+        left.push_back({ m.captured(2),
+            place == QLatin1String("blocks")            ? DXF_Place::Block
+                : place == QLatin1String("paper space") ? DXF_Place::PaperSpace
+                                                        : DXF_Place::ModelSpace,
+            m.captured(1).toLongLong() });
+    }
+    return left;
 }
 
 // Two beeps and the one message that DWG files cannot be read, with the reason when one is known.
@@ -81,6 +122,7 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
             }
             return vk::FileRef();
         }
+        Omissions() = Lit_Omissions(run.standardError);
         return Conversion()->WorkFile(name);
     }
     VK_CATCH("DXF_Module:Do_Open_DWg_File", vk::FileRef())
@@ -89,6 +131,14 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
 void Forget_Converted_DXF()
 {
     Conversion().reset();
+    Omissions().clear();
+}
+
+void DXF_Note_Converter_Omissions()
+{
+    for (const Omission& left : Omissions())
+        DXF_Note_Unread_Entity(left.kind, left.place, left.count);
+    Omissions().clear();
 }
 
 void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension)

@@ -1,5 +1,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 
+#include "dxf/import/entities/DXF_EntityRules.h"
+#include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 
 #include <QHash>
@@ -37,6 +39,9 @@ QString DXF_ConvLayer;
 double DXF_LimMaxX = 0, DXF_LimMaxY = 0;
 double DXF_MinX = 0, DXF_MinY = 0;
 double DXF_UCSAngle = 0;
+
+std::vector<std::shared_ptr<Objet_Dessin>> DXF_OutsidePage;
+int64_t DXF_LayersDeleted = 0;
 
 namespace {
 
@@ -98,6 +103,49 @@ QStringList DXF_Take_Problems()
     }
     p = Problems();
     return lines;
+}
+
+namespace {
+
+// The names of the entities that are parts of others or hold no drawing content of their own.
+bool Sans_Contenu(const QString& kind)
+{
+    static const QStringList names = { QStringLiteral("VERTEX"), QStringLiteral("SEQEND"),
+        QStringLiteral("ATTDEF"), QStringLiteral("VIEWPORT") };
+    return kind.isEmpty() || names.contains(kind);
+}
+
+} // namespace
+
+void DXF_Note_Unread_Entity(const QString& kind, DXF_Place place, int64_t count)
+{
+    const QString name = kind.trimmed().toUpper();
+    if (Sans_Contenu(name))
+        return;
+    if (place != DXF_Place::Block && !DXF_Space_Is_Read(place == DXF_Place::PaperSpace))
+        return;
+    DXF_Note_Not_Read(name, count);
+}
+
+bool DXF_Pass_Unread_Entity(DXF_Stream& stream, bool inBlock)
+{
+    for (const char* marker : { "SECTION", "ENDSEC", "BLOCK", "ENDBLK", "EOF" })
+        if (DXF_Value.is(QLatin1StringView(marker)))
+            return false;
+    const QString kind = DXF_Value.text();
+    bool paperSpace = false;
+    // The entity dispatch ends at ENDSEC or ENDBLK whatever the pair's code: so does the passing.
+    do {
+        Read_DXF_Pair(stream);
+        if (DXF_Code.toInt() == 67 && DXF_Value.toInt() == 1)
+            paperSpace = true;
+    } while (DXF_Code.toInt() != 0 && !stream.EndOfFile() && !DXF_Value.is(QLatin1StringView("ENDSEC"))
+        && !DXF_Value.is(QLatin1StringView("ENDBLK")));
+    DXF_Note_Unread_Entity(kind,
+        inBlock          ? DXF_Place::Block
+            : paperSpace ? DXF_Place::PaperSpace
+                         : DXF_Place::ModelSpace);
+    return true;
 }
 
 } // namespace DXF_Module

@@ -12,8 +12,9 @@
 // - the header reader sets DXF_UCSAngle to 0 again when it starts;
 // - before each external reference's file: DXF_File, DXF_Scale, Fl_DXF_InXRef and DXF_XRefName;
 // - every entity reader sets Fl_DXF_Visible when it starts;
-// - the finishing step empties the tables, DXF_LayerLTypeNames and DXF_XRefs and sets
-//   DXF_NbLayers to 0.
+// - the finishing step empties the tables, DXF_LayerLTypeNames and DXF_XRefs, sets DXF_NbLayers
+//   to 0, and sets DXF_OutsidePage and DXF_LayersDeleted, which the driver empties and sets to 0
+//   again once it has shown the drawing (and when an import starts).
 // The current group pair is in DXF_GroupPair.h, the scales shared with the export in
 // DXF_SharedState.h.
 
@@ -31,7 +32,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
+class Objet_Dessin;
 class TPointille;
 
 namespace DXF_Module {
@@ -77,6 +80,12 @@ extern double DXF_LimMaxX, DXF_LimMaxY; // the header's $LIMMAX, unscaled
 extern double DXF_MinX, DXF_MinY; // least x and y of the imported objects
 extern double DXF_UCSAngle; // rotation of the file's user coordinate system, from $UCSXDIR
 
+// What the finishing step leaves for the end of the import: the objects lying outside the page,
+// still in the drawing (moved with the others) until the shown drawing takes them out as its
+// first undoable change, and the number of empty layers it deleted.
+extern std::vector<std::shared_ptr<Objet_Dessin>> DXF_OutsidePage;
+extern int64_t DXF_LayersDeleted;
+
 // Problems met while reading that do not stop the import (an entity with a coordinate that is
 // not finite, a block that refers to itself ...). Each kind of problem is kept once with the
 // number of times it was met, so that the user reads one message at the end of the import.
@@ -87,5 +96,20 @@ void DXF_Note_Not_Read(const QString& kind, int64_t count = 1);
 // The problems noted since the last call, then forgotten: first the line of the kinds not read,
 // then one line per problem ("... (3 times)").
 QStringList DXF_Take_Problems();
+
+// Where an entity that no reader takes lies: in model space, in paper space, or in a block
+// definition (counted once, however often it is inserted).
+enum class DXF_Place { ModelSpace, PaperSpace, Block };
+// An entity of a kind no reader takes, `count` times in `place`: noted as not read when it lies
+// in a space being imported (a block, always) and holds drawing content of its own. The parts of
+// other entities (VERTEX, SEQEND), the attribute definitions of blocks (ATTDEF) and the viewports
+// of paper space (VIEWPORT, windows onto the model space that is read as such) are not content.
+void DXF_Note_Unread_Entity(const QString& kind, DXF_Place place, int64_t count = 1);
+// Passes over the entity whose name is current and that no reader takes, up to the next pair with
+// code 0 (then current), a pair whose value is ENDSEC or ENDBLK whatever its code (where the
+// entity dispatch ends), or the end of the stream, and notes it (DXF_Note_Unread_Entity): in a
+// block when `inBlock`, else in the space its group 67 names. A marker of the file's structure
+// (SECTION, ENDSEC, BLOCK, ENDBLK, EOF) is no entity: false then, and nothing is read.
+bool DXF_Pass_Unread_Entity(DXF_Stream& stream, bool inBlock);
 
 } // namespace DXF_Module

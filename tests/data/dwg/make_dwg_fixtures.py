@@ -8,7 +8,9 @@ versions R2000 (AC1015) and R14 (AC1014), from nothing but this script:
   plan_r14.dwg  - the same drawing in R14;
   dimension.dwg - R2000: plan.dwg with a linear DIMENSION of the polyline's bottom side, drawn by
                   its picture block *D1 of three lines;
-  damaged.dwg   - plan.dwg cut after its first 600 bytes.
+  damaged.dwg   - plan.dwg cut after its first 600 bytes;
+  left_out.dwg  - R2000: plan.dwg with two RAY entities and an XLINE in model space, kinds the
+                  import has no reader for.
 
 Run it from anywhere: python3 tests/data/dwg/make_dwg_fixtures.py. The files are committed; the
 script says how they were made and makes them again when the drawings change.
@@ -778,9 +780,18 @@ def section(start, end, data):
     return start + size + data + struct.pack('<H', crc16(0xC0C1, size + data)) + end
 
 
-def plan(lines=0, dimension=False):
+def ray(dwg, handle, lay, type_code, point, vector):
+    """A RAY (type 0x28) or an XLINE (0x29): its point and its direction."""
+    d = entity_start(type_code, handle, True)
+    d.pt3(point)
+    d.pt3(vector)
+    dwg.add(handle, d, entity_handles(handle, None, lay))
+
+
+def plan(lines=0, dimension=False, left_out=False):
     dwg = Drawing()
-    model = [H['FIRST_ENTITY'] + i for i in range(7 + (1 if dimension else 0) + lines)]
+    extra = 3 if left_out else 0
+    model = [H['FIRST_ENTITY'] + i for i in range(7 + (1 if dimension else 0) + lines + extra)]
     link(model)
     link([H['DOOR_LINE']])
     dim_lines = [H['DIM_LINES'] + i for i in range(3)]
@@ -838,9 +849,14 @@ def plan(lines=0, dimension=False):
             line(dwg, handle, H['DIM_BLOCK_HEADER'], H['LAYER0'], a, b)
         linear_dimension(dwg, model[7], H['LAYER0'], H['DIM_BLOCK_HEADER'], ((0.0, 0.0), (40.0, 0.0)), -10.0,
                          (20.0, -8.0), 40.0)
-    for i, handle in enumerate(model[(8 if dimension else 7):]):
+    for i, handle in enumerate(model[(8 if dimension else 7):len(model) - extra]):
         line(dwg, handle, None, H['WALLS'], (float(i % 1000), float(i // 1000)),
              (float(i % 1000) + 0.5, float(i // 1000) + 0.5))
+    if left_out:
+        first, second, third = model[-3:]
+        ray(dwg, first, H['WALLS'], 0x28, (0.0, 0.0, 0.0), (1.0, 0.0, 0.0))
+        ray(dwg, second, H['WALLS'], 0x28, (10.0, 10.0, 0.0), (0.0, 1.0, 0.0))
+        ray(dwg, third, H['LAYER0'], 0x29, (5.0, 5.0, 0.0), (0.6, 0.8, 0.0))
     return dwg, model[-1] + 1
 
 
@@ -909,6 +925,9 @@ def main():
     LINKS.clear()
     with open(os.path.join(HERE, 'dimension.dwg'), 'wb') as f:
         f.write(write_dwg(*plan(dimension=True)))
+    LINKS.clear()
+    with open(os.path.join(HERE, 'left_out.dwg'), 'wb') as f:
+        f.write(write_dwg(*plan(left_out=True)))
 
 
 if __name__ == '__main__':

@@ -4,8 +4,13 @@
 // package's object model and writes it as the DXF file that Vorkanda's import reads
 // (dxfWriter.mjs). The output file is written only when the drawing was read; it exits with 0
 // then, and with 3 and the reason on its error output when the drawing cannot be read, 4 when
-// the package is not installed, 2 for wrong arguments. Kinds of objects that are not converted
-// are named on the error output.
+// the package is not installed, 2 for wrong arguments.
+//
+// The entities that are not converted are listed on the error output, one line per kind and
+// place, in a form that Vorkanda reads after a conversion that ended well:
+//     left out: 12 MULTILEADER in model space
+// the count, the entity's kind as DXF names it (without blanks), and where the entities lie:
+// "model space", "paper space" (the paper of the active layout) or "blocks" (the definitions).
 
 import { readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -88,8 +93,9 @@ async function main() {
     fail(`the DWG drawing (${version}) is damaged: nothing of it could be read (error ${read.error}).`);
 
   const { dxf, skipped } = writeDxf(db);
-  for (const [kind, count] of Object.entries(skipped))
-    process.stderr.write(`not converted: ${count} ${kind} ${count === 1 ? 'entity' : 'entities'}\n`);
+  const places = { model: 'model space', paper: 'paper space', blocks: 'blocks' };
+  for (const { where, kind, count } of skipped)
+    process.stderr.write(`left out: ${count} ${kind.replace(/\s+/g, '_') || 'UNKNOWN'} in ${places[where]}\n`);
   try {
     writeFileSync(output, dxf);
   } catch (error) {

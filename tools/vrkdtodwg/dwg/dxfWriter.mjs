@@ -4,7 +4,8 @@
 // ELLIPSE, SPLINE, MTEXT, LEADER and HATCH entities, which R12 has not, keep their own form: the
 // import reads them (a spline and a pattern hatch through the converter's R12 step, as in any DXF
 // file); a DIMENSION names the block of its picture, which the BLOCKS section holds. Kinds the import has no
-// reader for are left out and counted, so that the caller can say what was not converted.
+// reader for are left out and counted by kind and by where they lie (model space, paper space or
+// the blocks), so that the caller can say what was not converted of the spaces it imports.
 //
 // Angles in the model are in radians, in DXF in degrees (the parameters of an ellipse stay in
 // radians). Lines end with CR LF. Every value is written on one line: line breaks inside a text
@@ -361,13 +362,19 @@ function boundaryPath(out, path) {
   out.pair(97, 0);
 }
 
-// The entities of one block record; what has no writer is counted in `skipped` by kind.
-function entities(out, list, paperSpace, skipped) {
+// The entities of one block record, which lie in `where` ('model', 'paper' or 'blocks'); what has
+// no writer is counted in `skipped` by where and kind.
+function entities(out, list, where, skipped) {
   for (const e of list ?? []) {
     if (e.isVisible === false) continue;
     const write = writers[e.type];
-    if (write) write(out, e, paperSpace);
-    else skipped.set(e.type, (skipped.get(e.type) ?? 0) + 1);
+    if (write) write(out, e, where === 'paper');
+    else {
+      const key = where + ' ' + e.type;
+      const left = skipped.get(key) ?? { where, kind: String(e.type), count: 0 };
+      left.count += 1;
+      skipped.set(key, left);
+    }
   }
 }
 
@@ -386,7 +393,8 @@ function isPaperSpace(name) {
   return /^\*paper_space/i.test(name ?? '');
 }
 
-// The DXF text of the drawing and what was left out of it ({ kind: count }).
+// The DXF text of the drawing and what was left out of it: [{ where, kind, count }], in the order
+// first met.
 export function writeDxf(db) {
   const out = new Out();
   const skipped = new Map();
@@ -452,7 +460,7 @@ export function writeDxf(db) {
     out.pair(70, (b.flags ?? 0) & 3);
     out.point(10, b.basePoint);
     out.pair(3, b.name);
-    entities(out, b.entities, false, skipped);
+    entities(out, b.entities, 'blocks', skipped);
     out.pair(0, 'ENDBLK');
     out.pair(8, '0');
   }
@@ -461,11 +469,11 @@ export function writeDxf(db) {
   out.pair(0, 'SECTION');
   out.pair(2, 'ENTITIES');
   const model = records.find((b) => isModelSpace(b.name));
-  entities(out, model ? model.entities : db.entities, false, skipped);
+  entities(out, model ? model.entities : db.entities, 'model', skipped);
   // The paper space of the active layout; other layouts' papers are not drawn.
   const paper = records.find((b) => /^\*paper_space$/i.test(b.name ?? ''));
-  if (paper) entities(out, paper.entities, true, skipped);
+  if (paper) entities(out, paper.entities, 'paper', skipped);
   out.pair(0, 'ENDSEC');
   out.pair(0, 'EOF');
-  return { dxf: out.text(), skipped: Object.fromEntries(skipped) };
+  return { dxf: out.text(), skipped: [...skipped.values()] };
 }

@@ -154,6 +154,20 @@ TEST_F(ProgramTest, ADwgDimensionComesWithItsPictureBlock)
     EXPECT_NE(out.find("13\r\n0\r\n23\r\n0\r\n33\r\n0\r\n14\r\n40\r\n24\r\n0\r\n"), std::string::npos);
 }
 
+// What a DWG drawing's conversion leaves out is listed on the error output, one line per kind and
+// place, for the program to read although the conversion ended well.
+TEST_F(ProgramTest, ADwgDrawingsKindsLeftOutAreListedOnTheErrorOutput)
+{
+    const std::string drawing = std::string("\"") + VRKD_DWG_FIXTURES + "/left_out.dwg\"";
+    const Ran r = run(drawing + " " + path("out.dxf") + " ACAD2000 DXF");
+    ASSERT_EQ(r.status, 0) << r.error;
+    EXPECT_EQ(r.error, "left out: 2 RAY in model space\nleft out: 1 XLINE in model space\n");
+    const std::string out = read("out.dxf");
+    EXPECT_NE(out.find("0\r\nLINE\r\n5\r\n30\r\n8\r\nWALLS\r\n"), std::string::npos)
+        << "the rest is converted";
+    EXPECT_EQ(out.find("RAY"), std::string::npos);
+}
+
 TEST_F(ProgramTest, ADwgDrawingThatCannotBeReadLeavesNoFileAndSaysWhy)
 {
     const std::string damaged = std::string("\"") + VRKD_DWG_FIXTURES + "/damaged.dwg\"";

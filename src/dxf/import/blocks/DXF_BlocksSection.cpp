@@ -7,6 +7,12 @@
 // puts them: a layer, a text or a block that happens to bear such a name neither starts nor ends
 // anything. A block that lacks its ENDBLK ends at the section's ENDSEC, so that a damaged block
 // does not swallow the entities after the section.
+//
+// An entity of a kind no block reader takes is passed over and counted as not read, once for the
+// definition; ATTDEF and the other entities without content of their own are passed over only.
+// The blocks of the spaces (*Model_Space, *Paper_Space, *Paper_Space0 ...) are not counted: the
+// entities of the spaces read lie in the ENTITIES section, and those of the other layouts are not
+// read, whatever their kind.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -26,7 +32,7 @@ bool marker(const char* name)
 using BlockReader = void (*)(DXF_Stream&, int64_t);
 
 // The reader of an entity inside a block, by the name of its code-0 pair; none for the entities
-// that have no block form (ATTDEF, VIEWPORT ...), whose groups are passed over.
+// that have no block form (ATTDEF, VIEWPORT ...), which are passed over.
 BlockReader readerOf(const DXF_Line& name)
 {
     struct Entry {
@@ -83,6 +89,12 @@ void readHeader(DXF_Stream& stream, DXF_Block& block, std::shared_ptr<X_Ref>& xr
     } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
 }
 
+bool isSpaceBlock(const QString& name)
+{
+    return name.startsWith(QLatin1String("*Model_Space"), Qt::CaseInsensitive)
+        || name.startsWith(QLatin1String("*Paper_Space"), Qt::CaseInsensitive);
+}
+
 // One block, from the pair after BLOCK up to its ENDBLK (or the section's ENDSEC).
 void readBlock(DXF_Stream& stream)
 {
@@ -96,6 +108,7 @@ void readBlock(DXF_Stream& stream)
         xref->Name = block->Name;
         DXF_XRefs.Append(xref);
     }
+    const bool counted = !isSpaceBlock(block->Name);
     bool reuse = true; // the pair that ended the header comes first
     for (;;) {
         if (reuse)
@@ -108,6 +121,8 @@ void readBlock(DXF_Stream& stream)
                 reuse = true;
             } else if (const BlockReader reader = readerOf(DXF_Value)) {
                 reader(stream, index);
+                reuse = true;
+            } else if (counted && DXF_Pass_Unread_Entity(stream, true)) {
                 reuse = true;
             }
         }

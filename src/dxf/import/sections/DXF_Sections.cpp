@@ -99,6 +99,15 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("HATCH"), &Read_DXF_Hatch },
 };
 
+// Whether a code-0 name is a kind of the table (a SPLINE read or not).
+bool Genre_De_La_Table(const DXF_Line& name)
+{
+    for (const EntityKind& kind : Entites)
+        if (name.is(kind.name))
+            return true;
+    return false;
+}
+
 } // namespace
 
 void Read_DXF_Entities(DXF_Stream& stream)
@@ -122,6 +131,9 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     takeNewPair = false;
                     break;
                 }
+                // An entity of a kind no reader takes goes whole, counted as not read.
+                if (takeNewPair && !Genre_De_La_Table(DXF_Value) && DXF_Pass_Unread_Entity(stream, false))
+                    takeNewPair = false;
             }
             // Only a code-0 pair ends the section: a text or a handle may read "ENDSEC" too.
             if ((DXF_Code.toInt() == 0

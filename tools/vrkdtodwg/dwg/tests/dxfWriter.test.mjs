@@ -144,10 +144,13 @@ test('texts: alignment, rotation, line breaks; long multi-line texts in pieces',
   assert.ok([...e[1][3], ...e[1][1]].every((piece) => piece.length <= 250));
 });
 
-test('blocks and their inserts with attributes; paper space marked; kinds without a reader counted', () => {
+test('blocks and their inserts with attributes; paper space marked; kinds without a reader counted where they lie', () => {
   const door = {
     name: 'DOOR', flags: 2 | 4, basePoint: { x: 1, y: 1, z: 0 },
-    entities: [{ ...base, layer: '0', type: 'LINE', startPoint: { x: 0, y: 0, z: 0 }, endPoint: { x: 1, y: 0, z: 0 } }],
+    entities: [
+      { ...base, layer: '0', type: 'LINE', startPoint: { x: 0, y: 0, z: 0 }, endPoint: { x: 1, y: 0, z: 0 } },
+      { ...base, type: 'WIPEOUT' },
+    ],
   };
   const model = [
     {
@@ -159,7 +162,7 @@ test('blocks and their inserts with attributes; paper space marked; kinds withou
     { ...base, type: '3DSOLID' },
     { ...base, type: 'LINE', isVisible: false, startPoint: { x: 0, y: 0, z: 0 }, endPoint: { x: 1, y: 1, z: 0 } },
   ];
-  const paper = [{ ...base, type: 'CIRCLE', center: { x: 0, y: 0, z: 0 }, radius: 1 }];
+  const paper = [{ ...base, type: 'CIRCLE', center: { x: 0, y: 0, z: 0 }, radius: 1 }, { ...base, type: '3DSOLID' }];
   const { dxf, skipped } = writeDxf(drawing(model, { blocks: [door], paper }));
   const blocks = entitiesOf(dxf, 'BLOCKS');
   assert.deepEqual(blocks.map((b) => b.kind), ['BLOCK', 'LINE', 'ENDBLK']);
@@ -169,7 +172,11 @@ test('blocks and their inserts with attributes; paper space marked; kinds withou
   assert.deepEqual([e[0][66], e[0][2], e[0][41], e[0][43], e[0][50]], [['1'], ['DOOR'], ['2'], undefined, ['180']]);
   assert.deepEqual([e[1][1], e[1][2]], [['12'], ['NO']]);
   assert.deepEqual([e[0][67], e[3][67]], [undefined, ['1']]);
-  assert.deepEqual(skipped, { '3DSOLID': 2 });
+  assert.deepEqual(skipped, [
+    { where: 'blocks', kind: 'WIPEOUT', count: 1 },
+    { where: 'model', kind: '3DSOLID', count: 2 },
+    { where: 'paper', kind: '3DSOLID', count: 1 },
+  ]);
 });
 
 test('dimensions name their picture block; leaders their vertices; hatches their paths and pattern', () => {
