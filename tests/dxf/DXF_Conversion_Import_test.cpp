@@ -98,6 +98,7 @@ TEST_F(DxfConversionImport, WhatTheConverterCouldNotRewriteIsCountedOnceWherever
         readFile(contents);
         const qsizetype shown = messages().size();
         End_Read_DXF_File();
+        DXF_Closing_Message(0);
         ASSERT_EQ(messages().size(), shown + 1);
         const QStringList message = messages().last().split(u'\n');
         ASSERT_EQ(message.size(), c.reasons.size() + 1) << messages().last().toStdString();
