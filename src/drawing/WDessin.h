@@ -31,9 +31,9 @@
 #include "app/menus/MenuItemRef.h"
 #include "drawing/canvas/DragPicture.h"
 #include "platform/base/Array.h"
-#include "platform/files/FileRef.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
+#include "platform/files/FileRef.h"
 
 #include <QPoint>
 #include <QPointF>
@@ -163,6 +163,7 @@ private:
     // The modified state the drawing had at its base snapshot: an undo back there restores it.
     // True for a drawing born unsaved (from the clipboard, an import without a file of its own).
     bool Fl_ModifieBase;
+
 public:
     // Editing time, in whole seconds of the tick count.
     int64_t Actived_Time; // last activation; -1 while the window is inactive
@@ -230,6 +231,7 @@ public:
     // While a pass draws into WPict: the picture pixel of the drawing's origin, from which the
     // grid and the page breaks count; none otherwise.
     std::optional<QPointF> WP_Origin;
+
 private:
     bool fl_need_update_wPict;
     int64_t WP_deltax;
@@ -1935,8 +1937,8 @@ public:
     // read whole but dropped on purpose (a text without a character) sets *dropped. A record that
     // the stream ends in leaves no object; with `cut` it sets *cut and is not reported, the
     // caller telling the user.
-    bool Text_To_Object2(vk::LineReader& stream, double factor, double version, bool* dropped = nullptr,
-        bool* cut = nullptr);
+    bool Text_To_Object2(
+        vk::LineReader& stream, double factor, double version, bool* dropped = nullptr, bool* cut = nullptr);
     // Reads a fill line: fill flag, hatch or texture, hatch width and scale.
     void Text_To_ObjectBack(const QString& line, bool& filled, std::shared_ptr<THachure>& hatch,
         std::shared_ptr<TTexture>& texture, double& hatchWidth, double& scale);
@@ -2016,8 +2018,10 @@ public:
     // Labels the selected objects with their length, perimeter or area.
     void DoLengthArea();
     // Builds the dimension line and text measuring (x1, y1)-(x2, y2), placed through (xPlace, yPlace).
+    // The text is the prefix and the measured value, or `text` whole when it is given.
     void DoLigneCote(double xPlace, double yPlace, double x1, double y1, double x2, double y2,
-        bool arrowStart, bool arrowEnd, const QString& prefix);
+        bool arrowStart, bool arrowEnd, const QString& prefix,
+        const std::optional<QString>& text = std::nullopt);
 
     // --- Dimension tools ---
     // The tests of the dimension tools and previews set the clicks and read sensx, sensy.
@@ -2039,11 +2043,7 @@ public:
     // Unit text of the drawing's length unit for dimension texts.
     QString Return_Str_Unite();
 
-private:
-    // Formats a dimension value with the drawing's dimension style.
-    QString Do_Text_Cote(double value, double unitFactor, const QString& suffix);
-
-    // --- Shared steps of the linear dimensions and their chains ---
+    // --- The steps of the dimension builders, which the DXF import builds with too ---
     // The value text of a length in drawing units: the style's unit at the drawing's scale.
     QString Texte_Valeur_Cote(double length);
     // Appends a dimension text in the style's font, size and text style and the attributes
@@ -2056,14 +2056,31 @@ private:
     std::shared_ptr<Objet_Dessin> Add_Ligne_Cote(
         double x1, double y1, double x2, double y2, bool arrowStart, bool arrowEnd);
     std::shared_ptr<Objet_Dessin> Add_Ligne_Attache(double x1, double y1, double x2, double y2);
+    // The extension line of the measured point q whose foot on the dimension line is f, u the
+    // unit direction from q towards the line: from Cote_L1 beyond the line back to Cote_L3 short
+    // of q, or with Cote_L2Fixed to Cote_L2 on q's side of the line.
+    void Add_Ligne_Attache_Vers(const QPointF& q, const QPointF& f, const QPointF& u);
+    // The leader form of a radius or diameter dimension measuring S-N, placed at (x, y). The text
+    // is the prefix and the measured value, or `texte` whole when it is given.
+    void Cote_RD_Avec_Renvoi(const QPointF& S, const QPointF& N, double x, double y, bool diametre,
+        const QString& prefixe, const std::optional<QString>& texte = std::nullopt);
+    // The arc of an angular dimension about (cx, cy), from direction angle1 to angle2 (degrees),
+    // with the style's arrow heads, not selected; true when it was made (the last object).
+    bool Add_Arc_Cote_Angulaire(double cx, double cy, double radius, double angle1, double angle2);
+    // The rest of an angular dimension whose arc is `arc`: an extension line toward each
+    // measured segment (the Geometrie *_CoteAng values) that the arc's end does not touch, and
+    // the angle as text on a white box at the middle of the arc, or `texte` whole when given.
+    void Termine_Arc_Angulaire(const Objet_Dessin& arc, const std::optional<QString>& texte = std::nullopt);
+
+private:
+    // Formats a dimension value with the drawing's dimension style.
+    QString Do_Text_Cote(double value, double unitFactor, const QString& suffix);
+
     // Moves the objects appended after index nb0 to the end of the active layer's range; the
     // selection and the layers' ranges follow.
     void Range_Cote_Dans_Calque_Actif(int64_t nb0);
 
     // --- Radius and diameter dimensions, length and area labels: their steps ---
-    // The leader form of a radius or diameter dimension measuring S-N, placed at (x, y).
-    void Cote_RD_Avec_Renvoi(
-        const QPointF& S, const QPointF& N, double x, double y, bool diametre, const QString& prefixe);
     // Ends the radius or diameter tool: files, shows and groups the objects after index debut.
     void Fin_Cote_RD(int64_t debut);
     // The labels of the selected objects, appended at the end of the list, unfiled.
@@ -2174,7 +2191,6 @@ private:
     void Retire_Lignes_Marquees(const std::shared_ptr<Objet_Dessin>& outline);
 
 public:
-
     // --- Cutting lines with polygons, splines and lines ---
     // Cuts line against the edges of a polygon outline.
     void CutLinesWithPolygon(int64_t line, const std::shared_ptr<Objet_Dessin>& outline, bool deleteIn,
@@ -2342,7 +2358,6 @@ private:
     void Active_Calque(int64_t k, bool plan);
 
 public:
-
     // --- User scripts ---
     // Runs the script of RbScript1 and makes what it created the selection, grouped and placed on
     // its layer; snapshots taken during the run are folded away (the run is one undo step, which
@@ -2359,7 +2374,6 @@ private:
     bool Fl_Script_En_Cours = false;
 
 public:
-
     // ===================================================================================
     // src/pdf/ - picture import, PDF pages and printing
     // ===================================================================================

@@ -32,8 +32,9 @@ struct Segment {
     double x1, y1, x2, y2;
 };
 
-// The text of an angle of `degrees` (its size) in the style's unit and format.
-QString Texte_Angle(const Data_Cote& style, double degrees)
+} // namespace
+
+QString Cotation::Texte_Angle(const Data_Cote& style, double degrees)
 {
     double e = std::abs(degrees);
     if (style.Angle_Unite == 1)
@@ -76,8 +77,6 @@ QString Texte_Angle(const Data_Cote& style, double degrees)
     return str(D) + QStringLiteral("° ") + str(M) + QStringLiteral("' ") + str(s) + u'"';
 }
 
-} // namespace
-
 void WDessin::Fini_Cote_Angulaire()
 {
     Fl_Cote_Angulaire = false;
@@ -86,11 +85,10 @@ void WDessin::Fini_Cote_Angulaire()
     const int64_t nb0 = Dim_Liste - 1;
     bool filed = false;
     try {
-        const Data_Cote& style = *w_Data_Cote;
-        const Attribut_Palette& palette = *Module1::Palette_Attributs;
-        const Cotation::StyleTexte flags = Cotation::Style_Texte(style.Cote_Option1);
+        // Without its style or the attributes palette nothing of the dimension is selected.
+        static_cast<void>(*w_Data_Cote);
+        static_cast<void>(*Module1::Palette_Attributs);
         const std::shared_ptr<Objet_Dessin> arc = Liste_Objet(Dim_Liste);
-        const double R = arc->LPointsX(1);
 
         NbSelected = 1;
         Liste_Selected.ResizeTo(1);
@@ -98,41 +96,7 @@ void WDessin::Fini_Cote_Angulaire()
         arc->isSelected = true;
         arc->Min_Max();
 
-        const double S = arc->LPointsY(1);
-        const double W = arc->LPointsX(2);
-        Geometrie::X_Inter1 = Geometrie::X_Sommet_CoteAng;
-        Geometrie::Y_Inter1 = Geometrie::Y_Sommet_CoteAng;
-        const double cx = arc->LPointsX(0);
-        const double cy = arc->LPointsY(0);
-
-        // An extension line from beyond the arc's end p toward the farther end of its segment,
-        // unless p already lies on the segment.
-        const auto extension = [&](double px, double py, const Segment& s) {
-            if (Geometrie::Point_In_Line(px, py, s.x1, s.y1, s.x2, s.y2, 0.01))
-                return;
-            const double dA = Geometrie::Distance(px, py, s.x1, s.y1);
-            const double dB = Geometrie::Distance(px, py, s.x2, s.y2);
-            const double len = style.Cote_L2Fixed ? static_cast<double>(style.Cote_L2)
-                                                  : std::min(dA, dB) - static_cast<double>(style.Cote_L3);
-            const bool second = dB > dA;
-            const double d = second ? dB : dA;
-            const double ux = ((second ? s.x2 : s.x1) - px) / d;
-            const double uy = ((second ? s.y2 : s.y1) - py) / d;
-            const double L1 = static_cast<double>(style.Cote_L1);
-            Add_Ligne_Attache(px - L1 * ux, py - L1 * uy, px + len * ux, py + len * uy);
-        };
-        const double a1 = S / Degres_Par_Radian;
-        const double a2 = (S + W) / Degres_Par_Radian;
-        extension(cx + R * std::cos(a1), cy + R * std::sin(a1),
-            { Geometrie::X1_CoteAng, Geometrie::Y1_CoteAng, Geometrie::X2_CoteAng, Geometrie::Y2_CoteAng });
-        extension(cx + R * std::cos(a2), cy + R * std::sin(a2),
-            { Geometrie::X3_CoteAng, Geometrie::Y3_CoteAng, Geometrie::X4_CoteAng, Geometrie::Y4_CoteAng });
-
-        const double mid = (W / 2 + S) / 180 * Pi;
-        Add_String(Texte_Angle(style, W), Geometrie::X_Inter1 + R * std::cos(mid),
-            Geometrie::Y_Inter1 + R * std::sin(mid), static_cast<double>(style.Cote_TextSize), 1, flags.gras,
-            flags.italique, flags.souligne, palette.LColor, palette.hexColorLine, 0, QString(),
-            style.Cote_TextFont, true, true, 0, 100, 100);
+        Termine_Arc_Angulaire(*arc);
 
         Range_Cote_Dans_Calque_Actif(nb0);
         filed = true;
@@ -141,8 +105,9 @@ void WDessin::Fini_Cote_Angulaire()
         if (Palette_Edit_Visible()) {
             Expand_Attribut_and_Edit_Palette();
             const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            w_Data_Prefs->echelle
+                = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
         }
         last->Affiche_Attributs();
         Num_Displayed = NbSelected;
@@ -163,4 +128,47 @@ void WDessin::Fini_Cote_Angulaire()
         }
         vk::reportError(&e, QStringLiteral("WDessin:Fini_Cote_Angulaire"));
     }
+}
+
+void WDessin::Termine_Arc_Angulaire(const Objet_Dessin& arc, const std::optional<QString>& texte)
+{
+    const Data_Cote& style = *w_Data_Cote;
+    const Attribut_Palette& palette = *Module1::Palette_Attributs;
+    const Cotation::StyleTexte flags = Cotation::Style_Texte(style.Cote_Option1);
+    const double R = arc.LPointsX(1);
+    const double S = arc.LPointsY(1);
+    const double W = arc.LPointsX(2);
+    Geometrie::X_Inter1 = Geometrie::X_Sommet_CoteAng;
+    Geometrie::Y_Inter1 = Geometrie::Y_Sommet_CoteAng;
+    const double cx = arc.LPointsX(0);
+    const double cy = arc.LPointsY(0);
+
+    // An extension line from beyond the arc's end p toward the farther end of its segment,
+    // unless p already lies on the segment.
+    const auto extension = [&](double px, double py, const Segment& s) {
+        if (Geometrie::Point_In_Line(px, py, s.x1, s.y1, s.x2, s.y2, 0.01))
+            return;
+        const double dA = Geometrie::Distance(px, py, s.x1, s.y1);
+        const double dB = Geometrie::Distance(px, py, s.x2, s.y2);
+        const double len = style.Cote_L2Fixed ? static_cast<double>(style.Cote_L2)
+                                              : std::min(dA, dB) - static_cast<double>(style.Cote_L3);
+        const bool second = dB > dA;
+        const double d = second ? dB : dA;
+        const double ux = ((second ? s.x2 : s.x1) - px) / d;
+        const double uy = ((second ? s.y2 : s.y1) - py) / d;
+        const double L1 = static_cast<double>(style.Cote_L1);
+        Add_Ligne_Attache(px - L1 * ux, py - L1 * uy, px + len * ux, py + len * uy);
+    };
+    const double a1 = S / Degres_Par_Radian;
+    const double a2 = (S + W) / Degres_Par_Radian;
+    extension(cx + R * std::cos(a1), cy + R * std::sin(a1),
+        { Geometrie::X1_CoteAng, Geometrie::Y1_CoteAng, Geometrie::X2_CoteAng, Geometrie::Y2_CoteAng });
+    extension(cx + R * std::cos(a2), cy + R * std::sin(a2),
+        { Geometrie::X3_CoteAng, Geometrie::Y3_CoteAng, Geometrie::X4_CoteAng, Geometrie::Y4_CoteAng });
+
+    const double mid = (W / 2 + S) / 180 * Pi;
+    Add_String(texte ? *texte : Cotation::Texte_Angle(style, W), Geometrie::X_Inter1 + R * std::cos(mid),
+        Geometrie::Y_Inter1 + R * std::sin(mid), static_cast<double>(style.Cote_TextSize), 1, flags.gras,
+        flags.italique, flags.souligne, palette.LColor, palette.hexColorLine, 0, QString(),
+        style.Cote_TextFont, true, true, 0, 100, 100);
 }

@@ -156,20 +156,25 @@ bool WDessin::DoToolCotation_Angulaire()
             return refuse();
 
         const double radius = Geometrie::Distance(cx, cy, Clic_x2, Clic_y2);
-        const int64_t before = Dim_Liste;
-        {
-            const Cotation::FlechesDuStyle heads(w_Data_Cote->Cote_Fleche);
-            Add_Arc(cx, cy, radius, radius, Geometrie::Angle1_CoteAng,
-                Geometrie::Angle2_CoteAng - Geometrie::Angle1_CoteAng, w_Data_Cote->Cote_LineSize, 7,
-                QString(), 0, QString(), false, false, true, true, 100, 100);
-        }
-        // Add_Arc reports its own failures: without the new arc the preview and the finishing
-        // click would reshape the user's last object.
-        if (Dim_Liste != before + 1)
+        // Without the new arc the preview and the finishing click would reshape the user's last
+        // object.
+        if (!Add_Arc_Cote_Angulaire(cx, cy, radius, Geometrie::Angle1_CoteAng, Geometrie::Angle2_CoteAng))
             return false;
         Geometrie::X_Sommet_CoteAng = cx;
         Geometrie::Y_Sommet_CoteAng = cy;
         return true;
     }
     VK_CATCH("WDessin:DoToolCotation_Angulaire", false)
+}
+
+bool WDessin::Add_Arc_Cote_Angulaire(double cx, double cy, double radius, double angle1, double angle2)
+{
+    const int64_t before = Dim_Liste;
+    {
+        const Cotation::FlechesDuStyle heads(w_Data_Cote->Cote_Fleche);
+        Add_Arc(cx, cy, radius, radius, angle1, angle2 - angle1, w_Data_Cote->Cote_LineSize, 7, QString(), 0,
+            QString(), false, false, true, true, 100, 100);
+    }
+    // Add_Arc reports its own failures.
+    return Dim_Liste == before + 1;
 }

@@ -79,9 +79,24 @@ std::shared_ptr<Objet_Dessin> WDessin::Add_Ligne_Attache(double x1, double y1, d
     return line;
 }
 
+void WDessin::Add_Ligne_Attache_Vers(const QPointF& q, const QPointF& f, const QPointF& u)
+{
+    const Data_Cote& style = *w_Data_Cote;
+    const double L1 = static_cast<double>(style.Cote_L1);
+    const double farX = f.x() + L1 * u.x();
+    const double farY = f.y() + L1 * u.y();
+    if (style.Cote_L2Fixed) {
+        const double L2 = static_cast<double>(style.Cote_L2);
+        Add_Ligne_Attache(farX, farY, f.x() - L2 * u.x(), f.y() - L2 * u.y());
+    } else {
+        const double L3 = static_cast<double>(style.Cote_L3);
+        Add_Ligne_Attache(farX, farY, q.x() + L3 * u.x(), q.y() + L3 * u.y());
+    }
+}
+
 // (xPlace, yPlace) is the placement point, (x1, y1) and (x2, y2) the measured points P2 and P3.
 void WDessin::DoLigneCote(double xPlace, double yPlace, double x1, double y1, double x2, double y2,
-    bool arrowStart, bool arrowEnd, const QString& prefix)
+    bool arrowStart, bool arrowEnd, const QString& prefix, const std::optional<QString>& given)
 {
     const Data_Cote& style = *w_Data_Cote;
     const Cotation::FlechesDuStyle fleches(style);
@@ -109,7 +124,7 @@ void WDessin::DoLigneCote(double xPlace, double yPlace, double x1, double y1, do
     const bool turned = style.Cote_Flag_Tournetexte;
     const int64_t position = style.Cote_Text_Pos;
 
-    const QString text = prefix + Texte_Valeur_Cote(Geometrie::Distance(x1, y1, x2, y2));
+    const QString text = given ? *given : prefix + Texte_Valeur_Cote(Geometrie::Distance(x1, y1, x2, y2));
     const double S = static_cast<double>(style.Cote_TextSize);
     const double t = (oblique ? 3.0 : 0.0) + (style.Cote_Tolerance == 2 ? S / 2 : 0.0);
     const double ar = Angle_Lisible(a);

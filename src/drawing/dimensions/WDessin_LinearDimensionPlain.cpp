@@ -60,21 +60,16 @@ void WDessin::Cote_Lineaire_Plane(double px, double py)
     const bool drawn = !fixed || L1 + L2 > 0;
 
     if (horizontal || vertical) {
-        // Each extension line keeps its point's coordinate along the dimension line ("at") and
-        // runs across it, from beyond the line back towards the point ("from").
+        // Each extension line keeps its point's coordinate along the dimension line and runs
+        // across it, from beyond the line back towards the point.
         for (const auto& [qx, qy] : { std::pair { x1, y1 }, std::pair { x2, y2 } }) {
             if (!drawn)
                 continue;
-            const double at = horizontal ? qx : qy;
-            const double from = horizontal ? qy : qx;
-            const double line = horizontal ? py : px;
-            const double s = Signe(line - from);
-            const double far = line + static_cast<double>(L1) * s;
-            const double near = fixed ? line - static_cast<double>(L2) * s : from + static_cast<double>(L3) * s;
+            const double s = Signe(horizontal ? py - qy : px - qx);
             if (horizontal)
-                Add_Ligne_Attache(at, far, at, near);
+                Add_Ligne_Attache_Vers(QPointF(qx, qy), QPointF(qx, py), QPointF(0, s));
             else
-                Add_Ligne_Attache(far, at, near, at);
+                Add_Ligne_Attache_Vers(QPointF(qx, qy), QPointF(px, qy), QPointF(s, 0));
         }
         if (horizontal) {
             Clic_y1 = py;
@@ -108,7 +103,8 @@ void WDessin::Cote_Lineaire_Plane(double px, double py)
     const double reachNear = fixed ? s * (d - static_cast<double>(L2)) : s * static_cast<double>(L3);
     if (drawn) {
         for (const auto& [qx, qy] : { std::pair { x1, y1 }, std::pair { x2, y2 } })
-            Add_Ligne_Attache(qx + reachFar * nx, qy + reachFar * ny, qx + reachNear * nx, qy + reachNear * ny);
+            Add_Ligne_Attache(
+                qx + reachFar * nx, qy + reachFar * ny, qx + reachNear * nx, qy + reachNear * ny);
     }
     Clic_x1 = x1 + s * d * nx;
     Clic_y1 = y1 + s * d * ny;

@@ -77,8 +77,8 @@ void WDessin::DoToolCot_RD(int64_t, int64_t)
 
 // The leader form: measured line S-N with the style's heads, leader from N to the release
 // point, shoulder of Cote_L4 to the side the style asks, and the text beyond the shoulder.
-void WDessin::Cote_RD_Avec_Renvoi(
-    const QPointF& S, const QPointF& N, double x, double y, bool diametre, const QString& prefixe)
+void WDessin::Cote_RD_Avec_Renvoi(const QPointF& S, const QPointF& N, double x, double y, bool diametre,
+    const QString& prefixe, const std::optional<QString>& donne)
 {
     const Data_Cote& style = *w_Data_Cote;
     const Cotation::FlechesDuStyle fleches(style.Cote_Fleche);
@@ -87,7 +87,8 @@ void WDessin::Cote_RD_Avec_Renvoi(
     double facteur = 0.0;
     Module1::Calcul_Coef_Unite(echelle, facteur, style.Cote_Unite, w_Data_Prefs->echelle, false);
     const double longueur = Geometrie::Distance(S.x(), S.y(), N.x(), N.y());
-    const QString texte = prefixe + Do_Text_Cote(longueur * echelle, facteur, Return_Str_Unite());
+    const QString texte
+        = donne ? *donne : prefixe + Do_Text_Cote(longueur * echelle, facteur, Return_Str_Unite());
 
     Add_Ligne_Cote(S.x(), S.y(), N.x(), N.y(), diametre, true);
     Add_Ligne_Cote(N.x(), N.y(), x, y, false, false);

@@ -1,43 +1,39 @@
 // DIMENSION entities. A dimension's picture (lines, arrow heads, text) is normally an anonymous
 // block that the entity names (group 2):
 // - in the ENTITIES section that block is placed in the dimension's colour, on its layer, as one
-//   group, its base point taken as the origin;
+//   group, its base point taken as the origin; a text of the picture that holds "<>" shows the
+//   measure there, and a picture that leaves out the arrow heads its style names gets them
+//   (DXF_Dimension_Build.h). A dimension whose picture the file does not give (no group 2, a
+//   block the file does not hold, an empty one), as some writers leave them, is built from its
+//   type and definition points as the dimension tools build one, in the file's style, with its
+//   measure or its own text;
 // - inside a block definition the reader leaves a block reference marker at the block's
 //   insertion point (groups 12, 22), for the enclosing block's placement to place.
-// Without a block name the reader draws a linear dimension itself: the dimension line through
-// the definition point (10, 20) and two extension lines to the origins (13, 23) and (14, 24),
-// horizontal when x10 equals x14 and vertical otherwise, each extension line reaching the arrow
-// size (DIMASZ, entry 41 of the style) past the dimension line and stopping the extension-line
-// offset (DIMEXO, entry 42) short of its origin; then the text of group 1 (what stands inside its
-// braces) at the text point (11, 21). The measured value is never computed.
-//
-// The twins differ where the table says:
-//              ENTITIES section                         block definition
-// units        x / DXF_Scale, -y / DXF_Scale            as read
-// layer        group 8, 0 without one; none: nothing    group 8, -1 without one (kept)
-// colour       group 62, else the layer's               group 62, else 7
-// visibility   groups 60 and 67 tested                  not tested
-// style sizes  divided by DXF_Scale                     as read
-// dash         group 6, else the layer's line type      group 6 only
-// text         Add_String, the dimension font and size  an Objet_String, height DIMTXT
-//              of the drawing, colour 7; none when empty  scaled, in the dimension's colour
+// Inside a block definition, without a block name the reader draws a linear dimension itself:
+// the dimension line through the definition point (10, 20) and two extension lines to the
+// origins (13, 23) and (14, 24), horizontal when x10 equals x14 and vertical otherwise, each
+// extension line reaching the arrow size (DIMASZ, entry 41 of the style) past the dimension line
+// and stopping the extension-line offset (DIMEXO, entry 42) short of its origin; then the text of
+// group 1 (what stands inside its braces) at the text point (11, 21), an Objet_String of height
+// DIMTXT scaled, in the dimension's colour, coordinates as read, layer -1 without group 8.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/blocks/DXF_BlockIndex.h"
+#include "dxf/import/entities/DXF_Dimension_Build.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 
-#include "app/settings/Data_Cote.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/text/Text.h"
 
 #include <QLineF>
 
 #include <array>
+#include <optional>
 
 namespace DXF_Module {
 
@@ -46,6 +42,7 @@ namespace {
 struct DimensionGroups {
     QString text, blockName, styleName;
     DXF_Common_Groups common; // layer, line type, visibility, colour, space, lineweight
+    DXF_Dimension_Points points; // type and definition points
     double x10 = 0, y20 = 0, x11 = 0, y21 = 0, x12 = 0, y22 = 0, x13 = 0, y23 = 0, x14 = 0, y24 = 0;
     double textAngle = 0; // group 50, negated
 };
@@ -53,7 +50,8 @@ struct DimensionGroups {
 DimensionGroups readDimensionGroups(DXF_Stream& stream)
 {
     DimensionGroups g;
-    DXF_Read_Entity_Groups(stream, g.common, [&g](int64_t code) {
+    DXF_Dimension_Points& p = g.points;
+    DXF_Read_Entity_Groups(stream, g.common, [&g, &p](int64_t code) {
         switch (code) {
         case 1:
             g.text = DXF_Value.text();
@@ -65,16 +63,18 @@ DimensionGroups readDimensionGroups(DXF_Stream& stream)
             g.styleName = DXF_Value.text();
             break;
         case 10:
-            g.x10 = DXF_Value.toDouble();
+            g.x10 = p.x10 = DXF_Value.toDouble();
             break;
         case 20:
-            g.y20 = DXF_Value.toDouble();
+            g.y20 = p.y20 = DXF_Value.toDouble();
             break;
         case 11:
-            g.x11 = DXF_Value.toDouble();
+            g.x11 = p.x11 = DXF_Value.toDouble();
+            p.textPointGiven = true;
             break;
         case 21:
-            g.y21 = DXF_Value.toDouble();
+            g.y21 = p.y21 = DXF_Value.toDouble();
+            p.textPointGiven = true;
             break;
         case 12:
             g.x12 = DXF_Value.toDouble();
@@ -83,19 +83,35 @@ DimensionGroups readDimensionGroups(DXF_Stream& stream)
             g.y22 = DXF_Value.toDouble();
             break;
         case 13:
-            g.x13 = DXF_Value.toDouble();
+            g.x13 = p.x13 = DXF_Value.toDouble();
             break;
         case 23:
-            g.y23 = DXF_Value.toDouble();
+            g.y23 = p.y23 = DXF_Value.toDouble();
             break;
         case 14:
-            g.x14 = DXF_Value.toDouble();
+            g.x14 = p.x14 = DXF_Value.toDouble();
             break;
         case 24:
-            g.y24 = DXF_Value.toDouble();
+            g.y24 = p.y24 = DXF_Value.toDouble();
+            break;
+        case 15:
+            p.x15 = DXF_Value.toDouble();
+            break;
+        case 25:
+            p.y25 = DXF_Value.toDouble();
+            break;
+        case 16:
+            p.x16 = DXF_Value.toDouble();
+            break;
+        case 26:
+            p.y26 = DXF_Value.toDouble();
             break;
         case 50:
-            g.textAngle = -DXF_Value.toDouble();
+            p.rotation = DXF_Value.toDouble();
+            g.textAngle = -p.rotation;
+            break;
+        case 70:
+            p.flags = DXF_Value.toInt();
             break;
         default:
             break;
@@ -104,18 +120,8 @@ DimensionGroups readDimensionGroups(DXF_Stream& stream)
     return g;
 }
 
-// The first style of that name, letter case ignored; none for a name no style bears.
-const DIMSTYLE* findStyle(const QString& name)
-{
-    for (int64_t i = 0; i <= DXF_DimStyles.LastIndex(); ++i)
-        if (DXF_DimStyles(i) && vk::textEquals(DXF_DimStyles(i)->Name, name))
-            return DXF_DimStyles(i).get();
-    return nullptr;
-}
-
-// The dimension line and the two extension lines, in the coordinates given (y pointing up for
-// the block twin, down in the drawing: the sides are read the same way in both, as the file's
-// values compare). a is the overshoot past the dimension line, e the gap at the origins.
+// The dimension line and the two extension lines of a block's dimension, in the file's
+// coordinates. a is the overshoot past the dimension line, e the gap at the origins.
 std::array<QLineF, 3> dimensionLines(
     double x10, double y20, double x13, double y23, double x14, double y24, double a, double e)
 {
@@ -152,47 +158,44 @@ QString Read_DXF_Dimension(DXF_Stream& stream)
         const int64_t layer = g.common.layerGiven ? g.common.layer : 0;
         if (!DXF_Space_Is_Read(g.common.paperSpace) || !Fl_DXF_Visible || layer < 0)
             return DXF_Value.entityName();
+        const DXF_Dimension_Points& p = g.points;
         WDessin& drawing = *Module1::Dernier_Dessin;
-        const int64_t colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
-        if (!g.blockName.isEmpty()) {
+        DXF_Dimension_Look look;
+        look.colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
+        look.layer = layer;
+        look.width = g.common.width;
+        // An entity without a style has the file's standard one.
+        const std::shared_ptr<DIMSTYLE> style
+            = Find_DXF_DimStyle(g.styleName.isEmpty() ? QStringLiteral("STANDARD") : g.styleName);
+        const std::optional<DXF_Dimension_Shape> shape = DXF_Dimension_Shape_Of(p);
+        const int64_t block = g.blockName.isEmpty() ? -1 : DXF_Find_Block(g.blockName);
+        if (block >= 0 && !DXF_Blocks(block)->LObjet.empty()) {
             drawing.Nb_groupe += 1;
-            Fl_DXF_InDimension = true;
-            Read_DXF_Block2(g.blockName, 0.0, 0.0, 1.0, 1.0, 1, 0.0, 1, 0.0, 0.0, layer, -colour, 0.0, true);
-            Fl_DXF_InDimension = false;
+            DXF_Block& picture = *DXF_Blocks(block);
+            {
+                std::optional<DXF_Measured_Picture> measured;
+                if (shape)
+                    measured.emplace(drawing, picture, *shape, style.get(), look.width);
+                Fl_DXF_InDimension = true;
+                Read_DXF_Block2(
+                    g.blockName, 0.0, 0.0, 1.0, 1.0, 1, 0.0, 1, 0.0, 0.0, layer, -look.colour, 0.0, true);
+                Fl_DXF_InDimension = false;
+            }
+            if (shape)
+                DXF_Complete_Dimension_Picture(drawing, picture, *shape, style.get(), look);
             return DXF_Value.entityName();
         }
-        const DIMSTYLE* style = g.styleName.isEmpty() ? nullptr : findStyle(g.styleName);
-        // A style that the file does not define gives the sizes of a style without them.
-        const double a = style ? style->Table[41] / DXF_Scale : 0;
-        const double e = style ? style->Table[42] / DXF_Scale : 0;
-        const double s = DXF_Scale;
-        if (!DXF_All_Finite({ g.x10 / s, g.y20 / s, g.x13 / s, g.y23 / s, g.x14 / s, g.y24 / s, a, e,
-                g.x11 / s, g.y21 / s, g.textAngle }))
+        if (!DXF_All_Finite({ p.x10, p.y20, p.x11, p.y21, p.x13, p.y23, p.x14, p.y24, p.x15, p.y25, p.x16,
+                p.y26, p.rotation }))
             return DXF_Value.entityName();
-        const auto lines
-            = dimensionLines(g.x10 / s, -g.y20 / s, g.x13 / s, -g.y23 / s, g.x14 / s, -g.y24 / s, a, e);
-        const int64_t ltype
+        if (!shape) {
+            DXF_Note_Problem(
+                QStringLiteral("A dimension without a picture whose points measure nothing was left out."));
+            return DXF_Value.entityName();
+        }
+        look.lineType
             = Find_DXF_LType(g.common.lineType.isEmpty() ? DXF_Layer_LType(layer) : g.common.lineType);
-        for (const QLineF& line : lines) {
-            const int64_t before = drawing.Dim_Liste;
-            drawing.Add_Line(line.x1(), line.y1(), line.x2(), line.y2(), g.common.width, colour, QString(),
-                false, false, false, 100);
-            if (drawing.Dim_Liste == before)
-                continue;
-            const auto& made = drawing.Liste_Objet(drawing.Dim_Liste);
-            made->Num_Layer = layer;
-            if (ltype >= 0)
-                made->APointille(true, DXF_LType_Values(ltype));
-        }
-        if (!g.text.isEmpty()) {
-            const Data_Cote& settings = *Module1::Gbl_Data_Cote;
-            const int64_t before = drawing.Dim_Liste;
-            drawing.Add_String(insideBraces(g.text), g.x11 / s, -g.y21 / s,
-                static_cast<double>(settings.Cote_TextSize), 1, false, false, false, 7, QString(), 0,
-                QString(), settings.Cote_TextFont, false, false, g.textAngle, 100, 100);
-            if (drawing.Dim_Liste > before)
-                drawing.Liste_Objet(drawing.Dim_Liste)->Num_Layer = layer;
-        }
+        DXF_Build_Dimension(drawing, *shape, g.text, style.get(), look);
         return DXF_Value.entityName();
     }
     VK_CATCH("DXF_Module:Read_DXF_Dimension", QString())
@@ -220,7 +223,7 @@ void Read_DXF_Block_Dimension(DXF_Stream& stream, int64_t blockIndex)
             objects.Append(marker);
             return;
         }
-        const DIMSTYLE* style = findStyle(g.styleName);
+        const std::shared_ptr<DIMSTYLE> style = Find_DXF_DimStyle(g.styleName);
         const double a = style ? style->Table[41] : 0;
         const double e = style ? style->Table[42] : 0;
         double height = style ? style->Table[140] : 10;

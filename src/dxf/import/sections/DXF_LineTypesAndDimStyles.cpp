@@ -1,11 +1,10 @@
-// The LTYPE and DIMSTYLE tables. Both walk their entries the same way: an entry starts at a pair
-// with code 0 naming the table's kind and ends at the next such pair, at (0, ENDTAB) or at the end
-// of the file; the pair that ended an entry is looked at again by the search for the next one.
+// The LTYPE and DIMSTYLE tables, each walked entry by entry (DXF_TableWalk.h).
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_Lookups.h"
+#include "dxf/import/sections/DXF_TableWalk.h"
 
 #include "model/styles/TPointille.h"
 #include "platform/base/ErrorGuard.h"
@@ -14,40 +13,6 @@
 #include <memory>
 
 namespace DXF_Module {
-
-namespace {
-
-bool Fin_De_Table(DXF_Stream& stream)
-{
-    return (DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("ENDTAB"))) || stream.EndOfFile();
-}
-
-bool Debut_Entree(QLatin1StringView kind)
-{
-    return DXF_Code.toInt() == 0 && DXF_Value.is(kind);
-}
-
-// Walks the table: for each entry, `entry` is called with the entry's first pair current and
-// reads up to the pair that ends it.
-template <class Entry> void Parcourt_Table(DXF_Stream& stream, QLatin1StringView kind, Entry&& entry)
-{
-    bool takeNewPair = true;
-    for (;;) {
-        do {
-            if (takeNewPair)
-                Read_DXF_Pair(stream);
-            takeNewPair = true;
-        } while (!Debut_Entree(kind) && !Fin_De_Table(stream));
-        if (Debut_Entree(kind)) {
-            entry();
-            takeNewPair = false;
-        }
-        if (Fin_De_Table(stream))
-            return;
-    }
-}
-
-} // namespace
 
 void Read_DXF_LType(DXF_Stream& stream)
 {
@@ -87,21 +52,43 @@ void Read_DXF_LType(DXF_Stream& stream)
     VK_CATCH("DXF_Module:Read_DXF_LType")
 }
 
+namespace {
+
+// The text entries of a style: the arrow blocks by name (before R2000) and by handle.
+void Lit_Texte_Style(DIMSTYLE& style, int64_t code)
+{
+    if (code >= 5 && code <= 7)
+        style.ArrowBlocks[size_t(code - 5)] = DXF_Value.text().trimmed();
+    else if (code >= 342 && code <= 344)
+        style.ArrowHandles[size_t(code - 342)] = DXF_Value.text().trimmed();
+    else if (code == 271)
+        style.Dimdec = DXF_Value.toInt();
+    else if (code == 179)
+        style.Dimadec = DXF_Value.toInt();
+}
+
+} // namespace
+
 void Read_DXF_DimStyle(DXF_Stream& stream)
 {
     const QLatin1StringView kind("DIMSTYLE");
     try {
         Parcourt_Table(stream, kind, [&] {
             auto style = std::make_shared<DIMSTYLE>();
-            do {
-                Read_DXF_Pair(stream);
+            Lit_Entree(stream, kind, [&] {
                 const int64_t code = DXF_Code.toInt();
-                if (code == 2)
-                    style->Name = DXF_Value.text();
-                else if (!DXF_Value.is(kind) && !DXF_Value.is(QLatin1StringView("ENDTAB")) && code >= 0
-                    && code < DIMSTYLE::Entries)
+                if (code == 2) {
+                    style->Name = DXF_Name(DXF_Value);
+                    return;
+                }
+                if (DXF_Value.is(kind) || DXF_Value.is(QLatin1StringView("ENDTAB")))
+                    return;
+                Lit_Texte_Style(*style, code);
+                if (code >= 0 && code < DIMSTYLE::Entries) {
                     style->Table[size_t(code)] = DXF_Value.toDouble();
-            } while (!Debut_Entree(kind) && !Fin_De_Table(stream));
+                    style->Given.set(size_t(code));
+                }
+            });
             DXF_DimStyles.Append(style);
         });
     }

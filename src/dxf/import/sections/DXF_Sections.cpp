@@ -224,6 +224,9 @@ void Read_DXF_File()
             } else if (table && DXF_Value.is(QLatin1StringView("DIMSTYLE"))) {
                 Annonce(QStringLiteral("DIMSTYLE"));
                 Read_DXF_DimStyle(stream);
+            } else if (table && DXF_Value.is(QLatin1StringView("BLOCK_RECORD"))) {
+                // Only for the arrow blocks that the dimension styles name by handle.
+                Read_DXF_BlockRecords(stream);
             } else if (table && DXF_Value.is(QLatin1StringView("LAYER"))) {
                 Annonce(QStringLiteral("LAYERS"));
                 Read_DXF_Layer(stream);
