@@ -209,9 +209,17 @@ TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
         EXPECT_EQ(first->Texte, QStringLiteral("left"));
         EXPECT_EQ(second->Texte, QStringLiteral("right"));
         EXPECT_EQ(first->angle, -90);
-        // Turned by -90 degrees, the text runs up the page: the next column lies above.
-        EXPECT_NEAR(second->LPointsX(0) - first->LPointsX(0), 0, 1e-9) << c.step;
-        EXPECT_NEAR(second->LPointsY(0) - first->LPointsY(0), -c.step, 1e-9) << c.step;
+        // Turned by -90 degrees, the text runs up the page: the next column's top left corner,
+        // turned with it about the middle of its box's lower edge, lies above.
+        const auto corner = [](const Objet_String& t) {
+            const double cx = (t.LPointsX(0) + t.LPointsX(1)) / 2, by = t.LPointsY(1);
+            const double dx = t.LPointsX(0) - cx, dy = t.LPointsY(0) - by;
+            return QPointF(cx + dy, by - dx); // (dx, dy) turned by -90 degrees, y down
+        };
+        EXPECT_NEAR(corner(*second).x() - corner(*first).x(), 0, 1e-9) << c.step;
+        EXPECT_NEAR(corner(*second).y() - corner(*first).y(), -c.step, 1e-9) << c.step;
+        EXPECT_NEAR(corner(*first).x(), 10, 1e-9);
+        EXPECT_NEAR(corner(*first).y(), 0, 1e-9);
 
         block().RemoveAll();
         auto twin = vktest::dxf(pairs.constData());

@@ -170,7 +170,7 @@ TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
         for (size_t c = 0; c < count; ++c) {
             const Objet_String& column = *texts[first + c];
             held.append(column.Texte);
-            EXPECT_DOUBLE_EQ(width(column), 20) << what << c;
+            EXPECT_LE(width(column), 20 + 1e-9) << what << c;
             EXPECT_NEAR(column.LPointsX(0) - texts[first]->LPointsX(0), 25.0 * static_cast<double>(c), 1e-9)
                 << what << c;
             EXPECT_NEAR(column.LPointsY(0), texts[first]->LPointsY(0), 1e-9) << what << c;

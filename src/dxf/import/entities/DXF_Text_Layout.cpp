@@ -13,6 +13,7 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "model/texts/Objet_String_Lines.h"
 #include "model/texts/Objet_String_StyleCode.h"
+#include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/StyledText.h"
@@ -38,23 +39,22 @@ vk::Graphics& scratchSurface()
     return scratch->Graphics();
 }
 
-// The styled form of the text made again from its attributes, as the drawing window makes it.
-void restyle(WDessin& w, Objet_String& text)
-{
-    const Module1::Dessin_En_Cours drawn(w);
-    text.CreateST();
-}
-
 // Lays the text out as the drawing does at its next paint, which then keeps this layout: the
-// box widened to the widest word when narrower, and its lower edge moved to the last line's.
-void layOut(WDessin& w, Objet_String& text)
+// box widened to the widest word when narrower, and its lower edge moved to the last line's. Its
+// styled form is made again first, as the drawing window makes it, when its attributes changed
+// or it has none. A text that cannot be laid out is reported and stays as it was made, with no
+// lines to read.
+void layOut(WDessin& w, Objet_String& text, bool restyle = false)
 {
-    const Module1::Dessin_En_Cours drawn(w);
-    if (text.mRTFData.isEmpty())
-        text.CreateST();
-    TexteLignes::Trace_Texte(text, scratchSurface(), nullptr, 0, 0, 1.0);
-    // The pieces shaped for the scratch picture are not the screen's.
-    text.mShapes.reset();
+    try {
+        const Module1::Dessin_En_Cours drawn(w);
+        if (restyle || text.mRTFData.isEmpty())
+            text.CreateST();
+        TexteLignes::Trace_Texte(text, scratchSurface(), nullptr, 0, 0, 1.0);
+        // The pieces shaped for the scratch picture are not the screen's.
+        text.mShapes.reset();
+    }
+    VK_CATCH("DXF_Module:Text_Layout")
 }
 
 // A text's width grows with its size in the proportion of its font's outlines, but the fonts
@@ -62,7 +62,7 @@ void layOut(WDessin& w, Objet_String& text)
 // thousand.
 constexpr double Measuring_Size = 1000;
 
-// The width of the text on one line at that size, in the font and styles the text object draws
+// The width of the text's widest line at that size, in the font and styles the text object draws
 // it with.
 double widthAt(const Objet_String& text, double size)
 {
@@ -179,11 +179,12 @@ bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
     const Creation::MesureTexte m
         = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
     int64_t lines = m.lignes;
-    if (t.wrapWidth > 0) {
+    // A text whose lines all fit keeps the box made for them, as one without a width does.
+    if (t.wrapWidth > 0 && widthAt(s, s.Ep_Trait) > t.wrapWidth) {
         s.LPointsX(0) = boxStart(t.at.x(), t.wrapWidth, t.alignment);
         s.LPointsX(1) = s.LPointsX(0) + t.wrapWidth;
         layOut(w, s);
-        lines = static_cast<int64_t>(linesOf(s).size());
+        lines = std::max<int64_t>(1, static_cast<int64_t>(linesOf(s).size()));
         // A word wider than the width widened the box to its right: the box is aligned again.
         const double width = s.LPointsX(1) - s.LPointsX(0);
         s.LPointsX(0) = boxStart(t.at.x(), width, t.alignment);
@@ -229,11 +230,10 @@ bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPoint
     const double proportion = widthAt(s, Measuring_Size) / Measuring_Size;
     if (proportion > 0 && span > 0) {
         s.Ep_Trait = span / proportion;
-        restyle(w, s);
         // As wide as the whole text, with room to spare, so that it stays on one line.
         s.LPointsX(1) = s.LPointsX(0) + std::ceil(span * 1.1) + 1;
     }
-    layOut(w, s);
+    layOut(w, s, true);
     // The base line starts at the box's left end, one ascent below its top; the text turns about
     // the middle of its box. The box is moved so that the turned start lies on `from`.
     const std::vector<Line> lines = linesOf(s);
@@ -310,7 +310,6 @@ QStringList DXF_Column_Texts(
         measured->Ep_Trait = style.size;
         measured->Option1 = Code_Style::Code(style.bold, style.italic, false);
         measured->LPointsX(1) = style.wrapWidth > 0 ? style.wrapWidth : Wider_Than_Any_Text;
-        restyle(w, *measured);
         layOut(w, *measured);
         const std::vector<Line> lines = linesOf(*measured);
         const std::vector<QStringList> words = wordsOf(piece);

@@ -59,7 +59,7 @@ int64_t DXF_Attachment_Alignment(int64_t attachment);
 double DXF_Placed_Text_Size(double height, double yScale);
 
 // Appends the text to the drawing: its box starts at, is centred on or ends at the point by its
-// alignment (as wide as the wrap width when there is one), its top, middle or lower edge (the
+// alignment (as wide as the wrap width when a line is wider), its top, middle or lower edge (the
 // base line of its last line) lies on the point by the attachment's row, the box as high as the
 // lines it shows, and it is then moved so that its attachment point, turned with the text about
 // the middle of the box's lower edge, stays where it was. False when no text was made.
