@@ -292,11 +292,13 @@ TEST_F(DxfBlockPlacement, TextsKeepTheirJustificationPoint)
     EXPECT_EQ(m5->Option2, 1);
     EXPECT_EQ(m5->Ep_Trait, 10);
     EXPECT_NEAR((m5->LPointsX(0) + m5->LPointsX(1)) / 2, 10, 1e-9);
-    EXPECT_NEAR(m5->LPointsY(1), -20 + 10, 1e-9);
+    // Its box's middle on the placed point.
+    EXPECT_NEAR((m5->LPointsY(0) + m5->LPointsY(1)) / 2, -20, 1e-9);
     const auto m1 = object<Objet_String>(3);
     EXPECT_EQ(m1->Option2, 0);
     EXPECT_NEAR(m1->LPointsX(0), 10, 1e-9);
-    EXPECT_NEAR(m1->LPointsY(1), -20 + 36, 1e-9);
+    // Its box's top on the placed point, however many lines it has.
+    EXPECT_NEAR(m1->LPointsY(0), -20, 1e-9);
 }
 
 TEST_F(DxfBlockPlacement, AHatchDefinitionHatchesTheOutlineBeforeItInItsPlace)

@@ -6,6 +6,8 @@
 
 using namespace DXF_Module;
 
+// Every code that real files carry leaves the text as a drafter reads it: no backslash code is
+// shown as written.
 TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
 {
     struct Case {
@@ -14,26 +16,45 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         const char* font; // nullptr: none named
         bool bold, italic;
         int64_t colour; // 0: no colour code
+        const char* hex = ""; // the free colour of a true colour code
     };
     const Case cases[] = {
         { u"{\\fArial|b1|i0|c0|p34;Bold} text", u"Bold text", "Arial", true, false, 0 },
         { u"\\fArial|b1|i1;x", u"x", "Arial", true, true, 0 },
         { u"\\fArial|i1;x", u"x", "Arial", false, true, 0 },
         { u"\\fArial|b1;x\\fTimes|b0;y", u"xy", "Times", true, false, 0 },
-        { u"\\C1;Red", u"Red", nullptr, false, false, 1 }, { u"\\c256;x", u"x", nullptr, false, false, 7 },
-        { u"\\C;x", u"x", nullptr, false, false, 7 }, { u"1\\S1/2;", u"1^1/2", nullptr, false, false, 0 },
-        { u"\\S1 # 2;", u"^1#2", nullptr, false, false, 0 },
-        { u"\\S ^ ;gone", u"gone", nullptr, false, false, 0 },
-        { u"x\\S2^ ;", u"x^2^", nullptr, false, false, 0 },
-        { u"\\H2.5x;Big\\A1;\\W0.8;\\Q15;\\T1.1;\\h2;", u"Big", nullptr, false, false, 0 },
+        { u"\\Ftxt.shx;x", u"x", "txt.shx", false, false, 0 },
+        { u"\\C1;Red", u"Red", nullptr, false, false, 1 }, { u"\\C256;x", u"x", nullptr, false, false, 7 },
+        { u"\\C;x", u"x", nullptr, false, false, 7 },
+        // A lower-case colour code is a true colour: blue in the high byte, red in the low one.
+        { u"\\c255;x", u"x", nullptr, false, false, -1, "&h00FF0000" },
+        { u"\\c16711680;x\\C3;", u"x", nullptr, false, false, 3 },
+        { u"\\H2.5x;Big\\A1;\\W0.8;\\Q15;\\T1.1;\\h2;\\H2.5;", u"Big", nullptr, false, false, 0 },
         { u"\\{x\\}", u"{x}", nullptr, false, false, 0 }, { u"{x}", u"x", nullptr, false, false, 0 },
         { u"a\\~b", u"a\u00A0b", nullptr, false, false, 0 },
-        { u"\\Oover\\o \\Lunder\\l", u"over under", nullptr, false, false, 0 },
+        { u"\\Oover\\o \\Lunder\\l \\Kstruck\\k", u"over under struck", nullptr, false, false, 0 },
         { u"Line1\\PLine2", u"Line1\r\nLine2", nullptr, false, false, 0 },
-        { u"\\pxqc;x", u"\r\nxqc;x", nullptr, false, false, 0 }, { u"%%176", u"°", nullptr, false, false, 0 },
-        { u"\\\\C2;x", u"\\x", nullptr, false, false, 2 }, // a doubled backslash escapes nothing
+        { u"above\\Xbelow", u"above\r\nbelow", nullptr, false, false, 0 },
+        { u"one\\Ntwo", u"one\ftwo", nullptr, false, false, 0 }, // a column break
+        // "\p" lays out a paragraph; only "\P" ends one.
+        { u"\\pxqc;x\\pi-3,l3,t3;y", u"xy", nullptr, false, false, 0 },
+        { u"%%176 %%c%%d%%p%%%", u"° \u2300°±%", nullptr, false, false, 0 },
+        // A doubled backslash is a backslash, and what follows it no code.
+        { u"\\\\C2;x C:\\\\temp\\\\new \\\\P", u"\\C2;x C:\\temp\\new \\P", nullptr, false, false, 0 },
         { u"keep \\H2 and the rest", u"keep ", nullptr, false, false, 0 }, // no ";": the rest goes
-        { u"\\Sa b", u"^ab", nullptr, false, false, 0 }, // a stacking code keeps the rest
+        // Stacks: fractions and tolerances inline, parted from a number or a letter before them,
+        // a tolerance alone on its line upper part above lower, a part alone raised or lowered.
+        { u"1\\S1/2;", u"1 1/2", nullptr, false, false, 0 },
+        { u"\\S1 # 2;", u"1/2", nullptr, false, false, 0 },
+        { u"70\\S+0.01^ -0.02;", u"70 +0.01/-0.02", nullptr, false, false, 0 },
+        { u"(\\SH7/h6;)", u"(H7/h6)", nullptr, false, false, 0 },
+        { u"x\\SB^1;", u"x B/1", nullptr, false, false, 0 },
+        { u"70\\P\\S+0.01^-0.02;", u"70\r\n+0.01\r\n-0.02", nullptr, false, false, 0 },
+        { u"m\\S2^ ;", u"m²", nullptr, false, false, 0 }, { u"H\\S^2;O", u"H₂O", nullptr, false, false, 0 },
+        { u"x\\SA^;", u"x^A", nullptr, false, false, 0 },
+        { u"\\S1\\/2^3;", u"1/2\r\n3", nullptr, false, false, 0 }, // an escaped '/' parts nothing
+        { u"\\S ^ ;gone", u"gone", nullptr, false, false, 0 },
+        { u"\\Sa b", u"a b", nullptr, false, false, 0 }, // a stacking code keeps the rest
     };
     for (const Case& c : cases) {
         DXF_MText_Format format;
@@ -46,7 +67,9 @@ TEST(DxfMTextFormat, CodesGiveOneTextWithTheAttributesOfTheWhole)
         EXPECT_EQ(format.bold, c.bold) << text.toStdString();
         EXPECT_EQ(format.italic, c.italic) << text.toStdString();
         EXPECT_EQ(format.colourGiven ? format.colour : 0, c.colour) << text.toStdString();
+        EXPECT_EQ(format.hexColour, QString::fromLatin1(c.hex)) << text.toStdString();
     }
+    EXPECT_EQ(DXF_Without_Column_Breaks(QStringLiteral("one\ftwo\f\f")), QStringLiteral("one\r\ntwo"));
 }
 
 TEST(DxfMTextFormat, ATextOfManyCodesIsScannedOnce)
@@ -74,12 +97,12 @@ TEST_F(DxfMTextReaders, ABlockMTextKeepsTheFileValuesAndItsAttachmentPoint)
         double height, angle;
     };
     const Case cases[] = {
-        { "3\n{\\fArial|b1|i0|c0|p34;Bo\n1\nld}\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n", u"Bold", "Arial", 2, 0, 0,
+        { "3\n{\\fArial|b1|i0|c0|p34;Bo\n1\nld}\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n", u"Bold", "Arial", 2, 0, 7,
             -1, 2.5, 0 },
         { "1\nx\n7\nStandard\n62\n3\n71\n5\n40\n200\n8\n0\n50\n30\n0\nNEXT\n", u"x", "Standard", 0, -5, 3, 0,
             127, -30 },
         { "1\n\\C1;Red\n62\n3\n11\n1\n21\n1\n0\nNEXT\n", u"Red", "", 0, 0, 1, -1, 0, 315 },
-        { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, 0, -1, 0, 0 },
+        { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, 7, -1, 0, 0 },
     };
     for (const Case& c : cases) {
         auto stream = vktest::dxf(c.pairs);
@@ -116,19 +139,22 @@ TEST_F(DxfMTextReaders, AnMTextOfTheDrawingIsPlacedByItsAttachmentPoint)
     EXPECT_EQ(t->Texte, QStringLiteral("ABC"));
     EXPECT_EQ(t->Ep_Trait, 3); // 2.5 * 1.39 rounded
     EXPECT_EQ(t->Option2, 0);
+    // Top left: the box's top left corner at the insertion point.
     EXPECT_DOUBLE_EQ(t->LPointsX(0), 5);
-    EXPECT_DOUBLE_EQ(t->LPointsY(1), -2);
+    EXPECT_DOUBLE_EQ(t->LPointsY(0), -5);
     EXPECT_EQ(t->mFont, QStringLiteral("Helvetica"));
     EXPECT_EQ(t->CLine, drawing().Tab_Layers(0)->Couleur);
 
-    // Two lines, middle left, size 10: raised by one size; bold from the codes, colour 5.
+    // Two lines, middle left, size 10: the box's middle at the insertion point; bold from the
+    // codes, colour 5.
     auto middle = vktest::dxf(
         "10\n0\n20\n0\n40\n7.2\n62\n256\n1\n{\\fArial|b1;\\C5;Line 1\\PLine 2}\n71\n4\n0\nNEXT\n");
     Read_DXF_MText(middle);
     ASSERT_EQ(made(), 2);
     const auto m = object<Objet_String>(1);
     EXPECT_EQ(m->Ep_Trait, 10);
-    EXPECT_DOUBLE_EQ(m->LPointsY(1), 10);
+    EXPECT_NEAR((m->LPointsY(0) + m->LPointsY(1)) / 2, 0, 1e-9);
+    EXPECT_DOUBLE_EQ(m->LPointsX(0), 0);
     EXPECT_EQ(m->Option1, 2);
     EXPECT_EQ(m->CLine, 5);
     EXPECT_EQ(m->mFont, QStringLiteral("Arial"));
@@ -159,4 +185,48 @@ TEST_F(DxfMTextReaders, ATurnedMTextKeepsItsAttachmentPointInPlace)
     EXPECT_NEAR(cx - dy, u->LPointsX(0), 1e-9);
     EXPECT_NEAR(by + dx, u->LPointsY(0), 1e-9);
     EXPECT_EQ(drawing().NbSelected, 0);
+}
+
+// Columns that the entity describes in its own groups (75 type, 76 count, 78 reversed, 48 width,
+// 49 gutter): each column a text, at its insertion point moved along the text's direction by a
+// width and a gutter per column, leftwards when the columns are reversed; a group 50 before the
+// column groups is still the rotation.
+TEST_F(DxfMTextReaders, ColumnsGivenInTheEntityItself)
+{
+    const char* columns
+        = "10\n10\n20\n0\n40\n2\n50\n90\n1\nleft\\Nright\n71\n1\n75\n1\n76\n2\n48\n20\n49\n5\n";
+    struct Case {
+        const char* reversed;
+        double step;
+    };
+    for (const Case& c : { Case { "", 25 }, Case { "78\n1\n", -25 } }) {
+        const QByteArray pairs = QByteArray(columns) + c.reversed + "0\nNEXT\n";
+        const int64_t before = made();
+        auto stream = vktest::dxf(pairs.constData());
+        EXPECT_EQ(Read_DXF_MText(stream), QStringLiteral("NEXT"));
+        ASSERT_EQ(made() - before, 2) << c.step;
+        const auto first = object<Objet_String>(before), second = object<Objet_String>(before + 1);
+        EXPECT_EQ(first->Texte, QStringLiteral("left"));
+        EXPECT_EQ(second->Texte, QStringLiteral("right"));
+        EXPECT_EQ(first->angle, -90);
+        // Turned by -90 degrees, the text runs up the page: the next column's top left corner,
+        // turned with it about the middle of its box's lower edge, lies above.
+        const auto corner = [](const Objet_String& t) {
+            const double cx = (t.LPointsX(0) + t.LPointsX(1)) / 2, by = t.LPointsY(1);
+            const double dx = t.LPointsX(0) - cx, dy = t.LPointsY(0) - by;
+            return QPointF(cx + dy, by - dx); // (dx, dy) turned by -90 degrees, y down
+        };
+        EXPECT_NEAR(corner(*second).x() - corner(*first).x(), 0, 1e-9) << c.step;
+        EXPECT_NEAR(corner(*second).y() - corner(*first).y(), -c.step, 1e-9) << c.step;
+        EXPECT_NEAR(corner(*first).x(), 10, 1e-9);
+        EXPECT_NEAR(corner(*first).y(), 0, 1e-9);
+
+        block().RemoveAll();
+        auto twin = vktest::dxf(pairs.constData());
+        Read_DXF_Block_MText(twin, 0);
+        ASSERT_EQ(block().Count(), 2) << c.step;
+        // In the file's own values, y up.
+        EXPECT_NEAR(block()(1)->LPointsX(0) - block()(0)->LPointsX(0), 0, 1e-9) << c.step;
+        EXPECT_NEAR(block()(1)->LPointsY(0) - block()(0)->LPointsY(0), c.step, 1e-9) << c.step;
+    }
 }

@@ -51,11 +51,11 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
         { "block: the file's values", Place::Block,
             "1\nHello\n10\n5\n20\n7\n40\n2.5\n50\n30\n62\n1\n0\nNEXT\n",
             { true, u"Hello", 5, 7, 2.5, -30, 1, -1, "" } },
-        { "block: no colour is 0, a style is the font", Place::Block, "1\nHello\n7\nRomans\n8\n0\n0\nNEXT\n",
-            { true, u"Hello", 0, 0, 0, -0.0, 0, 0, "Romans" } },
+        { "block: no colour is a block line's, a style is the font", Place::Block,
+            "1\nHello\n7\nRomans\n8\n0\n0\nNEXT\n", { true, u"Hello", 0, 0, 0, -0.0, 7, 0, "Romans" } },
         { "block: by layer is 7", Place::Block, "1\nHello\n62\n256\n0\nNEXT\n", { .colour = 7 } },
-        { "block: a no-break space, no %% decoding", Place::Block, "1\na\\~b%%d\n0\nNEXT\n",
-            { .text = u"a\u00A0b%%d" } },
+        { "block: a no-break space and a %% code", Place::Block, "1\na\\~b%%d\n0\nNEXT\n",
+            { .text = u"a\u00A0b°" } },
         { "block: an invisible attribute", Place::Block, "1\nHello\n70\n9\n0\nNEXT\n", { .made = false } },
         { "block: a constant attribute", Place::Block, "1\nHello\n70\n8\n0\nNEXT\n", {} },
         { "block: hidden", Place::Block, "1\nHello\n60\n1\n0\nNEXT\n", { .made = false } },
@@ -143,4 +143,87 @@ TEST_F(DxfTextReaders, AFileThatEndsInsideATextStillGivesIt)
     auto stream = vktest::dxf("1\nHello\n10\n3");
     EXPECT_EQ(Read_DXF_Text(stream), QStringLiteral("3"));
     EXPECT_EQ(made(), 1);
+}
+
+// TEXT, ATTRIB and MTEXT take the groups every entity carries as the other readers take them:
+// whether the entity is made, its layer and its colour are those a LINE with the same groups
+// gets, in the drawing and in a block, and a value that is no number leaves the entity out with
+// the import's one problem for it.
+TEST_F(DxfTextReaders, TheGroupsEveryEntityCarriesMeanForTextsWhatTheyMeanForALine)
+{
+    struct Case {
+        const char* what;
+        const char* common; // the same for the three kinds
+        const char* line; // each kind's own groups
+        const char* text;
+        const char* mtext;
+        bool inBlocks = true; // compared in blocks too
+    };
+    const Case cases[] = {
+        { "nothing", "", "", "", "" },
+        { "a colour", "62\n5\n", "", "", "" },
+        { "by layer", "62\n256\n", "", "", "" },
+        { "by block", "62\n0\n", "", "", "" },
+        { "a colour turned off", "62\n-3\n", "", "", "" },
+        { "a lineweight and a line type", "370\n50\n6\nDASHED\n", "", "", "" },
+        { "no such layer", "8\nNOPE\n", "", "", "" },
+        // A hidden text of a block is left out, while a block's line does not read group 60.
+        { "hidden", "60\n1\n", "", "", "", false },
+        { "paper space", "67\n1\n", "", "", "" },
+        { "a value that is no number", "", "11\n1e999\n", "50\n1e999\n", "11\n1\n21\n1e999\n" },
+    };
+    using Reader = QString (*)(DXF_Stream&);
+    using Twin = void (*)(DXF_Stream&, int64_t);
+    struct Kind {
+        const char* name;
+        Reader reader;
+        Twin twin;
+        const char* Case::*own;
+        const char* body;
+    };
+    const Kind kinds[] = {
+        { "LINE", Read_DXF_Line, Read_DXF_Block_Line, &Case::line, "10\n0\n20\n0\n11\n5\n21\n5\n" },
+        { "TEXT", Read_DXF_Text, Read_DXF_Block_Text, &Case::text, "1\nHello\n10\n0\n20\n0\n" },
+        { "MTEXT", Read_DXF_MText, Read_DXF_Block_MText, &Case::mtext, "1\nHello\n10\n0\n20\n0\n" },
+    };
+    for (const Case& c : cases) {
+        struct Seen {
+            bool made = false, madeInBlock = false;
+            int64_t colour = -99, layer = -99, blockColour = -99, blockLayer = -99;
+            qsizetype problems = 0;
+        };
+        Seen seen[3];
+        for (int k = 0; k < 3; ++k) {
+            const QByteArray pairs = QByteArray(c.common) + kinds[k].body + (c.*(kinds[k].own)) + "0\nNEXT\n";
+            const int64_t before = made();
+            auto stream = vktest::dxf(pairs.constData());
+            EXPECT_EQ(kinds[k].reader(stream), QStringLiteral("NEXT")) << c.what << " " << kinds[k].name;
+            seen[k].made = made() > before;
+            if (seen[k].made) {
+                seen[k].colour = object(made() - 1)->CLine;
+                seen[k].layer = object(made() - 1)->Num_Layer;
+            }
+            const int64_t inBlock = block().Count();
+            auto twin = vktest::dxf(pairs.constData());
+            kinds[k].twin(twin, 0);
+            seen[k].madeInBlock = block().Count() > inBlock;
+            if (seen[k].madeInBlock) {
+                seen[k].blockColour = block()(block().LastIndex())->CLine;
+                seen[k].blockLayer = block()(block().LastIndex())->Num_Layer;
+            }
+            seen[k].problems = DXF_Take_Problems().size();
+        }
+        for (int k = 1; k < 3; ++k) {
+            const std::string what = std::string(c.what) + ", " + kinds[k].name;
+            EXPECT_EQ(seen[k].made, seen[0].made) << what;
+            EXPECT_EQ(seen[k].colour, seen[0].colour) << what;
+            EXPECT_EQ(seen[k].layer, seen[0].layer) << what;
+            EXPECT_EQ(seen[k].problems, seen[0].problems) << what;
+            if (!c.inBlocks)
+                continue;
+            EXPECT_EQ(seen[k].madeInBlock, seen[0].madeInBlock) << what;
+            EXPECT_EQ(seen[k].blockColour, seen[0].blockColour) << what;
+            EXPECT_EQ(seen[k].blockLayer, seen[0].blockLayer) << what;
+        }
+    }
 }

@@ -40,7 +40,8 @@ int64_t Placement::Placed_Colour(int64_t blockColour, const Call& call)
         c = call.colour;
     else if (c == DXF_Colour_ByLayer)
         c = Call_Layer(call) ? Call_Layer(call)->Couleur : 7;
-    return c <= 0 ? 7 : c;
+    // 0 is no colour; below 0 the object keeps a colour of its own outside the palette.
+    return c == 0 ? 7 : c;
 }
 
 double Placement::Placed_Width(double blockWidth, const Call& call)

@@ -4,8 +4,9 @@
 //   spacing and its angle, and the hatch takes the outline's place;
 // - an insert nested in the block, font "Insert_DXFBlock": the block it names is placed through
 //   a nested call, its transform composed with this call's;
-// - any other text: a new text of the drawing, sized from the text height and the y scale,
-//   laid out so that the point its justification names keeps its place when the text turns.
+// - any other text: a new text of the drawing, sized from the text height and the y scale, laid
+//   out as a text of the drawing is (DXF_Text_Layout.h): by its justification point, its lines
+//   broken at its width scaled as its size, or spanning its two points.
 
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
 
@@ -13,9 +14,10 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
-#include "geometry/core/Geometrie_Core.h"
+#include "dxf/import/entities/DXF_Text_Layout.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_StyleCode.h"
 
 #include <cmath>
 #include <numbers>
@@ -32,23 +34,6 @@ bool sameName(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-// The lines of a text as the text object cuts them: at line feeds, carriage returns and their
-// pairs.
-int64_t lineCount(const QString& text)
-{
-    int64_t lines = 1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text.at(i) == QLatin1Char('\r')) {
-            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                ++i;
-            ++lines;
-        } else if (text.at(i) == QLatin1Char('\n')) {
-            ++lines;
-        }
-    }
-    return lines;
-}
-
 } // namespace
 
 Placement::TextKind Placement::Kind_Of(const Objet_String& text)
@@ -60,85 +45,33 @@ Placement::TextKind Placement::Kind_Of(const Objet_String& text)
     return TextKind::Ordinary;
 }
 
-// The justification j is numbered as the MTEXT attachment point (1 top left ... 9 bottom right);
-// a block text keeps minus it in Option2, a TEXT 0 or its alignment.
+// The justification is numbered as the MTEXT attachment point (1 top left ... 9 bottom right);
+// a block text keeps minus it in Option2, a TEXT 0 or its alignment. The insert's rotation is
+// not applied here: the placement turns everything it placed at its end.
 bool Placement::Place_Text(const Call& call, const Objet_String& b, QPointF first)
 {
-    WDessin& w = call.w;
-    const double theta = b.angle;
-    // The size is whole and at least 1. A mirrored insert (negative y scale) keeps the text's
-    // size: mirroring moves only where the text lands.
-    double s = std::round(b.Ep_Trait * std::abs(call.sy) * 1.39 / DXF_Scale);
-    if (!(s >= 1))
-        s = 1;
-    const int64_t nL = lineCount(b.Texte);
-    int64_t j = 8;
-    int64_t al = b.Option2;
-    double y1 = first.y();
-    if (b.Option2 < 0) {
-        j = -b.Option2;
-        al = (j == 2 || j == 5 || j == 8) ? 1 : (j == 3 || j == 6 || j == 9) ? 2 : 0;
-        if (j >= 4 && j <= 6)
-            y1 += 0.5 * s * static_cast<double>(nL);
-        else if (j >= 1 && j <= 3)
-            y1 += static_cast<double>(nL) * s;
-    }
-    w.Add_String(b.Texte, first.x(), y1, s, al, false, false, false, Placed_Colour(b.CLine, call), QString(),
-        0, QString(), b.mFont, false, false, theta, 100, 100);
-    Objet_Dessin& t = *w.Liste_Objet(w.Dim_Liste);
-    const double X0 = t.LPointsX(0), X1 = t.LPointsX(1), Y0 = t.LPointsY(0), Y1 = t.LPointsY(1);
-    const double xm = (X0 + X1) * 0.5;
-    const double ym = (Y0 + Y1) * 0.5;
-    double ax = first.x(), ay = y1;
-    switch (j) {
-    case 1:
-        ax = X0;
-        ay = Y0;
-        break;
-    case 2:
-        ax = xm;
-        ay = Y0;
-        break;
-    case 3:
-        ax = X1;
-        ay = Y0;
-        break;
-    case 4:
-        ax = X0;
-        ay = ym;
-        break;
-    case 5:
-        ax = xm;
-        ay = ym;
-        break;
-    case 6:
-        ax = X1;
-        ay = ym;
-        break;
-    case 7:
-        ax = X0;
-        ay = Y1;
-        break;
-    case 8:
-        ax = xm;
-        ay = Y1;
-        break;
-    case 9:
-        ax = X1;
-        ay = Y1;
-        break;
-    default:
-        break;
-    }
-    // The text turns about the bottom centre of its box; the anchor, turned with it, is brought
-    // back to where it was.
-    const double d = Geometrie::Distance(xm, Y1, ax, ay);
-    const double alpha = Geometrie::Angle2Pt(xm, Y1, ax, ay) + theta / 180.0 * std::numbers::pi;
-    const double nx = xm + d * std::cos(alpha);
-    const double ny = Y1 + d * std::sin(alpha);
-    if (ax - nx != 0 || ay - ny != 0)
-        t.Deplace(ax - nx, ay - ny);
-    return true;
+    const double size = DXF_Placed_Text_Size(b.Ep_Trait, call.sy);
+    const int64_t colour = Placed_Colour(b.CLine, call);
+    const QString hexColour = colour < 0 ? b.Rares().hexColorLine : QString();
+    const auto* layout = dynamic_cast<const DXF_Block_Text*>(&b);
+    if (layout && layout->spans)
+        return DXF_Add_Spanning_Text(call.w, b.Texte, first, call.place(layout->spanX, layout->spanY), size,
+            colour, hexColour, b.mFont);
+    DXF_Attached_Text t;
+    t.text = b.Texte;
+    t.at = first;
+    t.size = size;
+    t.attachment = b.Option2 < 0 ? -b.Option2 : 8;
+    t.alignment = b.Option2 < 0 ? DXF_Attachment_Alignment(t.attachment) : b.Option2;
+    // The lines break where they break in the block: the width is scaled as the size is.
+    t.wrapWidth = layout ? layout->wrapWidth * std::abs(call.sy) / DXF_Scale : 0;
+    t.bold = Code_Style::Gras(b.Option1);
+    t.italic = Code_Style::Italique(b.Option1);
+    t.colour = colour;
+    t.hexColour = hexColour;
+    t.font = b.mFont;
+    t.angle = b.angle;
+    return DXF_Add_Attached_Text(call.w, t);
 }
 
 bool Placement::Place_Hatch_Definition(const Call& call, const Objet_String& marker, int64_t cellStart)

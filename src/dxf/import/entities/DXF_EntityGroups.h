@@ -1,8 +1,8 @@
 #pragma once
 
-// What the readers of the simple entities and polylines share: the two places an entity can go
-// (the target drawing, converted to drawing units, or a block definition, in the file's own
-// values), the groups that every entity may carry (layer, line type, colour, lineweight,
+// What the readers of the simple entities, polylines and texts share: the two places an entity
+// can go (the target drawing, converted to drawing units, or a block definition, in the file's
+// own values), the groups that every entity may carry (layer, line type, colour, lineweight,
 // visibility, space, extrusion), the acceptance test of the ENTITIES section, the dash pattern
 // of a line type, and the gathering of values that are not numbers.
 //

@@ -2,10 +2,17 @@
 
 // The formatting codes of MTEXT texts, reduced to one plain text and one set of attributes for
 // the whole text: the last font and colour named win, bold and italic once switched on stay on,
-// stacked fractions are written inline ("\S1/2;" gives "^1/2"), paragraph ends ("\P") become line
-// ends, and the codes of alignment, height, tracking, obliquing and width go. Codes are found in
-// either letter case. A code whose ";" is missing takes the rest of the text with it (a stacking
-// code keeps the rest as its value).
+// paragraph ends ("\P") become line ends, and the codes of alignment, height, tracking,
+// obliquing, width, paragraph layout ("\p...;"), underline, overline and strike-through go.
+// Letter case does not matter in a code, except where it tells two codes apart: "\P" ends a
+// paragraph and "\p" lays one out, "\C" names a palette colour and "\c" a true colour. "\\" is a
+// backslash and never starts a code. A code whose ";" is missing takes the rest of the text with
+// it (a stacking code keeps the rest as its value).
+//
+// Stacked text ("\S1/2;", "\S+0.1^-0.2;") is written as a drafter reads it on one line: "1/2",
+// "+0.1/-0.2", a space before it when it follows a letter or a digit ("70 +0.1/-0.2", "1 1/2"),
+// an upper part alone as a superscript, a lower part alone as a subscript. A tolerance stack
+// ("^") that stands alone on its line keeps its upper part above its lower part, as two lines.
 
 #include <QString>
 
@@ -16,18 +23,26 @@ namespace DXF_Module {
 struct DXF_MText_Format {
     QString font; // the font of the last font code, when fontGiven
     bool fontGiven = false;
-    int64_t colour = 0; // the palette colour of the last colour code, when colourGiven
+    // The colour of the last colour code, when colourGiven: a palette colour, or -1 for the true
+    // colour of a "\c" code, whose custom colour text is hexColour.
+    int64_t colour = 0;
+    QString hexColour;
     bool colourGiven = false;
     bool bold = false;
     bool italic = false;
 };
 
-// The text with its codes applied, ready for a text object: overline and underline switches
-// removed, "\~" a no-break space, grouping braces removed and "\{" "\}" literal braces, the codes
-// applied into `format`, "\P" a line end, and the "%%" character codes decoded.
+// Where the plain text breaks to the next column ("\N"): the columns are cut there, and a text
+// without columns takes it for a line end (DXF_Without_Column_Breaks).
+inline constexpr char16_t DXF_Column_Break = u'\f';
+
+// The text with its codes applied, ready for a text object: the codes applied into `format`,
+// "\~" a no-break space, grouping braces removed and "\{" "\}" literal braces, "\P" and "\X" line
+// ends, "\N" a DXF_Column_Break, stacks written out, and the "%%" character codes decoded.
 QString DXF_MText_Plain(const QString& text, DXF_MText_Format& format);
 
-// The number of lines of the text as read: its paragraph codes plus one.
-int64_t DXF_MText_LineCount(const QString& text);
+// The plain text of a text without columns: its column breaks are line ends, and those that end
+// the text end nothing.
+QString DXF_Without_Column_Breaks(QString plain);
 
 } // namespace DXF_Module

@@ -1,216 +1,250 @@
 // MTEXT entities: a text of several lines with inline formatting codes (DXF_MText_Format.h),
 // placed by one of nine attachment points (group 71: rows top, middle, bottom; each left, centre,
-// right) and turned by group 50 or by its direction vector (groups 11, 21). Both places read the
-// same groups through one loop:
-// - in the ENTITIES section the text becomes a text object of the drawing through Add_String, in
-//   drawing units (y down), sized 1.39 times the DXF height, aligned and raised by its attachment
-//   point, then moved so that the attachment point, turned with the text about the middle of the
-//   box's lower edge (about which a text object turns), lies where it lay before the turn;
-// - inside a block definition it becomes an Objet_String of the block in the file's own values,
-//   its height (at most 127) in Ep_Trait and its attachment point kept, negated, in Option2, for
-//   the block placement to apply.
+// right), turned by group 50 or by its direction vector (groups 11, 21), its lines broken at its
+// width (group 41) and, when it has columns, cut into them. One reader serves both places:
+// - in the ENTITIES section each column becomes a text object of the drawing (DXF_Text_Layout.h),
+//   in drawing units (y down), sized 1.39 times the DXF height;
+// - inside a block definition each column becomes a text of the block in the file's own values,
+//   its height (at most 127) in Ep_Trait, its attachment point kept, negated, in Option2, and its
+//   width for the block placement to apply.
+//
+// Columns: the groups 75, 76, 78, 79, 48, 49 and, after 75, 50 describe them in the entity
+// itself; a file of 2018 and later repeats its place, direction and width and then describes its
+// columns in an embedded object that starts at group 101. The groups of that object describe the
+// columns only: they never change the entity's own values. Each column is placed as the text
+// itself at its insertion point moved along the text's direction by a column width and a gutter
+// per column before it.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
-#include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
+#include "dxf/import/entities/DXF_Text_Layout.h"
 
-#include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
-#include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
-#include "platform/base/ErrorGuard.h"
+#include "model/texts/Objet_String_StyleCode.h"
 
+#include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace DXF_Module {
 
 namespace {
 
 struct MTextGroups {
-    QString text; // the pieces of groups 3 and 1 joined in file order, escapes converted
+    QString text; // the pieces of groups 3 and 1 joined in file order
     QString style; // group 7
     bool styleGiven = false;
-    DXF_Common_Groups common; // layer, visibility, colour, space
-    double x = 0, y = 0, height = 0, rotation = 0; // rotation in degrees, in the drawing's sense
+    double x = 0, y = 0; // converted for the target
+    double height = 0, width = 0; // groups 40 and 41 as read
     bool heightGiven = false;
+    double rotation = 0; // degrees, in the drawing's sense
     double directionX = 0;
     bool attachmentGiven = false;
     int64_t attachment = 0;
+    DXF_MText_Columns columns;
+    bool columnGroups = false; // a group 75 was read: a later group 50 is a column's height
+    bool embedded = false; // the groups of the embedded object are being read
 };
 
-MTextGroups readMTextGroups(DXF_Stream& stream)
+// A group of the embedded object: what it says of the columns.
+void readEmbeddedGroup(int64_t code, DXF_Entity& e, DXF_MText_Columns& columns)
+{
+    switch (code) {
+    case 71:
+        columns.type = DXF_Value.toInt();
+        break;
+    case 72:
+        columns.count = DXF_Value.toInt();
+        break;
+    case 44:
+        columns.width = e.number();
+        break;
+    case 45:
+        columns.gutter = e.number();
+        break;
+    case 41:
+        columns.height = e.number();
+        break;
+    case 73:
+        columns.autoHeight = DXF_Value.toInt() != 0;
+        break;
+    case 74:
+        columns.reversed = DXF_Value.toInt() != 0;
+        break;
+    case 46:
+        columns.heights.push_back(e.number());
+        break;
+    default: // its own copies of the entity's place, direction and width, and its extents
+        break;
+    }
+}
+
+MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
 {
     MTextGroups g;
-    DXF_Read_Entity_Groups(stream, g.common, [&g](int64_t code) {
+    DXF_Read_Groups(stream, e, [&](int64_t code) {
+        if (g.embedded) {
+            if (code != 0)
+                readEmbeddedGroup(code, e, g.columns);
+            return true;
+        }
         switch (code) {
         case 1:
         case 3:
-            g.text += Convert_DXF_Unicode(DXF_Value.text());
-            break;
+            g.text += DXF_Value.text();
+            return true;
         case 7:
             g.style = DXF_Value.text();
             g.styleGiven = true;
-            break;
+            return true;
         case 10:
-            g.x = DXF_Value.toDouble();
-            break;
+            g.x = e.x();
+            return true;
         case 20:
-            g.y = DXF_Value.toDouble();
-            break;
+            g.y = e.y();
+            return true;
         case 40:
-            g.height = DXF_Value.toDouble();
+            g.height = e.number();
             g.heightGiven = true;
-            break;
+            return true;
+        case 41:
+            g.width = e.number();
+            return true;
         case 50:
-            g.rotation = -DXF_Value.toDouble();
-            break;
+            if (g.columnGroups)
+                g.columns.heights.push_back(e.number());
+            else
+                g.rotation = -e.number();
+            return true;
         case 11: {
-            const double dx = DXF_Value.toDouble();
+            const double dx = e.number();
             g.directionX = std::abs(dx) < 0.0001 ? 0 : dx;
-            break;
+            return true;
         }
         case 21:
-            g.rotation = Geometrie::Angle2Pt(0, 0, g.directionX, -DXF_Value.toDouble()) * 57.29577951308232;
-            break;
+            g.rotation = Geometrie::Angle2Pt(0, 0, g.directionX, -e.number()) * Geometrie::Degres_Par_Radian;
+            return true;
         case 71:
             g.attachment = DXF_Value.toInt();
             g.attachmentGiven = true;
-            break;
+            return true;
+        case 75:
+            g.columns.type = DXF_Value.toInt();
+            g.columnGroups = true;
+            return true;
+        case 76:
+            g.columns.count = DXF_Value.toInt();
+            return true;
+        case 78:
+            g.columns.reversed = DXF_Value.toInt() != 0;
+            return true;
+        case 79:
+            g.columns.autoHeight = DXF_Value.toInt() != 0;
+            return true;
+        case 48:
+            g.columns.width = e.number();
+            return true;
+        case 49:
+            g.columns.gutter = e.number();
+            return true;
+        case 101:
+            g.embedded = true;
+            return true;
         default:
-            break;
+            return false;
         }
     });
     return g;
 }
 
-// The point of the unturned box (corners (x0, y0) top left and (x1, y1) bottom right) that the
-// attachment point names; (0, 0) for any other value.
-QPointF attachmentPoint(int64_t attachment, double x0, double y0, double x1, double y1)
+// A column's insertion point: the text's, moved along the text's direction (the drawing's angle,
+// y down) by `distance`. In a block the file's y points up.
+QPointF columnPoint(const DXF_Entity& e, const MTextGroups& g, double distance)
 {
-    const double cx = (x1 + x0) * 0.5;
-    const double cy = (y1 + y0) * 0.5;
-    switch (attachment) {
-    case 1:
-        return { x0, y0 };
-    case 2:
-        return { cx, y0 };
-    case 3:
-        return { x1, y0 };
-    case 4:
-        return { x0, cy };
-    case 5:
-        return { cx, cy };
-    case 6:
-        return { x1, cy };
-    case 7:
-        return { x0, y1 };
-    case 8:
-        return { cx, y1 };
-    case 9:
-        return { x1, y1 };
-    default:
-        return { 0, 0 };
-    }
+    const double a = g.rotation / Geometrie::Degres_Par_Radian;
+    const double along = e.target.block ? distance : distance / DXF_Scale;
+    return { g.x + along * std::cos(a), g.y + (e.target.block ? -along : along) * std::sin(a) };
 }
 
-// Moves the drawing's last object so that its attachment point, turned by `rotation` about the
-// middle of the box's lower edge, comes back to where it lay unturned.
-void keepAttachmentPointInPlace(WDessin& drawing, int64_t attachment, double rotation)
+void storeBlockColumn(const DXF_Entity& e, const MTextGroups& g, const DXF_Attached_Text& t, double wrapWidth)
 {
-    const auto& text = drawing.Liste_Objet(drawing.Dim_Liste);
-    const double x0 = text->LPointsX(0), y0 = text->LPointsY(0);
-    const double x1 = text->LPointsX(1), y1 = text->LPointsY(1);
-    const QPointF a = attachmentPoint(attachment, x0, y0, x1, y1);
-    const QPointF p((x1 + x0) * 0.5, y1);
-    const double d = Geometrie::Distance(p, a);
-    const double psi = Geometrie::Angle2Pt(p, a) + rotation / 180 * std::numbers::pi;
-    const double dx = a.x() - (p.x() + d * std::cos(psi));
-    const double dy = a.y() - (p.y() + d * std::sin(psi));
-    if (dx == 0 && dy == 0)
+    auto object = DXF_New_Object<DXF_Block_Text>(e);
+    object->Texte = t.text;
+    object->mFont = t.font;
+    object->CLine = static_cast<int32_t>(t.colour);
+    object->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, t.hexColour);
+    object->CFond = 0;
+    object->Ep_Trait = std::min(g.height, 127.0);
+    object->isRempli = false;
+    object->Option1 = Code_Style::Code(t.bold, t.italic, false);
+    object->Option2 = g.attachmentGiven ? -g.attachment : 0;
+    object->LPointsX(0) = t.at.x();
+    object->LPointsY(0) = t.at.y();
+    object->angle = t.angle;
+    object->wrapWidth = wrapWidth;
+    object->Num_Layer = e.layer;
+    DXF_Store(e, object);
+}
+
+void readMText(DXF_Stream& stream, const DXF_Target& target)
+{
+    DXF_Entity e(target, DXF_Groups(target, Group_Visibility));
+    const MTextGroups g = readMTextGroups(stream, e);
+    if (!e.accept() || (target.block && !Fl_DXF_Visible) || g.text.isEmpty())
         return;
-    drawing.NbSelected = 1;
-    drawing.Liste_Selected.ResizeTo(0);
-    drawing.Liste_Selected.Append(drawing.Dim_Liste);
-    drawing.Liste_Move(dx, dy, false, false);
-    drawing.NbSelected = 0;
-    drawing.Liste_Selected.ResizeTo(0);
+    DXF_MText_Format format;
+    format.font = target.block || g.styleGiven ? g.style : QStringLiteral("Helvetica");
+    format.colour = e.colour;
+    // An escape cut by the end of a piece is whole in the joined text.
+    const QString plain = DXF_MText_Plain(Convert_DXF_Unicode(g.text), format);
+
+    WDessin& drawing = DXF_Target_Drawing();
+    const bool columns = g.columns.type == 1 || g.columns.type == 2;
+    const double wrapWidth = columns && g.columns.width > 0 ? g.columns.width : std::max(g.width, 0.0);
+    DXF_Attached_Text t;
+    t.size = target.block ? DXF_Placed_Text_Size(std::min(g.height, 127.0), 1)
+        : g.heightGiven   ? std::round(g.height / DXF_Scale * 1.39)
+                          : 9.0;
+    t.attachment = g.attachmentGiven ? g.attachment : 8;
+    t.alignment = DXF_Attachment_Alignment(t.attachment);
+    t.wrapWidth = wrapWidth / DXF_Scale;
+    t.bold = format.bold;
+    t.italic = format.italic;
+    t.colour = format.colour;
+    t.hexColour = format.hexColour;
+    t.font = format.font;
+    t.angle = g.rotation;
+    const QStringList texts = columns ? DXF_Column_Texts(drawing, plain, t, g.columns)
+                                      : QStringList { DXF_Without_Column_Breaks(plain) };
+    const double step = (g.columns.width + g.columns.gutter) * (g.columns.reversed ? -1 : 1);
+    for (qsizetype c = 0; c < texts.size(); ++c) {
+        if (texts.at(c).isEmpty())
+            continue;
+        t.text = texts.at(c);
+        t.at = columnPoint(e, g, static_cast<double>(c) * step);
+        if (target.block) {
+            storeBlockColumn(e, g, t, wrapWidth);
+        } else if (DXF_Add_Attached_Text(drawing, t)) {
+            DXF_Last_Object()->Num_Layer = e.layer;
+        }
+    }
 }
 
 } // namespace
 
 QString Read_DXF_MText(DXF_Stream& stream)
 {
-    const MTextGroups g = readMTextGroups(stream);
-    const int64_t layer = g.common.layerGiven ? g.common.layer : 0;
-    if (!DXF_Space_Is_Read(g.common.paperSpace) || !Fl_DXF_Visible || layer < 0 || g.text.isEmpty())
-        return DXF_Value.entityName();
-    const int64_t lines = DXF_MText_LineCount(g.text);
-    DXF_MText_Format format;
-    format.font = g.styleGiven ? g.style : QStringLiteral("Helvetica");
-    format.colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
-    const QString text = DXF_MText_Plain(g.text, format);
-    if (text.isEmpty())
-        return DXF_Value.entityName();
-
-    const double x = g.x / DXF_Scale;
-    double y = -g.y / DXF_Scale;
-    const double size = g.heightGiven ? std::round(g.height / DXF_Scale * 1.39) : 9.0;
-    if (!DXF_All_Finite({ x, y, size, g.rotation }))
-        return DXF_Value.entityName();
-    const int64_t attachment = g.attachmentGiven ? g.attachment : 8;
-    int64_t alignment = 0;
-    if (attachment == 2 || attachment == 5 || attachment == 8)
-        alignment = 1;
-    else if (attachment == 3 || attachment == 6 || attachment == 9)
-        alignment = 2;
-    if (attachment >= 1 && attachment <= 3)
-        y += static_cast<double>(lines) * size;
-    else if (attachment >= 4 && attachment <= 6)
-        y += 0.5 * size * static_cast<double>(lines);
-
-    WDessin& drawing = *Module1::Dernier_Dessin;
-    const int64_t before = drawing.Dim_Liste;
-    drawing.Add_String(text, x, y, size, alignment, format.bold, format.italic, false, format.colour,
-        QString(), 0, QString(), format.font, false, false, g.rotation, 100, 100);
-    if (drawing.Dim_Liste == before)
-        return DXF_Value.entityName();
-    drawing.Liste_Objet(drawing.Dim_Liste)->Num_Layer = layer;
-    keepAttachmentPointInPlace(drawing, attachment, g.rotation);
+    readMText(stream, DXF_Target::drawing());
     return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_MText(DXF_Stream& stream, int64_t blockIndex)
 {
-    try {
-        const MTextGroups g = readMTextGroups(stream);
-        if (g.text.isEmpty() || !Fl_DXF_Visible)
-            return;
-        DXF_MText_Format format;
-        format.font = g.style;
-        format.colour = g.common.colourGiven ? g.common.colour : 0;
-        const QString text = DXF_MText_Plain(g.text, format);
-        if (text.isEmpty() || !DXF_All_Finite({ g.x, g.y, g.height, g.rotation }))
-            return;
-        auto object = DXF_New_Object<Objet_String>();
-        object->Texte = text;
-        object->mFont = format.font;
-        object->CLine = format.colour;
-        object->CFond = 0;
-        object->Ep_Trait = std::min(g.height, 127.0);
-        object->isRempli = false;
-        object->Option1 = (format.bold ? 2 : 0) + (format.italic ? 3 : 0);
-        object->Option2 = g.attachmentGiven ? -g.attachment : 0;
-        object->Ech_Obj = 1.0;
-        object->LPointsX(0) = g.x;
-        object->LPointsY(0) = g.y;
-        object->angle = g.rotation;
-        object->Num_Layer = g.common.layerGiven ? g.common.layer : -1;
-        DXF_Blocks(blockIndex)->LObjet.Append(object);
-    }
-    VK_CATCH("DXF_Module:Read_DXF_Block_MText")
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_MText", [&] { readMText(stream, DXF_Target::inBlock(blockIndex)); });
 }
 
 } // namespace DXF_Module

@@ -1,26 +1,26 @@
 // TEXT and ATTRIB entities: one line of text at an insertion point, with a height, a rotation, a
-// style (taken as the font's name), a layer and a colour. Both places read the same groups
-// through one loop; they differ in what they make of them:
+// style (taken as the font's name), a layer and a colour. One reader serves both places; they
+// differ in what they make of the groups:
 // - in the ENTITIES section the text becomes a text object of the drawing through Add_String, in
 //   drawing units (y down), its size the DXF height scaled by 1.39 and rounded (a DXF height is
 //   the capital height, a size the font's em), a leading formatting code dropped, and a rotated
 //   text moved so that its middle lies on the middle of the rotated base line (a DXF text turns
 //   about its insertion point, a text object about its centre);
-// - inside a block definition it becomes an Objet_String of the block in the file's own values,
-//   its height kept in Ep_Trait for the block placement, which converts it.
+// - inside a block definition it becomes a text of the block in the file's own values, its height
+//   kept in Ep_Trait for the block placement, which converts it.
+// A text aligned or fitted between two points (justification 3 or 5) spans them in both places:
+// the text object has no width of its own to stretch, so its size makes it as long as the span.
 // An ATTRIB whose flags (group 70) mark it invisible makes nothing in either place.
 
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
-#include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_Text_Layout.h"
 
-#include "common/Module1_Globals.h"
 #include "common/Module1_MacText.h"
 #include "drawing/WDessin.h"
 #include "drawing/creation/WDessin_Creation.h"
-#include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
-#include "platform/base/ErrorGuard.h"
 
 #include <cmath>
 #include <numbers>
@@ -29,51 +29,73 @@ namespace DXF_Module {
 
 namespace {
 
-// The groups of one TEXT or ATTRIB, as the file gives them.
+// The groups of one TEXT or ATTRIB; positions and the height converted for the target.
 struct TextGroups {
     QString text; // the last group 1, escapes converted
     QString style; // group 7
     bool styleGiven = false;
-    double x = 0, y = 0, height = 0, rotation = 0; // groups 10, 20, 40, 50 as read
+    double x = 0, y = 0, height = 0, rotation = 0; // groups 10, 20, 40, 50
     bool heightGiven = false;
-    DXF_Common_Groups common; // layer, visibility, colour, space
+    double spanX = 0, spanY = 0; // the second point, groups 11 and 21 as read
+    bool spanGiven = false;
+    int64_t justification = 0; // group 72
     int64_t flagsParity = 0; // group 70 modulo 2, with its sign: -1 stays -1
 };
 
-// Reads the entity's pairs up to the next pair with code 0 or the end of the stream.
-TextGroups readTextGroups(DXF_Stream& stream)
+TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
 {
     TextGroups g;
-    DXF_Read_Entity_Groups(stream, g.common, [&g](int64_t code) {
+    DXF_Read_Groups(stream, e, [&](int64_t code) {
         switch (code) {
         case 1:
             g.text = Convert_DXF_Unicode(DXF_Value.text());
-            break;
+            return true;
         case 7:
             g.style = DXF_Value.text();
             g.styleGiven = true;
-            break;
+            return true;
         case 10:
-            g.x = DXF_Value.toDouble();
-            break;
+            g.x = e.x();
+            return true;
         case 20:
-            g.y = DXF_Value.toDouble();
-            break;
+            g.y = e.y();
+            return true;
+        case 11:
+            // Read for a fitted text only: a text of another justification does not need it.
+            g.spanX = DXF_Value.toDouble();
+            g.spanGiven = true;
+            return true;
+        case 21:
+            g.spanY = DXF_Value.toDouble();
+            return true;
         case 40:
-            g.height = DXF_Value.toDouble();
+            g.height = e.x();
             g.heightGiven = true;
-            break;
+            return true;
         case 50:
-            g.rotation = DXF_Value.toDouble();
-            break;
+            g.rotation = e.number();
+            return true;
         case 70:
             g.flagsParity = DXF_Value.toInt() % 2;
-            break;
+            return true;
+        case 72:
+            g.justification = DXF_Value.toInt();
+            return true;
         default:
-            break;
+            return false;
         }
     });
     return g;
+}
+
+// A text aligned (3) or fitted (5) between its two points, when it has a second point apart from
+// the first: that point converted for the target.
+bool spanEnd(const TextGroups& g, const DXF_Entity& e, QPointF& end)
+{
+    if ((g.justification != 3 && g.justification != 5) || !g.spanGiven)
+        return false;
+    end = QPointF(e.xOf(g.spanX), e.yOf(g.spanY));
+    return std::isfinite(end.x()) && std::isfinite(end.y()) && end != QPointF(g.x, g.y);
 }
 
 // A text that opens with a formatting code ("\A1;Mid") loses the code and its ";".
@@ -85,73 +107,88 @@ QString withoutLeadingCode(const QString& text)
     return semicolon < 0 ? text : text.mid(semicolon + 1);
 }
 
-QString withNoBreakSpaces(QString text)
+// The text as shown: "\~" a no-break space, the "%%" codes their characters.
+QString shownText(QString text)
 {
-    return text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0)));
+    return Module1::AsciiPCToMac(text.replace(QLatin1StringView("\\~"), QString(QChar(0x00A0))));
+}
+
+void storeBlockText(const DXF_Entity& e, const TextGroups& g)
+{
+    auto text = DXF_New_Object<DXF_Block_Text>(e);
+    text->Texte = shownText(g.text);
+    text->mFont = g.style;
+    text->CFond = 0;
+    text->Ep_Trait = g.height;
+    text->isRempli = false;
+    text->Option2 = 0;
+    text->LPointsX(0) = g.x;
+    text->LPointsY(0) = g.y;
+    text->angle = -g.rotation;
+    QPointF end;
+    if (spanEnd(g, e, end)) {
+        text->spans = true;
+        text->spanX = end.x();
+        text->spanY = end.y();
+    }
+    text->Num_Layer = e.layer;
+    DXF_Store(e, text);
+}
+
+void readText(DXF_Stream& stream, const DXF_Target& target)
+{
+    DXF_Entity e(target, DXF_Groups(target, Group_Visibility));
+    const TextGroups g = readTextGroups(stream, e);
+    if (!e.accept() || g.flagsParity == 1)
+        return;
+    if (target.block) {
+        // A block's text is left out when hidden, which a block's other entities cannot be.
+        if (!g.text.isEmpty() && Fl_DXF_Visible)
+            storeBlockText(e, g);
+        return;
+    }
+    const QString text = withoutLeadingCode(g.text);
+    if (text.isEmpty())
+        return;
+    WDessin& drawing = DXF_Target_Drawing();
+    const double height = g.heightGiven ? std::round(g.height * 1.39) : 9.0;
+    const double size = static_cast<double>(At_Least_One(static_cast<int64_t>(height)));
+    const QString font = g.styleGiven ? g.style : QStringLiteral("Helvetica");
+    const QString shown = shownText(text);
+    const int64_t before = drawing.Dim_Liste;
+    QPointF end;
+    if (spanEnd(g, e, end)) {
+        DXF_Add_Spanning_Text(drawing, shown, QPointF(g.x, g.y), end, size, e.colour, QString(), font);
+    } else {
+        const double angle = -g.rotation;
+        double x = g.x, y = g.y;
+        if (angle != 0) {
+            const double w = Creation::Mesure_Texte(shown, size, font, false, false, false).largeur;
+            const double a = angle * std::numbers::pi / 180;
+            const double middleX = (x + (x + w * std::cos(a))) * 0.5;
+            const double middleY = (y + (y + w * std::sin(a))) * 0.5;
+            x = middleX - w * 0.5;
+            y = middleY;
+        }
+        drawing.Add_String(shown, x, y, size, 0, false, false, false, e.colour, QString(), 0, QString(), font,
+            false, false, angle, 100, 100);
+    }
+    if (drawing.Dim_Liste > before)
+        DXF_Last_Object()->Num_Layer = e.layer;
 }
 
 } // namespace
 
 QString Read_DXF_Text(DXF_Stream& stream)
 {
-    const TextGroups g = readTextGroups(stream);
-    const int64_t layer = g.common.layerGiven ? g.common.layer : 0;
-    if (!DXF_Space_Is_Read(g.common.paperSpace) || !Fl_DXF_Visible || layer < 0)
-        return DXF_Value.entityName();
-    const QString text = withoutLeadingCode(g.text);
-    if (text.isEmpty() || g.flagsParity == 1)
-        return DXF_Value.entityName();
-    double x = g.x / DXF_Scale;
-    double y = -g.y / DXF_Scale;
-    const double height = g.heightGiven ? std::round(g.height / DXF_Scale * 1.39) : 9.0;
-    const double angle = -g.rotation;
-    if (!DXF_All_Finite({ x, y, height, angle }))
-        return DXF_Value.entityName();
-    WDessin& drawing = *Module1::Dernier_Dessin;
-    const int64_t colour = g.common.colourGiven ? g.common.colour : DXF_Layer_Colour(layer);
-    const double size = static_cast<double>(At_Least_One(static_cast<int64_t>(height)));
-    const QString font = g.styleGiven ? g.style : QStringLiteral("Helvetica");
-    const QString shown = Module1::AsciiPCToMac(withNoBreakSpaces(text));
-    if (angle != 0) {
-        const double w = Creation::Mesure_Texte(shown, size, font, false, false, false).largeur;
-        const double a = angle * std::numbers::pi / 180;
-        const double middleX = (x + (x + w * std::cos(a))) * 0.5;
-        const double middleY = (y + (y + w * std::sin(a))) * 0.5;
-        x = middleX - w * 0.5;
-        y = middleY;
-    }
-    const int64_t before = drawing.Dim_Liste;
-    drawing.Add_String(shown, x, y, size, 0, false, false, false, colour, QString(), 0, QString(), font,
-        false, false, angle, 100, 100);
-    if (drawing.Dim_Liste > before)
-        drawing.Liste_Objet(drawing.Dim_Liste)->Num_Layer = layer;
+    readText(stream, DXF_Target::drawing());
     return DXF_Value.entityName();
 }
 
 void Read_DXF_Block_Text(DXF_Stream& stream, int64_t blockIndex)
 {
-    try {
-        const TextGroups g = readTextGroups(stream);
-        if (g.text.isEmpty() || g.flagsParity == 1 || !Fl_DXF_Visible)
-            return;
-        if (!DXF_All_Finite({ g.x, g.y, g.height, g.rotation }))
-            return;
-        auto text = DXF_New_Object<Objet_String>();
-        text->Texte = withNoBreakSpaces(g.text);
-        text->mFont = g.style;
-        text->CLine = g.common.colourGiven ? g.common.colour : 0;
-        text->CFond = 0;
-        text->Ep_Trait = g.height;
-        text->isRempli = false;
-        text->Option2 = 0;
-        text->Ech_Obj = 1.0;
-        text->LPointsX(0) = g.x;
-        text->LPointsY(0) = g.y;
-        text->angle = -g.rotation;
-        text->Num_Layer = g.common.layerGiven ? g.common.layer : -1;
-        DXF_Blocks(blockIndex)->LObjet.Append(text);
-    }
-    VK_CATCH("DXF_Module:Read_DXF_Block_Text")
+    DXF_Guard_Block_Twin(
+        "DXF_Module:Read_DXF_Block_Text", [&] { readText(stream, DXF_Target::inBlock(blockIndex)); });
 }
 
 } // namespace DXF_Module

@@ -1,0 +1,339 @@
+// The layout of the texts the DXF import makes. A text object breaks its lines itself, at the
+// width of its box, with the words its layout measures in its own font; the import only gives the
+// box that width and reads back what the layout made of it: the lines, each a run of whole
+// words of one paragraph, with their widths and heights.
+
+#include "dxf/import/entities/DXF_Text_Layout.h"
+
+#include "common/Module1_DessinAffiche.h"
+#include "drawing/WDessin.h"
+#include "drawing/creation/WDessin_Creation.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/entities/DXF_MText_Format.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/texts/Objet_String_Lines.h"
+#include "model/texts/Objet_String_StyleCode.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/StyledText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+namespace DXF_Module {
+
+namespace {
+
+constexpr double Unbounded = std::numeric_limits<double>::infinity();
+// The width of a box whose lines break only at their line ends.
+constexpr double Wider_Than_Any_Text = 1e7;
+
+// The surface the texts are measured and laid out on. Nothing drawn there is looked at: one
+// pixel is enough, and every picture measures alike.
+vk::Graphics& scratchSurface()
+{
+    static vk::Picture* const scratch = new vk::Picture(1, 1);
+    return scratch->Graphics();
+}
+
+// Lays the text out as the drawing does at its next paint, which then keeps this layout: the
+// box widened to the widest word when narrower, and its lower edge moved to the last line's. Its
+// styled form is made again first, as the drawing window makes it, when its attributes changed
+// or it has none. A text that cannot be laid out is reported and stays as it was made, with no
+// lines to read.
+void layOut(WDessin& w, Objet_String& text, bool restyle = false)
+{
+    try {
+        const Module1::Dessin_En_Cours drawn(w);
+        if (restyle || text.mRTFData.isEmpty())
+            text.CreateST();
+        TexteLignes::Trace_Texte(text, scratchSurface(), nullptr, 0, 0, 1.0);
+        // The pieces shaped for the scratch picture are not the screen's.
+        text.mShapes.reset();
+    }
+    VK_CATCH("DXF_Module:Text_Layout")
+}
+
+// A text's width grows with its size in the proportion of its font's outlines, but the fonts
+// are set in whole pixels: measured this large, the proportion is within a few parts in ten
+// thousand.
+constexpr double Measuring_Size = 1000;
+
+// The width of the text's widest line at that size, in the font and styles the text object draws
+// it with.
+double widthAt(const Objet_String& text, double size)
+{
+    vk::StyleRun run;
+    run.Font = text.mFont;
+    run.Size = size;
+    run.Bold = Code_Style::Gras(text.Option1);
+    run.Italic = Code_Style::Italique(text.Option1);
+    vk::Graphics& g = scratchSurface();
+    TexteLignes::Pose_Style_Run(g, run, 1.0);
+    return g.TextWidth(text.Texte);
+}
+
+// One line of the layout: words [firstWord, firstWord + words) of a paragraph.
+struct Line {
+    int64_t paragraph;
+    int64_t firstWord;
+    int64_t words;
+    double width;
+    double ascent;
+    double height;
+};
+
+// The lines of the text as its last layout breaks them at its box's width: in each paragraph, as
+// many whole words as fit, and at least one.
+std::vector<Line> linesOf(Objet_String& text)
+{
+    std::vector<Line> lines;
+    const double width = text.LPointsX(1) - text.LPointsX(0);
+    for (int64_t p = 0; p <= text.mTabPara.LastIndex(); ++p) {
+        mStyledParagraph& metrics = *text.mTabPara(p);
+        const int64_t words = metrics.lg_cumul_mots.Count();
+        for (int64_t first = 0; first < words;) {
+            double lineWidth = 0, descent = 0, ascent = 0;
+            const int64_t fit
+                = std::max<int64_t>(1, metrics.nbMotsPossibles(first, width, lineWidth, descent, ascent));
+            lines.push_back({ p, first, fit, lineWidth, ascent, ascent + descent });
+            first += fit;
+        }
+    }
+    return lines;
+}
+
+// The paragraphs of a text and their words as its layout cuts them: a word ends at a blank, which
+// belongs to neither word. The text ends with neither a blank nor a line end (the layout keeps
+// those in its last word).
+std::vector<QStringList> wordsOf(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    std::vector<QStringList> paragraphs;
+    for (const QString& paragraph : text.split(u'\n'))
+        paragraphs.push_back(paragraph.split(u' '));
+    return paragraphs;
+}
+
+QString withoutTrailingBlanks(QString text)
+{
+    qsizetype end = text.size();
+    while (end > 0 && (text.at(end - 1) == u' ' || text.at(end - 1) == u'\r' || text.at(end - 1) == u'\n'))
+        --end;
+    text.truncate(end);
+    return text;
+}
+
+// Where the box starts for a line start at x: at x, half its width or its width to the left.
+double boxStart(double x, double width, int64_t alignment)
+{
+    return alignment == 1 ? x - width * 0.5 : alignment == 2 ? x - width : x;
+}
+
+// The point of the box (corners (x0, y0) top left and (x1, y1) bottom right) that the
+// attachment point names, its rows top, middle, bottom, each left, centre, right; or `otherwise`.
+QPointF attachmentPoint(int64_t attachment, double x0, double y0, double x1, double y1, QPointF otherwise)
+{
+    if (attachment < 1 || attachment > 9)
+        return otherwise;
+    const double xs[] = { x0, (x0 + x1) * 0.5, x1 };
+    const double ys[] = { y0, (y0 + y1) * 0.5, y1 };
+    return { xs[(attachment - 1) % 3], ys[(attachment - 1) / 3] };
+}
+
+Objet_String& lastText(WDessin& w)
+{
+    return static_cast<Objet_String&>(*w.Liste_Objet(w.Dim_Liste));
+}
+
+} // namespace
+
+int64_t DXF_Attachment_Alignment(int64_t attachment)
+{
+    if (attachment == 2 || attachment == 5 || attachment == 8)
+        return 1;
+    if (attachment == 3 || attachment == 6 || attachment == 9)
+        return 2;
+    return 0;
+}
+
+double DXF_Placed_Text_Size(double height, double yScale)
+{
+    // A mirrored insert keeps the text's size: mirroring moves only where the text lands.
+    const double s = std::round(height * std::abs(yScale) * 1.39 / DXF_Scale);
+    return s >= 1 ? s : 1;
+}
+
+bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& t)
+{
+    const int64_t before = w.Dim_Liste;
+    w.Add_String(t.text, t.at.x(), t.at.y(), t.size, t.alignment, t.bold, t.italic, false, t.colour,
+        t.hexColour, 0, QString(), t.font, false, false, t.angle, 100, 100);
+    if (w.Dim_Liste == before)
+        return false;
+    Objet_String& s = lastText(w);
+    const Creation::MesureTexte m
+        = Creation::Mesure_Texte(t.text, s.Ep_Trait, t.font, t.bold, t.italic, false);
+    int64_t lines = m.lignes;
+    // A text whose lines all fit keeps the box made for them, as one without a width does.
+    if (t.wrapWidth > 0 && widthAt(s, s.Ep_Trait) > t.wrapWidth) {
+        s.LPointsX(0) = boxStart(t.at.x(), t.wrapWidth, t.alignment);
+        s.LPointsX(1) = s.LPointsX(0) + t.wrapWidth;
+        layOut(w, s);
+        lines = std::max<int64_t>(1, static_cast<int64_t>(linesOf(s).size()));
+        // A word wider than the width widened the box to its right: the box is aligned again.
+        const double width = s.LPointsX(1) - s.LPointsX(0);
+        s.LPointsX(0) = boxStart(t.at.x(), width, t.alignment);
+        s.LPointsX(1) = s.LPointsX(0) + width;
+    }
+    // The lower edge of the box: the box's top on the point for a top attachment, its middle for
+    // a middle one, its lower edge (the last line's base line) for a bottom one.
+    const double tall = m.hauteur * static_cast<double>(lines - 1) + m.ascendante;
+    double y = t.at.y();
+    if (t.attachment >= 1 && t.attachment <= 3)
+        y += tall;
+    else if (t.attachment >= 4 && t.attachment <= 6)
+        y += 0.5 * tall;
+    s.LPointsY(0) = y - tall;
+    s.LPointsY(1) = y;
+    s.Min_Max();
+
+    // The attachment point, turned with the text about the middle of its box's lower edge, is
+    // brought back to where it lay.
+    if (t.angle == 0)
+        return true;
+    const double x0 = s.LPointsX(0), y0 = s.LPointsY(0), x1 = s.LPointsX(1), y1 = s.LPointsY(1);
+    const QPointF a = attachmentPoint(t.attachment, x0, y0, x1, y1, QPointF(t.at.x(), y));
+    const QPointF pivot((x0 + x1) * 0.5, y1);
+    const double d = Geometrie::Distance(pivot, a);
+    const double psi = Geometrie::Angle2Pt(pivot, a) + t.angle / Geometrie::Degres_Par_Radian;
+    s.Deplace(a.x() - (pivot.x() + d * std::cos(psi)), a.y() - (pivot.y() + d * std::sin(psi)));
+    return true;
+}
+
+bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPointF to, double size,
+    int64_t colour, const QString& hexColour, const QString& font)
+{
+    const double span = Geometrie::Distance(from, to);
+    const double angle = Geometrie::Angle2Pt(from, to) * Geometrie::Degres_Par_Radian;
+    const int64_t before = w.Dim_Liste;
+    w.Add_String(text, from.x(), from.y(), size, 0, false, false, false, colour, hexColour, 0, QString(),
+        font, false, false, angle, 100, 100);
+    if (w.Dim_Liste == before)
+        return false;
+    Objet_String& s = lastText(w);
+    // The text has no width of its own to stretch: its size makes it as long as the span.
+    const double proportion = widthAt(s, Measuring_Size) / Measuring_Size;
+    if (proportion > 0 && span > 0) {
+        s.Ep_Trait = span / proportion;
+        // As wide as the whole text, with room to spare, so that it stays on one line.
+        s.LPointsX(1) = s.LPointsX(0) + std::ceil(span * 1.1) + 1;
+    }
+    layOut(w, s, true);
+    // The base line starts at the box's left end, one ascent below its top; the text turns about
+    // the middle of its box. The box is moved so that the turned start lies on `from`.
+    const std::vector<Line> lines = linesOf(s);
+    const double ascent = lines.empty() ? 0 : lines.front().ascent;
+    const QPointF centre((s.LPointsX(0) + s.LPointsX(1)) * 0.5, (s.LPointsY(0) + s.LPointsY(1)) * 0.5);
+    const QPointF start = QPointF(s.LPointsX(0), s.LPointsY(0) + ascent) - centre;
+    const double a = angle / Geometrie::Degres_Par_Radian;
+    const QPointF turned(
+        start.x() * std::cos(a) - start.y() * std::sin(a), start.x() * std::sin(a) + start.y() * std::cos(a));
+    const QPointF move = from - centre - turned;
+    s.Deplace(move.x(), move.y());
+    return true;
+}
+
+QStringList DXF_Column_Texts(
+    WDessin& w, const QString& plain, const DXF_Attached_Text& style, const DXF_MText_Columns& columns)
+{
+    // Dynamic columns are as many as the text needs, within a bound a hostile file cannot pass.
+    const int64_t most = columns.type == 1 && columns.count > 0 ? columns.count : 1000;
+    const bool ownHeights = columns.type == 2 && !columns.autoHeight && !columns.heights.empty();
+    const auto limit = [&](int64_t c) {
+        if (c + 1 >= most)
+            return Unbounded;
+        if (ownHeights) {
+            // The last column of its own height takes what is left.
+            if (c + 1 >= static_cast<int64_t>(columns.heights.size()))
+                return Unbounded;
+            const double h = columns.heights[static_cast<size_t>(c)];
+            return h > 0 ? h / DXF_Scale : Unbounded;
+        }
+        return columns.height > 0 ? columns.height / DXF_Scale : Unbounded;
+    };
+
+    QStringList texts;
+    QString current;
+    int64_t held = 0; // lines in the current column
+    double filled = 0; // their height
+    const auto nextColumn = [&] {
+        texts.append(current);
+        current.clear();
+        held = 0;
+        filled = 0;
+    };
+    const auto hold = [&](const QString& piece, bool newParagraph, double height) {
+        if (held > 0)
+            current += newParagraph ? QStringLiteral("\r\n") : QStringLiteral(" ");
+        current += piece;
+        ++held;
+        filled += height;
+    };
+
+    QStringList pieces = plain.split(DXF_Column_Break);
+    while (pieces.size() > 1 && pieces.back().isEmpty())
+        pieces.removeLast();
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && texts.size() + 1 < most)
+            nextColumn();
+        if (texts.size() + 1 >= most) {
+            // The last column takes what is left, as it comes.
+            const QString rest
+                = withoutTrailingBlanks(QStringList(pieces.mid(i)).join(QStringLiteral("\r\n")));
+            if (!rest.isEmpty())
+                hold(rest, true, 0);
+            break;
+        }
+        const QString piece = withoutTrailingBlanks(pieces.at(i));
+        if (piece.isEmpty())
+            continue;
+        // The lines break where they will in the column's text; its alignment moves none.
+        auto measured = std::make_shared<Objet_String>();
+        measured->Constructor(nullptr);
+        measured->Texte = piece;
+        measured->mFont = style.font;
+        measured->Ep_Trait = style.size;
+        measured->Option1 = Code_Style::Code(style.bold, style.italic, false);
+        measured->LPointsX(1) = style.wrapWidth > 0 ? style.wrapWidth : Wider_Than_Any_Text;
+        layOut(w, *measured);
+        const std::vector<Line> lines = linesOf(*measured);
+        const std::vector<QStringList> words = wordsOf(piece);
+        bool cut = static_cast<int64_t>(words.size()) == measured->mTabPara.Count();
+        for (size_t p = 0; cut && p < words.size(); ++p)
+            cut = words[p].size() == measured->mTabPara(static_cast<int64_t>(p))->lg_cumul_mots.Count();
+        if (!cut) {
+            // A text the layout reads otherwise than its words stays whole.
+            double height = 0;
+            for (const Line& line : lines)
+                height += line.height;
+            hold(piece, true, height);
+            continue;
+        }
+        for (const Line& line : lines) {
+            if (held > 0 && filled + line.height > limit(texts.size()) && texts.size() + 1 < most)
+                nextColumn();
+            const QStringList& paragraph = words[static_cast<size_t>(line.paragraph)];
+            hold(QStringList(paragraph.mid(line.firstWord, line.words)).join(u' '), line.firstWord == 0,
+                line.height);
+        }
+    }
+    texts.append(current);
+    return texts;
+}
+
+} // namespace DXF_Module

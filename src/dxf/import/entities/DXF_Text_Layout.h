@@ -1,0 +1,92 @@
+#pragma once
+
+// How the texts that the DXF import makes are laid out in the drawing, in the drawing's units:
+// - a text laid down by an attachment point (an MTEXT, or a text of a placed block), its lines
+//   broken at a wrap width when the entity gives one;
+// - the columns of an MTEXT, each a text of its own;
+// - a TEXT fitted or aligned between two points, which it spans.
+// Every measure is the text object's own: the object is laid out on a scratch surface as the
+// next drawing lays it out, so the lines counted and the widths met are those the user sees, and
+// the layout made is the one the drawing then keeps.
+
+#include "model/texts/Objet_String.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class WDessin;
+
+namespace DXF_Module {
+
+// A text of a block definition, with what its placement needs besides a text object's fields.
+// Values in the file's units.
+class DXF_Block_Text : public Objet_String {
+public:
+    double wrapWidth = 0; // an MTEXT's width, at which its lines break; 0: only at line ends
+    // A TEXT fitted or aligned from its point 0 to this point.
+    bool spans = false;
+    double spanX = 0;
+    double spanY = 0;
+};
+
+// A text laid down by its attachment point.
+struct DXF_Attached_Text {
+    QString text;
+    QPointF at; // the attachment point
+    double size = 9;
+    // Numbered as an MTEXT's: 1 top left, 2 top centre ... 9 bottom right; any other value names
+    // the lower left end of the last line.
+    int64_t attachment = 8;
+    int64_t alignment = 1; // of the lines: 0 left, 1 centred, 2 right
+    double wrapWidth = 0; // the width the lines break at; 0: only at line ends
+    bool bold = false;
+    bool italic = false;
+    int64_t colour = 7; // -1: the custom colour hexColour
+    QString hexColour;
+    QString font;
+    double angle = 0; // degrees, the drawing's sense
+};
+
+// The alignment of the lines of an attachment point: centred for the middle column, right for
+// the right one, left otherwise.
+int64_t DXF_Attachment_Alignment(int64_t attachment);
+
+// The size of a block's text of that height placed with that y scale: whole, at least 1.
+double DXF_Placed_Text_Size(double height, double yScale);
+
+// Appends the text to the drawing: its box starts at, is centred on or ends at the point by its
+// alignment (as wide as the wrap width when a line is wider), its top, middle or lower edge (the
+// base line of its last line) lies on the point by the attachment's row, the box as high as the
+// lines it shows, and it is then moved so that its attachment point, turned with the text about
+// the middle of the box's lower edge, stays where it was. False when no text was made.
+bool DXF_Add_Attached_Text(WDessin& w, const DXF_Attached_Text& text);
+
+// Appends the text turned along the line from `from` to `to` and sized so that its base line
+// runs from the one to the other, as the drawing shows it. False when no text was made.
+bool DXF_Add_Spanning_Text(WDessin& w, const QString& text, QPointF from, QPointF to, double size,
+    int64_t colour, const QString& hexColour, const QString& font);
+
+// The columns of an MTEXT, as the file gives them (lengths in its units).
+struct DXF_MText_Columns {
+    int64_t type = 0; // 0 none, 1 static, 2 dynamic
+    int64_t count = 0; // of static columns
+    double width = 0;
+    double gutter = 0; // the space between two columns
+    double height = 0; // of every column; 0: as high as the text
+    bool autoHeight = false; // dynamic columns all of the height above
+    bool reversed = false; // the columns follow one another leftwards
+    std::vector<double> heights; // of each dynamic column of its own height
+};
+
+// The texts of the columns, in order: the text is cut at its column breaks, and a column that
+// its height cannot hold passes its lines on to the next one (the last static column takes what
+// is left). `style` gives the font, size, styles and wrap width the columns' texts will have.
+// Lengths of `columns` are divided by DXF_Scale.
+QStringList DXF_Column_Texts(
+    WDessin& w, const QString& plain, const DXF_Attached_Text& style, const DXF_MText_Columns& columns);
+
+} // namespace DXF_Module

@@ -1,0 +1,266 @@
+// Texts laid out as their entities say, in files that a real producer wrote (ezdxf): each test
+// reads its entities from the drawing's own space and, run again, from a block inserted at the
+// origin, and looks at the texts as the drawing shows them.
+
+#include "DxfImportFixture.h"
+
+#include "support/EzdxfReport.h"
+
+#include "common/Module1_Colors.h"
+#include "common/Module1_DessinAffiche.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Lines.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/StyledText.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using Texts = std::vector<std::shared_ptr<Objet_String>>;
+
+class DxfTextLayout : public vktest::DxfImportTest, public ::testing::WithParamInterface<bool> {
+protected:
+    DxfTextLayout() { Module1::SetPalStandart(); } // the colours that the texts' styled form names
+
+    // Reads the file that ezdxf writes with the entities that `body` adds to `space`: the
+    // drawing's own space, or (the test's parameter) a block that the drawing then inserts at the
+    // origin.
+    void readMade(const char* body)
+    {
+        const bool inBlock = GetParam();
+        const QString path = mFolder.filePath(QStringLiteral("made.dxf"));
+        const QString script
+            = QStringLiteral("import sys, ezdxf\n"
+                             "from ezdxf.enums import TextEntityAlignment\n"
+                             "doc = ezdxf.new('R2018')\n"
+                             "msp = doc.modelspace()\n"
+                             "space = doc.blocks.new('B') if sys.argv[2] == 'block' else msp\n")
+            + QString::fromUtf8(body)
+            + QStringLiteral("\nif space is not msp: msp.add_blockref('B', (0, 0))\n"
+                             "doc.saveas(sys.argv[1])\n");
+        const QString said = vktest::ezdxfRun(
+            script, { path, inBlock ? QStringLiteral("block") : QStringLiteral("drawing") });
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly))
+            << "ezdxf (python3-ezdxf) wrote no file: " << said.toStdString();
+        readFile(file.readAll());
+    }
+
+    // The texts of the drawing in their order, each laid out as the drawing's paint lays it out.
+    Texts shownTexts()
+    {
+        Texts texts;
+        vk::Picture picture(200, 200);
+        const Module1::Dessin_En_Cours drawn(target());
+        for (int64_t i = 1; i <= target().Dim_Liste; ++i) {
+            if (auto text = std::dynamic_pointer_cast<Objet_String>(target().Liste_Objet(i))) {
+                text->Dessine(picture.Graphics(), 0, 0, 1.0, false);
+                texts.push_back(text);
+            }
+        }
+        return texts;
+    }
+
+    // The height of the lines of a shown text: from the top of its box to its last line's end.
+    static double height(const Objet_String& t) { return t.LPointsY(1) - t.LPointsY(0); }
+    static double width(const Objet_String& t) { return t.LPointsX(1) - t.LPointsX(0); }
+};
+
+// The point p of the box, turned with the text by its angle about `pivot`.
+QPointF turned(const Objet_String& t, QPointF p, QPointF pivot)
+{
+    const double a = t.angle / Geometrie::Degres_Par_Radian;
+    const QPointF d = p - pivot;
+    return pivot
+        + QPointF(d.x() * std::cos(a) - d.y() * std::sin(a), d.x() * std::sin(a) + d.y() * std::cos(a));
+}
+
+// The top left corner of the box, turned as the reader turns it: about the middle of the box's
+// lower edge.
+QPointF turnedTopLeft(const Objet_String& t)
+{
+    return turned(t, QPointF(t.LPointsX(0), t.LPointsY(0)),
+        QPointF((t.LPointsX(0) + t.LPointsX(1)) / 2, t.LPointsY(1)));
+}
+
+} // namespace
+
+// After "101 Embedded Object" an MTEXT of 2018 repeats its direction, its place and its width for
+// its columns: they leave the text's own height, place and direction as the entity gave them.
+TEST_P(DxfTextLayout, AnMTextOf2018KeepsItsHeightPlaceAndDirectionOverItsColumns)
+{
+    readMade("space.add_mtext_static_columns(['Column one', 'Column two'], width=20, gutter_width=5,"
+             " height=30, dxfattribs={'char_height': 2, 'insert': (100, 50),"
+             " 'text_direction': (0.8660254, 0.5, 0)})");
+    const Texts texts = shownTexts();
+    ASSERT_FALSE(texts.empty());
+    for (const auto& t : texts) {
+        EXPECT_EQ(t->Ep_Trait, 3); // 2 * 1.39, rounded
+        EXPECT_NEAR(std::fmod(t->angle + 720, 360), 330, 1e-6);
+    }
+    // The first column's top left corner lies at the insertion point, within a line's ascent.
+    const QPointF corner = turnedTopLeft(*texts.front());
+    EXPECT_NEAR(corner.x(), 100, 1);
+    EXPECT_NEAR(corner.y(), -50, 1);
+}
+
+// An MTEXT breaks its lines at its width, as the text object measures its words: the text shows
+// as a paragraph of several lines as wide as the entity, and a word wider than that widens it.
+TEST_P(DxfTextLayout, AnMTextBreaksItsLinesAtItsWidth)
+{
+    readMade(
+        "space.add_mtext('A paragraph that is much wider than its reference width of twenty units',"
+        " dxfattribs={'char_height': 2.5, 'width': 20, 'insert': (0, 0), 'attachment_point': 1})\n"
+        "space.add_mtext('One', dxfattribs={'char_height': 2.5, 'insert': (0, -50), 'attachment_point': 1})\n"
+        "space.add_mtext('Incomprehensibilities', dxfattribs={'char_height': 2.5, 'width': 5,"
+        " 'insert': (0, -100), 'attachment_point': 1})");
+    const Texts texts = shownTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    const Objet_String& paragraph = *texts[0];
+    EXPECT_EQ(paragraph.Texte,
+        QStringLiteral("A paragraph that is much wider than its reference width of twenty units"));
+    EXPECT_DOUBLE_EQ(width(paragraph), 20);
+    EXPECT_NEAR(paragraph.LPointsX(0), 0, 1e-9);
+    EXPECT_NEAR(paragraph.LPointsY(0), 0, 1e-9); // its top at the insertion point
+    const double line = height(*texts[1]);
+    ASSERT_GT(line, 0);
+    EXPECT_NEAR(height(paragraph) / line, 6, 2.5); // about six lines, as the producer's font has
+    EXPECT_GT(width(*texts[2]), 5);
+    EXPECT_DOUBLE_EQ(height(*texts[2]), line);
+}
+
+// The columns of an MTEXT are laid out side by side, each a text of its own: static columns cut
+// at their column breaks, dynamic ones each holding the lines its height holds and passing the
+// rest on, the last of their own heights taking what is left.
+TEST_P(DxfTextLayout, AnMTextsColumnsStandSideBySide)
+{
+    readMade(
+        "space.add_mtext_static_columns(['Column one', 'Column two'], width=20, gutter_width=5,"
+        " height=30, dxfattribs={'char_height': 2, 'insert': (100, 50)})\n"
+        "words = ' '.join('word%d' % i for i in range(40))\n"
+        "space.add_mtext_dynamic_auto_height_columns(words, width=20, gutter_width=5, height=12, count=3,"
+        " dxfattribs={'char_height': 2, 'insert': (0, 0)})\n"
+        "space.add_mtext_dynamic_manual_height_columns(words, width=20, gutter_width=5,"
+        " heights=[10, 20, 0], dxfattribs={'char_height': 2, 'insert': (0, -100)})");
+    const Texts texts = shownTexts();
+    ASSERT_GE(texts.size(), 5u);
+    EXPECT_EQ(texts[0]->Texte, QStringLiteral("Column one"));
+    EXPECT_EQ(texts[1]->Texte, QStringLiteral("Column two"));
+    EXPECT_DOUBLE_EQ(texts[1]->LPointsX(0) - texts[0]->LPointsX(0), 25);
+    EXPECT_NEAR(texts[1]->LPointsY(0), texts[0]->LPointsY(0), 1e-9);
+
+    QString words;
+    for (int i = 0; i < 40; ++i)
+        words += QStringLiteral("%1word%2").arg(i ? QStringLiteral(" ") : QString()).arg(i);
+    // Each flow of columns: its columns 25 apart, at one top, within their heights, holding the
+    // words in order.
+    const auto expectFlow = [&](size_t first, size_t count, const std::vector<double>& heights,
+                                const char* what) {
+        ASSERT_LE(first + count, texts.size()) << what;
+        QStringList held;
+        for (size_t c = 0; c < count; ++c) {
+            const Objet_String& column = *texts[first + c];
+            held.append(column.Texte);
+            EXPECT_LE(width(column), 20 + 1e-9) << what << c;
+            EXPECT_NEAR(column.LPointsX(0) - texts[first]->LPointsX(0), 25.0 * static_cast<double>(c), 1e-9)
+                << what << c;
+            EXPECT_NEAR(column.LPointsY(0), texts[first]->LPointsY(0), 1e-9) << what << c;
+            if (c < heights.size()) {
+                EXPECT_LE(height(column), heights[c]) << what << c;
+            }
+        }
+        EXPECT_EQ(held.join(u' '), words) << what;
+    };
+    // The other texts: the columns of the two flows, from the first at x = 0 on.
+    size_t manual = 2;
+    while (
+        manual + 1 < texts.size() && std::abs(texts[manual + 1]->LPointsY(0) - texts[2]->LPointsY(0)) < 1e-9)
+        ++manual;
+    ++manual;
+    expectFlow(2, manual - 2, { 12, 12, 12, 12, 12, 12, 12, 12, 12, 12 }, "auto height ");
+    EXPECT_GE(manual - 2, 2u);
+    expectFlow(manual, texts.size() - manual, { 10, 20 }, "own heights ");
+    EXPECT_EQ(texts.size() - manual, 3u);
+}
+
+// A TEXT fitted or aligned between two points spans them as the drawing shows it: its base line
+// runs from the first point to the second, the text turned along it. The fonts are set in whole
+// pixels, so the length is looked at where the drawing is zoomed in.
+TEST_P(DxfTextLayout, AFittedOrAlignedTextSpansItsTwoPoints)
+{
+    readMade("space.add_text('FIT ME', dxfattribs={'height': 2.5}).set_placement((10, 10), (110, 10),"
+             " align=TextEntityAlignment.FIT)\n"
+             "space.add_text('ALIGNED', dxfattribs={'height': 2.5}).set_placement((0, 0), (30, 40),"
+             " align=TextEntityAlignment.ALIGNED)\n"
+             "space.add_text('small', dxfattribs={'height': 1}).set_placement((0, 0), (8, 0),"
+             " align=TextEntityAlignment.FIT)");
+    const Texts texts = shownTexts();
+    ASSERT_EQ(texts.size(), 3u);
+    struct Span {
+        QPointF from, to;
+    };
+    const Span spans[] = { { { 10, -10 }, { 110, -10 } }, { { 0, 0 }, { 30, -40 } }, { { 0, 0 }, { 8, 0 } } };
+    for (size_t i = 0; i < 3; ++i) {
+        const Objet_String& t = *texts[i];
+        double lineWidth = 0, descent = 0, ascent = 0;
+        ASSERT_EQ(t.mTabPara.Count(), 1) << t.Texte.toStdString();
+        EXPECT_EQ(t.mTabPara(0)->nbMotsPossibles(0, width(t), lineWidth, descent, ascent),
+            t.mTabPara(0)->lg_cumul_mots.Count())
+            << t.Texte.toStdString() << " shows on one line";
+        vk::Picture zoomed(1, 1);
+        vk::StyleRun run;
+        run.Font = t.mFont;
+        run.Size = t.Ep_Trait;
+        const double zoom = 16;
+        TexteLignes::Pose_Style_Run(zoomed.Graphics(), run, zoom);
+        const double shownWidth = zoomed.Graphics().TextWidth(t.Texte) / zoom;
+        // The base line of the text, turned about the middle of its box as the drawing turns it.
+        const QPointF centre((t.LPointsX(0) + t.LPointsX(1)) / 2, (t.LPointsY(0) + t.LPointsY(1)) / 2);
+        const QPointF start = turned(t, QPointF(t.LPointsX(0), t.LPointsY(0) + ascent), centre);
+        const QPointF end = turned(t, QPointF(t.LPointsX(0) + shownWidth, t.LPointsY(0) + ascent), centre);
+        const double span = Geometrie::Distance(spans[i].from, spans[i].to);
+        EXPECT_LT(Geometrie::Distance(start, spans[i].from), span * 0.01) << t.Texte.toStdString();
+        EXPECT_LT(Geometrie::Distance(end, spans[i].to), span * 0.01) << t.Texte.toStdString();
+    }
+}
+// The codes a producer writes into an MTEXT show as a drafter reads them: stacks inline, the
+// switches of styles, sizes, spacing and paragraph layout gone, the special characters theirs.
+TEST_P(DxfTextLayout, AnMTextsCodesShowAsADrafterReadsThem)
+{
+    readMade(
+        "from ezdxf.tools.text import MTextEditor, ParagraphProperties, MTextParagraphAlignment\n"
+        "e = MTextEditor('70')\n"
+        "e.stack('+0.01', '-0.02').append('\\\\P')\n"
+        "e.font('Arial', bold=True).append('Bold ')\n"
+        "e.underline('under').append(' ').strike_through('struck').append(' ').overline('over').append(' ')\n"
+        "e.aci(1).append('red ').rgb((0, 128, 255)).append('blue\\\\P')\n"
+        "e.paragraph(ParagraphProperties(indent=1, left=2, align=MTextParagraphAlignment.CENTER))\n"
+        "e.scale_height(2).append('tall ').height(2.5).append('low ').width_factor(0.8).append('narrow ')\n"
+        "e.oblique(15).append('leaning ').char_tracking_factor(1.1).append('spaced\\\\P')\n"
+        "e.append('1').stack('1', '2', '/').append(' H').stack('', '2').append('O m').stack('2', '')\n"
+        "e.append(' ').group('\\\\{x\\\\}').append('\\\\~%%c20 %%d %%p0.1 100%%% C:\\\\\\\\temp')\n"
+        "space.add_mtext(e.text, dxfattribs={'char_height': 2.5})");
+    const Texts texts = shownTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    const Objet_String& t = *texts[0];
+    EXPECT_EQ(t.Texte,
+        QString::fromUtf16(
+            u"70 +0.01/-0.02\r\nBold under struck over red blue\r\ntall low narrow leaning spaced\r\n"
+            u"1 1/2 H₂O m² {x}\u00A0\u230020 ° ±0.1 100% C:\\temp"));
+    EXPECT_EQ(t.mFont, QStringLiteral("Arial"));
+    EXPECT_EQ(t.Option1, 2);
+    EXPECT_EQ(t.CLine, -1); // the true colour named last
+    EXPECT_EQ(t.Rares().hexColorLine, QStringLiteral("&h000080FF"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DxfTextLayout, ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "InABlock" : "InTheDrawing"; });
