@@ -1,6 +1,7 @@
 #include "DxfReaderTest.h"
 
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
 #include "model/texts/Objet_String.h"
 
@@ -97,12 +98,12 @@ TEST_F(DxfMTextReaders, ABlockMTextKeepsTheFileValuesAndItsAttachmentPoint)
         double height, angle;
     };
     const Case cases[] = {
-        { "3\n{\\fArial|b1|i0|c0|p34;Bo\n1\nld}\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n", u"Bold", "Arial", 2, 0, 7,
-            -1, 2.5, 0 },
+        { "3\n{\\fArial|b1|i0|c0|p34;Bo\n1\nld}\n10\n5\n20\n7\n40\n2.5\n0\nNEXT\n", u"Bold", "Arial", 2, 0,
+            DXF_Colour_ByLayer, -1, 2.5, 0 },
         { "1\nx\n7\nStandard\n62\n3\n71\n5\n40\n200\n8\n0\n50\n30\n0\nNEXT\n", u"x", "Standard", 0, -5, 3, 0,
             127, -30 },
         { "1\n\\C1;Red\n62\n3\n11\n1\n21\n1\n0\nNEXT\n", u"Red", "", 0, 0, 1, -1, 0, 315 },
-        { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, 7, -1, 0, 0 },
+        { "1\n\\U+005CPx\n0\nNEXT\n", u"\r\nx", "", 0, 0, DXF_Colour_ByLayer, -1, 0, 0 },
     };
     for (const Case& c : cases) {
         auto stream = vktest::dxf(c.pairs);

@@ -1,6 +1,7 @@
 #include "DxfReaderTest.h"
 
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/texts/Objet_String.h"
 
 #include <cmath>
@@ -51,9 +52,12 @@ TEST_F(DxfTextReaders, TextsOfTheDrawingAndOfBlocks)
         { "block: the file's values", Place::Block,
             "1\nHello\n10\n5\n20\n7\n40\n2.5\n50\n30\n62\n1\n0\nNEXT\n",
             { true, u"Hello", 5, 7, 2.5, -30, 1, -1, "" } },
+        // By layer in a block is left to the placement, as for a block line.
         { "block: no colour is a block line's, a style is the font", Place::Block,
-            "1\nHello\n7\nRomans\n8\n0\n0\nNEXT\n", { true, u"Hello", 0, 0, 0, -0.0, 7, 0, "Romans" } },
-        { "block: by layer is 7", Place::Block, "1\nHello\n62\n256\n0\nNEXT\n", { .colour = 7 } },
+            "1\nHello\n7\nRomans\n8\n0\n0\nNEXT\n",
+            { true, u"Hello", 0, 0, 0, -0.0, DXF_Colour_ByLayer, 0, "Romans" } },
+        { "block: 256 is by layer", Place::Block, "1\nHello\n62\n256\n0\nNEXT\n",
+            { .colour = DXF_Colour_ByLayer } },
         { "block: a no-break space and a %% code", Place::Block, "1\na\\~b%%d\n0\nNEXT\n",
             { .text = u"a\u00A0b°" } },
         { "block: an invisible attribute", Place::Block, "1\nHello\n70\n9\n0\nNEXT\n", { .made = false } },

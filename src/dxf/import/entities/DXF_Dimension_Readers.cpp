@@ -60,7 +60,7 @@ DimensionGroups readDimensionGroups(DXF_Stream& stream)
             g.blockName = DXF_Name(DXF_Value);
             break;
         case 3:
-            g.styleName = DXF_Value.text();
+            g.styleName = DXF_Name(DXF_Value);
             break;
         case 10:
             g.x10 = p.x10 = DXF_Value.toDouble();

@@ -97,7 +97,7 @@ MTextGroups readMTextGroups(DXF_Stream& stream, DXF_Entity& e)
             g.text += DXF_Value.text();
             return true;
         case 7:
-            g.style = DXF_Value.text();
+            g.style = DXF_Name(DXF_Value);
             g.styleGiven = true;
             return true;
         case 10:

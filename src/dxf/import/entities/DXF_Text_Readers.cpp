@@ -51,7 +51,7 @@ TextGroups readTextGroups(DXF_Stream& stream, DXF_Entity& e)
             g.text = Convert_DXF_Unicode(DXF_Value.text());
             return true;
         case 7:
-            g.style = DXF_Value.text();
+            g.style = DXF_Name(DXF_Value);
             g.styleGiven = true;
             return true;
         case 10:

@@ -5,6 +5,7 @@
 // arrow.
 
 #include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_DimStyle.h"
 #include "dxf/import/sections/DXF_TableWalk.h"
 
@@ -26,7 +27,7 @@ void Read_DXF_BlockRecords(DXF_Stream& stream)
                 if (DXF_Code.toInt() == 5)
                     handle = DXF_Value.text().trimmed().toUpper();
                 else if (DXF_Code.toInt() == 2)
-                    name = DXF_Value.text();
+                    name = DXF_Name(DXF_Value);
             });
             if (!handle.isEmpty())
                 names.insert(handle, name);

@@ -58,7 +58,7 @@ namespace {
 void Lit_Texte_Style(DIMSTYLE& style, int64_t code)
 {
     if (code >= 5 && code <= 7)
-        style.ArrowBlocks[size_t(code - 5)] = DXF_Value.text().trimmed();
+        style.ArrowBlocks[size_t(code - 5)] = DXF_Name(DXF_Value).trimmed();
     else if (code >= 342 && code <= 344)
         style.ArrowHandles[size_t(code - 342)] = DXF_Value.text().trimmed();
     else if (code == 271)
