@@ -47,10 +47,7 @@ struct Head {
 
 class DxfDimensionImport : public vktest::DxfImportTest {
 protected:
-    DxfDimensionImport()
-    {
-        Module1::SetPalStandart(); // the colours that texts are made in
-    }
+    DxfDimensionImport() { }
 
     // Runs the prelude and `body`, which end with the file saved, and reads that file.
     void importWritten(const QString& body)

@@ -74,7 +74,6 @@ protected:
     // Reads the two hatches, made by ezdxf with that hatch style, into the target drawing.
     void readIslands(int style)
     {
-        Module1::SetPalStandart();
         const QString path = mFolder.filePath(QStringLiteral("islands%1.dxf").arg(style));
         const QString said
             = vktest::ezdxfRun(QString::fromUtf8(islandsScript), { path, QString::number(style) });

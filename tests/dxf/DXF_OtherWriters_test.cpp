@@ -5,7 +5,6 @@
 #include "DxfImportFixture.h"
 #include "support/EzdxfReport.h"
 
-#include "common/Module1_Colors.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
 
@@ -23,8 +22,6 @@ protected:
     {
         if (!vktest::ezdxfAvailable())
             GTEST_SKIP() << "python3-ezdxf is not installed";
-        // The program's colours, which the objects' colour numbers index, as at its start.
-        Module1::SetPalStandart();
     }
 
     // Runs the ezdxf script with `path` as sys.argv[1]; the file it wrote.
@@ -183,7 +180,12 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
 // damaged binary file gets the text file's messages.
 TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
 {
-    for (const char* version : { "R12", "R2000", "R2018" }) {
+    // The R2018 file is larger than one chunk of the reading, so values lie across chunks.
+    const struct {
+        const char* version;
+        int lines;
+    } files[] = { { "R12", 0 }, { "R2000", 0 }, { "R2018", 12000 } };
+    for (const auto& [version, lines] : files) {
         SCOPED_TRACE(version);
         const QString script
             = QStringLiteral("doc = ezdxf.new('%1')\n"
@@ -193,8 +195,11 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
                              "msp.add_circle((5, 5), 2.5, dxfattribs={'color': 4})\n"
                              "msp.add_text('Note', dxfattribs={'height': 2, 'layer': 'Walls'})\n"
                              "msp.add_polyline2d([(0, 0), (3, 0), (3, 3)])\n"
-                             "doc.saveas(sys.argv[1]%2)\n")
-                  .arg(QLatin1String(version));
+                             "for i in range(%2):\n"
+                             "    msp.add_line((i / 7, 0), (i, 1), dxfattribs={'layer': 'L' + str(i % 50)})\n"
+                             "doc.saveas(sys.argv[1]%3)\n")
+                  .arg(QLatin1String(version))
+                  .arg(lines);
         const QString text = made(QStringLiteral("text.dxf"), script.arg(QString()));
         const QString binary = made(QStringLiteral("binary.dxf"), script.arg(QStringLiteral(", fmt='bin'")));
         QFile file(binary);
@@ -227,7 +232,10 @@ TEST_F(DxfOtherWriters, BinaryFilesReadAsTheirTextForm)
             return seen;
         };
         const QStringList fromText = readAll(text);
-        EXPECT_EQ(fromText.size(), 4) << "a line, a circle, a text, a polyline, no problem";
+        EXPECT_EQ(fromText.size(), 4 + lines) << "a line, a circle, a text, a polyline, no problem";
+        if (lines > 0) {
+            EXPECT_GT(bytes.size(), 1 << 20);
+        }
         EXPECT_EQ(readAll(binary), fromText);
 
         // Cut in the middle of the entities: what came before is read, and the message says the

@@ -29,8 +29,6 @@ using Texts = std::vector<std::shared_ptr<Objet_String>>;
 
 class DxfTextLayout : public vktest::DxfImportTest, public ::testing::WithParamInterface<bool> {
 protected:
-    DxfTextLayout() { Module1::SetPalStandart(); } // the colours that the texts' styled form names
-
     // Reads the file that ezdxf writes with the entities that `body` adds to `space`: the
     // drawing's own space, or (the test's parameter) a block that the drawing then inserts at the
     // origin.

@@ -8,6 +8,7 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
+#include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXFReading.h"
@@ -36,6 +37,8 @@ protected:
     {
         Module1::Points_Par_Metre = 2834.6456692913384;
         DrawingGlobals::ensureApplication();
+        // The program's colours, which the objects' colour numbers index, as at its start.
+        Module1::SetPalStandart();
         // The settings records a new drawing copies, as newDrawing makes them.
         if (!Module1::Gbl_Data_Prefs)
             Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
