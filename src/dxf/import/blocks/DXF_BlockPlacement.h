@@ -61,16 +61,18 @@ int64_t Placed_Colour(int64_t blockColour, const Call& call);
 // width (0.01 for none), by layer the width of the call's layer.
 double Placed_Width(double blockWidth, const Call& call);
 
-// The dash of the insert being placed, for the block objects whose line type is by block: set by
-// the INSERT reader for the time of its placement, nested placements included.
+// The line type of the insert being placed, for the block objects whose line type is by block:
+// set by the INSERT reader for the time of its placement, nested placements included. Its dash is
+// looked up only for such an object.
 class Insert_Line_Type {
 public:
-    explicit Insert_Line_Type(const vk::Array<double>& dash);
+    explicit Insert_Line_Type(const QString& name);
     ~Insert_Line_Type();
-    static const vk::Array<double>& Current();
+    // The dash of the line type; empty for a solid one.
+    static vk::Array<double> Current();
 
 private:
-    vk::Array<double> mBefore;
+    QString mBefore;
 };
 
 // The branches by kind. Each one that makes an object leaves it as the last entry of the

@@ -34,9 +34,10 @@ void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int
         return;
     }
     p.Num_Layer = b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
-    if (call.block.lineTypeByBlock.count(&b) != 0) {
-        if (Insert_Line_Type::Current().Count() > 0)
-            p.APointille(true, Insert_Line_Type::Current().Clone());
+    if (!call.block.lineTypeByBlock.empty() && call.block.lineTypeByBlock.count(&b) != 0) {
+        const vk::Array<double> dash = Insert_Line_Type::Current();
+        if (dash.Count() > 0)
+            p.APointille(true, dash);
     } else if (b.isPointille && b.SPointille) {
         p.APointille(true, b.SPointille->valeurs);
     }

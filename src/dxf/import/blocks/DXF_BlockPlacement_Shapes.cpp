@@ -55,28 +55,32 @@ double Placement::Placed_Width(double blockWidth, const Call& call)
 
 namespace {
 
-vk::Array<double>& Tirets_Insert()
+QString& Type_Insert()
 {
-    static vk::Array<double> dash;
-    return dash;
+    static QString name;
+    return name;
 }
 
 } // namespace
 
-Placement::Insert_Line_Type::Insert_Line_Type(const vk::Array<double>& dash)
-    : mBefore(Tirets_Insert())
+Placement::Insert_Line_Type::Insert_Line_Type(const QString& name)
+    : mBefore(Type_Insert())
 {
-    Tirets_Insert() = dash;
+    Type_Insert() = name;
 }
 
 Placement::Insert_Line_Type::~Insert_Line_Type()
 {
-    Tirets_Insert() = mBefore;
+    Type_Insert() = mBefore;
 }
 
-const vk::Array<double>& Placement::Insert_Line_Type::Current()
+vk::Array<double> Placement::Insert_Line_Type::Current()
 {
-    return Tirets_Insert();
+    const QString& name = Type_Insert();
+    if (DXF_LType_ByLayer(name) || DXF_LType_ByBlock(name)
+        || (name.size() == 10 && name.compare(QLatin1StringView("CONTINUOUS"), Qt::CaseInsensitive) == 0))
+        return vk::Array<double>();
+    return DXF_LType_Values(Find_DXF_LType(name));
 }
 
 bool Placement::Place_Line(const Call& call, const Objet_Dessin& b, QPointF first)

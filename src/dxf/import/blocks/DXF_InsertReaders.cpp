@@ -174,7 +174,7 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 ? DXF_Layer_Width(g.layer)
                 : DXF_Entity::lineweight(g.lineweight);
             const QString lineType = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : g.lineType;
-            const Placement::Insert_Line_Type byBlock(DXF_LType_Values(Find_DXF_LType(lineType)));
+            const Placement::Insert_Line_Type byBlock(lineType);
             w.Nb_groupe += 1;
             Read_DXF_Block2(g.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing, g.rows,
                 g.rowSpacing, g.angle, g.layer, colour, width, true);

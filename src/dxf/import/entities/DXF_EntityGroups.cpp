@@ -45,7 +45,7 @@ bool DXF_Entity::readCommon(int64_t code)
         return true;
     case 8:
         layer = Find_DXF_Layer(DXF_Value);
-        layerZero = DXF_Value.bytes() == QByteArrayView("0");
+        layerZero = DXF_Value.bytes().size() == 1 && DXF_Value.bytes()[0] == '0';
         return true;
     case 60:
         if (!(mGroups & Group_Visibility))
@@ -134,7 +134,7 @@ bool DXF_Entity::accept()
         return false;
     if (!colourGiven)
         colour = w.Tab_Layers(layer)->Couleur;
-    if (lineweightCode == DXF_LineWeight_ByLayer)
+    if (lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given())
         width = DXF_Layer_Width(layer);
     return true;
 }

@@ -31,12 +31,14 @@ bool DXF_Read_Colour(int64_t& colour, bool inBlock)
 
 bool DXF_LType_ByLayer(const QString& name)
 {
-    return name.isEmpty() || name.compare(QLatin1StringView("BYLAYER"), Qt::CaseInsensitive) == 0;
+    // A name of another length is neither: most names are not compared at all.
+    return name.isEmpty()
+        || (name.size() == 7 && name.compare(QLatin1StringView("BYLAYER"), Qt::CaseInsensitive) == 0);
 }
 
 bool DXF_LType_ByBlock(const QString& name)
 {
-    return name.compare(QLatin1StringView("BYBLOCK"), Qt::CaseInsensitive) == 0;
+    return name.size() == 7 && name.compare(QLatin1StringView("BYBLOCK"), Qt::CaseInsensitive) == 0;
 }
 
 bool DXF_Space_Is_Read(bool paperSpace)

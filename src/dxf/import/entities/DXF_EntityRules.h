@@ -56,6 +56,8 @@ int64_t DXF_Layer_Colour(int64_t layer);
 // The line width of the lineweight (group 370) that the LAYER table gave the target drawing's
 // layer at that index; 0.01, as for no lineweight, when it gave none.
 double DXF_Layer_Width(int64_t layer);
+// Whether the LAYER tables gave any layer a lineweight: most files give none.
+bool DXF_Layer_Widths_Given();
 
 // True when every value is a finite number. Otherwise notes (DXF_Note_Not_Finite, the one problem
 // every reader notes for such values) that the entity was left out, and answers false.

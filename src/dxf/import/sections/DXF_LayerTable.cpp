@@ -168,8 +168,15 @@ std::vector<std::shared_ptr<Layer>>& Calques_Nommes()
 
 } // namespace
 
+bool DXF_Layer_Widths_Given()
+{
+    return !Largeurs().isEmpty();
+}
+
 double DXF_Layer_Width(int64_t layer)
 {
+    if (Largeurs().isEmpty())
+        return 0.01;
     const WDessin& drawing = *Module1::Dernier_Dessin;
     if (layer < 0 || layer > drawing.Tab_Layers.LastIndex())
         return 0.01;
