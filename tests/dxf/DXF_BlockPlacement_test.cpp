@@ -3,8 +3,11 @@
 // insert asks.
 
 #include "DXF_BlockFixture.h"
+#include "DxfDimensionPalette.h"
 
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_Dimension_Make.h"
+#include "model/styles/TArrow.h"
 
 #include <cmath>
 #include <numbers>
@@ -402,6 +405,44 @@ TEST_F(DxfBlockPlacement, ANestedGridIsLaidOutOnceNotOncePerCell)
     expectLine(2, 0, 0, 1, 0);
     expectLine(3, 10, 0, 11, 0);
     expectLine(4, 10, 0, 10, -1);
+}
+
+// A dimension of a block is made in every cell of the grid, where the cell puts its points, in the
+// insert's colour and width where it takes them by block, and in the insert's one group.
+TEST_F(DxfBlockPlacement, ADimensionIsMadeInEveryCellInTheInsertsAttributes)
+{
+    const vktest::DimensionPalette palette; // the dimension tools lend their arrow heads through it
+    auto dimension = blockObject<DXF_Block_Dimension>(DXF_Colour_ByBlock, DXF_LineWeight_ByBlock);
+    dimension->mFont = QStringLiteral("Insert_DXFBlock");
+    dimension->Num_Layer = -1;
+    DXF_Dimension_Points& p = dimension->groups.points;
+    p.x10 = 5;
+    p.y20 = 5;
+    p.x14 = 10;
+    addBlock("D", { dimension });
+    place("D", 0, 0, 1, 1, 0, 5, 0.35, 2, 100);
+    std::vector<std::pair<double, double>> spans;
+    QStringList texts;
+    for (int64_t i = 1; i <= placed(); ++i) {
+        const auto& o = w().Liste_Objet(i);
+        EXPECT_EQ(o->CLine, 5) << i;
+        ASSERT_EQ(o->Num_Group.Count(), 1) << i;
+        EXPECT_EQ(o->Num_Group(0), w().Nb_groupe) << i;
+        if (const auto text = std::dynamic_pointer_cast<Objet_String>(o))
+            texts.append(text->Texte);
+        const auto l = std::dynamic_pointer_cast<Objet_Line>(o);
+        if (l && l->FlecheD && l->FlecheF) {
+            EXPECT_EQ(l->Ep_Trait, 0.35);
+            EXPECT_EQ(l->LPointsY(0), -5);
+            EXPECT_EQ(l->LPointsY(1), -5);
+            spans.emplace_back(
+                std::min(l->LPointsX(0), l->LPointsX(1)), std::max(l->LPointsX(0), l->LPointsX(1)));
+        }
+    }
+    EXPECT_EQ(spans, (std::vector<std::pair<double, double>> { { 0, 10 }, { 100, 110 } }));
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_TRUE(texts[0].startsWith(QLatin1Char('1'))) << texts[0].toStdString();
 }
 
 TEST_F(DxfBlockPlacement, BlocksThatInsertThemselvesAreStopped)

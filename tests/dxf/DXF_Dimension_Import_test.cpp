@@ -234,3 +234,48 @@ msp.add_linear_dim(base=(50, 20), p1=(0, 0), p2=(100, 0), dimstyle='HEADS', dxfa
     }
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
+
+// A dimension of a block is made where each insert puts it, measuring what it spans there: a
+// block inserted at twice its size shows twice the length. One without a picture is built as a
+// dimension of the drawing is; a picture without its heads gets them, and its "<>" the measure.
+TEST_F(DxfDimensionImport, ADimensionOfABlockIsMadeWhereEachInsertPutsItAndMeasuresItThere)
+{
+    importWritten(QStringLiteral(R"(
+detail = doc.blocks.new('DETAIL')
+detail.add_line((0, 0), (100, 0))
+detail.add_linear_dim(base=(50, 20), p1=(0, 0), p2=(100, 0), dimstyle=s)
+radius = detail.add_radius_dim(center=(0, 100), radius=30, angle=45, dimstyle=s, text='R<>')
+radius.render()
+without_arrows(radius)
+msp.add_blockref('DETAIL', (200, 0), dxfattribs={**on('TWICE'), 'xscale': 2, 'yscale': 2})
+msp.add_blockref('DETAIL', (0, 300), dxfattribs={**on('TURNED'), 'xscale': 0.5, 'yscale': 0.5,
+    'rotation': 90})
+)"));
+    const double q = std::sqrt(0.5);
+    struct Case {
+        const char* layer;
+        QStringList texts;
+        std::vector<QPointF> tips; // y downwards, as the drawing has it
+    };
+    const Case cases[] = {
+        { "TWICE", { QStringLiteral("200.0"), QStringLiteral("R60.0") },
+            { { 200, -40 }, { 400, -40 }, { 200 + 60 * q, -200 - 60 * q } } },
+        // Turned a quarter about the insertion point (0, 300): the file's x runs up the page.
+        { "TURNED", { QStringLiteral("50.0"), QStringLiteral("R15.0") },
+            { { -10, -300 }, { -10, -350 }, { -50 - 15 * q, -300 - 15 * q } } },
+    };
+    for (const Case& c : cases) {
+        const QString layer = QString::fromLatin1(c.layer);
+        Shown shown = onLayer(layer);
+        shown.texts.sort();
+        QStringList texts = c.texts;
+        texts.sort();
+        EXPECT_EQ(
+            shown.texts.join(QLatin1Char('|')).toStdString(), texts.join(QLatin1Char('|')).toStdString())
+            << c.layer;
+        expectHeads(shown, c.tips, 2, layer);
+        EXPECT_EQ(shown.groups.size(), 1u) << c.layer << ": one insert, one group";
+        EXPECT_FALSE(shown.groups.count(0)) << c.layer;
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}

@@ -6,6 +6,7 @@
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Dimension_Build.h"
+#include "dxf/import/entities/DXF_Dimension_Make.h"
 #include "dxf/import/entities/DXF_Dimension_Style.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/entities/DXF_MText_Format.h"
@@ -23,8 +24,6 @@
 using namespace DXF_Module;
 
 namespace {
-
-enum class Place { Drawing, Block };
 
 class DxfDimensionReaders : public vktest::DxfReaderTest {
 protected:
@@ -45,18 +44,6 @@ protected:
         DXF_NbLTypes = 0;
     }
 
-    std::vector<QLineF> linesMade(Place place)
-    {
-        std::vector<QLineF> lines;
-        const int64_t n = place == Place::Drawing ? made() : block().Count();
-        for (int64_t i = 0; i < n; ++i) {
-            const auto o = place == Place::Drawing ? object<Objet_Line>(i) : blockObject<Objet_Line>(i);
-            if (o)
-                lines.emplace_back(o->LPointsX(0), o->LPointsY(0), o->LPointsX(1), o->LPointsY(1));
-        }
-        return lines;
-    }
-
 private:
     vktest::DimensionPalette mPalette;
 };
@@ -71,48 +58,77 @@ void expectLine(const Objet_Dessin& o, const QLineF& l, const char* what)
 
 } // namespace
 
-// The twin in a block definition draws its own linear picture; the reader of the drawing draws
-// nothing of an entity it does not read.
-TEST_F(DxfDimensionReaders, WithoutABlockTheBlockTwinDrawsALinearPictureAndTheReaderSkipsWhatItDoesNotRead)
+// The reader of the drawing makes nothing of an entity it does not read.
+TEST_F(DxfDimensionReaders, TheReaderSkipsWhatItDoesNotRead)
 {
+    for (const char* pairs : { "67\n1\n10\n1\n14\n9\n0\nNEXT\n", "60\n1\n10\n1\n14\n9\n0\nNEXT\n",
+             "8\nNO_SUCH_LAYER\n10\n1\n14\n9\n0\nNEXT\n" }) {
+        auto stream = vktest::dxf(pairs);
+        EXPECT_EQ(Read_DXF_Dimension(stream), QStringLiteral("NEXT")) << pairs;
+        EXPECT_EQ(made(), 0) << pairs;
+    }
+}
+
+// The twin in a block definition keeps the dimension as the file gives it, for the placement to
+// make: its groups as read (not scaled, y up), a marker of its picture at group 12, and the
+// colour, width and dash of an object of the block, by block and by layer left to the placement.
+TEST_F(DxfDimensionReaders, TheBlockTwinKeepsTheDimensionAsReadForThePlacement)
+{
+    DXF_Scale = 10;
+    auto stream
+        = vktest::dxf("1\nR<>\n2\n*D3\n3\nMetric\n70\n36\n10\n1\n20\n2\n11\n3\n21\n4\n12\n5\n22\n"
+                      "6\n13\n7\n23\n8\n14\n9\n24\n10\n15\n11\n25\n12\n16\n13\n26\n14\n50\n30\n0\nNEXT\n");
+    Read_DXF_Block_Dimension(stream, 0);
+    EXPECT_EQ(DXF_Value.text(), QStringLiteral("NEXT"));
+    ASSERT_EQ(block().Count(), 1);
+    const auto kept = blockObject<DXF_Block_Dimension>(0);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->mFont, QStringLiteral("Insert_DXFBlock"));
+    EXPECT_EQ(kept->Texte, QStringLiteral("*D3"));
+    EXPECT_EQ(kept->LPointsX(0), 5);
+    EXPECT_EQ(kept->LPointsY(0), 6);
+    const DXF_Dimension_Groups& g = kept->groups;
+    EXPECT_EQ(g.text, QStringLiteral("R<>"));
+    EXPECT_EQ(g.styleName, QStringLiteral("Metric"));
+    EXPECT_EQ(g.points.flags, 36);
+    const double read[] = { g.points.x10, g.points.y20, g.points.x11, g.points.y21, g.pictureAt.x(),
+        g.pictureAt.y(), g.points.x13, g.points.y23, g.points.x14, g.points.y24, g.points.x15, g.points.y25,
+        g.points.x16, g.points.y26 };
+    for (int i = 0; i < 14; ++i)
+        EXPECT_EQ(read[i], i + 1) << i;
+    EXPECT_EQ(g.points.rotation, 30);
+    EXPECT_TRUE(g.points.textPointGiven);
+
     struct Case {
-        const char* what;
-        Place place;
         const char* pairs;
-        std::vector<QLineF> lines;
+        int64_t colour;
+        double width;
+        bool dashed, byBlock;
     };
     const Case cases[] = {
-        { "block: horizontal, y up", Place::Block,
-            "3\nMetric\n10\n100\n20\n50\n13\n0\n23\n0\n14\n100\n24\n0\n0\nNEXT\n",
-            { { 0, 50, 100, 50 }, { 0, 52.5, 0, 0.625 }, { 100, 52.5, 100, 0.625 } } },
-        { "block: vertical", Place::Block,
-            "3\nMetric\n10\n150\n20\n100\n13\n200\n23\n0\n14\n0\n24\n100\n0\nNEXT\n",
-            { { 150, 0, 150, 100 }, { 147.5, 0, 199.375, 0 }, { 152.5, 100, 0.625, 100 } } },
-        { "block: an origin level with the dimension line", Place::Block,
-            "3\nMetric\n10\n100\n20\n0\n13\n0\n23\n0\n14\n100\n24\n0\n0\nNEXT\n",
-            { { 0, 0, 100, 0 }, { 0, 2.5, 0, 0.625 }, { 100, 2.5, 100, 0.625 } } },
-        { "paper space is not read", Place::Drawing, "67\n1\n10\n1\n0\nNEXT\n", {} },
-        { "hidden", Place::Drawing, "60\n1\n10\n1\n0\nNEXT\n", {} },
+        { "", DXF_Colour_ByLayer, DXF_LineWeight_ByLayer, false, false },
+        { "62\n0\n370\n-2\n6\nBYBLOCK\n", DXF_Colour_ByBlock, DXF_LineWeight_ByBlock, false, true },
+        { "62\n3\n370\n35\n6\nDASHED\n", 3, 0.99, true, false },
     };
     for (const Case& c : cases) {
-        drawing().Liste_Objet.ResizeTo(0);
-        drawing().Dim_Liste = 0;
         block().RemoveAll();
-        auto stream = vktest::dxf(c.pairs);
-        if (c.place == Place::Drawing)
-            EXPECT_EQ(Read_DXF_Dimension(stream), QStringLiteral("NEXT")) << c.what;
-        else
-            Read_DXF_Block_Dimension(stream, 0);
-        EXPECT_EQ(DXF_Value.text(), QStringLiteral("NEXT")) << c.what;
-        const std::vector<QLineF> lines = linesMade(c.place);
-        ASSERT_EQ(lines.size(), c.lines.size()) << c.what;
-        for (size_t i = 0; i < lines.size(); ++i) {
-            EXPECT_DOUBLE_EQ(lines[i].x1(), c.lines[i].x1()) << c.what << " line " << i;
-            EXPECT_DOUBLE_EQ(lines[i].y1(), c.lines[i].y1()) << c.what << " line " << i;
-            EXPECT_DOUBLE_EQ(lines[i].x2(), c.lines[i].x2()) << c.what << " line " << i;
-            EXPECT_DOUBLE_EQ(lines[i].y2(), c.lines[i].y2()) << c.what << " line " << i;
-        }
+        const QByteArray pairs = QByteArray(c.pairs) + "10\n1\n14\n9\n0\nNEXT\n";
+        auto attributes = vktest::dxf(pairs.constData());
+        Read_DXF_Block_Dimension(attributes, 0);
+        ASSERT_EQ(block().Count(), 1) << c.pairs;
+        const auto o = blockObject(0);
+        EXPECT_EQ(o->CLine, c.colour) << c.pairs;
+        EXPECT_EQ(o->Ep_Trait, c.width) << c.pairs;
+        EXPECT_EQ(o->isPointille, c.dashed) << c.pairs;
+        EXPECT_EQ(DXF_Blocks(0)->lineTypeByBlock.count(o.get()), c.byBlock ? 1u : 0u) << c.pairs;
+        EXPECT_EQ(o->Num_Layer, -1) << c.pairs;
     }
+    // A value that is not a number leaves the dimension out, and says so.
+    block().RemoveAll();
+    auto bad = vktest::dxf("10\n1e999\n14\n9\n0\nNEXT\n");
+    Read_DXF_Block_Dimension(bad, 0);
+    EXPECT_EQ(block().Count(), 0);
+    EXPECT_EQ(DXF_Take_Problems().size(), 1);
 }
 
 // A dimension without a picture is the dimension tools' own: the value text, the dimension line
@@ -166,40 +182,6 @@ TEST_F(DxfDimensionReaders, WithoutAPictureTheDimensionIsBuiltInTheEntitysAttrib
     EXPECT_FALSE(object(5)->isPointille);
 }
 
-TEST_F(DxfDimensionReaders, ABlockDimensionSizesItsTextAndKeepsItsOwnDashes)
-{
-    struct Case {
-        double scale, dimtxt, height;
-    };
-    const Case cases[]
-        = { { 10, 0.25, 0.025 }, { 10, 2.5, 25 }, { 10, 20, 127 }, { 10, 0, 0 }, { 1, 2.5, 2.5 } };
-    for (const Case& c : cases) {
-        block().RemoveAll();
-        DXF_Scale = c.scale;
-        DXF_DimStyles(0)->Table[140] = c.dimtxt;
-        auto stream = vktest::dxf("3\nMetric\n1\n{abc\n6\nDASHED\n370\n35\n62\n256\n0\nNEXT\n");
-        Read_DXF_Block_Dimension(stream, 0);
-        ASSERT_EQ(block().Count(), 4);
-        const auto text = blockObject<Objet_String>(3);
-        EXPECT_DOUBLE_EQ(text->Ep_Trait, c.height) << c.dimtxt;
-        EXPECT_EQ(text->Texte, QStringLiteral("abc"));
-        EXPECT_EQ(text->mFont, QStringLiteral("geneva"));
-        EXPECT_EQ(text->CLine, 7);
-        EXPECT_EQ(text->Num_Layer, -1);
-        EXPECT_DOUBLE_EQ(blockObject(0)->Ep_Trait, 0.99);
-        ASSERT_TRUE(blockObject(0)->SPointille && blockObject(1)->SPointille);
-        EXPECT_NE(blockObject(0)->SPointille.get(), blockObject(1)->SPointille.get());
-        EXPECT_EQ(blockObject(0)->SPointille->valeurs.Count(), 2);
-    }
-    // No style of that name: a text of height 10, and nothing in the lines' way.
-    block().RemoveAll();
-    DXF_Scale = 1;
-    auto unknown = vktest::dxf("3\nNone\n10\n5\n14\n5\n13\n0\n0\nNEXT\n");
-    Read_DXF_Block_Dimension(unknown, 0);
-    ASSERT_EQ(block().Count(), 4);
-    EXPECT_DOUBLE_EQ(blockObject(3)->Ep_Trait, 10);
-}
-
 TEST_F(DxfDimensionReaders, AnAnonymousBlockIsPlacedOrMarked)
 {
     DXF_Blocks(0)->Name = QStringLiteral("*D1");
@@ -221,19 +203,6 @@ TEST_F(DxfDimensionReaders, AnAnonymousBlockIsPlacedOrMarked)
     EXPECT_EQ(made(), 1);
     EXPECT_EQ(DXF_Take_Problems().size(), 1);
     block().RemoveAll();
-
-    auto inBlock = vktest::dxf("2\n*D2\n12\n3\n22\n4\n62\n1\n1\nx\n0\nNEXT\n");
-    Read_DXF_Block_Dimension(inBlock, 0);
-    ASSERT_EQ(block().Count(), 1);
-    const auto marker = blockObject<Objet_String>(0);
-    EXPECT_EQ(marker->mFont, QStringLiteral("Insert_DXFBlock"));
-    EXPECT_EQ(marker->Texte, QStringLiteral("*D2"));
-    EXPECT_EQ(marker->CLine, -1);
-    EXPECT_EQ(marker->LPointsX(0), 3);
-    EXPECT_EQ(marker->LPointsY(0), 4);
-    EXPECT_EQ(marker->LPointsX(1), 1);
-    EXPECT_EQ(marker->LPointsY(1), 1);
-    EXPECT_EQ(marker->angle, 0);
 }
 
 TEST_F(DxfDimensionReaders, TheTextIsTheMeasureOrTheFilesOwnAroundIt)

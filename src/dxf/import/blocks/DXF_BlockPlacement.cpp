@@ -17,6 +17,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
+#include "dxf/import/entities/DXF_Dimension_Make.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Polygon.h"
@@ -208,6 +209,10 @@ void placeObject(
             // cell, it would stack the grid once per cell on top of itself.
             if (r == 0 && c == 0)
                 Place_Nested_Insert(call, text);
+            break;
+        case TextKind::Dimension:
+            // Made whole, in its cell, in the insert's group: nothing left to complete.
+            Place_Dimension(call, static_cast<const DXF_Block_Dimension&>(text), r, c);
             break;
         case TextKind::Ordinary:
             made = Place_Text(call, text, first);

@@ -6,7 +6,8 @@
 // - DXF_BlockPlacement.cpp: the entry, the loops over the grid and the block's objects, the
 //   final rotation, and the limits that keep a hostile file from placing without end;
 // - DXF_BlockPlacement_Shapes.cpp: lines, ovals, arcs, polygons and hatch segments;
-// - DXF_BlockPlacement_Texts.cpp: texts, hatch definitions and inserts nested in the block;
+// - DXF_BlockPlacement_Texts.cpp: texts, hatch definitions, inserts and dimensions nested in the
+//   block;
 // - DXF_BlockPlacement_Completion.cpp: the shift of each placed object to its cell, its box,
 //   layer, dash pattern and group.
 //
@@ -29,6 +30,7 @@ class WDessin;
 namespace DXF_Module {
 
 class DXF_Block;
+class DXF_Block_Dimension;
 
 namespace Placement {
 
@@ -60,6 +62,12 @@ int64_t Placed_Colour(int64_t blockColour, const Call& call);
 // The block object's width, but for the lineweight codes it keeps: by block takes the call's
 // width (0.01 for none), by layer the width of the call's layer.
 double Placed_Width(double blockWidth, const Call& call);
+// The layer of a placed object: the block object's own layer of the drawing unless the call
+// forces its layer on every object, the call's layer otherwise.
+int64_t Placed_Layer(const Objet_Dessin& b, const Call& call);
+// The dash of a placed object: the insert's for an object whose line type is by block, else the
+// block object's own; empty for a solid one.
+vk::Array<double> Placed_Dash(const Objet_Dessin& b, const Call& call);
 
 // The line type of the insert being placed, for the block objects whose line type is by block:
 // set by the INSERT reader for the time of its placement, nested placements included. Its dash is
@@ -85,7 +93,7 @@ bool Place_Texture(const Call& call, const Objet_Dessin& b);
 bool Place_Text(const Call& call, const Objet_String& b, QPointF first);
 
 // What a text of a block stands for.
-enum class TextKind { Ordinary, HatchDefinition, NestedInsert };
+enum class TextKind { Ordinary, HatchDefinition, NestedInsert, Dimension };
 TextKind Kind_Of(const Objet_String& text);
 
 // The hatch definition: hatches the object placed last in this cell (index above cellStart) and
@@ -95,6 +103,11 @@ bool Place_Hatch_Definition(const Call& call, const Objet_String& marker, int64_
 
 // An insert nested in the block: places the block it names through a nested call.
 void Place_Nested_Insert(const Call& call, const Objet_String& placeholder);
+
+// A dimension of the block, made in cell (r, c) as a dimension of the drawing is made, from its
+// definition points placed as the block's points are, in the colour, layer, width and dash that
+// the placement gives the block's objects.
+void Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c);
 
 // Finishes the last object of the list, made from block object b in cell (r, c).
 void Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, bool moveToCell);

@@ -1,5 +1,6 @@
 // The last step of every placed object: the shift to its cell of the grid, its bounding box, its
-// layer, the block object's dash pattern and the insert's group. Every object that one insert
+// layer, the block object's dash pattern and the insert's group; and the layer and dash rules
+// that a dimension of the block follows too. Every object that one insert
 // places, in every cell and every nested block, joins the one group the insert opened.
 
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
@@ -12,6 +13,20 @@
 #include <cmath>
 
 namespace DXF_Module {
+
+int64_t Placement::Placed_Layer(const Objet_Dessin& b, const Call& call)
+{
+    return b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
+}
+
+vk::Array<double> Placement::Placed_Dash(const Objet_Dessin& b, const Call& call)
+{
+    if (!call.block.lineTypeByBlock.empty() && call.block.lineTypeByBlock.count(&b) != 0)
+        return Insert_Line_Type::Current();
+    if (b.isPointille && b.SPointille)
+        return b.SPointille->valeurs;
+    return {};
+}
 
 void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int64_t c, bool moveToCell)
 {
@@ -33,14 +48,10 @@ void Placement::Complete(const Call& call, const Objet_Dessin& b, int64_t r, int
             QStringLiteral("An object of a block placed beyond the range of numbers was left out."));
         return;
     }
-    p.Num_Layer = b.Num_Layer > 0 && !call.forceLayer ? b.Num_Layer : call.layer;
-    if (!call.block.lineTypeByBlock.empty() && call.block.lineTypeByBlock.count(&b) != 0) {
-        const vk::Array<double> dash = Insert_Line_Type::Current();
-        if (dash.Count() > 0)
-            p.APointille(true, dash);
-    } else if (b.isPointille && b.SPointille) {
-        p.APointille(true, b.SPointille->valeurs);
-    }
+    p.Num_Layer = static_cast<int32_t>(Placed_Layer(b, call));
+    const vk::Array<double> dash = Placed_Dash(b, call);
+    if (dash.Count() > 0)
+        p.APointille(true, dash);
     p.isGrouped = true;
     p.Num_Group.Append(w.Nb_groupe);
 }

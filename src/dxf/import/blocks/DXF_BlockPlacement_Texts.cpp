@@ -4,6 +4,8 @@
 //   spacing and its angle, and the hatch takes the outline's place;
 // - an insert nested in the block, font "Insert_DXFBlock": the block it names is placed through
 //   a nested call, its transform composed with this call's;
+// - a dimension of the block (DXF_Block_Dimension, a marker of its picture too): made as a
+//   dimension of the drawing is, where this call puts its points;
 // - any other text: a new text of the drawing, sized from the text height and the y scale, laid
 //   out as a text of the drawing is (DXF_Text_Layout.h): by its justification point, its lines
 //   broken at its width scaled as its size, or spanning its two points.
@@ -14,6 +16,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/blocks/DXF_Block.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
+#include "dxf/import/entities/DXF_Dimension_Make.h"
 #include "dxf/import/entities/DXF_Text_Layout.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/texts/Objet_String.h"
@@ -38,6 +41,8 @@ bool sameName(const QString& a, const QString& b)
 
 Placement::TextKind Placement::Kind_Of(const Objet_String& text)
 {
+    if (dynamic_cast<const DXF_Block_Dimension*>(&text))
+        return TextKind::Dimension;
     if (sameName(text.mFont, Hatch_Marker) && sameName(text.Texte, Hatch_Marker))
         return TextKind::HatchDefinition;
     if (sameName(text.mFont, Nested_Font))
@@ -157,6 +162,24 @@ void Placement::Place_Nested_Insert(const Call& call, const Objet_String& placeh
         (placeholder.LPointsY(0) - call.yo) * call.sy + call.Y, placeholder.LPointsX(1) * call.sx,
         placeholder.LPointsY(1) * call.sy, call.columns, call.columnSpacing, call.rows, call.rowSpacing,
         placeholder.angle, call.layer, colour, call.width, call.forceLayer);
+}
+
+void Placement::Place_Dimension(const Call& call, const DXF_Block_Dimension& dimension, int64_t r, int64_t c)
+{
+    DXF_Dimension_Look look;
+    look.colour = Placed_Colour(dimension.CLine, call);
+    look.layer = Placed_Layer(dimension, call);
+    look.width = Placed_Width(dimension.Ep_Trait, call);
+    look.dashes = Placed_Dash(dimension, call);
+    // The cell's shift is part of where the points go: the dimension measures in its cell.
+    DXF_Dimension_Placing placing;
+    placing.X = call.X + static_cast<double>(c) * call.columnSpacing;
+    placing.Y = call.Y + static_cast<double>(r) * call.rowSpacing;
+    placing.sx = call.sx;
+    placing.sy = call.sy;
+    placing.xo = call.xo;
+    placing.yo = call.yo;
+    DXF_Make_Dimension(call.w, dimension.groups, look, placing);
 }
 
 } // namespace DXF_Module

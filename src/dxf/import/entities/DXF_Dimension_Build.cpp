@@ -52,8 +52,6 @@ QString valueText(WDessin& w, const DXF_Dimension_Shape& s)
 // selection that the builders put them in (the selection had `selected` objects before).
 void finish(WDessin& w, int64_t from, int64_t selected, const DXF_Dimension_Look& look)
 {
-    const vk::Array<double> dashes
-        = look.lineType >= 0 ? DXF_LType_Values(look.lineType) : vk::Array<double>();
     for (int64_t i = from; i <= w.Dim_Liste; ++i) {
         Objet_Dessin& o = *w.Liste_Objet(i);
         o.CLine = look.colour;
@@ -61,8 +59,8 @@ void finish(WDessin& w, int64_t from, int64_t selected, const DXF_Dimension_Look
         o.Range_Rares();
         o.Num_Layer = static_cast<int32_t>(look.layer);
         o.isSelected = false;
-        if (look.lineType >= 0 && !dynamic_cast<const Objet_String*>(&o))
-            o.APointille(true, dashes);
+        if (look.dashes.Count() > 0 && !dynamic_cast<const Objet_String*>(&o))
+            o.APointille(true, look.dashes.Clone());
         o.isGrouped = true;
         o.Num_Group.Append(w.Nb_groupe);
     }
@@ -205,7 +203,6 @@ void DXF_Build_Dimension(WDessin& w, const DXF_Dimension_Shape& shape, const QSt
 {
     const int64_t from = w.Dim_Liste + 1;
     const int64_t selected = w.NbSelected;
-    w.Nb_groupe += 1;
     // What an error leaves made belongs to the dimension all the same.
     try {
         const DXF_Lent_Style lent(w, DXF_Dimension_Style(w, style, look.width));
@@ -269,7 +266,7 @@ void DXF_Complete_Dimension_Picture(WDessin& w, const DXF_Block& picture, const 
             w.Liste_Objet(w.Dim_Liste)->AArrow(head, true, false);
     }
     DXF_Dimension_Look plain = look;
-    plain.lineType = -1;
+    plain.dashes = vk::Array<double>();
     finish(w, from, w.NbSelected, plain);
 }
 

@@ -10,6 +10,7 @@
 // dimension's group, Nb_groupe of the drawing.
 
 #include "dxf/import/entities/DXF_Dimension_Shape.h"
+#include "platform/base/Array.h"
 
 #include <QString>
 
@@ -29,7 +30,7 @@ struct DXF_Dimension_Look {
     int64_t colour = 7;
     int64_t layer = 0;
     double width = 0.01;
-    int64_t lineType = -1; // the pattern (index of DXF_LTypes) that dashes lines and arcs; -1 none
+    vk::Array<double> dashes; // the pattern that dashes lines and arcs; empty: solid
 };
 
 // The text of a dimension: group 1 with its MTEXT codes applied, "<>" standing for `value`; an
@@ -37,7 +38,7 @@ struct DXF_Dimension_Look {
 // sign of "%%c" before a diameter).
 QString DXF_Dimension_Text(const QString& group1, DXF_Dimension_Kind kind, const QString& value);
 
-// Builds the dimension in a new group of the drawing.
+// Builds the dimension in the drawing's current group (Nb_groupe).
 void DXF_Build_Dimension(WDessin& w, const DXF_Dimension_Shape& shape, const QString& group1,
     const DIMSTYLE* style, const DXF_Dimension_Look& look);
 
