@@ -143,9 +143,10 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
             "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Red', 'color': 6, 'lineweight': 100,"
             " 'linetype': 'DASHED'})\n"
             "msp.add_blockref('B', (0, 0), dxfattribs={'layer': 'Red'})\n"
+            "msp.add_leader([(0, 0), (10, 10)], dxfattribs={'layer': 'Red', 'linetype': 'CONTINUOUS'})\n"
             "doc.saveas(sys.argv[1])\n")));
     const auto all = objects();
-    ASSERT_EQ(all.size(), 11u);
+    ASSERT_EQ(all.size(), 12u);
     const double redWidth = DXF_LineWeight_Width(50);
     struct Expected {
         const char* what;
@@ -167,6 +168,8 @@ TEST_F(DxfOtherWriters, ByLayerAndByBlockTakeTheLayersAndTheInsertsValues)
         { "layer 0 by layer", 1, redWidth, false },
         { "a layer of its own", 3, 0.01, false },
         { "a colour of its own", 5, redWidth, false },
+        // A leader reads its groups as hatches and dimensions do.
+        { "a leader by layer", 1, redWidth, false },
     };
     for (size_t i = 0; i < all.size(); ++i) {
         SCOPED_TRACE(expected[i].what);

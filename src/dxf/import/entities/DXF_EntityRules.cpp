@@ -80,7 +80,8 @@ bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
             Fl_DXF_Visible = false;
         return true;
     case 62:
-        groups.colourGiven = DXF_Read_Colour(groups.colour, groups.inBlock);
+        // Only entities of the drawing read these groups: by block there is 7.
+        groups.colourGiven = DXF_Read_Colour(groups.colour, false);
         if (!groups.colourGiven)
             groups.colour = 7;
         return true;
@@ -89,11 +90,18 @@ bool DXF_Take_Common_Group(DXF_Common_Groups& groups)
             groups.paperSpace = true;
         return true;
     case 370:
-        groups.width = DXF_LineWeight_Width(DXF_Value.toDouble());
+        groups.lineweightCode = DXF_Value.toDouble();
+        groups.width = DXF_LineWeight_Width(groups.lineweightCode);
         return true;
     default:
         return false;
     }
+}
+
+void DXF_Finish_Common_Groups(DXF_Common_Groups& groups)
+{
+    if (groups.lineweightCode == DXF_LineWeight_ByLayer && DXF_Layer_Widths_Given() && groups.layer >= 0)
+        groups.width = DXF_Layer_Width(groups.layer);
 }
 
 bool DXF_All_Finite(std::initializer_list<double> values)

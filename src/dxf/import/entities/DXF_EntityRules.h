@@ -76,13 +76,16 @@ struct DXF_Common_Groups {
     QString lineType;
     bool colourGiven = false;
     int64_t colour = 7; // DXF_Read_Colour of group 62
-    bool inBlock = false; // set by a block twin: by block is DXF_Colour_ByBlock
     bool paperSpace = false;
     double width = 0.01; // DXF_LineWeight_Width of group 370
+    // Group 370 as read: no group is by layer, as -1 is.
+    double lineweightCode = DXF_LineWeight_ByLayer;
 };
 
 // Takes the current pair into `groups` when it is one of theirs; false when it is not.
 bool DXF_Take_Common_Group(DXF_Common_Groups& groups);
+// Once the entity's groups are read: a lineweight by layer becomes the layer's.
+void DXF_Finish_Common_Groups(DXF_Common_Groups& groups);
 
 // Reads the pairs of the current entity up to the next pair with code 0 or the end of the stream,
 // Fl_DXF_Visible set first: the shared groups go into `common`, the code of every other pair to
@@ -95,6 +98,7 @@ template <class Take> void DXF_Read_Entity_Groups(DXF_Stream& stream, DXF_Common
         if (!DXF_Take_Common_Group(common))
             take(DXF_Code.toInt());
     } while (DXF_Code.toInt() != 0 && !stream.EndOfFile());
+    DXF_Finish_Common_Groups(common);
 }
 
 // A new object of that kind with the defaults of a new object, for a reader to fill.

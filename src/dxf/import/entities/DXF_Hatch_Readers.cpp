@@ -86,6 +86,8 @@ HatchHeader readHatchHeader(DXF_Stream& stream, bool allGroups)
         h.raw += QLatin1StringView("\r\n");
         appendRaw(h.raw);
     }
+    if (allGroups)
+        DXF_Finish_Common_Groups(h.common);
     return h;
 }
 
