@@ -19,10 +19,10 @@
 //
 // Error reports of the object carry tags "App1:" and the event or method.
 
-#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
-#include "platform/files/FileRef.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "platform/base/Ref.h"
+#include "platform/files/FileRef.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -219,7 +219,6 @@ public:
     void DoEditTextSizes();
     void DoEditTextures();
 
-
     // (Small declarations of the commands go here.)
 
     // Puts the constraint angles aside and installs the isometric ones (0, 30, 90, 150), or
@@ -228,8 +227,11 @@ public:
     // Makes the arrow the current tool (the preferences and special-selection commands).
     static void Selectionne_Outil_Fleche();
     // The summary of a PDF extraction: objects, lines and the time from `ticks` (sixtieths of a
-    // second) in tenths of a second: "152 objects, equivalent to 640 lines, imported in 2.3s.".
-    static QString Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t ticks);
+    // second) in tenths of a second: "152 objects, equivalent to 640 lines, imported in 2.3s.",
+    // followed, when texts could not be read, by how many were left out and how many were made
+    // without some of their characters.
+    static QString Message_Extraction_PDF(
+        int64_t objets, int64_t lignes, int64_t ticks, int64_t textesOmis = 0, int64_t textesIncomplets = 0);
 
     // ---- End of the commands' section --------------------------------------------------------
 

@@ -472,6 +472,8 @@ public:
     vk::Array<std::shared_ptr<Objet_Picture>> Liste_PDFPages; // the rendered pages, in page order
     double pdfOffsetY; // editing import: where the current page's content goes, drawing units
     double pdfHPage; // editing import: height of the current page, points
+    int64_t pdfTextesOmis; // editing import: texts left out, their characters unreadable
+    int64_t pdfTextesIncomplets; // editing import: texts made without some of their characters
 
     // ===================================================================================
     // Controls, made when the window is built and owned by it; null until then

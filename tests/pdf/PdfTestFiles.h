@@ -1,11 +1,13 @@
 #pragma once
 
 // Small PDF files written byte by byte for the import tests: objects numbered in the order they
-// are added, a cross-reference table with their true offsets, and a page tree of the pages added.
+// are added, a cross-reference table with their true offsets, and a page tree of the pages added;
+// composite fonts over an embedded TrueType program, and their texts as glyph ids.
 
 #include <QByteArray>
 #include <QFile>
 #include <QList>
+#include <QRawFont>
 #include <QString>
 
 namespace vktest {
@@ -13,10 +15,7 @@ namespace vktest {
 class PdfFile {
 public:
     // Object 1 is the catalogue and 2 the page tree; the next object added is 3.
-    PdfFile()
-    {
-        mObjects << QByteArray() << QByteArray();
-    }
+    PdfFile() { mObjects << QByteArray() << QByteArray(); }
     // Adds an object and answers its number.
     int add(const QByteArray& body)
     {
@@ -45,7 +44,8 @@ public:
         QByteArray kids;
         for (int page : mPages)
             kids += QByteArray::number(page) + " 0 R ";
-        objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(mPages.size()) + " >>";
+        objects[1]
+            = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(mPages.size()) + " >>";
         QByteArray out = "%PDF-1.4\n";
         QList<qsizetype> offsets;
         for (int i = 0; i < objects.size(); ++i) {
@@ -60,10 +60,43 @@ public:
             + QByteArray::number(xref) + "\n%%EOF\n";
         return out;
     }
+    // A composite font as CAD programs write it: Type0 with the Identity-H encoding and no
+    // ToUnicode map, over a CID font of TrueType glyphs whose font descriptor holds
+    // `descriptorExtra` (the embedded program: "/FontFile2 7 0 R") and whose dictionary holds
+    // `cidExtra` (a "/CIDToGIDMap"); its number.
+    int addCidFont(const QByteArray& descriptorExtra, const QByteArray& cidExtra = QByteArray())
+    {
+        const int descriptor = add("<< /Type /FontDescriptor /FontName /ABCDEF+LiberationSans /Flags 32"
+                                   " /FontBBox [-200 -300 1200 1000] /ItalicAngle 0 /Ascent 900 /Descent -200"
+                                   " /CapHeight 700 /StemV 80 "
+            + descriptorExtra + " >>");
+        const int cid = add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /ABCDEF+LiberationSans"
+                            " /CIDSystemInfo << /Registry (Adobe) /Ordering (Identity) /Supplement 0 >>"
+                            " /FontDescriptor "
+            + QByteArray::number(descriptor) + " 0 R /DW 500 " + cidExtra + " >>");
+        return add("<< /Type /Font /Subtype /Type0 /BaseFont /ABCDEF+LiberationSans /Encoding /Identity-H"
+                   " /DescendantFonts ["
+            + QByteArray::number(cid) + " 0 R] >>");
+    }
     bool save(const QString& path) const
     {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes()) >= 0;
+    }
+
+    // A font program installed with the program's packages (fonts-liberation).
+    static QByteArray trueTypeProgram()
+    {
+        QFile file(QStringLiteral("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The glyph ids of the text in the program, as a PDF string of two bytes per glyph.
+    static QByteArray glyphString(const QByteArray& program, const QString& text)
+    {
+        QByteArray hex = "<";
+        for (quint32 glyph : QRawFont(program, 12).glyphIndexesForString(text))
+            hex += QByteArray::number(glyph, 16).rightJustified(4, '0');
+        return hex + ">";
     }
 
 private:

@@ -10,8 +10,8 @@
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
@@ -27,9 +27,9 @@ namespace {
 // becomes the next file dialog's start.
 vk::FileRef Choisit_PDF()
 {
-    const QString chemin = vk::ui().openFile(QString(),
-        Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
-        { { QStringLiteral("application/pdf"), { QStringLiteral("pdf"), QStringLiteral("PDF") } } });
+    const QString chemin
+        = vk::ui().openFile(QString(), Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
+            { { QStringLiteral("application/pdf"), { QStringLiteral("pdf"), QStringLiteral("PDF") } } });
     if (chemin.isEmpty()) {
         vk::ui().beep();
         return {};
@@ -58,11 +58,18 @@ void Affiche_Progression(DialogRead& progres)
 
 } // namespace
 
-QString Vorkanda::Message_Extraction_PDF(int64_t objets, int64_t lignes, int64_t ticks)
+QString Vorkanda::Message_Extraction_PDF(
+    int64_t objets, int64_t lignes, int64_t ticks, int64_t textesOmis, int64_t textesIncomplets)
 {
     const double secondes = std::round(static_cast<double>(ticks) / 6.0) / 10.0;
-    return QString::number(objets) + QStringLiteral(" ") + Translation::dc_pdfImport1() + QString::number(lignes)
-        + Translation::dc_pdfimport2() + vk::DisplayStr(secondes) + QStringLiteral("s.");
+    QString message = QString::number(objets) + QStringLiteral(" ") + Translation::dc_pdfImport1()
+        + QString::number(lignes) + Translation::dc_pdfimport2() + vk::DisplayStr(secondes)
+        + QStringLiteral("s.");
+    if (textesOmis > 0)
+        message += QStringLiteral(" ") + QString::number(textesOmis) + Translation::dc_pdfTextsLeftOut();
+    if (textesIncomplets > 0)
+        message += QStringLiteral(" ") + QString::number(textesIncomplets) + Translation::dc_pdfTextsInPart();
+    return message;
 }
 
 bool Vorkanda::_FileAnnotadePDF_Action()
@@ -118,7 +125,8 @@ bool Vorkanda::_FileExtractDF_Action()
         }
         QCoreApplication::processEvents();
         const int64_t t1 = vk::Ticks();
-        vk::ui().msgBox(Message_Extraction_PDF(Dernier_Dessin->Dim_Liste, lignes, t1 - t0));
+        vk::ui().msgBox(Message_Extraction_PDF(Dernier_Dessin->Dim_Liste, lignes, t1 - t0,
+            Dernier_Dessin->pdfTextesOmis, Dernier_Dessin->pdfTextesIncomplets));
     }
     VK_CATCH("App1:FileExtractPDF", true)
     return true;

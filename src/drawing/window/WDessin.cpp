@@ -220,6 +220,8 @@ WDessin::WDessin(QWidget* parent)
     , Liste_PDFPages()
     , pdfOffsetY(0.0)
     , pdfHPage(0.0)
+    , pdfTextesOmis(0)
+    , pdfTextesIncomplets(0)
     // Controls, made when the window is built and owned by it; null until then
     , Canvas1(nullptr)
     , PopupMenuZoom(nullptr)

@@ -36,8 +36,9 @@ class WDessin;
 // One saved graphics state, with its own copies of the dash and the matrix.
 class pdfGState {
 public:
-    pdfGState(double penSize, vk::Color strokeColor, double strokeAlpha, vk::Color fillColor, double fillAlpha,
-        const QString& font, int64_t fontSize, const vk::Array<double>& dash, const vk::PdfMatrix& matrix);
+    pdfGState(double penSize, vk::Color strokeColor, double strokeAlpha, vk::Color fillColor,
+        double fillAlpha, const QString& font, int64_t fontSize, const vk::Array<double>& dash,
+        const vk::PdfMatrix& matrix);
 
     vk::PdfMatrix gsMatrix;
     double gsStrokeAlpha;
@@ -69,6 +70,10 @@ public:
     vk::Array<double> tabValues;
     QStringList clipCommand;
     vk::Array<double> clipValues;
+    // Shown texts whose characters could not be read, over all pages: left out whole, or made
+    // without the characters that could not be read.
+    int64_t nbTextesOmis = 0;
+    int64_t nbTextesIncomplets = 0;
 
     // Each page's content starts from the default graphics state: identity matrix, black,
     // opaque, width 1, solid, Helvetica 12, no saved state, no path and no clip waiting.
@@ -82,13 +87,13 @@ public:
     void SetLineWidth(double width) override;
     void SetLineDashPattern(const std::vector<double>& values, double phase) override;
     void SetExtGState(const vk::PdfExtGState& state) override;
-    void SetFillColor(int count, double c1, double c2, double c3, double c4,
-        const vk::PdfColorSpace& space) override;
-    void SetStrokeColor(int count, double c1, double c2, double c3, double c4,
-        const vk::PdfColorSpace& space) override;
+    void SetFillColor(
+        int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space) override;
+    void SetStrokeColor(
+        int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space) override;
     // The colour of one colour event; components outside 0 to 1 are taken at the nearer end.
-    static vk::Color Couleur_PDF(int count, double c1, double c2, double c3, double c4,
-        const vk::PdfColorSpace& space);
+    static vk::Color Couleur_PDF(
+        int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space);
 
     // Maps the point in place by the matrix.
     static void DoMulMatrix(const vk::PdfMatrix& matrix, double& x, double& y);
@@ -110,6 +115,7 @@ public:
     void SetFont(const QString& name, double size) override;
     int ShowTextArrayA(const vk::PdfMatrix& matrix, const std::vector<vk::PdfTextRecord>& records) override;
     int ShowTextArrayW(const vk::PdfMatrix& matrix, const std::vector<vk::PdfTextRecord>& records) override;
+    void UnreadCharacters(int codes, int unread) override;
     // One text object for the shown text; applyCurrent puts the current matrix after the text's.
     void Add_Text(const QString& text, const vk::PdfMatrix& matrix, bool applyCurrent);
 

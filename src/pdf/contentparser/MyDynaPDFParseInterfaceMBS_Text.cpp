@@ -1,6 +1,8 @@
 // The texts of a page: each shown text becomes one text object, at the start of its baseline, in
 // the font the page names, sized and turned by its matrix, in the fill colour and opacity.
-// Glyph positions, kerning and spacing within the text are not kept.
+// Glyph positions, kerning and spacing within the text are not kept. A text whose characters
+// cannot be read (a composite font without a character map of its own or an embedded program
+// that has one) is left out, and counted, as is a text made without some of its characters.
 
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 
@@ -29,8 +31,8 @@ void MyDynaPDFParseInterfaceMBS::SetFont(const QString& name, double size)
     currFontSize = size;
 }
 
-int MyDynaPDFParseInterfaceMBS::ShowTextArrayA(const vk::PdfMatrix& matrix,
-    const std::vector<vk::PdfTextRecord>& records)
+int MyDynaPDFParseInterfaceMBS::ShowTextArrayA(
+    const vk::PdfMatrix& matrix, const std::vector<vk::PdfTextRecord>& records)
 {
     const QString text = Texte_Joint(records);
     if (!text.isEmpty())
@@ -38,13 +40,21 @@ int MyDynaPDFParseInterfaceMBS::ShowTextArrayA(const vk::PdfMatrix& matrix,
     return 0;
 }
 
-int MyDynaPDFParseInterfaceMBS::ShowTextArrayW(const vk::PdfMatrix& matrix,
-    const std::vector<vk::PdfTextRecord>& records)
+int MyDynaPDFParseInterfaceMBS::ShowTextArrayW(
+    const vk::PdfMatrix& matrix, const std::vector<vk::PdfTextRecord>& records)
 {
     const QString text = Texte_Joint(records);
     if (!text.isEmpty())
         Add_Text(text, matrix, true);
     return 0;
+}
+
+void MyDynaPDFParseInterfaceMBS::UnreadCharacters(int codes, int unread)
+{
+    if (unread >= codes)
+        ++nbTextesOmis;
+    else
+        ++nbTextesIncomplets;
 }
 
 void MyDynaPDFParseInterfaceMBS::Add_Text(const QString& text, const vk::PdfMatrix& matrix, bool applyCurrent)
@@ -61,8 +71,8 @@ void MyDynaPDFParseInterfaceMBS::Add_Text(const QString& text, const vk::PdfMatr
         const QString colour = Attribut_Palette::Texte_Couleur(currFillColor);
         const auto opacity = static_cast<int64_t>(std::trunc(currFillAlpha * 100));
         const int64_t before = wDes->Dim_Liste;
-        wDes->Add_String(text, X, Y, size, 0, false, false, false, -1, colour, -1, colour, currFont, false, false,
-            0, opacity, opacity);
+        wDes->Add_String(text, X, Y, size, 0, false, false, false, -1, colour, -1, colour, currFont, false,
+            false, 0, opacity, opacity);
         if (angle != 0 && wDes->Dim_Liste > before)
             wDes->Liste_Objet(wDes->Dim_Liste)->Rotate(X, Y, -angle);
     }

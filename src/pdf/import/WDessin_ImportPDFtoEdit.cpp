@@ -3,6 +3,9 @@
 // stacked from y = 10, 10 units apart, each upright in its band; the drawing is then sized around
 // its objects with a margin of 5, and it is an ordinary plan with one undo state, unchanged.
 //
+// Texts whose characters could not be read are counted in pdfTextesOmis (left out) and
+// pdfTextesIncomplets (made without those characters), for the summary of the command.
+//
 // Nothing half-imported is kept: a file that is no readable PDF is reported and leaves the drawing
 // empty, and Escape (or Cancel in a problem box) takes the objects read so far out again. Both
 // answer -1, so that the caller puts its new window away without a summary.
@@ -76,6 +79,8 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
         progress->ProgressBar1.Set_MaximumValue(pages);
     }
     pdfOffsetY = 0;
+    pdfTextesOmis = 0;
+    pdfTextesIncomplets = 0;
     for (int64_t i = 1; i <= pages; ++i) {
         if (i >= 2) {
             // The list is put in layer order once, after the last page.
@@ -104,6 +109,8 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
 
     fl_AnnotatePDF = false;
     Fl_Plan = true;
+    pdfTextesOmis = parser.nbTextesOmis;
+    pdfTextesIncomplets = parser.nbTextesIncomplets;
     Actif_Layer = 0;
     Largeur_Dessin_initiale += 20;
     Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(pdfOffsetY + 10));
@@ -139,7 +146,8 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
             lines += static_cast<double>(object.LPointsX.size());
             break;
         case 10:
-            lines = std::trunc(lines + static_cast<double>(static_cast<Objet_Texture&>(object).Tabx.size()) / 2);
+            lines = std::trunc(
+                lines + static_cast<double>(static_cast<Objet_Texture&>(object).Tabx.size()) / 2);
             break;
         default:
             break;

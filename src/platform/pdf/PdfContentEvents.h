@@ -26,8 +26,11 @@
 //   (the text matrix followed by the current transformation matrix, so page space); a composite
 //   (two-byte) font's texts come as ShowTextArrayW with the text matrix alone (text space to user
 //   space: the receiver applies its current matrix). Characters are decoded through the font's
-//   ToUnicode map, else, for a simple font, through its encoding (Windows or Mac Latin); codes
-//   that cannot be decoded are left out.
+//   ToUnicode map, else, for a simple font, through its encoding (Windows or Mac Latin), and for
+//   a composite font with an Identity encoding through the character map of its embedded
+//   TrueType or OpenType program (PdfFontPrograms.h); codes that cannot be decoded are left out,
+//   and a text with such codes is reported by UnreadCharacters after its ShowTextArray event
+//   (without one when none of its codes could be decoded: the text is left out whole).
 // - An operator whose operands are missing, of the wrong kind or not finite numbers is skipped.
 
 #include <QString>
@@ -113,6 +116,8 @@ public:
     virtual void SetTextDrawMode(int) { }
     virtual int ShowTextArrayA(const PdfMatrix&, const std::vector<PdfTextRecord>&) { return 0; }
     virtual int ShowTextArrayW(const PdfMatrix&, const std::vector<PdfTextRecord>&) { return 0; }
+    // A shown text of that many character codes, `unread` of which gave no character.
+    virtual void UnreadCharacters(int /*codes*/, int /*unread*/) { }
 
     // What is not drawn as paths: images, shadings, forms, optional content.
     virtual int InsertImage() { return 0; }

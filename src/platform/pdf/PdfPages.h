@@ -64,16 +64,18 @@ public:
     // shown and the reading goes on.
     virtual int Error(int64_t code, const QString& message, int64_t type);
 
-    // Bounds of the content reader: saved graphics states, nested forms, and the decoded bytes of
-    // one page's or one form's content.
+    // Bounds of the content reader: saved graphics states, nested forms, the decoded bytes of one
+    // page's or one form's content, of an embedded font program and of a font's CID map (a
+    // larger one is not read: its texts are left out).
     static constexpr int MaxSavedStates = 256;
     static constexpr int MaxFormDepth = 12;
     static constexpr long long MaxContentBytes = 256LL * 1024 * 1024;
+    static constexpr long long MaxFontProgramBytes = 64LL * 1024 * 1024;
+    static constexpr long long MaxCidMapBytes = 1024LL * 1024;
 
     struct Readers;
 
 private:
-
     QByteArray mBytes;
     QString mErrorMessage;
     std::unique_ptr<Readers> mReaders;

@@ -9,6 +9,7 @@
 // with one message through Error.
 
 #include "platform/pdf/PdfContentEvents.h"
+#include "platform/pdf/PdfFontPrograms.h"
 #include "platform/pdf/PdfPages.h"
 #include "platform/pdf/PdfPages_Readers.h"
 #include "platform/ui/KeyboardState.h"
@@ -18,6 +19,7 @@
 #include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFExc.hh>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <exception>
@@ -83,6 +85,12 @@ struct FontInfo {
     std::map<unsigned, QString> toUnicode;
     std::map<unsigned, double> widths; // in thousandths of the text size
     double defaultWidth = 500;
+    // A composite font's codes that its ToUnicode map does not name: with an Identity encoding the
+    // code is the glyph's CID, the CID map (glyph id of each CID; none for CID = glyph id) leads to
+    // the glyph, and the embedded program's character map to its character.
+    std::shared_ptr<const GlyphCharacters> glyphs;
+    bool cidMapped = false;
+    std::vector<unsigned> cidToGlyph;
 };
 
 // Reads a ToUnicode character map: its bfchar and bfrange entries.
@@ -124,7 +132,8 @@ public:
                         mMap[c] = text;
                     }
                 } else if (target.isArray()) {
-                    for (unsigned c = lo; c <= hi && static_cast<int>(c - lo) < target.getArrayNItems(); ++c) {
+                    for (unsigned c = lo; c <= hi && static_cast<int>(c - lo) < target.getArrayNItems();
+                         ++c) {
                         QPDFObjectHandle item = target.getArrayItem(static_cast<int>(c - lo));
                         if (item.isString())
                             mMap[c] = utf16(item.getStringValue());
@@ -148,8 +157,8 @@ private:
     {
         QString text;
         for (size_t i = 0; i + 1 < bytes.size(); i += 2)
-            text.append(QChar(static_cast<char16_t>((static_cast<unsigned char>(bytes[i]) << 8)
-                | static_cast<unsigned char>(bytes[i + 1]))));
+            text.append(QChar(static_cast<char16_t>(
+                (static_cast<unsigned char>(bytes[i]) << 8) | static_cast<unsigned char>(bytes[i + 1]))));
         return text;
     }
 
@@ -220,12 +229,14 @@ void Defuse_Long_Integers(std::string& content)
                 out.push_back(content[++i]);
             else
                 hexString = true;
-        } else if (c >= '0' && c <= '9' && (i == 0 || !std::isalnum(static_cast<unsigned char>(content[i - 1])))) {
+        } else if (c >= '0' && c <= '9'
+            && (i == 0 || !std::isalnum(static_cast<unsigned char>(content[i - 1])))) {
             size_t end = i + 1;
             while (end < content.size() && content[end] >= '0' && content[end] <= '9')
                 ++end;
             out.append(content, i + 1, end - i - 1);
-            const bool integer = end >= content.size() || (content[end] != '.' && !std::isalpha(static_cast<unsigned char>(content[end])));
+            const bool integer = end >= content.size()
+                || (content[end] != '.' && !std::isalpha(static_cast<unsigned char>(content[end])));
             if (integer && end - i > 18 && (i == 0 || content[i - 1] != '.'))
                 out.push_back('.');
             i = end - 1;
@@ -255,8 +266,9 @@ struct PathStep {
 
 class ContentReader : public QPDFObjectHandle::ParserCallbacks {
 public:
-    ContentReader(QPDF& structure, PdfParseInterface& parser)
-        : mStructure(structure)
+    ContentReader(PdfPages::Readers& readers, PdfParseInterface& parser)
+        : mStructure(readers.structure)
+        , mFontPrograms(readers.fontPrograms)
         , mParser(parser)
     {
     }
@@ -342,6 +354,7 @@ public:
 
 private:
     QPDF& mStructure;
+    std::map<QPDFObjGen, std::shared_ptr<const GlyphCharacters>>& mFontPrograms;
     PdfParseInterface& mParser;
     std::vector<QPDFObjectHandle> mOperands;
     std::vector<QPDFObjectHandle> mResources;
@@ -938,15 +951,22 @@ private:
                         i += 2;
                     } else if (i + 2 < w.getArrayNItems()) {
                         double last = 0;
-                        if (finiteNumber(next, last) && finiteNumber(w.getArrayItem(i + 2), v) && last >= first
-                            && last - first < 65536) {
-                            for (unsigned c = static_cast<unsigned>(first); c <= static_cast<unsigned>(last); ++c)
+                        if (finiteNumber(next, last) && finiteNumber(w.getArrayItem(i + 2), v)
+                            && last >= first && last - first < 65536) {
+                            for (unsigned c = static_cast<unsigned>(first); c <= static_cast<unsigned>(last);
+                                 ++c)
                                 info->widths[c] = v;
                         }
                         i += 3;
                     } else {
                         break;
                     }
+                }
+                try {
+                    readEmbeddedGlyphs(font, cid, *info);
+                } catch (const std::exception&) {
+                    // A program or CID map that cannot be read gives no characters.
+                    info->glyphs.reset();
                 }
             }
         } else {
@@ -963,6 +983,56 @@ private:
         if (id.isIndirect())
             mFonts[id] = info;
         return info;
+    }
+
+    // The way from a composite font's codes to characters through its embedded font program:
+    // where the encoding is Identity (the code is the CID) and the program TrueType, or OpenType
+    // with TrueType glyphs, whose glyph ids the CID map gives.
+    void readEmbeddedGlyphs(QPDFObjectHandle font, QPDFObjectHandle cid, FontInfo& info)
+    {
+        const auto named
+            = [](QPDFObjectHandle o, const char* name) { return o.isName() && o.getName() == name; };
+        QPDFObjectHandle encoding = font.getKey("/Encoding");
+        if (!(named(encoding, "/Identity-H") || named(encoding, "/Identity-V"))
+            || !named(cid.getKey("/Subtype"), "/CIDFontType2"))
+            return;
+        QPDFObjectHandle descriptor = cid.getKey("/FontDescriptor");
+        if (!descriptor.isDictionary())
+            return;
+        QPDFObjectHandle program = descriptor.getKey("/FontFile2");
+        if (!program.isStream()) {
+            program = descriptor.getKey("/FontFile3");
+            if (!program.isStream() || !named(program.getDict().getKey("/Subtype"), "/OpenType"))
+                return;
+        }
+        QPDFObjectHandle map = cid.getKey("/CIDToGIDMap");
+        if (map.isStream()) {
+            std::string bytes;
+            if (!decode(map, bytes, PdfPages::MaxCidMapBytes))
+                return;
+            bytes.pop_back(); // the line end that decode puts after a stream
+            const size_t cids = std::min<size_t>(bytes.size() / 2, 65536);
+            info.cidToGlyph.resize(cids);
+            for (size_t c = 0; c < cids; ++c)
+                info.cidToGlyph[c] = (static_cast<unsigned char>(bytes[2 * c]) << 8)
+                    | static_cast<unsigned char>(bytes[2 * c + 1]);
+            info.cidMapped = true;
+        } else if (!map.isNull() && !named(map, "/Identity")) {
+            return;
+        }
+        const QPDFObjGen id = program.getObjGen();
+        auto found = mFontPrograms.find(id);
+        if (found == mFontPrograms.end()) {
+            std::string bytes;
+            GlyphCharacters glyphs;
+            if (decode(program, bytes, PdfPages::MaxFontProgramBytes) && !bytes.empty())
+                glyphs
+                    = ReadGlyphCharacters(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size() - 1)));
+            found
+                = mFontPrograms.emplace(id, std::make_shared<const GlyphCharacters>(std::move(glyphs))).first;
+        }
+        if (!found->second->empty())
+            info.glyphs = found->second;
     }
 
     bool text(const std::string& op)
@@ -1066,8 +1136,8 @@ private:
     }
 
     // The characters of a string in the current font, and how far it moves the text (in text
-    // space units, before the text size).
-    QString decodeString(const std::string& bytes, double& advance) const
+    // space units, before the text size); counts its codes and those that give no character.
+    QString decodeString(const std::string& bytes, double& advance, int& codes, int& unread) const
     {
         static const FontInfo none;
         const FontInfo& font = mState.font ? *mState.font : none;
@@ -1078,8 +1148,10 @@ private:
             if (step == 2)
                 code = (code << 8) | static_cast<unsigned char>(bytes[i + 1]);
             const auto width = font.widths.find(code);
-            advance += ((width != font.widths.end() ? width->second : font.defaultWidth) / 1000.0) * mState.fontSize
+            advance += ((width != font.widths.end() ? width->second : font.defaultWidth) / 1000.0)
+                    * mState.fontSize
                 + mState.charSpacing + (step == 1 && code == 32 ? mState.wordSpacing : 0);
+            ++codes;
             const auto mapped = font.toUnicode.find(code);
             if (mapped != font.toUnicode.end()) {
                 text += mapped->second;
@@ -1087,9 +1159,28 @@ private:
                 const QChar c = latin(font.macLatin)[code & 0xFF];
                 if (!c.isNull())
                     text += c;
+                else
+                    ++unread;
+            } else {
+                const char32_t* c = glyphCharacter(font, code);
+                if (c != nullptr)
+                    text += QString::fromUcs4(c, 1);
+                else
+                    ++unread;
             }
         }
         return text;
+    }
+
+    // The character of a composite font's code through its embedded program; null when none.
+    static const char32_t* glyphCharacter(const FontInfo& font, unsigned code)
+    {
+        if (!font.glyphs)
+            return nullptr;
+        if (font.cidMapped)
+            code = code < font.cidToGlyph.size() ? font.cidToGlyph[code] : 0;
+        const auto found = font.glyphs->find(code);
+        return found != font.glyphs->end() ? &found->second : nullptr;
     }
 
     void show(const std::vector<QPDFObjectHandle>& items)
@@ -1097,10 +1188,12 @@ private:
         std::vector<PdfTextRecord> records;
         const PdfMatrix start = mTm;
         double advance = 0;
+        int codes = 0;
+        int unread = 0;
         for (QPDFObjectHandle item : items) {
             double adjust = 0;
             if (item.isString()) {
-                const QString piece = decodeString(item.getStringValue(), advance);
+                const QString piece = decodeString(item.getStringValue(), advance, codes, unread);
                 if (!piece.isEmpty())
                     records.push_back({ piece });
             } else if (finiteNumber(item, adjust)) {
@@ -1113,6 +1206,8 @@ private:
             else
                 mParser.ShowTextArrayA(start.Then(mState.ctm), records);
         }
+        if (unread > 0)
+            mParser.UnreadCharacters(codes, unread);
         mTm = PdfMatrix { 1, 0, 0, 1, advance * mState.scale, 0 }.Then(mTm);
     }
 };
@@ -1125,7 +1220,7 @@ PdfPages::ParseResult PdfPages::ParseContent(int page, PdfParseInterface& parser
         return ParseResult::Done;
     QPDF& structure = mReaders->structure;
     structure.getWarnings(); // the repairs of the loading are not this page's
-    ContentReader reader(structure, parser);
+    ContentReader reader(*mReaders, parser);
     QString failure;
     try {
         QPDFPageObjectHelper& helper = mReaders->pages[static_cast<size_t>(page)];
@@ -1135,7 +1230,9 @@ PdfPages::ParseResult PdfPages::ParseContent(int page, PdfParseInterface& parser
         else
             reader.read(content, helper.getAttribute("/Resources", false));
     } catch (const std::exception& e) {
-        failure = QStringLiteral("The content of page %1 could not be read: %2").arg(page + 1).arg(QString::fromUtf8(e.what()));
+        failure = QStringLiteral("The content of page %1 could not be read: %2")
+                      .arg(page + 1)
+                      .arg(QString::fromUtf8(e.what()));
     }
     if (reader.result == ParseResult::Cancelled)
         return reader.result;
@@ -1150,7 +1247,8 @@ PdfPages::ParseResult PdfPages::ParseContent(int page, PdfParseInterface& parser
             ? reader.problem
             : QStringLiteral("Page %1 is damaged: what could not be read of it was left out").arg(page + 1);
         if (!warnings.empty())
-            message += QStringLiteral(" (%1)").arg(QString::fromStdString(warnings.front().getMessageDetail()));
+            message
+                += QStringLiteral(" (%1)").arg(QString::fromStdString(warnings.front().getMessageDetail()));
         if (Error(2, message, WarningFlag) < 0)
             return ParseResult::Stopped;
     }

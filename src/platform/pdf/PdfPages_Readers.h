@@ -2,6 +2,7 @@
 
 // The readers behind PdfPages, shared by its source files only (they include libqpdf).
 
+#include "platform/pdf/PdfFontPrograms.h"
 #include "platform/pdf/PdfPages.h"
 
 #include <QBuffer>
@@ -13,6 +14,8 @@
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFPageObjectHelper.hh>
 
+#include <map>
+#include <memory>
 #include <vector>
 
 namespace vk {
@@ -23,6 +26,9 @@ struct PdfPages::Readers {
     std::vector<QPDFPageObjectHelper> pages;
     QBuffer device;
     QPdfDocument pictures;
+    // The characters of the embedded font programs read so far, by the program's stream: a
+    // program is read once for all the pages and fonts that use it.
+    std::map<QPDFObjGen, std::shared_ptr<const GlyphCharacters>> fontPrograms;
 };
 
 } // namespace vk

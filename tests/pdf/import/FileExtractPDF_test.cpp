@@ -1,6 +1,6 @@
 // File > PDF > Extract from a pdf in the running program: the file chosen, a new drawing of its
-// objects, and the summary; a file that is no PDF leaves no drawing behind, nor does one chosen
-// to annotate.
+// objects, and the summary, which counts the texts that could not be read; a file that is no PDF
+// leaves no drawing behind, nor does one chosen to annotate.
 
 #include "drawing/WindowEvents_TestSupport.h"
 
@@ -62,15 +62,47 @@ TEST_F(FileExtractPDF, APdfOpensAsANewPlanOfItsObjectsWithItsSize)
     EXPECT_EQ(std::make_tuple(line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1)),
         std::make_tuple(5.0, 325.0, 105.0, 325.0));
     Objet_Dessin& rect = *made.Liste_Objet(2);
-    EXPECT_EQ(std::make_tuple(rect.Min_x, rect.Min_y, rect.Max_x, rect.Max_y), std::make_tuple(15.0, 265.0, 65.0, 315.0));
+    EXPECT_EQ(std::make_tuple(rect.Min_x, rect.Min_y, rect.Max_x, rect.Max_y),
+        std::make_tuple(15.0, 265.0, 65.0, 315.0));
     EXPECT_TRUE(made.Fl_Plan);
     EXPECT_FALSE(made.Fl_Fichiermodifie);
 
     ASSERT_FALSE(ui->requests().isEmpty());
     const QString said = ui->requests().last().message.Message;
-    EXPECT_TRUE(said.startsWith(QStringLiteral("4 objects, equivalent to 12 lines, imported in "))) << said.toStdString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("4 objects, equivalent to 12 lines, imported in ")))
+        << said.toStdString();
     EXPECT_TRUE(said.endsWith(QStringLiteral("s."))) << said.toStdString();
     EXPECT_FALSE(DialogRead::Existe() && DialogRead::Instance().isVisible());
+}
+
+// Texts of composite fonts: one read through its embedded program, one whose font has no program
+// (left out), one with a glyph its program does not name (made without it); the summary says so.
+TEST_F(FileExtractPDF, TheSummarySaysHowManyTextsCouldNotBeRead)
+{
+    const QByteArray program = vktest::PdfFile::trueTypeProgram();
+    ASSERT_FALSE(program.isEmpty());
+    vktest::PdfFile pdf;
+    const int embedded
+        = pdf.addCidFont("/FontFile2 " + QByteArray::number(pdf.addStream("<< >>", program)) + " 0 R");
+    const int bare = pdf.addCidFont(QByteArray());
+    const QByteArray ab = vktest::PdfFile::glyphString(program, QStringLiteral("AB"));
+    pdf.page("0 0 m 100 0 l S BT /E 10 Tf 50 100 Td " + ab + " Tj 0 20 Td " + ab.left(ab.size() - 1)
+            + "FFF0> Tj /B 10 Tf 0 20 Td " + ab + " Tj ET",
+        "/Font << /E " + QByteArray::number(embedded) + " 0 R /B " + QByteArray::number(bare) + " 0 R >>");
+    const QString path = folder.filePath(QStringLiteral("texts.pdf"));
+    ASSERT_TRUE(pdf.save(path));
+    extract(path);
+
+    ASSERT_TRUE(Module1::Dernier_Dessin);
+    EXPECT_EQ(Module1::Dernier_Dessin->Dim_Liste, 3);
+    ASSERT_FALSE(ui->requests().isEmpty());
+    const QString said = ui->requests().last().message.Message;
+    EXPECT_TRUE(said.startsWith(QStringLiteral("3 objects, equivalent to 1 lines, imported in ")))
+        << said.toStdString();
+    EXPECT_TRUE(
+        said.endsWith(QStringLiteral("s. 1 texts could not be read and were left out. 1 texts were imported "
+                                     "without characters that could not be read.")))
+        << said.toStdString();
 }
 
 TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
@@ -82,7 +114,8 @@ TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
     EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
     EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
     ASSERT_EQ(ui->requests().size(), 2); // the file, then the one message
-    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "The file \"fake.pdf\" cannot be read as a PDF.");
+    EXPECT_EQ(ui->requests().last().message.Message.toStdString(),
+        "The file \"fake.pdf\" cannot be read as a PDF.");
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
@@ -90,7 +123,8 @@ TEST_F(FileExtractPDF, AFileThatIsNoPdfIsSaidAndLeavesNoDrawing)
 // goes again, the drawing in front staying in front.
 TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
 {
-    for (const QString& path : { noPdf(QStringLiteral("bad.pdf")), folder.filePath(QStringLiteral("none.pdf")) }) {
+    for (const QString& path :
+        { noPdf(QStringLiteral("bad.pdf")), folder.filePath(QStringLiteral("none.pdf")) }) {
         SCOPED_TRACE(path.toStdString());
         reported.clear();
         const int64_t windows = Module1::Nb_Fenetres_Dessin;

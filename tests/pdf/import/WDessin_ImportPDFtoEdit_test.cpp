@@ -17,10 +17,10 @@
 #include "support/TestDrawing.h"
 
 #include <QCoreApplication>
-#include <QKeyEvent>
 #include <QEventLoop>
-#include <QTimer>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +81,8 @@ TEST_F(ImportPDFtoEdit, APageBecomesAPlanOfItsPathsCountedInLines)
     EXPECT_EQ(points(1), (std::vector<double> { 5, 852 - dy, 105, 852 - dy }));
     EXPECT_EQ(object(2).Return_type(), 2);
     EXPECT_EQ(object(3).Return_type(), 7);
-    EXPECT_EQ(points(3), (std::vector<double> { 205, 652 - dy, 215, 652 - dy, 215, 642 - dy, 205, 642 - dy, 205, 632 - dy }));
+    EXPECT_EQ(points(3),
+        (std::vector<double> { 205, 652 - dy, 215, 652 - dy, 215, 642 - dy, 205, 642 - dy, 205, 632 - dy }));
     ASSERT_EQ(object(4).Return_type(), 10);
     const auto& segments = static_cast<Objet_Texture&>(object(4));
     EXPECT_EQ(segments.Tabx.size(), 4u);
@@ -121,10 +122,13 @@ TEST_F(ImportPDFtoEdit, TextsTakeTheirFontSizeColourAndOpacityAlsoInsideForms)
     vktest::PdfFile pdf;
     const int font = pdf.add("<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica-Bold >>");
     const int alpha = pdf.add("<< /Type /ExtGState /ca 0.755 >>");
-    const int form = pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Matrix [1 0 0 1 100 0]"
-                                   " /Resources << /Font << /F1 " + QByteArray::number(font) + " 0 R >> >> >>",
-        "BT /F1 10 Tf 0 0 Td (Inside) Tj ET");
-    pdf.page("BT /F1 12 Tf 72 700 Td (Hel) Tj (lo) Tj ET /G gs 1 0 0 rg BT /F1 12 Tf 72 600 Td (Red) Tj ET /X Do",
+    const int form
+        = pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 100 100] /Matrix [1 0 0 1 100 0]"
+                        " /Resources << /Font << /F1 "
+                + QByteArray::number(font) + " 0 R >> >> >>",
+            "BT /F1 10 Tf 0 0 Td (Inside) Tj ET");
+    pdf.page(
+        "BT /F1 12 Tf 72 700 Td (Hel) Tj (lo) Tj ET /G gs 1 0 0 rg BT /F1 12 Tf 72 600 Td (Red) Tj ET /X Do",
         "/Font << /F1 " + QByteArray::number(font) + " 0 R >> /ExtGState << /G " + QByteArray::number(alpha)
             + " 0 R >> /XObject << /X " + QByteArray::number(form) + " 0 R >>",
         "0 0 612 792");
@@ -160,8 +164,8 @@ TEST_F(ImportPDFtoEdit, TwoByteTextsAreReadThroughTheirCharacterMapAndTheCurrent
         "endcmap CMapName currentdict /CMap defineresource pop end end");
     const int cid = pdf.add("<< /Type /Font /Subtype /CIDFontType2 /BaseFont /ABCDEF+Sans /DW 500 >>");
     const int font = pdf.add("<< /Type /Font /Subtype /Type0 /BaseFont /ABCDEF+Sans /Encoding /Identity-H"
-                             " /DescendantFonts [" + QByteArray::number(cid) + " 0 R] /ToUnicode "
-        + QByteArray::number(map) + " 0 R >>");
+                             " /DescendantFonts ["
+        + QByteArray::number(cid) + " 0 R] /ToUnicode " + QByteArray::number(map) + " 0 R >>");
     pdf.page("2 0 0 2 0 0 cm BT /F2 10 Tf 1 0 0 1 50 100 Tm <0001000200030009> Tj ET",
         "/Font << /F2 " + QByteArray::number(font) + " 0 R >>", "0 0 612 792");
     import(pdf);
@@ -172,6 +176,115 @@ TEST_F(ImportPDFtoEdit, TwoByteTextsAreReadThroughTheirCharacterMapAndTheCurrent
     EXPECT_EQ(text.Texte.toStdString(), "A\u00e9\u00ea");
     EXPECT_EQ(text.Ep_Trait, 20);
     EXPECT_EQ(text.mFont.toStdString(), "ABCDEF+Sans");
+}
+
+// Composite fonts without a ToUnicode map, as CAD programs write them: their texts are glyph ids
+// of the embedded program, read back through the program's own character map.
+TEST_F(ImportPDFtoEdit, CompositeTextsWithoutMapAreReadThroughTheirEmbeddedProgram)
+{
+    const QByteArray program = vktest::PdfFile::trueTypeProgram();
+    ASSERT_FALSE(program.isEmpty());
+    const struct {
+        const char* name;
+        QString text;
+        bool openType; // the program as OpenType (FontFile3) rather than TrueType (FontFile2)
+        const char* cidMap; // "": none; "Identity"; "stream": CIDs 1, 2 ... mapped to the glyphs
+    } cases[] = {
+        { "TrueType, no CID map", QStringLiteral("\u00d8 12,5 \u00b10,1\u00b0"), false, "" },
+        { "TrueType, Identity CID map", QStringLiteral("L\u00e4nge \u03c3 = 3"), false, "Identity" },
+        { "OpenType, CID map stream", QStringLiteral("M12\u00d71,5"), true, "stream" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vktest::PdfFile pdf;
+        const int file = pdf.addStream(c.openType ? "<< /Subtype /OpenType >>" : "<< >>", program);
+        QByteArray shown = vktest::PdfFile::glyphString(program, c.text);
+        QByteArray cidExtra;
+        if (QByteArray(c.cidMap) == "Identity") {
+            cidExtra = "/CIDToGIDMap /Identity";
+        } else if (QByteArray(c.cidMap) == "stream") {
+            // CID 0 stays .notdef; CID k + 1 is the k-th glyph of the text.
+            const QByteArray glyphs = QByteArray::fromHex(shown.mid(1, shown.size() - 2));
+            cidExtra = "/CIDToGIDMap "
+                + QByteArray::number(pdf.addStream("<< >>", QByteArray(2, '\0') + glyphs)) + " 0 R";
+            shown = "<";
+            for (int k = 1; k <= glyphs.size() / 2; ++k)
+                shown += QByteArray::number(k, 16).rightJustified(4, '0');
+            shown += ">";
+        }
+        const int font = pdf.addCidFont(
+            (c.openType ? "/FontFile3 " : "/FontFile2 ") + QByteArray::number(file) + " 0 R", cidExtra);
+        pdf.page("100 200 m 150 200 l S 2 0 0 2 0 0 cm BT /F2 10 Tf 1 0 0 1 50 100 Tm " + shown + " Tj ET",
+            "/Font << /F2 " + QByteArray::number(font) + " 0 R >>", "0 0 612 792");
+        vktest::ScopedDrawing fresh(false);
+        const QString path = folder.filePath(QStringLiteral("cid.pdf"));
+        ASSERT_TRUE(pdf.save(path));
+        fresh->ImportPDFtoEdit(vk::FileRef(path));
+        ASSERT_EQ(fresh->Dim_Liste, 2);
+        const Objet_Dessin& line = *fresh->Liste_Objet(1);
+        auto& text = static_cast<Objet_String&>(*fresh->Liste_Objet(2));
+        ASSERT_EQ(text.Return_type(), 5);
+        EXPECT_EQ(text.Texte, c.text);
+        // At the start of its baseline, where the line starts; its size through the matrix.
+        EXPECT_NEAR(text.LPointsX(0), line.LPointsX(0), 1e-9);
+        EXPECT_NEAR(text.LPointsY(1), line.LPointsY(0), 1e-9);
+        EXPECT_EQ(text.Ep_Trait, 20);
+        EXPECT_EQ(std::make_pair(fresh->pdfTextesOmis, fresh->pdfTextesIncomplets),
+            std::make_pair(int64_t(0), int64_t(0)));
+    }
+    EXPECT_EQ(messages(), 0);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+}
+
+// A text whose glyphs have no character is left out and counted; one that lacks some of them is
+// made of the others and counted apart. Damaged programs and maps just leave their texts out.
+TEST_F(ImportPDFtoEdit, CompositeTextsThatCannotBeReadAreLeftOutAndCounted)
+{
+    const QByteArray program = vktest::PdfFile::trueTypeProgram();
+    ASSERT_FALSE(program.isEmpty());
+    const QByteArray ab = vktest::PdfFile::glyphString(program, QStringLiteral("AB"));
+    const struct {
+        const char* name;
+        QByteArray stream; // the embedded program; none when empty
+        QByteArray cidMap; // the CID map stream; none when empty
+        QByteArray shown;
+        const char* text; // what is made of it; nothing when null
+    } cases[] = {
+        { "no program embedded", QByteArray(), QByteArray(), ab, nullptr },
+        { "a program that is no font", QByteArray("this is no font program").repeated(50), QByteArray(), ab,
+            nullptr },
+        { "a program cut short", program.left(4000), QByteArray(), ab, nullptr },
+        { "glyphs that the program's map does not name", program, QByteArray(), "<0000FFF0>", nullptr },
+        { "CIDs beyond the end of the CID map", program, QByteArray::fromHex("0000002400"), "<00050006>",
+            nullptr },
+        { "a glyph among others that the map does not name", program, QByteArray(),
+            ab.left(ab.size() - 1) + "FFF0>", "AB" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vktest::PdfFile pdf;
+        QByteArray descriptorExtra;
+        if (!c.stream.isEmpty())
+            descriptorExtra = "/FontFile2 " + QByteArray::number(pdf.addStream("<< >>", c.stream)) + " 0 R";
+        QByteArray cidExtra;
+        if (!c.cidMap.isEmpty())
+            cidExtra = "/CIDToGIDMap " + QByteArray::number(pdf.addStream("<< >>", c.cidMap)) + " 0 R";
+        const int font = pdf.addCidFont(descriptorExtra, cidExtra);
+        pdf.page("0 0 m 10 0 l S BT /F2 10 Tf 50 100 Td " + c.shown + " Tj ET",
+            "/Font << /F2 " + QByteArray::number(font) + " 0 R >>");
+        vktest::ScopedDrawing fresh(false);
+        const QString path = folder.filePath(QStringLiteral("unread.pdf"));
+        ASSERT_TRUE(pdf.save(path));
+        fresh->ImportPDFtoEdit(vk::FileRef(path));
+        ASSERT_EQ(fresh->Dim_Liste, c.text != nullptr ? 2 : 1);
+        if (c.text != nullptr) {
+            EXPECT_EQ(static_cast<Objet_String&>(*fresh->Liste_Objet(2)).Texte.toStdString(), c.text);
+        }
+        EXPECT_EQ(fresh->pdfTextesOmis, c.text != nullptr ? 0 : 1);
+        EXPECT_EQ(fresh->pdfTextesIncomplets, c.text != nullptr ? 1 : 0);
+    }
+    EXPECT_EQ(messages(), 0);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
 TEST_F(ImportPDFtoEdit, ACircleOfFourCurvesIsAnOvalAndAClipReplacesTheRectanglesUnderIt)
@@ -207,7 +320,8 @@ TEST_F(ImportPDFtoEdit, AFileThatIsNoPdfIsReportedAndImportsNothing)
     EXPECT_EQ(importBytes("this is not a PDF"), -1);
     EXPECT_EQ(w->Dim_Liste, 0);
     ASSERT_EQ(messages(), 1);
-    EXPECT_EQ(ui->requests().last().message.Message.toStdString(), "The file \"in.pdf\" cannot be read as a PDF.");
+    EXPECT_EQ(
+        ui->requests().last().message.Message.toStdString(), "The file \"in.pdf\" cannot be read as a PDF.");
     EXPECT_TRUE(w->Fl_Plan);
 }
 
@@ -242,7 +356,8 @@ TEST_F(ImportPDFtoEdit, DamagedOrHostileContentKeepsWhatCanBeReadWithOneMessage)
         SCOPED_TRACE(c.name);
         vktest::PdfFile pdf;
         // The form of the last case is object 3, which calls itself.
-        pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /XObject << /X 3 0 R >> >> >>",
+        pdf.addStream(
+            "<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Resources << /XObject << /X 3 0 R >> >> >>",
             "/X Do 0 0 m 5 5 l S");
         pdf.page(c.content, "/XObject << /X 3 0 R >>");
         const int64_t before = messages();
@@ -267,7 +382,8 @@ TEST_F(ImportPDFtoEdit, EscapeLeavesNothingHalfImported)
     for (int i = 0; i < 5000; ++i)
         content += QByteArray::number(i % 500) + " 0 m 0 10 l S\n";
     pdf.page(content);
-    QCoreApplication::postEvent(w.operator->(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+    QCoreApplication::postEvent(
+        w.operator->(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
     EXPECT_EQ(import(pdf), -1);
     EXPECT_EQ(w->Dim_Liste, 0);
     EXPECT_EQ(w->Liste_Objet.LastIndex(), 0);
