@@ -236,29 +236,54 @@ TEST_F(ImportPDFtoEdit, CompositeTextsWithoutMapAreReadThroughTheirEmbeddedProgr
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
+// The program with `bytes` written at `at` in its character map table.
+QByteArray withCharacterMapBytes(QByteArray program, int at, const QByteArray& bytes)
+{
+    const auto number = [&program](int offset, int size) {
+        int value = 0;
+        for (int i = 0; i < size; ++i)
+            value = (value << 8) | static_cast<unsigned char>(program[offset + i]);
+        return value;
+    };
+    for (int table = 0; table < number(4, 2); ++table) {
+        if (program.mid(12 + 16 * table, 4) == "cmap")
+            program.replace(number(12 + 16 * table + 8, 4) + at, bytes.size(), bytes);
+    }
+    return program;
+}
+
 // A text whose glyphs have no character is left out and counted; one that lacks some of them is
-// made of the others and counted apart. Damaged programs and maps just leave their texts out.
+// made of the others and counted apart. Damaged programs and maps just leave their texts out, or
+// give what can still be read of them.
 TEST_F(ImportPDFtoEdit, CompositeTextsThatCannotBeReadAreLeftOutAndCounted)
 {
     const QByteArray program = vktest::PdfFile::trueTypeProgram();
     ASSERT_FALSE(program.isEmpty());
     const QByteArray ab = vktest::PdfFile::glyphString(program, QStringLiteral("AB"));
+    // The font's map: Unicode subtables of format 4 at 28, and a Mac Roman one of format 6.
+    ASSERT_EQ(withCharacterMapBytes(program, 28, "\0\4"), program);
     const struct {
         const char* name;
         QByteArray stream; // the embedded program; none when empty
         QByteArray cidMap; // the CID map stream; none when empty
         QByteArray shown;
         const char* text; // what is made of it; nothing when null
+        int64_t leftOut, inPart; // the counts of texts
     } cases[] = {
-        { "no program embedded", QByteArray(), QByteArray(), ab, nullptr },
+        { "no program embedded", QByteArray(), QByteArray(), ab, nullptr, 1, 0 },
         { "a program that is no font", QByteArray("this is no font program").repeated(50), QByteArray(), ab,
-            nullptr },
-        { "a program cut short", program.left(4000), QByteArray(), ab, nullptr },
-        { "glyphs that the program's map does not name", program, QByteArray(), "<0000FFF0>", nullptr },
+            nullptr, 1, 0 },
+        { "a program cut short", program.left(4000), QByteArray(), ab, nullptr, 1, 0 },
+        { "a map whose subtables run past its end", withCharacterMapBytes(program, 2, "\xff\xff"),
+            QByteArray(), ab, nullptr, 1, 0 },
+        { "Unicode subtables that run past the map's end: the Mac Roman one serves",
+            withCharacterMapBytes(program, 28 + 6, "\xff\xfe"), QByteArray(),
+            vktest::PdfFile::glyphString(program, QStringLiteral("A\u00e9")), "A\u00e9", 0, 0 },
+        { "glyphs that the program's map does not name", program, QByteArray(), "<0000FFF0>", nullptr, 1, 0 },
         { "CIDs beyond the end of the CID map", program, QByteArray::fromHex("0000002400"), "<00050006>",
-            nullptr },
+            nullptr, 1, 0 },
         { "a glyph among others that the map does not name", program, QByteArray(),
-            ab.left(ab.size() - 1) + "FFF0>", "AB" },
+            ab.left(ab.size() - 1) + "FFF0>", "AB", 0, 1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -280,8 +305,8 @@ TEST_F(ImportPDFtoEdit, CompositeTextsThatCannotBeReadAreLeftOutAndCounted)
         if (c.text != nullptr) {
             EXPECT_EQ(static_cast<Objet_String&>(*fresh->Liste_Objet(2)).Texte.toStdString(), c.text);
         }
-        EXPECT_EQ(fresh->pdfTextesOmis, c.text != nullptr ? 0 : 1);
-        EXPECT_EQ(fresh->pdfTextesIncomplets, c.text != nullptr ? 1 : 0);
+        EXPECT_EQ(fresh->pdfTextesOmis, c.leftOut);
+        EXPECT_EQ(fresh->pdfTextesIncomplets, c.inPart);
     }
     EXPECT_EQ(messages(), 0);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
