@@ -1,7 +1,8 @@
 // Reading a page's content into the events of a PdfParseInterface (PdfContentEvents.h): the
 // operators of the content stream, tokenised by libqpdf, interpreted with a graphics state of our
 // own (transformation matrix, colour spaces, font, text matrices) that is only as deep as the
-// events need. Fonts are read once per page for their names, widths and character maps.
+// events need. Fonts are read once per page for their names, widths and character maps; the
+// characters of an embedded font program once per file (PdfPages::Readers::fontPrograms).
 //
 // Damaged or hostile content never takes the program down: the decoded content is bounded
 // (MaxContentBytes), the saved states (MaxSavedStates) and the nesting of forms (MaxFormDepth)
