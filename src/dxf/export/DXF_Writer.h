@@ -75,13 +75,30 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner);
+
+// The handles of a filled shape's solid HATCH and of the outline entity written after it, given
+// out together so that each can name the other: the hatch is associative, its boundary path names
+// the outline as its source, and the outline names the hatch among its reactors. A reader that
+// knows the form reads the pair as one filled shape; any other sees a hatch and its outline.
+struct Hatch_Link {
+    int64_t hatch = 0;
+    int64_t outline = 0;
+};
+// Gives out the two handles, the hatch's first.
+Hatch_Link Reserve_Hatch_Link();
+// The reactor groups of an outline that bounds a hatch, to follow its handle; nothing without.
+void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link);
+
+// With a link, the polyline takes the link's outline handle and its reactor; else a new handle.
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    QByteArrayView colour, QByteArrayView lineweight);
+    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link = nullptr);
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
-    double radius);
-// A solid HATCH over DXF_Points, which it closes first when its last point is not its first.
-void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour);
+    double radius, const Hatch_Link* link = nullptr);
+// A solid HATCH over DXF_Points, which it closes first when its last point is not its first. With
+// a link, it takes the link's hatch handle and is associative to the link's outline.
+void DXF_Write_Hatch(
+    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link = nullptr);
 
 // ---- Names and values.
 
