@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class Layer;
 class Objet_Dessin;
@@ -129,5 +130,20 @@ void Reset_Line_Types();
 
 // Whether an object of the list gets a texture block, and the texture it holds.
 vk::Ref<Objet_Dessin> Exported_Texture(WDessin& window, const vk::Ref<Objet_Dessin>& object);
+
+// The texture an object carries: the object itself when it is a texture, else the one it holds;
+// nil for none.
+vk::Ref<Objet_Dessin> Carried_Texture(const vk::Ref<Objet_Dessin>& object);
+// One texture block of the export: the texture whose segments it holds and the object carrying
+// it, whose kind decides the line type of the segments.
+struct Exported_Fill {
+    vk::Ref<Objet_Dessin> holder;
+    vk::Ref<Objet_Dessin> texture;
+};
+// The texture blocks that an object of the list gets, in the order in which the entity pass
+// writes their inserts: the one it carries, or for a composed line those of its laid-out pieces
+// and then the one the line holds; none when its layer is not exported. The TABLES, BLOCKS and
+// ENTITIES passes all number the blocks through it, so that insert n names block n.
+std::vector<Exported_Fill> Exported_Textures(WDessin& window, const vk::Ref<Objet_Dessin>& object);
 
 } // namespace DXF_Module
