@@ -9,6 +9,8 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/export/DXF_Writer.h"
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
@@ -208,6 +210,27 @@ protected:
     std::vector<Group> exportGroups() { return groupsOf(exportBytes()); }
     std::vector<std::vector<Group>> exportEntities() { return entitiesOf(exportGroups()); }
     QString outPath() const { return folder.filePath(QStringLiteral("out.dxf")); }
+
+    // The file read by the program's own import, as File > Open runs it with one file unit per
+    // drawing unit, into a new drawing; the import's problems are expected to be none.
+    vk::Ref<WDessin> importBack(const QString& path, bool hatches)
+    {
+        const vk::Ref<WDessin> back = vktest::newDrawing();
+        Module1::Dernier_Dessin = back;
+        using namespace DXF_Module;
+        DXF_File = vk::FileRef(path);
+        DXF_Scale = DXF_LTScale = DXF_LayerScale = 1;
+        Fl_DXF_ModelSpace = true;
+        Fl_DXF_Hatches = hatches;
+        Fl_DXF_PaperSpace = Fl_DXF_InXRef = false;
+        Read_DXF_File();
+        EXPECT_TRUE(DXF_Take_Problems().isEmpty());
+        DXF_Blocks.ResizeTo(-1);
+        DXF_LTypes.ResizeTo(-1);
+        DXF_LTypeNames.ResizeTo(-1);
+        DXF_LayerLTypeNames.ResizeTo(-1);
+        return back;
+    }
 
     vktest::DrawingGlobals globals;
     vk::ScopedUi ui;

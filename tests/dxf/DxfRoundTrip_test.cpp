@@ -62,20 +62,8 @@ TEST_F(DxfExport, ARoundTripThroughTheImportKeepsPlacesLayersColoursWidthsAndDas
     const QByteArray bytes = exportBytes();
     ASSERT_FALSE(bytes.isEmpty());
 
-    // The import, as File > Open runs it with a scale of one file unit per drawing unit.
-    const vk::Ref<WDessin> back = vktest::newDrawing();
-    Module1::Dernier_Dessin = back;
-    using namespace DXF_Module;
-    DXF_File = vk::FileRef(outPath());
-    DXF_Scale = DXF_LTScale = DXF_LayerScale = 1;
-    Fl_DXF_ModelSpace = true;
-    Fl_DXF_PaperSpace = Fl_DXF_Hatches = Fl_DXF_InXRef = false;
-    Read_DXF_File();
-    EXPECT_TRUE(DXF_Take_Problems().isEmpty());
-    DXF_Blocks.ResizeTo(-1);
-    DXF_LTypes.ResizeTo(-1);
-    DXF_LTypeNames.ResizeTo(-1);
-    DXF_LayerLTypeNames.ResizeTo(-1);
+    // The import, as File > Open runs it, hatches not read.
+    const vk::Ref<WDessin> back = importBack(outPath(), false);
 
     ASSERT_EQ(back->Dim_Liste, static_cast<int64_t>(before.size()));
     const Seen first = seen(*back, *back->Liste_Objet(1));

@@ -61,24 +61,20 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
         if (layerKnown && !Layer_Exported(*window.Tab_Layers(object->Num_Layer)))
             continue;
         const int64_t texture = DXF_NumTexture;
-        const bool textured = static_cast<bool>(Exported_Texture(window, object));
+        const auto textures = static_cast<int64_t>(Exported_Textures(window, object).size());
         if (object->Return_type() == Code_Objet::ComposedLine) {
             const auto composed = std::static_pointer_cast<Objet_ComposedLine>(object.shared());
             // Written as its pieces, laid out now: a line never drawn has none yet, a line moved
-            // since its last drawing has them where it was.
+            // since its last drawing has them where it was. A piece carrying a texture places
+            // its block as any object does.
             composed->Pieces_A_Jour();
-            // The pieces are copies of the style's model: a texture they hold is no texture of
-            // the drawing's list, so it gets neither block nor insert.
             for (int64_t k = 0; k <= composed->drawnObjects.LastIndex(); ++k) {
-                const qsizetype mark = stream.Mark();
-                try {
-                    Write_Object_Entities(stream, window, composed->drawnObjects(k));
-                } catch (const vk::RuntimeException& e) {
-                    stream.Rollback(mark);
-                    vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
-                }
+                const vk::Ref<Objet_Dessin>& piece = composed->drawnObjects(k);
+                const int64_t next = DXF_NumTexture + (Carried_Texture(piece) ? 1 : 0);
+                DXF_Write_Object(stream, window, piece);
+                DXF_NumTexture = next;
             }
-            if (textured) {
+            if (composed->A_Des_Rares() && composed->Rares().mObj_Texture) {
                 const qsizetype mark = stream.Mark();
                 try {
                     DXF_Write_Objet_Texture(
@@ -91,8 +87,8 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
         } else {
             DXF_Write_Object(stream, window, object);
         }
-        // An object that failed still holds its block's number.
-        DXF_NumTexture = texture + (textured ? 1 : 0);
+        // An object that failed still holds its blocks' numbers.
+        DXF_NumTexture = texture + textures;
         stream.Spill();
     }
     stream.Group(0, "ENDSEC");

@@ -1,8 +1,11 @@
 // The entity emitters: LINE, LWPOLYLINE, CIRCLE and the solid HATCH, from values already made.
 // They fix the order of the groups only; a colour of "256" (by layer) leaves group 62 out of the
-// LINE, CIRCLE and LWPOLYLINE, never out of the HATCH.
+// LINE, CIRCLE and LWPOLYLINE, never out of the HATCH. A filled shape's hatch and outline are
+// written as an associative pair (Hatch_Link).
 
-#include "dxf/export/DXF_Writer.h"
+#include "dxf/export/DXF_Entities.h"
+
+#include "model/object/Objet_Dessin.h"
 
 namespace DXF_Module {
 
@@ -15,10 +18,12 @@ bool byLayer(QByteArrayView colour)
 
 // The groups that open a LINE and a CIRCLE, up to their lineweight and colour.
 void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle, QByteArrayView owner,
-    QByteArrayView layer, QByteArrayView linetype, QByteArrayView lineweight, QByteArrayView colour)
+    QByteArrayView layer, QByteArrayView linetype, QByteArrayView lineweight, QByteArrayView colour,
+    const Hatch_Link* link = nullptr)
 {
     stream.Group(0, type);
     stream.Group(5, handle);
+    Write_Outline_Reactor(stream, link);
     stream.Group(330, owner);
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
@@ -29,6 +34,30 @@ void outlineStart(DXF_OutStream& stream, const char* type, QByteArrayView handle
 }
 
 } // namespace
+
+Hatch_Link Reserve_Hatch_Link()
+{
+    Hatch_Link link;
+    link.hatch = ++DXF_Handle;
+    link.outline = ++DXF_Handle;
+    return link;
+}
+
+std::optional<Hatch_Link> Fill_Link(const Objet_Dessin& object)
+{
+    if (!object.isRempli)
+        return std::nullopt;
+    return Reserve_Hatch_Link();
+}
+
+void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link)
+{
+    if (!link)
+        return;
+    stream.Group(102, "{ACAD_REACTORS");
+    stream.GroupHandle(330, link->hatch);
+    stream.Group(102, "}");
+}
 
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
@@ -45,10 +74,11 @@ void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView
 }
 
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    QByteArrayView colour, QByteArrayView lineweight)
+    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link)
 {
     stream.Group(0, "LWPOLYLINE");
-    stream.GroupHandle(5, ++DXF_Handle);
+    stream.GroupHandle(5, link ? link->outline : ++DXF_Handle);
+    Write_Outline_Reactor(stream, link);
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
@@ -68,9 +98,9 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
 
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
-    double radius)
+    double radius, const Hatch_Link* link)
 {
-    outlineStart(stream, "CIRCLE", handle, "1F", layer, linetype, lineweight, colour);
+    outlineStart(stream, "CIRCLE", handle, "1F", layer, linetype, lineweight, colour, link);
     stream.Group(100, "AcDbCircle");
     stream.GroupNumber(10, cx);
     stream.GroupNumber(20, cy);
@@ -78,7 +108,8 @@ void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayVi
     stream.GroupNumber(40, radius);
 }
 
-void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour)
+void DXF_Write_Hatch(
+    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link)
 {
     // Raises for an empty list before anything is written.
     const QPointF first = DXF_Points(0);
@@ -87,7 +118,7 @@ void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView
         DXF_Points.Append(first);
     const int64_t n = DXF_Points.LastIndex();
     stream.Group(0, "HATCH");
-    stream.GroupHandle(5, ++DXF_Handle);
+    stream.GroupHandle(5, link ? link->hatch : ++DXF_Handle);
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layer);
@@ -101,7 +132,7 @@ void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView
     stream.Group(230, "1.0");
     stream.Group(2, "SOLID");
     stream.Group(70, "1");
-    stream.Group(71, "0");
+    stream.Group(71, link ? "1" : "0");
     stream.Group(91, "1");
     stream.Group(92, "1");
     stream.GroupInt(93, n);
@@ -112,7 +143,12 @@ void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView
         stream.GroupNumber(11, DXF_Points(i + 1).x());
         stream.GroupNumber(21, DXF_Points(i + 1).y());
     }
-    stream.Group(97, "0");
+    if (link) {
+        stream.Group(97, "1");
+        stream.GroupHandle(330, link->outline);
+    } else {
+        stream.Group(97, "0");
+    }
     stream.Group(75, "0");
     stream.Group(76, "1");
     stream.Group(98, "1");

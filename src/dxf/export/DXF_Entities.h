@@ -8,6 +8,8 @@
 
 #include "platform/base/Array.h"
 
+#include <optional>
+
 class Objet_Dessin;
 class TArrow;
 class WDessin;
@@ -24,6 +26,9 @@ struct Outline_Texts {
 Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object);
 // The fill colour: always a number, never "by layer".
 QByteArray Fill_Colour(const Objet_Dessin& object);
+// The handles of a filled shape's hatch and outline (none for an unfilled one), given out before
+// either is written.
+std::optional<Hatch_Link> Fill_Link(const Objet_Dessin& object);
 
 inline double File_X(double x)
 {

@@ -1,6 +1,7 @@
 // Unrotated rectangles as closed LWPOLYLINE entities of five vertices, unrotated ovals as a CIRCLE
 // when the box is square within 0.01, else a full ELLIPSE with its axes along x and y; a filled
-// shape writes its solid HATCH first. Rotated ones reach the polygon writer instead.
+// shape writes its solid HATCH first, associated with the outline. Rotated ones reach the polygon writer
+// instead.
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace DXF_Module {
 
@@ -23,9 +25,11 @@ void DXF_Write_Objet_Rect(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& re
     for (const auto& [x, y] : { std::pair { x0, y0 }, { x0, y1 }, { x1, y1 }, { x1, y0 }, { x0, y0 } })
         DXF_Points.Append(QPointF(File_X(x), File_Y(y)));
     const Outline_Texts texts = Outline_Of(window, *rect);
-    if (rect->isRempli)
-        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*rect));
-    DXF_Write_LWPolyline(stream, texts.layer, texts.lineType, texts.colour, texts.weight);
+    const std::optional<Hatch_Link> link = Fill_Link(*rect);
+    if (link)
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*rect), &*link);
+    DXF_Write_LWPolyline(
+        stream, texts.layer, texts.lineType, texts.colour, texts.weight, link ? &*link : nullptr);
 }
 
 void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& oval, WDessin& window)
@@ -37,21 +41,24 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     const double a = w * 0.5 * DXF_Scale;
     const double b = h * 0.5 * DXF_Scale;
     const Outline_Texts texts = Outline_Of(window, *oval);
-    if (oval->isRempli) {
+    const std::optional<Hatch_Link> link = Fill_Link(*oval);
+    if (link) {
         const vk::Ref<Objet_Polygon> outline
             = Geometrie::DoConvertOvalToPolygon(oval, 0.0, 6.2831853071796, 0.06);
         if (!outline)
             throw vk::NilObjectException(QStringLiteral("The oval could not be turned into a polygon"));
         Points_To_File(outline->LPointsX, outline->LPointsY);
-        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*oval));
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*oval), &*link);
     }
+    const int64_t handle = link ? link->outline : ++DXF_Handle;
     if (std::abs(w - h) < 0.01) {
-        DXF_Write_Circle(stream, Handle_Text(++DXF_Handle), texts.layer, texts.weight, texts.lineType,
-            texts.colour, File_X(cx), File_Y(cy), a);
+        DXF_Write_Circle(stream, Handle_Text(handle), texts.layer, texts.weight, texts.lineType, texts.colour,
+            File_X(cx), File_Y(cy), a, link ? &*link : nullptr);
         return;
     }
     stream.Group(0, "ELLIPSE");
-    stream.GroupHandle(5, ++DXF_Handle);
+    stream.GroupHandle(5, handle);
+    Write_Outline_Reactor(stream, link ? &*link : nullptr);
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(100, "AcDbEllipse");

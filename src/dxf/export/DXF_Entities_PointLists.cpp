@@ -1,13 +1,15 @@
 // Point lists as LWPOLYLINE entities: polygons and Bezier curves by their points, splines by their
 // computed curve, and the polygons that rotated boxes and rounded rectangles become. A filled one
-// writes its solid HATCH first; the HATCH closes the point list, so the outline that follows
-// closes too. The arrow heads come last, since their writers refill the point list.
+// writes its solid HATCH first, associated with the outline; the HATCH closes the point list, so the outline
+// that follows closes too. The arrow heads come last, since their writers refill the point list.
 
 #include "dxf/export/DXF_Entities.h"
 
 #include "geometry/core/Geometrie_Core.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "model/pointlists/Objet_Spline.h"
+
+#include <optional>
 
 namespace DXF_Module {
 
@@ -20,9 +22,11 @@ void writePointList(DXF_OutStream& stream, WDessin& window, const Objet_BasePoly
 {
     Points_To_File(X, Y);
     const Outline_Texts texts = Outline_Of(window, object);
-    if (object.isRempli)
-        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(object));
-    DXF_Write_LWPolyline(stream, texts.layer, texts.lineType, texts.colour, texts.weight);
+    const std::optional<Hatch_Link> link = Fill_Link(object);
+    if (link)
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(object), &*link);
+    DXF_Write_LWPolyline(
+        stream, texts.layer, texts.lineType, texts.colour, texts.weight, link ? &*link : nullptr);
     const int64_t n = X.LastIndex();
     if (n < 1)
         return;

@@ -141,8 +141,7 @@ void DXF_Write_Tables(DXF_OutStream& stream, WDessin* window)
     DXF_NumTexture = 0;
     if (window != nullptr)
         for (int64_t k = 1; k <= window->Dim_Liste; ++k)
-            if (Exported_Texture(*window, window->Liste_Objet(k)))
-                DXF_NumTexture += 1;
+            DXF_NumTexture += static_cast<int64_t>(Exported_Textures(*window, window->Liste_Objet(k)).size());
     tableHead(stream, "BLOCK_RECORD", "1", DXF_NumTexture + 1);
     Write_Template(stream, Templates::Space_Block_Records);
     if (window != nullptr) {

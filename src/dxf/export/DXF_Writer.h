@@ -26,6 +26,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class Layer;
 class Objet_Dessin;
@@ -75,13 +76,30 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
 void DXF_Write_Line(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double x1, double y1,
     double x2, double y2, QByteArrayView owner);
+
+// The handles of a filled shape's solid HATCH and of the outline entity written after it, given
+// out together so that each can name the other: the hatch is associative, its boundary path names
+// the outline as its source, and the outline names the hatch among its reactors. A reader that
+// knows the form reads the pair as one filled shape; any other sees a hatch and its outline.
+struct Hatch_Link {
+    int64_t hatch = 0;
+    int64_t outline = 0;
+};
+// Gives out the two handles, the hatch's first.
+Hatch_Link Reserve_Hatch_Link();
+// The reactor groups of an outline that bounds a hatch, to follow its handle; nothing without.
+void Write_Outline_Reactor(DXF_OutStream& stream, const Hatch_Link* link);
+
+// With a link, the polyline takes the link's outline handle and its reactor; else a new handle.
 void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView linetype,
-    QByteArrayView colour, QByteArrayView lineweight);
+    QByteArrayView colour, QByteArrayView lineweight, const Hatch_Link* link = nullptr);
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
     QByteArrayView lineweight, QByteArrayView linetype, QByteArrayView colour, double cx, double cy,
-    double radius);
-// A solid HATCH over DXF_Points, which it closes first when its last point is not its first.
-void DXF_Write_Hatch(DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour);
+    double radius, const Hatch_Link* link = nullptr);
+// A solid HATCH over DXF_Points, which it closes first when its last point is not its first. With
+// a link, it takes the link's hatch handle and is associative to the link's outline.
+void DXF_Write_Hatch(
+    DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link = nullptr);
 
 // ---- Names and values.
 
@@ -112,5 +130,20 @@ void Reset_Line_Types();
 
 // Whether an object of the list gets a texture block, and the texture it holds.
 vk::Ref<Objet_Dessin> Exported_Texture(WDessin& window, const vk::Ref<Objet_Dessin>& object);
+
+// The texture an object carries: the object itself when it is a texture, else the one it holds;
+// nil for none.
+vk::Ref<Objet_Dessin> Carried_Texture(const vk::Ref<Objet_Dessin>& object);
+// One texture block of the export: the texture whose segments it holds and the object carrying
+// it, whose kind decides the line type of the segments.
+struct Exported_Fill {
+    vk::Ref<Objet_Dessin> holder;
+    vk::Ref<Objet_Dessin> texture;
+};
+// The texture blocks that an object of the list gets, in the order in which the entity pass
+// writes their inserts: the one it carries, or for a composed line those of its laid-out pieces
+// and then the one the line holds; none when its layer is not exported. The TABLES, BLOCKS and
+// ENTITIES passes all number the blocks through it, so that insert n names block n.
+std::vector<Exported_Fill> Exported_Textures(WDessin& window, const vk::Ref<Objet_Dessin>& object);
 
 } // namespace DXF_Module

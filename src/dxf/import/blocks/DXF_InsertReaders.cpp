@@ -1,5 +1,6 @@
 // The two INSERT readers. An INSERT of the ENTITIES section places its block at once, as one new
-// group of the drawing; an INSERT inside a block definition leaves a placeholder, a text of the
+// group of the drawing (but a texture block of the program's, which is one texture area,
+// DXF_TextureBlocks.h); an INSERT inside a block definition leaves a placeholder, a text of the
 // block whose font is "Insert_DXFBlock", which the placement of the enclosing block expands.
 //
 // Values are kept as the file gives them (not scaled, y not negated): the placement converts
@@ -12,6 +13,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/blocks/DXF_BlockIndex.h"
 #include "dxf/import/blocks/DXF_BlockPlacement.h"
+#include "dxf/import/blocks/DXF_TextureBlocks.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/layers/Layer.h"
@@ -174,6 +176,9 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 ? DXF_Layer_Width(g.layer)
                 : DXF_Entity::lineweight(g.lineweight);
             const QString lineType = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : g.lineType;
+            if (DXF_Place_Texture_Block({ g.name, g.x, g.y, g.sx, g.sy, g.angle, g.extrusion, g.columns,
+                    g.rows, g.layer, colour, width }))
+                return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);
             w.Nb_groupe += 1;
             Read_DXF_Block2(g.name, g.extrusion * g.x, g.y, g.sx, g.sy, g.columns, g.columnSpacing, g.rows,

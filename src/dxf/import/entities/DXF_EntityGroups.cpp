@@ -2,6 +2,7 @@
 // they make (layer, dash pattern, where they are stored).
 
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_HatchAssociation.h"
 
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_Lookups.h"
@@ -74,6 +75,11 @@ bool DXF_Entity::readCommon(int64_t code)
     case 370:
         lineweightCode = DXF_Value.toDouble();
         width = lineweight(lineweightCode);
+        return true;
+    case 5:
+        // The entity's own handle comes first; the vertices of a polyline have theirs too.
+        if (!target.block && DXF_Entity_Handle.isEmpty())
+            DXF_Entity_Handle = DXF_Value.text();
         return true;
     default:
         return false;

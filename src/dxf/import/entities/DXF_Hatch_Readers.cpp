@@ -32,6 +32,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "dxf/import/entities/DXF_HatchIslands.h"
 
 #include "common/Module1_Globals.h"
@@ -108,6 +109,8 @@ struct SolidHatch {
 
     std::vector<DXF_Outline> outlines; // of the paths read whole, in list coordinates
     int64_t style = 0; // group 75
+    bool associative = false; // group 71
+    std::vector<QString> sources; // the handles of the paths' source objects (330 after the pattern)
 
     double x(double v) const { return inBlock ? v : v / DXF_Scale * s; }
     double y(double v) const { return inBlock ? -v : -v / DXF_Scale; }
@@ -257,9 +260,9 @@ void keepPath(SolidHatch& hatch)
     hatch.outlines.push_back(std::move(outline));
 }
 
-// One filled polygon. The shape recognition never sees one with holes: a round outer path would
-// become a circle without them.
-void makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
+// One filled polygon, which it returns when it is made in the drawing. The shape recognition
+// never sees one with holes: a round outer path would become a circle without them.
+vk::Ref<Objet_Dessin> makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
 {
     const DXF_Outline& outline = fill.outline;
     const auto last = static_cast<int64_t>(outline.size()) - 1;
@@ -278,14 +281,14 @@ void makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
             polygon->LPointsY(j) = -outline[j].y();
         }
         DXF_Blocks(hatch.blockIndex)->LObjet.Append(polygon);
-        return;
+        return nullptr;
     }
     WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t before = drawing.Dim_Liste;
     drawing.Add_Polygon(outline[0].x(), outline[0].y(), hatch.width, hatch.colour, QString(), hatch.colour,
         QString(), true, false, false, false, 100, 100);
     if (drawing.Dim_Liste == before)
-        return;
+        return nullptr;
     const vk::Ref<Objet_Dessin> polygon = drawing.Liste_Objet(drawing.Dim_Liste);
     polygon->LPointsX.ResizeTo(last);
     polygon->LPointsY.ResizeTo(last);
@@ -297,10 +300,12 @@ void makeFillObject(const SolidHatch& hatch, const DXF_Hatch_Fill& fill)
     vk::Ref<Objet_Dessin> shape = fill.holes ? polygon : Geometrie::Reconnaissance_Forme(polygon, true);
     shape->Min_Max();
     drawing.Liste_Objet(drawing.Dim_Liste) = shape;
+    return shape;
 }
 
 // Reads pairs up to the next path (93) or entity (code 0); takes the path count (91), the
-// polyline path's bulge flag (72), the hatch style (75) and, in a block, the layer (8) on the way.
+// polyline path's bulge flag (72), the hatch style (75), the associativity (71), the source
+// objects of the path before (330) and, in a block, the layer (8) on the way.
 void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
 {
     hatch.bulged = false;
@@ -320,6 +325,12 @@ void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
             break;
         case 75:
             hatch.style = DXF_Value.toInt();
+            break;
+        case 71:
+            hatch.associative = DXF_Value.toInt() == 1;
+            break;
+        case 330:
+            hatch.sources.push_back(DXF_Value.text());
             break;
         default:
             break;
@@ -382,24 +393,32 @@ void readSolidPaths(DXF_Stream& stream, SolidHatch& hatch)
 }
 
 // The rest of the entity after what a reader used of it (seed points, pattern data ...); a solid
-// hatch takes its style on the way.
+// hatch takes its style and the source objects of its last path on the way.
 void passOverRest(DXF_Stream& stream, SolidHatch* hatch = nullptr)
 {
     while (DXF_Code.toInt() != 0 && !stream.EndOfFile()) {
         Read_DXF_Pair(stream);
         if (hatch && DXF_Code.toInt() == 75)
             hatch->style = DXF_Value.toInt();
+        else if (hatch && DXF_Code.toInt() == 330)
+            hatch->sources.push_back(DXF_Value.text());
     }
 }
 
 // A solid hatch whose pattern name is current: its paths, the rest of the entity, then its
-// polygons.
+// polygons. A hatch of the drawing whose one path names one source object may be that object's
+// fill (DXF_HatchAssociation.h).
 void readSolidHatch(DXF_Stream& stream, SolidHatch& hatch)
 {
     readSolidPaths(stream, hatch);
     passOverRest(stream, &hatch);
-    for (const DXF_Hatch_Fill& fill : DXF_Hatch_Fills(hatch.outlines, hatch.style))
-        makeFillObject(hatch, fill);
+    const std::vector<DXF_Hatch_Fill> fills = DXF_Hatch_Fills(hatch.outlines, hatch.style);
+    for (const DXF_Hatch_Fill& fill : fills) {
+        const vk::Ref<Objet_Dessin> made = makeFillObject(hatch, fill);
+        if (made && hatch.associative && hatch.outlines.size() == 1 && hatch.sources.size() == 1
+            && fills.size() == 1 && !fill.holes)
+            DXF_Associated_Hatch(hatch.sources.front(), made, fill.outline);
+    }
 }
 
 } // namespace

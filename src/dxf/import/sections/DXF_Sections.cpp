@@ -21,6 +21,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
+#include "dxf/import/entities/DXF_HatchAssociation.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/translation/Translation.h"
@@ -77,6 +78,7 @@ QString Lit_Polyligne(DXF_Stream& stream)
 struct EntityKind {
     QLatin1StringView name;
     EntityReader reader;
+    bool boundary = false; // may bound an associative hatch (DXF_HatchAssociation.h)
 };
 
 // The order of the comparisons.
@@ -86,11 +88,11 @@ constexpr EntityKind Entites[] = {
     { QLatin1StringView("LINE"), &Read_DXF_Line },
     { QLatin1StringView("SOLID"), &Read_DXF_Solide },
     { QLatin1StringView("DIMENSION"), &Read_DXF_Dimension },
-    { QLatin1StringView("POLYLINE"), &Lit_Polyligne },
-    { QLatin1StringView("LWPOLYLINE"), &Read_DXF_LWPolyline },
-    { QLatin1StringView("CIRCLE"), &Read_DXF_Circle },
+    { QLatin1StringView("POLYLINE"), &Lit_Polyligne, true },
+    { QLatin1StringView("LWPOLYLINE"), &Read_DXF_LWPolyline, true },
+    { QLatin1StringView("CIRCLE"), &Read_DXF_Circle, true },
     { QLatin1StringView("ARC"), &Read_DXF_Arc },
-    { QLatin1StringView("ELLIPSE"), &Read_DXF_Ellipse },
+    { QLatin1StringView("ELLIPSE"), &Read_DXF_Ellipse, true },
     { QLatin1StringView("TEXT"), &Read_DXF_Text },
     { QLatin1StringView("ATTRIB"), &Read_DXF_Text },
     { QLatin1StringView("MTEXT"), &Read_DXF_MText },
@@ -125,7 +127,12 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     // The text measures of the entity before leave the wide registers in use,
                     // which slows every sine and square root of the next one.
                     vk::ReleaseWideVectorState();
+                    DXF_Entity_Handle.clear();
+                    const int64_t before = Module1::Dernier_Dessin->Dim_Liste;
                     const QString next = kind.reader(stream);
+                    if (kind.boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
+                        DXF_Hatch_Boundary(
+                            DXF_Entity_Handle, Module1::Dernier_Dessin->Liste_Objet(before + 1));
                     if (!Is_Current_Value(next))
                         DXF_Value = next;
                     takeNewPair = false;
@@ -187,6 +194,7 @@ void Read_DXF_File()
         DXF_NbLayers = 0;
         Forget_DXF_Indexes();
         DXF_Forget_Gathered();
+        DXF_Forget_Hatch_Links();
         if (!Fl_DXF_InXRef)
             DXF_Forget_Layer_Widths();
 

@@ -1,0 +1,205 @@
+// The folding of an associative hatch and its boundary into one filled object
+// (DXF_HatchAssociation.h).
+
+#include "dxf/import/entities/DXF_HatchAssociation.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_Core.h"
+#include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Polygon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <unordered_map>
+
+namespace DXF_Module {
+
+QString DXF_Entity_Handle;
+
+namespace {
+
+struct Waiting_Hatch {
+    std::weak_ptr<Objet_Dessin> fill;
+    DXF_Outline path;
+};
+
+// The hatches read before their boundary, by the boundary's handle; the boundaries read, by
+// their own, for a hatch that comes after them.
+std::unordered_map<QString, Waiting_Hatch>& waitingHatches()
+{
+    static std::unordered_map<QString, Waiting_Hatch> hatches;
+    return hatches;
+}
+std::unordered_map<QString, std::weak_ptr<Objet_Dessin>>& boundaries()
+{
+    static std::unordered_map<QString, std::weak_ptr<Objet_Dessin>> outlines;
+    return outlines;
+}
+
+// The points of a closed outline without the copy of the first point at its end.
+DXF_Outline withoutClosingPoint(DXF_Outline points, double tolerance)
+{
+    while (points.size() > 1) {
+        const QPointF d = points.back() - points.front();
+        if (std::abs(d.x()) > tolerance || std::abs(d.y()) > tolerance)
+            break;
+        points.pop_back();
+    }
+    return points;
+}
+
+double extentOf(const DXF_Outline& points)
+{
+    double extent = 1;
+    for (const QPointF& p : points)
+        extent = std::max({ extent, std::abs(p.x()), std::abs(p.y()) });
+    return extent;
+}
+
+bool near(const QPointF& a, const QPointF& b, double tolerance)
+{
+    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
+}
+
+// The same vertices in the same cyclic order, in either direction.
+bool pathFollowsPolygon(const Objet_Dessin& polygon, const DXF_Outline& path)
+{
+    DXF_Outline vertices;
+    for (int64_t i = 0; i <= polygon.LPointsX.LastIndex(); ++i)
+        vertices.emplace_back(polygon.LPointsX(i), polygon.LPointsY(i));
+    const double tolerance = 1e-6 * std::max(extentOf(vertices), extentOf(path));
+    vertices = withoutClosingPoint(std::move(vertices), tolerance);
+    // A path of edges gives each vertex twice, as the end of one edge and the start of the next.
+    DXF_Outline p;
+    for (const QPointF& point : path)
+        if (p.empty() || !near(p.back(), point, tolerance))
+            p.push_back(point);
+    p = withoutClosingPoint(std::move(p), tolerance);
+    const size_t n = vertices.size();
+    if (n < 3 || p.size() != n)
+        return false;
+    for (size_t start = 0; start < n; ++start) {
+        if (!near(p[start], vertices[0], tolerance))
+            continue;
+        for (const int direction : { 1, -1 }) {
+            bool same = true;
+            for (size_t i = 1; i < n && same; ++i) {
+                const size_t j = (start + n + static_cast<size_t>(direction) * i) % n;
+                same = near(p[j], vertices[i], tolerance);
+            }
+            if (same)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Every point on the oval's curve, and the path round it: its area that of the oval within 2 %.
+bool pathFollowsOval(Objet_Oval& oval, const DXF_Outline& path)
+{
+    const double cx = (oval.LPointsX(0) + oval.LPointsX(1)) * 0.5;
+    const double cy = (oval.LPointsY(0) + oval.LPointsY(1)) * 0.5;
+    const double a = std::abs(oval.LPointsX(1) - oval.LPointsX(0)) * 0.5;
+    const double b = std::abs(oval.LPointsY(1) - oval.LPointsY(0)) * 0.5;
+    if (!(a > 0 && b > 0) || path.size() < 3)
+        return false;
+    // The path in the oval's unturned frame, turned back as the oval turns its outline.
+    auto unturned = vk::Ref<Objet_Polygon>::make();
+    unturned->Constructor(nullptr);
+    unturned->LPointsX.RemoveAll();
+    unturned->LPointsY.RemoveAll();
+    for (const QPointF& p : path) {
+        unturned->LPointsX.Append(p.x());
+        unturned->LPointsY.Append(p.y());
+    }
+    if (oval.angle != 0.0)
+        unturned->Rotate(cx, cy, -oval.angle / Geometrie::Degres_Par_Radian);
+    double area = 0;
+    const int64_t last = unturned->LPointsX.LastIndex();
+    for (int64_t i = 0; i <= last; ++i) {
+        const double x = unturned->LPointsX(i), y = unturned->LPointsY(i);
+        const double u = (x - cx) / a, v = (y - cy) / b;
+        if (!(std::abs(u * u + v * v - 1) <= 1e-6))
+            return false;
+        const int64_t j = i == last ? 0 : i + 1;
+        area += x * unturned->LPointsY(j) - unturned->LPointsX(j) * y;
+    }
+    return std::abs(area) * 0.5 >= 0.98 * std::numbers::pi * a * b;
+}
+
+bool pathFollows(const vk::Ref<Objet_Dessin>& outline, const DXF_Outline& path)
+{
+    switch (outline->Return_type()) {
+    case Code_Objet::Polygon:
+        return pathFollowsPolygon(*outline, path);
+    case Code_Objet::Oval:
+        return pathFollowsOval(static_cast<Objet_Oval&>(*outline), path);
+    default:
+        return false;
+    }
+}
+
+int64_t indexOf(const WDessin& w, const Objet_Dessin* object)
+{
+    for (int64_t i = w.Dim_Liste; i >= 1; --i)
+        if (w.Liste_Objet(i).get() == object)
+            return i;
+    return -1;
+}
+
+void fold(const std::shared_ptr<Objet_Dessin>& outline, const std::shared_ptr<Objet_Dessin>& fill,
+    const DXF_Outline& path)
+{
+    if (!outline || !fill || outline->isRempli || !pathFollows(outline, path))
+        return;
+    WDessin& w = *Module1::Dernier_Dessin;
+    const int64_t fillIndex = indexOf(w, fill.get());
+    if (fillIndex < 0 || indexOf(w, outline.get()) < 0)
+        return;
+    outline->isRempli = true;
+    outline->CFond = fill->CFond;
+    outline->TrFond = fill->TrFond;
+    outline->Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorBack, fill->Rares().hexColorBack);
+    w.Liste_Objet.Remove(fillIndex);
+    w.Dim_Liste -= 1;
+}
+
+} // namespace
+
+void DXF_Forget_Hatch_Links()
+{
+    waitingHatches().clear();
+    boundaries().clear();
+}
+
+void DXF_Associated_Hatch(const QString& boundary, const vk::Ref<Objet_Dessin>& fill, const DXF_Outline& path)
+{
+    if (boundary.isEmpty() || !fill)
+        return;
+    const auto found = boundaries().find(boundary);
+    if (found == boundaries().end()) {
+        waitingHatches()[boundary] = { fill.shared(), path };
+        return;
+    }
+    const std::shared_ptr<Objet_Dessin> outline = found->second.lock();
+    boundaries().erase(found);
+    fold(outline, fill.shared(), path);
+}
+
+void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outline)
+{
+    if (handle.isEmpty() || !outline)
+        return;
+    const auto found = waitingHatches().find(handle);
+    if (found == waitingHatches().end()) {
+        boundaries()[handle] = outline.shared();
+        return;
+    }
+    const Waiting_Hatch hatch = std::move(found->second);
+    waitingHatches().erase(found);
+    fold(outline.shared(), hatch.fill.lock(), hatch.path);
+}
+
+} // namespace DXF_Module

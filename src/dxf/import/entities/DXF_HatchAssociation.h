@@ -1,0 +1,42 @@
+#pragma once
+
+// A filled shape written as an associative pair: a solid HATCH whose one boundary path names its
+// source object (group 330 after the path's count 97), and that object, a closed polyline, a
+// circle or an ellipse. The pair is read as ONE filled object: the outline as its entity made
+// it (its geometry, colour, width, dash and layer), filled with the hatch's colour, in the
+// outline's place in the list; the hatch's own polygon goes.
+//
+// Either may come first in the file. The pair folds only when the handle the hatch names is the
+// outline's own (group 5) and the path follows the outline: the same vertices for a polyline,
+// points on the curve that go round it for a circle or an ellipse. Anything else stays as it is
+// read: a hatch associated with another kind of object or with a path that does not follow its
+// object, or an outline that no hatch names.
+//
+// Only the entities of the drawing take part; the handles are forgotten at the start of each
+// file read.
+
+#include "dxf/import/entities/DXF_HatchIslands.h"
+
+#include "platform/base/Ref.h"
+
+#include <QString>
+
+class Objet_Dessin;
+
+namespace DXF_Module {
+
+// The handle (group 5) of the entity being read in the drawing, as its readers' common groups
+// took it; empty when it gave none. The entity dispatch empties it before each entity.
+extern QString DXF_Entity_Handle;
+
+void DXF_Forget_Hatch_Links();
+
+// A solid hatch made one fill object of its one path, associated with the object whose handle
+// is `boundary`.
+void DXF_Associated_Hatch(
+    const QString& boundary, const vk::Ref<Objet_Dessin>& fill, const DXF_Outline& path);
+
+// An entity of the drawing that may bound an associative hatch made one object.
+void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outline);
+
+} // namespace DXF_Module

@@ -1,0 +1,273 @@
+// Fills out and back in: a filled shape goes out as a solid hatch associated with its outline and
+// comes back as one filled object; a texture area, standing alone or carried by the pieces of a
+// composed line, goes out as a texture block and comes back as one texture area. Each file passes
+// the outside reader's audit; objects are compared one by one, all moved alike by the export's
+// turn of the y axis. A hatch associated by another producer folds the same way when its path
+// follows its boundary, and only then.
+
+#include "DxfExportFixture.h"
+
+#include "dxf/import/DXF_ReaderState.h"
+#include "dxf/import/DXF_Readers.h"
+#include "model/styles/TPointille.h"
+
+#include <cmath>
+
+using namespace dxftest;
+
+namespace {
+
+// Half a millimetre, a standard lineweight, in points.
+constexpr double HalfMillimetre = 0.5 / 1000 * 2834.6456692913384;
+
+std::vector<double> dashOf(const Objet_Dessin& o)
+{
+    if (!o.isPointille || !o.SPointille)
+        return {};
+    return std::vector<double>(o.SPointille->valeurs.begin(), o.SPointille->valeurs.end());
+}
+
+// The points of an object as (x, y) pairs: a texture's segment ends, any other's defining points.
+std::vector<QPointF> pointsOf(Objet_Dessin& o)
+{
+    std::vector<QPointF> points;
+    if (o.Return_type() == Code_Objet::Texture) {
+        const auto& t = static_cast<Objet_Texture&>(o);
+        for (int64_t i = 0; i <= t.Tabx.LastIndex(); ++i)
+            points.emplace_back(t.Tabx(i), t.Taby(i));
+    } else {
+        for (int64_t i = 0; i <= o.LPointsX.LastIndex(); ++i)
+            points.emplace_back(o.LPointsX(i), o.LPointsY(i));
+    }
+    return points;
+}
+
+// The five corners of an unturned rectangle, as its outline goes out.
+std::vector<QPointF> rectOutline(double x0, double y0, double x1, double y1)
+{
+    return { { x0, y0 }, { x0, y1 }, { x1, y1 }, { x1, y0 }, { x0, y0 } };
+}
+
+// What one object should come back as, against the object that went out.
+struct Expected {
+    int64_t kind;
+    std::vector<QPointF> points; // empty: those of the object that went out
+};
+
+class DxfFills : public DxfExport {
+protected:
+    // Exports the drawing, audits the file and reads it back; then compares object i of the
+    // drawing with object i read back, as `expected` says it should have come back.
+    void roundTrip(const std::vector<vk::Ref<Objet_Dessin>>& out, const std::vector<Expected>& expected)
+    {
+        ASSERT_EQ(out.size(), expected.size());
+        exportBytes();
+        const QString report = ezdxfReport(outPath());
+        EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();
+        const vk::Ref<WDessin> back = importBack(outPath(), true);
+        ASSERT_EQ(back->Dim_Liste, static_cast<int64_t>(out.size()));
+        back->Liste_Objet(1)->Min_Max();
+        out[0]->Min_Max();
+        const double dx = back->Liste_Objet(1)->Min_x - out[0]->Min_x;
+        const double dy = back->Liste_Objet(1)->Min_y - out[0]->Min_y;
+        for (size_t i = 0; i < out.size(); ++i) {
+            SCOPED_TRACE(i);
+            Objet_Dessin& was = *out[i];
+            Objet_Dessin& now = *back->Liste_Objet(static_cast<int64_t>(i) + 1);
+            EXPECT_EQ(now.Return_type(), expected[i].kind);
+            EXPECT_EQ(back->Tab_Layers(now.Num_Layer)->NameLayer, w().Tab_Layers(was.Num_Layer)->NameLayer);
+            EXPECT_EQ(now.CLine, was.CLine);
+            EXPECT_NEAR(now.Ep_Trait, was.Ep_Trait, 0.005);
+            EXPECT_EQ(dashOf(now), dashOf(was));
+            EXPECT_FALSE(now.isGrouped);
+            if (was.Return_type() != Code_Objet::Texture) {
+                EXPECT_EQ(now.isRempli, was.isRempli);
+                if (was.isRempli) {
+                    EXPECT_EQ(now.CFond, was.CFond);
+                }
+            }
+            const std::vector<QPointF> wanted
+                = expected[i].points.empty() ? pointsOf(was) : expected[i].points;
+            const std::vector<QPointF> got = pointsOf(now);
+            ASSERT_EQ(got.size(), wanted.size());
+            for (size_t k = 0; k < got.size(); ++k) {
+                EXPECT_NEAR(got[k].x() - dx, wanted[k].x(), 1e-6) << k;
+                EXPECT_NEAR(got[k].y() - dy, wanted[k].y(), 1e-6) << k;
+            }
+        }
+    }
+
+    template <class T>
+    vk::Ref<Objet_Dessin> styled(std::shared_ptr<T> o, int32_t colour, bool filled, int32_t fill)
+    {
+        o->CLine = colour;
+        o->Ep_Trait = HalfMillimetre;
+        o->isRempli = filled;
+        o->CFond = fill;
+        o->Min_Max();
+        return vk::Ref<Objet_Dessin>(std::static_pointer_cast<Objet_Dessin>(o));
+    }
+};
+
+} // namespace
+
+TEST_F(DxfFills, AFilledShapeComesBackAsOneFilledObjectWithItsOutlinesStroke)
+{
+    const int64_t walls = addLayer(QStringLiteral("Walls"), 1, true);
+    std::vector<vk::Ref<Objet_Dessin>> out;
+    std::vector<Expected> expected;
+    // An unturned rectangle goes out as its outline, which comes back a polygon.
+    const auto rect = add(withPoints<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), walls);
+    rect->isPointille = true;
+    rect->SPointille = pattern({ 4, 2 });
+    out.push_back(styled(rect, 1, true, 4));
+    expected.push_back({ Code_Objet::Polygon, rectOutline(10, 10, 60, 40) });
+    out.push_back(styled(add(withPoints<Objet_Oval>({ { 100, 100 }, { 160, 160 } })), 3, true, 5));
+    expected.push_back({ Code_Objet::Oval, {} });
+    out.push_back(styled(add(withPoints<Objet_Oval>({ { 200, 100 }, { 230, 130 } }), walls), 1, true, 2));
+    expected.push_back({ Code_Objet::Oval, {} });
+    out.push_back(styled(
+        add(withPoints<Objet_Polygon>({ { 0, 200 }, { 50, 200 }, { 50, 250 }, { 20, 260 }, { 0, 200 } })), 6,
+        true, 7));
+    expected.push_back({ Code_Objet::Polygon, {} });
+    // Unfilled ones stay as they were, beside the filled ones.
+    out.push_back(
+        styled(add(withPoints<Objet_Polygon>({ { 0, 300 }, { 50, 300 }, { 50, 350 } })), 2, false, 0));
+    expected.push_back({ Code_Objet::Polygon, {} });
+    out.push_back(styled(add(withPoints<Objet_Oval>({ { 300, 300 }, { 320, 320 } })), 4, false, 0));
+    expected.push_back({ Code_Objet::Oval, {} });
+
+    roundTrip(out, expected);
+}
+
+TEST_F(DxfFills, ATextureComesBackAsOneTextureArea)
+{
+    const int64_t walls = addLayer(QStringLiteral("Walls"), 1, true);
+    std::vector<vk::Ref<Objet_Dessin>> out;
+    std::vector<Expected> expected;
+    const auto dashed = texture({ 0, 0, 10, 10, 10, 0, 0, 10, 2.5, 0, 2.5, 10 }, walls);
+    dashed->isPointille = true;
+    dashed->SPointille = pattern({ 3, 1 });
+    out.push_back(styled(dashed, 3, false, 0));
+    expected.push_back({ Code_Objet::Texture, {} });
+    // A texture of the layer's colour goes out "by layer" and takes the layer's colour again.
+    out.push_back(styled(texture({ 20, 20, 30, 25 }, walls), 1, false, 0));
+    expected.push_back({ Code_Objet::Texture, {} });
+    // The texture a filled shape holds comes back as an area of its own after the shape.
+    const auto rect = add(withPoints<Objet_Rect>({ { 40, 40 }, { 90, 70 } }));
+    auto held = std::make_shared<Objet_Texture>();
+    held->Tabx = { 40.0, 90.0, 40.0, 90.0 };
+    held->Taby = { 50.0, 50.0, 60.0, 60.0 };
+    held->CLine = 5;
+    held->Ep_Trait = HalfMillimetre;
+    rect->Rares_Ecrits().mObj_Texture = held;
+    out.push_back(styled(rect, 2, true, 6));
+    expected.push_back({ Code_Objet::Polygon, rectOutline(40, 40, 90, 70) });
+    out.push_back(vk::Ref<Objet_Dessin>(std::static_pointer_cast<Objet_Dessin>(held)));
+    expected.push_back({ Code_Objet::Texture, {} });
+
+    roundTrip(out, expected);
+}
+
+TEST_F(DxfFills, TheTexturesOfAComposedLinesPiecesGoOutAndComeBack)
+{
+    auto c = std::make_shared<Objet_ComposedLine>();
+    c->Constructor(nullptr);
+    c->LPointsX = vk::Array<double> { 0, 30 };
+    c->LPointsY = vk::Array<double> { 100, 100 };
+    c->baseLength = 10;
+    auto model = vk::Ref<Objet_Texture>::make();
+    model->Constructor(nullptr);
+    model->Tabx = { 0.0, 5.0, 0.0, 5.0 };
+    model->Taby = { -1.0, -1.0, 1.0, 1.0 };
+    model->CLine = 4;
+    model->Ep_Trait = HalfMillimetre;
+    model->Min_Max();
+    c->listObjects.Append(model);
+    c->optionObjects.Append(2);
+    add(c);
+    // A texture of the list after the line keeps its own block.
+    const auto after = texture({ 50, 50, 60, 60 });
+    after->CLine = 2;
+    after->Ep_Trait = HalfMillimetre;
+    c->Pieces_A_Jour();
+    ASSERT_GE(c->drawnObjects.Count(), 2);
+
+    std::vector<vk::Ref<Objet_Dessin>> out;
+    std::vector<Expected> expected;
+    for (int64_t k = 0; k <= c->drawnObjects.LastIndex(); ++k) {
+        out.push_back(c->drawnObjects(k));
+        expected.push_back({ Code_Objet::Texture, {} });
+    }
+    out.push_back(vk::Ref<Objet_Dessin>(std::static_pointer_cast<Objet_Dessin>(after)));
+    expected.push_back({ Code_Objet::Texture, {} });
+    roundTrip(out, expected);
+}
+
+TEST_F(DxfFills, AnotherProducersAssociativeHatchFoldsOnlyWithTheBoundaryItFollows)
+{
+    if (!vktest::ezdxfAvailable())
+        GTEST_SKIP() << "ezdxf is not installed";
+    const QString path = folder.filePath(QStringLiteral("associative.dxf"));
+    // Each hatch's fill colour is its outline's colour plus 10, to tell which fill went where.
+    const QString made = vktest::ezdxfRun(
+        QStringLiteral(
+            "import sys, ezdxf\n"
+            "doc = ezdxf.new('R2000')\n"
+            "msp = doc.modelspace()\n"
+            "square = [(0, 0), (10, 0), (10, 10), (0, 10)]\n"
+            "# The outline first, then its hatch.\n"
+            "p = msp.add_lwpolyline(square, close=True, dxfattribs={'color': 1, 'lineweight': 50})\n"
+            "h = msp.add_hatch(color=11)\n"
+            "h.associate(h.paths.add_polyline_path(square, is_closed=True), [p])\n"
+            "# The hatch first, then its outline: a circle, its path a whole arc.\n"
+            "h = msp.add_hatch(color=12)\n"
+            "path = h.paths.add_edge_path()\n"
+            "path.add_arc((30, 5), 5, 0, 360)\n"
+            "c = msp.add_circle((30, 5), 5, dxfattribs={'color': 2})\n"
+            "h.associate(path, [c])\n"
+            "# Associated with a polyline that its path does not follow.\n"
+            "q = msp.add_lwpolyline([(50, 0), (60, 0), (60, 10)], close=True, dxfattribs={'color': 3})\n"
+            "h = msp.add_hatch(color=13)\n"
+            "h.associate(h.paths.add_polyline_path([(50, 0), (60, 0), (60, 5)], is_closed=True), [q])\n"
+            "# Associated with a line, which bounds nothing.\n"
+            "l = msp.add_line((70, 0), (80, 0), dxfattribs={'color': 4})\n"
+            "h = msp.add_hatch(color=14)\n"
+            "h.associate(h.paths.add_polyline_path([(70, 0), (80, 0), (80, 10)], is_closed=True), [l])\n"
+            "doc.saveas(sys.argv[1])\n"
+            "print('made')\n"),
+        { path });
+    ASSERT_TRUE(made.startsWith(QStringLiteral("made"))) << made.toStdString();
+
+    const vk::Ref<WDessin> back = importBack(path, true);
+    struct Seen {
+        int64_t kind;
+        bool filled;
+        int64_t line;
+        int64_t fill;
+    };
+    std::vector<Seen> seen;
+    for (int64_t i = 1; i <= back->Dim_Liste; ++i) {
+        Objet_Dessin& o = *back->Liste_Objet(i);
+        seen.push_back({ o.Return_type(), o.isRempli, o.CLine, o.isRempli ? o.CFond : -1 });
+    }
+    const std::vector<Seen> wanted = {
+        { Code_Objet::Polygon, true, 1, 11 },
+        { Code_Objet::Oval, true, 2, 12 },
+        { Code_Objet::Polygon, false, 3, -1 },
+        { Code_Objet::Polygon, true, 13, 13 },
+        { Code_Objet::Line, false, 4, -1 },
+        { Code_Objet::Polygon, true, 14, 14 },
+    };
+    ASSERT_EQ(seen.size(), wanted.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seen[i].kind, wanted[i].kind);
+        EXPECT_EQ(seen[i].filled, wanted[i].filled);
+        EXPECT_EQ(seen[i].line, wanted[i].line);
+        EXPECT_EQ(seen[i].fill, wanted[i].fill);
+    }
+    // The folded square keeps its outline's width: half a millimetre.
+    EXPECT_NEAR(back->Liste_Objet(1)->Ep_Trait, HalfMillimetre, 0.005);
+}
