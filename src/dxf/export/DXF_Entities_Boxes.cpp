@@ -82,7 +82,9 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
         stream.GroupNumber(40, std::max(b > 0.0 ? a / b : 0.0, 1e-6));
     }
     stream.Group(41, "0");
-    stream.Group(42, "6.2831853071795862");
+    // A full turn as readers take it for a whole ellipse: written to the last digit, it would
+    // read as a range of one turn.
+    stream.Group(42, "6.2831853071796");
 }
 
 } // namespace DXF_Module
