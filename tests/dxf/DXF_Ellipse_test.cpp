@@ -48,21 +48,42 @@ TEST_F(DxfEllipse, NearCirclesBecomeOvalsOrArcs)
     expectTwins(cases, Read_DXF_Ellipse, Read_DXF_Block_Ellipse);
 }
 
-TEST_F(DxfEllipse, OtherEllipsesAreFlattenedInTheOvalsPlace)
+TEST_F(DxfEllipse, WholeEllipsesAreTurnedOvalsAndPartsAreFlattened)
 {
-    const int64_t before = w->Dim_Liste;
-    DXF_Stream stream { pairs("10/0 20/0 11/20 21/0 40/0.5 0/ENDSEC") };
-    EXPECT_EQ(Read_DXF_Ellipse(stream), QStringLiteral("ENDSEC"));
-    ASSERT_EQ(w->Dim_Liste, before + 1);
-    const auto polygon = drawn().at(0);
-    ASSERT_TRUE(isKind(*polygon, Kind::Polygon));
-    expectOnEllipse(*polygon, 20, 10, "whole");
-    EXPECT_NEAR(polygon->LPointsX(0), 20, Eps);
-    EXPECT_NEAR(polygon->LPointsY(0), 0, Eps);
-    EXPECT_NEAR(polygon->LPointsX(polygon->LPointsX.LastIndex()), 20, Eps);
-    EXPECT_NEAR(polygon->LPointsY(polygon->LPointsY.LastIndex()), 0, Eps);
-    EXPECT_EQ(polygon->CLine, 3);
-    EXPECT_EQ(polygon->Num_Layer, 0);
+    // A whole ellipse is an oval about its centre, turned to its major axis by at most 45 degrees
+    // either way: the box is wide or tall as the axis lies nearer across or up. The file's y axis
+    // points up: an axis at 30 degrees in the file is one at -30 in the drawing.
+    struct Case {
+        QByteArray groups;
+        double halfWidth, halfHeight, angle;
+    };
+    const double c30 = 20 * std::cos(30 / 57.29577951308232), s30 = 20 * std::sin(30 / 57.29577951308232);
+    const Case cases[] = {
+        { "10/0 20/0 11/20 21/0 40/0.5", 20, 10, 0 },
+        { "10/0 20/0 11/0 21/20 40/0.5", 10, 20, 0 },
+        { "10/0 20/0 11/0 21/-20 40/0.5", 10, 20, 0 },
+        { QStringLiteral("10/0 20/0 11/%1 21/%2 40/0.5").arg(c30, 0, 'g', 17).arg(s30, 0, 'g', 17).toLatin1(),
+            20, 10, -30 },
+        { QStringLiteral("10/0 20/0 11/%1 21/%2 40/0.5").arg(s30, 0, 'g', 17).arg(c30, 0, 'g', 17).toLatin1(),
+            10, 20, 30 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.groups.constData());
+        clearObjects();
+        const QByteArray compact = c.groups + " 0/ENDSEC";
+        DXF_Stream stream { pairs(compact.constData()) };
+        EXPECT_EQ(Read_DXF_Ellipse(stream), QStringLiteral("ENDSEC"));
+        ASSERT_EQ(drawn().size(), 1u);
+        const auto& oval = *drawn().at(0);
+        ASSERT_TRUE(isKind(oval, Kind::Oval));
+        EXPECT_NEAR(oval.LPointsX(0), -c.halfWidth, Eps);
+        EXPECT_NEAR(oval.LPointsY(0), -c.halfHeight, Eps);
+        EXPECT_NEAR(oval.LPointsX(1), c.halfWidth, Eps);
+        EXPECT_NEAR(oval.LPointsY(1), c.halfHeight, Eps);
+        EXPECT_NEAR(static_cast<const Objet_Oval&>(oval).angle, c.angle, 1e-9);
+        EXPECT_EQ(oval.CLine, 3);
+        EXPECT_EQ(oval.Num_Layer, 0);
+    }
 
     // The half with positive file y runs below the axis in the drawing.
     clearObjects();
@@ -77,13 +98,9 @@ TEST_F(DxfEllipse, OtherEllipsesAreFlattenedInTheOvalsPlace)
     for (int64_t i = 1; i < last; ++i)
         EXPECT_LT(open->LPointsY(i), 0) << i;
 
-    // Turned to the major axis: the file's axis end (0, 20) is the drawing's (0, -20).
-    clearObjects();
+    // In a block the whole ellipse is flattened, turned to the major axis: the file's axis end
+    // (0, 20) stays (0, 20) there.
     const QByteArray upright = pairs("10/0 20/0 11/0 21/20 40/0.5 0/ENDSEC");
-    DXF_Stream inDrawing { upright };
-    Read_DXF_Ellipse(inDrawing);
-    expectOnEllipse(*drawn().at(0), 10, 20, "upright");
-    EXPECT_NEAR(drawn().at(0)->LPointsY(0), -20, 1e-6);
     DXF_Stream inBlockStream { upright };
     Read_DXF_Block_Ellipse(inBlockStream, 0);
     ASSERT_EQ(inBlock().size(), 1u);

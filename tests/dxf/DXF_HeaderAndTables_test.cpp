@@ -115,11 +115,11 @@ TEST_F(DxfHeaderAndTables, LineTypesWithTheirScaledLengths)
     EXPECT_TRUE(DXF_Value.is(QLatin1StringView("ENDTAB")));
 }
 
-TEST_F(DxfHeaderAndTables, LayersInReverseOrderOfTheFileOnTheDrawingsFirstLayer)
+TEST_F(DxfHeaderAndTables, LayersInTheOrderOfTheFileTheFirstOnTheDrawingsFirstLayer)
 {
     read(Read_DXF_Layer,
-        dxf({ "2", "LAYER", "70", "3", "0", "LAYER", "2", "0", "6", "CONTINUOUS", "62", "7", "0", "LAYER",
-            "2", "WALLS", "62", "1", "6", "DASHED", "0", "LAYER", "2", "DOORS", "62", "-7", "6", "HIDDEN",
+        dxf({ "2", "LAYER", "70", "3", "0", "LAYER", "2", "DOORS", "62", "-7", "6", "HIDDEN", "0", "LAYER",
+            "2", "WALLS", "62", "1", "6", "DASHED", "0", "LAYER", "2", "0", "6", "CONTINUOUS", "62", "7",
             // a second entry of a name met already, in other letters, changes nothing
             "0", "LAYER", "2", "walls", "62", "-1", "70", "1", "0", "LAYER", "70", "0", "0", "ENDTAB" }));
     EXPECT_EQ(layerNames(), (QStringList { "DOORS", "WALLS", "0" }));
@@ -154,9 +154,9 @@ TEST_F(DxfHeaderAndTables, LayerFlagsThatHide)
     table += dxf({ "0", "LAYER", "2", "LAST", "0", "ENDTAB" });
     read(Read_DXF_Layer, table);
     ASSERT_EQ(target().Tab_Layers.Count(), int64_t(std::size(cases)) + 1);
-    EXPECT_TRUE(layer(0).Fl_Visible);
+    EXPECT_TRUE(layer(int64_t(std::size(cases))).Fl_Visible);
     for (size_t i = 0; i < std::size(cases); ++i) {
-        Layer& l = layer(int64_t(std::size(cases) - i));
+        Layer& l = layer(int64_t(i));
         EXPECT_EQ(l.NameLayer, QStringLiteral("L%1").arg(i));
         EXPECT_EQ(l.Fl_Visible, cases[i].visible) << cases[i].colour << " " << cases[i].flags;
     }
@@ -167,7 +167,7 @@ TEST_F(DxfHeaderAndTables, EveryLayerHiddenMakesLayerZeroVisibleAndActive)
     read(Read_DXF_Layer,
         dxf({ "2", "LAYER", "0", "LAYER", "2", "A", "62", "-1", "0", "LAYER", "2", "B", "70", "1", "0",
             "ENDTAB" }));
-    EXPECT_EQ(layerNames(), (QStringList { "B", "A" }));
+    EXPECT_EQ(layerNames(), (QStringList { "A", "B" }));
     EXPECT_TRUE(layer(0).Fl_Visible);
     EXPECT_TRUE(layer(0).Fl_Actif);
     EXPECT_FALSE(layer(1).Fl_Visible);

@@ -217,7 +217,7 @@ TEST_F(DxfImport, FinishingShiftsSizesAndLeavesTheProblemsToTheClosingMessage)
     EXPECT_EQ(messages().size(), 1) << "nothing more to tell";
 }
 
-// The layer table puts the file's layers in front of layer "0": what lies on "0" stays on it.
+// The layer table keeps the file's order of its layers: what lies on "0" stays on it.
 TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
 {
     const QString path = write(QStringLiteral("zero.dxf"),
@@ -231,7 +231,7 @@ TEST_F(DxfImport, WhatLiesOnLayerZeroStaysOnIt)
         .press(QStringLiteral("PushButton1"));
     WDessin* drawing = open(path);
     ASSERT_NE(drawing, nullptr);
-    ASSERT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));
+    ASSERT_EQ(layersOf(*drawing), (QStringList { "0", "WALLS", "DOORS" }));
     ASSERT_EQ(drawing->Dim_Liste, 3);
     QStringList layers;
     for (int64_t i = 1; i <= drawing->Dim_Liste; ++i)
@@ -307,8 +307,8 @@ TEST_F(DxfImport, OpeningADxfFileGivesANamedDrawingWithItsLayersAndActiveLayer)
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(DXF_Scale, 1.0000000000000002);
     EXPECT_EQ(drawing->WName, QStringLiteral("plan"));
-    EXPECT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));
-    EXPECT_FALSE(drawing->Tab_Layers(0)->Fl_Visible);
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "0", "WALLS", "DOORS" }));
+    EXPECT_FALSE(drawing->Tab_Layers(2)->Fl_Visible);
     EXPECT_EQ(drawing->Actif_Layer, 1);
     for (int64_t i = 0; i <= 2; ++i)
         EXPECT_EQ(drawing->Tab_Layers(i)->Fl_Actif, i == 1) << i;
@@ -362,7 +362,7 @@ TEST_F(DxfImport, DwgFilesGoThroughTheConverter)
     WDessin* drawing = open(write(QStringLiteral("plan.DWG"), plan()));
     ASSERT_NE(drawing, nullptr);
     EXPECT_EQ(drawing->WName, QStringLiteral("plan"));
-    EXPECT_EQ(layersOf(*drawing), (QStringList { "DOORS", "WALLS", "0" }));
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "0", "WALLS", "DOORS" }));
     EXPECT_TRUE(Fl_DXF_FromDWG);
     EXPECT_FALSE(DXF_File.Exists());
     EXPECT_EQ(ui->unansweredCount(), 1) << "the message of the first open only";
@@ -436,7 +436,7 @@ TEST_F(DxfImport, ExternalReferencesOfADwgAreReadIntoTheSameDrawing)
     WDessin* drawing = open(main);
     ASSERT_NE(drawing, nullptr);
     EXPECT_TRUE(Fl_DXF_ReadXRefs) << "ticked for a DWG source";
-    EXPECT_EQ(layersOf(*drawing), (QStringList { "XR|ROOF", "DOORS", "WALLS", "0" }));
+    EXPECT_EQ(layersOf(*drawing), (QStringList { "XR|ROOF", "0", "WALLS", "DOORS" }));
     EXPECT_EQ(DXF_Scale, 1 / 2834.6456692913384) << "the main file's scale is back";
     const auto& asked = ui->requests().last();
     EXPECT_EQ(asked.kind, vk::ScriptedUi::Kind::OpenFile);

@@ -81,7 +81,7 @@ TEST_F(DxfOtherWriters, EntitiesOnLayersTheTableDoesNotListCreateThem)
     EXPECT_EQ(onLayer(QStringLiteral("LaserWeb")), 13) << "letter case ignored, made once";
     EXPECT_EQ(onLayer(QStringLiteral("Cut")), 1);
     const QStringList layers = layerNames();
-    EXPECT_EQ(layers.mid(0, 2), (QStringList { "Cut", "LaserWeb" })) << "in front, in the order named";
+    EXPECT_EQ(layers.mid(0, 2), (QStringList { "LaserWeb", "Cut" })) << "in front, in the order named";
     EXPECT_EQ(layers.size(), 3) << layers.join(u',').toStdString();
     for (const int64_t i : { 0, 1 }) {
         const Layer& layer = *target().Tab_Layers(i);

@@ -80,9 +80,9 @@ TEST_F(DxfSections, SectionAndTableNamesCountOnlyWhereTheFileStructurePutsThem)
         + dxf({ "0", "SECTION", "2", "OBJECTS", "0", "XRECORD", "1", "Layer", "2", "HEADER", "0", "DATATABLE",
             "1", "LAYER", "2", "ENTITIES", "0", "ENDSEC", "0", "EOF" });
     readFile(text);
-    EXPECT_EQ(layerNames(), (QStringList { "ENDTAB", "Layer" })) << "a layer may bear any name";
-    EXPECT_EQ(target().Tab_Layers(1)->Couleur, 5) << "the entry's groups after its name are read";
-    EXPECT_EQ(target().Tab_Layers(0)->Couleur, 4);
+    EXPECT_EQ(layerNames(), (QStringList { "Layer", "ENDTAB" })) << "a layer may bear any name";
+    EXPECT_EQ(target().Tab_Layers(0)->Couleur, 5) << "the entry's groups after its name are read";
+    EXPECT_EQ(target().Tab_Layers(1)->Couleur, 4);
     EXPECT_EQ(target().Dim_Liste, 2) << "a text reading ENDSEC does not end the section";
     EXPECT_EQ(DXF_Take_Problems(), QStringList()) << "the file was read whole";
 }

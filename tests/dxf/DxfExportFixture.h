@@ -100,6 +100,21 @@ inline QString valueOf(const std::vector<Group>& groups, int code)
 
 using vktest::ezdxfReport;
 
+// An object of that kind with these points, as the drawing holds them.
+template <class T> std::shared_ptr<T> shapeOf(std::initializer_list<std::pair<double, double>> points)
+{
+    auto object = std::make_shared<T>();
+    object->LPointsX.ResizeTo(static_cast<int64_t>(points.size()) - 1);
+    object->LPointsY.ResizeTo(static_cast<int64_t>(points.size()) - 1);
+    int64_t i = 0;
+    for (const auto& [x, y] : points) {
+        object->LPointsX(i) = x;
+        object->LPointsY(i) = y;
+        ++i;
+    }
+    return object;
+}
+
 class DxfExport : public vktest::ApplicationTest {
 protected:
     DxfExport()
@@ -148,16 +163,7 @@ protected:
     template <class T>
     static std::shared_ptr<T> withPoints(std::initializer_list<std::pair<double, double>> points)
     {
-        auto object = std::make_shared<T>();
-        object->LPointsX.ResizeTo(static_cast<int64_t>(points.size()) - 1);
-        object->LPointsY.ResizeTo(static_cast<int64_t>(points.size()) - 1);
-        int64_t i = 0;
-        for (const auto& [x, y] : points) {
-            object->LPointsX(i) = x;
-            object->LPointsY(i) = y;
-            ++i;
-        }
-        return object;
+        return shapeOf<T>(points);
     }
     std::shared_ptr<Objet_Line> line(double x1, double y1, double x2, double y2, int64_t layer = 0)
     {

@@ -84,8 +84,9 @@ TEST_F(DxfExport, EveryKindPassesTheOutsideAudit)
                        "print('texts', [e.plain_text() for e in doc.modelspace().query('MTEXT')])\n"
                        "print('version', doc.dxfversion, doc.encoding)\n"));
     EXPECT_TRUE(report.startsWith(QStringLiteral("audit 0 0\n"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral(
-        "layers ['0', 'Defpoints', 'Hidden-notes', 'Plan', 'Walls- -old- -', '______', 'plan-2']")))
+    EXPECT_TRUE(
+        report.contains(QStringLiteral("layers ['0', 'Defpoints', 'Hidden-notes', 'Plan', 'Walls- -old- -', "
+                                       "'plan-2', '\u03a3\u03c7\u03ad\u03b4\u03b9\u03bf']")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("off ['Hidden-notes']"))) << report.toStdString();
     EXPECT_TRUE(
@@ -93,10 +94,11 @@ TEST_F(DxfExport, EveryKindPassesTheOutsideAudit)
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("blocks ['Texture1', 'Texture2', 'Texture3']")))
         << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("texts ['\\\\U+03C3 = {a}\\\\b\\nC:\\\\Path']")))
+    EXPECT_TRUE(report.contains(QStringLiteral("texts ['\u03c3 = {a}\\\\b\\nC:\\\\Path']")))
         << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("version AC1015 cp1252"))) << report.toStdString();
-    EXPECT_TRUE(report.contains(QStringLiteral("HATCH ______"))) << report.toStdString();
+    EXPECT_TRUE(report.contains(QStringLiteral("HATCH \u03a3\u03c7\u03ad\u03b4\u03b9\u03bf")))
+        << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("CIRCLE plan-2"))) << report.toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("INSERT Walls- -old- -"))) << report.toStdString();
     EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char('\n')).toStdString();

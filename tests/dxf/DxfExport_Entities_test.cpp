@@ -130,7 +130,7 @@ TEST_F(DxfExport, OvalsAndCircles)
     EXPECT_EQ(valueOf(entities[0], 21), QStringLiteral("0"));
     EXPECT_EQ(valueOf(entities[0], 40), QStringLiteral("0.5"));
     EXPECT_EQ(valueOf(entities[0], 41), QStringLiteral("0"));
-    EXPECT_EQ(valueOf(entities[0], 42), QStringLiteral("6.2831853071795862"));
+    EXPECT_EQ(valueOf(entities[0], 42), QStringLiteral("6.2831853071796"));
     EXPECT_EQ(valueOf(entities[1], 40), QStringLiteral("50"));
     EXPECT_TRUE(valuesOf(entities[1], 62).isEmpty());
     EXPECT_EQ(valueOf(entities[2], 40), QStringLiteral("1e-06"));

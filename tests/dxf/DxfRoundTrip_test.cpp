@@ -1,91 +1,326 @@
-// A drawing exported as DXF and read back by the program's own import: each object comes back in
-// its place (all of them moved alike by the export's turn of the y axis), on its layer, with its
-// colour (also the colour of its layer, which the file writes as "by layer"), its line width
-// (one of the standard lineweights, to the hundredth of a point) and its dash.
+// A drawing of every kind of object the program makes, sent out through File > Save as > DXF file
+// and read back through File > Open: the file passes the outside reader's audit, and the drawing
+// that comes back holds the same objects in the same order, on the same layers (names, order,
+// colour, shown or hidden), with their colours, widths and dashes, each in its place to 1e-6 once
+// the shift that the import gives the whole drawing is taken off.
+//
+// One row per object. A kind that the file cannot carry as itself comes back as the kind the row
+// names, and its geometry is compared with the same conversion made in the drawing; an object
+// whose arrow heads the file holds as entities of their own comes back followed by them. Rows of
+// filled shapes, hatches and textures go in the same table.
 
 #include "DxfExportFixture.h"
 
-#include "dxf/import/DXF_ReaderState.h"
-#include "dxf/import/DXF_Readers.h"
-#include "model/styles/TPointille.h"
+#include "app/translation/Translation.h"
+#include "e2e/RunningProgram.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "model/pointlists/Objet_Bezier.h"
 
 #include <cmath>
-
-using namespace dxftest;
+#include <functional>
 
 namespace {
 
-struct Seen {
-    int64_t kind;
-    QString layer;
-    int64_t colour;
-    double width;
-    bool dashed;
-    double minX, minY, maxX, maxY;
+using Shape = std::shared_ptr<Objet_Dessin>;
+
+struct Row {
+    const char* name;
+    std::function<Shape()> make; // the object, its layer, colour, width and dash given
+    int64_t backKind; // the kind it comes back as
+    // The geometry it comes back with, when not its own (another kind's).
+    std::function<Shape(const Shape&)> backShape = nullptr;
+    int64_t heads = 0; // arrow heads that follow it as polygons
 };
 
-Seen seen(WDessin& w, Objet_Dessin& o)
+// Half a millimetre and a quarter, standard lineweights, in points.
+constexpr double Half = 0.5 / 1000 * 2834.6456692913384;
+constexpr double Quarter = 0.25 / 1000 * 2834.6456692913384;
+
+Shape polygonOf(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
-    return { o.Return_type(), w.Tab_Layers(o.Num_Layer)->NameLayer, o.CLine, o.Ep_Trait, o.isPointille,
-        o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+    auto p = std::make_shared<Objet_Polygon>();
+    p->Constructor(nullptr);
+    p->LPointsX = X.Clone();
+    p->LPointsY = Y.Clone();
+    return p;
+}
+
+vk::Ref<TPointille> dashes(std::initializer_list<double> lengths)
+{
+    auto p = vk::Ref<TPointille>::make();
+    p->valeurs.RemoveAll();
+    for (double v : lengths)
+        p->valeurs.Append(v);
+    return p;
+}
+
+class DxfRoundTrip : public vktest::RunningProgram {
+protected:
+    WDessin& drawing() { return *Module1::Dessin_Courant; }
+
+    int64_t addLayer(const QString& name, int64_t colour, bool visible)
+    {
+        auto layer = vk::Ref<Layer>::make();
+        layer->Init(drawing().w_Data_Prefs->echelle, name);
+        layer->Couleur = colour;
+        layer->Fl_Visible = visible;
+        drawing().Tab_Layers.Append(layer);
+        return drawing().Tab_Layers.LastIndex();
+    }
+
+    QTemporaryDir documents;
+};
+
+QStringList layerNames(const WDessin& w)
+{
+    QStringList names;
+    for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
+        names << w.Tab_Layers(i)->NameLayer;
+    return names;
 }
 
 } // namespace
 
-TEST_F(DxfExport, ARoundTripThroughTheImportKeepsPlacesLayersColoursWidthsAndDashes)
+TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
 {
-    // Half a millimetre, a standard lineweight, in points.
-    const double halfMillimetre = 0.5 / 1000 * 2834.6456692913384;
-    const int64_t walls = addLayer(QStringLiteral("Walls"), 1, true);
-    const auto plain = line(0, 0, 100, 0);
-    plain->CLine = 5;
-    plain->Ep_Trait = halfMillimetre;
-    const auto dashed = line(10, 20, 90, 70, walls);
-    dashed->isPointille = true;
-    dashed->SPointille = pattern({ 4, 2 });
-    dashed->CLine = 1;
-    dashed->Ep_Trait = halfMillimetre;
-    const auto circle = add(withPoints<Objet_Oval>({ { 100, 100 }, { 160, 160 } }), walls);
-    circle->CLine = 3;
-    circle->Ep_Trait = halfMillimetre;
-    const auto a = arc(50, 50, 20, 20, 10, 120);
-    a->CLine = 2;
-    a->Ep_Trait = halfMillimetre;
-    for (const auto& o :
-        { std::static_pointer_cast<Objet_Dessin>(plain), std::static_pointer_cast<Objet_Dessin>(dashed),
-            std::static_pointer_cast<Objet_Dessin>(circle), std::static_pointer_cast<Objet_Dessin>(a) })
-        o->Min_Max();
-    std::vector<Seen> before;
-    for (int64_t i = 1; i <= w().Dim_Liste; ++i)
-        before.push_back(seen(w(), *w().Liste_Objet(i)));
+    WDessin& w = drawing();
+    w.w_Data_Prefs->echelle = 1; // a point of the drawing is a point: the file is in millimetres
+    const QString firstLayer = w.Tab_Layers(0)->NameLayer;
+    w.Tab_Layers(0)->Couleur = 7;
+    const int64_t plan = addLayer(QStringLiteral("\u03c3\u03c7\u03ad\u03b4\u03b9\u03bf"), 1, true);
+    const int64_t walls = addLayer(QStringLiteral("\u03c4\u03bf\u03af\u03c7\u03bf\u03c2"), 3, true);
+    const int64_t hidden = addLayer(QStringLiteral("hidden"), 5, false);
 
-    const QByteArray bytes = exportBytes();
-    ASSERT_FALSE(bytes.isEmpty());
+    const auto styled = [](Shape o, int64_t layer, int64_t colour, double width, bool dashed) {
+        o->Num_Layer = layer;
+        o->CLine = colour;
+        o->Ep_Trait = width;
+        if (dashed) {
+            o->isPointille = true;
+            o->SPointille = dashes({ 4, 2 });
+        }
+        return o;
+    };
+    const auto oval = [](double x0, double y0, double x1, double y1, double angle) {
+        auto o = dxftest::shapeOf<Objet_Oval>({ { x0, y0 }, { x1, y1 } });
+        o->angle = angle;
+        return o;
+    };
+    const auto text = [&](const char* content, int64_t alignment, double angle) {
+        const int64_t before = w.Dim_Liste;
+        w.Add_String(QString::fromUtf8(content), 300, 100 + 40 * alignment, 12, alignment, false, false,
+            false, 7, QString(), 0, QString(), QStringLiteral("DejaVu Sans"), false, false, angle, 100, 100);
+        EXPECT_EQ(w.Dim_Liste, before + 1);
+        Shape made = w.Liste_Objet(w.Dim_Liste);
+        w.Liste_Objet.ResizeTo(before);
+        w.Dim_Liste = before;
+        return made;
+    };
+    auto arrowed = dxftest::shapeOf<Objet_Line>({ { 0, 300 }, { 100, 320 } });
+    arrowed->FlecheF = vk::Ref<TArrow>::make();
+    arrowed->FlecheF->Type = 2;
+    arrowed->FlecheF->Longueur1 = 8;
+    arrowed->FlecheF->Longueur2 = 4;
+    arrowed->FlecheF->Angle = 20;
+    arrowed->FlecheF->Nombre = 1;
 
-    // The import, as File > Open runs it, hatches not read.
-    const vk::Ref<WDessin> back = importBack(outPath(), false);
-
-    ASSERT_EQ(back->Dim_Liste, static_cast<int64_t>(before.size()));
-    const Seen first = seen(*back, *back->Liste_Objet(1));
-    const double dx = first.minX - before[0].minX;
-    const double dy = first.minY - before[0].minY;
-    for (int64_t i = 1; i <= back->Dim_Liste; ++i) {
-        SCOPED_TRACE(i);
-        const Seen& was = before[size_t(i - 1)];
-        const Seen now = seen(*back, *back->Liste_Objet(i));
-        EXPECT_EQ(now.kind, was.kind);
-        EXPECT_EQ(now.layer.compare(was.layer, Qt::CaseInsensitive), 0) << now.layer.toStdString();
-        EXPECT_EQ(now.colour, was.colour);
-        // Widths come back to the hundredth of a point.
-        EXPECT_NEAR(now.width, was.width, 0.005);
-        EXPECT_EQ(now.dashed, was.dashed);
-        EXPECT_NEAR(now.minX - dx, was.minX, 1e-9);
-        EXPECT_NEAR(now.minY - dy, was.minY, 1e-9);
-        EXPECT_NEAR(now.maxX - dx, was.maxX, 1e-9);
-        EXPECT_NEAR(now.maxY - dy, was.maxY, 1e-9);
+    const Row rows[] = {
+        { "line",
+            [&] {
+                return styled(dxftest::shapeOf<Objet_Line>({ { 0, 0 }, { 100, 0 } }), 0, 5, Half, false);
+            },
+            Code_Objet::Line },
+        { "dashed line",
+            [&] {
+                return styled(dxftest::shapeOf<Objet_Line>({ { 10, 20 }, { 90, 70 } }), walls, 1, Half, true);
+            },
+            Code_Objet::Line },
+        { "line with an arrow head", [&] { return styled(arrowed, plan, 2, Quarter, false); },
+            Code_Objet::Line, nullptr, 1 },
+        { "rectangle",
+            [&] {
+                return styled(dxftest::shapeOf<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), plan, 1, Half, false);
+            },
+            Code_Objet::Polygon,
+            [](const Shape& r) {
+                const double x0 = r->LPointsX(0), y0 = r->LPointsY(0), x1 = r->LPointsX(1),
+                             y1 = r->LPointsY(1);
+                return polygonOf({ x0, x0, x1, x1, x0 }, { y0, y1, y1, y0, y0 });
+            } },
+        { "turned rectangle",
+            [&] {
+                auto r = dxftest::shapeOf<Objet_Rect>({ { 0, 0 }, { 20, 10 } });
+                r->angle = 15;
+                return styled(r, plan, 4, Half, true);
+            },
+            Code_Objet::Polygon,
+            [](const Shape& s) { return Shape(Geometrie::DoConvertRectToPolygon(s).shared()); } },
+        { "oval", [&] { return styled(oval(100, 100, 160, 130, 0), walls, 3, Half, false); },
+            Code_Objet::Oval },
+        { "tall oval", [&] { return styled(oval(100, 100, 120, 160, 0), walls, 6, Half, false); },
+            Code_Objet::Oval },
+        { "turned circle", [&] { return styled(oval(0, 0, 30, 30, 30), walls, 3, Half, false); },
+            Code_Objet::Oval,
+            [&](const Shape& s) {
+                return Shape(oval(s->LPointsX(0), s->LPointsY(0), s->LPointsX(1), s->LPointsY(1), 0));
+            } },
+        { "turned oval", [&] { return styled(oval(0, 0, 30, 10, 30), hidden, 2, Half, true); },
+            Code_Objet::Oval },
+        { "turned tall oval", [&] { return styled(oval(0, 0, 10, 30, -20), 0, 2, Half, false); },
+            Code_Objet::Oval },
+        { "rounded rectangle",
+            [&] {
+                auto r = dxftest::shapeOf<Objet_RRect>({ { 0, 0 }, { 40, 20 } });
+                r->Diam1 = 10;
+                r->Diam2 = 6;
+                return styled(r, 0, 7, Quarter, false);
+            },
+            Code_Objet::Polygon,
+            [](const Shape& s) { return Shape(Geometrie::DoConvertRRectToPolygon(s).shared()); } },
+        { "polygon",
+            [&] {
+                return styled(
+                    dxftest::shapeOf<Objet_Polygon>({ { 0, 0 }, { 50, 0 }, { 50, 50 }, { 10, 40 } }), hidden,
+                    7, Quarter, false);
+            },
+            Code_Objet::Polygon },
+        { "Bezier curve",
+            [&] {
+                return styled(dxftest::shapeOf<Objet_Bezier>({ { 0, 0 }, { 10, 10 }, { 20, 0 } }), plan, 1,
+                    Half, false);
+            },
+            Code_Objet::Polygon, [](const Shape& b) { return polygonOf(b->LPointsX, b->LPointsY); } },
+        { "spline",
+            [&] {
+                auto s = dxftest::shapeOf<Objet_Spline>({ { 0, 0 }, { 50, 20 }, { 100, 0 } });
+                s->CalculSpline();
+                return styled(s, walls, 4, Half, false);
+            },
+            Code_Objet::Polygon,
+            [](const Shape& s) {
+                const auto& spline = static_cast<const Objet_Spline&>(*s);
+                return polygonOf(spline.LocalPointsX, spline.LocalPointsY);
+            } },
+        { "arc",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 50, 50 }, { 20, 10 }, { 120, 20 } });
+                return styled(a, 0, 2, Half, false);
+            },
+            Code_Objet::Arc },
+        { "text aligned left", [&] { return styled(text("Ground floor", 0, 0), plan, 1, 12, false); },
+            Code_Objet::String },
+        { "text centred", [&] { return styled(text("Kitchen\r\nand hall", 1, 0), plan, 7, 12, false); },
+            Code_Objet::String },
+        { "text aligned right", [&] { return styled(text("\u03c3 = 2", 2, 0), walls, 2, 12, false); },
+            Code_Objet::String },
+        { "turned text", [&] { return styled(text("Stairs", 0, 30), walls, 3, 12, false); },
+            Code_Objet::String },
+        { "turned centred text", [&] { return styled(text("Up", 1, -45), 0, 7, 12, false); },
+            Code_Objet::String },
+        { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 7, 12, false); },
+            Code_Objet::String },
+    };
+    std::vector<Shape> made;
+    for (const Row& row : rows) {
+        Shape o = made.emplace_back(row.make());
+        if (o->Return_type() != Code_Objet::String)
+            o->Min_Max();
+        w.Liste_Objet.Append(o);
+        w.Dim_Liste = w.Liste_Objet.LastIndex();
     }
-    const auto& backDash = back->Liste_Objet(2)->SPointille;
-    ASSERT_TRUE(backDash);
-    EXPECT_EQ(std::vector<double>(backDash->valeurs.begin(), backDash->valeurs.end()),
-        (std::vector<double> { 4, 2 }));
+    w.Ordonne_Liste();
+    // Painted, as the user sees them: the texts are laid out, their boxes fitted to their lines.
+    w.show();
+    w.grab();
+    // What comes back, in the order of the list: each object, then the heads of its arrows.
+    struct Expected {
+        Shape sent;
+        Shape shape;
+        int64_t kind;
+        const char* name;
+    };
+    std::vector<Expected> expected;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        const Shape& o = w.Liste_Objet(i);
+        const Row* row = nullptr;
+        for (size_t r = 0; r < std::size(rows) && !row; ++r)
+            if (made[r] == o)
+                row = &rows[r];
+        ASSERT_NE(row, nullptr);
+        expected.push_back({ o, row->backShape ? row->backShape(o) : o, row->backKind, row->name });
+        for (int64_t h = 0; h < row->heads; ++h)
+            expected.push_back({ o, nullptr, Code_Objet::Polygon, "arrow head" });
+    }
+    const QStringList layersSent = layerNames(w);
+
+    // File > Save as > DXF file, every layer.
+    const QString path = documents.filePath(QStringLiteral("round.dxf"));
+    ui->answerFile(path);
+    ui->answerWindow(QStringLiteral("OptionsDXF_Write")).press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    const QString audit = dxftest::ezdxfReport(path);
+    EXPECT_TRUE(audit.startsWith(QStringLiteral("audit 0 0\n"))) << audit.toStdString();
+
+    // File > Open, a millimetre of the file a point of the drawing.
+    ui->answerFile(path);
+    ui->answerWindow(QStringLiteral("DialogDXF"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+        .fill(QStringLiteral("PopupMenu1"), Translation::dc_mmeters())
+        .press(QStringLiteral("PushButton1"));
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_EQ(drawings().size(), 2);
+    WDessin& back = *Module1::Dernier_Dessin;
+    back.grab();
+
+    // The layers: the program's own first one, the two Greek ones and the hidden one, in their
+    // order, with their colours; the file's layer "0", which held nothing, is gone.
+    EXPECT_EQ(layerNames(back), layersSent);
+    EXPECT_EQ(layersSent.first(), firstLayer);
+    ASSERT_EQ(back.Tab_Layers.Count(), w.Tab_Layers.Count());
+    for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i) {
+        EXPECT_EQ(back.Tab_Layers(i)->Couleur, w.Tab_Layers(i)->Couleur) << i;
+        EXPECT_EQ(back.Tab_Layers(i)->Fl_Visible, w.Tab_Layers(i)->Fl_Visible) << i;
+    }
+
+    ASSERT_EQ(back.Dim_Liste, static_cast<int64_t>(expected.size()));
+    // The import moves the whole drawing alike: the first object's first point gives the shift.
+    const double dx = back.Liste_Objet(1)->LPointsX(0) - expected[0].shape->LPointsX(0);
+    const double dy = back.Liste_Objet(1)->LPointsY(0) - expected[0].shape->LPointsY(0);
+    for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
+        const Expected& was = expected[size_t(i - 1)];
+        SCOPED_TRACE(was.name);
+        Objet_Dessin& now = *back.Liste_Objet(i);
+        ASSERT_EQ(now.Return_type(), was.kind);
+        EXPECT_EQ(now.Num_Layer, was.sent->Num_Layer);
+        EXPECT_EQ(now.CLine, was.sent->CLine);
+        if (!was.shape)
+            continue; // an arrow head: drawn from the line's end, in its colour and on its layer
+        if (was.kind == Code_Objet::String) {
+            EXPECT_EQ(static_cast<Objet_String&>(now).Texte, static_cast<Objet_String&>(*was.sent).Texte);
+            EXPECT_EQ(static_cast<Objet_String&>(now).Option2, static_cast<Objet_String&>(*was.sent).Option2);
+            EXPECT_NEAR(
+                static_cast<Objet_String&>(now).angle, static_cast<Objet_String&>(*was.sent).angle, 1e-9);
+            EXPECT_NEAR(now.Ep_Trait, was.sent->Ep_Trait, 1e-9);
+        } else {
+            // Widths come back as the standard lineweight they went out as.
+            EXPECT_NEAR(now.Ep_Trait, was.sent->Ep_Trait, 0.005);
+        }
+        EXPECT_EQ(now.isPointille, was.sent->isPointille);
+        if (was.sent->isPointille && now.SPointille) {
+            ASSERT_EQ(now.SPointille->valeurs.Count(), was.sent->SPointille->valeurs.Count());
+            for (int64_t k = 0; k < now.SPointille->valeurs.Count(); ++k)
+                EXPECT_NEAR(now.SPointille->valeurs(k), was.sent->SPointille->valeurs(k), 1e-6);
+        }
+        if (was.kind == Code_Objet::Oval) {
+            EXPECT_NEAR(
+                static_cast<Objet_Oval&>(now).angle, static_cast<Objet_Oval&>(*was.shape).angle, 1e-6);
+        }
+        ASSERT_EQ(now.LPointsX.Count(), was.shape->LPointsX.Count());
+        // An arc's points after its centre are its radii and angles, which no shift moves.
+        for (int64_t k = 0; k < now.LPointsX.Count(); ++k) {
+            const bool place = was.kind != Code_Objet::Arc || k == 0;
+            EXPECT_NEAR(now.LPointsX(k) - (place ? dx : 0), was.shape->LPointsX(k), 1e-6) << "point " << k;
+            EXPECT_NEAR(now.LPointsY(k) - (place ? dy : 0), was.shape->LPointsY(k), 1e-6) << "point " << k;
+        }
+    }
 }

@@ -91,8 +91,8 @@ TEST_F(DxfImportRoad, FileOpenOfADxfFileMakesADrawingOfItsLayers)
     QStringList layers;
     for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         layers << drawing.Tab_Layers(i)->NameLayer;
-    EXPECT_EQ(layers, (QStringList { "DOORS", "WALLS", "0" }));
-    EXPECT_FALSE(drawing.Tab_Layers(0)->Fl_Visible);
+    EXPECT_EQ(layers, (QStringList { "0", "WALLS", "DOORS" }));
+    EXPECT_FALSE(drawing.Tab_Layers(2)->Fl_Visible);
     EXPECT_EQ(drawing.Actif_Layer, 1);
     EXPECT_TRUE(drawing.Tab_Layers(1)->Fl_Actif);
     EXPECT_FALSE(drawing.Tab_Layers(2)->Fl_Actif);

@@ -40,12 +40,14 @@ inline QString ezdxfRun(const QString& script, const QStringList& arguments = {}
 
 // Runs ezdxf on the file: its audit's errors and fixes ("audit <errors> <fixes>", then a line for
 // each), then one line per entity of the model space ("TYPE layer"), and what the script was asked
-// to print about the document.
+// to print about the document. The file is read as ezdxf reads the files of CAD programs, through
+// its recover module, which decodes the "\U+XXXX" of names and texts and audits what it read; its
+// plain reader takes such a name as it stands and refuses the backslash in a layer name.
 inline QString ezdxfReport(const QString& path, const QString& extra = {})
 {
     const QString script = QStringLiteral("import sys, ezdxf\n"
-                                          "doc = ezdxf.readfile(sys.argv[1])\n"
-                                          "a = doc.audit()\n"
+                                          "from ezdxf import recover\n"
+                                          "doc, a = recover.readfile(sys.argv[1])\n"
                                           "print('audit', len(a.errors), len(a.fixes))\n"
                                           "for e in a.errors: print('error', e.message)\n"
                                           "for f in a.fixes: print('fix', f.message)\n"

@@ -1,11 +1,12 @@
-// Unrotated rectangles as closed LWPOLYLINE entities of five vertices, unrotated ovals as a CIRCLE
-// when the box is square within 0.01, else a full ELLIPSE with its axes along x and y; a filled
-// shape writes its solid HATCH first, associated with the outline. Rotated ones reach the polygon writer
-// instead.
+// Unrotated rectangles as closed LWPOLYLINE entities of five vertices (rotated ones reach the
+// polygon writer instead); ovals, turned or not, as a CIRCLE when the box is square within 0.01,
+// else a full ELLIPSE whose major axis is the longer side of the box, turned with it. A filled
+// shape writes its solid HATCH first, associated with the outline.
 
 #include "dxf/export/DXF_Entities.h"
 
 #include "geometry/core/Geometrie_Conversions.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_Polygon.h"
 
@@ -68,20 +69,28 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     stream.Group(370, texts.weight);
     stream.GroupNumber(10, File_X(cx));
     stream.GroupNumber(20, File_Y(cy));
-    // The ratio of a flat oval is kept at the least value the format allows: it looks the same.
+    // The major axis along the box's longer side, turned by the oval's angle: the drawing's
+    // turn of (dx, dy) by phi, its y then turned up as the file's. The ratio of a flat oval is kept
+    // at the least value the format allows: it looks the same.
+    const double angle = static_cast<const Objet_Oval&>(*oval).angle;
+    const double phi = std::isfinite(angle) ? angle / 57.29577951308232 : 0.0;
+    const double c = std::cos(phi);
+    const double sn = std::sin(phi);
     if (a > b) {
-        stream.GroupNumber(11, a);
-        stream.Group(21, "0");
+        stream.GroupNumber(11, a * c);
+        stream.GroupNumber(21, 0.0 - a * sn); // never "-0"
         stream.Group(31, "0");
         stream.GroupNumber(40, std::max(b / a, 1e-6));
     } else {
-        stream.Group(11, "0");
-        stream.GroupNumber(21, b);
+        stream.GroupNumber(11, b * sn);
+        stream.GroupNumber(21, b * c);
         stream.Group(31, "0");
         stream.GroupNumber(40, std::max(b > 0.0 ? a / b : 0.0, 1e-6));
     }
     stream.Group(41, "0");
-    stream.Group(42, "6.2831853071795862");
+    // A full turn as readers take it for a whole ellipse: written to the last digit, it would
+    // read as a range of one turn.
+    stream.Group(42, "6.2831853071796");
 }
 
 } // namespace DXF_Module

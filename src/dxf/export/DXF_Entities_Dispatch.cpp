@@ -1,14 +1,13 @@
 // The door of the entity writers: each object goes to the writer of its kind, rotated rectangles
-// and ovals and every rounded rectangle as a polygon, then the texture it holds as an INSERT of
-// its block. The entities of one object are gathered first and reach the file only when the
-// whole object was written, so that an object that fails leaves no half entity behind.
+// and every rounded rectangle as a polygon, then the texture it holds as an INSERT of its block. The entities
+// of one object are gathered first and reach the file only when the whole object was written, so that an
+// object that fails leaves no half entity behind.
 
 #include "dxf/export/DXF_Entities.h"
 
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
@@ -49,9 +48,9 @@ void Points_To_File(const vk::Array<double>& X, const vk::Array<double>& Y)
 
 namespace {
 
-template <class Shape> bool turned(const vk::Ref<Objet_Dessin>& object)
+bool turned(const vk::Ref<Objet_Dessin>& object)
 {
-    const double angle = static_cast<const Shape&>(*object).angle;
+    const double angle = static_cast<const Objet_Rect&>(*object).angle;
     return angle != 0.0 && angle == angle;
 }
 
@@ -74,17 +73,13 @@ void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref
         DXF_Write_Objet_Line(stream, object, window);
         break;
     case Code_Objet::Rect:
-        if (turned<Objet_Rect>(object))
+        if (turned(object))
             DXF_Write_Objet_Polygon(stream, asPolygon(Geometrie::DoConvertRectToPolygon(object)), window);
         else
             DXF_Write_Objet_Rect(stream, object, window);
         break;
-    case Code_Objet::Oval:
-        if (turned<Objet_Oval>(object))
-            DXF_Write_Objet_Polygon(stream,
-                asPolygon(Geometrie::DoConvertOvalToPolygon(object, 0.0, 6.2831853071796, 0.06)), window);
-        else
-            DXF_Write_Objet_Oval(stream, object, window);
+    case Code_Objet::Oval: // turned or not: a circle or an ellipse
+        DXF_Write_Objet_Oval(stream, object, window);
         break;
     case Code_Objet::Polygon:
     case Code_Objet::Bezier:

@@ -8,6 +8,7 @@
 #include "dxf/export/DXF_Entities.h"
 
 #include "drawing/WDessin.h"
+#include "drawing/creation/WDessin_Creation.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
@@ -16,6 +17,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -105,7 +107,15 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const double s = DXF_Scale;
     const double X0 = text->LPointsX(0);
     const double X1 = text->LPointsX(1);
-    const double Y1 = text->LPointsY(1);
+    // The bottom attachment point of an MTEXT is the base line of its last line (a line is as
+    // high as its capitals, descenders below): the box's top plus the lines above the last and
+    // the last one's ascent, as the text is measured in its own font. The box's lower edge lies a
+    // descent lower once the text is laid out, and not before: it would move the text.
+    const Creation::MesureTexte measure
+        = Creation::Mesure_Texte(text->Texte, text->Ep_Trait, text->mFont, style.bold, style.italic, false);
+    const double Y1 = text->LPointsY(0)
+        + measure.hauteur * static_cast<double>(std::max<int64_t>(measure.lignes, 1) - 1)
+        + measure.ascendante;
     const int64_t alignment = text->Option2;
     double x;
     double y;

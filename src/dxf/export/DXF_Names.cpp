@@ -9,7 +9,6 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
-#include "platform/text/Encodings.h"
 
 #include <QHash>
 #include <QSet>
@@ -42,16 +41,6 @@ Line_Type_Index& lineTypeIndex()
 {
     static Line_Type_Index index;
     return index;
-}
-
-bool inCodePage(QChar c)
-{
-    if (c.unicode() < 0x80)
-        return true;
-    if (c.isSurrogate())
-        return false;
-    const QByteArray single = vk::encodeWindows1252(QStringView(&c, 1));
-    return single.size() == 1 && single[0] != '?';
 }
 
 QByteArray patternKey(const TPointille& pattern)
@@ -183,11 +172,12 @@ void Prepare_Layer_Names(WDessin& window)
             QString name = DXF_Layer_Name(layer ? layer->NameLayer : QString());
             // What a DXF name cannot hold: the characters the format forbids in names, like the
             // "/" above, become "-"; a line break (it would split the value line) and a character
-            // the code page lacks (its "\U+" form would bring a forbidden backslash) become "_".
+            // beyond sixteen bits (no "\U+" form names it) become "_". A character the code page
+            // lacks is written in its "\U+XXXX" form, as in texts, which readers decode.
             for (QChar& c : name) {
                 if (QStringView(u"<>\\\":;?*|=`").contains(c))
                     c = QLatin1Char('-');
-                else if (c.unicode() < 0x20 || !inCodePage(c))
+                else if (c.unicode() < 0x20 || c.isSurrogate())
                     c = QLatin1Char('_');
             }
             if (name.isEmpty())

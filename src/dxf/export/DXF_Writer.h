@@ -113,8 +113,9 @@ QByteArray DXF_LineWeight(double width);
 // beyond 255, a custom colour given by its text) the nearest of those 255.
 int64_t Color_To_DXF(int64_t index, const QString& hexColour = {});
 
-// The name of a layer in the exported file, in the file's code page: DXF_Layer_Name, made unique
-// among the layers of the export ignoring letter case (a "-2" ... added to the later ones).
+// The name of a layer in the exported file, in the file's code page (a character it lacks as
+// "\U+XXXX"): DXF_Layer_Name, made unique among the layers of the export ignoring letter case (a
+// "-2" ... added to the later ones).
 // Prepare_Layer_Names fixes the names for one export; Layer_Name_Text prepares them when the
 // window's layers are not the ones prepared.
 void Prepare_Layer_Names(WDessin& window);

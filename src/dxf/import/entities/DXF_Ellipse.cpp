@@ -1,6 +1,8 @@
 // ELLIPSE entities, in the ENTITIES section and in block definitions. An ELLIPSE gives its
 // centre, the end of its major axis relative to the centre, the ratio of the minor axis to the
 // major one and a range of the ellipse's parameter (radians). It becomes one object:
+// - whole (and not mirrored): an oval turned to the major axis, its angle within 45 degrees either
+//   way, the box wide or tall as the axis lies nearer across or up;
 // - nearly a circle (ratio above 0.999): an oval when whole, an arc of the major radius when not;
 // - otherwise a polygon flattened along the ellipse and turned to the major axis, or, for an
 //   ellipse without a minor axis, a flat oval.
@@ -42,12 +44,28 @@ void addOval(DXF_Entity& e, const Ellipse& el, double a, double b)
         QString(), false, 100, 100);
 }
 
+// A whole ellipse as an oval: the major axis (of half length a) is the turn of the box's x axis,
+// or of its y axis when that keeps the angle within 45 degrees, as the export writes a turned
+// oval. Its direction is taken whole, where the angle of two points rounds a nearly upright one.
+void addTurnedOval(DXF_Entity& e, const Ellipse& el, double a, double b)
+{
+    const double axis = -std::atan2(el.ay, el.ax) * R; // the drawing's angle of the major axis
+    const double quarters = std::round(axis / 90.0);
+    const bool tall = std::fmod(std::abs(quarters), 2.0) == 1.0;
+    addOval(e, el, tall ? b : a, tall ? a : b);
+    Objet_Dessin& oval = *DXF_Last_Object();
+    static_cast<Objet_Oval&>(oval).angle = axis - 90.0 * quarters;
+    oval.Min_Max();
+}
+
 // The drawing's object, or false when the ellipse gives none.
 bool makeInDrawing(DXF_Entity& e, const Ellipse& el, double rot, double a, double b, bool near, bool whole,
     bool direct, double end)
 {
     WDessin& w = DXF_Target_Drawing();
-    if (near && whole) {
+    if (whole && direct && a != 0 && b != 0) {
+        addTurnedOval(e, el, a, b);
+    } else if (near && whole) {
         addOval(e, el, a, b);
     } else if (near) {
         const double sa = direct ? 360.0 - (rot + el.start) * R : 360.0 - ((P - rot) - el.start) * R;

@@ -1,14 +1,14 @@
 // The LAYER table: each named DXF layer becomes a layer of the target drawing, in front of the
-// layers already there, so that the layers end in the reverse order of the file (the first DXF
-// layer last); DXF_LayerLTypeNames follows the same order, element i for layer i. A drawing whose
-// one layer still bears its first name gives that layer to the first entry.
+// layers already there and in the order of the file, so that a file read back lists its layers as
+// it was written; DXF_LayerLTypeNames follows the same order, element i for layer i. A drawing
+// whose one layer still bears its first name gives that layer to the first entry.
 //
 // The entries are gathered first and the layers made in one go at the end of the table, with one
 // sort of the object list, where making them one by one in front of the others would move every
-// layer and sort the list again for each entry. A name the drawing already has (letter case
-// ignored; while an external reference is read, also its name with the reference's prefix) makes
-// nothing. At the end of the table a hidden layer 0 hands the active state to the first visible
-// layer from 1 on, or is made visible and active itself when every layer is hidden.
+// layer and sort the list again for each entry; every index of a layer that moved is renumbered. A name the
+// drawing already has (letter case ignored; while an external reference is read, also its name with the
+// reference's prefix) makes nothing. At the end of the table a hidden layer 0 hands the active state to the
+// first visible layer from 1 on, or is made visible and active itself when every layer is hidden.
 
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -67,7 +67,31 @@ int64_t Reduit_Drapeaux(int64_t flags)
     return flags;
 }
 
-// Makes the layers of the gathered entries in the target drawing.
+// Gives every layer index that the import holds (objects, block objects, external references,
+// the active layer) the new place of its layer: place[i] for the layer that was at i.
+void Renumber_Layers(WDessin& drawing, const std::vector<int64_t>& place)
+{
+    const int64_t last = static_cast<int64_t>(place.size()) - 1;
+    const auto moved
+        = [&](int64_t index) { return index >= 0 && index <= last ? place[size_t(index)] : index; };
+    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
+        Objet_Dessin& object = *drawing.Liste_Objet(i);
+        object.Num_Layer = moved(object.Num_Layer);
+    }
+    for (int64_t b = 0; b <= DXF_Blocks.LastIndex(); ++b) {
+        DXF_Block& block = *DXF_Blocks(b);
+        for (int64_t i = 0; i <= block.LObjet.LastIndex(); ++i)
+            block.LObjet(i)->Num_Layer = moved(block.LObjet(i)->Num_Layer);
+    }
+    for (int64_t i = 0; i <= DXF_XRefs.LastIndex(); ++i)
+        DXF_XRefs(i)->Nb_Layer = moved(DXF_XRefs(i)->Nb_Layer);
+    drawing.Actif_Layer = moved(drawing.Actif_Layer);
+    drawing.Ordonne_Liste();
+    Forget_DXF_Indexes();
+}
+
+// Makes the layers of the gathered entries in the target drawing: the table's layers first, in
+// the file's order, then the drawing's others in theirs.
 void Cree_Calques(const std::vector<Entree_Calque>& entries)
 {
     WDessin& drawing = *Module1::Dernier_Dessin;
@@ -78,8 +102,9 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
 
     bool reuseFirst = drawing.Tab_Layers.LastIndex() == 0
         && drawing.Tab_Layers(0)->NameLayer == Translation::dc_Layer() + QLatin1Char('0');
-    std::vector<std::shared_ptr<Layer>> made; // in file order, the reused layer excepted
-    std::vector<QString> lineTypes; // of every layer given a name, in file order
+    bool reused = false;
+    std::vector<std::shared_ptr<Layer>> table; // in file order, the reused layer in its place
+    std::vector<QString> lineTypes; // of the same layers
     for (const Entree_Calque& entry : entries) {
         if (entry.name == Sans_Nom() || known.contains(entry.name.toCaseFolded())
             || (Fl_DXF_InXRef && known.contains(QString(prefix + entry.name).toCaseFolded())))
@@ -92,10 +117,10 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
             layer = drawing.Tab_Layers(0);
             known.remove(layer->NameLayer.toCaseFolded());
             reuseFirst = false;
+            reused = true;
         } else {
             layer = std::make_shared<Layer>();
             layer->Init(drawing.w_Data_Prefs->echelle, name);
-            made.push_back(layer);
         }
         // The layer takes the file's colour (a negative one only marks the layer off), so that
         // the entities drawn in their layer's colour keep it; the reused first layer too.
@@ -110,20 +135,30 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
             Largeurs().insert(layer.get(), DXF_LineWeight_Width(entry.lineweight));
         known.insert(entry.name.toCaseFolded());
         known.insert(name.toCaseFolded());
+        table.push_back(layer);
         lineTypes.push_back(entry.lineType);
     }
-    if (lineTypes.empty())
+    if (table.empty())
         return;
 
+    // The drawing's layers keep their order behind the table's; the line types that earlier
+    // tables gave stay with their layers, which lead the drawing's list.
+    const vk::Array<std::shared_ptr<Layer>> old = drawing.Tab_Layers.Clone();
+    const int64_t kept = reused ? 1 : 0;
+    std::vector<int64_t> place(size_t(old.Count()), -1);
+    if (reused)
+        place[0] = std::find(table.begin(), table.end(), old(0)) - table.begin();
     vk::Array<std::shared_ptr<Layer>> layers;
-    for (auto it = made.rbegin(); it != made.rend(); ++it)
-        layers.Append(*it);
-    for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
-        layers.Append(drawing.Tab_Layers(i));
+    for (const auto& layer : table)
+        layers.Append(layer);
+    for (int64_t i = kept; i <= old.LastIndex(); ++i) {
+        place[size_t(i)] = layers.Count();
+        layers.Append(old(i));
+    }
     vk::Array<QString> names;
-    for (auto it = lineTypes.rbegin(); it != lineTypes.rend(); ++it)
-        names.Append(*it);
-    for (int64_t i = 0; i <= DXF_LayerLTypeNames.LastIndex(); ++i)
+    for (const QString& lineType : lineTypes)
+        names.Append(lineType);
+    for (int64_t i = kept; i <= DXF_LayerLTypeNames.LastIndex(); ++i)
         names.Append(DXF_LayerLTypeNames(i));
 
     // The layers take the places of the old ones in the same list, which the drawing's holders
@@ -134,9 +169,7 @@ void Cree_Calques(const std::vector<Entree_Calque>& entries)
     DXF_LayerLTypeNames.ResizeTo(names.LastIndex());
     for (int64_t i = 0; i <= names.LastIndex(); ++i)
         DXF_LayerLTypeNames(i) = names(i);
-    if (!made.empty())
-        drawing.Ordonne_Liste();
-    Forget_DXF_Indexes();
+    Renumber_Layers(drawing, place);
 }
 
 void Choisit_Calque_Actif()
@@ -225,18 +258,16 @@ void DXF_Order_Named_Layers()
     if (found.empty())
         return;
     std::sort(found.begin(), found.end());
-    // The new place of every layer: the made ones first, the last made in front, then the others
-    // in their order.
+    // The new place of every layer: the made ones first, in the order they were made, then the
+    // others in their order.
     const int64_t count = int64_t(found.size());
     std::vector<int64_t> place(size_t(last + 1), -1);
     for (int64_t k = 0; k < count; ++k)
-        place[size_t(found[size_t(k)].second)] = count - 1 - k;
+        place[size_t(found[size_t(k)].second)] = k;
     int64_t next = count;
     for (int64_t i = 0; i <= last; ++i)
         if (place[size_t(i)] < 0)
             place[size_t(i)] = next++;
-    const auto moved
-        = [&](int64_t index) { return index >= 0 && index <= last ? place[size_t(index)] : index; };
 
     const vk::Array<std::shared_ptr<Layer>> layers = drawing.Tab_Layers.Clone();
     for (int64_t i = 0; i <= last; ++i)
@@ -246,20 +277,7 @@ void DXF_Order_Named_Layers()
         for (int64_t i = 0; i <= last; ++i)
             DXF_LayerLTypeNames(place[size_t(i)]) = names(i);
     }
-    for (int64_t i = 1; i <= drawing.Dim_Liste; ++i) {
-        Objet_Dessin& object = *drawing.Liste_Objet(i);
-        object.Num_Layer = moved(object.Num_Layer);
-    }
-    for (int64_t b = 0; b <= DXF_Blocks.LastIndex(); ++b) {
-        DXF_Block& block = *DXF_Blocks(b);
-        for (int64_t i = 0; i <= block.LObjet.LastIndex(); ++i)
-            block.LObjet(i)->Num_Layer = moved(block.LObjet(i)->Num_Layer);
-    }
-    for (int64_t i = 0; i <= DXF_XRefs.LastIndex(); ++i)
-        DXF_XRefs(i)->Nb_Layer = moved(DXF_XRefs(i)->Nb_Layer);
-    drawing.Actif_Layer = moved(drawing.Actif_Layer);
-    drawing.Ordonne_Liste();
-    Forget_DXF_Indexes();
+    Renumber_Layers(drawing, place);
 }
 
 void Read_DXF_Layer(DXF_Stream& stream)

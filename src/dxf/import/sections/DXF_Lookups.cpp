@@ -179,9 +179,9 @@ void buildLayerIndex(NameIndex& index, const WDessin& drawing, int64_t bound)
 
 int64_t Find_DXF_Layer(const QString& name)
 {
-    // Layer "0" is the drawing's own, also for an external reference; the layer table puts the
-    // file's other layers in front of it, so it is looked up like the others, and a drawing
-    // without it takes its first layer.
+    // Layer "0" is the drawing's own, also for an external reference; the layer table may have
+    // put it anywhere in the list, so it is looked up like the others, and a drawing without it
+    // takes its first layer.
     const bool zero = name == QLatin1String("0");
     const WDessin& drawing = *Module1::Dernier_Dessin;
     const int64_t bound = std::min(DXF_NbLayers, drawing.Tab_Layers.LastIndex());

@@ -44,8 +44,8 @@ int64_t DXF_Make_Named_Layer(const QString& name);
 // of an import's main file.
 void DXF_Forget_Layer_Widths();
 // Puts the layers made for names since the last call in front of the others, in the order the
-// file named them, as if the LAYER table had listed them after its own entries; the objects and
-// references that name layers by index follow.
+// file named them, the first named first; the objects and references that name layers by index
+// follow.
 void DXF_Order_Named_Layers();
 
 } // namespace DXF_Module
