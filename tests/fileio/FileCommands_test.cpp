@@ -13,6 +13,7 @@
 #include <QImage>
 
 #include "TestInChild.h"
+#include "TestSupport.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -272,15 +273,11 @@ TEST_F(FileCommands, AnExportOnAFullDiskKeepsTheEarlierPicture)
     if (disk.isEmpty())
         return;
     const QString target = disk + QStringLiteral("/plan.png");
-    const auto readFile = [](const QString& name) {
-        QFile file(name);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     auto w = nouveau(true);
     segment(*w, 0, 0, 100, 0);
     ui->answerFile(target);
     w->DoSaveasOther();
-    const QByteArray earlier = readFile(target);
+    const QByteArray earlier = vktest::fileBytes(target);
     ASSERT_FALSE(QImage(target).isNull());
 
     segment(*w, 0, 0, 0, 100);
@@ -290,7 +287,7 @@ TEST_F(FileCommands, AnExportOnAFullDiskKeepsTheEarlierPicture)
     EXPECT_EQ(tags, QStringList { "WDessin:DoSaveasOther" });
     ASSERT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
-    EXPECT_EQ(readFile(target), earlier);
+    EXPECT_EQ(vktest::fileBytes(target), earlier);
     EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.png" }));
     EXPECT_EQ(ui->beepCount(), 0);
     EXPECT_EQ(ui->unansweredCount(), 0);

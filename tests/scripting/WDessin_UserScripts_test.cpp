@@ -10,9 +10,9 @@
 
 #include <QDialog>
 #include <QDir>
-#include <QFile>
 
 #include "TestInChild.h"
+#include "TestSupport.h"
 
 #include <cmath>
 
@@ -324,13 +324,9 @@ TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
         reports << tag + u' ' + (e != nullptr ? QString::fromUtf8(e->what()) : QString());
     });
     const QString notes = disk + QStringLiteral("/notes.txt");
-    const auto bytes = [&notes] {
-        QFile file(notes);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     ui->answerFile(notes);
     runNow(QStringLiteral("WriteTextFile(true, 'earlier');"));
-    ASSERT_EQ(bytes(), "earlier");
+    ASSERT_EQ(vktest::fileBytes(notes), "earlier");
     vktest::fillDisk(disk, 0);
     for (const char* text : { "'a new text'", "'x'.repeat(100000)" }) {
         SCOPED_TRACE(text);
@@ -341,7 +337,7 @@ TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
         EXPECT_TRUE(reports[0].startsWith(QStringLiteral("WDessin:WriteTextFile ")))
             << reports[0].toStdString();
         EXPECT_TRUE(reports[0].contains(notes)) << reports[0].toStdString();
-        EXPECT_EQ(bytes(), "earlier");
+        EXPECT_EQ(vktest::fileBytes(notes), "earlier");
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "notes.txt" }));
         EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
     }

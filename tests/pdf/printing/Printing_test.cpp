@@ -8,6 +8,7 @@
 #include "support/PdfReadBack.h"
 
 #include "TestInChild.h"
+#include "TestSupport.h"
 
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
@@ -330,10 +331,6 @@ TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
     if (disk.isEmpty())
         return;
     const QString target = disk + QStringLiteral("/plan.pdf");
-    const auto bytes = [&target] {
-        QFile file(target);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     const auto print = [this, &target](const vk::Ref<WDessin>& w) {
         ui->answerPrint(target);
         Module1::Dessin_Courant = w;
@@ -345,7 +342,7 @@ TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
     print(w);
     ASSERT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
     EXPECT_EQ(vktest::qpdfCheckFault(target), QString());
-    const QByteArray earlier = bytes();
+    const QByteArray earlier = vktest::fileBytes(target);
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat printed { };
@@ -365,7 +362,7 @@ TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
         EXPECT_EQ(tags, QStringList { "WDessin:Imprime_Dessin" });
         ASSERT_EQ(messages.size(), 1);
         EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
-        EXPECT_EQ(bytes(), earlier);
+        EXPECT_EQ(vktest::fileBytes(target), earlier);
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.pdf" }));
         EXPECT_EQ(ui->unansweredCount(), 0);
     }

@@ -11,6 +11,7 @@
 #include "platform/graphics/Picture.h"
 
 #include "TestInChild.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,12 +23,6 @@
 #include <random>
 
 namespace {
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // A document kit that counts the failures it reports.
 class CountingKit : public vk::PdfKit {
@@ -102,14 +97,14 @@ TEST(WholeFiles, AFullDiskLeavesTheEarlierFileAsItWas)
         SCOPED_TRACE(writer.name);
         const QString path = disk + QStringLiteral("/earlier");
         EXPECT_EQ(writer.write(path, 2), 0);
-        const QByteArray earlier = fileBytes(path);
+        const QByteArray earlier = vktest::fileBytes(path);
         ASSERT_GT(earlier.size(), 1000);
         vktest::fillDisk(disk, 4096);
         // 10 KB stay in the file's buffer until the commit; 100 KB fail on the way.
         for (const int kilobytes : { 10, 100 }) {
             SCOPED_TRACE(kilobytes);
             EXPECT_THROW(writer.write(path, kilobytes), vk::IOException);
-            EXPECT_EQ(fileBytes(path), earlier);
+            EXPECT_EQ(vktest::fileBytes(path), earlier);
             EXPECT_EQ(
                 QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "earlier", "filler" }));
         }
@@ -127,9 +122,9 @@ TEST(WholeFiles, WithRoomTheNewFileTakesThePlace)
         SCOPED_TRACE(writer.name);
         const QString path = folder.filePath(QStringLiteral("out"));
         writer.write(path, 1);
-        const QByteArray first = fileBytes(path);
+        const QByteArray first = vktest::fileBytes(path);
         writer.write(path, 20);
-        EXPECT_GT(fileBytes(path).size(), first.size());
+        EXPECT_GT(vktest::fileBytes(path).size(), first.size());
         EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out" });
         QFile::remove(path);
     }
