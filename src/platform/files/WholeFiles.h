@@ -5,9 +5,8 @@
 // written whole (a full disk, a folder without write access) leaves whatever stood at the
 // destination as it was, and no part of the new file behind.
 //
-// Every failure raises IOException with a text that names the file and says why. Each writer of
-// the program goes through these, so that the checks that Qt's own commit() leaves out are made
-// everywhere alike.
+// Every failure raises IOException with a text that names the file and says why. The writers go
+// through these, so that the checks that Qt's own commit() leaves out are made alike everywhere.
 
 #include <QByteArrayView>
 #include <QString>
