@@ -12,6 +12,12 @@ QString dataPath(const QString& name)
     return QStringLiteral(VK_TEST_DATA_DIR "/") + name;
 }
 
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void usePrivateHome(const QString& folder)
 {
     const QByteArray home = QFile::encodeName(folder);

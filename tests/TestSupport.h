@@ -2,6 +2,7 @@
 
 // Helpers shared by the test programs.
 
+#include <QByteArray>
 #include <QColor>
 #include <QImage>
 #include <QRect>
@@ -25,6 +26,9 @@ struct Pt {
 // Absolute path of a fixture in tests/data.
 QString dataPath(const QString& name);
 
+// The bytes of the file at the path; empty when it cannot be read.
+QByteArray fileBytes(const QString& path);
+
 // Keeps the places of every palette for as long as it lives: a start-up brings the palettes
 // inside the screen, below the frame's menus, and keeps where they went.
 class PalettePlaces {
@@ -44,6 +48,7 @@ void usePrivateHome(const QString& folder);
 
 // The smallest rectangle holding every pixel of `area` (the whole image when null) whose colour
 // `wanted` picks; a null rectangle when there is none.
-QRect pixelExtent(const QImage& image, const std::function<bool(const QColor&)>& wanted, QRect area = QRect());
+QRect pixelExtent(
+    const QImage& image, const std::function<bool(const QColor&)>& wanted, QRect area = QRect());
 
 } // namespace vktest

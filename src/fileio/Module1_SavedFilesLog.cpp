@@ -2,9 +2,11 @@
 
 #include "app/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"
-#include "platform/ui/Ui.h"
 #include "platform/files/UserFolders.h"
+#include "platform/files/WholeFiles.h"
+#include "platform/ui/Ui.h"
 
 #include <QDate>
 #include <QFile>
@@ -49,9 +51,12 @@ void Update_Log_saved_Files(const QString& path)
             vk::ui().beep();
             return;
         }
-        const QByteArray bytes = text.toUtf8();
-        if (out.write(bytes) != bytes.size() || !out.commit())
+        try {
+            vk::WriteAll(out, text.toUtf8());
+            vk::CommitWhole(out);
+        } catch (const vk::IOException&) {
             vk::ui().msgBox(QStringLiteral("Error when writing log"));
+        }
     }
     VK_CATCH("Module1:Update_Log_saved_Files")
 }

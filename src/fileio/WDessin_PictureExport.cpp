@@ -1,10 +1,13 @@
 // Export of the whole drawing as a picture file: the objects of the visible layers at the
-// current zoom, with a margin of 5 drawing units, without grid or page breaks.
+// current zoom, without grid or page breaks, with a margin of 5 drawing units, or more where the
+// widest stroke needs it to show whole. The file is written whole or not at all: a failed write
+// leaves whatever stood there as it was and is reported once.
 
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "drawing/render/StripIndex.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
@@ -14,9 +17,9 @@
 #include <QCursor>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,7 +40,28 @@ const QList<vk::FileFilter>& Filtres_Image()
     return filters;
 }
 
-// Writes the picture where the user chooses; false when nothing was written.
+// What a sum in pixels may miss a whole number by and still count as that number.
+constexpr double Presque = 1e-9;
+
+// The margin around the drawn objects, in pixels: 5 drawing units, and never less than the widest
+// stroke of the objects drawn, rounded up to whole pixels. An object's box holds the middle of its
+// strokes, so a line on the drawing's edge stands half its width out of the box.
+double Marge(const WDessin& w)
+{
+    const double stroke = StripIndex(w).WidestStroke();
+    const double pixels = std::max(1.0, w.w_Data_Prefs->fl_zoom_lineWidth ? stroke * w.Coef_Zoom : stroke);
+    return std::max(5 * w.Coef_Zoom, std::ceil(pixels - Presque));
+}
+
+// The view offset, in whole drawing units as the objects take it, that puts `low` at least
+// `margin` pixels from the picture's edge.
+double Decalage(double low, double margin, double zoom)
+{
+    return std::ceil(margin / zoom - low - Presque);
+}
+
+// Writes the picture where the user chooses; false when the user cancels. A file that cannot be
+// written whole raises IOException naming it, and whatever stood there stays as it was.
 bool Exporte(const vk::Picture& picture)
 {
     const QString path = vk::ui().saveFile(QString(),
@@ -55,10 +79,8 @@ bool Exporte(const vk::Picture& picture)
     else if (format != QStringLiteral("JPEG") && format != QStringLiteral("BMP")
         && format != QStringLiteral("TIFF"))
         format = QStringLiteral("PNG");
-    const QByteArray bytes = picture.ToData(format);
-    QSaveFile file(path);
-    return !bytes.isEmpty() && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && file.commit();
+    picture.Save(path, format);
+    return true;
 }
 
 } // namespace
@@ -85,10 +107,11 @@ void WDessin::DoSaveasOther()
     try {
         Calcul_RectSelect(false);
         const Objet_Dessin& bounds = *Liste_Objet(0);
-        const double x0 = bounds.LPointsX(0);
-        const double y0 = bounds.LPointsY(0);
-        const double width = std::trunc((bounds.LPointsX(1) - x0 + 10) * Coef_Zoom);
-        const double height = std::trunc((bounds.LPointsY(1) - y0 + 10) * Coef_Zoom);
+        const double margin = Marge(*this);
+        const double offsetX = Decalage(bounds.LPointsX(0), margin, Coef_Zoom);
+        const double offsetY = Decalage(bounds.LPointsY(0), margin, Coef_Zoom);
+        const double width = std::ceil((bounds.LPointsX(1) + offsetX) * Coef_Zoom + margin - Presque);
+        const double height = std::ceil((bounds.LPointsY(1) + offsetY) * Coef_Zoom + margin - Presque);
         prefs.fl_DessinePage = false;
         prefs.fl_Grid_visible = false;
 
@@ -102,8 +125,8 @@ void WDessin::DoSaveasOther()
         }
         Deselect_All(true);
         viewMoved = true;
-        deltax = 5 - x0;
-        deltay = 5 - y0;
+        deltax = offsetX;
+        deltay = offsetY;
         Dessine_Liste_Objet(picture->Graphics());
 
         Module1::Fl_PaletteFocus = false;

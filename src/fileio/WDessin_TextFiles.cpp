@@ -1,19 +1,20 @@
 // Whole plain-text files for user scripts: read a file, write a text to a file. The file is
 // chosen in a dialog once and then remembered by the window (GlobalPathFile).
 //
-// Writing never loses the earlier file: the new text is written completely first, and only then
-// does the earlier file go to the trash under its time-suffixed name; a failure is reported to
-// the script's user. Texts are written in UTF-8 and read as UTF-8, or as Mac OS Roman when the
-// bytes are not UTF-8 (files of older systems).
+// Writing never loses the earlier file: the new text is written completely first, down to the
+// disk, and only then does the earlier file go to the trash under its time-suffixed name; a
+// failure (a full disk among them) leaves the earlier file as it was and is reported once. Texts are written
+// in UTF-8 and read as UTF-8, or as Mac OS Roman when the bytes are not UTF-8 (files of older systems).
 
 #include "drawing/WDessin.h"
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "fileio/WDessin_FileSupport.h"
-#include "platform/text/Encodings.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
+#include "platform/text/Encodings.h"
 #include "platform/ui/Ui.h"
 
 #include <QDateTime>
@@ -76,18 +77,14 @@ void WDessin::WriteTextFile(bool askFile, const QString& text)
             return;
 
         QSaveFile out(GlobalPathFile.NativePath());
-        const QByteArray bytes = text.toUtf8();
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+        if (!out.open(QIODevice::WriteOnly))
             throw vk::IOException(QStringLiteral("The file %1 cannot be written: %2")
                                       .arg(GlobalPathFile.NativePath(), out.errorString()));
+        vk::WriteAll(out, text.toUtf8());
         const QTime when = GlobalPathFile.ModificationDate().time();
         const QString backupName = GlobalPathFile.Name() + u'_' + QString::number(when.hour()) + u'-'
             + QString::number(when.minute()) + u'-' + QString::number(when.second());
-        FichierDessin::Remplace_Fichier(GlobalPathFile, backupName, [&out, this] {
-            if (!out.commit())
-                throw vk::IOException(QStringLiteral("The file %1 cannot be written: %2")
-                                          .arg(GlobalPathFile.NativePath(), out.errorString()));
-        });
+        FichierDessin::Remplace_Fichier(GlobalPathFile, backupName, [&out] { vk::CommitWhole(out); });
     }
     VK_CATCH("WDessin:WriteTextFile")
 }

@@ -12,7 +12,12 @@
 #include <QDir>
 #include <QImage>
 
+#include "TestInChild.h"
+#include "TestSupport.h"
+
+#include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
@@ -207,6 +212,85 @@ TEST_F(FileCommands, TheExportDrawsTheObjectsOfVisibleLayers)
     ASSERT_EQ(picture.size(), QSize(110, 10));
     EXPECT_EQ(picture.pixelColor(55, 5), QColor(Qt::black));
     EXPECT_EQ(picture.pixelColor(55, 0), QColor(Qt::white));
+}
+
+// A stroke on the drawing's top or left edge stands half its width out of the drawing's box; the
+// margin holds it whole, however wide it is against the 5 units of the margin at the zoom (the
+// last case: a stroke within them keeps the 5 units). The ink
+// across each line (its darkness summed over a column or a row) is its whole width in pixels,
+// and the picture's edges are white.
+TEST_F(FileCommands, TheExportHoldsTheWidestStrokeWhole)
+{
+    const struct {
+        double zoom;
+        double stroke;
+        bool zoomWidths;
+        double pixels; // the stroke's width in the picture
+    } cases[] = {
+        { 1, 12, true, 12 },
+        { 2, 12, true, 24 },
+        { 0.25, 3, false, 3 },
+        { 1, 4, true, 4 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        SCOPED_TRACE(c.stroke);
+        auto w = nouveau(true);
+        w->Coef_Zoom = c.zoom;
+        w->w_Data_Prefs->fl_zoom_lineWidth = c.zoomWidths;
+        segment(*w, 0, 0, 200, 0)->Ep_Trait = c.stroke; // on the top edge
+        segment(*w, 0, 0, 0, 200)->Ep_Trait = c.stroke; // on the left edge
+        ui->answerFile(path("edges.png"));
+        w->DoSaveasOther();
+        const QImage picture(path("edges.png"));
+        ASSERT_FALSE(picture.isNull());
+        const double margin = std::max({ 5 * c.zoom, std::ceil(c.pixels) });
+        EXPECT_EQ(picture.width(), std::ceil(200 * c.zoom + 2 * margin));
+        const auto ink = [&picture](int x, int y) { return 1 - qGray(picture.pixel(x, y)) / 255.0; };
+        double across = 0;
+        double down = 0;
+        for (int i = 0; i < picture.height(); ++i)
+            across += ink(picture.width() / 2, i);
+        for (int i = 0; i < picture.width(); ++i)
+            down += ink(i, picture.height() / 2);
+        EXPECT_NEAR(across, c.pixels, 0.05);
+        EXPECT_NEAR(down, c.pixels, 0.05);
+        EXPECT_EQ(ink(picture.width() / 2, 0), 0);
+        EXPECT_EQ(ink(0, picture.height() / 2), 0);
+        // The line's colour at full strength across its middle.
+        EXPECT_EQ(picture.pixelColor(picture.width() / 2, static_cast<int>(margin)), QColor(Qt::black));
+        EXPECT_EQ(picture.pixelColor(static_cast<int>(margin), picture.height() / 2), QColor(Qt::black));
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    }
+}
+
+// A picture that the disk cannot take leaves the earlier picture as it was and says so once,
+// naming the file; nothing of the new picture stays in the folder.
+TEST_F(FileCommands, AnExportOnAFullDiskKeepsTheEarlierPicture)
+{
+    QString disk;
+    vktest::onSmallDisk(256, disk);
+    if (disk.isEmpty())
+        return;
+    const QString target = disk + QStringLiteral("/plan.png");
+    auto w = nouveau(true);
+    segment(*w, 0, 0, 100, 0);
+    ui->answerFile(target);
+    w->DoSaveasOther();
+    const QByteArray earlier = vktest::fileBytes(target);
+    ASSERT_FALSE(QImage(target).isNull());
+
+    segment(*w, 0, 0, 0, 100);
+    vktest::fillDisk(disk, 0);
+    ui->answerFile(target);
+    w->DoSaveasOther();
+    EXPECT_EQ(tags, QStringList { "WDessin:DoSaveasOther" });
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
+    EXPECT_EQ(vktest::fileBytes(target), earlier);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.png" }));
+    EXPECT_EQ(ui->beepCount(), 0);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 // ---- Plain-text files of scripts

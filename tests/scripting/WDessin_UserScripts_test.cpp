@@ -9,6 +9,10 @@
 #include "scripting/TScript.h"
 
 #include <QDialog>
+#include <QDir>
+
+#include "TestInChild.h"
+#include "TestSupport.h"
 
 #include <cmath>
 
@@ -304,6 +308,39 @@ TEST_F(UserScripts, AScriptHatchesAShapeIntoTheHatchLinesClippedToIt)
     EXPECT_EQ(w->NbSelected, 1) << "what the script created is selected; the clipping left nothing else";
     Module1::Tab_Texture_X.RemoveAll();
     Module1::Tab_Texture_Y.RemoveAll();
+}
+
+// A script's text file that the disk cannot take leaves the earlier file as it was, none of its
+// back-up nor of the new text behind, and the failure said once, naming the file: a short text,
+// which the file holds back until it is committed, and a long one, which fails as it is written.
+TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
+{
+    QString disk;
+    vktest::onSmallDisk(256, disk);
+    if (disk.isEmpty())
+        return;
+    QStringList reports;
+    vk::setErrorReporter([&reports](const std::exception* e, const QString& tag) {
+        reports << tag + u' ' + (e != nullptr ? QString::fromUtf8(e->what()) : QString());
+    });
+    const QString notes = disk + QStringLiteral("/notes.txt");
+    ui->answerFile(notes);
+    runNow(QStringLiteral("WriteTextFile(true, 'earlier');"));
+    ASSERT_EQ(vktest::fileBytes(notes), "earlier");
+    vktest::fillDisk(disk, 0);
+    for (const char* text : { "'a new text'", "'x'.repeat(100000)" }) {
+        SCOPED_TRACE(text);
+        reports.clear();
+        ui->answerFile(notes);
+        runNow(QStringLiteral("WriteTextFile(true, %1);").arg(QLatin1String(text)));
+        ASSERT_EQ(reports.size(), 1);
+        EXPECT_TRUE(reports[0].startsWith(QStringLiteral("WDessin:WriteTextFile ")))
+            << reports[0].toStdString();
+        EXPECT_TRUE(reports[0].contains(notes)) << reports[0].toStdString();
+        EXPECT_EQ(vktest::fileBytes(notes), "earlier");
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "notes.txt" }));
+        EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    }
 }
 
 } // namespace

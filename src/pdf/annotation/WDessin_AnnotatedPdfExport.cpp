@@ -2,8 +2,8 @@
 // the drawing's objects drawn over the page on which each lies. The objects draw themselves into
 // pages of a PDF of our own, of the original pages' sizes, and each of those pages is then laid
 // over its original page, so the original's content (its text too) stays as it was. The file
-// is made in memory and written through a QSaveFile: a failed write leaves whatever stood at
-// the chosen path.
+// is made in memory and written whole (vk::WriteWholeFile): a failed write leaves whatever stood
+// at the chosen path.
 //
 // Page bands: the pages stand in the drawing as the annotation mode stacked them, page i from
 // x = 10 to 10 + W_i and from y = t_i to t_i + H_i, with t_1 = 10 and t_(i+1) = t_i + H_i + 10,
@@ -22,13 +22,13 @@
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/PdfKit.h"
 #include "platform/pdf/PdfOverlay.h"
 #include "platform/text/Base64.h"
 #include "platform/ui/Ui.h"
 
-#include <QSaveFile>
 #include <QScopeGuard>
 #include <QUrl>
 
@@ -149,10 +149,7 @@ bool WDessin::_FileExportPDF_Action()
             vk::ui().msgBox(QStringLiteral("Error : ") + error);
             return true;
         }
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(result) != result.size() || !file.flush()
-            || file.error() != QFileDevice::NoError || !file.commit())
-            throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be written.").arg(path));
+        vk::WriteWholeFile(path, result);
         vk::ui().openUrl(QUrl::fromLocalFile(path));
         return true;
     }

@@ -8,6 +8,9 @@
 // While printing, Coef_Zoom is the printer's dots per drawing unit, deltax and deltay the offset
 // of the page being printed, and Largeur_Dessin and Hauteur_Dessin the print area in dots; the
 // window gets its own values back however printing ends.
+//
+// A job into a PDF file replaces the file only with a whole one: a full disk leaves the earlier
+// file as it was and is reported once, naming the file.
 
 #include "drawing/WDessin.h"
 
@@ -19,6 +22,7 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/layers/DialogLayers.h"
+#include "pdf/printing/PdfPrintFile.h"
 #include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -48,12 +52,16 @@ namespace {
 struct Travail_Impression {
     Travail_Impression(QPrinter& target, int64_t first, int64_t last)
         : printer(target)
+        , fichier(target)
         , premiere(first)
         , derniere(last)
     {
     }
 
     QPrinter& printer;
+    // A job into a PDF file prints into a file of its own beside it, placed by Fin; it outlives
+    // the painter, which finishes the document when the job ends early.
+    PdfPrintFile fichier;
     int64_t premiere = 0;
     int64_t derniere = 0;
     // The printable area in dots, with its fractions.
@@ -84,11 +92,12 @@ struct Travail_Impression {
         graphics = std::make_unique<vk::Graphics>(&painter);
     }
 
+    // Ends the job; one that printed no page leaves nothing behind.
     void Fin()
     {
         graphics.reset();
-        if (painter.isActive() && !painter.end())
-            throw vk::IOException(QStringLiteral("The printer did not finish the job"));
+        if (painter.isActive())
+            fichier.Place(painter.end());
     }
 
     bool Dans_Le_Choix(int64_t page) const
@@ -157,8 +166,8 @@ void Imprime_Plan(WDessin& w, Travail_Impression& job, int64_t pw, int64_t ph)
                     if (!o.ObjetADessiner(x1, y1, x2, y2))
                         continue;
                     if (layer.Fl_Color)
-                        o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth, layer.Couleur,
-                            layer.hexCouleur, layer.Trans);
+                        o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth,
+                            layer.Couleur, layer.hexCouleur, layer.Trans);
                     else
                         o.Dessine(job.g(), dx, dy, w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
                 }

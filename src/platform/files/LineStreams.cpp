@@ -1,6 +1,7 @@
 #include "platform/files/LineStreams.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -254,17 +255,19 @@ void LineWriter::Commit()
     if (mCommitted && mFile)
         return;
     flush();
+    if (mFile) {
+        try {
+            CommitWhole(*mFile);
+        } catch (const IOException& e) {
+            fail(e.Message());
+        }
+        mCommitted = true;
+        return;
+    }
     // A file device holds written bytes back, and a full disk refuses them only when they go out.
-    // QSaveFile::commit() (Qt 6.4) reports success after such a refusal and puts the cut file in
-    // place, so the bytes are sent out and checked here first, and the device's state after.
     auto* file = qobject_cast<QFileDevice*>(mDevice);
     if (file != nullptr && (!file->flush() || file->error() != QFileDevice::NoError))
         fail(QStringLiteral("Cannot write %1: %2").arg(file->fileName(), file->errorString()));
-    if (mFile) {
-        if (!mFile->commit() || mFile->error() != QFileDevice::NoError)
-            fail(QStringLiteral("Cannot save %1: %2").arg(mFile->fileName(), mFile->errorString()));
-        mCommitted = true;
-    }
 }
 
 } // namespace vk

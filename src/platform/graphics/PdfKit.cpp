@@ -1,6 +1,7 @@
 #include "platform/graphics/PdfKit.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/graphics/PdfCompression.h"
 
 #include <QBuffer>
@@ -14,23 +15,6 @@
 #include <cmath>
 
 namespace vk {
-
-namespace {
-
-// Writes all the bytes, going on after a write that stops short; false when one fails.
-bool writeWhole(QSaveFile& file, const QByteArray& bytes)
-{
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return false;
-        done += written;
-    }
-    return true;
-}
-
-} // namespace
 
 PdfKit::PdfKit() = default;
 
@@ -106,9 +90,12 @@ void PdfKit::CloseFile()
     if (mPageCount == 0) {
         failure = QStringLiteral("The PDF document has no page");
     } else if (mFile) {
-        if (!writeWhole(*mFile, mBuffer->data()) || !mFile->commit())
-            failure = QStringLiteral("The PDF file \"%1\" could not be written: %2")
-                          .arg(mFile->fileName(), mFile->errorString());
+        try {
+            WriteAll(*mFile, mBuffer->data());
+            CommitWhole(*mFile);
+        } catch (const IOException& e) {
+            failure = e.Message();
+        }
     } else {
         mClosedBuffer = mBuffer->data();
     }

@@ -1,6 +1,7 @@
 #include "platform/graphics/Picture.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/files/WholeFiles.h"
 
 #include <QBuffer>
 #include <QFileInfo>
@@ -175,10 +176,13 @@ QImage Picture::imageForFile() const
 
 void Picture::Save(const QString& path, const QString& format) const
 {
-    QImageWriter writer(path, format.toLatin1());
-    if (!writer.write(imageForFile()))
-        throw IOException(
-            QStringLiteral("The picture could not be saved to %1: %2").arg(path, writer.errorString()));
+    // Made in memory first, so that the file is written whole or not at all.
+    const QString named = format.isEmpty() ? QFileInfo(path).suffix() : format;
+    const QByteArray bytes = ToData(named);
+    if (bytes.isEmpty())
+        throw IOException(QStringLiteral("The picture could not be saved to %1: no picture format \"%2\"")
+                              .arg(path, named));
+    WriteWholeFile(path, bytes);
 }
 
 QByteArray Picture::ToData(const QString& format, int quality) const

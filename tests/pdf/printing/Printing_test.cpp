@@ -7,12 +7,17 @@
 #include "pdf/annotation/HandMadePdf.h"
 #include "support/PdfReadBack.h"
 
+#include "TestInChild.h"
+#include "TestSupport.h"
+
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "pdf/printing/PdfPrintFile.h"
 #include "pdf/printing/PrinterSetup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QPageLayout>
@@ -21,6 +26,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <sys/stat.h>
 
 namespace {
 
@@ -165,7 +171,8 @@ TEST_F(Printing, ArcsAndOvalsPrintAsCurves)
         ASSERT_EQ(pdf.pageCount(), 1);
         int curved = 0;
         for (const vktest::PdfPaint& paint : pdf.read(0).paints) {
-            EXPECT_FALSE(paint.pathOps.contains("ll")) << paint.op.toStdString() << ' ' << paint.pathOps.toStdString();
+            EXPECT_FALSE(paint.pathOps.contains("ll"))
+                << paint.op.toStdString() << ' ' << paint.pathOps.toStdString();
             curved += paint.pathOps.contains('c') ? 1 : 0;
         }
         EXPECT_EQ(curved, 5); // the two outlines, the sector filled and stroked, the oval
@@ -311,6 +318,83 @@ TEST_F(Printing, PrintingFirstSetsUpAPageThatTheDrawingKeeps)
     QCoreApplication::sendEvent(qApp, &deactivate);
     EXPECT_EQ(ui->requests().last().layout.pageSize().id(), QPageSize::A4);
     EXPECT_EQ(w->MySetupString, setup);
+}
+
+// Printing into a PDF file replaces the file only with a whole one. On a full disk, or one that
+// runs out of room half way, the earlier file keeps its bytes, the failure is said once, naming
+// the file, and nothing of the print stays in the folder. A print that succeeds gets the
+// permissions a new file gets, not those of the private file it was printed into.
+TEST_F(Printing, APrintIntoAFileOnAFullDiskKeepsTheEarlierFile)
+{
+    QString disk;
+    vktest::onSmallDisk(1024, disk);
+    if (disk.isEmpty())
+        return;
+    const QString target = disk + QStringLiteral("/plan.pdf");
+    const auto print = [this, &target](const vk::Ref<WDessin>& w) {
+        ui->answerPrint(target);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+    };
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    print(w);
+    ASSERT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(vktest::qpdfCheckFault(target), QString());
+    const QByteArray earlier = vktest::fileBytes(target);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    struct stat printed { };
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &printed), 0);
+    EXPECT_EQ(printed.st_mode & 0777, 0666 & ~mask);
+    EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), QStringList { "plan.pdf" });
+
+    // Some 2,000 segments in no order: a print of more than the 16 KB left free.
+    for (int i = 0; i < 2000; ++i)
+        segment(*w, (i * 37) % 600, (i * 53) % 780, (i * 71) % 600, (i * 29) % 780);
+    for (const qint64 free : { 16384, 0 }) {
+        SCOPED_TRACE(free);
+        vktest::fillDisk(disk, free);
+        tags.clear();
+        messages.clear();
+        print(w);
+        EXPECT_EQ(tags, QStringList { "WDessin:Imprime_Dessin" });
+        ASSERT_EQ(messages.size(), 1);
+        EXPECT_TRUE(messages[0].contains(target)) << messages[0].toStdString();
+        EXPECT_EQ(vktest::fileBytes(target), earlier);
+        EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "plan.pdf" }));
+        EXPECT_EQ(ui->unansweredCount(), 0);
+    }
+}
+
+// What counts as a whole print: the file the printer finished, and none of its cuts, even one
+// that a stray end-of-file mark closes.
+TEST_F(Printing, OnlyAFinishedPdfFileCountsAsWhole)
+{
+    auto w = plan();
+    segment(*w, 100, 100, 200, 100);
+    imprime(w);
+    const QByteArray whole = octets(QStringLiteral("out.pdf"));
+    const qsizetype table = whole.lastIndexOf("\nxref") + 1;
+    ASSERT_GT(table, 0);
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        bool whole;
+    } cases[] = {
+        { "as printed", whole, true },
+        { "empty", QByteArray(), false },
+        { "cut before its end mark", whole.first(whole.lastIndexOf("%%EOF")), false },
+        { "cut in the middle", whole.first(whole.size() / 2), false },
+        { "cut before its table, closed again",
+            whole.first(table) + whole.sliced(whole.lastIndexOf("startxref")), false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ecrit(QStringLiteral("test.pdf"), c.bytes);
+        EXPECT_EQ(PdfPrintFile::IsWhole(path(QStringLiteral("test.pdf"))), c.whole);
+    }
 }
 
 } // namespace

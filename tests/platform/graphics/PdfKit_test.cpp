@@ -4,6 +4,8 @@
 #include "platform/graphics/Picture.h"
 #include "support/PdfReadBack.h"
 
+#include "TestSupport.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -34,11 +36,7 @@ using vktest::PdfReadBack;
 
 namespace {
 
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
+using vktest::fileBytes;
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

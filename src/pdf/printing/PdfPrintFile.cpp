@@ -1,0 +1,104 @@
+#include "pdf/printing/PdfPrintFile.h"
+
+#include "platform/base/Exceptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QTemporaryFile>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+// How far from its end a whole PDF file names where its cross-reference table starts.
+constexpr qint64 Fin_Lue = 1024;
+
+// The permissions the printed file gets: those of the file it replaces, or what a file made
+// afresh gets (read and write for all, less the process's mask), not the temporary file's own.
+void Donne_Droits(const QString& temporary, const QString& target)
+{
+    struct stat earlier { };
+    mode_t mode = 0;
+    if (::stat(QFile::encodeName(target).constData(), &earlier) == 0) {
+        mode = earlier.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::chmod(QFile::encodeName(temporary).constData(), mode);
+}
+
+} // namespace
+
+PdfPrintFile::PdfPrintFile(QPrinter& printer)
+    : mPrinter(printer)
+    , mTarget(printer.outputFileName())
+{
+    if (mTarget.isEmpty())
+        return;
+    const QFileInfo target(mTarget);
+    auto temporary = std::make_unique<QTemporaryFile>(
+        target.absolutePath() + QStringLiteral("/.") + target.fileName() + QStringLiteral(".XXXXXX"));
+    if (!temporary->open())
+        throw vk::IOException(QStringLiteral("The PDF file \"%1\" cannot be created: %2")
+                                  .arg(mTarget, temporary->errorString()));
+    temporary->close(); // the printer opens it by its name
+    mPrinter.setOutputFileName(temporary->fileName());
+    mTemporary = std::move(temporary);
+}
+
+PdfPrintFile::~PdfPrintFile() = default; // a temporary file not placed is removed with it
+
+void PdfPrintFile::Place(bool finished)
+{
+    if (!mTemporary) {
+        if (!finished)
+            throw vk::IOException(QStringLiteral("The printer did not finish the job"));
+        return;
+    }
+    const QString printed = mTemporary->fileName();
+    mPrinter.setOutputFileName(mTarget);
+    if (finished && mPrinter.printerState() != QPrinter::Error && IsWhole(printed)) {
+        Donne_Droits(printed, mTarget);
+        // rename() replaces the file at the target in one step, which QFile::rename does not.
+        if (std::rename(QFile::encodeName(printed).constData(), QFile::encodeName(mTarget).constData())
+            == 0) {
+            mTemporary->setAutoRemove(false);
+            mTemporary.reset();
+            return;
+        }
+    }
+    mTemporary.reset();
+    throw vk::IOException(
+        QStringLiteral("The print could not be written whole to the PDF file \"%1\" (is the disk full?); "
+                       "nothing was written there")
+            .arg(mTarget));
+}
+
+bool PdfPrintFile::IsWhole(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0 || !file.seek(std::max<qint64>(0, size - Fin_Lue)))
+        return false;
+    const QByteArray tail = file.readAll().trimmed();
+    if (!tail.endsWith("%%EOF"))
+        return false;
+    const qsizetype mark = tail.lastIndexOf("startxref");
+    if (mark < 0)
+        return false;
+    bool number = false;
+    const qint64 table = tail.mid(mark + 9, tail.size() - 5 - mark - 9).trimmed().toLongLong(&number);
+    if (!number || table <= 0 || table >= size || !file.seek(table))
+        return false;
+    // A cross-reference table ("xref"), or the object of a cross-reference stream ("12 0 obj").
+    const QByteArray start = file.read(4);
+    return start == "xref" || (!start.isEmpty() && std::isdigit(static_cast<unsigned char>(start[0])));
+}

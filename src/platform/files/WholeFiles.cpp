@@ -1,0 +1,53 @@
+#include "platform/files/WholeFiles.h"
+
+#include "platform/base/Exceptions.h"
+
+#include <QSaveFile>
+
+namespace vk {
+
+namespace {
+
+// Throws the new file away (what commit() does once writing is cancelled) and reports why.
+[[noreturn]] void giveUp(QSaveFile& file, const QString& what, const QString& reason)
+{
+    file.cancelWriting();
+    file.commit();
+    throw IOException(QStringLiteral("%1 \"%2\": %3").arg(what, file.fileName(), reason));
+}
+
+} // namespace
+
+void WriteAll(QSaveFile& file, QByteArrayView bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = file.write(bytes.data() + done, bytes.size() - done);
+        if (written <= 0)
+            giveUp(file, QStringLiteral("Cannot write"), file.errorString());
+        done += written;
+    }
+}
+
+void CommitWhole(QSaveFile& file)
+{
+    // A file device holds written bytes back, and a full disk refuses them only when they go
+    // out. QSaveFile::commit() (Qt 6.4) reports success after such a refusal and puts the cut
+    // file in place, so the bytes are sent out and checked here first.
+    if (!file.flush() || file.error() != QFileDevice::NoError)
+        giveUp(file, QStringLiteral("Cannot write"), file.errorString());
+    const QString name = file.fileName();
+    if (!file.commit() || file.error() != QFileDevice::NoError)
+        throw IOException(QStringLiteral("Cannot save \"%1\": %2").arg(name, file.errorString()));
+}
+
+void WriteWholeFile(const QString& path, QByteArrayView bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw IOException(QStringLiteral("Cannot create \"%1\": %2").arg(path, file.errorString()));
+    WriteAll(file, bytes);
+    CommitWhole(file);
+}
+
+} // namespace vk

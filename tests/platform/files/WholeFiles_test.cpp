@@ -1,0 +1,140 @@
+// The writers that put a whole new file in place of an earlier one, on a real file system that
+// runs out of room: the bytes, the PDF kit's document, a picture. Whether the new file is small
+// enough for the file to hold it back until it is committed or large enough to fail as it is
+// written, the earlier file keeps its bytes, the failure is said once, and nothing of the new
+// file is left in the folder.
+
+#include "platform/files/WholeFiles.h"
+
+#include "platform/base/Exceptions.h"
+#include "platform/graphics/PdfKit.h"
+#include "platform/graphics/Picture.h"
+
+#include "TestInChild.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+namespace {
+
+// A document kit that counts the failures it reports.
+class CountingKit : public vk::PdfKit {
+public:
+    int errors = 0;
+
+protected:
+    void OnError(ErrorSeverity severity, const QString&) override
+    {
+        if (severity == ErrorSeverity::Error)
+            ++errors;
+    }
+};
+
+// Each writer makes a file of about `kilobytes` at the path, of bytes that do not compress;
+// it answers how many failures it said beside the exception (the kit's own reports).
+struct Writer {
+    const char* name;
+    std::function<int(const QString& path, int kilobytes)> write;
+};
+
+const Writer writers[] = {
+    { "bytes",
+        [](const QString& path, int kilobytes) {
+            std::mt19937 noise(kilobytes);
+            QByteArray bytes(kilobytes * 1024, Qt::Uninitialized);
+            for (char& byte : bytes)
+                byte = static_cast<char>(noise());
+            vk::WriteWholeFile(path, bytes);
+            return 0;
+        } },
+    { "PDF kit",
+        [](const QString& path, int kilobytes) {
+            CountingKit kit;
+            EXPECT_TRUE(kit.CreateNewPDF(path));
+            kit.Append();
+            std::mt19937 noise(kilobytes);
+            for (int i = 0; i < kilobytes * 60; ++i) {
+                kit.MoveTo(noise() % 500, noise() % 800);
+                kit.LineTo(noise() % 500, noise() % 800);
+                kit.StrokePath();
+            }
+            try {
+                kit.CloseFile();
+            } catch (const vk::IOException&) {
+                EXPECT_EQ(kit.errors, 1);
+                throw;
+            }
+            return kit.errors;
+        } },
+    { "picture",
+        [](const QString& path, int kilobytes) {
+            const int side = static_cast<int>(std::sqrt(kilobytes * 1024 / 3.0)) + 1;
+            const auto picture = vk::Picture::Create(side, side);
+            vk::RGBSurface pixels = picture->RGBSurface();
+            std::mt19937 noise(kilobytes);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    pixels.SetPixel(x, y, vk::Color::RGB(noise() % 256, noise() % 256, noise() % 256));
+            picture->Save(path, QStringLiteral("PNG"));
+            return 0;
+        } },
+};
+
+TEST(WholeFiles, AFullDiskLeavesTheEarlierFileAsItWas)
+{
+    QString disk;
+    vktest::onSmallDisk(512, disk);
+    if (disk.isEmpty())
+        return;
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const QString path = disk + QStringLiteral("/earlier");
+        EXPECT_EQ(writer.write(path, 2), 0);
+        const QByteArray earlier = vktest::fileBytes(path);
+        ASSERT_GT(earlier.size(), 1000);
+        vktest::fillDisk(disk, 4096);
+        // 10 KB stay in the file's buffer until the commit; 100 KB fail on the way.
+        for (const int kilobytes : { 10, 100 }) {
+            SCOPED_TRACE(kilobytes);
+            EXPECT_THROW(writer.write(path, kilobytes), vk::IOException);
+            EXPECT_EQ(vktest::fileBytes(path), earlier);
+            EXPECT_EQ(
+                QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "earlier", "filler" }));
+        }
+        QFile::remove(disk + QStringLiteral("/filler"));
+        QFile::remove(path);
+    }
+}
+
+// With room enough, each writer replaces the earlier file, and a folder that takes no file says
+// so, naming the file.
+TEST(WholeFiles, WithRoomTheNewFileTakesThePlace)
+{
+    QTemporaryDir folder;
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        const QString path = folder.filePath(QStringLiteral("out"));
+        writer.write(path, 1);
+        const QByteArray first = vktest::fileBytes(path);
+        writer.write(path, 20);
+        EXPECT_GT(vktest::fileBytes(path).size(), first.size());
+        EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "out" });
+        QFile::remove(path);
+    }
+    const QString missing = folder.filePath(QStringLiteral("missing/out"));
+    try {
+        vk::WriteWholeFile(missing, "x");
+        ADD_FAILURE() << "a file in a missing folder";
+    } catch (const vk::IOException& e) {
+        EXPECT_TRUE(e.Message().contains(missing)) << e.Message().toStdString();
+    }
+}
+
+} // namespace
