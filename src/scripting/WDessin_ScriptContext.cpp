@@ -2,6 +2,8 @@
 
 #include "scripting/WDessin_ScriptContext.h"
 
+#include "scripting/ScriptHandles.h"
+
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 
@@ -48,6 +50,31 @@ private:
 };
 
 using Appel = std::function<QVariant(WDessin&, const Args&)>;
+
+// The context whose member is being reached (one script runs at a time): the members that change
+// the drawing outside the undo steps note it there.
+Contexte_Script* Courant = nullptr;
+
+bool& Modifie()
+{
+    return Courant->Changed;
+}
+
+// Makes `context` the current one for the time of one member's use.
+class Use {
+public:
+    explicit Use(Contexte_Script* context)
+        : mPrevious(Courant)
+    {
+        Courant = context;
+    }
+    ~Use() { Courant = mPrevious; }
+    Use(const Use&) = delete;
+    Use& operator=(const Use&) = delete;
+
+private:
+    Contexte_Script* mPrevious;
+};
 
 struct Membre {
     // A property when `lire` is set (writable with `ecrire`); otherwise a method whose forms are
@@ -133,7 +160,19 @@ const std::map<QString, Membre>& Table()
         nombre("deltay", &WDessin::deltay);
         compte("Dim_Liste", &WDessin::Dim_Liste);
         compte("NbSelected", &WDessin::NbSelected);
-        compte("Actif_Layer", &WDessin::Actif_Layer);
+        t[QStringLiteral("Coef_Zoom")].lire = [](WDessin& w) { return QVariant(w.Coef_Zoom); };
+        // The active layer: any layer of the drawing.
+        t[QStringLiteral("Actif_Layer")].lire
+            = [](WDessin& w) { return QVariant(static_cast<double>(w.Actif_Layer)); };
+        t[QStringLiteral("Actif_Layer")].ecrire = [](WDessin& w, const QVariant& v) {
+            const double n = Nombre(QStringLiteral("Actif_Layer"), v);
+            if (!(n >= 0 && n <= static_cast<double>(w.Tab_Layers.LastIndex())) || n != std::trunc(n))
+                throw vk::OutOfBoundsException(
+                    QStringLiteral("Actif_Layer takes the number of a layer, from 0 to %1")
+                        .arg(w.Tab_Layers.LastIndex()));
+            w.Set_Activ_Layer(static_cast<int64_t>(n));
+            Modifie() = true;
+        };
 
         methode("Add_Line", 10, rien([](WDessin& w, const Args& a) {
             w.Add_Line(a.d(0), a.d(1), a.d(2), a.d(3), a.d(4), a.n(5), a.b(6), a.b(7), a.b(8), a.n(9));
@@ -233,8 +272,10 @@ const std::map<QString, Membre>& Table()
             const int64_t n = a.n(10);
             if (n < 1 || n > w.Dim_Liste)
                 throw vk::RuntimeException(
-                    QStringLiteral("Hachure_Spline takes the number of an object, from 1 to %1").arg(w.Dim_Liste));
-            w.Hachure_Spline(a.d(0), a.d(1), a.d(2), a.d(3), a.d(4), a.d(5), a.d(6), a.d(7), a.d(8), a.d(9), n);
+                    QStringLiteral("Hachure_Spline takes the number of an object, from 1 to %1")
+                        .arg(w.Dim_Liste));
+            w.Hachure_Spline(
+                a.d(0), a.d(1), a.d(2), a.d(3), a.d(4), a.d(5), a.d(6), a.d(7), a.d(8), a.d(9), n);
         }));
         methode("Transparency_Fond_Change", 1,
             rien([](WDessin& w, const Args& a) { w.Transparency_Fond_Change(a.n(0)); }));
@@ -257,6 +298,36 @@ const std::map<QString, Membre>& Table()
         methode("Group_Selection", 0, rien([](WDessin& w, const Args&) { w.Group_Selection(); }));
         methode("Deselect_All", 1, rien([](WDessin& w, const Args& a) { w.Deselect_All(a.b(0)); }));
         methode("UpdateWPictAndRedraw", 0, rien([](WDessin& w, const Args&) { w.UpdateWPictAndRedraw(); }));
+        // The objects and the layers, as handles on their fields.
+        methode("Liste_Objet", 1, [](WDessin& w, const Args& a) {
+            const int64_t i = a.n(0);
+            if (i < 1 || i > w.Dim_Liste)
+                throw vk::OutOfBoundsException(
+                    QStringLiteral("Liste_Objet takes the number of an object, from 1 to %1")
+                        .arg(w.Dim_Liste));
+            return QVariant::fromValue<QObject*>(new ObjetScript(w.Liste_Objet(i), Modifie()));
+        });
+        methode("Tab_Layers", 1, [](WDessin& w, const Args& a) {
+            const int64_t i = a.n(0);
+            if (i < 0 || i > w.Tab_Layers.LastIndex())
+                throw vk::OutOfBoundsException(
+                    QStringLiteral("Tab_Layers takes the number of a layer, from 0 to %1")
+                        .arg(w.Tab_Layers.LastIndex()));
+            return QVariant::fromValue<QObject*>(new LayerScript(w.Tab_Layers(i), Modifie()));
+        });
+        methode("Select_All", 0, rien([](WDessin& w, const Args&) { w.Select_All(); }));
+        methode("Liste_Clear", 1, rien([](WDessin& w, const Args& a) {
+            w.Liste_Clear(a.b(0));
+            Modifie() = true;
+        }));
+        methode("New_Layer", 2, rien([](WDessin& w, const Args& a) {
+            w.New_Layer(a.b(0), a.b(1));
+            Modifie() = true;
+        }));
+        methode("DoZoomIn", 2, rien([](WDessin& w, const Args& a) { w.DoZoomIn(a.d(0), a.b(1)); }));
+        methode("DoZoomOut", 1, rien([](WDessin& w, const Args& a) { w.DoZoomOut(a.d(0)); }));
+        methode("DoZoomDrawing", 0, rien([](WDessin& w, const Args&) { w.DoZoomDrawing(); }));
+        methode("DoZoomObjects", 0, rien([](WDessin& w, const Args&) { w.DoZoomObjects(); }));
         methode("Init_GlobalScript", 0, rien([](WDessin& w, const Args&) { w.Init_GlobalScript(); }));
         // The text file is always one the user picks in the file dialog.
         methode("ReadTextFile", 1, [](WDessin& w, const Args&) { return QVariant(w.ReadTextFile(true)); });
@@ -304,6 +375,7 @@ QVariant Contexte_Script::Get(const QString& name)
 void Contexte_Script::Set(const QString& name, const QVariant& value)
 {
     const Membre& m = Trouve(name);
+    const Use use(this);
     if (!m.ecrire)
         throw vk::RuntimeException(name + QStringLiteral(" cannot be changed by a script"));
     m.ecrire(W, value);
@@ -321,5 +393,6 @@ QVariant Contexte_Script::Call(const QString& name, const QVariantList& argument
                                        .arg(name, counts.join(QStringLiteral(" or ")))
                                        .arg(arguments.size()));
     }
+    const Use use(this);
     return it->second(W, Args(name, arguments));
 }

@@ -87,6 +87,8 @@ bool WDessin::Call_RBScript()
     if (!Contexte_Script)
         Contexte_Script = std::make_shared<::Contexte_Script>(*this);
     RbScript1->Context = Contexte_Script.get();
+    ::Contexte_Script& context = static_cast<::Contexte_Script&>(*Contexte_Script);
+    context.Changed = false;
     const int64_t undoBefore = Array_UndoData.Count();
 
     Fl_Script_En_Cours = true;
@@ -100,7 +102,7 @@ bool WDessin::Call_RBScript()
 
     // The methods a script called may have taken snapshots of states half-way through the run:
     // they go, and the run is one step.
-    bool changed = Array_UndoData.Count() > undoBefore;
+    bool changed = Array_UndoData.Count() > undoBefore || context.Changed;
     while (Array_UndoData.Count() > undoBefore)
         Array_UndoData.Pop();
 

@@ -1,7 +1,8 @@
 // User scripts as a user reaches them in the running program: a script file in the scripts
 // folder at start-up gives the scripts palette a button, the Window menu's Scripts item hides
 // and shows the palette, a click runs the script on the front drawing (one undo step, undone
-// from the Edit menu), "+" opens the editor; and the command-line form opens with its key.
+// from the Edit menu), a hostile script is refused and the program goes on, "+" opens the
+// editor; and the command-line form opens with its key.
 
 #include "e2e/RunningProgram.h"
 #include "scripting/ScriptsFolder.h"
@@ -82,6 +83,39 @@ TEST_F(UserScriptsInTheProgram, TheScriptsPalettesButtonRunsTheScriptOnTheFrontD
     start();
     EXPECT_EQ(Module1::ScriptEdit_Left, place.x());
     EXPECT_EQ(Module1::ScriptEdit_Top, place.y());
+}
+
+// A script whose text closes the braces that the engine puts it in, to run a loop as it is
+// compiled: its button shows one message, and the program answers the user afterwards.
+TEST_F(UserScriptsInTheProgram, AScriptThatWouldRunWhileCompiledIsRefusedWithAMessage)
+{
+    stop();
+    vktest::ScriptsFolder::Script s;
+    s.name = QStringLiteral("escape");
+    s.source = QStringLiteral("} }); for (;;) {} ; (function () { {");
+    scripts.write(QStringLiteral("escape.txt"), vktest::ScriptsFolder::file(s));
+    start();
+    ScriptTools& palette = *Module1::Palette_ScriptTools;
+    int64_t button = -1;
+    for (int64_t i = 0; i <= Module1::Tab_Scripts.LastIndex(); ++i) {
+        if (Module1::Tab_Scripts(i)->NameScript == s.name)
+            button = i;
+    }
+    ASSERT_GE(button, 0);
+    const qsizetype before = ui->requests().size();
+    QTest::mouseClick(&palette.BScript(button), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    settle();
+    QStringList messages;
+    for (qsizetype i = before; i < ui->requests().size(); ++i) {
+        if (ui->requests()[i].kind == vk::ScriptedUi::Kind::Message)
+            messages << ui->requests()[i].message.Message;
+    }
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].startsWith(QStringLiteral("RBScript CompilerError ")))
+        << messages[0].toStdString();
+    EXPECT_EQ(Module1::Dessin_Courant->Dim_Liste, 0);
+    ASSERT_TRUE(choose("WindowScript"));
+    EXPECT_FALSE(palette.isVisible()) << "the program answers";
 }
 
 TEST_F(UserScriptsInTheProgram, TheCommandLineFormOpensWithItsKey)

@@ -280,6 +280,49 @@ TEST_F(UserScripts, AScriptReachesTheDrawingsQueriesWithTheirArgumentsInOrder)
     EXPECT_EQ(w->Dim_Liste, 1);
 }
 
+// A script works on the drawing it runs in: it walks the objects and changes their colours,
+// reads the layers, adds one and makes it active, selects everything and zooms; the whole run
+// is one step that Edit > Undo takes back.
+TEST_F(UserScripts, AScriptWalksAndChangesTheDrawingInOneUndoStep)
+{
+    layers({ 2, 1 }, 0);
+    const int64_t undo = undoCount();
+    const double zoom = w->Coef_Zoom;
+    runNow(QStringLiteral("for (var i = 1; i <= Dim_Liste; i++) {\n"
+                          "    var o = liste_objet(i);\n"
+                          "    o.CLine = 10 + i; o.TrFond = 50;\n"
+                          "    GblScriptString1 += o.Num_Layer + ':' + o.LPointsX(0) + ';';\n"
+                          "}\n"
+                          "GlobalScript1 = Tab_Layers(1).first_object + Tab_Layers(1).nombre_object / 10;\n"
+                          "New_Layer(false, true);\n"
+                          "ACTIF_LAYER = 2;\n"
+                          "Select_All();\n"
+                          "DoZoomIn(2, false);\n"
+                          "GlobalScript2 = NbSelected;\n"
+                          "Liste_Objet(0);"));
+    ASSERT_EQ(messages().size(), 1) << "only objects 1 to Dim_Liste";
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(" at line 12"))) << messages()[0].toStdString();
+    EXPECT_EQ(w->GblScriptString1, QStringLiteral("0:500;0:510;1:500;"));
+    EXPECT_EQ(w->GlobalScript1, 3.1);
+    EXPECT_EQ(w->GlobalScript2, 3);
+    for (int64_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(w->Liste_Objet(i)->CLine, 10 + i);
+        EXPECT_EQ(w->Liste_Objet(i)->TrFond, 50);
+    }
+    ASSERT_EQ(w->Tab_Layers.LastIndex(), 2);
+    EXPECT_EQ(w->Actif_Layer, 2);
+    EXPECT_EQ(w->Coef_Zoom, zoom * 2);
+    EXPECT_EQ(undoCount(), undo + 1);
+
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Tab_Layers.LastIndex(), 1);
+    for (int64_t i = 1; i <= 3; ++i) {
+        EXPECT_EQ(w->Liste_Objet(i)->CLine, 7) << i;
+        EXPECT_EQ(w->Liste_Objet(i)->TrFond, 100) << i;
+    }
+    EXPECT_EQ(layerSum(), 3);
+}
+
 TEST_F(UserScripts, AScriptHatchesAShapeIntoTheHatchLinesClippedToIt)
 {
     Module1::Tab_Texture_X.RemoveAll();

@@ -24,6 +24,23 @@ QVariant guarded(ScriptBridge& bridge, F&& body, void (ScriptBridge::*fail)(cons
     return QVariant();
 }
 
+// A value of the script as the context takes it.
+QVariant plain(const QString& name, const QJSValue& value)
+{
+    if (value.isBool())
+        return value.toBool();
+    if (value.isNumber())
+        return value.toNumber();
+    if (value.isString())
+        return value.toString();
+    if (value.isUndefined() || value.isNull())
+        return QVariant();
+    if (QObject* object = value.toQObject())
+        return QVariant::fromValue(object);
+    throw TypeMismatchException(
+        name + QStringLiteral(" takes numbers, texts, Booleans and the drawing's objects"));
+}
+
 } // namespace
 
 void ScriptBridge::fail(const QString& message)
@@ -32,32 +49,58 @@ void ScriptBridge::fail(const QString& message)
         engine->throwError(message);
 }
 
-QVariant ScriptBridge::get(const QString& name)
+QJSValue ScriptBridge::toScript(const QVariant& value)
 {
-    return guarded(
-        *this, [&] { return Context ? Context->Get(name) : QVariant(); }, &ScriptBridge::fail);
+    QJSEngine* engine = qjsEngine(this);
+    if (engine == nullptr || !value.isValid())
+        return QJSValue();
+    if (QObject* object = value.value<QObject*>()) {
+        QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
+        return engine->newQObject(object);
+    }
+    return engine->toScriptValue(value);
 }
 
-void ScriptBridge::set(const QString& name, const QVariant& value)
+QJSValue ScriptBridge::get(const QString& name)
+{
+    return toScript(guarded(
+        *this, [&] { return Context ? Context->Get(name) : QVariant(); }, &ScriptBridge::fail));
+}
+
+void ScriptBridge::set(const QString& name, const QJSValue& value)
 {
     guarded(
         *this,
         [&] {
             if (Context)
-                Context->Set(name, value);
+                Context->Set(name, plain(name, value));
             return QVariant();
         },
         &ScriptBridge::fail);
 }
 
-QVariant ScriptBridge::call(const QString& name, const QVariantList& arguments)
+QJSValue ScriptBridge::call(const QString& name, const QJSValue& arguments)
 {
     if (KeyboardState::UserCancelled()) {
         ScriptEngine::StopRunning();
-        return QVariant();
+        return QJSValue();
     }
-    return guarded(
-        *this, [&] { return Context ? Context->Call(name, arguments) : QVariant(); }, &ScriptBridge::fail);
+    return toScript(guarded(
+        *this,
+        [&] {
+            QVariantList values;
+            const int count = arguments.property(QStringLiteral("length")).toInt();
+            for (int i = 0; i < count; ++i)
+                values.append(plain(name, arguments.property(static_cast<quint32>(i))));
+            return Context ? Context->Call(name, values) : QVariant();
+        },
+        &ScriptBridge::fail));
+}
+
+void ScriptBridge::refuse(const QString& name, const QJSValue&)
+{
+    fail(Context && Context->IsMethod(name) ? name + QStringLiteral(" is a method")
+                                            : name + QStringLiteral(" cannot be changed by a script"));
 }
 
 } // namespace vk

@@ -4,6 +4,10 @@
 #include "platform/script/ScriptEngine.h"
 
 #include "platform/script/ScriptBridge.h"
+#include "platform/script/ScriptStack.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <QJSEngine>
 #include <QRegularExpression>
@@ -40,7 +44,7 @@ public:
         if (!mThread.joinable())
             mThread = std::thread([this] { loop(); });
         mEngine = engine;
-        mLimit = std::chrono::milliseconds(limitMs);
+        mLimit = std::chrono::milliseconds(std::max<int64_t>(limitMs, 1));
         mSpent = Clock::duration::zero();
         mStart = Clock::now();
         mPaused = 0;
@@ -98,7 +102,12 @@ private:
     {
         std::unique_lock<std::mutex> lock(mMutex);
         while (!mQuit) {
-            mWake.wait_for(lock, std::chrono::milliseconds(20));
+            if (mEngine == nullptr) {
+                mWake.wait(lock);
+                continue;
+            }
+            // A short limit is looked at as often as it asks.
+            mWake.wait_for(lock, std::min<Clock::duration>(mLimit, std::chrono::milliseconds(20)));
             if (mEngine == nullptr || mPaused > 0 || mFired)
                 continue;
             if (mSpent + (Clock::now() - mStart) > mLimit) {
@@ -120,35 +129,92 @@ private:
     bool mQuit = false;
 };
 
-// The scope of a script: a proxy whose names are the context's members, found whatever their
-// case, each read, write and call going through the bridge. Names it does not hold fall through
-// to the language's globals.
-const char* const scopeMaker = R"JS((function (bridge, members, methods) {
-    var names = Object.create(null);
-    for (var i = 0; i < members.length; i++)
-        names[members[i].toLowerCase()] = members[i];
-    var calls = Object.create(null);
-    for (var j = 0; j < methods.length; j++) {
-        (function (name) {
-            calls[name] = function () { return bridge.call(name, Array.prototype.slice.call(arguments)); };
-        })(methods[j]);
-    }
-    return new Proxy(Object.create(null), {
-        has: function (t, k) { return typeof k === "string" && (k.toLowerCase() in names); },
-        get: function (t, k) {
-            if (typeof k !== "string" || !(k.toLowerCase() in names))
-                return undefined;
-            var n = names[k.toLowerCase()];
-            return (n in calls) ? calls[n] : bridge.get(n);
-        },
-        set: function (t, k, v) {
-            var n = names[k.toLowerCase()];
-            if (n in calls)
-                throw new TypeError(n + " is a method");
-            bridge.set(n, v);
-            return true;
+// Made once in each engine, before any script runs. It returns the maker of a script's scope.
+//
+// The scope is a plain object, with no prototype, holding one accessor for every spelling of a
+// member that the script uses (the case-insensitive rule is settled when the scope is made, from
+// the names in the script's text). Its getters and setters are the bridge's native methods bound
+// to the member's name, so the engine finds and reads a name without running any of the
+// language's code: a stop of the script may fall anywhere. A method's name answers a function
+// that hands the call's values to the bridge.
+//
+// It also bounds what a script could nest beyond what the engine survives: an array's conversion
+// to text passes each level through a function of the language (whose calls the engine counts
+// and stops with a RangeError), flattening too, and proxies may wrap each other only so deep.
+const char* const engineSetUp = R"JS((function (global) {
+    var apply = Reflect.apply, defineProperty = Object.defineProperty, create = Object.create;
+    var bind = Function.prototype.bind;
+    var hidden = function (object, name, value) {
+        defineProperty(object, name, { value: value, writable: true, configurable: true, enumerable: false });
+    };
+    var ap = Array.prototype;
+    var nativeJoin = ap.join, nativeToLocale = ap.toLocaleString;
+    hidden(ap, "join", function join() { return apply(nativeJoin, this, arguments); });
+    hidden(ap, "toLocaleString", function toLocaleString() { return apply(nativeToLocale, this, arguments); });
+    var spread = function (into, from, depth) {
+        for (var i = 0; i < from.length; i++) {
+            if (!(i in from))
+                continue;
+            var e = from[i];
+            if (depth > 0 && Array.isArray(e))
+                spread(into, e, depth - 1);
+            else
+                into.push(e);
         }
+        return into;
+    };
+    hidden(ap, "flat", function flat() {
+        var depth = arguments.length > 0 && arguments[0] !== undefined ? Number(arguments[0]) : 1;
+        return spread([], Object(this), depth !== depth ? 0 : depth);
     });
+
+    // The depth of each proxy made in this run (the engine's WeakMap is not safe when its keys
+    // are collected, so a map of the run's own proxies, emptied when a run starts).
+    var depthOf = new Map(), limit = 1000;
+    var deeper = function (target, handler) {
+        var d = Math.max(depthOf.get(target) || 0, depthOf.get(handler) || 0);
+        if (d >= limit)
+            throw new RangeError("Proxies nested more than " + limit + " deep");
+        return d + 1;
+    };
+    var RealProxy = Proxy;
+    var P = function Proxy(target, handler) {
+        if (new.target === undefined)
+            throw new TypeError("Proxy must be called with new");
+        var d = deeper(target, handler);
+        var made = new RealProxy(target, handler);
+        depthOf.set(made, d);
+        return made;
+    };
+    hidden(P, "revocable", function revocable(target, handler) {
+        var d = deeper(target, handler);
+        var made = RealProxy.revocable(target, handler);
+        depthOf.set(made.proxy, d);
+        return made;
+    });
+    hidden(global, "Proxy", P);
+    var forget = Map.prototype.clear;
+
+    var method = function (bridge, name) {
+        return function () {
+            var values = [];
+            for (var i = 0; i < arguments.length; i++)
+                values[i] = arguments[i];
+            return bridge.call(name, values);
+        };
+    };
+    return function (bridge, spellings, names, methods) {
+        apply(forget, depthOf, []);
+        var scope = create(null);
+        for (var i = 0; i < spellings.length; i++) {
+            var name = names[i];
+            defineProperty(scope, spellings[i], methods[i]
+                ? { get: apply(bind, bridge.give, [bridge, method(bridge, name)]),
+                    set: apply(bind, bridge.refuse, [bridge, name]) }
+                : { get: apply(bind, bridge.get, [bridge, name]), set: apply(bind, bridge.set, [bridge, name]) });
+        }
+        return scope;
+    };
 }))JS";
 
 } // namespace
@@ -156,6 +222,8 @@ const char* const scopeMaker = R"JS((function (bridge, members, methods) {
 struct ScriptEngine::Impl {
     std::unique_ptr<QJSEngine> js;
     std::unique_ptr<ScriptBridge> bridge;
+    QJSValue maker; // makes a run's scope (engineSetUp)
+    QJSValue bodyCheck; // the language's Function constructor, as the engine began
     QJSValue compiled; // the script as a function of its scope
     QString compiledSource;
     ScriptContext* compiledFor = nullptr;
@@ -166,6 +234,8 @@ struct ScriptEngine::Impl {
     void make()
     {
         compiled = QJSValue();
+        maker = QJSValue();
+        bodyCheck = QJSValue();
         js.reset();
         bridge.reset();
         hasCompiled = false;
@@ -177,6 +247,10 @@ struct ScriptEngine::Impl {
             // Only the language itself: no console, no translation, no Qt extensions.
             js = std::make_unique<QJSEngine>();
             bridge = std::make_unique<ScriptBridge>();
+            QJSEngine::setObjectOwnership(bridge.get(), QJSEngine::CppOwnership);
+            bodyCheck = js->globalObject().property(QStringLiteral("Function"));
+            maker = js->evaluate(QLatin1String(engineSetUp), QStringLiteral("vk-script-scope"), 1)
+                        .call({ js->globalObject() });
         }
         return *js;
     }
@@ -190,13 +264,12 @@ ScriptEngine::ScriptEngine()
 
 ScriptEngine::~ScriptEngine()
 {
-    d->compiled = QJSValue();
+    d->make();
 }
 
 namespace {
 
 const QString scriptFile = QStringLiteral("vk-user-script");
-const QString scopeFile = QStringLiteral("vk-script-scope");
 
 // The line of the user's script an error happened on: the error's own line when it was raised
 // in the script, else that of the script's frame nearest the error (an error raised by a method
@@ -219,23 +292,93 @@ int64_t lineOf(const QJSValue& error, const QString& source)
     return std::clamp<int64_t>(line, 1, last);
 }
 
+// The spellings of the context's members that the scope holds: each name as written, in lower
+// case, and as the script's text writes it (an identifier of the text that is a member's name
+// in some case). With the canonical name and whether it is a method.
+struct Spellings {
+    QStringList spelling, name;
+    QList<bool> method;
+};
+
+Spellings spellingsFor(ScriptContext* context, const QString& source)
+{
+    Spellings s;
+    if (context == nullptr)
+        return s;
+    QHash<QString, QString> byLower;
+    QHash<QString, bool> isMethod;
+    for (const QString& name : context->Members()) {
+        byLower.insert(name.toLower(), name);
+        isMethod.insert(name, context->IsMethod(name));
+    }
+    QSet<QString> seen;
+    const auto add = [&](const QString& spelling, const QString& name) {
+        if (seen.contains(spelling))
+            return;
+        seen.insert(spelling);
+        s.spelling.append(spelling);
+        s.name.append(name);
+        s.method.append(isMethod.value(name));
+    };
+    for (auto it = byLower.cbegin(); it != byLower.cend(); ++it) {
+        add(it.value(), it.value());
+        add(it.key(), it.value());
+    }
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*"));
+    for (auto m = word.globalMatch(source); m.hasNext();) {
+        const QString w = m.next().captured(0);
+        const auto found = byLower.constFind(w.toLower());
+        if (found != byLower.cend())
+            add(w, found.value());
+    }
+    return s;
+}
+
 } // namespace
 
-bool ScriptEngine::Precompile(int64_t)
+// Compiles on the script stack, under the watchdog. The text is first built alone as the body
+// of a function, which runs nothing and fails for a text that closes braces it did not open;
+// only then is it put inside the scope's wrapper, which it can no longer leave.
+bool ScriptEngine::compileHere()
 {
     d->hasCompiled = false;
     d->compiled = QJSValue();
-    // The script's text starts on the wrapper's first line, so its lines keep their numbers.
-    const QString program
-        = QStringLiteral("(function (vk_scope) { with (vk_scope) { ") + Source + QStringLiteral("\n} })");
-    QJSValue f = d->engine().evaluate(program, scriptFile, 1);
-    if (f.isError()) {
+    QJSEngine& js = d->engine();
+    js.setInterrupted(false);
+    Watchdog::instance().start(&js, TimeLimitMs);
+    QJSValue error;
+    bool escapes = false;
+    const QJSValue alone = d->bodyCheck.callAsConstructor({ QJSValue(Source) });
+    if (alone.isError()) {
+        // The engine's own message and line, from a program whose first statement throws, so
+        // that nothing of it runs even when it parses.
+        const QJSValue told = js.evaluate(
+            QStringLiteral("throw 0; (function () { ") + Source + QStringLiteral("\n})"), scriptFile, 1);
+        escapes = !(told.isError() && told.errorType() == QJSValue::SyntaxError);
+        error = escapes ? alone : told;
+    } else {
+        // The script's text starts on the wrapper's first line, so its lines keep their numbers.
+        const QJSValue f = js.evaluate(
+            QStringLiteral("(function (vk_scope) { with (vk_scope) { ") + Source + QStringLiteral("\n} })"),
+            scriptFile, 1);
+        if (f.isError())
+            error = f;
+        else
+            d->compiled = f;
+    }
+    mInterrupted = Watchdog::instance().stop();
+    js.setInterrupted(false);
+    if (mInterrupted || !error.isUndefined()) {
+        d->compiled = QJSValue();
         mState = 3;
-        if (CompilerError)
-            CompilerError(this, lineOf(f, Source), 1, f.property(QStringLiteral("message")).toString());
+        if (CompilerError) {
+            const QString message = mInterrupted ? stoppedMessage()
+                : escapes ? QStringLiteral("the script closes a brace that it did not open")
+                          : error.property(QStringLiteral("message")).toString();
+            CompilerError(this, mInterrupted || escapes ? 1 : lineOf(error, Source), 1, message);
+        }
         return false;
     }
-    d->compiled = f;
     d->compiledSource = Source;
     d->compiledFor = Context;
     d->hasCompiled = true;
@@ -243,43 +386,52 @@ bool ScriptEngine::Precompile(int64_t)
     return true;
 }
 
+QString ScriptEngine::stoppedMessage()
+{
+    return QStringLiteral("The script was stopped (Escape, or more than %1 s)").arg(TimeLimitMs / 1000.0);
+}
+
+bool ScriptEngine::Precompile(int64_t)
+{
+    mInterrupted = false;
+    bool compiled = false;
+    OnScriptStack([&] { compiled = compileHere(); });
+    return compiled;
+}
+
 void ScriptEngine::Run()
 {
     mInterrupted = false;
+    OnScriptStack([&] { runHere(); });
+}
+
+void ScriptEngine::runHere()
+{
     if (!d->hasCompiled || d->compiledSource != Source || d->compiledFor != Context) {
-        if (!Precompile(2))
+        if (!compileHere())
             return;
     }
     QJSEngine& js = d->engine();
     d->bridge->Context = Context;
-    QStringList members;
-    QStringList methods;
-    if (Context != nullptr) {
-        members = Context->Members();
-        for (const QString& name : members) {
-            if (Context->IsMethod(name))
-                methods.append(name);
-        }
-    }
-    const QJSValue maker = js.evaluate(QLatin1String(scopeMaker), scopeFile, 1);
-    QJSEngine::setObjectOwnership(d->bridge.get(), QJSEngine::CppOwnership);
-    const QJSValue scope = maker.call(
-        { js.newQObject(d->bridge.get()), js.toScriptValue(members), js.toScriptValue(methods) });
+    const Spellings names = spellingsFor(Context, Source);
+    QJSValue methods = js.newArray(static_cast<uint>(names.method.size()));
+    for (qsizetype i = 0; i < names.method.size(); ++i)
+        methods.setProperty(static_cast<quint32>(i), names.method[i]);
     js.setInterrupted(false);
     mState = 1;
     Watchdog::instance().start(&js, TimeLimitMs);
-    const QJSValue result = d->compiled.call({ scope });
+    // The scope is made under the watchdog too: it runs the language's code, which an earlier
+    // script may have changed.
+    const QJSValue scope = d->maker.call({ js.newQObject(d->bridge.get()), js.toScriptValue(names.spelling),
+        js.toScriptValue(names.name), methods });
+    const QJSValue result = scope.isError() ? scope : d->compiled.call({ scope });
     mInterrupted = Watchdog::instance().stop();
     js.setInterrupted(false);
     if (result.isError() || mInterrupted) {
         mState = 3;
-        if (RuntimeError) {
-            const QString message = mInterrupted
-                ? QStringLiteral("The script was stopped (Escape, or more than %1 s)")
-                      .arg(TimeLimitMs / 1000.0)
-                : result.toString();
-            RuntimeError(this, lineOf(result, Source), RuntimeException(message));
-        }
+        if (RuntimeError)
+            RuntimeError(this, lineOf(result, Source),
+                RuntimeException(mInterrupted ? stoppedMessage() : result.toString()));
         return;
     }
     mState = 2;

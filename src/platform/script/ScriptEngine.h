@@ -92,6 +92,9 @@ public:
     };
 
 private:
+    bool compileHere();
+    void runHere();
+    static QString stoppedMessage();
     struct Impl;
     std::unique_ptr<Impl> d;
     int64_t mState = 0;

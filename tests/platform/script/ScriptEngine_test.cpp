@@ -1,8 +1,11 @@
 // The script engine: names of the context found whatever their case, values both ways, the two
-// kinds of errors with the user's line numbers, a runaway script stopped by the watchdog, and
-// nothing of the program reachable beyond the context.
+// kinds of errors with the user's line numbers, a runaway script stopped by the watchdog wherever
+// the stop lands, a text that cannot leave its wrapper, nesting deeper than the machine's stack
+// stopped with a message, and nothing of the program reachable beyond the context.
 
 #include "platform/script/ScriptEngine.h"
+
+#include "TestInChild.h"
 
 #include <QMap>
 
@@ -35,11 +38,15 @@ public:
         if (name == u"Fail")
             throw vk::OutOfBoundsException(QStringLiteral("no such object"));
         calls += 1;
+        // The user presses Escape during the call numbered stopAt.
+        if (calls == stopAt)
+            vk::ScriptEngine::StopRunning();
         return arguments.value(0).toDouble() + arguments.value(1).toDouble();
     }
     double total = 0;
     QString label;
     int calls = 0;
+    int stopAt = -1;
 };
 
 class Engine : public ::testing::Test {
@@ -60,6 +67,15 @@ protected:
     {
         engine.Source = QString::fromUtf8(source);
         engine.Run();
+    }
+    // Runs with a watchdog limit of a few milliseconds: the stop lands wherever the script is.
+    void runStopped(const QString& source)
+    {
+        const int64_t limit = vk::ScriptEngine::TimeLimitMs;
+        vk::ScriptEngine::TimeLimitMs = 3;
+        engine.Source = source;
+        engine.Run();
+        vk::ScriptEngine::TimeLimitMs = limit;
     }
     Context context;
     vk::ScriptEngine engine;
@@ -125,6 +141,99 @@ TEST_F(Engine, ARunawayScriptIsStoppedByTheWatchdog)
     run("total = 5;");
     EXPECT_FALSE(engine.Interrupted());
     EXPECT_EQ(context.total, 5);
+}
+
+// Each stop is at a moment of its own, in the script's arithmetic, in a name's lookup, inside a
+// method of the context or on the way back from one. In a child process, so that a crash is a
+// failure of this test alone.
+TEST_F(Engine, StopsLandingAnywhereLeaveTheEngineWorking)
+{
+    if (!vktest::inOwnProcess())
+        return;
+    const QString runaways[] = {
+        QStringLiteral("var n = 0; for (;;) { n = n + 1; }"),
+        QStringLiteral("var list = []; for (;;) { list.push(Total); list.push(name); if (list.length > 1000) "
+                       "list = []; }"),
+        QStringLiteral("for (;;) { total = add(total, 1); }"),
+    };
+    for (int i = 0; i < 200; ++i) {
+        for (const QString& source : runaways) {
+            runStopped(source);
+            ASSERT_TRUE(engine.Interrupted()) << i;
+            ASSERT_EQ(engine.State(), 3);
+        }
+        // Escape, during the call numbered 1 to 20.
+        context.calls = 0;
+        context.stopAt = 1 + i % 20;
+        run("for (;;) { total = add(total, 1); }");
+        ASSERT_TRUE(engine.Interrupted()) << i;
+        ASSERT_EQ(context.calls, context.stopAt);
+        context.stopAt = -1;
+    }
+    runMessage.clear();
+    run("total = add(40, 2);");
+    EXPECT_FALSE(engine.Interrupted());
+    EXPECT_EQ(context.total, 42);
+}
+
+// A text that closes the wrapper the engine puts around it would run at once, before any run
+// and outside the watchdog: it is refused as not compiling, and nothing of it runs.
+TEST_F(Engine, AScriptCannotCloseTheBracesItIsPutIn)
+{
+    for (const char* source : {
+             "} }); for (;;) {} ; (function () { {",
+             "} }); total = 9; (function () { {",
+             "}); total = 9; if (0) (function () {",
+             "} }), total = 9, (function () { {",
+             "total = 9; }",
+         }) {
+        compileLine = 0;
+        engine.Source = QString::fromUtf8(source);
+        EXPECT_FALSE(engine.Precompile(2)) << source;
+        EXPECT_EQ(compileLine, 1) << source;
+        EXPECT_FALSE(compileMessage.isEmpty());
+        EXPECT_EQ(context.total, 0) << source;
+    }
+    run("total = 2;");
+    EXPECT_EQ(context.total, 2) << "the engine runs the next script";
+}
+
+// The engine recurses for nestings that it does not bound itself: each is stopped with a
+// message, or (a regular expression, bound functions) simply works, and the engine goes on.
+TEST_F(Engine, NestingDeeperThanTheStackStopsTheScriptWithAMessage)
+{
+    const char* const nested = "var a = []; for (var i = 0; i < 100000; i++) a = [a];\n";
+    struct Case {
+        const char* what;
+        const char* source;
+    };
+    const Case stopped[] = {
+        { "text of an array", "String(a);" },
+        { "join", "a.join();" },
+        { "text for the locale", "a.toLocaleString();" },
+        { "flattening", "a.flat(Infinity);" },
+        { "an argument of a method", "add(a, 1);" },
+        { "a property's value", "name = a;" },
+        { "proxies of proxies", "var p = {}; for (var i = 0; i < 100000; i++) p = new Proxy(p, {}); p.x;" },
+        { "proxies as handlers", "var h = {}; for (var i = 0; i < 100000; i++) h = new Proxy({}, h); h.x;" },
+    };
+    for (const Case& c : stopped) {
+        runLine = 0;
+        runMessage.clear();
+        run(QByteArray(QByteArray(nested) + c.source).constData());
+        EXPECT_EQ(runLine, 2) << c.what << ": " << runMessage.toStdString();
+        EXPECT_FALSE(runMessage.isEmpty()) << c.what;
+        EXPECT_FALSE(engine.Interrupted()) << c.what;
+    }
+    runMessage.clear();
+    run("total = new RegExp('('.repeat(50000) + 'a' + ')'.repeat(50000)).test('a') ? 1 : 0;\n"
+        "var f = function () { return 1; }; for (var i = 0; i < 100000; i++) f = f.bind(null);\n"
+        "total = total + f();\n"
+        "name = [[1, 2], [3]].flat().join('-') + ',' + [[1, [2]], 3].flat(Infinity).length + [[1, "
+        "2]].toLocaleString();");
+    EXPECT_TRUE(runMessage.isEmpty()) << runMessage.toStdString();
+    EXPECT_EQ(context.total, 2);
+    EXPECT_EQ(context.label, QStringLiteral("1-2-3,31,2"));
 }
 
 TEST_F(Engine, NothingOfTheProgramIsReachableButTheContext)
