@@ -21,6 +21,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/files/UserFolders.h"
+#include "platform/files/WholeFiles.h"
 #include "platform/ui/Ui.h"
 
 #include <QCursor>
@@ -37,14 +38,6 @@ void collectLineTypes(const vk::Ref<Objet_Dessin>& object)
 {
     if (object && object->isPointille)
         Collect_Line_Type(object->SPointille);
-}
-
-void commit(QSaveFile& file)
-{
-    // Qt 6.4's commit() reports success after a refused final flush (a full disk).
-    if (!file.flush() || file.error() != QFileDevice::NoError || !file.commit()
-        || file.error() != QFileDevice::NoError)
-        throw vk::IOException(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 // The entity pass: every exported object in list order, a composed line as its laid-out pieces,
@@ -164,15 +157,12 @@ bool writeFile(WDessin& window, const vk::FileRef& destination)
     DXF_Write_Classes(stream);
     stream.Flush();
     for (QByteArray chunk = body.read(1 << 20); !chunk.isEmpty(); chunk = body.read(1 << 20))
-        if (file.write(chunk) != chunk.size())
-            throw vk::IOException(
-                QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
+        vk::WriteAll(file, chunk);
     if (body.error() != QFileDevice::NoError)
         throw vk::IOException(QStringLiteral("Cannot read the temporary file: %1").arg(body.errorString()));
     // The empty last line.
-    if (file.write("\r\n", 2) != 2)
-        throw vk::IOException(QStringLiteral("Cannot write %1: %2").arg(file.fileName(), file.errorString()));
-    commit(file);
+    vk::WriteAll(file, "\r\n");
+    vk::CommitWhole(file);
     return true;
 }
 
