@@ -94,6 +94,7 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
         stream.GroupNumber(10, DXF_Points(i).x());
         stream.GroupNumber(20, DXF_Points(i).y());
     }
+    Write_Own_Data(stream);
 }
 
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
