@@ -2,8 +2,8 @@
 
 // What the program writes into its DXF files about its own objects beyond what the entities carry:
 // extended data of the application "VORKANDA" (registered in the APPID table), attached to the
-// outline entity written for the object. It names the object's kind and holds the values the
-// entity lacks, in the file's coordinates:
+// outline entity written for the object (its LWPOLYLINE, CIRCLE or ELLIPSE). It names the
+// object's kind and holds the values the entity lacks, in the file's coordinates:
 //
 //   1001 VORKANDA
 //   1000 RECT      1010 corner 0, 1010 corner 1, 1040 angle (degrees)
@@ -11,6 +11,7 @@
 //   1000 BEZIER    1010 each control entry
 //   1000 SPLINE    1010 each defining point
 //   1000 POLYGON   (nothing: a polygon that holds a hatch or texture)
+//   1000 OVAL      (nothing: an oval, on its CIRCLE or ELLIPSE, that holds a hatch or texture)
 //
 // and, for a shape holding a hatch or a texture, after its kind's values:
 //

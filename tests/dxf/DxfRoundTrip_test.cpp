@@ -256,6 +256,13 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 return styled(p, plan, 3, Half, false);
             },
             Code_Objet::Polygon },
+        { "turned oval holding a hatch",
+            [&] {
+                auto o = oval(400, 200, 460, 230, 10);
+                o->Affecte_Hatch(30, 4, 0, 0, 0, 0, Quarter);
+                return styled(o, walls, 5, Half, false);
+            },
+            Code_Objet::Oval },
     };
     std::vector<Shape> made;
     for (const Row& row : rows) {

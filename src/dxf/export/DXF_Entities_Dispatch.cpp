@@ -69,7 +69,7 @@ void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref
     // follow the classes (a composed line is a line, a Bezier curve a polygon).
     const int64_t kind = object->Return_type();
     const bool own = kind == Code_Objet::Rect || kind == Code_Objet::RRect || kind == Code_Objet::Polygon
-        || kind == Code_Objet::Bezier || kind == Code_Objet::Spline;
+        || kind == Code_Objet::Bezier || kind == Code_Objet::Spline || kind == Code_Objet::Oval;
     DXF_Own_Source = own ? object.get() : nullptr;
     switch (kind) {
     case Code_Objet::Line:

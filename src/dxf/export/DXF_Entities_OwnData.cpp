@@ -74,6 +74,9 @@ bool kindValues(DXF_OutStream& stream, Objet_Dessin& object)
     case Code_Objet::Polygon:
         stream.Group(1000, "POLYGON");
         return true;
+    case Code_Objet::Oval:
+        stream.Group(1000, "OVAL");
+        return true;
     default:
         return false;
     }
@@ -114,7 +117,9 @@ void Write_Own_Data(DXF_OutStream& stream)
     if (object == nullptr)
         return;
     const bool held = object->A_Des_Rares() && object->Rares().mObj_Texture;
-    if (object->Return_type() == Code_Objet::Polygon && !held)
+    // A polygon and an oval are what their entities say, but for the pattern they hold.
+    const int64_t kind = object->Return_type();
+    if ((kind == Code_Objet::Polygon || kind == Code_Objet::Oval) && !held)
         return;
     const qsizetype mark = stream.Mark();
     stream.Group(1001, DXF_Own_Application);

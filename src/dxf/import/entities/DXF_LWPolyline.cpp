@@ -28,10 +28,7 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
     bool closed = false;
     bool lastLeftOut = false; // the last vertex read was left out: its bulge goes with it
     bool tooMany = false;
-    DXF_Own_Data own;
     DXF_Read_Groups(stream, e, [&](int64_t code) {
-        if (own.take(code))
-            return true;
         switch (code) {
         case 10:
             currentX = e.xOf(DXF_Value.toDouble());
@@ -67,7 +64,7 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
     if (!e.accept())
         return;
-    if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, own, vertices)) {
+    if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, e.own, vertices)) {
         DXF_Finish_Object(*object, e.layer, e.lineType, false);
         DXF_Store(e, object);
         return;

@@ -245,6 +245,13 @@ void append(DXF_Outline& outline, const vk::Array<double>& X, const vk::Array<do
         outline.emplace_back(X(i), Y(i));
 }
 
+// The shape waits for the INSERT of its pattern's block.
+void hold(std::pair<QString, Held_Pattern>& pattern, const std::shared_ptr<Objet_Dessin>& shape)
+{
+    pattern.second.shape = shape;
+    heldPatterns()[pattern.first] = pattern.second;
+}
+
 } // namespace
 
 double DXF_Outline_Extent(const DXF_Outline& points)
@@ -327,10 +334,8 @@ std::shared_ptr<Objet_Dessin> DXF_Own_Object(
         DXF_Outline outline;
         if (!DXF_Own_Outline(object, outline) || !sameOutline(outline, read))
             return nullptr;
-        if (pattern) {
-            pattern->second.shape = object;
-            heldPatterns()[pattern->first] = pattern->second;
-        }
+        if (pattern)
+            hold(*pattern, object);
         return object;
     } catch (const vk::RuntimeException&) {
         return nullptr; // values the kind cannot take: the polyline as it reads
@@ -345,6 +350,8 @@ bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert)
     const Held_Pattern held = found->second;
     heldPatterns().erase(found);
     const std::shared_ptr<Objet_Dessin> shape = held.shape.lock();
+    if (shape)
+        shape->Min_Max();
     const int64_t index = DXF_Find_Block(insert.name);
     if (!shape || index < 0 || insert.x != 0 || insert.y != 0 || insert.sx != 1 || insert.sy != 1
         || insert.angle != 0 || insert.extrusion != 1 || insert.columns > 1 || insert.rows > 1)
@@ -373,6 +380,17 @@ bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert)
     } else
         shape->Affecte_Texture(held.texture, held.scale, held.width);
     return true;
+}
+
+void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval)
+{
+    if (entity.own.items.empty() || !oval || oval->Return_type() != Code_Objet::Oval)
+        return;
+    Items items(entity, entity.own.items);
+    if (items.text() != QLatin1String("OVAL") || !items.ok() || items.atEnd())
+        return;
+    if (std::optional<std::pair<QString, Held_Pattern>> pattern = patternOf(items))
+        hold(*pattern, oval);
 }
 
 void DXF_Forget_Held_Patterns()

@@ -23,24 +23,6 @@ namespace DXF_Module {
 
 struct DXF_Texture_Insert;
 
-// The extended data of one entity, gathered as its groups are read.
-class DXF_Own_Data {
-public:
-    // Takes the current pair when it is extended data (codes 1000 and above); keeps the values
-    // of the program's own application only.
-    bool take(int64_t code);
-
-    struct Item {
-        int64_t code; // 1000 a text, 1010 a point, 1040 a number (1070 and 1071 too)
-        QString text = QString();
-        double x = 0, y = 0;
-    };
-    std::vector<Item> items;
-
-private:
-    bool mOurs = false;
-};
-
 // The object the data gives, made for the entity when the polyline's vertices (the reader's
 // values) are its outline and the entity is in the drawing; nil otherwise.
 std::shared_ptr<Objet_Dessin> DXF_Own_Object(
@@ -57,6 +39,10 @@ bool DXF_Own_Outline(const std::shared_ptr<Objet_Dessin>& object, DXF_Outline& o
 // Gives a rebuilt shape the hatch or texture that the INSERT draws, when the shape's data named
 // its block; false, with nothing done, for any other INSERT.
 bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert);
+
+// An oval read from a CIRCLE or ELLIPSE of the drawing whose data names its hatch or texture
+// waits for its block's INSERT as a rebuilt shape does.
+void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval);
 
 // Forgets the shapes waiting for their pattern's INSERT (at the start of each file).
 void DXF_Forget_Held_Patterns();
