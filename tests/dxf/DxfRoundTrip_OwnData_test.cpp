@@ -59,6 +59,11 @@ TEST_F(DxfExport, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt
         { "the hatch's block drawn elsewhere",
             [](const QByteArray& b) { return withValue(b, "AcDbLine\r\n", "10", "5000"); },
             { Code_Objet::Rect, Code_Objet::Texture } },
+        { "the application named in other letters",
+            [](const QByteArray& b) {
+                return replaced(b, "1001\r\nVORKANDA\r\n1000", "1001\r\nVorkanda\r\n1000");
+            },
+            { Code_Objet::Rect }, true },
         { "another application's data",
             [](const QByteArray& b) {
                 return replaced(b, "1001\r\nVORKANDA\r\n1000", "1001\r\nOTHER\r\n1000");

@@ -29,7 +29,8 @@ bool DXF_Own_Data::take(int64_t code)
     if (code < 1000)
         return false;
     if (code == 1001) {
-        mOurs = DXF_Value.text().toLatin1() == DXF_Own_Application;
+        // Application names are the same in any letter case.
+        mOurs = DXF_Value.text().compare(QLatin1StringView(DXF_Own_Application), Qt::CaseInsensitive) == 0;
         return true;
     }
     if (!mOurs)
