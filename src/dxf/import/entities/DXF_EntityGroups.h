@@ -52,14 +52,12 @@ inline unsigned DXF_Groups(const DXF_Target& target, unsigned own)
     return target.block ? own : own | Group_Visibility | Group_Space;
 }
 
-// The working values of one entity that the common groups set, and the conversions of the
-// current value that the readers use.
-// The extended data of one entity, gathered as its groups are read.
+// The extended data of one entity, gathered as its groups are read; what it means is the
+// business of DXF_OwnKinds.h (which defines take).
 class DXF_Own_Data {
 public:
     // Takes the current pair when it is extended data (codes 1000 and above); keeps the values
-    // of the program's own application only
-    // (dxf/DXF_OwnData.h, read back by DXF_OwnKinds.h).
+    // of the program's own application only (dxf/DXF_OwnData.h).
     bool take(int64_t code);
 
     struct Item {
@@ -73,6 +71,8 @@ private:
     bool mOurs = false;
 };
 
+// The working values of one entity that the common groups set, and the conversions of the
+// current value that the readers use.
 class DXF_Entity {
 public:
     DXF_Entity(const DXF_Target& target, unsigned groups);
