@@ -42,12 +42,6 @@ std::vector<QPointF> pointsOf(Objet_Dessin& o)
     return points;
 }
 
-// The five corners of an unturned rectangle, as its outline goes out.
-std::vector<QPointF> rectOutline(double x0, double y0, double x1, double y1)
-{
-    return { { x0, y0 }, { x0, y1 }, { x1, y1 }, { x1, y0 }, { x0, y0 } };
-}
-
 // What one object should come back as, against the object that went out.
 struct Expected {
     int64_t kind;
@@ -117,12 +111,12 @@ TEST_F(DxfFills, AFilledShapeComesBackAsOneFilledObjectWithItsOutlinesStroke)
     const int64_t walls = addLayer(QStringLiteral("Walls"), 1, true);
     std::vector<vk::Ref<Objet_Dessin>> out;
     std::vector<Expected> expected;
-    // An unturned rectangle goes out as its outline, which comes back a polygon.
+    // A rectangle goes out as its outline, which comes back the rectangle it was.
     const auto rect = add(withPoints<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), walls);
     rect->isPointille = true;
     rect->SPointille = pattern({ 4, 2 });
     out.push_back(styled(rect, 1, true, 4));
-    expected.push_back({ Code_Objet::Polygon, rectOutline(10, 10, 60, 40) });
+    expected.push_back({ Code_Objet::Rect, {} });
     out.push_back(styled(add(withPoints<Objet_Oval>({ { 100, 100 }, { 160, 160 } })), 3, true, 5));
     expected.push_back({ Code_Objet::Oval, {} });
     out.push_back(styled(add(withPoints<Objet_Oval>({ { 200, 100 }, { 230, 130 } }), walls), 1, true, 2));
@@ -154,7 +148,8 @@ TEST_F(DxfFills, ATextureComesBackAsOneTextureArea)
     // A texture of the layer's colour goes out "by layer" and takes the layer's colour again.
     out.push_back(styled(texture({ 20, 20, 30, 25 }, walls), 1, false, 0));
     expected.push_back({ Code_Objet::Texture, {} });
-    // The texture a filled shape holds comes back as an area of its own after the shape.
+    // Segments that a filled shape holds without a hatch or texture to make them again come back
+    // as an area of their own after the shape.
     const auto rect = add(withPoints<Objet_Rect>({ { 40, 40 }, { 90, 70 } }));
     auto held = std::make_shared<Objet_Texture>();
     held->Tabx = { 40.0, 90.0, 40.0, 90.0 };
@@ -163,7 +158,7 @@ TEST_F(DxfFills, ATextureComesBackAsOneTextureArea)
     held->Ep_Trait = HalfMillimetre;
     rect->Rares_Ecrits().mObj_Texture = held;
     out.push_back(styled(rect, 2, true, 6));
-    expected.push_back({ Code_Objet::Polygon, rectOutline(40, 40, 90, 70) });
+    expected.push_back({ Code_Objet::Rect, {} });
     out.push_back(vk::Ref<Objet_Dessin>(std::static_pointer_cast<Objet_Dessin>(held)));
     expected.push_back({ Code_Objet::Texture, {} });
 

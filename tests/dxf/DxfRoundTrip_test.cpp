@@ -15,6 +15,8 @@
 #include "e2e/RunningProgram.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 
 #include <cmath>
 #include <functional>
@@ -35,15 +37,6 @@ struct Row {
 // Half a millimetre and a quarter, standard lineweights, in points.
 constexpr double Half = 0.5 / 1000 * 2834.6456692913384;
 constexpr double Quarter = 0.25 / 1000 * 2834.6456692913384;
-
-Shape polygonOf(const vk::Array<double>& X, const vk::Array<double>& Y)
-{
-    auto p = std::make_shared<Objet_Polygon>();
-    p->Constructor(nullptr);
-    p->LPointsX = X.Clone();
-    p->LPointsY = Y.Clone();
-    return p;
-}
 
 vk::Ref<TPointille> dashes(std::initializer_list<double> lengths)
 {
@@ -70,6 +63,35 @@ protected:
 
     QTemporaryDir documents;
 };
+
+// The hatch or texture a shape holds, with its scale and line width; none held, none back.
+void expectSamePattern(const Objet_Dessin& now, const Objet_Dessin& sent)
+{
+    const auto& a = now.Rares();
+    const auto& b = sent.Rares();
+    ASSERT_EQ(bool(a.mType_Hatch), bool(b.mType_Hatch));
+    ASSERT_EQ(bool(a.mType_Texture), bool(b.mType_Texture));
+    if (!b.mType_Hatch && !b.mType_Texture)
+        return;
+    EXPECT_NEAR(a.ep_Hatch, b.ep_Hatch, 1e-9);
+    EXPECT_NEAR(a.textureScale, b.textureScale, 1e-9);
+    if (b.mType_Hatch) {
+        const THachure &h = *a.mType_Hatch, &g = *b.mType_Hatch;
+        EXPECT_EQ(std::vector<double>({ h.Angle1, h.Space1, h.Space2, h.Angle2, h.Space3, h.Space4 }),
+            std::vector<double>({ g.Angle1, g.Space1, g.Space2, g.Angle2, g.Space3, g.Space4 }));
+        return;
+    }
+    const TTexture &t = *a.mType_Texture, &u = *b.mType_Texture;
+    EXPECT_EQ(t.PasdeduplicationX, u.PasdeduplicationX);
+    EXPECT_EQ(t.PasdeduplicationY, u.PasdeduplicationY);
+    ASSERT_EQ(t.TabLines.Count(), u.TabLines.Count());
+    for (int64_t k = 0; k < t.TabLines.Count(); ++k) {
+        const TLine &l = t.TabLines(k), &m = u.TabLines(k);
+        EXPECT_EQ(std::vector<double>({ l.Pt1X, l.Pt1Y, l.Pt2X, l.Pt2Y }),
+            std::vector<double>({ m.Pt1X, m.Pt1Y, m.Pt2X, m.Pt2Y }))
+            << k;
+    }
+}
 
 QStringList layerNames(const WDessin& w)
 {
@@ -141,20 +163,14 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             [&] {
                 return styled(dxftest::shapeOf<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), plan, 1, Half, false);
             },
-            Code_Objet::Polygon,
-            [](const Shape& r) {
-                const double x0 = r->LPointsX(0), y0 = r->LPointsY(0), x1 = r->LPointsX(1),
-                             y1 = r->LPointsY(1);
-                return polygonOf({ x0, x0, x1, x1, x0 }, { y0, y1, y1, y0, y0 });
-            } },
+            Code_Objet::Rect },
         { "turned rectangle",
             [&] {
                 auto r = dxftest::shapeOf<Objet_Rect>({ { 0, 0 }, { 20, 10 } });
                 r->angle = 15;
                 return styled(r, plan, 4, Half, true);
             },
-            Code_Objet::Polygon,
-            [](const Shape& s) { return Shape(Geometrie::DoConvertRectToPolygon(s).shared()); } },
+            Code_Objet::Rect },
         { "oval", [&] { return styled(oval(100, 100, 160, 130, 0), walls, 3, Half, false); },
             Code_Objet::Oval },
         { "tall oval", [&] { return styled(oval(100, 100, 120, 160, 0), walls, 6, Half, false); },
@@ -173,10 +189,10 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 auto r = dxftest::shapeOf<Objet_RRect>({ { 0, 0 }, { 40, 20 } });
                 r->Diam1 = 10;
                 r->Diam2 = 6;
+                r->angle = -25;
                 return styled(r, 0, 7, Quarter, false);
             },
-            Code_Objet::Polygon,
-            [](const Shape& s) { return Shape(Geometrie::DoConvertRRectToPolygon(s).shared()); } },
+            Code_Objet::RRect },
         { "polygon",
             [&] {
                 return styled(
@@ -186,21 +202,21 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             Code_Objet::Polygon },
         { "Bezier curve",
             [&] {
-                return styled(dxftest::shapeOf<Objet_Bezier>({ { 0, 0 }, { 10, 10 }, { 20, 0 } }), plan, 1,
-                    Half, false);
+                auto b = std::make_shared<Objet_Bezier>();
+                b->Constructor(nullptr);
+                b->mPtsX = { -5.0, 0.0, 5.0, 5.0, 10.0, 15.0, 20.0, 20.0, 20.0 };
+                b->mPtsY = { 0.0, 0.0, 8.0, 12.0, 10.0, 8.0, 4.0, 0.0, 0.0 };
+                b->CalculCubicBezier();
+                return styled(b, plan, 1, Half, false);
             },
-            Code_Objet::Polygon, [](const Shape& b) { return polygonOf(b->LPointsX, b->LPointsY); } },
+            Code_Objet::Bezier },
         { "spline",
             [&] {
                 auto s = dxftest::shapeOf<Objet_Spline>({ { 0, 0 }, { 50, 20 }, { 100, 0 } });
                 s->CalculSpline();
                 return styled(s, walls, 4, Half, false);
             },
-            Code_Objet::Polygon,
-            [](const Shape& s) {
-                const auto& spline = static_cast<const Objet_Spline&>(*s);
-                return polygonOf(spline.LocalPointsX, spline.LocalPointsY);
-            } },
+            Code_Objet::Spline },
         { "arc",
             [&] {
                 auto a = dxftest::shapeOf<Objet_Arc>({ { 50, 50 }, { 20, 10 }, { 120, 20 } });
@@ -219,6 +235,34 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             Code_Objet::String },
         { "turned right text", [&] { return styled(text("Down", 2, 90), 0, 7, 12, false); },
             Code_Objet::String },
+        { "rectangle holding a hatch",
+            [&] {
+                auto r = dxftest::shapeOf<Objet_Rect>({ { 200, 200 }, { 260, 240 } });
+                r->Affecte_Hatch(45, 6, 2, 135, 6, 0, Quarter);
+                r->Rares_Ecrits().textureScale = 1.5;
+                return styled(r, walls, 2, Half, false);
+            },
+            Code_Objet::Rect },
+        { "polygon holding a texture",
+            [&] {
+                auto p = dxftest::shapeOf<Objet_Polygon>(
+                    { { 300, 200 }, { 360, 200 }, { 360, 250 }, { 300, 230 }, { 300, 200 } });
+                auto tile = vk::Ref<TTexture>::make();
+                tile->PasdeduplicationX = 10;
+                tile->PasdeduplicationY = 10;
+                tile->New_Line(0, 0, 10, 10);
+                tile->New_Line(0, 5, 5, 0);
+                p->Affecte_Texture(tile, 1, Quarter);
+                return styled(p, plan, 3, Half, false);
+            },
+            Code_Objet::Polygon },
+        { "turned oval holding a hatch",
+            [&] {
+                auto o = oval(400, 200, 460, 230, 10);
+                o->Affecte_Hatch(30, 4, 0, 0, 0, 0, Quarter);
+                return styled(o, walls, 5, Half, false);
+            },
+            Code_Objet::Oval },
     };
     std::vector<Shape> made;
     for (const Row& row : rows) {
@@ -311,10 +355,26 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             for (int64_t k = 0; k < now.SPointille->valeurs.Count(); ++k)
                 EXPECT_NEAR(now.SPointille->valeurs(k), was.sent->SPointille->valeurs(k), 1e-6);
         }
-        if (was.kind == Code_Objet::Oval) {
-            EXPECT_NEAR(
-                static_cast<Objet_Oval&>(now).angle, static_cast<Objet_Oval&>(*was.shape).angle, 1e-6);
+        if (was.kind == Code_Objet::Oval || was.kind == Code_Objet::Rect || was.kind == Code_Objet::RRect) {
+            EXPECT_NEAR(static_cast<Objet_4Poignees&>(now).angle,
+                static_cast<Objet_4Poignees&>(*was.shape).angle, 1e-6);
         }
+        if (was.kind == Code_Objet::RRect) {
+            EXPECT_NEAR(
+                static_cast<Objet_RRect&>(now).Diam1, static_cast<Objet_RRect&>(*was.shape).Diam1, 1e-6);
+            EXPECT_NEAR(
+                static_cast<Objet_RRect&>(now).Diam2, static_cast<Objet_RRect&>(*was.shape).Diam2, 1e-6);
+        }
+        if (was.kind == Code_Objet::Bezier) {
+            const auto& b = static_cast<Objet_Bezier&>(now);
+            const auto& sent = static_cast<Objet_Bezier&>(*was.shape);
+            ASSERT_EQ(b.mPtsX.Count(), sent.mPtsX.Count());
+            for (int64_t k = 0; k < b.mPtsX.Count(); ++k) {
+                EXPECT_NEAR(b.mPtsX(k) - dx, sent.mPtsX(k), 1e-6) << "control " << k;
+                EXPECT_NEAR(b.mPtsY(k) - dy, sent.mPtsY(k), 1e-6) << "control " << k;
+            }
+        }
+        expectSamePattern(now, *was.sent);
         ASSERT_EQ(now.LPointsX.Count(), was.shape->LPointsX.Count());
         // An arc's points after its centre are its radii and angles, which no shift moves.
         for (int64_t k = 0; k < now.LPointsX.Count(); ++k) {

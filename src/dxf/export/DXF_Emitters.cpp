@@ -94,6 +94,7 @@ void DXF_Write_LWPolyline(DXF_OutStream& stream, QByteArrayView layer, QByteArra
         stream.GroupNumber(10, DXF_Points(i).x());
         stream.GroupNumber(20, DXF_Points(i).y());
     }
+    Write_Own_Data(stream);
 }
 
 void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayView layer,
@@ -106,6 +107,7 @@ void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayVi
     stream.GroupNumber(20, cy);
     stream.Group(30, "0.0");
     stream.GroupNumber(40, radius);
+    Write_Own_Data(stream);
 }
 
 void DXF_Write_Hatch(

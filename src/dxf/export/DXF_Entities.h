@@ -55,6 +55,11 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& arc
 void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& text, WDessin& window);
 void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& texture, WDessin& window);
 
+// The object whose outline the next LWPOLYLINE is (none: no object of the program's own kinds);
+// Write_Own_Data writes its extended data at the end of that entity and forgets it.
+extern Objet_Dessin* DXF_Own_Source;
+void Write_Own_Data(DXF_OutStream& stream);
+
 // The entities of one object without its held texture, straight into the stream; raises what
 // its writer raises.
 void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref<Objet_Dessin>& object);

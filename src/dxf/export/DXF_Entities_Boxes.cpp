@@ -91,6 +91,7 @@ void DXF_Write_Objet_Oval(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& ov
     // A full turn as readers take it for a whole ellipse: written to the last digit, it would
     // read as a range of one turn.
     stream.Group(42, "6.2831853071796");
+    Write_Own_Data(stream);
 }
 
 } // namespace DXF_Module

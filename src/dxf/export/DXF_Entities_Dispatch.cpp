@@ -67,7 +67,11 @@ void Write_Object_Entities(DXF_OutStream& stream, WDessin& window, const vk::Ref
 {
     // By kind code: one virtual call where a chain of class tests would take nine. The codes
     // follow the classes (a composed line is a line, a Bezier curve a polygon).
-    switch (object->Return_type()) {
+    const int64_t kind = object->Return_type();
+    const bool own = kind == Code_Objet::Rect || kind == Code_Objet::RRect || kind == Code_Objet::Polygon
+        || kind == Code_Objet::Bezier || kind == Code_Objet::Spline || kind == Code_Objet::Oval;
+    DXF_Own_Source = own ? object.get() : nullptr;
+    switch (kind) {
     case Code_Objet::Line:
     case Code_Objet::ComposedLine:
         DXF_Write_Objet_Line(stream, object, window);
@@ -113,6 +117,7 @@ void DXF_Write_Object(DXF_OutStream& stream, WDessin& window, const vk::Ref<Obje
         if (object->Return_type() != Code_Objet::Texture && object->Rares().mObj_Texture)
             DXF_Write_Objet_Texture(stream, object->Rares().mObj_Texture, window);
     } catch (const vk::RuntimeException& e) {
+        DXF_Own_Source = nullptr;
         stream.Rollback(mark);
         vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
     }

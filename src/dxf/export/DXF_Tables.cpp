@@ -1,8 +1,10 @@
 // The TABLES section of an exported file from its LTYPE table to its end: one line type per dash
 // pattern of the drawing, one layer per exported layer, the fixed STYLE, VIEW, UCS, APPID and
-// DIMSTYLE tables, and the block records, one per texture block after the three spaces. Without a
-// drawing (the import's one-entity files) only the fixed entries are written.
+// DIMSTYLE tables (the APPID table with the program's own application after the fixed two), and
+// the block records, one per texture block after the three spaces. Without a drawing (the
+// import's one-entity files) only the fixed entries are written.
 
+#include "dxf/DXF_OwnData.h"
 #include "dxf/export/DXF_Templates.h"
 #include "dxf/export/DXF_Writer.h"
 
@@ -133,6 +135,15 @@ void DXF_Write_Tables(DXF_OutStream& stream, WDessin* window)
     Write_Template(stream, Templates::View_Ucs_Tables);
     tableHead(stream, "APPID", "9", 1);
     Write_Template(stream, Templates::AppId_Records);
+    // The program's own application, which names the extended data on its objects' outlines;
+    // its handle is one that no other entry takes, so that the counted handles stay as they were.
+    stream.Group(0, "APPID");
+    stream.Group(5, "28");
+    stream.Group(330, "9");
+    stream.Group(100, "AcDbSymbolTableRecord");
+    stream.Group(100, "AcDbRegAppTableRecord");
+    stream.Group(2, DXF_Own_Application);
+    stream.Group(70, "0");
     stream.Group(0, "ENDTAB");
     Write_Template(stream, Templates::DimStyle_Table);
 

@@ -28,6 +28,7 @@
 #include "model/arcs/Objet_Arc.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Bezier.h"
 #include "model/textures/Objet_Texture.h"
 #include "palettes/layers/DialogLayers.h"
 #include "platform/base/ErrorGuard.h"
@@ -73,6 +74,13 @@ void Deplace_Objet(Objet_Dessin& object, double dx, double dy)
             texture->Taby(k) += dy;
         }
     } else {
+        // A Bezier curve's points are samples of its control entries, which move with them.
+        if (auto* bezier = dynamic_cast<Objet_Bezier*>(&object)) {
+            for (int64_t k = 0; k <= bezier->mPtsX.LastIndex(); ++k) {
+                bezier->mPtsX(k) += dx;
+                bezier->mPtsY(k) += dy;
+            }
+        }
         for (int64_t i = 0; i <= object.LPointsX.LastIndex(); ++i) {
             object.LPointsX(i) += dx;
             object.LPointsY(i) += dy;

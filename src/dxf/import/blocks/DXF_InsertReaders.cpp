@@ -16,6 +16,7 @@
 #include "dxf/import/blocks/DXF_TextureBlocks.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
@@ -176,8 +177,11 @@ QString Read_DXF_Insert(DXF_Stream& stream)
                 ? DXF_Layer_Width(g.layer)
                 : DXF_Entity::lineweight(g.lineweight);
             const QString lineType = DXF_LType_ByLayer(g.lineType) ? DXF_Layer_LType(g.layer) : g.lineType;
-            if (DXF_Place_Texture_Block({ g.name, g.x, g.y, g.sx, g.sy, g.angle, g.extrusion, g.columns,
-                    g.rows, g.layer, colour, width }))
+            // The program's own texture blocks: a rebuilt shape's hatch or texture, else a
+            // texture area of its own.
+            const DXF_Texture_Insert insert { g.name, g.x, g.y, g.sx, g.sy, g.angle, g.extrusion, g.columns,
+                g.rows, g.layer, colour, width };
+            if (DXF_Place_Held_Pattern(insert) || DXF_Place_Texture_Block(insert))
                 return DXF_Value.entityName();
             const Placement::Insert_Line_Type byBlock(lineType);
             w.Nb_groupe += 1;

@@ -13,6 +13,7 @@
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "platform/base/ErrorGuard.h"
@@ -65,6 +66,7 @@ void readCircle(DXF_Stream& stream, const DXF_Target& target)
         DXF_Target_Drawing().Add_Oval(
             cx - r, cy - r, cx + r, cy + r, e.width, e.colour, QString(), 0, QString(), false, 100, 100);
         DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
+        DXF_Own_Oval(e, DXF_Last_Object());
         return;
     }
     auto oval = DXF_New_Object<Objet_Oval>(e);

@@ -15,6 +15,7 @@
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityGroups.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/arcs/Objet_Arc.h"
@@ -147,8 +148,10 @@ void readEllipse(DXF_Stream& stream, const DXF_Target& target)
     const bool direct = e.extrusion == 1;
     const double end = el.end < el.start ? el.end + T : el.end;
     if (!e.target.block) {
-        if (makeInDrawing(e, el, rot, a, b, near, whole, direct, end))
+        if (makeInDrawing(e, el, rot, a, b, near, whole, direct, end)) {
             DXF_Finish_Object(*DXF_Last_Object(), e.layer, e.lineType, true);
+            DXF_Own_Oval(e, DXF_Last_Object());
+        }
         return;
     }
     if (auto object = makeInBlock(e, el, rot, a, b, near, whole, direct, end)) {

@@ -38,6 +38,8 @@ DXF_Entity::DXF_Entity(const DXF_Target& t, unsigned groups)
 
 bool DXF_Entity::readCommon(int64_t code)
 {
+    if (own.take(code))
+        return true;
     switch (code) {
     case 6:
         if (!(mGroups & Group_LineType))

@@ -52,6 +52,25 @@ inline unsigned DXF_Groups(const DXF_Target& target, unsigned own)
     return target.block ? own : own | Group_Visibility | Group_Space;
 }
 
+// The extended data of one entity, gathered as its groups are read; what it means is the
+// business of DXF_OwnKinds.h (which defines take).
+class DXF_Own_Data {
+public:
+    // Takes the current pair when it is extended data (codes 1000 and above); keeps the values
+    // of the program's own application only (dxf/DXF_OwnData.h).
+    bool take(int64_t code);
+
+    struct Item {
+        int64_t code; // 1000 a text, 1010 a point, 1040 a number (1070 and 1071 too)
+        QString text = QString();
+        double x = 0, y = 0;
+    };
+    std::vector<Item> items;
+
+private:
+    bool mOurs = false;
+};
+
 // The working values of one entity that the common groups set, and the conversions of the
 // current value that the readers use.
 class DXF_Entity {
@@ -70,6 +89,7 @@ public:
     bool paper = false;
     int extrusion = 1; // the sign of the extrusion direction's z: 1 or -1
     bool notFinite = false; // a coordinate, length or angle read was not a finite number
+    DXF_Own_Data own; // the program's own extended data, which readCommon takes
 
     // Handles the current pair when its code is one of the common groups this reader takes.
     bool readCommon(int64_t code);

@@ -2,6 +2,7 @@
 // (DXF_HatchAssociation.h).
 
 #include "dxf/import/entities/DXF_HatchAssociation.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -50,44 +51,28 @@ DXF_Outline withoutClosingPoint(DXF_Outline points, double tolerance)
     return points;
 }
 
-double extentOf(const DXF_Outline& points)
-{
-    double extent = 1;
-    for (const QPointF& p : points)
-        extent = std::max({ extent, std::abs(p.x()), std::abs(p.y()) });
-    return extent;
-}
-
-bool near(const QPointF& a, const QPointF& b, double tolerance)
-{
-    return std::abs(a.x() - b.x()) <= tolerance && std::abs(a.y() - b.y()) <= tolerance;
-}
-
 // The same vertices in the same cyclic order, in either direction.
-bool pathFollowsPolygon(const Objet_Dessin& polygon, const DXF_Outline& path)
+bool pathFollowsPolygon(DXF_Outline vertices, const DXF_Outline& path)
 {
-    DXF_Outline vertices;
-    for (int64_t i = 0; i <= polygon.LPointsX.LastIndex(); ++i)
-        vertices.emplace_back(polygon.LPointsX(i), polygon.LPointsY(i));
-    const double tolerance = 1e-6 * std::max(extentOf(vertices), extentOf(path));
+    const double tolerance = 1e-6 * std::max(DXF_Outline_Extent(vertices), DXF_Outline_Extent(path));
     vertices = withoutClosingPoint(std::move(vertices), tolerance);
     // A path of edges gives each vertex twice, as the end of one edge and the start of the next.
     DXF_Outline p;
     for (const QPointF& point : path)
-        if (p.empty() || !near(p.back(), point, tolerance))
+        if (p.empty() || !DXF_Near(p.back(), point, tolerance))
             p.push_back(point);
     p = withoutClosingPoint(std::move(p), tolerance);
     const size_t n = vertices.size();
     if (n < 3 || p.size() != n)
         return false;
     for (size_t start = 0; start < n; ++start) {
-        if (!near(p[start], vertices[0], tolerance))
+        if (!DXF_Near(p[start], vertices[0], tolerance))
             continue;
         for (const int direction : { 1, -1 }) {
             bool same = true;
             for (size_t i = 1; i < n && same; ++i) {
                 const size_t j = (start + n + static_cast<size_t>(direction) * i) % n;
-                same = near(p[j], vertices[i], tolerance);
+                same = DXF_Near(p[j], vertices[i], tolerance);
             }
             if (same)
                 return true;
@@ -131,14 +116,11 @@ bool pathFollowsOval(Objet_Oval& oval, const DXF_Outline& path)
 
 bool pathFollows(const vk::Ref<Objet_Dessin>& outline, const DXF_Outline& path)
 {
-    switch (outline->Return_type()) {
-    case Code_Objet::Polygon:
-        return pathFollowsPolygon(*outline, path);
-    case Code_Objet::Oval:
+    if (outline->Return_type() == Code_Objet::Oval)
         return pathFollowsOval(static_cast<Objet_Oval&>(*outline), path);
-    default:
-        return false;
-    }
+    // A polygon, or a shape of the program's own read back from its polyline's data.
+    DXF_Outline vertices;
+    return DXF_Own_Outline(outline, vertices) && pathFollowsPolygon(std::move(vertices), path);
 }
 
 int64_t indexOf(const WDessin& w, const Objet_Dessin* object)

@@ -6,9 +6,11 @@
 //
 // A bulge before the first vertex has no vertex to belong to and is passed over; a closed
 // polyline without vertices makes nothing; a vertex whose coordinates are not numbers is left
-// out. None of these ends the section.
+// out. None of these ends the section. The program's own objects come back as their kind from the
+// extended data on their outline (DXF_OwnKinds.h).
 
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 #include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -62,6 +64,11 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
         vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
     if (!e.accept())
         return;
+    if (const std::shared_ptr<Objet_Dessin> object = DXF_Own_Object(e, e.own, vertices)) {
+        DXF_Finish_Object(*object, e.layer, e.lineType, false);
+        DXF_Store(e, object);
+        return;
+    }
     DXF_Make_Pieces(e, vertices, DXF_PieceStyle {});
 }
 

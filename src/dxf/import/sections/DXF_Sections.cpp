@@ -22,6 +22,7 @@
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_Conversion.h"
 #include "dxf/import/entities/DXF_HatchAssociation.h"
+#include "dxf/import/entities/DXF_OwnKinds.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/translation/Translation.h"
@@ -195,6 +196,7 @@ void Read_DXF_File()
         Forget_DXF_Indexes();
         DXF_Forget_Gathered();
         DXF_Forget_Hatch_Links();
+        DXF_Forget_Held_Patterns();
         if (!Fl_DXF_InXRef)
             DXF_Forget_Layer_Widths();
 

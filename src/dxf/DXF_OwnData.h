@@ -1,0 +1,32 @@
+#pragma once
+
+// What the program writes into its DXF files about its own objects beyond what the entities carry:
+// extended data of the application "VORKANDA" (registered in the APPID table), attached to the
+// outline entity written for the object (its LWPOLYLINE, CIRCLE or ELLIPSE). It names the
+// object's kind and holds the values the entity lacks, in the file's coordinates:
+//
+//   1001 VORKANDA
+//   1000 RECT      1010 corner 0, 1010 corner 1, 1040 angle (degrees)
+//   1000 RRECT     1010 corner 0, 1010 corner 1, 1040 angle, 1040 diameter 1, 1040 diameter 2
+//   1000 BEZIER    1010 each control entry
+//   1000 SPLINE    1010 each defining point
+//   1000 POLYGON   (nothing: a polygon that holds a hatch or texture)
+//   1000 OVAL      (nothing: an oval, on its CIRCLE or ELLIPSE, that holds a hatch or texture)
+//
+// and, for a shape holding a hatch or a texture, after its kind's values:
+//
+//   1000 HATCH     1040 angle 1, space 1, space 2, angle 2, space 3, space 4, hatch line width, scale
+//   1000 TEXTURE   1040 scale, hatch line width, step x, step y, 1070 line count, 1040 x1 y1 x2 y2 each
+//   1000 Texture<n>: the name of the block whose INSERT follows the entity and draws it.
+//
+// Every point is a 1010 group followed by its 1020 and 1030; the pattern's values are the
+// object's own, in drawing units. The import rebuilds the object
+// from these values only when the entity's geometry is still the one they give.
+
+#include <QByteArrayView>
+
+namespace DXF_Module {
+
+inline constexpr QByteArrayView DXF_Own_Application = "VORKANDA";
+
+} // namespace DXF_Module

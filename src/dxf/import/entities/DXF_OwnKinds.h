@@ -1,0 +1,50 @@
+#pragma once
+
+// The program's own objects read back from the extended data it writes on their outlines
+// (dxf/DXF_OwnData.h). A polyline whose data names a kind is read as that kind when the polyline
+// is still the outline that the data's values give, within a small tolerance; a polyline
+// changed since (a file edited by another program, which keeps data it does not know) is read
+// from its geometry as any other. Data of other applications is passed over, and data that does
+// not read as a whole is as good as none.
+//
+// A shape whose data names a hatch or a texture and a texture block gets it back at the INSERT
+// of that block, when the INSERT places the block as written and the block's lines lie in the
+// shape's box; the INSERT then makes nothing of its own.
+
+#include "dxf/import/entities/DXF_HatchIslands.h"
+#include "dxf/import/entities/DXF_PolylinePieces.h"
+
+#include <memory>
+#include <vector>
+
+class Objet_Dessin;
+
+namespace DXF_Module {
+
+struct DXF_Texture_Insert;
+
+// The object the data gives, made for the entity when the polyline's vertices (the reader's
+// values) are its outline and the entity is in the drawing; nil otherwise.
+std::shared_ptr<Objet_Dessin> DXF_Own_Object(
+    DXF_Entity& entity, const DXF_Own_Data& data, const std::vector<DXF_Vertex>& vertices);
+
+// The greatest coordinate of the points, at least 1: what a tolerance of the outline is relative to.
+double DXF_Outline_Extent(const DXF_Outline& points);
+// Both coordinates within the tolerance.
+bool DXF_Near(const QPointF& a, const QPointF& b, double tolerance);
+
+// The outline of an object of the kinds above, in drawing units; false for another kind.
+bool DXF_Own_Outline(const std::shared_ptr<Objet_Dessin>& object, DXF_Outline& outline);
+
+// Gives a rebuilt shape the hatch or texture that the INSERT draws, when the shape's data named
+// its block; false, with nothing done, for any other INSERT.
+bool DXF_Place_Held_Pattern(const DXF_Texture_Insert& insert);
+
+// An oval read from a CIRCLE or ELLIPSE of the drawing whose data names its hatch or texture
+// waits for its block's INSERT as a rebuilt shape does.
+void DXF_Own_Oval(const DXF_Entity& entity, const std::shared_ptr<Objet_Dessin>& oval);
+
+// Forgets the shapes waiting for their pattern's INSERT (at the start of each file).
+void DXF_Forget_Held_Patterns();
+
+} // namespace DXF_Module
