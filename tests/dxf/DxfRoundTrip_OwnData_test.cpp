@@ -111,3 +111,28 @@ TEST_F(DxfExport, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt
         }
     }
 }
+
+// Readers refuse an entity whose extended data pass 16 KB: a spline of a few points keeps its
+// kind, one of thousands goes out without the data and comes back as the polygon it draws.
+TEST_F(DxfExport, ALongCurveGoesOutWithoutDataOverTheLimitReadersAllow)
+{
+    for (const int points : { 5, 3000 }) {
+        SCOPED_TRACE(points);
+        w().Liste_Objet.ResizeTo(0);
+        w().Dim_Liste = 0;
+        auto spline = std::make_shared<Objet_Spline>();
+        for (int i = 0; i < points; ++i) {
+            spline->LPointsX.Append(10.0 + i * 0.5);
+            spline->LPointsY.Append(10.0 + (i % 2) * 7.0);
+        }
+        add(spline)->Min_Max();
+        const QByteArray written = exportBytes();
+        ASSERT_FALSE(written.isEmpty());
+        const qsizetype data = written.indexOf("1001\r\nVORKANDA\r\n");
+        EXPECT_EQ(data >= 0, points == 5);
+        const vk::Ref<WDessin> back = importBack(outPath(), true);
+        ASSERT_EQ(back->Dim_Liste, 1);
+        EXPECT_EQ(
+            back->Liste_Objet(1)->Return_type(), points == 5 ? Code_Objet::Spline : Code_Objet::Polygon);
+    }
+}

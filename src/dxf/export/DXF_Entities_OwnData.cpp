@@ -20,6 +20,8 @@ Objet_Dessin* DXF_Own_Source = nullptr;
 
 namespace {
 
+constexpr qsizetype Own_Data_Text_Limit = 32000;
+
 void point(DXF_OutStream& stream, double x, double y)
 {
     stream.GroupNumber(1010, File_X(x));
@@ -129,6 +131,11 @@ void Write_Own_Data(DXF_OutStream& stream)
     }
     if (held)
         heldPattern(stream, *object);
+    // Readers refuse an entity whose extended data pass 16 KB as they store them; as text every
+    // group takes more than twice its stored size, so 32,000 bytes of text stay within it. A
+    // longer curve goes without: it comes back as the polygon its entity draws.
+    if (stream.Mark() - mark > Own_Data_Text_Limit)
+        stream.Rollback(mark);
 }
 
 } // namespace DXF_Module
