@@ -1,5 +1,7 @@
 #include "scripting/ScriptHandles.h"
 
+#include "scripting/ScriptBinding.h"
+
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 
@@ -25,9 +27,8 @@ double Point(const vk::Array<double>& points, double i)
 
 } // namespace
 
-ObjetScript::ObjetScript(std::shared_ptr<Objet_Dessin> object, bool& changed)
+ObjetScript::ObjetScript(std::shared_ptr<Objet_Dessin> object)
     : O(std::move(object))
-    , Changed(changed)
 {
 }
 
@@ -46,7 +47,7 @@ double ObjetScript::cLine() const
 void ObjetScript::setCLine(double v)
 {
     O->CLine = Entier<int32_t>(v, -1, 255);
-    Changed = true;
+    liaison::Note_Changement();
 }
 double ObjetScript::cFond() const
 {
@@ -55,7 +56,7 @@ double ObjetScript::cFond() const
 void ObjetScript::setCFond(double v)
 {
     O->CFond = Entier<int32_t>(v, -1, 255);
-    Changed = true;
+    liaison::Note_Changement();
 }
 double ObjetScript::trLine() const
 {
@@ -64,7 +65,7 @@ double ObjetScript::trLine() const
 void ObjetScript::setTrLine(double v)
 {
     O->TrLine = Entier<int16_t>(v, 0, 100);
-    Changed = true;
+    liaison::Note_Changement();
 }
 double ObjetScript::trFond() const
 {
@@ -73,7 +74,7 @@ double ObjetScript::trFond() const
 void ObjetScript::setTrFond(double v)
 {
     O->TrFond = Entier<int16_t>(v, 0, 100);
-    Changed = true;
+    liaison::Note_Changement();
 }
 double ObjetScript::epTrait() const
 {
@@ -83,7 +84,7 @@ void ObjetScript::setEpTrait(double v)
 {
     if (std::isfinite(v) && v >= 0) {
         O->Ep_Trait = v;
-        Changed = true;
+        liaison::Note_Changement();
     }
 }
 double ObjetScript::echObj() const
@@ -94,7 +95,7 @@ void ObjetScript::setEchObj(double v)
 {
     if (std::isfinite(v) && v > 0) {
         O->Ech_Obj = v;
-        Changed = true;
+        liaison::Note_Changement();
     }
 }
 bool ObjetScript::selected() const
@@ -126,9 +127,8 @@ double ObjetScript::maxY() const
     return O->Max_y;
 }
 
-LayerScript::LayerScript(std::shared_ptr<Layer> layer, bool& changed)
+LayerScript::LayerScript(std::shared_ptr<Layer> layer)
     : L(std::move(layer))
-    , Changed(changed)
 {
 }
 
@@ -139,7 +139,7 @@ bool LayerScript::visible() const
 void LayerScript::setVisible(bool v)
 {
     L->Fl_Visible = v;
-    Changed = true;
+    liaison::Note_Changement();
 }
 QString LayerScript::name() const
 {
@@ -148,7 +148,7 @@ QString LayerScript::name() const
 void LayerScript::setName(const QString& v)
 {
     L->NameLayer = Layer::Nettoie_Nom(v);
-    Changed = true;
+    liaison::Note_Changement();
 }
 double LayerScript::first() const
 {

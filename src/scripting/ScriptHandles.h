@@ -4,7 +4,8 @@
 // answer one of these, and its properties read and write the object's or layer's own fields.
 // Fields whose change would leave the object list and the layers disagreeing (an object's layer,
 // a layer's range) are read only. Every write marks the run as having changed the drawing, so
-// that the run is one undo step.
+// that the run is one undo step. A script finds their names without regard to letter case, as
+// it finds the drawing window's.
 
 #include <QObject>
 
@@ -29,7 +30,9 @@ class ObjetScript : public QObject {
     Q_PROPERTY(double Max_x READ maxX)
     Q_PROPERTY(double Max_y READ maxY)
 public:
-    ObjetScript(std::shared_ptr<Objet_Dessin> object, bool& changed);
+    explicit ObjetScript(std::shared_ptr<Objet_Dessin> object);
+
+    const std::shared_ptr<Objet_Dessin>& Objet() const { return O; }
 
     // The coordinates of point i; -1 outside the object's points.
     Q_INVOKABLE double LPointsX(double i) const;
@@ -57,7 +60,6 @@ private:
     double maxY() const;
 
     std::shared_ptr<Objet_Dessin> O;
-    bool& Changed;
 };
 
 class LayerScript : public QObject {
@@ -67,7 +69,7 @@ class LayerScript : public QObject {
     Q_PROPERTY(double first_object READ first)
     Q_PROPERTY(double nombre_object READ count)
 public:
-    LayerScript(std::shared_ptr<Layer> layer, bool& changed);
+    explicit LayerScript(std::shared_ptr<Layer> layer);
 
 private:
     bool visible() const;
@@ -78,5 +80,4 @@ private:
     double count() const;
 
     std::shared_ptr<Layer> L;
-    bool& Changed;
 };

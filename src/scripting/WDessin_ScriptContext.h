@@ -1,15 +1,14 @@
 #pragma once
 
-// What a user script reaches of the drawing window it runs in: the members the program keeps
-// for scripts (its number and text variables, the answers of the input window, the dragged
-// points), the creation methods in both their forms, the query and editing methods made for
-// scripts, the selection's own editing commands (select, move, colours, width, fill),
-// Do_Command_Line, the drawing's counts, its objects and layers (Liste_Objet(i), Tab_Layers(i),
-// handles on their fields), the active layer, selecting all, clearing, a new layer and the zoom
-// commands. Names are found without regard to letter case. Nothing else of the program is
-// reachable: no file but the one the user picks in the text-file dialogs, no other window, no
-// process. The counts (Dim_Liste, NbSelected) are read-only: a script that rewrote them would
-// leave the object list and the layers disagreeing.
+// What a user script reaches of the drawing window it runs in: its public members, methods and
+// fields alike, as tools/script_binding.py writes them from WDessin.h, with a few bound by hand
+// over them (the objects and layers as handles, Liste_Objet(i) and Tab_Layers(i), the active
+// layer, the text-file pair). Names are found without regard to letter case. What a script does
+// not reach, and why, is the list WDessin_ScriptLeftOut.txt and the kinds of arguments no script
+// gives: no file but the one the user picks in the text-file dialogs, no process, no network, no
+// other window. The counts (Dim_Liste, NbSelected) and the fields the program keeps in step with
+// them are read-only: a script that rewrote them would leave the object list and the layers
+// disagreeing.
 
 #include "platform/script/ScriptEngine.h"
 

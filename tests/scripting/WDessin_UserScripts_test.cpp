@@ -6,10 +6,15 @@
 
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/script/ScriptEngine.h"
+#include "scripting/ScriptBinding.h"
 #include "scripting/TScript.h"
+#include "scripting/WDessin_ScriptContext.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
 
 #include "TestInChild.h"
 #include "TestSupport.h"
@@ -384,6 +389,126 @@ TEST_F(UserScripts, AScriptsTextFileOnAFullDiskKeepsTheEarlierFile)
         EXPECT_EQ(QDir(disk).entryList(QDir::Files | QDir::Hidden), (QStringList { "filler", "notes.txt" }));
         EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
     }
+}
+
+// Members that the table written from WDessin.h brings: a field written and read back in any
+// case, a method with arguments, one that answers an object whose handle answers in any case and
+// is given back as an argument, a field that the program keeps in step with others refused; the
+// run is one undo step.
+TEST_F(UserScripts, AScriptReachesTheWindowsPublicMembersInAnyCase)
+{
+    const int64_t undo = undoCount();
+    runNow(
+        QStringLiteral("Cahier_Intitule = 'Sheet';\n"
+                       "GblScriptString1 = CAHIER_INTITULE + typeof cahier_intitule;\n"
+                       "var h = Add_Ligne_Attache(0, 0, 40, 30);\n"
+                       "h.cline = 9; h.TRLINE = 40;\n"
+                       "GblScriptString2 = Return_Type_Objet(h) + ',' + return_type_objet(Dim_Liste) + ',' "
+                       "+ h.lpointsx(1) + ',' + h.LPointsY(1) + ',' + h.Cline;\n"
+                       "GlobalScript1 = Set_Drawing_Size(2000, 1000) ? largeur_dessin_initiale : -1;\n"
+                       "GlobalScript2 = Set_Drawing_Size(0, 1000) ? 1 : Hauteur_Dessin_initiale;\n"
+                       "Largeur_Dessin_initiale = 5;"));
+    ASSERT_EQ(messages().size(), 1) << "the drawing's size is set through Set_Drawing_Size";
+    EXPECT_TRUE(messages()[0].endsWith(QStringLiteral(" at line 8"))) << messages()[0].toStdString();
+    EXPECT_EQ(w->Cahier_Intitule, QStringLiteral("Sheet"));
+    EXPECT_EQ(w->GblScriptString1, QStringLiteral("Sheetstring"));
+    EXPECT_EQ(w->GblScriptString2, QStringLiteral("O_Line,O_Line,40,30,9"));
+    EXPECT_EQ(w->GlobalScript1, 2000);
+    EXPECT_EQ(w->GlobalScript2, 1000) << "a size of 0 is refused";
+    ASSERT_EQ(w->Dim_Liste, 1);
+    EXPECT_EQ(w->Liste_Objet(1)->CLine, 9);
+    EXPECT_EQ(w->Liste_Objet(1)->TrLine, 40);
+    EXPECT_EQ(w->NbSelected, 1) << "the object the script made is the selection";
+    EXPECT_EQ(undoCount(), undo + 1);
+    w->_EditUndo_Action();
+    EXPECT_EQ(w->Dim_Liste, 0);
+}
+
+// Every public member of WDessin.h is either reachable from a script or left out with a reason,
+// and what is left out is out of reach: among it every road to files, processes and the
+// program's other windows. The header is read here on its own terms (a declaration starts one
+// indent deep; its name is the word before its first parenthesis, or the last word before its
+// semicolon or initialiser), so a member the table's writer failed to read shows up.
+TEST_F(UserScripts, EveryPublicMemberIsBoundOrLeftOutWithItsReason)
+{
+    QFile header(QStringLiteral(VK_TEST_DATA_DIR "/../../src/drawing/WDessin.h"));
+    ASSERT_TRUE(header.open(QIODevice::ReadOnly | QIODevice::Text));
+    QStringList declared;
+    bool inClass = false, isPublic = false;
+    static const QRegularExpression access(QStringLiteral("^(public|protected|private):"));
+    static const QRegularExpression method(QStringLiteral("(~?[A-Za-z_]\\w*|operator=)\\s*\\("));
+    static const QRegularExpression field(QStringLiteral("([A-Za-z_]\\w*)\\s*(=[^;]*)?;"));
+    int depth = 0;
+    for (const QString& line : QString::fromUtf8(header.readAll()).split(u'\n')) {
+        if (line.startsWith(QStringLiteral("class WDessin "))) {
+            inClass = true;
+            continue;
+        }
+        if (!inClass)
+            continue;
+        if (line.startsWith(QStringLiteral("};")))
+            break;
+        const QRegularExpressionMatch a = access.match(line);
+        if (a.hasMatch()) {
+            isPublic = a.captured(1) == u"public";
+            continue;
+        }
+        const bool starts = depth == 0 && line.startsWith(QStringLiteral("    ")) && line.size() > 4
+            && line[4] != u' ' && line[4] != u'}' && !line.trimmed().startsWith(QStringLiteral("//"));
+        depth += line.count(u'(') - line.count(u')');
+        if (!starts || !isPublic)
+            continue;
+        const QString code = line.section(QStringLiteral("//"), 0, 0).trimmed();
+        if (code.startsWith(QStringLiteral("friend")) || code.startsWith(QStringLiteral("using"))
+            || code.startsWith(QStringLiteral("template")) || code == u"Q_OBJECT")
+            continue;
+        const QRegularExpressionMatch m = method.match(code);
+        const QRegularExpressionMatch f = field.match(code);
+        if (m.hasMatch())
+            declared << m.captured(1);
+        else if (f.hasMatch())
+            declared << f.captured(1);
+        else
+            ADD_FAILURE() << "cannot read: " << code.toStdString();
+    }
+    ASSERT_GT(declared.size(), 900);
+
+    Contexte_Script context(*w);
+    const QStringList members = context.Members();
+    const QSet<QString> bound(members.cbegin(), members.cend());
+    QMap<QString, QString> leftOut;
+    for (const liaison::Omis& o : liaison::Membres_Omis())
+        leftOut.insert(QString::fromUtf8(o.nom), QString::fromUtf8(o.raison));
+    for (const QString& name : declared) {
+        EXPECT_TRUE(bound.contains(name) != leftOut.contains(name)) << name.toStdString();
+        if (leftOut.contains(name)) {
+            EXPECT_FALSE(leftOut[name].isEmpty()) << name.toStdString();
+        }
+    }
+
+    // The roads out of the drawing, each left out.
+    for (const char* road : { "Enregistre_Fichier", "Open_File", "DoSaveasOther", "_FileSave_Action",
+             "_SaveasDXFfile_Action", "_SaveasDWGfile_Action", "DoSaveasDWGfile", "Imprime_Dessin",
+             "_FileImp_Action", "_FileExportPDF_Action", "ImportPDFtoEdit", "ImportPDFtoAnnotate",
+             "_FileImportPicture_Action", "Importe_PDF_Stocke", "DoSaveTexture", "TimerPeriodicSave_Action",
+             "Cherche_Image_Manquante", "_FileClose_Action", "Event_Closing", "Call_RBScript", "RbScript1",
+             "MenuFile", "FileQuit", "GlobalPathFile", "MyFile" }) {
+        EXPECT_TRUE(leftOut.contains(QString::fromLatin1(road))) << road;
+    }
+
+    // What is bound is reachable, and nothing left out is, in any case.
+    QStringList probes;
+    for (const QString& name : bound)
+        probes << QStringLiteral("(typeof %1 === 'undefined' ? '%1;' : '')").arg(name);
+    for (const QString& name : leftOut.keys()) {
+        if (QRegularExpression(QStringLiteral("^[A-Za-z_]\\w*$")).match(name).hasMatch())
+            probes << QStringLiteral("(typeof %1 !== 'undefined' || typeof %2 !== 'undefined' ? '%1;' : '')")
+                          .arg(name, name.toLower());
+    }
+    runNow(QStringLiteral("var wrong = '';\nwrong += ") + probes.join(QStringLiteral(";\nwrong += "))
+        + QStringLiteral(";\nGblScriptString1 = wrong;"));
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(" | ").toStdString();
+    EXPECT_EQ(w->GblScriptString1, QString()) << "the names wrongly reached or not";
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include "platform/ui/KeyboardState.h"
 
 #include <QJSEngine>
+#include <QMetaMethod>
+#include <QMetaProperty>
+#include <QSet>
 
 #include <exception>
 
@@ -24,8 +27,16 @@ QVariant guarded(ScriptBridge& bridge, F&& body, void (ScriptBridge::*fail)(cons
     return QVariant();
 }
 
+} // namespace
+
+void ScriptBridge::fail(const QString& message)
+{
+    if (QJSEngine* engine = qjsEngine(this))
+        engine->throwError(message);
+}
+
 // A value of the script as the context takes it.
-QVariant plain(const QString& name, const QJSValue& value)
+QVariant ScriptBridge::plain(const QString& name, const QJSValue& value)
 {
     if (value.isBool())
         return value.toBool();
@@ -35,18 +46,21 @@ QVariant plain(const QString& name, const QJSValue& value)
         return value.toString();
     if (value.isUndefined() || value.isNull())
         return QVariant();
-    if (QObject* object = value.toQObject())
-        return QVariant::fromValue(object);
+    if (value.isObject()) {
+        const QJSValue number = value.property(QStringLiteral("vk_handle"));
+        if (number.isNumber())
+            return QVariant::fromValue(handle(number.toNumber()));
+    }
     throw TypeMismatchException(
         name + QStringLiteral(" takes numbers, texts, Booleans and the drawing's objects"));
 }
 
-} // namespace
-
-void ScriptBridge::fail(const QString& message)
+QObject* ScriptBridge::handle(double number)
 {
-    if (QJSEngine* engine = qjsEngine(this))
-        engine->throwError(message);
+    const double index = number - mFirstHandle;
+    if (!(index >= 0 && index < static_cast<double>(mHandles.size())))
+        throw RuntimeException(QStringLiteral("This object was given by an earlier run of the script"));
+    return mHandles[static_cast<size_t>(index)].get();
 }
 
 QJSValue ScriptBridge::toScript(const QVariant& value)
@@ -54,11 +68,48 @@ QJSValue ScriptBridge::toScript(const QVariant& value)
     QJSEngine* engine = qjsEngine(this);
     if (engine == nullptr || !value.isValid())
         return QJSValue();
-    if (QObject* object = value.value<QObject*>()) {
-        QJSEngine::setObjectOwnership(object, QJSEngine::JavaScriptOwnership);
-        return engine->newQObject(object);
+    QObject* object = value.value<QObject*>();
+    if (object == nullptr)
+        return engine->toScriptValue(value);
+    mHandles.emplace_back(object);
+    // The handle's own properties and invokable methods, as written, in lower case and as the
+    // script's text writes them.
+    const QMetaObject& meta = *object->metaObject();
+    QStringList names;
+    QList<bool> methods;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+        names.append(QString::fromLatin1(meta.property(i).name()));
+        methods.append(false);
     }
-    return engine->toScriptValue(value);
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        const QMetaMethod m = meta.method(i);
+        if (m.methodType() == QMetaMethod::Method && m.access() == QMetaMethod::Public) {
+            names.append(QString::fromLatin1(m.name()));
+            methods.append(true);
+        }
+    }
+    QStringList spellings, canonical;
+    QJSValue isMethod = engine->newArray();
+    QSet<QString> seen;
+    const auto add = [&](const QString& spelling, qsizetype k) {
+        if (seen.contains(spelling))
+            return;
+        seen.insert(spelling);
+        isMethod.setProperty(static_cast<quint32>(spellings.size()), methods[k]);
+        spellings.append(spelling);
+        canonical.append(names[k]);
+    };
+    for (qsizetype k = 0; k < names.size(); ++k) {
+        add(names[k], k);
+        add(names[k].toLower(), k);
+        for (const QString& word : Words) {
+            if (word.compare(names[k], Qt::CaseInsensitive) == 0)
+                add(word, k);
+        }
+    }
+    return HandleMaker.call(
+        { engine->newQObject(this), QJSValue(mFirstHandle + static_cast<double>(mHandles.size() - 1)),
+            engine->toScriptValue(spellings), engine->toScriptValue(canonical), isMethod });
 }
 
 QJSValue ScriptBridge::get(const QString& name)
@@ -101,6 +152,57 @@ void ScriptBridge::refuse(const QString& name, const QJSValue&)
 {
     fail(Context && Context->IsMethod(name) ? name + QStringLiteral(" is a method")
                                             : name + QStringLiteral(" cannot be changed by a script"));
+}
+
+QJSValue ScriptBridge::read(double number, const QString& name)
+{
+    return toScript(guarded(
+        *this, [&] { return handle(number)->property(name.toLatin1().constData()); }, &ScriptBridge::fail));
+}
+
+void ScriptBridge::write(double number, const QString& name, const QJSValue& value)
+{
+    guarded(
+        *this,
+        [&] {
+            QObject* h = handle(number);
+            const QMetaObject& meta = *h->metaObject();
+            const int index = meta.indexOfProperty(name.toLatin1().constData());
+            if (index < 0 || !meta.property(index).isWritable())
+                throw RuntimeException(name + QStringLiteral(" cannot be changed by a script"));
+            const QVariant v = plain(name, value);
+            if (!v.canConvert(meta.property(index).metaType())
+                || !h->setProperty(name.toLatin1().constData(), v))
+                throw TypeMismatchException(name + QStringLiteral(" takes another kind of value"));
+            return QVariant();
+        },
+        &ScriptBridge::fail);
+}
+
+// A handle's methods take one number and answer one.
+QJSValue ScriptBridge::invoke(double number, const QString& name, const QJSValue& arguments)
+{
+    return toScript(guarded(
+        *this,
+        [&] {
+            QObject* h = handle(number);
+            const QVariant v = plain(name, arguments.property(0));
+            bool ok = false;
+            const double argument = v.toDouble(&ok);
+            double result = 0;
+            if (arguments.property(QStringLiteral("length")).toInt() != 1 || !ok)
+                throw TypeMismatchException(name + QStringLiteral(" takes one number"));
+            if (!QMetaObject::invokeMethod(h, name.toLatin1().constData(), Qt::DirectConnection,
+                    Q_RETURN_ARG(double, result), Q_ARG(double, argument)))
+                throw RuntimeException(name + QStringLiteral(" cannot be called"));
+            return QVariant(result);
+        },
+        &ScriptBridge::fail));
+}
+
+void ScriptBridge::refuseMethod(const QString& name, const QJSValue&)
+{
+    fail(name + QStringLiteral(" is a method"));
 }
 
 } // namespace vk

@@ -203,7 +203,7 @@ const char* const engineSetUp = R"JS((function (global) {
             return bridge.call(name, values);
         };
     };
-    return function (bridge, spellings, names, methods) {
+    var makeScope = function (bridge, spellings, names, methods) {
         apply(forget, depthOf, []);
         var scope = create(null);
         for (var i = 0; i < spellings.length; i++) {
@@ -215,6 +215,30 @@ const char* const engineSetUp = R"JS((function (global) {
         }
         return scope;
     };
+    // A handle the context answers: the same kind of object, its accessors bound to the
+    // handle's number.
+    var handleMethod = function (bridge, id, name) {
+        return function () {
+            var values = [];
+            for (var i = 0; i < arguments.length; i++)
+                values[i] = arguments[i];
+            return bridge.invoke(id, name, values);
+        };
+    };
+    makeScope.handle = function (bridge, id, spellings, names, methods) {
+        var handle = create(null);
+        defineProperty(handle, "vk_handle", { value: id });
+        for (var i = 0; i < spellings.length; i++) {
+            var name = names[i];
+            defineProperty(handle, spellings[i], methods[i]
+                ? { get: apply(bind, bridge.give, [bridge, handleMethod(bridge, id, name)]),
+                    set: apply(bind, bridge.refuseMethod, [bridge, name]) }
+                : { get: apply(bind, bridge.read, [bridge, id, name]),
+                    set: apply(bind, bridge.write, [bridge, id, name]) });
+        }
+        return handle;
+    };
+    return makeScope;
 }))JS";
 
 } // namespace
@@ -251,6 +275,7 @@ struct ScriptEngine::Impl {
             bodyCheck = js->globalObject().property(QStringLiteral("Function"));
             maker = js->evaluate(QLatin1String(engineSetUp), QStringLiteral("vk-script-scope"), 1)
                         .call({ js->globalObject() });
+            bridge->HandleMaker = maker.property(QStringLiteral("handle"));
         }
         return *js;
     }
@@ -300,7 +325,23 @@ struct Spellings {
     QList<bool> method;
 };
 
-Spellings spellingsFor(ScriptContext* context, const QString& source)
+// The identifiers of a script's text.
+QStringList wordsOf(const QString& source)
+{
+    static const QRegularExpression word(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*"));
+    QSet<QString> seen;
+    QStringList words;
+    for (auto m = word.globalMatch(source); m.hasNext();) {
+        const QString w = m.next().captured(0);
+        if (!seen.contains(w)) {
+            seen.insert(w);
+            words.append(w);
+        }
+    }
+    return words;
+}
+
+Spellings spellingsFor(ScriptContext* context, const QStringList& words)
 {
     Spellings s;
     if (context == nullptr)
@@ -324,9 +365,7 @@ Spellings spellingsFor(ScriptContext* context, const QString& source)
         add(it.value(), it.value());
         add(it.key(), it.value());
     }
-    static const QRegularExpression word(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*"));
-    for (auto m = word.globalMatch(source); m.hasNext();) {
-        const QString w = m.next().captured(0);
+    for (const QString& w : words) {
         const auto found = byLower.constFind(w.toLower());
         if (found != byLower.cend())
             add(w, found.value());
@@ -413,7 +452,9 @@ void ScriptEngine::runHere()
     }
     QJSEngine& js = d->engine();
     d->bridge->Context = Context;
-    const Spellings names = spellingsFor(Context, Source);
+    d->bridge->Forget();
+    d->bridge->Words = wordsOf(Source);
+    const Spellings names = spellingsFor(Context, d->bridge->Words);
     QJSValue methods = js.newArray(static_cast<uint>(names.method.size()));
     for (qsizetype i = 0; i < names.method.size(); ++i)
         methods.setProperty(static_cast<quint32>(i), names.method[i]);
