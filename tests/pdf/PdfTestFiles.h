@@ -30,10 +30,12 @@ public:
         return add(body);
     }
     // A page of that content, with those resources (a dictionary's inside).
+    // The content's stream dictionary may name its filter ("<< /Filter /FlateDecode >>").
     void page(const QByteArray& content, const QByteArray& resources = QByteArray(),
-        const QByteArray& mediaBox = "0 0 595 842", const QByteArray& extra = QByteArray())
+        const QByteArray& mediaBox = "0 0 595 842", const QByteArray& extra = QByteArray(),
+        const QByteArray& contentDictionary = "<< >>")
     {
-        const int contents = addStream("<< >>", content);
+        const int contents = addStream(contentDictionary, content);
         mPages << add("<< /Type /Page /Parent 2 0 R /MediaBox [" + mediaBox + "] /Resources << " + resources
             + " >> /Contents " + QByteArray::number(contents) + " 0 R " + extra + " >>");
     }
@@ -82,6 +84,45 @@ public:
     {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(bytes()) >= 0;
+    }
+
+    // The data of a FlateDecode stream of that many zero bytes, written as deflate's fixed codes:
+    // one literal zero, then copies of the longest match (258 bytes) at distance 1, 13 bits each,
+    // so that hundreds of megabytes take a few hundred kilobytes, written without ever being
+    // held.
+    static QByteArray flateZeros(qint64 count)
+    {
+        QByteArray out("\x78\x01", 2);
+        quint32 bits = 0;
+        int used = 0;
+        // Deflate packs its bits from the lowest; a code goes in from its highest bit.
+        const auto code = [&](quint32 value, int length) {
+            for (int i = length - 1; i >= 0; --i) {
+                bits |= ((value >> i) & 1u) << used;
+                if (++used == 8) {
+                    out.append(static_cast<char>(bits));
+                    bits = 0;
+                    used = 0;
+                }
+            }
+        };
+        code(1, 1); // the last block
+        code(2, 2); // of fixed codes: type 1, low bit first
+        code(0x30, 8); // the literal 0
+        qint64 left = count - 1;
+        for (; left >= 258; left -= 258) {
+            code(0xC5, 8); // length 258
+            code(0, 5); // distance 1
+        }
+        for (; left > 0; --left)
+            code(0x30, 8);
+        code(0, 7); // end of block
+        if (used > 0)
+            code(0, 8 - used);
+        const quint32 adler = (static_cast<quint32>(count % 65521) << 16) | 1u;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            out.append(static_cast<char>(adler >> shift));
+        return out;
     }
 
     // A font program installed with the program's packages (fonts-liberation).

@@ -9,7 +9,7 @@
 // x = 10 to 10 + W_i and from y = t_i to t_i + H_i, with t_1 = 10 and t_(i+1) = t_i + H_i + 10,
 // W_i and H_i the page's size as shown (swapped for a page turned by 90 or 270 degrees). An object
 // is drawn on every page whose band its box meets. For a turned page the objects are turned
-// back about the band's centre and shifted onto the page's own, unturned, corner.
+// back about the band's centre, as copies, and shifted onto the page's own, unturned, corner.
 
 #include "drawing/WDessin.h"
 
@@ -18,6 +18,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Objet_Dessin_Clone.h"
 #include "model/pictures/Objet_Picture.h"
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/base/ErrorGuard.h"
@@ -80,22 +81,20 @@ QByteArray Dessin_Sur_Pages(WDessin& w, const MyDynaPDFMBS& pages)
         const auto dy = static_cast<int64_t>(std::trunc(ey - t));
         const double angle = static_cast<double>(x) / Degres_Par_Radian;
         for (int64_t k = 1; k <= w.Dim_Liste; ++k) {
-            Objet_Dessin& o = *w.Liste_Objet(k);
-            if (!o.ObjetADessiner(10, t, 10 + w_, t + h_))
+            const std::shared_ptr<Objet_Dessin>& o = w.Liste_Objet(k);
+            if (!o->ObjetADessiner(10, t, 10 + w_, t + h_))
                 continue;
             if (x == 0) {
-                o.Dessine_inPDF(g, kit, dx, dy, 1.0, true);
+                o->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
                 continue;
             }
-            // A locked object is turned too (and back), so that it lands where it was drawn.
-            const bool locked = o.isLocked;
-            o.isLocked = false;
-            o.Rotate(cx, cy, -angle);
-            const auto back = qScopeGuard([&o, cx, cy, angle, locked] {
-                o.Rotate(cx, cy, angle);
-                o.isLocked = locked;
-            });
-            o.Dessine_inPDF(g, kit, dx, dy, 1.0, true);
+            // The drawing's own objects are never turned: a turn and its inverse would not give
+            // back the same numbers, nor a text laid out again its place. A copy is turned
+            // instead, a locked object's too, so that it lands where it was drawn.
+            const vk::Ref<Objet_Dessin> turned = Module1::Copie_Objet(o);
+            turned->isLocked = false;
+            turned->Rotate(cx, cy, -angle);
+            turned->Dessine_inPDF(g, kit, dx, dy, 1.0, true);
         }
         kit.EndPage();
         t += h_;

@@ -18,6 +18,7 @@
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
 #include "platform/text/Base64.h"
+#include "platform/text/Numbers.h"
 
 #include <QFile>
 #include <QImage>
@@ -66,7 +67,8 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
 }
 
 // The page on white at the window's zoom, turned as the PDF shows it. A page that cannot be
-// drawn gives the white picture alone.
+// drawn gives the white picture alone; one too large to be drawn has been said once by the
+// document (MyDynaPDFMBS::Error).
 std::shared_ptr<vk::Picture> WDessin::renderPDFPage(int64_t page)
 {
     MyDynaPDFMBS& document = *pdfGbl;
@@ -78,8 +80,11 @@ std::shared_ptr<vk::Picture> WDessin::renderPDFPage(int64_t page)
     const bool onItsSide = r == 90 || r == 270;
     const double w = onItsSide ? box.height() : box.width();
     const double h = onItsSide ? box.width() : box.height();
-    const QSize pixels(std::max(1, static_cast<int>(std::trunc(Coef_Zoom * w))),
-        std::max(1, static_cast<int>(std::trunc(Coef_Zoom * h))));
+    // A page box beyond any picture's size gives a picture of one pixel, which draws nothing.
+    const auto side = [this](double units) {
+        return static_cast<int>(std::clamp<int64_t>(vk::ToInteger(Coef_Zoom * units), 1, 1 << 20));
+    };
+    const QSize pixels(side(w), side(h));
 
     QImage rendered = document.Render(index, pixels);
     if (rendered.isNull()) {

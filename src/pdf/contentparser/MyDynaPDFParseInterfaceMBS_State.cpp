@@ -3,6 +3,7 @@
 
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 
+#include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
 #include <algorithm>
@@ -44,8 +45,8 @@ void MyDynaPDFParseInterfaceMBS::Nouvelle_Page()
 
 int MyDynaPDFParseInterfaceMBS::SaveGraphicState()
 {
-    mGState.emplace_back(currPenSize, currStrokeColor, currStrokeAlpha, currFillColor, currFillAlpha, currFont,
-        static_cast<int64_t>(std::trunc(currFontSize)), currDash, currMatrix);
+    mGState.emplace_back(currPenSize, currStrokeColor, currStrokeAlpha, currFillColor, currFillAlpha,
+        currFont, vk::ToInteger(currFontSize), currDash, currMatrix);
     // Eleven saved states are more than a page usually needs: the user hears it once.
     if (mGState.size() == 11)
         vk::ui().beep();
@@ -115,8 +116,8 @@ void MyDynaPDFParseInterfaceMBS::SetExtGState(const vk::PdfExtGState& state)
         currStrokeAlpha = static_cast<double>(state.StrokeAlpha);
 }
 
-vk::Color MyDynaPDFParseInterfaceMBS::Couleur_PDF(int count, double c1, double c2, double c3, double c4,
-    const vk::PdfColorSpace& space)
+vk::Color MyDynaPDFParseInterfaceMBS::Couleur_PDF(
+    int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space)
 {
     const auto unit = [](double v) { return std::clamp(v, 0.0, 1.0); };
     const auto channel = [&](double v) { return static_cast<int>(std::trunc(unit(v) * 255)); };
@@ -133,14 +134,14 @@ vk::Color MyDynaPDFParseInterfaceMBS::Couleur_PDF(int count, double c1, double c
     return vk::Color::RGB(0, 0, 0);
 }
 
-void MyDynaPDFParseInterfaceMBS::SetFillColor(int count, double c1, double c2, double c3, double c4,
-    const vk::PdfColorSpace& space)
+void MyDynaPDFParseInterfaceMBS::SetFillColor(
+    int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space)
 {
     currFillColor = Couleur_PDF(count, c1, c2, c3, c4, space);
 }
 
-void MyDynaPDFParseInterfaceMBS::SetStrokeColor(int count, double c1, double c2, double c3, double c4,
-    const vk::PdfColorSpace& space)
+void MyDynaPDFParseInterfaceMBS::SetStrokeColor(
+    int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space)
 {
     currStrokeColor = Couleur_PDF(count, c1, c2, c3, c4, space);
 }

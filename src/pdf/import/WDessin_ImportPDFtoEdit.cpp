@@ -19,6 +19,7 @@
 #include "pdf/contentparser/MyDynaPDFParseInterfaceMBS.h"
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/files/FileRef.h"
+#include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
 
@@ -91,7 +92,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
         pdfOffsetY += 10;
         pdfHPage = std::fabs(box.height());
         if (std::fabs(box.width()) > static_cast<double>(Largeur_Dessin_initiale))
-            Largeur_Dessin_initiale = static_cast<int64_t>(std::trunc(std::fabs(box.width())));
+            Largeur_Dessin_initiale = vk::ToInteger(std::fabs(box.width()));
         parser.Nouvelle_Page();
         const vk::PdfPages::ParseResult result = pdf->ParseContent(static_cast<int>(i - 1), parser);
         if (result != vk::PdfPages::ParseResult::Done || vk::UserCancelled()) {
@@ -113,7 +114,7 @@ int64_t WDessin::ImportPDFtoEdit(const vk::FileRef& file)
     pdfTextesIncomplets = parser.nbTextesIncomplets;
     Actif_Layer = 0;
     Largeur_Dessin_initiale += 20;
-    Hauteur_Dessin_initiale = static_cast<int64_t>(std::trunc(pdfOffsetY + 10));
+    Hauteur_Dessin_initiale = vk::ToInteger(pdfOffsetY + 10);
 
     Fini_OpenFile(true, 0.0);
     Ordonne_Liste();

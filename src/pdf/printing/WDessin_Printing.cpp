@@ -9,6 +9,8 @@
 // of the page being printed, and Largeur_Dessin and Hauteur_Dessin the print area in dots; the
 // window gets its own values back however printing ends.
 //
+// A page setup whose margins leave no printable area prints nothing and says so.
+//
 // A job into a PDF file replaces the file only with a whole one: a full disk leaves the earlier
 // file as it was and is reported once, naming the file.
 
@@ -275,6 +277,14 @@ void WDessin::Imprime_Dessin()
         const QRectF area = printer.pageRect(QPrinter::DevicePixel);
         job.largeur = area.width();
         job.hauteur = area.height();
+        // A page whose margins leave less than a dot each way has nothing to print on, and its
+        // scale to fit would be 0, by which the tiles are divided.
+        if (!(job.largeur >= 1) || !(job.hauteur >= 1) || printer.resolution() < 1) {
+            vk::ui().beep();
+            vk::ui().msgBox(QStringLiteral("Nothing was printed: the page setup leaves no printable area on "
+                                           "the page. Make the margins smaller or the paper larger."));
+            return;
+        }
 
         prepare = true;
         Module1::Fl_Printing = true;

@@ -56,7 +56,7 @@ struct PdfTextRecord {
     QString Text;
 };
 
-// The opacities of an extended graphics state; negative where the state sets none.
+// The opacities of an extended graphics state, from 0 to 1; negative where the state sets none.
 struct PdfExtGState {
     float FillAlpha = -1;
     float StrokeAlpha = -1;

@@ -1,5 +1,6 @@
 #include "platform/pdf/PdfPages.h"
 #include "platform/pdf/PdfPages_Readers.h"
+#include "platform/pdf/PdfStreamData.h"
 
 #include <QPainter>
 
@@ -83,9 +84,27 @@ int PdfPages::Rotation(int page) const
     }
 }
 
-QImage PdfPages::Render(int page, QSize pixels) const
+QImage PdfPages::Render(int page, QSize pixels)
 {
     if (page < 0 || page >= PageCount() || pixels.isEmpty())
+        return QImage();
+    // QtPdf decodes whatever a page holds, to its end: what would not fit the bounds of the content
+    // reader is never handed to it.
+    auto known = mReaders->drawable.find(page);
+    if (known == mReaders->drawable.end()) {
+        QString problem;
+        try {
+            QPDFPageObjectHelper& helper = mReaders->pages[static_cast<size_t>(page)];
+            problem = PageTooLarge(helper.getObjectHandle(), helper.getAttribute("/Resources", false),
+                page + 1, MaxContentBytes);
+        } catch (const std::exception&) {
+            // A page libqpdf cannot walk is left to QtPdf, which draws what it can read of it.
+        }
+        known = mReaders->drawable.emplace(page, problem.isEmpty()).first;
+        if (!problem.isEmpty())
+            Error(3, problem, 0);
+    }
+    if (!known->second)
         return QImage();
     const QImage drawn = mReaders->pictures.render(page, pixels);
     if (drawn.isNull())

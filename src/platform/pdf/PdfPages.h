@@ -46,8 +46,9 @@ public:
     // The page's rotation, clockwise: 0, 90, 180 or 270.
     int Rotation(int page) const;
     // A picture of the page at that size in pixels, on white; a null picture when the page is not
-    // there or cannot be drawn.
-    QImage Render(int page, QSize pixels) const;
+    // there or cannot be drawn. A page whose content or images decode to more than
+    // MaxContentBytes is not drawn: the first time it is asked for, Error hears why, once.
+    QImage Render(int page, QSize pixels);
 
     // How reading a page's content ended.
     enum class ParseResult {

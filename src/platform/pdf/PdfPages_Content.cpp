@@ -11,13 +11,14 @@
 
 #include "platform/pdf/PdfContentEvents.h"
 #include "platform/pdf/PdfFontPrograms.h"
+#include "platform/pdf/PdfOperands.h"
 #include "platform/pdf/PdfPages.h"
 #include "platform/pdf/PdfPages_Readers.h"
+#include "platform/pdf/PdfStreamData.h"
 #include "platform/ui/KeyboardState.h"
 
 #include <QStringDecoder>
 
-#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDFExc.hh>
 
 #include <algorithm>
@@ -26,6 +27,7 @@
 #include <exception>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -49,34 +51,6 @@ PdfMatrix PdfMatrix::Then(const PdfMatrix& m) const
 }
 
 namespace {
-
-// Collects a stream's decoded bytes, up to a bound.
-class BoundedSink : public Pipeline {
-public:
-    BoundedSink(std::string& out, long long room)
-        : Pipeline("content", nullptr)
-        , mOut(out)
-        , mRoom(room)
-    {
-    }
-    void write(unsigned char const* data, size_t length) override
-    {
-        if (mFull)
-            return;
-        if (static_cast<long long>(mOut.size() + length) > mRoom) {
-            mFull = true;
-            return;
-        }
-        mOut.append(reinterpret_cast<const char*>(data), length);
-    }
-    void finish() override { }
-    bool full() const { return mFull; }
-
-private:
-    std::string& mOut;
-    long long mRoom;
-    bool mFull = false;
-};
 
 // What the reader knows of a font: its name, how its codes are read and how wide they are.
 struct FontInfo {
@@ -186,66 +160,6 @@ const std::vector<QChar>& latin(bool mac)
     return mac ? macintosh : windows;
 }
 
-bool finiteNumber(QPDFObjectHandle o, double& value)
-{
-    if (!o.isNumber())
-        return false;
-    try {
-        value = o.getNumericValue();
-    } catch (const std::exception&) {
-        return false; // an integer beyond 64 bits
-    }
-    return std::isfinite(value);
-}
-
-// libqpdf refuses a whole content for one integer beyond 64 bits. Such a number, outside strings
-// and comments, is made a real number, which reads as not finite and costs only its operator.
-void Defuse_Long_Integers(std::string& content)
-{
-    std::string out;
-    out.reserve(content.size());
-    int stringDepth = 0;
-    bool hexString = false;
-    bool comment = false;
-    for (size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        out.push_back(c);
-        if (comment) {
-            comment = c != '\n' && c != '\r';
-        } else if (stringDepth > 0) {
-            if (c == '\\' && i + 1 < content.size())
-                out.push_back(content[++i]);
-            else if (c == '(')
-                ++stringDepth;
-            else if (c == ')')
-                --stringDepth;
-        } else if (hexString) {
-            hexString = c != '>';
-        } else if (c == '%') {
-            comment = true;
-        } else if (c == '(') {
-            stringDepth = 1;
-        } else if (c == '<') {
-            if (i + 1 < content.size() && content[i + 1] == '<')
-                out.push_back(content[++i]);
-            else
-                hexString = true;
-        } else if (c >= '0' && c <= '9'
-            && (i == 0 || !std::isalnum(static_cast<unsigned char>(content[i - 1])))) {
-            size_t end = i + 1;
-            while (end < content.size() && content[end] >= '0' && content[end] <= '9')
-                ++end;
-            out.append(content, i + 1, end - i - 1);
-            const bool integer = end >= content.size()
-                || (content[end] != '.' && !std::isalpha(static_cast<unsigned char>(content[end])));
-            if (integer && end - i > 18 && (i == 0 || content[i - 1] != '.'))
-                out.push_back('.');
-            i = end - 1;
-        }
-    }
-    content.swap(out);
-}
-
 // The state the reader keeps: what the events do not carry but the reading needs.
 struct ReaderState {
     PdfMatrix ctm;
@@ -330,29 +244,6 @@ public:
     }
     void handleEOF() override { }
 
-    // Decoded bytes of a stream or of an array of streams, at most `room` of them; false when the
-    // content is larger.
-    static bool decode(QPDFObjectHandle content, std::string& out, long long room)
-    {
-        std::vector<QPDFObjectHandle> streams;
-        if (content.isStream())
-            streams.push_back(content);
-        else if (content.isArray()) {
-            for (int i = 0; i < content.getArrayNItems(); ++i) {
-                if (content.getArrayItem(i).isStream())
-                    streams.push_back(content.getArrayItem(i));
-            }
-        }
-        for (QPDFObjectHandle& stream : streams) {
-            BoundedSink sink(out, room);
-            stream.pipeStreamData(&sink, 0, qpdf_dl_generalized, true, false);
-            if (sink.full())
-                return false;
-            out.push_back('\n');
-        }
-        return true;
-    }
-
 private:
     QPDF& mStructure;
     std::map<QPDFObjGen, std::shared_ptr<const GlyphCharacters>>& mFontPrograms;
@@ -377,10 +268,18 @@ private:
             return false;
         const size_t first = mOperands.size() - static_cast<size_t>(count);
         for (int i = 0; i < count; ++i) {
-            if (!finiteNumber(mOperands[first + static_cast<size_t>(i)], out[i]))
+            if (!FiniteNumber(mOperands[first + static_cast<size_t>(i)], out[i]))
                 return false;
         }
         return true;
+    }
+
+    // The last operand as a whole number from low to high.
+    std::optional<int> lastWhole(int low, int high) const
+    {
+        if (mOperands.empty())
+            return std::nullopt;
+        return WholeNumberWithin(mOperands.back(), low, high);
     }
 
     QPDFObjectHandle resource(const char* category, QPDFObjectHandle name) const
@@ -536,12 +435,14 @@ private:
             case 'J':
             case 'j':
                 if (op.size() == 1) {
-                    if (!numbers(1, n))
+                    // Butt, round or square caps; mitre, round or bevel joins.
+                    const std::optional<int> style = lastWhole(0, 2);
+                    if (!style)
                         return false;
                     if (op[0] == 'J')
-                        mParser.SetLineCapStyle(static_cast<int>(n[0]));
+                        mParser.SetLineCapStyle(*style);
                     else
-                        mParser.SetLineJoinStyle(static_cast<int>(n[0]));
+                        mParser.SetLineJoinStyle(*style);
                     return true;
                 }
                 break;
@@ -707,13 +608,13 @@ private:
         if (mOperands.size() < 2 || !mOperands[mOperands.size() - 2].isArray())
             return false;
         double phase = 0;
-        if (!finiteNumber(mOperands.back(), phase))
+        if (!FiniteNumber(mOperands.back(), phase))
             return false;
         QPDFObjectHandle array = mOperands[mOperands.size() - 2];
         std::vector<double> values;
         for (int i = 0; i < array.getArrayNItems() && i < 64; ++i) {
             double v = 0;
-            if (!finiteNumber(array.getArrayItem(i), v))
+            if (!FiniteNumber(array.getArrayItem(i), v))
                 return false;
             values.push_back(v);
         }
@@ -728,12 +629,18 @@ private:
         QPDFObjectHandle state = resource("/ExtGState", mOperands.back());
         if (!state.isDictionary())
             return false;
+        // An opacity is from 0 to 1; one outside makes the state an error.
         PdfExtGState alphas;
-        double v = 0;
-        if (finiteNumber(state.getKey("/ca"), v))
-            alphas.FillAlpha = static_cast<float>(v);
-        if (finiteNumber(state.getKey("/CA"), v))
-            alphas.StrokeAlpha = static_cast<float>(v);
+        for (const auto& [key, alpha] :
+            { std::pair("/ca", &alphas.FillAlpha), std::pair("/CA", &alphas.StrokeAlpha) }) {
+            QPDFObjectHandle value = state.getKey(key);
+            if (!value.isNumber())
+                continue;
+            const std::optional<double> within = NumberWithin(value, 0, 1);
+            if (!within)
+                return false;
+            *alpha = static_cast<float>(*within);
+        }
         mParser.SetExtGState(alphas);
         return true;
     }
@@ -767,7 +674,7 @@ private:
             double v = 0;
             if (o.isName())
                 continue; // a pattern's name: the components before it, if any, are the colour
-            if (!finiteNumber(o, v))
+            if (!FiniteNumber(o, v))
                 return false;
             if (count < 4)
                 n[count] = v;
@@ -852,7 +759,7 @@ private:
         if (static_cast<int>(mFormsOpen.size()) >= PdfPages::MaxFormDepth || mFormsOpen.count(id) > 0)
             return false;
         std::string content;
-        if (!decode(object, content, PdfPages::MaxContentBytes)) {
+        if (!DecodeWithin(object, content, PdfPages::MaxContentBytes)) {
             problem = QStringLiteral("A form of the page is too large to be read.");
             return false;
         }
@@ -867,7 +774,7 @@ private:
             double m[6];
             bool ok = true;
             for (int i = 0; i < 6 && ok; ++i)
-                ok = finiteNumber(matrix.getArrayItem(i), m[i]);
+                ok = FiniteNumber(matrix.getArrayItem(i), m[i]);
             if (ok) {
                 const PdfMatrix fm { m[0], m[1], m[2], m[3], m[4], m[5] };
                 mState.ctm = fm.Then(mState.ctm);
@@ -922,7 +829,7 @@ private:
         QPDFObjectHandle map = font.getKey("/ToUnicode");
         if (map.isStream()) {
             std::string bytes;
-            if (decode(map, bytes, 4 * 1024 * 1024)) {
+            if (DecodeWithin(map, bytes, 4 * 1024 * 1024)) {
                 CMapReader reader(info->toUnicode);
                 try {
                     QPDFObjectHandle::newStream(&mStructure, bytes).parseAsContents(&reader);
@@ -937,26 +844,25 @@ private:
                 && descendants.getArrayItem(0).isDictionary()) {
                 QPDFObjectHandle cid = descendants.getArrayItem(0);
                 double v = 0;
-                info->defaultWidth = finiteNumber(cid.getKey("/DW"), v) ? v : 1000;
+                info->defaultWidth = FiniteNumber(cid.getKey("/DW"), v) ? v : 1000;
                 QPDFObjectHandle w = cid.getKey("/W");
+                // Codes of two bytes: CIDs from 0 to 65535.
                 for (int i = 0; w.isArray() && i + 1 < w.getArrayNItems() && i < 200000;) {
-                    double first = 0;
-                    if (!finiteNumber(w.getArrayItem(i), first) || first < 0)
+                    const std::optional<int> first = WholeNumberWithin(w.getArrayItem(i), 0, 65535);
+                    if (!first)
                         break;
                     QPDFObjectHandle next = w.getArrayItem(i + 1);
                     if (next.isArray()) {
-                        for (int k = 0; k < next.getArrayNItems() && k < 65536; ++k) {
-                            if (finiteNumber(next.getArrayItem(k), v))
-                                info->widths[static_cast<unsigned>(first) + static_cast<unsigned>(k)] = v;
+                        for (int k = 0; k < next.getArrayNItems() && *first + k <= 65535; ++k) {
+                            if (FiniteNumber(next.getArrayItem(k), v))
+                                info->widths[static_cast<unsigned>(*first + k)] = v;
                         }
                         i += 2;
                     } else if (i + 2 < w.getArrayNItems()) {
-                        double last = 0;
-                        if (finiteNumber(next, last) && finiteNumber(w.getArrayItem(i + 2), v)
-                            && last >= first && last - first < 65536) {
-                            for (unsigned c = static_cast<unsigned>(first); c <= static_cast<unsigned>(last);
-                                 ++c)
-                                info->widths[c] = v;
+                        const std::optional<int> last = WholeNumberWithin(next, *first, 65535);
+                        if (last && FiniteNumber(w.getArrayItem(i + 2), v)) {
+                            for (int c = *first; c <= *last; ++c)
+                                info->widths[static_cast<unsigned>(c)] = v;
                         }
                         i += 3;
                     } else {
@@ -971,13 +877,14 @@ private:
                 }
             }
         } else {
-            double first = 0;
+            // Codes of one byte.
             QPDFObjectHandle widths = font.getKey("/Widths");
-            if (finiteNumber(font.getKey("/FirstChar"), first) && first >= 0 && widths.isArray()) {
-                for (int k = 0; k < widths.getArrayNItems() && k < 256; ++k) {
+            const std::optional<int> first = WholeNumberWithin(font.getKey("/FirstChar"), 0, 255);
+            if (first && widths.isArray()) {
+                for (int k = 0; k < widths.getArrayNItems() && *first + k <= 255; ++k) {
                     double v = 0;
-                    if (finiteNumber(widths.getArrayItem(k), v))
-                        info->widths[static_cast<unsigned>(first) + static_cast<unsigned>(k)] = v;
+                    if (FiniteNumber(widths.getArrayItem(k), v))
+                        info->widths[static_cast<unsigned>(*first + k)] = v;
                 }
             }
         }
@@ -1009,7 +916,7 @@ private:
         QPDFObjectHandle map = cid.getKey("/CIDToGIDMap");
         if (map.isStream()) {
             std::string bytes;
-            if (!decode(map, bytes, PdfPages::MaxCidMapBytes))
+            if (!DecodeWithin(map, bytes, PdfPages::MaxCidMapBytes))
                 return;
             bytes.pop_back(); // the line end that decode puts after a stream
             const size_t cids = std::min<size_t>(bytes.size() / 2, 65536);
@@ -1026,7 +933,7 @@ private:
         if (found == mFontPrograms.end()) {
             std::string bytes;
             GlyphCharacters glyphs;
-            if (decode(program, bytes, PdfPages::MaxFontProgramBytes) && !bytes.empty())
+            if (DecodeWithin(program, bytes, PdfPages::MaxFontProgramBytes) && !bytes.empty())
                 glyphs
                     = ReadGlyphCharacters(QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size() - 1)));
             found
@@ -1104,9 +1011,14 @@ private:
             mState.leading = n[0];
             mParser.SetLeading(n[0]);
             return true;
-        case 'r':
-            mParser.SetTextDrawMode(static_cast<int>(n[0]));
+        case 'r': {
+            // The eight render modes, fill to clip.
+            const std::optional<int> mode = lastWhole(0, 7);
+            if (!mode)
+                return false;
+            mParser.SetTextDrawMode(*mode);
             return true;
+        }
         case 's':
             return true; // the rise moves no text object
         default:
@@ -1197,7 +1109,7 @@ private:
                 const QString piece = decodeString(item.getStringValue(), advance, codes, unread);
                 if (!piece.isEmpty())
                     records.push_back({ piece });
-            } else if (finiteNumber(item, adjust)) {
+            } else if (FiniteNumber(item, adjust)) {
                 advance -= adjust / 1000.0 * mState.fontSize;
             }
         }
@@ -1226,7 +1138,7 @@ PdfPages::ParseResult PdfPages::ParseContent(int page, PdfParseInterface& parser
     try {
         QPDFPageObjectHelper& helper = mReaders->pages[static_cast<size_t>(page)];
         std::string content;
-        if (!ContentReader::decode(helper.getObjectHandle().getKey("/Contents"), content, MaxContentBytes))
+        if (!DecodeWithin(helper.getObjectHandle().getKey("/Contents"), content, MaxContentBytes))
             failure = QStringLiteral("The content of page %1 is too large to be read.").arg(page + 1);
         else
             reader.read(content, helper.getAttribute("/Resources", false));

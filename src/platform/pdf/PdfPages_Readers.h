@@ -29,6 +29,9 @@ struct PdfPages::Readers {
     // The characters of the embedded font programs read so far, by the program's stream: a
     // program is read once for all the pages and fonts that use it.
     std::map<QPDFObjGen, std::shared_ptr<const GlyphCharacters>> fontPrograms;
+    // Whether each page asked for so far can be drawn within the bounds (PdfStreamData.h): a
+    // page is checked once for all the zooms it is drawn at.
+    std::map<int, bool> drawable;
 };
 
 } // namespace vk

@@ -130,6 +130,33 @@ TEST_F(AnnotatedPdfExport, APageShownOnItsSideGetsTheObjectsTurnedBack)
     EXPECT_EQ(ui->beepCount(), 0);
 }
 
+// The export draws turned copies of what lies on a page shown turned: the drawing itself is not
+// touched, and saves to the same bytes after the export as before it, lines, boxes and a text
+// never laid out among them, on pages turned every way.
+TEST_F(AnnotatedPdfExport, TheDrawingSavesTheSameAfterAnExport)
+{
+    auto w = annote({ { 595, 842, 90 }, { 595, 842, 270 }, { 595, 842, 180 } });
+    for (const double band : { 10.0, 615.0, 1220.0 }) {
+        segment(*w, 20.1, band + 30.3, 200.7, band + 90.9);
+        w->Add_Rect(40.3, band + 50.1, 120.7, band + 130.9, 1, 0, 0, false, 100, 100);
+        w->Add_String(QStringLiteral("Never laid out"), 60.7, band + 200.3, 12, 0, false, false, false, 0, 0,
+            QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+    }
+    w->Tab_Layers(0)->nombre_object = w->Dim_Liste;
+    w->Liste_Objet(1)->isLocked = true;
+    sauveSous(*w, QStringLiteral("before"));
+    const QByteArray before = octets(QStringLiteral("before.vrkd"));
+    ASSERT_FALSE(before.isEmpty());
+
+    const vktest::PdfReadBack pdf = exporte(*w);
+    ASSERT_EQ(pdf.pageCount(), 3);
+    for (int page = 0; page < 3; ++page)
+        EXPECT_TRUE(pdf.read(page).text().contains(QStringLiteral("Never"))) << page;
+    sauveSous(*w, QStringLiteral("after"));
+    EXPECT_EQ(octets(QStringLiteral("after.vrkd")), before);
+    EXPECT_TRUE(w->Liste_Objet(1)->isLocked);
+}
+
 // Arcs and ovals go into the page as curves, never as runs of short lines.
 TEST_F(AnnotatedPdfExport, ArcsAndOvalsAreWrittenAsCurves)
 {

@@ -2,12 +2,17 @@
 // at each zoom, and carried inside the saved drawing.
 
 #include "fileio/FileTestSupport.h"
+#include "pdf/PdfTestFiles.h"
 #include "pdf/annotation/HandMadePdf.h"
 
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/pictures/Objet_Picture.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
+#include "platform/pdf/PdfPages.h"
 #include "platform/text/Base64.h"
 
 #include <QColor>
@@ -122,6 +127,70 @@ TEST_F(PdfAnnotation, EmptyDamagedAndMissingFiles)
             other->ImportPDFtoAnnotate(vk::FileRef(path(QString::fromLatin1(name)))), vk::IOException);
         EXPECT_EQ(other->Liste_PDFPages.Count(), 0);
     }
+}
+
+// A page that would decode to more than the content reader's bound is never handed to the page
+// drawing: its content inflating past the bound, an image declaring more pixels than the bound
+// holds, a form inflating past it. Each such page is said once, by its number, and shown as white
+// paper of its size, at every zoom; the other pages are drawn. The check stops inflating at the
+// bound, so it costs the bound's worth of inflation and no more memory than a page.
+TEST_F(PdfAnnotation, APageTooLargeToDrawIsShownBlankWithOneMessage)
+{
+    Bind_App_MenuHandlers();
+    const qint64 past = vk::PdfPages::MaxContentBytes + 1;
+    vktest::PdfFile pdf;
+    pdf.page(vktest::PdfFile::flateZeros(past), QByteArray(), "0 0 595 842", QByteArray(),
+        "<< /Filter /FlateDecode >>");
+    const int image = pdf.addStream("<< /Type /XObject /Subtype /Image /Width 60000 /Height 60000"
+                                    " /ColorSpace /DeviceGray /BitsPerComponent 8 >>",
+        "x");
+    pdf.page("q 100 0 0 100 0 0 cm /I Do Q", "/XObject << /I " + QByteArray::number(image) + " 0 R >>");
+    const int form
+        = pdf.addStream("<< /Type /XObject /Subtype /Form /BBox [0 0 10 10] /Filter /FlateDecode >>",
+            vktest::PdfFile::flateZeros(past));
+    pdf.page("/X Do", "/XObject << /X " + QByteArray::number(form) + " 0 R >>");
+    pdf.page("0 g 100 100 50 50 re f");
+    ecrit("large.pdf", pdf.bytes());
+
+    ui->answerFile(path(QStringLiteral("large.pdf")));
+    app.Menus->Bar->Refresh();
+    app.Menus->Bar->Item(QStringLiteral("FileAnnotadePDF"))->trigger();
+    vk::Ref<WDessin> w = Module1::Dernier_Dessin;
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Liste_PDFPages.Count(), 4);
+    QStringList said;
+    for (const auto& request : ui->requests()) {
+        if (request.kind == vk::ScriptedUi::Kind::Message)
+            said << request.message.Explanation;
+    }
+    ASSERT_EQ(said.size(), 3) << said.join(u'\n').toStdString();
+    for (int page = 1; page <= 3; ++page) {
+        EXPECT_TRUE(said[page - 1].contains(QStringLiteral("page %1 is too large to be drawn").arg(page)))
+            << said[page - 1].toStdString();
+    }
+    EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+
+    const auto blank = [](const QImage& picture) {
+        for (int y = 0; y < picture.height(); y += 7)
+            for (int x = 0; x < picture.width(); x += 7)
+                if (qGray(picture.pixel(x, y)) < 250)
+                    return false;
+        return true;
+    };
+    for (const double zoom : { 1.0, 2.0 }) {
+        SCOPED_TRACE(zoom);
+        w->Coef_Zoom = zoom;
+        for (int page = 1; page <= 3; ++page) {
+            const QImage picture = w->renderPDFPage(page)->image();
+            EXPECT_EQ(picture.size(), QSize(595, 842) * zoom);
+            EXPECT_TRUE(blank(picture)) << page;
+        }
+        const QImage drawn = w->renderPDFPage(4)->image();
+        EXPECT_LT(qGray(drawn.pixel(static_cast<int>(125 * zoom), static_cast<int>((842 - 125) * zoom))), 60);
+    }
+    EXPECT_EQ(ui->requests().size(), 4); // the file dialog and the three boxes
+    w->Fl_Fichiermodifie = false;
+    w->close();
 }
 
 // Saved, the drawing names itself an annotated PDF and holds the file; reopened after the PDF

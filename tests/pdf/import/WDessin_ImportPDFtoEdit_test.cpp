@@ -400,6 +400,57 @@ TEST_F(ImportPDFtoEdit, DamagedOrHostileContentKeepsWhatCanBeReadWithOneMessage)
     }
 }
 
+// An operand that is no number of its operator's values makes the operator an error, which is
+// skipped with the page's one warning: a line cap or join beyond 0 to 2, a render mode beyond 0
+// to 7, an opacity beyond 0 to 1, numbers too long for any type. A fraction where a whole number
+// belongs is cut, as other readers cut it. The line after the operator is drawn in every case.
+TEST_F(ImportPDFtoEdit, AnOperandOutOfItsOperatorsRangeSkipsTheOperator)
+{
+    const QByteArray endless = QByteArray("9").repeated(400);
+    const struct {
+        QByteArray operators;
+        QByteArray opacity; // of the graphics state /G
+        int64_t boxes;
+        int64_t trLine;
+    } cases[] = {
+        { "1 J 2 j", "1", 0, 100 },
+        { "60000000000 J", "1", 1, 100 },
+        { "60000000000 j", "1", 1, 100 },
+        { "BT 60000000000 Tr ET", "1", 1, 100 },
+        { "3 J", "1", 1, 100 },
+        { "-1 j", "1", 1, 100 },
+        { "BT 8 Tr ET", "1", 1, 100 },
+        { "BT 7 Tr ET 1.7 j -0.5 J", "1", 0, 100 },
+        { endless + " J", "1", 1, 100 },
+        { "BT 1234567890123456789012 Tr ET", "1", 1, 100 },
+        { "BT -" + endless + ".5 Tr ET", "1", 1, 100 },
+        { "/N J (x) j", "1", 1, 100 },
+        { "/G gs", "0.5", 0, 50 },
+        { "/G gs", "1" + QByteArray("0").repeated(300) + ".", 1, 100 },
+        { "/G gs", "-0.5", 1, 100 },
+        { "/G gs", "/Half", 0, 100 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operators.left(60).toStdString() + " " + c.opacity.left(20).toStdString());
+        vktest::PdfFile pdf;
+        const int state = pdf.add("<< /Type /ExtGState /CA " + c.opacity + " >>");
+        pdf.page(
+            c.operators + " 0 0 m 10 0 l S", "/ExtGState << /G " + QByteArray::number(state) + " 0 R >>");
+        const int64_t before = messages();
+        vktest::ScopedDrawing fresh(false);
+        const QString path = folder.filePath(QStringLiteral("range.pdf"));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        file.write(pdf.bytes());
+        file.close();
+        fresh->ImportPDFtoEdit(vk::FileRef(path));
+        ASSERT_EQ(fresh->Dim_Liste, 1);
+        EXPECT_EQ(fresh->Liste_Objet(1)->TrLine, c.trLine);
+        EXPECT_EQ(messages() - before, c.boxes);
+        EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
+    }
+}
+
 TEST_F(ImportPDFtoEdit, EscapeLeavesNothingHalfImported)
 {
     vktest::PdfFile pdf;

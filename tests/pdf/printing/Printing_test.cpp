@@ -219,6 +219,51 @@ TEST_F(Printing, OnOnePageTheAreaIsScaledToFit)
     EXPECT_FALSE(Module1::Fl_Printing);
 }
 
+// Margins that leave no printable area on the page: nothing is printed, on one page scaled to
+// fit (whose scale would be 0), at true scale or as a notebook; a beep and one message say why,
+// and the window keeps its zoom.
+TEST_F(Printing, APageWithNoPrintableAreaPrintsNothingAndSaysWhy)
+{
+    const struct {
+        const char* what;
+        bool plan;
+        bool onePage;
+        const char* setup;
+    } cases[] = {
+        { "one page, no width", true, true, "paper=400 600\nmargins=250 0 250 0" },
+        { "one page, no height", true, true, "paper=400 600\nmargins=0 350 0 350" },
+        { "true scale", true, false, "paper=400 600\nmargins=250 0 250 0" },
+        { "notebook", false, false, "paper=400 600\nmargins=0 350 0 350" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto w = c.plan ? plan() : nouveau(false);
+        w->MySetupString = QString::fromLatin1(c.setup);
+        w->fl_onePage = c.onePage;
+        w->Tab_Layers(0)->Fl_AImprimer = true;
+        segment(*w, 100, 100, 200, 100);
+        w->Coef_Zoom = 2;
+        const int64_t beeps = ui->beepCount();
+        const qsizetype asked = ui->requests().size();
+        QFile::remove(path(QStringLiteral("out.pdf")));
+        ui->answerPrint(path(QStringLiteral("out.pdf")));
+        ui->answerMessage(vk::MessageButton::Action);
+        Module1::Dessin_Courant = w;
+        app.Menus->Bar->Refresh();
+        app.Menus->Bar->Item(QStringLiteral("FileImp"))->trigger();
+
+        EXPECT_EQ(ui->unansweredCount(), 0);
+        EXPECT_FALSE(QFile::exists(path(QStringLiteral("out.pdf"))));
+        EXPECT_EQ(ui->beepCount(), beeps + 1);
+        ASSERT_EQ(ui->requests().size(), asked + 2); // the print dialog, the message
+        EXPECT_EQ(ui->requests().last().kind, vk::ScriptedUi::Kind::Message);
+        EXPECT_TRUE(ui->requests().last().message.Message.contains(QStringLiteral("no printable area")));
+        EXPECT_TRUE(tags.isEmpty()) << messages.join(u'\n').toStdString();
+        EXPECT_EQ(w->Coef_Zoom, 2);
+        EXPECT_FALSE(Module1::Fl_Printing);
+    }
+}
+
 // A notebook prints each sheet marked for printing, shown or not, on a page of its own; the
 // numbers follow the sheets' places, the first excepted.
 TEST_F(Printing, ANotebookPrintsItsSheetsWithTheirNumbers)
