@@ -191,6 +191,20 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         w.Dim_Liste = before;
         return made;
     };
+    // A composed line of a style that repeats one model object every `base` along it.
+    const auto composedOf
+        = [&](vk::Ref<Objet_Dessin> model, double base, double x0, double y0, double x1, double y1) {
+              auto style = vk::Ref<Objet_ComposedLine>::make();
+              style->Constructor(nullptr);
+              style->baseLength = base;
+              model->Min_Max();
+              style->listObjects.Append(model);
+              style->optionObjects.Append(2);
+              Module1::Tab_ComposedLines.Append(style);
+              Shape made = composed(Module1::Tab_ComposedLines.LastIndex(), x0, y0, x1, y1);
+              Module1::Tab_ComposedLines.Remove(Module1::Tab_ComposedLines.LastIndex());
+              return made;
+          };
     // Its pieces as they come back: each as the kind its own row gives, textures as textures.
     const auto piecesOf = [](const Shape& line) {
         std::vector<Shape> pieces;
@@ -427,23 +441,23 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 return composed(1, 0, 700, 300, 720);
             },
             Code_Objet::Line, nullptr, 0, piecesOf },
+        { "composed line too fine to lay out",
+            [&] {
+                // More pieces than a layout makes: drawn as its plain segment, and sent out so.
+                Shape made = composedOf(
+                    dxftest::shapeOf<Objet_Line>({ { 0, 0 }, { 5, 0 } }), 1e-3, 0, 900, 300, 900);
+                return styled(made, plan, 3, Half, false);
+            },
+            Code_Objet::Line },
         { "composed line of textures",
             [&] {
-                auto style = vk::Ref<Objet_ComposedLine>::make();
-                style->Constructor(nullptr);
-                style->baseLength = 10;
                 auto model = vk::Ref<Objet_Texture>::make();
                 model->Constructor(nullptr);
                 model->Tabx = { 0.0, 5.0, 0.0, 5.0 };
                 model->Taby = { -1.0, -1.0, 1.0, 1.0 };
                 model->CLine = 4;
                 model->Ep_Trait = Half;
-                model->Min_Max();
-                style->listObjects.Append(model);
-                style->optionObjects.Append(2);
-                Module1::Tab_ComposedLines.Append(style);
-                Shape made = composed(Module1::Tab_ComposedLines.LastIndex(), 0, 800, 30, 800);
-                Module1::Tab_ComposedLines.Remove(Module1::Tab_ComposedLines.LastIndex());
+                Shape made = composedOf(model, 10, 0, 800, 30, 800);
                 made->Num_Layer = walls;
                 return made;
             },
