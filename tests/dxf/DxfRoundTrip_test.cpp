@@ -205,7 +205,7 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
               Module1::Tab_ComposedLines.Remove(Module1::Tab_ComposedLines.LastIndex());
               return made;
           };
-    // Its pieces as they come back: each as the kind its own row gives, textures as textures.
+    // A composed line's laid-out pieces, which the file holds and gives back each as its own kind.
     const auto piecesOf = [](const Shape& line) {
         std::vector<Shape> pieces;
         auto& c = static_cast<Objet_ComposedLine&>(*line);
@@ -535,21 +535,19 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         EXPECT_EQ(back.Tab_Layers(i)->Fl_Visible, w.Tab_Layers(i)->Fl_Visible) << i;
     }
 
-    // On a count that differs, the two lists side by side show where an object was added or lost.
+    // On a count that differs, both lists in full show where an object was added or lost.
     const auto listing = [&] {
+        const auto place = [](const Objet_Dessin& o) {
+            return o.LPointsX.Count() == 0
+                ? std::string()
+                : " at " + std::to_string(o.LPointsX(0)) + ", " + std::to_string(o.LPointsY(0));
+        };
         std::string s;
-        for (int64_t i = 1; i <= back.Dim_Liste; ++i) {
-            Objet_Dessin& o = *back.Liste_Objet(i);
-            o.Min_Max();
-            s += std::to_string(i) + ": kind " + std::to_string(o.Return_type()) + " at "
-                + std::to_string(o.Min_x) + ", " + std::to_string(o.Min_y) + "\n";
-        }
-        for (size_t i = 0; i < expected.size(); ++i) {
-            expected[i].sent->Min_Max();
-            s += std::to_string(i + 1) + ": " + expected[i].name + " at "
-                + std::to_string(expected[i].sent->Min_x) + ", " + std::to_string(expected[i].sent->Min_y)
-                + "\n";
-        }
+        for (int64_t i = 1; i <= back.Dim_Liste; ++i)
+            s += "back " + std::to_string(i) + ": kind " + std::to_string(back.Liste_Objet(i)->Return_type())
+                + place(*back.Liste_Objet(i)) + "\n";
+        for (size_t i = 0; i < expected.size(); ++i)
+            s += "sent " + std::to_string(i + 1) + ": " + expected[i].name + place(*expected[i].sent) + "\n";
         return s;
     };
     ASSERT_EQ(back.Dim_Liste, static_cast<int64_t>(expected.size())) << listing();

@@ -1,10 +1,12 @@
 // Arcs as ARC entities when their two radii agree within 1e-5, else as elliptic arcs (ELLIPSE with
 // start and end parameters); a filled arc writes the solid HATCH of its sector first, and the
-// arrow heads come last. A circular arc's hatch is associated with the ARC, whose curve with the
-// two radii bounds the sector: a reader folds the pair into one filled arc. An elliptic arc's
-// hatch stands alone, since readers take a part of an ellipse as the points of its curve. The file's y axis
-// points up, which turns a drawing angle t into 360 - t and reverses the arc's sense: the file's arc, which
-// runs counter-clockwise, starts at the drawing arc's end when the sweep is positive.
+// arrow heads come last. A circular arc's hatch is associated with the ARC, whose curve and two
+// radii bound the sector: a reader folds the pair into one filled arc. An elliptic arc's hatch
+// stands alone, since readers take a part of an ellipse as the points of its curve.
+//
+// The file's y axis points up, which turns a drawing angle t into 360 - t and reverses the arc's
+// sense: the file's arc, which runs counter-clockwise, starts at the drawing arc's end when the
+// sweep is positive.
 
 #include "dxf/export/DXF_Entities.h"
 
