@@ -141,7 +141,7 @@ TEST_F(DxfExport, OvalsAndCircles)
 }
 
 // Rectangles: five vertices from the stored corners, flipped about M; polygons as stored, an
-// open filled one closed by its HATCH, rotated boxes and rounded rectangles as polygons.
+// open filled one too, its HATCH alone closed; rotated boxes and rounded rectangles as polygons.
 TEST_F(DxfExport, RectanglesAndPolygons)
 {
     const auto rect = add(withPoints<Objet_Rect>({ { 10, 20 }, { 30, 5 } }));
@@ -175,14 +175,14 @@ TEST_F(DxfExport, RectanglesAndPolygons)
     EXPECT_EQ(valueOf(entities[1], 90), QStringLiteral("3"));
     EXPECT_EQ(valueOf(entities[1], 70), QStringLiteral("0"));
     EXPECT_EQ(valueOf(entities[2], 93), QStringLiteral("3"));
-    EXPECT_EQ(valueOf(entities[3], 90), QStringLiteral("4"));
+    EXPECT_EQ(valueOf(entities[3], 90), QStringLiteral("3"));
     EXPECT_EQ(valueOf(entities[4], 90), QStringLiteral("5"));
     EXPECT_NE(valueOf(entities[4], 10), QStringLiteral("0"));
     EXPECT_GT(vk::Val(valueOf(entities[5], 90)), 100);
     (void)open;
 }
 
-// Splines by their computed curve, one point more when a filled open one is closed.
+// Splines by their computed curve, a filled open one too: its HATCH alone is closed.
 TEST_F(DxfExport, SplinesByTheirCurve)
 {
     const auto spline = add(withPoints<Objet_Spline>({ { 0, 0 }, { 50, 20 }, { 100, 0 } }));
@@ -198,7 +198,8 @@ TEST_F(DxfExport, SplinesByTheirCurve)
     ASSERT_GT(curve, 3);
     EXPECT_EQ(valueOf(entities[0], 90), QString::number(curve));
     EXPECT_EQ(valuesOf(entities[0], 10).value(curve - 1), vk::Str(spline->LocalPointsX(curve - 1)));
-    EXPECT_EQ(valueOf(entities[2], 90), QString::number(curve + 1));
+    EXPECT_EQ(valueOf(entities[2], 90), QString::number(curve));
+    EXPECT_EQ(valueOf(entities[1], 93), QString::number(curve));
 }
 
 // Texts as MTEXT: the font code, "\P" for every kind of line break, the colour code, escaped

@@ -1,9 +1,8 @@
-// Fills out and back in: a filled shape goes out as a solid hatch associated with its outline and
-// comes back as one filled object; a texture area, standing alone or carried by the pieces of a
-// composed line, goes out as a texture block and comes back as one texture area. Each file passes
-// the outside reader's audit; objects are compared one by one, all moved alike by the export's
-// turn of the y axis. A hatch associated by another producer folds the same way when its path
-// follows its boundary, and only then.
+// Fills out and back in beside the round trip of every kind: a texture area and the texture a
+// filled shape holds go out as texture blocks and come back as texture areas, each file passing
+// the outside reader's audit, objects compared one by one, all moved alike by the export's turn of
+// the y axis. A hatch associated by another producer folds into its boundary when its path
+// follows the boundary, and only then.
 
 #include "DxfExportFixture.h"
 
@@ -106,35 +105,6 @@ protected:
 
 } // namespace
 
-TEST_F(DxfFills, AFilledShapeComesBackAsOneFilledObjectWithItsOutlinesStroke)
-{
-    const int64_t walls = addLayer(QStringLiteral("Walls"), 1, true);
-    std::vector<vk::Ref<Objet_Dessin>> out;
-    std::vector<Expected> expected;
-    // A rectangle goes out as its outline, which comes back the rectangle it was.
-    const auto rect = add(withPoints<Objet_Rect>({ { 10, 10 }, { 60, 40 } }), walls);
-    rect->isPointille = true;
-    rect->SPointille = pattern({ 4, 2 });
-    out.push_back(styled(rect, 1, true, 4));
-    expected.push_back({ Code_Objet::Rect, {} });
-    out.push_back(styled(add(withPoints<Objet_Oval>({ { 100, 100 }, { 160, 160 } })), 3, true, 5));
-    expected.push_back({ Code_Objet::Oval, {} });
-    out.push_back(styled(add(withPoints<Objet_Oval>({ { 200, 100 }, { 230, 130 } }), walls), 1, true, 2));
-    expected.push_back({ Code_Objet::Oval, {} });
-    out.push_back(styled(
-        add(withPoints<Objet_Polygon>({ { 0, 200 }, { 50, 200 }, { 50, 250 }, { 20, 260 }, { 0, 200 } })), 6,
-        true, 7));
-    expected.push_back({ Code_Objet::Polygon, {} });
-    // Unfilled ones stay as they were, beside the filled ones.
-    out.push_back(
-        styled(add(withPoints<Objet_Polygon>({ { 0, 300 }, { 50, 300 }, { 50, 350 } })), 2, false, 0));
-    expected.push_back({ Code_Objet::Polygon, {} });
-    out.push_back(styled(add(withPoints<Objet_Oval>({ { 300, 300 }, { 320, 320 } })), 4, false, 0));
-    expected.push_back({ Code_Objet::Oval, {} });
-
-    roundTrip(out, expected);
-}
-
 TEST_F(DxfFills, ATextureComesBackAsOneTextureArea)
 {
     const int64_t walls = addLayer(QStringLiteral("Walls"), 1, true);
@@ -162,41 +132,6 @@ TEST_F(DxfFills, ATextureComesBackAsOneTextureArea)
     out.push_back(vk::Ref<Objet_Dessin>(std::static_pointer_cast<Objet_Dessin>(held)));
     expected.push_back({ Code_Objet::Texture, {} });
 
-    roundTrip(out, expected);
-}
-
-TEST_F(DxfFills, TheTexturesOfAComposedLinesPiecesGoOutAndComeBack)
-{
-    auto c = std::make_shared<Objet_ComposedLine>();
-    c->Constructor(nullptr);
-    c->LPointsX = vk::Array<double> { 0, 30 };
-    c->LPointsY = vk::Array<double> { 100, 100 };
-    c->baseLength = 10;
-    auto model = vk::Ref<Objet_Texture>::make();
-    model->Constructor(nullptr);
-    model->Tabx = { 0.0, 5.0, 0.0, 5.0 };
-    model->Taby = { -1.0, -1.0, 1.0, 1.0 };
-    model->CLine = 4;
-    model->Ep_Trait = HalfMillimetre;
-    model->Min_Max();
-    c->listObjects.Append(model);
-    c->optionObjects.Append(2);
-    add(c);
-    // A texture of the list after the line keeps its own block.
-    const auto after = texture({ 50, 50, 60, 60 });
-    after->CLine = 2;
-    after->Ep_Trait = HalfMillimetre;
-    c->Pieces_A_Jour();
-    ASSERT_GE(c->drawnObjects.Count(), 2);
-
-    std::vector<vk::Ref<Objet_Dessin>> out;
-    std::vector<Expected> expected;
-    for (int64_t k = 0; k <= c->drawnObjects.LastIndex(); ++k) {
-        out.push_back(c->drawnObjects(k));
-        expected.push_back({ Code_Objet::Texture, {} });
-    }
-    out.push_back(vk::Ref<Objet_Dessin>(std::static_pointer_cast<Objet_Dessin>(after)));
-    expected.push_back({ Code_Objet::Texture, {} });
     roundTrip(out, expected);
 }
 
@@ -230,6 +165,21 @@ TEST_F(DxfFills, AnotherProducersAssociativeHatchFoldsOnlyWithTheBoundaryItFollo
             "l = msp.add_line((70, 0), (80, 0), dxfattribs={'color': 4})\n"
             "h = msp.add_hatch(color=14)\n"
             "h.associate(h.paths.add_polyline_path([(70, 0), (80, 0), (80, 10)], is_closed=True), [l])\n"
+            "# A quarter arc, then the hatch of its sector: its curve and its two radii.\n"
+            "a = msp.add_arc((100, 5), 5, 0, 90, dxfattribs={'color': 5})\n"
+            "h = msp.add_hatch(color=15)\n"
+            "path = h.paths.add_edge_path()\n"
+            "path.add_line((100, 5), (105, 5))\n"
+            "path.add_arc((100, 5), 5, 0, 90)\n"
+            "path.add_line((100, 10), (100, 5))\n"
+            "h.associate(path, [a])\n"
+            "# A quarter arc and a hatch through its chord, which is not what a filled arc fills.\n"
+            "a = msp.add_arc((120, 5), 5, 0, 90, dxfattribs={'color': 6})\n"
+            "h = msp.add_hatch(color=16)\n"
+            "path = h.paths.add_edge_path()\n"
+            "path.add_arc((120, 5), 5, 0, 90)\n"
+            "path.add_line((120, 10), (125, 5))\n"
+            "h.associate(path, [a])\n"
             "doc.saveas(sys.argv[1])\n"
             "print('made')\n"),
         { path });
@@ -254,6 +204,9 @@ TEST_F(DxfFills, AnotherProducersAssociativeHatchFoldsOnlyWithTheBoundaryItFollo
         { Code_Objet::Polygon, true, 13, 13 },
         { Code_Objet::Line, false, 4, -1 },
         { Code_Objet::Polygon, true, 14, 14 },
+        { Code_Objet::Arc, true, 5, 15 },
+        { Code_Objet::Arc, false, 6, -1 },
+        { Code_Objet::Polygon, true, 16, 16 },
     };
     ASSERT_EQ(seen.size(), wanted.size());
     for (size_t i = 0; i < seen.size(); ++i) {

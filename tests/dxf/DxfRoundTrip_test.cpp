@@ -6,15 +6,20 @@
 //
 // One row per object. A kind that the file cannot carry as itself comes back as the kind the row
 // names, and its geometry is compared with the same conversion made in the drawing; an object
-// whose arrow heads the file holds as entities of their own comes back followed by them. Rows of
-// filled shapes, hatches and textures go in the same table.
+// whose arrow heads the file holds as entities of their own comes back followed by them. A filled
+// shape comes back as one filled object; a composed line, which the file holds as its laid-out
+// pieces, comes back as those pieces; hatches and textures as the program makes them come back as
+// one texture area each.
 
 #include "DxfExportFixture.h"
 
 #include "app/translation/Translation.h"
+#include "dxf/export/DXF_Writer.h"
 #include "e2e/RunningProgram.h"
 #include "geometry/core/Geometrie_Conversions.h"
+#include "model/composed/Objet_ComposedLine.h"
 #include "model/pointlists/Objet_Bezier.h"
+#include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
 
@@ -32,6 +37,9 @@ struct Row {
     // The geometry it comes back with, when not its own (another kind's).
     std::function<Shape(const Shape&)> backShape = nullptr;
     int64_t heads = 0; // arrow heads that follow it as polygons
+    // The objects it comes back as, in their order, when it goes out as several: a composed
+    // line's laid-out pieces.
+    std::function<std::vector<Shape>(const Shape&)> backPieces = nullptr;
 };
 
 // Half a millimetre and a quarter, standard lineweights, in points.
@@ -45,6 +53,29 @@ vk::Ref<TPointille> dashes(std::initializer_list<double> lengths)
     for (double v : lengths)
         p->valeurs.Append(v);
     return p;
+}
+
+// The kinds of the entities that the heads of a line or a point list go out as, in their order.
+std::vector<int64_t> headsOf(const Objet_Dessin& o)
+{
+    vk::Ref<TArrow> ends[2];
+    if (const auto* line = dynamic_cast<const Objet_Line*>(&o)) {
+        ends[0] = line->FlecheD;
+        ends[1] = line->FlecheF;
+    } else if (const auto* points = dynamic_cast<const Objet_BasePolygon*>(&o)) {
+        ends[0] = points->FlecheD;
+        ends[1] = points->FlecheF;
+    }
+    std::vector<int64_t> kinds;
+    for (const vk::Ref<TArrow>& arrow : ends) {
+        if (!arrow)
+            continue;
+        const vk::Ref<Objet_Dessin> head
+            = arrow->create_oArrow(0, 0, o.Ep_Trait, 0, 1.0, o.CLine, QString(), 0);
+        for (int64_t j = 1; head && j <= arrow->Nombre; ++j)
+            kinds.push_back(head->Return_type());
+    }
+    return kinds;
 }
 
 class DxfRoundTrip : public vktest::RunningProgram {
@@ -145,6 +176,65 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
     arrowed->FlecheF->Longueur2 = 4;
     arrowed->FlecheF->Angle = 20;
     arrowed->FlecheF->Nombre = 1;
+
+    const auto filled = [](Shape o, int64_t fill) {
+        o->isRempli = true;
+        o->CFond = fill;
+        return o;
+    };
+    // What a command of the program makes of a rectangle selected alone: the objects it adds.
+    const auto madeOnRectangle
+        = [&](double x0, double y0, double x1, double y1, const std::function<void()>& command) {
+              const int64_t before = w.Dim_Liste;
+              w.Add_Rect(x0, y0, x1, y1, 1, 7, 7, false, 100, 100);
+              w.Deselect_All(false);
+              w.Selectionne_Objet(w.Dim_Liste, false);
+              command();
+              std::vector<Shape> added;
+              for (int64_t i = before + 2; i <= w.Dim_Liste; ++i)
+                  added.push_back(w.Liste_Objet(i));
+              w.Deselect_All(false);
+              w.Liste_Objet.ResizeTo(before);
+              w.Dim_Liste = before;
+              return added;
+          };
+    const auto onlyOne = [](std::vector<Shape> made) {
+        EXPECT_EQ(made.size(), 1u);
+        return made.empty() ? Shape() : made.front();
+    };
+    // A composed line of style `style`, as the composed-line tool draws it.
+    const auto composed = [&](int64_t style, double x0, double y0, double x1, double y1) {
+        const int64_t before = w.Dim_Liste;
+        w.Add_ComposedLine(style, x0, y0, x1, y1, 7, QString(), 0, QString(), false, 100, 100);
+        EXPECT_EQ(w.Dim_Liste, before + 1);
+        Shape made = w.Liste_Objet(w.Dim_Liste);
+        w.Liste_Objet.ResizeTo(before);
+        w.Dim_Liste = before;
+        return made;
+    };
+    // A composed line of a style that repeats one model object every `base` along it.
+    const auto composedOf
+        = [&](vk::Ref<Objet_Dessin> model, double base, double x0, double y0, double x1, double y1) {
+              auto style = vk::Ref<Objet_ComposedLine>::make();
+              style->Constructor(nullptr);
+              style->baseLength = base;
+              model->Min_Max();
+              style->listObjects.Append(model);
+              style->optionObjects.Append(2);
+              Module1::Tab_ComposedLines.Append(style);
+              Shape made = composed(Module1::Tab_ComposedLines.LastIndex(), x0, y0, x1, y1);
+              Module1::Tab_ComposedLines.Remove(Module1::Tab_ComposedLines.LastIndex());
+              return made;
+          };
+    // A composed line's laid-out pieces, which the file holds and gives back each as its own kind.
+    const auto piecesOf = [](const Shape& line) {
+        std::vector<Shape> pieces;
+        auto& c = static_cast<Objet_ComposedLine&>(*line);
+        c.Pieces_A_Jour();
+        for (int64_t k = 0; k <= c.drawnObjects.LastIndex(); ++k)
+            pieces.push_back(c.drawnObjects(k));
+        return pieces;
+    };
 
     const Row rows[] = {
         { "line",
@@ -263,6 +353,150 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 return styled(o, walls, 5, Half, false);
             },
             Code_Objet::Oval },
+        { "filled rectangle",
+            [&] {
+                return filled(
+                    styled(dxftest::shapeOf<Objet_Rect>({ { 200, 10 }, { 260, 40 } }), walls, 1, Half, true),
+                    4);
+            },
+            Code_Objet::Rect },
+        { "filled circle", [&] { return filled(styled(oval(200, 100, 260, 160, 0), 0, 3, Half, false), 5); },
+            Code_Objet::Oval },
+        { "filled oval",
+            [&] { return filled(styled(oval(200, 200, 230, 260, 0), walls, 1, Half, false), 2); },
+            Code_Objet::Oval },
+        { "filled turned oval",
+            [&] { return filled(styled(oval(300, 200, 360, 220, 25), plan, 6, Quarter, true), 3); },
+            Code_Objet::Oval },
+        { "filled polygon",
+            [&] {
+                return filled(styled(dxftest::shapeOf<Objet_Polygon>(
+                                         { { 0, 200 }, { 50, 200 }, { 50, 250 }, { 20, 260 }, { 0, 200 } }),
+                                  0, 6, Half, false),
+                    7);
+            },
+            Code_Objet::Polygon },
+        { "filled polygon left open",
+            [&] {
+                return filled(
+                    styled(dxftest::shapeOf<Objet_Polygon>({ { 100, 200 }, { 150, 200 }, { 150, 250 } }),
+                        plan, 2, Half, false),
+                    1);
+            },
+            Code_Objet::Polygon },
+        { "filled rounded rectangle",
+            [&] {
+                auto r = dxftest::shapeOf<Objet_RRect>({ { 0, 400 }, { 40, 420 } });
+                r->Diam1 = 10;
+                r->Diam2 = 6;
+                return filled(styled(r, walls, 7, Quarter, false), 3);
+            },
+            Code_Objet::RRect },
+        { "filled Bezier curve",
+            [&] {
+                auto b = std::make_shared<Objet_Bezier>();
+                b->Constructor(nullptr);
+                b->mPtsX = { 95.0, 100.0, 105.0, 110.0, 115.0, 120.0, 125.0, 120.0, 120.0 };
+                b->mPtsY = { 400.0, 400.0, 410.0, 412.0, 410.0, 404.0, 400.0, 400.0, 400.0 };
+                b->CalculCubicBezier();
+                return filled(styled(b, plan, 1, Half, false), 4);
+            },
+            Code_Objet::Bezier },
+        { "filled spline",
+            [&] {
+                auto s = dxftest::shapeOf<Objet_Spline>({ { 200, 400 }, { 250, 420 }, { 300, 400 } });
+                s->CalculSpline();
+                return filled(styled(s, walls, 4, Half, false), 5);
+            },
+            Code_Objet::Spline },
+        { "filled arc",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 400, 400 }, { 30, 10 }, { 120, 30 } });
+                return filled(styled(a, plan, 2, Half, false), 6);
+            },
+            Code_Objet::Arc },
+        { "filled arc turning the other way",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 500, 400 }, { 20, 200 }, { -90, 20 } });
+                return filled(styled(a, walls, 3, Quarter, true), 1);
+            },
+            Code_Objet::Arc,
+            // The file's arcs all turn one way: the same curve, from its other end.
+            [](const Shape& a) {
+                auto back = dxftest::shapeOf<Objet_Arc>(
+                    { { a->LPointsX(0), a->LPointsY(0) }, { a->LPointsX(1), a->LPointsY(1) + a->LPointsX(2) },
+                        { -a->LPointsX(2), a->LPointsY(2) } });
+                return Shape(back);
+            } },
+        { "filled text", [&] { return filled(styled(text("Store", 0, 0), plan, 1, 12, false), 4); },
+            Code_Objet::String },
+        { "filled turned text", [&] { return filled(styled(text("Hall", 1, 30), walls, 7, 12, false), 2); },
+            Code_Objet::String },
+        { "polygon with arrow heads",
+            [&] {
+                auto p = dxftest::shapeOf<Objet_Polygon>({ { 0, 500 }, { 40, 520 }, { 80, 500 } });
+                p->FlecheD = arrowed->FlecheF;
+                p->FlecheF = arrowed->FlecheF;
+                return styled(p, walls, 1, Half, true);
+            },
+            Code_Objet::Polygon, nullptr, 2 },
+        { "arc with an arrow head",
+            [&] {
+                auto a = dxftest::shapeOf<Objet_Arc>({ { 400, 500 }, { 25, 0 }, { 90, 25 } });
+                a->Pose_Fleches(nullptr, arrowed->FlecheF);
+                return styled(a, 0, 5, Half, false);
+            },
+            Code_Objet::Arc, nullptr, 1 },
+        { "texture area",
+            [&] {
+                auto t = std::make_shared<Objet_Texture>();
+                t->Constructor(nullptr);
+                t->Tabx = { 0.0, 10.0, 10.0, 0.0, 2.5, 2.5 };
+                t->Taby = { 600.0, 610.0, 600.0, 610.0, 600.0, 610.0 };
+                return styled(t, walls, 3, Quarter, true);
+            },
+            Code_Objet::Texture },
+        { "hatch",
+            [&] {
+                return styled(onlyOne(madeOnRectangle(
+                                  100, 600, 160, 640, [&] { w.Hachure_Objets(0.5, 8, 0, 2, 12, 0, 0, 0); })),
+                    plan, 2, Quarter, false);
+            },
+            Code_Objet::Texture },
+        { "texture",
+            [&] {
+                return styled(onlyOne(madeOnRectangle(
+                                  200, 600, 240, 630, [&] { w.DoTexture(Module1::Tab_Textures(1), 1); })),
+                    walls, 4, Quarter, false);
+            },
+            Code_Objet::Texture },
+        { "composed line",
+            [&] {
+                EXPECT_GE(Module1::Tab_ComposedLines.Count(), 2);
+                return composed(1, 0, 700, 300, 720);
+            },
+            Code_Objet::Line, nullptr, 0, piecesOf },
+        { "composed line too fine to lay out",
+            [&] {
+                // More pieces than a layout makes: drawn as its plain segment, and sent out so.
+                Shape made = composedOf(
+                    dxftest::shapeOf<Objet_Line>({ { 0, 0 }, { 5, 0 } }), 1e-3, 0, 900, 300, 900);
+                return styled(made, plan, 3, Half, false);
+            },
+            Code_Objet::Line },
+        { "composed line of textures",
+            [&] {
+                auto model = vk::Ref<Objet_Texture>::make();
+                model->Constructor(nullptr);
+                model->Tabx = { 0.0, 5.0, 0.0, 5.0 };
+                model->Taby = { -1.0, -1.0, 1.0, 1.0 };
+                model->CLine = 4;
+                model->Ep_Trait = Half;
+                Shape made = composedOf(model, 10, 0, 800, 30, 800);
+                made->Num_Layer = walls;
+                return made;
+            },
+            Code_Objet::Texture, nullptr, 0, piecesOf },
     };
     std::vector<Shape> made;
     for (const Row& row : rows) {
@@ -291,6 +525,16 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             if (made[r] == o)
                 row = &rows[r];
         ASSERT_NE(row, nullptr);
+        if (row->backPieces) {
+            const std::vector<Shape> pieces = row->backPieces(o);
+            EXPECT_FALSE(pieces.empty()) << row->name;
+            for (const Shape& piece : pieces) {
+                expected.push_back({ piece, piece, piece->Return_type(), row->name });
+                for (const int64_t head : headsOf(*piece))
+                    expected.push_back({ piece, nullptr, head, "arrow head of a piece" });
+            }
+            continue;
+        }
         expected.push_back({ o, row->backShape ? row->backShape(o) : o, row->backKind, row->name });
         for (int64_t h = 0; h < row->heads; ++h)
             expected.push_back({ o, nullptr, Code_Objet::Polygon, "arrow head" });
@@ -326,7 +570,22 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
         EXPECT_EQ(back.Tab_Layers(i)->Fl_Visible, w.Tab_Layers(i)->Fl_Visible) << i;
     }
 
-    ASSERT_EQ(back.Dim_Liste, static_cast<int64_t>(expected.size()));
+    // On a count that differs, both lists in full show where an object was added or lost.
+    const auto listing = [&] {
+        const auto place = [](const Objet_Dessin& o) {
+            return o.LPointsX.Count() == 0
+                ? std::string()
+                : " at " + std::to_string(o.LPointsX(0)) + ", " + std::to_string(o.LPointsY(0));
+        };
+        std::string s;
+        for (int64_t i = 1; i <= back.Dim_Liste; ++i)
+            s += "back " + std::to_string(i) + ": kind " + std::to_string(back.Liste_Objet(i)->Return_type())
+                + place(*back.Liste_Objet(i)) + "\n";
+        for (size_t i = 0; i < expected.size(); ++i)
+            s += "sent " + std::to_string(i + 1) + ": " + expected[i].name + place(*expected[i].sent) + "\n";
+        return s;
+    };
+    ASSERT_EQ(back.Dim_Liste, static_cast<int64_t>(expected.size())) << listing();
     // The import moves the whole drawing alike: the first object's first point gives the shift.
     const double dx = back.Liste_Objet(1)->LPointsX(0) - expected[0].shape->LPointsX(0);
     const double dy = back.Liste_Objet(1)->LPointsY(0) - expected[0].shape->LPointsY(0);
@@ -346,10 +605,16 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
                 static_cast<Objet_String&>(now).angle, static_cast<Objet_String&>(*was.sent).angle, 1e-9);
             EXPECT_NEAR(now.Ep_Trait, was.sent->Ep_Trait, 1e-9);
         } else {
-            // Widths come back as the standard lineweight they went out as.
-            EXPECT_NEAR(now.Ep_Trait, was.sent->Ep_Trait, 0.005);
+            // Widths come back as the standard lineweight they went out as, the one at or below.
+            const double weight = DXF_Module::DXF_LineWeight(was.sent->Ep_Trait).toDouble() / 100;
+            EXPECT_NEAR(now.Ep_Trait, weight / 1000 * 2834.6456692913384, 0.005);
         }
         EXPECT_EQ(now.isPointille, was.sent->isPointille);
+        // One object, filled as it was: the fill is not an object of its own.
+        EXPECT_EQ(now.isRempli, was.sent->isRempli);
+        if (was.sent->isRempli) {
+            EXPECT_EQ(now.CFond, was.sent->CFond);
+        }
         if (was.sent->isPointille && now.SPointille) {
             ASSERT_EQ(now.SPointille->valeurs.Count(), was.sent->SPointille->valeurs.Count());
             for (int64_t k = 0; k < now.SPointille->valeurs.Count(); ++k)
@@ -375,6 +640,16 @@ TEST_F(DxfRoundTrip, EveryKindComesBackAsItWent)
             }
         }
         expectSamePattern(now, *was.sent);
+        if (was.kind == Code_Objet::Texture) {
+            const auto& got = static_cast<Objet_Texture&>(now);
+            const auto& sent = static_cast<const Objet_Texture&>(*was.shape);
+            ASSERT_EQ(got.Tabx.Count(), sent.Tabx.Count());
+            for (int64_t k = 0; k < got.Tabx.Count(); ++k) {
+                EXPECT_NEAR(got.Tabx(k) - dx, sent.Tabx(k), 1e-6) << "end " << k;
+                EXPECT_NEAR(got.Taby(k) - dy, sent.Taby(k), 1e-6) << "end " << k;
+            }
+            continue;
+        }
         ASSERT_EQ(now.LPointsX.Count(), was.shape->LPointsX.Count());
         // An arc's points after its centre are its radii and angles, which no shift moves.
         for (int64_t k = 0; k < now.LPointsX.Count(); ++k) {

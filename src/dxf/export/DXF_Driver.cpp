@@ -59,24 +59,32 @@ void writeEntities(DXF_OutStream& stream, WDessin& window)
             const auto composed = std::static_pointer_cast<Objet_ComposedLine>(object.shared());
             // Written as its pieces, laid out now: a line never drawn has none yet, a line moved
             // since its last drawing has them where it was. A piece carrying a texture places
-            // its block as any object does.
+            // its block as any object does. A line whose layout was refused for its size goes
+            // out as the plain segment it is drawn as.
             composed->Pieces_A_Jour();
+            // What fails leaves nothing of itself in the file, and is reported.
+            const auto written = [&](const auto& write) {
+                const qsizetype mark = stream.Mark();
+                try {
+                    write();
+                } catch (const vk::RuntimeException& e) {
+                    stream.Rollback(mark);
+                    vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
+                }
+            };
+            if (composed->Drawn_As_Segment())
+                written([&] { Write_Object_Entities(stream, window, object); });
             for (int64_t k = 0; k <= composed->drawnObjects.LastIndex(); ++k) {
                 const vk::Ref<Objet_Dessin>& piece = composed->drawnObjects(k);
                 const int64_t next = DXF_NumTexture + (Carried_Texture(piece) ? 1 : 0);
                 DXF_Write_Object(stream, window, piece);
                 DXF_NumTexture = next;
             }
-            if (composed->A_Des_Rares() && composed->Rares().mObj_Texture) {
-                const qsizetype mark = stream.Mark();
-                try {
+            if (composed->A_Des_Rares() && composed->Rares().mObj_Texture)
+                written([&] {
                     DXF_Write_Objet_Texture(
                         stream, vk::Ref<Objet_Dessin>(composed->Rares().mObj_Texture), window);
-                } catch (const vk::RuntimeException& e) {
-                    stream.Rollback(mark);
-                    vk::reportError(&e, QStringLiteral("DXF_Module:DXF_Write_Object"));
-                }
-            }
+                });
         } else {
             DXF_Write_Object(stream, window, object);
         }

@@ -113,12 +113,13 @@ void DXF_Write_Circle(DXF_OutStream& stream, QByteArrayView handle, QByteArrayVi
 void DXF_Write_Hatch(
     DXF_OutStream& stream, QByteArrayView layer, QByteArrayView colour, const Hatch_Link* link)
 {
-    // Raises for an empty list before anything is written.
+    // Raises for an empty list before anything is written. The path closes on the first point;
+    // the list stays as it is, for an outline that follows and is left open.
     const QPointF first = DXF_Points(0);
     const QPointF last = DXF_Points(DXF_Points.LastIndex());
-    if (first.x() != last.x() || first.y() != last.y())
-        DXF_Points.Append(first);
-    const int64_t n = DXF_Points.LastIndex();
+    const bool closed = first.x() == last.x() && first.y() == last.y();
+    const int64_t n = closed ? DXF_Points.LastIndex() : DXF_Points.Count();
+    const auto point = [&](int64_t i) { return i < DXF_Points.Count() ? DXF_Points(i) : first; };
     stream.Group(0, "HATCH");
     stream.GroupHandle(5, link ? link->hatch : ++DXF_Handle);
     stream.Group(330, "1F");
@@ -140,10 +141,10 @@ void DXF_Write_Hatch(
     stream.GroupInt(93, n);
     for (int64_t i = 0; i < n; ++i) {
         stream.Group(72, "1");
-        stream.GroupNumber(10, DXF_Points(i).x());
-        stream.GroupNumber(20, DXF_Points(i).y());
-        stream.GroupNumber(11, DXF_Points(i + 1).x());
-        stream.GroupNumber(21, DXF_Points(i + 1).y());
+        stream.GroupNumber(10, point(i).x());
+        stream.GroupNumber(20, point(i).y());
+        stream.GroupNumber(11, point(i + 1).x());
+        stream.GroupNumber(21, point(i + 1).y());
     }
     if (link) {
         stream.Group(97, "1");

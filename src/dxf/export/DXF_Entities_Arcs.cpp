@@ -1,8 +1,12 @@
 // Arcs as ARC entities when their two radii agree within 1e-5, else as elliptic arcs (ELLIPSE with
 // start and end parameters); a filled arc writes the solid HATCH of its sector first, and the
-// arrow heads come last. The file's y axis points up, which turns a drawing angle t into 360 - t
-// and reverses the arc's sense: the file's arc, which runs counter-clockwise, starts at the
-// drawing arc's end when the sweep is positive.
+// arrow heads come last. A circular arc's hatch is associated with the ARC, whose curve and two
+// radii bound the sector: a reader folds the pair into one filled arc. An elliptic arc's hatch
+// stands alone, since readers take a part of an ellipse as the points of its curve.
+//
+// The file's y axis points up, which turns a drawing angle t into 360 - t and reverses the arc's
+// sense: the file's arc, which runs counter-clockwise, starts at the drawing arc's end when the
+// sweep is positive.
 
 #include "dxf/export/DXF_Entities.h"
 
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace DXF_Module {
 
@@ -26,16 +31,18 @@ void DXF_Write_Objet_Arc(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& obj
     const double s = arc->LPointsY(1);
     const double w = arc->LPointsX(2);
     const Outline_Texts texts = Outline_Of(window, *arc);
+    const bool circular = std::abs(rx - ry) < 1e-5;
+    const std::optional<Hatch_Link> link = circular ? Fill_Link(*arc) : std::nullopt;
     if (arc->isRempli) {
         const vk::Ref<Objet_Polygon> sector = Geometrie::DoConvertArcToPolygon(arc);
         if (!sector)
             throw vk::NilObjectException(QStringLiteral("The arc could not be turned into a polygon"));
         Points_To_File(sector->LPointsX, sector->LPointsY);
-        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*arc));
+        DXF_Write_Hatch(stream, texts.layer, Fill_Colour(*arc), link ? &*link : nullptr);
     }
-    const bool circular = std::abs(rx - ry) < 1e-5;
     stream.Group(0, circular ? "ARC" : "ELLIPSE");
-    stream.GroupHandle(5, ++DXF_Handle);
+    stream.GroupHandle(5, link ? link->outline : ++DXF_Handle);
+    Write_Outline_Reactor(stream, link ? &*link : nullptr);
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(100, circular ? "AcDbCircle" : "AcDbEllipse");

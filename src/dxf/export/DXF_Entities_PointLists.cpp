@@ -1,7 +1,8 @@
 // Point lists as LWPOLYLINE entities: polygons and Bezier curves by their points, splines by their
 // computed curve, and the polygons that rotated boxes and rounded rectangles become. A filled one
-// writes its solid HATCH first, associated with the outline; the HATCH closes the point list, so the outline
-// that follows closes too. The arrow heads come last, since their writers refill the point list.
+// writes its solid HATCH first, associated with the outline; the hatch's path closes on the first
+// point while the outline keeps the points as they are, open where the object is. The arrow heads
+// come last, since their writers refill the point list.
 
 #include "dxf/export/DXF_Entities.h"
 

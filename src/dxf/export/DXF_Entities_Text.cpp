@@ -1,6 +1,7 @@
 // Texts as MTEXT entities: the object's font, bold, italic, underline and a colour other than its
 // layer's travel as codes at the head of the content; line breaks become "\P". A filled text
-// writes the solid HATCH of its box first.
+// writes the solid HATCH of its box first, associated with the MTEXT: a reader folds the pair
+// into one filled text.
 //
 // The content is escaped so that every reader gets the characters back: "\" "{" "}" in the text
 // are written "\\" "\{" "\}", and the font name loses the "|" and ";" that would end its code.
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace DXF_Module {
 
@@ -85,7 +87,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     const auto text = vk::cast<Objet_String>(object);
     vk::Graphics& g = scratch().Graphics();
     const QByteArray& layerName = Layer_Name_Text(window, text->Num_Layer);
-    if (text->isRempli) {
+    const std::optional<Hatch_Link> link = Fill_Link(*text);
+    if (link) {
         // Laying the text out fits its box to the lines; the MTEXT below uses the fitted box.
         text->Dessine(g, 0, 0, 1.0, true);
         text->Calcul_Lx_Ly(g, 0, 0, 1.0, text->angle / 57.29577951308232);
@@ -93,7 +96,7 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
         for (int i = 1; i <= 4; ++i)
             DXF_Points.Append(QPointF(File_X(text->Lx(i)), File_Y(text->Ly(i))));
         const QByteArray fill = text->CFond == 0 ? QByteArrayLiteral("254") : Fill_Colour(*text);
-        DXF_Write_Hatch(stream, layerName, fill);
+        DXF_Write_Hatch(stream, layerName, fill, &*link);
     }
     const Text_Style style = styleOf(text->Option1);
     g.SetFontName(text->mFont);
@@ -153,7 +156,8 @@ void DXF_Write_Objet_String(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>& 
     content += t + QLatin1Char('}');
 
     stream.Group(0, "MTEXT");
-    stream.GroupHandle(5, ++DXF_Handle);
+    stream.GroupHandle(5, link ? link->outline : ++DXF_Handle);
+    Write_Outline_Reactor(stream, link ? &*link : nullptr);
     stream.Group(330, "1F");
     stream.Group(100, "AcDbEntity");
     stream.Group(8, layerName);

@@ -73,6 +73,8 @@ public:
     // Sets largModelCL, indObjMinY, indObjMaxY and, when it is not set, largDrawnCL; returns the
     // greatest distance of the model from its axis. An empty model is 0 wide.
     double CalcLargeurModel();
+    // The last layout was refused for its size: the line is drawn as its plain segment.
+    bool Drawn_As_Segment() const { return mTrop_De_Pieces; }
 
     // ---- Overrides of the segment, in the base's order.
 

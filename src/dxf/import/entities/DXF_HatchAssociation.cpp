@@ -7,6 +7,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
+#include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Polygon.h"
 
@@ -51,17 +52,23 @@ DXF_Outline withoutClosingPoint(DXF_Outline points, double tolerance)
     return points;
 }
 
+// The path's points without the repeats that a path of edges gives and without its closing one.
+DXF_Outline distinctPoints(const DXF_Outline& path, double tolerance)
+{
+    DXF_Outline p;
+    for (const QPointF& point : path)
+        if (p.empty() || !DXF_Near(p.back(), point, tolerance))
+            p.push_back(point);
+    return withoutClosingPoint(std::move(p), tolerance);
+}
+
 // The same vertices in the same cyclic order, in either direction.
 bool pathFollowsPolygon(DXF_Outline vertices, const DXF_Outline& path)
 {
     const double tolerance = 1e-6 * std::max(DXF_Outline_Extent(vertices), DXF_Outline_Extent(path));
     vertices = withoutClosingPoint(std::move(vertices), tolerance);
     // A path of edges gives each vertex twice, as the end of one edge and the start of the next.
-    DXF_Outline p;
-    for (const QPointF& point : path)
-        if (p.empty() || !DXF_Near(p.back(), point, tolerance))
-            p.push_back(point);
-    p = withoutClosingPoint(std::move(p), tolerance);
+    const DXF_Outline p = distinctPoints(path, tolerance);
     const size_t n = vertices.size();
     if (n < 3 || p.size() != n)
         return false;
@@ -114,13 +121,89 @@ bool pathFollowsOval(Objet_Oval& oval, const DXF_Outline& path)
     return std::abs(area) * 0.5 >= 0.98 * std::numbers::pi * a * b;
 }
 
+double areaOf(const DXF_Outline& points)
+{
+    double area = 0;
+    for (size_t i = 0; i < points.size(); ++i) {
+        const QPointF& p = points[i];
+        const QPointF& q = points[(i + 1) % points.size()];
+        area += p.x() * q.y() - q.x() * p.y();
+    }
+    return std::abs(area) * 0.5;
+}
+
+// The sector of a circular arc: every point at its centre or on its curve within its sweep, the
+// centre among them (a fill through the chord alone is another shape), the area the sector's
+// within 2 %.
+bool pathFollowsArc(const Objet_Arc& arc, const DXF_Outline& path)
+{
+    const double r = arc.Rayon_X();
+    const double sweep = arc.Balayage();
+    if (!(r > 0) || std::abs(arc.Rayon_Y() - r) > 1e-6 * r || !(std::abs(sweep) > 0)
+        || std::abs(sweep) >= 360)
+        return false;
+    const QPointF centre(arc.Centre_X(), arc.Centre_Y());
+    const DXF_Outline p = distinctPoints(path, 1e-6 * std::max(DXF_Outline_Extent(path), r));
+    if (p.size() < 3)
+        return false;
+    constexpr double degrees = 57.29577951308232;
+    bool throughCentre = false;
+    for (const QPointF& point : p) {
+        const QPointF d = point - centre;
+        const double distance = std::hypot(d.x(), d.y());
+        if (distance <= 1e-6 * r) {
+            throughCentre = true;
+            continue;
+        }
+        if (std::abs(distance / r - 1) > 1e-6)
+            return false;
+        // Turned from the start the way the arc turns, within one turn.
+        const double along = std::atan2(d.y(), d.x()) * degrees - arc.Angle_Depart();
+        double turned = std::fmod(sweep > 0 ? along : -along, 360.0);
+        if (turned < 0)
+            turned += 360;
+        if (turned > std::abs(sweep) + 1e-4 && turned < 360 - 1e-4)
+            return false;
+    }
+    const double sector = 0.5 * r * r * std::abs(sweep) / degrees;
+    const double area = areaOf(p);
+    return throughCentre && area >= 0.98 * sector && area <= 1.02 * sector;
+}
+
+// A text's box: four corners at right angles, the text's first point no further from its middle
+// than its diagonal (a turned text's first point is a corner of its unturned box).
+bool pathFollowsText(const Objet_Dessin& text, const DXF_Outline& path)
+{
+    const double tolerance = 1e-6 * DXF_Outline_Extent(path);
+    const DXF_Outline p = distinctPoints(path, tolerance);
+    if (p.size() != 4 || text.LPointsX.Count() < 1)
+        return false;
+    const QPointF u = p[1] - p[0];
+    const QPointF v = p[3] - p[0];
+    const double lu = std::hypot(u.x(), u.y());
+    const double lv = std::hypot(v.x(), v.y());
+    if (!(lu > 0 && lv > 0) || std::abs(u.x() * v.x() + u.y() * v.y()) > 1e-6 * lu * lv
+        || !DXF_Near(p[0] + u + v, p[2], tolerance))
+        return false;
+    const QPointF offset = QPointF(text.LPointsX(0), text.LPointsY(0)) - (p[0] + p[2]) * 0.5;
+    return std::hypot(offset.x(), offset.y()) <= std::hypot(lu, lv);
+}
+
 bool pathFollows(const vk::Ref<Objet_Dessin>& outline, const DXF_Outline& path)
 {
-    if (outline->Return_type() == Code_Objet::Oval)
+    switch (outline->Return_type()) {
+    case Code_Objet::Oval:
         return pathFollowsOval(static_cast<Objet_Oval&>(*outline), path);
-    // A polygon, or a shape of the program's own read back from its polyline's data.
-    DXF_Outline vertices;
-    return DXF_Own_Outline(outline, vertices) && pathFollowsPolygon(std::move(vertices), path);
+    case Code_Objet::Arc:
+        return pathFollowsArc(static_cast<const Objet_Arc&>(*outline), path);
+    case Code_Objet::String:
+        return pathFollowsText(*outline, path);
+    default: {
+        // A polygon, or a shape of the program's own read back from its polyline's data.
+        DXF_Outline vertices;
+        return DXF_Own_Outline(outline, vertices) && pathFollowsPolygon(std::move(vertices), path);
+    }
+    }
 }
 
 int64_t indexOf(const WDessin& w, const Objet_Dessin* object)

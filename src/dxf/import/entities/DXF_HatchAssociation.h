@@ -2,15 +2,16 @@
 
 // A filled shape written as an associative pair: a solid HATCH whose one boundary path names its
 // source object (group 330 after the path's count 97), and that object, a closed polyline, a
-// circle or an ellipse. The pair is read as ONE filled object: the outline as its entity made
-// it (its geometry, colour, width, dash and layer), filled with the hatch's colour, in the
-// outline's place in the list; the hatch's own polygon goes.
+// circle, an ellipse, a circular arc or a text. The pair is read as ONE filled object: the outline
+// as its entity made it (its geometry, colour, width, dash and layer), filled with the hatch's
+// colour, in the outline's place in the list; the hatch's own polygon goes.
 //
 // Either may come first in the file. The pair folds only when the handle the hatch names is the
 // outline's own (group 5) and the path follows the outline: the same vertices for a polyline,
-// points on the curve that go round it for a circle or an ellipse. Anything else stays as it is
-// read: a hatch associated with another kind of object or with a path that does not follow its
-// object, or an outline that no hatch names.
+// points on the curve that go round it for a circle or an ellipse, the sector for an arc (its
+// curve and its two radii, as a filled arc is filled to its centre), a box round it for a text.
+// Anything else stays as it is read: a hatch associated with another kind of object or with a
+// path that does not follow its object, or an outline that no hatch names.
 //
 // Only the entities of the drawing take part; the handles are forgotten at the start of each
 // file read.
