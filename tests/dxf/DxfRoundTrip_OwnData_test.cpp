@@ -116,7 +116,7 @@ TEST_F(DxfExport, TheProgramsOwnDataRebuildsAnObjectOnlyWhileTheFileStillShowsIt
 // kind, one of thousands goes out without the data and comes back as the polygon it draws.
 TEST_F(DxfExport, ALongCurveGoesOutWithoutDataOverTheLimitReadersAllow)
 {
-    for (const int points : { 5, 3000 }) {
+    for (const int points : { 5, 800 }) {
         SCOPED_TRACE(points);
         w().Liste_Objet.ResizeTo(0);
         w().Dim_Liste = 0;

@@ -4,8 +4,8 @@
 #include "model/pointlists/Objet_Spline.h"
 
 #include "app/translation/Translation.h"
-#include "geometry/core/Geometrie_Core.h"
 #include "geometry/containment/Geometrie_PointTests.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -112,16 +112,27 @@ void Echantillonne_Spline(
 
 void Allege_Spline(vk::Array<double>& X, vk::Array<double>& Y)
 {
-    // The bound is the last index minus 2: the point before the last is never tested.
-    int64_t i = 0;
-    while (i < X.LastIndex() - 2) {
-        if (Geometrie::Point_In_Line(
-                X(i + 1), Y(i + 1), X(i), Y(i), X(i + 2), Y(i + 2), Tolerance_Alignement)) {
-            X.Remove(i + 1);
-            Y.Remove(i + 1);
-        } else {
-            ++i;
-        }
+    // Each point is tested against the last one kept and the next one, and dropped when it lies
+    // on the line between them; the last two points are never tested. The points kept are moved
+    // down in one pass, so that a long curve costs its length, not its length squared.
+    const int64_t count = X.LastIndex() + 1;
+    int64_t kept = 0; // the index of the last point kept
+    int64_t r = 1;
+    for (; r < count - 2; ++r) {
+        if (Geometrie::Point_In_Line(X(r), Y(r), X(kept), Y(kept), X(r + 1), Y(r + 1), Tolerance_Alignement))
+            continue;
+        ++kept;
+        X(kept) = X(r);
+        Y(kept) = Y(r);
+    }
+    for (; r < count; ++r) {
+        ++kept;
+        X(kept) = X(r);
+        Y(kept) = Y(r);
+    }
+    if (kept + 1 < count) {
+        X.ResizeTo(kept);
+        Y.ResizeTo(kept);
     }
 }
 
