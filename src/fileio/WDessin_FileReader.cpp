@@ -19,11 +19,12 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "pdf/printing/PrinterSetup.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/VectorState.h"
 #include "platform/files/LineStreams.h"
@@ -106,7 +107,12 @@ bool WDessin::Open_File(const vk::FileRef& file, bool visible)
             double version = 0;
             int64_t scrollX = 0;
             int64_t scrollY = 0;
-            Lit_Fichier_Dessin(stream, visible, model, version, scrollX, scrollY, cutShort);
+            {
+                // A missing picture asks for its file halfway through the objects, the window
+                // already bound to the file: nothing saves or redraws the half-read drawing.
+                const vk::CommandHold halfRead;
+                Lit_Fichier_Dessin(stream, visible, model, version, scrollX, scrollY, cutShort);
+            }
 
             if (visible) {
                 DialogRead& progress = DialogRead::Instance();

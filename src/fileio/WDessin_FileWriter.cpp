@@ -19,11 +19,12 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"
+#include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/base/Timer.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"
-#include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
 
 #include <QCursor>
@@ -31,7 +32,9 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -71,13 +74,33 @@ void Echec_Ecriture()
     vk::ui().msgBox(Translation::dc_ErrorWritingFile());
 }
 
+// A text with nothing to show (no characters, only blanks or only line breaks) is dropped when
+// a file is read: it is not written either, so that the file announces and holds exactly the
+// objects that it gives back.
+bool Ecrit_En_Fichier(const Objet_Dessin& object)
+{
+    const auto* text = dynamic_cast<const Objet_String*>(&object);
+    return text == nullptr || !text->Texte_Vide_En_Fichier();
+}
+
+// Before[i]: how many of the objects 1 to i - 1 go into the file.
+std::vector<int64_t> Ecrits_Avant(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t count)
+{
+    std::vector<int64_t> before(static_cast<size_t>(count) + 2, 0);
+    for (int64_t i = 1; i <= count; ++i)
+        before[static_cast<size_t>(i) + 1]
+            = before[static_cast<size_t>(i)] + (Ecrit_En_Fichier(*objects(i)) ? 1 : 0);
+    return before;
+}
+
 } // namespace
 
 QStringList WDessin::Lignes_Fichier_Entete(bool asModel) const
 {
     const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
+    const int64_t records = Ecrits_Avant(Liste_Objet, Dim_Liste).back();
     return { asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"), Ligne_Version(),
-        vk::Str(Dim_Liste + (annotation ? 1 : 0)) };
+        vk::Str(records + (annotation ? 1 : 0)) };
 }
 
 void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
@@ -87,11 +110,25 @@ void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
     if (fl_AnnotatePDF && !Liste_PDFPages.empty())
         Liste_PDFPages(0)->Fichier_Texte2(stream);
     for (int64_t i = 1; i <= Dim_Liste; ++i)
-        Liste_Objet(i)->Fichier_Texte2(stream);
+        if (Ecrit_En_Fichier(*Liste_Objet(i)))
+            Liste_Objet(i)->Fichier_Texte2(stream);
 
+    // The layers' runs, counted in the records written: they are the drawing's own unless a
+    // text was left out.
+    const std::vector<int64_t> before = Ecrits_Avant(Liste_Objet, Dim_Liste);
+    const bool leftOut = before.back() != Dim_Liste;
+    const auto written = [&before, this](int64_t index) {
+        return before[static_cast<size_t>(std::clamp<int64_t>(index, 1, Dim_Liste + 1))];
+    };
     stream.WriteLine(Ligne_Layers());
     for (const auto& layer : Tab_Layers) {
-        const QString line = layer->Fichier_Texte();
+        Layer counted = *layer;
+        if (leftOut) {
+            counted.first_object = written(layer->first_object) + 1;
+            counted.nombre_object
+                = written(layer->first_object + layer->nombre_object) - written(layer->first_object);
+        }
+        const QString line = counted.Fichier_Texte();
         if (line.isEmpty())
             throw vk::IOException(QStringLiteral("A layer could not be written"));
         stream.WriteLine(line);

@@ -98,9 +98,7 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     const QString raw
         = r.version > 3.5 ? QString::fromUtf8(bytes) : Module1::AsciiMacToPC(QByteArrayView(bytes));
     const QStringList parts = raw.split(kMarqueur);
-    if (parts.size() >= 2 && QString(raw).remove(kMarqueur).isEmpty())
-        r.discard = true;
-    if (QString(raw).remove(u' ').isEmpty())
+    if (Objet_String::Ligne_Texte_Vide(raw))
         r.discard = true;
     const QString text = parts.join(vk::EndOfLine);
 

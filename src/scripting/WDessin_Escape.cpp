@@ -10,13 +10,16 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/base/EventHold.h"
 
 #include <QTextEdit>
 
+// A command that waits for the user in the middle of its work (a prompt over temporary objects)
+// counts as an action under way too.
 bool WDessin::No_action_en_cours()
 {
     return !(Fl_Arc || Fl_CoteM || Fl_CoteS || Fl_Polygone || (Fl_ClicClicLocal && MMouseDown == 1)
-        || Module1::Fl_Action_En_Cours);
+        || Module1::Fl_Action_En_Cours || vk::commandHeld());
 }
 
 void WDessin::Touche_Escape(int64_t& code)

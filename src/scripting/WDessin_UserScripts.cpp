@@ -15,6 +15,7 @@
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "palettes/tools/Tools_Palette.h"
+#include "platform/base/EventHold.h"
 #include "platform/script/ScriptEngine.h"
 #include "scripting/TScript.h"
 #include "scripting/WDessin_ScriptContext.h"
@@ -93,6 +94,9 @@ bool WDessin::Call_RBScript()
 
     Fl_Script_En_Cours = true;
     try {
+        // A script's prompts and error messages come while its work is half done (and undone
+        // again when it is stopped): no timer saves, records or redraws the drawing meanwhile.
+        const vk::CommandHold halfDone;
         RbScript1->Run();
     } catch (...) {
         Fl_Script_En_Cours = false;

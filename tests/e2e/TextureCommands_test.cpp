@@ -1,24 +1,92 @@
 // The hatch and texture windows reached from the running program's menus and answered as a user
 // does: Action > "Textures..." filling a selected rectangle (the drawing then saved and opened
-// again), Action > "Hatches..." handing the chosen hatch to the hatching of the selection, and
-// the Edit menu's editors of the dash, hatch and texture tables.
+// again), the periodic save falling due while a fill waits on its prompt, Action > "Hatches..."
+// handing the chosen hatch to the hatching of the selection, and the Edit menu's editors of the
+// dash, hatch and texture tables.
 
 #include "e2e/RunningProgram.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
 #include "model/textures/Objet_Texture.h"
+#include "platform/base/Timer.h"
+#include "support/ManualClock.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
+
+// The scripted user interface, which also runs a step of the test once a window of that name is
+// up, before its script plays: what a user's wait in front of it would let happen.
+class WhileShownUi : public vk::ScriptedUi {
+public:
+    WhileShownUi(QString window, std::function<void()> step)
+        : mWindow(std::move(window))
+        , mStep(std::move(step))
+    {
+    }
+    int runModal(QDialog& window) override
+    {
+        Activation spy(window.objectName() == mWindow ? std::exchange(mStep, {}) : std::function<void()>());
+        window.installEventFilter(&spy);
+        const int result = ScriptedUi::runModal(window);
+        window.removeEventFilter(&spy);
+        return result;
+    }
+
+private:
+    struct Activation : QObject {
+        explicit Activation(std::function<void()> then)
+            : step(std::move(then))
+        {
+        }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate && step)
+                std::exchange(step, {})();
+            return false;
+        }
+        std::function<void()> step;
+    };
+    QString mWindow;
+    std::function<void()> mStep;
+};
+
+// Installs a user interface for its lifetime, the one before it coming back afterwards.
+class InstalledUi {
+public:
+    explicit InstalledUi(std::unique_ptr<vk::ScriptedUi> ui)
+        : mUi(ui.get())
+        , mPrevious(vk::setUi(std::move(ui)))
+    {
+    }
+    ~InstalledUi() { vk::setUi(std::move(mPrevious)); }
+    InstalledUi(const InstalledUi&) = delete;
+    InstalledUi& operator=(const InstalledUi&) = delete;
+    vk::ScriptedUi* operator->() const { return mUi; }
+    vk::ScriptedUi& operator*() const { return *mUi; }
+
+private:
+    vk::ScriptedUi* mUi;
+    std::unique_ptr<vk::Ui> mPrevious;
+};
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 class TextureCommands : public vktest::RunningProgram {
 protected:
@@ -48,6 +116,16 @@ protected:
             .press(QStringLiteral("PushButton1"));
     }
 
+    // Texture 3 of the table: a stroke (1, 1)-(2, 2) in tiles of 10 by 10.
+    static void strokeTexture()
+    {
+        auto texture = vk::Ref<TTexture>::make();
+        texture->PasdeduplicationX = 10;
+        texture->PasdeduplicationY = 10;
+        texture->New_Line(1, 1, 2, 2);
+        Module1::Tab_Textures(3) = texture;
+    }
+
     static void expectSegments(const Objet_Texture& t)
     {
         // 10 columns of 5 strokes (1, 1)-(2, 2) one tile of 10 apart, column by column.
@@ -65,11 +143,7 @@ protected:
 
 TEST_F(TextureCommands, TexturesFillsTheSelectedRectangleAndTheResultIsSavedAndReadBack)
 {
-    auto texture = vk::Ref<TTexture>::make();
-    texture->PasdeduplicationX = 10;
-    texture->PasdeduplicationY = 10;
-    texture->New_Line(1, 1, 2, 2);
-    Module1::Tab_Textures(3) = texture;
+    strokeTexture();
     selectedRectangle(0, 0, 100, 50);
     const int64_t states = front().Array_UndoData.Count();
 
@@ -110,6 +184,81 @@ TEST_F(TextureCommands, TexturesFillsTheSelectedRectangleAndTheResultIsSavedAndR
     const auto read = std::dynamic_pointer_cast<Objet_Texture>(front().Liste_Objet(2));
     ASSERT_TRUE(read);
     expectSegments(*read);
+}
+
+// A single line filled asks "Convert to polygon" while the fill's temporary copies are among the
+// objects. The periodic save that falls due meanwhile saves nothing then, and asks once the fill
+// is done: the file gets the line once, with what the fill made.
+TEST_F(TextureCommands, APeriodicSaveDueDuringTheFillsPromptWaitsForTheFillToEnd)
+{
+    strokeTexture();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("fill.vrkd"));
+    ui->answerFile(file);
+    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    const QByteArray saved = contentOf(file);
+    ASSERT_FALSE(saved.isEmpty());
+
+    // A line drawn since, and the periodic save armed on a clock the test moves on.
+    vktest::ManualClock clock;
+    front().w_Data_Prefs->fl_PeriodicSave = true;
+    front().w_Data_Prefs->periodicSave_Time = 1;
+    vk::Timer& periodic = *front().TimerPeriodicSave;
+    periodic.setRunMode(vk::Timer::Multiple);
+    periodic.setPeriod(60000);
+    periodic.Reset();
+    front().Add_Line(0, 0, 100, 0, 1, 7, false, false, false, 100);
+    front().Ordonne_Liste();
+    front().Empile_Undo();
+    front().Set_Fichiermodifie(true);
+    front().Selectionne_Objet(1, true);
+    settle();
+
+    bool prompted = false;
+    QByteArray whilePrompted;
+    int64_t asksWhilePrompted = -1;
+    const auto saveAsks = [](const vk::ScriptedUi& u) {
+        int64_t n = 0;
+        for (const auto& r : u.requests())
+            n += r.kind == vk::ScriptedUi::Kind::Message
+                && r.message.Explanation == Translation::dc_PeriodicSave();
+        return n;
+    };
+    InstalledUi shown(std::make_unique<WhileShownUi>(QStringLiteral("DialogEnterNumber"), [&] {
+        prompted = true;
+        clock.advance(60000); // the save's own timer fires, through its count
+        whilePrompted = contentOf(file);
+        asksWhilePrompted = saveAsks(static_cast<vk::ScriptedUi&>(vk::ui()));
+    }));
+    shown->answerWindow(QStringLiteral("DialogTexture"))
+        .click(QStringLiteral("CTab_T(3)"))
+        .press(QStringLiteral("PushButton1"));
+    shown->answerWindow(QStringLiteral("DialogEnterNumber"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("4"))
+        .press(QStringLiteral("PushButton1"));
+    shown->answerMessage(vk::MessageButton::Action);
+    ASSERT_TRUE(choose("ActionTextures"));
+
+    ASSERT_TRUE(prompted);
+    EXPECT_EQ(asksWhilePrompted, 0);
+    EXPECT_EQ(whilePrompted, saved) << "the file holds the drawing as it was before the fill";
+    EXPECT_EQ(saveAsks(*shown), 1);
+    EXPECT_EQ(shown->unansweredCount(), 0);
+    EXPECT_NE(contentOf(file), saved);
+
+    // What was saved is the drawing after the fill: one line, whatever the fill added.
+    const int64_t objects = front().Dim_Liste;
+    const QPointer<WDessin> filled = Module1::Dessin_Courant.get();
+    ASSERT_TRUE(choose("CNewPlan"));
+    filled->close();
+    settle();
+    shown->answerFile(file);
+    ASSERT_TRUE(choose("FileOpen"));
+    ASSERT_EQ(front().Dim_Liste, objects);
+    int64_t lines = 0;
+    for (int64_t i = 1; i <= front().Dim_Liste; ++i)
+        lines += std::dynamic_pointer_cast<Objet_Line>(front().Liste_Objet(i)) != nullptr;
+    EXPECT_EQ(lines, 1);
 }
 
 // Action > "Hatches...": Cancel in the chooser changes nothing; OK hatches the selected rectangle

@@ -348,3 +348,64 @@ TEST_F(RoundTrip, EveryKindAndStyleReopensToTheSameFileAndObjects)
     back->Enregistre_Fichier(true, false, false);
     EXPECT_EQ(octets("again.vrkd"), first);
 }
+
+// A text with nothing to show (no characters, only blanks, only line breaks) is dropped when a
+// file is read, so the writer leaves it out: the file announces the records it holds and the
+// layers' runs count them, everything else reads back whole, and the drawing itself keeps the
+// blank texts. A text with a letter among its blanks and breaks is kept.
+TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
+{
+    auto w = nouveau(false);
+    auto second = std::make_shared<Layer>();
+    second->Init(1, QStringLiteral("Second"));
+    w->Tab_Layers.Append(second);
+    const auto text = [&w](const QString& content, int64_t layer) {
+        w->Add_String(QStringLiteral("x"), 10, 20, 12, 0, false, false, false, 0, 0,
+            QStringLiteral("DejaVu Sans"), false, false, 0, 100, 100);
+        std::shared_ptr<Objet_String> o
+            = std::dynamic_pointer_cast<Objet_String>(w->Liste_Objet(w->Dim_Liste));
+        w->Liste_Objet.Remove(w->Dim_Liste);
+        w->Dim_Liste -= 1;
+        o->Texte = content;
+        o->Num_Layer = layer;
+        w->Liste_Objet.Insert(w->Tab_Layers(layer)->first_object + w->Tab_Layers(layer)->nombre_object, o);
+        w->Dim_Liste += 1;
+        w->Tab_Layers(layer)->nombre_object += 1;
+        for (int64_t i = layer + 1; i <= w->Tab_Layers.LastIndex(); ++i)
+            w->Tab_Layers(i)->first_object += 1;
+        return o;
+    };
+    segment(*w, 0, 0, 10, 0, 0);
+    text(QString(), 0);
+    text(QStringLiteral("   "), 0);
+    const auto kept = text(QStringLiteral("a \r\n"), 0);
+    segment(*w, 0, 5, 10, 5, 1);
+    text(QStringLiteral("\n\r\n"), 1);
+    segment(*w, 0, 9, 10, 9, 1);
+    ASSERT_EQ(w->Dim_Liste, 7);
+    const QString keptRecord = kept->Return_As_String();
+
+    sauveSous(*w, "blank");
+    EXPECT_EQ(w->Dim_Liste, 7) << "the drawing keeps its texts";
+    const QStringList lines = lignes("blank.vrkd");
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[2], QStringLiteral("4"));
+
+    auto back = ouvre("blank.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+    ASSERT_EQ(back->Dim_Liste, 4);
+    EXPECT_EQ(back->Liste_Objet(2)->Return_As_String(), keptRecord);
+    EXPECT_EQ(back->Liste_Objet(3)->LPointsY(0), 5);
+    EXPECT_EQ(back->Liste_Objet(4)->LPointsY(0), 9);
+    EXPECT_EQ(back->Tab_Layers(0)->first_object, 1);
+    EXPECT_EQ(back->Tab_Layers(0)->nombre_object, 2);
+    EXPECT_EQ(back->Tab_Layers(1)->first_object, 3);
+    EXPECT_EQ(back->Tab_Layers(1)->nombre_object, 2);
+
+    // Written as read: nothing more is left out the next time.
+    const QByteArray first = octets("blank.vrkd");
+    ui->answerFile(path("again.vrkd"));
+    back->Enregistre_Fichier(true, false, false);
+    EXPECT_EQ(octets("again.vrkd"), first);
+}

@@ -21,6 +21,7 @@
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 
 #include <vector>
 
@@ -113,6 +114,9 @@ void joint(vk::Array<std::shared_ptr<Objet_Dessin>>& liste, int64_t premier)
 
 void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
 {
+    // The temporary material sits in the object list until the end, and the polygon conversion
+    // may stop on its prompt meanwhile: no timer saves, records or redraws the drawing so.
+    const vk::CommandHold halfDone;
     const int64_t E = w.Dim_Liste;
     std::vector<int64_t> candidats;
     const auto videSelection = [&w] {

@@ -15,6 +15,7 @@
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/EventHold.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/Ui.h"
@@ -143,7 +144,11 @@ void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
 
     Data_Prefs& prefs = *w_Data_Prefs;
     Dialog_Origin& window = Dialog_Origin::Instance();
-    window.ShowModal();
+    {
+        // The proposed origin is the drawing's until the window answers: no save takes it.
+        const vk::CommandHold halfDone;
+        window.ShowModal();
+    }
     bool restore = !window.isOK;
     if (window.isOK) {
         const double typedX = Lit_Longueur(window.TextField_x.text(), prefs);

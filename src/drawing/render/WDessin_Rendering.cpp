@@ -33,9 +33,10 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pictures/Objet_Picture.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/VectorState.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Ui.h"
@@ -43,8 +44,8 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -213,7 +214,6 @@ ObjectView objectView(const WDessin& w, double scale)
     const QPoint origin = originFor(whole(w.deltax), whole(w.deltay), scale);
     return { 0, 0, QPointF(origin) };
 }
-
 
 // Runs a pass into the picture with Coef_Zoom in picture pixels per drawing unit and the
 // picture's origin in WP_Origin, and puts the window's zoom back however the pass ends. A pass
@@ -567,7 +567,8 @@ void WDessin::Dessine_Liste_Objet(vk::Graphics& g)
         if (w_Data_Prefs->fl_Grid_visible)
             Dessine_Grid(g);
         const Culling c = cullingFor(*this, g.Width(), g.Height(), Coef_Zoom);
-        walkLayers(*this, g, c, Coef_Zoom, WalkRules(), ObjectView { whole(deltax), whole(deltay), QPointF() });
+        walkLayers(
+            *this, g, c, Coef_Zoom, WalkRules(), ObjectView { whole(deltax), whole(deltay), QPointF() });
     }
     VK_CATCH("WDessin:Dessine_Liste_Objet")
 }
@@ -615,7 +616,8 @@ QPoint WDessin::pictureOrigin() const
 
 PictureReserve* WDessin::currentReserve()
 {
-    if (!WP_Reserve || !WP_Reserve->Holds(WP_Generation) || !WP_WholeOffsets || WP_EditedText != NumStringEdit)
+    if (!WP_Reserve || !WP_Reserve->Holds(WP_Generation) || !WP_WholeOffsets
+        || WP_EditedText != NumStringEdit)
         return nullptr;
     return WP_Reserve.get();
 }
@@ -630,13 +632,23 @@ void WDessin::restartReserve()
     if (!WP_Reserve) {
         WP_Reserve = std::make_shared<PictureReserve>();
         QObject::connect(&WP_Reserve->Timer(), &QTimer::timeout, this, [this] {
+            // The reserve is drawn from the objects: not while a command has left them half
+            // changed; it goes on once the command is done.
+            if (vk::commandHeld()) {
+                vk::runAfterCommand(this, [this] {
+                    if (WP_Reserve)
+                        WP_Reserve->Timer().start();
+                });
+                return;
+            }
             if (TopUpReserve())
                 WP_Reserve->Timer().start();
         });
     }
     // 256 points beyond each edge of the canvas: six line steps of the scroll bar.
     const int margin = static_cast<int>(256 * hiDPI_scale);
-    const QRect view(-pictureOrigin(), QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height())));
+    const QRect view(
+        -pictureOrigin(), QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height())));
     if (WP_Reserve->Restart(WP_Generation, view, margin, *WPict))
         WP_Reserve->Timer().start();
 }
@@ -649,13 +661,15 @@ bool WDessin::TopUpReserve()
             return false;
         // Only for the scene the picture shows: the same view, objects, selection and colours.
         if (Canvas1 != nullptr
-            && (WPict->Width() != Canvas1->width() * hiDPI_scale || WPict->Height() != Canvas1->height() * hiDPI_scale))
+            && (WPict->Width() != Canvas1->width() * hiDPI_scale
+                || WPict->Height() != Canvas1->height() * hiDPI_scale))
             return false;
         const bool dark = w_IsDarkMode();
         if (dark != WP_DarkMode || need_update_wPict())
             return false;
         const QPoint origin = pictureOrigin();
-        reserve->CentreOn(QRect(-origin, QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height()))));
+        reserve->CentreOn(
+            QRect(-origin, QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height()))));
         const QRect piece = reserve->NextPiece(reserve->SliceThickness());
         if (piece.isEmpty())
             return false;
@@ -679,7 +693,8 @@ bool WDessin::TopUpReserve()
             drawSceneArea(g, piece.translated(-reserve->Area().topLeft()), true, at);
         }
         reserve->Painted(piece);
-        reserve->TookTime(static_cast<double>(clock.nsecsElapsed()) / 1e6, std::min(piece.width(), piece.height()));
+        reserve->TookTime(
+            static_cast<double>(clock.nsecsElapsed()) / 1e6, std::min(piece.width(), piece.height()));
         return !reserve->NextPiece(1).isEmpty();
     }
     VK_CATCH("WDessin:TopUpReserve", false)

@@ -17,15 +17,16 @@
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/pointlists/Objet_Bezier.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
+#include "platform/base/EventHold.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QAction>
 #include <QTextEdit>
@@ -321,7 +322,11 @@ bool WDessin::Deplace_Points_Saisis(bool fromOutline)
 {
     DialogMovePoints& dialog = DialogMovePoints::Instance();
     dialog.isOK = false;
-    dialog.ShowModal();
+    {
+        // The lasso that chose the points is still one of the objects while the window is open.
+        const vk::CommandHold halfDone;
+        dialog.ShowModal();
+    }
     if (!dialog.isOK)
         return false;
     const Data_Prefs& prefs = *w_Data_Prefs;

@@ -256,6 +256,8 @@ QLabel* makeDataLabel(QWidget* window, int64_t i)
 std::unique_ptr<vk::Timer> makeTimer(const QString& name, int64_t period, int runMode)
 {
     auto timer = std::make_unique<vk::Timer>(QStringLiteral("WDessin:") + name + QStringLiteral("_Action"));
+    // The window's timers save, take undo states or redraw: never from a half-done command.
+    timer->setWaitsForCommands(true);
     timer->setEnabled(true);
     timer->setPeriod(period);
     timer->setRunMode(runMode);

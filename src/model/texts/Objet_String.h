@@ -120,6 +120,11 @@ public:
     void Constructor(const vk::Ref<Objet_Dessin>& source) override;
     void Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth) override;
     void Fichier_Texte2(vk::LineWriter& stream) override;
+    // Whether the text line of a record (its line breaks written as the marker) is blank, so
+    // that the reader drops the record: nothing, only blanks, or only line breaks.
+    static bool Ligne_Texte_Vide(const QString& line);
+    // Whether this text's record would be such a record: the drawing file leaves it out.
+    bool Texte_Vide_En_Fichier() const;
     void Lit_Data_EditPalet(double lengthFactor, double unitFactor, double originX, double originY,
         bool invertedY, double unit) override;
     int64_t Return_type() override;

@@ -81,6 +81,17 @@ void Objet_String::Fichier_Texte2(vk::LineWriter& stream)
     Module1::Ecrit_Lignes(stream, lines);
 }
 
+bool Objet_String::Ligne_Texte_Vide(const QString& line)
+{
+    return (line.contains(Marque_Saut) && QString(line).remove(Marque_Saut).isEmpty())
+        || QString(line).remove(u' ').isEmpty();
+}
+
+bool Objet_String::Texte_Vide_En_Fichier() const
+{
+    return Ligne_Texte_Vide(Marque_Sauts(Texte));
+}
+
 // The whole record, or nothing: a failure reaches the handler before any text is returned.
 QString Objet_String::Return_As_String()
 {

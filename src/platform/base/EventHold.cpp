@@ -16,21 +16,27 @@ struct DeferredAction {
     std::function<void()> action;
 };
 
+// One kind of hold: how deep it is, and the actions that wait for its end.
 struct HoldState {
     int depth = 0;
     bool flushPosted = false;
     std::deque<DeferredAction> deferred;
 };
 
-HoldState& holdState()
+HoldState& eventHolds()
 {
     static HoldState state;
     return state;
 }
 
-void flushDeferred()
+HoldState& commandHolds()
 {
-    HoldState& state = holdState();
+    static HoldState state;
+    return state;
+}
+
+void flushDeferred(HoldState& state)
+{
     state.flushPosted = false;
     // An action may start a new hold (a long operation of its own): the rest then waits for
     // the end of that one.
@@ -43,41 +49,76 @@ void flushDeferred()
 }
 
 // The flush is posted rather than run at the end of the hold, so that deferred actions run
-// from the event loop and never inside the long operation that asked for the hold.
-void postFlush()
+// from the event loop and never inside the operation that asked for the hold.
+void postFlush(HoldState& state)
 {
-    HoldState& state = holdState();
     QCoreApplication* app = QCoreApplication::instance();
     if (state.flushPosted || state.deferred.empty() || !app)
         return;
     state.flushPosted = true;
     QMetaObject::invokeMethod(
-        app, [] { guardEvent(QStringLiteral("EventHold:flush"), flushDeferred); }, Qt::QueuedConnection);
+        app, [&state] { guardEvent(QStringLiteral("EventHold:flush"), [&state] { flushDeferred(state); }); },
+        Qt::QueuedConnection);
+}
+
+void enter(HoldState& state)
+{
+    ++state.depth;
+}
+
+void leave(HoldState& state)
+{
+    if (--state.depth == 0)
+        postFlush(state);
+}
+
+void queueAfter(HoldState& state, QObject* context, std::function<void()> action)
+{
+    state.deferred.push_back({ context, std::move(action) });
+    if (state.depth == 0)
+        postFlush(state);
 }
 
 } // namespace
 
 EventHold::EventHold()
 {
-    ++holdState().depth;
+    enter(eventHolds());
 }
 
 EventHold::~EventHold()
 {
-    if (--holdState().depth == 0)
-        postFlush();
+    leave(eventHolds());
 }
 
 bool eventsHeld()
 {
-    return holdState().depth > 0;
+    return eventHolds().depth > 0;
 }
 
 void runAfterHold(QObject* context, std::function<void()> action)
 {
-    holdState().deferred.push_back({ context, std::move(action) });
-    if (!eventsHeld())
-        postFlush();
+    queueAfter(eventHolds(), context, std::move(action));
+}
+
+CommandHold::CommandHold()
+{
+    enter(commandHolds());
+}
+
+CommandHold::~CommandHold()
+{
+    leave(commandHolds());
+}
+
+bool commandHeld()
+{
+    return commandHolds().depth > 0;
+}
+
+void runAfterCommand(QObject* context, std::function<void()> action)
+{
+    queueAfter(commandHolds(), context, std::move(action));
 }
 
 } // namespace vk

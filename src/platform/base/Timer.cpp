@@ -123,19 +123,26 @@ void Timer::countEnded()
 
 void Timer::timedOut()
 {
-    if (!eventsHeld()) {
+    const bool forCommand = !eventsHeld() && mWaitsForCommands && commandHeld();
+    if (!eventsHeld() && !forCommand) {
         fire();
         return;
     }
-    // Firings during a hold fold into one, run when the hold is over; switching the timer off
-    // or restarting it in the meantime cancels that run.
+    // Firings during a hold fold into one, run when the hold is over (and any other that began
+    // meanwhile); switching the timer off or restarting it in the meantime cancels that run.
     if (mFirePending)
         return;
     mFirePending = true;
-    runAfterHold(mTimer.get(), [this] {
-        if (mFirePending)
-            fire();
-    });
+    const auto afterHold = [this] {
+        if (!mFirePending)
+            return;
+        mFirePending = false;
+        timedOut();
+    };
+    if (forCommand)
+        runAfterCommand(mTimer.get(), afterHold);
+    else
+        runAfterHold(mTimer.get(), afterHold);
 }
 
 void Timer::fire()

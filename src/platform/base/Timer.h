@@ -17,7 +17,10 @@
 //
 // The action runs through vk::guardEvent with the tag given at construction. While the
 // user-cancel test runs the event queue (see EventHold.h) the action waits, and runs once the
-// program is back in its event loop.
+// program is back in its event loop. A timer made to wait for commands (one whose action saves,
+// takes an undo state or redraws the document) also waits while a command holds a CommandHold
+// around a step that leaves the document half changed, and runs once the command is done.
+// Firings during a wait fold into one run.
 
 #include <QString>
 
@@ -52,6 +55,10 @@ public:
     // Milliseconds; a negative period counts as 0. A running count restarts with the new period.
     void setPeriod(int64_t milliseconds);
 
+    // Whether the action waits for the end of the command holds (off at construction).
+    bool WaitsForCommands() const { return mWaitsForCommands; }
+    void setWaitsForCommands(bool waits) { mWaitsForCommands = waits; }
+
     bool Enabled() const { return mEnabled; }
     void setEnabled(bool enabled);
 
@@ -77,7 +84,8 @@ private:
     int mArmedMode = Off; // the mode Reset restarts: the last one set, kept when a single timer fires
     int64_t mPeriod = 1000;
     bool mEnabled = true;
-    bool mFirePending = false; // the action waits for the end of an event hold
+    bool mWaitsForCommands = false;
+    bool mFirePending = false; // the action waits for the end of a hold
     Clock* mClock = nullptr; // the installed clock that counts for this timer, nil for the Qt timer
 };
 

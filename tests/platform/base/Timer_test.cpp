@@ -1,4 +1,5 @@
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
@@ -6,6 +7,7 @@
 #include "platform/EventWait.h"
 #include "support/ManualClock.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 
 #include <gtest/gtest.h>
@@ -153,6 +155,49 @@ TEST(Timer, CountsOnTheInstalledClock)
     EXPECT_EQ(single, 1);
     EXPECT_EQ(repeated, 3);
     EXPECT_EQ(vk::Ticks() - ticks, 60);
+}
+
+// A timer made to wait for commands keeps its action while a command holds (holds nest); its
+// firings meanwhile fold into one run, from the event loop once the last hold is over, and a
+// timer switched off meanwhile runs nothing. Other timers go on.
+TEST(Timer, WaitsForTheEndOfCommandHoldsWhenMadeTo)
+{
+    vktest::ManualClock clock;
+    int held = 0;
+    int free = 0;
+    vk::Timer save(QStringLiteral("Test:Save"), [&] { ++held; });
+    vk::Timer other(QStringLiteral("Test:Other"), [&] { ++free; });
+    save.setWaitsForCommands(true);
+    for (vk::Timer* timer : { &save, &other }) {
+        timer->setPeriod(10);
+        timer->setRunMode(vk::Timer::Multiple);
+    }
+    {
+        const vk::CommandHold outer;
+        {
+            const vk::CommandHold inner;
+            clock.advance(25);
+        }
+        EXPECT_TRUE(vk::commandHeld());
+        clock.advance(10);
+        EXPECT_EQ(held, 0);
+        EXPECT_EQ(free, 3);
+    }
+    EXPECT_FALSE(vk::commandHeld());
+    EXPECT_EQ(held, 0) << "not inside the command that ends the hold";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(held, 1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(held, 1);
+
+    {
+        const vk::CommandHold hold;
+        clock.advance(10);
+        save.setRunMode(vk::Timer::Off);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(held, 1);
+    EXPECT_EQ(free, 4);
 }
 
 TEST(Timer, UnknownRunModeIsRefused)
