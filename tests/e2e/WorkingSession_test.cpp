@@ -586,9 +586,9 @@ void WorkingSession::backTo(WDessin& drawing)
 }
 
 // The objects read back from the DXF file are the session's, moved as a whole to the page's
-// corner: a rectangle comes back as a closed polygon, a hatch as its strokes, a turned circle as a
-// polygon on the circle, the dimension's end dots as circles of their own; every object on a layer
-// of its name, in its colour. A text keeps its words, size and left edge; its box is laid out again.
+// corner: a rectangle comes back as a rectangle holding its hatch, a texture area with its
+// strokes, a turned circle as the same circle, the dimension's end dots as circles of their own;
+// every object on a layer of its name, in its colour. A text keeps its words, size and left edge.
 void expectSameObjects(WDessin& session, WDessin& read)
 {
     const auto layerOf
@@ -602,12 +602,12 @@ void expectSameObjects(WDessin& session, WDessin& read)
             for (int64_t j = 1; j <= read.Dim_Liste; ++j) {
                 const Objet_Dessin& r = *session.Liste_Objet(i);
                 const Objet_Dessin& p = *read.Liste_Objet(j);
-                if (read.Liste_Objet(j)->Return_type() == Code_Objet::Polygon
+                if (read.Liste_Objet(j)->Return_type() == Code_Objet::Rect
                     && near(p.Max_x - p.Min_x, r.Max_x - r.Min_x)
                     && near(p.Max_y - p.Min_y, r.Max_y - r.Min_y))
                     shift = QPointF(p.Min_x - r.Min_x, p.Min_y - r.Min_y);
             }
-    ASSERT_FALSE(shift.isNull()) << "the rectangle's polygon";
+    ASSERT_FALSE(shift.isNull()) << "the rectangle";
     // The unused read object of that kind, layer and colour whose box is this one moved; 0 if none.
     const auto find = [&](int64_t kind, const QString& layer, int64_t colour, double x0, double y0, double x1,
                           double y1) -> int64_t {
@@ -622,15 +622,17 @@ void expectSameObjects(WDessin& session, WDessin& read)
         }
         return 0;
     };
-    // A hatch's strokes, each a line of the read file.
-    const auto expectStrokes = [&](const Objet_Texture& hatch, const QString& layer) {
-        for (int64_t k = 0; k + 1 <= hatch.Tabx.LastIndex(); k += 2)
-            EXPECT_NE(
-                find(Code_Objet::Line, layer, hatch.CLine, std::min(hatch.Tabx(k), hatch.Tabx(k + 1)),
-                    std::min(hatch.Taby(k), hatch.Taby(k + 1)), std::max(hatch.Tabx(k), hatch.Tabx(k + 1)),
-                    std::max(hatch.Taby(k), hatch.Taby(k + 1))),
-                0)
-                << "stroke " << k / 2;
+    // A texture area: one of the read file, with the same strokes.
+    const auto expectStrokes = [&](const Objet_Texture& area, const QString& layer) {
+        const int64_t j
+            = find(Code_Objet::Texture, layer, area.CLine, area.Min_x, area.Min_y, area.Max_x, area.Max_y);
+        ASSERT_NE(j, 0) << "the texture area";
+        const auto& back = dynamic_cast<const Objet_Texture&>(*read.Liste_Objet(j));
+        ASSERT_EQ(back.Tabx.Count(), area.Tabx.Count());
+        for (int64_t k = 0; k <= area.Tabx.LastIndex(); ++k) {
+            EXPECT_NEAR(back.Tabx(k), area.Tabx(k) + shift.x(), 1e-6) << "stroke end " << k;
+            EXPECT_NEAR(back.Taby(k), area.Taby(k) + shift.y(), 1e-6) << "stroke end " << k;
+        }
     };
     for (int64_t i = 1; i <= session.Dim_Liste; ++i) {
         Objet_Dessin& o = *session.Liste_Objet(i);
@@ -646,17 +648,16 @@ void expectSameObjects(WDessin& session, WDessin& read)
             EXPECT_NE(find(o.Return_type(), layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y), 0);
             break;
         case Code_Objet::Rect: {
-            const int64_t j = find(Code_Objet::Polygon, layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y);
+            const int64_t j = find(Code_Objet::Rect, layer, o.CLine, o.Min_x, o.Min_y, o.Max_x, o.Max_y);
             ASSERT_NE(j, 0);
-            const Objet_Dessin& p = *read.Liste_Objet(j);
-            for (int64_t k = 0; k <= p.LPointsX.LastIndex(); ++k)
-                EXPECT_TRUE(
-                    (near(p.LPointsX(k), o.Min_x + shift.x()) || near(p.LPointsX(k), o.Max_x + shift.x()))
-                    && (near(p.LPointsY(k), o.Min_y + shift.y()) || near(p.LPointsY(k), o.Max_y + shift.y())))
-                    << "a corner";
-            // The rectangle's own hatch comes back as its strokes.
-            if (o.Rares().mObj_Texture)
-                expectStrokes(*o.Rares().mObj_Texture, layer);
+            const Objet_Dessin& r = *read.Liste_Objet(j);
+            for (int64_t k = 0; k <= 1; ++k) {
+                EXPECT_NEAR(r.LPointsX(k), o.LPointsX(k) + shift.x(), 1e-6) << "corner " << k;
+                EXPECT_NEAR(r.LPointsY(k), o.LPointsY(k) + shift.y(), 1e-6) << "corner " << k;
+            }
+            // The rectangle holds its own hatch again, made from the same settings.
+            EXPECT_EQ(bool(r.Rares().mType_Hatch), bool(o.Rares().mType_Hatch));
+            EXPECT_EQ(bool(r.Rares().mType_Texture), bool(o.Rares().mType_Texture));
             break;
         }
         case Code_Objet::Texture:
@@ -666,21 +667,11 @@ void expectSameObjects(WDessin& session, WDessin& read)
             // A circle turned about its centre is the same circle.
             const QPointF centre((o.LPointsX(0) + o.LPointsX(1)) / 2 + shift.x(),
                 (o.LPointsY(0) + o.LPointsY(1)) / 2 + shift.y());
-            const double radius = (o.LPointsX(1) - o.LPointsX(0)) / 2;
-            int64_t j = 0;
-            for (int64_t k = 1; k <= read.Dim_Liste && j == 0; ++k) {
-                const Objet_Dessin& p = *read.Liste_Objet(k);
-                if (!used[size_t(k)] && read.Liste_Objet(k)->Return_type() == Code_Objet::Polygon
-                    && layerOf(read, p) == layer && p.CLine == o.CLine
-                    && QLineF(centre, QPointF(p.Min_x + p.Max_x, p.Min_y + p.Max_y) / 2).length() < 0.1)
-                    j = k;
-            }
-            if (j != 0)
-                used[size_t(j)] = true;
-            ASSERT_NE(j, 0) << "the circle's polygon";
-            const Objet_Dessin& p = *read.Liste_Objet(j);
-            for (int64_t k = 0; k <= p.LPointsX.LastIndex(); ++k)
-                EXPECT_NEAR(QLineF(centre, QPointF(p.LPointsX(k), p.LPointsY(k))).length(), radius, 1e-6);
+            const double radius = std::abs(o.LPointsX(1) - o.LPointsX(0)) / 2;
+            const int64_t j = find(Code_Objet::Oval, layer, o.CLine, centre.x() - radius - shift.x(),
+                centre.y() - radius - shift.y(), centre.x() + radius - shift.x(),
+                centre.y() + radius - shift.y());
+            ASSERT_NE(j, 0) << "the circle";
             break;
         }
         case Code_Objet::String: {
