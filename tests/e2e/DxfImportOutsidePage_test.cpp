@@ -102,7 +102,7 @@ TEST_F(DxfImportOutsidePage, OneUndoBringsBackWhatLayOutsideTheStaleExtents)
     QStringList layers;
     for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         layers << drawing.Tab_Layers(i)->NameLayer;
-    EXPECT_EQ(layers, (QStringList { "NOTES", "HOLES", "WALLS" }));
+    EXPECT_EQ(layers, (QStringList { "WALLS", "HOLES", "NOTES" })) << "the file's order";
     EXPECT_TRUE(drawing.Fl_Fichiermodifie) << "the import was never saved";
     // The import's own state is the base: there is nothing before it to go back to.
     choose("EditUndo");

@@ -144,8 +144,8 @@ TEST_F(DxfImportRoad, FileOpenOfADwgFileGivesTheDrawingsObjects)
     QStringList layers;
     for (int64_t i = 0; i <= drawing.Tab_Layers.LastIndex(); ++i)
         layers << drawing.Tab_Layers(i)->NameLayer;
-    EXPECT_EQ(layers, (QStringList { "DOORS", "WALLS", "0" }));
-    EXPECT_FALSE(drawing.Tab_Layers(0)->Fl_Visible) << "DOORS is off in the DWG drawing";
+    EXPECT_EQ(layers, (QStringList { "0", "WALLS", "DOORS" })) << "the drawing's order";
+    EXPECT_FALSE(drawing.Tab_Layers(2)->Fl_Visible) << "DOORS is off in the DWG drawing";
     // Of model space: a line and a circle on WALLS; an arc, a closed polyline with a bulge (its
     // straight sides and the arc of the bulge) and a text on 0; the insert of DOOR, whose line
     // on 0 takes the insert's layer DOORS; a solid hatch on WALLS, a filled polygon for each of
