@@ -54,6 +54,17 @@ protected:
         return script;
     }
 
+    // The file that ezdxf writes of entitiesScript; empty (with a failure) when it wrote none.
+    QByteArray curves()
+    {
+        const QString path = mFolder.filePath(QStringLiteral("curves.dxf"));
+        const QString said = vktest::ezdxfRun(QString::fromUtf8(entitiesScript), { path });
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            ADD_FAILURE() << said.toStdString();
+        return file.readAll();
+    }
+
     int64_t lines()
     {
         int64_t n = 0;
@@ -67,12 +78,8 @@ protected:
 
 TEST_F(DxfConversionImport, WhatTheConverterCouldNotRewriteIsCountedOnceWhereverItStood)
 {
-    const QString path = mFolder.filePath(QStringLiteral("curves.dxf"));
-    const QString said = vktest::ezdxfRun(QString::fromUtf8(entitiesScript), { path });
-    ASSERT_TRUE(QFileInfo::exists(path)) << said.toStdString();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray contents = file.readAll();
+    const QByteArray contents = curves();
+    ASSERT_FALSE(contents.isEmpty());
 
     const struct {
         const char* what;
@@ -108,4 +115,38 @@ TEST_F(DxfConversionImport, WhatTheConverterCouldNotRewriteIsCountedOnceWherever
         // The model space's line and the block's, placed by the insert.
         EXPECT_EQ(lines() - linesBefore, 2);
     }
+}
+
+// A converter that never ends, run for the BLOCKS section and again for the ENTITIES section:
+// the import's one time limit ends the first run, and the second is not started.
+TEST_F(DxfConversionImport, TheConvertersRunsShareOneTimeLimit)
+{
+    const QByteArray contents = curves();
+    ASSERT_FALSE(contents.isEmpty());
+
+    const QString runs = mFolder.filePath(QStringLiteral("runs"));
+    const QString counting = mFolder.filePath(QStringLiteral("counting"));
+    QFile script(counting);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho run >> '" + runs.toUtf8() + "'\nexec '" + converterAsking("hang").toUtf8()
+        + "' \"$@\"\n");
+    script.close();
+    script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    DXF_Converter = vk::FileRef(counting);
+    DXF_Converter_Limit_Ms = 1500;
+    Fl_DXF_Hatches = true;
+    readFile(contents);
+    End_Read_DXF_File();
+    DXF_Closing_Message(0);
+    const QStringList message = messages().last().split(u'\n');
+    ASSERT_EQ(message.size(), 2) << messages().last().toStdString();
+    EXPECT_EQ(message[0], QStringLiteral("Not read: 3 SPLINE, 2 HATCH"));
+    EXPECT_EQ(message[1],
+        QStringLiteral("The converter program did not finish within the 1.5 seconds an import allows it and "
+                       "was stopped."));
+    QFile ran(runs);
+    ASSERT_TRUE(ran.open(QIODevice::ReadOnly));
+    EXPECT_EQ(ran.readAll(), QByteArray("run\n"));
+    EXPECT_EQ(lines(), 2);
 }

@@ -4,6 +4,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_NewDrawing.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/segments/Objet_Line.h"
 
 #include <QApplication>
 #include <QDir>
@@ -481,4 +482,58 @@ TEST_F(DxfImport, TheOptionsWindowHoldsTheImportUnderTheProgramsModalLoop)
     EXPECT_TRUE(stayedOnEscape);
     EXPECT_FALSE(stuck);
     EXPECT_EQ(DXF_LayerScale, 25.0);
+}
+
+namespace {
+
+constexpr auto Huge = "2147483647";
+
+// A closed square path of polyline vertices.
+const QByteArray square
+    = "92\n3\n72\n0\n73\n1\n93\n4\n10\n0\n20\n0\n10\n10\n20\n0\n10\n10\n20\n10\n10\n0\n20\n10\n97\n0\n";
+
+} // namespace
+
+// Entities whose counts claim more than the import reads, opened as File > Open opens a file:
+// each is left out and named once in the closing message, and the rest of the file is read.
+TEST_F(DxfImport, WhatIsLeftOutForItsSizeIsNamedInTheClosingMessage)
+{
+    const struct {
+        const char* what;
+        QByteArray entity;
+        const char* kind;
+    } cases[] = {
+        { "a hatch of 2^31-1 boundary paths",
+            "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n" + QByteArray(Huge) + "\n" + square
+                + "75\n0\n76\n1\n98\n0\n",
+            "HATCH" },
+        { "a hatch spline edge of 2^31-1 knots",
+            "0\nHATCH\n8\n0\n2\nSOLID\n70\n1\n71\n0\n91\n1\n92\n1\n93\n2\n72\n4\n94\n3\n73\n0\n74\n0\n95\n"
+                + QByteArray(Huge)
+                + "\n96\n4\n40\n0\n40\n0\n40\n1\n40\n1\n10\n0\n20\n0\n10\n1\n20\n1\n72\n1\n10\n0\n20\n0\n11\n"
+                  "5\n21\n5\n97\n0\n75\n0\n76\n1\n98\n0\n",
+            "HATCH" },
+        { "a polygon mesh of 2^31-1 by 2 vertices",
+            "0\nPOLYLINE\n8\n0\n66\n1\n70\n16\n71\n" + QByteArray(Huge)
+                + "\n72\n2\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n70\n64\n0\nVERTEX\n8\n0\n10\n5\n20\n5\n70\n64\n0\n"
+                  "SEQEND\n",
+            "POLYLINE" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const qsizetype shown = messages().size();
+        answerOptions();
+        WDessin* drawing = open(write(QStringLiteral("large.dxf"),
+            "0\nSECTION\n2\nENTITIES\n" + c.entity
+                + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n50\n0\nENDSEC\n0\nEOF\n"));
+        ASSERT_NE(drawing, nullptr);
+        ASSERT_EQ(messages().size(), shown + 1);
+        const QString message = messages().last();
+        EXPECT_FALSE(message.contains(QStringLiteral("ends early"))) << message.toStdString();
+        EXPECT_EQ(message.count(QLatin1String(c.kind)), 1) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("Too large to be read: 1 %1").arg(QLatin1String(c.kind))))
+            << message.toStdString();
+        ASSERT_EQ(drawing->Dim_Liste, 1) << "the line after it";
+        EXPECT_TRUE(std::dynamic_pointer_cast<Objet_Line>(drawing->Liste_Objet(1)));
+    }
 }

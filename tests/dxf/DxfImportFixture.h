@@ -12,6 +12,7 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXFReading.h"
+#include "dxf/import/DXF_ConverterTime.h"
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
@@ -93,6 +94,8 @@ protected:
         DXF_XRefName.clear();
         DXF_LimMaxX = DXF_LimMaxY = DXF_MinX = DXF_MinY = DXF_UCSAngle = 0;
         Fl_DXF_Cancelled = false;
+        DXF_Converter_Limit_Ms = vk::ProcessRunner::DefaultTimeoutMs;
+        DXF_Start_Converter_Time();
         Forget_DXF_Indexes();
         DXF_Take_Problems();
     }

@@ -2,6 +2,9 @@
 // (input output VERSION KIND), it does what the first line of its input file asks:
 //   fail <text>  writes <text> to its error output and exits with code 3
 //   hang         sleeps for a minute
+//   spawn <file> starts a child process, writes its own process id and the child's to <file>
+//                (one line, "<own> <child>"), and both sleep for a minute, as a converter that
+//                hands its work to a script that never ends
 //   crash        aborts
 //   garbage      writes a file that is no drawing and exits with code 0
 //   nothing      writes nothing and exits with code 0
@@ -17,6 +20,9 @@
 #include <iterator>
 #include <string>
 #include <thread>
+
+#include <sys/types.h>
+#include <unistd.h>
 
 int main(int argc, char** argv)
 {
@@ -37,6 +43,16 @@ int main(int argc, char** argv)
         return 3;
     }
     if (demand == "hang") {
+        std::this_thread::sleep_for(std::chrono::minutes(1));
+        return 0;
+    }
+    if (demand.rfind("spawn ", 0) == 0) {
+        const pid_t child = fork();
+        if (child == 0) {
+            std::this_thread::sleep_for(std::chrono::minutes(1));
+            _exit(0);
+        }
+        std::ofstream(demand.substr(6)) << getpid() << ' ' << child << '\n';
         std::this_thread::sleep_for(std::chrono::minutes(1));
         return 0;
     }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -108,6 +109,17 @@ struct Reading {
             error = "the value \"" + p.value + "\" of group " + std::to_string(p.code) + " is no number";
         return v;
     }
+    // A count, flag or type: a whole number within int, which a cast can take as it is.
+    int whole(const Pair& p)
+    {
+        const double v = number(p);
+        if (error.empty()
+            && (v != std::floor(v) || v < std::numeric_limits<int>::min()
+                || v > std::numeric_limits<int>::max()))
+            error = "the value \"" + p.value + "\" of group " + std::to_string(p.code)
+                + " is no whole number within range";
+        return error.empty() ? static_cast<int>(v) : 0;
+    }
 };
 
 std::optional<std::vector<Point>> splineCurve(const Pairs& e, std::string& why)
@@ -120,10 +132,10 @@ std::optional<std::vector<Point>> splineCurve(const Pairs& e, std::string& why)
         const Pair& p = e[i];
         switch (p.code) {
         case 70:
-            flags = static_cast<int>(r.number(p));
+            flags = r.whole(p);
             break;
         case 71:
-            s.degree = static_cast<int>(r.number(p));
+            s.degree = r.whole(p);
             break;
         case 40:
             s.knots.push_back(r.number(p));
@@ -188,15 +200,22 @@ struct Cursor {
             ++i;
         return i < e.size() ? &e[i++] : nullptr;
     }
-    double number(int code)
+    const Pair* need(int code)
     {
         const Pair* p = take(code);
-        if (!p) {
-            if (r.error.empty())
-                r.error = "its group " + std::to_string(code) + " is missing";
-            return 0;
-        }
-        return r.number(*p);
+        if (!p && r.error.empty())
+            r.error = "its group " + std::to_string(code) + " is missing";
+        return p;
+    }
+    double number(int code)
+    {
+        const Pair* p = need(code);
+        return p ? r.number(*p) : 0;
+    }
+    int whole(int code)
+    {
+        const Pair* p = need(code);
+        return p ? r.whole(*p) : 0;
     }
     bool at(int code) const { return i < e.size() && e[i].code == code; }
 };
@@ -228,7 +247,7 @@ std::optional<std::vector<Loop>> hatchLoops(const Pairs& e, size_t& cursorEnd, s
     const double loops = r.number(*count);
     std::vector<Loop> result;
     for (double l = 0; l < loops && r.error.empty(); ++l) {
-        const int type = static_cast<int>(c.number(92));
+        const int type = c.whole(92);
         Loop loop;
         if (type & 2) {
             const bool bulged = c.number(72) != 0;
@@ -252,7 +271,7 @@ std::optional<std::vector<Loop>> hatchLoops(const Pairs& e, size_t& cursorEnd, s
         } else {
             const double n = c.number(93);
             for (double k = 0; k < n && r.error.empty() && c.i < e.size(); ++k) {
-                const int edge = static_cast<int>(c.number(72));
+                const int edge = c.whole(72);
                 if (edge == 1) {
                     const Point a { c.number(10), c.number(20) };
                     const Point b { c.number(11), c.number(21) };
@@ -277,7 +296,7 @@ std::optional<std::vector<Loop>> hatchLoops(const Pairs& e, size_t& cursorEnd, s
                             : FlattenEllipse(centre, major, ratio, -t0, -t1, false));
                 } else if (edge == 4) {
                     Nurbs s;
-                    s.degree = static_cast<int>(c.number(94));
+                    s.degree = c.whole(94);
                     c.number(73);
                     c.number(74);
                     const double knots = c.number(95);
@@ -299,7 +318,8 @@ std::optional<std::vector<Loop>> hatchLoops(const Pairs& e, size_t& cursorEnd, s
                     }
                     append(loop, points);
                 } else {
-                    why = "its boundary has an edge of unknown type " + std::to_string(edge);
+                    why = r.error.empty() ? "its boundary has an edge of unknown type " + std::to_string(edge)
+                                          : r.error;
                     return std::nullopt;
                 }
             }
@@ -488,7 +508,7 @@ bool lwPolyline(const Pairs& e, const Common& common, Writer& w, std::string& wh
     Reading r;
     for (const Pair& p : e) {
         if (p.code == 70)
-            closed = (static_cast<int>(r.number(p)) & 1) != 0;
+            closed = (r.whole(p) & 1) != 0;
         else if (p.code == 10)
             vertices.push_back({ { r.number(p), 0 }, 0 });
         else if (p.code == 20 && !vertices.empty())

@@ -17,6 +17,7 @@
 // line there is not for the user. The list is kept with the converted file, and once the file is
 // read the kinds of the spaces being imported go into the import's closing message.
 
+#include "dxf/import/DXF_ConverterTime.h"
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
 
@@ -26,7 +27,6 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/document/DialogRead.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/process/FileConverter.h"
 #include "platform/ui/Ui.h"
 
 #include <QCoreApplication>
@@ -108,14 +108,15 @@ vk::FileRef Do_Open_DWg_File(const vk::FileRef& file)
         // plan.dwg and plan.DWG both give plan.dxf.
         const QString name = file.Name().chopped(3) + QStringLiteral("dxf");
         Conversion() = std::make_unique<vk::ProcessRunner>(DXF_Converter);
-        const vk::ProgramRun run
-            = vk::Convert(*Conversion(), file, name, QStringLiteral("ACAD2000"), vk::DrawingFormat::DXF);
+        const vk::ProgramRun run = DXF_Run_Converter(*Conversion(), file, name, QStringLiteral("ACAD2000"));
         if (DialogRead::Existe())
             DialogRead::Instance().Close();
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         if (!run.ok()) {
             Forget_Converted_DXF();
-            if (run.outcome == vk::ProgramRun::Outcome::Failed && run.exitCode == DwgReadingMissing) {
+            if (run.outcome == vk::ProgramRun::Outcome::Stopped) {
+                // The user stopped the import: nothing to tell.
+            } else if (run.outcome == vk::ProgramRun::Outcome::Failed && run.exitCode == DwgReadingMissing) {
                 Module_DWG_Absent(QString::fromLocal8Bit(run.standardError).trimmed());
             } else {
                 DXF_Message(QStringLiteral("\"%1\" could not be read: %2").arg(file.Name(), run.message));
@@ -145,6 +146,8 @@ void Do_Open_DWg_DXF_File(const vk::FileRef& file, const QString& extension)
 {
     try {
         DXF_Converter = App().DXF_Converter();
+        DXF_Start_Converter_Time();
+        Fl_DXF_Cancelled = false;
         const bool dwg = extension.compare(QLatin1String(".dwg"), Qt::CaseInsensitive) == 0;
         if (dwg && !(DXF_Converter.isValid() && DXF_Converter.Exists())) {
             Module_DWG_Absent(QString());

@@ -45,12 +45,38 @@ int64_t DXF_LayersDeleted = 0;
 
 namespace {
 
+// Entities counted by kind, in the order first met.
+struct KindCounts {
+    QStringList order;
+    QHash<QString, int64_t> counts;
+
+    void add(const QString& kind, int64_t count)
+    {
+        auto it = counts.find(kind);
+        if (it == counts.end()) {
+            order.append(kind);
+            counts.insert(kind, count);
+        } else {
+            *it += count;
+        }
+    }
+
+    void appendLine(QStringList& lines, const QString& caption) const
+    {
+        if (order.isEmpty())
+            return;
+        QStringList kinds;
+        for (const QString& kind : order)
+            kinds.append(QStringLiteral("%1 %2").arg(counts.value(kind)).arg(kind));
+        lines.append(caption + kinds.join(QStringLiteral(", ")));
+    }
+};
+
 struct Problems {
     QStringList order; // first met first
     QHash<QString, int64_t> counts;
-    // The kinds of entity left unread, in the same way.
-    QStringList kindOrder;
-    QHash<QString, int64_t> kindCounts;
+    KindCounts notRead; // the kinds of entity left unread
+    KindCounts tooLarge; // the kinds left out for their size
 };
 
 Problems& problems()
@@ -75,28 +101,21 @@ void DXF_Note_Problem(const QString& problem)
 
 void DXF_Note_Not_Read(const QString& kind, int64_t count)
 {
-    if (count <= 0)
-        return;
-    Problems& p = problems();
-    auto it = p.kindCounts.find(kind);
-    if (it == p.kindCounts.end()) {
-        p.kindOrder.append(kind);
-        p.kindCounts.insert(kind, count);
-    } else {
-        *it += count;
-    }
+    if (count > 0)
+        problems().notRead.add(kind, count);
+}
+
+void DXF_Note_Too_Large(const QString& kind)
+{
+    problems().tooLarge.add(kind, 1);
 }
 
 QStringList DXF_Take_Problems()
 {
     Problems& p = problems();
     QStringList lines;
-    if (!p.kindOrder.isEmpty()) {
-        QStringList kinds;
-        for (const QString& kind : std::as_const(p.kindOrder))
-            kinds.append(QStringLiteral("%1 %2").arg(p.kindCounts.value(kind)).arg(kind));
-        lines.append(QStringLiteral("Not read: ") + kinds.join(QStringLiteral(", ")));
-    }
+    p.notRead.appendLine(lines, QStringLiteral("Not read: "));
+    p.tooLarge.appendLine(lines, QStringLiteral("Too large to be read: "));
     for (const QString& problem : std::as_const(p.order)) {
         const int64_t n = p.counts.value(problem);
         lines.append(n > 1 ? QStringLiteral("%1 (%2 times)").arg(problem).arg(n) : problem);

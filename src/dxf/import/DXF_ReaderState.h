@@ -93,8 +93,19 @@ void DXF_Note_Problem(const QString& problem);
 // An entity of a kind the import does not read (or could not convert), `count` times: the kinds
 // are named in the same message, each with its number ("Not read: 12 MULTILEADER, 3 3DFACE").
 void DXF_Note_Not_Read(const QString& kind, int64_t count = 1);
+// An entity left out because a count of its own (boundary paths, edges, knots, vertices) claims
+// more than DXF_Max_Count: it is passed over whole, and its kind is counted on a line of its own
+// ("Too large to be read: 1 HATCH, 2 POLYLINE"), which says what was left out rather than that
+// the file ended early.
+constexpr int64_t DXF_Max_Count = 2'000'000;
+void DXF_Note_Too_Large(const QString& kind);
+// Whether a count read from the file is more than the import reads of one entity.
+inline bool DXF_Count_Too_Large(int64_t count)
+{
+    return count > DXF_Max_Count;
+}
 // The problems noted since the last call, then forgotten: first the line of the kinds not read,
-// then one line per problem ("... (3 times)").
+// then the line of the kinds too large, then one line per problem ("... (3 times)").
 QStringList DXF_Take_Problems();
 
 // Where an entity that no reader takes lies: in model space, in paper space, or in a block

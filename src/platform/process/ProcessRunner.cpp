@@ -1,11 +1,17 @@
 #include "platform/process/ProcessRunner.h"
 
 #include "platform/base/Exceptions.h"
+#include "platform/ui/KeyboardState.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/types.h>
+#include <unistd.h>
 
 #include <utility>
 
@@ -40,6 +46,13 @@ void fail(ProgramRun& run, ProgramRun::Outcome outcome, const QString& sentence)
 QString seconds(int ms)
 {
     return QString::number(ms / 1000.0, 'g', 3);
+}
+
+// Ends every process of the group; a group that has no process left is no error.
+void endGroup(pid_t group)
+{
+    if (group > 1)
+        ::kill(-group, SIGKILL);
 }
 
 } // namespace
@@ -94,21 +107,32 @@ ProgramRun ProcessRunner::Run(const QStringList& arguments, const std::vector<Ex
     process.setArguments(arguments);
     process.setWorkingDirectory(mWork->path());
     process.setStandardInputFile(QProcess::nullDevice());
+    // A group of its own, so that the program and all it starts can be ended together.
+    process.setChildProcessModifier([] { ::setsid(); });
+    const QDeadlineTimer deadline(mTimeoutMs);
     process.start(QIODevice::ReadOnly);
     if (!process.waitForStarted(mTimeoutMs)) {
         fail(run, ProgramRun::Outcome::NotStarted,
             QStringLiteral("The program \"%1\" could not be started: %2.").arg(name, process.errorString()));
         return run;
     }
-    const bool finished = process.waitForFinished(mTimeoutMs);
-    if (!finished) {
-        process.kill();
+    const auto group = static_cast<pid_t>(process.processId());
+    const bool cancelled = vk::KeyboardState::WaitCancellable(
+        [&] { return process.state() == QProcess::NotRunning || process.waitForFinished(0); }, deadline);
+    const bool finished = process.state() == QProcess::NotRunning;
+    // The group outlives the program while one of its members runs: its number is not given to
+    // another group until then, so the signal reaches only what the program left.
+    endGroup(group);
+    if (!finished)
         process.waitForFinished(-1);
-    }
     run.standardOutput = process.readAllStandardOutput();
     run.standardError = process.readAllStandardError();
     run.exitCode = process.exitCode();
 
+    if (!finished && cancelled) {
+        fail(run, ProgramRun::Outcome::Stopped, QStringLiteral("The program \"%1\" was stopped.").arg(name));
+        return run;
+    }
     if (!finished) {
         fail(run, ProgramRun::Outcome::TimedOut,
             QStringLiteral("The program \"%1\" did not finish within %2 seconds and was stopped.")

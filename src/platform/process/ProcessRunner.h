@@ -12,8 +12,14 @@
 //   exit code 0 and every expected output file is there, not empty, and accepted by its check.
 //   Anything else is a failure whose message says what went wrong in a sentence a user can
 //   read, followed by the program's own error text when it gave one (its error output, else
-//   its standard output). A program still running at the time-out is killed before Run returns.
-// - Run waits for the program: the caller cannot go on without its result.
+//   its standard output).
+// - The program runs in a process group of its own, with whatever it starts in turn (a script
+//   it hands the work to). A program still running at the time-out, or when the user presses
+//   Escape, is ended with its whole group before Run returns, and so is anything of the group
+//   still running once the program has ended: no process of the run outlives it.
+// - Run waits for the program, since the caller cannot go on without its result, but the
+//   program keeps answering meanwhile: the events run as in the user-cancel test
+//   (KeyboardState.h), windows repaint and Escape stops the run (Outcome::Stopped).
 
 #include "platform/files/FileRef.h"
 
@@ -36,6 +42,7 @@ struct ProgramRun {
         Missing, // no program file at the path
         NotStarted, // there, but it could not be started (not executable ...)
         TimedOut, // still running at the time-out; it was killed
+        Stopped, // the user pressed Escape while it ran; it was killed
         Crashed, // ended by a signal
         Failed, // ended with an exit code other than 0
         BadOutput, // ended well, but an expected file is missing, empty or not what it should be

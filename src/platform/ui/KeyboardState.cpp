@@ -6,12 +6,15 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
+#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -31,6 +34,7 @@ struct KeyTracking {
 
     // The current operation, as far as the user-cancel test is concerned.
     bool polling = false;
+    bool waiting = false; // WaitCancellable runs the event loop: its waits end no operation
     bool cancelled = false;
     QElapsedTimer sinceLastPoll;
     QSet<quint32> swallowedKeys;
@@ -88,6 +92,8 @@ void forgetKeys()
 void endOperation()
 {
     KeyTracking& state = tracking();
+    if (state.waiting)
+        return;
     state.cancelled = false;
     state.sinceLastPoll.invalidate();
     state.swallowedKeys.clear();
@@ -378,6 +384,39 @@ bool KeyboardState::UserCancelled()
         state.polling = false;
         state.sinceLastPoll.start();
     }
+    return state.cancelled;
+}
+
+bool KeyboardState::WaitCancellable(const std::function<bool()>& done, QDeadlineTimer deadline)
+{
+    // How often the wait asks whether it is over.
+    constexpr int checkMs = 10;
+    KeyTracking& state = tracking();
+    const auto over = [&] { return state.cancelled || deadline.hasExpired() || done(); };
+    if (state.polling || !QCoreApplication::instance()) {
+        while (!over())
+            QThread::msleep(checkMs);
+        return state.cancelled;
+    }
+    if (over())
+        return state.cancelled;
+    EventHold hold;
+    state.polling = true;
+    state.waiting = true;
+    QEventLoop loop;
+    QTimer check;
+    check.setInterval(checkMs);
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        guardEvent(QStringLiteral("KeyboardState:WaitCancellable"), [&] {
+            if (over())
+                loop.quit();
+        });
+    });
+    check.start();
+    loop.exec();
+    state.waiting = false;
+    state.polling = false;
+    state.sinceLastPoll.start();
     return state.cancelled;
 }
 

@@ -24,8 +24,15 @@
 // program before, is handed to its receiver once the operation has ended, so no widget keeps
 // a button or key held; so is the last position of a drag whose press reached the program
 // before (ahead of its release), so that a quick drag moves as far as the pointer went.
+//
+// Waiting for something outside the program (another program's end): WaitCancellable runs the
+// event loop as the cancel test runs the pending events, under the same hold, so that windows
+// repaint and Escape is noted at once while the operation waits, without the operation ending.
 
+#include <QDeadlineTimer>
 #include <Qt>
+
+#include <functional>
 
 class QCoreApplication;
 
@@ -65,6 +72,12 @@ public:
     static int rawKeyCode(int qtKey, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     static bool UserCancelled();
+
+    // Runs the events, as the user-cancel test does, until `done` answers true (asked every few
+    // milliseconds), the user presses Escape (or Ctrl+.), or the deadline passes. True when the
+    // user cancelled, then or before in the same operation. Without an event loop to run, or
+    // from inside the cancel test, it only asks `done` and the deadline, sleeping in between.
+    static bool WaitCancellable(const std::function<bool()>& done, QDeadlineTimer deadline);
 
     // Installs the event filter on the application; the application object calls it once.
     static void install(QCoreApplication& app);

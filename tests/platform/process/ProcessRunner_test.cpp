@@ -2,9 +2,15 @@
 #include "platform/process/FileConverter.h"
 #include "platform/process/ProcessRunner.h"
 
-#include <QElapsedTimer>
+#include "platform/EventWait.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +28,9 @@ constexpr auto Drawing = "0\r\nSECTION\r\n2\r\nHEADER\r\n0\r\nENDSEC\r\n0\r\nEOF
 // A drawing to convert whose first line tells the fake converter what to do.
 class ConverterRun : public ::testing::Test {
 protected:
+    // An Escape of an earlier test's operation is forgotten.
+    ConverterRun() { vktest::runEventLoopFor(5); }
+
     FileRef input(const QByteArray& contents)
     {
         const QString path = folder.filePath(QStringLiteral("drawing in.dxf"));
@@ -108,16 +117,68 @@ TEST_F(ConverterRun, CopiesTheDrawingIntoItsPrivateFolder)
     EXPECT_TRUE(source.Exists());
 }
 
-TEST_F(ConverterRun, ThatHangsIsStoppedAtTheTimeOut)
+// Whether the process is gone: no longer there, or ended and waiting only to be reaped.
+bool gone(qint64 pid)
 {
-    converter.SetTimeoutMs(300);
-    QElapsedTimer clock;
-    clock.start();
-    const ProgramRun run = toDxf(converter, input("hang\n"));
-    EXPECT_EQ(run.outcome, ProgramRun::Outcome::TimedOut);
-    EXPECT_TRUE(run.message.contains(QStringLiteral("did not finish within 0.3 seconds")))
-        << run.message.toStdString();
-    EXPECT_LT(clock.elapsed(), 10'000);
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray line = stat.readAll();
+    const qsizetype end = line.lastIndexOf(')');
+    return end < 0 || line.mid(end + 2, 1) == "Z";
+}
+
+// A converter that starts a script of its own and never ends, stopped at the time-out or by
+// Escape: it and its child are gone afterwards, and the program answered all along.
+TEST_F(ConverterRun, ThatNeverEndsIsStoppedWithWhatItStarted)
+{
+    const struct {
+        const char* what;
+        int timeoutMs;
+        bool escape;
+        ProgramRun::Outcome outcome;
+        const char* message;
+    } cases[] = {
+        { "at the time-out", 1500, false, ProgramRun::Outcome::TimedOut,
+            "did not finish within 1.5 seconds" },
+        { "on Escape", 600'000, true, ProgramRun::Outcome::Stopped, "was stopped" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        vktest::runEventLoopFor(5); // the previous operation ends
+        const QString pids = folder.filePath(QStringLiteral("pids"));
+        QFile::remove(pids);
+        converter.SetTimeoutMs(c.timeoutMs);
+        // Ticks while the run waits; once the converter has started its child, Escape.
+        QWidget window;
+        int ticks = 0;
+        bool pressed = false;
+        QTimer tick;
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            ++ticks;
+            if (c.escape && !pressed && QFileInfo(pids).size() > 0) {
+                pressed = true;
+                QCoreApplication::postEvent(&window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+            }
+        });
+        tick.start();
+        const ProgramRun run = toDxf(converter, input("spawn " + pids.toUtf8() + "\n"));
+        tick.stop();
+        const int ticksDuringRun = ticks;
+        EXPECT_EQ(run.outcome, c.outcome) << run.message.toStdString();
+        EXPECT_TRUE(run.message.contains(QLatin1String(c.message))) << run.message.toStdString();
+        EXPECT_GT(ticksDuringRun, 0) << "the program answered while the converter ran";
+        EXPECT_EQ(pressed, c.escape);
+
+        QFile file(pids);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the converter started its child";
+        const QList<QByteArray> ids = file.readAll().trimmed().split(' ');
+        ASSERT_EQ(ids.size(), 2);
+        for (const QByteArray& id : ids)
+            EXPECT_TRUE(vktest::waitUntil([&] { return gone(id.toLongLong()); })) << "process " << id.data();
+    }
+    vktest::runEventLoopFor(5); // the Escape is forgotten with the operation
 }
 
 TEST_F(ConverterRun, ThatIsMissingOrNoProgramIsNeverStarted)

@@ -217,3 +217,33 @@ TEST(DxfToR12, ADensePatternIsRefusedInsteadOfFillingTheDisc)
     ASSERT_TRUE(c.ok);
     EXPECT_NE(c.output.find("VRKD 40 not converted: its pattern is too dense"), std::string::npos);
 }
+
+// A degree, flag or type that is no whole number within int is refused, never cast.
+TEST(DxfToR12, ACountOrFlagOutOfRangeIsNotConverted)
+{
+    const std::string controls = "10\n0\n20\n0\n10\n5\n20\n5\n10\n10\n20\n0\n";
+    const struct {
+        const char* what;
+        std::string entity;
+        const char* why;
+    } cases[] = {
+        { "spline degree 1e10", "0\nSPLINE\n5\n50\n71\n1e10\n" + controls, "group 71" },
+        { "spline flags -1e10", "0\nSPLINE\n5\n50\n70\n-1e10\n71\n2\n" + controls, "group 70" },
+        { "spline degree 2.5", "0\nSPLINE\n5\n50\n71\n2.5\n" + controls, "group 71" },
+        { "boundary path type 1e10",
+            patternHatch("50", "91\n1\n92\n1e10\n72\n0\n73\n1\n93\n0\n97\n0\n", horizontalEveryUnit),
+            "group 92" },
+        { "edge type 3e9", patternHatch("50", "91\n1\n92\n1\n93\n1\n72\n3e9\n97\n0\n", horizontalEveryUnit),
+            "group 72" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Conversion conversion = DxfToR12(fileWith(c.entity));
+        ASSERT_TRUE(conversion.ok) << conversion.error;
+        const auto out = entitiesOf(conversion.output);
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].name.rfind("999 VRKD 50 not converted: ", 0), 0u) << out[0].name;
+        EXPECT_NE(out[0].name.find(c.why), std::string::npos) << out[0].name;
+        EXPECT_NE(out[0].name.find("no whole number within range"), std::string::npos) << out[0].name;
+    }
+}

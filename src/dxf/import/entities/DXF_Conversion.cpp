@@ -4,10 +4,10 @@
 #include "drawing/WDessin.h"
 #include "dxf/export/DXF_OutStream.h"
 #include "dxf/export/DXF_Writer.h"
+#include "dxf/import/DXF_ConverterTime.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "model/object/Objet_Dessin.h"
-#include "platform/process/FileConverter.h"
 #include "platform/process/ProcessRunner.h"
 
 #include <QFile>
@@ -249,8 +249,10 @@ void DXF_Convert_Gathered()
         leaveAllOut(QStringLiteral("The temporary file for the converter could not be written."));
         return;
     }
-    const vk::ProgramRun run = vk::Convert(
-        runner, input, QStringLiteral("TempDXF12.dxf"), QStringLiteral("ACAD12"), vk::DrawingFormat::DXF);
+    const vk::ProgramRun run
+        = DXF_Run_Converter(runner, input, QStringLiteral("TempDXF12.dxf"), QStringLiteral("ACAD12"));
+    if (run.outcome == vk::ProgramRun::Outcome::Stopped)
+        return; // the user stopped the import, which leaves nothing behind
     if (!run.ok()) {
         // The message names the run's own folder: a second run of the file that fails the same
         // way tells nothing new.

@@ -106,6 +106,7 @@ struct SolidHatch {
     std::vector<double> bulges; // per vertex of a polyline path, 0 for none or an edge point
     bool unsupported = false;
     bool bulged = false; // the polyline path gives a bulge after each vertex (its group 72)
+    bool tooLarge = false; // a count of paths, edges, knots or control points beyond what is read
 
     std::vector<DXF_Outline> outlines; // of the paths read whole, in list coordinates
     int64_t style = 0; // group 75
@@ -201,8 +202,18 @@ void readEdge(DXF_Stream& stream, SolidHatch& hatch)
         readArcEdge(stream, hatch);
         break;
     case 3: // elliptic arc
-    case 4: // spline
         hatch.unsupported = true;
+        break;
+    case 4: // spline: its degree, flags and counts of knots and control points
+        hatch.unsupported = true;
+        do {
+            Read_DXF_Pair(stream);
+            const int64_t code = DXF_Code.toInt();
+            if ((code == 95 || code == 96) && DXF_Count_Too_Large(DXF_Value.toInt()))
+                hatch.tooLarge = true;
+        } while (!stream.EndOfFile() && !hatch.tooLarge
+            && (DXF_Code.toInt() == 94 || DXF_Code.toInt() == 73 || DXF_Code.toInt() == 74
+                || DXF_Code.toInt() == 95));
         break;
     default:
         break;
@@ -342,7 +353,11 @@ void seekPath(DXF_Stream& stream, SolidHatch& hatch, int64_t* pathCount)
 void readPath(DXF_Stream& stream, SolidHatch& hatch)
 {
     const int64_t passes = DXF_Value.toInt();
-    for (int64_t j = 1; j <= passes; ++j) {
+    if (DXF_Count_Too_Large(passes)) {
+        hatch.tooLarge = true;
+        return;
+    }
+    for (int64_t j = 1; j <= passes && !hatch.tooLarge; ++j) {
         if (!hatch.inBlock || DXF_Code.toInt() != 72)
             Read_DXF_Pair(stream);
         const int64_t code = DXF_Code.toInt();
@@ -365,7 +380,8 @@ void readPath(DXF_Stream& stream, SolidHatch& hatch)
             }
             hatch.add(px, py, bulge);
         }
-        if (stream.EndOfFile())
+        // A path never reaches past its entity, whatever its count says.
+        if (stream.EndOfFile() || DXF_Code.toInt() == 0)
             break;
     }
     if (!hatch.unsupported)
@@ -373,7 +389,8 @@ void readPath(DXF_Stream& stream, SolidHatch& hatch)
     hatch.points.clear();
     hatch.bulges.clear();
     // The pair after the path's edges (its count of source boundary objects).
-    Read_DXF_Pair(stream);
+    if (DXF_Code.toInt() != 0 && !hatch.tooLarge)
+        Read_DXF_Pair(stream);
     hatch.unsupported = false;
 }
 
@@ -382,11 +399,16 @@ void readSolidPaths(DXF_Stream& stream, SolidHatch& hatch)
 {
     int64_t pathCount = 0;
     seekPath(stream, hatch, &pathCount);
+    if (DXF_Count_Too_Large(pathCount)) {
+        hatch.tooLarge = true;
+        return;
+    }
     for (;;) {
         if (DXF_Code.toInt() == 93)
             readPath(stream, hatch);
         --pathCount;
-        if (pathCount <= 0 || stream.EndOfFile())
+        // The paths end with their entity, however many its count claims.
+        if (pathCount <= 0 || stream.EndOfFile() || DXF_Code.toInt() == 0 || hatch.tooLarge)
             return;
         seekPath(stream, hatch, nullptr);
     }
@@ -412,6 +434,10 @@ void readSolidHatch(DXF_Stream& stream, SolidHatch& hatch)
 {
     readSolidPaths(stream, hatch);
     passOverRest(stream, &hatch);
+    if (hatch.tooLarge) {
+        DXF_Note_Too_Large(QStringLiteral("HATCH"));
+        return;
+    }
     const std::vector<DXF_Hatch_Fill> fills = DXF_Hatch_Fills(hatch.outlines, hatch.style);
     for (const DXF_Hatch_Fill& fill : fills) {
         const vk::Ref<Objet_Dessin> made = makeFillObject(hatch, fill);

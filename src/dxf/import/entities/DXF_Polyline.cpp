@@ -16,6 +16,7 @@
 
 #include "dxf/import/entities/DXF_Polyline.h"
 
+#include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_PolylinePieces.h"
 #include "geometry/core/Geometrie_Points.h"
@@ -105,6 +106,7 @@ bool DXF_Read_Polyline_Records(
     // header's first group.
     bool first = !(DXF_Code.toInt() == 0 && DXF_Value.is(QLatin1StringView("POLYLINE")));
     VertexReading vertices { e, records };
+    bool tooLarge = false;
     while (true) {
         if (first)
             first = false;
@@ -131,12 +133,20 @@ bool DXF_Read_Polyline_Records(
         case 70:
             records.closed = DXF_Value.toInt() % 2 != 0;
             break;
+        case 71: // a mesh's counts of vertices (and faces, or M by N)
+        case 72:
+            tooLarge = tooLarge || DXF_Count_Too_Large(DXF_Value.toInt());
+            break;
         default:
             e.readCommon(code);
             break;
         }
         if (stream.EndOfFile())
             break;
+    }
+    if (tooLarge) {
+        DXF_Note_Too_Large(QStringLiteral("POLYLINE"));
+        return false;
     }
     if (vertices.tooMany)
         DXF_Note_Too_Many_Vertices();
