@@ -151,6 +151,9 @@ std::vector<Point> ThroughPoints(const std::vector<Point>& fit, bool closed, int
 std::vector<Point> FlattenEllipse(Point c, Point major, double ratio, double t0, double t1, bool ccw)
 {
     double sweep = ccw ? t1 - t0 : t0 - t1;
+    // An angle of no finite value (a file's 1e400) gives no curve, and no step count out of range.
+    if (!std::isfinite(sweep) || !std::isfinite(t0))
+        return {};
     sweep = std::fmod(sweep, Turn);
     if (sweep <= 0)
         sweep += Turn;

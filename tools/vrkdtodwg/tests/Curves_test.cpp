@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 using namespace vrkd;
 
@@ -94,4 +95,11 @@ TEST(Curves, ArcsRunBetweenTheirAnglesInTheirDirection)
     const std::vector<Point> turn = FlattenArc({ 0, 0 }, 1, 1, 1, true);
     EXPECT_NEAR(turn.front().x, turn.back().x, 1e-12);
     EXPECT_GT(turn.size(), 90u);
+    // Angles of no finite value give no curve.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [a0, a1] :
+        { std::pair { inf, 1.0 }, { 0.0, inf }, { std::nan(""), 1.0 }, { -inf, inf } }) {
+        EXPECT_TRUE(FlattenArc({ 0, 0 }, 1, a0, a1, true).empty());
+        EXPECT_TRUE(FlattenEllipse({ 0, 0 }, { 1, 0 }, 0.5, a0, a1, false).empty());
+    }
 }
