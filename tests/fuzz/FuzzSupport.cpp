@@ -7,6 +7,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
+#include "app/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -206,6 +207,8 @@ WDessin& Dessin_Vide()
     w.Layers_Layout = copie(layouts);
     w.Views_stored = copie(views);
     w.Liste_PDFPages.RemoveAll();
+    // Nobody sees the rulers of a hidden drawing: drawing them took a third of each reading.
+    w.w_Data_Prefs->fl_Rulers = false;
     Module1::Dernier_Dessin = window;
     return w;
 }
