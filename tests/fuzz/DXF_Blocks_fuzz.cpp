@@ -13,7 +13,6 @@
 #include "FuzzSupport.h"
 
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "dxf/DXF_SharedState.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -130,34 +129,12 @@ void check(const WDessin& w, const QByteArray& bytes)
     }
 }
 
-// One hidden drawing serves the whole run, emptied before each input: making and closing a
-// window per input would take most of the time. The readers keep nothing of a drawing between
-// inputs but what it holds, and the budgets of the placement start afresh with each input's
-// blocks.
-WDessin& target(const QByteArray& bytes)
-{
-    static vk::Ref<WDessin> window;
-    if (!window) {
-        window = Module1::New_Dessin(false, true);
-        if (!window)
-            vkfuzz::Echec("no drawing window could be made", bytes);
-    }
-    WDessin& w = *window;
-    w.Liste_Objet.ResizeTo(0);
-    w.Dim_Liste = 0;
-    w.NbSelected = 0;
-    w.Liste_Selected.ResizeTo(0);
-    w.Nb_groupe = 0;
-    Module1::Dernier_Dessin = window;
-    return w;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    WDessin& w = target(bytes);
+    WDessin& w = vkfuzz::Dessin_Vide();
     startImport();
     defineEveryKind();
     {

@@ -7,9 +7,14 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
+#include "app/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_FileOpen.h"
+#include "model/layers/Layer.h"
+#include "model/layers/Layout.h"
+#include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Application.h"
 #include "platform/base/ErrorGuard.h"
@@ -18,6 +23,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -26,9 +32,13 @@
 #include <memory>
 
 // Qt keeps caches alive until exit, which the leak checker would take for leaks of each input.
+// Every allocation records where it was made and every release waits in quarantine: with the
+// readers' many small allocations, the full call chains and a quarantine of 256 MB took about
+// half the time of an input. Eight frames still say which reader allocated, and 32 MB of
+// quarantine still catches a use of what the same input released.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=0";
+    return "detect_leaks=0:malloc_context_size=8:quarantine_size_mb=32";
 }
 
 namespace vkfuzz {
@@ -78,7 +88,11 @@ void Demarre(int* argc, char*** argv)
     vktest::usePrivateHome(s.home->path());
     QStandardPaths::setTestModeEnabled(true);
     s.qt = new vk::Application(*argc, *argv);
-    s.folder = std::make_unique<QTemporaryDir>();
+    // The files of the run live in memory where the system has a memory file system.
+    if (QFileInfo(QStringLiteral("/dev/shm")).isDir())
+        s.folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/vorkanda-fuzz-XXXXXX"));
+    if (!s.folder || !s.folder->isValid())
+        s.folder = std::make_unique<QTemporaryDir>();
 
     s.app = new Vorkanda;
     Module1::Cree_Reglages_Par_Defaut();
@@ -86,6 +100,17 @@ void Demarre(int* argc, char*** argv)
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     Module1::Fl_LogSavedFiles = false;
     vk::setErrorReporter([](const std::exception*, const QString&) { session().reports += 1; });
+}
+
+// A copy of the list whose entries are copies too, so that nothing a reading changes reaches the
+// list kept.
+template <class T> vk::Array<std::shared_ptr<T>> copie(const vk::Array<std::shared_ptr<T>>& list)
+{
+    vk::Array<std::shared_ptr<T>> copy = list.Clone();
+    for (int64_t i = 0; i <= copy.LastIndex(); ++i)
+        if (copy(i))
+            copy(i) = std::make_shared<T>(*copy(i));
+    return copy;
 }
 
 } // namespace
@@ -97,11 +122,10 @@ Lecture Lit(const QByteArray& bytes, const QString& name)
     ecrit(path, bytes);
     vk::ScopedUi ui;
     session().reports = 0;
-    lecture.fenetre = Module1::New_Dessin(false, true);
-    if (!lecture.fenetre) {
-        std::fprintf(stderr, "fuzz: no drawing window could be made\n");
-        std::abort();
-    }
+    WDessin& window = Dessin_Vide();
+    window.MyFile = vk::FileRef();
+    lecture.fenetre = Module1::Dernier_Dessin;
+    lecture.partagee = true;
     lecture.complete = lecture.fenetre->Open_File(vk::FileRef(path), true);
     lecture.liee = lecture.fenetre->MyFile.isValid();
     lecture.signalements = session().reports;
@@ -142,13 +166,70 @@ QByteArray Sauve(WDessin& window, const QString& name)
 
 void Libere(Lecture& lecture)
 {
-    if (lecture.fenetre) {
+    if (lecture.fenetre && !lecture.partagee)
         MWindows::Retire(*lecture.fenetre);
-        lecture.fenetre = nullptr;
-    }
+    lecture.fenetre = nullptr;
     Module1::Dessin_Courant = nullptr;
     Module1::Dernier_Dessin = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+WDessin& Dessin_Vide()
+{
+    static vk::Ref<WDessin> window;
+    static Layer first;
+    static vk::Array<std::shared_ptr<::Layout>> layouts;
+    static vk::Array<std::shared_ptr<View_stored>> views;
+    if (!window) {
+        window = Module1::New_Dessin(false, true);
+        if (!window) {
+            std::fprintf(stderr, "fuzz: no drawing window could be made\n");
+            std::abort();
+        }
+        first = *window->Tab_Layers(0);
+        layouts = copie(window->Layers_Layout);
+        views = copie(window->Views_stored);
+    }
+    WDessin& w = *window;
+    w.Liste_Objet.ResizeTo(0);
+    w.Dim_Liste = 0;
+    w.NbSelected = 0;
+    w.Liste_Selected.ResizeTo(0);
+    w.Nb_groupe = 0;
+    w.Array_UndoData.RemoveAll();
+    w.Array_RedoData.RemoveAll();
+    w.Tab_Layers.ResizeTo(0);
+    w.Tab_Layers(0) = std::make_shared<Layer>(first);
+    w.Tab_Layers(0)->first_object = 1;
+    w.Tab_Layers(0)->nombre_object = 0;
+    w.Actif_Layer = 0;
+    // What a reading adds to rather than replaces: the layers' page layouts and the stored views.
+    w.Layers_Layout = copie(layouts);
+    w.Views_stored = copie(views);
+    w.Liste_PDFPages.RemoveAll();
+    // Nobody sees the rulers of a hidden drawing: drawing them took a third of each reading.
+    w.w_Data_Prefs->fl_Rulers = false;
+    Module1::Dernier_Dessin = window;
+    return w;
+}
+
+bool Dessin_Entier(const WDessin& w)
+{
+    if (w.Dim_Liste != w.Liste_Objet.LastIndex() || w.NbSelected < 0 || w.NbSelected > w.Dim_Liste)
+        return false;
+    if (w.Actif_Layer < 0 || w.Actif_Layer > w.Tab_Layers.LastIndex())
+        return false;
+    int64_t next = 1;
+    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
+        const Layer& layer = *w.Tab_Layers(p);
+        if (layer.first_object != next || layer.nombre_object < 0)
+            return false;
+        for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i)
+            if (i > w.Dim_Liste || !w.Liste_Objet(i) || w.Liste_Objet(i)->Num_Layer != p)
+                return false;
+        next += layer.nombre_object;
+    }
+    return next == w.Dim_Liste + 1;
 }
 
 void Echec(const char* what, const QByteArray& input, const QByteArray& first, const QByteArray& second)

@@ -1,10 +1,9 @@
 #pragma once
 
-// What the fuzzing harnesses of the drawing-file reader share: the program's surroundings, set up
-// once by LLVMFuzzerInitialize (Qt on the offscreen platform, a private home folder, the
-// application object with its menu bar, default settings and the tools palette), and a drawing
-// file read and saved as the user reads and saves one, in a hidden drawing window that goes
-// afterwards.
+// What the fuzzing harnesses share: the program's surroundings, set up once by
+// LLVMFuzzerInitialize (Qt on the offscreen platform, a private home folder, the application
+// object with its menu bar, default settings and the tools palette), one hidden drawing window
+// for the whole run, and a drawing file read and saved as the user reads and saves one.
 //
 // Nothing here is part of the program: the harnesses only drive its public operations.
 
@@ -24,10 +23,12 @@ struct Lecture {
     bool liee = false; // the window is bound to the file (a whole drawing, not a model)
     int signalements = 0; // errors handed to the error logger
     int bips = 0; // beeps: a cut file, a missing picture
+    bool partagee = false; // the window is the run's hidden drawing (Dessin_Vide), which stays
 };
 
-// Reads the bytes, as a file of that name in the run's folder, into a new hidden drawing window
-// the way File > Open does.
+// Reads the bytes, as a file of that name in the run's folder (in memory where the system has a
+// memory file system), into the run's hidden drawing window, emptied first, the way File > Open
+// reads a file into its new window.
 Lecture Lit(const QByteArray& bytes, const QString& name);
 
 // Opens the bytes, as a file of that name in the run's folder, through the file-open entry as
@@ -39,8 +40,19 @@ Lecture Ouvre(const QByteArray& bytes, const QString& name);
 // gives the file's bytes; empty when the save reported a failure.
 QByteArray Sauve(WDessin& window, const QString& name);
 
-// Lets the window go, with its Window-menu entry and the progress window.
+// Lets the window go, with its Window-menu entry and the progress window (the run's hidden
+// drawing stays).
 void Libere(Lecture& lecture);
+
+// One hidden drawing window for the whole run, made at the first call, emptied at each: no object,
+// no selection, no group, no undo state, its first layer alone as a new drawing has it, and the
+// target of the readers (Module1::Dernier_Dessin). Making and closing a window per input would take
+// most of the time of an input.
+WDessin& Dessin_Vide();
+
+// Whether the drawing's object list, layers and selection agree: the count is the list's, every
+// layer's range follows the one before and holds its own objects only, the active layer exists.
+bool Dessin_Entier(const WDessin& w);
 
 // Stops the run on a finding: says what and keeps the bytes that show it beside the artifacts.
 [[noreturn]] void Echec(

@@ -8,37 +8,12 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
-#include "model/object/Objet_Dessin.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-bool Dessin_Entier(const WDessin& w)
-{
-    if (w.Dim_Liste != w.Liste_Objet.LastIndex() || w.NbSelected != 0)
-        return false;
-    if (w.Actif_Layer < 0 || w.Actif_Layer > w.Tab_Layers.LastIndex())
-        return false;
-    int64_t next = 1;
-    for (int64_t p = 0; p <= w.Tab_Layers.LastIndex(); ++p) {
-        const Layer& layer = *w.Tab_Layers(p);
-        if (layer.first_object != next || layer.nombre_object < 0)
-            return false;
-        for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i)
-            if (i > w.Dim_Liste || w.Liste_Objet(i)->Num_Layer != p)
-                return false;
-        next += layer.nombre_object;
-    }
-    return next == w.Dim_Liste + 1;
-}
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -50,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         vkfuzz::Echec("the wait cursor stayed after the import", bytes);
     if (!lecture.fenetre && Module1::Nb_Fenetres_Dessin != windows)
         vkfuzz::Echec("an import that opened nothing left a window behind", bytes);
-    if (lecture.fenetre && !Dessin_Entier(*lecture.fenetre))
+    if (lecture.fenetre && (lecture.fenetre->NbSelected != 0 || !vkfuzz::Dessin_Entier(*lecture.fenetre)))
         vkfuzz::Echec("the imported drawing's objects, layers and selection disagree", bytes);
     vkfuzz::Libere(lecture);
     return 0;

@@ -3,14 +3,25 @@
 # emptied first (so that runs do not pile inputs up), keeping what it finds in the artifacts
 # folder.
 #   cmake -DFUZZER=<harness> -DTESTS=<tests folder> -DWORK=<folder of the run>
-#     [-DDICT=<dictionary>] [-DSEEDS=<seed folders, ;-separated>] -P Smoke.cmake
+#     [-DDICT=<dictionary>] [-DSEEDS=<seed folders, ;-separated>]
+#     [-DPYTHON=<python3> -DMAKE_SEEDS=<kind of make_seeds.py>] -P Smoke.cmake
+# With MAKE_SEEDS, make_seeds.py writes the seeds of that kind into the run's folder first, and
+# they are the seed folder.
 if(NOT DICT)
   set(DICT "${TESTS}/fuzz/drawing.dict")
+endif()
+file(REMOVE_RECURSE "${WORK}/corpus" "${WORK}/seeds")
+if(MAKE_SEEDS)
+  execute_process(COMMAND "${PYTHON}" "${TESTS}/fuzz/make_seeds.py" "${WORK}/seeds" "${MAKE_SEEDS}"
+    RESULT_VARIABLE made)
+  if(NOT made EQUAL 0)
+    message(FATAL_ERROR "make_seeds.py could not write the seeds of ${MAKE_SEEDS}")
+  endif()
+  set(SEEDS "${WORK}/seeds/${MAKE_SEEDS}")
 endif()
 if(NOT SEEDS)
   set(SEEDS "${TESTS}/fuzz/seeds" "${TESTS}/data/drawings" "${TESTS}/data/records")
 endif()
-file(REMOVE_RECURSE "${WORK}/corpus")
 file(MAKE_DIRECTORY "${WORK}/corpus" "${WORK}/artifacts")
 execute_process(
   COMMAND "${FUZZER}" -max_total_time=5 -timeout=30 -rss_limit_mb=4096 "-dict=${DICT}"

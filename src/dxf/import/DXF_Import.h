@@ -18,6 +18,8 @@
 
 #include <QString>
 
+class WDessin;
+
 namespace DXF_Module {
 
 // The entry of File > Open, of a dropped file and of the clipboard's DXF text: `extension` is the
@@ -46,6 +48,9 @@ bool Pre_Read_DXF_File();
 // the page in the drawing and lists them in DXF_OutsidePage, and the count of the empty layers
 // it deleted in DXF_LayersDeleted.
 void End_Read_DXF_File();
+// The objects that the finishing step found outside the page (DXF_OutsidePage) go, as one
+// deletion the drawing's undo takes back; how many went.
+int64_t DXF_Remove_Outside_Page(WDessin& drawing);
 // The message that ends an import, when there is anything to tell, each on its own line: the
 // `removed` objects taken out as lying outside the page, the empty layers deleted, the kinds of
 // entity not read and the problems met (DXF_Take_Problems, then forgotten).
@@ -55,6 +60,10 @@ void DXF_Closing_Message(int64_t removed);
 void Empty_DXF_Lists();
 // A message box with one button, which the import waits for.
 void DXF_Message(const QString& text);
+
+// What Read_DXF_File does once the file is open and its progress window shown: the walk over the
+// sections of the stream (the bytes of a whole DXF file) into the target drawing.
+void Read_DXF_Stream(DXF_Stream& stream);
 
 // The header and the tables; each is called with the pair naming its section or table current
 // and returns with the pair that ended it ("ENDSEC", "ENDTAB") current, or at the end of the file.

@@ -140,9 +140,21 @@ void Oublie_Lecture()
     DXF_LayersDeleted = 0;
 }
 
-// The objects that the finishing step found outside the page go, as one deletion the drawing's
-// undo takes back; how many went.
-int64_t Retire_Hors_Page(WDessin& drawing)
+void Montre(WDessin& drawing)
+{
+    drawing.Reset_UndoData();
+    drawing.Set_Fichiermodifie(true);
+    drawing.WP_Coef_Zoom = -1;
+    drawing.UpdateWPictAndRedraw();
+    Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+    Module1::Montre_Fenetre_Dessin(drawing);
+    drawing.setFocus();
+    DXF_Closing_Message(DXF_Remove_Outside_Page(drawing));
+}
+
+} // namespace
+
+int64_t DXF_Remove_Outside_Page(WDessin& drawing)
 {
     std::vector<std::shared_ptr<Objet_Dessin>> outside;
     std::swap(outside, DXF_OutsidePage);
@@ -155,20 +167,6 @@ int64_t Retire_Hors_Page(WDessin& drawing)
     drawing.Liste_Clear(true);
     return before - drawing.Dim_Liste;
 }
-
-void Montre(WDessin& drawing)
-{
-    drawing.Reset_UndoData();
-    drawing.Set_Fichiermodifie(true);
-    drawing.WP_Coef_Zoom = -1;
-    drawing.UpdateWPictAndRedraw();
-    Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
-    Module1::Montre_Fenetre_Dessin(drawing);
-    drawing.setFocus();
-    DXF_Closing_Message(Retire_Hors_Page(drawing));
-}
-
-} // namespace
 
 void Do_Open_DXF_File(const vk::FileRef& opened)
 {

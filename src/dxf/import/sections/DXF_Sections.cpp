@@ -161,7 +161,17 @@ void Read_DXF_File()
         opened.emplace(DXF_Stream::openFile(DXF_File.NativePath()));
     }
     VK_CATCH("DXF_Module:Read_DXF_File")
-    DXF_Stream& stream = *opened;
+    try {
+        DXFReading& window = DXFReading::Instance();
+        window.Show();
+        DXFReading::Montre(window.Label4, DXF_File.Name());
+    }
+    VK_CATCH("DXF_Module:Read_DXF_File")
+    Read_DXF_Stream(*opened);
+}
+
+void Read_DXF_Stream(DXF_Stream& stream)
+{
     // However the reading ends, no later lookup makes a layer, and the layers that entities
     // named are put in order.
     struct Named_Layers {
@@ -176,10 +186,6 @@ void Read_DXF_File()
         }
     } namedLayers;
     try {
-        DXFReading& window = DXFReading::Instance();
-        window.Show();
-        DXFReading::Montre(window.Label4, DXF_File.Name());
-
         DXF_LimMaxY = 0;
         DXF_LimMaxX = 0;
         DXF_MinX = 0;

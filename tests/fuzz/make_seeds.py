@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Writes the starting inputs of the fuzzing harnesses of the DXF import, the PDF page reader,
+the PDF content reader, the SVG picture reader and the RTF reader, each small, one folder per
+harness under the folder given:
+
+    make_seeds.py <folder> [dxf_import|pdf|pdf_content|svg|rtf ...]
+
+Each input reaches one part of its reader (a table, a kind of entity, an operator family, a
+shape, a destination), so that the fuzzer starts from every part rather than finding each."""
+
+import os
+import sys
+import zlib
+
+
+# ---- DXF
+
+
+def dxf(*pairs):
+    lines = []
+    for code, value in pairs:
+        lines.append(str(code))
+        lines.append(str(value))
+    return ("\n".join(lines) + "\n").encode("ascii")
+
+
+def section(name, *pairs):
+    return ((0, "SECTION"), (2, name)) + tuple(pairs) + ((0, "ENDSEC"),)
+
+
+HEADER = section("HEADER", (9, "$ACADVER"), (1, "AC1015"), (9, "$EXTMIN"), (10, 0), (20, 0),
+                 (9, "$EXTMAX"), (10, 500), (20, 400), (9, "$LIMMAX"), (10, 500), (20, 400),
+                 (9, "$INSUNITS"), (70, 4), (9, "$UCSXDIR"), (10, 1), (20, 0))
+TABLES = section("TABLES",
+                 (0, "TABLE"), (2, "LTYPE"), (70, 1),
+                 (0, "LTYPE"), (2, "DASHED"), (70, 0), (3, "__ __"), (72, 65), (73, 2), (40, 0.75),
+                 (49, 0.5), (49, -0.25), (0, "ENDTAB"),
+                 (0, "TABLE"), (2, "LAYER"), (70, 2),
+                 (0, "LAYER"), (2, "0"), (70, 0), (62, 7), (6, "CONTINUOUS"),
+                 (0, "LAYER"), (2, "Walls"), (70, 0), (62, -3), (6, "DASHED"), (370, 50),
+                 (0, "ENDTAB"),
+                 (0, "TABLE"), (2, "DIMSTYLE"), (70, 1),
+                 (0, "DIMSTYLE"), (2, "STANDARD"), (70, 0), (41, 2.5), (140, 2.5), (0, "ENDTAB"))
+BLOCKS = section("BLOCKS",
+                 (0, "BLOCK"), (8, "0"), (2, "B"), (70, 0), (10, 0), (20, 0),
+                 (0, "LINE"), (8, "0"), (10, 0), (20, 0), (11, 10), (21, 5),
+                 (0, "CIRCLE"), (8, "0"), (10, 5), (20, 5), (40, 2),
+                 (0, "ENDBLK"))
+ENTITIES = {
+    "line": ((0, "LINE"), (8, "Walls"), (62, 1), (10, 0), (20, 0), (11, 100), (21, 50)),
+    "circle_arc": ((0, "CIRCLE"), (8, "0"), (10, 50), (20, 50), (40, 20),
+                   (0, "ARC"), (8, "0"), (10, 80), (20, 50), (40, 10), (50, 30), (51, 270)),
+    "ellipse": ((0, "ELLIPSE"), (8, "0"), (10, 50), (20, 50), (11, 30), (21, 10), (40, 0.5),
+                (41, 0), (42, 6.283185307)),
+    "lwpolyline": ((0, "LWPOLYLINE"), (8, "0"), (90, 4), (70, 1), (10, 0), (20, 0), (42, 0.5),
+                   (10, 40), (20, 0), (10, 40), (20, 30), (10, 0), (20, 30)),
+    "polyline": ((0, "POLYLINE"), (8, "0"), (66, 1), (70, 1), (0, "VERTEX"), (8, "0"), (10, 0),
+                 (20, 0), (0, "VERTEX"), (8, "0"), (10, 20), (20, 0), (42, 1), (0, "VERTEX"),
+                 (8, "0"), (10, 20), (20, 20), (0, "SEQEND")),
+    "texts": ((0, "TEXT"), (8, "0"), (10, 5), (20, 5), (40, 3), (1, "Hello %%c10"), (50, 15),
+              (72, 1), (11, 5), (21, 5),
+              (0, "MTEXT"), (8, "0"), (10, 5), (20, 40), (40, 2.5), (41, 40), (71, 1),
+              (1, "{\\fArial|b1;Bold}\\Pnext \\U+039B line")),
+    "solid_point": ((0, "SOLID"), (8, "0"), (10, 0), (20, 0), (11, 10), (21, 0), (12, 0),
+                    (22, 10), (13, 10), (23, 10), (0, "POINT"), (8, "0"), (10, 3), (20, 3)),
+    "insert": ((0, "INSERT"), (8, "0"), (2, "B"), (10, 10), (20, 10), (41, 2), (42, 1), (50, 45),
+               (70, 2), (71, 2), (44, 15), (45, 15)),
+    "dimension": ((0, "DIMENSION"), (8, "0"), (2, "B"), (3, "STANDARD"), (10, 0), (20, 20),
+                  (11, 25), (21, 22), (70, 0), (13, 0), (23, 0), (14, 50), (24, 0)),
+    "leader": ((0, "LEADER"), (8, "0"), (71, 1), (76, 3), (10, 0), (20, 0), (10, 10),
+               (20, 10), (10, 20), (20, 10)),
+    "hatch": ((0, "HATCH"), (8, "0"), (10, 0), (20, 0), (2, "SOLID"), (70, 1), (71, 0),
+              (91, 1), (92, 1), (93, 2),
+              (72, 1), (10, 0), (20, 0), (11, 30), (21, 0),
+              (72, 2), (10, 30), (20, 15), (40, 15), (50, -90), (51, 90), (73, 1),
+              (97, 0), (75, 0), (76, 1), (98, 0)),
+    "hatch_pattern": ((0, "HATCH"), (8, "0"), (10, 0), (20, 0), (2, "ANSI31"), (70, 0),
+                      (71, 0), (91, 1), (92, 2), (72, 0), (73, 1), (93, 3), (10, 0), (20, 0),
+                      (10, 20), (20, 0), (10, 20), (20, 20), (97, 0), (75, 0), (76, 1),
+                      (52, 0), (41, 1), (77, 0), (78, 1), (53, 45), (43, 0), (44, 0), (45, -2),
+                      (46, 2), (79, 0), (98, 0)),
+    "spline": ((0, "SPLINE"), (8, "0"), (70, 8), (71, 3), (72, 8), (73, 4), (40, 0), (40, 0),
+               (40, 0), (40, 0), (40, 1), (40, 1), (40, 1), (40, 1), (10, 0), (20, 0),
+               (10, 10), (20, 20), (10, 20), (20, -20), (10, 30), (20, 0)),
+}
+
+
+def dxf_seeds():
+    seeds = {}
+    for name, entities in ENTITIES.items():
+        pairs = HEADER + TABLES + BLOCKS + section("ENTITIES", *entities) + ((0, "EOF"),)
+        seeds[name + ".dxf"] = dxf(*pairs)
+    # A file of entities only, as the oldest writers and the clipboard give.
+    seeds["entities_only.dxf"] = dxf(*section("ENTITIES", *ENTITIES["line"]), (0, "EOF"))
+    return seeds
+
+
+# ---- PDF
+
+
+def pdf_file(objects):
+    """A PDF of the numbered objects (1 the catalog), with a correct cross-reference table."""
+    out = bytearray(b"%PDF-1.4\n%\xe2\xe3\xcf\xd3\n")
+    offsets = []
+    for number, body in enumerate(objects, start=1):
+        offsets.append(len(out))
+        out += b"%d 0 obj\n" % number + body + b"\nendobj\n"
+    xref = len(out)
+    out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objects) + 1)
+    for offset in offsets:
+        out += b"%010d 00000 n \n" % offset
+    out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objects) + 1, xref)
+    return bytes(out)
+
+
+def stream(content, extra=b"", compress=False):
+    data = zlib.compress(content) if compress else content
+    filt = b" /Filter /FlateDecode" if compress else b""
+    return b"<< /Length %d%s%s >>\nstream\n" % (len(data), filt, extra) + data + b"\nendstream"
+
+
+# The content-stream seeds: each operator family of the reader.
+CONTENTS = {
+    "path.txt": b"1 0 0 RG 2 w 10 10 m 100 10 l 100 100 l h S\n"
+                b"0 0 1 rg 20 20 50 30 re f\n0.5 g 10 200 m 50 250 90 150 130 200 c B*\n",
+    "curves_clip.txt": b"q 0 0 200 200 re W n 10 10 m 20 40 v 60 60 y 30 10 y b Q\n"
+                       b"q 1 0 0 1 50 50 cm 2 J 1 j 4 M [3 2] 0 d 0 0 m 80 80 l S Q\n",
+    "colours.txt": b"/DeviceCMYK cs 0.1 0.2 0.3 0.4 sc 0 0 10 10 re f\n"
+                   b"0.2 0.4 0.6 0.1 k 0.5 0.5 0.5 0.5 K 0 0 m 9 9 l B\n/G1 gs 5 5 50 50 re f\n",
+    "text.txt": b"BT /F1 12 Tf 1 0 0 1 72 700 Tm 14 TL (Hello) Tj T* [(W) 120 (orld)] TJ\n"
+                b"2 Tr 0.5 Tc 1 Tw 90 Tz 2 Ts (x) ' 1 2 (y) \" ET\n",
+    "forms_images.txt": b"q 100 0 0 100 0 0 cm /Im1 Do Q /X1 Do BI /W 1 /H 1 /CS /G /BPC 8 ID \x80 EI\n",
+}
+
+
+def pdf_with_content(content, compress=False):
+    font = b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica /Encoding /WinAnsiEncoding >>"
+    resources = (b"<< /Font << /F1 6 0 R >> /ExtGState << /G1 << /LW 3 /CA 0.5 /ca 0.25 "
+                 b"/D [[4 2] 1] /LC 1 /LJ 2 >> >> /XObject << /X1 5 0 R /Im1 7 0 R >> >>")
+    form = stream(b"0 0 m 20 20 l S /X1 Do",
+                  b" /Type /XObject /Subtype /Form /BBox [0 0 50 50] /Resources << /XObject << /X1 5 0 R >> >>")
+    image = stream(b"\xff\x00\x00\x00\xff\x00",
+                   b" /Type /XObject /Subtype /Image /Width 2 /Height 1 /ColorSpace /DeviceRGB /BitsPerComponent 8")
+    return pdf_file([
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 /MediaBox [0 0 300 400] >>",
+        b"<< /Type /Page /Parent 2 0 R /Resources " + resources + b" /Contents 4 0 R /Rotate 90 >>",
+        stream(content, compress=compress),
+        form,
+        font,
+        image,
+    ])
+
+
+def pdf_seeds():
+    seeds = {}
+    for name, content in CONTENTS.items():
+        seeds[name.replace(".txt", ".pdf")] = pdf_with_content(content, compress=name == "text.txt")
+    two_pages = pdf_file([
+        b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R 5 0 R] /Count 2 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R >>",
+        stream(b"0 0 m 50 50 l S"),
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 50] /Contents [4 0 R 4 0 R] >>",
+    ])
+    seeds["two_pages.pdf"] = two_pages
+    return seeds
+
+
+# ---- SVG and RTF
+
+SVG = {
+    "shapes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100">'
+                  b'<rect x="1" y="2" width="30" height="20" rx="4" fill="#f00" stroke="blue" stroke-width="2"/>'
+                  b'<circle cx="50" cy="50" r="10" fill-opacity="0.5"/><ellipse cx="80" cy="20" rx="9" ry="4"/>'
+                  b'<line x1="0" y1="0" x2="9" y2="9" stroke="rgb(10,20,30)"/>'
+                  b'<polyline points="0,0 10,10 20,0"/><polygon points="5 5 15 5 10 15" fill="none"/></svg>',
+    "path_text.svg": b'<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">'
+                     b'<path d="M10 10 L50 10 Q 60 60 10 50 C 0 0 5 5 10 10 A 5 5 0 0 1 20 20 Z m 5 5 h 10 v 10 z"/>'
+                     b'<text x="10" y="90" font-family="Arial" font-size="12" font-weight="bold" '
+                     b'font-style="italic" text-decoration="underline">Hi &amp; there</text></svg>',
+    "groups_image.svg": b'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink">'
+                        b'<g stroke="green"><a><rect width="5" height="5"/></a><svg><circle r="2"/></svg></g>'
+                        b'<use xlink:href="#r"/><image x="0" y="0" width="2" height="2" xlink:href="data:image/png;base64,'
+                        b'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg=="/></svg>',
+}
+
+RTF = {
+    "styles.rtf": b"{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Helvetica;}{\\f1 Times;}}"
+                  b"{\\colortbl;\\red255\\green0\\blue0;}\\pard\\qc\\f0\\fs24\\cf1 Hello \\b bold\\b0 "
+                  b"\\i it\\i0 \\ul u\\ulnone\\par\\pard\\qr\\f1\\fs21.5 \\'e9\\u955?\\uc0\\u8364 x\\line y\\\n"
+                  b"z{\\*\\unknown skipped}\\plain end}",
+    "mac.rtf": b"{\\rtf1\\mac\\deff1{\\fonttbl\\f1\\fnil Geneva;}\\pard\\ql\\qj\\qd \\'8e\\tab\\par}",
+}
+
+
+def write(folder, seeds):
+    os.makedirs(folder, exist_ok=True)
+    for name, data in seeds.items():
+        with open(os.path.join(folder, name), "wb") as f:
+            f.write(data)
+
+
+def main():
+    root = sys.argv[1]
+    kinds = sys.argv[2:] or ["dxf_import", "pdf", "pdf_content", "svg", "rtf"]
+    makers = {
+        "dxf_import": dxf_seeds,
+        "pdf": pdf_seeds,
+        "pdf_content": lambda: dict(CONTENTS),
+        "svg": lambda: dict(SVG),
+        "rtf": lambda: dict(RTF),
+    }
+    for kind in kinds:
+        write(os.path.join(root, kind), makers[kind]())
+
+
+if __name__ == "__main__":
+    main()
