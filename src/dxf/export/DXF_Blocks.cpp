@@ -3,6 +3,7 @@
 // segments as LINE entities in file coordinates about the origin; the entities place each block once with an
 // INSERT at the origin.
 
+#include "dxf/export/DXF_Entities.h"
 #include "dxf/export/DXF_Templates.h"
 #include "dxf/export/DXF_Writer.h"
 
@@ -47,9 +48,7 @@ void writeTextureBlock(
         ? Line_Type_Name(*fill.holder)
         : QByteArrayLiteral("CONTINUOUS");
     const QByteArray weight = DXF_LineWeight(texture->Ep_Trait);
-    const QByteArray colour = texture->CLine == layer.Couleur
-        ? QByteArrayLiteral("256")
-        : QByteArray::number(Color_To_DXF(texture->CLine, texture->Rares().hexColorLine));
+    const QByteArray colour = Line_Colour(layer, *texture);
     // A last end without its pair (never made by the program) is left out.
     const int64_t last = std::min(texture->Tabx.LastIndex(), texture->Taby.LastIndex());
     for (int64_t i = 0; i + 1 <= last; i += 2)

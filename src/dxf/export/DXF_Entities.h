@@ -14,6 +14,8 @@ class Objet_Dessin;
 class TArrow;
 class WDessin;
 
+class Layer;
+
 namespace DXF_Module {
 
 // The texts of an object's outline entity: colour "256" when the object has its layer's colour.
@@ -26,6 +28,8 @@ struct Outline_Texts {
 Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object);
 // The fill colour: always a number, never "by layer".
 QByteArray Fill_Colour(const Objet_Dessin& object);
+// The object's line colour as group 62 gives it: "256" (by layer) when it is the layer's colour.
+QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object);
 // The handles of a filled shape's hatch and outline (none for an unfilled one), given out before
 // either is written.
 std::optional<Hatch_Link> Fill_Link(const Objet_Dessin& object);

@@ -27,10 +27,15 @@ Outline_Texts Outline_Of(WDessin& window, const Objet_Dessin& object)
     texts.layer = Layer_Name_Text(window, object.Num_Layer);
     texts.lineType = Line_Type_Name(object);
     texts.weight = DXF_LineWeight(object.Ep_Trait);
-    texts.colour = object.CLine == layer.Couleur
+    texts.colour = Line_Colour(layer, object);
+    return texts;
+}
+
+QByteArray Line_Colour(const Layer& layer, const Objet_Dessin& object)
+{
+    return object.CLine == layer.Couleur
         ? QByteArrayLiteral("256")
         : QByteArray::number(Color_To_DXF(object.CLine, object.Rares().hexColorLine));
-    return texts;
 }
 
 QByteArray Fill_Colour(const Objet_Dessin& object)
@@ -132,10 +137,7 @@ void DXF_Write_Objet_Texture(DXF_OutStream& stream, const vk::Ref<Objet_Dessin>&
     stream.Group(100, "AcDbEntity");
     stream.Group(8, Layer_Name_Text(window, texture->Num_Layer));
     stream.Group(6, "CONTINUOUS");
-    if (texture->CLine == layer.Couleur)
-        stream.Group(62, "256");
-    else
-        stream.GroupInt(62, Color_To_DXF(texture->CLine, texture->Rares().hexColorLine));
+    stream.Group(62, Line_Colour(layer, *texture));
     stream.Group(370, DXF_LineWeight(texture->Ep_Trait));
     stream.Group(100, "AcDbBlockReference");
     stream.Group(2, QByteArrayLiteral("Texture") + QByteArray::number(DXF_NumTexture));
