@@ -3,11 +3,11 @@
 #include "TestSupport.h"
 
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
-#include "app/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -92,6 +92,9 @@ void Demarre(int* argc, char*** argv)
         s.folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/vorkanda-fuzz-XXXXXX"));
     if (!s.folder || !s.folder->isValid())
         s.folder = std::make_unique<QTemporaryDir>();
+    // The session is never destroyed; the folder of its files goes when the run exits (a finding
+    // ends it through abort, which leaves the folder).
+    std::atexit([] { session().folder->remove(); });
 
     s.app = new Vorkanda;
     Module1::Cree_Reglages_Par_Defaut();
