@@ -3,11 +3,11 @@
 #include "TestSupport.h"
 
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
-#include "app/settings/Data_Prefs.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
@@ -32,13 +32,12 @@
 #include <memory>
 
 // Qt keeps caches alive until exit, which the leak checker would take for leaks of each input.
-// Every allocation records where it was made and every release waits in quarantine: with the
-// readers' many small allocations, the full call chains and a quarantine of 256 MB took about
-// half the time of an input. Eight frames still say which reader allocated, and 32 MB of
-// quarantine still catches a use of what the same input released.
+// Every allocation records the call chain that made it; the readers make many small allocations,
+// and recording eight frames rather than thirty made the DXF import and the PDF content harnesses
+// a third faster, while a report still says which reader allocated.
 extern "C" const char* __asan_default_options()
 {
-    return "detect_leaks=0:malloc_context_size=8:quarantine_size_mb=32";
+    return "detect_leaks=0:malloc_context_size=8";
 }
 
 namespace vkfuzz {
@@ -93,6 +92,9 @@ void Demarre(int* argc, char*** argv)
         s.folder = std::make_unique<QTemporaryDir>(QStringLiteral("/dev/shm/vorkanda-fuzz-XXXXXX"));
     if (!s.folder || !s.folder->isValid())
         s.folder = std::make_unique<QTemporaryDir>();
+    // The session is never destroyed; the folder of its files goes when the run exits (a finding
+    // ends it through abort, which leaves the folder).
+    std::atexit([] { session().folder->remove(); });
 
     s.app = new Vorkanda;
     Module1::Cree_Reglages_Par_Defaut();

@@ -85,10 +85,9 @@ void Objet_ComposedLine::Extract_Options_From(
     const QString& line, int64_t count, double base, double drawnWidth)
 {
     const QStringList fields = line.split(u' ');
-    for (int64_t i = 1; i <= count; ++i) {
-        const double value = i < fields.size() ? vk::Val(fields.at(i)) : 0.0;
-        optionObjects.Append(std::isfinite(value) ? static_cast<int64_t>(std::trunc(value)) : 0);
-    }
+    // An option that is no whole number of a file (not finite, or too large) reads as 0.
+    for (int64_t i = 1; i <= count; ++i)
+        optionObjects.Append(i < fields.size() ? vk::ValInteger(fields.at(i)) : 0);
     // A period or a width that is no finite number (a damaged file) is not set: nothing is laid
     // out for such a line, and the drawn width is left to the model.
     baseLength = std::isfinite(base) ? base : 0.0;

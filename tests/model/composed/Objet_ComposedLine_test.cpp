@@ -264,6 +264,16 @@ TEST_F(ComposedLine, ADamagedPeriodLaysOutNothingOrTheSegment)
     EXPECT_TRUE(sombre(120, 60)) << "drawn as its plain segment";
 }
 
+// The options of a line's objects, as a file gives them: what is no whole number of a file (too
+// large, not finite) reads as 0, a fraction as its integer part, a missing one as 0.
+TEST_F(ComposedLine, OptionsThatAreNoWholeNumberReadAsZero)
+{
+    Objet_ComposedLine line;
+    line.Extract_Options_From(QStringLiteral("50 3 18888888888888888888888 -2.7 inf"), 5, 10, 1);
+    const std::vector<int64_t> read(line.optionObjects.begin(), line.optionObjects.end());
+    EXPECT_EQ(read, (std::vector<int64_t> { 3, 0, -2, 0, 0 }));
+}
+
 // The pieces are drawn, the segment is not; the handles come on top when selected.
 TEST_F(ComposedLine, DrawingShowsThePiecesAndNotTheSegment)
 {
