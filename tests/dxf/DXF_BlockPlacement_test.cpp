@@ -472,7 +472,7 @@ TEST_F(DxfBlockPlacement, PlacementsTooLargeOrOutOfRangeAreLeftOutAndTold)
     addBlock("B", { line(0, 0, 1, 0) });
     place("B", 0, 0, 1, 1, 0, 3, 0, 32767, 1, 32767, 1);
     EXPECT_EQ(placed(), 0);
-    EXPECT_EQ(DXF_Take_Problems().size(), 1);
+    EXPECT_EQ(DXF_Take_Problems(), QStringList { QStringLiteral("Too large to be read: 1 INSERT") });
     place("B", std::numeric_limits<double>::infinity());
     place("B", 0, 0, 1, std::nan(""));
     EXPECT_EQ(placed(), 0);
@@ -483,6 +483,16 @@ TEST_F(DxfBlockPlacement, PlacementsTooLargeOrOutOfRangeAreLeftOutAndTold)
     ASSERT_EQ(placed(), 1);
     EXPECT_EQ(object(1)->Max_x, 1e300);
     EXPECT_EQ(DXF_Take_Problems().size(), 1);
+    // Nested placements past the budget are left out, and the INSERT of the file that asked for
+    // them is counted once.
+    auto big = polygon({});
+    big->LPointsX.ResizeTo(5'999'999);
+    big->LPointsY.ResizeTo(5'999'999);
+    addBlock("Big", { big });
+    addBlock("Thrice", { nested("Big"), nested("Big"), nested("Big") });
+    place("Thrice");
+    EXPECT_EQ(placed(), 2);
+    EXPECT_EQ(DXF_Take_Problems(), QStringList { QStringLiteral("Too large to be read: 1 INSERT") });
 }
 
 TEST_F(DxfBlockPlacement, PlacedObjectsTakeTheirLayerAndAPatternOfTheirOwn)

@@ -498,6 +498,9 @@ const QByteArray square
 // each is left out and named once in the closing message, and the rest of the file is read.
 TEST_F(DxfImport, WhatIsLeftOutForItsSizeIsNamedInTheClosingMessage)
 {
+    QByteArray manyVertices;
+    for (int i = 0; i <= 2'000'000; ++i)
+        manyVertices += "10\n" + QByteArray::number(i % 7) + "\n20\n0\n";
     const struct {
         const char* what;
         QByteArray entity;
@@ -518,14 +521,19 @@ TEST_F(DxfImport, WhatIsLeftOutForItsSizeIsNamedInTheClosingMessage)
                 + "\n72\n2\n0\nVERTEX\n8\n0\n10\n0\n20\n0\n70\n64\n0\nVERTEX\n8\n0\n10\n5\n20\n5\n70\n64\n0\n"
                   "SEQEND\n",
             "POLYLINE" },
+        { "a light polyline of 2,000,001 vertices",
+            "0\nLWPOLYLINE\n8\n0\n90\n2000001\n70\n0\n" + manyVertices, "LWPOLYLINE" },
+        { "an insert of 32767 by 32767 copies of a block",
+            "0\nINSERT\n8\n0\n2\nB\n10\n0\n20\n0\n70\n32767\n71\n32767\n44\n1\n45\n1\n", "INSERT" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const qsizetype shown = messages().size();
         answerOptions();
         WDessin* drawing = open(write(QStringLiteral("large.dxf"),
-            "0\nSECTION\n2\nENTITIES\n" + c.entity
-                + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n50\n0\nENDSEC\n0\nEOF\n"));
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n8\n0\n2\nB\n70\n0\n10\n0\n20\n0\n0\nLINE\n8\n0\n10\n0\n20\n"
+            "0\n11\n1\n21\n1\n0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n"
+                + c.entity + "0\nLINE\n8\n0\n10\n0\n20\n0\n11\n50\n21\n50\n0\nENDSEC\n0\nEOF\n"));
         ASSERT_NE(drawing, nullptr);
         ASSERT_EQ(messages().size(), shown + 1);
         const QString message = messages().last();

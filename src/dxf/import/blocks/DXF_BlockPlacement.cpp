@@ -75,6 +75,35 @@ std::vector<int64_t>& chain()
     return blocks;
 }
 
+// Whether the outermost placement in progress (an INSERT or a DIMENSION of the file) lost copies
+// to the budgets; such an entity is counted once among those too large to be read.
+bool& copiesLeftOut()
+{
+    static bool leftOut = false;
+    return leftOut;
+}
+
+// Held by the outermost placement of an entity: counts the entity once when its placements,
+// nested ones included, left copies out.
+struct OutermostPlacement {
+    explicit OutermostPlacement(bool dimension)
+        : outermost(chain().empty())
+        , kind(dimension ? QStringLiteral("DIMENSION") : QStringLiteral("INSERT"))
+    {
+        if (outermost)
+            copiesLeftOut() = false;
+    }
+    ~OutermostPlacement()
+    {
+        if (outermost && copiesLeftOut())
+            DXF_Note_Too_Large(kind);
+    }
+    OutermostPlacement(const OutermostPlacement&) = delete;
+    OutermostPlacement& operator=(const OutermostPlacement&) = delete;
+    const bool outermost;
+    const QString kind;
+};
+
 struct InChain {
     explicit InChain(int64_t index) { chain().push_back(index); }
     ~InChain() { chain().pop_back(); }
@@ -269,6 +298,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
     int64_t columns, double columnSpacing, int64_t rows, double rowSpacing, double angle, int64_t layer,
     int64_t colour, double width, bool forceLayer)
 {
+    const OutermostPlacement entity(Fl_DXF_InDimension);
     try {
         WDessin& w = *Module1::Dernier_Dessin;
         const int64_t N0 = w.Dim_Liste;
@@ -296,7 +326,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                 ? 0.0
                 : static_cast<double>(rows) * static_cast<double>(columns) * weight(block);
             if (used.points + planned > Points_Max) {
-                DXF_Note_Problem(QStringLiteral("A block placement too large to be made was left out."));
+                copiesLeftOut() = true;
                 return;
             }
             used.points += planned;
@@ -306,6 +336,7 @@ void Placement::Place_Block(int64_t blockIndex, double x, double y, double xScal
                     const int64_t cellStart = w.Dim_Liste;
                     for (int64_t k = 0; k <= nObj; ++k) {
                         if (++used.visits > Visites_Max) {
+                            copiesLeftOut() = true;
                             if (used.visits == Visites_Max + 1)
                                 DXF_Note_Problem(QStringLiteral("The blocks of the file ask for more copies "
                                                                 "than can be made: the rest were left out."));

@@ -35,13 +35,11 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
             return true;
         case 20: {
             const double y = e.yOf(DXF_Value.toDouble());
-            lastLeftOut
-                = !std::isfinite(currentX) || !std::isfinite(y) || vertices.size() >= DXF_Max_Vertices;
+            tooMany = tooMany || DXF_Count_Too_Large(int64_t(vertices.size()) + 1);
+            lastLeftOut = tooMany || !std::isfinite(currentX) || !std::isfinite(y);
             if (!lastLeftOut)
                 vertices.push_back({ currentX, y, 0 });
-            else if (vertices.size() >= DXF_Max_Vertices)
-                tooMany = true;
-            else
+            else if (!tooMany)
                 DXF_Note_Not_Finite();
             return true;
         }
@@ -58,8 +56,11 @@ void readLWPolyline(DXF_Stream& stream, const DXF_Target& target)
             return false;
         }
     });
-    if (tooMany)
-        DXF_Note_Too_Many_Vertices();
+    // More vertices than one entity may have: the polyline is left out whole, not cut short.
+    if (tooMany) {
+        DXF_Note_Too_Large(QStringLiteral("LWPOLYLINE"));
+        return;
+    }
     if (closed && !vertices.empty())
         vertices.push_back({ vertices.front().x, vertices.front().y, 0 });
     if (!e.accept())

@@ -109,7 +109,12 @@ public:
     {
         X.RemoveAll();
         Y.RemoveAll();
-        while (nextIs(1010) && X.Count() < int64_t(DXF_Max_Vertices)) {
+        while (nextIs(1010)) {
+            // More points than any entity may have spoil the data: the entity reads as it is.
+            if (DXF_Count_Too_Large(X.Count() + 1)) {
+                mOk = false;
+                return;
+            }
             const QPointF p = point();
             X.Append(p.x());
             Y.Append(p.y());

@@ -60,10 +60,10 @@ struct VertexReading {
                 break;
             case 70:
                 if (DXF_Value.toInt() == 128) {
-                    if (records.faces.size() < DXF_Max_Vertices)
-                        records.faces.push_back({ 0, 0, 0, 0 });
-                    else
+                    if (DXF_Count_Too_Large(int64_t(records.faces.size()) + 1))
                         tooMany = true;
+                    else
+                        records.faces.push_back({ 0, 0, 0, 0 });
                 }
                 break;
             case 71:
@@ -89,7 +89,7 @@ struct VertexReading {
             DXF_Note_Not_Finite();
             return;
         }
-        if (records.points.size() >= DXF_Max_Vertices) {
+        if (tooMany || DXF_Count_Too_Large(int64_t(records.points.size()) + 1)) {
             tooMany = true;
             return;
         }
@@ -144,12 +144,12 @@ bool DXF_Read_Polyline_Records(
         if (stream.EndOfFile())
             break;
     }
-    if (tooLarge) {
+    // A mesh claiming more vertices than one entity may have, or more vertex records than that:
+    // the polyline is left out whole.
+    if (tooLarge || vertices.tooMany) {
         DXF_Note_Too_Large(QStringLiteral("POLYLINE"));
         return false;
     }
-    if (vertices.tooMany)
-        DXF_Note_Too_Many_Vertices();
     return e.accept();
 }
 

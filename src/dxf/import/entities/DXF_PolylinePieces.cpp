@@ -61,12 +61,6 @@ BulgeArc bulgeArc(double x0, double y0, double x1, double y1, double b, bool sig
 
 } // namespace
 
-void DXF_Note_Too_Many_Vertices()
-{
-    DXF_Note_Problem(
-        QStringLiteral("A polyline with more than %L1 vertices was cut short").arg(DXF_Max_Vertices));
-}
-
 std::shared_ptr<Objet_Dessin> DXF_New_Polygon(DXF_Entity& e, size_t count, double x0, double y0)
 {
     std::shared_ptr<Objet_Dessin> polygon;

@@ -22,11 +22,6 @@ struct DXF_Vertex {
     double bulge = 0; // of the segment from this vertex to the next
 };
 
-// The most vertices one polyline keeps; those past it are left out with a problem noted, so that
-// a damaged count or an endless vertex list cannot take all the memory.
-constexpr size_t DXF_Max_Vertices = 2'000'000;
-void DXF_Note_Too_Many_Vertices();
-
 // How a polyline's pieces are made.
 struct DXF_PieceStyle {
     // LWPOLYLINE: a run of two points is a polygon too, and the run's object comes before the
