@@ -333,6 +333,10 @@ protected:
 private:
     double sensx; // side of a vertical measured segment's dimension: +1 or -1
     double sensy;
+    // The snapped press that placed the chain's last dimension, drawing units: a press at
+    // exactly this point ends the chain.
+    double CoteM_X_Precedent;
+    double CoteM_Y_Precedent;
 
     // Rotation tool: 0 idle, 1 to 5 the interactive rotation, 6 and 7 a typed angle about the
     // next click.
