@@ -5,8 +5,8 @@
 #include "common/Module1_Units.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TArrow.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "platform/text/Numbers.h"
 
 #include <cmath>
@@ -107,7 +107,7 @@ QString Textes_Unite::Surface(double area, double unitFactor) const
 
 Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet)
 {
-    palette.EditField8.Text = vk::DisplayStr(echelleObjet);
+    palette.Ecrit_Echelle(echelleObjet);
     Facteurs_Unite facteurs;
     Module1::Calcul_Coef_Unite(facteurs.echelle, facteurs.unite, unit, echelleObjet, false);
     return facteurs;
@@ -260,7 +260,7 @@ std::optional<double> Echelle_Tapee(const Edit_Palette& palette)
 {
     if (!palette.Fl_Echelle_Change)
         return std::nullopt;
-    const double echelle = vk::CDbl(palette.EditField8.Text);
+    const double echelle = palette.Echelle_Lue();
     if (echelle == 0.0 || !std::isfinite(echelle))
         return std::nullopt;
     return echelle;

@@ -85,6 +85,16 @@ bool Edit_Palette::Donnees_True()
     VK_CATCH("Edit_Palette:Donnes_True", false)
 }
 
+void Edit_Palette::Ecrit_Echelle(double scale)
+{
+    EditField8.Text = vk::DisplayStr(scale, QLocale());
+}
+
+double Edit_Palette::Echelle_Lue() const
+{
+    return vk::CDbl(EditField8.Text.value(), QLocale());
+}
+
 void Edit_Palette::Update_Date_Layer(int64_t layer)
 {
     WDessin& dessin = *Module1::Dessin_Courant;
