@@ -19,14 +19,13 @@
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "palettes/library/Pallet_Library.h"
-#include <QCheckBox>
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
+#include "palettes/library/Pallet_Library.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/snap/WMousePosition.h"
 #include "platform/base/ErrorGuard.h"
@@ -35,6 +34,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
+#include <QCheckBox>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -322,7 +322,8 @@ QString WDessin::Mime_Symbole()
 
 void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt::DropAction)
 {
-    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole()) || !Module1::Palette_Library)
+    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole())
+        || !Module1::Palette_Library)
         return;
     Pallet_Library& library = *Module1::Palette_Library;
     const WDessin* source = library.Library_WDessin.get();
@@ -490,6 +491,7 @@ private:
             return true;
         }
         guard(QStringLiteral("WDessin:Event_Closing"), [&] { mWindow.Event_Closing(); });
+        guard(QStringLiteral("WDessin:Event_Closing"), [&] { WDessin_Cadre::Ferme(mWindow); });
         return false;
     }
 
