@@ -35,6 +35,13 @@ protected:
         timer.setPeriod(period);
         timer.Reset();
     }
+    // A line in the drawing, which makes it modified.
+    static void lineDrawn()
+    {
+        front().Add_Line(100, 100, 300, 100, 1, 7, false, false, false, 100);
+        front().Ordonne_Liste();
+        front().Empile_Undo();
+    }
     int64_t questions() const
     {
         int64_t n = 0;
@@ -81,10 +88,7 @@ protected:
 // was drawn waits for that press's release, and the dimension is placed where the user pressed.
 TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePressThatEndsIt)
 {
-    front().Add_Line(100, 100, 300, 100, 1, 7, false, false, false, 100);
-    front().Ordonne_Liste();
-    front().Empile_Undo();
-    front().Set_Fichiermodifie(true);
+    lineDrawn();
     Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Cote);
     const int64_t before = front().Dim_Liste;
 
@@ -108,10 +112,7 @@ TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePres
 // for the release too.
 TEST_F(PeriodicSave, AQuestionDueWhileAButtonIsHeldWaitsForItsRelease)
 {
-    front().Add_Line(100, 100, 300, 100, 1, 7, false, false, false, 100);
-    front().Ordonne_Liste();
-    front().Empile_Undo();
-    front().Set_Fichiermodifie(true);
+    lineDrawn();
     Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Rect);
     const int64_t before = front().Dim_Liste;
     ui->answerMessage(vk::MessageButton::Alternate);
@@ -133,9 +134,7 @@ TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
 {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("own.vrkd"));
-    front().Add_Line(100, 100, 300, 100, 1, 7, false, false, false, 100);
-    front().Ordonne_Liste();
-    front().Empile_Undo();
+    lineDrawn();
     ui->answerFile(file);
     ASSERT_TRUE(choose("SaveasVorkandafile"));
     ASSERT_FALSE(front().Fl_Fichiermodifie);
