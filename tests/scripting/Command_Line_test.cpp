@@ -162,7 +162,7 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
     window.Command_Text_KeyDown(text, QStringLiteral("\r"));
     ASSERT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(last().LPointsX(1), 40);
-    EXPECT_EQ(text.text(), QStringLiteral("Line "));
+    EXPECT_TRUE(text.text().isEmpty()) << "the field waits for the next command";
 
     // Words that no letter gives show their syntax when they arrive whole.
     for (const auto& [word, help] :
@@ -176,7 +176,7 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
     }
 
     // Typed by the user: the first letter becomes the word and chooses no tool; Return draws,
-    // from the position "Goto" set, and the field keeps the word.
+    // from the position "Goto" set, and empties the field for the next command's letter.
     text.clear();
     tool(Tools_Palette::Outil_Fleche);
     const int64_t before = w->Dim_Liste;
@@ -184,9 +184,8 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
     EXPECT_EQ(text.text(), QStringLiteral("Goto 10 20"));
     EXPECT_EQ(window.Command_Help().text(), QStringLiteral("Goto x0 y0"));
     QTest::keyClick(&text, Qt::Key_Return);
-    EXPECT_EQ(text.text(), QStringLiteral("Goto "));
+    EXPECT_TRUE(text.text().isEmpty());
     EXPECT_EQ(w->Dim_Liste, before) << "Goto draws nothing";
-    text.selectAll();
     QTest::keyClicks(&text, QStringLiteral("d30 0"));
     EXPECT_EQ(text.text(), QStringLiteral("DLine 30 0"));
     QTest::keyClick(&text, Qt::Key_Return);

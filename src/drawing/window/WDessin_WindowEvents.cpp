@@ -491,6 +491,7 @@ private:
             return true;
         }
         guard(QStringLiteral("WDessin:Event_Closing"), [&] { mWindow.Event_Closing(); });
+        guard(QStringLiteral("WDessin:Event_Closing"), [&] { WDessin_Cadre::Ferme(mWindow); });
         return false;
     }
 
