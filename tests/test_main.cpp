@@ -36,7 +36,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     vk::Application app(argc, argv);
-    vk::PdfPages::PicturesProgram = QStringLiteral(VK_PDF_PAGES_PROGRAM);
+    vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Palettes that a test made through the start-up go before the application object.

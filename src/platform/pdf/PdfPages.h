@@ -19,6 +19,8 @@
 // Pages count from 0. Boxes are in PDF units (points, 72 per inch) in the page's default space:
 // origin at the bottom left, y upwards, as the file gives them, before any rotation.
 
+#include "platform/process/PdfPagesCheck.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QRectF>
@@ -43,14 +45,11 @@ public:
     // they are not a PDF that can be read. The pages cannot be drawn yet (LoadPictures).
     bool Load(const QByteArray& bytes);
     // Lets QtPdf read the loaded file for Render, once VRKDPdfPages has read it and drawn its pages
-    // within PicturesTimeLimitMs. False, with the reason in ErrorMessage, when QtPdf cannot read
-    // them, does not finish or finds other pages than libqpdf, or when the user pressed Escape
+    // as PicturesCheck says. False, with the reason in ErrorMessage, when QtPdf cannot read them,
+    // does not finish in time or finds other pages than libqpdf, or when the user pressed Escape
     // while it read; the pages can then still be read (ParseContent), not drawn.
     bool LoadPictures();
-    // VRKDPdfPages: this path when it is not empty, else the program of that name beside the
-    // executable.
-    static inline QString PicturesProgram;
-    static inline int PicturesTimeLimitMs = 60'000;
+    static inline PdfPagesCheck PicturesCheck;
     const QByteArray& Bytes() const { return mBytes; }
     QString ErrorMessage() const { return mErrorMessage; }
 

@@ -153,8 +153,8 @@ TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
 // afterwards is drawn: nothing of QtPdf stays stuck in the program.
 TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
 {
-    const int limit = vk::PdfPages::PicturesTimeLimitMs;
-    const auto restore = qScopeGuard([limit] { vk::PdfPages::PicturesTimeLimitMs = limit; });
+    const int limit = vk::PdfPages::PicturesCheck.timeLimitMs;
+    const auto restore = qScopeGuard([limit] { vk::PdfPages::PicturesCheck.timeLimitMs = limit; });
     QStringList said;
     vk::setErrorReporter(
         [&](const std::exception* e, const QString& tag) { said << tag + QStringLiteral(": ") + e->what(); });
@@ -172,7 +172,7 @@ TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
         const QString path = QStringLiteral(VK_TEST_DATA_DIR "/pdf/") + QLatin1String(c.file);
         vktest::runEventLoopFor(5); // the previous operation ends
         said.clear();
-        vk::PdfPages::PicturesTimeLimitMs = c.limitMs;
+        vk::PdfPages::PicturesCheck.timeLimitMs = c.limitMs;
         const int64_t windows = Module1::Nb_Fenetres_Dessin;
         // Ticks while the command waits; Escape as long as it does, when the case asks for it.
         int ticks = 0;
@@ -195,7 +195,7 @@ TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
         EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
 
         vktest::runEventLoopFor(5);
-        vk::PdfPages::PicturesTimeLimitMs = 500;
+        vk::PdfPages::PicturesCheck.timeLimitMs = 500;
         extract(path);
         ASSERT_TRUE(Module1::Dernier_Dessin);
         EXPECT_NE(Module1::Dernier_Dessin.get(), &w());
@@ -206,7 +206,7 @@ TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
     }
 
     said.clear();
-    vk::PdfPages::PicturesTimeLimitMs = limit;
+    vk::PdfPages::PicturesCheck.timeLimitMs = limit;
     vktest::PdfFile pdf;
     pdf.page("0 0 m 100 0 l S");
     const QString good = folder.filePath(QStringLiteral("good.pdf"));
