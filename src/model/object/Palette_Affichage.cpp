@@ -59,6 +59,11 @@ void Montre_Hachure_Texture(const Objet_Dessin& objet)
     palette.FondTexture.Invalidate();
 }
 
+QString Texte_Valeur(double value, int64_t decimals)
+{
+    return std::isfinite(value) ? Module1::rtoa(value, decimals, false) : QString();
+}
+
 double Angle_Unite(double degres, int64_t angleUnit)
 {
     if (angleUnit == 1)
@@ -91,18 +96,20 @@ bool Textes_Unite::Connue() const
 
 QString Textes_Unite::Longueur(double value) const
 {
+    if (!std::isfinite(value))
+        return {};
     if (mUnit == Unite_Pieds_Fractions)
         return Module1::DecimalToFractionalFeet(value, mDenominator, false);
     if (mUnit == Unite_Pouces_Fractions)
         return Module1::DecimalToFractionalFeet(value, mDenominator, true);
-    return Module1::rtoa(value, mDecimals, false);
+    return Texte_Valeur(value, mDecimals);
 }
 
 QString Textes_Unite::Surface(double area, double unitFactor) const
 {
     if (mUnit == Unite_Pouces_Fractions)
-        return Module1::rtoa(area * Pouces_Carres_Par_Metre_Carre, mDecimals, false);
-    return Module1::rtoa(area * unitFactor * unitFactor, mDecimals, false);
+        return Texte_Valeur(area * Pouces_Carres_Par_Metre_Carre, mDecimals);
+    return Texte_Valeur(area * unitFactor * unitFactor, mDecimals);
 }
 
 Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet)

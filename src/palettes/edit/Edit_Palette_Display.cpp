@@ -13,6 +13,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 // The kinds whose picture the header draws, each with a switch between ends and centre.
@@ -87,7 +89,7 @@ bool Edit_Palette::Donnees_True()
 
 void Edit_Palette::Ecrit_Echelle(double scale)
 {
-    EditField8.Text = vk::DisplayStr(scale, QLocale());
+    EditField8.Text = std::isfinite(scale) ? vk::DisplayStr(scale, QLocale()) : QString();
 }
 
 double Edit_Palette::Echelle_Lue() const
