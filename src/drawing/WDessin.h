@@ -1901,6 +1901,9 @@ public:
     // Reads a drawing or model file into this window; true when the whole file was read (a
     // failed read keeps what was read so far and has been reported).
     bool Open_File(const vk::FileRef& file, bool visible);
+    // The same reading from the bytes of such a file already in memory: the window is bound to
+    // `file` as when it reads the file itself.
+    bool Open_File(const QByteArray& bytes, const vk::FileRef& file, bool visible);
     // Reads the plain-text file kept in GlobalPathFile, asking for one when none is kept or askFile.
     QString ReadTextFile(bool askFile);
     // Writes a text to that file, asking for it when none is kept or when askFile.
@@ -1911,6 +1914,8 @@ public:
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.
     void DoPeriodicSave();
+    // What both Open_File entries share, the lines read from what `open` gives.
+    bool Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open);
     // The file's magic, version and object-count lines.
     QStringList Lignes_Fichier_Entete(bool asModel) const;
     // The whole drawing file; a failure anywhere reaches the caller.
