@@ -185,6 +185,21 @@ void WDessin::Affiche_MousePosition()
     VK_CATCH("WDessin:Affiche_MousePosition")
 }
 
+void WDessin::Affiche_Unite_MousePosition()
+{
+    try {
+        QAction* item = WindowsMouseposition();
+        if (item == nullptr || !item->isChecked() || !Module1::Palette_MousePosition)
+            return;
+        WMousePosition& window = *Module1::Palette_MousePosition;
+        window.update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+        // Read-outs still empty stay so until the pointer moves over a drawing.
+        if (!window.xMP.text().isEmpty() || !window.xLC.text().isEmpty())
+            Affiche_MousePosition();
+    }
+    VK_CATCH("WDessin:Affiche_Unite_MousePosition")
+}
+
 double WDessin::Global_x(double x)
 {
     try {

@@ -10,25 +10,25 @@
 
 #include "drawing/window/WDessin_Lifecycle.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "app/menus/Menu.h"
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
-#include "drawing/render/RulerCanvas.h"
 #include "common/Module1_NumberTexts.h"
+#include "drawing/WDessin.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/layers/Layer.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/snap/WMousePosition.h"
-#include "drawing/menus/WDessin_MenuItems.h"
-#include "model/layers/Layer.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
-#include "pdf/printing/PrinterSetup.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -117,8 +117,7 @@ void WDessin::Event_Opening()
             const PrinterSetup setup;
             PageW = static_cast<double>(setup.Width());
             PageH = static_cast<double>(setup.Height());
-            if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
-                Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+            Affiche_Unite_MousePosition();
             if (Module1::Palette_Edit)
                 Module1::Palette_Edit->Title = w_Data_Prefs->fl_Affiche_Unite
                     ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)
@@ -161,9 +160,11 @@ void WDessin::Event_Opening()
             Arme_Sauvegarde_Periodique();
             if (w_Data_Prefs->fl_Rulers) {
                 if (topRuler != nullptr)
-                    topRuler->ruler = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+                    topRuler->ruler = std::make_shared<GraphicRuler>(
+                        topRuler->width(), topRuler->height(), 1, hiDPI_scale);
                 if (leftRuler != nullptr)
-                    leftRuler->ruler = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+                    leftRuler->ruler = std::make_shared<GraphicRuler>(
+                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
                 UpDate_Ruler();
             }
             Elapsed_Time = 0;
@@ -200,9 +201,8 @@ MWindows::MWindows(QMenu* menu, WDessin& window, vk::Ref<WDessin> holder)
     , mHolder(std::move(holder))
 {
     setCheckable(true);
-    connect(this, &QAction::triggered, this, [this] {
-        vk::guardEvent(QStringLiteral("MWindows"), [this] { Event_MenuItemSelected(); });
-    });
+    connect(this, &QAction::triggered, this,
+        [this] { vk::guardEvent(QStringLiteral("MWindows"), [this] { Event_MenuItemSelected(); }); });
     connect(&window, &QObject::destroyed, this, [this] {
         // The window went without its closing (Qt deleted it): its entry goes too.
         if (QMenu* owner = qobject_cast<QMenu*>(parent()); owner && owner->actions().contains(this)) {
