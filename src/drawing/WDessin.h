@@ -971,6 +971,9 @@ public:
     void Originator_Opening(vk::Canvas* control);
     // Shows the cursor position, from the user origin in the drawing's unit, in the mouse-position window.
     void Affiche_MousePosition();
+    // Puts the drawing's unit beside the mouse-position window's figures and writes the figures
+    // anew in it, so that no figure of another unit stands beside the label.
+    void Affiche_Unite_MousePosition();
     // A view x as an absolute coordinate in the user's unit.
     double Global_x(double x);
     // A view y as an absolute coordinate in the user's unit.

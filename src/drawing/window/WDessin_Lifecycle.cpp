@@ -161,9 +161,7 @@ void WDessin::Event_Opening()
             const PrinterSetup setup;
             PageW = static_cast<double>(setup.Width());
             PageH = static_cast<double>(setup.Height());
-            if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsMouseposition)
-                && Module1::Palette_MousePosition)
-                Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+            Affiche_Unite_MousePosition();
             if (Module1::Palette_Edit)
                 Module1::Palette_Edit->Title = w_Data_Prefs->fl_Affiche_Unite
                     ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)

@@ -109,8 +109,7 @@ vk::Ref<WDessin> WDessin::Reference_Partagee()
 void WDessin::Met_A_Jour_Partages()
 {
     Data_Prefs& prefs = *w_Data_Prefs;
-    if (Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
-        Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(prefs.unite));
+    Affiche_Unite_MousePosition();
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Title
             = prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit();
