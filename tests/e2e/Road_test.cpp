@@ -10,36 +10,37 @@
 // the offscreen platform's screen, set by the parent. The sessions drive the program only
 // through what a user touches; the checks read the model and where the windows lie.
 
-#include "app/settings/Data_Prefs.h"
-#include "app/menus/Menu.h"
-#include "app/preferences/Module1_OpenRecent.h"
-#include "app/application/StartUp.h"
 #include "app/Vorkanda.h"
+#include "app/application/StartUp.h"
+#include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/RulerCanvas.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
-#include "model/texts/Objet_String.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TPointille.h"
+#include "model/texts/Objet_String.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
-#include "platform/ui/ScriptedUi.h"
 #include "platform/files/UserFolders.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include "TestSupport.h"
+#include "e2e/OffscreenScreen.h"
 #include "e2e/RoadUser.h"
 
 #include <QAction>
@@ -57,11 +58,11 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
-#include <QSpontaneKeyEvent>
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
@@ -186,28 +187,12 @@ void shot(const char* name)
 // The parent: two sessions in the same per-user folder, one after the other.
 // ---------------------------------------------------------------------------------------
 
-// The offscreen platform with one screen of that size, as the child's platform.
-QString screenOfSize(const QString& home, QSize size)
-{
-    const QString path
-        = QStringLiteral("%1/screen-%2x%3.json").arg(home).arg(size.width()).arg(size.height());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly))
-        file.write(QStringLiteral(
-            R"({ "windowFrameMargins": true, "screens": [ { "name": "road", "x": 0, "y": 0,)"
-            R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
-                       .arg(size.width())
-                       .arg(size.height())
-                       .toUtf8());
-    return QStringLiteral("offscreen:configfile=") + path;
-}
-
 QString runChild(const QString& home, const QString& test, QSize screen, int& exitCode)
 {
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VK_ROAD_HOME", home);
-    env.insert("QT_QPA_PLATFORM", screenOfSize(home, screen));
+    env.insert("QT_QPA_PLATFORM", vktest::offscreenScreen(home, screen));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=" + test });
