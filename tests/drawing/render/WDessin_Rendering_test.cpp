@@ -481,9 +481,11 @@ TEST_F(Scene, ScrollStepsAtAnyZoomLeaveThePictureARebuildDraws)
                 const QImage rebuilt = w->WPict->image();
                 // The same pixels up to the rasteriser's rounding, which depends on where the
                 // picture's edges and the strips cut a shape: anti-aliased, coverage off by a few
-                // units in 255; aliased, a stair step moved by one pixel here and there.
+                // units in 255, and a stray pixel where a strip's edge meets a shape's (the strips'
+                // thickness follows the time the last one took, so where they fall depends on the
+                // machine's speed); aliased, a stair step moved by one pixel here and there.
                 EXPECT_LE(differingBeyond(scrolled, rebuilt, 8),
-                    antiAliasing ? 0 : scrolled.width() * scrolled.height() / 5000);
+                    scrolled.width() * scrolled.height() / (antiAliasing ? 100'000 : 5000));
             }
             EXPECT_EQ(kept, static_cast<int>(std::size(steps)));
         }
