@@ -278,10 +278,13 @@ void WDessin::Lit_Fichier_Dessin(vk::LineReader& stream, bool interactive, bool&
     }
 
     // The drawing reaches the origin; objects at negative coordinates move onto the sheet. With
-    // no object read the drawing keeps the size it was made with.
+    // no object read the drawing keeps the size it was made with. A bound a rounding below the
+    // origin, as moving a turned shape onto the sheet leaves it, counts as the origin: moving by
+    // it would shift every object by a rounding each time the file is opened.
     if (!extent.vide()) {
-        extent.minX = std::min(extent.minX, 0.0);
-        extent.minY = std::min(extent.minY, 0.0);
+        constexpr double Arrondi = 1e-9; // in points
+        extent.minX = extent.minX < -Arrondi ? extent.minX : 0.0;
+        extent.minY = extent.minY < -Arrondi ? extent.minY : 0.0;
         if (fl_AnnotatePDF) {
             Largeur_Dessin_initiale = std::max(Largeur_Dessin_initiale, Entier(extent.maxX));
             Hauteur_Dessin_initiale = std::max(Hauteur_Dessin_initiale, Entier(extent.maxY));

@@ -386,6 +386,32 @@ TEST_F(RoundTrip, EveryKindAndStyleReopensToTheSameFileAndObjects)
 // file is read, so the writer leaves it out: the file announces the records it holds and the
 // layers' runs count them, everything else reads back whole, and the drawing itself keeps the
 // blank texts. A text with a letter among its blanks and breaks is kept.
+// Objects below the origin move onto the sheet when the file is opened, once: a bound a rounding
+// below it (as that move leaves a turned shape) moves nothing, so that a drawing opened and
+// saved again and again keeps its figures.
+TEST_F(RoundTrip, ADrawingARoundingBelowTheOriginOpensUnmoved)
+{
+    auto w = nouveau(false);
+    segment(*w, 0, -1e-15, 10, 5, 0);
+    segment(*w, -1e-14, 3, 7, 9, 0);
+    sauveSous(*w, "rounding");
+    auto back = ouvre("rounding.vrkd");
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Liste_Objet(1)->LPointsY(0), -1e-15);
+    EXPECT_EQ(back->Liste_Objet(1)->LPointsY(1), 5.0);
+    EXPECT_EQ(back->Liste_Objet(2)->LPointsX(0), -1e-14);
+    sauveSous(*back, "again");
+    EXPECT_EQ(octets("again.vrkd"), octets("rounding.vrkd"));
+    // Really below the sheet, the drawing still moves onto it.
+    auto far = nouveau(false);
+    segment(*far, 0, -2, 10, 5, 0);
+    sauveSous(*far, "below");
+    auto moved = ouvre("below.vrkd");
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->Liste_Objet(1)->LPointsY(0), 0.0);
+    EXPECT_EQ(moved->Liste_Objet(1)->LPointsY(1), 7.0);
+}
+
 TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
 {
     auto w = nouveau(false);
