@@ -8,6 +8,7 @@
 
 #include "platform/files/FileRef.h"
 #include "platform/graphics/PdfKit.h"
+#include "platform/pdf/PdfPages.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QFile>
@@ -45,6 +46,7 @@ vk::Ref<WDessin> annotatedWindow(const QTemporaryDir& folder)
     if (!file.open(QIODevice::WriteOnly) || file.write(fourPages()) <= 0)
         throw vk::IOException(QStringLiteral("The benchmark's PDF cannot be written"));
     file.close();
+    vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
     w->ImportPDFtoAnnotate(vk::FileRef(pdf));
 
     vkbench::Generated how;
