@@ -104,17 +104,18 @@ bool inOwnProcess()
     return false;
 }
 
-QString offscreenWithScreen(const QString& folder, QSize size)
+QString offscreenWithScreen(const QString& folder, QSize size, int dpi)
 {
     const QString path
-        = QStringLiteral("%1/screen-%2x%3.json").arg(folder).arg(size.width()).arg(size.height());
+        = QStringLiteral("%1/screen-%2x%3-%4.json").arg(folder).arg(size.width()).arg(size.height()).arg(dpi);
     QFile file(path);
     if (file.open(QIODevice::WriteOnly))
         file.write(QStringLiteral(
             R"({ "windowFrameMargins": true, "screens": [ { "name": "screen", "x": 0, "y": 0,)"
-            R"( "width": %1, "height": %2, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+            R"( "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1 } ] })")
                        .arg(size.width())
                        .arg(size.height())
+                       .arg(dpi)
                        .toUtf8());
     return QStringLiteral("offscreen:configfile=") + path;
 }

@@ -1,9 +1,12 @@
 // Shared main of the test programs: Qt's offscreen platform, a private home folder so that no
-// test reads or writes the user's real folders, and one application object for the run (the
-// program's own, with its last-resort guard and keyboard-state filter).
+// test reads or writes the user's real folders, one application object for the run (the
+// program's own, with its last-resort guard and keyboard-state filter), and the program that
+// reads PDF pages before they are drawn, from this build (the test programs have no such
+// program beside them).
 
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "platform/base/Application.h"
+#include "platform/pdf/PdfPages.h"
 
 #include "TestSupport.h"
 
@@ -33,6 +36,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
 
     vk::Application app(argc, argv);
+    vk::PdfPages::PicturesCheck.program = QStringLiteral(VK_PDF_PAGES_PROGRAM);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
     // Palettes that a test made through the start-up go before the application object.

@@ -333,6 +333,10 @@ protected:
 private:
     double sensx; // side of a vertical measured segment's dimension: +1 or -1
     double sensy;
+    // The snapped press that placed the chain's last dimension, drawing units: a press at
+    // exactly this point ends the chain.
+    double CoteM_X_Precedent;
+    double CoteM_Y_Precedent;
 
     // Rotation tool: 0 idle, 1 to 5 the interactive rotation, 6 and 7 a typed angle about the
     // next click.
@@ -968,6 +972,9 @@ public:
     void Originator_Opening(vk::Canvas* control);
     // Shows the cursor position, from the user origin in the drawing's unit, in the mouse-position window.
     void Affiche_MousePosition();
+    // Puts the drawing's unit beside the mouse-position window's figures and writes the figures
+    // anew in it, so that no figure of another unit stands beside the label.
+    void Affiche_Unite_MousePosition();
     // A view x as an absolute coordinate in the user's unit.
     double Global_x(double x);
     // A view y as an absolute coordinate in the user's unit.
@@ -1898,6 +1905,9 @@ public:
     // Reads a drawing or model file into this window; true when the whole file was read (a
     // failed read keeps what was read so far and has been reported).
     bool Open_File(const vk::FileRef& file, bool visible);
+    // The same reading from the bytes of such a file already in memory: the window is bound to
+    // `file` as when it reads the file itself.
+    bool Open_File(const QByteArray& bytes, const vk::FileRef& file, bool visible);
     // Reads the plain-text file kept in GlobalPathFile, asking for one when none is kept or askFile.
     QString ReadTextFile(bool askFile);
     // Writes a text to that file, asking for it when none is kept or when askFile.
@@ -1908,6 +1918,8 @@ public:
 private:
     // Asks whether to save now, saves to the drawing's own file and restarts the periodic-save timer.
     void DoPeriodicSave();
+    // What both Open_File entries share, the lines read from what `open` gives.
+    bool Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open);
     // The file's magic, version and object-count lines.
     QStringList Lignes_Fichier_Entete(bool asModel) const;
     // The whole drawing file; a failure anywhere reaches the caller.

@@ -98,11 +98,21 @@ struct Etendue {
 
 bool WDessin::Open_File(const vk::FileRef& file, bool visible)
 {
+    return Lit_Fichier(file, visible, [&] { return vk::LineReader::openFile(file.NativePath()); });
+}
+
+bool WDessin::Open_File(const QByteArray& bytes, const vk::FileRef& file, bool visible)
+{
+    return Lit_Fichier(file, visible, [&] { return vk::LineReader(bytes); });
+}
+
+bool WDessin::Lit_Fichier(const vk::FileRef& file, bool visible, const std::function<vk::LineReader()>& open)
+{
     MyFile = file;
     bool cutShort = false;
     const bool complete = [&]() -> bool {
         try {
-            vk::LineReader stream = vk::LineReader::openFile(file.NativePath());
+            vk::LineReader stream = open();
             bool model = false;
             double version = 0;
             int64_t scrollX = 0;

@@ -12,6 +12,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/Module1_SavedFilesLog.h"
@@ -144,16 +145,15 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
         if (!MyFile.isValid() || saveAs || !MyFile.IsWriteable() || asModel) {
             const QString defaultName
                 = Translation::dc_defautfilename() + (asModel ? Extension_Modele : Extension_Dessin);
-            QString suggested = defaultName;
-            if (!asModel && saveAs && MyFile.isValid())
-                suggested = MyFile.NativePath();
-            else if (Module1::Dernier_Dossier.isValid())
-                suggested = Module1::Dernier_Dossier.Child(defaultName).NativePath();
+            // Save As of a drawing that has its file offers that file; a new name goes in the
+            // dialogs' start folder.
+            const QString suggested
+                = !asModel && saveAs && MyFile.isValid() ? MyFile.NativePath() : defaultName;
             const vk::FileFilter filter = asModel
                 ? vk::FileFilter { QStringLiteral("Modele MVRKD"), { QStringLiteral("mvrkd") } }
                 : vk::FileFilter { QStringLiteral("Document VRKD"), { QStringLiteral("vrkd") } };
             Module1::Fl_PaletteFocus = false;
-            const QString path = vk::ui().saveFile(QString(), suggested, { filter });
+            const QString path = Module1::Choisit_Destination(QString(), suggested, { filter });
             Module1::Fl_PaletteFocus = true;
             // A cancelled dialog saves nothing and leaves the drawing bound to its file.
             if (path.isEmpty())

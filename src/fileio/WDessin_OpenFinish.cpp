@@ -7,6 +7,7 @@
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -91,6 +92,11 @@ void WDessin::Fini_OpenFile(bool visible, double version)
         return;
 
     Met_A_Jour_Fenetre_Calques();
+    // The window was made in the default unit: what shows a length outside the objects now
+    // shows it in the unit read from the file.
+    TextField1_Opening(TextField1);
+    if (Module1::Dessin_Courant.get() == this)
+        Affiche_Unite_MousePosition();
     UpDate_Dim_Dessin();
     update_BZoom();
 

@@ -6,14 +6,14 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "palettes/library/Pallet_Library.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "palettes/edit/Edit_Palette.h"
+#include "palettes/library/Pallet_Library.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
@@ -200,7 +200,7 @@ void WDessin::Liste_Paste_Special()
             setWindowTitle(WName + QLatin1Char('-') + page.NameLayer);
             w_Data_Prefs->echelle = page.Scale;
             if (Module1::Palette_Edit)
-                Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(page.Scale);
+                Module1::Palette_Edit->Ecrit_Echelle(page.Scale);
             if (Canvas1 != nullptr)
                 Canvas1->update();
             const double r = Liste_Paste(false);
@@ -223,7 +223,8 @@ void WDessin::Liste_Paste_Special()
 void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScale, double factor)
 {
     try {
-        WDessin* library = Module1::Palette_Library ? Module1::Palette_Library->Library_WDessin.get() : nullptr;
+        WDessin* library
+            = Module1::Palette_Library ? Module1::Palette_Library->Library_WDessin.get() : nullptr;
         // A drop that names no symbol of the open library (a foreign drag, a closed library)
         // brings nothing.
         if (library == nullptr || symbol < 0 || symbol > library->Tab_Layers.LastIndex())
@@ -279,8 +280,7 @@ void WDessin::Liste_Drop(int64_t symbol, int64_t x, int64_t y, double objectScal
             if (factor > 0) {
                 for (int64_t j = 1; j <= NbSelected; ++j) {
                     Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
-                    object.Scale(
-                        factor, factor, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows);
+                    object.Scale(factor, factor, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows);
                     object.Deplace(X0 * (1 - factor), Y0 * (1 - factor));
                     object.Ech_Obj = objectScale;
                 }

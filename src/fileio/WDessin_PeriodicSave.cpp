@@ -3,13 +3,74 @@
 //
 // The timer is stopped while the question is open, so that no second question (from a later
 // firing) piles up on the first and no save starts inside another; answering re-arms it.
+//
+// The question is never asked while a mouse button is held (the press that completes a
+// dimension asks for it, and so may a firing under the user's hand): the box would open under
+// the pointer and take the release and the keys after it. It waits for the gesture to end and
+// is asked from the event loop once the release has reached the drawing.
 
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/base/EventHold.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+
+namespace {
+
+// Watches the program's input until no mouse button is held, then asks the window's question
+// once, from the event loop. One watcher a window; it goes with the window.
+class Question_Apres_Relache : public QObject {
+public:
+    static constexpr const char* Nom = "Question_Apres_Relache";
+
+    Question_Apres_Relache(WDessin& window, std::function<void()> ask)
+        : QObject(&window)
+        , mAsk(std::move(ask))
+    {
+        setObjectName(QLatin1String(Nom));
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (mPosted
+            || (type != QEvent::MouseButtonRelease && type != QEvent::MouseMove && type != QEvent::Leave)
+            || QGuiApplication::mouseButtons() != Qt::NoButton)
+            return false;
+        // Posted, so that the release is handled first; after any hold of the program's own.
+        mPosted = true;
+        QPointer<Question_Apres_Relache> self(this);
+        QMetaObject::invokeMethod(
+            this,
+            [self] {
+                vk::runAfterHold(self, [self] {
+                    if (!self)
+                        return;
+                    const std::function<void()> ask = std::move(self->mAsk);
+                    self->deleteLater();
+                    vk::guardEvent(QStringLiteral("WDessin:DoPeriodicSave"), ask);
+                });
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    std::function<void()> mAsk;
+    bool mPosted = false;
+};
+
+} // namespace
 
 void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 {
@@ -23,6 +84,20 @@ void WDessin::TimerPeriodicSave_Action(vk::Timer*)
 
 void WDessin::DoPeriodicSave()
 {
+    if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+        Fl_DoPeriodicSave = true;
+        if (findChild<Question_Apres_Relache*>(
+                QLatin1String(Question_Apres_Relache::Nom), Qt::FindDirectChildrenOnly)
+            == nullptr) {
+            // At the end of the gesture an action it started (a polygon) keeps the question for
+            // its own end.
+            new Question_Apres_Relache(*this, [this] {
+                if (Fl_DoPeriodicSave && No_action_en_cours())
+                    DoPeriodicSave();
+            });
+        }
+        return;
+    }
     if (TimerPeriodicSave)
         TimerPeriodicSave->setRunMode(vk::Timer::Off);
     vk::MessageDialog dialog;

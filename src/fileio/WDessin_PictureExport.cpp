@@ -6,6 +6,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/render/StripIndex.h"
 #include "model/object/Objet_Dessin.h"
@@ -64,11 +65,8 @@ double Decalage(double low, double margin, double zoom)
 // written whole raises IOException naming it, and whatever stood there stays as it was.
 bool Exporte(const vk::Picture& picture)
 {
-    const QString path = vk::ui().saveFile(QString(),
-        Module1::Dernier_Dossier.isValid()
-            ? Module1::Dernier_Dossier.Child(QStringLiteral("Untitled.png")).NativePath()
-            : QStringLiteral("Untitled.png"),
-        Filtres_Image());
+    const QString path
+        = Module1::Choisit_Destination(QString(), QStringLiteral("Untitled.png"), Filtres_Image());
     if (path.isEmpty())
         return false;
     QString format = QFileInfo(path).suffix().toUpper();

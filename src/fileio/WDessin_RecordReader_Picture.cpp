@@ -5,17 +5,18 @@
 #include "fileio/RecordReader_Kinds.h"
 
 #include "app/translation/Translation.h"
-#include "drawing/WDessin.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/ProjectPictures.h"
+#include "drawing/WDessin.h"
 #include "fileio/Module1_PictureString.h"
 #include "model/pictures/Objet_Picture.h"
-#include "platform/text/Base64.h"
 #include "platform/files/FileRef.h"
 #include "platform/files/LineStreams.h"
+#include "platform/files/UserFolders.h"
 #include "platform/graphics/Picture.h"
+#include "platform/text/Base64.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Ui.h"
-#include "platform/files/UserFolders.h"
 
 #include <QStringDecoder>
 
@@ -168,7 +169,7 @@ vk::FileRef WDessin::Cherche_Image_Manquante(const QString& name, bool& asked)
     asked = true;
     vk::ui().beep();
     const QString chosen
-        = vk::ui().openFile(Translation::dc_MissingPicture() + QStringLiteral(": ") + name, QString(),
+        = Module1::Choisit_Fichier(Translation::dc_MissingPicture() + QStringLiteral(": ") + name,
             { vk::FileFilter { QStringLiteral("image"),
                 { "jpe", "jpeg", "jpg", "gif", "pict", "pic", "pct", "bmp", "png" } } });
     return chosen.isEmpty() ? vk::FileRef() : vk::FileRef(chosen);

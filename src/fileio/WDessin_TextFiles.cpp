@@ -9,6 +9,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/translation/Translation.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "platform/base/ErrorGuard.h"
@@ -37,8 +38,7 @@ QString WDessin::ReadTextFile(bool askFile)
 {
     try {
         if (!GlobalPathFile.isValid() || askFile) {
-            const QString path
-                = vk::ui().openFile(QString(), Module1::Dernier_Dossier.NativePath(), { Filtre_Texte() });
+            const QString path = Module1::Choisit_Fichier(QString(), { Filtre_Texte() });
             GlobalPathFile = path.isEmpty() ? vk::FileRef() : vk::FileRef(path);
         }
         if (!GlobalPathFile.isValid())
@@ -64,12 +64,9 @@ void WDessin::WriteTextFile(bool askFile, const QString& text)
 {
     try {
         if (!GlobalPathFile.isValid() || askFile) {
-            const QString suggested = Module1::Dernier_Dossier.isValid()
-                ? Module1::Dernier_Dossier.Child(Translation::dc_defautfilename() + QStringLiteral(".txt"))
-                      .NativePath()
-                : Translation::dc_defautfilename() + QStringLiteral(".txt");
             Module1::Fl_PaletteFocus = false;
-            const QString path = vk::ui().saveFile(QString(), suggested, { Filtre_Texte() });
+            const QString path = Module1::Choisit_Destination(
+                QString(), Translation::dc_defautfilename() + QStringLiteral(".txt"), { Filtre_Texte() });
             Module1::Fl_PaletteFocus = true;
             GlobalPathFile = path.isEmpty() ? vk::FileRef() : vk::FileRef(path);
         }

@@ -114,13 +114,16 @@ void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
 
 std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
 {
-    const Undo_Data* top = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
+    const Undo_Data* top
+        = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
     return Enregistre_Undo(clearRedo, [&] {
-        return Undo_Objets::Releve(Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, nouveauReleve());
+        return Undo_Objets::Releve(
+            Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, nouveauReleve());
     });
 }
 
-std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo, const std::function<Undo_Objets()>& objets)
+std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(
+    bool clearRedo, const std::function<Undo_Objets()>& objets)
 {
     try {
         // A change recorded in the middle of a rotation ends the tool first: its temporary
@@ -287,7 +290,8 @@ void WDessin::Lit_Redo()
         Montre_Calques_Restaures(*this);
         Rafraichit_Menus_Undo();
         if (auto state = Enregistre_Undo(false, [&] {
-                Undo_Objets objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
+                Undo_Objets objets
+                    = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
                 // A kept object that no longer holds its record's values (a change that was
                 // never recorded) is rebuilt as the state holds it.
                 bool rebuilt = false;
@@ -312,10 +316,10 @@ bool WDessin::_EditUndo_Action()
     try {
         if (Array_UndoData.LastIndex() >= 1 && !Fl_Create) {
             Lit_Undo();
-            Last_Attirant = 0;
-            Last_Attirant2 = 0;
-            update_BZoom();
-            UpdateWPictAndRedraw();
+            // The zoom and scroll offsets put back are shown as every change of the view is:
+            // the zoom pop-up, the scroll bars' ranges and places, the rulers' scale and origin,
+            // the pick and snap tolerances, no snapped object kept, and one redraw.
+            UpDate_Coef_Zoom(1.0, -deltax, -deltay);
             Efface_EditPalette(true);
             // Back at the base the drawing is as modified as it was there: a drawing never saved
             // stays marked, so that closing it still asks.
@@ -334,10 +338,7 @@ bool WDessin::_EditRedo_Action()
     try {
         if (!Fl_Create) {
             Lit_Redo();
-            Last_Attirant = 0;
-            Last_Attirant2 = 0;
-            update_BZoom();
-            UpdateWPictAndRedraw();
+            UpDate_Coef_Zoom(1.0, -deltax, -deltay);
             Efface_EditPalette(true);
         }
         Oublie_Points_Alignement();

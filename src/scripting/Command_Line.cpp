@@ -148,7 +148,16 @@ void Command_Line::Show()
 
 void Command_Line::Hide()
 {
+    // Hidden with the keyboard's focus, the window leaves it to the front drawing, as a window
+    // system hands it to the window below: the next key (Alt+C to show it again) has a window
+    // to go to.
+    const bool active = isActiveWindow();
     hide();
+    if (active && Module1::Dessin_Courant) {
+        WDessin& drawing = *Module1::Dessin_Courant;
+        drawing.window()->activateWindow();
+        drawing.setFocus();
+    }
 }
 
 void Command_Line::Event_Opening()
@@ -292,11 +301,14 @@ bool Command_Line::Command_Text_KeyDown(QLineEdit& field, const QString& key)
     // The letter that starts a command word is the field's own: it chooses no tool or snap mode.
     if (field.text().isEmpty() && !Lettre_De_Commande(key))
         Passe_Touche(key);
+    // The command done, the field is empty and keeps the focus: the next letter typed starts the
+    // next command, where a word left in the field would take it for an argument and a drawing
+    // given the focus would take it for a tool.
     if ((c == 13 || c == 3) && Module1::Dessin_Courant && !field.text().isEmpty()) {
-        WDessin& drawing = *Module1::Dessin_Courant;
-        drawing.Do_Command_Line(field.text());
-        field.setText(field.text().section(QLatin1Char(' '), 0, 0) + QLatin1Char(' '));
-        drawing.setFocus();
+        Module1::Dessin_Courant->Do_Command_Line(field.text());
+        field.clear();
+        activateWindow();
+        field.setFocus();
     }
     if (c == 27 && !field.text().isEmpty())
         Passe_Touche(key);

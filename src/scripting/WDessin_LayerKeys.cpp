@@ -72,7 +72,7 @@ void WDessin::Active_Calque(int64_t k, bool plan)
     setWindowTitle(WName + QLatin1Char('-') + next.NameLayer);
     w_Data_Prefs->echelle = next.Scale;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(next.Scale);
+        Module1::Palette_Edit->Ecrit_Echelle(next.Scale);
     if (Module1::Palette_Layers)
         Module1::Palette_Layers->Affiche_Layers();
 }

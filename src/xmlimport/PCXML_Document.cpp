@@ -45,18 +45,30 @@ void LoadPCFile(const vk::FileRef& file)
         throw vk::IOException(QStringLiteral("The file \"%1\" cannot be read.").arg(file.Name()));
     const QByteArray bytes = source.readAll();
     source.close();
+    if (ReadPCDocument(bytes, file.DisplayName()))
+        BuildPCDrawing();
+}
+
+bool ReadPCDocument(const QByteArray& bytes, const QString& name)
+{
     PCNodeRef document;
     try {
         document = Parse_Document(bytes);
     } catch (const vk::XMLException&) {
         vk::ui().msgBox(QStringLiteral("This does not appear to be an XML file."));
-        return;
+        return false;
     }
-    PC_FileName = file.DisplayName();
-    LoadPCDocument(*document);
+    PC_FileName = name;
+    try {
+        return LoadPCDocument(*document);
+    } catch (...) {
+        // The sections filed before the damage are no part of the next file's drawing.
+        Vide_Tables();
+        throw;
+    }
 }
 
-void LoadPCDocument(const PCNode& document)
+bool LoadPCDocument(const PCNode& document)
 {
     const PCNode* root = document.FirstChild();
     if (root == nullptr)
@@ -65,7 +77,7 @@ void LoadPCDocument(const PCNode& document)
     if (dictionary == nullptr)
         throw vk::NilObjectException(QStringLiteral("The root element <%1> is empty.").arg(root->name));
     if (dictionary->ChildCount() < 2)
-        return;
+        return false;
 
     struct Section {
         const char* key;
@@ -98,7 +110,7 @@ void LoadPCDocument(const PCNode& document)
             }
         }
     }
-    BuildPCDrawing();
+    return true;
 }
 
 void LoadPCDocumentLayers(const PCNode* array)

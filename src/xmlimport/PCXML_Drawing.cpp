@@ -106,39 +106,12 @@ void Retire_Calque_Initial(WDessin& w, const std::shared_ptr<Layer>& initial)
 void BuildPCDrawing()
 {
     Curseur_Attente cursor;
-    Debut_Lecture();
     const vk::Ref<WDessin> previous = Module1::Dessin_Courant;
     vk::Ref<WDessin> window = Module1::New_Dessin(false, true);
     if (!window)
         throw vk::NilObjectException(QStringLiteral("No drawing window could be made for the file."));
     try {
-        WDessin& w = *window;
-        w.WName = PC_FileName;
-        w.setWindowTitle(PC_FileName);
-        if (MWindows* entry = MWindows::Entree(w))
-            entry->setText(PC_FileName);
-        const std::shared_ptr<Layer> initial = w.Tab_Layers.LastIndex() >= 0 ? w.Tab_Layers(0) : nullptr;
-
-        LoadPCLayers(w);
-
-        if (w.Tab_Layers.LastIndex() > 0) {
-            w.Ordonne_Liste();
-            Retire_Calque_Initial(w, initial);
-        } else if (w.Tab_Layers.LastIndex() == 0) {
-            w.Tab_Layers(0)->first_object = 1;
-            w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
-        }
-        if (QAction* item = Menu_Item(QStringLiteral("WindowsLayers"));
-            item != nullptr && item->isChecked() && Module1::Palette_Layers)
-            Module1::Palette_Layers->Update();
-
-        w.Calcul_RectSelect(false);
-        const Objet_Dessin& bounds = *w.Liste_Objet(0);
-        w.Largeur_Dessin_initiale = Etendue(bounds.LPointsX(1) + 25);
-        w.Hauteur_Dessin_initiale = Etendue(bounds.LPointsY(1) + 25);
-        Module1::Ajuste_Au_Dessin(w, 50);
-        w.Update_Menu_Views();
-        w.Update_Menu_LayersLayout();
+        FillPCDrawing(*window);
     } catch (...) {
         // A drawing that could not be built is no drawing of the user's: its window goes with
         // its Window-menu entry, and the next file starts from empty tables.
@@ -152,6 +125,37 @@ void BuildPCDrawing()
     window->setFocus();
     Module1::Dernier_Dessin = window;
     Vide_Tables();
+}
+
+void FillPCDrawing(WDessin& w)
+{
+    Debut_Lecture();
+    w.WName = PC_FileName;
+    w.setWindowTitle(PC_FileName);
+    if (MWindows* entry = MWindows::Entree(w))
+        entry->setText(PC_FileName);
+    const std::shared_ptr<Layer> initial = w.Tab_Layers.LastIndex() >= 0 ? w.Tab_Layers(0) : nullptr;
+
+    LoadPCLayers(w);
+
+    if (w.Tab_Layers.LastIndex() > 0) {
+        w.Ordonne_Liste();
+        Retire_Calque_Initial(w, initial);
+    } else if (w.Tab_Layers.LastIndex() == 0) {
+        w.Tab_Layers(0)->first_object = 1;
+        w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+    }
+    if (QAction* item = Menu_Item(QStringLiteral("WindowsLayers"));
+        item != nullptr && item->isChecked() && Module1::Palette_Layers)
+        Module1::Palette_Layers->Update();
+
+    w.Calcul_RectSelect(false);
+    const Objet_Dessin& bounds = *w.Liste_Objet(0);
+    w.Largeur_Dessin_initiale = Etendue(bounds.LPointsX(1) + 25);
+    w.Hauteur_Dessin_initiale = Etendue(bounds.LPointsY(1) + 25);
+    Module1::Ajuste_Au_Dessin(w, 50);
+    w.Update_Menu_Views();
+    w.Update_Menu_LayersLayout();
 }
 
 void LoadPCLayers(WDessin& w)

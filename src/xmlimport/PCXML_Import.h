@@ -38,9 +38,13 @@ namespace PCXML_class {
 
 // Parses the file and runs the import. Called by the file-open entry.
 void LoadPCFile(const vk::FileRef& file);
-// Walks the root dictionary, fills the tables and builds the drawing; a root dictionary of
-// fewer than two children does nothing.
-void LoadPCDocument(const PCNode& document);
+// Parses the bytes of such a file, named so, and files the document into the tables; false when
+// there is no drawing to build (not XML, which the user is told, or too small a root
+// dictionary). A failure passes to the caller with the tables emptied.
+bool ReadPCDocument(const QByteArray& bytes, const QString& name);
+// Walks the root dictionary and fills the tables; false, the tables untouched, when the root
+// dictionary has fewer than two children.
+bool LoadPCDocument(const PCNode& document);
 // The layer IDs of the array, in order.
 void LoadPCDocumentLayers(const PCNode* array);
 // A table of the dictionary's pairs, the last of repeated IDs kept.
@@ -52,6 +56,9 @@ vk::Color ReadPCColor(const PCNode* record);
 
 // Makes the drawing window from the tables, shows it and empties the tables.
 void BuildPCDrawing();
+// Builds the drawing of the tables in that window, new and hidden: its name, its layers with
+// their objects, its size. A failure passes to the caller; the tables stay.
+void FillPCDrawing(WDessin& window);
 // Reads the document's layers, each with its objects, into the window.
 void LoadPCLayers(WDessin& window);
 // Creates in the window the objects of that list; a list the table lacks creates nothing.

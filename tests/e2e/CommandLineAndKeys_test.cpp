@@ -114,6 +114,73 @@ TEST_F(CommandLineAndKeys, ALineTypedInTheCommandLineWindowIsDrawnAndSaved)
     EXPECT_TRUE(form.isVisible());
 }
 
+// Keys as the window system hands them: to the focus widget of the active window.
+TEST_F(CommandLineAndKeys, TypedCommandsFollowOneAnotherAndAltCShowsTheWindowAtOnce)
+{
+    front().w_Data_Prefs->unite = -1;
+    front().w_Data_Prefs->echelle = 1;
+    front().Tab_Layers(0)->Scale = 1;
+    QApplication::setActiveWindow(App().MDI_Frame);
+    front().Canvas1->setFocus();
+    const auto press = [](Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* target = QApplication::focusWidget();
+        if (target == nullptr || !target->isVisible())
+            target = QApplication::activeWindow();
+        ASSERT_TRUE(target != nullptr && target->isVisible()) << "no window takes the key";
+        QTest::keyClick(target, k, modifiers);
+        settle();
+    };
+    const auto type = [&press](const QString& keys) {
+        for (const QChar c : keys)
+            press(c == u' ' ? Qt::Key_Space : static_cast<Qt::Key>(c.toUpper().unicode()));
+    };
+    const auto shown = [] { return ::Command_Line::Existe() && ::Command_Line::Instance().isVisible(); };
+
+    press(Qt::Key_C, Qt::AltModifier);
+    ASSERT_TRUE(shown());
+    ::Command_Line& form = ::Command_Line::Instance();
+    QLineEdit& field = form.Command_Text();
+    // The user clicks into the field: its window comes to the front.
+    QApplication::setActiveWindow(&form);
+    QTest::mouseClick(&field, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(QApplication::focusWidget(), &field);
+
+    type(QStringLiteral("g10 10"));
+    EXPECT_EQ(field.text().toStdString(), "Goto 10 10");
+    EXPECT_EQ(form.Command_Help().text().toStdString(), "Goto x0 y0");
+    press(Qt::Key_Return);
+    EXPECT_TRUE(field.text().isEmpty()) << field.text().toStdString();
+    EXPECT_EQ(QApplication::focusWidget(), &field);
+
+    // The next letter starts the next command: no tool is chosen on the way.
+    type(QStringLiteral("d30 0"));
+    EXPECT_EQ(field.text().toStdString(), "DLine 30 0");
+    EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Fleche);
+    press(Qt::Key_Return);
+    ASSERT_EQ(front().Dim_Liste, 1);
+    const Objet_Dessin& line = *front().Liste_Objet(1);
+    EXPECT_EQ(QList<double>({ line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1) }),
+        QList<double>({ 10, 10, 40, 10 }));
+    EXPECT_TRUE(field.text().isEmpty());
+
+    // Alt+C hides the window from inside it, and shows it again at the next press; so it does
+    // after the close box hid it.
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_FALSE(shown());
+    EXPECT_FALSE(App().Menus->WindowsCommandLine->isChecked());
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(shown());
+    Module1::Quit_Ticks = -1000;
+    QApplication::setActiveWindow(&form);
+    field.setFocus();
+    form.close();
+    settle();
+    ASSERT_FALSE(shown());
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(shown());
+    EXPECT_TRUE(App().Menus->WindowsCommandLine->isChecked());
+}
+
 TEST_F(CommandLineAndKeys, KeysOnTheCanvasNudgeCancelAndChooseTools)
 {
     front().Add_Rect(100, 100, 200, 150, 1, 7, false, false, 100, 100);

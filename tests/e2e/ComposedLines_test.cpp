@@ -8,6 +8,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "dialogs/composed/DialEditComposedLine.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "platform/graphics/Canvas.h"
@@ -31,6 +32,17 @@ protected:
         // Wherever an earlier run in this process left it, the palette starts well inside the
         // screen, where the way back from its parking place keeps it as it was.
         palette().move(300, 200);
+        settle();
+    }
+    // Closes the model drawing, saving it as the style (OK), and answers the viewer that opens on
+    // the style a moment later with OK.
+    void closeModelWithOk(WDessin& model)
+    {
+        ui->answerMessage(vk::MessageButton::Action);
+        ui->answerWindow(QStringLiteral("DialEditComposedLine")).press(QStringLiteral("Button1"));
+        model.close();
+        settle();
+        QTest::qWait(120);
         settle();
     }
     road::User user;
@@ -117,12 +129,7 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     model.Add_Oval(x0, y0 - 15, x0 + 10, y0 - 5, 1, 7, 0, false, 100, 100);
     model.Ordonne_Liste();
 
-    ui->answerMessage(vk::MessageButton::Action);
-    ui->answerWindow(QStringLiteral("DialEditComposedLine")).press(QStringLiteral("Button1"));
-    model.close();
-    settle();
-    QTest::qWait(120);
-    settle();
+    closeModelWithOk(model);
     ASSERT_EQ(Module1::Tab_ComposedLines.Count(), styles + 1);
     const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(styles);
     EXPECT_EQ(style.baseLength, 150);
@@ -134,6 +141,80 @@ TEST_F(ComposedLinesInTheProgram, PlusDefinesANewStyleThroughItsModelDrawing)
     EXPECT_EQ(palette().getSelectedCL(), styles);
     EXPECT_EQ(palette().nbCLCanvas, styles + 1);
     EXPECT_EQ(ui->unansweredCount(), 0) << "the viewer was shown and answered";
+}
+
+// A style whose model holds a composed line: the line is copied from the drawing, pasted into
+// the model drawing that "+" opens, and the new style drawn with. Saved and opened again, the
+// line drawn keeps the composed line of its model whole, its own model and options included.
+TEST_F(ComposedLinesInTheProgram, AComposedLineInsideAStylesModelComesBackWhole)
+{
+    showPalette();
+    if (HasFatalFailure())
+        return;
+    WDessin& w = user.drawing();
+    user.activate();
+    QTest::mouseClick(&palette().CLCanvas(1), Qt::LeftButton, {}, QPoint(20, 10));
+    settle();
+    user.drag(QPoint(100, 200), QPoint(250, 200));
+    ASSERT_EQ(w.Dim_Liste, 1);
+    const auto inner = std::dynamic_pointer_cast<Objet_ComposedLine>(w.Liste_Objet(1));
+    ASSERT_TRUE(inner);
+    const int64_t innerModel = inner->listObjects.Count();
+    const std::vector<int64_t> innerOptions(inner->optionObjects.begin(), inner->optionObjects.end());
+    ASSERT_GE(innerModel, 1);
+    ASSERT_TRUE(choose("EditSelectAll"));
+    ASSERT_TRUE(choose("EditCopy"));
+
+    const int64_t styles = Module1::Tab_ComposedLines.Count();
+    QTest::mouseClick(&palette().Button1(), Qt::LeftButton);
+    settle();
+    WDessin& model = *Module1::Dessin_Courant;
+    ASSERT_NE(&model, &w);
+    const int64_t before = model.Dim_Liste;
+    // The line drawn at the drawing's scale 1:50 comes into the model at 1:1, its size kept.
+    ui->answerMessage(vk::MessageButton::Alternate);
+    ASSERT_TRUE(choose("EditPaste"));
+    ASSERT_EQ(model.Dim_Liste, before + 1);
+    closeModelWithOk(model);
+    ASSERT_EQ(Module1::Tab_ComposedLines.Count(), styles + 1);
+    ASSERT_EQ(palette().getSelectedCL(), styles);
+
+    // The new style drawn in the first drawing, below the line it holds: the user brings that
+    // drawing to the front from the Window menu.
+    MWindows* entry = MWindows::Entree(w);
+    ASSERT_NE(entry, nullptr);
+    open(*entry);
+    entry->trigger();
+    settle();
+    ASSERT_EQ(Module1::Dessin_Courant.get(), &w);
+    user.activate();
+    QTest::mouseClick(&palette().CLCanvas(styles), Qt::LeftButton, {}, QPoint(20, 10));
+    settle();
+    user.drag(QPoint(100, 350), QPoint(400, 350));
+    ASSERT_EQ(w.Dim_Liste, 2);
+    ASSERT_TRUE(std::dynamic_pointer_cast<Objet_ComposedLine>(w.Liste_Objet(2)));
+
+    QTemporaryDir folder;
+    saveCloseAndReopen(folder.filePath(QStringLiteral("nested.vrkd")));
+    if (HasFatalFailure())
+        return;
+    WDessin& back = *Module1::Dessin_Courant;
+    ASSERT_EQ(back.Dim_Liste, 2) << "no model object left in the drawing";
+    const auto outer = std::dynamic_pointer_cast<Objet_ComposedLine>(back.Liste_Objet(2));
+    ASSERT_TRUE(outer);
+    const Objet_ComposedLine& style = *Module1::Tab_ComposedLines(styles);
+    ASSERT_EQ(outer->listObjects.Count(), style.listObjects.Count());
+    int64_t found = 0;
+    for (const vk::Ref<Objet_Dessin>& object : outer->listObjects) {
+        const auto held = std::dynamic_pointer_cast<Objet_ComposedLine>(object.shared());
+        if (!held)
+            continue;
+        found += 1;
+        EXPECT_EQ(held->listObjects.Count(), innerModel);
+        EXPECT_EQ(std::vector<int64_t>(held->optionObjects.begin(), held->optionObjects.end()), innerOptions);
+    }
+    EXPECT_EQ(found, 1) << "the model's composed line reads back as a composed line";
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 } // namespace

@@ -450,7 +450,8 @@ TEST_F(WorkingSession, ADraftersDay)
     shot("4-after-hatch-and-layer");
 
     // 5. Commands typed in the command line (Window > Command line): "g" becomes "Goto ", the
-    // point follows, Return; then "d" for "DLine " and the line's run, Return: a line 30 mm long.
+    // point follows, Return; then, straight on in the emptied field, "d" for "DLine " and the
+    // line's run, Return: a line 30 mm long.
     user.menu("WindowsCommandLine");
     ASSERT_TRUE(Command_Line::Existe());
     Command_Line& commands = Command_Line::Instance();
@@ -463,8 +464,8 @@ TEST_F(WorkingSession, ADraftersDay)
     QTest::keyClick(&typed, Qt::Key_Return);
     road::User::settle();
     EXPECT_EQ(count(), beforeTyped);
-    QTest::mouseClick(&typed, Qt::LeftButton, {}, QPoint(5, 5));
-    typed.selectAll();
+    EXPECT_TRUE(typed.text().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), &typed);
     QTest::keyClicks(&typed, QStringLiteral("d30 0"));
     EXPECT_EQ(commands.Command_Help().text().toStdString(), "DLine dx dy [thickness color]");
     QTest::keyClick(&typed, Qt::Key_Return);

@@ -260,3 +260,44 @@ TEST_F(DamagedFileTest, ADamagedComposedLineNeverHangsTheOpen)
             EXPECT_NE(w->Liste_Objet(i)->Return_type(), Code_Objet::Rect) << "a model object in the drawing";
     }
 }
+
+// Composed lines inside models nested deeper than the reader takes (a damaged or hostile file)
+// open without exhausting the stack: the levels down to the limit come back, the one below it
+// with an empty model, and the reader says why.
+TEST_F(DamagedFileTest, ComposedLinesNestedTooDeepOpenDownToTheLimit)
+{
+    const int64_t depth = Objet_ComposedLine::Modeles_Imbriques_Maximum + 4;
+    vk::Ref<Objet_Dessin> model;
+    for (int64_t level = 0; level <= depth; ++level) {
+        auto line = vk::Ref<Objet_ComposedLine>::make();
+        line->Constructor(nullptr);
+        line->LPointsX = vk::Array<double> { 0, 10 };
+        line->LPointsY = vk::Array<double> { 0, 0 };
+        line->baseLength = 10;
+        if (model) {
+            line->listObjects.Append(model);
+            line->optionObjects.Append(2);
+        }
+        model = line;
+    }
+    const QString record = model->Return_As_String();
+    ASSERT_FALSE(record.isEmpty());
+    auto drawing = nouveau();
+    drawing->Liste_Objet.Append(model.shared());
+    drawing->Dim_Liste += 1;
+    drawing->Tab_Layers(0)->nombre_object += 1;
+    sauveSous(*drawing, QStringLiteral("deep.vrkd"));
+
+    vk::Ref<WDessin> w = ouvre(QStringLiteral("deep.vrkd"), octets(QStringLiteral("deep.vrkd")));
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->Dim_Liste, 1) << "no model object left in the drawing";
+    int64_t levels = 0;
+    for (auto line = std::dynamic_pointer_cast<Objet_ComposedLine>(w->Liste_Objet(1)); line;
+         line = line->listObjects.Count() == 1
+             ? std::dynamic_pointer_cast<Objet_ComposedLine>(line->listObjects(0).shared())
+             : nullptr)
+        ++levels;
+    EXPECT_EQ(levels, Objet_ComposedLine::Modeles_Imbriques_Maximum + 1);
+    EXPECT_TRUE(messages.join(u' ').contains(QStringLiteral("nested too deep")))
+        << messages.join(u' ').toStdString();
+}

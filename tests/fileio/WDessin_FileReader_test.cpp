@@ -12,11 +12,11 @@
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layout.h"
 #include "model/pictures/Objet_Picture.h"
-#include "model/texts/Objet_String.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
-#include "platform/text/Text.h"
+#include "model/texts/Objet_String.h"
 #include "platform/files/UserFolders.h"
+#include "platform/text/Text.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -136,6 +136,32 @@ TEST_F(ReaderTest, ObjectsAtNegativeCoordinatesMoveOntoTheSheet)
     EXPECT_EQ(cut->Dim_Liste, 1);
     EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_TRUE(DialogRead::Instance().Label1.text().contains(QStringLiteral("missing")));
+}
+
+TEST_F(ReaderTest, BytesInMemoryReadAsTheFileTheyAreGivenFor)
+{
+    const QByteArray record = "1\r\n1\r\n1\r\n7 100\r\n-20\r\n15\r\n80\r\n60\r\n0\r\n0 0\r\n0\r\n0\r\n";
+    ecrit("h.vrkd", "VRKD\r\n5.40\r\n1\r\n" + record);
+    auto fromFile = vk::Ref<WDessin>(Module1::New_Dessin(false, true));
+    ASSERT_TRUE(fromFile->Open_File(vk::FileRef(path("h.vrkd")), true));
+    // Bound to a file that is not there: the bytes are what is read.
+    auto fromBytes = vk::Ref<WDessin>(Module1::New_Dessin(false, true));
+    ASSERT_TRUE(
+        fromBytes->Open_File("VRKD\r\n5.40\r\n1\r\n" + record, vk::FileRef(path("elsewhere.vrkd")), true));
+    EXPECT_EQ(fromBytes->MyFile.Name(), QStringLiteral("elsewhere.vrkd"));
+    EXPECT_EQ(fromBytes->WName, QStringLiteral("elsewhere.vrkd"));
+    ASSERT_EQ(fromBytes->Dim_Liste, 1);
+    EXPECT_EQ(fromBytes->Liste_Objet(1)->LPointsX(1), fromFile->Liste_Objet(1)->LPointsX(1));
+    EXPECT_EQ(fromBytes->Liste_Objet(1)->LPointsY(0), fromFile->Liste_Objet(1)->LPointsY(0));
+    EXPECT_EQ(fromBytes->Array_UndoData.Count(), 1);
+    EXPECT_EQ(ui->beepCount(), 0);
+
+    // Bytes cut inside their objects open what was read, bound to no file, as a cut file does.
+    auto cut = vk::Ref<WDessin>(Module1::New_Dessin(false, true));
+    ASSERT_TRUE(cut->Open_File("VRKD\r\n5.40\r\n5\r\n" + record, vk::FileRef(path("cut.vrkd")), true));
+    EXPECT_EQ(cut->Dim_Liste, 1);
+    EXPECT_FALSE(cut->MyFile.isValid());
+    EXPECT_EQ(ui->beepCount(), 2);
 }
 
 TEST_F(ReaderTest, TheWorkbookVersionLineAndTheModelFlag)

@@ -261,6 +261,39 @@ const Sorte sortes[] = {
             o->largDrawnCL = 2.5;
             return vk::Ref<Objet_Dessin>(o);
         } },
+    // A composed line whose model holds a composed line, whose model holds a text of two lines
+    // and a composed line again: every level keeps its model, options and widths.
+    { "composed lines inside models",
+        [](WDessin& w) {
+            const auto composed = [](std::initializer_list<vk::Ref<Objet_Dessin>> model,
+                                      std::initializer_list<int64_t> options, double base) {
+                auto o = fait<Objet_ComposedLine>();
+                points(*o, { 0, base }, { 0, 0 });
+                o->listObjects = vk::Array<vk::Ref<Objet_Dessin>>(model);
+                o->optionObjects = vk::Array<int64_t>(options);
+                o->baseLength = base;
+                o->largDrawnCL = base / 4;
+                return o;
+            };
+            auto box = fait<Objet_Rect>();
+            points(*box, { 0, 3 }, { -1, 1 });
+            rempli(*box);
+            w.Add_String(QStringLiteral("Nord\nSüd"), 1, -2, 6, 0, false, true, false, -1,
+                QStringLiteral("&h00336699"), -1, QStringLiteral("&h00FFFFFF"), QStringLiteral("DejaVu Sans"),
+                false, false, 0, 100, 100);
+            vk::Ref<Objet_Dessin> text = w.Liste_Objet(w.Dim_Liste);
+            w.Liste_Objet.Remove(w.Dim_Liste);
+            w.Dim_Liste -= 1;
+            auto innermost = composed({ box }, { 2 }, 4);
+            auto inner = composed({ text, innermost }, { 0, 3 }, 8);
+            auto tick = fait<Objet_Line>();
+            points(*tick, { 5, 5 }, { -3, 3 });
+            auto o = composed({ tick, inner }, { 2, 1 }, 16);
+            points(*o, { 30, 250 }, { 300, 290 });
+            trait(*o, 0.5);
+            groupes(*o, { 7 });
+            return vk::Ref<Objet_Dessin>(o);
+        } },
 };
 
 // The undo values of an object, one column after the other, for comparison.

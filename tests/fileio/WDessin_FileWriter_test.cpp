@@ -8,14 +8,15 @@
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "app/translation/Translation.h"
-#include "drawing/window/WDessin_Lifecycle.h"
+#include "common/Module1_FileDialogs.h"
 #include "drawing/render/View_stored.h"
+#include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layout.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "platform/base/Exceptions.h"
-#include "platform/text/Text.h"
 #include "platform/files/UserFolders.h"
+#include "platform/text/Text.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -75,6 +76,7 @@ TEST_F(WriterTest, AWorkbookWritesItsPageNumberingInTheVersionLine)
 TEST_F(WriterTest, AModelDiffersOnlyInItsFirstLineAndExtension)
 {
     auto w = nouveau(true);
+    const vk::FileRef start = Module1::Dossier_Dialogue();
     sauveSous(*w, "base", true);
     sauveSous(*w, "plain");
     ASSERT_TRUE(QFileInfo::exists(path("base.mvrkd")));
@@ -83,7 +85,8 @@ TEST_F(WriterTest, AModelDiffersOnlyInItsFirstLineAndExtension)
     EXPECT_EQ(model.takeFirst(), QStringLiteral("MVRKD"));
     EXPECT_EQ(plain.takeFirst(), QStringLiteral("VRKD"));
     EXPECT_EQ(model, plain);
-    EXPECT_EQ(ui->requests().at(0).path, QStringLiteral("Untitled.mvrkd"));
+    // The model's own name, offered in the file dialogs' start folder.
+    EXPECT_EQ(ui->requests().at(0).path, start.Child(QStringLiteral("Untitled.mvrkd")).NativePath());
 }
 
 // The attribute lines of a segment record, as the worked example has them.

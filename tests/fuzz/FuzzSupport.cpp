@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 
 #include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
@@ -10,8 +11,6 @@
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/View_stored.h"
-#include "drawing/window/WDessin_Lifecycle.h"
-#include "fileio/Module1_FileOpen.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"
@@ -20,6 +19,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/ui/ScriptedUi.h"
+#include "xmlimport/PCXML_Import.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,9 +27,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 // Qt keeps caches alive until exit, which the leak checker would take for leaks of each input.
 // Every allocation records the call chain that made it; the readers make many small allocations,
@@ -101,7 +103,16 @@ void Demarre(int* argc, char*** argv)
     Module1::SetPalStandart();
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     Module1::Fl_LogSavedFiles = false;
+    // Nobody sees the rulers of the hidden windows: drawing them took a third of each reading,
+    // and of each new window's making.
+    Module1::Gbl_Data_Prefs->fl_Rulers = false;
     vk::setErrorReporter([](const std::exception*, const QString&) { session().reports += 1; });
+    // Nobody sees the menus of the run: refreshing every item after each reading and each save
+    // (what the undo state enables) took a tenth of a round trip. The batch is never closed.
+    new Menu_RefreshBatch;
+    // The hidden drawing is there before the first input, which then counts the windows it
+    // leaves as every other does.
+    Dessin_Vide();
 }
 
 // A copy of the list whose entries are copies too, so that nothing a reading changes reaches the
@@ -115,39 +126,54 @@ template <class T> vk::Array<std::shared_ptr<T>> copie(const vk::Array<std::shar
     return copy;
 }
 
+// The progress window of the readings, made once and kept open for the whole run with its
+// painting off: a reading updates its bar and labels as File > Open does, but making, showing,
+// painting and deleting the window took more than half of each input. It is made again should
+// a reading close it.
+void Progression_Muette()
+{
+    DialogRead& progress = DialogRead::Instance();
+    if (progress.updatesEnabled())
+        progress.setUpdatesEnabled(false);
+}
+
 } // namespace
 
 Lecture Lit(const QByteArray& bytes, const QString& name)
 {
     Lecture lecture;
-    const QString path = chemin(name);
-    ecrit(path, bytes);
     vk::ScopedUi ui;
     session().reports = 0;
+    Progression_Muette();
     WDessin& window = Dessin_Vide();
     window.MyFile = vk::FileRef();
     lecture.fenetre = Module1::Dernier_Dessin;
-    lecture.partagee = true;
-    lecture.complete = lecture.fenetre->Open_File(vk::FileRef(path), true);
+    // The bytes are read as the file of that name in the run's folder, which they never reach:
+    // writing and reading a file for each input cost as much as reading its lines.
+    lecture.complete = lecture.fenetre->Open_File(bytes, vk::FileRef(chemin(name)), true);
     lecture.liee = lecture.fenetre->MyFile.isValid();
     lecture.signalements = session().reports;
     lecture.bips = static_cast<int>(ui->beepCount());
-    if (DialogRead::Existe())
-        DialogRead::Instance().Close();
     return lecture;
 }
 
-Lecture Ouvre(const QByteArray& bytes, const QString& name)
+Lecture Importe(const QByteArray& bytes, const QString& name)
 {
     Lecture lecture;
-    const QString path = chemin(name);
-    ecrit(path, bytes);
     vk::ScopedUi ui;
     session().reports = 0;
-    Module1::Dernier_Dessin = nullptr;
-    Module1::Do_OpenFile(vk::FileRef(path));
+    WDessin& window = Dessin_Vide();
     lecture.fenetre = Module1::Dernier_Dessin;
-    lecture.complete = static_cast<bool>(lecture.fenetre);
+    try {
+        if (PCXML_class::ReadPCDocument(bytes, name)) {
+            PCXML_class::FillPCDrawing(window);
+            lecture.complete = true;
+        }
+    } catch (const vk::RuntimeException& failure) {
+        // What File > Open's handler does with a failed import.
+        vk::reportError(&failure, QStringLiteral("fuzz:Importe"));
+    }
+    PCXML_class::Vide_Tables();
     lecture.signalements = session().reports;
     lecture.bips = static_cast<int>(ui->beepCount());
     return lecture;
@@ -168,8 +194,6 @@ QByteArray Sauve(WDessin& window, const QString& name)
 
 void Libere(Lecture& lecture)
 {
-    if (lecture.fenetre && !lecture.partagee)
-        MWindows::Retire(*lecture.fenetre);
     lecture.fenetre = nullptr;
     Module1::Dessin_Courant = nullptr;
     Module1::Dernier_Dessin = nullptr;
@@ -182,6 +206,7 @@ WDessin& Dessin_Vide()
     static Layer first;
     static vk::Array<std::shared_ptr<::Layout>> layouts;
     static vk::Array<std::shared_ptr<View_stored>> views;
+    static vk::Ref<Data_Prefs> prefs = vk::Ref<Data_Prefs>::make();
     if (!window) {
         window = Module1::New_Dessin(false, true);
         if (!window) {
@@ -191,6 +216,7 @@ WDessin& Dessin_Vide()
         first = *window->Tab_Layers(0);
         layouts = copie(window->Layers_Layout);
         views = copie(window->Views_stored);
+        prefs->Affecte(window->w_Data_Prefs);
     }
     WDessin& w = *window;
     w.Liste_Objet.ResizeTo(0);
@@ -209,8 +235,8 @@ WDessin& Dessin_Vide()
     w.Layers_Layout = copie(layouts);
     w.Views_stored = copie(views);
     w.Liste_PDFPages.RemoveAll();
-    // Nobody sees the rulers of a hidden drawing: drawing them took a third of each reading.
-    w.w_Data_Prefs->fl_Rulers = false;
+    // The settings a drawing file or an import sets (the scale of the active layer among them).
+    w.w_Data_Prefs->Affecte(prefs);
     Module1::Dernier_Dessin = window;
     return w;
 }
@@ -253,9 +279,18 @@ void Echec(const char* what, const QByteArray& input, const QByteArray& first, c
 
 } // namespace vkfuzz
 
-// Both harnesses start the same way.
+// Every harness starts the same way. The leak checker is off (see __asan_default_options), so
+// libFuzzer's leak search would only run again each input that leaves more allocations than it
+// freed (Qt's caches do) and find nothing: it is off too, unless the command line asks for it.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
+    static std::vector<char*> arguments;
+    static char noLeakSearch[] = "-detect_leaks=0";
+    arguments.assign(*argv, *argv + *argc);
+    arguments.insert(arguments.begin() + std::min(*argc, 1), noLeakSearch);
+    arguments.push_back(nullptr);
+    *argc += 1;
+    *argv = arguments.data();
     vkfuzz::Demarre(argc, argv);
     return 0;
 }

@@ -3,7 +3,8 @@
 // What the fuzzing harnesses share: the program's surroundings, set up once by
 // LLVMFuzzerInitialize (Qt on the offscreen platform, a private home folder, the application
 // object with its menu bar, default settings and the tools palette), one hidden drawing window
-// for the whole run, and a drawing file read and saved as the user reads and saves one.
+// for the whole run, and a drawing file read and saved as the user reads and saves one. The
+// saves go to a folder in memory where the system has one.
 //
 // Nothing here is part of the program: the harnesses only drive its public operations.
 
@@ -18,30 +19,29 @@ namespace vkfuzz {
 
 // The outcome of one reading.
 struct Lecture {
-    vk::Ref<WDessin> fenetre;
+    vk::Ref<WDessin> fenetre; // the run's hidden drawing (Dessin_Vide), which stays
     bool complete = false; // the reader said the file was read
     bool liee = false; // the window is bound to the file (a whole drawing, not a model)
     int signalements = 0; // errors handed to the error logger
     int bips = 0; // beeps: a cut file, a missing picture
-    bool partagee = false; // the window is the run's hidden drawing (Dessin_Vide), which stays
 };
 
-// Reads the bytes, as a file of that name in the run's folder (in memory where the system has a
-// memory file system), into the run's hidden drawing window, emptied first, the way File > Open
-// reads a file into its new window.
+// Reads the bytes, from memory, as the file of that name in the run's folder, into the run's
+// hidden drawing window, emptied first, through the reader File > Open reads a file with into
+// its new window (progress window and finishing step included).
 Lecture Lit(const QByteArray& bytes, const QString& name);
 
-// Opens the bytes, as a file of that name in the run's folder, through the file-open entry as
-// File > Open does (the property-list import for a ".plist" name); the window is the drawing it
-// opened, nil when it opened none.
-Lecture Ouvre(const QByteArray& bytes, const QString& name);
+// Imports the bytes as a property-list file of that name into the run's hidden drawing window,
+// emptied first, through the import's own parse and build of the drawing, as File > Open
+// imports one into its new window; complete when a drawing was built. A failure is reported as
+// File > Open reports it.
+Lecture Importe(const QByteArray& bytes, const QString& name);
 
 // Saves the window's drawing under that name in the run's folder as File > Save as does, and
 // gives the file's bytes; empty when the save reported a failure.
 QByteArray Sauve(WDessin& window, const QString& name);
 
-// Lets the window go, with its Window-menu entry and the progress window (the run's hidden
-// drawing stays).
+// Ends a reading: what it made goes, the hidden drawing stays.
 void Libere(Lecture& lecture);
 
 // One hidden drawing window for the whole run, made at the first call, emptied at each: no object,

@@ -8,13 +8,36 @@
 #include "pdf/kit/MyDynaPDFMBS.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 namespace vkfuzz {
 
+namespace {
+
+// The document's answer to a problem also writes it to the debug output: a line or more for
+// nearly every input, which the run would spend its time writing. Warnings and worse still go out.
+QtMessageHandler suivant = nullptr;
+
+void sansDebug(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtDebugMsg)
+        return;
+    if (suivant)
+        suivant(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
+
 void Lit_Pdf(const QByteArray& bytes, const QByteArray& input)
 {
+    static const bool muet = (suivant = qInstallMessageHandler(sansDebug), true);
+    (void)muet;
     WDessin& w = Dessin_Vide();
     vk::ScopedUi ui;
     MyDynaPDFMBS pdf;

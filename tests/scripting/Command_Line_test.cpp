@@ -57,7 +57,9 @@ TEST_F(CommandLineWindow, ItsFaceIsACommandFieldOverAFormOfNineFieldsAndItsClose
     ::Command_Line& window = form();
     EXPECT_TRUE(window.isVisible()) << "made, it shows";
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Command line"));
-    EXPECT_EQ(window.size(), QSize(476, 108));
+    // As built, or grown to the desktop font's texts.
+    EXPECT_GE(window.width(), 476);
+    EXPECT_GE(window.height(), 108);
     EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "not resizable";
     QStringList rows;
     for (int i = 0; i < window.PopupMenu1().count(); ++i)
@@ -67,9 +69,19 @@ TEST_F(CommandLineWindow, ItsFaceIsACommandFieldOverAFormOfNineFieldsAndItsClose
                        "Circle by diameter,Circle by center"));
     EXPECT_EQ(window.PopupMenu1().currentIndex(), -1);
     EXPECT_EQ(window.Command_Label().text(), QStringLiteral("Command"));
+    // Nine fields in a row, each under its label.
+    const QRect first = window.Command_Input(0).geometry();
+    EXPECT_GE(first.top(), 84);
     for (int64_t i = 0; i <= 8; ++i) {
-        EXPECT_EQ(window.Command_Input(i).geometry(), QRect(5 + 52 * i, 84, 50, 19));
-        EXPECT_EQ(window.data_Labels(i).geometry(), QRect(5 + 52 * i, 67, 50, 13));
+        const QRect field = window.Command_Input(i).geometry();
+        const QRect label = window.data_Labels(i).geometry();
+        EXPECT_EQ(QRect(field.left(), field.top(), field.width(), 0), QRect(5 + 52 * i, first.top(), 50, 0));
+        EXPECT_GE(field.height(), 19);
+        EXPECT_EQ(label.left(), field.left());
+        EXPECT_EQ(label.width(), 50);
+        EXPECT_GE(label.top(), 67);
+        EXPECT_LT(label.bottom(), field.top());
+        EXPECT_TRUE(window.rect().contains(field));
     }
     // The free-text field and its syntax line above the form, in the window and open to the user.
     EXPECT_TRUE(window.Command_Text().isEnabled());
@@ -162,7 +174,7 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
     window.Command_Text_KeyDown(text, QStringLiteral("\r"));
     ASSERT_EQ(w->Dim_Liste, 1);
     EXPECT_EQ(last().LPointsX(1), 40);
-    EXPECT_EQ(text.text(), QStringLiteral("Line "));
+    EXPECT_TRUE(text.text().isEmpty()) << "the field waits for the next command";
 
     // Words that no letter gives show their syntax when they arrive whole.
     for (const auto& [word, help] :
@@ -176,7 +188,7 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
     }
 
     // Typed by the user: the first letter becomes the word and chooses no tool; Return draws,
-    // from the position "Goto" set, and the field keeps the word.
+    // from the position "Goto" set, and empties the field for the next command's letter.
     text.clear();
     tool(Tools_Palette::Outil_Fleche);
     const int64_t before = w->Dim_Liste;
@@ -184,9 +196,8 @@ TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDraw
     EXPECT_EQ(text.text(), QStringLiteral("Goto 10 20"));
     EXPECT_EQ(window.Command_Help().text(), QStringLiteral("Goto x0 y0"));
     QTest::keyClick(&text, Qt::Key_Return);
-    EXPECT_EQ(text.text(), QStringLiteral("Goto "));
+    EXPECT_TRUE(text.text().isEmpty());
     EXPECT_EQ(w->Dim_Liste, before) << "Goto draws nothing";
-    text.selectAll();
     QTest::keyClicks(&text, QStringLiteral("d30 0"));
     EXPECT_EQ(text.text(), QStringLiteral("DLine 30 0"));
     QTest::keyClick(&text, Qt::Key_Return);

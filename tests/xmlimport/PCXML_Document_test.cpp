@@ -237,6 +237,34 @@ TEST_F(PropertyListTest, AnImportThatFailsLeavesNoWindowAndTheCursorAsItWas)
     EXPECT_EQ(PC_Layers->Count(), 0);
 }
 
+TEST_F(PropertyListTest, ADocumentDamagedBeforeItsDrawingLendsTheNextFileNothing)
+{
+    // The first file's root dictionary ends in a key without a value, after its objects: the
+    // import fails before any drawing. The second holds no object section of its own; its list
+    // names the first file's rectangle, which it must not find.
+    Document first;
+    first.object("10", 4, Dict({}), Rect(0, 0, 10, 20));
+    first.list("100", { "10" });
+    first.layer("1", { { "listID", Str("100") } });
+    QString damaged = first.xml();
+    const QString end = QStringLiteral("</dict>\n</plist>");
+    ASSERT_EQ(damaged.count(end), 1);
+    damaged.replace(end, QStringLiteral("<key>extra</key>") + end);
+    EXPECT_FALSE(open(damaged.toUtf8()));
+    EXPECT_EQ(reported, QStringList { "App1:Do_OpenFile" });
+
+    Document second;
+    second.list("100", { "10" });
+    second.layer("1", { { "listID", Str("100") } });
+    QString withoutObjects = second.xml();
+    const QString objects = QStringLiteral("\n<key>objects</key><dict></dict>");
+    ASSERT_TRUE(withoutObjects.contains(objects));
+    withoutObjects.remove(objects);
+    const vk::Ref<WDessin> w = open(withoutObjects.toUtf8());
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->Dim_Liste, 0);
+}
+
 TEST_F(PropertyListTest, AListThatHoldsItselfIsReadOnceAndReportedOnce)
 {
     Document doc;

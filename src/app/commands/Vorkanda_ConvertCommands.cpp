@@ -5,6 +5,7 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
@@ -43,7 +44,7 @@ QString Texte_Convertis(int64_t nombre)
 // replaced by a partial one, and only the DWG files actually written are counted.
 void Vorkanda::DoConvert_Files()
 {
-    const QString chemin = vk::ui().selectFolder(Translation::dc_Convert(), QString());
+    const QString chemin = Choisit_Dossier(Translation::dc_Convert());
     if (chemin.isEmpty())
         return;
     const vk::FileRef dossier(chemin);

@@ -3,9 +3,10 @@
 
 #include "app/Vorkanda.h"
 
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/document/WAbout.h"
 #include "dialogs/DialogFont.h"
+#include "dialogs/document/WAbout.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
@@ -34,9 +35,7 @@ bool Vorkanda::_FileOpen_Action()
     Fl_PaletteFocus = false;
     const auto focus = qScopeGuard([] { Fl_PaletteFocus = true; });
     try {
-        const QString chemin = vk::ui().openFile(QString(),
-            Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
-            Filtres_Ouverture(Fl_DWG_Converter));
+        const QString chemin = Choisit_Fichier(QString(), Filtres_Ouverture(Fl_DWG_Converter));
         Fl_PaletteFocus = true;
         Service.Test_and_Open(chemin.isEmpty() ? vk::FileRef() : vk::FileRef(chemin));
     }

@@ -5,6 +5,7 @@
 
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
@@ -27,16 +28,13 @@ namespace {
 // becomes the next file dialog's start.
 vk::FileRef Choisit_PDF()
 {
-    const QString chemin
-        = vk::ui().openFile(QString(), Dernier_Dossier.isValid() ? Dernier_Dossier.NativePath() : QString(),
-            { { QStringLiteral("application/pdf"), { QStringLiteral("pdf"), QStringLiteral("PDF") } } });
+    const QString chemin = Choisit_Fichier(QString(),
+        { { QStringLiteral("application/pdf"), { QStringLiteral("pdf"), QStringLiteral("PDF") } } });
     if (chemin.isEmpty()) {
         vk::ui().beep();
         return {};
     }
-    const vk::FileRef fichier(chemin);
-    Dernier_Dossier = fichier.Parent();
-    return fichier;
+    return vk::FileRef(chemin);
 }
 
 // However the command ends, the palettes take the focus again and the progress window closes.

@@ -4,6 +4,7 @@
 #include "common/Module1_Globals.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
+#include "platform/ui/FitToText.h"
 #include "platform/ui/Ui.h"
 
 #include <QAbstractButton>
@@ -164,6 +165,8 @@ void Dialog_Window::showEvent(QShowEvent* event)
         mPlacesShown = true;
         convertPlaces();
     }
+    // The controls grow to their texts in the font the window is shown with.
+    vk::FitToText(*this);
     QDialog::showEvent(event);
 }
 

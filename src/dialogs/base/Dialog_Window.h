@@ -4,7 +4,9 @@
 // (one instance at a time, reached through Instance()) or from Dialog_Window (any number); its
 // controls are made in its constructor by Make, with their names, places and sizes, and can be
 // found again by name and index (Control). Places are always given in window coordinates, also
-// for a control inside a group box or a tab page: the base converts them to the parent's.
+// for a control inside a group box or a tab page: the base converts them to the parent's. Each
+// time the window is shown its controls grow to their texts in the font it is shown with, and
+// the window with them (vk::FitToText): the places given are those of texts that fit.
 //
 // Life of a window: Instance() makes it (controls, then Event_Opening) when there is none; the
 // opener sets what it wants, ShowModal() runs it through vk::ui() until a button handler hides

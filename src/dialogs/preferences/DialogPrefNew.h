@@ -330,6 +330,9 @@ private:
     void connectHandlers();
     // Writes the snap-grid step and the grid spacings in the working copy's unit.
     void Affiche_Pas_Grille();
+    // Reads back into the working copy the snap-grid step and the grid spacings that the user
+    // typed, in the unit they were shown in; a field left as shown keeps its length.
+    void Lit_Longueurs();
     // Fits the angle-accuracy rows to the chosen angle unit.
     void Ajuste_Precision_Angle();
     // A click on a cap or join picture: `index` + 1 becomes the choice.

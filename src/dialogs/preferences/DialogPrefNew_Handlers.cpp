@@ -61,6 +61,9 @@ void DialogPrefNew::PopupMenu1_SelectionChanged()
     if (n < 0)
         return;
     Data_Prefs& p = *m_Data_Prefs;
+    // What the user typed in the unit shown so far is taken before the unit changes, and then
+    // shown converted like the rest.
+    Lit_Longueurs();
     p.unite = Unit_Codes.at(static_cast<size_t>(n));
     double s = 0;
     double f = 0;

@@ -113,16 +113,7 @@ void DialogPrefNew::PushButton1_Pressed()
     for (const auto& [box, setting] : Cases_Reglages())
         *setting = box->isChecked();
     p.fl_RoundPen = RadioButton3.isChecked();
-    double s = 0;
-    double u = 0;
-    Calcul_Coef_Unite(s, u, p.unite, p.echelle, true);
-    const int64_t unit = vk::ToInteger(p.unite);
-    // A length field left as shown keeps its value to the last digit.
-    const auto longueur = [&](const QLineEdit& field, size_t shown, double stored) {
-        return field.text() == mTextesLongueurs.at(shown) ? stored
-                                                          : Evalue_Str(0, field.text(), s, u, 0, unit);
-    };
-    p.pas_Grille = longueur(EditField1, 0, p.pas_Grille);
+    Lit_Longueurs();
     const double speed = vk::Val(EditField8.text());
     ScrollBar_Speed = std::isfinite(speed) ? vk::ToInteger(std::round(speed)) : 0;
     const double minutes = vk::CDbl(EditField9.text());
@@ -130,8 +121,6 @@ void DialogPrefNew::PushButton1_Pressed()
         p.periodicSave_Time = static_cast<int64_t>(minutes);
     else
         vk::ui().beep();
-    p.grid_X = longueur(Edit_Grid_X, 1, p.grid_X);
-    p.grid_Y = longueur(Edit_Grid_Y, 2, p.grid_Y);
     p.grid_Divisions = Entier_Positif(vk::CDbl(Edit_Grid_Div.text()));
     Fl_ClicClic = RadioButton2.isChecked();
     Gbl_Transparency = L_Transparency;
@@ -171,6 +160,22 @@ void DialogPrefNew::PushButton1_Pressed()
         w.w_LineJoin = lLineJoin;
     }
     hide();
+}
+
+void DialogPrefNew::Lit_Longueurs()
+{
+    Data_Prefs& p = *m_Data_Prefs;
+    double s = 0;
+    double u = 0;
+    Calcul_Coef_Unite(s, u, p.unite, p.echelle, true);
+    const int64_t unit = vk::ToInteger(p.unite);
+    const std::pair<const QLineEdit*, double*> fields[]
+        = { { &EditField1, &p.pas_Grille }, { &Edit_Grid_X, &p.grid_X }, { &Edit_Grid_Y, &p.grid_Y } };
+    for (size_t i = 0; i < std::size(fields); ++i) {
+        const auto& [field, length] = fields[i];
+        if (field->text() != mTextesLongueurs.at(i))
+            *length = Evalue_Str(0, field->text(), s, u, 0, unit);
+    }
 }
 
 void DialogPrefNew::PushButton2_Pressed()

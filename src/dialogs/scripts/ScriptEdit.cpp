@@ -6,6 +6,7 @@
 #include "app/menus/FileTypes.h"
 #include "app/menus/MenuAccessors.h"
 #include "app/translation/Translation.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/ProjectPictures.h"
 #include "drawing/WDessin.h"
@@ -324,8 +325,9 @@ void ScriptEdit::Icon_Paint(bool up, QPainter& g)
 
 void ScriptEdit::Icon_MouseDown(bool up)
 {
-    const QString path = vk::ui().openFile(up ? QStringLiteral("Icon Up...") : QStringLiteral("Icon Down..."),
-        Module1::Dossier_Scripts().NativePath(), FileTypes::Filters(QStringLiteral("image")));
+    const QString path
+        = Module1::Choisit_Fichier(up ? QStringLiteral("Icon Up...") : QStringLiteral("Icon Down..."),
+            FileTypes::Filters(QStringLiteral("image")), Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
     const auto picture = vk::Picture::Open(path);
@@ -352,10 +354,8 @@ void ScriptEdit::PushButton1_Pressed()
 void ScriptEdit::PushButton2_Pressed()
 {
     Lit_Donnees_Dialog();
-    const vk::FileRef folder = Module1::Dossier_Scripts();
-    const QString path = vk::ui().saveFile(QStringLiteral("Save script..."),
-        folder.NativePath() + QLatin1Char('/') + NameScript,
-        FileTypes::Filters(QStringLiteral("text/plain")));
+    const QString path = Module1::Choisit_Destination(QStringLiteral("Save script..."), NameScript,
+        FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
     try {
@@ -374,8 +374,8 @@ void ScriptEdit::PushButton2_Pressed()
 
 void ScriptEdit::PushButton3_Pressed()
 {
-    const QString path = vk::ui().openFile(QStringLiteral("Edit script..."),
-        Module1::Dossier_Scripts().NativePath(), FileTypes::Filters(QStringLiteral("text/plain")));
+    const QString path = Module1::Choisit_Fichier(QStringLiteral("Edit script..."),
+        FileTypes::Filters(QStringLiteral("text/plain")), Module1::Dossier_Scripts());
     if (path.isEmpty())
         return;
     try {

@@ -91,8 +91,7 @@ void sendToFront(Liste& list, int64_t first, int64_t last)
 
 // The frame the four commands share: each visible layer's range reordered, then the closing
 // steps. An error ends the command where it is, with what moved so far kept.
-template <typename Step>
-void reorderLayers(WDessin& w, Step step)
+template <typename Step> void reorderLayers(WDessin& w, Step step)
 {
     Module1::Set_App_MouseCursor(QCursor(Qt::WaitCursor));
     Module1::Curseur_Affiche = -1;
@@ -111,7 +110,7 @@ void reorderLayers(WDessin& w, Step step)
     w.UpdateWPictAndRedraw();
     w.Efface_EditPalette(true);
     w.w_Data_Prefs->echelle = w.Tab_Layers(w.Actif_Layer)->Scale;
-    Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(w.w_Data_Prefs->echelle);
+    Module1::Palette_Edit->Ecrit_Echelle(w.w_Data_Prefs->echelle);
     w.Update_Mouse_Cursor();
     w.Array_UndoData.Append(w.Enregistre_Undo(true));
 }

@@ -26,8 +26,9 @@ void WDessin::Lit_Donnees_EditPalette()
         Module1::Curseur_Affiche = -1;
         Edit_Palette& palette = *Module1::Palette_Edit;
         Data_Prefs& prefs = *w_Data_Prefs;
-        // The scale field is read in one way only, so that the scale written back reads the same.
-        const double typedScale = vk::Val(palette.EditField8.Text);
+        // The scale field reads as it is shown, in the user's notation: "2,5" is 2.5 where the
+        // decimal mark is a comma. A field with no number, or 0, keeps the scale.
+        const double typedScale = palette.Echelle_Lue();
         if (typedScale != 0 && std::isfinite(typedScale))
             prefs.echelle = typedScale;
         double scaleFactor = 1;

@@ -18,18 +18,18 @@
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_BasePolygon.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -317,10 +317,15 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
         Module1::Fl_Action_En_Cours = false;
         UpdateWPictAndRedraw();
     };
+    // The press that places a dimension of a chain, snapped, in drawing units.
+    const double pressX = X_Curseur - deltax;
+    const double pressY = Y_Curseur - deltay;
     if (Fl_CoteS) {
         Fini_CoteSimple();
         Module1::X_Precedent = X_Curseur;
         Module1::Y_Precedent = Y_Curseur;
+        CoteM_X_Precedent = pressX;
+        CoteM_Y_Precedent = pressY;
         endAction();
         if (!Fl_CoteM) {
             if (Fl_DoPeriodicSave)
@@ -331,7 +336,10 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
         return false;
     }
     if (Fl_CoteM) {
-        if (Fl_DoubleClick || vk::Keyboard::AsyncControlKey()) {
+        // A second press on the point of the last one ends the chain, however slow: a
+        // dimension of no length is never what it asks for.
+        const bool samePoint = pressX == CoteM_X_Precedent && pressY == CoteM_Y_Precedent;
+        if (Fl_DoubleClick || vk::Keyboard::AsyncControlKey() || samePoint) {
             Fl_Create = false;
             Group_Selection();
             String_Selected();
@@ -342,6 +350,8 @@ bool WDessin::Clic_Autres_Outils(int64_t tool)
             Continue_CoteLineaire();
             Module1::X_Precedent = X_Curseur;
             Module1::Y_Precedent = Y_Curseur;
+            CoteM_X_Precedent = pressX;
+            CoteM_Y_Precedent = pressY;
         }
         endAction();
         if (!Fl_Create && Module1::Fl_BackToArrow)

@@ -73,7 +73,7 @@ void WDessin::Set_Activ_Layer(int64_t index)
     setWindowTitle(WName + QLatin1Char('-') + layer.NameLayer);
     w_Data_Prefs->echelle = layer.Scale;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(w_Data_Prefs->echelle);
+        Module1::Palette_Edit->Ecrit_Echelle(w_Data_Prefs->echelle);
     if (Module1::Palette_Layers)
         Module1::Palette_Layers->Affiche_Layers();
     if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)

@@ -48,7 +48,7 @@ void WDessin::Update_Activ_Layout(int64_t index)
         }
         const Layer& active = *Tab_Layers(Actif_Layer);
         if (Module1::Palette_Edit)
-            Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(active.Scale);
+            Module1::Palette_Edit->Ecrit_Echelle(active.Scale);
         setWindowTitle(WName + QLatin1Char('-') + active.NameLayer);
     }
     DeselectionneOnLayerInvisible();

@@ -5,6 +5,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/translation/Translation.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "dxf/export/DXF_ExportCommands.h"
 #include "dxf/export/DXF_Writer.h"
@@ -107,7 +108,7 @@ bool WDessin::_SaveasDXFfile_Action()
         {
             Module1::Fl_PaletteFocus = false;
             const auto focus = paletteFocusBackOnReturn();
-            chosen = vk::ui().saveFile(Translation::dc_DXFFile(), Nom_Fichier_DXF(),
+            chosen = Module1::Choisit_Destination(Translation::dc_DXFFile(), Nom_Fichier_DXF(),
                 { vk::FileFilter { QStringLiteral("DXF"), { QStringLiteral("dxf") } } });
         }
         // The writer leaves the wait cursor up; the tool's cursor comes back on every road.

@@ -8,16 +8,17 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/document/DialImportPicture.h"
 #include "model/layers/Layer.h"
 #include "model/pictures/Objet_Picture.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "platform/text/Base64.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/VectorShapes.h"
+#include "platform/text/Base64.h"
 #include "platform/ui/Ui.h"
 
 #include <QFile>
@@ -75,9 +76,7 @@ bool WDessin::_FileImportPicture_Action()
         {
             Module1::Fl_PaletteFocus = false;
             const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
-            path = vk::ui().openFile(QString(),
-                Module1::Dernier_Dossier.isValid() ? Module1::Dernier_Dossier.NativePath() : QString(),
-                { pictureFiles });
+            path = Module1::Choisit_Fichier(QString(), { pictureFiles });
         }
         if (path.isEmpty()) {
             vk::ui().beep();
@@ -85,7 +84,6 @@ bool WDessin::_FileImportPicture_Action()
             return true;
         }
         const vk::FileRef file(path);
-        Module1::Dernier_Dossier = file.Parent();
 
         QByteArray pdfBytes;
         const bool isPdf = file.Extension().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
@@ -155,8 +153,8 @@ void WDessin::Range_Et_Montre_Importes()
     const Data_Prefs& prefs = *w_Data_Prefs;
     w_Data_Prefs->echelle
         = Liste_Objet(Liste_Selected(1))
-              ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)), prefs.nb_virgule,
-                  dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+              ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
+                  prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
     Num_Displayed = 1;
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Update_NbSelected(1, NbSelected);

@@ -60,6 +60,14 @@ void setText(QLabel& label, const QString& text)
     label.setText(text);
 }
 
+// The mouse-position window while the Window menu shows it open; null otherwise.
+WMousePosition* Fenetre_Position(const QAction* item)
+{
+    if (item == nullptr || !item->isChecked() || !Module1::Palette_MousePosition)
+        return nullptr;
+    return Module1::Palette_MousePosition.get();
+}
+
 } // namespace
 
 void WDessin::UpDate_Ruler()
@@ -132,10 +140,10 @@ void WDessin::UpDate_Ruler()
 void WDessin::Affiche_MousePosition()
 {
     try {
-        QAction* item = WindowsMouseposition();
-        if (item == nullptr || !item->isChecked() || !Module1::Palette_MousePosition)
+        WMousePosition* shown = Fenetre_Position(WindowsMouseposition());
+        if (shown == nullptr)
             return;
-        WMousePosition& window = *Module1::Palette_MousePosition;
+        WMousePosition& window = *shown;
         const Data_Prefs& prefs = *w_Data_Prefs;
         const double AB = unitFactor(prefs);
         const double Cx = Geometrie::X_Curseur - deltax;
@@ -183,6 +191,21 @@ void WDessin::Affiche_MousePosition()
         }
     }
     VK_CATCH("WDessin:Affiche_MousePosition")
+}
+
+void WDessin::Affiche_Unite_MousePosition()
+{
+    try {
+        WMousePosition* shown = Fenetre_Position(WindowsMouseposition());
+        if (shown == nullptr)
+            return;
+        WMousePosition& window = *shown;
+        window.update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+        // Read-outs still empty stay so until the pointer moves over a drawing.
+        if (!window.xMP.text().isEmpty() || !window.xLC.text().isEmpty())
+            Affiche_MousePosition();
+    }
+    VK_CATCH("WDessin:Affiche_Unite_MousePosition")
 }
 
 double WDessin::Global_x(double x)

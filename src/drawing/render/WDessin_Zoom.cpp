@@ -14,14 +14,13 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Globals.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TPointille.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -97,6 +96,12 @@ void WDessin::UpDate_Coef_Zoom(double factor, double left, double top)
         const double canvasH = Canvas1 != nullptr ? Canvas1->height() : height();
         place(ScrollBar2, Hauteur_Dessin_initiale, extr_Y, Print_dy, canvasH, top);
         place(ScrollBar1, Largeur_Dessin_initiale, extr_X, Print_dx, canvasW, left);
+        // A bar already at the place asked for tells nothing: the offsets are the bars' places
+        // whatever set them before (an undo, a place the bars cannot reach).
+        if (ScrollBar1 != nullptr)
+            deltax = -ScrollBar1->value();
+        if (ScrollBar2 != nullptr)
+            deltay = -ScrollBar2->value();
         Fl_DoDessin = true;
 
         if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)

@@ -169,7 +169,7 @@ void WDessin::Deselect_All(bool fold)
         Efface_EditPalette(fold);
         w_Data_Prefs->echelle = Tab_Layers(Actif_Layer)->Scale;
         if (Edit_Palette* palette = Palette_Edition())
-            palette->EditField8.Text = vk::DisplayStr(w_Data_Prefs->echelle);
+            palette->Ecrit_Echelle(w_Data_Prefs->echelle);
         Update_Mouse_Cursor();
     }
     VK_CATCH("WDessin:Deselect_All")

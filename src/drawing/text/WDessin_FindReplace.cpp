@@ -1,19 +1,24 @@
 // Finding and replacing in the plain characters of the text objects, layer by layer. Letter
 // case is ignored. A found text is selected and brought to the middle of the view; a replacement
-// rebuilds the text's styled form from the new characters, each old style run kept on its old
-// character positions. One undo state covers a whole replacement.
+// is made in the text's styled form at the same place as in its characters, as typing over the
+// found word would: the new word takes the style of the word's first character, and every style
+// after it moves with its characters; lines that fitted the text's box stay whole, the box widened
+// by what they grew. One undo state covers a whole replacement.
 
 #include "app/menus/Menu.h"
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Cursor.h"
+#include "drawing/attributes/Texte_Restyle.h"
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/LittleDialogLayers.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/DesktopTextArea.h"
+#include "platform/text/StyledText.h"
+
+#include <vector>
 
 #include <QScopeGuard>
 
@@ -42,8 +47,7 @@ void Rafraichit_Calques()
 
 // Each text object of the layers that take part, from index start on, layer by layer, until
 // visit answers true; the index it stopped at, or 0.
-template <class Visit>
-int64_t Chaque_Texte(WDessin& w, int64_t option, int64_t start, Visit&& visit)
+template <class Visit> int64_t Chaque_Texte(WDessin& w, int64_t option, int64_t start, Visit&& visit)
 {
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
         Layer& layer = *w.Tab_Layers(l);
@@ -65,25 +69,26 @@ int64_t WDessin::FindText(const QString& search, int64_t start, int64_t option)
 {
     try {
         Deselect_All(true);
-        const int64_t found = Chaque_Texte(*this, option, start, [&](Layer& layer, int64_t n, Objet_String& text) {
-            const QString& t = text.Texte;
-            bool match = false;
-            for (qsizetype p = 0; p <= t.size() - search.size() && !match; ++p)
-                match = Egal_A(t, p, search);
-            if (!match)
-                return false;
-            if (!layer.Fl_Visible) {
-                layer.Fl_Visible = true;
-                Rafraichit_Calques();
-            }
-            Selectionne_Objet(n, true);
-            const double cx = (text.LPointsX(0) + text.LPointsX(1)) / 2;
-            const double cy = (text.LPointsY(0) + text.LPointsY(1)) / 2;
-            const double width = Canvas1 != nullptr ? Canvas1->width() : 0;
-            const double height = Canvas1 != nullptr ? Canvas1->height() : 0;
-            UpDate_Coef_Zoom(1.0, cx - width / Coef_Zoom / 2, cy - height / Coef_Zoom / 2);
-            return true;
-        });
+        const int64_t found
+            = Chaque_Texte(*this, option, start, [&](Layer& layer, int64_t n, Objet_String& text) {
+                  const QString& t = text.Texte;
+                  bool match = false;
+                  for (qsizetype p = 0; p <= t.size() - search.size() && !match; ++p)
+                      match = Egal_A(t, p, search);
+                  if (!match)
+                      return false;
+                  if (!layer.Fl_Visible) {
+                      layer.Fl_Visible = true;
+                      Rafraichit_Calques();
+                  }
+                  Selectionne_Objet(n, true);
+                  const double cx = (text.LPointsX(0) + text.LPointsX(1)) / 2;
+                  const double cy = (text.LPointsY(0) + text.LPointsY(1)) / 2;
+                  const double width = Canvas1 != nullptr ? Canvas1->width() : 0;
+                  const double height = Canvas1 != nullptr ? Canvas1->height() : 0;
+                  UpDate_Coef_Zoom(1.0, cx - width / Coef_Zoom / 2, cy - height / Coef_Zoom / 2);
+                  return true;
+              });
         if (found > 0)
             return found;
         return start - 1;
@@ -108,7 +113,8 @@ bool WDessin::ReplaceText(const QString& find, const QString& replacement, int64
         bool replaced = false;
         if (option == 4) {
             // The text found, whatever is selected now; nothing when it is no text any more.
-            if (found < 1 || found > Dim_Liste || dynamic_cast<Objet_String*>(Liste_Objet(found).get()) == nullptr)
+            if (found < 1 || found > Dim_Liste
+                || dynamic_cast<Objet_String*>(Liste_Objet(found).get()) == nullptr)
                 return false;
             replaced = ReplaceText_2(found, k, find, by);
         } else {
@@ -142,41 +148,49 @@ bool WDessin::ReplaceText_2(int64_t index, int64_t k, const QString& find, const
     auto text = std::dynamic_pointer_cast<Objet_String>(Liste_Objet(index));
     if (!text)
         throw vk::IllegalCastException(QStringLiteral("Object %1 is not a text").arg(index));
+    // Where each replacement goes in the text as it is when its turn comes; the scan goes on
+    // after the inserted text and never searches it.
     QString t = text->Texte;
-    bool replaced = false;
+    std::vector<qsizetype> places;
     if (k > 0 && k <= t.size()) {
         qsizetype p = 0;
         while (p <= t.size() - k) {
             if (Egal_A(t, p, find)) {
-                t = t.left(p) + replacement + t.mid(p + k);
+                t.replace(p, k, replacement);
+                places.push_back(p);
                 p += replacement.size();
-                replaced = true;
             } else {
                 ++p;
             }
         }
     }
-    if (!replaced)
+    if (places.empty())
         return false;
+
+    // The styled form changes at the same places, so that the styles after a replacement move
+    // with their characters. A text read without its styled form gets it from its own attributes
+    // first; a styled form that does not hold these very characters takes them whole, in the
+    // style of its first character.
+    if (text->mRTFData.isEmpty())
+        text->CreateST();
+    vk::StyledText styled;
+    styled.SetRTFData(text->mRTFData);
+    if (styled.Text().size() != text->Texte.size())
+        styled.Replace(0, styled.Length(), text->Texte);
+    for (const qsizetype p : places)
+        styled.Replace(p, k, replacement);
+
     if (!Fl_Fichiermodifie)
         Marque_Modification(true);
-    text->Texte = t;
-    vk::StyledText& rebuilt = lTextEdit->StyledText();
-    rebuilt.SetText(t);
-    vk::StyledText& old = mCachedTA->StyledText();
+    // Lines that fitted the box stay whole, as after a change of size: the box follows them.
+    vk::StyledText old;
     old.SetRTFData(text->mRTFData);
-    for (int64_t i = 0; i < old.StyleRunCount(); ++i) {
-        const vk::TextRange range = old.StyleRunRange(i);
-        const vk::StyleRun run = old.StyleRunAt(i);
-        rebuilt.SetBold(range.StartPos, range.Length, run.Bold);
-        rebuilt.SetFont(range.StartPos, range.Length, run.Font);
-        rebuilt.SetItalic(range.StartPos, range.Length, run.Italic);
-        rebuilt.SetSize(range.StartPos, range.Length, run.Size);
-        rebuilt.SetTextColor(range.StartPos, range.Length, run.TextColor);
-        rebuilt.SetUnderline(range.StartPos, range.Length, run.Underline);
-    }
-    text->mRTFData = rebuilt.RTFData();
+    const double before = Texte_Restyle::Ligne_La_Plus_Large(*text, old);
+    text->Texte = t;
+    text->mRTFData = styled.RTFData();
     text->fl_doCalcul = true;
+    if (before <= text->LPointsX(1) - text->LPointsX(0))
+        Texte_Restyle::Suit_Les_Lignes(*text, before, Texte_Restyle::Ligne_La_Plus_Large(*text, styled));
     if (!text->isSelected)
         Selectionne_Objet(index, false);
     return true;

@@ -2,7 +2,8 @@
 // form at the view's zoom, and written back into the text when it closes.
 //
 // What the text keeps: the characters (each line break one line feed), the styled form at zoom 1,
-// and the font, size, style and colour of its first run and the alignment of its first paragraph.
+// the font, size, style and colour of its first run and the alignment of its first paragraph, and
+// the width the editor had grown or shrunk to, so that the lines are drawn as they were typed.
 // A text that comes back unchanged keeps its stored styled form as it was, byte for byte, so that
 // opening and closing an editor never drifts a size. A new text closed empty leaves the drawing as
 // it was; an existing text emptied in the editor is deleted as an undoable, saved change.
@@ -18,10 +19,27 @@
 #include "platform/base/ErrorGuard.h"
 
 #include <QTextEdit>
+#include <QTextFrame>
 
 #include <cmath>
 
 namespace {
+
+// The editor reaches this many pixels past each side of the text's box, and its document keeps
+// as much on each side: its lines start and break where the drawn ones do, and its first line
+// lies at the box's top, as the drawn one does.
+constexpr int Marge_Editeur = 5;
+
+void Marges_De_La_Boite(QTextEdit& editor)
+{
+    QTextFrame& root = *editor.document()->rootFrame();
+    QTextFrameFormat format = root.frameFormat();
+    format.setLeftMargin(Marge_Editeur);
+    format.setRightMargin(Marge_Editeur);
+    format.setTopMargin(0);
+    format.setBottomMargin(0);
+    root.setFrameFormat(format);
+}
 
 int Entier(double v)
 {
@@ -68,14 +86,15 @@ void WDessin::EditString(double)
             const Data_Prefs& prefs = *w_Data_Prefs;
             // The text was made in the drawing's default font; without one, in the text's own.
             const QString font = prefs.s_DFName.isEmpty() ? text->mFont : prefs.s_DFName;
-            Editeur_Texte::Police_Saisie(editor, font, static_cast<double>(prefs.s_DFSize) * zoom,
-                false, false, false);
+            Editeur_Texte::Police_Saisie(
+                editor, font, static_cast<double>(prefs.s_DFSize) * zoom, false, false, false);
         }
         const double left = leftRuler != nullptr ? leftRuler->width() : 0;
         const double top = topRuler != nullptr ? topRuler->height() : 0;
-        editor.setGeometry(Entier(left + (text->LPointsX(0) + deltax) * zoom - 5),
+        Marges_De_La_Boite(editor);
+        editor.setGeometry(Entier(left + (text->LPointsX(0) + deltax) * zoom - Marge_Editeur),
             Entier(top + (text->LPointsY(0) + deltay) * zoom),
-            Entier((text->LPointsX(1) - text->LPointsX(0)) * zoom + 10),
+            Entier((text->LPointsX(1) - text->LPointsX(0)) * zoom + 2 * Marge_Editeur),
             Entier((text->LPointsY(1) - text->LPointsY(0)) * zoom + 10));
         editor.raise();
         editor.setFocus(Qt::OtherFocusReason);
@@ -137,11 +156,17 @@ bool WDessin::Fin_EditString(int64_t index, const QString&, bool close, bool sna
         text->CLine = Module1::Return_Color_Index(first.TextColor);
         text->Rares_Ecrits().hexColorLine = Texte_Couleur(first.TextColor);
         const vk::TextAlignment alignment = styled.ParagraphAt(0).Alignment;
-        text->Option2 = alignment == vk::TextAlignment::Center ? 1 : alignment == vk::TextAlignment::Right ? 2 : 0;
-        if (created) {
-            text->LPointsX(1) = text->LPointsX(0) + editor.width() / zoom;
+        text->Option2 = alignment == vk::TextAlignment::Center ? 1
+            : alignment == vk::TextAlignment::Right            ? 2
+                                                               : 0;
+        // The box takes the width the editor laid the lines out in, so that they break where
+        // they broke while typing. A box within a pixel of it stays as it was: opening and
+        // closing the editor never drifts its width.
+        const double lines = (editor.width() - 2 * Marge_Editeur) / zoom;
+        if (created || std::abs(lines - (text->LPointsX(1) - text->LPointsX(0))) * zoom >= 1)
+            text->LPointsX(1) = text->LPointsX(0) + lines;
+        if (created)
             text->LPointsY(1) = text->LPointsY(0) + editor.height() / zoom;
-        }
         text->fl_doCalcul = true;
         if (close) {
             editor.resize(20, editor.height());
@@ -190,9 +215,9 @@ void WDessin::Ferme_Editeur(QTextEdit& editor, bool ok)
             Selectionne_Objet(NumStringEdit, false);
         Expand_Attribut_and_Edit_Palette();
         Data_Prefs& prefs = *w_Data_Prefs;
-        prefs.echelle = Liste_Objet(NumStringEdit)->Affiche_Donnees(prefs.unite,
-            static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule, dx_origine, dy_origine,
-            prefs.fl_invert_Y_axis);
+        prefs.echelle = Liste_Objet(NumStringEdit)
+                            ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
         NumStringEdit = 0;
     } else {
         NumStringEdit = -1;

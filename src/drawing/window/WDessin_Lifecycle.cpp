@@ -10,25 +10,25 @@
 
 #include "drawing/window/WDessin_Lifecycle.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "app/menus/Menu.h"
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
-#include "drawing/render/RulerCanvas.h"
 #include "common/Module1_NumberTexts.h"
+#include "drawing/WDessin.h"
+#include "drawing/menus/WDessin_MenuItems.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/layers/Layer.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/snap/WMousePosition.h"
-#include "drawing/menus/WDessin_MenuItems.h"
-#include "model/layers/Layer.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ticks.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/Ui.h"
-#include "pdf/printing/PrinterSetup.h"
 
 #include <QEvent>
 #include <QMdiArea>
@@ -36,6 +36,7 @@
 #include <QMenu>
 #include <QPalette>
 #include <QScrollBar>
+#include <QSet>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -69,10 +70,53 @@ private:
             return;
         frame->setAttribute(Qt::WA_DeleteOnClose, false);
         QObject::connect(window, &QObject::destroyed, frame, &QObject::deleteLater, Qt::UniqueConnection);
+        Cede_Raccourcis(*frame);
+    }
+
+    // The frame's own menu (restore, move, size, close) holds keys too, and its Close takes this
+    // desktop's Ctrl+W, which File > Close owns. A key that two actions own fires neither, so the
+    // frame gives up every key of the menu bar.
+    static void Cede_Raccourcis(QMdiSubWindow& frame)
+    {
+        const Menu* bar = ExistingMenuBar();
+        if (bar == nullptr)
+            return;
+        QSet<QKeySequence> taken;
+        for (const QPointer<QAction>& item : bar->Items()) {
+            if (item == nullptr)
+                continue;
+            for (const QKeySequence& key : item->shortcuts())
+                taken.insert(key);
+        }
+        for (QAction* action : frame.findChildren<QAction*>()) {
+            QList<QKeySequence> keys = action->shortcuts();
+            if (keys.removeIf([&taken](const QKeySequence& key) { return taken.contains(key); }) > 0)
+                action->setShortcuts(keys);
+        }
     }
 };
 
 } // namespace
+
+void WDessin_Cadre::Ferme(WDessin& window)
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    if (frame == nullptr || Module1::Fl_Quitting)
+        return;
+    QMdiArea* area = frame->mdiArea();
+    const bool wasActive = area != nullptr && area->activeSubWindow() == frame;
+    frame->hide();
+    if (!wasActive)
+        return;
+    const QList<QMdiSubWindow*> history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto other = history.crbegin(); other != history.crend(); ++other) {
+        QMdiSubWindow* sub = *other;
+        if (sub != frame && sub->isVisible() && sub->widget() != nullptr && sub->widget()->isVisible()) {
+            area->setActiveSubWindow(sub);
+            return;
+        }
+    }
+}
 
 // ---- Frame
 
@@ -117,8 +161,7 @@ void WDessin::Event_Opening()
             const PrinterSetup setup;
             PageW = static_cast<double>(setup.Width());
             PageH = static_cast<double>(setup.Height());
-            if (WDessin_Menus::Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
-                Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+            Affiche_Unite_MousePosition();
             if (Module1::Palette_Edit)
                 Module1::Palette_Edit->Title = w_Data_Prefs->fl_Affiche_Unite
                     ? Module1::Str_Edit_Unite(w_Data_Prefs->unite)
@@ -161,9 +204,11 @@ void WDessin::Event_Opening()
             Arme_Sauvegarde_Periodique();
             if (w_Data_Prefs->fl_Rulers) {
                 if (topRuler != nullptr)
-                    topRuler->ruler = std::make_shared<GraphicRuler>(topRuler->width(), topRuler->height(), 1, hiDPI_scale);
+                    topRuler->ruler = std::make_shared<GraphicRuler>(
+                        topRuler->width(), topRuler->height(), 1, hiDPI_scale);
                 if (leftRuler != nullptr)
-                    leftRuler->ruler = std::make_shared<GraphicRuler>(leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
+                    leftRuler->ruler = std::make_shared<GraphicRuler>(
+                        leftRuler->width(), leftRuler->height(), 4, hiDPI_scale);
                 UpDate_Ruler();
             }
             Elapsed_Time = 0;
@@ -200,9 +245,8 @@ MWindows::MWindows(QMenu* menu, WDessin& window, vk::Ref<WDessin> holder)
     , mHolder(std::move(holder))
 {
     setCheckable(true);
-    connect(this, &QAction::triggered, this, [this] {
-        vk::guardEvent(QStringLiteral("MWindows"), [this] { Event_MenuItemSelected(); });
-    });
+    connect(this, &QAction::triggered, this,
+        [this] { vk::guardEvent(QStringLiteral("MWindows"), [this] { Event_MenuItemSelected(); }); });
     connect(&window, &QObject::destroyed, this, [this] {
         // The window went without its closing (Qt deleted it): its entry goes too.
         if (QMenu* owner = qobject_cast<QMenu*>(parent()); owner && owner->actions().contains(this)) {

@@ -11,6 +11,14 @@
 class QMenu;
 class WDessin;
 
+namespace WDessin_Cadre {
+// After a drawing window in the MDI frame has closed: its frame goes out of sight with it (it
+// stays, hidden, while something holds the window), and when it was the active one the drawing
+// that was active before it comes to the front, as a window system brings up the window under
+// a closed one. Nothing for a window of its own, nor while the program quits.
+void Ferme(WDessin& window);
+} // namespace WDessin_Cadre
+
 // The Window-menu entry of one drawing window. It is one of the window's holders: the window
 // lives at least as long as its entry (the entry of a window that some code made without a
 // shared reference holds none). It also follows the window object itself, so that an entry never

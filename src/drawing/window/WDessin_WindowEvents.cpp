@@ -19,14 +19,13 @@
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "drawing/render/RulerCanvas.h"
 #include "drawing/window/WDessin_Lifecycle.h"
-#include "palettes/library/Pallet_Library.h"
-#include <QCheckBox>
 #include "model/layers/Layer.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/layers/DialogLayers.h"
+#include "palettes/library/Pallet_Library.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/snap/WMousePosition.h"
 #include "platform/base/ErrorGuard.h"
@@ -35,6 +34,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/KeyboardState.h"
+#include <QCheckBox>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -109,8 +109,7 @@ vk::Ref<WDessin> WDessin::Reference_Partagee()
 void WDessin::Met_A_Jour_Partages()
 {
     Data_Prefs& prefs = *w_Data_Prefs;
-    if (Coche(&Vorkanda_MenuBar::WindowsMouseposition) && Module1::Palette_MousePosition)
-        Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(prefs.unite));
+    Affiche_Unite_MousePosition();
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Title
             = prefs.fl_Affiche_Unite ? Module1::Str_Edit_Unite(prefs.unite) : Translation::dc_Edit();
@@ -135,7 +134,7 @@ void WDessin::Met_A_Jour_Partages()
     prefs.echelle
         = Actif_Layer >= 0 && Actif_Layer <= Tab_Layers.LastIndex() ? Tab_Layers(Actif_Layer)->Scale : 1.0;
     if (Module1::Palette_Edit)
-        Module1::Palette_Edit->EditField8.Text = vk::DisplayStr(prefs.echelle);
+        Module1::Palette_Edit->Ecrit_Echelle(prefs.echelle);
     // The layers window follows the front drawing, but not while its colour picker is open.
     if (Coche(&Vorkanda_MenuBar::WindowsLayers) && Module1::Palette_Layers
         && !Module1::Palette_Layers->Fl_ColorPalette)
@@ -322,7 +321,8 @@ QString WDessin::Mime_Symbole()
 
 void WDessin::Canvas1_DropObject(vk::Canvas* control, const QMimeData* data, Qt::DropAction)
 {
-    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole()) || !Module1::Palette_Library)
+    if (control == nullptr || data == nullptr || !data->hasFormat(Mime_Symbole())
+        || !Module1::Palette_Library)
         return;
     Pallet_Library& library = *Module1::Palette_Library;
     const WDessin* source = library.Library_WDessin.get();
@@ -490,6 +490,7 @@ private:
             return true;
         }
         guard(QStringLiteral("WDessin:Event_Closing"), [&] { mWindow.Event_Closing(); });
+        guard(QStringLiteral("WDessin:Event_Closing"), [&] { WDessin_Cadre::Ferme(mWindow); });
         return false;
     }
 

@@ -9,14 +9,13 @@
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
-#include "common/Module1_Globals.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "palettes/snap/WMousePosition.h"
-#include "platform/graphics/Canvas.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/SystemAppearance.h"
 
@@ -63,8 +62,7 @@ void WDessin::UpdatePrefGeneral()
             ScrollBar1->setSingleStep(step);
         if (ScrollBar2 != nullptr)
             ScrollBar2->setSingleStep(step);
-        if (checked(WindowsMouseposition()) && Module1::Palette_MousePosition)
-            Module1::Palette_MousePosition->update_unitLabels(Module1::Str_Unite(w_Data_Prefs->unite));
+        Affiche_Unite_MousePosition();
         if (checked(WindowsEdit()) && Module1::Palette_Edit) {
             if (!w_Data_Prefs->fl_Affiche_Unite)
                 Module1::Palette_Edit->Title = Translation::dc_Edit();

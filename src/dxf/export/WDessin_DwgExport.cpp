@@ -8,6 +8,7 @@
 
 #include "app/Vorkanda.h"
 #include "app/translation/Translation.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "dxf/export/DXF_ExportCommands.h"
 #include "dxf/export/DXF_Writer.h"
@@ -54,14 +55,15 @@ bool WDessin::DoSaveasDWGfile(bool askUser)
             Module1::Fl_PaletteFocus = false;
             const auto focus = qScopeGuard([] { Module1::Fl_PaletteFocus = true; });
             if (!MyFile.isValid()) {
-                destination = vk::ui().saveFile(
+                destination = Module1::Choisit_Destination(
                     QString(), Translation::dc_defautfilename() + QStringLiteral(".dwg"), filter);
             } else {
                 QString base = MyFile.Name();
                 if (base.endsWith(QStringLiteral(".vrkd")) || base.endsWith(QStringLiteral(".VRKD")))
                     base.chop(5);
                 if (askUser)
-                    destination = vk::ui().saveFile(QString(), base + QStringLiteral(".dwg"), filter);
+                    destination
+                        = Module1::Choisit_Destination(QString(), base + QStringLiteral(".dwg"), filter);
                 else
                     destination = MyFile.Parent().Child(base + QStringLiteral(".dwg")).NativePath();
             }

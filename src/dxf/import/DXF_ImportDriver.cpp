@@ -10,6 +10,7 @@
 // nothing half imported. After an error of the import itself (reported already), the drawing is
 // shown as far as it was read, never left hidden.
 
+#include "common/Module1_FileDialogs.h"
 #include "dxf/import/DXFReading.h"
 #include "dxf/import/DXF_Import.h"
 #include "dxf/import/DXF_ReaderState.h"
@@ -76,8 +77,8 @@ vk::FileRef Fichier_Reference(const QString& path, const vk::FileRef& opened)
     if (found.Exists() && !found.IsFolder())
         return found;
     Module1::Fl_PaletteFocus = false;
-    const QString chosen = vk::ui().openFile(Translation::dc_Open() + QLatin1Char(' ') + path,
-        folder.NativePath(), { vk::FileFilter { QStringLiteral("DWG"), { QStringLiteral("dwg") } } });
+    const QString chosen = Module1::Choisit_Fichier(Translation::dc_Open() + QLatin1Char(' ') + path,
+        { vk::FileFilter { QStringLiteral("DWG"), { QStringLiteral("dwg") } } }, folder);
     Module1::Fl_PaletteFocus = true;
     return chosen.isEmpty() ? vk::FileRef() : vk::FileRef(chosen);
 }

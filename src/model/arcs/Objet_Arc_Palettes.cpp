@@ -68,8 +68,10 @@ double Objet_Arc::Affiche_Donnees(
         palette.Label8.Text = textes.Longueur(xc);
         palette.Label9.Text = textes.Longueur(yc);
         Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, q);
-        palette.Label14.Text = Module1::rtoa(Palette_Affichage::Angle_Unite(sa, angleUnit), decimals, false);
-        palette.Label21.Text = Module1::rtoa(Palette_Affichage::Angle_Unite(aa, angleUnit), decimals, false);
+        palette.Label14.Text
+            = Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(sa, angleUnit), decimals);
+        palette.Label21.Text
+            = Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(aa, angleUnit), decimals);
 
         const double rx = Rayon_X() * p * q;
         palette.Label10.Text = textes.Longueur(rx);

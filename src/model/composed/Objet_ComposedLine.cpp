@@ -13,6 +13,8 @@
 #include "platform/text/Numbers.h"
 #include "platform/text/Text.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
 
 namespace {
@@ -20,6 +22,39 @@ namespace {
 // What stands for a line end of the model's records inside the one line that carries them. A
 // text's own line breaks are written "\&13\" in its record, which this token leaves alone.
 const QString Fin_De_Ligne_Modele = QStringLiteral("\\&&13\\");
+
+// A composed line of the model carries its own model in one line of its record, with its line
+// ends already written as the token. So that the two levels stay apart, each level's tokens take
+// one "&" more as they go one level down: "\&&&13\" inside the model of a model, and so on.
+// Files with no composed line inside a model hold the token of the first level only, and read
+// as they did.
+QString Change_Profondeur(const QString& text, qsizetype least, qsizetype change)
+{
+    static const QRegularExpression token(QStringLiteral("\\\\(&+)13\\\\"));
+    QString changed;
+    qsizetype from = 0;
+    for (QRegularExpressionMatchIterator it = token.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const qsizetype ampersands = match.capturedLength(1);
+        if (ampersands < least)
+            continue;
+        changed += QStringView(text).mid(from, match.capturedStart() - from);
+        changed += u'\\' + QString(ampersands + change, u'&') + QStringLiteral("13\\");
+        from = match.capturedEnd();
+    }
+    changed += QStringView(text).mid(from);
+    return changed;
+}
+
+QString Modele_Sur_Une_Ligne(const QString& records)
+{
+    return Change_Profondeur(records, 2, 1).replace(vk::EndOfLine, Fin_De_Ligne_Modele);
+}
+
+QString Modele_En_Lignes(QString text)
+{
+    return Change_Profondeur(text.replace(Fin_De_Ligne_Modele, vk::EndOfLine), 3, -1);
+}
 
 } // namespace
 
@@ -45,7 +80,7 @@ void Objet_ComposedLine::Constructor(const vk::Ref<Objet_Dessin>& source)
     VK_CATCH("Objet_ComposedLine:Constructor")
 }
 
-void Objet_ComposedLine::Fichier_Texte2(vk::LineWriter& stream)
+QStringList Objet_ComposedLine::Lignes_Composees()
 {
     const int64_t n = listObjects.Count();
     QString model;
@@ -56,15 +91,27 @@ void Objet_ComposedLine::Fichier_Texte2(vk::LineWriter& stream)
                 QStringLiteral("An object of a composed line's model could not be written"));
         model += record;
     }
-    model.replace(vk::EndOfLine, Fin_De_Ligne_Modele);
 
     QStringList lines = Lignes_Enregistrement();
     lines.first() += QStringLiteral(" 15");
     lines[1] += u' ' + vk::Str(baseLength) + u' ' + vk::Str(n) + u' ' + vk::Str(largDrawnCL);
-    lines[2] += u' ' + model;
+    lines[2] += u' ' + Modele_Sur_Une_Ligne(model);
     for (int64_t i = 0; i < n; ++i)
         lines.last() += u' ' + vk::Str(i <= optionObjects.LastIndex() ? optionObjects(i) : 0);
-    Module1::Ecrit_Lignes(stream, lines);
+    return lines;
+}
+
+void Objet_ComposedLine::Fichier_Texte2(vk::LineWriter& stream)
+{
+    Module1::Ecrit_Lignes(stream, Lignes_Composees());
+}
+
+QString Objet_ComposedLine::Return_As_String()
+{
+    try {
+        return Module1::Str_Lignes(Lignes_Composees());
+    }
+    VK_CATCH("Objet_ComposedLine:Return_As_String", QString())
 }
 
 void Objet_ComposedLine::WriteUndo(const vk::Ref<Undo_Data>& data)
@@ -98,9 +145,20 @@ void Objet_ComposedLine::Extract_Options_From(
 void Objet_ComposedLine::Extract_Objects_From(
     const QString& text, int64_t count, WDessin& window, double factor, double version)
 {
-    QString records = text;
-    records.replace(Fin_De_Ligne_Modele, vk::EndOfLine);
-    vk::LineReader stream(records.toUtf8());
+    // Each model of a model is read by the reader of the level above it: a damaged file may not
+    // nest them deeper than the stack and the copies of their texts allow.
+    static int64_t depth = 0;
+    if (depth >= Modeles_Imbriques_Maximum)
+        throw vk::UnsupportedFormatException(
+            QStringLiteral("A composed line's model holds composed lines nested too deep"));
+    struct Niveau {
+        Niveau() { ++depth; }
+        ~Niveau() { --depth; }
+        Niveau(const Niveau&) = delete;
+        Niveau& operator=(const Niveau&) = delete;
+    } level;
+
+    vk::LineReader stream(Modele_En_Lignes(text).toUtf8());
     const int64_t first = window.Dim_Liste;
     for (int64_t i = 0; i < count && !stream.EndOfFile(); ++i)
         window.Text_To_Object2(stream, factor, version);

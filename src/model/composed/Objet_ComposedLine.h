@@ -11,7 +11,9 @@
 //   "1 15"; width, baseLength, number of model objects n, largDrawnCL; scale, a blank, then the
 //   model objects' records end to end with every line end written as "\&&13\"; ...; the layer,
 //   then one blank and one option per model object.
-// A reader that takes only the leading number of each line reads a plain segment.
+// A reader that takes only the leading number of each line reads a plain segment. A composed
+// line of the model is written with this same record, its own model's line ends one "&" longer
+// ("\&&&13\"), and so on down.
 //
 // Layout: the model is laid along the line from its first point, one period of baseLength at a
 // time, each model object by its option code (0 once, 1 adapted to the length, 2 repeated, 3
@@ -54,6 +56,9 @@ public:
 
     // The most pieces one layout makes.
     static constexpr int64_t Pieces_Maximum = 200000;
+    // The most levels of composed lines inside models that a file is read with: a composed line
+    // deeper down is read with an empty model, and the reader reports it.
+    static constexpr int64_t Modeles_Imbriques_Maximum = 16;
 
     // With nil the object keeps its defaults and an empty model. With a composed line it makes
     // the line copy, then takes the base length, the drawn width and a copy of each model object
@@ -103,6 +108,9 @@ public:
     // Writes the record above. A model object whose record cannot be had raises: the file
     // writer then keeps the earlier file rather than a composed line without its model.
     void Fichier_Texte2(vk::LineWriter& stream) override;
+    // The same record as one text: what a composed line inside another one's model is written
+    // as, so that it comes back whole, model and options included. Empty when it cannot be had.
+    QString Return_As_String() override;
     // The line's undo values (dash and heads included) under type code 15, then baseLength,
     // largDrawnCL, n, the model objects' own undo records, the n options and the common part.
     void WriteUndo(const vk::Ref<Undo_Data>& data) override;
@@ -112,11 +120,14 @@ public:
     void Extract_Options_From(const QString& line, int64_t count, double base, double drawnWidth);
     // Reads `count` model records from the model text with the window's record reader (the
     // file's angle factor and version), and moves the objects read out of the window's list into
-    // the model. A record that fails is reported by the reader; the others are kept.
+    // the model. A record that fails is reported by the reader; the others are kept. Composed
+    // lines of the model come back whole, models included, to Modeles_Imbriques_Maximum levels.
     void Extract_Objects_From(
         const QString& text, int64_t count, WDessin& window, double factor, double version);
 
 private:
+    // The lines of the drawing-file record.
+    QStringList Lignes_Composees();
     // What the last layout was made from; Pieces_A_Jour compares it with the line as it is.
     struct Cle_Disposition {
         bool faite = false;

@@ -11,6 +11,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
+#include <cmath>
+
 int64_t Objet_ComposedLine::Return_type()
 {
     return Code_Objet::ComposedLine;
@@ -41,7 +43,8 @@ double Objet_ComposedLine::Affiche_Donnees(
         = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
     palette.Label15.Text = Translation::dc_CompLine();
     palette.Label24.Text = QStringLiteral("w =");
-    palette.Label17.Text = vk::DisplayStr(largDrawnCL * facteurs.echelle * facteurs.unite);
+    const double width = largDrawnCL * facteurs.echelle * facteurs.unite;
+    palette.Label17.Text = std::isfinite(width) ? vk::DisplayStr(width) : QString();
     palette.EditField10.Visible = true;
     return shown;
 }

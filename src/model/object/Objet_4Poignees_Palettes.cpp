@@ -252,7 +252,7 @@ double Objet_4Poignees::Affiche_Donnees(
         }
 
         const QString texteAngle
-            = Module1::rtoa(Palette_Affichage::Angle_Unite(angle, angleUnit), decimals, false);
+            = Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(angle, angleUnit), decimals);
         if (kind == Code_Objet::RRect)
             palette.Label17.Text = texteAngle;
         else

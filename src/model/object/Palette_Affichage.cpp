@@ -5,8 +5,8 @@
 #include "common/Module1_Units.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TArrow.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "platform/text/Numbers.h"
 
 #include <cmath>
@@ -59,6 +59,11 @@ void Montre_Hachure_Texture(const Objet_Dessin& objet)
     palette.FondTexture.Invalidate();
 }
 
+QString Texte_Valeur(double value, int64_t decimals)
+{
+    return std::isfinite(value) ? Module1::rtoa(value, decimals, false) : QString();
+}
+
 double Angle_Unite(double degres, int64_t angleUnit)
 {
     if (angleUnit == 1)
@@ -91,23 +96,25 @@ bool Textes_Unite::Connue() const
 
 QString Textes_Unite::Longueur(double value) const
 {
+    if (!std::isfinite(value))
+        return {};
     if (mUnit == Unite_Pieds_Fractions)
         return Module1::DecimalToFractionalFeet(value, mDenominator, false);
     if (mUnit == Unite_Pouces_Fractions)
         return Module1::DecimalToFractionalFeet(value, mDenominator, true);
-    return Module1::rtoa(value, mDecimals, false);
+    return Texte_Valeur(value, mDecimals);
 }
 
 QString Textes_Unite::Surface(double area, double unitFactor) const
 {
     if (mUnit == Unite_Pouces_Fractions)
-        return Module1::rtoa(area * Pouces_Carres_Par_Metre_Carre, mDecimals, false);
-    return Module1::rtoa(area * unitFactor * unitFactor, mDecimals, false);
+        return Texte_Valeur(area * Pouces_Carres_Par_Metre_Carre, mDecimals);
+    return Texte_Valeur(area * unitFactor * unitFactor, mDecimals);
 }
 
 Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet)
 {
-    palette.EditField8.Text = vk::DisplayStr(echelleObjet);
+    palette.Ecrit_Echelle(echelleObjet);
     Facteurs_Unite facteurs;
     Module1::Calcul_Coef_Unite(facteurs.echelle, facteurs.unite, unit, echelleObjet, false);
     return facteurs;
@@ -260,7 +267,7 @@ std::optional<double> Echelle_Tapee(const Edit_Palette& palette)
 {
     if (!palette.Fl_Echelle_Change)
         return std::nullopt;
-    const double echelle = vk::CDbl(palette.EditField8.Text);
+    const double echelle = palette.Echelle_Lue();
     if (echelle == 0.0 || !std::isfinite(echelle))
         return std::nullopt;
     return echelle;

@@ -50,6 +50,11 @@ void Montre_Hachure_Texture(const Objet_Dessin& objet);
 
 // ---- Edit palette: texts.
 
+// A value as the edit palette shows it: Module1::rtoa with the decimals (trailing zeros kept),
+// and nothing for a value that is not a finite number (the area of an outline that crosses
+// itself, a measure of a damaged object): no label ever reads "NaN" or "INF".
+QString Texte_Valeur(double value, int64_t decimals);
+
 // An angle in degrees in the angle unit: 1 radians, 3 grades, any other code degrees.
 double Angle_Unite(double degres, int64_t angleUnit);
 
@@ -62,7 +67,8 @@ double Angle_Axe_Inverse(double degres);
 // fraction denominator, otherwise a decimal number with the given decimals (trailing zeros
 // kept); areas: square feet (-4), square inches (-5), otherwise square units. Connue tells the
 // codes above -4 and the two fractional ones from the rest, for the kinds that leave their
-// value labels alone for any other code (the arc shows decimals for it).
+// value labels alone for any other code (the arc shows decimals for it). A value that is not a
+// finite number shows as nothing (Texte_Valeur).
 class Textes_Unite {
 public:
     // Reads the front drawing's denominator for the two fractional units (without a front

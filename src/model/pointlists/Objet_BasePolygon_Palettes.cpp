@@ -137,8 +137,8 @@ double Objet_BasePolygon::Affiche_Donnees(
             palette.Label14.Text = textes.Longueur(std::sqrt(dx * dx + dy * dy));
             Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, f);
         }
-        palette.Label21.Text = Module1::rtoa(
-            Palette_Affichage::Angle_Unite(angle * Geometrie::Degres_Par_Radian, angleUnit), decimals, false);
+        palette.Label21.Text = Palette_Affichage::Texte_Valeur(
+            Palette_Affichage::Angle_Unite(angle * Geometrie::Degres_Par_Radian, angleUnit), decimals);
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;

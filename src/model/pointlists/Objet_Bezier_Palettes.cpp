@@ -122,7 +122,7 @@ double Objet_Bezier::Affiche_Donnees(
             palette.Label11.Text = textes.Longueur(l2);
             Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, f);
         }
-        palette.Label12.Text = Module1::rtoa(Angle_Affiche(angle, angleUnit), decimals, false);
+        palette.Label12.Text = Palette_Affichage::Texte_Valeur(Angle_Affiche(angle, angleUnit), decimals);
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;

@@ -103,8 +103,8 @@ double Objet_Line::Affiche_Donnees(
             palette.Label13.Text = textes.Longueur(y2 - y1);
             palette.Label14.Text = textes.Longueur(length);
         }
-        palette.Label21.Text = Module1::rtoa(
-            Palette_Affichage::Angle_Unite(angle * Degres_Par_Radian, angleUnit), decimals, false);
+        palette.Label21.Text = Palette_Affichage::Texte_Valeur(
+            Palette_Affichage::Angle_Unite(angle * Degres_Par_Radian, angleUnit), decimals);
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;

@@ -69,8 +69,8 @@ double Objet_String::Affiche_Donnees(
         // The bounds of the turned box.
         Palette_Affichage::Montre_Bornes(
             palette, repere, Palette_Affichage::Textes_Unite(unit, decimals), Min_x, Min_y, Max_x, Max_y);
-        palette.Label21.Text
-            = Module1::rtoa(Palette_Affichage::Angle_Unite(angleAffiche, angleUnit), decimals, false);
+        palette.Label21.Text = Palette_Affichage::Texte_Valeur(
+            Palette_Affichage::Angle_Unite(angleAffiche, angleUnit), decimals);
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;

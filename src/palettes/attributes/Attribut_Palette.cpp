@@ -3,10 +3,10 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
@@ -14,8 +14,9 @@
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/FitToText.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QApplication>
@@ -135,6 +136,7 @@ Attribut_Palette::Attribut_Palette()
     Regle_Bulle(CheckBox1);
     Regle_Bulle(FondTexture);
     Regle_Bulle(CheckBox2);
+    vk::FitToText(*this);
     Opening();
 }
 

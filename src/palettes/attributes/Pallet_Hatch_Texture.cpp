@@ -8,6 +8,7 @@
 #include "palettes/attributes/Module1_PatternIcons.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/FitToText.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -47,6 +48,7 @@ Pallet_Hatch_Texture::Pallet_Hatch_Texture()
         };
         mCells.at(static_cast<size_t>(i)) = cell;
     }
+    vk::FitToText(*this);
 }
 
 void Pallet_Hatch_Texture::CTab_T_MouseDown(int64_t index)

@@ -13,6 +13,7 @@
 #include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/FitToText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -77,6 +78,7 @@ Composed_Lines::Composed_Lines()
         vk::guardEvent(QStringLiteral("Composed_Lines:TimerMinimize"), [this] { TimerMinimize_Action(); });
     });
     TimerMinimize.start();
+    vk::FitToText(*this);
     Event_Opening();
 }
 

@@ -8,6 +8,7 @@
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/FitToText.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QFont>
@@ -116,6 +117,7 @@ Edit_Palette::Edit_Palette()
     Layout();
     _CreateControls0();
     _CreateControls1();
+    vk::FitToText(*this);
     Event_Opening();
 }
 

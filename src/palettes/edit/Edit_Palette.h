@@ -30,9 +30,9 @@
 
 #include "palettes/Control_Properties.h"
 #include "palettes/edit/Edit_Palette_Controls.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QWidget>
 
@@ -108,6 +108,11 @@ public:
     void Efface_Donnees(bool collapse);
     // Whether a row field (not the scale field) holds text.
     bool Donnees_True();
+    // The scale field, shown and read in the user's notation (a decimal comma in a German
+    // locale, as the program's other number fields), so that the scale shown reads back the same.
+    // The reading is 0 when the field holds no number.
+    void Ecrit_Echelle(double scale);
+    double Echelle_Lue() const;
     // Shows layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer; a layer beyond the drawing's layers changes nothing.
     void Update_Date_Layer(int64_t layer);

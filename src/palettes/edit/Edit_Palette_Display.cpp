@@ -13,6 +13,8 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
 
+#include <cmath>
+
 namespace {
 
 // The kinds whose picture the header draws, each with a switch between ends and centre.
@@ -83,6 +85,16 @@ bool Edit_Palette::Donnees_True()
         return false;
     }
     VK_CATCH("Edit_Palette:Donnes_True", false)
+}
+
+void Edit_Palette::Ecrit_Echelle(double scale)
+{
+    EditField8.Text = std::isfinite(scale) ? vk::DisplayStr(scale, QLocale()) : QString();
+}
+
+double Edit_Palette::Echelle_Lue() const
+{
+    return vk::CDbl(EditField8.Text.value(), QLocale());
 }
 
 void Edit_Palette::Update_Date_Layer(int64_t layer)

@@ -11,6 +11,7 @@
 #include "palettes/layers/Layers_List.h"
 #include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/FitToText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -136,6 +137,7 @@ DialogLayers::DialogLayers()
 {
     Layout();
     CreateControls();
+    vk::FitToText(*this);
     // Built hidden: opening it here places it and fills it before it shows.
     Event_Opening();
 }

@@ -70,8 +70,7 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
         w.w_Data_Prefs->echelle = scale;
         w.Actif_Layer = layer;
         if (Module1::Palette_Edit)
-            Module1::Palette_Edit->EditField8.Text
-                = scale == vk::Val(scaleText) ? scaleText : vk::DisplayStr(scale);
+            Module1::Palette_Edit->Ecrit_Echelle(scale);
         w.setWindowTitle(w.WName + QLatin1Char('-') + list.CellTextAt(r, Nom));
         if (!CheckBox(1)->isChecked())
             w.Deselect_Object_OnLayer(layer);

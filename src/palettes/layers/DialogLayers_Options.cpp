@@ -117,8 +117,7 @@ void DialogLayers::Lit_Donnees()
                 w.w_Data_Prefs->echelle = layer.Scale;
                 w.Actif_Layer = k;
                 if (Module1::Palette_Edit)
-                    Module1::Palette_Edit->EditField8.Text
-                        = layer.Scale == vk::Val(scaleText) ? scaleText : vk::DisplayStr(layer.Scale);
+                    Module1::Palette_Edit->Ecrit_Echelle(layer.Scale);
                 w.setWindowTitle(w.WName + QLatin1Char('-') + mList->CellTextAt(i, 0));
             }
         }

@@ -15,6 +15,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/FitToText.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -65,6 +66,7 @@ LittleDialogLayers::LittleDialogLayers()
     mSwatch->setTransparent(true);
     mSwatch->Paint = [this](vk::Graphics& g, const vk::Array<QRect>&) { Canvas1_Paint(g); };
     mLabels[3] = label("Label4", 240, 30, QStringLiteral("100"));
+    vk::FitToText(*this);
     Event_Opening();
 }
 

@@ -16,6 +16,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/FitToText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -110,6 +111,7 @@ Pallet_Library::Pallet_Library()
     Vue_Dessin->MouseDown = [this](int64_t, int64_t) { return Vue_Dessin_MouseDown(); };
     Vue_Dessin->KeyDown = [](const QString& key) { return Petites_Palettes::Touche(key); };
 
+    vk::FitToText(*this);
     ListBox1->Event_Opening();
     Event_Opening();
 }

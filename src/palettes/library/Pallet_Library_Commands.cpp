@@ -9,6 +9,7 @@
 #include "palettes/library/Pallet_Library.h"
 
 #include "app/translation/Translation.h"
+#include "common/Module1_FileDialogs.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -24,7 +25,7 @@
 
 void Pallet_Library::BevelButton1_Pressed()
 {
-    const QString folder = vk::ui().selectFolder(QString(), ListBox1->initial_folder.NativePath());
+    const QString folder = Module1::Choisit_Dossier(QString(), ListBox1->initial_folder);
     if (folder.isEmpty())
         return;
     ListBox1->initial_folder = vk::FileRef(folder);

@@ -17,6 +17,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/FitToText.h"
 #include "platform/ui/Ui.h"
 #include "scripting/TScript.h"
 
@@ -120,6 +121,7 @@ ScriptTools::ScriptTools()
     });
     mBoutons.push_back(new Bouton_Script(*this, 0));
     setFixedSize(Largeur, Hauteur);
+    vk::FitToText(*this);
     try {
         Event_Opening();
     }

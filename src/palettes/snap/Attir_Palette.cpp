@@ -17,6 +17,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/FitToText.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -68,6 +69,7 @@ Attir_Palette::Attir_Palette()
 {
     Layout();
     CreateControls();
+    vk::FitToText(*this);
     // Built invisible: opening it here gives it its place and opacity before it shows.
     Event_Opening();
 }

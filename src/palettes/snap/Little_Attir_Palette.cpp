@@ -10,6 +10,7 @@
 #include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/FitToText.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -47,6 +48,7 @@ Little_Attir_Palette::Little_Attir_Palette()
         label->setStyleSheet(QStringLiteral("color: black;"));
         mLabels[i] = label;
     }
+    vk::FitToText(*this);
     Event_Opening();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/FitToText.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -58,6 +59,7 @@ WMousePosition::WMousePosition()
         | Qt::CustomizeWindowHint);
     setFixedSize(Largeur, Hauteur);
     CreateControls();
+    vk::FitToText(*this);
     // Built invisible: opening it here gives it its place and unit before it shows.
     Event_Opening();
 }

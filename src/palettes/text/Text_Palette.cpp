@@ -3,19 +3,20 @@
 
 #include "palettes/text/Text_Palette.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
-#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/snap/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/text/Numbers.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/FitToText.h"
 #include "platform/ui/WindowHeight.h"
 
 #include <QCloseEvent>
@@ -87,6 +88,7 @@ Text_Palette::Text_Palette()
     setFont(f);
     hide();
     _CreateControls0();
+    vk::FitToText(*this);
     Event_Opening();
 }
 

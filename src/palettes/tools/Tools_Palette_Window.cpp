@@ -3,8 +3,8 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
-#include "app/translation/Translation.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
@@ -14,8 +14,9 @@
 #include "palettes/snap/Attir_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/ui/FitToText.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -107,6 +108,7 @@ Tools_Palette::Tools_Palette()
 {
     Layout();
     CreateControls();
+    vk::FitToText(*this);
     // Built invisible: opening it here gives it its place, opacity and width before it shows.
     Event_Opening();
 }

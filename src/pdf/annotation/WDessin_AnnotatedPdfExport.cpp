@@ -15,6 +15,7 @@
 
 #include "app/menus/FileTypes.h"
 #include "app/translation/Translation.h"
+#include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "model/object/Objet_Dessin.h"
@@ -119,9 +120,9 @@ bool WDessin::_FileExportPDF_Action()
 
         Module1::Fl_PaletteFocus = false;
         const FileTypeRef type = FileType_PDF();
-        const QString path
-            = vk::ui().saveFile(QString(), Translation::dc_defautfilename() + QStringLiteral(".pdf"),
-                type ? FileTypes::Filters(*type) : QList<vk::FileFilter>());
+        const QString path = Module1::Choisit_Destination(QString(),
+            Translation::dc_defautfilename() + QStringLiteral(".pdf"),
+            type ? FileTypes::Filters(*type) : QList<vk::FileFilter>());
         Module1::Fl_PaletteFocus = true;
         if (path.isEmpty())
             return true;

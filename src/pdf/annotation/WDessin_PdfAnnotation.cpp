@@ -41,8 +41,9 @@ void WDessin::ImportPDFtoAnnotate(const vk::FileRef& file)
     input.close();
 
     auto document = vk::Ref<MyDynaPDFMBS>::make();
-    // An empty file is a document without pages; anything else must be a PDF.
-    if (!data.isEmpty() && !document->Load(data))
+    // An empty file is a document without pages; anything else must be a PDF whose pages can be
+    // drawn.
+    if (!data.isEmpty() && (!document->Load(data) || !document->LoadPictures()))
         throw vk::IOException(document->ErrorMessage());
     pdfGbl = document;
     Liste_PDFPages.RemoveAll();

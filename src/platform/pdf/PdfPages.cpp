@@ -1,12 +1,8 @@
 #include "platform/pdf/PdfPages.h"
 #include "platform/pdf/PdfPages_Readers.h"
-#include "platform/pdf/PdfStreamData.h"
-
-#include <QPainter>
 
 #include <algorithm>
 #include <exception>
-#include <vector>
 
 namespace vk {
 
@@ -31,15 +27,6 @@ bool PdfPages::Load(const QByteArray& bytes)
     } catch (const std::exception& e) {
         mErrorMessage
             = QStringLiteral("This file cannot be read as a PDF: %1").arg(QString::fromUtf8(e.what()));
-        mBytes.clear();
-        return false;
-    }
-    readers->device.setData(mBytes);
-    readers->device.open(QIODevice::ReadOnly);
-    readers->pictures.load(&readers->device);
-    if (readers->pictures.status() != QPdfDocument::Status::Ready
-        || readers->pictures.pageCount() != static_cast<int>(readers->pages.size())) {
-        mErrorMessage = QStringLiteral("The pages of this PDF cannot be drawn.");
         mBytes.clear();
         return false;
     }
@@ -82,39 +69,6 @@ int PdfPages::Rotation(int page) const
     } catch (const std::exception&) {
         return 0;
     }
-}
-
-QImage PdfPages::Render(int page, QSize pixels)
-{
-    if (page < 0 || page >= PageCount() || pixels.isEmpty())
-        return QImage();
-    // QtPdf decodes whatever a page holds, to its end: what would not fit the bounds of the content
-    // reader is never handed to it.
-    auto known = mReaders->drawable.find(page);
-    if (known == mReaders->drawable.end()) {
-        QString problem;
-        try {
-            QPDFPageObjectHelper& helper = mReaders->pages[static_cast<size_t>(page)];
-            problem = PageTooLarge(helper.getObjectHandle(), helper.getAttribute("/Resources", false),
-                page + 1, MaxContentBytes);
-        } catch (const std::exception&) {
-            // A page libqpdf cannot walk is left to QtPdf, which draws what it can read of it.
-        }
-        known = mReaders->drawable.emplace(page, problem.isEmpty()).first;
-        if (!problem.isEmpty())
-            Error(3, problem, 0);
-    }
-    if (!known->second)
-        return QImage();
-    const QImage drawn = mReaders->pictures.render(page, pixels);
-    if (drawn.isNull())
-        return drawn;
-    // QtPdf leaves what the page does not paint transparent; a page is white paper.
-    QImage paper(drawn.size(), QImage::Format_ARGB32_Premultiplied);
-    paper.fill(Qt::white);
-    QPainter painter(&paper);
-    painter.drawImage(0, 0, drawn);
-    return paper;
 }
 
 } // namespace vk

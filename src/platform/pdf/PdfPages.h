@@ -2,8 +2,14 @@
 
 // The pages of an existing PDF, held in memory as they were read: the original bytes stay here
 // untouched, libqpdf answers for the page boxes and rotation, and QtPdf draws pictures of the
-// pages. ParseContent reads what a page holds as drawing and reports it as the events of a
-// PdfParseInterface (PdfContentEvents.h).
+// pages once LoadPictures has given it the file. ParseContent reads what a page holds as drawing
+// and reports it as the events of a PdfParseInterface (PdfContentEvents.h).
+//
+// QtPdf can loop for ever on a damaged file, inside a call that nothing interrupts, holding a
+// lock that every QtPdf document of the program waits for. So it is given a file only after the
+// program VRKDPdfPages (tools/vrkdpdfpages) has read the same bytes with it and drawn every page
+// within a time limit: a file QtPdf does not finish with ends that program, which is stopped,
+// never the drawing windows. Meanwhile the program keeps answering, and Escape stops the wait.
 //
 // Problems the readers meet reach Error, which a subclass overrides to tell the user: a damaged
 // page content, and the repairs libqpdf made while reading the file, come as one call per page
@@ -12,6 +18,8 @@
 //
 // Pages count from 0. Boxes are in PDF units (points, 72 per inch) in the page's default space:
 // origin at the bottom left, y upwards, as the file gives them, before any rotation.
+
+#include "platform/process/PdfPagesCheck.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -34,8 +42,14 @@ public:
     PdfPages& operator=(const PdfPages&) = delete;
 
     // Takes the bytes of a PDF file. False, with the reason in ErrorMessage and no pages, when
-    // they are not a PDF that can be read.
+    // they are not a PDF that can be read. The pages cannot be drawn yet (LoadPictures).
     bool Load(const QByteArray& bytes);
+    // Lets QtPdf read the loaded file for Render, once VRKDPdfPages has read it and drawn its pages
+    // as PicturesCheck says. False, with the reason in ErrorMessage, when QtPdf cannot read them,
+    // does not finish in time or finds other pages than libqpdf, or when the user pressed Escape
+    // while it read; the pages can then still be read (ParseContent), not drawn.
+    bool LoadPictures();
+    static inline PdfPagesCheck PicturesCheck;
     const QByteArray& Bytes() const { return mBytes; }
     QString ErrorMessage() const { return mErrorMessage; }
 
@@ -46,7 +60,7 @@ public:
     // The page's rotation, clockwise: 0, 90, 180 or 270.
     int Rotation(int page) const;
     // A picture of the page at that size in pixels, on white; a null picture when the page is not
-    // there or cannot be drawn. A page whose content or images decode to more than
+    // there or cannot be drawn (as before LoadPictures). A page whose content or images decode to more than
     // MaxContentBytes is not drawn: the first time it is asked for, Error hears why, once.
     QImage Render(int page, QSize pixels);
 

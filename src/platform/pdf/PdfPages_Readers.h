@@ -16,6 +16,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 namespace vk {
@@ -24,14 +25,20 @@ namespace vk {
 struct PdfPages::Readers {
     QPDF structure;
     std::vector<QPDFPageObjectHelper> pages;
-    QBuffer device;
-    QPdfDocument pictures;
+    // QtPdf's document, once LoadPictures has given it the file.
+    struct Pictures {
+        QBuffer device;
+        QPdfDocument document;
+    };
+    std::unique_ptr<Pictures> pictures;
     // The characters of the embedded font programs read so far, by the program's stream: a
     // program is read once for all the pages and fonts that use it.
     std::map<QPDFObjGen, std::shared_ptr<const GlyphCharacters>> fontPrograms;
-    // Whether each page asked for so far can be drawn within the bounds (PdfStreamData.h): a
-    // page is checked once for all the zooms it is drawn at.
-    std::map<int, bool> drawable;
+    // Why each page cannot be drawn within the bounds (PdfStreamData.h), empty for a page that
+    // can: found by LoadPictures for all the zooms a page is drawn at, and told through Error
+    // the first time its page is asked for.
+    std::vector<QString> tooLarge;
+    std::set<int> told;
 };
 
 } // namespace vk

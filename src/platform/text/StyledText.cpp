@@ -117,6 +117,37 @@ StyleRun StyledText::StyleAt(int64_t position) const
     return run;
 }
 
+void StyledText::Replace(int64_t start, int64_t length, const QString& text)
+{
+    const int64_t n = Length();
+    const int64_t from = std::clamp<int64_t>(start, 0, n);
+    const int64_t count = std::clamp<int64_t>(length, 0, n - from);
+    CharStyle style;
+    if (n > 0)
+        style = mStyles[static_cast<size_t>(count > 0 || from == 0 ? std::min(from, n - 1) : from - 1)];
+
+    // The paragraph the range starts in keeps its place; those whose line breaks the range
+    // removes go, and each line break of the new text adds one in the alignment of that paragraph.
+    const std::vector<int64_t>& starts = layout().paragraphStarts;
+    const auto after = std::upper_bound(starts.begin(), starts.end(), from);
+    const auto paragraph = static_cast<size_t>(std::max<std::ptrdiff_t>(after - starts.begin() - 1, 0));
+    const auto lineBreaks
+        = [](const QString& s) { return static_cast<int64_t>(paragraphStarts(s).size()) - 1; };
+    const int64_t removed = lineBreaks(mText.mid(from, count));
+    const int64_t added = lineBreaks(text);
+    const TextAlignment alignment
+        = paragraph < mAlignments.size() ? mAlignments[paragraph] : TextAlignment::Default;
+
+    mText.replace(from, count, text);
+    const auto at = mStyles.begin() + from;
+    mStyles.insert(mStyles.erase(at, at + count), static_cast<size_t>(text.size()), style);
+    const size_t first = std::min(paragraph + 1, mAlignments.size());
+    const size_t last = std::min(first + static_cast<size_t>(removed), mAlignments.size());
+    mAlignments.insert(mAlignments.erase(mAlignments.begin() + first, mAlignments.begin() + last),
+        static_cast<size_t>(added), alignment);
+    syncParagraphs();
+}
+
 // ---- Paragraphs
 
 int64_t StyledText::ParagraphCount() const

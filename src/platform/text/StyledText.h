@@ -125,6 +125,14 @@ public:
     // past the end; the default style for an empty text).
     StyleRun StyleAt(int64_t position) const;
 
+    // Replaces the characters start .. start + length - 1 (clipped to the text) by `text`, as
+    // typing over a selection does: the new characters take the style of the first character
+    // replaced (with none replaced, of the character before, else of the one after), and the
+    // characters after the range keep theirs, moved by the change of length. Every paragraph
+    // keeps its alignment; a paragraph that a line break of `text` starts takes the alignment of
+    // the one it is cut from.
+    void Replace(int64_t start, int64_t length, const QString& text);
+
     friend bool operator==(const StyledText&, const StyledText&) = default;
 
 private:
@@ -140,7 +148,7 @@ private:
     // Characters and their styles, one style per character; alignments one per paragraph.
     QString mText;
     std::vector<CharStyle> mStyles;
-    std::vector<TextAlignment> mAlignments {TextAlignment::Default};
+    std::vector<TextAlignment> mAlignments { TextAlignment::Default };
 
     // Where the style runs and the paragraphs start, worked out at the first query after a
     // change. Not part of the value: copies compare equal whatever their cache holds. (Like the
@@ -155,8 +163,7 @@ private:
 
     friend class RtfReader;
     friend class RtfWriter;
-    template <class Change>
-    void changeRange(int64_t start, int64_t length, Change&& change);
+    template <class Change> void changeRange(int64_t start, int64_t length, Change&& change);
     void syncParagraphs();
     const Layout& layout() const;
 };

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowHeight.h"
 
+#include "platform/ui/FitToText.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -17,7 +19,9 @@ void SetWindowHeight(QWidget& window, int64_t height)
 {
     const bool folded = height <= 0;
     window.setProperty(kFolded, folded);
-    window.setFixedHeight(folded ? 1 : static_cast<int>(std::min<int64_t>(height, QWIDGETSIZE_MAX)));
+    // Heights are those of the window as built; its controls may have grown to their texts.
+    const int64_t grown = folded ? 0 : FittedGrowth(window).height();
+    window.setFixedHeight(folded ? 1 : static_cast<int>(std::min<int64_t>(height + grown, QWIDGETSIZE_MAX)));
 }
 
 int64_t WindowHeight(const QWidget& window)

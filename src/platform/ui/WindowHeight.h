@@ -10,7 +10,8 @@ class QWidget;
 
 namespace vk {
 
-// Fixes the window's height; 0 or less folds it to its title bar.
+// Fixes the window's height, that of the window as built: what its controls grew to their texts
+// (vk::FitToText) comes on top. 0 or less folds it to its title bar.
 void SetWindowHeight(QWidget& window, int64_t height);
 // The window's height: 0 while it is folded.
 int64_t WindowHeight(const QWidget& window);

@@ -6,6 +6,7 @@
 #include "dialogs/document/DialogRead.h"
 
 #include <QCoreApplication>
+#include <QScreen>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -96,8 +97,8 @@ TEST_F(DialogReadTest, TheMarkerHidesTheWindowWhenItComesToTheFront)
     }
 }
 
-// The real window on screen: a long line stays on one line, cut at the label's edge, and the
-// busy bar is Qt's.
+// The real window on screen: a long line stays on one line, the window grows to show it as far
+// as its screen allows, and the busy bar is Qt's.
 TEST_F(DialogReadTest, ALongLineStaysOnOneLine)
 {
     DialogRead& window = DialogRead::Instance();
@@ -106,7 +107,10 @@ TEST_F(DialogReadTest, ALongLineStaysOnOneLine)
     window.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
     EXPECT_FALSE(window.Label1.wordWrap());
-    EXPECT_EQ(window.Label1.geometry(), QRect(27, 5, 373, 20));
+    EXPECT_EQ(window.Label1.pos(), QPoint(27, 5));
+    EXPECT_EQ(window.Label1.height(), 20);
+    EXPECT_GE(window.Label1.width(), 373);
+    EXPECT_LE(window.width(), window.screen()->availableGeometry().width());
     EXPECT_EQ(window.ProgressBar1.maximum(), 0);
     EXPECT_EQ(window.ProgressBar1.minimum(), 0);
 }

@@ -12,8 +12,8 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/styles/DialogFontSize.h"
 #include "dialogs/preferences/DialogPrefNew.h"
+#include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/Timer.h"
@@ -427,7 +427,8 @@ TEST_F(DialogPrefNewTest, DimensionPageRoundTrip)
         w.TabPanel2.setCurrentIndex(2);
         EXPECT_TRUE(w.PopupFraction2.isVisible());
         EXPECT_FALSE(w.PopupMenu5.isVisible());
-        EXPECT_EQ(w.PopupFraction2.mapTo(&w, QPoint(0, 0)).x(), 338);
+        // Its built place, or right of it by what the labels before it grew to their texts.
+        EXPECT_GE(w.PopupFraction2.mapTo(&w, QPoint(0, 0)).x(), 338);
         EXPECT_EQ(w.PopupMenu7.currentText(), "Other... 11");
         EXPECT_EQ(w.PopupMenu6.currentIndex(), -1);
         for (int64_t i = 0; i < 3; ++i)

@@ -79,7 +79,8 @@ protected:
         return QRect(control.mapTo(control.window(), QPoint(0, 0)), control.size());
     }
 
-    static TArrow head(int64_t type, double l1, double l2, double angle, bool filled, int64_t number, double delta)
+    static TArrow head(
+        int64_t type, double l1, double l2, double angle, bool filled, int64_t number, double delta)
     {
         TArrow made;
         made.Type = type;
@@ -93,7 +94,10 @@ protected:
     }
 
     static bool black(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0; }
-    static bool white(const QImage& image, int x, int y) { return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF; }
+    static bool white(const QImage& image, int x, int y)
+    {
+        return (image.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    }
 
     vk::Array<vk::Ref<TArrow>> savedArrows;
     vk::Array<double> savedWidths;
@@ -179,8 +183,9 @@ TEST_F(DialogArrowTest, ApplyWritesTheEntryInPlaceAndTheEditorStays)
     EXPECT_EQ(window.SelectedArrow, 3);
     EXPECT_EQ(window.dim1EditField.text(), "13");
     QTest::mouseClick(&window.RB_triangle, Qt::LeftButton, {}, QPoint(6, 10));
-    for (const auto& [field, text] : { std::pair { &window.dim1EditField, "12" }, { &window.dim2EditField, "6" },
-             { &window.angleEditField, "25" }, { &window.nombreEditField, "2" }, { &window.deltaEditField, "10" } }) {
+    for (const auto& [field, text] : { std::pair { &window.dim1EditField, "12" },
+             { &window.dim2EditField, "6" }, { &window.angleEditField, "25" },
+             { &window.nombreEditField, "2" }, { &window.deltaEditField, "10" } }) {
         field->selectAll();
         QTest::keyClicks(field, QString::fromLatin1(text));
     }
@@ -296,7 +301,9 @@ TEST_F(DialogArrowTest, TheChooserShowsAndHandsBackThePalettesHead)
     p.ArrowBegin->Affecte_avec(vk::Ref<TArrow>::make(head(1, 3, 3, 0, false, 1, 0)));
     DialogArrow& window = shown();
     EXPECT_FALSE(window.Canvas1.isVisible());
-    EXPECT_EQ(window.size(), QSize(422, 209));
+    // As built, or wider where a group's title needs it.
+    EXPECT_GE(window.width(), 422);
+    EXPECT_EQ(window.height(), 209);
     EXPECT_EQ(place(window.GroupBox1).top(), 10);
     EXPECT_EQ(place(window.GroupBox2).top(), 10);
     EXPECT_EQ(place(window.GroupBox3).top(), 11);

@@ -9,10 +9,10 @@
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/snap/Attir_Palette.h"
+#include "platform/base/Ticks.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
-#include "platform/base/Ticks.h"
 #include "support/ManualClock.h"
 
 #include <QCloseEvent>
@@ -385,6 +385,46 @@ TEST_F(EditPaletteTest, OnlyATypedScaleGoesToTheSelectedObjects)
     EXPECT_EQ(b->Ech_Obj, 50);
     EXPECT_FALSE(pal().Fl_Echelle_Change);
     EXPECT_EQ(w->Array_UndoData.Count(), snapshots + 1) << "a new scale is recorded like any change";
+}
+
+// In a German locale the scale field reads and shows a decimal comma, as the program's other
+// number fields do: "2,5" is 2.5 (not 2), "0,5" a scale (not an empty field), and the scale the
+// palette shows reads back the same when values are applied with it.
+TEST_F(EditPaletteTest, TheScaleFieldReadsTheUsersNotation)
+{
+    struct GermanLocale {
+        GermanLocale() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+        ~GermanLocale() { QLocale::setDefault(QLocale::c()); }
+    } german;
+    const auto a = shown(line(0, 0, 20, 0));
+    const auto b = shown(line(0, 5, 20, 5));
+    const struct {
+        const char* typed;
+        double scale;
+        const char* shown;
+    } cases[] = { { "2,5", 2.5, "2,5" }, { "0,5", 0.5, "0,5" }, { "2.5", 2.5, "2,5" },
+        { "1,125", 1.125, "1,125" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        w->w_Data_Prefs->echelle = 1;
+        a->Ech_Obj = b->Ech_Obj = 1;
+        w->Update_Num_Displayed(0);
+        pal().EditField8.Text = QString();
+        type(pal().EditField8, QString::fromUtf8(c.typed));
+        EXPECT_EQ(a->Ech_Obj, c.scale);
+        EXPECT_EQ(b->Ech_Obj, c.scale);
+        EXPECT_EQ(w->w_Data_Prefs->echelle, c.scale);
+        w->Update_Num_Displayed(0);
+        EXPECT_EQ(pal().EditField8.Text.value(), QString::fromUtf8(c.shown));
+
+        // A value typed with the scale as shown keeps that scale.
+        type(pal().EditField3, QStringLiteral("+10"));
+        EXPECT_NE(a->LPointsX(1), 20);
+        EXPECT_EQ(w->w_Data_Prefs->echelle, c.scale);
+        EXPECT_EQ(pal().EditField8.Text.value(), QString::fromUtf8(c.shown));
+        a->LPointsX(1) = 20;
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(QLatin1Char(' ')).toStdString();
 }
 
 // The typed values go to the shown object and to every selected object of its kind: a Bezier

@@ -32,10 +32,11 @@ protected:
         Module1::Time_Last_Clic = -1000;
     }
     // A text of the layer 0 with the styled form rtf (empty: the object's own attributes).
-    std::shared_ptr<Objet_String> addText(const QString& characters, double x, double y, const QString& rtf = {})
+    std::shared_ptr<Objet_String> addText(
+        const QString& characters, double x, double y, const QString& rtf = {})
     {
-        w().Add_String(characters, x, y, 12, 0, false, false, false, 0, 0, QStringLiteral("DejaVu Sans"), false,
-            false, 0, 100, 100);
+        w().Add_String(characters, x, y, 12, 0, false, false, false, 0, 0, QStringLiteral("DejaVu Sans"),
+            false, false, 0, 100, 100);
         auto text = std::dynamic_pointer_cast<Objet_String>(w().Liste_Objet(w().Dim_Liste));
         if (!rtf.isEmpty())
             text->mRTFData = rtf;
@@ -86,7 +87,8 @@ TEST_F(TextEditing, TypedTextReachesTheTextObjectAndOpensAgain)
     EXPECT_TRUE(typed->mRTFData.contains(QLatin1String("Helvetica;"))) << typed->mRTFData.toStdString();
     EXPECT_DOUBLE_EQ(typed->Ep_Trait, 12);
     EXPECT_EQ(typed->Option1, 0);
-    EXPECT_DOUBLE_EQ(typed->LPointsX(1) - typed->LPointsX(0), grown.width());
+    // The box is as wide as the editor laid the lines out in: the editor less its margins.
+    EXPECT_DOUBLE_EQ(typed->LPointsX(1) - typed->LPointsX(0), grown.width() - 10);
     EXPECT_DOUBLE_EQ(typed->LPointsY(1) - typed->LPointsY(0), grown.height());
     EXPECT_EQ(undoStates(), states + 1);
     EXPECT_TRUE(w().Fl_Fichiermodifie);
@@ -111,7 +113,8 @@ TEST_F(TextEditing, ADoublePressOnATextOpensIt)
     tool(0, 0);
     const QPoint at(static_cast<int>((door->LPointsX(0) + door->LPointsX(1)) / 2),
         static_cast<int>((door->LPointsY(0) + door->LPointsY(1)) / 2));
-    QMouseEvent hover(QEvent::MouseMove, at, w().Canvas1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent hover(
+        QEvent::MouseMove, at, w().Canvas1->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w().Canvas1, &hover);
     press(at);
     release(at);
@@ -158,7 +161,8 @@ TEST_F(TextEditing, EmptyingAnExistingTextIsARecordedChange)
 // Spaces and line breaks alone are no text; a tab is.
 TEST_F(TextEditing, BlankTextsGoAndATabStays)
 {
-    for (const auto& [typed, kept] : { std::pair { QStringLiteral("  \n "), false }, { QStringLiteral("\t"), true } }) {
+    for (const auto& [typed, kept] :
+        { std::pair { QStringLiteral("  \n "), false }, { QStringLiteral("\t"), true } }) {
         addText(QStringLiteral("x"), 10, 30);
         edit(w().Dim_Liste);
         editor().setPlainText(typed);
@@ -174,8 +178,9 @@ TEST_F(TextEditing, BlankTextsGoAndATabStays)
 // editor without typing keeps the stored form byte for byte at any zoom.
 TEST_F(TextEditing, SizesFollowTheZoomAndNeverDrift)
 {
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl;\\red0\\green0\\blue0;}"
-                                       "\\pard\\f0\\fs24\\cf1 Door}");
+    const QString rtf
+        = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl;\\red0\\green0\\blue0;}"
+                         "\\pard\\f0\\fs24\\cf1 Door}");
     const auto door = addText(QStringLiteral("Door"), 10, 30, rtf);
     for (const double zoom : { 2.0, 0.3, 0.01 }) {
         w().Coef_Zoom = zoom;
@@ -202,8 +207,9 @@ TEST_F(TextEditing, SizesFollowTheZoomAndNeverDrift)
 // styled form alone.
 TEST_F(TextEditing, TheFirstRunGivesTheStyle)
 {
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl;\\red255\\green0\\blue0;}"
-                                       "\\pard\\qc\\f0\\fs20\\cf1\\b\\ul Bold\\b0\\ulnone  plain}");
+    const QString rtf
+        = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}{\\colortbl;\\red255\\green0\\blue0;}"
+                         "\\pard\\qc\\f0\\fs20\\cf1\\b\\ul Bold\\b0\\ulnone  plain}");
     const auto t = addText(QStringLiteral("Bold plain"), 10, 30, rtf);
     edit(1);
     closeEditor();
@@ -341,19 +347,59 @@ TEST_F(FindReplace, ReplaceEveryOccurrenceOnce)
     }
 }
 
-// Old runs keep their character positions: only 'Heav' stays bold.
-TEST_F(FindReplace, RunsKeepTheirPlaces)
+// A replacement moves the styles after it with their characters and gives the new word the
+// style of the first character it replaces: the last word keeps its size whole however the words
+// before it grew or shrank, and a replacement across two runs takes the first run's style.
+TEST_F(FindReplace, StylesMoveWithTheirCharacters)
 {
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\pard\\f0\\fs24\\b Bold\\b0  text}");
-    const auto t = addText(QStringLiteral("Bold text"), 10, 30, rtf);
-    w().ReplaceText(QStringLiteral("Bold"), QStringLiteral("Heavier"), 1);
-    vk::StyledText styled;
-    styled.SetRTFData(t->mRTFData);
-    ASSERT_EQ(styled.Text(), QStringLiteral("Heavier text"));
-    EXPECT_TRUE(styled.StyleRunAt(0).Bold);
-    EXPECT_EQ(styled.StyleRunRange(0).Length, 4);
-    EXPECT_TRUE(t->isSelected);
-    EXPECT_EQ(undoStates(), 1);
+    const struct {
+        const char* before;
+        int64_t bold; // the first characters, bold
+        const char* find;
+        const char* by;
+        const char* after;
+    } cases[] = {
+        { "Hello drafter and world", 5, "drafter", "designer", "Hello designer and world" },
+        { "Hello drafter and world", 5, "drafter", "man", "Hello man and world" },
+        { "drafter, drafter and world", 0, "Drafter", "designer", "designer, designer and world" },
+        { "Bold text world", 4, "d t", "D-T", "BolD-Text world" },
+        { "Bold text world", 4, "Bold", "Heavier", "Heavier text world" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.before);
+        const QString before = QString::fromLatin1(c.before);
+        vk::StyledText source;
+        source.SetText(before);
+        source.SetFont(0, source.Length(), QStringLiteral("DejaVu Sans"));
+        source.SetBold(0, c.bold, true);
+        source.SetSize(before.size() - 5, 5, 24); // "world"
+        const auto t = addText(before, 10, 30, source.RTFData());
+        w().ReplaceText(QString::fromLatin1(c.find), QString::fromLatin1(c.by), 1);
+        vk::StyledText styled;
+        styled.SetRTFData(t->mRTFData);
+        const QString after = QString::fromLatin1(c.after);
+        ASSERT_EQ(styled.Text(), after);
+        EXPECT_EQ(t->Texte, after);
+        const qsizetype world = after.size() - 5;
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(styled.StyleAt(i).Size, i >= world ? 24 : 12) << i;
+            EXPECT_EQ(styled.StyleAt(i).Font, QStringLiteral("DejaVu Sans")) << i;
+        }
+        // The bold run ends after the one replacement that starts in it, whatever it covered.
+        const qsizetype replaced = before.indexOf(QString::fromLatin1(c.find), 0, Qt::CaseInsensitive);
+        const qsizetype k = qstrlen(c.find);
+        const qsizetype bold
+            = replaced < c.bold ? std::max<qsizetype>(c.bold, replaced + k) - k + qstrlen(c.by) : c.bold;
+        for (qsizetype i = 0; i < after.size(); ++i)
+            EXPECT_EQ(styled.StyleAt(i).Bold, i < bold) << i;
+        EXPECT_TRUE(t->isSelected);
+        w().Liste_Objet.ResizeTo(0);
+        w().Dim_Liste = 0;
+        w().Tab_Layers(0)->nombre_object = 0;
+        w().NbSelected = 0;
+        w().Liste_Selected.ResizeTo(0);
+    }
+    EXPECT_EQ(undoStates(), 5);
 }
 
 TEST_F(FindReplace, NoMatchAndNoFindStringTakeNoUndoState)
@@ -433,13 +479,15 @@ TEST_F(TextEditing, CaseTransformsKeepStylesAndParagraphs)
     auto two = std::make_shared<vk::StyledText>();
     two->SetText(QStringLiteral("one\ntwo"));
     two->SetParagraphAlignment(1, vk::TextAlignment::Center);
-    EXPECT_EQ(WDessinEventsProbe::Transform(w(), two, 0, 7, 0)->ParagraphAt(1).Alignment, vk::TextAlignment::Center);
+    EXPECT_EQ(WDessinEventsProbe::Transform(w(), two, 0, 7, 0)->ParagraphAt(1).Alignment,
+        vk::TextAlignment::Center);
 }
 
 // The Text menu's UPPERCASE on a selected text changes its styled form, runs kept.
 TEST_F(TextEditing, UppercaseFromTheMenuChangesTheSelectedText)
 {
-    const QString rtf = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\pard\\f0\\fs24\\b Bold\\b0  text}");
+    const QString rtf
+        = QStringLiteral("{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\pard\\f0\\fs24\\b Bold\\b0  text}");
     const auto t = addText(QStringLiteral("Bold text"), 10, 30, rtf);
     w().Selectionne_Objet(1, false);
     const WDessin::MenuHandler handler = WDessin::Bind(QStringLiteral("TransformUppercase"));

@@ -2,8 +2,8 @@
 // back into the anchor and its handles.
 
 #include "model/ModelTestSupport.h"
-#include "model/pointlists/Objet_Bezier_TestSupport.h"
 #include "model/PaletteTestSupport.h"
+#include "model/pointlists/Objet_Bezier_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
@@ -143,7 +143,7 @@ TEST_F(BezierPalettes, AreasInSquareInchesAndNoneForLongPaths)
     }
     longPath->CalculCubicBezier();
     montre(longPath);
-    EXPECT_EQ(edit().Label18.Text, Module1::rtoa(std::nan(""), 2, false));
+    EXPECT_TRUE(edit().Label18.Text.isEmpty()) << "no area";
     EXPECT_FALSE(edit().Label17.Text.isEmpty());
     EXPECT_NE(edit().Label17.Text, edit().Label18.Text);
 }

@@ -47,7 +47,9 @@ TEST_F(AttributesPalette, OpensWithTheDefaultAttributes)
     EXPECT_EQ(p().scale_TextField.Text(), QStringLiteral("1"));
     EXPECT_FALSE(p().CheckBox1.Value());
     EXPECT_FALSE(p().CheckBox2.Value());
-    EXPECT_EQ(p().size(), QSize(160, 190));
+    // As built, or wider where the texts of its fields need it.
+    EXPECT_GE(p().width(), 160);
+    EXPECT_EQ(p().height(), 190);
     EXPECT_FALSE(p().isVisible());
     EXPECT_EQ(p().pos(),
         QPoint(static_cast<int>(Module1::Left_Attribut_Palette),
@@ -73,7 +75,10 @@ TEST_F(AttributesPalette, ControlsSitWhereTheLayoutPutsThemWithTheirTexts)
     EXPECT_EQ(at(p().CDottedLine), QRect(9, 58, 142, 20));
     EXPECT_EQ(at(p().FondColor), QRect(32, 115, 30, 30)) << "window coordinates, inside its box";
     EXPECT_EQ(at(p().FondTexture), QRect(32, 150, 30, 30));
-    EXPECT_EQ(at(p().epHT_TextField), QRect(117, 155, 34, 20));
+    // The field shows the whole width, however wide its font draws it.
+    EXPECT_EQ(at(p().epHT_TextField).topLeft(), QPoint(117, 155));
+    EXPECT_EQ(p().epHT_TextField.height(), 20);
+    EXPECT_GE(p().epHT_TextField.width(), 34);
     EXPECT_EQ(at(*p().Label3), QRect(67, 155, 15, 20));
     EXPECT_EQ(p().Label4->text(), QString(QChar(0x2013))) << "an en dash, not a hyphen";
     EXPECT_EQ(p().GroupBox1->title(), QStringLiteral("Line"));

@@ -50,7 +50,7 @@ TEST_F(LayersWindow, ItOpensAtItsPlaceWithAtLeastItsMinimumHeight)
         DialogLayers window;
         EXPECT_EQ(window.pos(), QPoint(120, 140));
         EXPECT_EQ(window.height(), inside) << kept;
-        EXPECT_EQ(window.width(), DialogLayers::Largeur);
+        EXPECT_GE(window.width(), DialogLayers::Largeur) << "as built, or wider for its texts";
         EXPECT_FALSE(window.PushButton(2)->isEnabled());
         EXPECT_EQ(window.Row_Selected, -1);
     }

@@ -336,7 +336,10 @@ TEST_F(LibraryPalette, TheDragOutlineHasTheSymbolsSizeInTheDrawing)
     p().Label3->setText(QLocale().toString(50.0));
     d->Tab_Layers(0)->Scale = 100;
     p().CheckBox1->setChecked(true);
-    EXPECT_EQ(p().Contour_Glisse(*d), QRect(445, 62, 120, 70));
+    // Centred on the preview, wherever the palette's texts have put it.
+    const QRect preview = p().Vue_Dessin->geometry();
+    EXPECT_EQ(p().Contour_Glisse(*d),
+        QRect(preview.left() + preview.width() / 2 - 60, preview.top() + preview.height() / 2 - 35, 120, 70));
     d->Tab_Layers(0)->Scale = 0;
     EXPECT_EQ(p().Contour_Glisse(*d).size(), QSize(240, 140));
     frame.LPointsX(1) = 10;
@@ -379,7 +382,8 @@ TEST_F(LibraryPalette, ItOpensAtTheKeptBounds)
     Module1::Pallet_Library_Width = 0;
     Module1::Pallet_Library_Height = 0;
     Pallet_Library fresh;
-    EXPECT_EQ(fresh.size(), QSize(Pallet_Library::Largeur, Pallet_Library::Hauteur));
+    EXPECT_GE(fresh.width(), Pallet_Library::Largeur) << "as built, or wider for its texts";
+    EXPECT_EQ(fresh.height(), Pallet_Library::Hauteur);
 }
 
 } // namespace

@@ -9,9 +9,15 @@
 #include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "dialogs/document/DialogRead.h"
+#include "platform/EventWait.h"
+#include "platform/base/ErrorGuard.h"
+#include "platform/pdf/PdfPages.h"
 
 #include <QApplication>
+#include <QKeyEvent>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -139,6 +145,76 @@ TEST_F(FileExtractPDF, AFileThatCannotBeReadToAnnotateLeavesNoWindow)
                 EXPECT_TRUE(drawing == &w() || !drawing->isVisible());
             }
     }
+}
+
+// Files on which QtPdf never finishes loading (tests/data/pdf): File > Annotate stops reading
+// them at the time limit or on Escape, with one report and no window left, and the program
+// answers meanwhile; File > Extract, which does not draw pages, reads them. A PDF annotated
+// afterwards is drawn: nothing of QtPdf stays stuck in the program.
+TEST_F(FileExtractPDF, APdfWhosePagesQtPdfNeverFinishesIsStoppedAndSaid)
+{
+    const int limit = vk::PdfPages::PicturesCheck.timeLimitMs;
+    const auto restore = qScopeGuard([limit] { vk::PdfPages::PicturesCheck.timeLimitMs = limit; });
+    QStringList said;
+    vk::setErrorReporter(
+        [&](const std::exception* e, const QString& tag) { said << tag + QStringLiteral(": ") + e->what(); });
+    const struct {
+        const char* file;
+        int limitMs;
+        bool escape;
+        const char* why;
+    } cases[] = {
+        { "qtpdf_never_finishes_1.pdf", 500, false, "QtPdf did not finish reading them within 0.5 seconds." },
+        { "qtpdf_never_finishes_2.pdf", 600'000, true, "Reading them was stopped." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = QStringLiteral(VK_TEST_DATA_DIR "/pdf/") + QLatin1String(c.file);
+        vktest::runEventLoopFor(5); // the previous operation ends
+        said.clear();
+        vk::PdfPages::PicturesCheck.timeLimitMs = c.limitMs;
+        const int64_t windows = Module1::Nb_Fenetres_Dessin;
+        // Ticks while the command waits; Escape as long as it does, when the case asks for it.
+        int ticks = 0;
+        QTimer tick;
+        tick.setInterval(5);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            ++ticks;
+            if (c.escape)
+                QCoreApplication::postEvent(&w(), new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, {}));
+        });
+        tick.start();
+        extract(path, QStringLiteral("FileAnnotadePDF"));
+        tick.stop();
+        EXPECT_GT(ticks, 0) << "the program answered while QtPdf read";
+        EXPECT_EQ(said,
+            QStringList {
+                QStringLiteral("App1:FileAnnotatePDF: IOException: The pages of this PDF cannot be drawn. ")
+                + QLatin1String(c.why) });
+        EXPECT_EQ(Module1::Nb_Fenetres_Dessin, windows);
+        EXPECT_EQ(Module1::Dessin_Courant.get(), &w());
+
+        vktest::runEventLoopFor(5);
+        vk::PdfPages::PicturesCheck.timeLimitMs = 500;
+        extract(path);
+        ASSERT_TRUE(Module1::Dernier_Dessin);
+        EXPECT_NE(Module1::Dernier_Dessin.get(), &w());
+        EXPECT_TRUE(ui->requests().last().message.Message.contains(QLatin1String("imported in")))
+            << ui->requests().last().message.Message.toStdString();
+        Module1::Abandonne_Fenetre_Dessin(Module1::Dernier_Dessin, window);
+        Module1::Dernier_Dessin = nullptr;
+    }
+
+    said.clear();
+    vk::PdfPages::PicturesCheck.timeLimitMs = limit;
+    vktest::PdfFile pdf;
+    pdf.page("0 0 m 100 0 l S");
+    const QString good = folder.filePath(QStringLiteral("good.pdf"));
+    ASSERT_TRUE(pdf.save(good));
+    extract(good, QStringLiteral("FileAnnotadePDF"));
+    EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Module1::Dernier_Dessin);
+    EXPECT_EQ(Module1::Dernier_Dessin->Liste_PDFPages.Count(), 1);
 }
 
 } // namespace

@@ -82,6 +82,8 @@ TEST(PdfPagesTest, DrawsThePageWithItsLinesWhereTheyWereDrawnAndReadsItsBox)
     EXPECT_EQ(pdf.Rotation(0), 0);
 
     constexpr double scale = 2;
+    EXPECT_TRUE(pdf.Render(0, QSize(600, 400)).isNull()) << "drawn before QtPdf was given the file";
+    ASSERT_TRUE(pdf.LoadPictures()) << pdf.ErrorMessage().toStdString();
     const QImage image = pdf.Render(0, QSize(600, 400));
     ASSERT_EQ(image.size(), QSize(600, 400));
     struct Spot {

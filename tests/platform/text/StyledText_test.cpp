@@ -1,8 +1,8 @@
 #include "platform/text/StyledText.h"
 
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
+#include "platform/ui/DesktopTextArea.h"
 
 #include "TestSupport.h"
 
@@ -124,6 +124,58 @@ TEST(StyledText, SettersChangeClippedRangesAndRunsMerge)
     st.SetText(QStringLiteral("new\ntext"));
     EXPECT_EQ(alignments(st), (std::vector<A> { A::Default, A::Default }));
     EXPECT_EQ(st.StyleRunCount(), 1);
+}
+
+// A replacement as typing over a selection: the new characters in the style of the first one
+// replaced (of the one before when nothing is, of the one after at the start), every style after
+// the range moved with its characters, every paragraph's alignment kept with its paragraph (the
+// paragraphs that line breaks typed over remove are joined to the first, whose alignment new
+// line breaks carry on).
+TEST(StyledText, ReplaceMovesTheStylesAfterIt)
+{
+    // "ab cd\nef": "ab" bold, " cd\n" red, "ef" size 20; the second paragraph right-aligned.
+    const auto base = [] {
+        StyledText st;
+        st.SetText(QStringLiteral("ab cd\nef"));
+        st.SetBold(0, 2, true);
+        st.SetTextColor(2, 4, Red);
+        st.SetSize(6, 2, 20);
+        st.SetParagraphAlignment(1, A::Right);
+        return st;
+    };
+    const ExpectedRun bold { {}, "System", 12, Black, true, false, false };
+    const ExpectedRun red { {}, "System", 12, Red, false, false, false };
+    const ExpectedRun big { {}, "System", 20, Black, false, false, false };
+    const auto run = [](ExpectedRun r, const char* text) {
+        r.text = QString::fromLatin1(text);
+        return r;
+    };
+    const struct Case {
+        int64_t start, length;
+        const char* by;
+        std::vector<ExpectedRun> runs;
+        std::vector<A> paragraphs;
+    } cases[] = {
+        { 3, 2, "longer", { run(bold, "ab"), run(red, " longer\n"), run(big, "ef") },
+            { A::Default, A::Right } },
+        { 0, 2, "X", { run(bold, "X"), run(red, " cd\n"), run(big, "ef") }, { A::Default, A::Right } },
+        { 1, 3, "-", { run(bold, "a-"), run(red, "d\n"), run(big, "ef") }, { A::Default, A::Right } },
+        { 2, 0, "+", { run(bold, "ab+"), run(red, " cd\n"), run(big, "ef") }, { A::Default, A::Right } },
+        { 0, 0, "+", { run(bold, "+ab"), run(red, " cd\n"), run(big, "ef") }, { A::Default, A::Right } },
+        { 4, 3, "x\ny\n", { run(bold, "ab"), run(red, " cx\ny\n"), run(big, "f") },
+            { A::Default, A::Default, A::Default } },
+        { 7, 50, "", { run(bold, "ab"), run(red, " cd\n"), run(big, "e") }, { A::Default, A::Right } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.by);
+        StyledText st = base();
+        st.Replace(c.start, c.length, QString::fromLatin1(c.by));
+        expectRuns(st, c.runs);
+        EXPECT_EQ(alignments(st), c.paragraphs);
+    }
+    StyledText empty;
+    empty.Replace(0, 0, QStringLiteral("new"));
+    expectRuns(empty, { { "new", "System", 12, Black, false, false, false } });
 }
 
 TEST(StyledText, WriterOutputReadsBackEqual)

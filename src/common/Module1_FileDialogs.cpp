@@ -1,0 +1,71 @@
+#include "common/Module1_FileDialogs.h"
+
+#include "common/Module1_Globals.h"
+#include "drawing/WDessin.h"
+#include "platform/files/UserFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QScopeGuard>
+
+namespace Module1 {
+
+namespace {
+
+bool Existe_Dossier(const vk::FileRef& folder)
+{
+    return folder.isValid() && folder.IsFolder();
+}
+
+// Runs a dialog with the palettes kept from the focus, and keeps the folder of what was chosen
+// (the folder itself for a folder dialog) as the folder last used.
+template <class Dialog> QString Dialogue(Dialog&& dialog, bool folderChosen)
+{
+    const bool focus = Fl_PaletteFocus;
+    Fl_PaletteFocus = false;
+    const auto back = qScopeGuard([focus] { Fl_PaletteFocus = focus; });
+    const QString chosen = dialog();
+    if (!chosen.isEmpty()) {
+        const vk::FileRef item(chosen);
+        Dernier_Dossier = folderChosen ? item : item.Parent();
+    }
+    return chosen;
+}
+
+} // namespace
+
+vk::FileRef Dossier_Dialogue(const vk::FileRef& own)
+{
+    if (Existe_Dossier(own))
+        return own;
+    if (Dessin_Courant && Dessin_Courant->MyFile.isValid()) {
+        if (const vk::FileRef folder = Dessin_Courant->MyFile.Parent(); Existe_Dossier(folder))
+            return folder;
+    }
+    if (Existe_Dossier(Dernier_Dossier))
+        return Dernier_Dossier;
+    if (const vk::FileRef documents = vk::documentsFolder(); Existe_Dossier(documents))
+        return documents;
+    return vk::FileRef(QDir::homePath());
+}
+
+QString Choisit_Fichier(const QString& title, const QList<vk::FileFilter>& filters, const vk::FileRef& own)
+{
+    return Dialogue(
+        [&] { return vk::ui().openFile(title, Dossier_Dialogue(own).NativePath(), filters); }, false);
+}
+
+QString Choisit_Destination(
+    const QString& title, const QString& name, const QList<vk::FileFilter>& filters, const vk::FileRef& own)
+{
+    const QString suggested
+        = QFileInfo(name).isAbsolute() ? name : QDir(Dossier_Dialogue(own).NativePath()).filePath(name);
+    return Dialogue([&] { return vk::ui().saveFile(title, suggested, filters); }, false);
+}
+
+QString Choisit_Dossier(const QString& title, const vk::FileRef& own)
+{
+    return Dialogue([&] { return vk::ui().selectFolder(title, Dossier_Dialogue(own).NativePath()); }, true);
+}
+
+} // namespace Module1

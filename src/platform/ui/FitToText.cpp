@@ -1,0 +1,543 @@
+#include "platform/ui/FitToText.h"
+
+#include "platform/base/ErrorGuard.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSet>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVariant>
+
+#include <algorithm>
+#include <vector>
+
+namespace vk {
+
+namespace {
+
+// How far two neighbours may overlap and still count as one before the other: the places were
+// drawn by hand and touch or overlap by a pixel or two here and there.
+constexpr int Slack = 3;
+// Tops this close stand in one row.
+constexpr int RowTolerance = 4;
+// Room kept between a text and the edges of its button or menu, beyond the style's frame.
+constexpr int CaptionPadding = 4;
+// Room a grown window leaves free on its screen, for the frame and the screen's edges.
+constexpr int ScreenMargin = 40;
+// (QSize's own default is -1 by -1.)
+constexpr QSize NoGrowth(0, 0);
+// What the fitting has added to the window's size, for the heights the program sets later.
+constexpr const char* GrownProperty = "vk_fit_grown";
+
+// A caption as drawn: "&" marks the shortcut letter and is not shown, "&&" shows one "&".
+QString Shown(const QString& caption)
+{
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size())
+            ++i;
+        shown += caption[i];
+    }
+    return shown;
+}
+
+int Width(const QFontMetrics& fm, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : text.split(u'\n'))
+        width = std::max(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+int Lines(const QString& text)
+{
+    return static_cast<int>(text.count(u'\n')) + 1;
+}
+
+// The height a line of the font needs to show whole: a pixel or two of the font's own leading
+// may be cut without cutting a letter.
+int LineHeight(const QFontMetrics& fm)
+{
+    return fm.ascent() + fm.descent() - 2;
+}
+
+QSize Growth(int neededWidth, int width, int neededHeight, int height)
+{
+    return { std::max(0, neededWidth - width), std::max(0, neededHeight - height) };
+}
+
+QSize LabelGrowth(const QLabel& label)
+{
+    if (label.text().isEmpty() || !label.pixmap().isNull())
+        return NoGrowth;
+    if (label.wordWrap())
+        return { 0, std::max(0, label.heightForWidth(label.width()) - label.height()) };
+    const QFontMetrics fm(label.font());
+    const QRect inside = label.contentsRect().marginsRemoved(
+        QMargins(label.margin(), label.margin(), label.margin(), label.margin()));
+    const QString text = label.textFormat() == Qt::PlainText || !Qt::mightBeRichText(label.text())
+        ? label.text()
+        : QString();
+    if (text.isEmpty()) {
+        const QSize hint = label.sizeHint();
+        return Growth(hint.width(), label.width(), 0, 0);
+    }
+    return Growth(Width(fm, text), inside.width(), LineHeight(fm) * Lines(text), inside.height());
+}
+
+QSize PushButtonGrowth(const QPushButton& button)
+{
+    if (button.text().isEmpty())
+        return NoGrowth;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.features = button.autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+    if (button.isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    option.text = button.text();
+    option.icon = button.icon();
+    option.iconSize = button.iconSize();
+    const QRect inside = button.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &button);
+    const QFontMetrics fm(button.font());
+    int needed = Width(fm, Shown(button.text())) + 2 * CaptionPadding;
+    if (!button.icon().isNull())
+        needed += button.iconSize().width() + 4;
+    return Growth(needed, inside.width(), LineHeight(fm), inside.height());
+}
+
+QSize ToolButtonGrowth(const QToolButton& button)
+{
+    if (button.text().isEmpty()
+        || (!button.icon().isNull() && button.toolButtonStyle() == Qt::ToolButtonIconOnly)
+        || button.arrowType() != Qt::NoArrow)
+        return NoGrowth;
+    const QFontMetrics fm(button.font());
+    return Growth(Width(fm, Shown(button.text())) + 2 * CaptionPadding + 2, button.width(),
+        LineHeight(fm) + 2, button.height());
+}
+
+// A check box or radio button: its mark, the room after it, and its caption.
+QSize CheckGrowth(const QAbstractButton& button)
+{
+    if (button.text().isEmpty())
+        return NoGrowth;
+    const QFontMetrics fm(button.font());
+    const bool radio = qobject_cast<const QRadioButton*>(&button) != nullptr;
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect inside = button.style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
+    return Growth(Width(fm, Shown(button.text())) + 2, inside.width(), LineHeight(fm), inside.height());
+}
+
+QSize FieldGrowth(const QLineEdit& field)
+{
+    if (field.echoMode() != QLineEdit::Normal)
+        return NoGrowth;
+    QStyleOptionFrame option;
+    option.initFrom(&field);
+    option.rect = field.rect();
+    option.lineWidth
+        = field.hasFrame() ? field.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &field) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    const QRect inside = field.style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, &field)
+                             .marginsRemoved(field.textMargins());
+    const QFontMetrics fm(field.font());
+    // The field keeps two pixels each side and one for the cursor after the text.
+    return Growth(fm.horizontalAdvance(field.text()) + 5, inside.width(), LineHeight(fm), inside.height());
+}
+
+QSize PopupGrowth(const QComboBox& popup)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&popup);
+    option.editable = popup.isEditable();
+    option.frame = popup.hasFrame();
+    option.currentText = popup.currentText();
+    const QRect inside
+        = popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
+    const QFontMetrics fm(popup.font());
+    int needed = Width(fm, popup.currentText());
+    if (const int row = popup.currentIndex(); row >= 0 && !popup.itemIcon(row).isNull())
+        needed += popup.iconSize().width() + 4;
+    return Growth(needed + CaptionPadding, inside.width(), LineHeight(fm), inside.height());
+}
+
+// A group box's title, in its frame.
+QSize TitleGrowth(const QGroupBox& box)
+{
+    if (box.title().isEmpty())
+        return NoGrowth;
+    const QFontMetrics fm(box.font());
+    int needed = Width(fm, Shown(box.title())) + 16;
+    if (box.isCheckable())
+        needed += box.style()->pixelMetric(QStyle::PM_IndicatorWidth) + 6;
+    return Growth(needed, box.width(), 0, 0);
+}
+
+// A widget that holds controls placed by hand, which are fitted in turn.
+bool IsHolder(const QWidget& w)
+{
+    if (qobject_cast<const QGroupBox*>(&w) != nullptr)
+        return true;
+    if (qobject_cast<const QAbstractButton*>(&w) || qobject_cast<const QComboBox*>(&w)
+        || qobject_cast<const QLineEdit*>(&w) || qobject_cast<const QAbstractSpinBox*>(&w)
+        || qobject_cast<const QLabel*>(&w) || qobject_cast<const QAbstractScrollArea*>(&w)
+        || qobject_cast<const QAbstractSlider*>(&w) || qobject_cast<const QTabBar*>(&w)
+        || qobject_cast<const QTabWidget*>(&w))
+        return false;
+    for (const QObject* child : w.children()) {
+        const auto* widget = qobject_cast<const QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow())
+            return true;
+    }
+    return false;
+}
+
+// The controls placed by hand in a holder; those never given a size are laid out by their
+// holder's own code (the arrows of an up-down control) and left to it.
+std::vector<QWidget*> Controls(const QWidget& holder)
+{
+    std::vector<QWidget*> controls;
+    for (QObject* child : holder.children()) {
+        auto* widget = qobject_cast<QWidget*>(child);
+        if (widget != nullptr && !widget->isWindow() && widget->testAttribute(Qt::WA_Resized))
+            controls.push_back(widget);
+    }
+    return controls;
+}
+
+QSize FitHolder(QWidget& holder, int minimumLeft, QSize size);
+
+QSize TabsGrowth(QTabWidget& panel)
+{
+    QTabBar& bar = *panel.tabBar();
+    // Every tab shows its whole title; the panel grows to hold them all.
+    bar.setElideMode(Qt::ElideNone);
+    panel.setElideMode(Qt::ElideNone);
+    QSize growth = NoGrowth;
+    // A page not shown yet keeps the size it had when last shown: every page takes the size of
+    // the one in front.
+    const QSize pageSize = panel.currentWidget() != nullptr ? panel.currentWidget()->size() : QSize();
+    for (int page = 0; page < panel.count(); ++page) {
+        if (QWidget* contents = panel.widget(page))
+            growth = growth.expandedTo(FitHolder(*contents, 0, pageSize));
+    }
+    // Without eliding, the bar asks for the room of all its tabs at their full titles.
+    growth.setWidth(std::max(growth.width(), bar.sizeHint().width() + 4 - panel.width()));
+    if (bar.isVisible() || bar.height() > 0)
+        growth.rheight() += std::max(0, bar.sizeHint().height() - bar.height());
+    return growth;
+}
+
+QSize ControlGrowth(QWidget& control)
+{
+    if (auto* box = qobject_cast<QGroupBox*>(&control))
+        return FitHolder(*box, 2, box->size()).expandedTo(TitleGrowth(*box));
+    if (auto* panel = qobject_cast<QTabWidget*>(&control))
+        return TabsGrowth(*panel);
+    if (const auto* label = qobject_cast<const QLabel*>(&control))
+        return LabelGrowth(*label);
+    if (const auto* button = qobject_cast<const QPushButton*>(&control))
+        return PushButtonGrowth(*button);
+    if (const auto* button = qobject_cast<const QToolButton*>(&control))
+        return ToolButtonGrowth(*button);
+    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control))
+        return CheckGrowth(static_cast<const QAbstractButton&>(control));
+    if (const auto* field = qobject_cast<const QLineEdit*>(&control))
+        return FieldGrowth(*field);
+    if (const auto* popup = qobject_cast<const QComboBox*>(&control))
+        return PopupGrowth(*popup);
+    if (IsHolder(control))
+        return FitHolder(control, 0, control.size());
+    return NoGrowth;
+}
+
+bool RightAligned(const QWidget& control)
+{
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    return label != nullptr && label->alignment().testFlag(Qt::AlignRight);
+}
+
+struct Placed {
+    QWidget* control;
+    QRect was; // the place before fitting
+    QSize growth = NoGrowth;
+    int dx = 0; // how far its left edge moved right
+    int dy = 0;
+    int leftward = 0; // how much of its growth went to the left
+    bool outside = false; // built beyond its holder's edges, kept there until shown
+
+    int newLeft() const { return was.left() + dx - leftward; }
+    int newRight() const { return was.right() + dx + growth.width() - leftward; }
+    // How far its right edge moved.
+    int rightMoved() const { return dx + growth.width() - leftward; }
+};
+
+// Whether `a` stands before `b`, left of it or above it. A control built beyond its holder's
+// edges is moved in later by the window's own code, by its built place: the controls inside do
+// not push it, nor it them.
+bool Before(const Placed& a, const Placed& b, bool horizontally)
+{
+    if (&a == &b || a.outside != b.outside)
+        return false;
+    return horizontally ? a.was.right() < b.was.left() + Slack : a.was.bottom() < b.was.top() + Slack;
+}
+
+// Side by side: their heights overlap by more than the slack of hand-drawn places.
+bool OverlapVertically(const QRect& a, const QRect& b)
+{
+    return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) >= Slack;
+}
+
+// Lays the controls of one holder out again and says how much the holder must grow. Controls
+// that stand left of a control in its row push it right; those above it, where they overlap it
+// across, push it down.
+QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
+{
+    if (holder.layout() != nullptr)
+        return NoGrowth;
+    // No control grows wider than its screen leaves room for.
+    const QScreen* screen = holder.screen();
+    const int widest
+        = screen != nullptr ? screen->availableGeometry().width() - 2 * ScreenMargin : QWIDGETSIZE_MAX;
+    std::vector<Placed> placed;
+    for (QWidget* control : Controls(holder)) {
+        QSize growth = ControlGrowth(*control);
+        growth.setWidth(std::clamp(widest - control->width(), 0, growth.width()));
+        placed.push_back({ control, control->geometry(), growth });
+        placed.back().outside = !control->geometry().intersects(QRect(QPoint(0, 0), size));
+    }
+    if (placed.empty())
+        return NoGrowth;
+
+    // Across: by left edges, one column at a time.
+    std::vector<Placed*> order;
+    for (Placed& p : placed)
+        order.push_back(&p);
+    std::stable_sort(order.begin(), order.end(),
+        [](const Placed* a, const Placed* b) { return a->was.left() < b->was.left(); });
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first;
+        int column = 0;
+        while (end < order.size() && order[end]->was.left() == order[first]->was.left()) {
+            Placed& c = *order[end];
+            for (const Placed& b : placed) {
+                if (Before(b, c, true) && OverlapVertically(b.was, c.was))
+                    column = std::max(column, b.rightMoved());
+            }
+            ++end;
+        }
+        for (size_t i = first; i < end; ++i) {
+            Placed& c = *order[i];
+            c.dx = column;
+            if (c.growth.width() > 0 && RightAligned(*c.control)) {
+                int limit = minimumLeft;
+                for (const Placed& b : placed) {
+                    if (Before(b, c, true) && OverlapVertically(b.was, c.was))
+                        limit = std::max(limit, b.newRight() + 3);
+                }
+                c.leftward = std::clamp(c.was.left() + c.dx - limit, 0, c.growth.width());
+            }
+        }
+        first = end;
+    }
+
+    // Down: by tops, one row at a time, against what stands above in the new places across.
+    std::stable_sort(order.begin(), order.end(),
+        [](const Placed* a, const Placed* b) { return a->was.top() < b->was.top(); });
+    for (size_t first = 0; first < order.size();) {
+        size_t end = first;
+        int row = 0;
+        while (end < order.size() && order[end]->was.top() - order[first]->was.top() <= RowTolerance) {
+            Placed& c = *order[end];
+            for (const Placed& b : placed) {
+                if (Before(b, c, false) && b.newLeft() <= c.newRight() && c.newLeft() <= b.newRight())
+                    row = std::max(row, b.dy + b.growth.height());
+            }
+            ++end;
+        }
+        for (size_t i = first; i < end; ++i)
+            order[i]->dy = row;
+        first = end;
+    }
+
+    // The holder grows to hold its contents whole, with the margins they had on the right and
+    // below (a control built across its edge comes wholly inside).
+    int wasRight = 0;
+    int wasBottom = 0;
+    int right = 0;
+    int bottom = 0;
+    for (const Placed& p : placed) {
+        // Hidden controls (those of another mode of the window) ask for no room.
+        if (p.outside || p.control->isHidden())
+            continue;
+        wasRight = std::max(wasRight, p.was.right());
+        wasBottom = std::max(wasBottom, p.was.bottom());
+        right = std::max(right, p.newRight());
+        bottom = std::max(bottom, p.was.bottom() + p.dy + p.growth.height());
+    }
+    const int marginRight = std::max(0, size.width() - 1 - wasRight);
+    const int marginBottom = std::max(0, size.height() - 1 - wasBottom);
+    const QSize growth(std::max(0, right + 1 + marginRight - size.width()),
+        std::max(0, bottom + 1 + marginBottom - size.height()));
+    for (Placed& p : placed) {
+        // What was built beyond the right or bottom edge stays beyond the grown one.
+        if (p.outside && p.was.left() >= size.width() && p.was.left() < size.width() + growth.width())
+            p.dx += size.width() + growth.width() - p.was.left();
+        if (p.outside && p.was.top() >= size.height() && p.was.top() < size.height() + growth.height())
+            p.dy += size.height() + growth.height() - p.was.top();
+        const QRect now(QPoint(p.newLeft(), p.was.top() + p.dy), p.was.size() + p.growth);
+        if (now != p.was)
+            p.control->setGeometry(now);
+    }
+    return growth;
+}
+
+// Keeps a fitted window fitted: its showing or resizing (a palette opened out), a posted layout
+// request from one of its holders (a caption changed) or a text the program put in a field fits
+// it again.
+class Keeper : public QObject {
+public:
+    explicit Keeper(QWidget& window)
+        : mWindow(&window)
+    {
+        // Named before it joins the window, so that whoever watches the window's children knows
+        // it from its first moment there: the window's controls are still where they were built.
+        setObjectName(QStringLiteral("FitToText"));
+        setParent(&window);
+    }
+
+    void watch(QWidget& holder)
+    {
+        if (mHolders.contains(&holder))
+            return;
+        mHolders.insert(&holder);
+        holder.installEventFilter(this);
+        for (QWidget* control : Controls(holder)) {
+            if (auto* field = qobject_cast<QLineEdit*>(control)) {
+                connect(field, &QLineEdit::textChanged, this, [this, field] {
+                    if (!field->isModified())
+                        fitNow();
+                });
+            } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
+                connect(popup, &QComboBox::currentTextChanged, this, [this] { fitLater(); });
+            } else if (auto* panel = qobject_cast<QTabWidget*>(control)) {
+                for (int page = 0; page < panel->count(); ++page) {
+                    if (QWidget* contents = panel->widget(page))
+                        watch(*contents);
+                }
+            } else if (IsHolder(*control)) {
+                watch(*control);
+            }
+        }
+    }
+
+    void fitNow();
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A caption changed, or the window came on screen with the texts its opening put in.
+        if (event->type() == QEvent::LayoutRequest
+            || (watched == mWindow && (event->type() == QEvent::Show || event->type() == QEvent::Resize)))
+            fitLater();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fitLater()
+    {
+        if (mPending)
+            return;
+        mPending = true;
+        QTimer::singleShot(0, this, [this] {
+            mPending = false;
+            fitNow();
+        });
+    }
+
+    QPointer<QWidget> mWindow;
+    QSet<QWidget*> mHolders;
+    bool mPending = false;
+    bool mFitting = false;
+};
+
+void Keeper::fitNow()
+{
+    if (mWindow == nullptr || mFitting)
+        return;
+    mFitting = true;
+    vk::guardEvent(mWindow->objectName() + QStringLiteral(":FitToText"), [this] {
+        QWidget& window = *mWindow;
+        watch(window);
+        // A window folded to its title bar shows nothing to fit; it is fitted when it opens out.
+        if (window.property("vk_folded").toBool())
+            return;
+        const QSize growth = FitHolder(window, 0, window.size());
+        if (growth.width() > 0 || growth.height() > 0) {
+            QSize size = window.size() + growth;
+            // Never past the screen: a text too long for any window (a file's path) stays cut
+            // rather than push the window's buttons out of reach.
+            if (const QScreen* screen = window.screen()) {
+                const QSize room = screen->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
+                size = size.boundedTo(room.expandedTo(window.size()));
+            }
+            window.setProperty(
+                GrownProperty, FittedGrowth(window) + QSize(size.width() - window.width(), growth.height()));
+            if (window.minimumSize() == window.maximumSize()) {
+                window.setFixedSize(size);
+            } else {
+                // Later sizes the window's own code asks for keep the room its texts need across.
+                window.setMinimumWidth(std::max(window.minimumWidth(), size.width()));
+                window.resize(size);
+            }
+        }
+    });
+    mFitting = false;
+}
+
+} // namespace
+
+void FitToText(QWidget& window)
+{
+    auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr)
+        keeper = new Keeper(window);
+    keeper->fitNow();
+}
+
+} // namespace vk
+
+namespace vk {
+
+QSize FittedGrowth(const QWidget& window)
+{
+    return window.property(GrownProperty).toSize().expandedTo(QSize(0, 0));
+}
+
+} // namespace vk

@@ -1,0 +1,43 @@
+#pragma once
+
+// Windows and palettes are drawn at fixed pixel places, made for one font. FitToText lays a
+// window's controls out again from the metrics of the font each control draws with, so that
+// every text shows whole whatever font and size the desktop gives:
+//
+// - a control grows to its text: a label, push button, tool button, check box or radio button to
+//   its caption, a group box to its title, a tab panel to its tabs, a field to the text it shows
+//   and a popup menu to the row it shows; it grows in height when its font is taller than it;
+// - a right-aligned label grows to the left into the free room before it (so that it stays
+//   against the field it names), and to the right for what is left;
+// - the controls to the right of a grown control, in its row, move right by what it grew, and
+//   the controls below it move down; controls that stood in one column (the same left edge) or
+//   one row (about the same top) keep standing in one; the order and grouping stay as built;
+// - a group box or tab page grows with its contents, and the window with its controls (a window
+//   of fixed size keeps a fixed size, the grown one).
+//
+// Nothing ever shrinks, so fitting a window again changes nothing unless a text has changed. A
+// control built across its window's edge comes wholly inside; hidden controls move with the
+// others but ask for no room. Controls built wholly beyond the edge (kept there until the
+// window's code moves them in) neither push the others nor widen the window, and stay beyond the
+// grown edge. Controls never given a size (laid out by their holder's own code) and controls
+// inside a Qt layout are left to it.
+//
+// Once fitted, the window stays fitted: a caption changed later (a label's or a button's text,
+// the row a popup menu shows) fits the window again once the event loop runs, and a field whose
+// text the program sets (not the user typing) fits it at once; so do each showing and resizing
+// of the window. A window folded to its title bar (vk::SetWindowHeight) is fitted when it opens
+// out.
+
+#include <QSize>
+
+class QWidget;
+
+namespace vk {
+
+void FitToText(QWidget& window);
+
+// How much the fitting has grown the window beyond the size it was built at: a height the
+// program gives the window by its built layout (a palette opened out) is that much taller.
+QSize FittedGrowth(const QWidget& window);
+
+} // namespace vk

@@ -1,0 +1,149 @@
+// Closing the front one of two drawings, from the File menu, with its key or with the close box
+// of its frame: the other drawing comes to the front, with what shows the front drawing (the
+// Window menu's mark, the zoom items, the layers window). And the keys of the program: no key
+// belongs to two actions that answer it in the same window, so that each one fires.
+
+#include "e2e/RunningProgram.h"
+
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "model/layers/Layer.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
+#include "platform/graphics/Canvas.h"
+#include "scripting/Command_Line.h"
+
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QShortcut>
+
+#include <functional>
+
+namespace {
+
+class ClosingAndShortcuts : public vktest::RunningProgram {
+protected:
+    ~ClosingAndShortcuts() override
+    {
+        if (::Command_Line::Existe())
+            ::Command_Line::Instance().Close();
+        settle();
+    }
+    static QMdiSubWindow* frameOf(const WDessin& window)
+    {
+        return qobject_cast<QMdiSubWindow*>(window.parentWidget());
+    }
+    // The Window menu's drawing entries, the one with the mark starred.
+    static QStringList entries()
+    {
+        QStringList names;
+        for (QAction* action : MWindows::Menu()->actions()) {
+            if (dynamic_cast<MWindows*>(action) != nullptr)
+                names << action->text() + (action->isChecked() ? QStringLiteral(" *") : QString());
+        }
+        return names;
+    }
+};
+
+// The first drawing's layer is renamed, so that the layers window tells the two drawings apart.
+TEST_F(ClosingAndShortcuts, ClosingTheFrontDrawingBringsTheOtherOneToTheFront)
+{
+    const struct {
+        const char* how;
+        std::function<void(WDessin&)> close;
+    } ways[] = {
+        { "File > Close", [this](WDessin&) { ASSERT_TRUE(choose("FileClose")); } },
+        { "Ctrl+W",
+            [](WDessin& front) {
+                QApplication::setActiveWindow(App().MDI_Frame);
+                front.Canvas1->setFocus();
+                QTest::keyClick(front.Canvas1, Qt::Key_W, Qt::ControlModifier);
+                settle();
+            } },
+        { "the frame's close box",
+            [](WDessin& front) {
+                frameOf(front)->close();
+                settle();
+            } },
+    };
+    WDessin& behind = *Module1::Dessin_Courant;
+    behind.Tab_Layers(0)->NameLayer = QStringLiteral("Walls");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.how);
+        ASSERT_TRUE(choose("CNewPlan"));
+        WDessin& front = *Module1::Dessin_Courant;
+        ASSERT_NE(&front, &behind);
+        QMdiSubWindow* closed = frameOf(front);
+        ASSERT_NE(closed, nullptr);
+        ASSERT_TRUE(closed->isVisible());
+        EXPECT_EQ(App().MDI_Area->activeSubWindow(), closed);
+
+        way.close(front);
+        if (HasFatalFailure())
+            return;
+
+        EXPECT_FALSE(closed->isVisible()) << "no title bar of the closed drawing stays";
+        EXPECT_EQ(Module1::Dessin_Courant.get(), &behind);
+        EXPECT_EQ(App().MDI_Area->activeSubWindow(), frameOf(behind));
+        EXPECT_EQ(entries(), QStringList { behind.WName + QStringLiteral(" *") });
+        QAction& zoomIn = *App().Menus->Bar->Item(QStringLiteral("MZoomIn"));
+        open(zoomIn);
+        EXPECT_TRUE(reachable(zoomIn));
+        const Layers_List& layers = *Module1::Palette_Layers->ListBox1();
+        ASSERT_EQ(layers.RowCount(), 1);
+        EXPECT_EQ(layers.CellTextAt(0, 0), QStringLiteral("Walls"));
+    }
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// Every action of the menu bar, the drawing windows' frames, the palettes and the command line,
+// with two drawings open: two that share a key must answer it in different windows.
+TEST_F(ClosingAndShortcuts, NoKeyBelongsToTwoActionsOfOneWindow)
+{
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    struct Owner {
+        QString name;
+        const QWidget* scope; // null: the whole program
+    };
+    QMultiHash<QKeySequence, Owner> owners;
+    const auto scopeOf = [](Qt::ShortcutContext context, const QWidget* widget) -> const QWidget* {
+        if (context == Qt::ApplicationShortcut || widget == nullptr)
+            return nullptr;
+        return context == Qt::WindowShortcut ? widget->window() : widget;
+    };
+    for (QWidget* widget : QApplication::allWidgets()) {
+        for (QAction* action : widget->actions()) {
+            for (const QKeySequence& key : action->shortcuts()) {
+                const Owner owner { action->objectName() + QLatin1Char('/') + action->text(),
+                    scopeOf(action->shortcutContext(), widget) };
+                bool known = false;
+                for (const Owner& other : owners.values(key))
+                    known |= other.name == owner.name && other.scope == owner.scope;
+                if (!known)
+                    owners.insert(key, owner);
+            }
+        }
+        for (QShortcut* shortcut : widget->findChildren<QShortcut*>(Qt::FindDirectChildrenOnly)) {
+            for (const QKeySequence& key : shortcut->keys())
+                owners.insert(key, { shortcut->objectName(), scopeOf(shortcut->context(), widget) });
+        }
+    }
+    ASSERT_TRUE(owners.contains(QKeySequence(Qt::CTRL | Qt::Key_W)));
+    const auto overlap = [](const QWidget* a, const QWidget* b) {
+        return a == nullptr || b == nullptr || a == b || a->isAncestorOf(b) || b->isAncestorOf(a);
+    };
+    for (const QKeySequence& key : owners.uniqueKeys()) {
+        const QList<Owner> list = owners.values(key);
+        for (qsizetype i = 0; i < list.size(); ++i) {
+            for (qsizetype j = i + 1; j < list.size(); ++j) {
+                EXPECT_FALSE(overlap(list[i].scope, list[j].scope))
+                    << key.toString().toStdString() << " belongs to " << list[i].name.toStdString() << " and "
+                    << list[j].name.toStdString();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,175 @@
+// The values the palettes show for every kind of object, in the running program: each object is
+// drawn with its tool (or made by its command), and while it is the one shown no label or field
+// of the edit, attributes or text palette reads "NaN" or "INF". The area of an open line is that
+// of its closed outline; where that outline crosses itself there is no area, and none is shown.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/text/Text_Palette.h"
+#include "platform/graphics/Picture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+#include <functional>
+
+namespace {
+
+class EditPaletteValues : public vktest::RunningProgram {
+protected:
+    WDessin& w() const { return user.drawing(); }
+
+    // A pencil stroke through the points, the button held from the first to the last.
+    void stroke(std::initializer_list<QPoint> points)
+    {
+        user.pause();
+        const QPoint first = *points.begin();
+        user.hover(first);
+        user.mouse(QEvent::MouseButtonPress, first, Qt::LeftButton);
+        QPoint last = first;
+        for (const QPoint p : points) {
+            // Every few points on the way, as a hand moves.
+            for (int step = 1; step <= 4; ++step)
+                user.mouse(QEvent::MouseMove, last + (p - last) * step / 4, Qt::LeftButton);
+            last = p;
+        }
+        user.mouse(QEvent::MouseButtonRelease, last, Qt::NoButton);
+        settle();
+    }
+
+    // Every text that the edit, attributes and text palettes show, with the name of its control.
+    static QStringList shownTexts()
+    {
+        QStringList texts;
+        for (QWidget* palette : std::initializer_list<QWidget*> { Module1::Palette_Edit.get(),
+                 Module1::Palette_Attributs.get(), Module1::Palette_Text.get() }) {
+            for (const QLabel* l : palette->findChildren<QLabel*>())
+                texts << l->objectName() + QStringLiteral(": ") + l->text();
+            for (const QLineEdit* f : palette->findChildren<QLineEdit*>())
+                texts << f->objectName() + QStringLiteral(": ") + f->text();
+            for (const QComboBox* c : palette->findChildren<QComboBox*>())
+                texts << c->objectName() + QStringLiteral(": ") + c->currentText();
+        }
+        return texts;
+    }
+    // The texts among them that name a number that is none.
+    static QStringList notNumbers()
+    {
+        static const QRegularExpression word(
+            QStringLiteral("\\b(nan|inf|infinity)\\b"), QRegularExpression::CaseInsensitiveOption);
+        return shownTexts().filter(word);
+    }
+
+    road::User user;
+};
+
+TEST_F(EditPaletteValues, NoKindShowsAValueThatIsNoNumber)
+{
+    // How each kind is made, as a user makes it; each ends with the new object shown.
+    const auto dragged = [&](int64_t tool, QPoint from, QPoint to) {
+        return [this, tool, from, to] {
+            user.chooseTool(tool);
+            user.drag(from, to);
+        };
+    };
+    // A point list: its first side dragged, a click at the next point, a double click at the last.
+    const auto clicked = [&](int64_t tool, QPoint first, QPoint second, QPoint next, QPoint last) {
+        return [this, tool, first, second, next, last] {
+            user.chooseTool(tool);
+            user.drag(first, second);
+            user.click(next);
+            user.doubleClick(last);
+        };
+    };
+    const std::pair<const char*, std::function<void()>> kinds[] = {
+        { "line", dragged(Tools_Palette::Outil_Ligne, QPoint(60, 60), QPoint(160, 60)) },
+        { "rectangle", dragged(Tools_Palette::Outil_Rect, QPoint(200, 60), QPoint(300, 120)) },
+        { "hatch of the rectangle",
+            [&] {
+                // The hatch window's OK with what it proposes.
+                ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
+                user.menu("ActionHachures");
+            } },
+        { "oval", dragged(Tools_Palette::Outil_Ovale, QPoint(340, 60), QPoint(420, 120)) },
+        { "rounded rectangle", dragged(Tools_Palette::Outil_RRect, QPoint(460, 60), QPoint(560, 120)) },
+        { "arc",
+            [&] {
+                user.chooseTool(Tools_Palette::Outil_Arc);
+                user.drag(QPoint(60, 200), QPoint(160, 200));
+                user.drag(QPoint(160, 200), QPoint(60, 300));
+            } },
+        { "polygon",
+            clicked(Tools_Palette::Outil_Polygone, { 200, 200 }, { 300, 200 }, { 300, 280 }, { 200, 280 }) },
+        { "spline",
+            clicked(Tools_Palette::Outil_Spline, { 340, 200 }, { 390, 200 }, { 440, 250 }, { 490, 200 }) },
+        { "bezier",
+            [&] {
+                user.chooseTool(Tools_Palette::Outil_Bezier);
+                user.drag(QPoint(60, 360), QPoint(160, 360));
+                user.pause();
+                user.hover(QPoint(200, 420));
+                user.mouse(QEvent::MouseButtonPress, QPoint(200, 420), Qt::LeftButton);
+                user.mouse(QEvent::MouseMove, QPoint(220, 440), Qt::LeftButton);
+                user.mouse(QEvent::MouseButtonRelease, QPoint(220, 440), Qt::NoButton, Qt::ControlModifier);
+                settle();
+            } },
+        { "open pencil line that crosses itself",
+            [&] {
+                user.chooseTool(Tools_Palette::Outil_Crayon);
+                stroke({ QPoint(260, 360), QPoint(360, 460), QPoint(360, 360), QPoint(260, 460) });
+            } },
+        { "open pencil line",
+            [&] {
+                user.chooseTool(Tools_Palette::Outil_Crayon);
+                stroke({ QPoint(400, 360), QPoint(500, 360), QPoint(500, 460) });
+            } },
+        { "text",
+            [&] {
+                user.chooseTool(Tools_Palette::Outil_Texte);
+                user.click(QPoint(560, 200));
+                QTest::keyClicks(w().EditField1, QStringLiteral("Note"));
+                user.chooseTool(Tools_Palette::Outil_Fleche);
+                user.click(QPoint(561, 205));
+            } },
+        { "picture",
+            [&] {
+                w().Add_Pict(std::make_shared<vk::Picture>(40, 30), 600, 300, 640, 330, QString());
+                w().Ordonne_Liste();
+                w().Empile_Undo();
+                user.chooseTool(Tools_Palette::Outil_Fleche);
+                user.click(QPoint(620, 315));
+            } },
+        { "composed line",
+            [&] {
+                w().Add_ComposedLine(-1, 600, 400, 700, 400, 7, QString(), 7, QString(), false, 100, 100);
+                w().Ordonne_Liste();
+                w().Empile_Undo();
+                user.chooseTool(Tools_Palette::Outil_Fleche);
+                user.click(QPoint(650, 400));
+            } },
+    };
+    const Edit_Palette& palette = *Module1::Palette_Edit;
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        const int64_t before = w().Dim_Liste;
+        make();
+        ASSERT_GT(w().Dim_Liste, before);
+        ASSERT_GE(w().NbSelected, 1);
+        ASSERT_FALSE(palette.Label15.text().isEmpty()) << "the palette shows the object";
+        EXPECT_EQ(notNumbers(), QStringList());
+        if (QString::fromLatin1(kind).startsWith(QLatin1String("open pencil"))) {
+            ASSERT_EQ(palette.Label25.text().toStdString(), "S =");
+            EXPECT_EQ(palette.Label18.text().isEmpty(),
+                QString::fromLatin1(kind).contains(QLatin1String("crosses")))
+                << palette.Label18.text().toStdString();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+// Where the file dialogs of the running program start: in the folder of the front drawing's file,
+// else in the folder last used in a dialog, else in the user's documents folder; never in the
+// folder the program was started from.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "drawing/window/WDessin_Lifecycle.h"
+#include "platform/files/UserFolders.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+using Kind = vk::ScriptedUi::Kind;
+
+class FileDialogFolders : public vktest::RunningProgram {
+protected:
+    FileDialogFolders()
+    {
+        // A desktop gives a new user a documents folder; the program is started elsewhere.
+        QDir().mkpath(vk::documentsFolder().NativePath());
+        QDir::setCurrent(startedFrom.path());
+    }
+    ~FileDialogFolders() override { QDir::setCurrent(previousFolder); }
+
+    // The folder the dialog that the menu item opens starts in: an open or folder dialog's own
+    // folder, a save dialog's folder of the path it suggests. The dialog is cancelled.
+    std::string folderOffered(const char* item)
+    {
+        const qsizetype before = ui->requests().size();
+        if (!choose(item))
+            return std::string("disabled: ") + item;
+        for (qsizetype i = before; i < ui->requests().size(); ++i) {
+            const vk::ScriptedUi::Request& r = ui->requests()[i];
+            if (r.kind == Kind::OpenFile || r.kind == Kind::SelectFolder)
+                return QDir::cleanPath(r.path).toStdString();
+            if (r.kind == Kind::SaveFile)
+                return QFileInfo(r.path).absolutePath().toStdString();
+        }
+        return std::string("no file dialog: ") + item;
+    }
+    static std::string folder(const QString& path) { return QDir::cleanPath(path).toStdString(); }
+
+    const QString previousFolder = QDir::currentPath();
+    QTemporaryDir startedFrom;
+    QTemporaryDir a;
+    QTemporaryDir b;
+    road::User user;
+};
+
+TEST_F(FileDialogFolders, FrontDrawingsFolderElseLastUsedElseDocuments)
+{
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(100, 100), QPoint(300, 200));
+    const std::string documents = folder(vk::documentsFolder().NativePath());
+    // Every kind of dialog the drawing's File menu offers, with the drawing untitled and nothing
+    // chosen yet: the documents folder.
+    const char* dialogs[] = { "FileOpen", "FileImportPicture", "SaveasDXFfile", "SaveasOther",
+        "FileAnnotadePDF", "SaveasVorkandafile" };
+    for (const char* item : dialogs)
+        EXPECT_EQ(folderOffered(item), documents) << item;
+
+    // Saved into folder a: every dialog starts there, Save As offering the drawing's own file.
+    const QString one = a.filePath(QStringLiteral("one.vrkd"));
+    ui->answerFile(one);
+    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    ASSERT_EQ(user.drawing().MyFile.NativePath(), one);
+    for (const char* item : dialogs)
+        EXPECT_EQ(folderOffered(item), folder(a.path())) << item;
+    EXPECT_EQ(ui->requests().last().path, one);
+
+    // A new, untitled drawing in front: the folder last used, a; then b once a file is chosen
+    // there, whatever the dialog.
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_FALSE(user.drawing().MyFile.isValid());
+    EXPECT_EQ(folderOffered("FileOpen"), folder(a.path()));
+    ui->answerFile(b.filePath(QStringLiteral("lines.dxf")));
+    ASSERT_TRUE(choose("SaveasDXFfile"));
+    ASSERT_TRUE(QFileInfo::exists(b.filePath(QStringLiteral("lines.dxf"))));
+    for (const char* item : dialogs)
+        EXPECT_EQ(folderOffered(item), folder(b.path())) << item;
+
+    // Back to the drawing saved in a from the Window menu: its folder again, before the folder
+    // last used.
+    MWindows* entry = MWindows::Entree(*drawings().first());
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(choose(*entry));
+    ASSERT_EQ(user.drawing().MyFile.NativePath(), one);
+    EXPECT_EQ(folderOffered("FileOpen"), folder(a.path()));
+    EXPECT_EQ(ui->pendingAnswerCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// The periodic save in the running program, on a clock the test moves on: the question comes
+// when the gesture under way ends, after its release, never in the middle of a press; and a
+// drawing with a file of its own is asked only while it has changes that are not saved.
+
+#include "e2e/RunningProgram.h"
+#include "support/ManualClock.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
+#include "palettes/tools/Tools_Palette.h"
+#include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWindow>
+
+namespace {
+
+constexpr int64_t period = 60000;
+
+class PeriodicSave : public vktest::RunningProgram {
+protected:
+    PeriodicSave()
+    {
+        front().w_Data_Prefs->fl_PeriodicSave = true;
+        armed();
+    }
+    static WDessin& front() { return *Module1::Dessin_Courant; }
+    // The front drawing's timer, counting a period of one minute on the test's clock.
+    void armed()
+    {
+        vk::Timer& timer = *front().TimerPeriodicSave;
+        timer.setRunMode(vk::Timer::Multiple);
+        timer.setPeriod(period);
+        timer.Reset();
+    }
+    // A line in the drawing, which makes it modified.
+    static void lineDrawn()
+    {
+        front().Add_Line(100, 100, 300, 100, 1, 7, false, false, false, 100);
+        front().Ordonne_Liste();
+        front().Empile_Undo();
+    }
+    int64_t questions() const
+    {
+        int64_t n = 0;
+        for (const auto& r : ui->requests())
+            n += r.kind == vk::ScriptedUi::Kind::Message
+                && r.message.Explanation == Translation::dc_PeriodicSave();
+        return n;
+    }
+
+    // The mouse through the window system, which also keeps the state of its buttons; points
+    // in the drawing's own units at zoom 1.
+    QPoint at(double x, double y) const
+    {
+        QWidget& canvas = *front().Canvas1;
+        const QPoint p(static_cast<int>(x + front().deltax), static_cast<int>(y + front().deltay));
+        return canvas.mapTo(canvas.window(), p);
+    }
+    static QWindow* window() { return front().Canvas1->window()->windowHandle(); }
+    void press(QPoint p)
+    {
+        QApplication::setActiveWindow(front().Canvas1->window());
+        QTest::mouseMove(window(), p);
+        QTest::mousePress(window(), Qt::LeftButton, Qt::NoModifier, p);
+        settle();
+    }
+    void release(QPoint p)
+    {
+        QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, p);
+        settle();
+    }
+    void drag(QPoint from, QPoint to)
+    {
+        QTest::qWait(600); // no double click with the press before
+        press(from);
+        QTest::mouseMove(window(), (from + to) / 2);
+        QTest::mouseMove(window(), to);
+        release(to);
+    }
+
+    vktest::ManualClock clock;
+};
+
+// A single dimension ends with the press that places it: the question that fell due while it
+// was drawn waits for that press's release, and the dimension is placed where the user pressed.
+TEST_F(PeriodicSave, TheQuestionDueDuringADimensionComesAfterTheReleaseOfThePressThatEndsIt)
+{
+    lineDrawn();
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Cote);
+    const int64_t before = front().Dim_Liste;
+
+    ui->answerMessage(vk::MessageButton::Alternate);
+    drag(at(100, 100), at(300, 100));
+    ASSERT_TRUE(front().Fl_CoteS) << "the dimension waits for its place";
+    clock.advance(period);
+    EXPECT_EQ(questions(), 0) << "no question while the dimension is drawn";
+
+    QTest::qWait(600);
+    press(at(200, 150));
+    EXPECT_EQ(questions(), 0) << "no box under the pressed button";
+    EXPECT_FALSE(front().Fl_CoteS);
+    EXPECT_GT(front().Dim_Liste, before) << "the press placed the dimension";
+    release(at(200, 150));
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// A press held when the period ends, on a drawing with nothing under way: the question waits
+// for the release too.
+TEST_F(PeriodicSave, AQuestionDueWhileAButtonIsHeldWaitsForItsRelease)
+{
+    lineDrawn();
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Rect);
+    const int64_t before = front().Dim_Liste;
+    ui->answerMessage(vk::MessageButton::Alternate);
+    QTest::qWait(600);
+    press(at(100, 200));
+    QTest::mouseMove(window(), at(150, 250));
+    clock.advance(period);
+    EXPECT_EQ(questions(), 0);
+    QTest::mouseMove(window(), at(200, 300));
+    release(at(200, 300));
+    EXPECT_EQ(front().Dim_Liste, before + 1) << "the rectangle is drawn";
+    EXPECT_EQ(questions(), 1);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// Saved to its file, the drawing is asked nothing however many periods pass; changed, it is
+// asked, "Save" writes the change to its file, and it is asked nothing more.
+TEST_F(PeriodicSave, ADrawingWithItsOwnFileIsAskedOnlyWhileItHasUnsavedChanges)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("own.vrkd"));
+    lineDrawn();
+    ui->answerFile(file);
+    ASSERT_TRUE(choose("SaveasVorkandafile"));
+    ASSERT_FALSE(front().Fl_Fichiermodifie);
+    armed();
+    clock.advance(3 * period);
+    EXPECT_EQ(questions(), 0);
+
+    Module1::Palette_Outils->DoSelectTools(Tools_Palette::Outil_Ligne);
+    drag(at(100, 200), at(300, 200));
+    ASSERT_TRUE(front().Fl_Fichiermodifie);
+    ui->answerMessage(vk::MessageButton::Action);
+    clock.advance(period);
+    EXPECT_EQ(questions(), 1);
+    EXPECT_FALSE(front().Fl_Fichiermodifie);
+    clock.advance(3 * period);
+    EXPECT_EQ(questions(), 1);
+
+    saveCloseAndReopen(folder.filePath(QStringLiteral("again.vrkd")));
+    EXPECT_EQ(front().Dim_Liste, 2) << "the file holds the line drawn before the question";
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+} // namespace

@@ -1,0 +1,178 @@
+// Texts as a user types and changes them in the running program: a word given its own size in the
+// in-place editor keeps it on its own letters after Text > Find replaces a word before it, and a
+// text edited in place is drawn where, and in the lines, it was seen while typing.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "model/texts/Objet_String.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/text/StyledText.h"
+
+#include <QImage>
+#include <QTextCursor>
+#include <QTextEdit>
+
+namespace {
+
+class TextsOnScreen : public vktest::RunningProgram {
+protected:
+    WDessin& w() const { return user.drawing(); }
+    QTextEdit& editor() const { return *w().EditField1; }
+
+    // A text typed with the text tool at `at` (canvas points); the editor stays open.
+    void typeNewText(QPoint at, const QString& characters)
+    {
+        user.chooseTool(Tools_Palette::Outil_Texte);
+        user.click(at);
+        ASSERT_TRUE(editor().isVisible());
+        QTest::keyClicks(&editor(), characters);
+        settle();
+    }
+    // A click on empty paper with the arrow tool: the editor closes, nothing stays selected.
+    void closeEditor()
+    {
+        user.chooseTool(Tools_Palette::Outil_Fleche);
+        user.click(QPoint(20, w().Canvas1->height() - 20));
+        ASSERT_FALSE(editor().isVisible());
+    }
+    Objet_String& lastText() const
+    {
+        auto* text = dynamic_cast<Objet_String*>(w().Liste_Objet(w().Dim_Liste).get());
+        if (text == nullptr)
+            throw std::runtime_error("the last object is no text");
+        return *text;
+    }
+    // Chooses the item of the Text menu's submenu `submenu` that reads `text`.
+    void textMenu(const char* submenu, const QString& text)
+    {
+        QMenu* menu = App().Menus->Bar->Submenu(QString::fromLatin1(submenu));
+        ASSERT_NE(menu, nullptr);
+        user.open(*menu->menuAction());
+        for (QAction* a : menu->actions()) {
+            if (a->text() == text) {
+                a->trigger();
+                settle();
+                return;
+            }
+        }
+        FAIL() << "no item " << text.toStdString();
+    }
+
+    // The bounds of the dark pixels of `picture` inside `area` (the picture's coordinates),
+    // moved by `offset`: where the letters are, in the window's coordinates.
+    static QRect ink(const QImage& picture, const QRect& area, QPoint offset)
+    {
+        QRect found;
+        const QRect inside = area.intersected(picture.rect());
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x)
+                if (qGray(picture.pixel(x, y)) < 128)
+                    found |= QRect(x, y, 1, 1);
+        return found.translated(offset);
+    }
+
+    road::User user;
+};
+
+// "world" made 24 points in the editor, then "drafter" replaced by a longer and by a shorter word
+// from Text > Find: every letter of "world" keeps the size, every other letter the text's own,
+// and the line stays one line.
+TEST_F(TextsOnScreen, ReplacingAWordKeepsTheStylesOfTheWordsAfterIt)
+{
+    typeNewText(QPoint(100, 100), QStringLiteral("Hello drafter and world"));
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(&editor(), Qt::Key_Left, Qt::ShiftModifier);
+    ASSERT_EQ(editor().textCursor().selectedText().toStdString(), "world");
+    textMenu("TextSize", QStringLiteral("24"));
+    closeEditor();
+    Objet_String& text = lastText();
+    const double size = static_cast<double>(w().w_Data_Prefs->s_DFSize);
+    ASSERT_NE(size, 24);
+    w().Canvas1->repaint();
+    const double oneLine = text.LPointsY(1) - text.LPointsY(0);
+
+    for (const auto& [find, by] :
+        { std::pair { "drafter", "chief designer" }, { "chief designer", "man" } }) {
+        SCOPED_TRACE(by);
+        user.menu("MTextFind");
+        ASSERT_TRUE(DialogFindReplace::Existe());
+        DialogFindReplace& window = DialogFindReplace::Instance();
+        window.EditField1.clear();
+        window.EditField2.clear();
+        QTest::keyClicks(&window.EditField1, QString::fromLatin1(find));
+        QTest::keyClicks(&window.EditField2, QString::fromLatin1(by));
+        QTest::mouseClick(&window.PushButton2, Qt::LeftButton);
+        settle();
+        const QString expected = QStringLiteral("Hello %1 and world").arg(QString::fromLatin1(by));
+        ASSERT_EQ(text.Texte, expected);
+        vk::StyledText styled;
+        styled.SetRTFData(text.mRTFData);
+        ASSERT_EQ(styled.Text(), expected);
+        const qsizetype world = expected.size() - 5;
+        for (qsizetype i = 0; i < expected.size(); ++i)
+            EXPECT_EQ(styled.StyleAt(i).Size, i >= world ? 24 : size)
+                << expected.at(i).toLatin1() << " at " << i;
+        // The line stays whole, in a box that grew with it.
+        w().Canvas1->repaint();
+        EXPECT_DOUBLE_EQ(text.LPointsY(1) - text.LPointsY(0), oneLine);
+    }
+}
+
+// A text whose line grows past its box while typing, at zoom 100 % and 200 %: once the editor
+// closes, its letters are drawn where the editor showed them, on one line, not wrapped into a box
+// of the old width; and a text only opened and closed keeps its box.
+TEST_F(TextsOnScreen, ATextEditedInPlaceIsDrawnAsItWasTyped)
+{
+    for (const int zoom : { 100, 200 }) {
+        SCOPED_TRACE(zoom);
+        if (zoom == 200) {
+            // A new drawing, zoomed in: nothing of the first text near the new one.
+            user.menu("CNewPlan");
+            user.menu("MZoomIn");
+        }
+        ASSERT_DOUBLE_EQ(w().Coef_Zoom, zoom / 100.0);
+        const QPoint at(60, 60);
+        typeNewText(at, QStringLiteral("Short"));
+        closeEditor();
+        Objet_String& text = lastText();
+        const double boxWidth = text.LPointsX(1) - text.LPointsX(0);
+
+        // Opened again and closed untouched: the box stays as it was.
+        user.doubleClick(at + QPoint(5, 5));
+        ASSERT_TRUE(editor().isVisible());
+        closeEditor();
+        EXPECT_DOUBLE_EQ(text.LPointsX(1) - text.LPointsX(0), boxWidth);
+
+        // Opened again, the line made three times as long.
+        user.doubleClick(at + QPoint(5, 5));
+        ASSERT_TRUE(editor().isVisible());
+        QTest::keyClick(&editor(), Qt::Key_End);
+        QTest::keyClicks(&editor(), QStringLiteral(" and a good deal more"));
+        settle();
+        // What the user sees while typing, the caret left out.
+        editor().setCursorWidth(0);
+        const QRect shown = editor().geometry();
+        const QRect typed = ink(editor().grab().toImage(), editor().rect(), shown.topLeft());
+        editor().setCursorWidth(1);
+        ASSERT_FALSE(typed.isEmpty());
+        closeEditor();
+        EXPECT_GT(text.LPointsX(1) - text.LPointsX(0), 2.5 * boxWidth);
+
+        // What the drawing shows there afterwards.
+        QWidget& canvas = *w().Canvas1;
+        const QPoint canvasAt = canvas.geometry().topLeft();
+        const QRect drawn
+            = ink(canvas.grab().toImage(), shown.translated(-canvasAt).adjusted(-20, -20, 20, 40), canvasAt);
+        // The drawing measures its lines in whole points of the text at 100 %: within a point of
+        // the editor's, which is one pixel at 100 % and two at 200 %.
+        const double point = zoom / 100.0;
+        EXPECT_NEAR(drawn.left(), typed.left(), point);
+        EXPECT_NEAR(drawn.top(), typed.top(), point);
+        EXPECT_NEAR(drawn.right(), typed.right(), 2 * point);
+        EXPECT_NEAR(drawn.bottom(), typed.bottom(), point) << "one line, as typed";
+    }
+}
+
+} // namespace

@@ -1,0 +1,469 @@
+// Every text of every window and palette shows whole, at the font the desktop gives and at the
+// same desktop set to 125 % (a logical resolution of 120 dots per inch). A walk opens each
+// window and palette of the running program, every page of its tab panels, and checks what a
+// user reads: each label, button, check box, radio button, tab, group title, field and popup
+// menu shows its whole text in its width and height, and no two controls side by side overlap
+// that did not where the window placed them before it was fitted to its texts. The windows and
+// palettes walked are the ones the source declares: one added to the program and not to the
+// walk fails it.
+
+#include "TestInChild.h"
+#include "e2e/RunningProgram.h"
+
+#include "dialogs/composed/DialEditComposedLine.h"
+#include "dialogs/construction/DialOptionToolChanfrein.h"
+#include "dialogs/construction/DialOptionToolConge.h"
+#include "dialogs/construction/DialOptionToolCutLines.h"
+#include "dialogs/construction/DialogConstrainAngles.h"
+#include "dialogs/construction/DialogCutLinesWRO.h"
+#include "dialogs/construction/DialogCutLineswithLines.h"
+#include "dialogs/construction/DialogEnterNumber.h"
+#include "dialogs/construction/DialogParallel.h"
+#include "dialogs/construction/DialogParallelTool.h"
+#include "dialogs/construction/DialogRegularPolygon.h"
+#include "dialogs/dimensions/DialogPTTA.h"
+#include "dialogs/dimensions/DialogPrefCotes.h"
+#include "dialogs/document/DDrawingSize.h"
+#include "dialogs/document/DialImportPicture.h"
+#include "dialogs/document/DialogRead.h"
+#include "dialogs/document/OptionsDXF_Write.h"
+#include "dialogs/document/WAbout.h"
+#include "dialogs/options/DialOptionToolScissor.h"
+#include "dialogs/options/DialogVectorize.h"
+#include "dialogs/options/Dialog_Name_View.h"
+#include "dialogs/options/Dialog_NbFilesOpenR.h"
+#include "dialogs/options/Dialog_Origin.h"
+#include "dialogs/patterns/DialogHachure.h"
+#include "dialogs/patterns/DialogPointille.h"
+#include "dialogs/patterns/DialogTexture.h"
+#include "dialogs/preferences/DialogPrefNew.h"
+#include "dialogs/scripts/InputScript.h"
+#include "dialogs/scripts/ScriptEdit.h"
+#include "dialogs/selectfindpaste/DialOptionPasteSpecial.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
+#include "dialogs/selectfindpaste/DialogSelectSpecial.h"
+#include "dialogs/styles/DialogArrow.h"
+#include "dialogs/styles/DialogFontSize.h"
+#include "dialogs/styles/DialogLineThickness.h"
+#include "dialogs/styles/DialogOtherPointille.h"
+#include "dialogs/transform/DialogMove.h"
+#include "dialogs/transform/DialogMovePoints.h"
+#include "dialogs/transform/DialogRotate.h"
+#include "dialogs/transform/DialogScale.h"
+#include "dxf/import/DXFReading.h"
+#include "dxf/import/DialogDXF.h"
+#include "palettes/Palettes_Toutes.h"
+#include "palettes/attributes/Pallet_Hatch_Texture.h"
+#include "palettes/library/Library_Prompts.h"
+#include "platform/ui/WindowHeight.h"
+#include "scripting/Command_Line.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <functional>
+#include <map>
+#include <set>
+
+namespace {
+
+const char* const WalkVariable = "VK_TEXTS_WALK";
+
+bool inWalk()
+{
+    return !qEnvironmentVariableIsEmpty(WalkVariable);
+}
+
+// The names of the classes the source declares that match `pattern` (its first group), in the
+// files under `folder` whose names end with `suffix`.
+std::set<QString> declared(const QString& folder, const QString& suffix, const QRegularExpression& pattern)
+{
+    std::set<QString> names;
+    QDirIterator files(
+        QStringLiteral(VK_TEST_DATA_DIR "/../../src/") + folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!path.endsWith(suffix))
+            continue;
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString text = QString::fromUtf8(file.readAll());
+        for (auto match = pattern.globalMatch(text); match.hasNext();)
+            names.insert(match.next().captured(1));
+    }
+    return names;
+}
+
+// The places every control of a window had at the moment the window was handed to the fitting
+// (its keeper, a child object named "FitToText", joins the window before anything moves).
+class BuiltPlaces : public QObject {
+public:
+    BuiltPlaces() { qApp->installEventFilter(this); }
+    ~BuiltPlaces() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ChildAdded && watched->isWidgetType()) {
+            const QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->objectName() == QLatin1String("FitToText")) {
+                auto* window = static_cast<QWidget*>(watched);
+                mPlaces.insert(window, QRect(QPoint(), window->size()));
+                for (QWidget* control : window->findChildren<QWidget*>())
+                    mPlaces.insert(control, control->geometry());
+            }
+        }
+        return false;
+    }
+
+    // Where the control was built; invalid when it was made afterwards.
+    QRect of(const QWidget* control) const { return mPlaces.value(control); }
+
+private:
+    QHash<const QWidget*, QRect> mPlaces;
+};
+
+int widest(const QFontMetrics& fm, const QString& text)
+{
+    int width = 0;
+    for (const QString& line : text.split(u'\n'))
+        width = std::max(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+QString withoutMnemonic(QString text)
+{
+    static const QRegularExpression single(QStringLiteral("&(?!&)"));
+    return text.remove(single).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+// What a control shows and the room it shows it in; an empty text when it shows none.
+struct Shown {
+    QString text;
+    int width = 0; // the text's width in the control's font
+    QRect room;
+    int lines = 1;
+};
+
+Shown shownBy(QWidget& control)
+{
+    const QFontMetrics fm(control.font());
+    QStyle& style = *control.style();
+    if (auto* label = qobject_cast<QLabel*>(&control)) {
+        if (!label->pixmap().isNull() || label->wordWrap() || Qt::mightBeRichText(label->text()))
+            return {};
+        const int m = label->margin();
+        return { label->text(), widest(fm, label->text()), label->contentsRect().adjusted(m, m, -m, -m),
+            static_cast<int>(label->text().count(u'\n')) + 1 };
+    }
+    if (auto* button = qobject_cast<QPushButton*>(&control)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.features
+            = button->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+        const QString text = withoutMnemonic(button->text());
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        return { text, fm.horizontalAdvance(text) + icon,
+            style.subElementRect(QStyle::SE_PushButtonContents, &option, button) };
+    }
+    if (qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control)) {
+        auto& button = static_cast<QAbstractButton&>(control);
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        const bool radio = qobject_cast<QRadioButton*>(&control) != nullptr;
+        const QString text = withoutMnemonic(button.text());
+        return { text, fm.horizontalAdvance(text),
+            style.subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button) };
+    }
+    if (auto* button = qobject_cast<QToolButton*>(&control)) {
+        if (button->arrowType() != Qt::NoArrow || !button->icon().isNull())
+            return {};
+        const QString text = withoutMnemonic(button->text());
+        return { text, fm.horizontalAdvance(text), button->rect().adjusted(2, 1, -2, -1) };
+    }
+    if (auto* field = qobject_cast<QLineEdit*>(&control)) {
+        if (field->echoMode() != QLineEdit::Normal)
+            return {};
+        QStyleOptionFrame option;
+        option.initFrom(field);
+        option.lineWidth
+            = field->hasFrame() ? style.pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+        // The field keeps two pixels each side of its text.
+        const QRect room = style.subElementRect(QStyle::SE_LineEditContents, &option, field)
+                               .marginsRemoved(field->textMargins())
+                               .adjusted(2, 0, -2, 0);
+        return { field->text(), fm.horizontalAdvance(field->text()), room };
+    }
+    if (auto* popup = qobject_cast<QComboBox*>(&control)) {
+        QStyleOptionComboBox option;
+        option.initFrom(popup);
+        option.editable = popup->isEditable();
+        option.frame = popup->hasFrame();
+        return { popup->currentText(), fm.horizontalAdvance(popup->currentText()),
+            style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup) };
+    }
+    if (auto* box = qobject_cast<QGroupBox*>(&control)) {
+        const QString title = withoutMnemonic(box->title());
+        return { title, fm.horizontalAdvance(title),
+            box->rect().adjusted(8, 0, -8, 0).intersected(QRect(0, 0, box->width(), fm.height())) };
+    }
+    return {};
+}
+
+// A widget that is part of another control (a popup menu's field, a list's scroll bar) rather
+// than a control of the window.
+bool partOfAControl(const QWidget& control, const QWidget& window)
+{
+    for (const QWidget* above = control.parentWidget(); above != nullptr && above != &window;
+         above = above->parentWidget()) {
+        if (qobject_cast<const QComboBox*>(above) || qobject_cast<const QAbstractSpinBox*>(above)
+            || qobject_cast<const QAbstractScrollArea*>(above))
+            return true;
+    }
+    return false;
+}
+
+class TextWalk : public BuiltPlaces, public vktest::RunningProgram {
+protected:
+    // The texts the window shows now, and its controls' places against where they were built.
+    // With VK_TEXTS_SHOTS naming a folder, a picture of each window checked goes there.
+    void check(QWidget& window, const QString& name)
+    {
+        if (const QString folder = qEnvironmentVariable("VK_TEXTS_SHOTS"); !folder.isEmpty())
+            window.grab().save(folder + u'/' + QString(name).replace(u'/', u'_') + QStringLiteral(".png"));
+        const QString at = name + QStringLiteral(" (") + window.windowTitle() + QStringLiteral(")");
+        const auto controls = window.findChildren<QWidget*>();
+        std::vector<QWidget*> seen;
+        for (QWidget* control : controls) {
+            if (!control->isVisible() || control->window() != &window || partOfAControl(*control, window))
+                continue;
+            seen.push_back(control);
+            if (auto* bar = qobject_cast<QTabBar*>(control)) {
+                for (int tab = 0; tab < bar->count(); ++tab) {
+                    const QRect place = bar->tabRect(tab);
+                    const int needs = QFontMetrics(bar->font()).horizontalAdvance(bar->tabText(tab));
+                    EXPECT_TRUE(place.right() < bar->width() && place.width() >= needs)
+                        << at.toStdString() << ": tab \"" << bar->tabText(tab).toStdString() << "\" needs "
+                        << needs << " px, has " << place.width() << " ending at " << place.right() << " of "
+                        << bar->width();
+                }
+                continue;
+            }
+            const Shown shown = shownBy(*control);
+            if (shown.text.isEmpty())
+                continue;
+            const QFontMetrics fm(control->font());
+            const int height = (fm.ascent() + fm.descent() - 2) * shown.lines;
+            EXPECT_TRUE(shown.width <= shown.room.width() && height <= shown.room.height())
+                << at.toStdString() << ": " << control->metaObject()->className() << " "
+                << control->objectName().toStdString() << " \"" << shown.text.toStdString() << "\" needs "
+                << shown.width << " x " << height << " px, has " << shown.room.width() << " x "
+                << shown.room.height();
+        }
+        // Side by side: two controls of one holder, apart where they were built, stay apart; a
+        // control built inside its holder, or across its edge, lies wholly inside it.
+        for (QWidget* a : seen) {
+            const QRect wasA = places.of(a);
+            if (!wasA.isValid())
+                continue;
+            // (A control that shows a text; the right and bottom edges, where controls grow. A
+            // window folded to its title bar shows none of its controls.)
+            const QWidget* holder = a->parentWidget();
+            // A palette its own code has narrowed since (the tools palette) clips by design.
+            const QRect wasHolder = places.of(holder).intersected(QRect(QPoint(), holder->size()));
+            const bool showsText = !shownBy(*a).text.isEmpty() || qobject_cast<QTabWidget*>(a) != nullptr;
+            const bool folded = holder == &window && vk::WindowHeight(window) == 0;
+            if (showsText && wasHolder.isValid() && wasHolder.intersects(wasA) && !folded) {
+                EXPECT_TRUE(
+                    a->geometry().right() < holder->width() && a->geometry().bottom() < holder->height())
+                    << at.toStdString() << ": " << a->objectName().toStdString() << " at " << a->x() << ","
+                    << a->y() << " " << a->width() << " x " << a->height() << " goes out of its holder "
+                    << holder->objectName().toStdString() << " of " << holder->width() << " x "
+                    << holder->height();
+            }
+            for (QWidget* b : seen) {
+                const QRect wasB = places.of(b);
+                if (a >= b || a->parentWidget() != b->parentWidget() || !wasB.isValid())
+                    continue;
+                EXPECT_FALSE(!wasA.intersects(wasB) && a->geometry().intersects(b->geometry()))
+                    << at.toStdString() << ": " << a->objectName().toStdString() << " and "
+                    << b->objectName().toStdString() << " overlap";
+            }
+        }
+    }
+
+    // The window on screen, each page of each tab panel in turn.
+    void checkShown(QWidget& window, const QString& name)
+    {
+        window.show();
+        settle();
+        const auto panels = window.findChildren<QTabWidget*>();
+        if (panels.isEmpty())
+            check(window, name);
+        for (QTabWidget* panel : panels) {
+            const int was = panel->currentIndex();
+            for (int page = 0; page < panel->count(); ++page) {
+                panel->setCurrentIndex(page);
+                settle();
+                check(window, name + QStringLiteral(" page ") + panel->tabText(page));
+            }
+            panel->setCurrentIndex(was);
+        }
+    }
+
+    BuiltPlaces& places = *this;
+};
+
+template <class W> Dialog_Window& opened()
+{
+    return W::Instance();
+}
+
+TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
+{
+    if (!inWalk())
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+    const std::map<QString, std::function<Dialog_Window&()>> windows = {
+        { "AskName", opened<AskName> },
+        { "Command_Line", opened<Command_Line> },
+        { "DDrawingSize", opened<DDrawingSize> },
+        { "DialEditComposedLine", opened<DialEditComposedLine> },
+        { "DialImportPicture", opened<DialImportPicture> },
+        { "Dialog_Name_View", opened<Dialog_Name_View> },
+        { "Dialog_NbFilesOpenR", opened<Dialog_NbFilesOpenR> },
+        { "Dialog_Origin", opened<Dialog_Origin> },
+        { "DialogAddLibrary", opened<DialogAddLibrary> },
+        { "DialogArrow", opened<DialogArrow> },
+        { "DialogConstrainAngles", opened<DialogConstrainAngles> },
+        { "DialogCutLineswithLines", opened<DialogCutLineswithLines> },
+        { "DialogCutLinesWRO", opened<DialogCutLinesWRO> },
+        { "DialogDXF", opened<DialogDXF> },
+        { "DialogEnterNumber", opened<DialogEnterNumber> },
+        { "DialogFindReplace", opened<DialogFindReplace> },
+        { "DialogFontSize", opened<DialogFontSize> },
+        { "DialogHachure", opened<DialogHachure> },
+        { "DialogLineThickness", opened<DialogLineThickness> },
+        { "DialogMove", opened<DialogMove> },
+        { "DialogMovePoints", opened<DialogMovePoints> },
+        { "DialogOtherPointille", opened<DialogOtherPointille> },
+        { "DialogParallel", opened<DialogParallel> },
+        { "DialogParallelTool", opened<DialogParallelTool> },
+        { "DialogPointille", opened<DialogPointille> },
+        { "DialogPrefCotes", opened<DialogPrefCotes> },
+        { "DialogPrefNew", opened<DialogPrefNew> },
+        { "DialogPTTA", opened<DialogPTTA> },
+        { "DialogRead", opened<DialogRead> },
+        { "DialogRegularPolygon", opened<DialogRegularPolygon> },
+        { "DialogRotate", opened<DialogRotate> },
+        { "DialogScale", opened<DialogScale> },
+        { "DialogSelectSpecial", opened<DialogSelectSpecial> },
+        { "DialogTexture", opened<DialogTexture> },
+        { "DialogVectorize", opened<DialogVectorize> },
+        { "DialOptionPasteSpecial", opened<DialOptionPasteSpecial> },
+        { "DialOptionToolChanfrein", opened<DialOptionToolChanfrein> },
+        { "DialOptionToolConge", opened<DialOptionToolConge> },
+        { "DialOptionToolCutLines", opened<DialOptionToolCutLines> },
+        { "DialOptionToolScissor", opened<DialOptionToolScissor> },
+        { "DXFReading", opened<DXFReading> },
+        { "InputScript", opened<InputScript> },
+        { "OptionsDXF_Write", opened<OptionsDXF_Write> },
+        { "ScriptEdit", opened<ScriptEdit> },
+        { "WAbout", opened<WAbout> },
+    };
+    const std::map<QString, std::function<QWidget&()>> palettes = {
+        { "Attribut_Palette",
+            []() -> QWidget& {
+                // Opened out, as a choice of a tool or an object opens it.
+                Module1::Palette_Attributs->SetHeight(Attribut_Palette::MinimumHeight());
+                return *Module1::Palette_Attributs;
+            } },
+        { "Attir_Palette", []() -> QWidget& { return *Module1::Palette_Attir; } },
+        { "Composed_Lines", []() -> QWidget& { return *Module1::Palette_ComposedLines; } },
+        { "DialogLayers", []() -> QWidget& { return *Module1::Palette_Layers; } },
+        { "Edit_Palette", []() -> QWidget& { return *Module1::Palette_Edit; } },
+        { "Little_Attir_Palette", []() -> QWidget& { return *Module1::Palette_LittleAttir; } },
+        { "LittleDialogLayers", []() -> QWidget& { return *Module1::Palette_LittleLayers; } },
+        { "Pallet_Hatch_Texture", []() -> QWidget& { return Pallet_Hatch_Texture::Instance(); } },
+        { "Pallet_Library", []() -> QWidget& { return *Module1::Palette_Library; } },
+        { "ScriptTools", []() -> QWidget& { return *Module1::Palette_ScriptTools; } },
+        { "Text_Palette", []() -> QWidget& { return *Module1::Palette_Text; } },
+        { "Tools_Palette", []() -> QWidget& { return *Module1::Palette_Outils; } },
+        { "WMousePosition", []() -> QWidget& { return *Module1::Palette_MousePosition; } },
+    };
+
+    const auto windowClasses = declared(QString(), QStringLiteral(".h"),
+        QRegularExpression(QStringLiteral(
+            R"(class (\w+)\s*:\s*public\s+(?:Dialog_Single|Dialog_Choice|DialOptionTool_Raccord)<\1>)")));
+    const auto paletteClasses = declared(QStringLiteral("palettes"), QStringLiteral(".cpp"),
+        QRegularExpression(QStringLiteral(R"((\w+)::\1\(\)\s*:\s*QWidget\(nullptr,\s*Qt::Tool)")));
+    ASSERT_GT(windowClasses.size(), 40u);
+    ASSERT_GT(paletteClasses.size(), 10u);
+    for (const QString& name : windowClasses)
+        EXPECT_TRUE(windows.count(name)) << name.toStdString() << " is a window the walk does not open";
+    for (const QString& name : paletteClasses)
+        EXPECT_TRUE(palettes.count(name)) << name.toStdString() << " is a palette the walk does not open";
+
+    for (const auto& [name, opener] : palettes) {
+        QWidget& palette = opener();
+        const bool shown = palette.isVisible();
+        checkShown(palette, name);
+        if (!shown)
+            palette.hide();
+        settle();
+    }
+    for (const auto& [name, opener] : windows) {
+        Dialog_Window& window = opener();
+        checkShown(window, name);
+        window.Close();
+        settle();
+    }
+}
+
+// The walk at both sizes of the desktop's font, each in a program of its own on a 1600 x 1000
+// screen.
+TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
+{
+    if (inWalk())
+        GTEST_SKIP() << "inside the walk";
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const int dpi : { 96, 120 }) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(WalkVariable), QStringLiteral("1"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+            vktest::offscreenWithScreen(folder.path(), QSize(1600, 1000), dpi));
+        child.setProcessEnvironment(environment);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--gtest_filter=TextWalk.EveryWindowAndPaletteShowsItsTextsWhole") });
+        ASSERT_TRUE(child.waitForFinished(110000)) << "at " << dpi << " dpi the walk did not end";
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        EXPECT_EQ(child.exitCode(), 0) << "at " << dpi << " dpi:\n" << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 1 test"))) << "at " << dpi << " dpi:\n"
+                                                                        << out.toStdString();
+    }
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+// Values shown in the unit their labels name, in the running program: a new unit chosen in
+// Edit > Preferences converts the snap step and grid spacings the window shows (what the user
+// typed in the old unit included) and the mouse-position window's figures with its labels; a
+// drawing opened again shows its own unit there and in its arrow-step field.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Units.h"
+#include "dialogs/preferences/DialogPrefNew.h"
+#include "palettes/snap/WMousePosition.h"
+#include "platform/text/Numbers.h"
+
+#include <QLineEdit>
+#include <QTemporaryDir>
+
+#include <string>
+
+namespace {
+
+// What the preferences window showed of the snap step and its unit when it came on screen and
+// when OK or Cancel hid it.
+class PreferencesSeen : public QObject {
+public:
+    PreferencesSeen() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = dynamic_cast<DialogPrefNew*>(watched);
+        if (window != nullptr && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+            (event->type() == QEvent::Show ? shown : hidden)
+                = QString(window->EditField1.text() + window->Label6.text()).toStdString();
+        return false;
+    }
+    std::string shown;
+    std::string hidden;
+};
+
+class UnitsShown : public vktest::RunningProgram {
+protected:
+    // The drawing's unit chosen in the preferences, with the snap step typed before it when
+    // `step` is given.
+    void chooseUnit(const QString& unit, const QString& step = {})
+    {
+        vk::WindowScript& prefs = ui->answerWindow(QStringLiteral("DialogPrefNew"));
+        if (!step.isEmpty())
+            prefs.fill(QStringLiteral("EditField1"), step);
+        prefs.fill(QStringLiteral("PopupMenu1"), unit).press(QStringLiteral("PushButton1"));
+        user.menu("EditPref");
+        ASSERT_EQ(ui->unansweredCount(), 0);
+    }
+    // A length in metres in drawing units, at the drawing's scale.
+    double metres(double length)
+    {
+        const Data_Prefs& p = *user.drawing().w_Data_Prefs;
+        double scale = 0;
+        double unit = 0;
+        Module1::Calcul_Coef_Unite(scale, unit, 1.0, p.echelle, true);
+        return length * scale / unit;
+    }
+    static WMousePosition& readOut() { return *Module1::Palette_MousePosition; }
+    static std::string units()
+    {
+        std::string all;
+        for (int64_t i = 0; i < 4; ++i)
+            all += readOut().unitLabel(i).text().toStdString() + ' ';
+        return all;
+    }
+
+    road::User user;
+    PreferencesSeen seen;
+};
+
+TEST_F(UnitsShown, ANewUnitConvertsTheFiguresShownWithTheirLabels)
+{
+    user.click(QPoint(150, 120));
+    user.hover(QPoint(260, 200));
+    WMousePosition& r = readOut();
+    ASSERT_EQ(units(), "m m m m ");
+    const double clickX = vk::Val(r.xLC.text());
+    const double cursorY = vk::Val(r.yMP.text());
+    const double length = vk::Val(r.value_L.text());
+    ASSERT_GT(clickX, 0);
+
+    // 0.05 typed in metres, then millimetres chosen: the window shows 50 mm, and OK keeps 0.05 m.
+    chooseUnit(QStringLiteral("millimeters"), QStringLiteral("0.05"));
+    EXPECT_EQ(seen.hidden, "50 mm");
+    const WDessin& w = user.drawing();
+    EXPECT_NEAR(w.w_Data_Prefs->pas_Grille, metres(0.05), 1e-12);
+
+    // The mouse-position window: the same places, in millimetres, beside the labels "mm".
+    EXPECT_EQ(units(), "mm mm mm mm ");
+    const int64_t d = w.w_Data_Prefs->nb_virgule;
+    EXPECT_EQ(r.xLC.text().toStdString(), Module1::rtoa(clickX * 1000, d, false).toStdString());
+    EXPECT_EQ(r.yMP.text().toStdString(), Module1::rtoa(cursorY * 1000, d, false).toStdString());
+    // The length was shown to a tenth of a millimetre in metres.
+    EXPECT_NEAR(vk::Val(r.value_L.text()), length * 1000, 0.05);
+
+    // Opened again, the window shows the step in millimetres; in centimetres after that.
+    chooseUnit(QStringLiteral("centimeters"));
+    EXPECT_EQ(seen.shown, "50 mm");
+    EXPECT_EQ(seen.hidden, "5 cm");
+    EXPECT_EQ(units(), "cm cm cm cm ");
+    EXPECT_EQ(r.xLC.text().toStdString(), Module1::rtoa(clickX * 100, d, false).toStdString());
+}
+
+TEST_F(UnitsShown, ADrawingOpenedAgainShowsItsOwnUnit)
+{
+    chooseUnit(QStringLiteral("millimeters"));
+    const QString stepShown = user.drawing().TextField1->text();
+    QTemporaryDir folder;
+    saveCloseAndReopen(folder.filePath(QStringLiteral("in mm.vrkd")));
+    const WDessin& w = user.drawing();
+    ASSERT_EQ(w.w_Data_Prefs->unite, 1000.0);
+    EXPECT_EQ(units(), "mm mm mm mm ");
+    EXPECT_EQ(w.TextField1->text().toStdString(), stepShown.toStdString());
+    user.click(QPoint(150, 120));
+    EXPECT_EQ(readOut().xLC.text().toStdString(),
+        Module1::rtoa((Module1::XClic - w.dx_origine) * 1000 / metres(1), w.w_Data_Prefs->nb_virgule, false)
+            .toStdString());
+}
+
+} // namespace
