@@ -27,8 +27,8 @@ namespace vktest {
 // True in the child, where the body runs; false in the test program's own process.
 bool inOwnProcess();
 // The offscreen platform, as QT_QPA_PLATFORM names it, with one screen of `size` at `dpi` (120 is
-// what a Linux desktop set to 125 % gives its programs) and
-// scale 1 that frames its windows; its configuration file is written into `folder`.
+// what a Linux desktop set to 125 % gives its programs) and scale 1 that frames its windows; its
+// configuration file is written into `folder`.
 QString offscreenWithScreen(const QString& folder, QSize size, int dpi = 96);
 
 // The same as inOwnProcess for a test that needs the screen to have a given size: the child's offscreen
