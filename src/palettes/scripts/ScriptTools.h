@@ -10,9 +10,7 @@
 // The buttons are made once, when the palette is made. A button paints the picture file its
 // script names (an "@2x" file on a high-resolution screen, when there is one), or the built-in
 // picture when the name is empty. The close box hides the palette (the Window menu's Scripts
-// item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools when it closes
-// and each time the user moves it, so that it comes back where it was left however the program
-// ends.
+// item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools.
 
 #include "platform/base/Ref.h"
 
@@ -65,7 +63,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Event_Opening();
