@@ -104,6 +104,34 @@ bool inOwnProcess()
     return false;
 }
 
+QString offscreenWithScreen(const QString& folder, QSize size, int dpi)
+{
+    const QString path
+        = QStringLiteral("%1/screen-%2x%3-%4.json").arg(folder).arg(size.width()).arg(size.height()).arg(dpi);
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(QStringLiteral(
+            R"({ "windowFrameMargins": true, "screens": [ { "name": "screen", "x": 0, "y": 0,)"
+            R"( "width": %1, "height": %2, "logicalDpi": %3, "logicalBaseDpi": 96, "dpr": 1 } ] })")
+                       .arg(size.width())
+                       .arg(size.height())
+                       .arg(dpi)
+                       .toUtf8());
+    return QStringLiteral("offscreen:configfile=") + path;
+}
+
+bool inOwnProcessOnScreen(QSize screen)
+{
+    if (!qEnvironmentVariableIsEmpty(kOwnProcessVariable))
+        return true;
+    QTemporaryDir folder;
+    QProcessEnvironment added;
+    added.insert(QString::fromLatin1(kOwnProcessVariable), QStringLiteral("1"));
+    added.insert(QStringLiteral("QT_QPA_PLATFORM"), offscreenWithScreen(folder.path(), screen));
+    expectPassed(runThisTest(QCoreApplication::applicationFilePath(), {}, added));
+    return false;
+}
+
 void onSmallDisk(int kilobytes, QString& folder)
 {
     folder.clear();

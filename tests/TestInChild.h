@@ -4,7 +4,8 @@
 // alone, and the test in the test program's own process takes the child's verdict for its own.
 //
 // - inOwnProcess: for a test that needs a process of its own, such as one that starts the
-//   program (the start-up runs once a process).
+//   program (the start-up runs once a process); inOwnProcessOnScreen for one that needs a screen
+//   of a given size.
 // - onSmallDisk: for the tests of a full disk. The child runs inside a mount namespace of its
 //   own made by unshare(1) (as root the mount namespace alone, otherwise inside a user
 //   namespace, which any user may make), where a tmpfs of the size asked is mounted on a fresh
@@ -17,6 +18,7 @@
 //         return; // the child has run the body, or the test is skipped
 //     ... the body, writing into disk ...
 
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -24,6 +26,14 @@ namespace vktest {
 
 // True in the child, where the body runs; false in the test program's own process.
 bool inOwnProcess();
+// The offscreen platform, as QT_QPA_PLATFORM names it, with one screen of `size` at `dpi` (120 is
+// what a Linux desktop set to 125 % gives its programs) and scale 1 that frames its windows; its
+// configuration file is written into `folder`.
+QString offscreenWithScreen(const QString& folder, QSize size, int dpi = 96);
+
+// The same as inOwnProcess for a test that needs the screen to have a given size: the child's offscreen
+// platform has one screen of that size (96 dpi, scale 1) and frames its windows.
+bool inOwnProcessOnScreen(QSize screen);
 
 // Leaves `folder` empty in the test program's own process; in the child, the folder where the
 // file system of `kilobytes` is mounted.

@@ -14,9 +14,9 @@
 // vk::NilObjectException, which the caller's handler logs, instead of crashing.
 
 #include "platform/base/Array.h"
-#include "platform/graphics/Color.h"
-#include "platform/files/FileRef.h"
 #include "platform/base/Ref.h"
+#include "platform/files/FileRef.h"
+#include "platform/graphics/Color.h"
 
 #include <QString>
 
@@ -50,7 +50,7 @@ extern int64_t Left_Text_Palette; // text palette
 extern int64_t Top_Text_Palette;
 extern int64_t Left_DialogLayers; // layers window and its compact twin
 extern int64_t Top_DialogLayers;
-extern int64_t Left_WMousePosition; // mouse-position window (written when it is deactivated)
+extern int64_t Left_WMousePosition; // mouse-position window (written when deactivated or moved)
 extern int64_t Top_WMousePosition;
 extern int64_t Left_Pallet_Library; // symbol library palette (written when it closes)
 extern int64_t Top_Pallet_Library;

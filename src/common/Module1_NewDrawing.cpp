@@ -50,6 +50,17 @@ QRect Zone_Dessins()
     return screen ? screen->availableGeometry() : QRect();
 }
 
+QRect Place_Dessins;
+
+QRect Place_Libre_Dessins()
+{
+    QMdiArea* zone = Zone_Fenetres();
+    if (Place_Dessins.isEmpty() || zone == nullptr || !zone->isVisible())
+        return QRect();
+    const QRect local(zone->viewport()->mapFromGlobal(Place_Dessins.topLeft()), Place_Dessins.size());
+    return local.intersected(Zone_Dessins());
+}
+
 QRect Cadre_Dans_Zone(const QRect& kept, const QRect& zone)
 {
     if (zone.isEmpty())

@@ -46,6 +46,13 @@ void Montre_Fenetre_Dessin(WDessin& window);
 // shows its frame; else the main screen's available area. Empty when there is neither.
 QRect Zone_Dessins();
 
+// Where drawing windows open when the preferences keep no bounds for them, in screen
+// coordinates: what the palettes of a first start leave beside them. Empty: the whole area.
+extern QRect Place_Dessins;
+// Place_Dessins in the coordinates of Zone_Dessins and inside it; empty when it is empty or the
+// program shows no frame.
+QRect Place_Libre_Dessins();
+
 // The bounds of a new drawing window: `kept` (the front window's bounds that the preferences
 // kept) when it is not empty, else the whole `zone` less one pixel on each side; moved, and cut
 // down when larger, to lie inside `zone`.

@@ -141,7 +141,25 @@ void Place_Sur_Ecran(QWidget& w, const QPoint& place, const QRect& limite, const
     QRect zone = Zone_Ecran(cadre, Zones_Ecrans());
     if (!limite.isEmpty())
         zone = zone.intersected(limite);
-    w.move(Dans_Zone(cadre, zone).topLeft());
+    const QPoint target = Dans_Zone(cadre, zone).topLeft();
+    if (target != w.pos())
+        w.move(target);
+}
+
+void Garde_Dans_Ecran(QWidget& w)
+{
+    if (!w.isWindow() || w.isMaximized() || w.isFullScreen())
+        return;
+    switch (w.windowType()) {
+    case Qt::Popup:
+    case Qt::ToolTip:
+    case Qt::SplashScreen:
+    case Qt::Desktop:
+        return;
+    default:
+        break;
+    }
+    Place_Sur_Ecran(w, w.pos());
 }
 
 void SetTransparency(QWidget& w, float alpha)

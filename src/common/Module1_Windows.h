@@ -68,6 +68,11 @@ QRect Cadre_Fenetre(const QWidget& w);
 void Place_Sur_Ecran(
     QWidget& w, const QPoint& place, const QRect& limite = QRect(), const QSize& taille = QSize());
 
+// Keeps a window that comes on screen wholly inside a screen's available area: moved in as
+// little as it takes from the place it was given. Maximised and full-screen windows, menus,
+// tool tips and the splash are left where the window system puts them.
+void Garde_Dans_Ecran(QWidget& w);
+
 // ---- Translucency
 
 // Shows the whole window `w` with the opacity `alpha`: 1 opaque, 0 invisible (the window stays

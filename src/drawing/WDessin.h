@@ -535,7 +535,8 @@ public:
     // beside the rulers) already count from the new size.
     void Place_Controles();
     // The canvas's place: the window less the ruler bands where they show, the vertical scroll
-    // bar's strip and the bars along the bottom, so that no bar ever lies over the drawing.
+    // bar's strip and the bars along the bottom (the command bar only while it shows), so that no
+    // bar ever lies over the drawing.
     QRect Place_Canvas() const;
     // Connects the events of the controls to their handlers below; run once, after the controls
     // are made. A control not made is left out.
@@ -2340,7 +2341,7 @@ public:
     void KeyPressed(const QString& key);
     // Whether no tool action is in progress.
     bool No_action_en_cours();
-    // Shows or hides the command bar.
+    // Shows or hides the command bar; the canvas shrinks to make room for it while it shows.
     void update_command_line(bool visible);
     // Sets the command bar up for a shape command.
     void update_for_command(const QString& shape);

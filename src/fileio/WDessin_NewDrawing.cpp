@@ -7,10 +7,10 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "pdf/printing/PrinterSetup.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "palettes/layers/DialogLayers.h"
+#include "pdf/printing/PrinterSetup.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
@@ -24,11 +24,11 @@
 
 namespace {
 
-// The window's bounds: those kept in the preferences, else the whole area where drawing windows
-// stand, always inside that area.
+// The window's bounds: those kept in the preferences, else what the palettes leave beside them,
+// else the whole area where drawing windows stand, always inside that area.
 QRect Cadre_Nouveau_Dessin()
 {
-    QRect kept;
+    QRect kept = Module1::Place_Libre_Dessins();
     if (Module1::Dessin_Width > 0 && Module1::Dessin_Height > 0)
         kept = QRect(static_cast<int>(Module1::Dessin_Left), static_cast<int>(Module1::Dessin_Top),
             static_cast<int>(Module1::Dessin_Width), static_cast<int>(Module1::Dessin_Height));

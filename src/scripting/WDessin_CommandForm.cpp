@@ -5,6 +5,7 @@
 
 #include "drawing/WDessin.h"
 
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/KeyboardState.h"
 #include "scripting/CommandForm.h"
 
@@ -20,6 +21,12 @@ void WDessin::update_command_line(bool visible)
     }
     Command_Label->setVisible(visible);
     PopupMenu1->setVisible(visible);
+    // The canvas gives the bar its room while it shows and takes it back when it hides.
+    if (Canvas1 != nullptr && Canvas1->geometry() != Place_Canvas()) {
+        Canvas1->setGeometry(Place_Canvas());
+        DoResized(false);
+        UpdateWPictAndRedraw();
+    }
 }
 
 void WDessin::update_for_command(const QString& shape)

@@ -39,8 +39,8 @@
 #include "platform/files/UserFolders.h"
 #include "platform/ui/ScriptedUi.h"
 
+#include "TestInChild.h"
 #include "TestSupport.h"
-#include "e2e/OffscreenScreen.h"
 #include "e2e/RoadUser.h"
 
 #include <QAction>
@@ -192,7 +192,7 @@ QString runChild(const QString& home, const QString& test, QSize screen, int& ex
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("VK_ROAD_HOME", home);
-    env.insert("QT_QPA_PLATFORM", vktest::offscreenScreen(home, screen));
+    env.insert("QT_QPA_PLATFORM", vktest::offscreenWithScreen(home, screen));
     child.setProcessEnvironment(env);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(QCoreApplication::applicationFilePath(), { "--gtest_filter=" + test });
@@ -291,7 +291,10 @@ void expectInsideTheScreen(const char* when)
              w.data_Labels(8), w.topRuler, w.leftRuler }) {
         SCOPED_TRACE(bar->objectName().toStdString());
         EXPECT_TRUE(windows.contains(onScreen(*bar)));
-        EXPECT_FALSE(onScreen(*bar).intersects(canvas));
+        // The command bar gives its strip to the canvas while it is hidden.
+        if (bar->isVisible()) {
+            EXPECT_FALSE(onScreen(*bar).intersects(canvas));
+        }
     }
     EXPECT_TRUE(windows.contains(canvas));
     for (const QWidget* palette : std::initializer_list<const QWidget*> { Module1::Palette_Outils.get(),
@@ -341,8 +344,8 @@ TEST_F(RoadSession, First)
             user.drag(QPoint(300, 150), QPoint(400, 230));
             user.chooseTool(Tools_Palette::Outil_Arc);
             // The arc: a drag sets its radius, a second one from its end turns that end.
-            user.drag(QPoint(450, 200), QPoint(550, 200));
-            user.drag(QPoint(550, 200), QPoint(450, 300));
+            user.drag(QPoint(250, 480), QPoint(330, 480));
+            user.drag(QPoint(330, 480), QPoint(250, 560));
             user.chooseTool(Tools_Palette::Outil_Polygone);
             user.drag(QPoint(100, 300), QPoint(200, 300));
             user.click(QPoint(200, 380));
@@ -352,13 +355,13 @@ TEST_F(RoadSession, First)
             user.click(QPoint(400, 350));
             user.doubleClick(QPoint(450, 300));
             user.chooseTool(Tools_Palette::Outil_Texte);
-            user.click(QPoint(500, 400));
+            user.click(QPoint(400, 420));
             // Typed into the in-place editor, which a press on empty space closes.
             ASSERT_TRUE(w.EditField1->isVisible());
             QTest::keyClicks(w.EditField1, QStringLiteral("Hello"));
             User::settle();
             user.chooseTool(Tools_Palette::Outil_Fleche);
-            user.click(QPoint(700, 500));
+            user.click(QPoint(450, 650));
             EXPECT_FALSE(w.EditField1->isVisible());
             ASSERT_EQ(joined(kinds(w)), "line rect oval arc polygon spline text");
             ASSERT_EQ(dynamic_cast<const Objet_String&>(*w.Liste_Objet(7)).Texte.toStdString(), "Hello");
@@ -431,9 +434,9 @@ TEST_F(RoadSession, First)
             EXPECT_EQ(records(w), steps[2]) << "redo";
 
             // Everything selected with a rectangle, copied, pasted, the copy moved with the keys.
-            user.click(QPoint(700, 500));
+            user.click(QPoint(450, 650));
             EXPECT_EQ(w.NbSelected, 0);
-            user.drag(QPoint(60, 60), QPoint(650, 470));
+            user.drag(QPoint(60, 60), QPoint(480, 620));
             EXPECT_EQ(w.NbSelected, 7);
             user.menu("EditCopy");
             user.menu("EditPaste");
@@ -567,7 +570,7 @@ TEST_F(RoadSession, ArrowKeysMoveThePastedCopy)
             user.chooseTool(Tools_Palette::Outil_Rect);
             user.drag(QPoint(100, 150), QPoint(250, 250));
             user.chooseTool(Tools_Palette::Outil_Fleche);
-            user.drag(QPoint(60, 60), QPoint(650, 470));
+            user.drag(QPoint(60, 60), QPoint(480, 620));
             user.menu("EditCopy");
             user.menu("EditPaste");
             ASSERT_EQ(w.Dim_Liste, 2);

@@ -7,7 +7,7 @@
 // palettes walked are the ones the source declares: one added to the program and not to the
 // walk fails it.
 
-#include "e2e/OffscreenScreen.h"
+#include "TestInChild.h"
 #include "e2e/RunningProgram.h"
 
 #include "dialogs/composed/DialEditComposedLine.h"
@@ -453,7 +453,7 @@ TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QString::fromLatin1(WalkVariable), QStringLiteral("1"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-            vktest::offscreenScreen(folder.path(), QSize(1600, 1000), dpi));
+            vktest::offscreenWithScreen(folder.path(), QSize(1600, 1000), dpi));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(),

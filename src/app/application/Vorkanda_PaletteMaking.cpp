@@ -1,8 +1,11 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 
-#include "app/preferences/Vorkanda_Preferences.h"
 #include "app/Vorkanda.h"
+#include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_NewDrawing.h"
+#include "common/Module1_OptionKey.h"
+#include "common/Module1_PaletteColumns.h"
 #include "common/Module1_Windows.h"
 #include "palettes/Palettes_Toutes.h"
 
@@ -53,47 +56,121 @@ QRect Sous_Barre_Menus(Vorkanda& app)
     return QRect(QPoint(-1000000, top), QPoint(1000000, 1000000));
 }
 
-// How far the places of a first start move down together: until the highest of them lies below
-// the frame's title and menu bars. The built-in places are laid out for a menu bar smaller than
-// the frame's; moved each on its own, palettes laid out one below another (the scripts palette
-// below the tools palette) would come to overlap. Places already below the menus stay.
-int64_t Decalage_Places_Integrees(Vorkanda& app)
+// The free area of the frame's screen below its menus, where the palettes of a first start stand
+// beside the drawings.
+QRect Zone_Libre(Vorkanda& app)
 {
+    const QList<QRect> zones = Module1::Zones_Ecrans();
+    const QRect frame = app.MDI_Frame ? app.MDI_Frame->frameGeometry() : QRect();
+    const QRect zone = Module1::Zone_Ecran(frame, zones);
     const QRect limit = Sous_Barre_Menus(app);
-    if (limit.isEmpty())
-        return 0;
-    using namespace Module1;
-    const int64_t highest
-        = std::min({ Top_Text_Palette, Top_Attribut_Palette, Top_Tools_Palette, Top_Edit_Palette,
-            Top_Attir_Palette, Top_WMousePosition, Top_ScriptTools, Top_DialogLayers, Top_Composed_Lines });
-    return std::max<int64_t>(0, limit.top() - highest);
+    return limit.isEmpty() ? zone : zone.intersected(limit);
 }
 
-// A palette opens at its place. A place kept by the preferences stays while the palette can be
-// reached there (Is_On_Screen); a built-in place (the first start), moved down by `shift`, or a
-// kept one off every screen is brought inside a screen's available area, below the frame's menu
-// bar, and becomes the palette's place.
-// A palette that opens out (unfolds, widens under the mouse) is placed for its open size.
-void Place_Palette(
-    Vorkanda& app, QWidget& palette, const QSize& open, int64_t& left, int64_t& top, bool kept, int64_t shift)
+// A palette and its compact twin, which opens where it stands (their inside corners meet), with
+// the size the pair takes once opened out: the palette unfolded, widened, or the full twin shown.
+struct Groupe {
+    QAction* item; // its Window-menu item
+    QWidget* palette;
+    QWidget* jumelle; // nil for a palette with no twin
+    QSize ouverte;
+    int64_t* left;
+    int64_t* top;
+};
+
+QSize Plus_Grande(const QWidget& palette, const QSize& ouverte)
 {
-    const QSize frame = open.grownBy(Module1::Marges_Cadre(palette));
-    if (kept && Module1::Is_On_Screen(left, top, frame.width(), frame.height()))
-        return;
-    const int64_t asked = kept ? top : top + shift;
-    Module1::Place_Sur_Ecran(
-        palette, QPoint(static_cast<int>(left), static_cast<int>(asked)), Sous_Barre_Menus(app), open);
-    left = palette.x();
-    top = palette.y();
+    return palette.size().expandedTo(ouverte);
 }
 
-template <class Palette>
-vk::Ref<Palette> Fait_Palette(
-    Vorkanda& app, const QSize& open, int64_t& left, int64_t& top, bool kept, int64_t shift)
+// Every palette that start-up may show, in the order of what a drafter needs first: the tools,
+// the values and attributes of the selection, the layers, the composed lines, the pointer's
+// position, the text palette, the snap modes and the scripts. The library palette opens on
+// request only, where it was left.
+std::vector<Groupe> Groupes(Vorkanda& app)
+{
+    using namespace Module1;
+    const Vorkanda_MenuBar& m = *app.Menus;
+    std::vector<Groupe> groupes;
+    if (Palette_Outils)
+        groupes.push_back({ m.WindowsTools, Palette_Outils.get(), nullptr,
+            Plus_Grande(*Palette_Outils, QSize(Tools_Palette::Largeur_Large, 0)), &Left_Tools_Palette,
+            &Top_Tools_Palette });
+    if (Palette_Edit)
+        groupes.push_back({ m.WindowsEdit, Palette_Edit.get(), nullptr,
+            Plus_Grande(*Palette_Edit,
+                QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
+                    static_cast<int>(Palette_Edit->MinimumHeight))),
+            &Left_Edit_Palette, &Top_Edit_Palette });
+    if (Palette_Attributs)
+        groupes.push_back({ m.WindowAttribut, Palette_Attributs.get(), nullptr,
+            Plus_Grande(*Palette_Attributs, QSize(0, static_cast<int>(Attribut_Palette::MinimumHeight()))),
+            &Left_Attribut_Palette, &Top_Attribut_Palette });
+    if (Palette_Layers)
+        groupes.push_back({ m.WindowsLayers, Palette_Layers.get(), Palette_LittleLayers.get(),
+            Plus_Grande(*Palette_Layers, Palette_LittleLayers ? Palette_LittleLayers->size() : QSize()),
+            &Left_DialogLayers, &Top_DialogLayers });
+    if (Palette_ComposedLines) {
+        // Its full height, with the rows of the styles read, is the height it may not exceed.
+        const int full = Palette_ComposedLines->maximumHeight();
+        groupes.push_back({ m.WindowsComposedLines, Palette_ComposedLines.get(), nullptr,
+            Plus_Grande(*Palette_ComposedLines, QSize(0, full < QWIDGETSIZE_MAX ? full : 0)),
+            &Left_Composed_Lines, &Top_Composed_Lines });
+    }
+    if (Palette_MousePosition)
+        groupes.push_back({ m.WindowsMouseposition, Palette_MousePosition.get(), nullptr,
+            Palette_MousePosition->size(), &Left_WMousePosition, &Top_WMousePosition });
+    if (Palette_Text)
+        groupes.push_back({ m.WindowsText, Palette_Text.get(), nullptr,
+            Plus_Grande(*Palette_Text, QSize(Text_Palette::Largeur, Text_Palette::Hauteur)),
+            &Left_Text_Palette, &Top_Text_Palette });
+    if (Palette_Attir)
+        groupes.push_back({ m.WindowsAttirances, Palette_Attir.get(), Palette_LittleAttir.get(),
+            Plus_Grande(*Palette_Attir, Palette_LittleAttir ? Palette_LittleAttir->size() : QSize()),
+            &Left_Attir_Palette, &Top_Attir_Palette });
+    if (Palette_ScriptTools)
+        groupes.push_back({ m.WindowScript, Palette_ScriptTools.get(), nullptr, Palette_ScriptTools->size(),
+            &Left_ScriptTools, &Top_ScriptTools });
+    return groupes;
+}
+
+// Puts a palette and its twin at the frame corner `place` and keeps it as the palette's place.
+void Met_A(const Groupe& g, const QPoint& place)
+{
+    g.palette->move(place);
+    if (g.jumelle != nullptr)
+        g.jumelle->move(place);
+    *g.left = place.x();
+    *g.top = place.y();
+}
+
+// A palette opens at its place, moved in as little as it takes to lie wholly inside a screen's
+// free area, opened out; inside `limit` as well when one is given.
+void Dans_Ecran(const Groupe& g, const QRect& limit)
+{
+    Module1::Place_Sur_Ecran(
+        *g.palette, QPoint(static_cast<int>(*g.left), static_cast<int>(*g.top)), limit, g.ouverte);
+    Met_A(g, g.palette->pos());
+}
+
+// The frame the window system puts around a palette. Until a palette has been shown its frame is
+// estimated; the frame's own, already known, is taken where it is larger, so that palettes laid
+// side by side on the estimate do not come to overlap once framed.
+QSize Cadre_Ouvert(Vorkanda& app, const Groupe& g)
+{
+    QMargins m = Module1::Marges_Cadre(*g.palette);
+    if (app.MDI_Frame) {
+        const QMargins f = Module1::Marges_Cadre(*app.MDI_Frame);
+        m = QMargins(std::max(m.left(), f.left()), std::max(m.top(), f.top()), std::max(m.right(), f.right()),
+            std::max(m.bottom(), f.bottom()));
+    }
+    return g.ouverte.grownBy(m);
+}
+
+template <class Palette> vk::Ref<Palette> Fait_Palette(Vorkanda& app)
 {
     auto palette = vk::Ref<Palette>::make();
     Au_Cadre(app, *palette);
-    Place_Palette(app, *palette, open, left, top, kept, shift);
     return palette;
 }
 
@@ -107,54 +184,67 @@ std::array<QWidget*, Module1::Nb_Palettes> Module1::Palettes_En_Ordre()
         Palette_ComposedLines.get() };
 }
 
-// Each palette places itself from its position values when it opens; made here, it is taken
-// into the frame and kept inside the screens.
+// Each palette takes its place from its position values when it opens; made here, it is taken
+// into the frame. Range_Palettes places them once all are made.
 // A palette that is not made leaves its global nil and is skipped when palettes are shown.
 void Module1::Cree_Palettes(Vorkanda& app)
 {
-    const bool kept = Preferences::Fichier_A_Lire().isValid();
-    const int64_t shift = Decalage_Places_Integrees(app);
-    Palette_Text = Fait_Palette<Text_Palette>(app, QSize(Text_Palette::Largeur, Text_Palette::Hauteur),
-        Left_Text_Palette, Top_Text_Palette, kept, shift);
-    Palette_Attributs = Fait_Palette<Attribut_Palette>(app,
-        QSize(
-            static_cast<int>(Attribut_Palette::Largeur), static_cast<int>(Attribut_Palette::MinimumHeight())),
-        Left_Attribut_Palette, Top_Attribut_Palette, kept, shift);
-    Palette_Outils
-        = Fait_Palette<Tools_Palette>(app, QSize(Tools_Palette::Largeur_Large, Tools_Palette::Hauteur),
-            Left_Tools_Palette, Top_Tools_Palette, kept, shift);
-    Palette_Edit = Fait_Palette<Edit_Palette>(app,
-        QSize(static_cast<int>(Edit_Palette::Largeur_Avec_Fleches),
-            static_cast<int>(Edit_Palette::Hauteur_Pleine)),
-        Left_Edit_Palette, Top_Edit_Palette, kept, shift);
-    // The two snap palettes share one place: the compact one opens where the full one does (its
-    // place has moved already).
-    Palette_Attir = Fait_Palette<Attir_Palette>(app, QSize(Attir_Palette::Largeur, Attir_Palette::Hauteur),
-        Left_Attir_Palette, Top_Attir_Palette, kept, shift);
-    Palette_LittleAttir = Fait_Palette<Little_Attir_Palette>(app,
-        QSize(Little_Attir_Palette::Largeur, Little_Attir_Palette::Hauteur), Left_Attir_Palette,
-        Top_Attir_Palette, kept, 0);
-    Palette_MousePosition
-        = Fait_Palette<WMousePosition>(app, QSize(WMousePosition::Largeur, WMousePosition::Hauteur),
-            Left_WMousePosition, Top_WMousePosition, kept, shift);
+    Palette_Text = Fait_Palette<Text_Palette>(app);
+    Palette_Attributs = Fait_Palette<Attribut_Palette>(app);
+    Palette_Outils = Fait_Palette<Tools_Palette>(app);
+    Palette_Edit = Fait_Palette<Edit_Palette>(app);
+    Palette_Attir = Fait_Palette<Attir_Palette>(app);
+    Palette_LittleAttir = Fait_Palette<Little_Attir_Palette>(app);
+    Palette_MousePosition = Fait_Palette<WMousePosition>(app);
     // Made after the scripts are read: it has one button for each.
-    Palette_ScriptTools = Fait_Palette<ScriptTools>(app, QSize(ScriptTools::Largeur, ScriptTools::Hauteur),
-        Left_ScriptTools, Top_ScriptTools, kept, shift);
-    // The two layers windows share one place: the compact one opens where the full one does.
-    Palette_Layers = Fait_Palette<DialogLayers>(app, QSize(DialogLayers::Largeur, DialogLayers::Hauteur),
-        Left_DialogLayers, Top_DialogLayers, kept, shift);
-    Palette_LittleLayers = Fait_Palette<LittleDialogLayers>(app,
-        QSize(LittleDialogLayers::Largeur, LittleDialogLayers::Hauteur), Left_DialogLayers, Top_DialogLayers,
-        kept, 0);
+    Palette_ScriptTools = Fait_Palette<ScriptTools>(app);
+    Palette_Layers = Fait_Palette<DialogLayers>(app);
+    Palette_LittleLayers = Fait_Palette<LittleDialogLayers>(app);
 }
 
-// Placed as the palettes made before it are, for the size it has with the styles read.
 void Module1::Cree_Palette_ComposedLines(Vorkanda& app)
 {
-    Palette_ComposedLines = vk::Ref<Composed_Lines>::make();
-    Au_Cadre(app, *Palette_ComposedLines);
-    Place_Palette(app, *Palette_ComposedLines, Palette_ComposedLines->size(), Left_Composed_Lines,
-        Top_Composed_Lines, Preferences::Fichier_A_Lire().isValid(), Decalage_Places_Integrees(app));
+    Palette_ComposedLines = Fait_Palette<Composed_Lines>(app);
+}
+
+void Module1::Range_Palettes(Vorkanda& app)
+{
+    const bool kept = Preferences::Fichier_A_Lire().isValid() && !Is_Option_Key();
+    const QRect libre = Zone_Libre(app);
+    const std::vector<Groupe> groupes = Groupes(app);
+    // The columns are laid out for every palette that shows; a palette whose kept place is still
+    // on a screen keeps it.
+    std::vector<const Groupe*> shown;
+    QList<QSize> cadres;
+    for (const Groupe& g : groupes) {
+        if (g.item == nullptr || !g.item->isChecked())
+            continue;
+        shown.push_back(&g);
+        cadres.append(Cadre_Ouvert(app, g));
+    }
+    const Disposition_Palettes columns = Colonnes_Palettes(libre, cadres);
+    if (!kept)
+        Place_Dessins = columns.dessin;
+    for (const Groupe& g : groupes) {
+        const QSize frame = Cadre_Ouvert(app, g);
+        const auto found = std::find(shown.begin(), shown.end(), &g);
+        const std::optional<QPoint> place
+            = found == shown.end() ? std::nullopt : columns.places[static_cast<int>(found - shown.begin())];
+        if (kept && Is_On_Screen(*g.left, *g.top, frame.width(), frame.height()))
+            Dans_Ecran(g, QRect());
+        else if (place)
+            Met_A(g, *place);
+        else if (!kept && found != shown.end()) {
+            // No room beside the drawing at a first start: hidden, for the Window menu to show.
+            g.item->setChecked(false);
+            Montre_Palette(*g.palette, false);
+            if (g.jumelle != nullptr)
+                Montre_Palette(*g.jumelle, false);
+            Dans_Ecran(g, libre);
+        } else {
+            Dans_Ecran(g, libre);
+        }
+    }
 }
 
 void Module1::Montre_Palette(QWidget* palette, bool visible)

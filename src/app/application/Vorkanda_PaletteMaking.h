@@ -19,15 +19,21 @@ inline constexpr std::size_t Nb_Palettes = 12;
 // lines. A palette not made yet (early in start-up) is nil.
 std::array<QWidget*, Nb_Palettes> Palettes_En_Ordre();
 
-// Makes the palettes, one instance each, in their order of making, each in its global. Each
-// palette is taken into the frame, which keeps it above itself, and opens at its place: one kept
-// by the preferences while the palette can be reached there, else a place inside a screen's
-// available area below the frame's menu bar. The built-in places of a first start move down
-// together until the highest is below the menus, so that none comes to cover another.
+// Makes the palettes, one instance each, in their order of making, each in its global, taken into
+// the frame, which keeps it above itself. Range_Palettes places them.
 void Cree_Palettes(Vorkanda& app);
 
-// Makes the composed-line styles palette, taken into the frame and placed as the others are.
+// Makes the composed-line styles palette, taken into the frame.
 void Cree_Palette_ComposedLines(Vorkanda& app);
+
+// Places the palettes once all are made, each at the size it opens out to. A palette keeps the
+// place the preferences kept while it can be reached there, moved in to lie wholly inside the
+// screen's free area. At a first start, and for a kept place that no screen shows any more, the
+// palettes that show stand in columns beside the drawing area (Colonnes_Palettes), and at a first
+// start the drawing windows take what the columns leave (Place_Dessins). A palette that finds no
+// room there at a first start stays hidden, its Window-menu item without a check mark, rather
+// than cover the drawing or another palette; one at a later start opens inside the free area.
+void Range_Palettes(Vorkanda& app);
 
 // Clears the Window-menu check mark of every palette that has no window once start-up has made
 // them all (one that could not be made), so that the menu never says a palette is shown that does

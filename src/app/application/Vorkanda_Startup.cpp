@@ -5,19 +5,20 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/translation/Translation.h"
-#include "scripting/TScript.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
 #include "dialogs/document/WAbout.h"
-#include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
+#include "drawing/menus/ContextMenu_ToolItems.h"
 #include "model/styles/TArrow.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/UserFolders.h"
+#include "scripting/TScript.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -151,6 +152,13 @@ bool Vorkanda::eventFilter(QObject* watched, QEvent* event)
             QStringLiteral("App1:OpenDocument"), [this, &path] { Event_DocumentOpened(vk::FileRef(path)); });
         return true;
     }
+    // Every window the program opens comes on screen wholly inside the screen, wherever it was
+    // asked to open.
+    if (event->type() == QEvent::Show && !event->spontaneous()) {
+        if (auto* window = qobject_cast<QWidget*>(watched); window != nullptr && window->isWindow())
+            vk::guardEvent(
+                QStringLiteral("App1:WindowShown"), [window] { Module1::Garde_Dans_Ecran(*window); });
+    }
     return QObject::eventFilter(watched, event);
 }
 
@@ -218,6 +226,8 @@ void Vorkanda::Init_Prog()
         Module1::Cree_Palette_ComposedLines(*this);
         Module1::Montre_Palette(*Module1::Palette_ComposedLines, Menus->WindowsComposedLines->isChecked());
         Module1::Decoche_Palettes_Absentes(*this);
+        // Every palette is made: they take their places, beside the drawing at a first start.
+        Module1::Range_Palettes(*this);
     }
     VK_CATCH("App1:Init_Prog")
 }

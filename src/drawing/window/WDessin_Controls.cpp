@@ -35,6 +35,8 @@ constexpr QSize kDesignSize(860, 550);
 // The canvas at the design size: right of and below the ruler bands, left of the vertical
 // scroll bar, above the command bar and the bottom row.
 constexpr QRect kDesignCanvas(16, 16, 829, 473);
+// The top of the bottom row (zoom, buttons, the horizontal scroll bar) at the design size.
+constexpr int kDesignBottomRow = 530;
 
 // The window edges whose distance a control keeps on resize.
 enum Lock : unsigned { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
@@ -295,9 +297,13 @@ void WDessin::Place_Controles()
 
 QRect WDessin::Place_Canvas() const
 {
-    // The bars keep the distances of the design size to the right and bottom edges.
+    // The bars keep the distances of the design size to the right and bottom edges. The command
+    // bar stands between the canvas and the bottom row: while it is hidden the canvas reaches
+    // down to the bottom row, and no bar ever lies over the drawing.
     const int right = kDesignSize.width() - kDesignCanvas.right() - 1;
-    const int bottom = kDesignSize.height() - kDesignCanvas.bottom() - 1;
+    const bool commandBar = Command_Label != nullptr && !Command_Label->isHidden();
+    const int bottom = commandBar ? kDesignSize.height() - kDesignCanvas.bottom() - 1
+                                  : kDesignSize.height() - kDesignBottomRow;
     const int rulers = static_cast<int>(Epaisseur_Regles());
     return QRect(
         rulers, rulers, std::max(0, width() - rulers - right), std::max(0, height() - rulers - bottom));

@@ -25,6 +25,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -293,6 +294,16 @@ bool ScriptTools::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate)
         vk::guardEvent(QStringLiteral("ScripTools:Activated"), [this] { Event_Activated(); });
     return QWidget::event(event);
+}
+
+void ScriptTools::moveEvent(QMoveEvent* event)
+{
+    // Start-up's placing is not the user's.
+    if (Module1::Fl_App_Ready) {
+        Module1::Left_ScriptTools = x();
+        Module1::Top_ScriptTools = y();
+    }
+    QWidget::moveEvent(event);
 }
 
 void ScriptTools::closeEvent(QCloseEvent* event)

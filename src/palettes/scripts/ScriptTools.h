@@ -10,7 +10,9 @@
 // The buttons are made once, when the palette is made. A button paints the picture file its
 // script names (an "@2x" file on a high-resolution screen, when there is one), or the built-in
 // picture when the name is empty. The close box hides the palette (the Window menu's Scripts
-// item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools.
+// item shows it again); its place is kept in Left_ScriptTools and Top_ScriptTools when it closes
+// and each time the user moves it, so that it comes back where it was left however the program
+// ends.
 
 #include "platform/base/Ref.h"
 
@@ -63,6 +65,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Event_Opening();

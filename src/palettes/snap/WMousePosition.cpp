@@ -18,6 +18,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 
 namespace {
 
@@ -137,6 +138,13 @@ void WMousePosition::Event_Deactivated()
     Module1::Top_WMousePosition = y();
 }
 
+void WMousePosition::Event_Moved()
+{
+    // Start-up's placing is not the user's.
+    if (Module1::Fl_App_Ready)
+        Event_Deactivated();
+}
+
 bool WMousePosition::Event_CancelClosing(bool appQuitting)
 {
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(
@@ -179,6 +187,12 @@ void WMousePosition::keyPressEvent(QKeyEvent* e)
     if (!Petites_Palettes::Touche_Tapee(*e, QStringLiteral("WMousePosition:KeyDown"),
             [this](const QString& key) { return Event_KeyDown(key); }))
         QWidget::keyPressEvent(e);
+}
+
+void WMousePosition::moveEvent(QMoveEvent* e)
+{
+    vk::guardEvent(QStringLiteral("WMousePosition:Moved"), [this] { Event_Moved(); });
+    QWidget::moveEvent(e);
 }
 
 void WMousePosition::enterEvent(QEnterEvent*)

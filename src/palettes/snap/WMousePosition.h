@@ -9,7 +9,8 @@
 //
 // The read-outs start empty and keep the last text written. The window hides instead of closing
 // (but while the program quits), keeps its frame's place in Left_WMousePosition and
-// Top_WMousePosition each time it is deactivated, and never turns translucent by itself.
+// Top_WMousePosition each time it is deactivated and each time the user moves it (a window
+// dragged by its title bar need not be activated), and never turns translucent by itself.
 
 #include "platform/base/Ref.h"
 
@@ -46,6 +47,7 @@ public:
     void Event_Deactivated();
     bool Event_KeyDown(const QString& key);
     void Event_MouseEnter();
+    void Event_Moved();
     void Event_Opening();
 
 protected:
@@ -53,6 +55,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateControls();

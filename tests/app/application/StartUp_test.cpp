@@ -28,8 +28,8 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QFont>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -213,20 +213,19 @@ TEST_F(StartUpTest, TheFirstStartFitsTheScreenAndShowsThePalettesOnlyWhenTheyAre
     EXPECT_TRUE(seenEarly.isEmpty()) << seenEarly.join(", ").toStdString();
     for (QWidget* palette : { static_cast<QWidget*>(Module1::Palette_Outils.get()),
              static_cast<QWidget*>(Module1::Palette_Attributs.get()),
-             static_cast<QWidget*>(Module1::Palette_Edit.get()),
-             static_cast<QWidget*>(Module1::Palette_Text.get()),
-             static_cast<QWidget*>(Module1::Palette_ComposedLines.get()) })
+             static_cast<QWidget*>(Module1::Palette_Edit.get()) })
         EXPECT_TRUE(palette->isVisible()) << palette->objectName().toStdString();
+    // On this small screen the composed-line styles find no room beside the drawing: the Window
+    // menu shows them.
+    EXPECT_EQ(Module1::Palette_ComposedLines->isVisible(), app.Menus->WindowsComposedLines->isChecked());
     Expect_Palettes_Below_Menus_Clear_Of_Tools(app);
     // The edit palette shows the empty drawing: no counter of selected objects.
     EXPECT_FALSE(Module1::Palette_Edit->Label16.text().contains(QStringLiteral("999999")));
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
 
-// Under a window manager the frame's title bar and menus end lower than the built-in layout's
-// menu bar: the palettes of a first start move down together, none over the menus (the
-// composed-line styles palette beside the File menu) and none over the tools palette (the
-// scripts palette below it).
+// Under a window manager the frame's title bar and menus end lower: the palettes of a first
+// start stand below them, none over the tools palette.
 TEST_F(StartUpTest, AFirstStartBelowTallerMenusKeepsThePalettesLayout)
 {
     Run_StartUp();
@@ -239,8 +238,7 @@ TEST_F(StartUpTest, AFirstStartBelowTallerMenusKeepsThePalettesLayout)
 
     ASSERT_GT(app.MDI_Area->mapToGlobal(QPoint(0, 0)).y(), 45);
     for (QWidget* palette : { static_cast<QWidget*>(Module1::Palette_Outils.get()),
-             static_cast<QWidget*>(Module1::Palette_ScriptTools.get()),
-             static_cast<QWidget*>(Module1::Palette_ComposedLines.get()) })
+             static_cast<QWidget*>(Module1::Palette_Edit.get()) })
         EXPECT_TRUE(palette->isVisible()) << palette->objectName().toStdString();
     Expect_Palettes_Below_Menus_Clear_Of_Tools(app);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();

@@ -1,13 +1,14 @@
 // The preferences file: what the closing writes, what the next start reads back, and how a
 // damaged, old or missing file is handled.
 
-#include "app/tables/Defaults_TestSupport.h"
 #include "app/Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
+#include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Windows.h"
 #include "platform/files/UserFolders.h"
@@ -349,56 +350,53 @@ TEST_F(PreferencesTest, FirstStartShowsTheStandardPalettesInsideTheScreen)
              app.Menus->WindowsText, app.Menus->WindowsComposedLines })
         EXPECT_TRUE(item->isChecked()) << item->text().toStdString();
     EXPECT_FALSE(app.Menus->WindowsLibrary->isChecked());
-    // The palettes are made and shown at their built-in places, brought inside the screen's
-    // free area where a place lies beyond it (the edit palette's bottom would be 455 points
-    // below an 800 x 600 screen); the place taken is the palette's place from then on.
+    // Placed as start-up places them once all are made: inside the screen's free area, where
+    // they stay from then on.
+    Module1::Range_Palettes(app);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     const struct {
         QWidget* palette;
-        QPoint builtIn;
         int64_t &left, &top;
     } palettes[] = {
-        { Module1::Palette_Outils.get(), QPoint(5, 25), Module1::Left_Tools_Palette,
-            Module1::Top_Tools_Palette },
-        { Module1::Palette_Attributs.get(), QPoint(340, 555), Module1::Left_Attribut_Palette,
-            Module1::Top_Attribut_Palette },
-        { Module1::Palette_Edit.get(), QPoint(350, 765), Module1::Left_Edit_Palette,
-            Module1::Top_Edit_Palette },
-        { Module1::Palette_Text.get(), QPoint(60, 385), Module1::Left_Text_Palette,
-            Module1::Top_Text_Palette },
+        { Module1::Palette_Outils.get(), Module1::Left_Tools_Palette, Module1::Top_Tools_Palette },
+        { Module1::Palette_Attributs.get(), Module1::Left_Attribut_Palette, Module1::Top_Attribut_Palette },
+        { Module1::Palette_Edit.get(), Module1::Left_Edit_Palette, Module1::Top_Edit_Palette },
+        { Module1::Palette_Text.get(), Module1::Left_Text_Palette, Module1::Top_Text_Palette },
     };
     for (const auto& p : palettes) {
         QWidget* palette = p.palette;
         ASSERT_NE(palette, nullptr);
         SCOPED_TRACE(palette->windowTitle().toStdString());
-        EXPECT_TRUE(palette->isVisible());
-        const QRect frame = Module1::Cadre_Fenetre(*palette);
-        EXPECT_TRUE(area.contains(frame));
-        if (area.contains(QRect(p.builtIn, frame.size())))
-            EXPECT_EQ(palette->pos(), p.builtIn);
-        else
-            EXPECT_EQ(palette->x(), p.builtIn.x());
+        EXPECT_TRUE(area.contains(Module1::Cadre_Fenetre(*palette)));
         EXPECT_EQ(QPoint(static_cast<int>(p.left), static_cast<int>(p.top)), palette->pos());
     }
     app.Ecrit_Preferences();
     EXPECT_EQ(Lignes().value(0), QStringLiteral("VorkandaPref V5.10"));
 }
 
-// A place kept by the preferences stays as the user left it, also partly off the screen, while
-// the palette can be reached there; one off every screen (a screen that is gone) is brought
-// back inside the screen's free area.
-TEST_F(PreferencesTest, KeptPalettePlacesStayUnlessTheyAreOffEveryScreen)
+// A place kept by the preferences stays as the user left it while the palette lies wholly inside
+// the screen; one partly off the screen is moved in as little as it takes, one off every screen
+// (a screen that is gone) is brought back inside the screen's free area.
+TEST_F(PreferencesTest, KeptPalettePlacesStayInsideTheScreen)
 {
-    Module1::Left_Tools_Palette = 780;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Module1::Left_Tools_Palette = 300;
     Module1::Top_Tools_Palette = 100;
+    Module1::Left_Attribut_Palette = area.right() - 20;
+    Module1::Top_Attribut_Palette = 120;
     Module1::Left_Edit_Palette = 2500;
     Module1::Top_Edit_Palette = 1400;
     app.Ecrit_Preferences();
-    Module1::Left_Tools_Palette = Module1::Left_Edit_Palette = 0;
+    Module1::Left_Tools_Palette = Module1::Left_Attribut_Palette = Module1::Left_Edit_Palette = 0;
     app.Lit_Preferences();
-    EXPECT_EQ(Module1::Palette_Outils->pos(), QPoint(780, 100));
+    Module1::Range_Palettes(app);
+    EXPECT_EQ(Module1::Palette_Outils->pos(), QPoint(300, 100));
+    QWidget& attributes = *Module1::Palette_Attributs;
+    EXPECT_EQ(attributes.y(), 120);
+    EXPECT_EQ(Module1::Cadre_Fenetre(attributes).right(), area.right());
     QWidget& edit = *Module1::Palette_Edit;
-    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().contains(Module1::Cadre_Fenetre(edit)));
+    for (const QWidget* palette : { &attributes, &edit })
+        EXPECT_TRUE(area.contains(Module1::Cadre_Fenetre(*palette))) << palette->windowTitle().toStdString();
     EXPECT_EQ(
         QPoint(static_cast<int>(Module1::Left_Edit_Palette), static_cast<int>(Module1::Top_Edit_Palette)),
         edit.pos());

@@ -413,13 +413,15 @@ TEST_F(CanvasMouse, LeavingTheSurfaceRedrawsOnlyWithNothingUnderWay)
 }
 
 // The surface sits beside the rulers, or takes their room without them; the vertical scroll
-// bar's strip and the bars along the bottom stay beside it.
+// bar's strip and the bars along the bottom stay beside it, the command bar only while it shows.
 TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulersAndTheBars)
 {
     w().Canvas1_Opening(w().Canvas1);
-    EXPECT_EQ(w().Canvas1->geometry(), QRect(16, 16, 829, 473));
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(16, 16, 829, 514));
     w().w_Data_Prefs->fl_Rulers = false;
     w().Canvas1_Opening(w().Canvas1);
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, 530));
+    w().update_command_line(true);
     EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, 489));
 }
 

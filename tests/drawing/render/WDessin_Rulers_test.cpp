@@ -50,7 +50,7 @@ TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
 {
     w->w_Data_Prefs->fl_Rulers = true;
     w->UpDate_Ruler();
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, 769, 523));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(16, 16, 769, 564));
     EXPECT_EQ(w->ScrollBar2->y(), 16);
     EXPECT_EQ(w->ScrollBar2->height(), 569);
     EXPECT_TRUE(w->topRuler->ruler && w->leftRuler->ruler);
@@ -58,7 +58,7 @@ TEST_F(Rulers, TheCanvasMakesRoomForTheRulers)
 
     w->w_Data_Prefs->fl_Rulers = false;
     w->UpDate_Ruler();
-    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 0, 785, 539));
+    EXPECT_EQ(w->Canvas1->geometry(), QRect(0, 0, 785, 580));
     EXPECT_EQ(w->ScrollBar2->height(), 585);
     EXPECT_EQ(w->topRuler->height(), 0);
     EXPECT_EQ(w->leftRuler->width(), 0);

@@ -3,20 +3,20 @@
 
 #include "drawing/window/WDessin_Lifecycle.h"
 
-#include "app/settings/Data_Cote.h"
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Cote.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
-#include "drawing/render/RulerCanvas.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/RulerCanvas.h"
 #include "model/layers/Layer.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
-#include "platform/ui/ScriptedUi.h"
 #include "platform/base/Timer.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include "ApplicationAsFound.h"
 
@@ -130,15 +130,16 @@ TEST_F(WindowLifecycle, NewPlansAreNamedTitledAndListedInTheWindowMenu)
 }
 
 // No bar lies over the canvas: the ruler bands above and beside it, the vertical scroll bar's
-// strip right of it, the command bar, the bottom row and the horizontal scroll bar below it.
-// The in-place text editors float over a text by design and are left out.
+// strip right of it, the command bar while it shows, the bottom row and the horizontal scroll
+// bar below it. The in-place text editors float over a text by design and are left out.
 void expectCanvasUncovered(const WDessin& w)
 {
     const QRect canvas = w.Canvas1->geometry();
     EXPECT_TRUE(w.rect().contains(canvas)) << "canvas " << canvas.x() << "," << canvas.y();
     EXPECT_GT(canvas.height(), 0);
     for (QWidget* control : w.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (control == w.Canvas1 || control == w.EditField1 || control == w.EditField_NoStyled)
+        if (control == w.Canvas1 || control == w.EditField1 || control == w.EditField_NoStyled
+            || control->isHidden())
             continue;
         EXPECT_FALSE(control->geometry().intersects(canvas)) << control->objectName().toStdString();
     }
@@ -191,11 +192,15 @@ TEST_F(WindowLifecycle, ANewWindowFitsTheFramesAreaAndNoBarCoversItsCanvas)
             sub->resize(size);
             QCoreApplication::processEvents();
             for (const bool rulers : { true, false }) {
-                SCOPED_TRACE(
-                    ::testing::Message() << w->width() << "x" << w->height() << " rulers " << rulers);
-                w->w_Data_Prefs->fl_Rulers = rulers;
-                w->UpDate_Ruler();
-                expectCanvasUncovered(*w);
+                for (const bool commandBar : { false, true }) {
+                    SCOPED_TRACE(::testing::Message() << w->width() << "x" << w->height() << " rulers "
+                                                      << rulers << " command bar " << commandBar);
+                    w->w_Data_Prefs->fl_Rulers = rulers;
+                    w->UpDate_Ruler();
+                    w->update_command_line(commandBar);
+                    expectCanvasUncovered(*w);
+                }
+                w->update_command_line(false);
             }
         }
         w->close();

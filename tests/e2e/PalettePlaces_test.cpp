@@ -1,0 +1,219 @@
+// Where the palettes and windows stand on screens of three sizes: at a first start the palettes
+// stand beside the drawing, opened out none over another nor over the drawing window; windows
+// open wholly inside the screen; and at the next start every palette is where the user left it.
+// Each size runs in a process of its own, whose screen has that size.
+
+#include "e2e/RoadUser.h"
+#include "e2e/RunningProgram.h"
+
+#include "TestInChild.h"
+#include "app/menus/Vorkanda_MenuBar.h"
+#include "common/Module1_Windows.h"
+#include "palettes/Palettes_Toutes.h"
+#include "palettes/attributes/Pallet_Hatch_Texture.h"
+
+#include <QEnterEvent>
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QScreen>
+
+#include <map>
+
+namespace {
+
+// The program started as main() starts it, in the test's own per-user folder.
+class Program : public vktest::RunningProgram {
+public:
+    void TestBody() override { }
+    using RunningProgram::start;
+    using RunningProgram::stop;
+};
+
+struct Shown {
+    const char* name;
+    QAction* Vorkanda_MenuBar::*item;
+    QWidget* palette;
+    QWidget* twin; // the compact twin that stands at the same place, or nil
+};
+
+std::vector<Shown> palettes()
+{
+    using namespace Module1;
+    using M = Vorkanda_MenuBar;
+    return { { "tools", &M::WindowsTools, Palette_Outils.get(), nullptr },
+        { "edit", &M::WindowsEdit, Palette_Edit.get(), nullptr },
+        { "attributes", &M::WindowAttribut, Palette_Attributs.get(), nullptr },
+        { "layers", &M::WindowsLayers, Palette_Layers.get(), Palette_LittleLayers.get() },
+        { "text", &M::WindowsText, Palette_Text.get(), nullptr },
+        { "snap", &M::WindowsAttirances, Palette_Attir.get(), Palette_LittleAttir.get() },
+        { "scripts", &M::WindowScript, Palette_ScriptTools.get(), nullptr },
+        { "mouse position", &M::WindowsMouseposition, Palette_MousePosition.get(), nullptr },
+        { "composed lines", &M::WindowsComposedLines, Palette_ComposedLines.get(), nullptr } };
+}
+
+bool ticked(const Shown& s)
+{
+    return (App().Menus.get()->*s.item)->isChecked();
+}
+
+QRect onScreen(const QWidget& w)
+{
+    return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
+}
+
+// The pointer comes over a palette: a compact twin gives way to its full palette, a folded
+// palette opens out, the tools palette widens.
+void enter(QWidget& palette)
+{
+    QCursor::setPos(palette.mapToGlobal(QPoint(5, 5)));
+    QEnterEvent e(QPointF(5, 5), QPointF(5, 5), QPointF(palette.mapToGlobal(QPoint(5, 5))));
+    QApplication::sendEvent(&palette, &e);
+    road::User::settle();
+}
+
+class PalettePlaces : public ::testing::TestWithParam<QSize> { };
+
+TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLeft)
+{
+    if (!vktest::inOwnProcessOnScreen(GetParam()))
+        return;
+    QStringList reported;
+    vk::setErrorReporter([&](const std::exception* e, const QString& tag) {
+        reported << tag + ": " + (e ? QString::fromUtf8(e->what()) : QString());
+    });
+    road::User user;
+    auto program = std::make_unique<Program>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_EQ(screen.size(), GetParam());
+
+    // The frame below its menus is the free area; the drawing window stands in the frame.
+    const QMainWindow& frame = *App().MDI_Frame;
+    const QRect free(QPoint(screen.left(),
+                         frame.menuWidget()->mapToGlobal(QPoint(0, 0)).y() + frame.menuWidget()->height()),
+        screen.bottomRight());
+    WDessin& w = user.drawing();
+    const QRect window = onScreen(*w.parentWidget());
+    const QRect canvas = onScreen(*w.Canvas1);
+    // The drawing keeps at least half the screen's width; a palette that finds no room beside
+    // it is not shown at a first start.
+    EXPECT_GE(window.width(), screen.width() / 2);
+
+    // Every palette the way the user opens it out: a text tool opens the text and attributes
+    // palettes, a selection the edit palette, the pointer the others.
+    std::map<QString, QRect> opened;
+    const auto look = [&] {
+        for (const Shown& s : palettes()) {
+            for (QWidget* p : { s.palette, s.twin }) {
+                if (p != nullptr && p->isVisible())
+                    opened[QString::fromLatin1(s.name)] |= Module1::Cadre_Fenetre(*p);
+            }
+        }
+    };
+    look();
+    const QPoint middle(w.Canvas1->width() / 2, w.Canvas1->height() / 2);
+    user.chooseTool(Tools_Palette::Outil_Rect);
+    user.drag(middle, middle + QPoint(40, 30));
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(middle + QPoint(40, 0));
+    ASSERT_EQ(w.NbSelected, 1);
+    look();
+    user.chooseTool(Tools_Palette::Outil_Texte);
+    look();
+    for (const Shown& s : palettes()) {
+        if (s.twin != nullptr && s.twin->isVisible())
+            enter(*s.twin);
+        if (s.palette->isVisible())
+            enter(*s.palette);
+        look();
+    }
+
+    QStringList hidden;
+    for (const Shown& s : palettes()) {
+        SCOPED_TRACE(s.name);
+        const QString name = QString::fromLatin1(s.name);
+        if (!ticked(s)) {
+            hidden << name;
+            EXPECT_FALSE(s.palette->isVisible());
+            continue;
+        }
+        ASSERT_TRUE(opened.count(name)) << "not shown";
+        const QRect r = opened[name];
+        EXPECT_TRUE(free.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        EXPECT_FALSE(r.intersects(window)) << "over the drawing window";
+        EXPECT_FALSE(r.intersects(canvas));
+        for (const auto& [other, place] : opened) {
+            if (other != name) {
+                EXPECT_FALSE(r.intersects(place)) << "over the " << other.toStdString();
+            }
+        }
+    }
+    // On the larger screens every palette finds a place. On the smallest, the palettes come in
+    // the order of what a drafter needs first, and those that find no room beside the drawing are
+    // left to the Window menu, which shows them inside the screen.
+    if (GetParam().width() >= 1600) {
+        EXPECT_TRUE(hidden.isEmpty()) << hidden.join(", ").toStdString();
+    }
+    for (const char* needed : { "tools", "edit", "attributes", "layers" })
+        EXPECT_FALSE(hidden.contains(QString::fromLatin1(needed))) << needed;
+    for (const Shown& s : palettes()) {
+        if (!hidden.contains(QString::fromLatin1(s.name)))
+            continue;
+        SCOPED_TRACE(s.name);
+        user.menu((App().Menus.get()->*s.item)->objectName().toLatin1().constData());
+        EXPECT_TRUE(ticked(s));
+        EXPECT_TRUE(s.palette->isVisible());
+        EXPECT_TRUE(screen.contains(Module1::Cadre_Fenetre(*s.palette)));
+    }
+
+    // The hatch and texture chooser opens below the attributes palette's swatch: wholly inside
+    // the screen, also when the palette stands in the screen's lower right corner.
+    Attribut_Palette& attributes = *Module1::Palette_Attributs;
+    attributes.move(screen.bottomRight() - QPoint(attributes.frameGeometry().width(), 250));
+    road::User::settle();
+    QTest::mouseClick(&attributes.FondTexture, Qt::LeftButton, {}, QPoint(5, 5));
+    road::User::settle();
+    const QWidget& chooser = Pallet_Hatch_Texture::Instance();
+    ASSERT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(screen.contains(Module1::Cadre_Fenetre(chooser)));
+    Pallet_Hatch_Texture::Instance().hide();
+
+    // The user drags every shown palette somewhere else; the next start shows each where it was
+    // left.
+    std::map<QString, QPoint> left;
+    int step = 0;
+    for (const Shown& s : palettes()) {
+        QWidget* p = s.twin != nullptr && s.twin->isVisible() ? s.twin : s.palette;
+        if (!p->isVisible())
+            continue;
+        const QPoint to = screen.topLeft() + QPoint(300 + 23 * step, 120 + 31 * step);
+        ++step;
+        p->move(to);
+        road::User::settle();
+        left[QString::fromLatin1(s.name)] = p->pos();
+    }
+    program->stop();
+    program->start();
+    for (const Shown& s : palettes()) {
+        const QString name = QString::fromLatin1(s.name);
+        if (!left.count(name))
+            continue;
+        SCOPED_TRACE(s.name);
+        EXPECT_TRUE(ticked(s));
+        QWidget* p = s.twin != nullptr && s.twin->isVisible() ? s.twin : s.palette;
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_EQ(p->pos(), left[name]);
+    }
+    program.reset();
+    EXPECT_TRUE(reported.isEmpty()) << reported.join('\n').toStdString();
+    vk::setErrorReporter({});
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PalettePlaces,
+    ::testing::Values(QSize(1024, 768), QSize(1600, 1000), QSize(2560, 1440)),
+    [](const ::testing::TestParamInfo<QSize>& info) {
+        return std::to_string(info.param.width()) + "x" + std::to_string(info.param.height());
+    });
+
+} // namespace
