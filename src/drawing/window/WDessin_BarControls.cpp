@@ -15,11 +15,11 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
-#include "platform/text/Numbers.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/text/Numbers.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
 #include "scripting/CommandForm.h"
 
@@ -101,7 +101,7 @@ void WDessin::Defilement(bool horizontal)
     if (w_Data_Prefs->fl_Rulers && !Is_WLibrary && ruler != nullptr) {
         if (ruler->ruler)
             ruler->ruler->Scroll(
-            static_cast<int64_t>(std::trunc(value * Coef_Zoom * static_cast<double>(hiDPI_scale))));
+                static_cast<int64_t>(std::trunc(value * Coef_Zoom * static_cast<double>(hiDPI_scale))));
         ruler->BlitRuler(0, 0);
     }
     if (Fl_DoDessin)
@@ -257,6 +257,9 @@ void WDessin::TextField1_Opening(QLineEdit* control)
     double unit = 1;
     Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
     const double v = prefs.pas_Grille * scale * unit;
+    // A damaged file's scale or step gives no number to show, and the step stays as it is.
+    if (!std::isfinite(v))
+        return;
     if (prefs.unite > -4)
         control->setText(vk::DisplayStr(v));
     else if (prefs.unite == -4)
@@ -277,9 +280,12 @@ void WDessin::TextField1_TextChanged(QLineEdit* control)
     double scale = 1;
     double unit = 1;
     Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, true);
-    dMoveArrow = control->text().isEmpty()
+    const double step = control->text().isEmpty()
         ? 0
         : Module1::Evalue_Str(0, control->text(), scale, unit, 0, static_cast<int64_t>(prefs.unite));
+    // What gives no number leaves the step as it was.
+    if (std::isfinite(step))
+        dMoveArrow = step;
 }
 
 bool WDessin::TextField1_MouseDown(QLineEdit* control, int64_t, int64_t)
@@ -312,7 +318,6 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
 }
 
 // ---- Periodic save and script errors
-
 
 void WDessin::RbScript1_CompilerError(
     vk::ScriptEngine*, int64_t line, int64_t errorNumber, const QString& message)
