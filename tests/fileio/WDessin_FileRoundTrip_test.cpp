@@ -412,6 +412,36 @@ TEST_F(RoundTrip, ADrawingARoundingBelowTheOriginOpensUnmoved)
     EXPECT_EQ(moved->Liste_Objet(1)->LPointsY(1), 7.0);
 }
 
+// Damaged files whose scale is no number (found by fuzzing): what the program saves from them
+// opens again whole, without a report or a beep, and then keeps saving to the same file.
+TEST_F(RoundTrip, ADrawingWhoseScaleIsNoNumberSavesWhatOpensAgainWhole)
+{
+    for (const char* seed : { "records_of_a_drawing_whose_scale_is_no_number.vrkd",
+             "turned_text_with_a_scale_that_is_no_number.vrkd" }) {
+        SCOPED_TRACE(seed);
+        QFile file(QStringLiteral(VK_TEST_DATA_DIR "/../fuzz/seeds/") + QLatin1String(seed));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        ecrit("damaged.vrkd", file.readAll());
+        auto first = ouvre("damaged.vrkd");
+        ASSERT_TRUE(first);
+        sauveSous(*first, "saved");
+        tags.clear();
+        const int64_t beeps = ui->beepCount();
+        auto again = ouvre("saved.vrkd");
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
+        EXPECT_EQ(ui->beepCount(), beeps) << "the file said it ends before its objects";
+        EXPECT_EQ(again->Dim_Liste, first->Dim_Liste);
+        sauveSous(*again, "again");
+        // What the reader mends in a damaged file (a layer scale of 0 reads as 1) may make the
+        // second save differ from the first; from then on the file stays as it is.
+        auto third = ouvre("again.vrkd");
+        ASSERT_TRUE(third);
+        sauveSous(*third, "third");
+        EXPECT_EQ(octets("third.vrkd"), octets("again.vrkd"));
+    }
+}
+
 TEST_F(RoundTrip, BlankTextsAreLeftOutOfTheFileAndTheRestReadsBackWhole)
 {
     auto w = nouveau(false);
