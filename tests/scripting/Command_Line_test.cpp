@@ -75,7 +75,9 @@ TEST_F(CommandLineWindow, ItsFaceIsACommandFieldOverAFormOfNineFieldsAndItsClose
     for (int64_t i = 0; i <= 8; ++i) {
         const QRect field = window.Command_Input(i).geometry();
         const QRect label = window.data_Labels(i).geometry();
-        EXPECT_EQ(QRect(field.left(), field.top(), field.width(), 0), QRect(5 + 52 * i, first.top(), 50, 0));
+        EXPECT_EQ(field.left(), 5 + 52 * i);
+        EXPECT_EQ(field.top(), first.top());
+        EXPECT_EQ(field.width(), 50);
         EXPECT_GE(field.height(), 19);
         EXPECT_EQ(label.left(), field.left());
         EXPECT_EQ(label.width(), 50);
