@@ -378,7 +378,8 @@ void WDessin::Lit_PDF_Stocke(vk::LineReader& stream)
 }
 
 // Layers up to the highest layer number of the objects, named "Layer" and their number, with the
-// scale of the first object on them; a number no drawing can have is damage.
+// scale of the first object on them (one a layer can hold); a number no drawing can have is
+// damage.
 void WDessin::Layers_Des_Objets()
 {
     for (int64_t i = 1; i <= Dim_Liste; ++i) {
@@ -388,7 +389,7 @@ void WDessin::Layers_Des_Objets()
         while (Tab_Layers.LastIndex() < object.Num_Layer) {
             auto layer = std::make_shared<Layer>();
             const int64_t index = Tab_Layers.Count();
-            layer->Init(object.Ech_Obj, QStringLiteral("Layer") + QString::number(index));
+            layer->Init(Layer::Echelle_Valide(object.Ech_Obj), QStringLiteral("Layer") + QString::number(index));
             Tab_Layers.Append(layer);
         }
     }

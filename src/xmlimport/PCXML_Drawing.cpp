@@ -179,8 +179,7 @@ void LoadPCLayers(WDessin& w)
                 position = index < 0 ? 0 : std::min(index, w.Tab_Layers.LastIndex()) + 1;
             } else if (Meme_Cle(key, QStringLiteral("layerScale"))) {
                 // A scale must divide: one that is not a positive number is the plain 1.
-                const double scale = Lit_Nombre(Texte_Element(value));
-                layer->Scale = std::isfinite(scale) && scale > 0 ? scale : 1.0;
+                layer->Scale = Layer::Echelle_Valide(Lit_Nombre(Texte_Element(value)));
             } else if (Meme_Cle(key, QStringLiteral("name"))) {
                 layer->NameLayer = Layer::Nettoie_Nom(Texte_Element(value));
             } else if (Meme_Cle(key, QStringLiteral("visible"))) {

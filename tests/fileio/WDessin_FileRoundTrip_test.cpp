@@ -424,6 +424,9 @@ TEST_F(RoundTrip, ADrawingWhoseScaleIsNoNumberSavesWhatOpensAgainWhole)
         ecrit("damaged.vrkd", file.readAll());
         auto first = ouvre("damaged.vrkd");
         ASSERT_TRUE(first);
+        // The layers the objects call for take a scale a layer can hold, not the objects' NaN or 0.
+        for (const auto& layer : first->Tab_Layers)
+            EXPECT_TRUE(std::isfinite(layer->Scale) && layer->Scale > 0) << layer->NameLayer.toStdString();
         sauveSous(*first, "saved");
         tags.clear();
         const int64_t beeps = ui->beepCount();
@@ -433,12 +436,7 @@ TEST_F(RoundTrip, ADrawingWhoseScaleIsNoNumberSavesWhatOpensAgainWhole)
         EXPECT_EQ(ui->beepCount(), beeps) << "the file said it ends before its objects";
         EXPECT_EQ(again->Dim_Liste, first->Dim_Liste);
         sauveSous(*again, "again");
-        // What the reader mends in a damaged file (a layer scale of 0 reads as 1) may make the
-        // second save differ from the first; from then on the file stays as it is.
-        auto third = ouvre("again.vrkd");
-        ASSERT_TRUE(third);
-        sauveSous(*third, "third");
-        EXPECT_EQ(octets("third.vrkd"), octets("again.vrkd"));
+        EXPECT_EQ(octets("again.vrkd"), octets("saved.vrkd"));
     }
 }
 

@@ -49,6 +49,11 @@ QString Layer::Fichier_Texte()
     VK_CATCH("Layer:Fichier_Texte", QString())
 }
 
+double Layer::Echelle_Valide(double scale)
+{
+    return std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+}
+
 void Layer::Lit_Fichier(const QByteArray& line, double version)
 {
     try {
@@ -56,8 +61,7 @@ void Layer::Lit_Fichier(const QByteArray& line, double version)
         NameLayer = fields.Texte(1, version > 3.5);
         // Layer scales divide in unit conversions: a damaged record (a missing or unreadable field
         // reads as 0) gets the neutral scale instead.
-        const double scale = fields.Nombre(2);
-        Scale = std::isfinite(scale) && scale > 0.0 ? scale : 1.0;
+        Scale = Echelle_Valide(fields.Nombre(2));
         // Files before version 2 keep their three flags in fields 6 to 8; their colour is lost.
         int64_t flags = 4;
         if (version >= 2.0) {

@@ -42,6 +42,9 @@ public:
     // A layer or layout name as the user typed it, made fit for the drawing file: each tab and
     // line break becomes a blank. The layers window passes typed names through it.
     static QString Nettoie_Nom(const QString& name);
+    // A scale as a layer may hold it: a damaged value (not a positive finite number, which
+    // unit conversions would divide by) becomes the neutral scale 1.
+    static double Echelle_Valide(double scale);
 
     // The record line, without its line end; empty after a failure.
     QString Fichier_Texte();

@@ -85,7 +85,7 @@ void Pallet_Library::BevelButton2_Pressed()
     Layer& layer = *w.Tab_Layers(n);
     layer.Fl_Actif = true;
     layer.NameLayer = symbol;
-    layer.Scale = tools.Liste_Copie(1)->Ech_Obj;
+    layer.Scale = Layer::Echelle_Valide(tools.Liste_Copie(1)->Ech_Obj);
     w.Actif_Layer = n;
     w.Liste_Paste(true);
     Ecrit_Bibliotheque(file);
