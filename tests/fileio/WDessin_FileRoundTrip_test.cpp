@@ -433,7 +433,7 @@ TEST_F(RoundTrip, ADrawingWhoseScaleIsNoNumberSavesWhatOpensAgainWhole)
         auto again = ouvre("saved.vrkd");
         ASSERT_TRUE(again);
         EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
-        EXPECT_EQ(ui->beepCount(), beeps) << "the file said it ends before its objects";
+        EXPECT_EQ(ui->beepCount(), beeps) << "opening beeped: a value shown on opening was no number";
         EXPECT_EQ(again->Dim_Liste, first->Dim_Liste);
         sauveSous(*again, "again");
         EXPECT_EQ(octets("again.vrkd"), octets("saved.vrkd"));
