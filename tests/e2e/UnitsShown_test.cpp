@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -118,6 +120,37 @@ TEST_F(UnitsShown, ADrawingOpenedAgainShowsItsOwnUnit)
     EXPECT_EQ(readOut().xLC.text().toStdString(),
         Module1::rtoa((Module1::XClic - w.dx_origine) * 1000 / metres(1), w.w_Data_Prefs->nb_virgule, false)
             .toStdString());
+}
+
+// The newcomer's road, without typing a step: millimetres chosen in the preferences of a new
+// drawing, of a drawing opened from its file and of a second drawing; the preferences opened
+// again show the snap step as the bottom bar shows the arrow-key step (which is one snap step
+// until another is typed), in the unit the field names.
+TEST_F(UnitsShown, ThePreferencesShowTheSnapStepAsTheBottomBarShowsIt)
+{
+    QTemporaryDir folder;
+    const std::function<void()> roads[] = {
+        [] {},
+        [&] { saveCloseAndReopen(folder.filePath(QStringLiteral("in metres.vrkd"))); },
+        [&] { ASSERT_TRUE(choose("CNewPlan")); },
+    };
+    for (size_t road = 0; road < std::size(roads); ++road) {
+        SCOPED_TRACE(road);
+        roads[road]();
+        ASSERT_FALSE(HasFatalFailure());
+        if (road > 0) {
+            // What the previous road chose went into the defaults of new drawings only when asked.
+            ASSERT_EQ(user.drawing().w_Data_Prefs->unite, road == 1 ? 1000.0 : 1.0);
+            chooseUnit(QStringLiteral("meters"));
+        }
+        const QLineEdit& bar = *user.drawing().TextField1;
+        EXPECT_EQ(bar.text().toStdString() + " m", "0.1 m");
+        chooseUnit(QStringLiteral("millimeters"));
+        ui->answerWindow(QStringLiteral("DialogPrefNew")).press(QStringLiteral("PushButton2"));
+        user.menu("EditPref");
+        EXPECT_EQ(seen.shown, bar.text().toStdString() + " mm");
+        EXPECT_EQ(seen.shown, "100 mm");
+    }
 }
 
 } // namespace

@@ -16,7 +16,6 @@
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
 
-
 #include <cmath>
 
 namespace {
@@ -58,8 +57,8 @@ int64_t Lit_Longueur_Pixels(const QString& text)
 
 QStringList Lignes_Precision()
 {
-    return { Translation::dc_Accu0(), Translation::dc_accu1(), Translation::dc_Accu2(), Translation::dc_Accu3(),
-        Translation::dc_Accu4(), Translation::dc_Accu5(), Translation::dc_Accu6() };
+    return { Translation::dc_Accu0(), Translation::dc_accu1(), Translation::dc_Accu2(),
+        Translation::dc_Accu3(), Translation::dc_Accu4(), Translation::dc_Accu5(), Translation::dc_Accu6() };
 }
 
 // Selects `row` without it counting as a change; a row the pop-up lacks selects none.
@@ -118,23 +117,24 @@ DialogPrefCotes::DialogPrefCotes()
     for (QWidget* control : Controles { &CheckBox2, &EditField5, &CheckBox3, &EditField6 })
         control->raise();
 
-    PopupMenu1.addItems({ Translation::dc_kilometers(), Translation::dc_meters(), Translation::dc_centimeters(),
-        Translation::dc_mmeters(), QStringLiteral("pixels"), Translation::dc_dfeet(), Translation::dc_dinches(),
-        Translation::dc_fracfeet(), Translation::dc_fracinches() });
+    PopupMenu1.addItems(
+        { Translation::dc_kilometers(), Translation::dc_meters(), Translation::dc_centimeters(),
+            Translation::dc_mmeters(), QStringLiteral("pixels"), Translation::dc_dfeet(),
+            Translation::dc_dinches(), Translation::dc_fracfeet(), Translation::dc_fracinches() });
     PopupMenu2.addItems(Lignes_Precision());
-    PopupFraction.addItems({ QStringLiteral("1/2"), QStringLiteral("1/4"), QStringLiteral("1/8"), QStringLiteral("1/16"),
-        QStringLiteral("1/32"), QStringLiteral("1/64"), QStringLiteral("1/128"), QStringLiteral("1/256"),
-        QStringLiteral("1/512") });
-    PopupUnitAngle.addItems({ Translation::dc_radians(), Translation::dc_degres(), Translation::dc_grades() });
+    PopupFraction.addItems({ QStringLiteral("1/2"), QStringLiteral("1/4"), QStringLiteral("1/8"),
+        QStringLiteral("1/16"), QStringLiteral("1/32"), QStringLiteral("1/64"), QStringLiteral("1/128"),
+        QStringLiteral("1/256"), QStringLiteral("1/512") });
+    PopupUnitAngle.addItems(
+        { Translation::dc_radians(), Translation::dc_degres(), Translation::dc_grades() });
     PopupAccurAngle.addItems(Lignes_Precision() << kMinutes << kSecondes);
-    PopupPositionText.addItems({ Translation::dc_Above(), Translation::dc_Center(), Translation::dc_below() });
+    PopupPositionText.addItems(
+        { Translation::dc_Above(), Translation::dc_Center(), Translation::dc_below() });
     Remplit_Tailles(PopupMenu4);
-    for (QWidget* hidden : Controles { &PopupFraction, &PopupUnitAngle,
-             &PopupAccurAngle, &Label13,
-             &RadioButton3, &RadioButton4 })
+    for (QWidget* hidden : Controles {
+             &PopupFraction, &PopupUnitAngle, &PopupAccurAngle, &Label13, &RadioButton3, &RadioButton4 })
         hidden->setVisible(false);
-    for (QWidget* disabled : Controles { &EditField5, &CheckBox3,
-             &EditField6 })
+    for (QWidget* disabled : Controles { &EditField5, &CheckBox3, &EditField6 })
         disabled->setEnabled(false);
 
     const struct {
@@ -147,7 +147,8 @@ DialogPrefCotes::DialogPrefCotes()
         { 109, QStringLiteral("U"), Translation::dc_Underline() },
     };
     for (int64_t i = 0; i < 3; ++i) {
-        auto& button = Make<QToolButton>(QString::fromLatin1(kStyle), { styles[i].left, 224, 22, 22 }, nullptr, i);
+        auto& button
+            = Make<QToolButton>(QString::fromLatin1(kStyle), { styles[i].left, 224, 22, 22 }, nullptr, i);
         button.setText(styles[i].caption);
         button.setCheckable(true);
         QFont font = button.font();
@@ -180,7 +181,8 @@ DialogPrefCotes::DialogPrefCotes()
 
     const auto handle = [this](const char* name, void (DialogPrefCotes::*handler)()) {
         return [this, name, handler] {
-            vk::guardEvent(QStringLiteral("DialogPrefCotes:") + QLatin1String(name), [this, handler] { (this->*handler)(); });
+            vk::guardEvent(QStringLiteral("DialogPrefCotes:") + QLatin1String(name),
+                [this, handler] { (this->*handler)(); });
         };
     };
     connect(&RadioButton1, &QRadioButton::toggled, this,
@@ -230,6 +232,7 @@ void DialogPrefCotes::Affiche_Donnees(const Data_Cote& style)
             PopupMenu1.setCurrentIndex(row);
     }
     Selectionne(PopupMenu2, style.Cote_Nb_virgule);
+    mUneSeulePrecision = style.Angle_Nb_virgule == style.Cote_Nb_virgule;
     int fraction = 0;
     for (int row = 1; row < 9; ++row) {
         if (style.Cote_Frac_Denominator == (int64_t { 2 } << row))
@@ -279,10 +282,8 @@ void DialogPrefCotes::Affiche_Donnees(const Data_Cote& style)
 
 void DialogPrefCotes::Remonte(int dy)
 {
-    for (QWidget* control : Controles { &CheckBox4, &CheckBox6,
-             &GroupBox2, &CheckBox2, &EditField5,
-             &CheckBox3, &EditField6,
-             &PushButton1, &PushButton2 })
+    for (QWidget* control : Controles { &CheckBox4, &CheckBox6, &GroupBox2, &CheckBox2, &EditField5,
+             &CheckBox3, &EditField6, &PushButton1, &PushButton2 })
         control->move(control->x(), control->y() - dy);
     setFixedHeight(height() - dy);
 }
@@ -299,19 +300,16 @@ void DialogPrefCotes::Dispose_Pour_Outil(const Data_Cote& style)
             popup->move(138, popup->y());
             popup->setVisible(true);
         }
-        for (QWidget* control : Controles { &CheckBox4, &GroupBox2,
-                 &CheckBox2, &EditField5,
-                 &CheckBox3, &EditField6 })
+        for (QWidget* control :
+            Controles { &CheckBox4, &GroupBox2, &CheckBox2, &EditField5, &CheckBox3, &EditField6 })
             control->setVisible(false);
         PushButton1.move(PushButton1.x(), 380);
         PushButton2.move(PushButton2.x(), 380);
         setFixedHeight(415);
         PopupPositionText.setEnabled(false);
     } else if (tool == T::Outil_Mesure) {
-        for (QWidget* control : Controles { &EditField1, &EditField2,
-                 &EditField3, &RadioButton1,
-                 &RadioButton2, &Label14,
-                 &Canvas1 })
+        for (QWidget* control : Controles {
+                 &EditField1, &EditField2, &EditField3, &RadioButton1, &RadioButton2, &Label14, &Canvas1 })
             control->setVisible(false);
         Remonte(30);
     } else if (tool == T::Outil_Cote_Rayon || tool == T::Outil_Cote_Diametre) {
@@ -330,8 +328,7 @@ void DialogPrefCotes::Dispose_Pour_Outil(const Data_Cote& style)
         EditField1.setText(vk::Str(style.Cote_L4));
         EditField1.selectAll();
         (style.Cote_Flag_RD_G ? RadioButton3 : RadioButton4).setChecked(true);
-        for (QWidget* control : Controles { &Label13, &RadioButton3,
-                 &RadioButton4 })
+        for (QWidget* control : Controles { &Label13, &RadioButton3, &RadioButton4 })
             control->setVisible(true);
         Label14.setVisible(false);
         Canvas1.setVisible(false);
@@ -375,6 +372,12 @@ void DialogPrefCotes::Ecrit_Style()
         style.Angle_Unite = PopupUnitAngle.currentIndex() + 1;
     if (PopupAccurAngle.currentIndex() >= 0)
         style.Angle_Nb_virgule = PopupAccurAngle.currentIndex();
+    // The windows of the length tools show one accuracy and not the angles' own: while the two
+    // were the same, the accuracy chosen there holds for the angular dimensions too, so that a
+    // style set to "X.X" does not go on writing angles with four decimals. An accuracy given to
+    // angles apart, in the angular tool's window, stays theirs.
+    if (Outil() != T::Outil_Cote_Angulaire && mUneSeulePrecision && PopupMenu2.currentIndex() >= 0)
+        style.Angle_Nb_virgule = PopupMenu2.currentIndex();
     style.Cote_Option1 = 0;
     for (int64_t i = 0; i < 3; ++i)
         style.Cote_Option1 += BevelButtonStyle(i).isChecked() ? kPoidsStyle[i] : 0;

@@ -81,7 +81,8 @@ public:
     QComboBox& PopupUnitAngle = Make<QComboBox>(QStringLiteral("PopupUnitAngle"), { 318, 136, 120, 26 });
     QComboBox& PopupAccurAngle = Make<QComboBox>(QStringLiteral("PopupAccurAngle"), { 318, 166, 120, 26 });
     QLabel& Label91 = Make<QLabel>(QStringLiteral("Label91"), { 16, 226, 36, 20 });
-    QComboBox& PopupPositionText = Make<QComboBox>(QStringLiteral("PopupPositionText"), { 138, 226, 120, 26 });
+    QComboBox& PopupPositionText
+        = Make<QComboBox>(QStringLiteral("PopupPositionText"), { 138, 226, 120, 26 });
     QLabel& Label13 = Make<QLabel>(QStringLiteral("Label13"), { 108, 29, 12, 20 });
     QRadioButton& RadioButton3 = Make<QRadioButton>(QStringLiteral("RadioButton3"), { 209, 37, 66, 20 });
     QRadioButton& RadioButton4 = Make<QRadioButton>(QStringLiteral("RadioButton4"), { 209, 58, 66, 20 });
@@ -120,4 +121,7 @@ private:
 
     QButtonGroup mFixedLength { this };
     QButtonGroup mSide { this };
+    // Whether the style shown gives angles as many decimals as lengths: the accuracy that a
+    // length tool's window shows is then the style's one accuracy, and OK gives it to angles too.
+    bool mUneSeulePrecision = false;
 };
