@@ -7,6 +7,7 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "scripting/Command_Line.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,36 @@ TEST_F(CommandLineWindow, AFirstPointClickedIsCompletedByTheForm)
     EXPECT_EQ(w->ObjetsHierarchises(), 1);
     EXPECT_EQ(box(), (Quad { 40, 30, 100, 80 }));
     EXPECT_TRUE(w->No_action_en_cours());
+}
+
+// Each row of the shape menu, clicked in its list, chooses its tool, which lays the form out for
+// that shape; the menu then shows no row, as a menu button does.
+TEST_F(CommandLineWindow, EachRowOfTheShapeMenuChoosesItsTool)
+{
+    using T = Tools_Palette;
+    const std::pair<const char*, int64_t> rows[] = { { "Line", T::Outil_Ligne }, { "Oval", T::Outil_Ovale },
+        { "Rect", T::Outil_Rect }, { "RdRect", T::Outil_RRect }, { "Arc", T::Outil_Arc },
+        { "Line by center", T::Outil_Ligne_Centre }, { "Rect by center", T::Outil_Rect_Centre },
+        { "RdRect by center", T::Outil_RRect_Centre }, { "Circle by diameter", T::Outil_Cercle_Diametre },
+        { "Circle by center", T::Outil_Cercle_Rayon } };
+    app.Menus->WindowsCommandLine->setChecked(true);
+    QComboBox& menu = form().PopupMenu1();
+    ASSERT_EQ(menu.count(), static_cast<int>(std::size(rows)));
+    for (int row = 0; row < menu.count(); ++row) {
+        const auto& [text, expected] = rows[row];
+        SCOPED_TRACE(text);
+        tool(T::Outil_Fleche);
+        menu.showPopup();
+        QAbstractItemView& list = *menu.view();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window(), 30000));
+        const QRect place = list.visualRect(list.model()->index(row, 0));
+        ASSERT_EQ(list.model()->index(row, 0).data().toString(), QLatin1String(text));
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, place.center());
+        EXPECT_EQ(currentTool(), expected);
+        EXPECT_EQ(form().Command_Label().text(), QLatin1String(text));
+        EXPECT_EQ(menu.currentIndex(), -1);
+        EXPECT_FALSE(list.window()->isVisible());
+    }
 }
 
 TEST_F(CommandLineWindow, TheFreeTextFieldExpandsFiltersAndHandsTheLineToTheDrawing)

@@ -105,6 +105,34 @@ TEST_F(TypedCommand, FieldsAreReadByPositionWithTheirDefaults)
     EXPECT_TRUE(last().isRempli);
 }
 
+// A line by its centre runs from half its length behind the centre to half its length ahead, in
+// the typed direction, which turns from the X axis towards the Y axis the user sees: down the
+// screen (drawing Y grows downwards), or up it when the Y axis is shown growing upwards.
+TEST_F(TypedCommand, ALineByItsCentreRunsInTheTypedDirection)
+{
+    const double h = 5 * std::sqrt(3.0);
+    const struct {
+        const char* line;
+        bool inverted;
+        Quad expected;
+    } cases[] = {
+        { "Line_by_center 10 20 10 90", false, { 10, 15, 10, 25 } },
+        { "Line_by_center 10 20 20 30", false, { 10 - h, 15, 10 + h, 25 } },
+        { "Line_by_center 10 20 20 -60", false, { 5, 20 + h, 15, 20 - h } },
+        // The typed Y is the user's: the centre is at the drawing's Y -20.
+        { "Line_by_center 10 20 20 30", true, { 10 - h, -15, 10 + h, -25 } },
+        { "Line_by_center 10 20 10 90", true, { 10, -15, 10, -25 } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.line << (c.inverted ? ", Y axis upward" : ""));
+        w->w_Data_Prefs->fl_invert_Y_axis = c.inverted;
+        run(c.line);
+        const Quad e = ends();
+        for (size_t k = 0; k < e.size(); ++k)
+            EXPECT_NEAR(e[k], c.expected[k], 1e-9) << k;
+    }
+}
+
 TEST_F(TypedCommand, RoundedCornersTextsAndArcs)
 {
     run("RdRect 0 0 40 20");

@@ -580,6 +580,59 @@ TEST_F(DialogPrefNewTest, UnitChangeShowsTheLengthsInTheNewUnit)
     EXPECT_NEAR(p.grid_X, 28.346456692913385, 1e-9);
 }
 
+// In fractional inches each row of the fraction menu, chosen and confirmed, gives the drawing
+// its denominator: the window opened again shows that row and the snap step (a third of an
+// inch) to that fraction. A denominator that has no row (a file's own) goes through an opening
+// and OK unchanged.
+TEST_F(DialogPrefNewTest, TheFractionMenuGivesTheDrawingItsDenominator)
+{
+    WDessin& d = front();
+    Data_Prefs& p = *d.w_Data_Prefs;
+    p.unite = -5;
+    p.echelle = 1;
+    p.pas_Grille = 24;
+    const struct {
+        const char* row;
+        int64_t denominator;
+        const char* step;
+    } cases[] = {
+        { "1/2", 2, "0 1/2\"" },
+        { "1/4", 4, "0 1/4\"" },
+        { "1/8", 8, "0 3/8\"" },
+        { "1/16", 16, "0 5/16\"" },
+        { "1/32", 32, "0 11/32\"" },
+        { "1/64", 64, "0 21/64\"" },
+        { "1/128", 128, "0 43/128\"" },
+        { "1/256", 256, "0 85/256\"" },
+        { "1/512", 512, "0 171/512\"" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        script()
+            .fill(QStringLiteral("PopUpFraction"), QLatin1String(c.row))
+            .press(QStringLiteral("PushButton1"));
+        ASSERT_TRUE(ask());
+        EXPECT_EQ(p.frac_Denominator, c.denominator);
+        DialogPrefNew& w = DialogPrefNew::Instance();
+        EXPECT_FALSE(w.PopUpFraction.isHidden());
+        EXPECT_EQ(w.PopUpFraction.currentText(), QLatin1String(c.row));
+        EXPECT_EQ(w.EditField1.text(), QLatin1String(c.step));
+        w.Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    for (const double unit : { -5.0, -4.0, 1000.0 }) {
+        for (const int64_t denominator : { 10, 1024, 0 }) {
+            SCOPED_TRACE(testing::Message() << "unit " << unit << ", 1/" << denominator);
+            p.unite = unit;
+            p.frac_Denominator = denominator;
+            script().press(QStringLiteral("PushButton1"));
+            ASSERT_TRUE(ask());
+            EXPECT_EQ(p.frac_Denominator, denominator);
+        }
+    }
+}
+
 // The real window, shown without a modal loop: the transparency arrows, "Use tools one time"
 // (at once, and kept after Cancel), the tool boxes with "All", and the cap and join pictures.
 TEST_F(DialogPrefNewTest, ControlsThatActAtOnce)

@@ -101,6 +101,12 @@ TEST_F(ExtendAndCutLine, TheLineMeetsTheOtherObjectByTheMode)
                 filePolygon({ { 0, 0 }, { 100, 0 }, { 100, 100 } });
             },
             { 50, -80 }, { 50, 1 }, { QLineF(50, -100, 50, 0), QLineF(0, 0, 100, 0) }, 1 },
+        { "a closed polygon's closing side under the point", 3,
+            [&] {
+                fileLine(-100, 50, -60, 50);
+                filePolygon({ { 0, 0 }, { 100, 0 }, { 100, 100 }, { 0, 100 }, { 0, 0 } });
+            },
+            { -80, 50 }, { 0, 50 }, { QLineF(-100, 50, 0, 50), QLineF(0, 0, 100, 0) }, 1 },
         { "a polygon's first edge at a vertex is parallel", 3,
             [&] {
                 fileLine(0, -50, 50, -50);

@@ -10,6 +10,7 @@
 #include "model/styles/TPointille.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -195,6 +196,41 @@ TEST_F(Divide, AnEdgeOfNoLengthGivesNoCoordinateThatIsNotANumber)
             EXPECT_TRUE(std::isfinite(p.x()) && std::isfinite(p.y())) << i;
     }
     EXPECT_EQ(points(5).back(), QPointF(2, 0));
+}
+
+// An object that cannot be divided (an oval whose size is no number, as a damaged file gives)
+// stops the command with a report: the segments divided before it are replaced by their pieces,
+// the oval stays as it was, everything is selected, and the one undo state taken gives back the
+// drawing as it was before the command.
+TEST_F(Divide, AnObjectThatCannotBeDividedStopsTheCommandAndWhatWasDividedIsReplaced)
+{
+    d->Add_Oval(0, 0, 40, 20, 1, 7, 0, false, 100, 100);
+    added().LPointsX(1) = std::numeric_limits<double>::infinity();
+    const std::shared_ptr<Objet_Dessin> oval = d->Liste_Objet(1);
+    d->Add_Line(0, 30, 10, 30, 1, 7, false, false, false, 100);
+    added();
+    d->Add_Line(0, 40, 20, 40, 1, 7, false, false, false, 100);
+    added();
+    d->Array_UndoData.Append(d->Enregistre_Undo(true));
+    const int64_t states = undoStates();
+    answer("2");
+    choose("ActionDivise");
+    EXPECT_EQ(reported, QStringList { QStringLiteral("WDessin:DoDivide") });
+    ASSERT_EQ(d->Dim_Liste, 5);
+    EXPECT_EQ(d->Liste_Objet(1), oval);
+    const std::vector<Points> divided { points(2), points(3), points(4), points(5) };
+    EXPECT_EQ(divided,
+        (std::vector<Points> { { { 0, 40 }, { 10, 40 } }, { { 10, 40 }, { 20, 40 } },
+            { { 0, 30 }, { 5, 30 } }, { { 5, 30 }, { 10, 30 } } }));
+    EXPECT_EQ(kinds(), (std::vector<int64_t> { 3, 1, 1, 1, 1 }));
+    EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 2, 3, 4, 5 }));
+    EXPECT_TRUE(d->Fl_Fichiermodifie);
+    ASSERT_EQ(undoStates(), states + 1);
+
+    choose("EditUndo");
+    EXPECT_EQ(kinds(), (std::vector<int64_t> { 3, 1, 1 }));
+    EXPECT_EQ(points(2), (Points { { 0, 30 }, { 10, 30 } }));
+    EXPECT_EQ(points(3), (Points { { 0, 40 }, { 20, 40 } }));
 }
 
 // A box is turned into its outline first and divided all the way round; texts stay selected;

@@ -250,4 +250,27 @@ TEST_F(LayerCommands, SelectionOnAllLayersOffKeepsOnlyTheActiveLayersSelection)
     EXPECT_EQ(d->NbSelected, 1);
 }
 
+// Each "on all layers" box cleared changes the drawing: it is marked modified, so that closing it
+// asks to save, and saved and opened again it has the box cleared.
+TEST_F(LayerCommands, TheAllLayersBoxesAreChangesThatTheFileKeeps)
+{
+    named({ "A", "B" });
+    settle();
+    show();
+    for (const int box : { 1, 2 }) {
+        SCOPED_TRACE(box);
+        d->Set_Fichiermodifie(false);
+        ASSERT_TRUE(w().CheckBox(box)->isChecked());
+        QTest::mouseClick(w().CheckBox(box), Qt::LeftButton);
+        EXPECT_TRUE(d->Fl_Fichiermodifie) << "closing asks to save";
+        EXPECT_TRUE(d->isWindowModified());
+    }
+    EXPECT_FALSE(d->Fl_SelectWALayers);
+    EXPECT_FALSE(d->Fl_AttirWALayers);
+    const vk::Ref<WDessin> reopened = saveAndReopen("options.vrkd");
+    ASSERT_TRUE(reopened);
+    EXPECT_FALSE(reopened->Fl_SelectWALayers);
+    EXPECT_FALSE(reopened->Fl_AttirWALayers);
+}
+
 } // namespace

@@ -155,6 +155,44 @@ TEST_F(Printing, APlanPrintsInTrueScaleTiles)
     EXPECT_EQ(imprime(a4).pageCount(), 1);
 }
 
+// The page range counts the tiles row by row from the top: of three tiles by two, pages 2 and 3
+// are the middle and right tiles of the top row. Each tile holds a stroke whose length is its
+// number in that count.
+TEST_F(Printing, APageRangeCountsTheTilesRowByRow)
+{
+    auto w = plan(3 * 612, 793);
+    for (int64_t row = 0; row < 2; ++row) {
+        for (int64_t column = 0; column < 3; ++column) {
+            const double x = 612.0 * static_cast<double>(column) + 100;
+            const double y = 792.0 * static_cast<double>(row) + 100;
+            segment(*w, x, y, x + 10.0 * static_cast<double>(1 + column + 3 * row), y, 0);
+        }
+    }
+    ASSERT_EQ(imprime(w).pageCount(), 6);
+    const vktest::PdfReadBack pdf = imprime(w, 2, 3);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_TRUE(trace(pdf, 0, { 100, 692 }, { 120, 692 }));
+    EXPECT_TRUE(trace(pdf, 1, { 100, 692 }, { 130, 692 }));
+    EXPECT_EQ(traits(pdf, 0).size() + traits(pdf, 1).size(), 2u);
+}
+
+// A print area that passes the edge of its last tile by one dot takes no tile for that dot; by
+// more it takes one. A paper 614 units wide is 10,233 whole dots at 1,200 dots an inch, and a
+// drawing 1,228 units wide 20,467 dots: two tiles and one dot.
+TEST_F(Printing, OneDotPastTheLastTileTakesNoTile)
+{
+    const struct {
+        int64_t width;
+        int columns;
+    } cases[] = { { 1228, 2 }, { 1229, 3 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.width);
+        auto w = plan(c.width, 792);
+        w->MySetupString = QStringLiteral("paper=614 792");
+        EXPECT_EQ(imprime(w).pageCount(), c.columns);
+    }
+}
+
 // Arcs and ovals print as curves, never as runs of short lines: a filled arc's sector too, and
 // on a tile at true scale as on one page scaled to fit.
 TEST_F(Printing, ArcsAndOvalsPrintAsCurves)
