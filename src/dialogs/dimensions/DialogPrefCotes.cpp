@@ -7,6 +7,7 @@
 #include "dialogs/dimensions/Dash_Swatch.h"
 #include "dialogs/dimensions/Size_Popup.h"
 #include "dialogs/dimensions/Window_Controls.h"
+#include "dialogs/preferences/DialogPrefNew.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
@@ -233,12 +234,7 @@ void DialogPrefCotes::Affiche_Donnees(const Data_Cote& style)
     }
     Selectionne(PopupMenu2, style.Cote_Nb_virgule);
     mUneSeulePrecision = style.Angle_Nb_virgule == style.Cote_Nb_virgule;
-    int fraction = 0;
-    for (int row = 1; row < 9; ++row) {
-        if (style.Cote_Frac_Denominator == (int64_t { 2 } << row))
-            fraction = row;
-    }
-    PopupFraction.setCurrentIndex(fraction);
+    PopupFraction.setCurrentIndex(DialogPrefNew::Fraction_Row(style.Cote_Frac_Denominator));
     PopupMenu3.setCurrentIndex(PopupMenu3.findText(style.Cote_TextFont, Qt::MatchFixedString));
     IsOK = false;
     Affiche_Taille(PopupMenu4, style.Cote_TextSize, QStringLiteral(" "));

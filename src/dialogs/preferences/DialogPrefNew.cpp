@@ -461,11 +461,11 @@ std::optional<int> DialogPrefNew::Unit_Row(double unit)
 
 int DialogPrefNew::Fraction_Row(int64_t denominator)
 {
-    for (int row = 1; row <= 8; ++row) {
+    for (int row = 0; row <= 8; ++row) {
         if (denominator == (int64_t { 2 } << row))
             return row;
     }
-    return 0;
+    return -1;
 }
 
 int64_t DialogPrefNew::Style_Code(bool bold, bool italic, bool underlined)

@@ -307,7 +307,8 @@ public:
     static constexpr std::array<double, 9> Unit_Codes { 0.001, 1, 100, 1000, -1, -2, -3, -4, -5 };
     // The row of a unit code; none for a code without a row.
     static std::optional<int> Unit_Row(double unit);
-    // The row of the fraction pop-ups for a denominator: 4 to 512 give rows 1 to 8, any other 0.
+    // The row of the fraction pop-ups for a denominator: 2 to 512 give rows 0 to 8; any other has
+    // no row (-1), and a pop-up showing no row keeps the stored denominator.
     static int Fraction_Row(int64_t denominator);
     // The style code of the three toggles: 2 bold + 3 italic + 4 underlined.
     static int64_t Style_Code(bool bold, bool italic, bool underlined);

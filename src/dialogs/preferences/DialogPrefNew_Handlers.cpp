@@ -83,7 +83,8 @@ void DialogPrefNew::PopupMenu2_SelectionChanged()
 
 void DialogPrefNew::PopUpFraction_SelectionChanged()
 {
-    m_Data_Prefs->frac_Denominator = int64_t { 2 } << std::max(PopUpFraction.currentIndex(), 0);
+    if (PopUpFraction.currentIndex() >= 0)
+        m_Data_Prefs->frac_Denominator = int64_t { 2 } << PopUpFraction.currentIndex();
 }
 
 void DialogPrefNew::PopupMenu3_SelectionChanged()

@@ -83,7 +83,8 @@ void DialogPrefNew::PushButton1_Pressed()
         c.Cote_Unite = Unit_Codes.at(static_cast<size_t>(PopupMenu4.currentIndex()));
     if (PopupMenu5.currentIndex() >= 0)
         c.Cote_Nb_virgule = PopupMenu5.currentIndex();
-    c.Cote_Frac_Denominator = int64_t { 2 } << std::max(PopupFraction2.currentIndex(), 0);
+    if (PopupFraction2.currentIndex() >= 0)
+        c.Cote_Frac_Denominator = int64_t { 2 } << PopupFraction2.currentIndex();
     if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count())
         c.Cote_TextFont = PopupMenu6.itemText(PopupMenu6.currentIndex());
     c.Cote_TextSize = DimTextSize;

@@ -582,8 +582,8 @@ TEST_F(DialogPrefNewTest, UnitChangeShowsTheLengthsInTheNewUnit)
 
 // In fractional inches each row of the fraction menu, chosen and confirmed, gives the drawing
 // its denominator: the window opened again shows that row and the snap step (a third of an
-// inch) to that fraction. A denominator that has no row (a file's own) goes through an opening
-// and OK unchanged.
+// inch) to that fraction. A denominator that has no row (a file's own), the drawing's or its
+// dimensions', goes through an opening and OK unchanged.
 TEST_F(DialogPrefNewTest, TheFractionMenuGivesTheDrawingItsDenominator)
 {
     WDessin& d = front();
@@ -626,9 +626,11 @@ TEST_F(DialogPrefNewTest, TheFractionMenuGivesTheDrawingItsDenominator)
             SCOPED_TRACE(testing::Message() << "unit " << unit << ", 1/" << denominator);
             p.unite = unit;
             p.frac_Denominator = denominator;
+            d.w_Data_Cote->Cote_Frac_Denominator = denominator;
             script().press(QStringLiteral("PushButton1"));
             ASSERT_TRUE(ask());
             EXPECT_EQ(p.frac_Denominator, denominator);
+            EXPECT_EQ(d.w_Data_Cote->Cote_Frac_Denominator, denominator);
         }
     }
 }
