@@ -43,12 +43,11 @@ protected:
         settle();
     }
 
-    // Every text that the edit, attributes and text palettes show, with the name of its control.
-    static QStringList shownTexts()
+    // Every text that the palettes show, with the name of its control.
+    static QStringList textsOf(std::initializer_list<QWidget*> palettes)
     {
         QStringList texts;
-        for (QWidget* palette : std::initializer_list<QWidget*> { Module1::Palette_Edit.get(),
-                 Module1::Palette_Attributs.get(), Module1::Palette_Text.get() }) {
+        for (QWidget* palette : palettes) {
             for (const QLabel* l : palette->findChildren<QLabel*>())
                 texts << l->objectName() + QStringLiteral(": ") + l->text();
             for (const QLineEdit* f : palette->findChildren<QLineEdit*>())
@@ -58,6 +57,13 @@ protected:
         }
         return texts;
     }
+    // Those of the edit, attributes and text palettes.
+    static QStringList shownTexts()
+    {
+        return textsOf(
+            { Module1::Palette_Edit.get(), Module1::Palette_Attributs.get(), Module1::Palette_Text.get() });
+    }
+    static QStringList editTexts() { return textsOf({ Module1::Palette_Edit.get() }); }
     // The texts among them that name a number that is none.
     static QStringList notNumbers()
     {
@@ -169,6 +175,43 @@ TEST_F(EditPaletteValues, NoKindShowsAValueThatIsNoNumber)
                 QString::fromLatin1(kind).contains(QLatin1String("crosses")))
                 << palette.Label18.text().toStdString();
         }
+    }
+}
+
+// Rotation... and Resize... leave the edit palette showing the object as it now is, as it shows it
+// when the object is selected anew, not as it was before the command.
+TEST_F(EditPaletteValues, RotationAndResizeShowTheNewValues)
+{
+    struct Command {
+        const char* menu;
+        const char* window;
+        const char* typed;
+    };
+    for (const Command& c :
+        { Command { "ActionRotate", "DialogRotate", "30" }, Command { "ActionScale", "DialogScale", "2" } }) {
+        SCOPED_TRACE(c.menu);
+        user.chooseTool(Tools_Palette::Outil_Rect);
+        user.drag(QPoint(120, 100), QPoint(320, 220));
+        ASSERT_EQ(w().NbSelected, 1);
+        const QStringList before = editTexts();
+        ui->answerWindow(QString::fromLatin1(c.window))
+            .fill(QStringLiteral("EditField1"), QString::fromLatin1(c.typed))
+            .press(QStringLiteral("PushButton1"));
+        user.menu(c.menu);
+        ASSERT_EQ(ui->unansweredCount(), 0);
+        const QStringList shown = editTexts();
+        EXPECT_NE(shown, before) << before.join(QStringLiteral(", ")).toStdString();
+
+        // Let go and selected again: the palette reads the same.
+        user.chooseTool(Tools_Palette::Outil_Fleche);
+        user.click(QPoint(40, 420));
+        ASSERT_EQ(w().NbSelected, 0);
+        user.menu("EditSelectAll");
+        ASSERT_EQ(w().NbSelected, 1);
+        EXPECT_EQ(editTexts().join(QStringLiteral(", ")).toStdString(),
+            shown.join(QStringLiteral(", ")).toStdString());
+        user.menu("EditClear");
+        ASSERT_EQ(w().Dim_Liste, 0);
     }
 }
 

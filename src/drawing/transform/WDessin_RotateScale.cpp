@@ -7,7 +7,9 @@
 //
 // Each group turns about the centre of its selected members taken together, fixed before any of
 // them turns, so that it turns as a rigid whole; the outermost group decides which objects turn
-// together. The resize keeps the top-left corner of the selection's frame in place.
+// together. The resize keeps the top-left corner of the selection's frame in place. Both windows
+// end as every transformation command does (Termine_Transformation), so that the edit palette
+// shows the turned or resized object's new values.
 
 #include "drawing/WDessin.h"
 
@@ -173,8 +175,8 @@ void WDessin::DialRotate()
                 Fl_ToolRotation = Rotation_Au_Clic;
             } else {
                 angleRotation = 0;
-                DoRotate(a, true, dialog.RadioButton2.isChecked());
-                Array_UndoData.Append(Enregistre_Undo(true));
+                DoRotate(a, false, dialog.RadioButton2.isChecked());
+                Termine_Transformation(false);
             }
         }
         dialog.Close();
@@ -194,9 +196,7 @@ void WDessin::DialScale()
             // Factors that are not positive finite numbers are refused with two beeps.
             if (fx > 0 && fy > 0 && std::isfinite(fx) && std::isfinite(fy)) {
                 DoScale(fx, fy, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows);
-                if (Canvas1 != nullptr)
-                    Canvas1->Refresh(false);
-                Array_UndoData.Append(Enregistre_Undo(true));
+                Termine_Transformation();
             } else {
                 vk::ui().beep();
                 vk::ui().beep();
