@@ -2,16 +2,17 @@
 
 #include "dialogs/DialogFont.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "app/menus/Module1_FontMenu.h"
-#include "app/translation/Translation.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
+#include "app/translation/Translation.h"
 #include "common/Module1_Fonts.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "drawing/WDessin.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/ui/FitToText.h"
 #include "platform/ui/Ui.h"
 
 #include <QCloseEvent>
@@ -271,6 +272,12 @@ void DialogFont::PushButton1_Pressed()
     mFini = true;
     Remet_Liste();
     Close();
+}
+
+void DialogFont::showEvent(QShowEvent* event)
+{
+    vk::FitToText(*this);
+    QDialog::showEvent(event);
 }
 
 // The close box and Escape act as Cancel, so that the font menus always match the list.

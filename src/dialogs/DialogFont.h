@@ -50,6 +50,9 @@ public:
     void PushButton1_Pressed();
 
 protected:
+    // The controls grow to their texts in the font the window is shown with, as in every window
+    // of the program.
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 

@@ -538,6 +538,9 @@ public:
     // bar's strip and the bars along the bottom (the command bar only while it shows), so that no
     // bar ever lies over the drawing.
     QRect Place_Canvas() const;
+    // Lays the opened canvas out again at Place_Canvas when the bars along the bottom have
+    // changed (shown, hidden or grown to their texts), with its picture and the scroll ranges.
+    void Canvas_Beside_Bars();
     // Connects the events of the controls to their handlers below; run once, after the controls
     // are made. A control not made is left out.
     void Bind_Handlers();
@@ -929,6 +932,11 @@ public:
 private:
     // Shows the current zoom in PopupMenuZoom without starting a zoom.
     void update_BZoom();
+
+public:
+    // The texts update_BZoom may write into the zoom pop-up's last row: "Other..." and the
+    // percentage of any zoom the window allows, the widest being that of the largest zoom.
+    static QStringList Zoom_Row_Texts();
 
 public:
     // --- Scrolling ---

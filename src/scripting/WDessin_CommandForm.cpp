@@ -22,11 +22,7 @@ void WDessin::update_command_line(bool visible)
     Command_Label->setVisible(visible);
     PopupMenu1->setVisible(visible);
     // The canvas gives the bar its room while it shows and takes it back when it hides.
-    if (Canvas1 != nullptr && Canvas1->geometry() != Place_Canvas()) {
-        Canvas1->setGeometry(Place_Canvas());
-        DoResized(false);
-        UpdateWPictAndRedraw();
-    }
+    Canvas_Beside_Bars();
 }
 
 void WDessin::update_for_command(const QString& shape)

@@ -5,11 +5,14 @@
 // menu shows its whole text in its width and height, and no two controls side by side overlap
 // that did not where the window placed them before it was fitted to its texts. The windows and
 // palettes walked are the ones the source declares: one added to the program and not to the
-// walk fails it.
+// walk fails it. The drawing window's bars are walked at the widest zoom they can show and with
+// the command bar out, and the edit palette with an object of each kind shown.
 
 #include "TestInChild.h"
+#include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "dialogs/DialogFont.h"
 #include "dialogs/composed/DialEditComposedLine.h"
 #include "dialogs/construction/DialOptionToolChanfrein.h"
 #include "dialogs/construction/DialOptionToolConge.h"
@@ -54,7 +57,9 @@
 #include "dxf/import/DialogDXF.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/library/Library_Prompts.h"
+#include "platform/graphics/Picture.h"
 #include "platform/ui/WindowHeight.h"
 #include "scripting/Command_Line.h"
 
@@ -69,10 +74,13 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
@@ -155,6 +163,11 @@ QString withoutMnemonic(QString text)
 {
     static const QRegularExpression single(QStringLiteral("&(?!&)"));
     return text.remove(single).replace(QStringLiteral("&&"), QStringLiteral("&"));
+}
+
+std::string placeOf(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3 x %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 // What a control shows and the room it shows it in; an empty text when it shows none.
@@ -250,13 +263,16 @@ protected:
     // With VK_TEXTS_SHOTS naming a folder, a picture of each window checked goes there.
     void check(QWidget& window, const QString& name)
     {
+        // What the user sees once the event loop has run: a changed text fits its window then.
+        settle();
+        settle();
         if (const QString folder = qEnvironmentVariable("VK_TEXTS_SHOTS"); !folder.isEmpty())
             window.grab().save(folder + u'/' + QString(name).replace(u'/', u'_') + QStringLiteral(".png"));
         const QString at = name + QStringLiteral(" (") + window.windowTitle() + QStringLiteral(")");
         const auto controls = window.findChildren<QWidget*>();
         std::vector<QWidget*> seen;
         for (QWidget* control : controls) {
-            if (!control->isVisible() || control->window() != &window || partOfAControl(*control, window))
+            if (!control->isVisible() || !window.isAncestorOf(control) || partOfAControl(*control, window))
                 continue;
             seen.push_back(control);
             if (auto* bar = qobject_cast<QTabBar*>(control)) {
@@ -282,7 +298,8 @@ protected:
                 << shown.room.height();
         }
         // Side by side: two controls of one holder, apart where they were built, stay apart; a
-        // control built inside its holder, or across its edge, lies wholly inside it.
+        // control built inside its holder, or across its edge, is never cut by it: it lies wholly
+        // inside, or wholly beyond an edge the holder's own code has narrowed it to since.
         for (QWidget* a : seen) {
             const QRect wasA = places.of(a);
             if (!wasA.isValid())
@@ -294,7 +311,8 @@ protected:
             const QRect wasHolder = places.of(holder).intersected(QRect(QPoint(), holder->size()));
             const bool showsText = !shownBy(*a).text.isEmpty() || qobject_cast<QTabWidget*>(a) != nullptr;
             const bool folded = holder == &window && vk::WindowHeight(window) == 0;
-            if (showsText && wasHolder.isValid() && wasHolder.intersects(wasA) && !folded) {
+            const bool beyond = !a->geometry().intersects(QRect(QPoint(), holder->size()));
+            if (showsText && wasHolder.isValid() && wasHolder.intersects(wasA) && !folded && !beyond) {
                 EXPECT_TRUE(
                     a->geometry().right() < holder->width() && a->geometry().bottom() < holder->height())
                     << at.toStdString() << ": " << a->objectName().toStdString() << " at " << a->x() << ","
@@ -308,7 +326,8 @@ protected:
                     continue;
                 EXPECT_FALSE(!wasA.intersects(wasB) && a->geometry().intersects(b->geometry()))
                     << at.toStdString() << ": " << a->objectName().toStdString() << " and "
-                    << b->objectName().toStdString() << " overlap";
+                    << b->objectName().toStdString() << " overlap, at " << placeOf(a->geometry()) << " and "
+                    << placeOf(b->geometry()) << " built at " << placeOf(wasA) << " and " << placeOf(wasB);
             }
         }
     }
@@ -417,12 +436,22 @@ TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
             R"(class (\w+)\s*:\s*public\s+(?:Dialog_Single|Dialog_Choice|DialOptionTool_Raccord)<\1>)")));
     const auto paletteClasses = declared(QStringLiteral("palettes"), QStringLiteral(".cpp"),
         QRegularExpression(QStringLiteral(R"((\w+)::\1\(\)\s*:\s*QWidget\(nullptr,\s*Qt::Tool)")));
+    // The windows made on a plain dialog rather than on the program's window base.
+    const std::map<QString, std::function<QDialog&()>> plainWindows = {
+        { "DialogFont", []() -> QDialog& { return DialogFont::Instance(); } },
+    };
+    auto plainClasses = declared(QString(), QStringLiteral(".h"),
+        QRegularExpression(QStringLiteral(R"(class (\w+)\s*:\s*public\s+QDialog\b)")));
+    plainClasses.erase(QStringLiteral("Dialog_Window"));
     ASSERT_GT(windowClasses.size(), 40u);
     ASSERT_GT(paletteClasses.size(), 10u);
+    ASSERT_FALSE(plainClasses.empty());
     for (const QString& name : windowClasses)
         EXPECT_TRUE(windows.count(name)) << name.toStdString() << " is a window the walk does not open";
     for (const QString& name : paletteClasses)
         EXPECT_TRUE(palettes.count(name)) << name.toStdString() << " is a palette the walk does not open";
+    for (const QString& name : plainClasses)
+        EXPECT_TRUE(plainWindows.count(name)) << name.toStdString() << " is a window the walk does not open";
 
     for (const auto& [name, opener] : palettes) {
         QWidget& palette = opener();
@@ -438,6 +467,113 @@ TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
         window.Close();
         settle();
     }
+    for (const auto& [name, opener] : plainWindows) {
+        QDialog& window = opener();
+        checkShown(window, name);
+        window.hide();
+        settle();
+    }
+    if (DialogFont::Existe())
+        DialogFont::Instance().Close();
+}
+
+// The drawing window's bars along its bottom edge: the bottom row as the window opens, at the
+// largest zoom (the widest text its zoom menu shows) and with an arrow-key step of many digits,
+// then with the command bar out and the widest shape's name in it. The canvas gives the bars
+// the room they grew by: where it was built apart from them it stays apart.
+TEST_F(TextWalk, TheDrawingWindowsBarsShowTheirTextsWhole)
+{
+    if (!inWalk())
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+    WDessin& drawing = *Module1::Dessin_Courant;
+    check(drawing, QStringLiteral("WDessin"));
+
+    // "Other..." with a zoom beyond the largest: the window takes the largest.
+    ui->answerWindow(QStringLiteral("DialogFontSize"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1000000"))
+        .press(QStringLiteral("PushButton1"));
+    drawing.PopupMenuZoom->setCurrentIndex(drawing.PopupMenuZoom->count() - 1);
+    settle();
+    EXPECT_EQ(drawing.PopupMenuZoom->currentText().toStdString(), "100000...");
+    // The step of one point in millimetres, as the preferences write it.
+    drawing.TextField1->setText(QStringLiteral("0.352777777777778"));
+    settle();
+    check(drawing, QStringLiteral("WDessin at the largest zoom"));
+
+    // With the command line on, the drawing shows its command bar when it comes to the front
+    // again.
+    // The drawing opened out to the whole frame, so that the command bar has the room it grows
+    // to.
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    auto* frame = qobject_cast<QMdiSubWindow*>(drawing.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    App().MDI_Area->setActiveSubWindow(frame);
+    frame->showMaximized();
+    settle();
+    WDessin& other = *Module1::Dessin_Courant;
+    ASSERT_EQ(&other, &drawing);
+    ASSERT_TRUE(other.Command_Label->isVisible());
+    QComboBox& shapes = *other.PopupMenu1;
+    const QFontMetrics fm(other.Command_Label->font());
+    int widest = 0;
+    for (int row = 1; row < shapes.count(); ++row) {
+        if (fm.horizontalAdvance(shapes.itemText(row)) > fm.horizontalAdvance(shapes.itemText(widest)))
+            widest = row;
+    }
+    shapes.setCurrentIndex(widest);
+    settle();
+    ASSERT_EQ(other.Command_Label->text(), shapes.itemText(widest));
+    check(other, QStringLiteral("WDessin with its command bar"));
+    // The lowest row stays on the window's bottom edge.
+    EXPECT_EQ(other.ScrollBar1->geometry().bottom(), other.height() - 1);
+    EXPECT_EQ(other.PopupMenuZoom->geometry().bottom(), other.height() - 1);
+}
+
+// The edit palette with an object of each kind shown: every kind whose rows differ, each the
+// one shown in turn among the whole drawing selected, as the palette's arrows step through a
+// selection.
+TEST_F(TextWalk, TheEditPaletteShowsTheRowsOfEachKindWhole)
+{
+    if (!inWalk())
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+    WDessin& w = *Module1::Dessin_Courant;
+    road::User user;
+    // Places of many digits, some below the origin, so that the values shown are long.
+    user.chooseTool(Tools_Palette::Outil_Rect);
+    user.drag(QPoint(200, 60), QPoint(300, 120));
+    ui->answerWindow(QStringLiteral("DialogHachure")).press(QStringLiteral("PushButton1"));
+    user.menu("ActionHachures");
+    w.Add_Line(-1234.5678, 60.25, 160.75, -987.125, 1, 0, false, false, false, 0);
+    w.Add_Oval(340.3333, 60.6666, -420.1234, 120.9876, 1, 0, 0, false, 0, 0);
+    w.Add_RRect(460.1111, 60.2222, 1560.3333, 120.4444, 12.5, 20.25, 1, 0, 0, false, 0, 0);
+    w.Add_Arc(110.123, 250.456, 50.789, 50.789, 10.5, 200.25, 1, 0, 0, false, false, false, false, 0, 0);
+    w.Add_Arc(110.123, 250.456, 80.321, 40.654, 10.5, 200.25, 1, 0, 0, false, false, false, false, 0, 0);
+    w.Add_Polygon(-200.5, 200.25, 1, 0, 0, false, false, 0, 0);
+    w.Add_PointToPolygon(300.125, 200.75);
+    w.Add_PointToPolygon(300.875, 280.5);
+    w.Add_Spline(340.25, -200.5, 1490.75, 250.125, 1, 0, 0, false, false, 0, 0);
+    w.Add_PointToPolygon(440.5, 250.25);
+    w.Add_String(QStringLiteral("Note"), 560.5, 200.25, 12, 0, false, false, false, 0, 0, QString(), false,
+        false, 0, 0, 0);
+    w.Add_Pict(std::make_shared<vk::Picture>(40, 30), 600.125, 300.25, 6400.5, 330.75, QString());
+    w.Add_ComposedLine(-1, 600.3333, 400.6666, -7000.125, 400.5, 7, QString(), 7, QString(), false, 100, 100);
+    w.Ordonne_Liste();
+    w.Empile_Undo();
+    user.menu("EditSelectAll");
+    ASSERT_GE(w.NbSelected, 12);
+
+    Edit_Palette& palette = *Module1::Palette_Edit;
+    checkShown(palette, QStringLiteral("Edit_Palette"));
+    std::set<QString> kinds;
+    for (int64_t shown = 1; shown <= w.NbSelected; ++shown) {
+        kinds.insert(palette.Label15.text());
+        check(palette, QStringLiteral("Edit_Palette showing ") + palette.Label15.text());
+        QTest::mouseClick(&palette.BevelButton4, Qt::LeftButton);
+        settle();
+    }
+    EXPECT_GE(kinds.size(), 10u) << "kinds shown: "
+                                 << QStringList(kinds.begin(), kinds.end()).join(", ").toStdString();
 }
 
 // The walk at both sizes of the desktop's font, each in a program of its own on a 1600 x 1000
@@ -456,13 +592,12 @@ TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
             vktest::offscreenWithScreen(folder.path(), QSize(1600, 1000), dpi));
         child.setProcessEnvironment(environment);
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-            { QStringLiteral("--gtest_filter=TextWalk.EveryWindowAndPaletteShowsItsTextsWhole") });
+        child.start(QCoreApplication::applicationFilePath(), { QStringLiteral("--gtest_filter=TextWalk.*") });
         ASSERT_TRUE(child.waitForFinished(110000)) << "at " << dpi << " dpi the walk did not end";
         const QString out = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << "at " << dpi << " dpi:\n" << out.toStdString();
-        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 1 test"))) << "at " << dpi << " dpi:\n"
-                                                                        << out.toStdString();
+        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 3 tests"))) << "at " << dpi << " dpi:\n"
+                                                                         << out.toStdString();
     }
 }
 

@@ -43,6 +43,12 @@ double boundedZoom(double zoom)
     return zoom;
 }
 
+// The zoom as the zoom pop-up shows it: a whole percentage; "..." follows one it has no row for.
+QString zoomPercent(double zoom)
+{
+    return QString::number(static_cast<int64_t>(std::round(zoom * 100)));
+}
+
 // Whole drawing units toward zero, kept within what a scroll bar can reach.
 int64_t truncClamped(double v)
 {
@@ -118,7 +124,7 @@ void WDessin::update_BZoom()
     try {
         if (PopupMenuZoom == nullptr)
             return;
-        const QString percent = QString::number(static_cast<int64_t>(std::round(Coef_Zoom * 100)));
+        const QString percent = zoomPercent(Coef_Zoom);
         fl_updatePMZoom = true;
         bool matched = false;
         for (int row = 0; row <= 7 && row < PopupMenuZoom->count(); ++row) {
@@ -138,6 +144,11 @@ void WDessin::update_BZoom()
         fl_updatePMZoom = false;
     }
     VK_CATCH("WDessin:update_BZoom")
+}
+
+QStringList WDessin::Zoom_Row_Texts()
+{
+    return { Translation::dc_Other(), zoomPercent(kMaxZoom) + QStringLiteral("...") };
 }
 
 // ---- Zoom commands

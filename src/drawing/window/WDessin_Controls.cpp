@@ -13,6 +13,7 @@
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/DesktopTextArea.h"
+#include "platform/ui/FitToText.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -37,6 +38,8 @@ constexpr QSize kDesignSize(860, 550);
 constexpr QRect kDesignCanvas(16, 16, 829, 473);
 // The top of the bottom row (zoom, buttons, the horizontal scroll bar) at the design size.
 constexpr int kDesignBottomRow = 530;
+// The top of the command bar (its captions) at the design size.
+constexpr int kDesignCommandBar = 494;
 
 // The window edges whose distance a control keeps on resize.
 enum Lock : unsigned { LockLeft = 1, LockTop = 2, LockRight = 4, LockBottom = 8 };
@@ -63,6 +66,10 @@ public:
         measure(a, mLaidOutFor);
         mAnchors.push_back(a);
     }
+
+    // How far the control's top stands above the window's bottom edge, in the places the
+    // controls have now (those of the size they were last placed for).
+    int aboveBottom(const QWidget& control) const { return mLaidOutFor.height() - control.y(); }
 
     // Places every control for the window's present size.
     void follow()
@@ -123,6 +130,12 @@ private:
     QSize mLaidOutFor; // the window size the controls' present places were set for
     std::vector<Anchor> mAnchors;
 };
+
+const ControlAnchors* anchorsOf(const QWidget* window)
+{
+    return window->findChild<const ControlAnchors*>(
+        QStringLiteral("ControlAnchors"), Qt::FindDirectChildrenOnly);
+}
 
 ControlAnchors* anchorsOf(QWidget* window)
 {
@@ -251,7 +264,7 @@ QLineEdit* makeCommandInput(QWidget* window, int64_t i)
 QLabel* makeDataLabel(QWidget* window, int64_t i)
 {
     static const char* const texts[] = { "x1", "y1", "x2", "y2", "rx", "ry", "WL", "CL", "CB" };
-    return makeLabel(window, QStringLiteral("data_Labels"), QRect(commandLeft(i), 494, 50, 13),
+    return makeLabel(window, QStringLiteral("data_Labels"), QRect(commandLeft(i), kDesignCommandBar, 50, 13),
         Qt::AlignHCenter, QString::fromLatin1(texts[i]), static_cast<int>(i));
 }
 
@@ -288,6 +301,23 @@ void WDessin::CreateControls()
 
     // Controls made for the design size take their places for the window's present size.
     anchorsOf(this)->follow();
+
+    // The bars along the bottom grow to their texts in the fonts they are shown with, upward,
+    // the canvas giving them the room: the zoom pop-up to any zoom it may show, the command bar's
+    // caption to any shape's name.
+    QStringList zooms;
+    for (int row = 0; row < PopupMenuZoom->count(); ++row)
+        zooms << PopupMenuZoom->itemText(row);
+    vk::SetWidestTexts(*PopupMenuZoom, zooms + Zoom_Row_Texts());
+    QStringList shapes { Command_Label->text() };
+    for (int row = 0; row < PopupMenu1->count(); ++row)
+        shapes << PopupMenu1->itemText(row);
+    vk::SetWidestTexts(*Command_Label, shapes);
+    QList<QWidget*> bars { Canvas2, PopupMenuZoom, Canvas3, Canvas4, Canvas5, Canvas7, Canvas6, Canvas8,
+        Canvas9, TextField1, ScrollBar1, PopupMenu1, Command_Label };
+    for (int64_t i = 0; i <= 8; ++i)
+        bars << Command_Input(i) << data_Labels(i);
+    vk::FitStripToText(*this, bars, [this] { Canvas_Beside_Bars(); });
 }
 
 void WDessin::Place_Controles()
@@ -297,16 +327,34 @@ void WDessin::Place_Controles()
 
 QRect WDessin::Place_Canvas() const
 {
-    // The bars keep the distances of the design size to the right and bottom edges. The command
-    // bar stands between the canvas and the bottom row: while it is hidden the canvas reaches
-    // down to the bottom row, and no bar ever lies over the drawing.
+    // The bars keep the distances of the design size to the right edge. The command bar stands
+    // between the canvas and the bottom row: while it is hidden the canvas reaches down to the
+    // bottom row, and no bar ever lies over the drawing. The bars may have grown upward to their
+    // texts: the canvas ends where they begin now, less the gap of the design size above the
+    // command bar.
     const int right = kDesignSize.width() - kDesignCanvas.right() - 1;
     const bool commandBar = Command_Label != nullptr && !Command_Label->isHidden();
-    const int bottom = commandBar ? kDesignSize.height() - kDesignCanvas.bottom() - 1
-                                  : kDesignSize.height() - kDesignBottomRow;
+    int bottom = commandBar ? kDesignSize.height() - kDesignCanvas.bottom() - 1
+                            : kDesignSize.height() - kDesignBottomRow;
+    if (const ControlAnchors* anchors = anchorsOf(this)) {
+        if (commandBar && data_Labels(0) != nullptr)
+            bottom = anchors->aboveBottom(*data_Labels(0)) + kDesignCommandBar - kDesignCanvas.bottom() - 1;
+        else if (!commandBar && PopupMenuZoom != nullptr)
+            bottom = anchors->aboveBottom(*PopupMenuZoom);
+    }
     const int rulers = static_cast<int>(Epaisseur_Regles());
     return QRect(
         rulers, rulers, std::max(0, width() - rulers - right), std::max(0, height() - rulers - bottom));
+}
+
+void WDessin::Canvas_Beside_Bars()
+{
+    // A canvas not opened yet takes its place when it opens.
+    if (Canvas1 == nullptr || !Canvas1->IsOpen() || Canvas1->geometry() == Place_Canvas())
+        return;
+    Canvas1->setGeometry(Place_Canvas());
+    DoResized(false);
+    UpdateWPictAndRedraw();
 }
 
 // Drawing surface, navigation, the styled editor, rulers, script host, two timers, the first

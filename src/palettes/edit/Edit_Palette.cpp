@@ -108,8 +108,10 @@ Edit_Palette::Edit_Palette()
     , BevelButton2(this)
     , EditField10(this)
     , Title([this] { return windowTitle(); }, [this](const QString& t) { setWindowTitle(t); })
-    , Width(
-          [this] { return int64_t(width()); }, [this](int64_t w) { Taille_Fixe(w, vk::WindowHeight(*this)); })
+    // Widths are those of the palette as built, narrowed or widened for the polygon's arrows; its
+    // controls may have grown to their texts, and the palette with them.
+    , Width([this] { return int64_t(width() - vk::FittedGrowth(*this).width()); },
+          [this](int64_t w) { Taille_Fixe(w + vk::FittedGrowth(*this).width(), vk::WindowHeight(*this)); })
     , Height([this] { return vk::WindowHeight(*this); }, [this](int64_t h) { Taille_Fixe(width(), h); })
 {
     setObjectName(QStringLiteral("Edit_Palette"));

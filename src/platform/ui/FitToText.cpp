@@ -30,6 +30,8 @@
 #include <QVariant>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace vk {
@@ -49,6 +51,8 @@ constexpr int ScreenMargin = 40;
 constexpr QSize NoGrowth(0, 0);
 // What the fitting has added to the window's size, for the heights the program sets later.
 constexpr const char* GrownProperty = "vk_fit_grown";
+// The widest texts a control may come to show (SetWidestTexts).
+constexpr const char* WidestProperty = "vk_fit_widest";
 
 // A caption as drawn: "&" marks the shortcut letter and is not shown, "&&" shows one "&".
 QString Shown(const QString& caption)
@@ -68,6 +72,15 @@ int Width(const QFontMetrics& fm, const QString& text)
     int width = 0;
     for (const QString& line : text.split(u'\n'))
         width = std::max(width, fm.horizontalAdvance(line));
+    return width;
+}
+
+// The width of the control's text, or of the widest of the texts it may come to show.
+int Width(const QFontMetrics& fm, const QString& text, const QWidget& control)
+{
+    int width = Width(fm, text);
+    for (const QString& other : control.property(WidestProperty).toStringList())
+        width = std::max(width, Width(fm, other));
     return width;
 }
 
@@ -104,7 +117,7 @@ QSize LabelGrowth(const QLabel& label)
         const QSize hint = label.sizeHint();
         return Growth(hint.width(), label.width(), 0, 0);
     }
-    return Growth(Width(fm, text), inside.width(), LineHeight(fm) * Lines(text), inside.height());
+    return Growth(Width(fm, text, label), inside.width(), LineHeight(fm) * Lines(text), inside.height());
 }
 
 QSize PushButtonGrowth(const QPushButton& button)
@@ -169,7 +182,7 @@ QSize FieldGrowth(const QLineEdit& field)
                              .marginsRemoved(field.textMargins());
     const QFontMetrics fm(field.font());
     // The field keeps two pixels each side and one for the cursor after the text.
-    return Growth(fm.horizontalAdvance(field.text()) + 5, inside.width(), LineHeight(fm), inside.height());
+    return Growth(Width(fm, field.text(), field) + 5, inside.width(), LineHeight(fm), inside.height());
 }
 
 QSize PopupGrowth(const QComboBox& popup)
@@ -182,7 +195,7 @@ QSize PopupGrowth(const QComboBox& popup)
     const QRect inside
         = popup.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &popup);
     const QFontMetrics fm(popup.font());
-    int needed = Width(fm, popup.currentText());
+    int needed = Width(fm, popup.currentText(), popup);
     if (const int row = popup.currentIndex(); row >= 0 && !popup.itemIcon(row).isNull())
         needed += popup.iconSize().width() + 4;
     return Growth(needed + CaptionPadding, inside.width(), LineHeight(fm), inside.height());
@@ -301,12 +314,17 @@ struct Placed {
 
 // Whether `a` stands before `b`, left of it or above it. A control built beyond its holder's
 // edges is moved in later by the window's own code, by its built place: the controls inside do
-// not push it, nor it them.
+// not push it, nor it them. Across, a control whose first half lies left of the other's left
+// edge stands before it however far its end reaches under the other (a value's label widened
+// beneath the field beside it): what it grows by would otherwise go under the other.
 bool Before(const Placed& a, const Placed& b, bool horizontally)
 {
     if (&a == &b || a.outside != b.outside)
         return false;
-    return horizontally ? a.was.right() < b.was.left() + Slack : a.was.bottom() < b.was.top() + Slack;
+    if (!horizontally)
+        return a.was.bottom() < b.was.top() + Slack;
+    return a.was.right() < b.was.left() + Slack
+        || (a.was.left() < b.was.left() && a.was.left() + a.was.width() / 2 < b.was.left());
 }
 
 // Side by side: their heights overlap by more than the slack of hand-drawn places.
@@ -315,23 +333,20 @@ bool OverlapVertically(const QRect& a, const QRect& b)
     return std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top()) >= Slack;
 }
 
-// Lays the controls of one holder out again and says how much the holder must grow. Controls
-// that stand left of a control in its row push it right; those above it, where they overlap it
-// across, push it down.
-QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
+// Lays the controls of one area of a holder out again and says how much the area must grow.
+// Controls that stand left of a control in its row push it right; those above it, where they
+// overlap it across, push it down.
+QSize FitControls(const std::vector<QWidget*>& controls, const QScreen* screen, int minimumLeft, QRect area)
 {
-    if (holder.layout() != nullptr)
-        return NoGrowth;
     // No control grows wider than its screen leaves room for.
-    const QScreen* screen = holder.screen();
     const int widest
         = screen != nullptr ? screen->availableGeometry().width() - 2 * ScreenMargin : QWIDGETSIZE_MAX;
     std::vector<Placed> placed;
-    for (QWidget* control : Controls(holder)) {
+    for (QWidget* control : controls) {
         QSize growth = ControlGrowth(*control);
         growth.setWidth(std::clamp(widest - control->width(), 0, growth.width()));
         placed.push_back({ control, control->geometry(), growth });
-        placed.back().outside = !control->geometry().intersects(QRect(QPoint(0, 0), size));
+        placed.back().outside = !control->geometry().intersects(area);
     }
     if (placed.empty())
         return NoGrowth;
@@ -348,8 +363,12 @@ QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
         while (end < order.size() && order[end]->was.left() == order[first]->was.left()) {
             Placed& c = *order[end];
             for (const Placed& b : placed) {
-                if (Before(b, c, true) && OverlapVertically(b.was, c.was))
-                    column = std::max(column, b.rightMoved());
+                if (!Before(b, c, true) || !OverlapVertically(b.was, c.was))
+                    continue;
+                column = std::max(column, b.rightMoved());
+                // What grows from under it pushes it clear of its new end.
+                if (b.growth.width() > 0 && b.was.right() >= c.was.left())
+                    column = std::max(column, b.newRight() + 1 - c.was.left());
             }
             ++end;
         }
@@ -402,16 +421,19 @@ QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
         right = std::max(right, p.newRight());
         bottom = std::max(bottom, p.was.bottom() + p.dy + p.growth.height());
     }
-    const int marginRight = std::max(0, size.width() - 1 - wasRight);
-    const int marginBottom = std::max(0, size.height() - 1 - wasBottom);
-    const QSize growth(std::max(0, right + 1 + marginRight - size.width()),
-        std::max(0, bottom + 1 + marginBottom - size.height()));
+    // (The first column and row beyond the area.)
+    const int areaRight = area.right() + 1;
+    const int areaBottom = area.bottom() + 1;
+    const int marginRight = std::max(0, areaRight - 1 - wasRight);
+    const int marginBottom = std::max(0, areaBottom - 1 - wasBottom);
+    const QSize growth(std::max(0, right + 1 + marginRight - areaRight),
+        std::max(0, bottom + 1 + marginBottom - areaBottom));
     for (Placed& p : placed) {
         // What was built beyond the right or bottom edge stays beyond the grown one.
-        if (p.outside && p.was.left() >= size.width() && p.was.left() < size.width() + growth.width())
-            p.dx += size.width() + growth.width() - p.was.left();
-        if (p.outside && p.was.top() >= size.height() && p.was.top() < size.height() + growth.height())
-            p.dy += size.height() + growth.height() - p.was.top();
+        if (p.outside && p.was.left() >= areaRight && p.was.left() < areaRight + growth.width())
+            p.dx += areaRight + growth.width() - p.was.left();
+        if (p.outside && p.was.top() >= areaBottom && p.was.top() < areaBottom + growth.height())
+            p.dy += areaBottom + growth.height() - p.was.top();
         const QRect now(QPoint(p.newLeft(), p.was.top() + p.dy), p.was.size() + p.growth);
         if (now != p.was)
             p.control->setGeometry(now);
@@ -419,19 +441,66 @@ QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
     return growth;
 }
 
+QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
+{
+    if (holder.layout() != nullptr)
+        return NoGrowth;
+    return FitControls(Controls(holder), holder.screen(), minimumLeft, QRect(QPoint(0, 0), size));
+}
+
+// The controls of a strip along the window's bottom edge, which the window's own code keeps at
+// their distances to that edge: laid out as a window's controls are, then raised together by
+// what they grew in height, so that the strip grows upward; what stood on the bottom edge stays
+// on it.
+// The strip keeps its width: a control pushed past its right end (a scroll bar that reaches to
+// the window's other bar) gives up what it was pushed by from its width. Says whether any
+// control moved or grew.
+bool FitStrip(const QWidget& window, const std::vector<QWidget*>& controls)
+{
+    QRect area;
+    std::vector<QRect> was;
+    for (const QWidget* control : controls) {
+        area |= control->geometry();
+        was.push_back(control->geometry());
+    }
+    if (area.isEmpty())
+        return false;
+    area.setLeft(0);
+    const int rise = FitControls(controls, window.screen(), 0, area).height();
+    bool changed = false;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QWidget& control = *controls[i];
+        QRect now = control.geometry().translated(0, -rise);
+        // What stood on the bottom edge stays on it.
+        if (was[i].bottom() == area.bottom())
+            now.moveBottom(area.bottom());
+        if (now.right() > area.right())
+            now.setRight(std::max(now.left(), area.right()));
+        if (now != control.geometry())
+            control.setGeometry(now);
+        changed = changed || now != was[i];
+    }
+    return changed;
+}
+
 // Keeps a fitted window fitted: its showing or resizing (a palette opened out), a posted layout
 // request from one of its holders (a caption changed) or a text the program put in a field fits
-// it again.
+// it again. A keeper of a strip (FitStripToText) fits only the strip's controls.
 class Keeper : public QObject {
 public:
-    explicit Keeper(QWidget& window)
+    explicit Keeper(QWidget& window, const QList<QWidget*>& strip = {}, std::function<void()> moved = {})
         : mWindow(&window)
+        , mMoved(std::move(moved))
     {
+        for (QWidget* control : strip)
+            mStrip.append(control);
         // Named before it joins the window, so that whoever watches the window's children knows
         // it from its first moment there: the window's controls are still where they were built.
         setObjectName(QStringLiteral("FitToText"));
         setParent(&window);
     }
+
+    bool ofStrip() const { return !mStrip.isEmpty(); }
 
     void watch(QWidget& holder)
     {
@@ -439,20 +508,18 @@ public:
             return;
         mHolders.insert(&holder);
         holder.installEventFilter(this);
+        if (ofStrip()) {
+            for (QWidget* control : strip())
+                watchTexts(*control);
+            return;
+        }
         for (QWidget* control : Controls(holder)) {
-            if (auto* field = qobject_cast<QLineEdit*>(control)) {
-                connect(field, &QLineEdit::textChanged, this, [this, field] {
-                    if (!field->isModified())
-                        fitNow();
-                });
-            } else if (auto* popup = qobject_cast<QComboBox*>(control)) {
-                connect(popup, &QComboBox::currentTextChanged, this, [this] { fitLater(); });
-            } else if (auto* panel = qobject_cast<QTabWidget*>(control)) {
+            if (auto* panel = qobject_cast<QTabWidget*>(control)) {
                 for (int page = 0; page < panel->count(); ++page) {
                     if (QWidget* contents = panel->widget(page))
                         watch(*contents);
                 }
-            } else if (IsHolder(*control)) {
+            } else if (!watchTexts(*control) && IsHolder(*control)) {
                 watch(*control);
             }
         }
@@ -470,6 +537,34 @@ public:
     }
 
 private:
+    // A field's text put in by the program fits the window at once, a popup menu's new row once
+    // the event loop runs. Says whether the control is one of them.
+    bool watchTexts(QWidget& control)
+    {
+        if (auto* field = qobject_cast<QLineEdit*>(&control)) {
+            connect(field, &QLineEdit::textChanged, this, [this, field] {
+                if (!field->isModified())
+                    fitNow();
+            });
+            return true;
+        }
+        if (auto* popup = qobject_cast<QComboBox*>(&control)) {
+            connect(popup, &QComboBox::currentTextChanged, this, [this] { fitLater(); });
+            return true;
+        }
+        return false;
+    }
+
+    std::vector<QWidget*> strip() const
+    {
+        std::vector<QWidget*> controls;
+        for (const QPointer<QWidget>& control : mStrip) {
+            if (control != nullptr)
+                controls.push_back(control);
+        }
+        return controls;
+    }
+
     void fitLater()
     {
         if (mPending)
@@ -481,7 +576,11 @@ private:
         });
     }
 
+    void fitWindow();
+
     QPointer<QWidget> mWindow;
+    QList<QPointer<QWidget>> mStrip;
+    std::function<void()> mMoved;
     QSet<QWidget*> mHolders;
     bool mPending = false;
     bool mFitting = false;
@@ -493,32 +592,42 @@ void Keeper::fitNow()
         return;
     mFitting = true;
     vk::guardEvent(mWindow->objectName() + QStringLiteral(":FitToText"), [this] {
-        QWidget& window = *mWindow;
-        watch(window);
-        // A window folded to its title bar shows nothing to fit; it is fitted when it opens out.
-        if (window.property("vk_folded").toBool())
-            return;
-        const QSize growth = FitHolder(window, 0, window.size());
-        if (growth.width() > 0 || growth.height() > 0) {
-            QSize size = window.size() + growth;
-            // Never past the screen: a text too long for any window (a file's path) stays cut
-            // rather than push the window's buttons out of reach.
-            if (const QScreen* screen = window.screen()) {
-                const QSize room = screen->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
-                size = size.boundedTo(room.expandedTo(window.size()));
-            }
-            window.setProperty(
-                GrownProperty, FittedGrowth(window) + QSize(size.width() - window.width(), growth.height()));
-            if (window.minimumSize() == window.maximumSize()) {
-                window.setFixedSize(size);
-            } else {
-                // Later sizes the window's own code asks for keep the room its texts need across.
-                window.setMinimumWidth(std::max(window.minimumWidth(), size.width()));
-                window.resize(size);
-            }
-        }
+        watch(*mWindow);
+        if (!ofStrip())
+            fitWindow();
+        else if (FitStrip(*mWindow, strip()) && mMoved)
+            mMoved();
     });
     mFitting = false;
+}
+
+void Keeper::fitWindow()
+{
+    QWidget& window = *mWindow;
+    // A window folded to its title bar shows nothing to fit; it is fitted when it opens out.
+    if (window.property("vk_folded").toBool())
+        return;
+    const QSize growth = FitHolder(window, 0, window.size());
+    if (growth.width() <= 0 && growth.height() <= 0)
+        return;
+    QSize size = window.size() + growth;
+    // Never past the screen: a text too long for any window (a file's path) stays cut rather than
+    // push the window's buttons out of reach.
+    if (const QScreen* screen = window.screen()) {
+        const QSize room = screen->availableGeometry().size() - QSize(ScreenMargin, ScreenMargin);
+        size = size.boundedTo(room.expandedTo(window.size()));
+    }
+    window.setProperty(
+        GrownProperty, FittedGrowth(window) + QSize(size.width() - window.width(), growth.height()));
+    if (window.minimumSize() == window.maximumSize()) {
+        window.setFixedSize(size);
+    } else {
+        // Later sizes the window's own code asks for keep the room its texts need across; a
+        // largest size the window was built with gives way to them.
+        window.setMinimumWidth(std::max(window.minimumWidth(), size.width()));
+        window.setMaximumSize(window.maximumSize().expandedTo(size));
+        window.resize(size);
+    }
 }
 
 } // namespace
@@ -531,9 +640,18 @@ void FitToText(QWidget& window)
     keeper->fitNow();
 }
 
-} // namespace vk
+void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::function<void()> moved)
+{
+    auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr)
+        keeper = new Keeper(window, controls, std::move(moved));
+    keeper->fitNow();
+}
 
-namespace vk {
+void SetWidestTexts(QWidget& control, const QStringList& texts)
+{
+    control.setProperty(WidestProperty, texts);
+}
 
 QSize FittedGrowth(const QWidget& window)
 {

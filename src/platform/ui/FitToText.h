@@ -28,13 +28,31 @@
 // of the window. A window folded to its title bar (vk::SetWindowHeight) is fitted when it opens
 // out.
 
+#include <QList>
 #include <QSize>
+#include <QStringList>
+
+#include <functional>
 
 class QWidget;
 
 namespace vk {
 
 void FitToText(QWidget& window);
+
+// Fits only `controls`, a strip of bars along the window's bottom edge that the window's own
+// code keeps at their distances to that edge (the drawing window's command bar and bottom row):
+// they are laid out as a window's controls are, then raised together by what they grew in
+// height, so that the strip grows upward; what stood on the bottom edge stays on it. The strip
+// keeps the window's width: a control pushed past the strip's right end (a scroll bar reaching
+// to the window's other bar) gives up what it was pushed by from its width. The strip stays
+// fitted as a window does; `moved` runs each time its controls have moved or grown.
+void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::function<void()> moved);
+
+// The texts a control may come to show besides the present one (every zoom a zoom menu can
+// show): fitted, it grows to the widest of them at once, so that it stays put as its text
+// changes.
+void SetWidestTexts(QWidget& control, const QStringList& texts);
 
 // How much the fitting has grown the window beyond the size it was built at: a height the
 // program gives the window by its built layout (a palette opened out) is that much taller.

@@ -421,8 +421,10 @@ TEST_F(CanvasMouse, TheSurfaceLeavesRoomForTheRulersAndTheBars)
     w().w_Data_Prefs->fl_Rulers = false;
     w().Canvas1_Opening(w().Canvas1);
     EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, 530));
+    // The command bar may have grown upward to its texts: the canvas ends 5 points above it.
     w().update_command_line(true);
-    EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, 489));
+    ASSERT_LE(w().data_Labels(0)->y(), 494);
+    EXPECT_EQ(w().Canvas1->geometry(), QRect(0, 0, 845, w().data_Labels(0)->y() - 5));
 }
 
 // Drags reach the tool's drag step in "clic and drag" mode only; the release ends the gesture.

@@ -5,9 +5,8 @@
 
 #include "common/Module1_Globals.h"
 #include "drawing/render/RulerCanvas.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/Timer.h"
-#include "support/TestDrawing.h"
+#include "platform/graphics/Canvas.h"
 #include "support/TestDrawing.h"
 
 #include <QComboBox>
@@ -20,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -106,8 +106,26 @@ TEST(WDessinControlsMade, InOrderAtTheirDesignPlaces)
             && (canvas == w->Canvas1 || canvas == w->Originator || canvas == w->topRuler
                 || canvas == w->leftRuler))
             continue;
-        EXPECT_EQ(control(*w, p.control)->geometry(), p.rect) << p.control;
+        const QRect at = control(*w, p.control)->geometry();
+        // The bars along the bottom grow to their texts, upward, those after a grown one moving
+        // right; the horizontal scroll bar gives up what it is pushed by.
+        if (p.rect.top() >= 494) {
+            EXPECT_GE(at.left(), p.rect.left()) << p.control;
+            EXPECT_LE(at.bottom(), p.rect.bottom()) << p.control;
+            EXPECT_GE(at.height(), p.rect.height()) << p.control;
+            if (QLatin1String(p.control) == QLatin1String("ScrollBar1"))
+                EXPECT_EQ(at.right(), p.rect.right());
+            else
+                EXPECT_GE(at.width(), p.rect.width()) << p.control;
+            continue;
+        }
+        EXPECT_EQ(at, p.rect) << p.control;
     }
+    // The lowest row on the bottom edge, the command bar above it.
+    EXPECT_EQ(w->PopupMenuZoom->geometry().bottom(), 549);
+    EXPECT_EQ(w->ScrollBar1->geometry().bottom(), 549);
+    EXPECT_LT(w->Command_Input(0)->geometry().bottom(), w->PopupMenuZoom->y());
+    EXPECT_LT(w->data_Labels(0)->geometry().bottom(), w->Command_Input(0)->y());
 }
 
 class WDessinControls : public ::testing::Test {
@@ -139,6 +157,13 @@ TEST_F(WDessinControls, ResizeKeepsEachControlAtItsLockedEdges)
     const QRect top = at("topRuler");
     const QRect left = at("leftRuler");
     const QRect corner = at("Originator");
+    // The bars as grown to their texts at 860 x 550.
+    const char* const bars[] = { "Canvas2", "Canvas9", "PopupMenuZoom", "TextField1", "PopupMenu1",
+        "Command_Label", "Command_Input(8)", "data_Labels(0)" };
+    std::map<QString, QRect> grown;
+    for (const char* bar : bars)
+        grown[QLatin1String(bar)] = at(bar);
+    const QRect scroll = at("ScrollBar1");
     // Wider and taller, then down to the smallest size the window allows.
     struct Case {
         QSize asked;
@@ -150,16 +175,10 @@ TEST_F(WDessinControls, ResizeKeepsEachControlAtItsLockedEdges)
         const int W = c.got.width();
         const int H = c.got.height();
         // Bottom row and command bar: same distance to the left and bottom edges.
-        EXPECT_EQ(at("Canvas2"), QRect(15, H - 20, 20, 20));
-        EXPECT_EQ(at("Canvas9"), QRect(220, H - 20, 20, 20));
-        EXPECT_EQ(at("PopupMenuZoom"), QRect(35, H - 20, 65, 20));
-        EXPECT_EQ(at("TextField1"), QRect(240, H - 20, 40, 20));
-        EXPECT_EQ(at("PopupMenu1"), QRect(25, H - 40, 20, 18));
-        EXPECT_EQ(at("Command_Label"), QRect(51, H - 36, 90, 13));
-        EXPECT_EQ(at("Command_Input(8)"), QRect(566, H - 39, 50, 19));
-        EXPECT_EQ(at("data_Labels(0)"), QRect(150, H - 56, 50, 13));
+        for (const char* bar : bars)
+            EXPECT_EQ(at(bar), grown[QLatin1String(bar)].translated(0, H - 550)) << bar;
         // Scroll bars on the right and bottom edges, stretched along them.
-        EXPECT_EQ(at("ScrollBar1"), QRect(280, H - 15, W - 295, 15));
+        EXPECT_EQ(at("ScrollBar1"), QRect(scroll.x(), H - 15, std::max(0, W - 860 + scroll.width()), 15));
         EXPECT_EQ(at("ScrollBar2"), QRect(W - 15, 0, 15, H - 15));
         // The canvas both ways, the rulers along their edge; the rest stays put.
         EXPECT_EQ(at("Canvas1"),
