@@ -1,15 +1,22 @@
 // Values shown in the unit their labels name, in the running program: a new unit chosen in
 // Edit > Preferences converts the snap step and grid spacings the window shows (what the user
 // typed in the old unit included) and the mouse-position window's figures with its labels; a
-// drawing opened again shows its own unit there and in its arrow-step field.
+// drawing opened again shows its own unit there and in its arrow-step field; the windows that keep
+// what was typed show it in the new unit.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "ApplicationAsFound.h"
+
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Units.h"
 #include "dialogs/preferences/DialogPrefNew.h"
+#include "dialogs/transform/DialogMove.h"
+#include "dialogs/transform/DialogMovePoints.h"
+#include "model/object/Objet_Dessin.h"
 #include "palettes/snap/WMousePosition.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/text/Numbers.h"
 
 #include <QLineEdit>
@@ -40,13 +47,23 @@ public:
 
 class UnitsShown : public vktest::RunningProgram {
 protected:
+    ~UnitsShown() override
+    {
+        // The move windows live with the process: the next start must not find what was typed.
+        if (DialogMove::Existe())
+            DialogMove::Instance().Close();
+        if (DialogMovePoints::Existe())
+            DialogMovePoints::Instance().Close();
+    }
     // The drawing's unit chosen in the preferences, with the snap step typed before it when
-    // `step` is given.
-    void chooseUnit(const QString& unit, const QString& step = {})
+    // `step` is given, and the angle unit when `angles` is.
+    void chooseUnit(const QString& unit, const QString& step = {}, const QString& angles = {})
     {
         vk::WindowScript& prefs = ui->answerWindow(QStringLiteral("DialogPrefNew"));
         if (!step.isEmpty())
             prefs.fill(QStringLiteral("EditField1"), step);
+        if (!angles.isEmpty())
+            prefs.fill(QStringLiteral("PopupMenu3"), angles);
         prefs.fill(QStringLiteral("PopupMenu1"), unit).press(QStringLiteral("PushButton1"));
         user.menu("EditPref");
         ASSERT_EQ(ui->unansweredCount(), 0);
@@ -151,6 +168,70 @@ TEST_F(UnitsShown, ThePreferencesShowTheSnapStepAsTheBottomBarShowsIt)
         EXPECT_EQ(seen.shown, bar.text().toStdString() + " mm");
         EXPECT_EQ(seen.shown, "100 mm");
     }
+}
+
+// What was typed in the duplicate-and-move window and the move-points window under
+// millimetres and degrees, both windows cancelled, then metres and radians chosen: each window
+// shows the lengths and angles typed in the new units (the counts as typed), and OK moves by the
+// lengths typed.
+TEST_F(UnitsShown, TheMoveWindowsShowWhatWasTypedInTheNewUnit)
+{
+    chooseUnit(QStringLiteral("millimeters"));
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    WDessin& w = user.drawing();
+    ASSERT_EQ(w.Dim_Liste, 1);
+    ui->answerWindow(QStringLiteral("DialogMove"))
+        .fill(QStringLiteral("TabPanel1"), QStringLiteral("Circular"))
+        .fill(QStringLiteral("EditField13"), QStringLiteral("4"))
+        .fill(QStringLiteral("EditField14"), QStringLiteral("90"))
+        .fill(QStringLiteral("EditField15"), QStringLiteral("2.5*10"))
+        .fill(QStringLiteral("TabPanel1"), QStringLiteral("One direction"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("20"))
+        .fill(QStringLiteral("EditField3"), QStringLiteral("0"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+        .press(QStringLiteral("PushButton2"));
+    user.menu("ActionMoveandDuplicate");
+    // A frame over the line's right end, dragged with Alt: the offsets to move its points by.
+    ui->answerWindow(QStringLiteral("DialogMovePoints"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("-5"))
+        .fill(QStringLiteral("EditField2"), QString())
+        .press(QStringLiteral("PushButton2"));
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    const QPoint frame[] = { QPoint(250, 190), QPoint(270, 210) };
+    user.drag(frame[0], frame[1], Qt::AltModifier);
+    vktest::releaseHeldInput();
+    ASSERT_EQ(ui->unansweredCount(), 0);
+
+    chooseUnit(QStringLiteral("meters"), {}, QStringLiteral("radians"));
+    const double left = w.Liste_Objet(1)->Min_x;
+    const double right = w.Liste_Objet(1)->Max_x;
+    ui->answerWindow(QStringLiteral("DialogMovePoints")).press(QStringLiteral("PushButton1"));
+    user.drag(frame[0], frame[1], Qt::AltModifier);
+    vktest::releaseHeldInput();
+    const DialogMovePoints& points = DialogMovePoints::Instance();
+    EXPECT_EQ(points.EditField1.text().toStdString() + ' ' + points.StaticLUnit(0).text().toStdString(),
+        "-0.005 m");
+    EXPECT_EQ(points.EditField2.text().toStdString(), "");
+    EXPECT_NEAR(w.Liste_Objet(1)->Max_x, right - metres(0.005), 1e-9);
+
+    user.click(QPoint(230, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    ui->answerWindow(QStringLiteral("DialogMove")).press(QStringLiteral("PushButton1"));
+    user.menu("ActionMoveandDuplicate");
+    const DialogMove& move = DialogMove::Instance();
+    EXPECT_EQ(
+        move.EditField2.text().toStdString() + ' ' + move.StaticLUnit(0).text().toStdString(), "0.02 m");
+    EXPECT_EQ(move.EditField3.text().toStdString(), "0");
+    EXPECT_EQ(move.EditField1.text().toStdString(), "1");
+    EXPECT_EQ(move.EditField13.text().toStdString(), "4");
+    EXPECT_EQ(move.EditField15.text().toStdString(), "0.025");
+    EXPECT_NEAR(vk::Val(move.EditField14.text()), 3.141592653589793 / 2, 1e-12);
+    EXPECT_EQ(move.Label21.text().toStdString(), " ");
+    ASSERT_EQ(w.Dim_Liste, 2);
+    EXPECT_NEAR(w.Liste_Objet(1)->Min_x, left + metres(0.02), 1e-9);
+    EXPECT_NEAR(w.Liste_Objet(2)->Min_x, left + metres(0.04), 1e-9);
+    EXPECT_EQ(ui->unansweredCount(), 0);
 }
 
 } // namespace
