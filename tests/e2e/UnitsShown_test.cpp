@@ -14,7 +14,11 @@
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "dialogs/transform/DialogMove.h"
 #include "dialogs/transform/DialogMovePoints.h"
+#include "drawing/render/RulerCanvas.h"
 #include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
 #include "palettes/snap/WMousePosition.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/text/Numbers.h"
@@ -22,9 +26,14 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -232,6 +241,161 @@ TEST_F(UnitsShown, TheMoveWindowsShowWhatWasTypedInTheNewUnit)
     EXPECT_NEAR(w.Liste_Objet(1)->Min_x, left + metres(0.02), 1e-9);
     EXPECT_NEAR(w.Liste_Objet(2)->Min_x, left + metres(0.04), 1e-9);
     EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The bottom bar's arrow-step field shows the length one press of an arrow key moves the
+// selection by, at the drawing's scale of the moment: after the layers window gives the active
+// layer another scale, and after a click selects an object of another layer's scale.
+TEST_F(UnitsShown, TheArrowStepFieldShowsTheMoveOfOnePress)
+{
+    WDessin& w = user.drawing();
+    const QLineEdit& step = *w.TextField1;
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
+    ASSERT_EQ(step.text().toStdString(), "0.1");
+    // Metres, read at the drawing's scale after the press.
+    const auto pressMoves = [&] {
+        const double before = w.Liste_Objet(1)->Min_x;
+        user.key(Qt::Key_Right);
+        return (w.Liste_Objet(1)->Min_x - before) / metres(1);
+    };
+    // The active layer's scale typed in the layers window.
+    const auto scaleOfLayer = [&](const char* scale) {
+        Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
+        DialogLayers& layers = *Module1::Palette_Layers;
+        if (!layers.isVisible()) {
+            user.menu("WindowsLayers");
+            if (!layers.isVisible())
+                user.menu("WindowsLayers");
+        }
+        ASSERT_TRUE(layers.isVisible());
+        Layers_List& list = *layers.ListBox1();
+        const QPoint cell = list.visualItemRect(list.item(0, 2)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClick(&list, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(scale));
+        QTest::keyClick(editor, Qt::Key_Return);
+        road::User::settle();
+    };
+
+    scaleOfLayer("1");
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 1.0);
+    EXPECT_EQ(step.text().toStdString(), "0.002");
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    EXPECT_NEAR(pressMoves(), vk::Val(step.text()), 1e-12);
+
+    scaleOfLayer("50");
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
+    EXPECT_EQ(step.text().toStdString(), "0.1");
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(QPoint(230, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 1.0);
+    EXPECT_EQ(step.text().toStdString(), "0.002");
+    EXPECT_NEAR(pressMoves(), vk::Val(step.text()), 1e-12);
+}
+
+// The ruler's labels as the top ruler draws them: each label's number and the place of its mark.
+class LabelsDrawn : public FScm10 {
+public:
+    bool DrawText(vk::Graphics&, const QString& text, int64_t, int64_t position, int64_t, int64_t) override
+    {
+        labels.push_back({ vk::Val(text), static_cast<double>(position) });
+        return false;
+    }
+    std::vector<std::pair<double, double>> labels;
+};
+
+// The x of the first end of a line, in the unit of the moment, as three displays show it after
+// each change of unit in the preferences (metres to millimetres, millimetres to inches): the
+// edit palette's first row with the line selected again (the preferences leave nothing
+// selected), the top ruler where the end lies, and the mouse-position window after a click on
+// the end. Each shows the length its labels name.
+TEST_F(UnitsShown, EveryDisplayConvertsToTheNewUnit)
+{
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 240));
+    WDessin& w = user.drawing();
+    ASSERT_EQ(w.Dim_Liste, 1);
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    const double end = w.Liste_Objet(1)->LPointsX(0);
+    const QPoint onEnd(static_cast<int>(std::lround((end + w.deltax) * w.Coef_Zoom)), 200);
+    Edit_Palette& edit = *Module1::Palette_Edit;
+
+    struct Shown {
+        double value; // in the unit of the drawing
+        double reference; // the drawing x it stands for
+        double tolerance; // of the figures shown
+    };
+    const struct {
+        const char* name;
+        std::function<Shown()> read;
+    } displays[] = {
+        { "edit palette",
+            [&] {
+                user.click(onEnd);
+                EXPECT_EQ(w.NbSelected, 1);
+                if (w.w_Data_Prefs->fl_Affiche_Unite)
+                    EXPECT_EQ(edit.Title.value(), Module1::Str_Edit_Unite(w.w_Data_Prefs->unite));
+                return Shown { vk::Val(edit.Label8.Text.value()), end,
+                    0.5 * std::pow(10.0, -static_cast<double>(w.w_Data_Prefs->nb_virgule)) };
+            } },
+        { "top ruler",
+            [&] {
+                GraphicRuler& ruler = *w.topRuler->ruler;
+                auto drawn = std::make_shared<LabelsDrawn>();
+                ruler.style = drawn;
+                ruler.Update();
+                // The value at the end's place, between the labels on either side of it. The
+                // ruler's picture has hiDPI_scale pixels to a point.
+                const auto& l = drawn->labels;
+                const double at = (end + w.deltax) * w.Coef_Zoom * static_cast<double>(ruler.hiDPI_scale);
+                for (size_t i = 1; i < l.size(); ++i) {
+                    if (l[i - 1].second <= at && at <= l[i].second) {
+                        const double perPoint
+                            = (l[i].first - l[i - 1].first) / (l[i].second - l[i - 1].second);
+                        return Shown { l[i - 1].first + (at - l[i - 1].second) * perPoint, end,
+                            std::abs(perPoint) };
+                    }
+                }
+                ADD_FAILURE() << "no labels around the end";
+                return Shown { 0, end, 0 };
+            } },
+        { "mouse position",
+            [&] {
+                user.click(onEnd);
+                return Shown { vk::Val(readOut().xLC.text()), Module1::XClic,
+                    0.5 * std::pow(10.0, -static_cast<double>(w.w_Data_Prefs->nb_virgule)) };
+            } },
+    };
+    const struct {
+        const char* choice;
+        double perMetre;
+        const char* name;
+    } roads[] = { { "meters", 1, "m" }, { "millimeters", 1000, "mm" },
+        { "decimal inches", 39.37007874015748, "inch" } };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        chooseUnit(QString::fromLatin1(road.choice));
+        // The preferences leave nothing selected, and the edit palette no figure of the old unit.
+        EXPECT_EQ(w.NbSelected, 0);
+        EXPECT_TRUE(edit.Label8.Text.isEmpty());
+        EXPECT_EQ(
+            units(), std::string(road.name) + ' ' + road.name + ' ' + road.name + ' ' + road.name + ' ');
+        for (const auto& display : displays) {
+            SCOPED_TRACE(display.name);
+            const Shown shown = display.read();
+            const double expected = (shown.reference - w.dx_origine) / metres(1) * road.perMetre;
+            EXPECT_NEAR(shown.value, expected, shown.tolerance + 1e-9 * std::abs(expected));
+        }
+    }
 }
 
 } // namespace
