@@ -144,18 +144,7 @@ void DialogPrefNew::PushButton1_Pressed()
         w.w_Data_Cote->Affecte(m_Data_Cote);
         w.w_Data_Prefs->Affecte(m_Data_Prefs);
         // The arrow-key step, as the new unit shows it.
-        double sm = 0;
-        double um = 0;
-        Calcul_Coef_Unite(sm, um, p.unite, p.echelle, false);
-        const double v = w.dMoveArrow * sm * um;
-        if (w.TextField1 != nullptr) {
-            if (p.unite > -4)
-                w.TextField1->setText(vk::DisplayStr(v));
-            else if (p.unite == -4)
-                w.TextField1->setText(DecimalToFractionalFeet(v, p.frac_Denominator, false));
-            else if (p.unite == -5)
-                w.TextField1->setText(DecimalToFractionalFeet(v, p.frac_Denominator, true));
-        }
+        w.Affiche_Pas_Fleches();
         w.w_mode_display = mode;
         w.w_LineCap = lLineCap;
         w.w_LineJoin = lLineJoin;
