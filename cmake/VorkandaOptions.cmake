@@ -55,3 +55,11 @@ function(vk_precompile_headers target)
     target_precompile_headers(${target} PRIVATE ${ARGN} ${vk_precompiled_headers})
   endif()
 endfunction()
+
+# Gives a target the precompiled headers made for `other`, a target compiled with the same
+# options: one such file is some hundred megabytes, too much to make again for each program.
+function(vk_reuse_precompiled_headers target other)
+  if(VK_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM ${other})
+  endif()
+endfunction()
