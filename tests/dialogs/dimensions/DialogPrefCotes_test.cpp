@@ -38,7 +38,8 @@ protected:
         Module1::Palette_Outils->Tool_Selected = T::Outil_Cote;
         Module1::Gbl_Data_Cote = vk::Ref<Data_Cote>::make();
         Module1::Dessin_Courant = nullptr;
-        Module1::Liste_Fonts_Menu = vk::Array<QString>({ QStringLiteral("Alpha Sans"), QStringLiteral("Beta Serif") });
+        Module1::Liste_Fonts_Menu
+            = vk::Array<QString>({ QStringLiteral("Alpha Sans"), QStringLiteral("Beta Serif") });
         Module1::Tab_Arrows = vk::Array<vk::Ref<TArrow>>(15);
         Module1::Tab_Arrows(2) = vk::Ref<TArrow>::make();
         Module1::Tab_Arrows(2)->Affecte(6, 4, 5, 30, true, 2, 3);
@@ -92,6 +93,7 @@ protected:
         bool dark = Module1::Fl_DarkMode;
         QLocale locale;
     } saved;
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc, Module1::Couleur_Gris };
     vktest::DrawingGlobals globals;
     vk::ScopedUi scripted;
 };
@@ -122,9 +124,9 @@ TEST_F(DialogPrefCotesTest, EachToolHasItsOwnLayout)
         int64_t tool;
         int height;
         int buttons;
-    } cases[] = { { T::Outil_Cote, 468, 435 }, { T::Outil_Cote_Multiple, 468, 435 }, { T::Outil_Cote_Angulaire, 415, 380 },
-        { T::Outil_Mesure, 438, 405 }, { T::Outil_Mesure, 438, 405 }, { T::Outil_Cote_Rayon, 438, 405 },
-        { T::Outil_Cote_Diametre, 438, 405 } };
+    } cases[] = { { T::Outil_Cote, 468, 435 }, { T::Outil_Cote_Multiple, 468, 435 },
+        { T::Outil_Cote_Angulaire, 415, 380 }, { T::Outil_Mesure, 438, 405 }, { T::Outil_Mesure, 438, 405 },
+        { T::Outil_Cote_Rayon, 438, 405 }, { T::Outil_Cote_Diametre, 438, 405 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
         DialogPrefCotes& w = open(c.tool);
@@ -186,7 +188,8 @@ TEST_F(DialogPrefCotesTest, TheRadiusToolShowsItsLengthTextAndSideAndOkWritesOnl
     EXPECT_EQ(style().Cote_L2, 15);
     EXPECT_EQ(style().Cote_AdText_D, "D = ");
 
-    ask(T::Outil_Cote_Diametre, [](vk::WindowScript& s) { s.fill("EditField2", "Dia ").press("PushButton1"); });
+    ask(T::Outil_Cote_Diametre,
+        [](vk::WindowScript& s) { s.fill("EditField2", "Dia ").press("PushButton1"); });
     EXPECT_EQ(style().Cote_AdText_D, "Dia ");
     EXPECT_EQ(style().Cote_AdText_R, "Rad  ");
     EXPECT_EQ(scripted->unansweredCount(), 0);
@@ -200,13 +203,16 @@ TEST_F(DialogPrefCotesTest, OkReadsEveryControlBack)
         std::function<void(const Data_Cote&)> check;
     } cases[] = {
         { "lengths without sign, cut; letters read 0",
-            [](vk::WindowScript& s) { s.fill("EditField1", "-4").fill("EditField2", "abc").fill("EditField4", "-3"); },
+            [](vk::WindowScript& s) {
+                s.fill("EditField1", "-4").fill("EditField2", "abc").fill("EditField4", "-3");
+            },
             [](const Data_Cote& d) {
                 EXPECT_EQ(d.Cote_L1, 4);
                 EXPECT_EQ(d.Cote_L2, 0);
                 EXPECT_EQ(d.Cote_LineSize, 3);
             } },
-        { "bold and underline", [](vk::WindowScript& s) { s.press("BevelButtonStyle(0)").press("BevelButtonStyle(2)"); },
+        { "bold and underline",
+            [](vk::WindowScript& s) { s.press("BevelButtonStyle(0)").press("BevelButtonStyle(2)"); },
             [](const Data_Cote& d) { EXPECT_EQ(d.Cote_Option1, 6); } },
         { "all three styles",
             [](vk::WindowScript& s) {
@@ -214,15 +220,22 @@ TEST_F(DialogPrefCotesTest, OkReadsEveryControlBack)
             },
             [](const Data_Cote& d) { EXPECT_EQ(d.Cote_Option1, 9); } },
         { "fractional inches to 1/512",
-            [](vk::WindowScript& s) { s.fill("PopupMenu1", "Fractional inches").fill("PopupFraction", "1/512"); },
+            [](vk::WindowScript& s) {
+                s.fill("PopupMenu1", "Fractional inches").fill("PopupFraction", "1/512");
+            },
             [](const Data_Cote& d) {
                 EXPECT_EQ(d.Cote_Unite, -5.0);
                 EXPECT_EQ(d.Cote_Frac_Denominator, 512);
             } },
         { "millimeters, font, size, position, number forms",
             [](vk::WindowScript& s) {
-                s.fill("PopupMenu1", "millimeters").fill("PopupMenu2", "X.XX").fill("PopupMenu3", "Beta Serif");
-                s.fill("PopupMenu4", "24").fill("PopupPositionText", "Below").check("CheckBox6").check("CheckBox4", false);
+                s.fill("PopupMenu1", "millimeters")
+                    .fill("PopupMenu2", "X.XX")
+                    .fill("PopupMenu3", "Beta Serif");
+                s.fill("PopupMenu4", "24")
+                    .fill("PopupPositionText", "Below")
+                    .check("CheckBox6")
+                    .check("CheckBox4", false);
                 s.check("RadioButton2").check("CheckBox1").fill("EditField3", "7");
             },
             [](const Data_Cote& d) {
@@ -309,14 +322,15 @@ TEST_F(DialogPrefCotesTest, CancelAndEscapeLeaveTheStylesAndOkHandsTheDefaultToT
     const QString dash = style().mPointille->Fichier_Texte();
     for (const Play& leave : { Play([](vk::WindowScript& s) { s.press("PushButton2"); }),
              Play([](vk::WindowScript& s) { s.key(Qt::Key_Escape); }) }) {
-        scripted->answerMenu(2);  // an arrow head of the table
+        scripted->answerMenu(2); // an arrow head of the table
         scripted->answerMenu(-1); // a solid witness line
         DialogPrefCotes& w = open(T::Outil_Cote);
         w.CArrows_MouseDown();
         w.Canvas1_MouseDown();
         EXPECT_EQ(w.lArrow->Type, 6);
         EXPECT_EQ(w.lPointille->Longueur(), 0);
-        leave(scripted->answerWindow(QStringLiteral("DialogPrefCotes")).fill(QStringLiteral("EditField1"), "30"));
+        leave(scripted->answerWindow(QStringLiteral("DialogPrefCotes"))
+                  .fill(QStringLiteral("EditField1"), "30"));
         w.ShowModal();
         EXPECT_FALSE(w.IsOK);
         w.Close();
@@ -341,7 +355,9 @@ TEST_F(DialogPrefCotesTest, CancelAndEscapeLeaveTheStylesAndOkHandsTheDefaultToT
 TEST_F(DialogPrefCotesTest, LengthsReadPlainDigitsAndTheThicknessTheUsersNotation)
 {
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-    ask(T::Outil_Cote, [](vk::WindowScript& s) { s.fill("EditField1", "2,5").fill("EditField4", "2,5").press("PushButton1"); });
+    ask(T::Outil_Cote, [](vk::WindowScript& s) {
+        s.fill("EditField1", "2,5").fill("EditField4", "2,5").press("PushButton1");
+    });
     EXPECT_EQ(style().Cote_L1, 2);
     EXPECT_EQ(style().Cote_LineSize, 2.5);
     DialogPrefCotes& w = open(T::Outil_Cote);
@@ -426,7 +442,9 @@ TEST_F(DialogPrefCotesTest, TheDiagramFollowsTheToolAndTheSwatchThePattern)
         Module1::Fl_DarkMode = dark;
         const QImage swatch = painted(w.Canvas1);
         const QRgb ink = dark ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
-        const auto on = [&swatch, ink](int x) { return qAlpha(swatch.pixel(x, 10)) > 60 && qRed(swatch.pixel(x, 10)) == qRed(ink); };
+        const auto on = [&swatch, ink](int x) {
+            return qAlpha(swatch.pixel(x, 10)) > 60 && qRed(swatch.pixel(x, 10)) == qRed(ink);
+        };
         EXPECT_TRUE(on(17));
         EXPECT_TRUE(on(105));
         EXPECT_FALSE(on(32));
@@ -452,8 +470,9 @@ TEST_F(DialogPrefCotesTest, TheDashMenuOffersTheTableWithTextsOnlyWhenAPatternHa
     Module1::Tab_Pointilles(6)->valeurs = vk::Array<double>({ 2.6, 1.2 });
     scripted->answerMenu(6);
     w.Canvas1_MouseDown();
-    EXPECT_EQ(texts(), (QStringList { "Continuous", "Dash 1", "Dash 2", "Dash 3", "Dash 4", "Long", "Dash 6", "Dash 7",
-                           "Dash 8", "Dash 9", "Dash 10" }));
+    EXPECT_EQ(texts(),
+        (QStringList { "Continuous", "Dash 1", "Dash 2", "Dash 3", "Dash 4", "Long", "Dash 6", "Dash 7",
+            "Dash 8", "Dash 9", "Dash 10" }));
     EXPECT_EQ(std::vector<double>(w.lPointille->valeurs.begin(), w.lPointille->valeurs.end()),
         (std::vector<double> { 3, 1 }));
 
