@@ -811,6 +811,12 @@ public:
     bool Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
     // Standard pointer again unless a gesture is under way.
     void Canvas1_MouseExit(vk::Canvas* control);
+    // Whether an open sequence or a pending paste holds the pointer's state (its cursor, its
+    // preview, the object it snapped to) while the pointer is away.
+    bool Suite_En_Cours() const;
+    // The hover marks (the object's outline, the snap point's tag) go when the pointer is no
+    // longer over the canvas; true when there were any.
+    bool Oublie_Survol();
     // Pointer of the current tool.
     void Canvas1_MouseEnter(vk::Canvas* control);
     // Ends the gesture; right after the context menu only resets the pointer state.

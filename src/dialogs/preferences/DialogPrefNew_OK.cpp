@@ -85,7 +85,8 @@ void DialogPrefNew::PushButton1_Pressed()
         c.Cote_Nb_virgule = PopupMenu5.currentIndex();
     if (PopupFraction2.currentIndex() >= 0)
         c.Cote_Frac_Denominator = int64_t { 2 } << PopupFraction2.currentIndex();
-    if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count())
+    if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count()
+        && PopupMenu6.currentIndex() != mRangPoliceOuverte)
         c.Cote_TextFont = PopupMenu6.itemText(PopupMenu6.currentIndex());
     c.Cote_TextSize = DimTextSize;
     if (CheckBox4.isChecked()) {
