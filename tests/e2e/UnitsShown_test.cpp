@@ -342,8 +342,9 @@ TEST_F(UnitsShown, EveryDisplayConvertsToTheNewUnit)
             [&] {
                 user.click(onEnd);
                 EXPECT_EQ(w.NbSelected, 1);
-                if (w.w_Data_Prefs->fl_Affiche_Unite)
+                if (w.w_Data_Prefs->fl_Affiche_Unite) {
                     EXPECT_EQ(edit.Title.value(), Module1::Str_Edit_Unite(w.w_Data_Prefs->unite));
+                }
                 return Shown { vk::Val(edit.Label8.Text.value()), end,
                     0.5 * std::pow(10.0, -static_cast<double>(w.w_Data_Prefs->nb_virgule)) };
             } },
