@@ -1,14 +1,15 @@
 // Whole drawings rendered and compared with stored pictures: every kind of object, line widths,
-// dashes, arrow heads, hatches, textures and texts, each drawing on screen at two zooms and
-// printed into a PDF whose page is drawn at two scales. A picture may differ from its reference
-// by anti-aliasing levels only: any pixel with a channel further off than that fails, so a
-// stroke that moved, thickened or went missing is caught wherever it is.
+// dashes, arrow heads, hatches, textures and texts, each drawing on screen at two zooms and in a
+// PDF, printed and exported over an annotated page, whose page is drawn at two scales. A picture
+// may differ from its reference by anti-aliasing levels only: any pixel with a channel further
+// off than that fails, so a stroke that moved, thickened or went missing is caught wherever it is.
 //
 // The screen pictures go through the canvas paint (Canvas1_Paint) into an image of the canvas's
 // size at one pixel a point, and with the anti-aliasing setting on at two (the program then draws
-// its picture at twice the canvas's size); the PDF pictures through File > Print into a PDF file, whose page
-// QtPdf draws. Everything that would make the pixels depend on the machine is fixed: the
-// offscreen platform, the pixel ratio, the anti-aliasing setting and the DejaVu fonts that
+// its picture at twice the canvas's size). The PDF pictures go through File > Print into a PDF
+// file and through File > PDF > Export over a blank page that the drawing annotates; QtPdf draws
+// the page. Everything that would make the pixels depend on the machine is fixed: the offscreen
+// platform, the pixel ratio, the anti-aliasing setting and the DejaVu fonts that
 // tools/install-deps.sh installs.
 //
 // The references live in tests/data/pictures. After a wanted change of the rendering,
@@ -17,7 +18,9 @@
 // differing pixels in the build's pictures-failed folder.
 
 #include "drawing/SceneTestSupport.h"
+#include "pdf/annotation/HandMadePdf.h"
 
+#include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
 
 #include "model/composed/Objet_ComposedLine.h"
@@ -320,6 +323,61 @@ protected:
         return file.readAll();
     }
 
+    // The drawing exported over the one page, 400 by 300 points and blank, of a PDF that it
+    // annotates: the page's band starts at (10, 10), where the objects are moved to for the
+    // export and from where they are moved back.
+    QByteArray exported()
+    {
+        vktest::HandPage blank { CanvasWidth, CanvasHeight, 0, "", -10, -10, 1 }; // its square off the page
+        const QString in = folder.filePath(QStringLiteral("in.pdf"));
+        QFile file(in);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(vktest::handMadePdf({ blank }));
+        file.close();
+        w->ImportPDFtoAnnotate(vk::FileRef(in));
+        EXPECT_TRUE(w->fl_AnnotatePDF);
+        const auto moveBy = [this](double d) {
+            for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+                w->Liste_Objet(i)->Deplace(d, d);
+        };
+        moveBy(10);
+        const QString out = folder.filePath(QStringLiteral("out.pdf"));
+        ui->answerFile(out);
+        EXPECT_TRUE(w->_FileExportPDF_Action());
+        moveBy(-10);
+        QFile written(out);
+        EXPECT_TRUE(written.open(QIODevice::ReadOnly)) << "nothing was exported";
+        return written.readAll();
+    }
+
+    // The first page of the PDF, its top left corner of the canvas's size drawn at one and at
+    // three pixels a point, against the references `prefix`72dpi and `prefix`216dpi.
+    static void expectPageLikeReferences(QByteArray bytes, const QString& prefix)
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QPdfDocument document;
+        document.load(&buffer);
+        ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
+        ASSERT_EQ(document.pageCount(), 1);
+        for (const int scale : { 1, 3 }) {
+            const QImage whole = document.render(0, (document.pagePointSize(0) * scale).toSize());
+            expectLikeReference(whole.copy(0, 0, CanvasWidth * scale, CanvasHeight * scale),
+                prefix + QStringLiteral("%1dpi").arg(72 * scale));
+        }
+    }
+
+    // Each drawing made into a PDF by `write`, its page against the references named with `road`.
+    void eachDrawingInPdf(const std::function<QByteArray()>& write, const char* road)
+    {
+        for (const Drawing& drawing : Drawings) {
+            SCOPED_TRACE(drawing.name);
+            ASSERT_NO_FATAL_FAILURE(build(drawing));
+            expectPageLikeReferences(write(), QLatin1String(drawing.name) + QLatin1String(road));
+        }
+        EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(' ')).toStdString();
+    }
+
     QTemporaryDir folder;
 };
 
@@ -338,28 +396,16 @@ TEST_F(ReferencePictures, EachDrawingOnScreenAtTwoZoomsPlainAndAntiAliased)
     EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(' ')).toStdString();
 }
 
-// The page's top left corner, where the drawing lies, drawn at one and at three pixels a point.
+// The printed page's top left corner, where the drawing lies.
 TEST_F(ReferencePictures, EachDrawingPrintedIntoAPdf)
 {
-    for (const Drawing& drawing : Drawings) {
-        SCOPED_TRACE(drawing.name);
-        ASSERT_NO_FATAL_FAILURE(build(drawing));
-        QByteArray bytes = printed();
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        QPdfDocument document;
-        document.load(&buffer);
-        ASSERT_EQ(document.status(), QPdfDocument::Status::Ready);
-        ASSERT_EQ(document.pageCount(), 1);
-        const QString name = QString::fromLatin1(drawing.name);
-        for (const int scale : { 1, 3 }) {
-            const QSizeF page = document.pagePointSize(0);
-            const QImage whole = document.render(0, (page * scale).toSize());
-            expectLikeReference(whole.copy(0, 0, CanvasWidth * scale, CanvasHeight * scale),
-                name + QStringLiteral("_pdf_%1dpi").arg(72 * scale));
-        }
-    }
-    EXPECT_TRUE(errors.isEmpty()) << errors.join(QLatin1Char(' ')).toStdString();
+    eachDrawingInPdf([this] { return printed(); }, "_pdf_");
+}
+
+// File > PDF > Export of the drawing over a blank page of the drawing's size.
+TEST_F(ReferencePictures, EachDrawingExportedOverAnAnnotatedPdf)
+{
+    eachDrawingInPdf([this] { return exported(); }, "_export_");
 }
 
 } // namespace
