@@ -181,17 +181,26 @@ protected:
 
     // Saves the front drawing as `file` from the menu, closes it behind a new drawing and opens
     // the file again from the menu, as a user does; the reopened drawing is then the front one.
+    // That is checked by what it is, a window read from the file, never by its address: the new
+    // window may well be made where the closed one was.
     void saveCloseAndReopen(const QString& file)
     {
         ui->answerFile(file);
         ASSERT_TRUE(choose("SaveasVorkandafile"));
         const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
         ASSERT_TRUE(choose("CNewPlan"));
+        const QPointer<WDessin> blank = Module1::Dessin_Courant.get();
+        ASSERT_TRUE(blank && blank != saved) << "the new drawing is in front";
         saved->close();
         settle();
         ASSERT_FALSE(saved);
         ui->answerFile(file);
         ASSERT_TRUE(choose("FileOpen"));
+        const WDessin* reopened = Module1::Dessin_Courant.get();
+        ASSERT_TRUE(reopened != nullptr && reopened != blank.data()) << "the reopened drawing is in front";
+        ASSERT_TRUE(reopened->MyFile.isValid());
+        ASSERT_EQ(QFileInfo(reopened->MyFile.NativePath()).canonicalFilePath(),
+            QFileInfo(file).canonicalFilePath());
     }
 
     OwnUserFolder folder;
