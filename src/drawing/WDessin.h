@@ -1003,6 +1003,9 @@ public:
     double Global_y(double y);
     // Lays out the rulers, the origin corner and the canvas and updates the rulers' scales.
     void UpDate_Ruler();
+    // Sets the drawing's scale; when it changes, the rulers and the mouse-position read-out,
+    // which show lengths at one scale, are renewed.
+    void Change_Echelle(double echelle);
 
 private:
     // Thickness of the rulers and of the origin marker.

@@ -70,6 +70,16 @@ WMousePosition* Fenetre_Position(const QAction* item)
 
 } // namespace
 
+void WDessin::Change_Echelle(double echelle)
+{
+    if (w_Data_Prefs->echelle == echelle)
+        return;
+    w_Data_Prefs->echelle = echelle;
+    if (w_Data_Prefs->fl_Rulers && topRuler != nullptr && leftRuler != nullptr)
+        UpDate_Ruler();
+    Affiche_MousePosition();
+}
+
 void WDessin::UpDate_Ruler()
 {
     try {

@@ -66,7 +66,7 @@ void Composed_Lines::EditAddCL(int64_t n)
     Dernier_Dessin = fenetre;
     WDessin& w = *fenetre;
     Modele_Ligne_Composee::Marque(w, n);
-    w.w_Data_Prefs->echelle = 1;
+    w.Change_Echelle(1);
     w.w_Data_Prefs->unite = -1;
     w.Tab_Layers(0)->Scale = 1;
 
