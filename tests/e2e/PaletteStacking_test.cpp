@@ -1,11 +1,12 @@
 // Palettes and the windows the program opens, in the running program: no palette asks the
 // window manager to keep it above every other window (so a dialog or a window just opened comes
-// out in front of it), and the hatch and texture chooser goes away on Escape even while the
-// window manager keeps the drawing's window active.
+// out in front of it), each palette asks for the title and the boxes of its frame, and the hatch
+// and texture chooser goes away on Escape even while the window manager keeps the drawing's window active.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "app/translation/Translation.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
@@ -34,6 +35,54 @@ TEST_F(PaletteStacking, NoPaletteStaysAboveTheProgramsOtherWindows)
         ASSERT_NE(palette, nullptr);
         EXPECT_FALSE(palette->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
+}
+
+// The title a window manager shows and the boxes it is asked for, for every palette. Qt hands a
+// window an empty title as the program's name, so a palette without a title must not have one.
+TEST_F(PaletteStacking, EveryPaletteAsksForItsTitleAndItsBoxes)
+{
+    using namespace Module1;
+    const QString none;
+    const struct {
+        const char* name;
+        QWidget* palette;
+        QString title; // as the window manager shows it, spaces trimmed
+        bool minimise;
+        bool maximise;
+    } palettes[] = {
+        { "tools", Palette_Outils.get(), Translation::dc_Tools(QString()), false, false },
+        { "attributes", Palette_Attributs.get(), Translation::dc_Attributs(), false, false },
+        { "layers", Palette_Layers.get(), Translation::dc_Layers(), true, false },
+        { "compact layers", Palette_LittleLayers.get(), none, true, false },
+        { "text", Palette_Text.get(), Translation::dc_Text(), false, false },
+        { "snap", Palette_Attir.get(), Translation::dc_Attirances(QString()), true, false },
+        { "compact snap", Palette_LittleAttir.get(), QStringLiteral("Untitled"), true, false },
+        { "scripts", Palette_ScriptTools.get(), Translation::dc_Scripts(), false, false },
+        { "mouse position", Palette_MousePosition.get(), none, true, false },
+        { "composed lines", Palette_ComposedLines.get(), Translation::dc_ComposedLines(), true, true },
+        { "library", Palette_Library.get(), Translation::dc_Vorkanda_Library_Name(), true, true },
+    };
+    for (const auto& p : palettes) {
+        SCOPED_TRACE(p.name);
+        ASSERT_NE(p.palette, nullptr);
+        const Qt::WindowFlags flags = p.palette->windowFlags();
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Tool);
+        // Only the boxes named here: the window system adds none of its own.
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), p.minimise);
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), p.maximise);
+        p.palette->winId();
+        const QString shown = p.palette->windowHandle()->title();
+        EXPECT_FALSE(shown.isEmpty());
+        EXPECT_EQ(shown.trimmed().toStdString(), p.title.toStdString());
+    }
+    // The edit palette's title is its opening's; its frame has only a close box.
+    const Qt::WindowFlags edit = Palette_Edit->windowFlags();
+    EXPECT_TRUE(edit.testFlag(Qt::CustomizeWindowHint) && edit.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(edit.testFlag(Qt::WindowMinimizeButtonHint) || edit.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(Palette_Edit->windowTitle().isEmpty());
 }
 
 TEST_F(PaletteStacking, EscapePutsTheHatchChooserAwayWhicheverWindowIsActive)

@@ -104,7 +104,7 @@ std::shared_ptr<vk::Picture> Image_Du_Dossier(const QString& name, bool& exists)
 } // namespace
 
 ScriptTools::ScriptTools()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ScriptTools"));
     setWindowTitle(Translation::dc_Scripts());

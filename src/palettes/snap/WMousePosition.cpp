@@ -53,7 +53,7 @@ WMousePosition::WMousePosition()
     , value_L(this)
     , value_A(this)
 {
-    setWindowTitle(QString());
+    Module1::Sans_Titre(*this);
     setObjectName(QStringLiteral("WMousePosition"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
         | Qt::CustomizeWindowHint);
