@@ -1,17 +1,22 @@
 // Palettes and the windows the program opens, in the running program: no palette asks the
 // window manager to keep it above every other window (so a dialog or a window just opened comes
-// out in front of it), each palette asks for the title and the boxes of its frame, and the hatch
-// and texture chooser goes away on Escape even while the window manager keeps the drawing's window active.
+// out in front of it), a palette under the pointer does not come over the program's other
+// windows, each palette asks for the title and the boxes of its frame, and the hatch and texture
+// chooser goes away on Escape even while the window manager keeps the drawing's window active.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
 #include "app/translation/Translation.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 
+#include <QEnterEvent>
 #include <QWindow>
+
+#include <set>
 
 namespace {
 
@@ -83,6 +88,57 @@ TEST_F(PaletteStacking, EveryPaletteAsksForItsTitleAndItsBoxes)
     EXPECT_TRUE(edit.testFlag(Qt::CustomizeWindowHint) && edit.testFlag(Qt::WindowCloseButtonHint));
     EXPECT_FALSE(edit.testFlag(Qt::WindowMinimizeButtonHint) || edit.testFlag(Qt::WindowMaximizeButtonHint));
     EXPECT_FALSE(Palette_Edit->windowTitle().isEmpty());
+}
+
+// Raising a window tells it of the change of its place in the stack of windows.
+class Raised : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::ZOrderChange)
+            windows.insert(watched->objectName().toStdString());
+        return false;
+    }
+    std::set<std::string> windows;
+};
+
+// With Find/Replace open and active, the pointer passes over every palette on screen: each shows
+// as before (a folded one opens out) but none comes up over Find/Replace, which stays in front
+// with the keyboard.
+TEST_F(PaletteStacking, APaletteUnderThePointerStaysUnderTheProgramsWindows)
+{
+    using namespace Module1;
+    user.menu("MTextFind");
+    DialogFindReplace& find = DialogFindReplace::Instance();
+    ASSERT_TRUE(find.isVisible());
+    find.activateWindow();
+    QApplication::setActiveWindow(&find);
+    road::User::settle();
+    ASSERT_EQ(QApplication::activeWindow(), &find);
+
+    Raised raised;
+    QWidget* const palettes[] = { Palette_Outils.get(), Palette_Edit.get(), Palette_Attributs.get(),
+        Palette_Layers.get(), Palette_Text.get(), Palette_Attir.get(), Palette_ScriptTools.get(),
+        Palette_MousePosition.get(), Palette_ComposedLines.get(), Palette_Library.get() };
+    int entered = 0;
+    for (QWidget* palette : palettes) {
+        if (!palette->isVisible())
+            continue;
+        SCOPED_TRACE(palette->objectName().toStdString());
+        palette->installEventFilter(&raised);
+        const QPoint inside(5, 5);
+        QCursor::setPos(palette->mapToGlobal(inside));
+        QEnterEvent e(inside, inside, palette->mapToGlobal(QPointF(inside)));
+        QApplication::sendEvent(palette, &e);
+        road::User::settle();
+        ++entered;
+        EXPECT_TRUE(palette->isVisible());
+        EXPECT_EQ(QApplication::activeWindow(), &find);
+        palette->removeEventFilter(&raised);
+    }
+    EXPECT_GE(entered, 4);
+    EXPECT_TRUE(raised.windows.empty()) << *raised.windows.begin();
+    find.Close();
 }
 
 TEST_F(PaletteStacking, EscapePutsTheHatchChooserAwayWhicheverWindowIsActive)

@@ -161,7 +161,8 @@ void WMousePosition::Event_MouseEnter()
     if (!Module1::Fl_PaletteFocus)
         return;
     show();
-    raise();
+    // Shown, not raised: a palette under the pointer never comes over the program's other
+    // windows (Find/Replace, the layers and scripts windows).
     setCursor(Qt::ArrowCursor);
 }
 
