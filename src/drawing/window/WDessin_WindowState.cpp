@@ -62,6 +62,7 @@ void WDessin::UpdatePrefGeneral()
             ScrollBar1->setSingleStep(step);
         if (ScrollBar2 != nullptr)
             ScrollBar2->setSingleStep(step);
+        Affiche_Pas_Fleches();
         Affiche_Unite_MousePosition();
         if (checked(WindowsEdit()) && Module1::Palette_Edit) {
             if (!w_Data_Prefs->fl_Affiche_Unite)
