@@ -5,9 +5,9 @@
 
 #include "palettes/edit/Edit_Palette.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
-#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
@@ -16,8 +16,8 @@
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -129,7 +129,8 @@ void Edit_Palette::Event_MouseEnter()
         if (!Module1::Fl_PaletteFocus)
             return;
         show();
-        raise();
+        // Shown, not raised: a palette under the pointer never comes over the program's other
+        // windows (Find/Replace, the layers and scripts windows).
         Fl_Mouse_In = true;
         Transparence(*this, 1.0);
     }
