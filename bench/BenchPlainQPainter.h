@@ -21,7 +21,9 @@
 namespace vkbench {
 
 // One object of a generated drawing straight through QPainter, with its pen, its fill and its
-// hatch, at `zoomHere` pixels a unit with the drawing's point (0, 0) at `origin`.
+// hatch, at `zoomHere` pixels a unit with the drawing's point (0, 0) at `origin`. The pen is the
+// one a drawing window strokes with by default: butt caps, round joins, the width following the
+// zoom and at least one pixel, the dash lengths in drawing units.
 inline void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPointF origin)
 {
     const auto at = [&](double x, double y) { return QPointF(x, y) * zoomHere + origin; };
@@ -41,9 +43,10 @@ inline void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPo
             at(xs(0), ys(0)) + QPointF(0, o.Ep_Trait * zoomHere), static_cast<const Objet_String&>(o).Texte);
         return;
     }
-    QPen pen(line, o.Ep_Trait * zoomHere);
+    const double width = std::max(1.0, o.Ep_Trait * zoomHere);
+    QPen pen(line, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     if (o.SPointille && o.SPointille->valeurs.Count() > 0)
-        pen.setDashPattern({ 6 / (o.Ep_Trait * zoomHere), 3 / (o.Ep_Trait * zoomHere) });
+        pen.setDashPattern({ 6 * zoomHere / width, 3 * zoomHere / width });
     p.setPen(pen);
     p.setBrush(Qt::NoBrush);
     switch (o.Return_type()) {
@@ -62,7 +65,7 @@ inline void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPo
         if (o.Rares().mType_Hatch) { // 45-degree lines 4 units apart
             p.save();
             p.setClipRect(box, Qt::IntersectClip);
-            p.setPen(QPen(line, 0.25 * zoomHere));
+            p.setPen(QPen(line, std::max(1.0, 0.25 * zoomHere), Qt::SolidLine, Qt::FlatCap));
             const double gap = 4 * zoomHere * std::sqrt(2.0);
             for (double x = box.left() - box.height(); x < box.right(); x += gap)
                 p.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));

@@ -1,7 +1,8 @@
 // The cached picture of a drawing window holding 100,000 objects (segments, arcs, rectangles,
 // polygons; dashes and fills mixed in) on a 2000 x 2000 picture, anti-aliased:
 // - BM_SceneRebuild: the rebuild of the picture from the drawing (grid off, no selection);
-// - BM_PlainQPainter: the same shapes drawn with QPainter directly, with the same pens,
+// - BM_PlainQPainter: the same shapes drawn with QPainter directly, with the same pens (the
+//   window's butt caps and round joins, at least a pixel wide, dashes of the same length),
 //   anti-aliasing and image: the figure the rebuild is compared with;
 // - BM_SceneScroll: a scroll by one line step at the same zoom, then the copy of the picture
 //   onto the canvas, as a paint does;
