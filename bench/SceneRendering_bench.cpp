@@ -37,6 +37,11 @@
 //   rebuild draws it; BM_FullTextsPlainDrawText: the same strings through QPainter::drawText,
 //   with the same fonts, sizes and colours; BM_FullTextsRepaintOverDrawText, both in turn in
 //   each iteration, with their ratio.
+// On 1,000,000 objects of the full mix over 9000 x 9000 units, on the 1600 x 1000 canvas at
+// zoom 1, which shows about 20,000 of them:
+// - BM_FixedViewOfAMillionOverPlainQPainter: the picture rebuilt whole for the same view (as
+//   after any change that a scroll cannot follow) and, in turn, its floor: the objects the view
+//   shows (found beforehand) drawn straight through QPainter onto a picture of the same size.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -281,22 +286,29 @@ BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
 constexpr int fullCanvasWidth = 1600;
 constexpr int fullCanvasHeight = 1000;
 
-// One window holding 100,000 objects of the full mix over 4000 x 4000 units, without grid.
+// A new window holding `count` objects of the full mix over a square of `span` units, without
+// grid, on the full canvas.
+WDessin& fullMixScene(int count, double span, unsigned seed)
+{
+    WDessin& w = builtWindow(count, [&](WDessin& w) {
+        for (const auto& object : vkbench::generatedObjects(count, span, seed, { true, true, true }))
+            w.Liste_Objet.Append(object);
+        w.Nb_groupe = vkbench::groupsIn(count);
+    });
+    w.Canvas1->setGeometry(0, 0, fullCanvasWidth, fullCanvasHeight);
+    w.DoResized(false);
+    w.WPict->Graphics().SetAntiAliased(true);
+    return w;
+}
+
+// One window holding 100,000 objects of the full mix over 4000 x 4000 units.
 WDessin& fullScene()
 {
     static WDessin* window = nullptr;
     if (window)
         return *window;
     scene();
-    window = &builtWindow(objectCount, [](WDessin& w) {
-        for (const auto& object :
-            vkbench::generatedObjects(objectCount, drawingSize, 20261219, { true, true, true }))
-            w.Liste_Objet.Append(object);
-        w.Nb_groupe = vkbench::groupsIn(objectCount);
-    });
-    window->Canvas1->setGeometry(0, 0, fullCanvasWidth, fullCanvasHeight);
-    window->DoResized(false);
-    window->WPict->Graphics().SetAntiAliased(true);
+    window = &fullMixScene(objectCount, drawingSize, 20261219);
     return *window;
 }
 
@@ -676,5 +688,74 @@ BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, rectangles, Kind::Rectangles)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, polygons, Kind::Polygons)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, ovals, Kind::Ovals)->Unit(benchmark::kMillisecond);
+
+// ---- A million objects, a fixed view
+
+const int millionCount = vkbench::generatedCount(1000000);
+constexpr double millionSize = 9000; // the view shows about one object in fifty
+constexpr double millionZoom = 1;
+
+// One window holding a million objects of the full mix, showing the middle of the drawing.
+WDessin& millionScene()
+{
+    static WDessin* window = nullptr;
+    if (window)
+        return *window;
+    scene();
+    window = &fullMixScene(millionCount, millionSize, 20261220);
+    window->Coef_Zoom = millionZoom;
+    window->deltax = -std::trunc(millionSize / 2 - fullCanvasWidth / millionZoom / 2);
+    window->deltay = -std::trunc(millionSize / 2 - fullCanvasHeight / millionZoom / 2);
+    return *window;
+}
+
+// Whether the picture holds anything drawn.
+bool anythingDrawn(const QImage& picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                return true;
+    }
+    return false;
+}
+
+void BM_FixedViewOfAMillionOverPlainQPainter(benchmark::State& state)
+{
+    WDessin& w = millionScene();
+    // The objects whose box, with 3 units for the stroke, meets the view.
+    const QRectF view(
+        -w.deltax - 3, -w.deltay - 3, fullCanvasWidth / millionZoom + 6, fullCanvasHeight / millionZoom + 6);
+    std::vector<Objet_Dessin*> shown;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        if (o.Max_x >= view.left() && o.Min_x <= view.right() && o.Max_y >= view.top()
+            && o.Min_y <= view.bottom())
+            shown.push_back(&o);
+    }
+    const QPointF origin = QPointF(w.deltax, w.deltay) * millionZoom;
+    QImage picture(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected(); // the texts laid out at this zoom, the box index made
+    inTurn(
+        state,
+        [&] {
+            w.WP_Coef_Zoom = -1;
+            w.Dessine_NoSelected();
+            benchmark::DoNotOptimize(w.WPict->image().constBits());
+        },
+        [&] {
+            picture.fill(Qt::transparent);
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing, true);
+            for (Objet_Dessin* o : shown)
+                drawObjectPlainly(p, *o, millionZoom, origin);
+        });
+    if (!anythingDrawn(w.WPict->image()) || !anythingDrawn(picture))
+        state.SkipWithError("The view was not drawn");
+    state.counters["shown"] = static_cast<double>(shown.size());
+}
+BENCHMARK(BM_FixedViewOfAMillionOverPlainQPainter)->Iterations(4)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -12,6 +12,12 @@
 // rectangle selection of everything (BM_LassoSelectionOverRectangle) and with its own floor, the
 // packed boxes scanned for those lying in the lasso's circle, each marked selected
 // (BM_LassoSelectionOverFloor).
+// On a window of 1,000,000 objects of the same mix over the same 4000 x 4000 units:
+// BM_ArrowClickAnywhereOfAMillion, arrow-tool clicks at points spread over the drawing and far
+// around it, nothing selected before each; and Select All, Deselect All and the rectangle
+// selection of everything, each in turn with its floor, a loop writing the selected flags of
+// every object through the window's list (BM_SelectAllOfAMillionOverFlagWrite,
+// BM_DeselectAllOfAMillionOverFlagWrite, BM_RectangleSelectionOfAMillionOverFlagWrite).
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
@@ -20,11 +26,12 @@
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Canvas.h"
@@ -40,6 +47,7 @@
 #include <QCursor>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -52,7 +60,23 @@ constexpr double drawingSize = 4000;
 
 using vkbench::made;
 
-// The generated drawing in a drawing window, all on its first layer. Made once.
+// A new drawing window holding `count` generated objects of the mix over the drawing, all on
+// its first layer; it lives for the run.
+WDessin& generatedWindow(int count, unsigned seed)
+{
+    static std::vector<vk::Ref<WDessin>> held;
+    held.push_back(Module1::New_Dessin(false, true));
+    WDessin& w = *held.back();
+    w.Canvas1->resize(1000, 800);
+    for (const auto& object : vkbench::generatedObjects(count, drawingSize, seed, { true, false, true }))
+        w.Liste_Objet.Append(object);
+    vkbench::countOnFirstLayer(w);
+    w.Nb_groupe = vkbench::groupsIn(count);
+    w.sensitivity = 3;
+    return w;
+}
+
+// The generated drawing in a drawing window. Made once.
 WDessin& window()
 {
     static WDessin* made_window = nullptr;
@@ -64,17 +88,8 @@ WDessin& window()
     Module1::Points_Par_Metre = 2834.6456692913384;
     Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
     Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
-    static vk::Ref<WDessin> held = Module1::New_Dessin(false, true);
-    WDessin& w = *held;
-    w.Canvas1->resize(1000, 800);
-    for (const auto& object :
-        vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, false, true }))
-        w.Liste_Objet.Append(object);
-    vkbench::countOnFirstLayer(w);
-    w.Nb_groupe = vkbench::groupsIn(objectCount);
-    w.sensitivity = 3;
-    made_window = &w;
-    return w;
+    made_window = &generatedWindow(objectCount, 20261217);
+    return *made_window;
 }
 
 struct Box {
@@ -290,16 +305,17 @@ void BM_Floor_GroupScan(benchmark::State& state)
 }
 BENCHMARK(BM_Floor_GroupScan)->Unit(benchmark::kMillisecond);
 
-// The rubber band (the frame object) drawn over the whole drawing, from its top left corner.
-void bandOverEverything(WDessin& w)
+// The rubber band (the frame object) drawn over the whole drawing, from its top left corner,
+// `margin` units around it.
+void bandOverEverything(WDessin& w, double margin = 10)
 {
     Objet_Dessin& frame = *w.Liste_Objet(0);
-    frame.LPointsX(0) = -10;
-    frame.LPointsY(0) = -10;
-    frame.LPointsX(1) = drawingSize + 100;
-    frame.LPointsY(1) = drawingSize + 100;
+    frame.LPointsX(0) = -margin;
+    frame.LPointsY(0) = -margin;
+    frame.LPointsX(1) = drawingSize + std::max(100.0, margin);
+    frame.LPointsY(1) = drawingSize + std::max(100.0, margin);
     frame.Min_Max();
-    Module1::XClic = -10;
+    Module1::XClic = -margin;
 }
 
 // The band over the whole drawing, released.
@@ -515,5 +531,125 @@ void BM_LassoSelectionOverFloor(benchmark::State& state)
     lassoInTurn(state, w, [&] { markInsideTheCirclePlainly(w, inside); });
 }
 BENCHMARK(BM_LassoSelectionOverFloor)->Unit(benchmark::kMillisecond);
+
+// ---- A million objects
+
+const int millionCount = vkbench::generatedCount(1000000);
+
+// The window of a million objects, made once, after the first.
+WDessin& millionWindow()
+{
+    static WDessin* made_window = nullptr;
+    if (made_window)
+        return *made_window;
+    window();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make(); // Select All shows the last object there
+    made_window = &generatedWindow(millionCount, 20261221);
+    return *made_window;
+}
+
+// Clicks with nothing selected at points of a 16 x 16 grid over the drawing and a band of half
+// its size around it, each taking what it hits (untimed, the selection is emptied again).
+void BM_ArrowClickAnywhereOfAMillion(benchmark::State& state)
+{
+    WDessin& w = millionWindow();
+    w.Deselect_All(true);
+    pressOnNothing(w);
+    w.ClicWithArrowNoShift(); // the box index made
+    int n = 0;
+    int64_t hits = 0;
+    for (auto _ : state) {
+        const int k = n++ % 256;
+        Geometrie::X_Curseur = -drawingSize / 2 + (k % 16) * (2 * drawingSize / 15);
+        Geometrie::Y_Curseur = -drawingSize / 2 + (k / 16) * (2 * drawingSize / 15) + 7;
+        w.First_Attirant = 1;
+        benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+        if (w.NbSelected > 0) {
+            state.PauseTiming();
+            ++hits;
+            w.Deselect_All(true);
+            state.ResumeTiming();
+        }
+    }
+    if (state.iterations() >= 256 && (hits == 0 || hits == state.iterations()))
+        state.SkipWithError("The clicks did not both hit and miss");
+    state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ArrowClickAnywhereOfAMillion)->Unit(benchmark::kMicrosecond);
+
+// The floor of the selections of everything: every object's selected flag written through the
+// window's list.
+void writeEveryFlag(WDessin& w, bool selected)
+{
+    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        objects[i]->isSelected = selected;
+    benchmark::ClobberMemory();
+}
+
+// Empties the selection after either turn: the floor's flags are not listed.
+void clearSelection(WDessin& w)
+{
+    if (w.NbSelected > 0)
+        w.Deselect_All(true);
+    else
+        writeEveryFlag(w, false);
+}
+
+void BM_SelectAllOfAMillionOverFlagWrite(benchmark::State& state)
+{
+    WDessin& w = millionWindow();
+    w.Deselect_All(true);
+    int64_t selected = 0;
+    vkbench::inTurn(
+        state,
+        [&] {
+            w.Select_All();
+            selected = w.NbSelected;
+        },
+        [&] { writeEveryFlag(w, true); }, [&] { clearSelection(w); });
+    if (selected != w.Dim_Liste)
+        state.SkipWithError("Not every object was selected");
+}
+BENCHMARK(BM_SelectAllOfAMillionOverFlagWrite)->Unit(benchmark::kMillisecond);
+
+void BM_DeselectAllOfAMillionOverFlagWrite(benchmark::State& state)
+{
+    WDessin& w = millionWindow();
+    w.Select_All();
+    int turn = 0;
+    bool emptied = true;
+    vkbench::inTurn(
+        state, [&] { w.Deselect_All(true); }, [&] { writeEveryFlag(w, false); },
+        [&] {
+            // After the window's own turn, every flag is down and the list empty.
+            if (turn++ % 2 == 0)
+                emptied = emptied && w.NbSelected == 0 && !w.Liste_Objet(w.Dim_Liste / 2)->isSelected;
+            w.Select_All();
+        });
+    w.Deselect_All(true);
+    if (!emptied)
+        state.SkipWithError("The selection was not emptied");
+}
+BENCHMARK(BM_DeselectAllOfAMillionOverFlagWrite)->Unit(benchmark::kMillisecond);
+
+void BM_RectangleSelectionOfAMillionOverFlagWrite(benchmark::State& state)
+{
+    WDessin& w = millionWindow();
+    w.Deselect_All(true);
+    w.Index_Des_Boites(); // made before the first turn
+    int64_t selected = 0;
+    vkbench::inTurn(
+        state,
+        [&] {
+            bandOverEverything(w, 1000);
+            w.Select_In_Rect(0, static_cast<int64_t>(drawingSize + 1000), 0);
+            selected = w.NbSelected;
+        },
+        [&] { writeEveryFlag(w, true); }, [&] { clearSelection(w); });
+    if (selected != w.Dim_Liste)
+        state.SkipWithError("Not every object was selected");
+}
+BENCHMARK(BM_RectangleSelectionOfAMillionOverFlagWrite)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -84,6 +84,7 @@ void ObjetScript::setEpTrait(double v)
 {
     if (std::isfinite(v) && v >= 0) {
         O->Ep_Trait = v;
+        O->Boite_Changee(); // the repaint reaches as far as the widest stroke
         liaison::Note_Changement();
     }
 }

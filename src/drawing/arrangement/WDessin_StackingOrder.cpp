@@ -12,6 +12,7 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -105,6 +106,8 @@ template <typename Step> void reorderLayers(WDessin& w, Step step)
         if (last >= first)
             step(w.Liste_Objet, first, last);
     }
+    Index_Boites::Ordre_Change(); // the objects moved in place
+
     w.NbSelected = 0;
     w.Liste_Selected.ResizeTo(0);
     w.UpdateWPictAndRedraw();

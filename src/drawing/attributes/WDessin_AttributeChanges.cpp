@@ -119,8 +119,10 @@ void WDessin::EpaisseurTrait_Change(double width, bool takeUndo)
             return;
         // A text keeps its size in its line width.
         Pour_Selection(*this, [width](Objet_Dessin& o) {
-            if (o.Return_type() != Code_Objet::String)
+            if (o.Return_type() != Code_Objet::String) {
                 o.Ep_Trait = width;
+                o.Boite_Changee(); // the repaint reaches as far as the widest stroke
+            }
         });
         if (takeUndo)
             Enregistre_Changement_Selection();

@@ -50,18 +50,19 @@ StripIndex::StripIndex(const WDessin& w)
     }
 }
 
-StripIndex::InStep StripIndex::inStepOf(const WDessin& w)
+std::shared_ptr<StripIndex> StripIndex::FromBoxes(WDessin& w)
 {
-    return { Objet_Dessin::Generation_Boites, w.Liste_Objet.data(), w.Liste_Objet.LastIndex(), w.Dim_Liste };
+    return std::make_shared<StripIndex>(w, w.Index_Des_Boites().Trait_Max());
 }
 
 const Index_Boites& StripIndex::Boxes(WDessin& w)
 {
-    if (mBoxes == nullptr || inStepOf(w) != mInStep) {
-        mBoxes = &w.Index_Des_Boites();
-        mInStep = inStepOf(w);
-    }
-    return *mBoxes;
+    return w.Index_Des_Boites();
+}
+
+std::optional<double> StripIndex::WidestWidth(WDessin& w)
+{
+    return w.Index_Des_Boites().Epaisseur_Max();
 }
 
 bool StripIndex::Matches(const WDessin& w) const

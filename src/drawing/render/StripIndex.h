@@ -11,11 +11,13 @@
 // rebuild notes as it walks them. The strips answer for that state of the drawing only: the
 // picture drops this whenever it is rebuilt whole.
 //
-// The box index is brought in step at the first query, and again only when an object's box may
-// have changed since (the objects' journal moved on) or the list is another: the steps of a
-// scroll, which change nothing, then spare the index's pass over the whole list.
+// The box index is brought in step at every query, which costs nothing while the drawing is
+// unchanged. A rebuild of the whole picture finds its objects through it as well, its widest
+// stroke and width known to the index without a walk over the drawing.
 
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class Index_Boites;
@@ -34,6 +36,9 @@ public:
     // found; the second form walks them itself.
     StripIndex(const WDessin& w, double widestStroke);
     explicit StripIndex(const WDessin& w);
+    // For the drawing as it stands, with the widest stroke that the box index knows (of the
+    // objects of every layer, which may only widen the strips).
+    static std::shared_ptr<StripIndex> FromBoxes(WDessin& w);
 
     // Whether the drawing's layers still run over the objects as when this was made.
     bool Matches(const WDessin& w) const;
@@ -49,6 +54,10 @@ public:
     // The widest stroke (Ep_Trait) of the visible objects other than texts.
     double WidestStroke() const { return mWidestStroke; }
 
+    // The largest Ep_Trait of the drawing's objects, texts too (a text's is its size), or
+    // nothing when some object's is not a number: how far a walk of the whole picture reaches.
+    std::optional<double> WidestWidth(WDessin& w);
+
     // Widens `widest` to the object's stroke, unless it is a text, whose glyphs lie in its box.
     static void TakeStroke(double& widest, Objet_Dessin& o);
 
@@ -59,17 +68,4 @@ private:
     double mWidestStroke = 0;
     std::vector<Entry> mFound;
     std::vector<int64_t> mPositions;
-
-    // What the index was last brought in step with: the objects' journal, the list's storage and
-    // length, and the window's count of objects.
-    struct InStep {
-        int64_t journal = -1;
-        const void* storage = nullptr;
-        int64_t last = -1;
-        int64_t count = -1;
-        bool operator==(const InStep&) const = default;
-    };
-    static InStep inStepOf(const WDessin& w);
-    const Index_Boites* mBoxes = nullptr;
-    InStep mInStep;
 };

@@ -108,17 +108,14 @@ private:
 // reaches into the picture then draws there, its box within the picture or not, so that any
 // part of the picture holds the same pixels whichever area was drawn around it: a whole
 // rebuild, or strips uncovered by a scroll.
-// A walk that notes the widest stroke gets it in `widest`.
 void drawWalked(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, int64_t i, const Layer& layer, const StrokeReach* reach, double* widest = nullptr)
+    const ObjectView& view, int64_t i, const Layer& layer, const StrokeReach* reach)
 {
     if (rules.skipEdited && w.NumStringEdit != 0 && i == w.NumStringEdit)
         return;
     Objet_Dessin& objet = *w.Liste_Objet(i);
     if (rules.skipSelected && objet.isSelected)
         return;
-    if (widest != nullptr)
-        StripIndex::TakeStroke(*widest, objet);
     const double m = reach != nullptr ? (*reach)(objet.Ep_Trait) / zoom : 0.0;
     if (!objet.ObjetADessiner(c.left - m, c.top - m, c.right + m, c.bottom + m))
         return;
@@ -159,7 +156,7 @@ private:
 
 // Draws the objects of the visible layers, layer 0 first, each layer's range in list order.
 void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
-    const ObjectView& view, const StrokeReach* reach = nullptr, double* widest = nullptr)
+    const ObjectView& view, const StrokeReach* reach = nullptr)
 {
     const ViewMove moved(g, view.move);
     for (int64_t l = 0; l <= w.Tab_Layers.LastIndex(); ++l) {
@@ -168,7 +165,7 @@ void walkLayers(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, cons
             continue;
         const int64_t last = layer.first_object + layer.nombre_object - 1;
         for (int64_t i = layer.first_object; i <= last; ++i)
-            drawWalked(w, g, c, zoom, rules, view, i, layer, reach, widest);
+            drawWalked(w, g, c, zoom, rules, view, i, layer, reach);
     }
 }
 
@@ -196,6 +193,24 @@ void walkFound(WDessin& w, vk::Graphics& g, const QRectF& strip, double zoom, co
         else
             drawWalked(w, g, area, zoom, rules, view, entry.object, layer, &reach);
     }
+}
+
+// The walk over the layers for the whole area, over the objects the index finds near it only:
+// those within the reach of the widest stroke (or text size) of the drawing, each drawn as the
+// walk draws it. A drawing holding a width that is not a number walks every object.
+void walkNear(WDessin& w, vk::Graphics& g, const Culling& c, double zoom, const WalkRules& rules,
+    const ObjectView& view, StripIndex& index, const StrokeReach& reach)
+{
+    const std::optional<double> widest = index.WidestWidth(w);
+    if (!widest) {
+        walkLayers(w, g, c, zoom, rules, view, &reach);
+        return;
+    }
+    // Objet_Dessin::ObjetADessiner takes in boxes a thousandth of a unit beyond the area.
+    const double m = reach(*widest) / zoom + 0.01;
+    const ViewMove moved(g, view.move);
+    for (const StripIndex::Entry& entry : index.Query(w, c.left - m, c.top - m, c.right + m, c.bottom + m))
+        drawWalked(w, g, c, zoom, rules, view, entry.object, *w.Tab_Layers(entry.layer), &reach);
 }
 
 // The whole picture pixel of the drawing's origin for whole offsets, `scale` pixels a unit.
@@ -478,12 +493,8 @@ void WDessin::drawSceneArea(vk::Graphics& g, const QRect& area, bool clipped, QP
         const StrokeReach reach(w_Data_Prefs->fl_zoom_lineWidth ? Coef_Zoom : 1.0,
             Module1::LineJoin_Type(Module1::Code_LineJoin(w_LineJoin)) == vk::Graphics::LineJoinTypes::Miter);
         if (!clipped) {
-            double widest = 0;
-            walkLayers(*this, g, c, Coef_Zoom, rules, objects, &reach, &widest);
-            WP_Strips = std::make_shared<StripIndex>(*this, widest);
-            // The box index is brought in step now, within the rebuild, rather than by the
-            // first scroll step after it.
-            WP_Strips->Boxes(*this);
+            WP_Strips = StripIndex::FromBoxes(*this);
+            walkNear(*this, g, c, Coef_Zoom, rules, objects, *WP_Strips, reach);
         } else {
             // A strip looks at the objects near it: those whose stroke, with the window's
             // joins, may reach into it from beside it.

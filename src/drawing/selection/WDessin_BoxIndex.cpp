@@ -59,7 +59,8 @@ struct Index_Boites::Notes {
 
 void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
 {
-    o.Dans_Index = true;
+    o.Etat_Index = Objet_Dessin::Lu_Par_Index;
+    Note_Trait(entree, o.Return_type() == Code_Objet::String ? -o.Ep_Trait : o.Ep_Trait);
     Boite& bornes = mBornes[static_cast<size_t>(entree)];
     Boite& pick = mPicks[static_cast<size_t>(entree)];
     bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
@@ -75,8 +76,69 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
     }
 }
 
+void Index_Boites::Note_Trait(int32_t entree, double trait)
+{
+    double& kept = mTraits[static_cast<size_t>(entree)];
+    const double before = kept;
+    kept = trait;
+    mNonNombres += (std::isfinite(before) ? 0 : -1) + (std::isfinite(trait) ? 0 : 1);
+    if (!mMaxAJour)
+        return;
+    // A maximum held by this entry that narrows is sought again when asked for.
+    if (std::isfinite(before)
+        && ((before > 0 && before == mTraitMax && trait < before)
+            || (std::abs(before) == mEpaisseurMax && !(std::abs(trait) >= std::abs(before))))) {
+        mMaxAJour = false;
+        return;
+    }
+    if (std::isfinite(trait)) {
+        mTraitMax = std::max(mTraitMax, trait);
+        mEpaisseurMax = std::max(mEpaisseurMax, std::abs(trait));
+    }
+}
+
+void Index_Boites::Calcule_Traits_Max()
+{
+    mTraitMax = mEpaisseurMax = 0;
+    for (const double t : mTraits) {
+        if (!std::isfinite(t))
+            continue;
+        mTraitMax = std::max(mTraitMax, t);
+        mEpaisseurMax = std::max(mEpaisseurMax, std::abs(t));
+    }
+    mMaxAJour = true;
+}
+
+double Index_Boites::Trait_Max()
+{
+    if (!mMaxAJour)
+        Calcule_Traits_Max();
+    return mTraitMax;
+}
+
+std::optional<double> Index_Boites::Epaisseur_Max()
+{
+    if (mNonNombres > 0)
+        return std::nullopt;
+    if (!mMaxAJour)
+        Calcule_Traits_Max();
+    return mEpaisseurMax;
+}
+
+void Index_Boites::Suit(const Liste& liste, int64_t last)
+{
+    // Nothing noted, nothing made, no list changed: the index holds.
+    const Etat_Liste etat { sOrdres, Objet_Dessin::Generation_Boites, Objet_Dessin::Naissances,
+        Liste::StructureChanges(), liste.data(), liste.Count(), last };
+    if (etat == mEtat)
+        return;
+    Synchronise(liste, last);
+    mEtat = etat;
+}
+
 void Index_Boites::Synchronise(const Liste& liste, int64_t last)
 {
+    mEtat = {};
     const size_t count = liste.Count() == 0 ? 0 : static_cast<size_t>(std::max<int64_t>(last, 0)) + 1;
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
 
@@ -105,7 +167,7 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
             break;
         if (notes.Contient(o)) {
             // An object the index never read, at the address of one it held: a new object.
-            if (!o->Dans_Index)
+            if (o->Etat_Index == Objet_Dessin::Hors_Index)
                 ++mGenerationListe;
             Renouvelle(mParPosition[i], *o);
         }
@@ -143,6 +205,9 @@ void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, siz
     mEntrees.assign(count, Entree {});
     mBornes.assign(count, Boite {});
     mPicks.assign(count, Boite {});
+    mTraits.assign(count, 0.0);
+    mNonNombres = 0;
+    mMaxAJour = false;
     mLibres.clear();
     for (size_t i = 0; i < count; ++i) {
         Entree& e = mEntrees[i];
@@ -219,6 +284,7 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
         mEntrees.emplace_back();
         mBornes.emplace_back();
         mPicks.emplace_back();
+        mTraits.emplace_back(0.0);
     }
     Entree& e = mEntrees[static_cast<size_t>(id)];
     e.objet = &o;
@@ -231,6 +297,7 @@ int32_t Index_Boites::Nouvelle(Objet_Dessin& o, size_t position)
 void Index_Boites::Libere(int32_t entree)
 {
     Retire(entree);
+    Note_Trait(entree, 0.0);
     Entree& e = mEntrees[static_cast<size_t>(entree)];
     e.objet = nullptr;
     e.position = -1;
@@ -257,8 +324,8 @@ void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)
     // in only the cells its box meets, once it has gone further.
     const auto aire = [](const Portee& p) { return int64_t { p.c1 - p.c0 + 1 } * (p.r1 - p.r0 + 1); };
     const int64_t garde = std::min<int64_t>(2 * aire(apres) + 16, Cellules_Max);
-    const Portee reunion { std::min(avant.c0, apres.c0), std::min(avant.r0, apres.r0), std::max(avant.c1, apres.c1),
-        std::max(avant.r1, apres.r1) };
+    const Portee reunion { std::min(avant.c0, apres.c0), std::min(avant.r0, apres.r0),
+        std::max(avant.c1, apres.c1), std::max(avant.r1, apres.r1) };
     const Portee cible = aire(reunion) <= garde ? reunion : apres;
     const auto dans = [](const Portee& p, int32_t c, int32_t r) {
         return c >= p.c0 && c <= p.c1 && r >= p.r0 && r <= p.r1;
@@ -292,6 +359,24 @@ Index_Boites::Portee Index_Boites::Cellules_Rect(double x0, double y0, double x1
     return { Colonne(x0), Rangee(y0), Colonne(x1), Rangee(y1) };
 }
 
+double Index_Boites::Taille_Courante() const
+{
+    // The larger side of the finite pick boxes of up to 4096 objects taken evenly over the
+    // entries: the size three objects in four do not exceed.
+    std::vector<double> tailles;
+    const size_t pas = std::max<size_t>(1, mEntrees.size() / 4096);
+    for (size_t id = 0; id < mEntrees.size(); id += pas) {
+        const Boite& b = mPicks[id];
+        if (mEntrees[id].objet && mEntrees[id].position != 0 && Finie(b))
+            tailles.push_back(std::max(b.maxX - b.minX, b.maxY - b.minY));
+    }
+    if (tailles.empty())
+        return 0;
+    const auto quart = tailles.begin() + static_cast<std::ptrdiff_t>(tailles.size() * 3 / 4);
+    std::nth_element(tailles.begin(), quart, tailles.end());
+    return std::isfinite(*quart) ? std::max(*quart, 0.0) : 0;
+}
+
 void Index_Boites::Construit_Grille()
 {
     Oublie_Reponses();
@@ -312,13 +397,21 @@ void Index_Boites::Construit_Grille()
         cell.clear();
     mNx = mNy = 0;
     if (x0 <= x1 && y0 <= y1 && std::isfinite(x1 - x0) && std::isfinite(y1 - y0)) {
-        const auto side = static_cast<int32_t>(
-            std::clamp(std::sqrt(static_cast<double>(mObjets.size()) / 4.0), 1.0, 1024.0));
-        mNx = mNy = side;
+        // About four objects a cell, but cells no smaller than half the size of most objects:
+        // in a dense drawing, smaller cells would list each object in many of them.
+        const double largeur = x1 - x0, hauteur = y1 - y0;
+        const double parObjets
+            = std::sqrt(largeur * hauteur / std::max(1.0, static_cast<double>(mObjets.size()) / 4.0));
+        const double cote = std::max(parObjets, Taille_Courante() / 2);
+        const auto cellules = [&](double span) {
+            return static_cast<int32_t>(std::clamp(std::ceil(span / cote), 1.0, 1024.0));
+        };
+        mNx = cote > 0 ? cellules(largeur) : 1;
+        mNy = cote > 0 ? cellules(hauteur) : 1;
         mX0 = x0;
         mY0 = y0;
-        mCw = std::max((x1 - x0) / side, 1e-9);
-        mCh = std::max((y1 - y0) / side, 1e-9);
+        mCw = std::max(largeur / mNx, 1e-9);
+        mCh = std::max(hauteur / mNy, 1e-9);
         mCellules.resize(static_cast<size_t>(mNx) * static_cast<size_t>(mNy));
     }
     for (size_t id = 0; id < mEntrees.size(); ++id) {
@@ -391,7 +484,8 @@ void Index_Boites::Oublie_Reponses()
 }
 
 template <class F>
-bool Index_Boites::Candidats(double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once) const
+bool Index_Boites::Candidats(
+    double x0, double y0, double x1, double y1, int64_t limit, F&& f, bool once) const
 {
     if (mNx == 0 || !std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)
         || x0 > x1 || y0 > y1)
@@ -493,13 +587,16 @@ void Index_Boites::Dans_Rectangle(double left, double top, double right, double 
     };
     // A rectangle over much of the grid, or a short range, walks the positions in order.
     const int64_t limit = std::min<int64_t>(int64_t { mNx } * mNy / 8, (to - from + 1) / 4);
-    const bool grille = Candidats(left, top, right, bottom, limit, [&](size_t e) {
-        if (!rencontre(mBornes[e]))
-            return;
-        const int32_t position = mEntrees[e].position;
-        if (position >= from && position <= to)
-            out.push_back(position);
-    }, true);
+    const bool grille = Candidats(
+        left, top, right, bottom, limit,
+        [&](size_t e) {
+            if (!rencontre(mBornes[e]))
+                return;
+            const int32_t position = mEntrees[e].position;
+            if (position >= from && position <= to)
+                out.push_back(position);
+        },
+        true);
     if (grille) {
         std::sort(out.begin(), out.end());
         out.erase(std::unique(out.begin(), out.end()), out.end());

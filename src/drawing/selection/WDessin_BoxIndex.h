@@ -16,19 +16,25 @@
 // first; the answers hold until the list or an object changes.
 //
 // How it stays in step without reading every object again:
-// - The objects note every new object and every change of their bounds in their shared journal
-//   (Objet_Dessin::Boite_Changee). The index reads the notes made since its last look and takes
-//   the boxes of those objects again; when more changed than the journal keeps, or more than a
-//   quarter of the list, it reads every box and lays the grid out again.
-// - It keeps the address of the object at each position and compares it with the list, a
+// - The objects note every new object and every change of their bounds or stroke in their
+//   shared journal (Objet_Dessin::Boite_Changee). The index reads the notes made since its last
+//   look and takes those objects again; when more changed than the journal keeps, or more than a
+//   quarter of the list, it reads every object and lays the grid out again.
+// - The window's searches bring it in step through Suit: when no note was made, no object was
+//   made, no list of objects changed its length, order or storage (vk::Array::StructureChanges)
+//   and the window's count of objects is what it was, the list is taken as it was, which costs
+//   nothing. Otherwise it compares the address of the object at each position with the list, a
 //   cheap pass over two arrays. Where they differ (objects added, deleted, replaced, moved in
 //   the list, a list restored by undo or read from a file), it matches the list against its
 //   earlier positions: an object found keeps its entry and its place in the grid, and only the
 //   objects it did not have are read. The grid is laid out again once the drawing has grown to
 //   twice what it was laid out for.
+// - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
+//   a walk over the drawing: the repaint culls with it.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "drawing/selection/WDessin_GroupIndex.h"
@@ -46,6 +52,20 @@ public:
 
     // Brings the index in step with positions 0 to last of the list.
     void Synchronise(const Liste& liste, int64_t last);
+    // The same, at no cost when nothing that changes a drawing's list has happened since the
+    // last time: no note in the journal, no object made, no change of any object list's length,
+    // order or storage through the list's own operations, no call of Ordre_Change. The one change
+    // it cannot see is a write of elements of the list that puts there objects made before while
+    // those they replace live on (objects swapped in place, or reordered through the list's
+    // iterators): the code that does it calls Ordre_Change.
+    void Suit(const Liste& liste, int64_t last);
+    static void Ordre_Change() { ++sOrdres; }
+
+    // The widest stroke (Ep_Trait) of the objects other than texts, counting only numbers, and
+    // the largest Ep_Trait of any object, a text's size too; the second is empty when some
+    // object's Ep_Trait is not a number.
+    double Trait_Max();
+    std::optional<double> Epaisseur_Max();
 
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
@@ -107,6 +127,9 @@ private:
     };
 
     void Lit(Objet_Dessin& o, int32_t entree);
+    // Keeps the entry's stroke width (a negative one for a text), the maxima following.
+    void Note_Trait(int32_t entree, double trait);
+    void Calcule_Traits_Max();
     void Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count);
     void Relie(const std::shared_ptr<Objet_Dessin>* objets, size_t from, size_t count, const Notes& notes);
     int32_t Nouvelle(Objet_Dessin& o, size_t position);
@@ -115,6 +138,7 @@ private:
 
     // The grid.
     void Construit_Grille();
+    double Taille_Courante() const;
     void Regrille_Si_Besoin();
     Portee Cellules_Rect(double x0, double y0, double x1, double y1) const;
     std::vector<int32_t>& Cellule(int32_t c, int32_t r)
@@ -147,6 +171,26 @@ private:
     std::vector<int32_t> mParPosition; // entry of each position
     std::vector<Entree> mEntrees;
     std::vector<Boite> mBornes, mPicks; // by entry
+    // By entry: the object's Ep_Trait, negated for a text (whose Ep_Trait is its size), 0 for a
+    // free entry; and the maxima over the entries, made again when the widest one narrows or goes.
+    std::vector<double> mTraits;
+    double mTraitMax = 0, mEpaisseurMax = 0;
+    int64_t mNonNombres = 0; // entries whose Ep_Trait is not a finite number
+    bool mMaxAJour = true;
+    // What the index was last brought in step with: the journal, the count of objects made, the
+    // changes of the object lists' lengths and orders, the list's storage and length, and the
+    // window's count.
+    static inline uint64_t sOrdres = 0;
+    struct Etat_Liste {
+        uint64_t ordres = 0;
+        int64_t journal = -1;
+        uint64_t naissances = 0;
+        uint64_t structure = 0;
+        const void* storage = nullptr;
+        int64_t count = -1, last = -1;
+        bool operator==(const Etat_Liste&) const = default;
+    };
+    Etat_Liste mEtat;
     std::vector<int32_t> mLibres;
     int64_t mGeneration = -1;
     int64_t mGenerationListe = 0;

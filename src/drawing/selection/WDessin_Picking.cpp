@@ -11,12 +11,12 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
-#include "model/texts/Objet_String.h"
 #include "model/styles/TPointille.h"
-#include "platform/graphics/Canvas.h"
+#include "model/texts/Objet_String.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/KeyboardState.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -64,7 +64,7 @@ Index_Boites& WDessin::Index_Des_Boites()
 {
     if (!mIndex_Boites)
         mIndex_Boites = std::make_shared<Index_Boites>();
-    mIndex_Boites->Synchronise(Liste_Objet, std::min(Dim_Liste, Liste_Objet.LastIndex()));
+    mIndex_Boites->Suit(Liste_Objet, std::min(Dim_Liste, Liste_Objet.LastIndex()));
     return *mIndex_Boites;
 }
 

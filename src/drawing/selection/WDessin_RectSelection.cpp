@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace Selection;
 
@@ -69,21 +70,26 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         Liste_Selected.ResizeTo(0);
         Objets_Examines examines(*this);
         Membres_Groupes membres;
+        // The list is gathered apart and handed over once.
+        std::vector<int64_t> selection { Liste_Selected(0) };
         examines.Parcours([&](int64_t n, Objet_Dessin& o) {
             if (o.isSelected)
                 ++examinedBefore;
             if (Compte(o, boites.Bornes(n), cadre, rect, inside))
                 o.isSelected = !o.isSelected;
             if (o.isSelected) {
-                NbSelected += 1;
-                Liste_Selected.Append(n);
+                selection.push_back(n);
                 if (o.isGrouped)
-                    Note_Groupe(groupe(n, o), inside, NbSelected, membres, completer);
+                    Note_Groupe(
+                        groupe(n, o), inside, static_cast<int64_t>(selection.size()) - 1, membres, completer);
             } else if (o.isGrouped && inside) {
                 abandonner.Ajoute(groupe(n, o));
             }
             return true;
         });
+        NbSelected = static_cast<int64_t>(selection.size()) - 1;
+        Liste_Selected.ResizeTo(NbSelected);
+        std::copy(selection.begin(), selection.end(), Liste_Selected.data());
         if (inside) {
             membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, abandonner,
                 [](Objet_Dessin& o) { o.isSelected = false; });

@@ -18,6 +18,10 @@
 #include <QAction>
 #include <QCursor>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 namespace Selection {
 
 bool Calque_Selectionnable(const WDessin& w, const Layer& layer)
@@ -67,6 +71,17 @@ void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
     Data_Prefs& prefs = *w.w_Data_Prefs;
     w.Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
         w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis));
+}
+
+// Writes the selected flag of every object of the list, position by position, as `selected`
+// tells.
+template <class Choice>
+void Pose_Drapeaux(const vk::Array<std::shared_ptr<Objet_Dessin>>& liste, Choice&& selected)
+{
+    const std::shared_ptr<Objet_Dessin>* objets = liste.data();
+    const int64_t count = liste.Count();
+    for (int64_t i = 0; i < count; ++i)
+        objets[i]->isSelected = selected(i);
 }
 
 } // namespace
@@ -161,8 +176,7 @@ void WDessin::Deselect_All(bool fold)
             return;
         if (NbSelected > 1000)
             Curseur_Attente();
-        for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i)
-            Liste_Objet(i)->isSelected = false;
+        Pose_Drapeaux(Liste_Objet, [](int64_t) { return false; });
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
         UpdateWPictAndRedraw();
@@ -179,21 +193,41 @@ void WDessin::Select_All()
 {
     try {
         Curseur_Attente();
-        // Flags and list start equal: an object of a layer that is not reached keeps no stale
-        // selected flag.
-        for (int64_t i = 0; i <= Liste_Objet.LastIndex(); ++i)
-            Liste_Objet(i)->isSelected = false;
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
+        // The selectable layers' runs; an object outside them keeps no stale selected flag, so
+        // that flags and list end equal. One pass writes every flag.
+        std::vector<std::pair<int64_t, int64_t>> runs;
+        int64_t count = 0;
+        bool within = true;
         for (int64_t l = 0; l <= Tab_Layers.LastIndex(); ++l) {
             const Layer& layer = *Tab_Layers(l);
-            if (!Calque_Selectionnable(*this, layer))
+            if (!Calque_Selectionnable(*this, layer) || layer.nombre_object <= 0)
                 continue;
-            for (int64_t j = layer.first_object; j < layer.first_object + layer.nombre_object; ++j) {
-                Liste_Objet(j)->isSelected = true;
-                NbSelected += 1;
-                Liste_Selected.Append(j);
-            }
+            runs.emplace_back(layer.first_object, layer.first_object + layer.nombre_object);
+            count += layer.nombre_object;
+            within = within && layer.first_object >= 0 && runs.back().second <= Liste_Objet.Count();
+        }
+        if (within) {
+            std::vector<char> chosen(static_cast<size_t>(Liste_Objet.Count()), 0);
+            for (const auto& [first, end] : runs)
+                std::fill(chosen.begin() + first, chosen.begin() + end, 1);
+            Pose_Drapeaux(Liste_Objet, [&](int64_t i) { return chosen[static_cast<size_t>(i)] != 0; });
+            Liste_Selected.ResizeTo(count);
+            int64_t* listed = Liste_Selected.data();
+            for (const auto& [first, end] : runs)
+                for (int64_t j = first; j < end; ++j)
+                    listed[++NbSelected] = j;
+        } else {
+            // A layer reaching past the list fails at its first object outside it, as the
+            // checked access of the list does.
+            Pose_Drapeaux(Liste_Objet, [](int64_t) { return false; });
+            for (const auto& [first, end] : runs)
+                for (int64_t j = first; j < end; ++j) {
+                    Liste_Objet(j)->isSelected = true;
+                    NbSelected += 1;
+                    Liste_Selected.Append(j);
+                }
         }
         if (NbSelected >= 1) {
             Canvas1->update();

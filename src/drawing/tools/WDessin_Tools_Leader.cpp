@@ -7,6 +7,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "drawing/selection/WDessin_BoxIndex.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
@@ -158,6 +159,7 @@ void WDessin::Ligne_De_Rappel_Texte()
     const std::shared_ptr<Objet_Dessin> text = Liste_Objet(Dim_Liste);
     Liste_Objet(Dim_Liste) = Liste_Objet(F);
     Liste_Objet(F) = text;
+    Index_Boites::Ordre_Change(); // swapped in place
     Liste_Selected.ResizeTo(0);
     for (int64_t i = F; i <= Dim_Liste; ++i)
         Liste_Selected.Append(i);

@@ -48,6 +48,7 @@ Objet_Dessin::Objet_Dessin()
 Objet_Dessin::Objet_Dessin(size_t pointRoom)
 {
     vk::Array<double>::MakeTogether(LPointsX, LPointsY, 1, pointRoom);
+    ++Naissances;
 }
 
 // A new object may take the address of one that an index of boxes still remembers: the note

@@ -117,32 +117,42 @@ public:
     // allocation.
     vk::Array<double> LPointsX;
     vk::Array<double> LPointsY;
-    // An object that an index of boxes holds (Dans_Index, set by the index) notes every change
-    // of its bounding box, and its end, in one journal shared by all objects, so that the index
-    // learns which objects to look at again instead of reading every box: Generation_Boites
-    // counts the notes, and the last Taille_Journal of them keep the object's address (for
-    // identity only, never followed). Objects no index holds (the ones a drawing makes for a
-    // moment) note nothing. Min_Max notes a change it makes (Suivi_Boite), the copy constructor
-    // notes always; code that sets the bounds any other way calls Boite_Changee itself, or the
-    // drawing's searches go on seeing the old box.
+    // An object that an index of boxes holds (Etat_Index, set by the index) notes every change
+    // the index must see (its bounding box, its first point, its stroke width, its place in the
+    // list) and its end, in one journal shared by all objects, so that the index learns which
+    // objects to look at again instead of reading every object: Generation_Boites counts the
+    // notes, and the last Taille_Journal of them keep the object's address (for identity only,
+    // never followed). An object is noted once until an index reads it again, so that a drag of
+    // many objects over many steps notes each once. Objects no index holds (the ones a drawing
+    // makes for a moment) note nothing. Min_Max notes a change it makes (Suivi_Boite), the copy
+    // constructor notes always; code that changes the bounds or the stroke any other way, or
+    // moves objects within the list, calls Boite_Changee itself, or the drawing's searches and
+    // its picture go on seeing the old object.
     static constexpr int64_t Taille_Journal = 16384;
     static inline int64_t Generation_Boites = 0;
     static inline const Objet_Dessin* Journal_Boites[Taille_Journal] = {};
+    // What an index knows of the object: nothing (no index holds it), the object as it stands,
+    // or a change noted since the index read it.
+    enum : uint8_t { Hors_Index = 0, Lu_Par_Index = 1, Note_Pour_Index = 2 };
+    // Counts the objects made: an object made since an index's last look may stand anywhere in
+    // the list, which the index then walks.
+    static inline uint64_t Naissances = 0;
     void Boite_Changee()
     {
-        if (!Dans_Index)
+        if (Etat_Index != Lu_Par_Index)
             return;
+        Etat_Index = Note_Pour_Index;
         Journal_Boites[Generation_Boites % Taille_Journal] = this;
         ++Generation_Boites;
     }
-    // Notes, at the end of its scope, a change of the object's bounds or first point (an arc's
-    // centre, which its pick box takes in) made within it.
+    // Notes, at the end of its scope, a change of the object's bounds, first point (an arc's
+    // centre, which its pick box takes in) or stroke width made within it.
     class Suivi_Boite {
     public:
         explicit Suivi_Boite(Objet_Dessin& o)
             : mObjet(o)
         {
-            if (!o.Dans_Index)
+            if (o.Etat_Index == Hors_Index)
                 return; // nothing to note: no index holds the object
             try {
                 mAvant = Etat(o);
@@ -153,7 +163,7 @@ public:
         }
         ~Suivi_Boite()
         {
-            if (!mObjet.Dans_Index)
+            if (mObjet.Etat_Index == Hors_Index)
                 return;
             bool change = true;
             try {
@@ -168,7 +178,7 @@ public:
 
     private:
         struct Valeurs {
-            double v[6];
+            double v[7];
             // Bitwise, so that a bound that is not a number compares equal to itself.
             bool operator!=(const Valeurs& other) const { return std::memcmp(v, other.v, sizeof v) != 0; }
         };
@@ -176,7 +186,7 @@ public:
         {
             const bool point = o.LPointsX.Count() > 0 && o.LPointsY.Count() > 0;
             return { { o.Min_x, o.Min_y, o.Max_x, o.Max_y, point ? o.LPointsX(0) : 0.0,
-                point ? o.LPointsY(0) : 0.0 } };
+                point ? o.LPointsY(0) : 0.0, o.Ep_Trait } };
         }
         Objet_Dessin& mObjet;
         Valeurs mAvant {};
@@ -217,9 +227,9 @@ public:
     bool isPointille = false;
     bool isRempli = false;
     bool isSelected = false;
-    // Whether an index of boxes holds the object (see Boite_Changee below); kept beside the
+    // What an index of boxes knows of the object (see Boite_Changee above); kept beside the
     // other flags, where it takes no room of its own.
-    bool Dans_Index = false;
+    uint8_t Etat_Index = Hors_Index;
 
     // The fields that most objects leave at their defaults. Reads go through Rares(), which
     // answers the defaults while the object has no side block, writes through Rares_Ecrits(),

@@ -355,6 +355,7 @@ public:
     }
     Array& operator=(const Array& other)
     {
+        ++sStructureChanges;
         const uintptr_t bits = other.shareable();
         Store::retain(bits);
         Store::release(mBits);
@@ -363,6 +364,7 @@ public:
     }
     Array& operator=(Array&& other) noexcept
     {
+        ++sStructureChanges;
         if (this != &other) {
             Store::release(mBits);
             mBits = std::exchange(other.mBits, 0);
@@ -391,6 +393,11 @@ public:
     // so no other holder can see it, and MakeTogether may replace it.
     bool hasStorage() const { return mBits != 0 && !Store::isBare(mBits); }
 
+    // Counts the changes of length, order or storage of all arrays of this element type (the
+    // assignments, resizes, insertions, removals and sorts; not the writes of single elements),
+    // so that whoever keeps positions in such an array can tell at once that none changed.
+    static uint64_t StructureChanges() { return sStructureChanges; }
+
     // Checked element access.
     T& operator()(int64_t index) { return checked(index); }
     const T& operator()(int64_t index) const { return checked(index); }
@@ -406,11 +413,20 @@ public:
         const size_t count = countFor(lastIndex);
         if (count == 0 && empty())
             return;
+        ++sStructureChanges;
         Store::resize(writable(count), count);
     }
 
-    void Append(const T& value) { Store::emplaceBack(writable(), value); }
-    void Append(T&& value) { Store::emplaceBack(writable(), std::move(value)); }
+    void Append(const T& value)
+    {
+        ++sStructureChanges;
+        Store::emplaceBack(writable(), value);
+    }
+    void Append(T&& value)
+    {
+        ++sStructureChanges;
+        Store::emplaceBack(writable(), std::move(value));
+    }
     void Add(const T& value) { Append(value); }
     void Add(T&& value) { Append(std::move(value)); }
 
@@ -419,12 +435,14 @@ public:
     {
         if (static_cast<uint64_t>(index) > size())
             detail::throwArrayIndex(index, Count());
+        ++sStructureChanges;
         Store::insert(writable(), static_cast<size_t>(index), std::move(value));
     }
 
     void Remove(int64_t index)
     {
         checked(index);
+        ++sStructureChanges;
         Store::erase(mBits, static_cast<size_t>(index));
     }
 
@@ -435,6 +453,7 @@ public:
         if (s.size == 0)
             detail::throwArrayIndex(0, 0);
         T last = std::move(s.data[s.size - 1]);
+        ++sStructureChanges;
         Store::erase(mBits, s.size - 1);
         return last;
     }
@@ -458,6 +477,7 @@ public:
     template <class Less> void Sort(Less less)
     {
         Slot& s = slot();
+        ++sStructureChanges;
         std::stable_sort(s.data, s.data + s.size, less);
     }
 
@@ -498,6 +518,8 @@ public:
     const_iterator end() const { return data() + size(); }
 
 private:
+    static inline uint64_t sStructureChanges = 0;
+
     struct NilTag { };
     explicit Array(NilTag)
         : mBits(0)

@@ -1,0 +1,151 @@
+// The window's box index, which its searches and its repaint ask without a walk over the drawing
+// while nothing changed, answers what a flat scan of the list answers after changes made by the
+// program's own roads: the tools' additions, moves, mirrors, rotations and scalings, a new
+// stroke width, copy and paste, cut, the stacking order, the filing of new objects in the active
+// layer, undo and redo.
+
+#include "drawing/SelectionTestSupport.h"
+
+#include "drawing/selection/WDessin_BoxIndex.h"
+
+#include <cmath>
+#include <random>
+
+using namespace seltest;
+
+namespace {
+
+class BoxIndexRoads : public SelectionTest {
+protected:
+    std::mt19937 random { 90 };
+
+    double uniform(double a, double b) { return std::uniform_real_distribution<double>(a, b)(random); }
+
+    // The index's answers for rectangles and points, its widest stroke and width, against a
+    // flat scan over positions 0 to Dim_Liste.
+    void expectFlatScan(const char* road)
+    {
+        SCOPED_TRACE(road);
+        Index_Boites& index = w->Index_Des_Boites();
+        ASSERT_EQ(index.Dernier(), w->Dim_Liste);
+        double widest = 0, largest = 0;
+        for (int64_t i = 0; i <= w->Dim_Liste; ++i) {
+            Objet_Dessin& o = *w->Liste_Objet(i);
+            if (o.Return_type() != Code_Objet::String)
+                widest = std::max(widest, o.Ep_Trait);
+            largest = std::max(largest, std::abs(o.Ep_Trait));
+        }
+        EXPECT_EQ(index.Trait_Max(), widest);
+        EXPECT_EQ(index.Epaisseur_Max(), std::optional<double>(largest));
+        for (int k = 0; k < 40; ++k) {
+            const double left = uniform(-300, 700), top = uniform(-300, 700);
+            const double size = k % 5 == 0 ? uniform(300, 1500) : uniform(0, 60);
+            std::vector<int64_t> scanned, found;
+            for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+                const Objet_Dessin& o = *w->Liste_Objet(i);
+                if (!(o.Max_x < left || o.Max_y < top || o.Min_x > left + size || o.Min_y > top + size))
+                    scanned.push_back(i);
+            }
+            index.Dans_Rectangle(left, top, left + size, top + size, 1, w->Dim_Liste, found);
+            EXPECT_EQ(found, scanned) << "rectangle at " << left << ", " << top << " of " << size;
+
+            const double x = uniform(-100, 600), y = uniform(-100, 600);
+            std::vector<int64_t> under, picked;
+            for (int64_t i = 1; i <= w->Dim_Liste; ++i) {
+                const Objet_Dessin& o = *w->Liste_Objet(i);
+                if (x >= o.Min_x - 3 && x <= o.Max_x + 3 && y >= o.Min_y - 3 && y <= o.Max_y + 3)
+                    under.push_back(i);
+            }
+            for (int64_t i = index.Prochain_Pres(1, w->Dim_Liste, 1, x, y, 3); i <= w->Dim_Liste;
+                 i = index.Prochain_Pres(i + 1, w->Dim_Liste, 1, x, y, 3))
+                picked.push_back(i);
+            EXPECT_EQ(picked, under) << "point " << x << ", " << y;
+        }
+    }
+
+    // Selects the objects at these positions alone.
+    void only(std::initializer_list<int64_t> positions)
+    {
+        w->Deselect_All(true);
+        for (const int64_t i : positions)
+            w->Selectionne_Objet(i, false);
+    }
+};
+
+TEST_F(BoxIndexRoads, AnswersAsAFlatScanAfterEveryRoad)
+{
+    Layer& second = layer(true, false);
+    (void)second;
+    for (int k = 0; k < 60; ++k) {
+        const double x = uniform(0, 400), y = uniform(0, 400);
+        if (k % 3 == 0)
+            add(rect(x, y, x + uniform(1, 40), y + uniform(1, 40)), k % 2);
+        else
+            add(line(x, y, x + uniform(-40, 40), y + uniform(-40, 40)), k % 2);
+    }
+    w->Actif_Layer = 0;
+    w->Tab_Layers(0)->Fl_Actif = true;
+    w->Fl_SelectWALayers = true;
+    w->Reset_UndoData();
+    expectFlatScan("the first look");
+    expectFlatScan("nothing changed");
+
+    w->Add_Line(500, 500, 560, 540, 1, 0, QString(), true, false, false, 100);
+    w->Add_Rect(-200, -200, -150, -120, 1, 0, 7, false, 100, 100);
+    expectFlatScan("objects added by the tools' routines");
+
+    only({ 3, 10 });
+    w->Liste_Move(uniform(-100, 100), uniform(-100, 100), false, true);
+    expectFlatScan("a selection moved");
+
+    only({ 4, 5, 6 });
+    w->DoMirrorH();
+    expectFlatScan("a selection mirrored");
+
+    only({ 7, 20 });
+    w->DoRotate(0.7, false, true);
+    expectFlatScan("a selection rotated");
+
+    only({ 8, 9 });
+    w->DoScale(3, 0.5, false, false);
+    expectFlatScan("a selection scaled");
+
+    only({ 11 });
+    w->EpaisseurTrait_Change(40, true);
+    expectFlatScan("the widest stroke widened");
+    w->EpaisseurTrait_Change(0.5, true);
+    expectFlatScan("the widest stroke narrowed again");
+
+    only({ 12, 13 });
+    w->Liste_Copy();
+    w->Deselect_All(true);
+    w->Liste_Paste(false);
+    expectFlatScan("a selection pasted");
+
+    only({ 14, 30 });
+    w->DoSendToBack();
+    expectFlatScan("a selection sent to the back");
+    only({ 2 });
+    w->DoSendToFront();
+    expectFlatScan("an object brought to the front");
+
+    only({ 15 });
+    w->Liste_Cut();
+    expectFlatScan("an object cut");
+
+    w->Add_Line(-80, 300, -20, 320, 1, 0, QString(), true, false, false, 100);
+    only({ w->Dim_Liste });
+    w->Update_Tab_Layers(true);
+    expectFlatScan("a new object filed in the active layer");
+
+    w->_EditUndo_Action();
+    expectFlatScan("a step undone");
+    w->_EditUndo_Action();
+    w->_EditUndo_Action();
+    expectFlatScan("steps undone");
+    w->_EditRedo_Action();
+    expectFlatScan("a step redone");
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
+}
+
+} // namespace
