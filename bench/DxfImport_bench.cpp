@@ -7,6 +7,15 @@
 // also run in turn with their floor (…OverFloor): the work any reading of the file does at the
 // least, splitting it into group pairs, making its objects (copies of those a reading made) and
 // measuring each text for its box.
+//
+// BM_OpenDxfFileMemory/entities: the resident memory of the whole program (VmRSS) with the
+// generated file of that many entities open as File > Open opens it (the options dialog
+// answered with its defaults), in a drawing window whose drawing surface is 1600 x 1000 points,
+// after its first paint and once the idle slices have painted the picture's reserve around the
+// view: rss_MB, and opened_MB, what the opening added to the program before it. peer_MB is
+// LibreCAD 2.2's figure for the same file (measured beside the program, not here) and
+// over_peer the ratio. The pools of the program keep their memory: run each size in a
+// process of its own (--benchmark_filter=BM_OpenDxfFileMemory/120000) for the figure.
 
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
@@ -22,11 +31,16 @@
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/texts/Objet_String.h"
+#include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/ScriptedUi.h"
 
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <iterator>
 #include <map>
@@ -494,5 +508,73 @@ void BM_LayerTableOf10000(benchmark::State& state)
     state.SetItemsProcessed(int64_t(state.iterations()) * layers);
 }
 BENCHMARK(BM_LayerTableOf10000)->Unit(benchmark::kMillisecond);
+
+// The resident memory of the process, in megabytes (of 2^20 bytes); 0 when unknown.
+double residentMegabytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+void openedMemory(benchmark::State& state, double peerMegabytes)
+{
+    const int entities = static_cast<int>(state.range(0));
+    const GeneratedFile* found = fileFor(state, entities);
+    if (found == nullptr)
+        return;
+    vkbench::ensureProgram();
+    vkbench::readyDrawingSettings();
+    Module1::Palette_Attributs = vk::Ref<Attribut_Palette>::make();
+    Module1::Palette_Edit = vk::Ref<Edit_Palette>::make();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    vk::ScopedUi ui;
+    const double before = residentMegabytes();
+    double after = 0;
+    int64_t objects = 0;
+    for (auto _ : state) {
+        ui->answerWindow(QStringLiteral("DialogDXF")).press(QStringLiteral("PushButton1"));
+        const vk::Ref<WDessin> previous = Module1::Dernier_Dessin;
+        Do_Open_DWg_DXF_File(vk::FileRef(found->path), QStringLiteral(".dxf"));
+        if (Module1::Dernier_Dessin == previous || !Module1::Dernier_Dessin) {
+            state.SkipWithError("the file was not opened");
+            return;
+        }
+        WDessin& w = *Module1::Dernier_Dessin;
+        objects = w.Dim_Liste;
+        // The surface at 1600 x 1000 points, as the window lays it out.
+        QCoreApplication::processEvents();
+        w.resize(w.size() + QSize(1600, 1000) - w.Canvas1->size());
+        QCoreApplication::processEvents();
+        if (w.Canvas1->size() != QSize(1600, 1000)) {
+            state.SkipWithError("the drawing surface is not 1600 x 1000");
+            return;
+        }
+        w.Canvas1->repaint();
+        if (!w.WPict || w.need_update_wPict()) {
+            state.SkipWithError("the first paint did not build the picture");
+            return;
+        }
+        while (w.TopUpReserve()) { }
+        after = residentMegabytes();
+    }
+    if (objects < vkbench::generatedCount(entities) * 9 / 10)
+        state.SkipWithError("the drawing holds too few objects");
+    state.counters["objects"] = double(objects);
+    state.counters["rss_MB"] = after;
+    state.counters["opened_MB"] = after - before;
+    state.counters["peer_MB"] = peerMegabytes;
+    state.counters["over_peer"] = peerMegabytes > 0 ? after / peerMegabytes : 0;
+}
+
+void BM_OpenDxfFileMemory(benchmark::State& state)
+{
+    openedMemory(state, state.range(0) == 120000 ? 95 : 239);
+}
+BENCHMARK(BM_OpenDxfFileMemory)->Arg(120000)->Arg(600000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

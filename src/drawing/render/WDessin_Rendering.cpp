@@ -661,8 +661,11 @@ void WDessin::restartReserve()
                 WP_Reserve->Timer().start();
         });
     }
-    // 256 points beyond each edge of the canvas: six line steps of the scroll bar.
-    const int margin = static_cast<int>(256 * hiDPI_scale);
+    // 160 points beyond each edge of the canvas: a page step of the scroll bar (150 points), a
+    // few line steps, or a hand-tool drag of as much, before the idle slices centre it again. It
+    // costs four bytes a pixel, as the picture does: on a 1600 x 1000 canvas at two pixels a
+    // point, 40 MB.
+    const int margin = static_cast<int>(160 * hiDPI_scale);
     const QRect view(
         -pictureOrigin(), QSize(static_cast<int>(WPict->Width()), static_cast<int>(WPict->Height())));
     if (WP_Reserve->Restart(WP_Generation, view, margin, *WPict))

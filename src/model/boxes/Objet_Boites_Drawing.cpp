@@ -5,8 +5,8 @@
 
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Style.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TPointille.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/graphics/PdfKit.h"
 
 namespace Boites {
@@ -47,8 +47,9 @@ void Passe_Style(const Objet_Dessin& shape, Objet_Dessin& outline)
     outline.Rares_Ecrits().hexColorLine = shape.Rares().hexColorLine;
     outline.Rares_Ecrits().hexColorBack = shape.Rares().hexColorBack;
     if (shape.isPointille) {
-        // A pattern of the outline's own: it must never hold (and change) the shape's.
-        if (!outline.SPointille || outline.SPointille == shape.SPointille)
+        // A pattern of the outline's own: it must never hold (and change) the shape's, nor one
+        // that a copy shares with other objects.
+        if (!outline.SPointille || outline.SPointille.shared().use_count() > 1)
             outline.SPointille = vk::Ref<TPointille>::make();
         outline.SPointille->Affecte(shape.SPointille->valeurs);
         outline.isPointille = true;

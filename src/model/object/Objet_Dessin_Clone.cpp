@@ -3,15 +3,16 @@
 #include "model/object/Objet_Dessin_Clone.h"
 
 #include "model/arcs/Objet_Arc.h"
-#include "model/composed/Objet_ComposedLine.h"
-#include "model/pointlists/Objet_Bezier.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
+#include "model/styles/TPointille.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 
@@ -126,6 +127,12 @@ vk::Ref<Objet_Dessin> Copie_Objet(const vk::Ref<Objet_Dessin>& source)
         throw vk::NilObjectException(QStringLiteral("The object to copy is of no drawing kind"));
     vk::Ref<Objet_Dessin> copy = genre->cree();
     copy->Constructor(source);
+    // A dash pattern that came out as the source's is the source's: the copies of a drawing
+    // share their patterns, and a dash changes only through APointille, which first gives an
+    // object whose pattern is shared a pattern of its own.
+    if (copy->isPointille && copy->SPointille && original.SPointille
+        && copy->SPointille->Meme_Motif(*original.SPointille))
+        copy->SPointille = original.SPointille;
     copy->Min_Max();
     return copy;
 }

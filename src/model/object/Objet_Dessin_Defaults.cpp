@@ -28,8 +28,15 @@ void Objet_Dessin::APointille(bool dashed, const vk::Array<double>& values)
     }
     // Turning the dash off keeps the pattern's values for a later dash.
     if (dashed) {
-        if (!SPointille)
+        // A pattern shared with other objects (copies share their source's) is not changed for
+        // them: this object gets a pattern of its own, of the same name.
+        if (!SPointille) {
             SPointille = vk::Ref<TPointille>::make();
+        } else if (SPointille.shared().use_count() > 1) {
+            const vk::Ref<TPointille> own = vk::Ref<TPointille>::make();
+            own->Name = SPointille->Name;
+            SPointille = own;
+        }
         SPointille->Affecte(values);
     }
     isPointille = dashed;

@@ -214,3 +214,9 @@ bool TPointille::Fin_Dans_Plein(double distance) const
     }
     return false;
 }
+
+bool TPointille::Meme_Motif(const TPointille& other) const
+{
+    return Name == other.Name
+        && std::equal(valeurs.begin(), valeurs.end(), other.valeurs.begin(), other.valeurs.end());
+}

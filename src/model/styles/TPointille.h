@@ -60,6 +60,8 @@ public:
     void Affecte_Str(const QString& text);
     // The PDF dash list: the lengths of the pairs, separated by single blanks.
     QString Do_PDF_String() const;
+    // Whether the other pattern has the same name and the same values.
+    bool Meme_Motif(const TPointille& other) const;
     // As Affecte (array), with each kept length times the factor before it is made whole.
     void AffecteWCoef(double factor, const vk::Array<double>& values);
 

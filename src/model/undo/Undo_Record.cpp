@@ -6,6 +6,7 @@
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"
 
+#include "platform/base/BlockPool.h"
 #include "platform/base/Exceptions.h"
 
 #include <algorithm>
@@ -53,6 +54,14 @@ template <class T> bool memesOctets(const T* a, const vk::Array<T>& column, uint
 
 } // namespace
 
+size_t Undo_Record::Taille_Bloc(uint32_t integers, bool wide, uint32_t doubles, uint32_t stored,
+    uint32_t pictures, uint32_t booleans, uint32_t strings)
+{
+    const size_t entiers = ((wide ? 8u : 4u) * size_t(integers) + 7) & ~size_t(7);
+    return sizeof(Undo_Record) + entiers + doubles * sizeof(double) + stored * sizeof(QString)
+        + pictures * sizeof(std::shared_ptr<vk::Picture>) + booleans * sizeof(bool) + strings * sizeof(bool);
+}
+
 Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns)
 {
     static_assert(sizeof(Undo_Record) % alignof(QString) == 0);
@@ -61,22 +70,40 @@ Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns)
     const uint32_t nS = compte(columns.UD_TabString.Count());
     const uint32_t nP = compte(columns.UD_TabPicture.Count());
     const uint32_t nB = compte(columns.UD_TabBoolean.Count());
-    const size_t bytes = sizeof(Undo_Record) + nI * sizeof(int64_t) + nD * sizeof(double) + nS * sizeof(QString)
-        + nP * sizeof(std::shared_ptr<vk::Picture>) + nB * sizeof(bool);
-    void* block = ::operator new(bytes);
+    const int64_t* integers = columns.UD_TabInteger.data();
+    const bool wide
+        = std::any_of(integers, integers + nI, [](int64_t v) { return v != static_cast<int32_t>(v); });
+    const QString* texts = columns.UD_TabString.data();
+    const uint32_t kept = static_cast<uint32_t>(
+        std::count_if(texts, texts + nS, [](const QString& t) { return !t.isNull(); }));
+    void* block = vk::BlockPool::allocate(Taille_Bloc(nI, wide, nD, kept, nP, nB, nS));
     auto* record = ::new (block) Undo_Record();
     record->mIntegers = nI;
+    record->mLarges = wide;
     record->mDoubles = nD;
     record->mStrings = nS;
+    record->mGardes = kept;
     record->mPictures = nP;
     record->mBooleans = nB;
     // Numbers and Booleans are plain bytes; texts and pictures are copied by reference count,
     // which cannot fail.
-    if (nI != 0)
-        std::memcpy(record->integers(), columns.UD_TabInteger.data(), nI * sizeof(int64_t));
+    if (wide) {
+        if (nI != 0)
+            std::memcpy(record->valeurs(), integers, nI * sizeof(int64_t));
+    } else {
+        auto* narrow = reinterpret_cast<int32_t*>(record->valeurs());
+        for (uint32_t i = 0; i < nI; ++i)
+            narrow[i] = static_cast<int32_t>(integers[i]);
+    }
     if (nD != 0)
         std::memcpy(record->doubles(), columns.UD_TabDouble.data(), nD * sizeof(double));
-    std::uninitialized_copy_n(columns.UD_TabString.data(), nS, record->strings());
+    QString* stored = record->strings();
+    bool* nulls = record->nuls();
+    for (uint32_t i = 0; i < nS; ++i) {
+        nulls[i] = texts[i].isNull();
+        if (!nulls[i])
+            ::new (static_cast<void*>(stored++)) QString(texts[i]);
+    }
     std::uninitialized_copy_n(columns.UD_TabPicture.data(), nP, record->pictures());
     if (nB != 0)
         std::memcpy(record->booleans(), columns.UD_TabBoolean.data(), nB * sizeof(bool));
@@ -85,10 +112,11 @@ Undo_Record::Ref Undo_Record::Depuis(const Undo_Data& columns)
 
 void Undo_Record::Libere(Undo_Record* record)
 {
-    std::destroy_n(record->strings(), record->mStrings);
+    const size_t bytes = record->Taille_Bloc();
+    std::destroy_n(record->strings(), record->mGardes);
     std::destroy_n(record->pictures(), record->mPictures);
     record->~Undo_Record();
-    ::operator delete(static_cast<void*>(record));
+    vk::BlockPool::deallocate(record, bytes);
 }
 
 bool Undo_Record::Egal(const Undo_Data& columns) const
@@ -97,15 +125,22 @@ bool Undo_Record::Egal(const Undo_Data& columns) const
         || columns.UD_TabString.Count() != mStrings || columns.UD_TabPicture.Count() != mPictures
         || columns.UD_TabBoolean.Count() != mBooleans)
         return false;
-    if (!memesOctets(integers(), columns.UD_TabInteger, mIntegers)
-        || !memesOctets(doubles(), columns.UD_TabDouble, mDoubles)
+    const int64_t* integers = columns.UD_TabInteger.data();
+    for (uint32_t i = 0; i < mIntegers; ++i)
+        if (entier(i) != integers[i])
+            return false;
+    if (!memesOctets(doubles(), columns.UD_TabDouble, mDoubles)
         || !memesOctets(booleans(), columns.UD_TabBoolean, mBooleans))
         return false;
     const QString* texts = strings();
+    const bool* nulls = nuls();
     const QString* others = columns.UD_TabString.data();
-    for (uint32_t i = 0; i < mStrings; ++i)
-        if (!memeTexte(texts[i], others[i]))
+    for (uint32_t i = 0; i < mStrings; ++i) {
+        if (nulls[i] != others[i].isNull())
             return false;
+        if (!nulls[i] && !memeTexte(*texts++, others[i]))
+            return false;
+    }
     const std::shared_ptr<vk::Picture>* mine = pictures();
     const std::shared_ptr<vk::Picture>* theirs = columns.UD_TabPicture.data();
     for (uint32_t i = 0; i < mPictures; ++i)
@@ -126,9 +161,17 @@ template <class T> void remplit(vk::Array<T>& column, const T* values, uint32_t 
 
 void Undo_Record::Charge(Undo_Data& columns) const
 {
-    remplit(columns.UD_TabInteger, integers(), mIntegers);
+    columns.UD_TabInteger.ResizeTo(static_cast<int64_t>(mIntegers) - 1);
+    int64_t* integers = columns.UD_TabInteger.data();
+    for (uint32_t i = 0; i < mIntegers; ++i)
+        integers[i] = entier(i);
     remplit(columns.UD_TabDouble, doubles(), mDoubles);
-    remplit(columns.UD_TabString, strings(), mStrings);
+    columns.UD_TabString.ResizeTo(static_cast<int64_t>(mStrings) - 1);
+    QString* texts = columns.UD_TabString.data();
+    const QString* stored = strings();
+    const bool* nulls = nuls();
+    for (uint32_t i = 0; i < mStrings; ++i)
+        texts[i] = nulls[i] ? QString() : *stored++;
     remplit(columns.UD_TabPicture, pictures(), mPictures);
     remplit(columns.UD_TabBoolean, booleans(), mBooleans);
     columns.Init_Compteurs();
@@ -152,10 +195,9 @@ bool Undo_Record::Lu_En_Entier(const Undo_Data& columns) const
 
 int64_t Undo_Record::Octets() const
 {
-    int64_t bytes = sizeof(Undo_Record) + mIntegers * sizeof(int64_t) + mDoubles * sizeof(double)
-        + mStrings * sizeof(QString) + mPictures * sizeof(std::shared_ptr<vk::Picture>) + mBooleans;
+    int64_t bytes = static_cast<int64_t>(Taille_Bloc());
     const QString* texts = strings();
-    for (uint32_t i = 0; i < mStrings; ++i)
+    for (uint32_t i = 0; i < mGardes; ++i)
         bytes += texts[i].size() * static_cast<int64_t>(sizeof(QChar));
     return bytes;
 }

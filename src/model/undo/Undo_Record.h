@@ -6,6 +6,10 @@
 // change between them, and an undo or redo step can tell an object that needs no rebuilding by
 // its record alone.
 //
+// The block is kept small, since the first state of a drawing holds one record for each of its
+// objects: the integers take 32 bits each when every one of them fits, a null text takes no
+// room but its mark, and the block comes from the block pool.
+//
 // A record is counted by the references to it (one GUI thread: the count is not atomic); the
 // last reference frees the block.
 
@@ -14,6 +18,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -89,7 +94,7 @@ public:
     void Precharge() const
     {
         const char* block = reinterpret_cast<const char*>(this);
-        const char* end = reinterpret_cast<const char*>(booleans() + mBooleans);
+        const char* end = reinterpret_cast<const char*>(nuls() + mStrings);
         for (const char* line = block + 64; line < end; line += 64)
             __builtin_prefetch(line);
     }
@@ -113,21 +118,44 @@ private:
     ~Undo_Record() = default;
     static void Libere(Undo_Record* record);
 
+    // The size of the block of a record of these counts.
+    static size_t Taille_Bloc(uint32_t integers, bool wide, uint32_t doubles, uint32_t stored,
+        uint32_t pictures, uint32_t booleans, uint32_t strings);
+    size_t Taille_Bloc() const
+    {
+        return Taille_Bloc(mIntegers, mLarges, mDoubles, mGardes, mPictures, mBooleans, mStrings);
+    }
+
     // Defined here so that the hot loops over every record inline them.
-    int64_t* integers() const { return reinterpret_cast<int64_t*>(const_cast<Undo_Record*>(this) + 1); }
-    double* doubles() const { return reinterpret_cast<double*>(integers() + mIntegers); }
+    char* valeurs() const { return reinterpret_cast<char*>(const_cast<Undo_Record*>(this) + 1); }
+    // The integers, 64 bits each when mLarges, else 32; padded to eight bytes.
+    size_t octetsEntiers() const { return ((mLarges ? 8u : 4u) * size_t(mIntegers) + 7) & ~size_t(7); }
+    double* doubles() const { return reinterpret_cast<double*>(valeurs() + octetsEntiers()); }
+    // The texts that are not null, in their order.
     QString* strings() const { return reinterpret_cast<QString*>(doubles() + mDoubles); }
     std::shared_ptr<vk::Picture>* pictures() const
     {
-        return reinterpret_cast<std::shared_ptr<vk::Picture>*>(strings() + mStrings);
+        return reinterpret_cast<std::shared_ptr<vk::Picture>*>(strings() + mGardes);
     }
     bool* booleans() const { return reinterpret_cast<bool*>(pictures() + mPictures); }
+    // One mark for each text of the column: whether it is null.
+    bool* nuls() const { return booleans() + mBooleans; }
+    int64_t entier(uint32_t i) const
+    {
+        if (mLarges)
+            return reinterpret_cast<const int64_t*>(valeurs())[i];
+        return reinterpret_cast<const int32_t*>(valeurs())[i];
+    }
 
     mutable uint32_t mRefs = 1;
     uint32_t mIntegers = 0;
     uint32_t mDoubles = 0;
+    // Texts of the column, and those of them kept (not null).
     uint32_t mStrings = 0;
+    uint32_t mGardes = 0;
     uint32_t mPictures = 0;
     uint32_t mBooleans = 0;
-    // The values follow the header in one block: integers, doubles, texts, pictures, Booleans.
+    bool mLarges = false;
+    // The values follow the header in one block: integers, doubles, texts kept, pictures,
+    // Booleans, then the marks of the null texts.
 };

@@ -8,11 +8,11 @@
 #include "model/arcs/Objet_Arc_TestSupport.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin_Clone.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/base/Exceptions.h"
 
 #include <QStringList>
@@ -244,6 +244,28 @@ TEST_F(CopieObjet, SourceWithoutHatchOrTextureGivesTheDefaultWidthAndScale)
 }
 
 // ---- The copy by kind
+
+// The copy by kind shares a pattern that the filter leaves as it is, with no name: a later dash
+// of either object gives that object a pattern of its own, the other keeps its values.
+TEST_F(CopieObjet, AnUnchangedDashPatternIsSharedUntilEitherObjectChangesItsDash)
+{
+    const vk::Ref<Objet_Dessin> source = arctest::arc(100.0, 50.0, 20.0, 10.0, 30.0, -120.5);
+    source->APointille(true, vk::Array<double> { 6, 3 });
+    const vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(source);
+    const vk::Ref<Objet_Dessin> second = Module1::Copie_Objet(copy);
+    EXPECT_EQ(copy->SPointille.get(), source->SPointille.get());
+    EXPECT_EQ(second->SPointille.get(), source->SPointille.get());
+
+    copy->APointille(true, vk::Array<double> { 2, 2 });
+    EXPECT_EQ(valeurs(copy->SPointille->valeurs), (std::vector<double> { 2, 2 }));
+    EXPECT_EQ(valeurs(source->SPointille->valeurs), (std::vector<double> { 6, 3 }));
+    EXPECT_EQ(valeurs(second->SPointille->valeurs), (std::vector<double> { 6, 3 }));
+
+    // The source's own change leaves the second copy alone too.
+    source->APointille(true, vk::Array<double> { 8, 1 });
+    EXPECT_EQ(valeurs(source->SPointille->valeurs), (std::vector<double> { 8, 1 }));
+    EXPECT_EQ(valeurs(second->SPointille->valeurs), (std::vector<double> { 6, 3 }));
+}
 
 TEST_F(CopieObjet, CopieObjetOfAnArcIsAnIndependentArcWithBoundsRecomputed)
 {

@@ -3,8 +3,8 @@
 
 #include "model/undo/Undo_Record.h"
 
-#include "model/undo/Undo_Data.h"
 #include "model/segments/Objet_Line.h"
+#include "model/undo/Undo_Data.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Picture.h"
 
@@ -51,14 +51,28 @@ TEST(Undo_Record, EqualOnlyToTheSameValuesBitForBit)
         { "another integer", [](Undo_Data& d) { d.UD_TabInteger(0) = 6; }, false },
         { "negative zero", [](Undo_Data& d) { d.UD_TabDouble(0) = -0.0; }, false },
         { "another Boolean", [](Undo_Data& d) { d.UD_TabBoolean(0) = false; }, false },
-        { "a text differing in case", [](Undo_Data& d) { d.UD_TabString(0) = QStringLiteral("&h00ff00"); }, false },
-        { "an empty text for a null one", [](Undo_Data& d) { d.UD_TabString(1) = QStringLiteral(""); }, false },
-        { "another picture", [](Undo_Data& d) { d.UD_TabPicture(0) = std::make_shared<vk::Picture>(2, 2); }, false },
+        { "a text differing in case", [](Undo_Data& d) { d.UD_TabString(0) = QStringLiteral("&h00ff00"); },
+            false },
+        { "an empty text for a null one", [](Undo_Data& d) { d.UD_TabString(1) = QStringLiteral(""); },
+            false },
+        { "another picture", [](Undo_Data& d) { d.UD_TabPicture(0) = std::make_shared<vk::Picture>(2, 2); },
+            false },
         { "one value more", [](Undo_Data& d) { d.Ajoute_Integer(0); }, false },
         { "one value fewer", [](Undo_Data& d) { d.UD_TabBoolean.RemoveAll(); }, false },
     };
     for (const auto& c : cases)
         EXPECT_EQ(record->Egal(*colonnes(c.change)), c.equal) << c.what;
+
+    // Integers beyond 32 bits, and a record of texts all null or all kept.
+    const auto wide = [](Undo_Data& d) { d.UD_TabInteger(0) = int64_t { 1 } << 40; };
+    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(wide))->Egal(*colonnes(wide)));
+    EXPECT_FALSE(Undo_Record::Depuis(*colonnes(wide))->Egal(*colonnes()));
+    EXPECT_FALSE(record->Egal(*colonnes(wide)));
+    const auto nulls = [](Undo_Data& d) { d.UD_TabString(0) = QString(); };
+    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(nulls))->Egal(*colonnes(nulls)));
+    EXPECT_FALSE(Undo_Record::Depuis(*colonnes(nulls))->Egal(*colonnes()));
+    const auto kept = [](Undo_Data& d) { d.UD_TabString(1) = QStringLiteral("x"); };
+    EXPECT_TRUE(Undo_Record::Depuis(*colonnes(kept))->Egal(*colonnes(kept)));
 
     // Not-a-number values are the same when their bits are.
     const auto nan = [](Undo_Data& d) { d.UD_TabDouble(0) = std::numeric_limits<double>::quiet_NaN(); };
@@ -85,6 +99,32 @@ TEST(Undo_Record, GivesBackItsValuesForRebuilding)
     const vk::Ref<Objet_Dessin> rebuilt = columns->Extract_Object();
     EXPECT_TRUE(record->Lu_En_Entier(*columns));
     EXPECT_EQ(rebuilt->Return_As_String(), line.Return_As_String());
+}
+
+// The values come back as they went in: integers of any width, null texts null, empty ones empty.
+TEST(Undo_Record, GivesBackIntegersOfAnyWidthAndTellsNullTextsFromEmptyOnes)
+{
+    for (const int64_t big : { int64_t { -7 }, int64_t { 1 } << 40, std::numeric_limits<int64_t>::min() }) {
+        const auto columns = colonnes([big](Undo_Data& d) {
+            d.Ajoute_Integer(big);
+            d.Ajoute_String(QStringLiteral(""));
+            d.Ajoute_String(QStringLiteral("b"));
+        });
+        const Undo_Record::Ref record = Undo_Record::Depuis(*columns);
+        auto back = std::make_shared<Undo_Data>();
+        record->Charge(*back);
+        ASSERT_EQ(back->UD_TabInteger.Count(), 2) << big;
+        EXPECT_EQ(back->UD_TabInteger(0), 5);
+        EXPECT_EQ(back->UD_TabInteger(1), big);
+        ASSERT_EQ(back->UD_TabString.Count(), 4);
+        EXPECT_EQ(back->UD_TabString(0), QStringLiteral("&h00FF00"));
+        EXPECT_TRUE(back->UD_TabString(1).isNull());
+        EXPECT_FALSE(back->UD_TabString(2).isNull());
+        EXPECT_TRUE(back->UD_TabString(2).isEmpty());
+        EXPECT_EQ(back->UD_TabString(3), QStringLiteral("b"));
+        EXPECT_EQ(back->UD_TabPicture(0), image());
+        EXPECT_TRUE(record->Egal(*back));
+    }
 }
 
 // A snapshot of unchanged objects shares every record and block of the one before; a changed
