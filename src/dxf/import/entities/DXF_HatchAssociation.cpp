@@ -12,8 +12,8 @@
 #include "model/pointlists/Objet_Polygon.h"
 
 #include <QHash>
-#include <algorithm>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -33,7 +33,7 @@ struct Waiting_Hatch {
 };
 
 // A handle as the key of the tables below. Every entity that may bound a hatch leaves its handle
-// there, so the key is made without a new text and hashed without reading one: a handle of up to
+// for them, so the key is made without a new text and hashed without reading one: a handle of up to
 // seven characters of one byte each (a file's handles are a few hexadecimal digits) is packed
 // into a number, its length above its characters, so that two handles share a number only when
 // they are the same text; any other handle keeps its text.
