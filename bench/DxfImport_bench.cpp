@@ -355,6 +355,9 @@ void readFile(benchmark::State& state, int entities)
         if (Module1::Dernier_Dessin->Tab_Layers.Count() != Layers)
             state.SkipWithError("the layers were not read");
         objects = Module1::Dernier_Dessin->Dim_Liste;
+        // Every entity of the file makes one object at least; an insert makes those of its block.
+        if (objects < count)
+            state.SkipWithError("the entities were not read");
         if (DXFReading::Existe())
             DXFReading::Instance().Close();
         Module1::Dernier_Dessin = nullptr;
@@ -385,8 +388,13 @@ void BM_SplitGroupsOf120k(benchmark::State& state)
     if (found == nullptr)
         return;
     const GeneratedFile& file = *found;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(splitGroups(file.path));
+    for (auto _ : state) {
+        const int64_t codes = splitGroups(file.path);
+        // Each entity has a pair of code 10 at least.
+        if (codes < 10 * vkbench::generatedCount(120000))
+            state.SkipWithError("the file was not split into its pairs");
+        benchmark::DoNotOptimize(codes);
+    }
     state.SetBytesProcessed(int64_t(state.iterations()) * file.size);
 }
 BENCHMARK(BM_SplitGroupsOf120k)->Unit(benchmark::kMillisecond);
@@ -410,12 +418,19 @@ void readOverFloor(benchmark::State& state, int entities)
     std::vector<vk::Ref<Objet_Dessin>> sources;
     for (int64_t i = 1; i <= made->Dim_Liste; ++i)
         sources.push_back(made->Liste_Objet(i));
+    if (static_cast<int64_t>(sources.size()) < vkbench::generatedCount(entities)) {
+        state.SkipWithError("the entities were not read");
+        return;
+    }
+    // Each reading and each floor makes as many objects as the first reading.
+    bool allMade = true;
 
     std::vector<vk::Ref<Objet_Dessin>> copies;
     copies.reserve(sources.size());
     const auto read = [&] {
         DXF_File = vk::FileRef(file.path);
         Read_DXF_File();
+        allMade = allMade && Module1::Dernier_Dessin->Dim_Liste == static_cast<int64_t>(sources.size());
     };
     const auto floor = [&] {
         benchmark::DoNotOptimize(splitGroups(file.path));
@@ -436,6 +451,7 @@ void readOverFloor(benchmark::State& state, int entities)
             }
             widths += found->second.horizontalAdvance(text.Texte);
         }
+        allMade = allMade && copies.size() == sources.size() && widths > 0;
         benchmark::DoNotOptimize(widths);
     };
     const auto reset = [&] {
@@ -446,6 +462,8 @@ void readOverFloor(benchmark::State& state, int entities)
     };
     freshTarget();
     vkbench::inTurn(state, read, floor, reset);
+    if (!allMade)
+        state.SkipWithError("a reading or its floor did not make every object");
     state.counters["objects"] = double(sources.size());
     Module1::Dernier_Dessin = nullptr;
 }
@@ -479,9 +497,14 @@ void BM_FindLayerAmong10000(benchmark::State& state)
     for (int i = 0; i < lookups; ++i)
         names[size_t(i)].setBytes(layerName((i * 7919) % layers).toUpper());
     for (auto _ : state) {
-        int64_t sum = 0;
-        for (const DXF_Line& name : names)
-            sum += Find_DXF_Layer(name);
+        int64_t sum = 0, missed = 0;
+        for (const DXF_Line& name : names) {
+            const int64_t layer = Find_DXF_Layer(name);
+            sum += layer;
+            missed += layer < 0;
+        }
+        if (missed > 0)
+            state.SkipWithError("a layer of the table was not found");
         benchmark::DoNotOptimize(sum);
     }
     state.SetItemsProcessed(int64_t(state.iterations()) * lookups);
@@ -502,6 +525,8 @@ void BM_LayerTableOf10000(benchmark::State& state)
         state.ResumeTiming();
         Read_DXF_Layer(stream);
         state.PauseTiming();
+        if (Module1::Dernier_Dessin->Tab_Layers.Count() < layers)
+            state.SkipWithError("the layers were not read");
         Module1::Dernier_Dessin = nullptr;
         state.ResumeTiming();
     }

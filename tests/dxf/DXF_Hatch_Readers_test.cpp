@@ -1,6 +1,8 @@
 #include "DxfReaderTest.h"
 
 #include "dxf/import/DXF_Readers.h"
+#include "dxf/import/entities/DXF_HatchAssociation.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/pointlists/Objet_Polygon.h"
 
 #include <QPointF>
@@ -265,4 +267,58 @@ TEST_F(DxfHatchReaders, ADamagedPathCountNeitherHangsNorCrashes)
     Read_DXF_Hatch(nan);
     EXPECT_EQ(made(), 0);
     EXPECT_FALSE(DXF_Take_Problems().isEmpty());
+}
+
+// A hatch folds into the outline whose handle is the very text it names, whichever comes first:
+// short handles and long ones, and handles that differ only in letter case or in one character.
+TEST_F(DxfHatchReaders, AnAssociativeHatchFindsItsOutlineByTheWholeHandle)
+{
+    struct Case {
+        const char* handle; // the outline's
+        const char* named; // by the hatch
+        bool folds;
+    };
+    const Case cases[] = {
+        { "1A", "1A", true },
+        { "1A", "1a", false },
+        { "1A", "1A0", false },
+        { "1234567", "1234567", true },
+        { "1234567", "12345678", false },
+        { "ABCDEF0123", "ABCDEF0123", true },
+        { "ABCDEF0123", "ABCDEF0124", false },
+    };
+    const DXF_Outline path { { 0, 0 }, { 0, 10 }, { 20, 10 }, { 20, 0 }, { 0, 0 } };
+    const auto rectangle = [&] {
+        auto box = std::make_shared<Objet_Rect>();
+        box->Constructor(nullptr);
+        box->LPointsX(0) = 0;
+        box->LPointsY(0) = 0;
+        box->LPointsX(1) = 20;
+        box->LPointsY(1) = 10;
+        box->Min_Max();
+        drawing().Liste_Objet.Append(box);
+        drawing().Dim_Liste = drawing().Liste_Objet.LastIndex();
+        return vk::Ref<Objet_Dessin>(box);
+    };
+    for (const bool outlineFirst : { true, false }) {
+        for (const Case& c : cases) {
+            DXF_Forget_Hatch_Links();
+            // Other outlines read before, as a file has them.
+            for (int i = 0; i < 50; ++i)
+                DXF_Hatch_Boundary(QString::number(0x400 + i, 16), rectangle());
+            const vk::Ref<Objet_Dessin> outline = rectangle();
+            const vk::Ref<Objet_Dessin> fill = rectangle();
+            const int64_t before = drawing().Dim_Liste;
+            if (outlineFirst)
+                DXF_Hatch_Boundary(QString::fromLatin1(c.handle), outline);
+            DXF_Associated_Hatch(QString::fromLatin1(c.named), fill, path);
+            if (!outlineFirst)
+                DXF_Hatch_Boundary(QString::fromLatin1(c.handle), outline);
+            const std::string what
+                = std::string(c.handle) + " / " + c.named + (outlineFirst ? ", outline first" : "");
+            EXPECT_EQ(outline->isRempli, c.folds) << what;
+            EXPECT_EQ(drawing().Dim_Liste, c.folds ? before - 1 : before) << what;
+        }
+    }
+    DXF_Forget_Hatch_Links();
 }

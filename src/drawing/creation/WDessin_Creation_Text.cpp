@@ -196,7 +196,7 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
             string->LPointsX(0) = x - (string->LPointsX(1) - x);
         string->LPointsX(1) = string->LPointsX(0) + width;
 
-        string->CreateST();
+        string->CreateRTF();
         Creation::Ajoute(*this, string, selected);
     }
     VK_CATCH("WDessin:Add_String")

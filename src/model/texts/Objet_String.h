@@ -146,6 +146,8 @@ public:
     virtual QString Convertit(const QString& source);
     // Rebuilds mRTFData from Texte and the object-wide attributes.
     virtual void CreateST();
+    // Rebuilds mRTFData as CreateST does, without styling the window's scratch area.
+    void CreateRTF();
     // Does nothing.
     virtual void DessineNew(vk::Graphics& g, int64_t dx, int64_t dy, double zoom);
     // Lays the styled text out into textArray, mTabPara and lmini.

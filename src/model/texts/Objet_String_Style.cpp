@@ -10,10 +10,34 @@
 #include "model/texts/Objet_String_StyleCode.h"
 #include "platform/ui/DesktopTextArea.h"
 
-// Every character gets the same font, size (in single precision, as the styled text holds it),
-// colour and style, whatever its line breaks are, so the whole text is styled as one range. The
-// window's scratch area is left holding that styled text; its RTF form is written straight from
-// the one style, without going over the characters' styles again.
+namespace {
+
+// The one style of every character, in single precision as the styled text holds the size.
+vk::StyleRun Style_Uniforme(Objet_String& text)
+{
+    vk::StyleRun style;
+    style.Font = text.mFont;
+    style.Size = static_cast<double>(static_cast<float>(text.Ep_Trait));
+    style.TextColor = Module1::Couleur_Enregistree(text.CLine, text.Rares().hexColorLine, text.TrLine);
+    style.Bold = Code_Style::Gras(text.Option1);
+    style.Italic = Code_Style::Italique(text.Option1);
+    style.Underline = Code_Style::Souligne(text.Option1);
+    return style;
+}
+
+// The RTF form written straight from the one style, without going over the characters' styles.
+void Ecrit_RTF_Uniforme(Objet_String& text, const vk::StyleRun& style, vk::TextAlignment alignment)
+{
+    if (!text.Texte.isEmpty())
+        text.mRTFData = vk::StyledText::UniformRTFData(text.Texte, style, alignment);
+    text.fl_doCalcul = true;
+}
+
+} // namespace
+
+// Every character gets the same font, size, colour and style, whatever its line breaks are, so
+// the whole text is styled as one range. The window's scratch area is left holding that styled
+// text.
 void Objet_String::CreateST()
 {
     WDessin* window = Module1::Dessin_Affiche();
@@ -22,14 +46,7 @@ void Objet_String::CreateST()
     vk::StyledText& st = window->mCachedTA->StyledText();
     st.SetText(Texte);
     const int64_t length = st.Length();
-    vk::StyleRun style;
-    style.Font = mFont;
-    style.Size = static_cast<double>(static_cast<float>(Ep_Trait));
-    style.TextColor = Module1::Couleur_Enregistree(CLine, Rares().hexColorLine, TrLine);
-    style.Bold = Code_Style::Gras(Option1);
-    style.Italic = Code_Style::Italique(Option1);
-    style.Underline = Code_Style::Souligne(Option1);
-
+    const vk::StyleRun style = Style_Uniforme(*this);
     st.SetFont(0, length, style.Font);
     st.SetSize(0, length, style.Size);
     st.SetTextColor(0, length, style.TextColor);
@@ -43,10 +60,18 @@ void Objet_String::CreateST()
     const vk::TextAlignment alignment = Code_Style::Alignement(Option2);
     for (int64_t i = 0; i < st.ParagraphCount(); ++i)
         st.SetParagraphAlignment(i, alignment);
+    Ecrit_RTF_Uniforme(*this, style, alignment);
+}
 
-    if (!Texte.isEmpty())
-        mRTFData = vk::StyledText::UniformRTFData(Texte, style, alignment);
-    fl_doCalcul = true;
+// The same RTF as CreateST writes, under the same condition (a drawing window shown), but the
+// scratch area is left as it was: a new text made whole, with nothing to edit afterwards, needs
+// only its RTF.
+void Objet_String::CreateRTF()
+{
+    WDessin* window = Module1::Dessin_Affiche();
+    if (window == nullptr || !window->mCachedTA)
+        return;
+    Ecrit_RTF_Uniforme(*this, Style_Uniforme(*this), Code_Style::Alignement(Option2));
 }
 
 // Parentheses and the characters from 127 to 377 become three-digit octal escapes; the two

@@ -11,10 +11,15 @@
 #include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Polygon.h"
 
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace DXF_Module {
 
@@ -27,17 +32,79 @@ struct Waiting_Hatch {
     DXF_Outline path;
 };
 
+// A handle as the key of the tables below. Every entity that may bound a hatch leaves its handle
+// for them, so the key is made without a new text and hashed without reading one: a handle of up to
+// seven characters of one byte each (a file's handles are a few hexadecimal digits) is packed
+// into a number, its length above its characters, so that two handles share a number only when
+// they are the same text; any other handle keeps its text.
+struct Handle_Key {
+    uint64_t packed = 0; // 0: the handle is `text`
+    QString text;
+
+    explicit Handle_Key(const QString& handle)
+    {
+        if (handle.size() <= 7) {
+            uint64_t bytes = uint64_t(handle.size()) << 56;
+            for (qsizetype i = 0; i < handle.size(); ++i) {
+                const char16_t c = handle.at(i).unicode();
+                if (c > 0xFF) {
+                    bytes = 0;
+                    break;
+                }
+                bytes |= uint64_t(c) << (8 * i);
+            }
+            packed = bytes;
+        }
+        if (packed == 0)
+            text = handle;
+    }
+    friend bool operator==(const Handle_Key&, const Handle_Key&) = default;
+};
+
+struct Handle_Hash {
+    size_t operator()(const Handle_Key& key) const
+    {
+        return key.packed != 0 ? size_t(key.packed * 0x9e3779b97f4a7c15ULL >> 16) : qHash(key.text);
+    }
+};
+
+template <class Value> using Handle_Table = std::unordered_map<Handle_Key, Value, Handle_Hash>;
+
 // The hatches read before their boundary, by the boundary's handle; the boundaries read, by
 // their own, for a hatch that comes after them.
-std::unordered_map<QString, Waiting_Hatch>& waitingHatches()
+Handle_Table<Waiting_Hatch>& waitingHatches()
 {
-    static std::unordered_map<QString, Waiting_Hatch> hatches;
+    static Handle_Table<Waiting_Hatch> hatches;
     return hatches;
 }
-std::unordered_map<QString, std::weak_ptr<Objet_Dessin>>& boundaries()
+Handle_Table<std::weak_ptr<Objet_Dessin>>& boundaries()
 {
-    static std::unordered_map<QString, std::weak_ptr<Objet_Dessin>> outlines;
+    static Handle_Table<std::weak_ptr<Objet_Dessin>> outlines;
     return outlines;
+}
+
+// The boundaries read since a hatch last looked for one, in their order. Most files have no
+// associative hatch, or have it before its boundary: their boundaries only go at the end of this
+// list, one after the other, and the table is made of them when a hatch first needs it.
+std::vector<std::pair<Handle_Key, std::weak_ptr<Objet_Dessin>>>& unindexedBoundaries()
+{
+    static std::vector<std::pair<Handle_Key, std::weak_ptr<Objet_Dessin>>> outlines;
+    return outlines;
+}
+
+// The table of the boundaries with every boundary read so far: a later one of the same handle
+// replaces an earlier one.
+Handle_Table<std::weak_ptr<Objet_Dessin>>& indexedBoundaries()
+{
+    auto& table = boundaries();
+    auto& waiting = unindexedBoundaries();
+    if (!waiting.empty()) {
+        table.reserve(table.size() + waiting.size());
+        for (auto& [key, outline] : waiting)
+            table[std::move(key)] = std::move(outline);
+        waiting.clear();
+    }
+    return table;
 }
 
 // The points of a closed outline without the copy of the first point at its end.
@@ -237,19 +304,21 @@ void DXF_Forget_Hatch_Links()
 {
     waitingHatches().clear();
     boundaries().clear();
+    unindexedBoundaries().clear();
 }
 
 void DXF_Associated_Hatch(const QString& boundary, const vk::Ref<Objet_Dessin>& fill, const DXF_Outline& path)
 {
     if (boundary.isEmpty() || !fill)
         return;
-    const auto found = boundaries().find(boundary);
-    if (found == boundaries().end()) {
-        waitingHatches()[boundary] = { fill.shared(), path };
+    auto& outlines = indexedBoundaries();
+    const auto found = outlines.find(Handle_Key(boundary));
+    if (found == outlines.end()) {
+        waitingHatches()[Handle_Key(boundary)] = { fill.shared(), path };
         return;
     }
     const std::shared_ptr<Objet_Dessin> outline = found->second.lock();
-    boundaries().erase(found);
+    outlines.erase(found);
     fold(outline, fill.shared(), path);
 }
 
@@ -257,9 +326,10 @@ void DXF_Hatch_Boundary(const QString& handle, const vk::Ref<Objet_Dessin>& outl
 {
     if (handle.isEmpty() || !outline)
         return;
-    const auto found = waitingHatches().find(handle);
+    Handle_Key key(handle);
+    const auto found = waitingHatches().empty() ? waitingHatches().end() : waitingHatches().find(key);
     if (found == waitingHatches().end()) {
-        boundaries()[handle] = outline.shared();
+        unindexedBoundaries().emplace_back(std::move(key), outline.shared());
         return;
     }
     const Waiting_Hatch hatch = std::move(found->second);

@@ -1,7 +1,6 @@
 #include "dxf/import/sections/DXF_GroupPair.h"
 
 #include "platform/base/Exceptions.h"
-#include "platform/files/LineStreams.h"
 #include "platform/text/Encodings.h"
 #include "platform/text/NumberScan.h"
 
@@ -212,11 +211,26 @@ DXF_Stream DXF_Stream::openFile(const QString& path)
     return stream;
 }
 
+// The unread bytes move to the front of the buffer and the chunk is read behind them, into the
+// storage the buffer already has: the memory of a file read is the buffer's, taken once and
+// touched once, not fresh memory for every chunk. The buffer grows only for a line longer than
+// what it holds, to twice its size.
 bool DXF_Stream::refill()
 {
     if (mInputDone)
         return false;
-    const qint64 got = vk::AppendChunk(*mFile, mBuffer, mPos, ChunkSize);
+    const qsizetype unread = mBuffer.size() - mPos;
+    if (mBuffer.capacity() < unread + ChunkSize)
+        mBuffer.reserve(std::max<qsizetype>(unread + ChunkSize, 2 * mBuffer.capacity()));
+    char* const data = mBuffer.data();
+    if (mPos > 0 && unread > 0)
+        std::memmove(data, data + mPos, static_cast<size_t>(unread));
+    mPos = 0;
+    mBuffer.resize(unread + ChunkSize);
+    const qint64 got = mFile->read(mBuffer.data() + unread, ChunkSize);
+    mBuffer.resize(unread + std::max<qint64>(got, 0));
+    if (got < 0)
+        throw vk::IOException(QStringLiteral("Cannot read the file: %1").arg(mFile->errorString()));
     if (got == 0)
         mInputDone = true;
     return got > 0;

@@ -128,7 +128,8 @@ void Read_DXF_Entities(DXF_Stream& stream)
                     // The text measures of the entity before leave the wide registers in use,
                     // which slows every sine and square root of the next one.
                     vk::ReleaseWideVectorState();
-                    DXF_Entity_Handle.clear();
+                    // Emptied, not released: the next handle is written into the same storage.
+                    DXF_Entity_Handle.resize(0);
                     const int64_t before = Module1::Dernier_Dessin->Dim_Liste;
                     const QString next = kind.reader(stream);
                     if (kind.boundary && Module1::Dernier_Dessin->Dim_Liste == before + 1)
