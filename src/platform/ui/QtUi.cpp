@@ -1,6 +1,6 @@
 // The user interface of the program: Qt's message box, file, folder and colour dialogs, pop-up
-// menus, the modal loop of the program's windows, the page-setup and print dialogs and the system beep, each modal over the window
-// the user is working in.
+// menus, the modal loop of the program's windows, the page-setup and print dialogs and the system beep, each
+// modal over the window the user is working in.
 
 #include "platform/ui/Ui.h"
 
@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPageSetupDialog>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -92,12 +93,27 @@ void addRows(QMenu& menu, const QList<MenuRow>& rows, std::map<const QAction*, i
     }
 }
 
+// Runs a dialog made on the heap and deletes it after: the window it stands on may be deleted
+// while it is up (and its children with it), which then counts as not accepted.
+bool acceptedWatched(QDialog* made)
+{
+    const QPointer<QDialog> dialog = made;
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (!dialog)
+        return false;
+    delete dialog.data();
+    return accepted;
+}
+
 class QtUi final : public Ui {
 public:
     MessageButton showMessage(const MessageDialog& dialog) override
     {
-        QMessageBox box(messageBoxIcon(dialog.Icon), dialog.Title, DisplayLines(dialog.Message),
-            QMessageBox::NoButton, dialogParent());
+        // On the heap and watched: the window the box stands on may be deleted while the box is
+        // up (a drawing let go during the question), and its children with it.
+        const QPointer<QMessageBox> watched = new QMessageBox(messageBoxIcon(dialog.Icon), dialog.Title,
+            DisplayLines(dialog.Message), QMessageBox::NoButton, dialogParent());
+        QMessageBox& box = *watched;
         box.setTextFormat(Qt::PlainText);
         box.setInformativeText(DisplayLines(dialog.Explanation));
         QPushButton* action = box.addButton(dialog.ActionCaption, QMessageBox::AcceptRole);
@@ -116,6 +132,11 @@ public:
         else if (!alternate)
             box.setEscapeButton(action);
         box.exec();
+        // A box gone with its window was not answered: it cancels where it can, and never gives
+        // the alternate answer ("Don't save").
+        if (!watched)
+            return cancel ? MessageButton::Cancel : MessageButton::Action;
+        const std::unique_ptr<QMessageBox> owned(watched.data());
 
         QAbstractButton* clicked = box.clickedButton();
         if (clicked && clicked == alternate)
@@ -177,15 +198,14 @@ public:
 
     bool pageSetup(QPrinter& printer) override
     {
-        QPageSetupDialog dialog(&printer, dialogParent());
-        return dialog.exec() == QDialog::Accepted;
+        return acceptedWatched(new QPageSetupDialog(&printer, dialogParent()));
     }
 
     bool printDialog(QPrinter& printer) override
     {
-        QPrintDialog dialog(&printer, dialogParent());
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-        if (dialog.exec() != QDialog::Accepted)
+        auto* dialog = new QPrintDialog(&printer, dialogParent());
+        dialog->setOption(QAbstractPrintDialog::PrintPageRange, true);
+        if (!acceptedWatched(dialog))
             return false;
         if (printer.printRange() != QPrinter::PageRange)
             printer.setFromTo(0, 0);

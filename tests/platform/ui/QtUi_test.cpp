@@ -164,6 +164,29 @@ TEST(QtUi, EscapeNeverChoosesTheAlternateAnswer)
     vk::ui().msgBox(QStringLiteral("Done."));
 }
 
+// The window a question stands on is deleted while the question is up (a drawing let go by
+// another road): the box goes with it, unanswered, which cancels and is never "Don't save".
+TEST(QtUi, AQuestionWhoseWindowIsDeletedWhileItIsUpCancels)
+{
+    for (const bool withCancel : { true, false }) {
+        auto* window = new QWidget;
+        window->show();
+        QApplication::setActiveWindow(window);
+        QWidget* parentSeen = nullptr;
+        whenShown<QMessageBox>([&](QMessageBox& box) {
+            parentSeen = box.parentWidget();
+            delete window;
+        });
+        vk::MessageDialog question = saveQuestion();
+        if (!withCancel)
+            question.CancelCaption.clear();
+        EXPECT_EQ(vk::ui().showMessage(question),
+            withCancel ? vk::MessageButton::Cancel : vk::MessageButton::Action)
+            << withCancel;
+        EXPECT_EQ(parentSeen, window);
+    }
+}
+
 TEST(QtUi, FileDialogsUseTheFiltersAndAddNoExtension)
 {
     QTemporaryDir folder;
