@@ -6,7 +6,9 @@
 //   surface;
 // - BM_NudgeAndPaintKeepingThePicture: the floor, the same move of the selected objects done
 //   directly, and the paint with the cached picture of the unselected objects kept;
-// - BM_ArrowKeyOverNudge: the two in turn, with their ratio.
+// - BM_ArrowKeyOverNudge: the two in turn, with their ratio;
+// - BM_ArrowKeyNudgeOfTenThousandSelected: the key, then the paint, with every tenth object
+//   selected, which the surface shows through the selection's picture from the second press on.
 // Each press is checked to have moved the selection, and each paint to have shown the move.
 
 #include "common/Module1_Globals.h"
@@ -169,5 +171,53 @@ void BM_ArrowKeyOverNudge(benchmark::State& state)
     releaseKeys(w);
 }
 BENCHMARK(BM_ArrowKeyOverNudge)->Unit(benchmark::kMillisecond);
+
+// Every tenth object selected, 10,000 of the 100,000, while it lives; the ten before afterwards.
+class TenThousandSelected {
+public:
+    explicit TenThousandSelected(WDessin& w)
+        : mW(w)
+        , mBefore(w.Liste_Selected.Clone())
+        , mCount(w.NbSelected)
+    {
+        select(false);
+        mW.Liste_Selected.ResizeTo(0);
+        mW.NbSelected = 0;
+        for (int64_t i = 1; i <= mW.Dim_Liste && mW.NbSelected < 10000; i += 10) {
+            mW.Liste_Selected.Append(i);
+            mW.NbSelected += 1;
+        }
+        select(true);
+    }
+    ~TenThousandSelected()
+    {
+        select(false);
+        mW.Liste_Selected = mBefore;
+        mW.NbSelected = mCount;
+        select(true);
+    }
+    TenThousandSelected(const TenThousandSelected&) = delete;
+    TenThousandSelected& operator=(const TenThousandSelected&) = delete;
+
+private:
+    void select(bool selected)
+    {
+        for (int64_t k = 1; k <= mW.NbSelected; ++k)
+            mW.Liste_Objet(mW.Liste_Selected(k))->isSelected = selected;
+    }
+
+    WDessin& mW;
+    vk::Array<int64_t> mBefore;
+    int64_t mCount;
+};
+
+void BM_ArrowKeyNudgeOfTenThousandSelected(benchmark::State& state)
+{
+    WDessin& w = window();
+    const TenThousandSelected selection(w);
+    timedNudges(state, w, [&](bool right) { byKey(w, right); });
+    releaseKeys(w);
+}
+BENCHMARK(BM_ArrowKeyNudgeOfTenThousandSelected)->Unit(benchmark::kMillisecond);
 
 } // namespace

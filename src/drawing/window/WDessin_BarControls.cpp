@@ -356,6 +356,9 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
     if (control != nullptr)
         control->setRunMode(vk::Timer::Off);
     code_KeyDown = 0;
+    // The selection's picture showed the nudges to the nearest pixel: the objects are drawn now.
+    if (WP_Drag)
+        UpdateWPictAndRedraw();
 }
 
 // ---- Periodic save and script errors
