@@ -11,8 +11,8 @@
 // BM_DragPreviewOfTenThousandSelected: the arrow tool dragging 10,000 selected objects of the
 // 100,000 by a few points at each move, each move painted as the surface paints, in the front
 // window as the press makes it (a window behind draws its selection's handles); move_ms and
-// paint_ms part the time between the move of the objects and the paint, and slowest_paint_ms is
-// the slowest paint of the drag (the one that draws the selection's picture).
+// paint_ms part the time between the move of the objects and the paint, first_paint_ms is the paint
+// that follows the press, and slowest_paint_ms the slowest paint of the drag from that one on.
 
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
@@ -159,7 +159,8 @@ WDessin& fullWindow()
         return *made_;
     made_ = newWindow(0.3);
     WDessin& w = *made_;
-    for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261220, { true, true, true }))
+    for (const auto& object :
+        vkbench::generatedObjects(objectCount, drawingSize, 20261220, { true, true, true }))
         w.Liste_Objet.Append(object);
     w.Nb_groupe = vkbench::groupsIn(objectCount);
     vkbench::countOnFirstLayer(w);
@@ -292,17 +293,30 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     }
     paint(w, surface);
     const Objet_Dessin& r = *w.Liste_Objet(grip);
-    const QPoint start(static_cast<int>((r.Min_x + r.Max_x) / 2 * w.Coef_Zoom), static_cast<int>(r.Min_y * w.Coef_Zoom));
+    const QPoint start(
+        static_cast<int>((r.Min_x + r.Max_x) / 2 * w.Coef_Zoom), static_cast<int>(r.Min_y * w.Coef_Zoom));
+    // The paints that follow the press and the first move, as the user sees them, count among the
+    // paints of the drag.
+    const auto timedPaint = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        paint(w, surface);
+        return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    };
     mouseOn(w, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    const double firstPaint = timedPaint();
+    const QImage pressed = surface.copy();
     mouseOn(w, QEvent::MouseMove, start + QPoint(2, 1), Qt::LeftButton);
+    double slowest = std::max(firstPaint, timedPaint());
+    if (surface == pressed)
+        state.SkipWithError("the first move of the drag showed nothing");
     int n = 0;
     double moving = 0;
     double painting = 0;
-    double slowest = 0;
     for (auto _ : state) {
         const int sign = (n++ / 10) % 2 == 0 ? 1 : -1;
         const auto t0 = std::chrono::steady_clock::now();
-        mouseOn(w, QEvent::MouseMove, start + QPoint(2 + 3 * sign * (n % 10), 1 + 2 * sign * (n % 10)), Qt::LeftButton);
+        mouseOn(w, QEvent::MouseMove, start + QPoint(2 + 3 * sign * (n % 10), 1 + 2 * sign * (n % 10)),
+            Qt::LeftButton);
         const auto t1 = std::chrono::steady_clock::now();
         paint(w, surface);
         const auto t2 = std::chrono::steady_clock::now();
@@ -313,6 +327,7 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
     }
     state.counters["move_ms"] = n > 0 ? moving / n : 0;
     state.counters["paint_ms"] = n > 0 ? painting / n : 0;
+    state.counters["first_paint_ms"] = firstPaint;
     state.counters["slowest_paint_ms"] = slowest;
     const double before = r.Min_x;
     mouseOn(w, QEvent::MouseButtonRelease, start + QPoint(8, 0), Qt::NoButton);

@@ -4,8 +4,11 @@
 // Shift+P to hold the perpendicular reference, values typed for the edit palette, Backspace and
 // Delete, Tab to walk and centre the selection, the arrows to nudge the selection (or, with
 // nothing selected, to step the layers), and Escape. A call that gets past the modifiers ends with
-// a full refresh. The nudges record no undo state themselves: the key timer records one after the
-// last of a burst (TimerKeypressed_Action).
+// a full refresh: the rulers laid out again and the cached picture of the unselected objects
+// rebuilt. A nudge moves selected objects only, which the picture leaves out, and changes nothing
+// the rulers show unless the shown object brings another scale: the picture is kept, and a held
+// key costs the drawing of the selection alone. The nudges record no undo state themselves: the
+// key timer records one after the last of a burst (TimerKeypressed_Action).
 
 #include "drawing/WDessin.h"
 
@@ -80,6 +83,8 @@ void WDessin::KeyPressed(const QString& keyText)
         }
     }
 
+    bool nudged = false;
+    const double scale = w_Data_Prefs->echelle;
     const bool editorShown = EditField1 != nullptr && EditField1->isVisible();
     if (!editorShown && !Fl_Arc && !Fl_Polygone && MMouseDown == 0) {
         const bool plainTab = code == 9 && !Module1::Is_Option_Key();
@@ -100,6 +105,10 @@ void WDessin::KeyPressed(const QString& keyText)
                 code_KeyDown = raw[a];
                 for (int64_t i = 1; i <= NbSelected; ++i)
                     Liste_Objet(Liste_Selected(i))->Deplace(dx[a] * dMoveArrow, dy[a] * dMoveArrow);
+                // The box index reads the moved objects now, while its journal of changes still
+                // holds them: the picture is kept, so no rebuild brings the index in step.
+                Index_Des_Boites();
+                nudged = true;
                 Rafraichit_Edit_Palette();
             } else if (code >= 49 && code <= 57) {
                 Rafraichit_Edit_Palette();
@@ -129,9 +138,11 @@ void WDessin::KeyPressed(const QString& keyText)
     if (code == 27)
         Touche_Escape(code);
 
-    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary)
+    // Laying the rulers out again makes the picture anew too.
+    if (w_Data_Prefs->fl_Rulers && !Is_WLibrary && (!nudged || w_Data_Prefs->echelle != scale))
         UpDate_Ruler();
-    WP_Coef_Zoom = -1;
+    if (!nudged)
+        WP_Coef_Zoom = -1;
     UpdateWPictAndRedraw();
     Update_Mouse_Cursor();
 }

@@ -1,4 +1,5 @@
-// The drawing window's keys on a real window: nudging with the arrows and its one undo state,
+// The drawing window's keys on a real window: nudging with the arrows and its one undo state, the
+// cached picture kept through the nudges,
 // deletion, alignment, tool letters, Escape in the middle of a tool's clicks, and the stepping of
 // layers, sheets and layouts with nothing selected.
 
@@ -9,6 +10,7 @@
 #include "model/pointlists/Objet_Polygon.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "platform/graphics/Picture.h"
 
 #include <QTest>
 
@@ -65,6 +67,64 @@ TEST_F(DrawingKeys, ArrowsNudgeTheSelectionWithOneUndoStateAfterTheBurst)
     EXPECT_EQ(w->NbSelected, 0);
     afterTheKeys();
     EXPECT_EQ(undoCount(), states + 2);
+}
+
+// A nudge moves selected objects only, which the cached picture leaves out: the picture is kept,
+// with the rulers shown or not, and the surface shows after the nudges what a rebuild shows. The
+// run of nudges is one undo state, which takes them all back and which needs no rebuild of its
+// own. Any other key rebuilds the picture.
+TEST_F(DrawingKeys, NudgesKeepTheCachedPictureAndShowWhatARebuildShows)
+{
+    for (double left : { 0.0, 30.0, 60.0, 90.0 })
+        w->Add_Rect(left, 20, left + 20, 40, 1, 7, left == 30, false, 100, 100);
+    w->Ordonne_Liste();
+    w->Selectionne_Objet(1, false);
+    w->Selectionne_Objet(3, true);
+    const auto shown = [this] { return canvas->grab().toImage(); };
+    const auto picture = [this] { return w->WPict->image().cacheKey(); };
+    for (const bool rulers : { true, false }) {
+        SCOPED_TRACE(rulers ? "rulers" : "no rulers");
+        w->w_Data_Prefs->fl_Rulers = rulers;
+        w->UpDate_Ruler();
+        const QImage before = shown();
+        const qint64 kept = picture();
+        const int64_t states = undoCount();
+        for (const Qt::Key k : { Qt::Key_Right, Qt::Key_Right, Qt::Key_Down }) {
+            key(k);
+            const QImage nudged = shown();
+            EXPECT_EQ(picture(), kept);
+            EXPECT_NE(nudged, before);
+        }
+        EXPECT_EQ(left(1), rulers ? 10 : 20);
+        EXPECT_EQ(left(3), rulers ? 70 : 80);
+        EXPECT_EQ(w->Liste_Objet(3)->Min_y, rulers ? 25 : 30);
+        EXPECT_EQ(left(2), 30);
+        const QImage nudged = shown();
+        w->WP_Coef_Zoom = -1;
+        EXPECT_EQ(shown(), nudged);
+        EXPECT_NE(picture(), kept);
+
+        // The undo state of the run leaves the picture as it is.
+        const qint64 rebuilt = picture();
+        w->TimerKeypressed_Action(w->TimerKeypressed.get());
+        ASSERT_EQ(undoCount(), states + 1);
+        EXPECT_EQ(shown(), nudged);
+        EXPECT_EQ(picture(), rebuilt);
+        if (!rulers) {
+            w->_EditUndo_Action();
+            EXPECT_EQ(left(1), 10);
+            EXPECT_EQ(left(3), 70);
+            EXPECT_EQ(w->Liste_Objet(3)->Min_y, 25);
+        }
+    }
+
+    w->Deselect_All(true);
+    shown();
+    const qint64 kept = picture();
+    key(Qt::Key_Up);
+    shown();
+    EXPECT_NE(picture(), kept);
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
 }
 
 TEST_F(DrawingKeys, BackspaceDeletesWhatIsNotLockedAndShiftArrowsAlign)

@@ -1,8 +1,12 @@
 // The preview of a drag of many selected objects. The arrow tool's drag moves every selected
 // object by the same step at each move of the pointer, and the surface shows them over the
-// cached picture of the others. Drawing thousands of them again at each move is what costs: so
-// the selection is drawn once into a picture of its own (DragPicture), as the surface shows it,
-// and each later paint of the drag copies that picture by the whole pixels the objects moved.
+// cached picture of the others; so does a held arrow key, at each of its nudges. Drawing
+// thousands of them again at each move is what costs: so the selection is drawn into a picture
+// of its own (DragPicture), as the surface shows it, and each later paint copies that picture by
+// the whole pixels the objects moved. The picture spans the surface and half of it again on each
+// side, but only what the surface has shown of it is drawn: the surface when it is begun, which
+// costs what drawing the objects there costs, then the strips that each move brings into view,
+// with the objects near them; no part of it is drawn twice.
 //
 // The copy is taken only while every selected object moved by the same step since the picture was
 // drawn, in the same view, selection and state of the drawing; else the objects are drawn as
@@ -12,7 +16,8 @@
 // objects are drawn as always instead of copied, since there the selection's drawing shows only
 // the objects whose box meets the view. A step of a fraction of a pixel (the pointer snapped to a
 // point) shows the picture at the nearest whole pixel, edges included, as a scroll shows the
-// cached picture within a pixel of its place; the drop draws the objects where they are.
+// cached picture within a pixel of its place; the drop draws the objects where they are, as does
+// the end of a run of nudges (TimerKeypressed_Action).
 
 #include "drawing/WDessin.h"
 
@@ -26,6 +31,7 @@
 #include "model/styles/TArrow.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/base/Timer.h"
 #include "platform/base/VectorState.h"
 #include "platform/graphics/Graphics.h"
 
@@ -34,6 +40,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -127,6 +134,91 @@ bool meets(const QRectF& box, const QRectF& r)
         && r.top() <= box.bottom();
 }
 
+// The parts of `wanted` outside `painted`, which lies within it: bands above and below across its
+// width, and beside `painted` between them.
+std::vector<QRect> piecesBeyond(const QRect& wanted, const QRect& painted)
+{
+    if (painted.isEmpty())
+        return { wanted };
+    std::vector<QRect> pieces;
+    const auto add = [&](int left, int top, int right, int bottom) {
+        if (right > left && bottom > top)
+            pieces.emplace_back(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    };
+    const int l = wanted.left(), t = wanted.top(), r = wanted.right() + 1, b = wanted.bottom() + 1;
+    const int pl = painted.left(), pt = painted.top(), pr = painted.right() + 1, pb = painted.bottom() + 1;
+    add(l, t, r, pt);
+    add(l, pb, r, b);
+    add(l, pt, pl, pb);
+    add(pr, pt, r, pb);
+    return pieces;
+}
+
+// Draws a part of the selection's picture (device pixels of the picture's frame) with every
+// selected object whose drawing may reach into it. The objects have moved by `moved` device pixels
+// since the picture was begun: they are drawn moved back by as much.
+DragPicture::Piece drawnPiece(
+    WDessin& w, DragPicture& d, const vk::Graphics& g, QPointF remainder, QPointF moved, const QRect& part)
+{
+    const double ratio = d.scene.pixelRatio;
+    if (d.canvas.isNull()) {
+        d.canvas = QImage(d.held.size(), QImage::Format_ARGB32_Premultiplied);
+        d.canvas.setDevicePixelRatio(ratio);
+        d.canvas.fill(Qt::transparent);
+    }
+    const QRect onCanvas = part.translated(-d.held.topLeft());
+    const Module1::Dessin_En_Cours drawn(w);
+    vk::Graphics target(&d.canvas);
+    target.SetAntiAliased(g.AntiAliased());
+    target.SetLineCap(g.LineCap());
+    target.SetLineJoin(g.LineJoin());
+    target.ClipToRect(
+        onCanvas.x() / ratio, onCanvas.y() / ratio, onCanvas.width() / ratio, onCanvas.height() / ratio);
+    target.Translate(
+        remainder.x() - (d.held.x() + moved.x()) / ratio, remainder.y() - (d.held.y() + moved.y()) / ratio);
+    // The part of the drawing under it, widened by how far a drawing reaches, and a pixel.
+    const double wide = static_cast<double>(d.reach + 1);
+    const auto units = [&](double pixels, double rest, double offset) {
+        return (pixels / ratio - rest) / w.Coef_Zoom - static_cast<double>(whole(offset));
+    };
+    const QRectF now = QRectF(part).translated(moved);
+    const double left = units(now.left() - wide, remainder.x(), w.deltax);
+    const double top = units(now.top() - wide, remainder.y(), w.deltay);
+    const double right = units(now.right() + wide, remainder.x(), w.deltax);
+    const double bottom = units(now.bottom() + wide, remainder.y(), w.deltay);
+    for (int64_t k = 1; k <= w.NbSelected; ++k) {
+        Objet_Dessin& o = *w.Liste_Objet(w.Liste_Selected(k));
+        if (!o.ObjetADessiner(left, top, right, bottom))
+            continue;
+        vk::ReleaseWideVectorState();
+        o.Dessine(target, whole(w.deltax), whole(w.deltay), w.Coef_Zoom, w.w_Data_Prefs->fl_zoom_lineWidth);
+    }
+    target.Close();
+    return { d.canvas.copy(onCanvas), part.topLeft() };
+}
+
+// Brings the picture over what the surface shows with the objects moved by `moved` and the
+// picture by `shift`: the first piece when the picture was just begun, else the strips beyond
+// what it holds.
+void completePicture(
+    WDessin& w, DragPicture& d, const vk::Graphics& g, QPointF remainder, QPointF moved, QPoint shift)
+{
+    const QRect wanted = surfaceOf(d.scene).translated(-shift).intersected(d.held);
+    if (wanted.isEmpty() || d.painted.contains(wanted))
+        return;
+    if (d.painted.isEmpty()) {
+        DragPicture::Piece first = drawnPiece(w, d, g, remainder, moved, wanted);
+        d.image = std::move(first.image);
+        d.origin = first.origin;
+        d.painted = wanted;
+        return;
+    }
+    const QRect grown = d.painted.united(wanted);
+    for (const QRect& part : piecesBeyond(grown, d.painted))
+        d.strips.push_back(drawnPiece(w, d, g, remainder, moved, part));
+    d.painted = grown;
+}
+
 } // namespace
 
 DragPicture::Scene WDessin::scenePourApercu(vk::Graphics& g) const
@@ -157,9 +249,13 @@ bool WDessin::Dessine_Selection_Deplacee(vk::Graphics& g)
 {
     try {
         const bool dragging = Fl_ObjetModif && !Fl_Create && MMouseDown >= 1 && Objet_Drag >= 1
-            && Module1::Outil_Courant() == 0 && NumStringEdit == 0 && !Liste_Objet(0)->isModif
+            && Module1::Outil_Courant() == 0;
+        // A run of nudges by the arrow keys, until the key timer ends it.
+        const bool nudging = code_KeyDown != 0 && !Fl_Create && MMouseDown == 0 && TimerKeypressed
+            && TimerKeypressed->RunMode() != vk::Timer::Off;
+        const bool moving = (dragging || nudging) && NumStringEdit == 0 && !Liste_Objet(0)->isModif
             && NbSelected >= Min_Selection_Image && NbSelected <= Liste_Selected.LastIndex();
-        if (!dragging || !g.qPainter().transform().isIdentity()) {
+        if (!moving || !g.qPainter().transform().isIdentity()) {
             WP_Drag.reset();
             return false;
         }
@@ -193,6 +289,7 @@ bool WDessin::Dessine_Selection_Deplacee(vk::Graphics& g)
         const QPointF remainder = pictureRemainder();
         const double ratio = scene.pixelRatio;
         const QRect surface = surfaceOf(scene);
+        completePicture(*this, d, g, remainder, *moved, shift);
         // At a whole step the edges are drawn as the objects draw them (below).
         const int reach = wholeStep ? d.reach : 0;
         {
@@ -201,9 +298,14 @@ bool WDessin::Dessine_Selection_Deplacee(vk::Graphics& g)
             const QRect inner = surface.adjusted(reach, reach, -reach, -reach);
             p.setClipRect(
                 QRectF(inner.x() / ratio, inner.y() / ratio, inner.width() / ratio, inner.height() / ratio));
-            if (!d.image.isNull())
-                p.drawImage(
-                    QPointF((d.origin.x() + shift.x()) / ratio, (d.origin.y() + shift.y()) / ratio), d.image);
+            const auto show = [&](const QImage& image, QPoint origin) {
+                if (!image.isNull())
+                    p.drawImage(
+                        QPointF((origin.x() + shift.x()) / ratio, (origin.y() + shift.y()) / ratio), image);
+            };
+            show(d.image, d.origin);
+            for (const DragPicture::Piece& strip : d.strips)
+                show(strip.image, strip.origin);
             p.restore();
         }
 
@@ -279,9 +381,9 @@ std::optional<QPointF> WDessin::Decalage_Apercu(const DragPicture& d, double sca
     return QPointF(sx, sy);
 }
 
-// Draws the selection into the picture: the objects meeting the surface widened by half of it on
-// each side, as far as the selection reaches. False when a selected object's drawing cannot be
-// bounded, or reaches too far for the edges to take it.
+// Begins the selection's picture, empty: the surface widened by half of it on each side, as far as
+// the selection reaches. False when a selected object's drawing cannot be bounded, or reaches too
+// far for the edges to take it.
 bool WDessin::Dessine_Image_Selection(DragPicture& d, vk::Graphics& g, const DragPicture::Scene& scene)
 {
     takeHandleSizes(*this);
@@ -320,37 +422,12 @@ bool WDessin::Dessine_Image_Selection(DragPicture& d, vk::Graphics& g, const Dra
         return false;
     d.area = surface.adjusted(-static_cast<int>(margin), -static_cast<int>(margin), static_cast<int>(margin),
         static_cast<int>(margin));
-    const QRect held = d.area.intersected(extent.toAlignedRect());
-    d.origin = held.topLeft();
+    d.held = d.area.intersected(extent.toAlignedRect());
+    d.painted = QRect();
     d.image = QImage();
-    if (!held.isEmpty()) {
-        d.image = QImage(held.size(), QImage::Format_ARGB32_Premultiplied);
-        d.image.setDevicePixelRatio(ratio);
-        d.image.fill(Qt::transparent);
-        const Module1::Dessin_En_Cours drawn(*this);
-        vk::Graphics target(&d.image);
-        target.SetAntiAliased(g.AntiAliased());
-        target.SetLineCap(g.LineCap());
-        target.SetLineJoin(g.LineJoin());
-        target.Translate(remainder.x() - d.origin.x() / ratio, remainder.y() - d.origin.y() / ratio);
-        // The part of the drawing under the area, widened by how far a drawing reaches, and a pixel.
-        const double wide = static_cast<double>(d.reach + 1);
-        const auto units = [&](double pixels, double rest, double offset) {
-            return (pixels / ratio - rest) / Coef_Zoom - static_cast<double>(whole(offset));
-        };
-        const double left = units(d.area.left() - wide, remainder.x(), deltax);
-        const double top = units(d.area.top() - wide, remainder.y(), deltay);
-        const double right = units(d.area.right() + 1 + wide, remainder.x(), deltax);
-        const double bottom = units(d.area.bottom() + 1 + wide, remainder.y(), deltay);
-        for (int64_t k = 1; k <= NbSelected; ++k) {
-            Objet_Dessin& o = *Liste_Objet(Liste_Selected(k));
-            if (!o.ObjetADessiner(left, top, right, bottom))
-                continue;
-            vk::ReleaseWideVectorState();
-            o.Dessine(target, whole(deltax), whole(deltay), Coef_Zoom, w_Data_Prefs->fl_zoom_lineWidth);
-        }
-        target.Close();
-    }
+    d.origin = QPoint();
+    d.strips.clear();
+    d.canvas = QImage();
     d.scene = scene;
     d.drawn = true;
     return true;

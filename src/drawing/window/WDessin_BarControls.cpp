@@ -346,11 +346,19 @@ void WDessin::TimerKeypressed_Action(vk::Timer* control)
     if (code_KeyDown > 122 && code_KeyDown < 127) {
         if (vk::Keyboard::AsyncKeyDown(static_cast<int>(code_KeyDown)))
             return;
+        // The record of the moves changes nothing that the cached picture shows: a picture in
+        // step before it stays in step, and the next paint does not draw the drawing again.
+        const bool inStep = !need_update_wPict();
         Array_UndoData.Append(Enregistre_Undo(true));
+        if (inStep)
+            WP_TabUndo = Array_UndoData.LastIndex();
     }
     if (control != nullptr)
         control->setRunMode(vk::Timer::Off);
     code_KeyDown = 0;
+    // The selection's picture showed the nudges to the nearest pixel: the objects are drawn now.
+    if (WP_Drag)
+        UpdateWPictAndRedraw();
 }
 
 // ---- Periodic save and script errors

@@ -2,6 +2,7 @@
 // frame that draws every selected object: the same at each whole-pixel step of the drag, along
 // the surface's edges too, where objects just outside the view keep out of it; a step of a
 // fraction of a pixel shows the selection at the nearest whole pixel; the drop draws the objects.
+// A run of nudges by the arrow keys shows the selection alike, until the key timer ends it.
 
 #include "drawing/WindowEvents_TestSupport.h"
 
@@ -185,5 +186,38 @@ TEST_F(DragPreview, AFractionOfAPixelGoesToTheNearestWholePixel)
     auto [reshaped, reshapedDrawn] = both();
     EXPECT_EQ(difference(reshaped, reshapedDrawn), 0);
     EXPECT_NE(picture()->image.cacheKey(), drawnOnce);
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
+}
+
+// Each nudge of a run of the arrow keys shows what drawing the selected objects shows, through the
+// picture begun at the second; the end of the run draws the objects, and the surface then shows
+// what a rebuild of the cached picture shows.
+TEST_F(DragPreview, ARunOfNudgesMovesThePictureAndItsEndDrawsTheObjects)
+{
+    w().dMoveArrow = 3;
+    const Objet_Dessin& lead = *w().Liste_Objet(w().Liste_Selected(1));
+    const double before = lead.Min_x;
+    surface();
+    QTest::keyClick(&w(), Qt::Key_Right);
+    surface();
+    QTest::keyClick(&w(), Qt::Key_Right);
+    auto [first, firstDrawn] = both();
+    ASSERT_TRUE(picture() && picture()->drawn);
+    EXPECT_EQ(difference(first, firstDrawn), 0);
+    const qint64 drawnOnce = picture()->image.cacheKey();
+    for (const Qt::Key k : { Qt::Key_Down, Qt::Key_Left, Qt::Key_Left, Qt::Key_Left, Qt::Key_Up }) {
+        QTest::keyClick(&w(), k);
+        auto [preview, drawn] = both();
+        EXPECT_EQ(difference(preview, drawn), 0) << k;
+        ASSERT_TRUE(picture());
+        EXPECT_EQ(picture()->image.cacheKey(), drawnOnce);
+    }
+    EXPECT_EQ(lead.Min_x, before - 3);
+
+    w().TimerKeypressed_Action(w().TimerKeypressed.get());
+    const QImage ended = surface();
+    EXPECT_FALSE(picture());
+    w().WP_Coef_Zoom = -1;
+    EXPECT_EQ(difference(ended, surface()), 0);
     EXPECT_TRUE(reported.isEmpty()) << reported.join(", ").toStdString();
 }
