@@ -5,9 +5,9 @@
 // scripted user interface, and the window made as every new drawing is, shown at its design
 // size, with its selection frame. The application is left as the test found it.
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -15,14 +15,14 @@
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "geometry/core/Geometrie_State.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
-#include "model/boxes/Objet_Rect.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
 
@@ -35,7 +35,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 
 // The window's private state that the tests read and set (a friend of WDessin).
 struct WDessinEventsProbe {
@@ -139,8 +138,11 @@ protected:
         // Held keys are let go while the window is there; the rest comes back after the fixture
         // (ApplicationTest).
         vktest::releaseHeldInput();
-        if (window)
+        // A drawing that something still holds must not ask a later test whether to save it.
+        if (window) {
+            window->Fl_Fichiermodifie = false;
             window->hide();
+        }
         window = nullptr;
         Module1::Dessin_Courant = nullptr;
         Module1::Palette_Outils = nullptr;
