@@ -91,6 +91,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -244,6 +245,32 @@ Shown shownBy(QWidget& control)
     return {};
 }
 
+// Where across its holder a caption drawn without a frame (a label's, a check box's or a radio
+// button's) shows its text; empty for any other control.
+std::optional<std::pair<int, int>> captionSpan(QWidget& control)
+{
+    const bool check = qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control);
+    if (!check && !qobject_cast<QLabel*>(&control))
+        return std::nullopt;
+    const Shown shown = shownBy(control);
+    if (shown.text.trimmed().isEmpty())
+        return std::nullopt;
+    int left = shown.room.left();
+    if (const auto* label = qobject_cast<QLabel*>(&control)) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignRight)
+            left = shown.room.right() + 1 - shown.width;
+        else if (align & Qt::AlignHCenter)
+            left = shown.room.left() + (shown.room.width() - shown.width) / 2;
+    }
+    const QFontMetrics fm(control.font());
+    // What the font draws of the caption: its first and last letters' own bearings left out.
+    const QString text = shown.text;
+    left += std::max(0, fm.leftBearing(text.front()));
+    const int right = left + shown.width - 1 - std::max(0, fm.rightBearing(text.back()));
+    return std::make_pair(control.x() + left, control.x() + right);
+}
+
 // A widget that is part of another control (a popup menu's field, a list's scroll bar) rather
 // than a control of the window.
 bool partOfAControl(const QWidget& control, const QWidget& window)
@@ -324,6 +351,19 @@ protected:
                 const QRect wasB = places.of(b);
                 if (a >= b || a->parentWidget() != b->parentWidget() || !wasB.isValid())
                     continue;
+                // Two captions side by side in a row read as two words: their texts never touch.
+                const auto spanA = captionSpan(*a);
+                const auto spanB = captionSpan(*b);
+                const int rows = std::min(a->geometry().bottom(), b->geometry().bottom())
+                    - std::max(a->geometry().top(), b->geometry().top());
+                if (spanA && spanB && rows >= 3) {
+                    const int apart
+                        = std::max(spanB->first - spanA->second, spanA->first - spanB->second) - 1;
+                    EXPECT_GE(apart, 2)
+                        << at.toStdString() << ": the captions \"" << shownBy(*a).text.toStdString()
+                        << "\" and \"" << shownBy(*b).text.toStdString() << "\" touch, at "
+                        << placeOf(a->geometry()) << " and " << placeOf(b->geometry());
+                }
                 EXPECT_FALSE(!wasA.intersects(wasB) && a->geometry().intersects(b->geometry()))
                     << at.toStdString() << ": " << a->objectName().toStdString() << " and "
                     << b->objectName().toStdString() << " overlap, at " << placeOf(a->geometry()) << " and "

@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ constexpr int Slack = 3;
 constexpr int RowTolerance = 4;
 // Room kept between a text and the edges of its button or menu, beyond the style's frame.
 constexpr int CaptionPadding = 4;
+// The least room between two neighbours in a row once one of them has grown: two captions grown
+// to their texts would otherwise read as one word ("withradius+").
+constexpr int RowGap = 4;
 // Room a grown window leaves free on its screen, for the frame and the screen's edges.
 constexpr int ScreenMargin = 40;
 // (QSize's own default is -1 by -1.)
@@ -297,6 +301,50 @@ bool RightAligned(const QWidget& control)
     return label != nullptr && label->alignment().testFlag(Qt::AlignRight);
 }
 
+// Where a caption drawn without a frame (a label's, a check box's or a radio button's) shows its
+// text across the control at the width `width`: its first and last columns from the control's
+// left edge; none for any other control.
+std::optional<std::pair<int, int>> CaptionSpan(const QWidget& control, int width)
+{
+    QString text;
+    int left = 0;
+    int room = width;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (!label->pixmap().isNull() || label->wordWrap()
+            || (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
+            return std::nullopt;
+        text = label->text();
+        const QMargins m = label->contentsMargins() + QMargins(label->margin(), 0, label->margin(), 0);
+        left = m.left();
+        room = width - m.left() - m.right();
+        const int shown = Width(QFontMetrics(label->font()), text);
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align.testFlag(Qt::AlignRight))
+            left += room - shown;
+        else if (align.testFlag(Qt::AlignHCenter))
+            left += (room - shown) / 2;
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        return std::make_pair(left, left + shown - 1);
+    }
+    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) {
+        const auto& button = static_cast<const QAbstractButton&>(control);
+        text = Shown(button.text());
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.rect.setWidth(width);
+        const bool radio = qobject_cast<const QRadioButton*>(&control) != nullptr;
+        left = button.style()
+                   ->subElementRect(
+                       radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button)
+                   .left();
+        return std::make_pair(left, left + Width(QFontMetrics(button.font()), text) - 1);
+    }
+    return std::nullopt;
+}
+
 struct Placed {
     QWidget* control;
     QRect was; // the place before fitting
@@ -366,9 +414,21 @@ QSize FitControls(const std::vector<QWidget*>& controls, const QScreen* screen, 
                 if (!Before(b, c, true) || !OverlapVertically(b.was, c.was))
                     continue;
                 column = std::max(column, b.rightMoved());
-                // What grows from under it pushes it clear of its new end.
-                if (b.growth.width() > 0 && b.was.right() >= c.was.left())
-                    column = std::max(column, b.newRight() + 1 - c.was.left());
+                // Once either has grown, they keep the gap they had, at least a few pixels: what
+                // grows from under it pushes it clear of its new end, and what stood against it
+                // (or a pixel or two over it, as hand-drawn places do) stands apart.
+                const int gap = c.was.left() - b.was.right() - 1;
+                const bool bGrewRight = b.growth.width() > b.leftward;
+                const bool cGrewRight = c.growth.width() > 0 && !RightAligned(*c.control);
+                if (bGrewRight || (cGrewRight && gap > -Slack))
+                    column = std::max(column, b.newRight() + 1 + std::max(gap, RowGap) - c.was.left());
+                // Two captions side by side read as two words: their texts keep a few pixels
+                // apart, however the font fills the places drawn for another.
+                const auto textB = CaptionSpan(*b.control, b.was.width() + b.growth.width());
+                const auto textC = CaptionSpan(*c.control, c.was.width() + c.growth.width());
+                if (textB && textC)
+                    column = std::max(
+                        column, b.newLeft() + textB->second + 1 + RowGap - c.was.left() - textC->first);
             }
             ++end;
         }
@@ -379,7 +439,7 @@ QSize FitControls(const std::vector<QWidget*>& controls, const QScreen* screen, 
                 int limit = minimumLeft;
                 for (const Placed& b : placed) {
                     if (Before(b, c, true) && OverlapVertically(b.was, c.was))
-                        limit = std::max(limit, b.newRight() + 3);
+                        limit = std::max(limit, b.newRight() + 1 + RowGap);
                 }
                 c.leftward = std::clamp(c.was.left() + c.dx - limit, 0, c.growth.width());
             }
@@ -527,6 +587,8 @@ public:
 
     void fitNow();
 
+    void setPlacer(std::function<void(const QRect&)> place) { mPlace = std::move(place); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A caption changed, or the window came on screen with the texts its opening put in.
@@ -581,6 +643,7 @@ private:
     QPointer<QWidget> mWindow;
     QList<QPointer<QWidget>> mStrip;
     std::function<void()> mMoved;
+    std::function<void(const QRect&)> mPlace;
     QSet<QWidget*> mHolders;
     bool mPending = false;
     bool mFitting = false;
@@ -610,6 +673,8 @@ void Keeper::fitWindow()
     const QSize growth = FitHolder(window, 0, window.size());
     if (growth.width() <= 0 && growth.height() <= 0)
         return;
+    const QRect before = window.frameGeometry();
+    const QSize was = window.size();
     QSize size = window.size() + growth;
     // Never past the screen: a text too long for any window (a file's path) stays cut rather than
     // push the window's buttons out of reach.
@@ -628,6 +693,13 @@ void Keeper::fitWindow()
         window.setMaximumSize(window.maximumSize().expandedTo(size));
         window.resize(size);
     }
+    // A window on screen that has grown past its screen's edge comes back inside it.
+    if (!window.isVisible() || window.size() == was)
+        return;
+    if (mPlace)
+        mPlace(before);
+    else
+        MoveInsideScreen(window);
 }
 
 } // namespace
@@ -646,6 +718,27 @@ void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::funct
     if (keeper == nullptr)
         keeper = new Keeper(window, controls, std::move(moved));
     keeper->fitNow();
+}
+
+void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> place)
+{
+    auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr)
+        keeper = new Keeper(window);
+    keeper->setPlacer(std::move(place));
+}
+
+void MoveInsideScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || !window.isWindow())
+        return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int dx = std::max(free.left() - frame.left(), std::min(0, free.right() - frame.right()));
+    const int dy = std::max(free.top() - frame.top(), std::min(0, free.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0)
+        window.move(window.pos() + QPoint(dx, dy));
 }
 
 void SetWidestTexts(QWidget& control, const QStringList& texts)

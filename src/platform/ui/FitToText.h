@@ -34,6 +34,7 @@
 
 #include <functional>
 
+class QRect;
 class QWidget;
 
 namespace vk {
@@ -53,6 +54,15 @@ void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::funct
 // show): fitted, it grows to the widest of them at once, so that it stays put as its text
 // changes.
 void SetWidestTexts(QWidget& control, const QStringList& texts);
+
+// Where a window on screen goes once a text has grown it: by default it is moved in, as little as
+// it takes, to lie wholly inside its screen's free area. `place` takes that over for the window:
+// it is given the window's outer frame as it was before it grew, and the window at its new size.
+void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> place);
+
+// Moves the window's outer frame, as little as it takes, inside its screen's free area (its left
+// and top edges, where the title bar is, win when it is larger).
+void MoveInsideScreen(QWidget& window);
 
 // How much the fitting has grown the window beyond the size it was built at: a height the
 // program gives the window by its built layout (a palette opened out) is that much taller.
