@@ -84,8 +84,8 @@ void Module1::Garde_Place_Agrandie(QWidget& palette, const QRect& before)
         place = *clear;
     else if (offPalettes != places.end())
         place = *offPalettes;
-    if (place.topLeft() != palette.pos())
-        palette.move(place.topLeft());
+    if (place.topLeft() != now.topLeft())
+        palette.move(palette.pos() + (place.topLeft() - now.topLeft()));
     for (size_t i = 0; i < fenetres.size(); ++i) {
         if (!dessins[i].intersects(place))
             continue;

@@ -592,6 +592,8 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A caption changed, or the window came on screen with the texts its opening put in.
+        if (watched == mWindow && event->type() == QEvent::Show)
+            mShowing = true;
         if (event->type() == QEvent::LayoutRequest
             || (watched == mWindow && (event->type() == QEvent::Show || event->type() == QEvent::Resize)))
             fitLater();
@@ -647,6 +649,8 @@ private:
     QSet<QWidget*> mHolders;
     bool mPending = false;
     bool mFitting = false;
+    // The window has just come on screen, where its own code placed it: only kept inside.
+    bool mShowing = false;
 };
 
 void Keeper::fitNow()
@@ -662,6 +666,7 @@ void Keeper::fitNow()
             mMoved();
     });
     mFitting = false;
+    mShowing = false;
 }
 
 void Keeper::fitWindow()
@@ -696,7 +701,7 @@ void Keeper::fitWindow()
     // A window on screen that has grown past its screen's edge comes back inside it.
     if (!window.isVisible() || window.size() == was)
         return;
-    if (mPlace)
+    if (mPlace && !std::exchange(mShowing, false))
         mPlace(before);
     else
         MoveInsideScreen(window);

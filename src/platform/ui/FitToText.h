@@ -58,6 +58,8 @@ void SetWidestTexts(QWidget& control, const QStringList& texts);
 // Where a window on screen goes once a text has grown it: by default it is moved in, as little as
 // it takes, to lie wholly inside its screen's free area. `place` takes that over for the window:
 // it is given the window's outer frame as it was before it grew, and the window at its new size.
+// A window that grows as it comes on screen, where its own code has just placed it, is only
+// kept inside the screen.
 void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> place);
 
 // Moves the window's outer frame, as little as it takes, inside its screen's free area (its left
