@@ -15,9 +15,11 @@ build="$root/build/test"
 bench="$root/build/bench"
 jobs="${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"
 runs="${CTEST_PARALLEL_LEVEL:-$jobs}"
-# The test and benchmark programs load one shared build of the core library.
+# The test and benchmark programs load one shared build of the core library. Its debugging
+# information is the line tables, compressed: enough for the file and line of each frame of a
+# failure's stack, in less than half the disk space of the full information.
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVK_SANITIZE=ON \
-  -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF
+  -DVK_COMPACT_BUILD=ON -DVK_SHARED_CORE=ON -DVK_BUILD_TESTS=ON -DVK_BUILD_BENCH=OFF
 cmake --build "$build" -j "$jobs"
 
 export QT_QPA_PLATFORM=offscreen

@@ -11,6 +11,31 @@ if(VK_SANITIZE)
   target_link_options(vorkanda_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# A sanitizer build is made to run the tests, whose failures need the file and line of each frame
+# of a stack but seldom a debugger's view of the variables: its debugging information is the line
+# tables only (-g1), compressed where the compiler and the linker can, and its relocations are
+# packed, which keeps the test build gigabytes smaller. A build type without debugging
+# information gets none.
+option(VK_COMPACT_BUILD
+  "Line tables only as debugging information, compressed, and packed relocations" ${VK_SANITIZE})
+if(VK_COMPACT_BUILD)
+  include(CheckCXXCompilerFlag)
+  include(CheckLinkerFlag)
+  set(vk_with_debug_info "$<CONFIG:Debug,RelWithDebInfo>")
+  target_compile_options(vorkanda_options INTERFACE "$<${vk_with_debug_info}:-g1>")
+  check_cxx_compiler_flag(-gz VK_COMPILER_COMPRESSES_DEBUG_INFO)
+  check_linker_flag(CXX -gz VK_LINKER_COMPRESSES_DEBUG_INFO)
+  if(VK_COMPILER_COMPRESSES_DEBUG_INFO AND VK_LINKER_COMPRESSES_DEBUG_INFO)
+    target_compile_options(vorkanda_options INTERFACE "$<${vk_with_debug_info}:-gz>")
+    target_link_options(vorkanda_options INTERFACE "$<${vk_with_debug_info}:-gz>")
+  endif()
+  # The sanitizers' static data holds hundreds of thousands of addresses, each relocated at load.
+  check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" VK_LINKER_PACKS_RELOCATIONS)
+  if(VK_LINKER_PACKS_RELOCATIONS)
+    target_link_options(vorkanda_options INTERFACE "LINKER:-z,pack-relative-relocs")
+  endif()
+endif()
+
 # The test and benchmark programs are many: linking each to its own copy of the core (with
 # debugging information and sanitizers, hundreds of megabytes each) costs minutes and gigabytes,
 # so their builds make the core a shared library that every program loads. The program keeps
@@ -28,5 +53,13 @@ set(vk_precompiled_headers
 function(vk_precompile_headers target)
   if(VK_PRECOMPILE_HEADERS)
     target_precompile_headers(${target} PRIVATE ${ARGN} ${vk_precompiled_headers})
+  endif()
+endfunction()
+
+# Gives a target the precompiled headers made for `other`, a target compiled with the same
+# options: one such file is some hundred megabytes, too much to make again for each program.
+function(vk_reuse_precompiled_headers target other)
+  if(VK_PRECOMPILE_HEADERS)
+    target_precompile_headers(${target} REUSE_FROM ${other})
   endif()
 endfunction()

@@ -44,6 +44,7 @@ void Init_Liste_Fonts(const QStringList& installedNames, Niveau_Noms_Polices lev
 {
     const QStringList families
         = level == Niveau_Noms_Polices::Faces ? Familles_Des_Faces(installedNames) : installedNames;
+    Liste_Fonts.RemoveAll();
     for (const QString& family : families)
         Liste_Fonts.Append(family);
     Liste_Fonts.Sort(Avant_Alphabetique);

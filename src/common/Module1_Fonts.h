@@ -12,8 +12,8 @@ namespace Module1 {
 // family's faces following the family's own name: "Arial", "Arial Bold", "Arial Black").
 enum class Niveau_Noms_Polices { Familles, Faces };
 
-// Appends the installed font families to Liste_Fonts (empty at start-up) and sorts it, ignoring
-// letter case. The system's font database already gives families, which go in as they are.
+// Lists the installed font families in Liste_Fonts, in place of what it held, sorted with letter
+// case ignored. The system's font database already gives families, which go in as they are.
 void Init_Liste_Fonts();
 
 // The same from a given list of installed names, in the system's order. Families go in as they

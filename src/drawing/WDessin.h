@@ -47,6 +47,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class QAction;
 class QComboBox;
@@ -359,6 +360,11 @@ public:
     // Keyboard and in-place text editing.
     int64_t code_KeyDown; // arrow key of the last selection move: 123 left, 124 right, 125 down, 126 up
     double dMoveArrow; // step of one arrow-key move, drawing units
+    // Writes dMoveArrow into the step field in the drawing's unit at its present scale, the step
+    // itself unchanged: the field always shows the length one arrow-key press moves by. The unit
+    // and the scale change in many places (the preferences, the layers window, a selection of an
+    // object of another layer's scale); the canvas calls this as it paints after any of them.
+    void Affiche_Pas_Fleches();
     int64_t NumStringEdit; // text object edited in place; 0 none, -1 the last editor's text was dropped
 
     // Parameters the tools keep between uses.
@@ -776,6 +782,8 @@ public:
     void TextField1_Opening(QLineEdit* control);
     // dMoveArrow := the text evaluated as a length in the drawing's unit.
     void TextField1_TextChanged(QLineEdit* control);
+    // The unit, scale and fraction of an inch the step field's text was last written in.
+    std::optional<std::tuple<double, double, int64_t>> mPas_Ecrit_Pour;
 
     // Plain in-place text editor: these two run the styled editor's handlers.
     void EditField_NoStyled_MouseExit(QTextEdit* control);
@@ -808,6 +816,12 @@ public:
     bool Canvas1_MouseDown(vk::Canvas* control, int64_t x, int64_t y);
     // Standard pointer again unless a gesture is under way.
     void Canvas1_MouseExit(vk::Canvas* control);
+    // Whether an open sequence or a pending paste holds the pointer's state (its cursor, its
+    // preview, the object it snapped to) while the pointer is away.
+    bool Suite_En_Cours() const;
+    // The hover marks (the object's outline, the snap point's tag) go when the pointer is no
+    // longer over the canvas; true when there were any.
+    bool Oublie_Survol();
     // Pointer of the current tool.
     void Canvas1_MouseEnter(vk::Canvas* control);
     // Ends the gesture; right after the context menu only resets the pointer state.

@@ -1,6 +1,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
 #include "platform/graphics/Graphics.h"
+#include "support/GlobalsAsFound.h"
 
 #include <QImage>
 
@@ -17,6 +18,8 @@ QColor gris(int n)
 
 class Painting : public ::testing::Test {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc, Module1::Couleur_Gris,
+        Module1::Couleur_GrisClair, Module1::Couleur_GrisFonce };
     void SetUp() override
     {
         Module1::Couleur_Noir = vk::Color(0, 0, 0);

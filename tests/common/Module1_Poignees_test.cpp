@@ -1,6 +1,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Poignees.h"
 #include "platform/graphics/Graphics.h"
+#include "support/GlobalsAsFound.h"
 
 #include <QImage>
 
@@ -19,6 +20,7 @@ const QColor Rouge(255, 0, 0);
 // pixel edges and can be checked exactly.
 class Poignees : public ::testing::Test {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Blanc };
     void SetUp() override
     {
         Module1::Couleur_Blanc = vk::Color(255, 255, 255);

@@ -17,6 +17,7 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Exceptions.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/GlobalsAsFound.h"
 #include "support/TestDrawing.h"
 
 #include <gtest/gtest.h>
@@ -32,18 +33,19 @@ using T = Tools_Palette;
 // How many times the built window of that name was shown.
 int64_t shown(const vk::ScriptedUi& ui, const char* name)
 {
-    return std::count_if(ui.requests().begin(), ui.requests().end(), [name](const vk::ScriptedUi::Request& r) {
-        return r.kind == vk::ScriptedUi::Kind::Window && r.window == QLatin1String(name);
-    });
+    return std::count_if(
+        ui.requests().begin(), ui.requests().end(), [name](const vk::ScriptedUi::Request& r) {
+            return r.kind == vk::ScriptedUi::Kind::Window && r.window == QLatin1String(name);
+        });
 }
 
 // Openings of every option window, in one order, as the user sees them.
 std::array<int64_t, 10> ouvertures(const vk::ScriptedUi& ui)
 {
-    return { shown(ui, "DialogPrefCotes"), shown(ui, "DialogConstrainAngles"), shown(ui, "DialOptionToolCutLines"),
-        shown(ui, "DialogParallelTool"), shown(ui, "DialogPTTA"), shown(ui, "DialogRegularPolygon"),
-        shown(ui, "DialogVectorize"), shown(ui, "DialOptionToolChanfrein"), shown(ui, "DialOptionToolConge"),
-        shown(ui, "DialOptionToolScissor") };
+    return { shown(ui, "DialogPrefCotes"), shown(ui, "DialogConstrainAngles"),
+        shown(ui, "DialOptionToolCutLines"), shown(ui, "DialogParallelTool"), shown(ui, "DialogPTTA"),
+        shown(ui, "DialogRegularPolygon"), shown(ui, "DialogVectorize"), shown(ui, "DialOptionToolChanfrein"),
+        shown(ui, "DialOptionToolConge"), shown(ui, "DialOptionToolScissor") };
 }
 std::array<bool, 10> fenetresPresentes()
 {
@@ -56,6 +58,7 @@ std::array<bool, 10> fenetresPresentes()
 // A tools palette and a scripted user; the globals the dispatcher writes are put back afterwards.
 class ToolOptions : public ::testing::Test {
 protected:
+    vktest::Kept cutMode { Module1::Mode_Coupe };
     void SetUp() override
     {
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();

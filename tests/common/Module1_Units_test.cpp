@@ -3,6 +3,7 @@
 #include "common/Module1_Units.h"
 
 #include "common/Module1_Globals.h"
+#include "support/GlobalsAsFound.h"
 
 #include <QLocale>
 
@@ -14,6 +15,7 @@ namespace {
 
 class Units : public ::testing::Test {
 protected:
+    vktest::Kept units { Module1::Points_Par_Metre };
     void SetUp() override
     {
         Module1::Points_Par_Metre = 2834.6456692913384;

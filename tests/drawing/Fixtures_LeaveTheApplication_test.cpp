@@ -10,6 +10,8 @@
 
 #include <QSizeF>
 
+#include <gtest/gtest-spi.h>
+
 namespace {
 
 // A scene whose window, the only one listed, closes with the fixture: closing the last drawing
@@ -18,6 +20,7 @@ namespace {
 struct SceneDrawing : scenetest::SceneTest {
     void TestBody() override { }
     static bool onlyListed() { return Module1::Nb_Fenetres_Dessin == 1; }
+    void bringToFront() { Module1::Dessin_Courant = w; }
     bool activates()
     {
         QEvent activation(QEvent::WindowActivate);
@@ -63,4 +66,22 @@ TEST(FixturesLeaveTheApplicationAsFound, AShiftHeldByATestIsUpInTheNext)
     EXPECT_FALSE(vk::KeyboardState::AsyncShiftKey());
     RectangleDrawing next;
     EXPECT_EQ(next.rectangle(), QSizeF(50, 60));
+}
+
+// A setting that a test leaves changed fails that test, which names it, and comes back for the
+// next one; what the program itself changed as the test drove it (the front drawing) comes back
+// without a word.
+TEST(FixturesLeaveTheApplicationAsFound, ASettingLeftChangedFailsItsTestAndIsPutBack)
+{
+    const double units = Module1::Points_Par_Metre;
+    const vk::Ref<WDessin> front = Module1::Dessin_Courant;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            SceneDrawing leaking;
+            Module1::Points_Par_Metre = units + 1;
+            leaking.bringToFront();
+        },
+        "Module1::Points_Par_Metre: ");
+    EXPECT_EQ(Module1::Points_Par_Metre, units);
+    EXPECT_EQ(Module1::Dessin_Courant, front);
 }

@@ -5,22 +5,22 @@
 // back afterwards, segments and rectangles placed on its layers, and the canvas painted into an
 // image.
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
-#include "model/boxes/Objet_Rect.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/snap/WMousePosition.h"
-#include "platform/graphics/Canvas.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/ScriptedUi.h"
@@ -52,6 +52,7 @@ namespace scenetest {
 // other globals of the application, is put back after the test (ApplicationTest).
 class SceneTest : public vktest::ApplicationTest {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Gris, Module1::Couleur_Noir, Module1::Couleur_Blanc };
     SceneTest()
         : savedAntiAliasing(Module1::Fl_AntiAliasing)
         , savedSpeed(Module1::ScrollBar_Speed)

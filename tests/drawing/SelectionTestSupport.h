@@ -4,30 +4,30 @@
 // tools and edit palettes, and helpers that put objects on layers in layer order. The
 // application is left as the test found it.
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_Bezier.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
-#include "model/texts/Objet_String.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TPointille.h"
+#include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
 
@@ -68,6 +68,7 @@ inline std::vector<double> valeursPointille(const Objet_Dessin& o)
 
 class SelectionTest : public vktest::ApplicationTest {
 protected:
+    vktest::Kept settings { Module1::Points_Par_Metre, Module1::Fl_Scale_TextSize, Module1::Fl_Scale_Arrows };
     SelectionTest()
     {
         Module1::Cree_Reglages_Par_Defaut();

@@ -49,6 +49,10 @@ struct WDessinToolsProbe {
 
 class ToolsFixture : public vktest::ApplicationTest {
 protected:
+    // The tool options that the fixture sets and that its tools' option windows write.
+    vktest::Kept toolOptions { Module1::Fl_Vectorize, Module1::Dist_Parallel1, Module1::Dist_Parallel2,
+        Module1::Fl_Parallel_ActiveLayer, Module1::PTTA_Fleche, Module1::TextFontPTTA, Module1::TypePTTA,
+        Module1::TextSizePTTA, Module1::LineSizePTTA };
     ToolsFixture()
     {
         // The colour palette the application sets up at start: new objects read their colours

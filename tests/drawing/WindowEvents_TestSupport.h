@@ -164,6 +164,9 @@ protected:
     // The drawing surface as it paints now.
     QImage surface() const { return w().Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
+    // The settings the fixture gives as the program's start does.
+    vktest::Kept startSettings { Module1::Points_Par_Metre, Module1::Couleur_Noir, Module1::Couleur_Blanc,
+        Module1::Fl_AntiAliasing, Module1::PasteSpecial_Ancrage, Module1::Mode_Parallel };
     vk::ScopedUi ui;
     Vorkanda app;
     QStringList reported;

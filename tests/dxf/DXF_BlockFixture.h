@@ -5,6 +5,8 @@
 // Each test starts from an empty DXF_Blocks and DXF_XRefs, DXF_Scale 1, model space read, hatches
 // read, no problem noted; the drawing's first layer has colour 3.
 
+#include "ApplicationAsFound.h"
+#include "dxf/DxfOptionsKept.h"
 #include "support/TestDrawing.h"
 
 #include "common/Module1_Colors.h"
@@ -141,7 +143,7 @@ inline DXF_Module::DXF_Block& addBlock(const QString& name,
     return *block;
 }
 
-class BlockTest : public ::testing::Test {
+class BlockTest : public vktest::ApplicationTest {
 protected:
     void SetUp() override
     {
@@ -187,6 +189,7 @@ protected:
             name, x, y, sx, sy, columns, columnSpacing, rows, rowSpacing, angle, 0, colour, width, true);
     }
 
+    vktest::DxfOptionsKept mOptions;
     vktest::DrawingGlobals mGlobals;
     vk::Ref<WDessin> mDrawing = vktest::newDrawing();
 };

@@ -8,6 +8,7 @@
 #include "ApplicationAsFound.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "dxf/DxfOptionsKept.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/entities/DXF_EntityRules.h"
@@ -151,7 +152,6 @@ class EntityReaderTest : public vktest::ApplicationTest {
 protected:
     void SetUp() override
     {
-        mPointsPerMetre = Module1::Points_Par_Metre;
         Module1::Points_Par_Metre = 2834.6456692913384;
         w = vktest::newDrawing();
         Module1::Dernier_Dessin = w;
@@ -174,7 +174,6 @@ protected:
         DXF_Module::DXF_Scale = 1;
         DXF_Module::DXF_Code = QStringLiteral("0");
         DXF_Module::DXF_Value = QString();
-        Module1::Points_Par_Metre = mPointsPerMetre;
     }
     static void resetTables()
     {
@@ -228,10 +227,10 @@ protected:
     void expectTwins(const std::vector<TwinCase>& cases, QString (*entityReader)(DXF_Module::DXF_Stream&),
         void (*blockReader)(DXF_Module::DXF_Stream&, int64_t), const char* entity = "ENTITY");
 
+    vktest::DxfOptionsKept mOptions;
     vktest::DrawingGlobals mGlobals;
     vk::Ref<WDessin> w;
     int64_t first = 1;
-    double mPointsPerMetre = 0;
 };
 
 // The pair that names the entity, current when its reader is called.

@@ -29,6 +29,7 @@
 #include "platform/ui/ScriptedUi.h"
 
 #include "ApplicationAsFound.h"
+#include "dxf/DxfOptionsKept.h"
 #include "support/EzdxfReport.h"
 #include "support/TestDrawing.h"
 
@@ -238,6 +239,7 @@ protected:
         return back;
     }
 
+    vktest::DxfOptionsKept options;
     vktest::DrawingGlobals globals;
     vk::ScopedUi ui;
     QTemporaryDir folder;

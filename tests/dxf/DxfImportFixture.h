@@ -6,6 +6,7 @@
 // tests run in any order.
 
 #include "ApplicationAsFound.h"
+#include "dxf/DxfOptionsKept.h"
 #include "support/TestDrawing.h"
 
 #include "common/Module1_Colors.h"
@@ -34,7 +35,6 @@ namespace vktest {
 class DxfImportTest : public ApplicationTest {
 protected:
     DxfImportTest()
-        : mPointsPerMetre(Module1::Points_Par_Metre)
     {
         Module1::Points_Par_Metre = 2834.6456692913384;
         DrawingGlobals::ensureApplication();
@@ -56,7 +56,6 @@ protected:
         if (DialogDXF::Existe())
             DialogDXF::Instance().Close();
         resetDxfState();
-        Module1::Points_Par_Metre = mPointsPerMetre;
         vk::setErrorReporter({});
         endOperation();
     }
@@ -152,7 +151,7 @@ protected:
     QStringList reported; // the tags of the errors reported
 
 private:
-    double mPointsPerMetre;
+    DxfOptionsKept mOptions;
     DrawingGlobals mGlobals;
     vk::Ref<WDessin> mTarget;
 };

@@ -6,6 +6,7 @@
 // back at the end.
 
 #include "ApplicationAsFound.h"
+#include "dxf/DxfOptionsKept.h"
 #include "support/TestDrawing.h"
 
 #include "common/Module1_Colors.h"
@@ -29,7 +30,6 @@ protected:
     {
         using namespace DXF_Module;
         Module1::SetPalStandart(); // the colours that the texts' styled form names
-        mPointsPerMetre = Module1::Points_Par_Metre;
         Module1::Points_Par_Metre = 2834.6456692913384;
         Module1::Dernier_Dessin = mDrawing;
         mFirst = mDrawing->Dim_Liste + 1;
@@ -55,8 +55,6 @@ protected:
     {
         using namespace DXF_Module;
         DXF_Scale = 1;
-        DXF_LayerScale = 1;
-        Fl_DXF_Hatches = false;
         DXF_Converter = vk::FileRef();
         DXF_Blocks.RemoveAll();
         DXF_DimStyles.RemoveAll();
@@ -68,7 +66,6 @@ protected:
         Forget_DXF_Indexes();
         DXF_Take_Problems();
         Module1::Dernier_Dessin = nullptr;
-        Module1::Points_Par_Metre = mPointsPerMetre;
     }
 
     WDessin& drawing() { return *mDrawing; }
@@ -86,10 +83,10 @@ protected:
     }
 
 private:
+    DxfOptionsKept mOptions;
     DrawingGlobals mGlobals;
     vk::Ref<WDessin> mDrawing = newDrawing();
     int64_t mFirst = 1;
-    double mPointsPerMetre = 0;
 };
 
 // The pairs of a DXF text written as "code\nvalue\n..." (the tests' own short form).

@@ -80,18 +80,26 @@ TEST_F(LayersWindowRoad, TheUserManagesTheLayersInTheWindowAndTheFileKeepsThem)
     // A first start shows the layers palette with its check mark.
     EXPECT_TRUE(m.WindowsLayers->isChecked());
     EXPECT_TRUE(window().isVisible() || Module1::Palette_LittleLayers->isVisible());
-    // This user keeps the palettes from collapsing: the full window shown from the menu would
-    // otherwise give way to the compact one within a second, as the test's clicks are not seen
-    // as the pointer's arrival in it.
-    Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
+    // With the palettes collapsing by themselves (the first start's setting), the first choice
+    // hides the layers window, the second shows the full one, which stays past the collapse
+    // timer's ticks while the pointer has not come over it.
+    ASSERT_TRUE(Module1::Gbl_Data_Prefs->fl_auto_retractable);
     user.menu("WindowsLayers");
     EXPECT_FALSE(m.WindowsLayers->isChecked());
     EXPECT_FALSE(window().isVisible());
+    EXPECT_FALSE(Module1::Palette_LittleLayers->isVisible());
     user.menu("WindowsLayers");
+    QTest::qWait(2500);
     EXPECT_TRUE(window().isVisible())
         << "the full window comes back; compact form shown: " << Module1::Palette_LittleLayers->isVisible()
         << ", folded: " << window().Fl_minimize << ", application state: " << int(qApp->applicationState());
+    EXPECT_FALSE(Module1::Palette_LittleLayers->isVisible());
     ASSERT_EQ(list().RowCount(), 1);
+    // Every column shows whole inside the list, the layer's opacity last.
+    EXPECT_EQ(list().CellTextAt(0, 7), "100");
+    for (int column = 0; column < Layers_List::Nb_Colonnes; ++column)
+        EXPECT_TRUE(list().viewport()->rect().contains(list().visualRect(list().model()->index(0, column))))
+            << "column " << column;
 
     // Two new layers, named by the user.
     press(1);

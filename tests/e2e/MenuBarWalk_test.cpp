@@ -17,6 +17,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
+#include <vector>
 
 namespace {
 
@@ -115,9 +117,10 @@ protected:
             return holder != nullptr ? holder->actions().value(index) : nullptr;
         }
     };
-    // Every leaf of every menu, run-time entries included, in menu order; Quit last, so that the
-    // walk does not go on in the program it ends.
-    static QList<Place> places()
+    // Every leaf of the bar's menu named `top` (of every menu when none is named), run-time
+    // entries included, in menu order; Quit last, so that the walk does not go on in the program
+    // it ends.
+    static QList<Place> places(const QString& top)
     {
         QList<Place> list;
         std::function<void(QMenu*)> visit = [&](QMenu* menu) {
@@ -130,8 +133,10 @@ protected:
                     list.append({ menu->objectName(), i });
             }
         };
-        for (QAction* top : App().Menus->Bar->actions())
-            visit(top->menu());
+        for (QAction* menu : App().Menus->Bar->actions()) {
+            if (top.isEmpty() || menu->menu()->objectName() == top)
+                visit(menu->menu());
+        }
         std::stable_partition(
             list.begin(), list.end(), [](const Place& p) { return p.item() != App().Menus->FileQuit; });
         return list;
@@ -175,14 +180,14 @@ protected:
         start({ saved + QStringLiteral(".missing") });
     }
 
-    // Chooses every item that the menus offer, each from the state `prepare` makes; returns the
-    // names of the items chosen.
-    QStringList walk(const std::function<void()>& prepare)
+    // Chooses every item that the menu `top` offers (every menu when none is named), each from
+    // the state `prepare` makes; returns the names of the items chosen.
+    QStringList walk(const std::function<void()>& prepare, const QString& top = {})
     {
         QStringList chosen;
         prepare();
         bool prepared = true;
-        for (const Place& place : places()) {
+        for (const Place& place : places(top)) {
             if (!prepared)
                 prepare();
             prepared = true;
@@ -225,20 +230,44 @@ protected:
     const QString saved = documents.filePath(QStringLiteral("walk.vrkd"));
 };
 
-TEST_F(MenuBarWalk, EveryItemWithADrawingInFrontDoesItsWork)
+// One menu of the bar, walked with a drawing in front: items it must offer, and how many of its
+// items at least are chosen (the fonts' entries left out: they are as many as the machine has
+// font families). Each menu walks in a test of its own, from a start of its own; the least
+// counts add up to 152 of the 158 items that the menus offer with a drawing in front.
+struct MenuPart {
+    const char* menu;
+    std::vector<const char*> named;
+    int64_t atLeast;
+};
+
+void PrintTo(const MenuPart& part, std::ostream* out)
 {
-    const QStringList chosen = walk([this] { freshDrawing(); });
-    for (const char* name : { "Undo", "Align > Left", "Group", "Print...", "Zoom in", "Quit" })
+    *out << part.menu;
+}
+
+class MenuBarWalkInFront : public MenuBarWalk, public ::testing::WithParamInterface<MenuPart> { };
+
+TEST_P(MenuBarWalkInFront, EveryItemDoesItsWork)
+{
+    const MenuPart& part = GetParam();
+    const QStringList chosen = walk([this] { freshDrawing(); }, QString::fromLatin1(part.menu));
+    for (const char* name : part.named)
         EXPECT_TRUE(chosen.contains(QString::fromUtf8(name))) << name << "\n" << text(chosen);
-    // The fonts' entries are as many as the machine has font families: the count leaves them out.
     const auto fixed = std::count_if(chosen.begin(), chosen.end(),
         [](const QString& name) { return !name.startsWith(QStringLiteral("Font > ")); });
-    EXPECT_GT(fixed, 150) << text(chosen);
-    // Quit asked about the changed drawing; the save that the question's default starts was given
-    // up, and the program runs on.
+    EXPECT_GE(fixed, part.atLeast) << text(chosen);
+    // The program runs on: Quit, last of the File menu, asked about the changed drawing, and
+    // the save that the question's default starts was given up.
     EXPECT_TRUE(App().MDI_Frame->isVisible());
     EXPECT_FALSE(Module1::Fl_Quitting);
 }
+
+INSTANTIATE_TEST_SUITE_P(Menus, MenuBarWalkInFront,
+    ::testing::Values(MenuPart { "MenuFile", { "Print...", "Quit" }, 17 },
+        MenuPart { "MenuEdit", { "Undo" }, 17 }, MenuPart { "MenuAction", { "Align > Left", "Group" }, 40 },
+        MenuPart { "ToolsMenu", {}, 39 }, MenuPart { "MenuText", {}, 20 }, MenuPart { "MenuViews", {}, 1 },
+        MenuPart { "MenuWindows", { "Zoom in" }, 18 }),
+    [](const ::testing::TestParamInfo<MenuPart>& info) { return std::string(info.param.menu); });
 
 TEST_F(MenuBarWalk, EveryItemWithNoDrawingDoesItsWork)
 {

@@ -6,12 +6,17 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
+#include "common/Module1_Units.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "model/object/Objet_Dessin.h"
+#include "platform/graphics/FontNames.h"
 #include "platform/text/Numbers.h"
 
+#include <QComboBox>
+#include <QFontInfo>
 #include <QLineEdit>
 
 #include <cmath>
@@ -103,6 +108,85 @@ TEST_F(PreferencesInTheProgram, OkTakesEffectAndIsKeptAfterARestartCancelChanges
     EXPECT_EQ(again.w_Data_Prefs->dim_handles, 12);
     EXPECT_EQ(Module1::Gbl_Data_Prefs->unite, 1000.0);
     EXPECT_EQ(angles(), (std::vector<double> { 0, 30, 60, 90 }));
+}
+
+// What the preferences window showed when it came on screen and when OK hid it: the grid
+// spacings with their unit, and the dimension font pop-up.
+class PreferencesShown : public QObject {
+public:
+    PreferencesShown() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = dynamic_cast<DialogPrefNew*>(watched);
+        if (window == nullptr || (event->type() != QEvent::Show && event->type() != QEvent::Hide))
+            return false;
+        const QString grid = window->Edit_Grid_X.text() + QLatin1Char('/') + window->Edit_Grid_Y.text()
+            + window->Label6.text();
+        (event->type() == QEvent::Show ? shown : hidden) = grid.toStdString();
+        if (event->type() == QEvent::Show) {
+            fonts = window->PopupMenu6.count();
+            font = window->PopupMenu6.currentText().toStdString();
+        }
+        return false;
+    }
+    std::string shown;
+    std::string hidden;
+    int fonts = 0;
+    std::string font;
+};
+
+// The grid spacings show to the drawing's display accuracy, in metres and after a change to
+// millimetres, and OK with the fields untouched keeps the spacings exactly; the dimension font
+// pop-up lists the fonts and shows the one the style's "System" font is drawn with, which OK
+// keeps as it is.
+TEST_F(PreferencesInTheProgram, LengthsShowAtTheDisplayAccuracyAndTheStyleFontIsShown)
+{
+    WDessin& w = user.drawing();
+    Data_Prefs& p = *w.w_Data_Prefs;
+    ASSERT_EQ(p.unite, 1.0);
+    p.nb_virgule = 4;
+    double scale = 0;
+    double unit = 0;
+    Module1::Calcul_Coef_Unite(scale, unit, 1.0, p.echelle, false);
+    p.grid_X = 0.0176388888888889 / (scale * unit);
+    p.grid_Y = 0.000012 / (scale * unit);
+    const double gridX = p.grid_X;
+    const double gridY = p.grid_Y;
+    ASSERT_EQ(w.w_Data_Cote->Cote_TextFont, "System");
+
+    PreferencesShown seen;
+    ui->answerWindow(QStringLiteral("DialogPrefNew")).press(QStringLiteral("PushButton1"));
+    user.menu("EditPref");
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    // Too small for four decimals, Δy keeps four significant digits rather than reading 0.
+    EXPECT_EQ(seen.shown, "0.0176/0.000012 m");
+    EXPECT_EQ(p.grid_X, gridX);
+    EXPECT_EQ(p.grid_Y, gridY);
+    EXPECT_GT(seen.fonts, 0);
+    EXPECT_EQ(seen.fonts, Module1::Liste_Fonts.Count());
+    EXPECT_EQ(seen.font, QFontInfo(QFont(vk::FontFamilyOf(QStringLiteral("System")))).family().toStdString());
+    EXPECT_EQ(w.w_Data_Cote->Cote_TextFont, "System");
+
+    // Millimetres at three decimals: the spacings follow the unit and the accuracy.
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .fill(QStringLiteral("PopupMenu1"), QStringLiteral("millimeters"))
+        .fill(QStringLiteral("PopupMenu2"), QStringLiteral("X.XXX"))
+        .press(QStringLiteral("PushButton1"));
+    user.menu("EditPref");
+    ASSERT_EQ(ui->unansweredCount(), 0);
+    EXPECT_EQ(seen.hidden, "17.639/0.012 mm");
+    EXPECT_EQ(p.unite, 1000.0);
+    EXPECT_EQ(p.grid_X, gridX);
+    EXPECT_EQ(p.grid_Y, gridY);
+
+    // A spacing typed over the rounded text is taken as typed.
+    ui->answerWindow(QStringLiteral("DialogPrefNew"))
+        .showPage(QStringLiteral("TabPanel2"), Translation::dc_Affichage())
+        .fill(QStringLiteral("Edit_Grid_X"), QStringLiteral("20"))
+        .press(QStringLiteral("PushButton1"));
+    user.menu("EditPref");
+    EXPECT_NEAR(p.grid_X * scale * unit, 0.02, 1e-12);
+    EXPECT_EQ(p.grid_Y, gridY);
 }
 
 } // namespace

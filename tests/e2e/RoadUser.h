@@ -18,9 +18,9 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSpontaneKeyEvent>
-#include <QWheelEvent>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 
 #include <functional>
 #include <stdexcept>
@@ -53,9 +53,10 @@ public:
     {
         QWidget& button = Module1::Palette_Outils->Tools(tool);
         const QPointF p(14, 12);
-        for (const auto& [type, held] : { std::pair { QEvent::MouseButtonPress, Qt::LeftButton },
-                 { QEvent::MouseButtonRelease, Qt::NoButton }, { QEvent::MouseButtonDblClick, Qt::LeftButton },
-                 { QEvent::MouseButtonRelease, Qt::NoButton } }) {
+        for (const auto& [type, held] :
+            { std::pair { QEvent::MouseButtonPress, Qt::LeftButton },
+                { QEvent::MouseButtonRelease, Qt::NoButton }, { QEvent::MouseButtonDblClick, Qt::LeftButton },
+                { QEvent::MouseButtonRelease, Qt::NoButton } }) {
             QMouseEvent e(type, p, button.mapToGlobal(p), Qt::LeftButton, held, {});
             QApplication::sendEvent(&button, &e);
         }
@@ -209,8 +210,6 @@ inline bool runSession(const std::function<void()>& session, const QStringList& 
     guard.start(60000);
     ended = QApplication::exec() == 0;
     Release_App();
-    // As a new process would find it: no composed-line style left from this run.
-    Module1::Tab_ComposedLines.RemoveAll();
     return ended;
 }
 

@@ -11,9 +11,6 @@
 #include "app/menus/Menu.h"
 #include "common/ErrorLog.h"
 #include "common/Module1_Globals.h"
-#include "dialogs/options/Dialog_Name_View.h"
-#include "dialogs/options/Dialog_NbFilesOpenR.h"
-#include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/ScriptedUi.h"
@@ -22,8 +19,9 @@
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
-#include <QMenu>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 #include <QSpontaneKeyEvent>
 #include <QTemporaryDir>
@@ -31,6 +29,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -65,51 +64,26 @@ private:
     QList<std::pair<const char*, QByteArray>> mSaved;
 };
 
-class RunningProgram : public ::testing::Test {
-protected:
-    RunningProgram()
-    {
-        ErrorLog::Installe();
-        start();
-    }
-    ~RunningProgram() override
-    {
-        stop();
-        vk::setErrorReporter({});
-    }
-
-    // Starts the program as main() does, with the files given as its arguments.
-    static void start(const QStringList& files = {})
+// Starting and stopping the program in this process, as main() and the end of its event loop do.
+struct ProgramInProcess {
+    // Starts the program as main() does, with the files given as its arguments; the splash stays
+    // for `splashMs` when given, else for as long as it does for the user.
+    static void start(const QStringList& files = {}, std::optional<int> splashMs = std::nullopt)
     {
         handsOffTheKeys();
         Run_StartUp();
+        if (splashMs)
+            App().Duree_Splash = *splashMs;
         App().Start(files);
         settle();
     }
     // Ends the program where it is, as the end of its event loop does: its closing writes the
-    // settings files that the next start reads, and its drawing windows go with its frame. The
-    // run's globals are left as a new start expects them.
+    // settings files that the next start reads, and its drawing windows go with its frame.
     static void stop()
     {
         App().Event_Closing();
         Release_App();
-        // The find and replace, view-name and recent-files count windows are modeless and live
-        // with the process: a new start of the program in this process must not find them left
-        // open by the run before.
-        if (DialogFindReplace::Existe())
-            DialogFindReplace::Instance().Close();
-        if (Dialog_NbFilesOpenR::Existe())
-            Dialog_NbFilesOpenR::Instance().Close();
-        if (Dialog_Name_View::Existe())
-            Dialog_Name_View::Instance().Close();
         settle();
-        Module1::Dessin_Courant = nullptr;
-        Module1::Dernier_Dessin = nullptr;
-        Module1::Nb_Fenetres_Dessin = 0;
-        Module1::Fl_Quitting = false;
-        // A new process starts with no composed-line style: the defaults of a first start and
-        // the styles read back are then all there is, not added to those of the run before.
-        Module1::Tab_ComposedLines.RemoveAll();
     }
 
     // A new process knows of no key held down. Within this one, a key event of the run before
@@ -131,6 +105,20 @@ protected:
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+class RunningProgram : public ::testing::Test, protected ProgramInProcess {
+protected:
+    RunningProgram()
+    {
+        ErrorLog::Installe();
+        start();
+    }
+    ~RunningProgram() override
+    {
+        stop();
+        vk::setErrorReporter({});
     }
 
     // Every drawing window, in the frame's order.
@@ -193,17 +181,26 @@ protected:
 
     // Saves the front drawing as `file` from the menu, closes it behind a new drawing and opens
     // the file again from the menu, as a user does; the reopened drawing is then the front one.
+    // That is checked by what it is, a window read from the file, never by its address: the new
+    // window may well be made where the closed one was.
     void saveCloseAndReopen(const QString& file)
     {
         ui->answerFile(file);
         ASSERT_TRUE(choose("SaveasVorkandafile"));
         const QPointer<WDessin> saved = Module1::Dessin_Courant.get();
         ASSERT_TRUE(choose("CNewPlan"));
+        const QPointer<WDessin> blank = Module1::Dessin_Courant.get();
+        ASSERT_TRUE(blank && blank != saved) << "the new drawing is in front";
         saved->close();
         settle();
         ASSERT_FALSE(saved);
         ui->answerFile(file);
         ASSERT_TRUE(choose("FileOpen"));
+        const WDessin* reopened = Module1::Dessin_Courant.get();
+        ASSERT_TRUE(reopened != nullptr && reopened != blank.data()) << "the reopened drawing is in front";
+        ASSERT_TRUE(reopened->MyFile.isValid());
+        ASSERT_EQ(QFileInfo(reopened->MyFile.NativePath()).canonicalFilePath(),
+            QFileInfo(file).canonicalFilePath());
     }
 
     OwnUserFolder folder;

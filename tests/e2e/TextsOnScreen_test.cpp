@@ -6,6 +6,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/settings/Data_Prefs.h"
+#include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/text/StyledText.h"

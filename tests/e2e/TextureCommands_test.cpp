@@ -8,6 +8,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
+#include "dialogs/base/Dialog_Window.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/segments/Objet_Line.h"

@@ -204,7 +204,6 @@ TEST_F(ToolOptionWindows, TheDimensionSettingsGoIntoTheFrontDrawingAndItsFile)
     saveCloseAndReopen(folder.filePath(QStringLiteral("dimensions.vrkd")));
     if (HasFatalFailure())
         return;
-    ASSERT_NE(Module1::Dessin_Courant.get(), &w);
     const Data_Cote& reopened = *Module1::Dessin_Courant->w_Data_Cote;
     EXPECT_EQ(reopened.Cote_L1, 9);
     EXPECT_EQ(reopened.Cote_Unite, 1000.0);

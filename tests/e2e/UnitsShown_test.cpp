@@ -1,23 +1,39 @@
 // Values shown in the unit their labels name, in the running program: a new unit chosen in
 // Edit > Preferences converts the snap step and grid spacings the window shows (what the user
 // typed in the old unit included) and the mouse-position window's figures with its labels; a
-// drawing opened again shows its own unit there and in its arrow-step field.
+// drawing opened again shows its own unit there and in its arrow-step field; the windows that keep
+// what was typed show it in the new unit.
 
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
+#include "ApplicationAsFound.h"
+
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Units.h"
 #include "dialogs/preferences/DialogPrefNew.h"
+#include "dialogs/transform/DialogMove.h"
+#include "dialogs/transform/DialogMovePoints.h"
+#include "drawing/render/RulerCanvas.h"
+#include "model/object/Objet_Dessin.h"
+#include "palettes/edit/Edit_Palette.h"
+#include "palettes/layers/DialogLayers.h"
+#include "palettes/layers/Layers_List.h"
 #include "palettes/snap/WMousePosition.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/text/Numbers.h"
 
 #include <QLineEdit>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -40,13 +56,23 @@ public:
 
 class UnitsShown : public vktest::RunningProgram {
 protected:
+    ~UnitsShown() override
+    {
+        // The move windows live with the process: the next start must not find what was typed.
+        if (DialogMove::Existe())
+            DialogMove::Instance().Close();
+        if (DialogMovePoints::Existe())
+            DialogMovePoints::Instance().Close();
+    }
     // The drawing's unit chosen in the preferences, with the snap step typed before it when
-    // `step` is given.
-    void chooseUnit(const QString& unit, const QString& step = {})
+    // `step` is given, and the angle unit when `angles` is.
+    void chooseUnit(const QString& unit, const QString& step = {}, const QString& angles = {})
     {
         vk::WindowScript& prefs = ui->answerWindow(QStringLiteral("DialogPrefNew"));
         if (!step.isEmpty())
             prefs.fill(QStringLiteral("EditField1"), step);
+        if (!angles.isEmpty())
+            prefs.fill(QStringLiteral("PopupMenu3"), angles);
         prefs.fill(QStringLiteral("PopupMenu1"), unit).press(QStringLiteral("PushButton1"));
         user.menu("EditPref");
         ASSERT_EQ(ui->unansweredCount(), 0);
@@ -150,6 +176,226 @@ TEST_F(UnitsShown, ThePreferencesShowTheSnapStepAsTheBottomBarShowsIt)
         user.menu("EditPref");
         EXPECT_EQ(seen.shown, bar.text().toStdString() + " mm");
         EXPECT_EQ(seen.shown, "100 mm");
+    }
+}
+
+// What was typed in the duplicate-and-move window and the move-points window under
+// millimetres and degrees, both windows cancelled, then metres and radians chosen: each window
+// shows the lengths and angles typed in the new units (the counts as typed), and OK moves by the
+// lengths typed.
+TEST_F(UnitsShown, TheMoveWindowsShowWhatWasTypedInTheNewUnit)
+{
+    chooseUnit(QStringLiteral("millimeters"));
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    WDessin& w = user.drawing();
+    ASSERT_EQ(w.Dim_Liste, 1);
+    ui->answerWindow(QStringLiteral("DialogMove"))
+        .fill(QStringLiteral("TabPanel1"), QStringLiteral("Circular"))
+        .fill(QStringLiteral("EditField13"), QStringLiteral("4"))
+        .fill(QStringLiteral("EditField14"), QStringLiteral("90"))
+        .fill(QStringLiteral("EditField15"), QStringLiteral("2.5*10"))
+        .fill(QStringLiteral("TabPanel1"), QStringLiteral("One direction"))
+        .fill(QStringLiteral("EditField2"), QStringLiteral("20"))
+        .fill(QStringLiteral("EditField3"), QStringLiteral("0"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("1"))
+        .press(QStringLiteral("PushButton2"));
+    user.menu("ActionMoveandDuplicate");
+    // A frame over the line's right end, dragged with Alt: the offsets to move its points by.
+    ui->answerWindow(QStringLiteral("DialogMovePoints"))
+        .fill(QStringLiteral("EditField1"), QStringLiteral("-5"))
+        .fill(QStringLiteral("EditField2"), QString())
+        .press(QStringLiteral("PushButton2"));
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    const QPoint frame[] = { QPoint(250, 190), QPoint(270, 210) };
+    user.drag(frame[0], frame[1], Qt::AltModifier);
+    vktest::releaseHeldInput();
+    ASSERT_EQ(ui->unansweredCount(), 0);
+
+    chooseUnit(QStringLiteral("meters"), {}, QStringLiteral("radians"));
+    const double left = w.Liste_Objet(1)->Min_x;
+    const double right = w.Liste_Objet(1)->Max_x;
+    ui->answerWindow(QStringLiteral("DialogMovePoints")).press(QStringLiteral("PushButton1"));
+    user.drag(frame[0], frame[1], Qt::AltModifier);
+    vktest::releaseHeldInput();
+    const DialogMovePoints& points = DialogMovePoints::Instance();
+    EXPECT_EQ(points.EditField1.text().toStdString() + ' ' + points.StaticLUnit(0).text().toStdString(),
+        "-0.005 m");
+    EXPECT_EQ(points.EditField2.text().toStdString(), "");
+    EXPECT_NEAR(w.Liste_Objet(1)->Max_x, right - metres(0.005), 1e-9);
+
+    user.click(QPoint(230, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    ui->answerWindow(QStringLiteral("DialogMove")).press(QStringLiteral("PushButton1"));
+    user.menu("ActionMoveandDuplicate");
+    const DialogMove& move = DialogMove::Instance();
+    EXPECT_EQ(
+        move.EditField2.text().toStdString() + ' ' + move.StaticLUnit(0).text().toStdString(), "0.02 m");
+    EXPECT_EQ(move.EditField3.text().toStdString(), "0");
+    EXPECT_EQ(move.EditField1.text().toStdString(), "1");
+    EXPECT_EQ(move.EditField13.text().toStdString(), "4");
+    EXPECT_EQ(move.EditField15.text().toStdString(), "0.025");
+    EXPECT_NEAR(vk::Val(move.EditField14.text()), 3.141592653589793 / 2, 1e-12);
+    EXPECT_EQ(move.Label21.text().toStdString(), " ");
+    ASSERT_EQ(w.Dim_Liste, 2);
+    EXPECT_NEAR(w.Liste_Objet(1)->Min_x, left + metres(0.02), 1e-9);
+    EXPECT_NEAR(w.Liste_Objet(2)->Min_x, left + metres(0.04), 1e-9);
+    EXPECT_EQ(ui->unansweredCount(), 0);
+}
+
+// The bottom bar's arrow-step field shows the length one press of an arrow key moves the
+// selection by, at the drawing's scale of the moment: after the layers window gives the active
+// layer another scale, and after a click selects an object of another layer's scale.
+TEST_F(UnitsShown, TheArrowStepFieldShowsTheMoveOfOnePress)
+{
+    WDessin& w = user.drawing();
+    const QLineEdit& step = *w.TextField1;
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
+    ASSERT_EQ(step.text().toStdString(), "0.1");
+    // Metres, read at the drawing's scale after the press.
+    const auto pressMoves = [&] {
+        const double before = w.Liste_Objet(1)->Min_x;
+        user.key(Qt::Key_Right);
+        return (w.Liste_Objet(1)->Min_x - before) / metres(1);
+    };
+    // The active layer's scale typed in the layers window.
+    const auto scaleOfLayer = [&](const char* scale) {
+        Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
+        DialogLayers& layers = *Module1::Palette_Layers;
+        if (!layers.isVisible()) {
+            user.menu("WindowsLayers");
+            if (!layers.isVisible())
+                user.menu("WindowsLayers");
+        }
+        ASSERT_TRUE(layers.isVisible());
+        Layers_List& list = *layers.ListBox1();
+        const QPoint cell = list.visualItemRect(list.item(0, 2)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClick(&list, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(scale));
+        QTest::keyClick(editor, Qt::Key_Return);
+        road::User::settle();
+    };
+
+    scaleOfLayer("1");
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 1.0);
+    EXPECT_EQ(step.text().toStdString(), "0.002");
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    EXPECT_NEAR(pressMoves(), vk::Val(step.text()), 1e-12);
+
+    scaleOfLayer("50");
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
+    EXPECT_EQ(step.text().toStdString(), "0.1");
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    user.click(QPoint(230, 200));
+    ASSERT_EQ(w.NbSelected, 1);
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 1.0);
+    EXPECT_EQ(step.text().toStdString(), "0.002");
+    EXPECT_NEAR(pressMoves(), vk::Val(step.text()), 1e-12);
+}
+
+// The ruler's labels as the top ruler draws them: each label's number and the place of its mark.
+class LabelsDrawn : public FScm10 {
+public:
+    bool DrawText(vk::Graphics&, const QString& text, int64_t, int64_t position, int64_t, int64_t) override
+    {
+        labels.push_back({ vk::Val(text), static_cast<double>(position) });
+        return false;
+    }
+    std::vector<std::pair<double, double>> labels;
+};
+
+// The x of the first end of a line, in the unit of the moment, as three displays show it after
+// each change of unit in the preferences (metres to millimetres, millimetres to inches): the
+// edit palette's first row with the line selected again (the preferences leave nothing
+// selected), the top ruler where the end lies, and the mouse-position window after a click on
+// the end. Each shows the length its labels name.
+TEST_F(UnitsShown, EveryDisplayConvertsToTheNewUnit)
+{
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 240));
+    WDessin& w = user.drawing();
+    ASSERT_EQ(w.Dim_Liste, 1);
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    const double end = w.Liste_Objet(1)->LPointsX(0);
+    const QPoint onEnd(static_cast<int>(std::lround((end + w.deltax) * w.Coef_Zoom)), 200);
+    Edit_Palette& edit = *Module1::Palette_Edit;
+
+    struct Shown {
+        double value; // in the unit of the drawing
+        double reference; // the drawing x it stands for
+        double tolerance; // of the figures shown
+    };
+    const struct {
+        const char* name;
+        std::function<Shown()> read;
+    } displays[] = {
+        { "edit palette",
+            [&] {
+                user.click(onEnd);
+                EXPECT_EQ(w.NbSelected, 1);
+                if (w.w_Data_Prefs->fl_Affiche_Unite) {
+                    EXPECT_EQ(edit.Title.value(), Module1::Str_Edit_Unite(w.w_Data_Prefs->unite));
+                }
+                return Shown { vk::Val(edit.Label8.Text.value()), end,
+                    0.5 * std::pow(10.0, -static_cast<double>(w.w_Data_Prefs->nb_virgule)) };
+            } },
+        { "top ruler",
+            [&] {
+                GraphicRuler& ruler = *w.topRuler->ruler;
+                auto drawn = std::make_shared<LabelsDrawn>();
+                ruler.style = drawn;
+                ruler.Update();
+                // The value at the end's place, between the labels on either side of it. The
+                // ruler's picture has hiDPI_scale pixels to a point.
+                const auto& l = drawn->labels;
+                const double at = (end + w.deltax) * w.Coef_Zoom * static_cast<double>(ruler.hiDPI_scale);
+                for (size_t i = 1; i < l.size(); ++i) {
+                    if (l[i - 1].second <= at && at <= l[i].second) {
+                        const double perPoint
+                            = (l[i].first - l[i - 1].first) / (l[i].second - l[i - 1].second);
+                        return Shown { l[i - 1].first + (at - l[i - 1].second) * perPoint, end,
+                            std::abs(perPoint) };
+                    }
+                }
+                ADD_FAILURE() << "no labels around the end";
+                return Shown { 0, end, 0 };
+            } },
+        { "mouse position",
+            [&] {
+                user.click(onEnd);
+                return Shown { vk::Val(readOut().xLC.text()), Module1::XClic,
+                    0.5 * std::pow(10.0, -static_cast<double>(w.w_Data_Prefs->nb_virgule)) };
+            } },
+    };
+    const struct {
+        const char* choice;
+        double perMetre;
+        const char* name;
+    } roads[] = { { "meters", 1, "m" }, { "millimeters", 1000, "mm" },
+        { "decimal inches", 39.37007874015748, "inch" } };
+    for (const auto& road : roads) {
+        SCOPED_TRACE(road.name);
+        chooseUnit(QString::fromLatin1(road.choice));
+        // The preferences leave nothing selected, and the edit palette no figure of the old unit.
+        EXPECT_EQ(w.NbSelected, 0);
+        EXPECT_TRUE(edit.Label8.Text.isEmpty());
+        EXPECT_EQ(
+            units(), std::string(road.name) + ' ' + road.name + ' ' + road.name + ' ' + road.name + ' ');
+        for (const auto& display : displays) {
+            SCOPED_TRACE(display.name);
+            const Shown shown = display.read();
+            const double expected = (shown.reference - w.dx_origine) / metres(1) * road.perMetre;
+            EXPECT_NEAR(shown.value, expected, shown.tolerance + 1e-9 * std::abs(expected));
+        }
     }
 }
 

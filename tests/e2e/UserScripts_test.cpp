@@ -76,8 +76,7 @@ TEST_F(UserScriptsInTheProgram, TheScriptsPalettesButtonRunsTheScriptOnTheFrontD
     editor.move(150, 160);
     const QPoint place = editor.pos();
     stop();
-    editor.Close();
-    settle();
+    EXPECT_FALSE(::ScriptEdit::Existe()) << "the editor closes with the program";
     Module1::ScriptEdit_Left = 0;
     Module1::ScriptEdit_Top = 0;
     start();

@@ -4,9 +4,9 @@
 // the errors reported, fresh application settings, a folder of their own, and helpers that make
 // segments and read files back line by line. The application is left as the test found it.
 
+#include "app/Vorkanda.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -132,6 +132,7 @@ protected:
         return line.shared();
     }
 
+    vktest::Kept settings { Module1::Fl_LogSavedFiles };
     Vorkanda app; // the application with its menu bar, whose menus an opened drawing fills
     vk::ScopedUi ui;
     QStringList tags;

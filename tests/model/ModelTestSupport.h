@@ -10,16 +10,16 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/ui/KeyboardState.h"
 #include "platform/files/LineStreams.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScriptedUi.h"
 #include "support/TestDrawing.h"
 
@@ -80,7 +80,9 @@ private:
 class DessinTest : public ObjetTest {
 protected:
     explicit DessinTest(int64_t taillePoignee = 8, int64_t demiPoignee = 4, int64_t objetDrag = -1)
-        : mTaille(taillePoignee), mDemi(demiPoignee), mDrag(objetDrag)
+        : mTaille(taillePoignee)
+        , mDemi(demiPoignee)
+        , mDrag(objetDrag)
     {
     }
     void SetUp() override
@@ -106,6 +108,7 @@ protected:
     }
 
 private:
+    vktest::Kept mStartColours { Module1::Couleur_Noir, Module1::Couleur_Blanc, Module1::Couleur_Gris };
     int64_t mTaille;
     int64_t mDemi;
     int64_t mDrag;

@@ -9,8 +9,8 @@
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "support/TestDrawing.h"
 
 #include <QLocale>
@@ -29,9 +29,17 @@ inline constexpr double Metre = 2834.6456692913384;
 // changes to the drawing, and new edit and attributes palettes. A new front drawing is made
 // unless the fixture made its own already (`nouveauDessin` false); with `calque1` it holds the
 // layers "Base" and `calque1`, layer 0 active.
+// The units as installe found them, for retire.
+inline double& unitesTrouvees()
+{
+    static double trouvees = 0;
+    return trouvees;
+}
+
 inline void installe(const char* calque1 = nullptr, bool nouveauDessin = true)
 {
     QLocale::setDefault(QLocale::c());
+    unitesTrouvees() = Module1::Points_Par_Metre;
     Module1::Points_Par_Metre = Metre;
     Module1::Fl_Edit_Centre = false;
     Module1::Fl_Affiche_Attributs = false;
@@ -50,10 +58,11 @@ inline void installe(const char* calque1 = nullptr, bool nouveauDessin = true)
     Module1::Dessin_Courant->Actif_Layer = 0;
 }
 
-// Takes away what installe put in place, the front drawing included, and leaves the modes and
-// the locale as other tests expect them.
+// Takes away what installe put in place, the front drawing included, puts the units back and
+// leaves the modes and the locale as other tests expect them.
 inline void retire()
 {
+    Module1::Points_Par_Metre = unitesTrouvees();
     Module1::Palette_Edit = nullptr;
     Module1::Palette_Attributs = nullptr;
     Module1::Dessin_Courant = nullptr;

@@ -39,6 +39,7 @@ namespace vktest {
 
 class LayersWindowTest : public DrawingFixture {
 protected:
+    vktest::Kept settings { Module1::Fl_HelpTags, Module1::Gbl_Transparency, Module1::Fl_Layers_Expanded };
     LayersWindowTest()
     {
         // What earlier tests left to the event loop (windows going, activations) happens now, and

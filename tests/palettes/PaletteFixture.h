@@ -16,6 +16,7 @@ namespace vktest {
 
 class AttributesFixture : public DrawingFixture {
 protected:
+    vktest::Kept settings { Module1::Fl_HelpTags, Module1::Ep_Hatch_Texture, Module1::Gbl_Transparency };
     AttributesFixture()
         : savedWidths(Module1::Tab_LinesThickness.Clone())
     {
@@ -56,10 +57,7 @@ protected:
 
     // Plays the user in the next pop-up menu: the row tagged `tag` is chosen (-1: the menu is
     // dismissed). The rows of a menu made as a QMenu are tagged by their place.
-    void inNextMenu(int64_t tag)
-    {
-        ui->answerMenu(tag < 0 ? std::nullopt : std::optional<int64_t>(tag));
-    }
+    void inNextMenu(int64_t tag) { ui->answerMenu(tag < 0 ? std::nullopt : std::optional<int64_t>(tag)); }
     // The rows of the last pop-up menu shown.
     QList<vk::MenuRow> lastMenu() const
     {

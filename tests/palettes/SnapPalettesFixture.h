@@ -16,6 +16,8 @@
 
 class SnapPalettesTest : public WindowEvents {
 protected:
+    vktest::Kept settings { Module1::Fl_HelpTags, Module1::Couleur_Gris, Module1::Couleur_GrisClair,
+        Module1::Couleur_GrisFonce, Module1::Gbl_Transparency };
     SnapPalettesTest()
     {
         QLocale::setDefault(QLocale::c());

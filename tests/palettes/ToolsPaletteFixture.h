@@ -7,14 +7,17 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "common/Module1_Globals.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/text/Text_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 
 #include <QAction>
 
 class ToolsPaletteTest : public WindowEvents {
 protected:
+    vktest::Kept toolOptions { Module1::Gbl_Transparency, Module1::Chanfrein_Type, Module1::Valeur_Chanfrein,
+        Module1::Conge_Type, Module1::Valeur_Conge, Module1::Dist_Parallel1, Module1::Dist_Parallel2,
+        Module1::Mode_Parallel, Module1::Type_Offset, Module1::Valeur_Offset, Module1::LineSizePTTA };
     ToolsPaletteTest()
         : saved { Module1::Fl_HelpTags, Module1::Fl_Tools_Retractable, Module1::Fl_App_Ready }
         , savedText(Module1::Palette_Text)

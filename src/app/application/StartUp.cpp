@@ -1,8 +1,11 @@
 #include "app/application/StartUp.h"
 #include "app/application/Vorkanda_PaletteMaking.h"
 
-#include "app/menus/FileTypes.h"
 #include "app/Vorkanda.h"
+#include "app/menus/FileTypes.h"
+#include "common/Module1_Globals.h"
+#include "dialogs/base/Dialog_Window.h"
+#include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 
 #include <QApplication>
@@ -64,6 +67,25 @@ void Charge_Plugins_Images()
         throw vk::RuntimeException(QStringLiteral("The PNG picture format cannot be read"));
 }
 
+// What the run knew of its drawings and the lists its start filled go with it: a start that
+// follows in the same process finds them as a new process does, and adds nothing to what the run
+// before left.
+void Oublie_Etat_Du_Run()
+{
+    using namespace Module1;
+    Dessin_Courant = nullptr;
+    Dernier_Dessin = nullptr;
+    Nb_Fenetres_Dessin = 0;
+    Nb_Dessins = 0;
+    Fl_Quitting = false;
+    Fl_App_Ready = false;
+    Liste_Fonts.RemoveAll();
+    Liste_Fonts_Menu.RemoveAll();
+    Tab_ComposedLines.RemoveAll();
+    Tab_Scripts.RemoveAll();
+    Tab_OpenRecent.RemoveAll();
+}
+
 } // namespace
 
 void Run_StartUp()
@@ -105,4 +127,9 @@ void Release_App()
 {
     Module1::Libere_Palettes();
     gCreated.reset();
+    // The windows that outlive the frame go as well. Their deletion waits for the event loop,
+    // which has ended: it is done here.
+    Dialog_Window::Close_Instances();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Oublie_Etat_Du_Run();
 }

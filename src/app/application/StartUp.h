@@ -23,6 +23,9 @@ void Create_App();
 // Registers the application's 28 menu handlers under their items' names.
 void Bind_App_MenuHandlers();
 
-// Deletes the application object made by Create_App, while the Qt application still exists
-// (main() calls it once the event loop has ended).
+// Undoes the start, while the Qt application still exists (main() calls it once the event loop
+// has ended): the palettes, the application object made by Create_App with its frame, menu bar
+// and event filters, and every window of the program still open go; the front-drawing globals
+// and the lists the start filled (fonts, composed-line styles, scripts, recent files) are
+// emptied, so that a later start in the same process begins as a new process does.
 void Release_App();

@@ -4,10 +4,10 @@
 #include "app/Vorkanda.h"
 
 #include "common/Module1_OptionKey.h"
-#include "scripting/Command_Line.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/snap/Small_Palette_Events.h"
 #include "platform/ui/KeyboardState.h"
+#include "scripting/Command_Line.h"
 
 #include <QAction>
 #include <QWidget>
@@ -110,9 +110,15 @@ bool Vorkanda::_WindowsLayers_Action()
     b.touche = Touche::AltSeule;
     b.contenu = true;
     b.jumelle = Palette_LittleLayers.get();
+    // Shown from the menu, the full window stays until the pointer has come over it and left
+    // it: a leave recorded before (at start-up, where it collapses) must not fold it at the
+    // collapse timer's next tick.
     Bascule_Palette(
         *Menus->WindowsLayers, b, [] { Palette_Layers->Update(); },
-        [] { Palette_Layers->Fl_minimize = false; });
+        [] {
+            Palette_Layers->Fl_minimize = false;
+            Palette_Layers->Fl_Ferme = false;
+        });
     return true;
 }
 

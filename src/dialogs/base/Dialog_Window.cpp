@@ -8,6 +8,7 @@
 #include "platform/ui/Ui.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QPushButton>
@@ -50,6 +51,14 @@ void Dialog_Window::Close()
     // Close may be called from one of the window's own handlers: the window goes once it has
     // returned.
     deleteLater();
+}
+
+void Dialog_Window::Close_Instances()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (auto* dialog = dynamic_cast<Dialog_Window*>(window); dialog != nullptr && dialog->Is_Instance())
+            dialog->Close();
+    }
 }
 
 QWidget* Dialog_Window::Control(const QString& name) const

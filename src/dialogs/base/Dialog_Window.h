@@ -51,6 +51,10 @@ public:
     // Runs the closing step (once), hides the window and lets it go: nothing of it may be used
     // afterwards.
     void Close();
+    // Closes every window that is the one instance of its kind (the find and replace window, the
+    // about window, …): those the program keeps open, or hidden, from one use to the next. The
+    // program's end closes them, with the frame.
+    static void Close_Instances();
 
     // Set by the window's OK and Cancel handlers; false when the window is made.
     bool IsOK = false;
@@ -110,6 +114,8 @@ protected:
     static void ShowArrowPointer();
     // Forgets the one instance, when the window is it (Dialog_Single).
     virtual void Forget() { }
+    // Whether the window is the one instance of its kind (Dialog_Single).
+    virtual bool Is_Instance() const { return false; }
 
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
@@ -154,9 +160,10 @@ public:
 protected:
     void Forget() override
     {
-        if (static_cast<Dialog_Window*>(Held()) == this)
+        if (Is_Instance())
             Held() = nullptr;
     }
+    bool Is_Instance() const override { return static_cast<const Dialog_Window*>(Held()) == this; }
 
 private:
     static W*& Held()

@@ -358,4 +358,7 @@ private:
     std::array<QString, 3> mTextesLongueurs;
     // The same for the constraint angles.
     std::array<QString, 9> mTextesAngles;
+    // The font row shown when the window opened: OK keeps the style's own font name (such as
+    // "System") unless the user chose another row.
+    int mRangPoliceOuverte = -1;
 };

@@ -78,7 +78,10 @@ void DialogPrefNew::PopupMenu1_SelectionChanged()
 
 void DialogPrefNew::PopupMenu2_SelectionChanged()
 {
+    // The lengths are shown to the accuracy chosen; what the user typed is taken first.
+    Lit_Longueurs();
     m_Data_Prefs->nb_virgule = PopupMenu2.currentIndex();
+    Affiche_Pas_Grille();
 }
 
 void DialogPrefNew::PopUpFraction_SelectionChanged()

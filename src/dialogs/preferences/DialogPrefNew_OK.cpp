@@ -85,7 +85,8 @@ void DialogPrefNew::PushButton1_Pressed()
         c.Cote_Nb_virgule = PopupMenu5.currentIndex();
     if (PopupFraction2.currentIndex() >= 0)
         c.Cote_Frac_Denominator = int64_t { 2 } << PopupFraction2.currentIndex();
-    if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count())
+    if (PopupMenu6.currentIndex() >= 0 && PopupMenu6.currentIndex() < PopupMenu6.count()
+        && PopupMenu6.currentIndex() != mRangPoliceOuverte)
         c.Cote_TextFont = PopupMenu6.itemText(PopupMenu6.currentIndex());
     c.Cote_TextSize = DimTextSize;
     if (CheckBox4.isChecked()) {
@@ -144,18 +145,7 @@ void DialogPrefNew::PushButton1_Pressed()
         w.w_Data_Cote->Affecte(m_Data_Cote);
         w.w_Data_Prefs->Affecte(m_Data_Prefs);
         // The arrow-key step, as the new unit shows it.
-        double sm = 0;
-        double um = 0;
-        Calcul_Coef_Unite(sm, um, p.unite, p.echelle, false);
-        const double v = w.dMoveArrow * sm * um;
-        if (w.TextField1 != nullptr) {
-            if (p.unite > -4)
-                w.TextField1->setText(vk::DisplayStr(v));
-            else if (p.unite == -4)
-                w.TextField1->setText(DecimalToFractionalFeet(v, p.frac_Denominator, false));
-            else if (p.unite == -5)
-                w.TextField1->setText(DecimalToFractionalFeet(v, p.frac_Denominator, true));
-        }
+        w.Affiche_Pas_Fleches();
         w.w_mode_display = mode;
         w.w_LineCap = lLineCap;
         w.w_LineJoin = lLineJoin;

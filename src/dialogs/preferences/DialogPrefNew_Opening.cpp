@@ -20,12 +20,16 @@
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/FontNames.h"
 #include "platform/text/Numbers.h"
 
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QScreen>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Module1;
@@ -52,6 +56,20 @@ QString Suffixe_Unite(double unit)
     return QString();
 }
 
+// A decimal length rounded to the drawing's display accuracy, without trailing zeros. A length
+// too small for that accuracy keeps four significant digits rather than reading 0.
+QString Texte_Decimal(double v, int64_t decimals)
+{
+    const int64_t places = std::clamp<int64_t>(decimals, 0, 6);
+    const double step = std::pow(10.0, static_cast<double>(places));
+    double shown = std::round(v * step) / step;
+    if (shown == 0 && v != 0 && std::isfinite(v)) {
+        const double magnitude = std::pow(10.0, 3 - std::floor(std::log10(std::abs(v))));
+        shown = std::round(v * magnitude) / magnitude;
+    }
+    return vk::DisplayStr(std::isfinite(shown) ? shown : v);
+}
+
 // A length in drawing units as the unit shows it; nothing for a code below -5.
 std::optional<QString> Texte_Longueur(double value, const Data_Prefs& prefs)
 {
@@ -60,7 +78,7 @@ std::optional<QString> Texte_Longueur(double value, const Data_Prefs& prefs)
     Calcul_Coef_Unite(s, f, prefs.unite, prefs.echelle, false);
     const double v = value * s * f;
     if (prefs.unite > -4)
-        return vk::DisplayStr(v);
+        return Texte_Decimal(v, prefs.nb_virgule);
     if (prefs.unite == -4)
         return DecimalToFractionalFeet(v, prefs.frac_Denominator, false);
     if (prefs.unite == -5)
@@ -147,9 +165,15 @@ void DialogPrefNew::Affiche_Donnees_Cotations(const vk::Ref<Data_Cote>& d)
     if (d->Cote_Nb_virgule >= 0 && d->Cote_Nb_virgule <= 6)
         PopupMenu5.setCurrentIndex(static_cast<int>(d->Cote_Nb_virgule));
     PopupFraction2.setCurrentIndex(Fraction_Row(d->Cote_Frac_Denominator));
-    const int font = PopupMenu6.findText(d->Cote_TextFont, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    // A style font that is not in the list (the platform's "System" font, one the machine lacks)
+    // shows the family its texts are drawn with.
+    int font = PopupMenu6.findText(d->Cote_TextFont, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (font < 0)
+        font = PopupMenu6.findText(
+            QFontInfo(QFont(vk::FontFamilyOf(d->Cote_TextFont))).family(), Qt::MatchFixedString);
     if (font >= 0)
         PopupMenu6.setCurrentIndex(font);
+    mRangPoliceOuverte = PopupMenu6.currentIndex();
 
     // The size pop-up is set by code: its handler must not take it for a choice.
     IsOK = false;

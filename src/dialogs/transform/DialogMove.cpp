@@ -206,6 +206,7 @@ void DialogMove::Event_Activate()
     // Only a drawing's command opens the window; without a drawing in front the labels stay.
     if (Module1::Dessin_Courant) {
         const Data_Prefs& prefs = *Module1::Dessin_Courant->w_Data_Prefs;
+        mTapes.Suit_Unites(prefs);
         StaticLUnit(0).setText(Module1::Str_Unite(prefs.unite));
         for (int64_t i = 1; i < static_cast<int64_t>(UnitPlaces.size()); ++i)
             StaticLUnit(i).setText(StaticLUnit(0).text());

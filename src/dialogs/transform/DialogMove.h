@@ -17,13 +17,15 @@
 // of half a turn, and checks "or next click" and "Rotate copies"), it keeps everything the user
 // left in it from one showing to the next, also after Cancel. Each activation names the front
 // drawing's length unit after every length field and its angle unit after the angle fields,
-// and puts the focus on the first field of the page shown, its text selected.
+// having first written the lengths and angles typed under other units anew in these
+// (Champs_Gardes), and puts the focus on the first field of the page shown, its text selected.
 //
 // OK sets IsOK, Cancel clears it, and both only hide the window (Dialog_Choice.h); Return presses
 // OK and Escape Cancel; the window has no close box. Places are in window coordinates, those on
 // the pages too.
 
 #include "dialogs/construction/Dialog_Choice.h"
+#include "dialogs/construction/Unit_Lengths.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -123,4 +125,11 @@ private:
     void TabPanel1_PanelChanged();
     void RadioButton1_ValueChanged(bool on);
     void RadioButton2_ValueChanged(bool on);
+
+    // Every step, increment, radius step and the centre; the angle, the shift and its increment.
+    Champs_Gardes mTapes { { &EditField2, &EditField3, &EditField20, &EditField21, &EditField5, &EditField6,
+                               &EditField22, &EditField23, &EditField8, &EditField9, &EditField24,
+                               &EditField25, &EditField11, &EditField12, &EditField26, &EditField27,
+                               &EditField17, &EditField28, &EditField15, &EditField19 },
+        { &EditField14, &EditField18, &EditField29 } };
 };

@@ -28,6 +28,8 @@ void DialogMovePoints::Event_Activate()
     // Only a drawing's stretch opens the window; without a drawing in front the labels stay.
     if (!Module1::Dessin_Courant)
         return;
-    StaticLUnit0.setText(Module1::Str_Unite(Module1::Dessin_Courant->w_Data_Prefs->unite));
+    const Data_Prefs& prefs = *Module1::Dessin_Courant->w_Data_Prefs;
+    mTapes.Suit_Unites(prefs);
+    StaticLUnit0.setText(Module1::Str_Unite(prefs.unite));
     StaticLUnit1.setText(StaticLUnit0.text());
 }

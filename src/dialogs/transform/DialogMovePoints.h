@@ -3,13 +3,14 @@
 // The move-points window: the horizontal and the vertical offset, in the front drawing's length
 // unit, by which the stretch (a selection rectangle or lasso ended with Alt) moves the points it
 // encloses. Each field is followed by the unit's name, filled in each time the window becomes
-// the active window.
+// the active window; offsets typed under another unit are then written anew in this one.
 //
 // The window is never closed during a run: made hidden on first use, it keeps what was typed
 // from one showing to the next, also after Cancel. OK sets isOK, Cancel clears it, and both only
 // hide the window; Return presses OK and Escape Cancel; the window has no close box.
 
 #include "dialogs/construction/Dialog_Choice.h"
+#include "dialogs/construction/Unit_Lengths.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -37,4 +38,7 @@ public:
 
 protected:
     void Event_Activate() override;
+
+private:
+    Champs_Gardes mTapes { { &EditField1, &EditField2 }, {} };
 };

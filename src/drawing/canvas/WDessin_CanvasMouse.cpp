@@ -564,13 +564,30 @@ void WDessin::Canvas1_MouseEnter(vk::Canvas*)
     VK_CATCH("WDessin:Canvas1MouseEnter")
 }
 
+bool WDessin::Suite_En_Cours() const
+{
+    return Module1::Fl_Action_En_Cours || (Fl_ClicClicLocal && MMouseDown == 1) || Fl_Arc || Fl_Polygone
+        || Fl_CoteM || Fl_CoteS || Fl_PasteSpecial;
+}
+
+bool WDessin::Oublie_Survol()
+{
+    if (Suite_En_Cours() || (Last_Attirant == 0 && Last_Attirant2 == 0 && type_Attirance == 0))
+        return false;
+    Last_Attirant = 0;
+    Last_Attirant2 = 0;
+    type_Attirance = 0;
+    FlTrouvePoint = false;
+    return true;
+}
+
 void WDessin::Canvas1_MouseExit(vk::Canvas*)
 {
     try {
         // An open sequence or a pending paste keeps its cursor and its preview.
-        if (Module1::Fl_Action_En_Cours || (Fl_ClicClicLocal && MMouseDown == 1) || Fl_Arc || Fl_Polygone
-            || Fl_CoteM || Fl_CoteS || Fl_PasteSpecial)
+        if (Suite_En_Cours())
             return;
+        Oublie_Survol();
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
         Module1::Curseur_Affiche = -1;
         if (!(DialogMovePoints::Existe() && DialogMovePoints::Instance().isVisible()))

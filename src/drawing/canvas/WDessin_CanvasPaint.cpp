@@ -17,8 +17,8 @@
 #include "model/layers/Layer.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/SystemAppearance.h"
@@ -78,6 +78,7 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             }
         }
 
+        Affiche_Pas_Fleches();
         if (!fl_need_update_wPict)
             fl_need_update_wPict = need_update_wPict();
         if (fl_need_update_wPict)

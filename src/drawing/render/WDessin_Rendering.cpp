@@ -584,8 +584,13 @@ void WDessin::DoResized(bool)
         const int64_t height = Canvas1 != nullptr ? Canvas1->height() : 0;
         // A canvas laid out to nothing still gets a picture of one pixel, so that the paint
         // always has one to copy.
-        WPict = vk::Picture::Create(
-            std::max<int64_t>(1, width * hiDPI_scale), std::max<int64_t>(1, height * hiDPI_scale));
+        const int64_t pixelsWide = std::max<int64_t>(1, width * hiDPI_scale);
+        const int64_t pixelsHigh = std::max<int64_t>(1, height * hiDPI_scale);
+        // A picture of that size already held is kept: the rebuild that the keys below ask for
+        // draws it whole. A zoom step, or the layout of a window that opens, then costs no new
+        // picture of the canvas's size.
+        if (!WPict || WPict->Width() != pixelsWide || WPict->Height() != pixelsHigh)
+            WPict = vk::Picture::Create(pixelsWide, pixelsHigh);
         if (!WPict) {
             vk::ui().beep();
             vk::ui().msgBox(QStringLiteral("Pas assez de mémoire"));

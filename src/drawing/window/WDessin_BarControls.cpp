@@ -248,28 +248,64 @@ bool WDessin::Command_Input_KeyDown(QLineEdit* control, const QString& key)
 
 // ---- Arrow-key step field and the undo step of a run of arrow-key moves
 
+namespace {
+
+// A length in drawing units as the step field writes it: every digit the display form shows in a
+// decimal unit, feet and inches in the fractional ones; null when the unit has no form or the
+// drawing's scale or the length gives no number (a damaged file).
+QString Texte_Pas(double length, const Data_Prefs& prefs)
+{
+    double scale = 1;
+    double unit = 1;
+    Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
+    const double v = length * scale * unit;
+    if (!std::isfinite(v))
+        return QString();
+    if (prefs.unite > -4)
+        return vk::DisplayStr(v);
+    if (prefs.unite == -4)
+        return Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, false);
+    if (prefs.unite == -5)
+        return Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, true);
+    return QString();
+}
+
+} // namespace
+
 void WDessin::TextField1_Opening(QLineEdit* control)
 {
     if (control == nullptr)
         return;
-    Data_Prefs& prefs = *w_Data_Prefs;
-    double scale = 1;
-    double unit = 1;
-    Module1::Calcul_Coef_Unite(scale, unit, prefs.unite, prefs.echelle, false);
-    const double v = prefs.pas_Grille * scale * unit;
+    const Data_Prefs& prefs = *w_Data_Prefs;
+    const QString text = Texte_Pas(prefs.pas_Grille, prefs);
     // A damaged file's scale or step gives no number to show, and the step stays as it is.
-    if (!std::isfinite(v))
+    if (text.isNull())
         return;
-    if (prefs.unite > -4)
-        control->setText(vk::DisplayStr(v));
-    else if (prefs.unite == -4)
-        control->setText(Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, false));
-    else if (prefs.unite == -5)
-        control->setText(Module1::DecimalToFractionalFeet(v, prefs.frac_Denominator, true));
+    control->setText(text);
     if (!Module1::Fl_HelpTags)
         control->setToolTip(QString());
     // The step comes from the text shown, also when it did not change.
     TextField1_TextChanged(control);
+    mPas_Ecrit_Pour = std::tuple { prefs.unite, prefs.echelle, prefs.frac_Denominator };
+}
+
+void WDessin::Affiche_Pas_Fleches()
+{
+    try {
+        const Data_Prefs& prefs = *w_Data_Prefs;
+        const std::tuple now { prefs.unite, prefs.echelle, prefs.frac_Denominator };
+        if (TextField1 == nullptr || mPas_Ecrit_Pour == now)
+            return;
+        const QString text = Texte_Pas(dMoveArrow, prefs);
+        if (text.isNull())
+            return;
+        mPas_Ecrit_Pour = now;
+        // The text follows the step; the step is not read back from its rounded text.
+        const double step = dMoveArrow;
+        TextField1->setText(text);
+        dMoveArrow = step;
+    }
+    VK_CATCH("WDessin:Affiche_Pas_Fleches")
 }
 
 void WDessin::TextField1_TextChanged(QLineEdit* control)

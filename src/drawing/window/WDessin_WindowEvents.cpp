@@ -200,6 +200,9 @@ void WDessin::Event_Deactivated()
         // (an Actived_Time of 0) does.
         Cumule_Temps_Actif(vk::Ticks());
         Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));
+        // Another window in front: the pointer is no longer over this canvas for the user.
+        if (Oublie_Survol())
+            UpdateWPictAndRedraw();
     }
     VK_CATCH("WDessin:Deactivate")
 }

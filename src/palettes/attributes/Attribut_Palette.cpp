@@ -104,7 +104,7 @@ void Regle_Bulle(QWidget& control)
 } // namespace
 
 Attribut_Palette::Attribut_Palette()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , GroupBox1(new QGroupBox(this))
     , LineColor(*new Attribut_Palette_Canvas(GroupBox1))
     , Tr_L_TextField(*new Attribut_Palette_TextField(GroupBox1))

@@ -84,6 +84,20 @@ void Pallet_Hatch_Texture::CTab_T_Paint(int64_t index, QPainter& painter)
         h->Angle2 * Degre, 2 * h->Space3, 2 * h->Space4, false);
 }
 
+void Pallet_Hatch_Texture::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Keys come here while the chooser is up, whichever window the window manager keeps
+    // active: a key, Escape among them, puts it away.
+    grabKeyboard();
+}
+
+void Pallet_Hatch_Texture::hideEvent(QHideEvent* event)
+{
+    releaseKeyboard();
+    QWidget::hideEvent(event);
+}
+
 void Pallet_Hatch_Texture::keyPressEvent(QKeyEvent* event)
 {
     hide();

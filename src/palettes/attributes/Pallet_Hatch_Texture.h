@@ -3,7 +3,8 @@
 // The hatch and texture chooser: a grid of 56 previews, the 20 hatches of the hatch table then
 // the 36 textures of the texture table. A click makes that pattern the attributes palette's and
 // gives it to the selection of the front drawing; the chooser stays up until the pointer leaves
-// it or a key is pressed. It exists once; the palette's hatch and texture swatch shows it.
+// it or a key is pressed (it holds the keyboard while it is up). It exists once; the palette's
+// hatch and texture swatch shows it.
 
 #include "palettes/attributes/Attribut_Palette_Controls.h"
 
@@ -31,6 +32,8 @@ public:
     int64_t selected = -1;
 
 protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
 

@@ -49,7 +49,7 @@ Composed_Lines::Composed_Lines()
     setObjectName(QStringLiteral("Composed_Lines"));
     setWindowTitle(Translation::dc_ComposedLines());
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+        | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
     resize(Largeur, Hauteur);
     setMinimumSize(304, Hauteur);
     setMaximumSize(600, 32000);

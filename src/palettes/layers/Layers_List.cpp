@@ -82,6 +82,9 @@ Layers_List::Layers_List(QWidget* parent)
     setObjectName(QStringLiteral("ListBox1"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
+    // The style's smallest section (about 26 pixels with a desktop font) would widen the four
+    // 20-pixel columns and push the opacity column out of the list.
+    horizontalHeader()->setMinimumSectionSize(1);
     for (int c = 0; c < Nb_Colonnes; ++c)
         setColumnWidth(c, Largeurs[c]);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);

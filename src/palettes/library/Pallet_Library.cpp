@@ -56,7 +56,7 @@ Pallet_Library::Pallet_Library()
     setObjectName(QStringLiteral("Pallet_Library"));
     setWindowTitle(Translation::dc_Vorkanda_Library_Name());
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
-        | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+        | Qt::WindowMaximizeButtonHint | Qt::CustomizeWindowHint);
     resize(Largeur, Hauteur);
     setMinimumSize(Largeur, Hauteur);
 

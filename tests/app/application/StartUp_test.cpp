@@ -23,6 +23,7 @@
 #include "platform/ui/KeyboardState.h"
 #include "platform/ui/ScriptedUi.h"
 #include "scripting/Command_Line.h"
+#include "support/GlobalsAsFound.h"
 #include "support/PaletteGlobals.h"
 
 #include <QAction>
@@ -65,6 +66,7 @@ void Expect_Palettes_Below_Menus_Clear_Of_Tools(Vorkanda& app)
 
 class StartUpTest : public ::testing::Test {
 protected:
+    const vktest::SettingsKept settings; // the start-up writes them
     StartUpTest()
     {
         vk::setErrorReporter([this](const std::exception*, const QString& tag) { reported.append(tag); });

@@ -1,5 +1,5 @@
-#include "app/tables/Defaults_TestSupport.h"
 #include "app/Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "platform/files/UserFolders.h"
@@ -130,6 +130,7 @@ TEST_F(VorkandaPalettes, BeforeStartUpEndsActivationDoesNothing)
 
 TEST_F(VorkandaPalettes, ClosingClosesThePalettes)
 {
+    const vktest::SettingsKept settings; // a start-up's steps write them
     // Closing writes the settings files from the tables that start-up fills.
     vktest::Tables_Au_Depart();
     app.Init_Defaut();
@@ -168,6 +169,7 @@ protected:
 
 TEST_F(VorkandaPalettes, DeactivationHidesAndClosingClosesThePalettesInTheirOrder)
 {
+    const vktest::SettingsKept settings; // a start-up's steps write them
     vktest::Tables_Au_Depart();
     app.Init_Defaut();
     for (QWidget* palette : Module1::Palettes_En_Ordre())

@@ -1,8 +1,8 @@
 #include "app/Vorkanda_TestFixture.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "app/menus/Menu_ItemClasses.h"
 #include "app/preferences/Vorkanda_Preferences.h"
+#include "app/settings/Data_Prefs.h"
 #include "dialogs/document/WAbout.h"
 #include "palettes/text/Text_Palette.h"
 #include "platform/files/UserFolders.h"
@@ -21,6 +21,7 @@ namespace {
 
 TEST_F(VorkandaTest, StartUpRunsTheSplashBeforeTheVersionRequestTheGateAndTheHandOffFolder)
 {
+    const vktest::SettingsKept settings; // a start-up's steps write them
     Module1::Fl_App_Ready = false;
     app.Duree_Splash = 120;
     app.URL_Page_Version = QStringLiteral("https://example.invalid/vorkanda/version.html");
@@ -90,6 +91,7 @@ TEST_F(VorkandaTest, TheSplashEndsWithItsTimerOrAKeyPress)
 
 TEST_F(VorkandaTest, StartUpSetsTheMenusColoursAndRecords)
 {
+    const vktest::SettingsKept settings; // a start-up's steps write them
     app.Duree_Splash = 0;
     Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>();
     // A first start: no settings files.
@@ -123,6 +125,7 @@ TEST_F(VorkandaTest, StartUpSetsTheMenusColoursAndRecords)
 
 TEST_F(VorkandaTest, AFirstStartFillsTheTextMenusSizeAndFontSubmenus)
 {
+    const vktest::SettingsKept settings; // a start-up's steps write them
     app.Duree_Splash = 0;
     QDir(vk::applicationDataFolder().Child(QStringLiteral("Vorkanda")).NativePath()).removeRecursively();
     for (int k = 0; k < 3 && Preferences::Fichier_A_Lire().isValid(); ++k)
@@ -171,6 +174,7 @@ TEST_F(VorkandaTest, AFirstStartFillsTheTextMenusSizeAndFontSubmenus)
 
 TEST_F(VorkandaTest, TheConverterIsLookedForBesideTheProgramOnly)
 {
+    const vktest::Kept converterFound(Module1::Fl_DWG_Converter);
     const QString besideProgram = QCoreApplication::applicationDirPath();
     for (const QString& name : { QStringLiteral("VRKDtoDWG"), QStringLiteral("VRKDtoDWG.exe") }) {
         if (QFile::exists(besideProgram + QLatin1Char('/') + name))

@@ -8,11 +8,10 @@
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
+#include "dialogs/document/DialogRead.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "dialogs/patterns/DialogTexture.h"
 #include "dialogs/preferences/DialogPrefNew.h"
-#include "scripting/Command_Line.h"
-#include "dialogs/document/DialogRead.h"
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/RulerCanvas.h"
@@ -141,6 +140,7 @@ TEST_F(CommandesTest, PreferencesCancelNeitherSwitchesNorRefreshes)
 
 TEST_F(CommandesTest, PreferencesOkRefreshesTheFrontDrawingAndHelpTagsTouchOnlyCheckedPalettes)
 {
+    const vktest::Kept transparency(Module1::Gbl_Transparency); // the preferences' OK writes it
     Dessin_Courant = drawing();
     const vktest::KeptPalettes kept;
     Palette_Text = vk::Ref<Text_Palette>::make();

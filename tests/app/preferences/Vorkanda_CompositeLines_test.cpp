@@ -1,7 +1,7 @@
 // The composed-line style files: written at closing, read back at start-up.
 
-#include "app/tables/Defaults_TestSupport.h"
 #include "app/Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
 
 #include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
@@ -26,6 +26,7 @@ QByteArray Contenu(const QString& path)
 
 class CompositeLinesTest : public VorkandaTest {
 protected:
+    const vktest::SettingsKept settings; // the defaults write them
     CompositeLinesTest()
     {
         QDir(Dossier_Styles()).removeRecursively();

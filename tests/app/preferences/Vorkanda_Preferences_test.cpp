@@ -124,6 +124,7 @@ void Ecrit(const QStringList& lines, const QString& path = Chemin(), bool lastLi
 
 class PreferencesTest : public VorkandaTest {
 protected:
+    const vktest::SettingsKept settings; // the defaults and the preferences reader write them
     PreferencesTest()
     {
         QDir(Dossier_Programme()).removeRecursively();

@@ -1,16 +1,16 @@
 // The built-in resource tables and settings of a first start.
 
-#include "app/tables/Defaults_TestSupport.h"
 #include "app/Vorkanda_TestFixture.h"
+#include "app/tables/Defaults_TestSupport.h"
 
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/segments/Objet_Line.h"
-#include "model/texts/Objet_String.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/texts/Objet_String.h"
 
 #include <vector>
 
@@ -18,6 +18,7 @@ namespace {
 
 class DefaultsTest : public VorkandaTest {
 protected:
+    const vktest::SettingsKept settings; // the defaults write them
     DefaultsTest()
     {
         vktest::Tables_Au_Depart();
@@ -162,6 +163,7 @@ TEST_F(DefaultsTest, ABuiltInTextureRepeatsOverABox)
 
 TEST_F(VorkandaTest, AFailingStepOfTheDefaultsKeepsTheStepsBeforeIt)
 {
+    const vktest::SettingsKept settings; // a start-up's steps write them
     vktest::Tables_Au_Depart();
     Module1::Tab_Hachures = vk::Array<vk::Ref<THachure>>::Nil();
     app.Init_Defaut();

@@ -106,15 +106,20 @@ TEST_F(ToolOptionWindowsTest, CutLinesOptionsShowTheSharedModeAndWriteItBackOnOk
     } cases[] = {
         { "as shown", 3, true, [](vk::WindowScript& s) { s.press("PushButton1"); }, 3, true },
         { "Extend and Cut, second line off", 3, true,
-            [](vk::WindowScript& s) { s.check("RadioButton2").check("CheckBox1", false).press("PushButton1"); }, 2,
-            false },
+            [](vk::WindowScript& s) {
+                s.check("RadioButton2").check("CheckBox1", false).press("PushButton1");
+            },
+            2, false },
         { "the fillet's mode shown", 1, false, [](vk::WindowScript& s) { s.key(Qt::Key_Return); }, 1, false },
         { "a damaged mode shows no choice, and OK stores 3", 0, false,
             [](vk::WindowScript& s) { s.press("PushButton1"); }, 3, false },
         { "Cancel", 2, true,
-            [](vk::WindowScript& s) { s.check("RadioButton1").check("CheckBox1", false).press("PushButton2"); }, 2,
+            [](vk::WindowScript& s) {
+                s.check("RadioButton1").check("CheckBox1", false).press("PushButton2");
+            },
+            2, true },
+        { "Escape", 2, true, [](vk::WindowScript& s) { s.check("RadioButton3").key(Qt::Key_Escape); }, 2,
             true },
-        { "Escape", 2, true, [](vk::WindowScript& s) { s.check("RadioButton3").key(Qt::Key_Escape); }, 2, true },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -190,31 +195,40 @@ TEST_F(ToolOptionWindowsTest, ParallelToolOptionsOkWritesEverySettingCancelNone)
         Settings expected;
     } cases[] = {
         { "as shown", [](vk::WindowScript& s) { s.press("PushButton1"); }, 0, true, start },
-        { "a ticked side with no spacing goes off", [](vk::WindowScript& s) { s.fill("EditField2", "").press("PushButton1"); },
-            0, true, { 0, 0, 1, 30, 1, 5, 1, 0 } },
+        { "a ticked side with no spacing goes off",
+            [](vk::WindowScript& s) { s.fill("EditField2", "").press("PushButton1"); }, 0, true,
+            { 0, 0, 1, 30, 1, 5, 1, 0 } },
         { "counts cut, spacings positive",
-            [](vk::WindowScript& s) { s.fill("EditField1", "2.9").fill("EditField4", "-15").press("PushButton1"); }, 0,
-            true, { 2, 50, 1, 15, 1, 5, 1, 0 } },
+            [](vk::WindowScript& s) {
+                s.fill("EditField1", "2.9").fill("EditField4", "-15").press("PushButton1");
+            },
+            0, true, { 2, 50, 1, 15, 1, 5, 1, 0 } },
         { "an unticked side keeps its spacing",
-            [](vk::WindowScript& s) { s.check("CheckBox2", false).fill("EditField4", "8").press("PushButton1"); }, 0,
-            true, { 1, 50, 0, 8, 1, 5, 1, 0 } },
+            [](vk::WindowScript& s) {
+                s.check("CheckBox2", false).fill("EditField4", "8").press("PushButton1");
+            },
+            0, true, { 1, 50, 0, 8, 1, 5, 1, 0 } },
         { "a spacing typed as an expression counts",
             [](vk::WindowScript& s) { s.fill("EditField2", "(10)").press("PushButton1"); }, 0, true,
             { 1, 10, 1, 30, 1, 5, 1, 0 } },
         { "a negative count of offsets is 1, the dynamic page is the mode",
             [](vk::WindowScript& s) { s.fill("TextField1", "-4").press("PushButton1"); }, 1, true,
             { 1, 50, 1, 30, 1, 5, 1, 1 } },
-        { "no count of offsets", [](vk::WindowScript& s) { s.fill("TextField1", "0").press("PushButton1"); }, 1,
-            true, { 1, 50, 1, 30, 0, 5, 1, 1 } },
+        { "no count of offsets", [](vk::WindowScript& s) { s.fill("TextField1", "0").press("PushButton1"); },
+            1, true, { 1, 50, 1, 30, 0, 5, 1, 1 } },
         { "a fixed offset without a value is interactive",
-            [](vk::WindowScript& s) { s.check("radioButton_offset(2)").fill("TextField2", "").press("PushButton1"); }, 1,
-            true, { 1, 50, 1, 30, 1, 0, 0, 1 } },
+            [](vk::WindowScript& s) {
+                s.check("radioButton_offset(2)").fill("TextField2", "").press("PushButton1");
+            },
+            1, true, { 1, 50, 1, 30, 1, 0, 0, 1 } },
         { "a negative offset keeps its sign",
             [](vk::WindowScript& s) { s.fill("TextField2", "-3").press("PushButton1"); }, 1, true,
             { 1, 50, 1, 30, 1, -3, 0, 1 } },
         { "Cancel",
-            [](vk::WindowScript& s) { s.fill("TextField1", "4").check("radioButton_offset(0)").press("PushButton2"); }, 1,
-            false, start },
+            [](vk::WindowScript& s) {
+                s.fill("TextField1", "4").check("radioButton_offset(0)").press("PushButton2");
+            },
+            1, false, start },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -227,7 +241,8 @@ TEST_F(ToolOptionWindowsTest, ParallelToolOptionsOkWritesEverySettingCancelNone)
         Module1::Type_Offset = start.rule;
         Module1::Mode_Parallel = start.mode;
         const int page = c.page;
-        EXPECT_EQ(ask<DialogParallelTool>(c.play, [page](DialogParallelTool& w) { w.TabPanel1.setCurrentIndex(page); }),
+        EXPECT_EQ(ask<DialogParallelTool>(
+                      c.play, [page](DialogParallelTool& w) { w.TabPanel1.setCurrentIndex(page); }),
             c.ok);
         EXPECT_EQ(Module1::Nb_Parallel1, c.expected.nb1);
         EXPECT_DOUBLE_EQ(Module1::Dist_Parallel1, c.expected.dist1);
@@ -263,7 +278,8 @@ TEST_F(ToolOptionWindowsTest, RegularPolygonOptionsOpenWithTheDrawingsSettings)
     drawing->w_Data_Prefs->unite = 1000;
     drawing->w_Data_Prefs->nb_virgule = 2;
     DialogRegularPolygon& odd = DialogRegularPolygon::Instance();
-    EXPECT_FALSE(odd.RadioButton1.isChecked() || odd.RadioButton2.isChecked() || odd.RadioButton3.isChecked());
+    EXPECT_FALSE(
+        odd.RadioButton1.isChecked() || odd.RadioButton2.isChecked() || odd.RadioButton3.isChecked());
     EXPECT_EQ(odd.XValueText.text(), "10.00");
     EXPECT_EQ(odd.Label4.text(), "mm");
     EXPECT_FALSE(odd.XValueText.isEnabled());
@@ -277,6 +293,8 @@ TEST_F(ToolOptionWindowsTest, RegularPolygonPreviewsChooseWhatTheFixedSizeMeasur
     drawing->regPoly_modeDrawing = 0;
     drawing->regPoly_XType = 0;
     // The program's colours, as its start sets them, on a light desktop.
+    const vktest::Kept startColours(Module1::Couleur_Noir, Module1::Couleur_Blanc, Module1::Couleur_GrisClair,
+        Module1::Couleur_GrisFonce);
     Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
     Module1::Couleur_Blanc = vk::Color::RGB(255, 255, 255);
     Module1::Couleur_GrisClair = vk::Color::RGB(187, 187, 187);
@@ -284,7 +302,8 @@ TEST_F(ToolOptionWindowsTest, RegularPolygonPreviewsChooseWhatTheFixedSizeMeasur
     DialogRegularPolygon& w = DialogRegularPolygon::Instance();
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, 30000));
-    const auto image = [](vk::Canvas& canvas) { return canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32); };
+    const auto image
+        = [](vk::Canvas& canvas) { return canvas.grab().toImage().convertToFormat(QImage::Format_ARGB32); };
     const auto holds = [](const QImage& im, QRgb colour) {
         for (int y = 0; y < im.height(); ++y)
             for (int x = 0; x < im.width(); ++x)
@@ -382,13 +401,18 @@ TEST_F(ToolOptionWindowsTest, ConstraintAnglesShowInTheDrawingsAngleUnit)
         w.Close();
     }
     EXPECT_TRUE(ask<DialogConstrainAngles>([](vk::WindowScript& s) {
-        s.fill("EditAngle(0)", "100").fill("EditAngle(1)", "250").fill("EditAngle(2)", "").press("PushButton1");
+        s.fill("EditAngle(0)", "100")
+            .fill("EditAngle(1)", "250")
+            .fill("EditAngle(2)", "")
+            .press("PushButton1");
     }));
     EXPECT_EQ(angles(), (std::vector<double> { 0, 45, 90 }));
 
     // Cancel leaves the list; so does Escape.
-    EXPECT_FALSE(ask<DialogConstrainAngles>([](vk::WindowScript& s) { s.fill("EditAngle(0)", "12").press("PushButton2"); }));
-    EXPECT_FALSE(ask<DialogConstrainAngles>([](vk::WindowScript& s) { s.fill("EditAngle(0)", "12").key(Qt::Key_Escape); }));
+    EXPECT_FALSE(ask<DialogConstrainAngles>(
+        [](vk::WindowScript& s) { s.fill("EditAngle(0)", "12").press("PushButton2"); }));
+    EXPECT_FALSE(ask<DialogConstrainAngles>(
+        [](vk::WindowScript& s) { s.fill("EditAngle(0)", "12").key(Qt::Key_Escape); }));
     EXPECT_EQ(angles(), (std::vector<double> { 0, 45, 90 }));
 
     // More than nine entries: the first nine are shown, the rest kept.

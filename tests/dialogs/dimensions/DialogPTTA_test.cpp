@@ -33,7 +33,8 @@ protected:
     {
         Module1::Palette_Outils = vk::Ref<Tools_Palette>::make();
         Module1::Palette_Outils->Tool_Selected = Tools_Palette::Outil_Texte_Ligne;
-        Module1::Liste_Fonts = vk::Array<QString>({ QStringLiteral("Alpha Sans"), QStringLiteral("Beta Serif") });
+        Module1::Liste_Fonts
+            = vk::Array<QString>({ QStringLiteral("Alpha Sans"), QStringLiteral("Beta Serif") });
         Module1::PTTA_Fleche = vk::Ref<TArrow>::make();
         Module1::PTTA_Fleche->Affecte(2, 8, 8, 25, false, 1, 0);
         Module1::TextFontPTTA = QStringLiteral("Beta Serif");
@@ -87,6 +88,7 @@ protected:
         bool dark = Module1::Fl_DarkMode;
         vk::Array<vk::Color> colours = Module1::Tab_Couleurs;
     } saved;
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc };
     vk::ScopedUi scripted;
     vktest::DrawingGlobals globals;
 
@@ -155,29 +157,33 @@ TEST_F(DialogPTTATest, OkWritesTheFiveSettingsCancelAndEscapeNone)
     } cases[] = {
         { "unchanged, a size without a row of its own", 1, "Beta Serif", 15,
             [](vk::WindowScript& s) { s.press("PushButton1"); }, true, 0.25, 1, "Beta Serif", 15 },
-        { "a damaged layout is stored as 2", 7, "Beta Serif", 12, [](vk::WindowScript& s) { s.key(Qt::Key_Return); },
-            true, 0.25, 2, "Beta Serif", 12 },
+        { "a damaged layout is stored as 2", 7, "Beta Serif", 12,
+            [](vk::WindowScript& s) { s.key(Qt::Key_Return); }, true, 0.25, 2, "Beta Serif", 12 },
         { "every control changed", 2, "Beta Serif", 12,
             [](vk::WindowScript& s) {
-                s.check("RadioButton1").fill("PopupMenu3", "Alpha Sans").fill("PopupMenu4", "24").fill(
-                    "EditField4", "-2");
+                s.check("RadioButton1")
+                    .fill("PopupMenu3", "Alpha Sans")
+                    .fill("PopupMenu4", "24")
+                    .fill("EditField4", "-2");
                 s.press("PushButton1");
             },
             true, 2, 1, "Alpha Sans", 24 },
-        { "a font not installed is kept", 1, "System", 12, [](vk::WindowScript& s) { s.press("PushButton1"); }, true,
-            0.25, 1, "System", 12 },
+        { "a font not installed is kept", 1, "System", 12,
+            [](vk::WindowScript& s) { s.press("PushButton1"); }, true, 0.25, 1, "System", 12 },
         { "the letter case of the font list", 1, "beta serif", 12,
             [](vk::WindowScript& s) { s.press("PushButton1"); }, true, 0.25, 1, "Beta Serif", 12 },
         { "Cancel", 1, "Beta Serif", 12,
             [](vk::WindowScript& s) {
-                s.check("RadioButton2").fill("PopupMenu3", "Alpha Sans").fill("PopupMenu4", "36").fill(
-                    "EditField4", "3");
+                s.check("RadioButton2")
+                    .fill("PopupMenu3", "Alpha Sans")
+                    .fill("PopupMenu4", "36")
+                    .fill("EditField4", "3");
                 s.press("PushButton2");
             },
             false, 0.25, 1, "Beta Serif", 12 },
         { "Escape", 1, "Beta Serif", 12,
-            [](vk::WindowScript& s) { s.check("RadioButton2").fill("EditField4", "3").key(Qt::Key_Escape); }, false,
-            0.25, 1, "Beta Serif", 12 },
+            [](vk::WindowScript& s) { s.check("RadioButton2").fill("EditField4", "3").key(Qt::Key_Escape); },
+            false, 0.25, 1, "Beta Serif", 12 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,8 +309,9 @@ TEST_F(DialogPTTATest, TheSketchesAreStraightForTheLineToolAndCurvedForTheSpline
     const struct {
         int64_t tool;
         bool dark;
-    } cases[] = { { Tools_Palette::Outil_Texte_Ligne, false }, { Tools_Palette::Outil_Texte_Ligne_Centre, false },
-        { Tools_Palette::Outil_Texte_Ligne_Centre, true } };
+    } cases[]
+        = { { Tools_Palette::Outil_Texte_Ligne, false }, { Tools_Palette::Outil_Texte_Ligne_Centre, false },
+              { Tools_Palette::Outil_Texte_Ligne_Centre, true } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.tool);
         Module1::Fl_DarkMode = c.dark;

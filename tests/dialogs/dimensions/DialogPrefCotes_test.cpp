@@ -93,6 +93,7 @@ protected:
         bool dark = Module1::Fl_DarkMode;
         QLocale locale;
     } saved;
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc, Module1::Couleur_Gris };
     vktest::DrawingGlobals globals;
     vk::ScopedUi scripted;
 };

@@ -21,6 +21,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFont>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -430,7 +432,8 @@ TEST_F(DialogPrefNewTest, DimensionPageRoundTrip)
         // Its built place, or right of it by what the labels before it grew to their texts.
         EXPECT_GE(w.PopupFraction2.mapTo(&w, QPoint(0, 0)).x(), 338);
         EXPECT_EQ(w.PopupMenu7.currentText(), "Other... 11");
-        EXPECT_EQ(w.PopupMenu6.currentIndex(), -1);
+        // A font the machine lacks shows the family its texts are drawn with instead.
+        EXPECT_EQ(w.PopupMenu6.currentText(), QFontInfo(QFont(QStringLiteral("Not Installed"))).family());
         for (int64_t i = 0; i < 3; ++i)
             EXPECT_FALSE(w.BevelButtonStyle(i).Value());
         EXPECT_TRUE(w.EditField7.isEnabled());

@@ -30,8 +30,6 @@ protected:
         if (DialOptionPasteSpecial::Existe())
             DialOptionPasteSpecial::Instance().Close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Module1::PasteSpecial_Option = 1;
-        Module1::PasteSpecial_Ancrage = 0;
     }
     // What the Paste special command does with the window; true when left with OK.
     static bool use()
@@ -45,9 +43,11 @@ protected:
     // The ticks of "At mouse", "Through layers", "Create missing layers" and "On the drawing".
     static std::vector<bool> ticks(const DialOptionPasteSpecial& w)
     {
-        return { w.CheckBox1.isChecked(), w.CheckBox2.isChecked(), w.CheckBox3.isChecked(), w.CheckBox4.isChecked() };
+        return { w.CheckBox1.isChecked(), w.CheckBox2.isChecked(), w.CheckBox3.isChecked(),
+            w.CheckBox4.isChecked() };
     }
 
+    vktest::Kept options { Module1::PasteSpecial_Option, Module1::PasteSpecial_Ancrage };
     vk::ScopedUi ui;
     vktest::DrawingGlobals globals;
     vk::Ref<WDessin> drawing = vktest::newDrawing();
@@ -79,7 +79,8 @@ TEST_F(DialOptionPasteSpecialTest, OpensFromTheRememberedCodeAndAnchor)
         EXPECT_EQ(w.GroupBox1.isEnabled(), c.anchors) << c.code;
         EXPECT_EQ(w.CheckBox3.isEnabled(), c.third) << c.code;
         for (int64_t i = 0; i < 5; ++i)
-            EXPECT_EQ(w.Pos_Ancrage[static_cast<size_t>(i)]->isChecked(), i == Module1::PasteSpecial_Ancrage) << c.code;
+            EXPECT_EQ(w.Pos_Ancrage[static_cast<size_t>(i)]->isChecked(), i == Module1::PasteSpecial_Ancrage)
+                << c.code;
         EXPECT_FALSE(w.isOk);
         w.Close();
     }
@@ -96,19 +97,29 @@ TEST_F(DialOptionPasteSpecialTest, OkStoresTheCodeOfTheBoxesAsTheyEnd)
         int64_t code;
     } cases[] = {
         { "on the drawing, through, create",
-            [](vk::WindowScript& s) { s.check("CheckBox4").check("CheckBox2").check("CheckBox3").press("PushButton1"); },
+            [](vk::WindowScript& s) {
+                s.check("CheckBox4").check("CheckBox2").check("CheckBox3").press("PushButton1");
+            },
             16 },
         { "nothing", [](vk::WindowScript& s) { s.check("CheckBox1", false).press("PushButton1"); }, 0 },
-        { "at mouse through layers", [](vk::WindowScript& s) { s.check("CheckBox2").key(Qt::Key_Return); }, 3 },
+        { "at mouse through layers", [](vk::WindowScript& s) { s.check("CheckBox2").key(Qt::Key_Return); },
+            3 },
         { "third box dropped with the second",
-            [](vk::WindowScript& s) { s.check("CheckBox2").check("CheckBox3").check("CheckBox2", false).press("PushButton1"); },
+            [](vk::WindowScript& s) {
+                s.check("CheckBox2").check("CheckBox3").check("CheckBox2", false).press("PushButton1");
+            },
             1 },
         { "the second again leaves the third unticked",
             [](vk::WindowScript& s) {
-                s.check("CheckBox2").check("CheckBox3").check("CheckBox2", false).check("CheckBox2").press("PushButton1");
+                s.check("CheckBox2")
+                    .check("CheckBox3")
+                    .check("CheckBox2", false)
+                    .check("CheckBox2")
+                    .press("PushButton1");
             },
             3 },
-        { "at mouse after on the drawing", [](vk::WindowScript& s) { s.check("CheckBox4").check("CheckBox1").press("PushButton1"); }, 1 },
+        { "at mouse after on the drawing",
+            [](vk::WindowScript& s) { s.check("CheckBox4").check("CheckBox1").press("PushButton1"); }, 1 },
     };
     for (const auto& c : cases) {
         Module1::PasteSpecial_Option = 1;

@@ -1,18 +1,23 @@
 // The move-points window: the two offsets it hands its opener after OK, Cancel, Return and
-// Escape, the texts it keeps from one showing to the next (it is never closed), the unit names
-// it shows for the front drawing at each showing, and the real window driven by key and mouse
-// events.
+// Escape, the texts it keeps from one showing to the next (it is never closed) and shows anew
+// in another unit, the unit names it shows for the front drawing at each showing, and the real
+// window driven by key and mouse events.
 
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
+#include "app/settings/Data_Prefs.h"
+#include "common/Module1_Globals.h"
 #include "dialogs/transform/DialogMovePoints.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <QTest>
+
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -102,6 +107,48 @@ TEST_F(DialogMovePointsTest, TheUnitLabelsFollowTheFrontDrawingsUnit)
         EXPECT_EQ(window.StaticLUnit(0).text(), c.name) << c.unit;
         EXPECT_EQ(window.StaticLUnit(1).text(), c.name) << c.unit;
     }
+}
+
+// An offset typed under one unit is shown, when the window comes back under another, as the same
+// length in that one: expressions by their value, feet and inches as such; what has no length
+// but 0 stays as typed, and so does everything while the unit stays.
+TEST_F(DialogMovePointsTest, AnOffsetTypedIsShownInTheNextUnit)
+{
+    vktest::ScopedDrawing drawing;
+    // As the program's start sets it.
+    const double savedPointsPerMetre = std::exchange(Module1::Points_Par_Metre, 2834.6456692913384);
+    const auto restore = qScopeGuard([&] { Module1::Points_Par_Metre = savedPointsPerMetre; });
+    const struct {
+        double from;
+        const char* typed;
+        double to;
+        const char* shown;
+    } cases[] = {
+        { 1000, "12.5", 100, "1.25" },
+        { 1000, "2.5*10", 1, "0.025" },
+        { 1, "-0.0254", -3, "-1" },
+        { 1, "0.4572", -4, "1' 6\"" },
+        { -5, "1 1/2\"", 1000, "38.1" },
+        { 1000, "20", -1, "56.6929133858268" }, // points, 72 to the inch
+        { 1000, "", 1, "" },
+        { 1000, "0", 1, "0" },
+        { 1000, "*2", 1, "*2" },
+        { 1000, "1.50", 1000, "1.50" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        if (DialogMovePoints::Existe())
+            DialogMovePoints::Instance().Close();
+        drawing->w_Data_Prefs->unite = c.from;
+        scripted->answerWindow(QStringLiteral("DialogMovePoints"))
+            .fill(QStringLiteral("EditField1"), QString::fromUtf8(c.typed))
+            .press(QStringLiteral("PushButton2"));
+        ask();
+        drawing->w_Data_Prefs->unite = c.to;
+        scripted->answerWindow(QStringLiteral("DialogMovePoints")).press(QStringLiteral("PushButton2"));
+        EXPECT_EQ(ask().dx.toStdString(), c.shown);
+    }
+    EXPECT_EQ(scripted->unansweredCount(), 0);
 }
 
 // The real window on the offscreen platform, shown without a modal loop: typing and clicking

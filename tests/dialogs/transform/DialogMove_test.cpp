@@ -134,7 +134,8 @@ TEST_F(DialogMoveTest, EachShowingNamesTheFrontDrawingsUnits)
 }
 
 // The window is never closed: the texts typed, the block chosen, the check marks and the page stay
-// from one showing to the next, after Cancel too, and the opening does not run again. A disabled
+// from one showing to the next, after Cancel too (an angle shown anew when the angle unit
+// changed), and the opening does not run again. A disabled
 // block keeps its texts. Return is OK and Escape Cancel, also after an earlier OK.
 TEST_F(DialogMoveTest, EverythingTypedStaysForTheNextShowing)
 {
@@ -159,7 +160,8 @@ TEST_F(DialogMoveTest, EverythingTypedStaysForTheNextShowing)
     EXPECT_EQ(d.TabPanel1.currentIndex(), 2);
     EXPECT_EQ(d.EditField2.text(), "12");
     EXPECT_EQ(d.EditField4.text(), "3");
-    EXPECT_EQ(d.EditField14.text(), "90");
+    // The angle typed in degrees, shown in the radians the drawing now has.
+    EXPECT_EQ(d.EditField14.text(), "1.5707963267949");
     EXPECT_EQ(d.EditField10.text(), "1");
     EXPECT_TRUE(d.RadioButton2.isChecked());
     EXPECT_FALSE(d.CheckBox1.isChecked());

@@ -13,6 +13,8 @@
 
 class ConstructionTools : public ToolsFixture {
 protected:
+    vktest::Kept cutOptions { Module1::Mode_Coupe, Module1::Conge_Type, Module1::Valeur_Conge,
+        Module1::Chanfrein_Type, Module1::Valeur_Chanfrein };
     ConstructionTools()
     {
         w->w_Data_Prefs->fl_Rulers = false;
@@ -89,10 +91,13 @@ protected:
 
 inline ::testing::AssertionResult sameSegment(QLineF actual, QLineF expected, double tolerance = 1e-7)
 {
-    if (std::abs(actual.x1() - expected.x1()) <= tolerance && std::abs(actual.y1() - expected.y1()) <= tolerance
-        && std::abs(actual.x2() - expected.x2()) <= tolerance && std::abs(actual.y2() - expected.y2()) <= tolerance)
+    if (std::abs(actual.x1() - expected.x1()) <= tolerance
+        && std::abs(actual.y1() - expected.y1()) <= tolerance
+        && std::abs(actual.x2() - expected.x2()) <= tolerance
+        && std::abs(actual.y2() - expected.y2()) <= tolerance)
         return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "(" << actual.x1() << ", " << actual.y1() << ")-(" << actual.x2() << ", "
-                                         << actual.y2() << ") instead of (" << expected.x1() << ", " << expected.y1()
-                                         << ")-(" << expected.x2() << ", " << expected.y2() << ")";
+    return ::testing::AssertionFailure()
+        << "(" << actual.x1() << ", " << actual.y1() << ")-(" << actual.x2() << ", " << actual.y2()
+        << ") instead of (" << expected.x1() << ", " << expected.y1() << ")-(" << expected.x2() << ", "
+        << expected.y2() << ")";
 }

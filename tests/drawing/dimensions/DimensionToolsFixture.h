@@ -17,6 +17,7 @@
 
 class DimensionTools : public ToolsFixture {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc };
     DimensionTools()
     {
         Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);

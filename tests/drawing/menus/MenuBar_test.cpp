@@ -3,10 +3,10 @@
 
 #include "drawing/SelectionTestSupport.h"
 
+#include "app/application/StartUp.h"
 #include "app/menus/Menu.h"
 #include "app/menus/MenuAccessors.h"
 #include "app/menus/Module1_FontMenu.h"
-#include "app/application/StartUp.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/tools/Tools_Palette.h"
 
@@ -40,6 +40,7 @@ QStringList texts(QMenu* menu)
 
 class MenuBarTest : public SelectionTest {
 protected:
+    vktest::Kept converterFound { Module1::Fl_DWG_Converter };
     MenuBarTest()
     {
         Module1::Fl_DWG_Converter = true;

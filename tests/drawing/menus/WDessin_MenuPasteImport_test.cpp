@@ -6,9 +6,9 @@
 
 #include "dialogs/document/DialImportPicture.h"
 #include "model/pictures/Objet_Picture.h"
-#include "platform/text/Base64.h"
 #include "platform/files/LineStreams.h"
 #include "platform/graphics/Picture.h"
+#include "platform/text/Base64.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -37,6 +37,7 @@ QStringList recordLines(Objet_Dessin& object)
 
 class PasteSpecial : public WindowEvents {
 protected:
+    vktest::Kept option { Module1::PasteSpecial_Option };
     PasteSpecial()
     {
         Module1::PasteSpecial_Option = 0;
@@ -141,7 +142,9 @@ TEST_F(PasteSpecial, ATurnedPageTurnsTheFrameInAWorkbookOnly)
 {
     for (const bool plan : { false, true }) {
         w().Fl_Plan = plan;
-        answer([](vk::WindowScript& s) { s.check("CheckBox1").check("CheckBox2").check("CheckBox3").press("PushButton1"); });
+        answer([](vk::WindowScript& s) {
+            s.check("CheckBox1").check("CheckBox2").check("CheckBox3").press("PushButton1");
+        });
         pasteSpecial();
         EXPECT_EQ(Module1::PasteSpecial_Option, 7);
         const double width = frame().LPointsX(1) - frame().LPointsX(0);
@@ -168,7 +171,10 @@ TEST_F(PasteSpecial, TheThirdBoxCountsOnlyWithTheSecond)
 TEST_F(PasteSpecial, AtMouseTheClickPlacesTheObjectsByTheAnchor)
 {
     answer([](vk::WindowScript& s) {
-        s.check("CheckBox1").check("CheckBox2", false).check("Pos_Ancrage(1)").press("PushButton1"); // top left
+        s.check("CheckBox1")
+            .check("CheckBox2", false)
+            .check("Pos_Ancrage(1)")
+            .press("PushButton1"); // top left
     });
     pasteSpecial();
     EXPECT_EQ(w().Dim_Liste, 1);
@@ -213,7 +219,9 @@ TEST_F(PasteSpecial, OnTheDrawingTheObjectsGoToTheAnchorOfThePage)
 TEST_F(PasteSpecial, ThroughLayersAMissingLayerIsCreated)
 {
     w().Tab_Layers(0)->NameLayer = QStringLiteral("Walls"); // the copy came from "Layer0"
-    answer([](vk::WindowScript& s) { s.check("CheckBox1", false).check("CheckBox2").check("CheckBox3").press("PushButton1"); });
+    answer([](vk::WindowScript& s) {
+        s.check("CheckBox1", false).check("CheckBox2").check("CheckBox3").press("PushButton1");
+    });
     pasteSpecial();
     ASSERT_EQ(w().Tab_Layers.Count(), 2);
     EXPECT_EQ(w().Tab_Layers(1)->NameLayer, QStringLiteral("Layer0"));

@@ -240,6 +240,18 @@ TEST_F(Scene, ThePictureMatchesTheCanvasTimesThePixelScale)
     EXPECT_EQ(w->WPict->Height(), 400);
     EXPECT_TRUE(dark(image, 150, 10));
     EXPECT_EQ(w->Coef_Zoom, 1.0);
+
+    // A resize to the size held (a zoom step updates the rulers so) keeps the picture, and the
+    // paint after it still draws the picture whole: nothing of the old one shows.
+    const vk::Picture* held = w->WPict.get();
+    markPicture(*w);
+    w->DoResized(false);
+    EXPECT_EQ(w->WPict.get(), held);
+    EXPECT_EQ(w->WP_Coef_Zoom, -1.0);
+    EXPECT_FALSE(marked(paint()));
+    setCanvas(200, 100);
+    EXPECT_EQ(w->WPict->Width(), 400);
+    EXPECT_EQ(w->WPict->Height(), 200);
 }
 
 TEST_F(Scene, AFailingObjectKeepsTheZoomAndTheRebuildPending)

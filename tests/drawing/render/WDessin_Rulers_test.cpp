@@ -19,6 +19,7 @@ namespace {
 
 class Rulers : public SceneTest {
 protected:
+    vktest::Kept units { Module1::Points_Par_Metre };
     Rulers()
     {
         w->resize(800, 600);

@@ -146,7 +146,6 @@ TEST_F(ZoomAndScroll, ThePopUpSetsAFixedOrATypedZoom)
     EXPECT_EQ(ui->beepCount(), 2);
     EXPECT_DOUBLE_EQ(typed(QStringLiteral("400"), false), 1);
 
-
     // A change the program makes itself is no choice of the user.
     WDessinEventsProbe::UpdatePMZoom(w()) = true;
     w().PopupMenuZoom_SelectionChanged(w().PopupMenuZoom, 0);
@@ -268,6 +267,7 @@ TEST_F(CommandBar, TheShapePopUpChoosesATool)
 // shows; the letters are not typed.
 TEST_F(CommandBar, TheEntryModeKeysCycleTheModes)
 {
+    const vktest::Kept forms(Module1::Tab_Form_Command);
     Module1::Tab_Form_Command.ResizeTo(7);
     for (int64_t i = 0; i <= 7; ++i)
         Module1::Tab_Form_Command(i) = 0;

@@ -5,10 +5,10 @@
 #include "drawing/WindowEvents_TestSupport.h"
 
 #include "app/menus/Menu.h"
-#include "model/composed/Objet_ComposedLine.h"
-#include "palettes/composed/Composed_Lines.h"
-#include "model/styles/TTexture.h"
 #include "common/Module1_Globals.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/styles/TTexture.h"
+#include "palettes/composed/Composed_Lines.h"
 #include "scripting/Command_Line.h"
 
 #include <QFileInfo>
@@ -168,6 +168,7 @@ TEST_F(WindowClosing, ClosingTheLastWindowQuits)
 // the table entry from the frame rectangle and the lines, measured from the frame's first corner.
 TEST_F(WindowClosing, ATextureWindowStoresItsTextureOnOk)
 {
+    const vktest::Kept textures(Module1::Tab_Textures); // the texture window's OK writes its entry
     w().Liste_Objet.ResizeTo(0);
     w().Dim_Liste = 0;
     w().Add_Rect(5, 5, 45, 25, 1, 7, 0, false, 100, 100);
@@ -199,6 +200,7 @@ TEST_F(WindowClosing, ATextureWindowStoresItsTextureOnOk)
 // Without a frame rectangle the entry stays as it was: two beeps and a message.
 TEST_F(WindowClosing, ATextureWindowWithoutFrameLeavesTheEntry)
 {
+    const vktest::Kept textures(Module1::Tab_Textures); // the texture window's OK writes its entry
     w().Liste_Objet.ResizeTo(0);
     w().Dim_Liste = 0;
     addLine(w(), 5, 15, 45, 15);
@@ -306,7 +308,8 @@ TEST_F(WindowClosing, ARefusedModelKeepsItsWindowOpen)
         EXPECT_EQ(ui->beepCount() - beeps, c.beeps);
         EXPECT_EQ(ui->requests().size() - asked, c.message ? 2 : 1);
         if (c.message) {
-            EXPECT_EQ(lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
+            EXPECT_EQ(
+                lastMessage().message.Message, QStringLiteral("Error in the model of the composite line."));
         }
         EXPECT_EQ(Module1::Tab_ComposedLines.LastIndex(), -1);
         EXPECT_EQ(w().Dim_Liste, objects) << "the drawing is unchanged";

@@ -3,6 +3,7 @@
 
 #include "model/object/Objet_4Poignees.h"
 
+#include "TestSupport.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
@@ -13,8 +14,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/ui/ScriptedUi.h"
+#include "support/GlobalsAsFound.h"
 #include "support/TestDrawing.h"
-#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -455,6 +456,7 @@ TEST_F(BoxSnap, TheCornerBeingDraggedIsNotOffered)
 
 class BoxDrawing : public ::testing::Test {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc, Module1::Couleur_Gris };
     void SetUp() override
     {
         Module1::SetPalStandart();

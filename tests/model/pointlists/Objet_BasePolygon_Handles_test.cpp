@@ -237,6 +237,7 @@ TEST_F(BasePolygonHandles, RegularPolygonSizes)
 
 class BasePolygonHandleDrawing : public BasePolygonHandles {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc };
     void SetUp() override
     {
         BasePolygonHandles::SetUp();

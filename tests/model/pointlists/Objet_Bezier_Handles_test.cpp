@@ -211,6 +211,7 @@ TEST_F(BezierHandles, TheToolsDragShapesTheLastTwoSegments)
 
 class BezierHandleDrawing : public BezierHandles {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc };
     void SetUp() override
     {
         BezierHandles::SetUp();

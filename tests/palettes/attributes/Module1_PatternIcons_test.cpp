@@ -6,6 +6,7 @@
 #include "model/styles/TTexture.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
+#include "support/GlobalsAsFound.h"
 
 #include <QColor>
 
@@ -17,6 +18,7 @@ namespace {
 
 class Swatch : public ::testing::Test {
 protected:
+    vktest::Kept startColours { Module1::Couleur_Noir, Module1::Couleur_Blanc };
     Swatch()
     {
         Module1::Couleur_Noir = vk::Color::RGB(0, 0, 0);
@@ -35,13 +37,16 @@ protected:
     QImage hatch(int w, int h, double angleDegrees, double space, double alt, bool selected)
     {
         auto target = vk::Picture::Create(w, h);
-        Module1::Draw_Hachure_Icon(target->Graphics(), 2 * w - 1, 2 * h - 1, angleDegrees * std::numbers::pi / 180,
-            space, alt, 0, 0, 0, selected);
+        Module1::Draw_Hachure_Icon(target->Graphics(), 2 * w - 1, 2 * h - 1,
+            angleDegrees * std::numbers::pi / 180, space, alt, 0, 0, 0, selected);
         return target->image();
     }
 
     static QColor at(const QImage& image, int x, int y) { return image.pixelColor(x, y); }
-    static bool dark(const QImage& image, int x, int y) { return image.pixelColor(x, y).alpha() > 200 && qGray(image.pixel(x, y)) < 60; }
+    static bool dark(const QImage& image, int x, int y)
+    {
+        return image.pixelColor(x, y).alpha() > 200 && qGray(image.pixel(x, y)) < 60;
+    }
 
     double savedWidth = Module1::Ep_Hatch_Texture;
 };
