@@ -5,9 +5,9 @@
 
 #include "palettes/edit/Edit_Palette.h"
 
+#include "app/menus/Vorkanda_MenuBar.h"
 #include "app/settings/Data_Prefs.h"
 #include "app/translation/Translation.h"
-#include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
@@ -16,8 +16,8 @@
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
-#include "platform/graphics/Graphics.h"
 #include "platform/base/Ticks.h"
+#include "platform/graphics/Graphics.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -69,16 +69,18 @@ void Edit_Palette::Event_Activated()
 
 void Edit_Palette::Event_Deactivated()
 {
-    Module1::Left_Edit_Palette = x();
-    Module1::Top_Edit_Palette = y();
+    Module1::Left_Edit_Palette = pos().x();
+    Module1::Top_Edit_Palette = pos().y();
 }
 
 void Edit_Palette::Event_Moved()
 {
     if (!Module1::Fl_App_Ready)
         return;
-    Module1::Left_Edit_Palette = x();
-    Module1::Top_Edit_Palette = y();
+    // The frame's place is pos(): while a window placed before it was ever shown comes on screen,
+    // x() and y() take the frame off a position that still includes it.
+    Module1::Left_Edit_Palette = pos().x();
+    Module1::Top_Edit_Palette = pos().y();
 }
 
 bool Edit_Palette::Event_CancelClosing(bool quitting)
