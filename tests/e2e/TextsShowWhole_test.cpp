@@ -570,6 +570,63 @@ TEST_F(TextWalk, TheDrawingWindowsBarsShowTheirTextsWhole)
     EXPECT_EQ(other.PopupMenuZoom->geometry().bottom(), other.height() - 1);
 }
 
+// A drawing window as narrow as a first start on a 1024 x 768 screen opens it, with its command
+// bar out and the widest shape's name as its caption: the bar's fields and their labels lie on
+// as many rows as they need, each label over its field, in their order, left of the vertical
+// scroll bar (shown or not) and below the canvas; widened, the bar takes back its single row.
+TEST_F(TextWalk, TheCommandBarFitsANarrowDrawingWindow)
+{
+    if (!inWalk())
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+    // With the command line on, a drawing shows its command bar as it comes to the front.
+    WDessin& drawing = *Module1::Dessin_Courant;
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    auto* frame = qobject_cast<QMdiSubWindow*>(drawing.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->isMaximized());
+    App().MDI_Area->setActiveSubWindow(frame);
+    settle();
+    ASSERT_EQ(Module1::Dessin_Courant.get(), &drawing);
+    ASSERT_TRUE(drawing.Command_Label->isVisible());
+    drawing.PopupMenu1->setCurrentIndex(drawing.PopupMenu1->findText(QStringLiteral("Circle by diameter")));
+    const auto fieldRows = [&drawing] {
+        std::set<int> rows;
+        for (int64_t i = 0; i <= 8; ++i)
+            rows.insert(drawing.Command_Input(i)->y());
+        return rows.size();
+    };
+    for (const int width : { 536, 1100 }) {
+        frame->resize(frame->width() - drawing.width() + width, frame->height());
+        settle();
+        ASSERT_EQ(drawing.width(), width);
+        const QString at = QStringLiteral("WDessin %1 px wide with its command bar").arg(width);
+        SCOPED_TRACE(at.toStdString());
+        check(drawing, at);
+        for (int64_t i = 0; i <= 8; ++i) {
+            const QRect field = drawing.Command_Input(i)->geometry();
+            const QRect label = drawing.data_Labels(i)->geometry();
+            SCOPED_TRACE(drawing.data_Labels(i)->text().toStdString());
+            EXPECT_LT(field.right(), drawing.ScrollBar2->x());
+            EXPECT_EQ(label.left(), field.left());
+            EXPECT_LT(label.bottom(), field.top());
+            EXPECT_LT(drawing.Canvas1->geometry().bottom(), label.top());
+            EXPECT_LT(field.bottom(), drawing.ScrollBar1->y());
+            if (i > 0) {
+                const QRect before = drawing.Command_Input(i - 1)->geometry();
+                EXPECT_TRUE(before.top() < field.top()
+                    || (before.top() == field.top() && before.right() < field.left()))
+                    << "after the field at " << placeOf(before) << ", at " << placeOf(field);
+            }
+        }
+        EXPECT_EQ(drawing.ScrollBar1->geometry().bottom(), drawing.height() - 1);
+        if (width == 536)
+            EXPECT_GE(fieldRows(), 2u);
+        else
+            EXPECT_EQ(fieldRows(), 1u);
+    }
+}
+
 // The edit palette with an object of each kind shown: every kind whose rows differ, each the
 // one shown in turn among the whole drawing selected, as the palette's arrows step through a
 // selection.
@@ -636,7 +693,7 @@ TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
         ASSERT_TRUE(child.waitForFinished(110000)) << "at " << dpi << " dpi the walk did not end";
         const QString out = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << "at " << dpi << " dpi:\n" << out.toStdString();
-        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 3 tests"))) << "at " << dpi << " dpi:\n"
+        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 4 tests"))) << "at " << dpi << " dpi:\n"
                                                                          << out.toStdString();
     }
 }

@@ -508,36 +508,139 @@ QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
     return FitControls(Controls(holder), holder.screen(), minimumLeft, QRect(QPoint(0, 0), size));
 }
 
+// The columns of a strip above its lowest row: its controls that share a left edge (a value's
+// label over its field).
+struct Column {
+    std::vector<size_t> members;
+    QRect span; // the union of their places
+};
+
+std::vector<Column> Columns(const std::vector<QRect>& places, int bottomEdge)
+{
+    std::vector<Column> columns;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].bottom() == bottomEdge)
+            continue;
+        auto column = std::find_if(columns.begin(), columns.end(),
+            [&](const Column& c) { return c.span.left() == places[i].left(); });
+        if (column == columns.end())
+            column = columns.insert(columns.end(), Column {});
+        column->members.push_back(i);
+        column->span |= places[i];
+    }
+    std::sort(columns.begin(), columns.end(),
+        [](const Column& a, const Column& b) { return a.span.left() < b.span.left(); });
+    return columns;
+}
+
+// Where the columns of a strip that reach past `right` go: a row that does not fit wraps, from
+// its first column that reaches past `right` on, into a row of its own below it, which lines up
+// under the row's first column of the same height (a label over a field); the rows above it
+// rise by the new row's height, so that what stands below them stays where it is and the strip
+// grows upward. The strip's lowest row, on its bottom edge, and a row's first column never wrap,
+// and the strip rises no higher than `highest`: what does not fit then stays past `right`. Says
+// how far each control moves.
+std::vector<QPoint> Wrapped(std::vector<QRect> places, int right, int highest)
+{
+    std::vector<QPoint> moved(places.size());
+    if (places.empty())
+        return moved;
+    int bottomEdge = places.front().bottom();
+    for (const QRect& r : places)
+        bottomEdge = std::max(bottomEdge, r.bottom());
+    // Each turn wraps at least one column to the left of where it stood.
+    for (size_t turn = 0; turn < places.size(); ++turn) {
+        const std::vector<Column> columns = Columns(places, bottomEdge);
+        const auto past = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
+            if (c.span.right() <= right)
+                return false;
+            return std::any_of(columns.begin(), columns.end(), [&](const Column& other) {
+                return other.span.left() < c.span.left() && other.span.top() == c.span.top()
+                    && other.span.bottom() == c.span.bottom();
+            });
+        });
+        if (past == columns.end())
+            break;
+        const QRect row = past->span;
+        const auto head = std::find_if(columns.begin(), past,
+            [&](const Column& c) { return c.span.top() == row.top() && c.span.bottom() == row.bottom(); });
+        const QPoint along(head->span.left() - row.left(), 0);
+        const QPoint up(0, -(row.height() + RowGap));
+        std::vector<bool> wraps(places.size(), false);
+        for (auto c = past; c != columns.end(); ++c) {
+            if (OverlapVertically(c->span, row)) {
+                for (size_t i : c->members)
+                    wraps[i] = true;
+            }
+        }
+        std::vector<QPoint> by(places.size());
+        int top = bottomEdge;
+        for (size_t i = 0; i < places.size(); ++i) {
+            // What does not wrap, in the row and above it, rises; the rows below stay.
+            const bool above = places[i].bottom() != bottomEdge && places[i].top() <= row.bottom() - Slack;
+            by[i] = wraps[i] ? along : (above ? up : QPoint());
+            top = std::min(top, places[i].top() + by[i].y());
+        }
+        if (top < highest)
+            break;
+        for (size_t i = 0; i < places.size(); ++i) {
+            places[i].translate(by[i]);
+            moved[i] += by[i];
+        }
+    }
+    return moved;
+}
+
+// How far an earlier fitting moved a control of a strip to another row (Wrapped): put back
+// before the strip is laid out again at the window's width of the moment.
+constexpr const char* WrappedProperty = "vk_fit_wrapped";
+
 // The controls of a strip along the window's bottom edge, which the window's own code keeps at
 // their distances to that edge: laid out as a window's controls are, then raised together by
 // what they grew in height, so that the strip grows upward; what stood on the bottom edge stays
-// on it.
-// The strip keeps its width: a control pushed past its right end (a scroll bar that reaches to
-// the window's other bar) gives up what it was pushed by from its width. Says whether any
-// control moved or grew.
-bool FitStrip(const QWidget& window, const std::vector<QWidget*>& controls)
+// on it. A row that reaches past `right` (the column the bar beside the strip takes) wraps
+// (Wrapped), as long as the strip keeps to the window's lower half (`highest` its top), the
+// drawing or whatever the window shows above the strip keeping the rest. What still reaches past
+// `right` (a scroll bar pushed right, a row's first field) gives up what it was pushed by from
+// its width. Says whether any control moved or grew.
+bool FitStrip(const std::vector<QWidget*>& controls, const QScreen* screen, int right, int highest)
 {
-    QRect area;
     std::vector<QRect> was;
-    for (const QWidget* control : controls) {
-        area |= control->geometry();
+    for (QWidget* control : controls) {
         was.push_back(control->geometry());
+        const QPoint wrapped = control->property(WrappedProperty).toPoint();
+        if (!wrapped.isNull())
+            control->move(control->pos() - wrapped);
+    }
+    // The places in the rows the strip was built with.
+    std::vector<QRect> built;
+    QRect area;
+    for (const QWidget* control : controls) {
+        built.push_back(control->geometry());
+        area |= control->geometry();
     }
     if (area.isEmpty())
         return false;
     area.setLeft(0);
-    const int rise = FitControls(controls, window.screen(), 0, area).height();
+    const int rise = FitControls(controls, screen, 0, area).height();
+    std::vector<QRect> places;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QRect now = controls[i]->geometry().translated(0, -rise);
+        // What stood on the bottom edge stays on it.
+        if (built[i].bottom() == area.bottom())
+            now.moveBottom(area.bottom());
+        places.push_back(now);
+    }
+    const std::vector<QPoint> wrapped = Wrapped(places, right - RowGap, highest);
     bool changed = false;
     for (size_t i = 0; i < controls.size(); ++i) {
         QWidget& control = *controls[i];
-        QRect now = control.geometry().translated(0, -rise);
-        // What stood on the bottom edge stays on it.
-        if (was[i].bottom() == area.bottom())
-            now.moveBottom(area.bottom());
-        if (now.right() > area.right())
-            now.setRight(std::max(now.left(), area.right()));
+        QRect now = places[i].translated(wrapped[i]);
+        if (now.right() > right)
+            now.setRight(std::max(now.left(), right));
         if (now != control.geometry())
             control.setGeometry(now);
+        control.setProperty(WrappedProperty, wrapped[i].isNull() ? QVariant() : QVariant(wrapped[i]));
         changed = changed || now != was[i];
     }
     return changed;
@@ -548,8 +651,10 @@ bool FitStrip(const QWidget& window, const std::vector<QWidget*>& controls)
 // it again. A keeper of a strip (FitStripToText) fits only the strip's controls.
 class Keeper : public QObject {
 public:
-    explicit Keeper(QWidget& window, const QList<QWidget*>& strip = {}, std::function<void()> moved = {})
+    explicit Keeper(QWidget& window, const QList<QWidget*>& strip = {}, const QWidget* beside = nullptr,
+        std::function<void()> moved = {})
         : mWindow(&window)
+        , mBeside(beside)
         , mMoved(std::move(moved))
     {
         for (QWidget* control : strip)
@@ -642,8 +747,16 @@ private:
 
     void fitWindow();
 
+    // The strip's last column: left of the bar beside it, shown or hidden, else the window's edge.
+    int stripRight() const
+    {
+        const int edge = mWindow->width() - 1;
+        return mBeside != nullptr ? std::min(edge, mBeside->x() - 1) : edge;
+    }
+
     QPointer<QWidget> mWindow;
     QList<QPointer<QWidget>> mStrip;
+    QPointer<const QWidget> mBeside;
     std::function<void()> mMoved;
     std::function<void(const QRect&)> mPlace;
     QSet<QWidget*> mHolders;
@@ -662,7 +775,7 @@ void Keeper::fitNow()
         watch(*mWindow);
         if (!ofStrip())
             fitWindow();
-        else if (FitStrip(*mWindow, strip()) && mMoved)
+        else if (FitStrip(strip(), mWindow->screen(), stripRight(), mWindow->height() / 2) && mMoved)
             mMoved();
     });
     mFitting = false;
@@ -717,11 +830,12 @@ void FitToText(QWidget& window)
     keeper->fitNow();
 }
 
-void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::function<void()> moved)
+void FitStripToText(
+    QWidget& window, const QList<QWidget*>& controls, const QWidget* beside, std::function<void()> moved)
 {
     auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
     if (keeper == nullptr)
-        keeper = new Keeper(window, controls, std::move(moved));
+        keeper = new Keeper(window, controls, beside, std::move(moved));
     keeper->fitNow();
 }
 
