@@ -36,6 +36,9 @@ struct Generated {
     // every twenty grouped (one group in four nested in a second): what a real drawing holds
     // beside plain shapes. Callers give the drawing window Nb_Groupe = groupsIn(count).
     bool full = false;
+    // 0 to 3: only the mix's objects of that kind (segments, arcs, rectangles, polygons), each
+    // made and styled as in the mix of four times as many objects, until there are `count`.
+    int kind = -1;
 };
 
 // The last group number a full drawing of `count` objects uses.
@@ -67,11 +70,13 @@ inline std::vector<std::shared_ptr<Objet_Dessin>> generatedObjects(
     std::uniform_real_distribution<double> size(2, 60);
     std::vector<std::shared_ptr<Objet_Dessin>> objects;
     objects.reserve(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; static_cast<int>(objects.size()) < count; ++i) {
         const double x = place(random);
         const double y = place(random);
         const double w = size(random);
         const double h = size(random);
+        if (how.kind >= 0 && i % 4 != how.kind)
+            continue;
         std::shared_ptr<Objet_Dessin> object;
         if (how.full && i % 16 == 15) {
             object = madeText(x, y, w, i);

@@ -1,14 +1,18 @@
 // The cached picture of a drawing window holding 100,000 objects (segments, arcs, rectangles,
 // polygons; dashes and fills mixed in) on a 2000 x 2000 picture, anti-aliased:
 // - BM_SceneRebuild: the rebuild of the picture from the drawing (grid off, no selection);
-// - BM_PlainQPainter: the same shapes drawn with QPainter directly, with the same pens,
+// - BM_PlainQPainter: the same shapes drawn with QPainter directly, with the same pens (the
+//   window's butt caps and round joins, at least a pixel wide, dashes of the same length),
 //   anti-aliasing and image: the figure the rebuild is compared with;
 // - BM_SceneScroll: a scroll by one line step at the same zoom, then the copy of the picture
 //   onto the canvas, as a paint does;
 // - BM_SceneBlit: a paint that finds the picture up to date: one copy;
 // - BM_TextsRebuild and BM_TextsPlainQPainter: 10,000 one-line texts, the same comparison;
 //   BM_TextsRebuildOverPlainQPainter, both in turn in each iteration, with their ratio;
-// - BM_SceneRebuildOverPlainQPainter: the rebuild and its plain QPainter figure in turn.
+// - BM_SceneRebuildOverPlainQPainter: the rebuild and its plain QPainter figure in turn;
+// - BM_KindRebuildOverPlainQPainter/kind: the same pair for 100,000 objects of one kind,
+//   made and styled as in the mix (segments, arcs, rectangles, polygons), and ovals in the
+//   rectangles' boxes with their styles (the mix holds none).
 // On 100,000 objects of the full mix (texts one in sixteen, hatched rectangles, nested groups),
 // on a 1600 x 1000 canvas:
 // - BM_FullScrollStep/zoom: one line step of the scroll bar (40 points) at zoom 1, 0.3 and
@@ -39,26 +43,28 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
+#include "model/boxes/Objet_Oval.h"
 #include "model/boxes/Objet_Rect.h"
-#include "model/texts/Objet_String.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TPointille.h"
+#include "model/texts/Objet_String.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
-#include <QFontMetricsF>
 #include <QPainterPath>
 
 #include "BenchDrawing.h"
 #include "BenchInTurn.h"
-#include "BenchWindow.h"
+#include "BenchPlainQPainter.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +72,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <random>
 
 namespace {
@@ -136,66 +143,7 @@ void BM_SceneRebuild(benchmark::State& state)
 }
 BENCHMARK(BM_SceneRebuild)->Unit(benchmark::kMillisecond);
 
-// One object straight through QPainter, with its pen, its fill and its hatch, at
-// `zoom` pixels a unit with the drawing's point (0, 0) at `origin`.
-void drawObjectPlainly(QPainter& p, Objet_Dessin& o, double zoomHere, QPointF origin)
-{
-    const auto at = [&](double x, double y) { return QPointF(x, y) * zoomHere + origin; };
-    const QColor line = Module1::Tab_Couleurs(o.CLine).toQColor();
-    const auto& xs = o.LPointsX;
-    const auto& ys = o.LPointsY;
-    if (o.Return_type() == Code_Objet::String) {
-        static QFont font = [] {
-            QFont f(QStringLiteral("DejaVu Sans"));
-            f.setHintingPreference(QFont::PreferNoHinting);
-            return f;
-        }();
-        font.setPixelSize(std::max(1, static_cast<int>(std::lround(o.Ep_Trait * zoomHere))));
-        p.setFont(font);
-        p.setPen(line);
-        p.drawText(
-            at(xs(0), ys(0)) + QPointF(0, o.Ep_Trait * zoomHere), static_cast<const Objet_String&>(o).Texte);
-        return;
-    }
-    QPen pen(line, o.Ep_Trait * zoomHere);
-    if (o.SPointille && o.SPointille->valeurs.Count() > 0)
-        pen.setDashPattern({ 6 / (o.Ep_Trait * zoomHere), 3 / (o.Ep_Trait * zoomHere) });
-    p.setPen(pen);
-    p.setBrush(Qt::NoBrush);
-    switch (o.Return_type()) {
-    case Code_Objet::Line:
-        p.drawLine(at(xs(0), ys(0)), at(xs(1), ys(1)));
-        break;
-    case Code_Objet::Arc: {
-        const QRectF box(at(xs(0) - xs(1), ys(0) - ys(2)), QSizeF(2 * xs(1), 2 * ys(2)) * zoomHere);
-        p.drawArc(box, static_cast<int>(-ys(1) * 16), static_cast<int>(-xs(2) * 16));
-        break;
-    }
-    case Code_Objet::Rect: {
-        const QRectF box(at(xs(0), ys(0)), at(xs(1), ys(1)));
-        if (o.isRempli)
-            p.fillRect(box, Module1::Tab_Couleurs(o.CFond).toQColor());
-        if (o.Rares().mType_Hatch) { // 45-degree lines 4 units apart
-            p.save();
-            p.setClipRect(box, Qt::IntersectClip);
-            p.setPen(QPen(line, 0.25 * zoomHere));
-            const double gap = 4 * zoomHere * std::sqrt(2.0);
-            for (double x = box.left() - box.height(); x < box.right(); x += gap)
-                p.drawLine(QPointF(x, box.bottom()), QPointF(x + box.height(), box.top()));
-            p.restore();
-        }
-        p.drawRect(box);
-        break;
-    }
-    default: {
-        QPolygonF polygon;
-        for (int64_t k = 0; k <= xs.LastIndex(); ++k)
-            polygon << at(xs(k), ys(k));
-        p.drawPolyline(polygon);
-        break;
-    }
-    }
-}
+using vkbench::drawObjectPlainly;
 
 // The same shapes with the same pens straight through QPainter.
 void drawScenePlainly(WDessin& w, QImage& picture)
@@ -341,7 +289,8 @@ WDessin& fullScene()
         return *window;
     scene();
     window = &builtWindow(objectCount, [](WDessin& w) {
-        for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261219, { true, true, true }))
+        for (const auto& object :
+            vkbench::generatedObjects(objectCount, drawingSize, 20261219, { true, true, true }))
             w.Liste_Objet.Append(object);
         w.Nb_groupe = vkbench::groupsIn(objectCount);
     });
@@ -635,7 +584,8 @@ void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
 {
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
     const std::vector<const Objet_String*> texts = fullTextsReady(picture);
-    inTurn(state, [&] { repaintFullTexts(texts, picture); }, [&] { drawFullTextsPlainly(texts, picture); });
+    inTurn(
+        state, [&] { repaintFullTexts(texts, picture); }, [&] { drawFullTextsPlainly(texts, picture); });
 }
 BENCHMARK(BM_FullTextsRepaintOverDrawText)->Unit(benchmark::kMillisecond);
 
@@ -643,7 +593,8 @@ void BM_TextsRebuildOverPlainQPainter(benchmark::State& state)
 {
     WDessin& w = texts();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    inTurn(state, [&] { rebuildTexts(w); }, [&] { drawTextsPlainly(w, picture); });
+    inTurn(
+        state, [&] { rebuildTexts(w); }, [&] { drawTextsPlainly(w, picture); });
 }
 BENCHMARK(BM_TextsRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 
@@ -662,5 +613,68 @@ void BM_SceneRebuildOverPlainQPainter(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_SceneRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
+
+// ---- One kind at a time
+
+enum class Kind { Segments, Arcs, Rectangles, Polygons, Ovals };
+
+// An oval in the rectangle's box, with its width, colour, fill and dash.
+std::shared_ptr<Objet_Dessin> ovalIn(const Objet_Dessin& rect)
+{
+    auto oval = made<Objet_Oval>(rect.LPointsX.Clone(), rect.LPointsY.Clone());
+    oval->Ep_Trait = rect.Ep_Trait;
+    oval->CLine = rect.CLine;
+    oval->isRempli = rect.isRempli;
+    if (rect.isPointille)
+        oval->APointille(true, rect.SPointille->valeurs.Clone());
+    return oval;
+}
+
+// A window like the scene's holding objectCount objects of the one kind.
+WDessin& kindScene(Kind kind)
+{
+    static std::map<Kind, WDessin*> windows;
+    if (const auto found = windows.find(kind); found != windows.end())
+        return *found->second;
+    scene();
+    vkbench::Generated how { true, true };
+    how.kind = static_cast<int>(kind == Kind::Ovals ? Kind::Rectangles : kind);
+    WDessin& window = builtWindow(objectCount, [&](WDessin& w) {
+        for (const auto& object : vkbench::generatedObjects(objectCount, drawingSize, 20261217, how))
+            w.Liste_Objet.Append(kind == Kind::Ovals ? ovalIn(*object) : object);
+    });
+    windows[kind] = &window;
+    return window;
+}
+
+void rebuildScene(WDessin& w)
+{
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    benchmark::DoNotOptimize(w.WPict->image().constBits());
+}
+
+// The rebuild and its floor in turn; then, untimed, a rebuild into a cleared picture must paint
+// about as many pixels as the floor does.
+void BM_KindRebuildOverPlainQPainter(benchmark::State& state, Kind kind)
+{
+    WDessin& w = kindScene(kind);
+    QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    inTurn(
+        state, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
+    w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
+    rebuildScene(w);
+    const int64_t drawn = vkbench::paintedPixels(w.WPict->image());
+    const int64_t floor = vkbench::paintedPixels(picture);
+    if (floor == 0 || drawn < floor / 2)
+        state.SkipWithError("The rebuild painted far fewer pixels than its floor");
+    state.SetItemsProcessed(state.iterations() * objectCount);
+}
+BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, segments, Kind::Segments)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, arcs, Kind::Arcs)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, rectangles, Kind::Rectangles)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, polygons, Kind::Polygons)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, ovals, Kind::Ovals)->Unit(benchmark::kMillisecond);
 
 } // namespace

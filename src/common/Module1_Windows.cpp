@@ -146,6 +146,11 @@ void Place_Sur_Ecran(QWidget& w, const QPoint& place, const QRect& limite, const
         w.move(target);
 }
 
+void Sans_Titre(QWidget& w)
+{
+    w.setWindowTitle(QStringLiteral(" "));
+}
+
 void Garde_Dans_Ecran(QWidget& w)
 {
     if (!w.isWindow() || w.isMaximized() || w.isFullScreen())

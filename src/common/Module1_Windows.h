@@ -73,6 +73,12 @@ void Place_Sur_Ecran(
 // tool tips and the splash are left where the window system puts them.
 void Garde_Dans_Ecran(QWidget& w);
 
+// ---- Titles
+
+// Gives the window a title bar with no text in it. Qt hands an empty title to the window system
+// as the program's name, so the title is a single space.
+void Sans_Titre(QWidget& w);
+
 // ---- Translucency
 
 // Shows the whole window `w` with the opacity `alpha`: 1 opaque, 0 invisible (the window stays

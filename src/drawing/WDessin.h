@@ -363,7 +363,8 @@ public:
     // Writes dMoveArrow into the step field in the drawing's unit at its present scale, the step
     // itself unchanged: the field always shows the length one arrow-key press moves by. The unit
     // and the scale change in many places (the preferences, the layers window, a selection of an
-    // object of another layer's scale); the canvas calls this as it paints after any of them.
+    // object of another layer's scale): every scale change goes through Change_Echelle, which
+    // calls this, and so do the preferences and the opening of a file after a unit change.
     void Affiche_Pas_Fleches();
     int64_t NumStringEdit; // text object edited in place; 0 none, -1 the last editor's text was dropped
 
@@ -1008,6 +1009,9 @@ public:
     double Global_y(double y);
     // Lays out the rulers, the origin corner and the canvas and updates the rulers' scales.
     void UpDate_Ruler();
+    // Sets the drawing's scale; when it changes, the rulers and the mouse-position read-out,
+    // which show lengths at one scale, are renewed.
+    void Change_Echelle(double echelle);
 
 private:
     // Thickness of the rulers and of the origin marker.

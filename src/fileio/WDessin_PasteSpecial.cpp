@@ -198,7 +198,7 @@ void WDessin::Liste_Paste_Special()
             if (from >= 0 && from <= tools.List_Name_Layer.LastIndex())
                 page.NameLayer = tools.List_Name_Layer(from);
             setWindowTitle(WName + QLatin1Char('-') + page.NameLayer);
-            w_Data_Prefs->echelle = page.Scale;
+            Change_Echelle(page.Scale);
             if (Module1::Palette_Edit)
                 Module1::Palette_Edit->Ecrit_Echelle(page.Scale);
             if (Canvas1 != nullptr)

@@ -75,8 +75,8 @@ void WDessin::Termine_Objet_Commande(double x2, double y2, int64_t countBefore)
     Expand_Attribut_and_Edit_Palette();
     Data_Prefs& prefs = *w_Data_Prefs;
     Objet_Dessin& shown = *Liste_Objet(Liste_Selected(NbSelected));
-    prefs.echelle = shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Change_Echelle(shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
     shown.Affiche_Attributs();
     Num_Displayed = NbSelected;
     if (Module1::Palette_Edit)

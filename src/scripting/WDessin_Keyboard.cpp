@@ -148,9 +148,9 @@ void WDessin::Rafraichit_Edit_Palette()
         return;
     Expand_Attribut_and_Edit_Palette();
     Data_Prefs& prefs = *w_Data_Prefs;
-    prefs.echelle = Liste_Objet(Liste_Selected(NbSelected))
-                        ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Change_Echelle(Liste_Objet(Liste_Selected(NbSelected))
+                       ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                           prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
     Num_Displayed = NbSelected;
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);

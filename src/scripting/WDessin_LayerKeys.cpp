@@ -70,7 +70,7 @@ void WDessin::Active_Calque(int64_t k, bool plan)
     }
     Actif_Layer = k;
     setWindowTitle(WName + QLatin1Char('-') + next.NameLayer);
-    w_Data_Prefs->echelle = next.Scale;
+    Change_Echelle(next.Scale);
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Ecrit_Echelle(next.Scale);
     if (Module1::Palette_Layers)

@@ -152,8 +152,8 @@ bool WDessin::Call_RBScript()
         if (shownIndex >= 0 && shownIndex <= Liste_Objet.LastIndex()) {
             Data_Prefs& prefs = *w_Data_Prefs;
             Objet_Dessin& shown = *Liste_Objet(shownIndex);
-            prefs.echelle = shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            Change_Echelle(shown.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
             Num_Displayed = NbSelected;
             shown.Affiche_Attributs();
         }

@@ -54,6 +54,17 @@ public:
     std::string hidden;
 };
 
+// The ruler's labels as the top ruler draws them: each label's number and the place of its mark.
+class LabelsDrawn : public FScm10 {
+public:
+    bool DrawText(vk::Graphics&, const QString& text, int64_t, int64_t position, int64_t, int64_t) override
+    {
+        labels.push_back({ vk::Val(text), static_cast<double>(position) });
+        return false;
+    }
+    std::vector<std::pair<double, double>> labels;
+};
+
 class UnitsShown : public vktest::RunningProgram {
 protected:
     ~UnitsShown() override
@@ -85,6 +96,51 @@ protected:
         double unit = 0;
         Module1::Calcul_Coef_Unite(scale, unit, 1.0, p.echelle, true);
         return length * scale / unit;
+    }
+    // The active layer's scale typed in the layers window.
+    void scaleOfLayer(const char* scale)
+    {
+        Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
+        DialogLayers& layers = *Module1::Palette_Layers;
+        if (!layers.isVisible()) {
+            user.menu("WindowsLayers");
+            if (!layers.isVisible())
+                user.menu("WindowsLayers");
+        }
+        ASSERT_TRUE(layers.isVisible());
+        Layers_List& list = *layers.ListBox1();
+        const QPoint cell = list.visualItemRect(list.item(0, 2)).center();
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
+        QTest::keyClick(&list, Qt::Key_F2);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, QString::fromLatin1(scale));
+        QTest::keyClick(editor, Qt::Key_Return);
+        road::User::settle();
+    }
+    // The value the top ruler reads at the drawing x `x`, between the labels on either side of
+    // it, with the value of one point of the ruler as its tolerance.
+    static std::pair<double, double> topRulerAt(WDessin& w, double x)
+    {
+        GraphicRuler& ruler = *w.topRuler->ruler;
+        auto drawn = std::make_shared<LabelsDrawn>();
+        ruler.style = drawn;
+        ruler.Update();
+        // The ruler's picture has hiDPI_scale pixels to a point.
+        const auto& l = drawn->labels;
+        const double at = (x + w.deltax) * w.Coef_Zoom * static_cast<double>(ruler.hiDPI_scale);
+        for (size_t i = 1; i < l.size(); ++i) {
+            if (l[i - 1].second <= at && at <= l[i].second) {
+                const double perPoint = (l[i].first - l[i - 1].first) / (l[i].second - l[i - 1].second);
+                return { l[i - 1].first + (at - l[i - 1].second) * perPoint, std::abs(perPoint) };
+            }
+        }
+        ADD_FAILURE() << "no labels around x = " << x;
+        return { 0, 0 };
     }
     static WMousePosition& readOut() { return *Module1::Palette_MousePosition; }
     static std::string units()
@@ -258,30 +314,6 @@ TEST_F(UnitsShown, TheArrowStepFieldShowsTheMoveOfOnePress)
         user.key(Qt::Key_Right);
         return (w.Liste_Objet(1)->Min_x - before) / metres(1);
     };
-    // The active layer's scale typed in the layers window.
-    const auto scaleOfLayer = [&](const char* scale) {
-        Module1::Gbl_Data_Prefs->fl_auto_retractable = false;
-        DialogLayers& layers = *Module1::Palette_Layers;
-        if (!layers.isVisible()) {
-            user.menu("WindowsLayers");
-            if (!layers.isVisible())
-                user.menu("WindowsLayers");
-        }
-        ASSERT_TRUE(layers.isVisible());
-        Layers_List& list = *layers.ListBox1();
-        const QPoint cell = list.visualItemRect(list.item(0, 2)).center();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, Qt::NoModifier, cell);
-        QTest::keyClick(&list, Qt::Key_F2);
-        QLineEdit* editor = nullptr;
-        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                editor = e;
-        ASSERT_NE(editor, nullptr);
-        editor->selectAll();
-        QTest::keyClicks(editor, QString::fromLatin1(scale));
-        QTest::keyClick(editor, Qt::Key_Return);
-        road::User::settle();
-    };
 
     scaleOfLayer("1");
     ASSERT_EQ(w.w_Data_Prefs->echelle, 1.0);
@@ -302,16 +334,33 @@ TEST_F(UnitsShown, TheArrowStepFieldShowsTheMoveOfOnePress)
     EXPECT_NEAR(pressMoves(), vk::Val(step.text()), 1e-12);
 }
 
-// The ruler's labels as the top ruler draws them: each label's number and the place of its mark.
-class LabelsDrawn : public FScm10 {
-public:
-    bool DrawText(vk::Graphics&, const QString& text, int64_t, int64_t position, int64_t, int64_t) override
-    {
-        labels.push_back({ vk::Val(text), static_cast<double>(position) });
-        return false;
-    }
-    std::vector<std::pair<double, double>> labels;
-};
+// A click that selects an object of another layer's scale gives the drawing that scale, and the
+// top ruler reads the drawing at it, as the mouse-position window does.
+TEST_F(UnitsShown, TheRulersFollowTheScaleOfTheObjectClicked)
+{
+    WDessin& w = user.drawing();
+    scaleOfLayer("1");
+    user.chooseTool(Tools_Palette::Outil_Ligne);
+    user.drag(QPoint(200, 200), QPoint(260, 200));
+    ASSERT_EQ(w.Dim_Liste, 1);
+    const double end = w.Liste_Objet(1)->LPointsX(0);
+    scaleOfLayer("50");
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 50.0);
+    const auto [atFifty, fiftyTolerance] = topRulerAt(w, end);
+    EXPECT_NEAR(atFifty, (end - w.dx_origine) / metres(1), fiftyTolerance);
+
+    user.chooseTool(Tools_Palette::Outil_Fleche);
+    const QPoint onEnd(static_cast<int>(std::lround((end + w.deltax) * w.Coef_Zoom)), 200);
+    user.click(onEnd);
+    ASSERT_EQ(w.NbSelected, 1);
+    ASSERT_EQ(w.w_Data_Prefs->echelle, 1.0);
+    const auto [value, tolerance] = topRulerAt(w, end);
+    const double expected = (end - w.dx_origine) / metres(1);
+    EXPECT_NEAR(value, expected, tolerance);
+    const double clicked = (Module1::XClic - w.dx_origine) / metres(1);
+    EXPECT_NEAR(vk::Val(readOut().xLC.text()), clicked,
+        0.5 * std::pow(10.0, -static_cast<double>(w.w_Data_Prefs->nb_virgule)));
+}
 
 // The x of the first end of a line, in the unit of the moment, as three displays show it after
 // each change of unit in the preferences (metres to millimetres, millimetres to inches): the
@@ -350,24 +399,8 @@ TEST_F(UnitsShown, EveryDisplayConvertsToTheNewUnit)
             } },
         { "top ruler",
             [&] {
-                GraphicRuler& ruler = *w.topRuler->ruler;
-                auto drawn = std::make_shared<LabelsDrawn>();
-                ruler.style = drawn;
-                ruler.Update();
-                // The value at the end's place, between the labels on either side of it. The
-                // ruler's picture has hiDPI_scale pixels to a point.
-                const auto& l = drawn->labels;
-                const double at = (end + w.deltax) * w.Coef_Zoom * static_cast<double>(ruler.hiDPI_scale);
-                for (size_t i = 1; i < l.size(); ++i) {
-                    if (l[i - 1].second <= at && at <= l[i].second) {
-                        const double perPoint
-                            = (l[i].first - l[i - 1].first) / (l[i].second - l[i - 1].second);
-                        return Shown { l[i - 1].first + (at - l[i - 1].second) * perPoint, end,
-                            std::abs(perPoint) };
-                    }
-                }
-                ADD_FAILURE() << "no labels around the end";
-                return Shown { 0, end, 0 };
+                const auto [value, tolerance] = topRulerAt(w, end);
+                return Shown { value, end, tolerance };
             } },
         { "mouse position",
             [&] {

@@ -109,7 +109,7 @@ template <typename Step> void reorderLayers(WDessin& w, Step step)
     w.Liste_Selected.ResizeTo(0);
     w.UpdateWPictAndRedraw();
     w.Efface_EditPalette(true);
-    w.w_Data_Prefs->echelle = w.Tab_Layers(w.Actif_Layer)->Scale;
+    w.Change_Echelle(w.Tab_Layers(w.Actif_Layer)->Scale);
     Module1::Palette_Edit->Ecrit_Echelle(w.w_Data_Prefs->echelle);
     w.Update_Mouse_Cursor();
     w.Array_UndoData.Append(w.Enregistre_Undo(true));

@@ -30,7 +30,7 @@ void WDessin::Lit_Donnees_EditPalette()
         // decimal mark is a comma. A field with no number, or 0, keeps the scale.
         const double typedScale = palette.Echelle_Lue();
         if (typedScale != 0 && std::isfinite(typedScale))
-            prefs.echelle = typedScale;
+            Change_Echelle(typedScale);
         double scaleFactor = 1;
         double unitFactor = 1;
         Module1::Calcul_Coef_Unite(scaleFactor, unitFactor, prefs.unite, prefs.echelle, true);

@@ -78,7 +78,6 @@ void WDessin::Canvas1_Paint(vk::Canvas* control, vk::Graphics& g, const vk::Arra
             }
         }
 
-        Affiche_Pas_Fleches();
         if (!fl_need_update_wPict)
             fl_need_update_wPict = need_update_wPict();
         if (fl_need_update_wPict)

@@ -113,8 +113,8 @@ bool WDessin::DoToolRotation(double x, double y)
             if (!Palette_Edit_Visible())
                 return;
             const Data_Prefs& prefs = *w_Data_Prefs;
-            w_Data_Prefs->echelle = o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+            Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         };
         const auto edit = [&](Objet_Dessin& o) {
             Fl_ObjetModif = true;
@@ -166,9 +166,10 @@ bool WDessin::DoToolRotation(double x, double y)
             const double len = line.Longueur_Objet(1.0);
             if (!(len > 0.01))
                 return abandon();
-            const double a = Geometrie::Angle2Pt(line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1));
-            Add_Arc(line.LPointsX(0), line.LPointsY(0), len, len, a * Degres_Par_Radian, 0, 0.0001, 7, QString(), 0,
-                QString(), false, false, false, false, 100, 100);
+            const double a
+                = Geometrie::Angle2Pt(line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1));
+            Add_Arc(line.LPointsX(0), line.LPointsY(0), len, len, a * Degres_Par_Radian, 0, 0.0001, 7,
+                QString(), 0, QString(), false, false, false, false, 100, 100);
             takeByHandle(*Liste_Objet(Dim_Liste), 2);
             Objet_Drag = Dim_Liste;
             Liste_Selected(0) = Dim_Liste;

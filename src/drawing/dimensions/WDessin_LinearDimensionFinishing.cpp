@@ -65,8 +65,8 @@ void WDessin::Fini_CoteSimple()
             if (editItem != nullptr && editItem->isChecked()) {
                 Expand_Attribut_and_Edit_Palette();
                 Data_Prefs& prefs = *w_Data_Prefs;
-                prefs.echelle = last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                Change_Echelle(last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
                 Num_Displayed = NbSelected;
             }
             last.Affiche_Attributs();

@@ -123,7 +123,7 @@ void WDessin::Fin_Cote_RD(int64_t debut)
                     prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
             // A display that failed answers 0: the drawing keeps its scale.
             if (echelle > 0 && std::isfinite(echelle))
-                w_Data_Prefs->echelle = echelle;
+                Change_Echelle(echelle);
             Num_Displayed = NbSelected;
         }
         dernier.Affiche_Attributs();

@@ -62,9 +62,9 @@ void montreLesNouveaux(WDessin& w, int64_t& numDisplayed, bool valeurs)
     if (valeurs) {
         w.Expand_Attribut_and_Edit_Palette();
         const Data_Prefs& prefs = *w.w_Data_Prefs;
-        w.w_Data_Prefs->echelle = dernier.Affiche_Donnees(prefs.unite,
-            static_cast<int64_t>(std::trunc(prefs.unite_Angle)), prefs.nb_virgule, w.dx_origine, w.dy_origine,
-            prefs.fl_invert_Y_axis);
+        w.Change_Echelle(
+            dernier.Affiche_Donnees(prefs.unite, static_cast<int64_t>(std::trunc(prefs.unite_Angle)),
+                prefs.nb_virgule, w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis));
         numDisplayed = w.NbSelected;
     }
     dernier.Affiche_Attributs();

@@ -71,7 +71,7 @@ void WDessin::Set_Activ_Layer(int64_t index)
     layer.Fl_Actif = true;
     Actif_Layer = index;
     setWindowTitle(WName + QLatin1Char('-') + layer.NameLayer);
-    w_Data_Prefs->echelle = layer.Scale;
+    Change_Echelle(layer.Scale);
     if (Module1::Palette_Edit)
         Module1::Palette_Edit->Ecrit_Echelle(w_Data_Prefs->echelle);
     if (Module1::Palette_Layers)

@@ -173,7 +173,7 @@ void WDessin::Originator_MouseUp(vk::Canvas* control, int64_t x, int64_t y)
                                           prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
         // The shown object's scale becomes the drawing's; a kind that has none (0) leaves it.
         if (shownScale > 0 && std::isfinite(shownScale))
-            prefs.echelle = shownScale;
+            Change_Echelle(shownScale);
     }
     window.Close();
     UpdateWPictAndRedraw();

@@ -60,15 +60,30 @@ void setText(QLabel& label, const QString& text)
     label.setText(text);
 }
 
-// The mouse-position window while the Window menu shows it open; null otherwise.
-WMousePosition* Fenetre_Position(const QAction* item)
+// The mouse-position window while the Window menu shows it open; null otherwise. A drawing
+// made without the program's windows (no palette, no menu bar) has none.
+WMousePosition* Fenetre_Position(WDessin& w)
 {
-    if (item == nullptr || !item->isChecked() || !Module1::Palette_MousePosition)
+    if (!Module1::Palette_MousePosition)
+        return nullptr;
+    const QAction* item = w.WindowsMouseposition();
+    if (item == nullptr || !item->isChecked())
         return nullptr;
     return Module1::Palette_MousePosition.get();
 }
 
 } // namespace
+
+void WDessin::Change_Echelle(double echelle)
+{
+    if (w_Data_Prefs->echelle == echelle)
+        return;
+    w_Data_Prefs->echelle = echelle;
+    if (w_Data_Prefs->fl_Rulers && topRuler != nullptr && leftRuler != nullptr)
+        UpDate_Ruler();
+    Affiche_Pas_Fleches();
+    Affiche_MousePosition();
+}
 
 void WDessin::UpDate_Ruler()
 {
@@ -140,7 +155,7 @@ void WDessin::UpDate_Ruler()
 void WDessin::Affiche_MousePosition()
 {
     try {
-        WMousePosition* shown = Fenetre_Position(WindowsMouseposition());
+        WMousePosition* shown = Fenetre_Position(*this);
         if (shown == nullptr)
             return;
         WMousePosition& window = *shown;
@@ -196,7 +211,7 @@ void WDessin::Affiche_MousePosition()
 void WDessin::Affiche_Unite_MousePosition()
 {
     try {
-        WMousePosition* shown = Fenetre_Position(WindowsMouseposition());
+        WMousePosition* shown = Fenetre_Position(*this);
         if (shown == nullptr)
             return;
         WMousePosition& window = *shown;

@@ -9,13 +9,13 @@
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "drawing/selection/WDessin_SelectionWalk.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
@@ -131,8 +131,8 @@ void WDessin::DoSelectSpecial()
             QAction* editItem = WindowsEdit();
             if (editItem != nullptr && editItem->isChecked() && Palette_Edition() != nullptr) {
                 Data_Prefs& prefs = *w_Data_Prefs;
-                prefs.echelle = last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+                Change_Echelle(last.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                    prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
                 Num_Displayed = NbSelected;
             }
             last.Affiche_Attributs();

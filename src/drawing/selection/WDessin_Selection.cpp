@@ -65,8 +65,8 @@ bool Palette_Edition_Affichee(WDessin& w)
 void Affiche_Dans_Palette(WDessin& w, Objet_Dessin& o)
 {
     Data_Prefs& prefs = *w.w_Data_Prefs;
-    prefs.echelle = o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
-        w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis);
+    w.Change_Echelle(o.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle), prefs.nb_virgule,
+        w.dx_origine, w.dy_origine, prefs.fl_invert_Y_axis));
 }
 
 } // namespace
@@ -167,7 +167,7 @@ void WDessin::Deselect_All(bool fold)
         Liste_Selected.ResizeTo(0);
         UpdateWPictAndRedraw();
         Efface_EditPalette(fold);
-        w_Data_Prefs->echelle = Tab_Layers(Actif_Layer)->Scale;
+        Change_Echelle(Tab_Layers(Actif_Layer)->Scale);
         if (Edit_Palette* palette = Palette_Edition())
             palette->Ecrit_Echelle(w_Data_Prefs->echelle);
         Update_Mouse_Cursor();

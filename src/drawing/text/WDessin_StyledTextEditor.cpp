@@ -215,9 +215,9 @@ void WDessin::Ferme_Editeur(QTextEdit& editor, bool ok)
             Selectionne_Objet(NumStringEdit, false);
         Expand_Attribut_and_Edit_Palette();
         Data_Prefs& prefs = *w_Data_Prefs;
-        prefs.echelle = Liste_Objet(NumStringEdit)
-                            ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                                prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        Change_Echelle(Liste_Objet(NumStringEdit)
+                           ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                               prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         NumStringEdit = 0;
     } else {
         NumStringEdit = -1;

@@ -13,10 +13,10 @@
 #include "common/Module1_Units.h"
 #include "drawing/tools/Tool_Attributes.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/object/Objet_4Poignees.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/object/Objet_4Poignees.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/pointlists/Objet_BasePolygon.h"
 #include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
@@ -341,8 +341,8 @@ void WDessin::Clic_Fin_Commune(int64_t t, double x, double y)
 
     const Data_Prefs& prefs = *w_Data_Prefs;
     if (Palette_Edit_Visible() && t != 12 && t != 13 && t != 15) {
-        w_Data_Prefs->echelle = o->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        Change_Echelle(o->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         Num_Displayed = NbSelected;
     }
     if (t >= 0 && t != 12 && t != 13 && t != 15 && !fl_drawingPrintArea)

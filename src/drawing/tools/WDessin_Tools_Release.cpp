@@ -397,8 +397,8 @@ void WDessin::Relache_Palettes()
     Expand_Attribut_and_Edit_Palette();
     const std::shared_ptr<Objet_Dessin> last = Liste_Objet(Liste_Selected(NbSelected));
     const Data_Prefs& prefs = *w_Data_Prefs;
-    w_Data_Prefs->echelle = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Change_Echelle(last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
     last->Affiche_Attributs();
     Num_Displayed = NbSelected;
     if (Module1::Palette_Edit)

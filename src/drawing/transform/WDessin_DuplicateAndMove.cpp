@@ -40,9 +40,9 @@ void WDessin::Termine_Transformation(bool rebuildPicture)
     if (Palette_Edit_Visible() && NbSelected >= 1) {
         Expand_Attribut_and_Edit_Palette();
         const Data_Prefs& prefs = *w_Data_Prefs;
-        w_Data_Prefs->echelle = Liste_Objet(Liste_Selected(NbSelected))
-                                    ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-                                        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        Change_Echelle(Liste_Objet(Liste_Selected(NbSelected))
+                           ->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+                               prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         Num_Displayed = NbSelected;
     }
     Update_Mouse_Cursor();

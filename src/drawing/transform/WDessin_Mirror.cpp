@@ -158,8 +158,8 @@ void WDessin::DoSymetrie()
         Expand_Attribut_and_Edit_Palette();
         const std::shared_ptr<Objet_Dessin>& last = Liste_Objet(Liste_Selected(NbSelected));
         const Data_Prefs& prefs = *w_Data_Prefs;
-        w_Data_Prefs->echelle = last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+        Change_Echelle(last->Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+            prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
         Num_Displayed = NbSelected;
         last->Affiche_Attributs();
         Module1::Palette_Outils->Tool_Selected = 0;

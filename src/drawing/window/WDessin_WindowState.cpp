@@ -62,6 +62,7 @@ void WDessin::UpdatePrefGeneral()
             ScrollBar1->setSingleStep(step);
         if (ScrollBar2 != nullptr)
             ScrollBar2->setSingleStep(step);
+        Affiche_Pas_Fleches();
         Affiche_Unite_MousePosition();
         if (checked(WindowsEdit()) && Module1::Palette_Edit) {
             if (!w_Data_Prefs->fl_Affiche_Unite)
@@ -135,8 +136,8 @@ void WDessin::Update_Num_Displayed(int64_t step)
     const int64_t index = Liste_Selected(Num_Displayed);
     Objet_Dessin& objet = *Liste_Objet(index);
     const Data_Prefs& prefs = *w_Data_Prefs;
-    w_Data_Prefs->echelle = objet.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
-        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis);
+    Change_Echelle(objet.Affiche_Donnees(prefs.unite, static_cast<int64_t>(prefs.unite_Angle),
+        prefs.nb_virgule, dx_origine, dy_origine, prefs.fl_invert_Y_axis));
     Module1::Palette_Edit->Update_NbSelected(Num_Displayed, NbSelected);
     objet.Affiche_Attributs();
     if (dynamic_cast<Objet_String*>(&objet) != nullptr)

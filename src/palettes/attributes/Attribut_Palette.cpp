@@ -104,7 +104,7 @@ void Regle_Bulle(QWidget& control)
 } // namespace
 
 Attribut_Palette::Attribut_Palette()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , GroupBox1(new QGroupBox(this))
     , LineColor(*new Attribut_Palette_Canvas(GroupBox1))
     , Tr_L_TextField(*new Attribut_Palette_TextField(GroupBox1))
@@ -332,7 +332,8 @@ void Attribut_Palette::Palette_MouseEnter()
     if (!Module1::Fl_PaletteFocus)
         return;
     show();
-    raise();
+    // Shown, not raised: a palette under the pointer never comes over the program's other
+    // windows (Find/Replace, the layers and scripts windows).
     Module1::SetTransparency(*this, 1.0F);
     // A drawing tool's cursor may be set for the whole application.
     Module1::Set_App_MouseCursor(QCursor(Qt::ArrowCursor));

@@ -66,9 +66,10 @@ void Composed_Lines::EditAddCL(int64_t n)
     Dernier_Dessin = fenetre;
     WDessin& w = *fenetre;
     Modele_Ligne_Composee::Marque(w, n);
-    w.w_Data_Prefs->echelle = 1;
+    w.Change_Echelle(1);
     w.w_Data_Prefs->unite = -1;
     w.Tab_Layers(0)->Scale = 1;
+    w.Affiche_Pas_Fleches();
 
     const bool exists = n >= 0 && n <= Tab_ComposedLines.LastIndex();
     const double L = exists ? Tab_ComposedLines(n)->baseLength : 150.0;

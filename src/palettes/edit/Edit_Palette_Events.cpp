@@ -131,7 +131,8 @@ void Edit_Palette::Event_MouseEnter()
         if (!Module1::Fl_PaletteFocus)
             return;
         show();
-        raise();
+        // Shown, not raised: a palette under the pointer never comes over the program's other
+        // windows (Find/Replace, the layers and scripts windows).
         Fl_Mouse_In = true;
         Transparence(*this, 1.0);
     }

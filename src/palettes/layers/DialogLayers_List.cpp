@@ -67,7 +67,7 @@ void DialogLayers::ListBox1_CellAction(int64_t row, int64_t column)
         Layer& active = *w.Tab_Layers(layer);
         const QString scaleText = list.CellTextAt(r, Echelle);
         const double scale = Calques::Lit_Echelle(scaleText, active.Scale);
-        w.w_Data_Prefs->echelle = scale;
+        w.Change_Echelle(scale);
         w.Actif_Layer = layer;
         if (Module1::Palette_Edit)
             Module1::Palette_Edit->Ecrit_Echelle(scale);

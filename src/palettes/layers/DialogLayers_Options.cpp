@@ -114,7 +114,7 @@ void DialogLayers::Lit_Donnees()
             if (mList->CellCheckBoxValueAt(i, 3)) {
                 changed |= Change(layer.Fl_Actif, true);
                 changed |= Change(layer.Fl_Visible, true);
-                w.w_Data_Prefs->echelle = layer.Scale;
+                w.Change_Echelle(layer.Scale);
                 w.Actif_Layer = k;
                 if (Module1::Palette_Edit)
                     Module1::Palette_Edit->Ecrit_Echelle(layer.Scale);

@@ -122,7 +122,8 @@ void DialogLayers::Event_MouseEnter()
     if (!Coche_Calques() || !Module1::Fl_PaletteFocus)
         return;
     show();
-    raise();
+    // Shown, not raised: a palette under the pointer never comes over the program's other
+    // windows (Find/Replace, the layers and scripts windows).
     Module1::SetTransparency(*this, 1.0F);
     Calques::Curseur_Normal();
     // A collapse still pending is called off.

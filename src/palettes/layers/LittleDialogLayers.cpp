@@ -6,6 +6,7 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
@@ -33,7 +34,7 @@ LittleDialogLayers::LittleDialogLayers()
     : QWidget(nullptr, Qt::Tool)
 {
     setObjectName(QStringLiteral("LittleDialogLayers"));
-    setWindowTitle(QString());
+    Module1::Sans_Titre(*this);
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
         | Qt::CustomizeWindowHint);
     setFixedSize(Largeur, Hauteur);

@@ -104,7 +104,7 @@ std::shared_ptr<vk::Picture> Image_Du_Dossier(const QString& name, bool& exists)
 } // namespace
 
 ScriptTools::ScriptTools()
-    : QWidget(nullptr, Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ScriptTools"));
     setWindowTitle(Translation::dc_Scripts());
@@ -280,7 +280,8 @@ void ScriptTools::Event_MouseEnter()
     if (!Module1::Fl_PaletteFocus)
         return;
     show();
-    raise();
+    // Shown, not raised: a palette under the pointer never comes over the program's other
+    // windows (Find/Replace, the layers and scripts windows).
     Module1::SetTransparency(*this, 1);
 }
 

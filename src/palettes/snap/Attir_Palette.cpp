@@ -241,7 +241,8 @@ void Attir_Palette::Event_MouseEnter()
     if (!Coche_Snap() || !Module1::Fl_PaletteFocus)
         return;
     show();
-    raise();
+    // Shown, not raised: a palette under the pointer never comes over the program's other
+    // windows (Find/Replace, the layers and scripts windows).
     Module1::SetTransparency(*this, 1.0F);
     setCursor(Qt::ArrowCursor);
 }

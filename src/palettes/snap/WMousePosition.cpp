@@ -53,7 +53,7 @@ WMousePosition::WMousePosition()
     , value_L(this)
     , value_A(this)
 {
-    setWindowTitle(QString());
+    Module1::Sans_Titre(*this);
     setObjectName(QStringLiteral("WMousePosition"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
         | Qt::CustomizeWindowHint);
@@ -161,7 +161,8 @@ void WMousePosition::Event_MouseEnter()
     if (!Module1::Fl_PaletteFocus)
         return;
     show();
-    raise();
+    // Shown, not raised: a palette under the pointer never comes over the program's other
+    // windows (Find/Replace, the layers and scripts windows).
     setCursor(Qt::ArrowCursor);
 }
 

@@ -383,7 +383,8 @@ void Text_Palette::Event_MouseEnter()
         if (!Module1::Fl_PaletteFocus)
             return;
         show();
-        raise();
+        // Shown, not raised: a palette under the pointer never comes over the program's other
+        // windows (Find/Replace, the layers and scripts windows).
         Module1::SetTransparency(*this, 1.0f);
         setCursor(Qt::ArrowCursor);
     }
