@@ -116,11 +116,6 @@ public:
     explicit WDessin(QWidget* parent = nullptr);
     ~WDessin() override;
 
-    // The window's deletion, once its last holder lets it go, waits while a modal box is up (the
-    // question whether to save it, a file dialog): the box may stand on the window, and the
-    // code that opened it goes on with the window once it closes.
-    bool event(QEvent* event) override;
-
     WDessin(const WDessin&) = delete;
     WDessin& operator=(const WDessin&) = delete;
 

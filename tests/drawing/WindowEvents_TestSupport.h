@@ -145,6 +145,9 @@ protected:
         }
         window = nullptr;
         Module1::Dessin_Courant = nullptr;
+        // The window goes with its test: a deletion left for the next one would come while that
+        // test's own boxes are up.
+        Module1::Dernier_Dessin = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Edit = nullptr;
         Module1::Palette_Attributs = nullptr;

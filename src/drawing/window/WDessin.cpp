@@ -8,9 +8,6 @@
 #include "common/Module1_Globals.h"
 #include "platform/ui/DesktopTextArea.h"
 
-#include <QApplication>
-#include <QDialog>
-
 // Every field starts at the value the window's state is defined with: zero, false, empty or
 // nil unless given otherwise. The constructor then copies the application's settings and sets
 // the pixel scale; the window stays hidden.
@@ -284,20 +281,6 @@ WDessin::~WDessin()
     // A window activated without a holder of its own is the front drawing without being held.
     if (Module1::Dessin_Courant.get() == this)
         Module1::Dessin_Courant = nullptr;
-}
-
-bool WDessin::event(QEvent* event)
-{
-    if (event->type() == QEvent::DeferredDelete) {
-        if (const QWidget* box = QApplication::activeModalWidget()) {
-            // Let go again once the box has gone (and any box still up then holds it again).
-            connect(box, &QObject::destroyed, this, [this] { deleteLater(); });
-            if (const auto* dialog = qobject_cast<const QDialog*>(box))
-                connect(dialog, &QDialog::finished, this, [this] { deleteLater(); });
-            return true;
-        }
-    }
-    return QWidget::event(event);
 }
 
 // The pixel scale of the cached picture and the rulers' pictures: 2 while anti-aliasing is on

@@ -17,20 +17,16 @@
 #include "platform/base/Exceptions.h"
 #include "platform/base/Timer.h"
 #include "platform/ui/ScriptedUi.h"
-#include "platform/ui/Ui.h"
 
 #include "ApplicationAsFound.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTextEdit>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -215,44 +211,6 @@ TEST_F(WindowLifecycle, ANewWindowFitsTheFramesAreaAndNoBarCoversItsCanvas)
     Module1::Dessin_Width = saved.width;
     Module1::Dessin_Height = saved.height;
     EXPECT_TRUE(reported.isEmpty()) << reported.join(u' ').toStdString();
-}
-
-// A drawing let go while a modal box is up (its question whether to save it, which may stand on
-// it) stays until the box has closed, and goes then.
-TEST_F(WindowLifecycle, AWindowLetGoWhileABoxIsUpGoesOnceTheBoxHasClosed)
-{
-    QMdiArea area;
-    area.show();
-    vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
-    const vk::Ref<WDessin> other = Module1::New_Dessin(false, true);
-    QMdiSubWindow* frame = area.addSubWindow(w.get());
-    frame->show();
-    // Closed, it is held by nothing but `w`.
-    frame->close();
-    processDeferredDeletes();
-    Module1::Dessin_Courant = other;
-    const QPointer<WDessin> alive(w.get());
-    ASSERT_TRUE(alive);
-    bool aliveWhileUp = false;
-    bool boxUp = false;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        boxUp = box != nullptr;
-        w = nullptr;
-        QCoreApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        aliveWhileUp = alive != nullptr;
-        if (box != nullptr)
-            box->done(0);
-    });
-    vk::ui().msgBox(QStringLiteral("Save?"));
-    EXPECT_TRUE(boxUp);
-    EXPECT_TRUE(aliveWhileUp);
-    for (int i = 0; i < 3 && alive; ++i) {
-        QCoreApplication::processEvents();
-        processDeferredDeletes();
-    }
-    EXPECT_EQ(alive, nullptr);
 }
 
 // The symbol library palette builds its store as a hidden drawing window, through the same
