@@ -190,8 +190,8 @@ void Command_Line::closeEvent(QCloseEvent* event)
 
 bool Command_Line::Event_CancelClosing(bool quitting)
 {
-    Module1::Command_Line_Left = x();
-    Module1::Command_Line_Top = y();
+    Module1::Command_Line_Left = pos().x();
+    Module1::Command_Line_Top = pos().y();
     if (quitting)
         Module1::Quit_Ticks = vk::Ticks();
     if (!quitting && vk::Ticks() - Module1::Quit_Ticks > 30) {

@@ -138,10 +138,16 @@ protected:
         // Held keys are let go while the window is there; the rest comes back after the fixture
         // (ApplicationTest).
         vktest::releaseHeldInput();
-        if (window)
+        // A drawing that something still holds must not ask a later test whether to save it.
+        if (window) {
+            window->Fl_Fichiermodifie = false;
             window->hide();
+        }
         window = nullptr;
         Module1::Dessin_Courant = nullptr;
+        // The window goes with its test: a deletion left for the next one would come while that
+        // test's own boxes are up.
+        Module1::Dernier_Dessin = nullptr;
         Module1::Palette_Outils = nullptr;
         Module1::Palette_Edit = nullptr;
         Module1::Palette_Attributs = nullptr;

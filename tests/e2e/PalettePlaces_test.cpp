@@ -12,8 +12,10 @@
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 
+#include <QComboBox>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -208,6 +210,79 @@ TEST_P(PalettePlaces, BesideTheDrawingAtAFirstStartInsideTheScreenAndBackWhereLe
     program.reset();
     EXPECT_TRUE(reported.isEmpty()) << reported.join('\n').toStdString();
     vk::setErrorReporter({});
+}
+
+// Palettes that their texts grow after a first start (the pointer's position with many digits, a
+// long font name) stay inside the free area, off the palettes beside them and off the drawing
+// window: they grow to the left where they would pass their neighbour, and the drawing window
+// gives them the room where nothing else can.
+TEST_P(PalettePlaces, APaletteItsTextsGrowStaysOnScreenOffTheOthersAndTheDrawing)
+{
+    if (!vktest::inOwnProcessOnScreen(GetParam()))
+        return;
+    road::User user;
+    auto program = std::make_unique<Program>();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    WDessin& w = user.drawing();
+    user.chooseTool(Tools_Palette::Outil_Texte);
+    // On the smallest screen the Window menu shows the palettes that found no room at the start.
+    for (const Shown& s : palettes()) {
+        if (!ticked(s)
+            && (s.palette == Module1::Palette_MousePosition.get()
+                || s.palette == Module1::Palette_Text.get()))
+            user.menu((App().Menus.get()->*s.item)->objectName().toLatin1().constData());
+    }
+    const auto frames = [] {
+        std::map<QString, QRect> shown;
+        for (const Shown& s : palettes()) {
+            for (QWidget* p : { s.palette, s.twin }) {
+                if (p != nullptr && p->isVisible())
+                    shown[QString::fromLatin1(s.name)] = Module1::Cadre_Fenetre(*p);
+            }
+        }
+        return shown;
+    };
+    const std::map<QString, QRect> before = frames();
+    const QRect windowBefore = onScreen(*w.parentWidget());
+
+    WMousePosition& position = *Module1::Palette_MousePosition;
+    for (QLabel* value : { &position.xLC, &position.yLC, &position.xMP, &position.yMP, &position.value_dx,
+             &position.value_dy, &position.value_L })
+        value->setText(QStringLiteral("-1360000.0000"));
+    position.value_A.setText(QStringLiteral("270.0000"));
+    Text_Palette& text = *Module1::Palette_Text;
+    QComboBox& fonts = text.PopupMenuFont;
+    const QFontMetrics fm(fonts.font());
+    int widest = 0;
+    for (int row = 0; row < fonts.count(); ++row) {
+        if (fm.horizontalAdvance(fonts.itemText(row)) > fm.horizontalAdvance(fonts.itemText(widest)))
+            widest = row;
+    }
+    fonts.setCurrentIndex(widest);
+    road::User::settle();
+    road::User::settle();
+
+    const std::map<QString, QRect> after = frames();
+    const QRect window = onScreen(*w.parentWidget());
+    EXPECT_GT(after.at("mouse position").width(), before.at("mouse position").width());
+    for (const auto& [name, r] : after) {
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(screen.contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+        // (A palette the Window menu showed where the start found no room may lie over it.)
+        if (before.count(name) && !before.at(name).intersects(windowBefore)) {
+            EXPECT_FALSE(r.intersects(window)) << "over the drawing window";
+        }
+        for (const auto& [other, place] : after) {
+            if (other != name && before.count(name) && before.count(other)
+                && !before.at(name).intersects(before.at(other))) {
+                EXPECT_FALSE(r.intersects(place)) << "over the " << other.toStdString();
+            }
+        }
+    }
+    // The mouse-position window's close box stays within reach.
+    const QLabel& angle = position.value_A;
+    EXPECT_TRUE(screen.contains(QRect(angle.mapToGlobal(QPoint(0, 0)), angle.size())));
+    program.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PalettePlaces,

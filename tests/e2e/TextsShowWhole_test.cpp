@@ -91,6 +91,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -244,6 +245,32 @@ Shown shownBy(QWidget& control)
     return {};
 }
 
+// Where across its holder a caption drawn without a frame (a label's, a check box's or a radio
+// button's) shows its text; empty for any other control.
+std::optional<std::pair<int, int>> captionSpan(QWidget& control)
+{
+    const bool check = qobject_cast<QCheckBox*>(&control) || qobject_cast<QRadioButton*>(&control);
+    if (!check && !qobject_cast<QLabel*>(&control))
+        return std::nullopt;
+    const Shown shown = shownBy(control);
+    if (shown.text.trimmed().isEmpty())
+        return std::nullopt;
+    int left = shown.room.left();
+    if (const auto* label = qobject_cast<QLabel*>(&control)) {
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align & Qt::AlignRight)
+            left = shown.room.right() + 1 - shown.width;
+        else if (align & Qt::AlignHCenter)
+            left = shown.room.left() + (shown.room.width() - shown.width) / 2;
+    }
+    const QFontMetrics fm(control.font());
+    // What the font draws of the caption: its first and last letters' own bearings left out.
+    const QString text = shown.text;
+    left += std::max(0, fm.leftBearing(text.front()));
+    const int right = left + shown.width - 1 - std::max(0, fm.rightBearing(text.back()));
+    return std::make_pair(control.x() + left, control.x() + right);
+}
+
 // A widget that is part of another control (a popup menu's field, a list's scroll bar) rather
 // than a control of the window.
 bool partOfAControl(const QWidget& control, const QWidget& window)
@@ -324,6 +351,19 @@ protected:
                 const QRect wasB = places.of(b);
                 if (a >= b || a->parentWidget() != b->parentWidget() || !wasB.isValid())
                     continue;
+                // Two captions side by side in a row read as two words: their texts never touch.
+                const auto spanA = captionSpan(*a);
+                const auto spanB = captionSpan(*b);
+                const int rows = std::min(a->geometry().bottom(), b->geometry().bottom())
+                    - std::max(a->geometry().top(), b->geometry().top());
+                if (spanA && spanB && rows >= 3) {
+                    const int apart
+                        = std::max(spanB->first - spanA->second, spanA->first - spanB->second) - 1;
+                    EXPECT_GE(apart, 2)
+                        << at.toStdString() << ": the captions \"" << shownBy(*a).text.toStdString()
+                        << "\" and \"" << shownBy(*b).text.toStdString() << "\" touch, at "
+                        << placeOf(a->geometry()) << " and " << placeOf(b->geometry());
+                }
                 EXPECT_FALSE(!wasA.intersects(wasB) && a->geometry().intersects(b->geometry()))
                     << at.toStdString() << ": " << a->objectName().toStdString() << " and "
                     << b->objectName().toStdString() << " overlap, at " << placeOf(a->geometry()) << " and "
@@ -530,6 +570,63 @@ TEST_F(TextWalk, TheDrawingWindowsBarsShowTheirTextsWhole)
     EXPECT_EQ(other.PopupMenuZoom->geometry().bottom(), other.height() - 1);
 }
 
+// A drawing window as narrow as a first start on a 1024 x 768 screen opens it, with its command
+// bar out and the widest shape's name as its caption: the bar's fields and their labels lie on
+// as many rows as they need, each label over its field, in their order, left of the vertical
+// scroll bar (shown or not) and below the canvas; widened, the bar takes back its single row.
+TEST_F(TextWalk, TheCommandBarFitsANarrowDrawingWindow)
+{
+    if (!inWalk())
+        GTEST_SKIP() << "run by TextsShowWhole.AtTheDesktopFontAndAt125Percent";
+    // With the command line on, a drawing shows its command bar as it comes to the front.
+    WDessin& drawing = *Module1::Dessin_Courant;
+    ASSERT_TRUE(choose("CNewPlan"));
+    ASSERT_TRUE(choose("WindowsCommandLine"));
+    auto* frame = qobject_cast<QMdiSubWindow*>(drawing.parentWidget());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_FALSE(frame->isMaximized());
+    App().MDI_Area->setActiveSubWindow(frame);
+    settle();
+    ASSERT_EQ(Module1::Dessin_Courant.get(), &drawing);
+    ASSERT_TRUE(drawing.Command_Label->isVisible());
+    drawing.PopupMenu1->setCurrentIndex(drawing.PopupMenu1->findText(QStringLiteral("Circle by diameter")));
+    const auto fieldRows = [&drawing] {
+        std::set<int> rows;
+        for (int64_t i = 0; i <= 8; ++i)
+            rows.insert(drawing.Command_Input(i)->y());
+        return rows.size();
+    };
+    for (const int width : { 536, 1100 }) {
+        frame->resize(frame->width() - drawing.width() + width, frame->height());
+        settle();
+        ASSERT_EQ(drawing.width(), width);
+        const QString at = QStringLiteral("WDessin %1 px wide with its command bar").arg(width);
+        SCOPED_TRACE(at.toStdString());
+        check(drawing, at);
+        for (int64_t i = 0; i <= 8; ++i) {
+            const QRect field = drawing.Command_Input(i)->geometry();
+            const QRect label = drawing.data_Labels(i)->geometry();
+            SCOPED_TRACE(drawing.data_Labels(i)->text().toStdString());
+            EXPECT_LT(field.right(), drawing.ScrollBar2->x());
+            EXPECT_EQ(label.left(), field.left());
+            EXPECT_LT(label.bottom(), field.top());
+            EXPECT_LT(drawing.Canvas1->geometry().bottom(), label.top());
+            EXPECT_LT(field.bottom(), drawing.ScrollBar1->y());
+            if (i > 0) {
+                const QRect before = drawing.Command_Input(i - 1)->geometry();
+                EXPECT_TRUE(before.top() < field.top()
+                    || (before.top() == field.top() && before.right() < field.left()))
+                    << "after the field at " << placeOf(before) << ", at " << placeOf(field);
+            }
+        }
+        EXPECT_EQ(drawing.ScrollBar1->geometry().bottom(), drawing.height() - 1);
+        if (width == 536)
+            EXPECT_GE(fieldRows(), 2u);
+        else
+            EXPECT_EQ(fieldRows(), 1u);
+    }
+}
+
 // The edit palette with an object of each kind shown: every kind whose rows differ, each the
 // one shown in turn among the whole drawing selected, as the palette's arrows step through a
 // selection.
@@ -596,7 +693,7 @@ TEST(TextsShowWhole, AtTheDesktopFontAndAt125Percent)
         ASSERT_TRUE(child.waitForFinished(110000)) << "at " << dpi << " dpi the walk did not end";
         const QString out = QString::fromLocal8Bit(child.readAll());
         EXPECT_EQ(child.exitCode(), 0) << "at " << dpi << " dpi:\n" << out.toStdString();
-        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 3 tests"))) << "at " << dpi << " dpi:\n"
+        EXPECT_TRUE(out.contains(QLatin1String("[  PASSED  ] 4 tests"))) << "at " << dpi << " dpi:\n"
                                                                          << out.toStdString();
     }
 }

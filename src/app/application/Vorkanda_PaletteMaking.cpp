@@ -1,6 +1,7 @@
 #include "app/application/Vorkanda_PaletteMaking.h"
 
 #include "app/Vorkanda.h"
+#include "app/application/Vorkanda_PaletteRoom.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -245,6 +246,7 @@ void Module1::Range_Palettes(Vorkanda& app)
             Dans_Ecran(g, libre);
         }
     }
+    Surveille_Palettes_Agrandies();
 }
 
 void Module1::Montre_Palette(QWidget* palette, bool visible)

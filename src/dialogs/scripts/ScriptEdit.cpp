@@ -431,8 +431,8 @@ void ScriptEdit::Event_Opening()
 
 void ScriptEdit::Event_Close()
 {
-    Module1::ScriptEdit_Left = x();
-    Module1::ScriptEdit_Top = y();
+    Module1::ScriptEdit_Left = pos().x();
+    Module1::ScriptEdit_Top = pos().y();
     if (Module1::Palette_ScriptTools)
         Module1::Palette_ScriptTools->FlEditScrip = false;
     hide();

@@ -44,9 +44,13 @@ double boundedZoom(double zoom)
 }
 
 // The zoom as the zoom pop-up shows it: a whole percentage; "..." follows one it has no row for.
+// Below one percent, where a whole number would read 0, two significant digits ("0.01").
 QString zoomPercent(double zoom)
 {
-    return QString::number(static_cast<int64_t>(std::round(zoom * 100)));
+    const double percent = zoom * 100;
+    if (std::round(percent) < 1)
+        return QString::number(percent, 'g', 2);
+    return QString::number(static_cast<int64_t>(std::round(percent)));
 }
 
 // Whole drawing units toward zero, kept within what a scroll bar can reach.

@@ -317,7 +317,9 @@ void WDessin::CreateControls()
         Canvas9, TextField1, ScrollBar1, PopupMenu1, Command_Label };
     for (int64_t i = 0; i <= 8; ++i)
         bars << Command_Input(i) << data_Labels(i);
-    vk::FitStripToText(*this, bars, [this] { Canvas_Beside_Bars(); });
+    // A window too narrow for the command bar's row takes its fields on two rows or more, left of
+    // the vertical scroll bar.
+    vk::FitStripToText(*this, bars, ScrollBar2, [this] { Canvas_Beside_Bars(); });
 }
 
 void WDessin::Place_Controles()

@@ -289,16 +289,16 @@ void Attribut_Palette::Activated()
 
 void Attribut_Palette::Deactivated()
 {
-    Module1::Left_Attribut_Palette = x();
-    Module1::Top_Attribut_Palette = y();
+    Module1::Left_Attribut_Palette = pos().x();
+    Module1::Top_Attribut_Palette = pos().y();
 }
 
 void Attribut_Palette::Moved()
 {
     if (!Module1::Fl_App_Ready)
         return;
-    Module1::Left_Attribut_Palette = x();
-    Module1::Top_Attribut_Palette = y();
+    Module1::Left_Attribut_Palette = pos().x();
+    Module1::Top_Attribut_Palette = pos().y();
 }
 
 bool Attribut_Palette::CancelClosing(bool appQuitting)

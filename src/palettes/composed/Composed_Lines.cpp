@@ -156,8 +156,8 @@ void Composed_Lines::Event_Moved()
     // Start-up's placing and the parking while a model drawing is open are not the user's.
     if (!Module1::Fl_App_Ready || mParquee)
         return;
-    Module1::Left_Composed_Lines = x();
-    Module1::Top_Composed_Lines = y();
+    Module1::Left_Composed_Lines = pos().x();
+    Module1::Top_Composed_Lines = pos().y();
 }
 
 bool Composed_Lines::Event_CancelClosing(bool appQuitting)

@@ -119,8 +119,10 @@ Edit_Palette::Edit_Palette()
     Layout();
     _CreateControls0();
     _CreateControls1();
-    vk::FitToText(*this);
+    // Fitted once its opening has widened its captions, so that those keep apart from the
+    // controls beside them.
     Event_Opening();
+    vk::FitToText(*this);
 }
 
 Edit_Palette::~Edit_Palette()

@@ -69,16 +69,18 @@ void Edit_Palette::Event_Activated()
 
 void Edit_Palette::Event_Deactivated()
 {
-    Module1::Left_Edit_Palette = x();
-    Module1::Top_Edit_Palette = y();
+    Module1::Left_Edit_Palette = pos().x();
+    Module1::Top_Edit_Palette = pos().y();
 }
 
 void Edit_Palette::Event_Moved()
 {
     if (!Module1::Fl_App_Ready)
         return;
-    Module1::Left_Edit_Palette = x();
-    Module1::Top_Edit_Palette = y();
+    // The frame's place is pos(): while a window placed before it was ever shown comes on screen,
+    // x() and y() take the frame off a position that still includes it.
+    Module1::Left_Edit_Palette = pos().x();
+    Module1::Top_Edit_Palette = pos().y();
 }
 
 bool Edit_Palette::Event_CancelClosing(bool quitting)

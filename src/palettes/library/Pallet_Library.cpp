@@ -149,8 +149,8 @@ void Pallet_Library::Event_Opening()
 
 bool Pallet_Library::Event_CancelClosing(bool appQuitting)
 {
-    Module1::Left_Pallet_Library = x();
-    Module1::Top_Pallet_Library = y();
+    Module1::Left_Pallet_Library = pos().x();
+    Module1::Top_Pallet_Library = pos().y();
     Module1::Pallet_Library_Width = width();
     Module1::Pallet_Library_Height = height();
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, &Vorkanda_MenuBar::WindowsLibrary);

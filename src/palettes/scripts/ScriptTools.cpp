@@ -263,8 +263,8 @@ bool ScriptTools::Event_KeyDown(const QString& key)
 
 bool ScriptTools::Event_CancelClosing(bool appQuitting)
 {
-    Module1::Left_ScriptTools = x();
-    Module1::Top_ScriptTools = y();
+    Module1::Left_ScriptTools = pos().x();
+    Module1::Top_ScriptTools = pos().y();
     // The palette stays, hidden, with its buttons: the Scripts item shows it again.
     return Petites_Palettes::Cache_Au_Lieu_De_Fermer(*this, appQuitting, &Vorkanda_MenuBar::WindowScript);
 }
@@ -301,8 +301,8 @@ void ScriptTools::moveEvent(QMoveEvent* event)
 {
     // Start-up's placing is not the user's.
     if (Module1::Fl_App_Ready) {
-        Module1::Left_ScriptTools = x();
-        Module1::Top_ScriptTools = y();
+        Module1::Left_ScriptTools = pos().x();
+        Module1::Top_ScriptTools = pos().y();
     }
     QWidget::moveEvent(event);
 }

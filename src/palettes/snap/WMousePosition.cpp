@@ -134,8 +134,8 @@ void WMousePosition::Event_Activated()
 void WMousePosition::Event_Deactivated()
 {
     // The frame's place, as move() takes it.
-    Module1::Left_WMousePosition = x();
-    Module1::Top_WMousePosition = y();
+    Module1::Left_WMousePosition = pos().x();
+    Module1::Top_WMousePosition = pos().y();
 }
 
 void WMousePosition::Event_Moved()

@@ -349,8 +349,8 @@ void Text_Palette::Event_Activated()
 
 void Text_Palette::Event_Deactivated()
 {
-    Module1::Left_Text_Palette = x();
-    Module1::Top_Text_Palette = y();
+    Module1::Left_Text_Palette = pos().x();
+    Module1::Top_Text_Palette = pos().y();
 }
 
 void Text_Palette::Event_Moved()

@@ -176,8 +176,8 @@ void Tools_Palette::Event_Moved()
     if (!Module1::Fl_App_Ready)
         return;
     // The frame's place, as move() takes it (the frame geometry lags while the window is framed).
-    Module1::Left_Tools_Palette = x();
-    Module1::Top_Tools_Palette = y();
+    Module1::Left_Tools_Palette = pos().x();
+    Module1::Top_Tools_Palette = pos().y();
 }
 
 void Tools_Palette::Event_MouseEnter()

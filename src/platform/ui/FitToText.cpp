@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,9 @@ constexpr int Slack = 3;
 constexpr int RowTolerance = 4;
 // Room kept between a text and the edges of its button or menu, beyond the style's frame.
 constexpr int CaptionPadding = 4;
+// The least room between two neighbours in a row once one of them has grown: two captions grown
+// to their texts would otherwise read as one word ("withradius+").
+constexpr int RowGap = 4;
 // Room a grown window leaves free on its screen, for the frame and the screen's edges.
 constexpr int ScreenMargin = 40;
 // (QSize's own default is -1 by -1.)
@@ -297,6 +301,50 @@ bool RightAligned(const QWidget& control)
     return label != nullptr && label->alignment().testFlag(Qt::AlignRight);
 }
 
+// Where a caption drawn without a frame (a label's, a check box's or a radio button's) shows its
+// text across the control at the width `width`: its first and last columns from the control's
+// left edge; none for any other control.
+std::optional<std::pair<int, int>> CaptionSpan(const QWidget& control, int width)
+{
+    QString text;
+    int left = 0;
+    int room = width;
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (!label->pixmap().isNull() || label->wordWrap()
+            || (label->textFormat() != Qt::PlainText && Qt::mightBeRichText(label->text())))
+            return std::nullopt;
+        text = label->text();
+        const QMargins m = label->contentsMargins() + QMargins(label->margin(), 0, label->margin(), 0);
+        left = m.left();
+        room = width - m.left() - m.right();
+        const int shown = Width(QFontMetrics(label->font()), text);
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        if (align.testFlag(Qt::AlignRight))
+            left += room - shown;
+        else if (align.testFlag(Qt::AlignHCenter))
+            left += (room - shown) / 2;
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        return std::make_pair(left, left + shown - 1);
+    }
+    if (qobject_cast<const QCheckBox*>(&control) || qobject_cast<const QRadioButton*>(&control)) {
+        const auto& button = static_cast<const QAbstractButton&>(control);
+        text = Shown(button.text());
+        if (text.trimmed().isEmpty())
+            return std::nullopt;
+        QStyleOptionButton option;
+        option.initFrom(&button);
+        option.rect.setWidth(width);
+        const bool radio = qobject_cast<const QRadioButton*>(&control) != nullptr;
+        left = button.style()
+                   ->subElementRect(
+                       radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button)
+                   .left();
+        return std::make_pair(left, left + Width(QFontMetrics(button.font()), text) - 1);
+    }
+    return std::nullopt;
+}
+
 struct Placed {
     QWidget* control;
     QRect was; // the place before fitting
@@ -366,9 +414,21 @@ QSize FitControls(const std::vector<QWidget*>& controls, const QScreen* screen, 
                 if (!Before(b, c, true) || !OverlapVertically(b.was, c.was))
                     continue;
                 column = std::max(column, b.rightMoved());
-                // What grows from under it pushes it clear of its new end.
-                if (b.growth.width() > 0 && b.was.right() >= c.was.left())
-                    column = std::max(column, b.newRight() + 1 - c.was.left());
+                // Once either has grown, they keep the gap they had, at least a few pixels: what
+                // grows from under it pushes it clear of its new end, and what stood against it
+                // (or a pixel or two over it, as hand-drawn places do) stands apart.
+                const int gap = c.was.left() - b.was.right() - 1;
+                const bool bGrewRight = b.growth.width() > b.leftward;
+                const bool cGrewRight = c.growth.width() > 0 && !RightAligned(*c.control);
+                if (bGrewRight || (cGrewRight && gap > -Slack))
+                    column = std::max(column, b.newRight() + 1 + std::max(gap, RowGap) - c.was.left());
+                // Two captions side by side read as two words: their texts keep a few pixels
+                // apart, however the font fills the places drawn for another.
+                const auto textB = CaptionSpan(*b.control, b.was.width() + b.growth.width());
+                const auto textC = CaptionSpan(*c.control, c.was.width() + c.growth.width());
+                if (textB && textC)
+                    column = std::max(
+                        column, b.newLeft() + textB->second + 1 + RowGap - c.was.left() - textC->first);
             }
             ++end;
         }
@@ -379,7 +439,7 @@ QSize FitControls(const std::vector<QWidget*>& controls, const QScreen* screen, 
                 int limit = minimumLeft;
                 for (const Placed& b : placed) {
                     if (Before(b, c, true) && OverlapVertically(b.was, c.was))
-                        limit = std::max(limit, b.newRight() + 3);
+                        limit = std::max(limit, b.newRight() + 1 + RowGap);
                 }
                 c.leftward = std::clamp(c.was.left() + c.dx - limit, 0, c.growth.width());
             }
@@ -448,36 +508,139 @@ QSize FitHolder(QWidget& holder, int minimumLeft, QSize size)
     return FitControls(Controls(holder), holder.screen(), minimumLeft, QRect(QPoint(0, 0), size));
 }
 
+// The columns of a strip above its lowest row: its controls that share a left edge (a value's
+// label over its field).
+struct Column {
+    std::vector<size_t> members;
+    QRect span; // the union of their places
+};
+
+std::vector<Column> Columns(const std::vector<QRect>& places, int bottomEdge)
+{
+    std::vector<Column> columns;
+    for (size_t i = 0; i < places.size(); ++i) {
+        if (places[i].bottom() == bottomEdge)
+            continue;
+        auto column = std::find_if(columns.begin(), columns.end(),
+            [&](const Column& c) { return c.span.left() == places[i].left(); });
+        if (column == columns.end())
+            column = columns.insert(columns.end(), Column {});
+        column->members.push_back(i);
+        column->span |= places[i];
+    }
+    std::sort(columns.begin(), columns.end(),
+        [](const Column& a, const Column& b) { return a.span.left() < b.span.left(); });
+    return columns;
+}
+
+// Where the columns of a strip that reach past `right` go: a row that does not fit wraps, from
+// its first column that reaches past `right` on, into a row of its own below it, which lines up
+// under the row's first column of the same height (a label over a field); the rows above it
+// rise by the new row's height, so that what stands below them stays where it is and the strip
+// grows upward. The strip's lowest row, on its bottom edge, and a row's first column never wrap,
+// and the strip rises no higher than `highest`: what does not fit then stays past `right`. Says
+// how far each control moves.
+std::vector<QPoint> Wrapped(std::vector<QRect> places, int right, int highest)
+{
+    std::vector<QPoint> moved(places.size());
+    if (places.empty())
+        return moved;
+    int bottomEdge = places.front().bottom();
+    for (const QRect& r : places)
+        bottomEdge = std::max(bottomEdge, r.bottom());
+    // Each turn wraps at least one column to the left of where it stood.
+    for (size_t turn = 0; turn < places.size(); ++turn) {
+        const std::vector<Column> columns = Columns(places, bottomEdge);
+        const auto past = std::find_if(columns.begin(), columns.end(), [&](const Column& c) {
+            if (c.span.right() <= right)
+                return false;
+            return std::any_of(columns.begin(), columns.end(), [&](const Column& other) {
+                return other.span.left() < c.span.left() && other.span.top() == c.span.top()
+                    && other.span.bottom() == c.span.bottom();
+            });
+        });
+        if (past == columns.end())
+            break;
+        const QRect row = past->span;
+        const auto head = std::find_if(columns.begin(), past,
+            [&](const Column& c) { return c.span.top() == row.top() && c.span.bottom() == row.bottom(); });
+        const QPoint along(head->span.left() - row.left(), 0);
+        const QPoint up(0, -(row.height() + RowGap));
+        std::vector<bool> wraps(places.size(), false);
+        for (auto c = past; c != columns.end(); ++c) {
+            if (OverlapVertically(c->span, row)) {
+                for (size_t i : c->members)
+                    wraps[i] = true;
+            }
+        }
+        std::vector<QPoint> by(places.size());
+        int top = bottomEdge;
+        for (size_t i = 0; i < places.size(); ++i) {
+            // What does not wrap, in the row and above it, rises; the rows below stay.
+            const bool above = places[i].bottom() != bottomEdge && places[i].top() <= row.bottom() - Slack;
+            by[i] = wraps[i] ? along : (above ? up : QPoint());
+            top = std::min(top, places[i].top() + by[i].y());
+        }
+        if (top < highest)
+            break;
+        for (size_t i = 0; i < places.size(); ++i) {
+            places[i].translate(by[i]);
+            moved[i] += by[i];
+        }
+    }
+    return moved;
+}
+
+// How far an earlier fitting moved a control of a strip to another row (Wrapped): put back
+// before the strip is laid out again at the window's width of the moment.
+constexpr const char* WrappedProperty = "vk_fit_wrapped";
+
 // The controls of a strip along the window's bottom edge, which the window's own code keeps at
 // their distances to that edge: laid out as a window's controls are, then raised together by
 // what they grew in height, so that the strip grows upward; what stood on the bottom edge stays
-// on it.
-// The strip keeps its width: a control pushed past its right end (a scroll bar that reaches to
-// the window's other bar) gives up what it was pushed by from its width. Says whether any
-// control moved or grew.
-bool FitStrip(const QWidget& window, const std::vector<QWidget*>& controls)
+// on it. A row that reaches past `right` (the column the bar beside the strip takes) wraps
+// (Wrapped), as long as the strip keeps to the window's lower half (`highest` its top), the
+// drawing or whatever the window shows above the strip keeping the rest. What still reaches past
+// `right` (a scroll bar pushed right, a row's first field) gives up what it was pushed by from
+// its width. Says whether any control moved or grew.
+bool FitStrip(const std::vector<QWidget*>& controls, const QScreen* screen, int right, int highest)
 {
-    QRect area;
     std::vector<QRect> was;
-    for (const QWidget* control : controls) {
-        area |= control->geometry();
+    for (QWidget* control : controls) {
         was.push_back(control->geometry());
+        const QPoint wrapped = control->property(WrappedProperty).toPoint();
+        if (!wrapped.isNull())
+            control->move(control->pos() - wrapped);
+    }
+    // The places in the rows the strip was built with.
+    std::vector<QRect> built;
+    QRect area;
+    for (const QWidget* control : controls) {
+        built.push_back(control->geometry());
+        area |= control->geometry();
     }
     if (area.isEmpty())
         return false;
     area.setLeft(0);
-    const int rise = FitControls(controls, window.screen(), 0, area).height();
+    const int rise = FitControls(controls, screen, 0, area).height();
+    std::vector<QRect> places;
+    for (size_t i = 0; i < controls.size(); ++i) {
+        QRect now = controls[i]->geometry().translated(0, -rise);
+        // What stood on the bottom edge stays on it.
+        if (built[i].bottom() == area.bottom())
+            now.moveBottom(area.bottom());
+        places.push_back(now);
+    }
+    const std::vector<QPoint> wrapped = Wrapped(places, right - RowGap, highest);
     bool changed = false;
     for (size_t i = 0; i < controls.size(); ++i) {
         QWidget& control = *controls[i];
-        QRect now = control.geometry().translated(0, -rise);
-        // What stood on the bottom edge stays on it.
-        if (was[i].bottom() == area.bottom())
-            now.moveBottom(area.bottom());
-        if (now.right() > area.right())
-            now.setRight(std::max(now.left(), area.right()));
+        QRect now = places[i].translated(wrapped[i]);
+        if (now.right() > right)
+            now.setRight(std::max(now.left(), right));
         if (now != control.geometry())
             control.setGeometry(now);
+        control.setProperty(WrappedProperty, wrapped[i].isNull() ? QVariant() : QVariant(wrapped[i]));
         changed = changed || now != was[i];
     }
     return changed;
@@ -488,8 +651,10 @@ bool FitStrip(const QWidget& window, const std::vector<QWidget*>& controls)
 // it again. A keeper of a strip (FitStripToText) fits only the strip's controls.
 class Keeper : public QObject {
 public:
-    explicit Keeper(QWidget& window, const QList<QWidget*>& strip = {}, std::function<void()> moved = {})
+    explicit Keeper(QWidget& window, const QList<QWidget*>& strip = {}, const QWidget* beside = nullptr,
+        std::function<void()> moved = {})
         : mWindow(&window)
+        , mBeside(beside)
         , mMoved(std::move(moved))
     {
         for (QWidget* control : strip)
@@ -527,9 +692,13 @@ public:
 
     void fitNow();
 
+    void setPlacer(std::function<void(const QRect&)> place) { mPlace = std::move(place); }
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         // A caption changed, or the window came on screen with the texts its opening put in.
+        if (watched == mWindow && event->type() == QEvent::Show)
+            mShowing = true;
         if (event->type() == QEvent::LayoutRequest
             || (watched == mWindow && (event->type() == QEvent::Show || event->type() == QEvent::Resize)))
             fitLater();
@@ -578,12 +747,23 @@ private:
 
     void fitWindow();
 
+    // The strip's last column: left of the bar beside it, shown or hidden, else the window's edge.
+    int stripRight() const
+    {
+        const int edge = mWindow->width() - 1;
+        return mBeside != nullptr ? std::min(edge, mBeside->x() - 1) : edge;
+    }
+
     QPointer<QWidget> mWindow;
     QList<QPointer<QWidget>> mStrip;
+    QPointer<const QWidget> mBeside;
     std::function<void()> mMoved;
+    std::function<void(const QRect&)> mPlace;
     QSet<QWidget*> mHolders;
     bool mPending = false;
     bool mFitting = false;
+    // The window has just come on screen, where its own code placed it: only kept inside.
+    bool mShowing = false;
 };
 
 void Keeper::fitNow()
@@ -595,10 +775,11 @@ void Keeper::fitNow()
         watch(*mWindow);
         if (!ofStrip())
             fitWindow();
-        else if (FitStrip(*mWindow, strip()) && mMoved)
+        else if (FitStrip(strip(), mWindow->screen(), stripRight(), mWindow->height() / 2) && mMoved)
             mMoved();
     });
     mFitting = false;
+    mShowing = false;
 }
 
 void Keeper::fitWindow()
@@ -610,6 +791,8 @@ void Keeper::fitWindow()
     const QSize growth = FitHolder(window, 0, window.size());
     if (growth.width() <= 0 && growth.height() <= 0)
         return;
+    const QRect before = window.frameGeometry();
+    const QSize was = window.size();
     QSize size = window.size() + growth;
     // Never past the screen: a text too long for any window (a file's path) stays cut rather than
     // push the window's buttons out of reach.
@@ -628,6 +811,13 @@ void Keeper::fitWindow()
         window.setMaximumSize(window.maximumSize().expandedTo(size));
         window.resize(size);
     }
+    // A window on screen that has grown past its screen's edge comes back inside it.
+    if (!window.isVisible() || window.size() == was)
+        return;
+    if (mPlace && !std::exchange(mShowing, false))
+        mPlace(before);
+    else
+        MoveInsideScreen(window);
 }
 
 } // namespace
@@ -640,12 +830,34 @@ void FitToText(QWidget& window)
     keeper->fitNow();
 }
 
-void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::function<void()> moved)
+void FitStripToText(
+    QWidget& window, const QList<QWidget*>& controls, const QWidget* beside, std::function<void()> moved)
 {
     auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
     if (keeper == nullptr)
-        keeper = new Keeper(window, controls, std::move(moved));
+        keeper = new Keeper(window, controls, beside, std::move(moved));
     keeper->fitNow();
+}
+
+void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> place)
+{
+    auto* keeper = window.findChild<Keeper*>(QStringLiteral("FitToText"), Qt::FindDirectChildrenOnly);
+    if (keeper == nullptr)
+        keeper = new Keeper(window);
+    keeper->setPlacer(std::move(place));
+}
+
+void MoveInsideScreen(QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    if (screen == nullptr || !window.isWindow())
+        return;
+    const QRect free = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int dx = std::max(free.left() - frame.left(), std::min(0, free.right() - frame.right()));
+    const int dy = std::max(free.top() - frame.top(), std::min(0, free.bottom() - frame.bottom()));
+    if (dx != 0 || dy != 0)
+        window.move(window.pos() + QPoint(dx, dy));
 }
 
 void SetWidestTexts(QWidget& control, const QStringList& texts)

@@ -34,6 +34,7 @@
 
 #include <functional>
 
+class QRect;
 class QWidget;
 
 namespace vk {
@@ -44,15 +45,36 @@ void FitToText(QWidget& window);
 // code keeps at their distances to that edge (the drawing window's command bar and bottom row):
 // they are laid out as a window's controls are, then raised together by what they grew in
 // height, so that the strip grows upward; what stood on the bottom edge stays on it. The strip
-// keeps the window's width: a control pushed past the strip's right end (a scroll bar reaching
-// to the window's other bar) gives up what it was pushed by from its width. The strip stays
-// fitted as a window does; `moved` runs each time its controls have moved or grown.
-void FitStripToText(QWidget& window, const QList<QWidget*>& controls, std::function<void()> moved);
+// ends left of `beside` (a bar along the window's right edge, shown or not), else at the
+// window's edge, whatever the window's width:
+// - a row of columns (a value's label over its field) that reaches past that end wraps: from its
+//   first column past the end on, it takes a row of its own below, lined up under the row's first
+//   column of the same height, and the rows above rise by its height (again for that row, if it
+//   does not fit either); the strip's lowest row, on the bottom edge, never wraps, and the strip
+//   keeps to the window's lower half (what does not fit then reaches past the end, as built);
+// - what still reaches past the end (a scroll bar reaching to the window's other bar, pushed
+//   right) gives up what it was pushed by from its width.
+// The rows wrap anew at each width the window takes: widened, the strip takes back the rows it
+// was built with. The strip stays fitted as a window does; `moved` runs each time its controls
+// have moved or grown.
+void FitStripToText(
+    QWidget& window, const QList<QWidget*>& controls, const QWidget* beside, std::function<void()> moved);
 
 // The texts a control may come to show besides the present one (every zoom a zoom menu can
 // show): fitted, it grows to the widest of them at once, so that it stays put as its text
 // changes.
 void SetWidestTexts(QWidget& control, const QStringList& texts);
+
+// Where a window on screen goes once a text has grown it: by default it is moved in, as little as
+// it takes, to lie wholly inside its screen's free area. `place` takes that over for the window:
+// it is given the window's outer frame as it was before it grew, and the window at its new size.
+// A window that grows as it comes on screen, where its own code has just placed it, is only
+// kept inside the screen.
+void SetGrownPlacer(QWidget& window, std::function<void(const QRect& before)> place);
+
+// Moves the window's outer frame, as little as it takes, inside its screen's free area (its left
+// and top edges, where the title bar is, win when it is larger).
+void MoveInsideScreen(QWidget& window);
 
 // How much the fitting has grown the window beyond the size it was built at: a height the
 // program gives the window by its built layout (a palette opened out) is that much taller.

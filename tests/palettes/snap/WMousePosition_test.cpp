@@ -2,6 +2,7 @@
 // units, and its unit labels.
 
 #include "palettes/SnapPalettesFixture.h"
+#include "platform/ui/FitToText.h"
 
 #include <QTest>
 
@@ -97,7 +98,8 @@ TEST_F(MousePosition, TheWindowLaysOutItsThreeRows)
     const QImage shot = readOut().grab().toImage();
     if (const QByteArray folder = qgetenv("VK_SHOTS"); !folder.isEmpty())
         shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/mouse_position.png"));
-    EXPECT_EQ(shot.size(), QSize(347, 60));
+    // Its built size, and what its texts in the test's font have grown it by.
+    EXPECT_EQ(shot.size(), QSize(347, 60) + vk::FittedGrowth(readOut()));
     EXPECT_EQ(readOut().childAt(120, 8), &readOut().xLC);
     EXPECT_EQ(readOut().childAt(120, 28), &readOut().xMP);
     EXPECT_EQ(readOut().childAt(310, 48), &readOut().value_A);
