@@ -27,7 +27,6 @@ void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
         // itself out at its first drawing.
         mRTFData = text->mRTFData;
         mStyledCache = text->mStyledCache;
-        mStyledCacheRTF = text->mStyledCacheRTF;
         fl_doCalcul = true;
     }
     VK_CATCH("Objet_String:Constructor")

@@ -76,20 +76,22 @@ private:
 
 public:
     // Outline of the text box in surface coordinates (Calcul_Lx_Ly): elements 1 to 4 the
-    // corners, 0 the smallest and 5 the largest coordinate.
-    vk::Array<double> Lx = vk::Array<double>(5);
-    vk::Array<double> Ly = vk::Array<double>(5);
-    // Declared and kept, but nothing reads or writes them.
-    int64_t l_TextAscent = 0;
-    int64_t l_TextHeight = 0;
+    // corners, 0 the smallest and 5 the largest coordinate. Empty until the first outline is
+    // computed, which gives both their six elements in one block: most texts never need one.
+    vk::Array<double> Lx;
+    vk::Array<double> Ly;
     // Font name of the whole text.
     QString mFont;
     // The styled text in RTF form.
     QString mRTFData;
-    // mRTFData read into style runs, kept between drawings and read again only when mRTFData
-    // is no longer the text it was read from.
-    std::shared_ptr<vk::StyledText> mStyledCache;
-    QString mStyledCacheRTF;
+    // mRTFData read into style runs, with the RTF text they were read from: kept between
+    // drawings (a copy shares its source's) and read again only when mRTFData is no longer that
+    // text. None until the first drawing.
+    struct Styles_Lus {
+        vk::StyledText runs;
+        QString rtf;
+    };
+    std::shared_ptr<Styles_Lus> mStyledCache;
     // The laid-out pieces of the last drawing on screen, drawn again without a new layout
     // while their text, font and size (the zoom's) stay; made at the first drawing.
     std::shared_ptr<vk::TextShapes> mShapes;
@@ -97,7 +99,6 @@ public:
     vk::Array<vk::Ref<mStyledParagraph>> mTabPara;
     int64_t Option1 = 0;
     int64_t Option2 = 0;
-    double RotAngle_old = 0.0;
 
 private:
     // The laid-out text as single characters, line ends as line feeds.

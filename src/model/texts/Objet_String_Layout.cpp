@@ -8,9 +8,9 @@
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/texts/Objet_String_Lines.h"
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/ui/DesktopTextArea.h"
 
 #include <algorithm>
 #include <cmath>
@@ -141,6 +141,8 @@ void Objet_String::Calcul_Lx_Ly(vk::Graphics& g, int64_t dx, int64_t dy, double 
     const double y0 = sy(LPointsY(0));
     const double x1 = sx(LPointsX(1));
     const double y1 = sy(LPointsY(1));
+    if (Lx.Count() != 6 || Ly.Count() != 6)
+        vk::Array<double>::MakeTogether(Lx, Ly, 5, 6);
     if (angle == 0.0) {
         const double xs[] = { x0, x1, x1, x0 };
         const double ys[] = { y0, y0, y1, y1 };

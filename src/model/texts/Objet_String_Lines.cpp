@@ -10,10 +10,10 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/texts/Objet_String.h"
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/StyledText.h"
+#include "platform/ui/DesktopTextArea.h"
 
 namespace TexteLignes {
 
@@ -218,16 +218,16 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     // The runs are read from the RTF once per text, not at every drawing. Damaged styled text
     // (reported when its record was read) is drawn as its plain text, and no paint raises.
     if (!text.mStyledCache
-        || !(text.mStyledCacheRTF.isSharedWith(text.mRTFData) || text.mStyledCacheRTF == text.mRTFData)) {
-        text.mStyledCache = std::make_shared<vk::StyledText>();
+        || !(text.mStyledCache->rtf.isSharedWith(text.mRTFData) || text.mStyledCache->rtf == text.mRTFData)) {
+        text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
         try {
-            text.mStyledCache->SetRTFData(text.mRTFData);
+            text.mStyledCache->runs.SetRTFData(text.mRTFData);
         } catch (const vk::UnsupportedFormatException&) {
-            text.mStyledCache->SetText(text.Texte);
+            text.mStyledCache->runs.SetText(text.Texte);
         }
-        text.mStyledCacheRTF = text.mRTFData;
+        text.mStyledCache->rtf = text.mRTFData;
     }
-    vk::StyledText& styled = *text.mStyledCache;
+    vk::StyledText& styled = text.mStyledCache->runs;
     if (text.fl_doCalcul) {
         text.DoCalculSText(g, styled);
         text.fl_doCalcul = false;
