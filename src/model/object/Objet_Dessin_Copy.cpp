@@ -29,9 +29,13 @@ void Objet_Dessin::Constructor(const vk::Ref<Objet_Dessin>& source)
         Ecrit_Rare(&Objet_Dessin::Champs_Rares::hexColorLine, from.Rares().hexColorLine);
         isGrouped = from.isGrouped;
         // A source that is not grouped gives no group numbers, whatever its list holds.
+        // A new copy takes them in a block of their own size.
         if (isGrouped) {
-            for (int64_t i = 0; i <= from.Num_Group.LastIndex(); ++i)
-                Num_Group.Append(from.Num_Group(i));
+            if (!Num_Group.hasStorage() && !from.Num_Group.isNil())
+                Num_Group = from.Num_Group.Clone();
+            else
+                for (int64_t i = 0; i <= from.Num_Group.LastIndex(); ++i)
+                    Num_Group.Append(from.Num_Group(i));
         }
         isLocked = false;
         isModif = false;
