@@ -42,7 +42,8 @@ protected:
         ui->answerWindow(QStringLiteral("DialEditComposedLine")).press(QStringLiteral("Button1"));
         model.close();
         settle();
-        QTest::qWait(120);
+        const bool shown = QTest::qWaitFor([this] { return !palette().Timer1.isActive(); }, 60000);
+        EXPECT_TRUE(shown) << "the viewer never opened";
         settle();
     }
     road::User user;

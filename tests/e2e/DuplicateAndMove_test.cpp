@@ -132,7 +132,7 @@ TEST_F(DuplicateAndMoveInTheProgram, ADoubleClickOnTheFilletToolOpensItsOptions)
         QApplication::sendEvent(&button, &event);
     }
     // The options follow the choice by a tenth of a second.
-    QTest::qWait(300);
+    road::User::waitForToolOptions();
     EXPECT_EQ(ui->unansweredCount(), 0);
     EXPECT_EQ(ui->pendingAnswerCount(), 0);
     EXPECT_EQ(Module1::Palette_Outils->Tool_Selected, Tools_Palette::Outil_Conge);

@@ -12,6 +12,8 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
@@ -60,8 +62,7 @@ public:
             QMouseEvent e(type, p, button.mapToGlobal(p), Qt::LeftButton, held, {});
             QApplication::sendEvent(&button, &e);
         }
-        QTest::qWait(400);
-        settle();
+        waitForToolOptions();
     }
 
     void mouse(QEvent::Type type, QPoint p, Qt::MouseButtons held, Qt::KeyboardModifiers m = {})
@@ -187,6 +188,16 @@ public:
     {
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    // Waits until the tools palette's timer has asked for the chosen tool's options (a tenth of a
+    // second after the choice, or much later on a busy machine), and for what followed.
+    static void waitForToolOptions()
+    {
+        QTest::qWait(150);
+        const bool asked
+            = QTest::qWaitFor([] { return !Module1::Palette_Outils->Timer1().isActive(); }, 60000);
+        EXPECT_TRUE(asked) << "the tools palette never asked for the tool's options";
+        settle();
     }
     // Long enough that the next press is not taken for the second of a double click (half a
     // second for the drawing window).

@@ -64,8 +64,7 @@ protected:
         send(QEvent::MouseButtonRelease, Qt::NoButton);
         send(QEvent::MouseButtonDblClick, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, Qt::NoButton);
-        QTest::qWait(400);
-        settle();
+        road::User::waitForToolOptions();
     }
 
     static QString preferencesLine(const QString& name)

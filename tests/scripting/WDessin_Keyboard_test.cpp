@@ -11,6 +11,7 @@
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/LittleDialogLayers.h"
 #include "platform/graphics/Picture.h"
+#include "support/ManualClock.h"
 
 #include <QTest>
 
@@ -41,7 +42,11 @@ protected:
     }
     double left(int64_t i) { return w->Liste_Objet(i)->Min_x; }
     // Lets the key timer fire after the last key.
-    void afterTheKeys() { QTest::qWait(250); }
+    void afterTheKeys() { clock.advance(250); }
+
+    // The key timer counts on this clock, so that no pause of a busy machine between two keys
+    // ends a run of nudges, and the wait after them always lets the timer fire.
+    vktest::ManualClock clock;
 };
 
 TEST_F(DrawingKeys, ArrowsNudgeTheSelectionWithOneUndoStateAfterTheBurst)
