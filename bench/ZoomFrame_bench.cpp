@@ -100,14 +100,12 @@ void BM_ZoomFrameEverythingInView(benchmark::State& state)
     };
     vkbench::inTurn(state, frame, floor, back);
 
-    // The frame must have drawn the drawing: about as many pixels as the floor.
+    // The frame must have drawn the drawing as the floor did: about as many pixels, anti-aliased.
     w.WPict->Graphics().ClearRectangle(0, 0, w.WPict->Width(), w.WPict->Height());
     back();
     frame();
-    const int64_t drawn = vkbench::paintedPixels(w.WPict->image());
-    const int64_t plain = vkbench::paintedPixels(floorPicture);
-    if (plain == 0 || drawn < plain / 2)
-        state.SkipWithError("The zoom frame painted far fewer pixels than its floor");
+    if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), floorPicture))
+        state.SkipWithError(unlike);
     state.counters["zoom"] = w.Coef_Zoom;
     state.SetItemsProcessed(state.iterations() * count);
 }
