@@ -112,6 +112,11 @@ void BM_ZoomFrameEverythingInView(benchmark::State& state)
         w.deltax = w.deltay = 0;
         w.WP_Coef_Zoom = 1;
     };
+    // The window as a user has it before the frame: its view at 100 % painted once, which makes
+    // the box index and lays the texts out (one-time work that no frame after it repeats).
+    back();
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
     back();
     w.DoZoomObjects();
     const double fitted = w.Coef_Zoom * scale;
