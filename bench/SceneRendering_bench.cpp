@@ -710,6 +710,8 @@ WDessin& millionScene()
 void BM_FixedViewOfAMillionOverPlainQPainter(benchmark::State& state)
 {
     WDessin& w = millionScene();
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected(); // the texts laid out at this zoom (their boxes final), the box index made
     // The objects whose box, with 3 units for the stroke, meets the view.
     const QRectF view(
         -w.deltax - 3, -w.deltay - 3, fullCanvasWidth / millionZoom + 6, fullCanvasHeight / millionZoom + 6);
@@ -722,8 +724,6 @@ void BM_FixedViewOfAMillionOverPlainQPainter(benchmark::State& state)
     }
     const QPointF origin = QPointF(w.deltax, w.deltay) * millionZoom;
     QImage picture(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
-    w.WP_Coef_Zoom = -1;
-    w.Dessine_NoSelected(); // the texts laid out at this zoom, the box index made
     inTurn(
         state,
         [&] {
