@@ -101,4 +101,34 @@ inline int64_t paintedPixels(const QImage& picture)
     return count;
 }
 
+// How many pixels are partly covered (neither clear nor opaque): the edges that anti-aliasing
+// blends. A picture drawn without it has none but where a translucent colour lies.
+inline int64_t blendedPixels(const QImage& picture)
+{
+    int64_t count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+        count += std::count_if(line, line + picture.width(), [](QRgb p) {
+            const int alpha = qAlpha(p);
+            return alpha != 0 && alpha != 255;
+        });
+    }
+    return count;
+}
+
+// Null when the program's picture and its floor's were drawn alike: both about as many pixels
+// painted, and both anti-aliased (about as many blended edge pixels); else what differs.
+inline const char* unlikeFloor(const QImage& program, const QImage& floor)
+{
+    const int64_t drawn = paintedPixels(program);
+    const int64_t plain = paintedPixels(floor);
+    if (plain == 0 || drawn < plain / 2)
+        return "The program painted far fewer pixels than its floor";
+    const int64_t blended = blendedPixels(program);
+    const int64_t plainBlended = blendedPixels(floor);
+    if (plainBlended == 0 || blended < plainBlended / 2)
+        return "The program and its floor are not both anti-aliased";
+    return nullptr;
+}
+
 } // namespace vkbench

@@ -92,7 +92,8 @@ constexpr int canvasSize = 2000;
 using vkbench::made;
 
 // A new hidden window without grid or rulers, in light mode, holding the objects made by
-// `fill` (the selection frame comes first), laid out on a canvasSize square at `zoom`.
+// `fill` (the selection frame comes first), laid out on a canvasSize square at `zoom`, its
+// picture anti-aliased.
 template <class Fill> WDessin& builtWindow(int64_t count, Fill fill)
 {
     static std::vector<vk::Ref<WDessin>> held;
@@ -127,7 +128,10 @@ WDessin& scene()
     vkbench::ensureProgram();
     Module1::SetPalStandart();
     Module1::Cree_Reglages_Par_Defaut();
-    Module1::Fl_AntiAliasing = false; // one pixel per point: a 2000 x 2000 picture
+    // One pixel a point, so that every picture here has its floor's pixels (a 2000 x 2000 picture
+    // for the 2000 x 2000 canvas); the windows' pictures are still drawn anti-aliased, as with
+    // the setting on (builtWindow), and each comparison checks that both sides were.
+    Module1::Fl_AntiAliasing = false;
     window = &builtWindow(objectCount, [](WDessin& w) {
         for (const auto& object :
             vkbench::generatedObjects(objectCount, drawingSize, 20261217, { true, true }))
@@ -136,14 +140,19 @@ WDessin& scene()
     return *window;
 }
 
+// The picture rebuilt whole, as after any change that a scroll cannot follow.
+void rebuildScene(WDessin& w)
+{
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
+    benchmark::DoNotOptimize(w.WPict->image().constBits());
+}
+
 void BM_SceneRebuild(benchmark::State& state)
 {
     WDessin& w = scene();
-    for (auto _ : state) {
-        w.WP_Coef_Zoom = -1;
-        w.Dessine_NoSelected();
-        benchmark::DoNotOptimize(w.WPict->image().constBits());
-    }
+    for (auto _ : state)
+        rebuildScene(w);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_SceneRebuild)->Unit(benchmark::kMillisecond);
@@ -615,13 +624,11 @@ void BM_SceneRebuildOverPlainQPainter(benchmark::State& state)
     WDessin& w = scene();
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
     inTurn(
-        state,
-        [&] {
-            w.WP_Coef_Zoom = -1;
-            w.Dessine_NoSelected();
-            benchmark::DoNotOptimize(w.WPict->image().constBits());
-        },
-        [&] { drawScenePlainly(w, picture); });
+        state, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
+    w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
+    rebuildScene(w);
+    if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
+        state.SkipWithError(unlike);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_SceneRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
@@ -659,15 +666,8 @@ WDessin& kindScene(Kind kind)
     return window;
 }
 
-void rebuildScene(WDessin& w)
-{
-    w.WP_Coef_Zoom = -1;
-    w.Dessine_NoSelected();
-    benchmark::DoNotOptimize(w.WPict->image().constBits());
-}
-
 // The rebuild and its floor in turn; then, untimed, a rebuild into a cleared picture must paint
-// about as many pixels as the floor does.
+// about as many pixels as the floor does, anti-aliased as the floor is.
 void BM_KindRebuildOverPlainQPainter(benchmark::State& state, Kind kind)
 {
     WDessin& w = kindScene(kind);
@@ -676,10 +676,8 @@ void BM_KindRebuildOverPlainQPainter(benchmark::State& state, Kind kind)
         state, [&] { rebuildScene(w); }, [&] { drawScenePlainly(w, picture); });
     w.WPict->Graphics().ClearRectangle(0, 0, canvasSize, canvasSize);
     rebuildScene(w);
-    const int64_t drawn = vkbench::paintedPixels(w.WPict->image());
-    const int64_t floor = vkbench::paintedPixels(picture);
-    if (floor == 0 || drawn < floor / 2)
-        state.SkipWithError("The rebuild painted far fewer pixels than its floor");
+    if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
+        state.SkipWithError(unlike);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK_CAPTURE(BM_KindRebuildOverPlainQPainter, segments, Kind::Segments)->Unit(benchmark::kMillisecond);
@@ -709,21 +707,11 @@ WDessin& millionScene()
     return *window;
 }
 
-// Whether the picture holds anything drawn.
-bool anythingDrawn(const QImage& picture)
-{
-    for (int y = 0; y < picture.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(line[x]) != 0)
-                return true;
-    }
-    return false;
-}
-
 void BM_FixedViewOfAMillionOverPlainQPainter(benchmark::State& state)
 {
     WDessin& w = millionScene();
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected(); // the texts laid out at this zoom (their boxes final), the box index made
     // The objects whose box, with 3 units for the stroke, meets the view.
     const QRectF view(
         -w.deltax - 3, -w.deltay - 3, fullCanvasWidth / millionZoom + 6, fullCanvasHeight / millionZoom + 6);
@@ -736,8 +724,6 @@ void BM_FixedViewOfAMillionOverPlainQPainter(benchmark::State& state)
     }
     const QPointF origin = QPointF(w.deltax, w.deltay) * millionZoom;
     QImage picture(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
-    w.WP_Coef_Zoom = -1;
-    w.Dessine_NoSelected(); // the texts laid out at this zoom, the box index made
     inTurn(
         state,
         [&] {
@@ -752,8 +738,8 @@ void BM_FixedViewOfAMillionOverPlainQPainter(benchmark::State& state)
             for (Objet_Dessin* o : shown)
                 drawObjectPlainly(p, *o, millionZoom, origin);
         });
-    if (!anythingDrawn(w.WPict->image()) || !anythingDrawn(picture))
-        state.SkipWithError("The view was not drawn");
+    if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), picture))
+        state.SkipWithError(unlike);
     state.counters["shown"] = static_cast<double>(shown.size());
 }
 BENCHMARK(BM_FixedViewOfAMillionOverPlainQPainter)->Iterations(4)->Unit(benchmark::kMillisecond);

@@ -69,6 +69,29 @@ void drawPlainly(WDessin& w, QImage& picture, double zoomHere, QPointF origin)
         vkbench::drawObjectPlainly(p, *w.Liste_Objet(i), zoomHere, origin);
 }
 
+// What the frame draws at `pixels` picture pixels a unit, in the counters: the share of the
+// objects whose box stays within a pixel and within two pixels both ways (in percent), the texts'
+// height and the hatches' line spacing in pixels.
+void countSizes(benchmark::State& state, WDessin& w, double pixels)
+{
+    int64_t belowOne = 0;
+    int64_t belowTwo = 0;
+    double textHeight = 0;
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i) {
+        Objet_Dessin& o = *w.Liste_Objet(i);
+        const double side = std::max(o.Max_x - o.Min_x, o.Max_y - o.Min_y) * pixels;
+        belowOne += side < 1 ? 1 : 0;
+        belowTwo += side < 2 ? 1 : 0;
+        if (o.Return_type() == Code_Objet::String)
+            textHeight = o.Ep_Trait * pixels;
+    }
+    const double n = static_cast<double>(std::max<int64_t>(1, w.Dim_Liste));
+    state.counters["below_1px_pct"] = 100.0 * static_cast<double>(belowOne) / n;
+    state.counters["below_2px_pct"] = 100.0 * static_cast<double>(belowTwo) / n;
+    state.counters["text_px"] = textHeight;
+    state.counters["hatch_gap_px"] = 4 * pixels; // the generated hatches' lines lie 4 units apart
+}
+
 void BM_ZoomFrameEverythingInView(benchmark::State& state)
 {
     const int count = vkbench::generatedCount(static_cast<int>(state.range(0)));
@@ -89,6 +112,11 @@ void BM_ZoomFrameEverythingInView(benchmark::State& state)
         w.deltax = w.deltay = 0;
         w.WP_Coef_Zoom = 1;
     };
+    // The window as a user has it before the frame: its view at 100 % painted once, which makes
+    // the box index and lays the texts out (one-time work that no frame after it repeats).
+    back();
+    w.WP_Coef_Zoom = -1;
+    w.Dessine_NoSelected();
     back();
     w.DoZoomObjects();
     const double fitted = w.Coef_Zoom * scale;
@@ -100,15 +128,14 @@ void BM_ZoomFrameEverythingInView(benchmark::State& state)
     };
     vkbench::inTurn(state, frame, floor, back);
 
-    // The frame must have drawn the drawing: about as many pixels as the floor.
+    // The frame must have drawn the drawing as the floor did: about as many pixels, anti-aliased.
     w.WPict->Graphics().ClearRectangle(0, 0, w.WPict->Width(), w.WPict->Height());
     back();
     frame();
-    const int64_t drawn = vkbench::paintedPixels(w.WPict->image());
-    const int64_t plain = vkbench::paintedPixels(floorPicture);
-    if (plain == 0 || drawn < plain / 2)
-        state.SkipWithError("The zoom frame painted far fewer pixels than its floor");
+    if (const char* unlike = vkbench::unlikeFloor(w.WPict->image(), floorPicture))
+        state.SkipWithError(unlike);
     state.counters["zoom"] = w.Coef_Zoom;
+    countSizes(state, w, fitted);
     state.SetItemsProcessed(state.iterations() * count);
 }
 BENCHMARK(BM_ZoomFrameEverythingInView)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,8 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Flattening.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_Bezier.h"
 #include "model/boxes/Objet_Oval.h"
+#include "model/pointlists/Objet_Bezier.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
 #include "platform/base/ErrorGuard.h"
@@ -91,19 +91,28 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object
     return DoConvertArcToPolygon(object, Pas_Arc);
 }
 
+bool Points_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    X.RemoveAll();
+    Y.RemoveAll();
+    const double cx = arc.Centre_X();
+    const double cy = arc.Centre_Y();
+    const double rx = arc.Rayon_X();
+    const double ry = arc.Rayon_Y();
+    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
+    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
+    return Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, step, X, Y);
+}
+
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object, double step)
 {
     try {
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(object);
         const double cx = arc->Centre_X();
         const double cy = arc->Centre_Y();
-        const double rx = arc->Rayon_X();
-        const double ry = arc->Rayon_Y();
-        const double t0 = arc->Parametre_Angle(arc->Angle_Depart());
-        const double t1 = arc->Parametre_Angle(arc->Angle_Depart() + arc->Balayage());
         vk::Array<double> X;
         vk::Array<double> Y;
-        if (!Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, step, X, Y))
+        if (!Points_Arc(*arc, step, X, Y))
             return nullptr;
         // The surface of a filled or patterned arc is its sector.
         if (arc->isRempli || arc->Rares().mObj_Texture) {

@@ -28,6 +28,7 @@
 
 class Objet_Bezier;
 class Objet_Dessin;
+class Objet_Arc;
 class Objet_Polygon;
 class Objet_Spline;
 class Objet_String;
@@ -57,6 +58,10 @@ vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& arc);
 // The same curve with points `step` radians apart (of the ellipse's parameter) instead of the
 // converter's own step: what the screen needs of an arc at a given size.
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& arc, double step);
+// The points of that curve alone, `step` radians apart, into X and Y (emptied first): no pie
+// slice, no heads, no polygon. False, with no points, when the curve cannot be sampled. Errors
+// reach the caller.
+bool Points_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Array<double>& Y);
 
 // The Bezier curve's samples, recomputed from its control points, thinned where they run
 // straight (a point within 0.015 of the segment joining its neighbours goes; the first, the

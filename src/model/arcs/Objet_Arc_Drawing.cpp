@@ -4,7 +4,10 @@
 // The arc never strokes a curve of its own: it converts copies of itself into polygons (the
 // sector for the fill, the open curve for the outline) and lets them draw, so that arcs look
 // exactly like the point lists they turn into when converted or exported. While printing, the
-// polygons draw the exact curve of the ellipse instead, as on a PDF page.
+// polygons draw the exact curve of the ellipse instead, as on a PDF page. An open curve without
+// heads or pattern, the common case, is stroked straight from the same flattened points with the
+// arc's own pen, which is what its polygon would draw, without making the copy and the polygon
+// at every paint.
 
 #include "model/arcs/Objet_Arc.h"
 
@@ -17,9 +20,9 @@
 #include "model/object/Objet_Dessin_Poignees.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/GraphicsPath.h"
@@ -76,8 +79,10 @@ void Objet_Arc::Dessine(vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bo
             if (Rares().mObj_Texture)
                 Rares().mObj_Texture->Dessine(g, dx, dy, zoom, zoomLineWidth);
         }
-        if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this, zoom))
-            outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
+        if (!Trace_Courbe_Directe(*this, g, dx, dy, zoom, zoomLineWidth)) {
+            if (const vk::Ref<Objet_Polygon> outline = Contour_Arc(*this, zoom))
+                outline->Dessine(g, dx, dy, zoom, zoomLineWidth);
+        }
         if (isSelected)
             Dessine_Poignees(g, dx, dy, zoom);
     }

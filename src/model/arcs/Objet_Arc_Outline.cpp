@@ -3,9 +3,15 @@
 #include "model/arcs/Objet_Arc_Outline.h"
 
 #include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Points.h"
 #include "model/arcs/Objet_Arc.h"
+#include "model/object/Objet_Dessin_Style.h"
 #include "model/pointlists/Objet_Polygon.h"
 #include "platform/base/Exceptions.h"
+#include "platform/graphics/Graphics.h"
+#include "platform/graphics/GraphicsPath.h"
+
+#include <QPointF>
 
 #include <algorithm>
 #include <cmath>
@@ -13,12 +19,18 @@
 
 namespace {
 
+// A damaged arc (no sweep or no vertical radius) is refused before anything is made of it.
+void Verifie(const Objet_Arc& arc)
+{
+    if (arc.LPointsX.LastIndex() < 2 || arc.LPointsY.LastIndex() < 2)
+        throw vk::OutOfBoundsException(QStringLiteral("The arc has no sweep or no vertical radius"));
+}
+
 // A copy of the arc by its copy constructor: never selected, no pattern segments, a dash
 // pattern and heads of its own. The copy only reads the arc, which need not be held by anyone.
 vk::Ref<Objet_Arc> Copie(const Objet_Arc& arc)
 {
-    if (arc.LPointsX.LastIndex() < 2 || arc.LPointsY.LastIndex() < 2)
-        throw vk::OutOfBoundsException(QStringLiteral("The arc has no sweep or no vertical radius"));
+    Verifie(arc);
     auto copy = vk::Ref<Objet_Arc>::make();
     copy->Constructor(
         std::shared_ptr<Objet_Dessin>(std::shared_ptr<Objet_Dessin>(), const_cast<Objet_Arc*>(&arc)));
@@ -30,17 +42,21 @@ vk::Ref<Objet_Arc> Copie(const Objet_Arc& arc)
 // The converter's step, or for a drawing at `zoom` the largest step whose chords stay within a
 // quarter of a pixel of the curve, or the largest step of all for Aplatissement_Grossier. An arc
 // with heads keeps the converter's step, since its heads follow the first and last chords.
-vk::Ref<Objet_Polygon> Aplatit(const vk::Ref<Objet_Arc>& copy, double zoom, bool heads)
+double Pas_Aplatissement(const Objet_Arc& arc, double zoom, bool heads)
 {
     constexpr double Pas_Converti = 0.03;
     constexpr double Pas_Max = 0.5;
     if (zoom == Aplatissement_Grossier && !heads)
-        return Geometrie::DoConvertArcToPolygon(copy, Pas_Max);
-    const double radius = std::max(std::abs(copy->Rayon_X()), std::abs(copy->Rayon_Y())) * zoom;
+        return Pas_Max;
+    const double radius = std::max(std::abs(arc.Rayon_X()), std::abs(arc.Rayon_Y())) * zoom;
     if (zoom <= 0 || heads || !(radius > 0.25))
-        return Geometrie::DoConvertArcToPolygon(copy);
-    const double step = std::clamp(2 * std::acos(1 - 0.25 / radius), Pas_Converti, Pas_Max);
-    return Geometrie::DoConvertArcToPolygon(copy, step);
+        return Pas_Converti;
+    return std::clamp(2 * std::acos(1 - 0.25 / radius), Pas_Converti, Pas_Max);
+}
+
+vk::Ref<Objet_Polygon> Aplatit(const vk::Ref<Objet_Arc>& copy, double zoom, bool heads)
+{
+    return Geometrie::DoConvertArcToPolygon(copy, Pas_Aplatissement(*copy, zoom, heads));
 }
 
 } // namespace
@@ -68,4 +84,40 @@ vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc, double zoom)
     // Unfilled (and without pattern segments, which a copy never has) the curve stays open.
     copy->isRempli = false;
     return Aplatit(copy, zoom, copy->FlecheD() || copy->FlecheF());
+}
+
+bool Trace_Courbe_Directe(
+    Objet_Arc& arc, vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth)
+{
+    if (zoom <= 0 || arc.FlecheD() || arc.FlecheF() || arc.Rares().mType_Hatch || arc.Rares().mType_Texture
+        || arc.Rares().mObj_Texture)
+        return false;
+    Verifie(arc);
+    // The points of the curve, and the path Chemin_Polygone would make of the polygon's drawn
+    // points (Points_Traces): a point equal to the one before it is left out.
+    vk::Array<double> X;
+    vk::Array<double> Y;
+    if (!Geometrie::Points_Arc(arc, Pas_Aplatissement(arc, zoom, false), X, Y))
+        return true;
+    const auto ecran = [&](int64_t i) {
+        return QPointF((X(i) + static_cast<double>(dx)) * zoom, (Y(i) + static_cast<double>(dy)) * zoom);
+    };
+    vk::GraphicsPath path;
+    const QPointF start = ecran(0);
+    path.MoveToPoint(start.x(), start.y());
+    int64_t drawn = 1;
+    for (int64_t i = 0; i < X.LastIndex(); ++i) {
+        if (Geometrie::Points_egal(X(i + 1), Y(i + 1), X(i), Y(i)))
+            continue;
+        const QPointF p = ecran(i + 1);
+        path.AddLineToPoint(p.x(), p.y());
+        ++drawn;
+    }
+    if (drawn < 2)
+        return true;
+    // The polygon would take the arc's line colour, opacity, width and dash: the arc's own.
+    Prepare_Trait_Ecran(arc, g, zoom, zoomLineWidth);
+    g.DrawPath(path, false);
+    Termine_Trait_Ecran(g);
+    return true;
 }

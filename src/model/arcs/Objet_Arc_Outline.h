@@ -41,9 +41,16 @@ vk::Ref<Objet_Polygon> Secteur_Arc(const Objet_Arc& arc, double zoom = 0);
 // curve's ends, along the first and last flattened segments, with the curve's pen. No pattern.
 vk::Ref<Objet_Polygon> Contour_Arc(const Objet_Arc& arc, double zoom = 0);
 
+// The open curve on screen (zoom above 0) of an arc without heads, hatch or texture, drawn
+// straight from its flattened points: the pixels of Contour_Arc's polygon, without the copy and
+// the polygon. False, drawing nothing, for any other arc, which Contour_Arc's polygon draws. A
+// damaged arc raises OutOfBoundsException as Contour_Arc does; other errors reach the caller.
+bool Trace_Courbe_Directe(
+    Objet_Arc& arc, vk::Graphics& g, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
+
 // The arc on a PDF page (pdf given) or on paper (pdf nullptr): the sector, its hatch or texture
 // and the open curve with its heads, the sector and the curve along the exact curve of the
 // ellipse (Objet_Polygon::Courbe_PDF), so that the page holds curves. No handles. Errors reach
 // the caller.
-void Trace_Arc_Courbe(
-    Objet_Arc& arc, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom, bool zoomLineWidth);
+void Trace_Arc_Courbe(Objet_Arc& arc, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom,
+    bool zoomLineWidth);

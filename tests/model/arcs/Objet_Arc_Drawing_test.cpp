@@ -4,18 +4,20 @@
 #include "model/arcs/Objet_Arc.h"
 
 #include "model/DrawingTestSupport.h"
+#include "model/arcs/Objet_Arc_Outline.h"
 #include "model/arcs/Objet_Arc_TestSupport.h"
 
+#include "TestSupport.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/textures/Objet_Texture.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/textures/Objet_Texture.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
-#include "TestSupport.h"
 
 #include <QColor>
 #include <QImage>
@@ -78,6 +80,80 @@ TEST_F(ArcDrawing, AnUnfilledArcStrokesItsCurveAndNothingElse)
         EXPECT_TRUE(blanc(110 + c.rx / 2, 100));
         EXPECT_TRUE(blanc(110, 100 + c.ry / 2));
     }
+}
+
+// The open curve is stroked straight from its flattened points: the same pixels, to the last
+// level, as the polygon Contour_Arc makes of it, for every width, dash, colour, opacity, size,
+// sense, view, zoom, joint and cap, anti-aliased or not.
+TEST_F(ArcDrawing, TheCurveDrawsThePixelsOfItsOutlinePolygon)
+{
+    const struct {
+        const char* name;
+        double rx, ry, start, sweep, width;
+        bool dashed;
+        int64_t colour, opacity;
+    } arcs[] = {
+        { "thin quarter circle", 60, 60, 0, 90, 0, false, 0, 100 },
+        { "wide backwards ellipse", 90, 45, 80, -200, 7, false, 5, 100 },
+        { "dashed translucent half", 70, 50, 30, 180, 3, true, 12, 40 },
+        { "full turn", 40, 40, 0, 360, 2, false, 3, 100 },
+        { "tiny", 0.4, 0.3, 10, 120, 1, false, 0, 100 },
+        { "no sweep", 50, 50, 45, 0, 2, false, 0, 100 },
+        { "several turns", 30, 55, 0, 1000, 1.5, true, 7, 70 },
+    };
+    const struct {
+        int64_t dx, dy;
+        double zoom;
+        bool zoomWidth;
+    } views[] = { { 0, 0, 1.0, false }, { 3, -7, 0.37, true }, { -40, -30, 2.6, true } };
+    const struct {
+        vk::Graphics::LineJoinTypes join;
+        vk::Graphics::LineCapTypes cap;
+    } pens[] = { { vk::Graphics::LineJoinTypes::Round, vk::Graphics::LineCapTypes::Butt },
+        { vk::Graphics::LineJoinTypes::Miter, vk::Graphics::LineCapTypes::Square } };
+    for (const auto& c : arcs)
+        for (const auto& v : views)
+            for (const auto& pen : pens)
+                for (const bool antiAliased : { true, false }) {
+                    SCOPED_TRACE(testing::Message() << c.name << " zoom " << v.zoom << " join "
+                                                    << static_cast<int>(pen.join) << " aa " << antiAliased);
+                    auto a = arc(110, 100, c.rx, c.ry, c.start, c.sweep);
+                    a->Ep_Trait = c.width;
+                    a->CLine = c.colour;
+                    a->TrLine = c.opacity;
+                    if (c.dashed)
+                        a->APointille(true, vk::Array<double> { 6, 2 });
+                    const auto draw = [&](const std::function<void(vk::Graphics&)>& shape) {
+                        rendu([&](vk::Graphics& g) {
+                            g.SetAntiAliased(antiAliased);
+                            g.SetLineJoin(pen.join);
+                            g.SetLineCap(pen.cap);
+                            shape(g);
+                        });
+                        return image.copy();
+                    };
+                    const QImage drawn
+                        = draw([&](vk::Graphics& g) { a->Dessine(g, v.dx, v.dy, v.zoom, v.zoomWidth); });
+                    const QImage outline = draw([&](vk::Graphics& g) {
+                        if (const vk::Ref<Objet_Polygon> polygon = Contour_Arc(*a, v.zoom))
+                            polygon->Dessine(g, v.dx, v.dy, v.zoom, v.zoomWidth);
+                    });
+                    EXPECT_TRUE(drawn == outline);
+                    // ... drawn without the polygon.
+                    bool direct = false;
+                    draw([&](vk::Graphics& g) {
+                        direct = Trace_Courbe_Directe(*a, g, v.dx, v.dy, v.zoom, v.zoomWidth);
+                    });
+                    EXPECT_TRUE(direct);
+                }
+    // Heads and patterns go on through the polygon.
+    auto headed = arc(110, 100, 60, 60, 0, 90);
+    headed->AArrow(triangle(10), true, false);
+    auto hatched = arc(110, 100, 60, 60, 0, 90);
+    hatched->Affecte_Hatch(45, 4, 0, 0, 0, 0, 0.25);
+    for (const auto& a : { headed, hatched })
+        rendu([&](vk::Graphics& g) { EXPECT_FALSE(Trace_Courbe_Directe(*a, g, 0, 0, 1.0, false)); });
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
 }
 
 TEST_F(ArcDrawing, ViewOffsetsAndZoomPlaceTheCurve)
