@@ -10,7 +10,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/composed/Objet_ComposedLine.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/FitToText.h"

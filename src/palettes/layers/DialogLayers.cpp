@@ -8,8 +8,8 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/Layers_List.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/FitToText.h"
 

@@ -10,7 +10,7 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"

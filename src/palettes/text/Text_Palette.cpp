@@ -10,7 +10,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
