@@ -8,6 +8,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
@@ -179,13 +180,9 @@ void Command_Line::Event_Opening()
 
 void Command_Line::closeEvent(QCloseEvent* event)
 {
-    bool keep = false;
-    vk::guardEvent(QStringLiteral("Command_Line:CancelClosing"),
-        [this, &keep] { keep = Event_CancelClosing(Module1::Fl_Quitting); });
-    if (keep)
-        event->ignore();
-    else
-        event->accept();
+    // The close rule of the palettes, though the window is one of the program's own windows.
+    Petites_Palettes::Demande_Fermeture(*event, QStringLiteral("Command_Line:CancelClosing"),
+        [this](bool quitting) { return Event_CancelClosing(quitting); });
 }
 
 bool Command_Line::Event_CancelClosing(bool quitting)

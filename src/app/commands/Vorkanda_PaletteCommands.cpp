@@ -5,7 +5,7 @@
 
 #include "common/Module1_OptionKey.h"
 #include "palettes/Palettes_Toutes.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "platform/ui/KeyboardState.h"
 #include "scripting/Command_Line.h"
 

@@ -15,6 +15,7 @@
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
+#include "drawing/construction/Rotation_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/object/Objet_Dessin.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-constexpr double Degres_Par_Radian = 57.29577951308232;
-
 // Shift, or the key of raw code 0x27, constrains the edit of the gauge.
 bool Contraint()
 {
@@ -40,8 +39,7 @@ bool Contraint()
 
 } // namespace
 
-// Turns the objects at `set` about (px, py) by theta as one rigid group: the centre of the
-// selection's frame is carried about P, then each object turns about the carried centre. A
+// Turns the objects at `set` about (px, py) by theta as one rigid group (Rotation_Construction.h). A
 // locked object stays where it is (an arc's own rotation would not refuse it); the answer is
 // the number of them.
 int64_t WDessin::Tourne_Ensemble(const vk::Array<int64_t>& set, double px, double py, double theta)
@@ -52,12 +50,10 @@ int64_t WDessin::Tourne_Ensemble(const vk::Array<int64_t>& set, double px, doubl
     const double pivotY = Geometrie::Y_Inter1;
     Calcul_RectSelect(true);
     const Objet_Dessin& frame = *Liste_Objet(0);
-    const double cx = (frame.LPointsX(0) + frame.LPointsX(1)) * 0.5;
-    const double cy = (frame.LPointsY(0) + frame.LPointsY(1)) * 0.5;
-    const double phi = Geometrie::Angle2Pt(px, py, cx, cy) + theta;
-    const double d = Geometrie::Distance(px, py, cx, cy);
-    const double dx = px - cx + d * std::cos(phi);
-    const double dy = py - cy + d * std::sin(phi);
+    const QPointF centre(
+        (frame.LPointsX(0) + frame.LPointsX(1)) * 0.5, (frame.LPointsY(0) + frame.LPointsY(1)) * 0.5);
+    const Rotation_Outil::Rotation_Ensemble turn
+        = Rotation_Outil::Construit_Rotation(QPointF(px, py), centre, theta);
     int64_t locked = 0;
     for (const int64_t i : set) {
         Objet_Dessin& o = *Liste_Objet(i);
@@ -65,8 +61,8 @@ int64_t WDessin::Tourne_Ensemble(const vk::Array<int64_t>& set, double px, doubl
             ++locked;
             continue;
         }
-        o.Deplace(dx, dy);
-        o.Rotate(cx + dx, cy + dy, theta);
+        o.Deplace(turn.Deplacement.x(), turn.Deplacement.y());
+        o.Rotate(turn.Centre.x(), turn.Centre.y(), theta);
     }
     Geometrie::X_Inter1 = pivotX;
     Geometrie::Y_Inter1 = pivotY;
@@ -168,8 +164,8 @@ bool WDessin::DoToolRotation(double x, double y)
                 return abandon();
             const double a
                 = Geometrie::Angle2Pt(line.LPointsX(0), line.LPointsY(0), line.LPointsX(1), line.LPointsY(1));
-            Add_Arc(line.LPointsX(0), line.LPointsY(0), len, len, a * Degres_Par_Radian, 0, 0.0001, 7,
-                QString(), 0, QString(), false, false, false, false, 100, 100);
+            Add_Arc(line.LPointsX(0), line.LPointsY(0), len, len, a * Rotation_Outil::Degres_Par_Radian, 0,
+                0.0001, 7, QString(), 0, QString(), false, false, false, false, 100, 100);
             takeByHandle(*Liste_Objet(Dim_Liste), 2);
             Objet_Drag = Dim_Liste;
             Liste_Selected(0) = Dim_Liste;
@@ -195,7 +191,8 @@ bool WDessin::DoToolRotation(double x, double y)
                 copy.isLocked = Liste_Objet(source)->isLocked;
                 copies.Append(Dim_Liste);
             }
-            Tourne_Ensemble(copies, arc.LPointsX(0), arc.LPointsY(0), arc.LPointsX(2) / Degres_Par_Radian);
+            Tourne_Ensemble(
+                copies, arc.LPointsX(0), arc.LPointsY(0), Rotation_Outil::Angle_Jauge(arc.LPointsX(2)));
             Canvas1->update();
             return result = true;
         }

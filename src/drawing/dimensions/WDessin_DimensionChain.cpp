@@ -8,14 +8,16 @@
 // the isometric grid this step makes them itself, with the extension lines along the grid's
 // 30° axes in the directions sensx, sensy that the chain's first dimension chose. A line counts
 // as vertical by exact equality of its x in the plain grid and within 0.00001 in the isometric
-// one. The new objects are filed at the end of the active layer; grouping them, the undo
-// snapshot and the redraw are the chain's end's, in the mouse-down event.
+// one. Which ends and where the new end lies are chosen by the routine the chain's rubber band
+// uses (LinearDimension_Construction.h). The new objects are filed at the end of the active layer; grouping
+// them, the undo snapshot and the redraw are the chain's end's, in the mouse-down event.
 
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "drawing/dimensions/Dimension_Style.h"
+#include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"
@@ -31,7 +33,6 @@
 
 namespace {
 
-constexpr double Phi_Iso = 0.5235987756; // the isometric axes' angle to the horizontal
 constexpr double Degres_Par_Radian = 57.29577951308232;
 
 } // namespace
@@ -100,43 +101,35 @@ void WDessin::Continue_CoteLineaire()
             const double S = static_cast<double>(style.Cote_TextSize);
             const double t = style.Cote_Tolerance == 2 ? S / 2 : 0.0;
             const bool turned = style.Cote_Flag_Tournetexte;
-            double fx;
-            double fy;
+            const Cotes::Construction_Maillon link = Cotes::Construit_Maillon(
+                QPointF(Clic_x1, Clic_y1), QPointF(Clic_x2, Clic_y2), QPointF(X, Y), true, sensx, sensy);
+            const double fx = link.F.x();
+            const double fy = link.F.y();
             double ex; // the extension direction
             double ey;
-            if (std::abs(Clic_x1 - Clic_x2) < Geometrie::Tolerance) {
-                if (std::abs(Y - Clic_y2) > std::abs(Y - Clic_y1))
+            if (link.Cas == Cotes::Cas_Maillon::Iso_Verticale) {
+                if (link.Echange)
                     std::swap(Clic_y1, Clic_y2);
-                // The press carried onto the chain's line along the extension direction.
-                fx = Clic_x2;
-                const double rise = (Clic_x2 - X) * std::tan(Phi_Iso);
-                fy = sensx * sensy >= 0 ? Y + rise : Y - rise;
                 const double middle = (fy + Clic_y2) / 2 + S / 2;
                 Add_Texte_Cote(Texte_Valeur_Cote(std::abs(Clic_y2 - fy)), Clic_x2 - 3 - t,
                     turned ? middle - 5 : middle, turned ? 1 : 2, turned ? 270 : 0);
-                ex = sensx * std::cos(Phi_Iso);
-                ey = sensy * std::sin(Phi_Iso);
+                ex = sensx * std::cos(Cotes::Angle_Iso);
+                ey = sensy * std::sin(Cotes::Angle_Iso);
             } else {
-                const double m = (Clic_y2 - Clic_y1) / (Clic_x2 - Clic_x1);
                 // A horizontal line is no isometric axis: the press meets it nowhere along the
                 // opposite slope.
-                if (m == 0 || !std::isfinite(m)) {
+                if (link.Cas == Cotes::Cas_Maillon::Aucun) {
                     vk::ui().beep();
                     return;
                 }
-                const double b = Clic_y2 - m * Clic_x2;
-                const double c = m * X + Y;
-                fx = ((c - b) / 2) / m;
-                fy = -m * fx + c;
-                if (Geometrie::Distance(fx, fy, Clic_x2, Clic_y2)
-                    > Geometrie::Distance(fx, fy, Clic_x1, Clic_y1))
+                const double theta = std::atan((Clic_y2 - Clic_y1) / (Clic_x2 - Clic_x1));
+                if (link.Echange)
                     exchangeEnds();
-                const double theta = std::atan(m);
                 Add_Texte_Cote(Texte_Valeur_Cote(Geometrie::Distance(Clic_x2, Clic_y2, fx, fy)),
                     (Clic_x2 + fx) / 2 + 3 * std::sin(theta), (Clic_y2 + fy) / 2 - 3 * std::cos(theta) - t, 1,
                     turned ? theta * Degres_Par_Radian : 0);
-                ex = sensx * std::cos(Phi_Iso);
-                ey = -sensy * std::sin(Phi_Iso);
+                ex = sensx * std::cos(Cotes::Angle_Iso);
+                ey = -sensy * std::sin(Cotes::Angle_Iso);
             }
             Add_Ligne_Cote(Clic_x2, Clic_y2, fx, fy, true, true);
             if (fixed)
@@ -145,70 +138,70 @@ void WDessin::Continue_CoteLineaire()
                 Add_Ligne_Attache(X + L3 * ex, Y + L3 * ey, fx + L1 * ex, fy + L1 * ey);
             Clic_x2 = fx;
             Clic_y2 = fy;
-        } else if (Clic_x1 == Clic_x2 || Clic_y1 == Clic_y2) {
-            // A vertical or horizontal chain: "along" is the chain's direction, "across" the
-            // other one; the new end is the press's position along the chain.
-            const bool vertical = Clic_x1 == Clic_x2;
-            double& along1 = vertical ? Clic_y1 : Clic_x1;
-            double& along2 = vertical ? Clic_y2 : Clic_x2;
-            const double across1 = vertical ? Clic_x1 : Clic_y1;
-            const double across = vertical ? Clic_x2 : Clic_y2;
-            const double pressAlong = vertical ? Y : X;
-            const double pressAcross = vertical ? X : Y;
-            const auto at
-                = [vertical](double a, double c) { return vertical ? QPointF(c, a) : QPointF(a, c); };
-            const auto extension = [&](double from, double to) {
-                const QPointF e = at(pressAlong, from);
-                const QPointF g = at(pressAlong, to);
-                Add_Ligne_Attache(e.x(), e.y(), g.x(), g.y());
-            };
-            if (std::abs(pressAlong - along2) > std::abs(pressAlong - along1))
-                std::swap(along1, along2);
-            const QPointF f = at(pressAlong, across);
-            const QPointF b = at(along2, across);
-            DoLigneCote(f.x(), f.y(), b.x(), b.y(), f.x(), f.y(), true, true, QString());
-            if (fixed) {
-                // L1 passes the dimension line away from the chain's far side.
-                if (L1 + L2 > 0) {
-                    if (across1 > pressAcross)
-                        extension(across + L1, across - L2);
-                    else
-                        extension(across + L2, across - L1);
-                }
-            } else {
-                const double sigma = across - pressAcross < 0 ? -1.0 : 1.0;
-                extension(across + sigma * L1, pressAcross + sigma * L3);
-            }
-            along2 = pressAlong;
         } else {
-            // An oblique chain: the new end is the foot of the perpendicular from the press.
-            const double a = Geometrie::Angle2Pt(Clic_x1, Clic_y1, Clic_x2, Clic_y2);
-            const double m = (Clic_y2 - Clic_y1) / (Clic_x2 - Clic_x1);
-            const double b = Clic_y1 - m * Clic_x1;
-            const double mp = -1 / m;
-            const double c = Y - mp * X;
-            const double fx = (c - b) / (m - mp);
-            const double fy = m * fx + b;
-            if (!std::isfinite(fx) || !std::isfinite(fy)) {
+            const Cotes::Construction_Maillon link = Cotes::Construit_Maillon(
+                QPointF(Clic_x1, Clic_y1), QPointF(Clic_x2, Clic_y2), QPointF(X, Y), false, sensx, sensy);
+            if (link.Cas == Cotes::Cas_Maillon::Aucun) {
                 vk::ui().beep();
                 return;
             }
-            if (Geometrie::Distance(Clic_x2, Clic_y2, fx, fy) > Geometrie::Distance(Clic_x1, Clic_y1, fx, fy))
-                exchangeEnds();
-            DoLigneCote(fx, fy, Clic_x2, Clic_y2, fx, fy, true, true, QString());
-            Clic_x2 = fx;
-            Clic_y2 = fy;
-            const double d = Geometrie::Dist_Point_Line(X, Y, Clic_x1, Clic_y1, fx, fy);
-            // E passes the dimension line by L1 on the side away from the press.
-            const double nx = std::sin(a);
-            const double ny = -std::cos(a);
-            double eps = 1.0;
-            if (!(Geometrie::Distance(fx + L1 * nx, fy + L1 * ny, X, Y) > d))
-                eps = -1.0;
-            const double reach = fixed ? L2 : d - L3;
-            if (L1 + L2 > 0 || !fixed)
-                Add_Ligne_Attache(
-                    fx + eps * L1 * nx, fy + eps * L1 * ny, fx - eps * reach * nx, fy - eps * reach * ny);
+            if (link.Cas != Cotes::Cas_Maillon::Oblique) {
+                // A vertical or horizontal chain: "along" is the chain's direction, "across" the
+                // other one; the new end is the press's position along the chain.
+                const bool vertical = link.Cas == Cotes::Cas_Maillon::Verticale;
+                double& along1 = vertical ? Clic_y1 : Clic_x1;
+                double& along2 = vertical ? Clic_y2 : Clic_x2;
+                const double across1 = vertical ? Clic_x1 : Clic_y1;
+                const double across = vertical ? Clic_x2 : Clic_y2;
+                const double pressAlong = vertical ? Y : X;
+                const double pressAcross = vertical ? X : Y;
+                const auto at
+                    = [vertical](double a, double c) { return vertical ? QPointF(c, a) : QPointF(a, c); };
+                const auto extension = [&](double from, double to) {
+                    const QPointF e = at(pressAlong, from);
+                    const QPointF g = at(pressAlong, to);
+                    Add_Ligne_Attache(e.x(), e.y(), g.x(), g.y());
+                };
+                if (link.Echange)
+                    std::swap(along1, along2);
+                const QPointF f = link.F;
+                const QPointF b = at(along2, across);
+                DoLigneCote(f.x(), f.y(), b.x(), b.y(), f.x(), f.y(), true, true, QString());
+                if (fixed) {
+                    // L1 passes the dimension line away from the chain's far side.
+                    if (L1 + L2 > 0) {
+                        if (across1 > pressAcross)
+                            extension(across + L1, across - L2);
+                        else
+                            extension(across + L2, across - L1);
+                    }
+                } else {
+                    const double sigma = across - pressAcross < 0 ? -1.0 : 1.0;
+                    extension(across + sigma * L1, pressAcross + sigma * L3);
+                }
+                along2 = pressAlong;
+            } else {
+                // An oblique chain: the new end is the foot of the perpendicular from the press.
+                const double a = Geometrie::Angle2Pt(Clic_x1, Clic_y1, Clic_x2, Clic_y2);
+                const double fx = link.F.x();
+                const double fy = link.F.y();
+                if (link.Echange)
+                    exchangeEnds();
+                DoLigneCote(fx, fy, Clic_x2, Clic_y2, fx, fy, true, true, QString());
+                Clic_x2 = fx;
+                Clic_y2 = fy;
+                const double d = Geometrie::Dist_Point_Line(X, Y, Clic_x1, Clic_y1, fx, fy);
+                // E passes the dimension line by L1 on the side away from the press.
+                const double nx = std::sin(a);
+                const double ny = -std::cos(a);
+                double eps = 1.0;
+                if (!(Geometrie::Distance(fx + L1 * nx, fy + L1 * ny, X, Y) > d))
+                    eps = -1.0;
+                const double reach = fixed ? L2 : d - L3;
+                if (L1 + L2 > 0 || !fixed)
+                    Add_Ligne_Attache(
+                        fx + eps * L1 * nx, fy + eps * L1 * ny, fx - eps * reach * nx, fy - eps * reach * ny);
+            }
         }
 
         Range_Cote_Dans_Calque_Actif(nb0);

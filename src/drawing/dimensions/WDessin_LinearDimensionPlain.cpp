@@ -1,8 +1,6 @@
 // The plain-grid branch of the linear dimension's placing click. Where the placing point P lies
-// against the box of the measured points A and B chooses the dimension: within the box's x span
-// only, the horizontal distance; within its y span only, the vertical one; inside the box, the
-// nearer pair of sides decides (a tie is horizontal); outside both spans, and always for the
-// measure tool, the dimension is aligned with A-B. The builder (DoLigneCote) makes the value and
+// against the box of the measured points A and B chooses the dimension, by the routine that the
+// rubber band uses (LinearDimension_Construction.h). The builder (DoLigneCote) makes the value and
 // the dimension line; this step adds the extension lines and moves A and B onto the dimension
 // line, where a chain goes on from.
 //
@@ -13,6 +11,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Cote.h"
+#include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "palettes/tools/Tools_Palette.h"
 
@@ -38,16 +37,10 @@ void WDessin::Cote_Lineaire_Plane(double px, double py)
     const double y1 = Clic_y1;
     const double x2 = Clic_x2;
     const double y2 = Clic_y2;
-    const double minX = std::min(x1, x2);
-    const double maxX = std::max(x1, x2);
-    const double minY = std::min(y1, y2);
-    const double maxY = std::max(y1, y2);
-    const double dX = std::min(std::abs(px - minX), std::abs(px - maxX));
-    const double dY = std::min(std::abs(py - minY), std::abs(py - maxY));
-    const bool inX = !measure && minX <= px && px <= maxX;
-    const bool inY = !measure && minY <= py && py <= maxY;
-    const bool vertical = inY && (!inX || dY > dX);
-    const bool horizontal = inX && !vertical;
+    const Cotes::Construction_Cote_Lineaire k
+        = Cotes::Construit_Cote_Lineaire(QPointF(x1, y1), QPointF(x2, y2), QPointF(px, py), measure);
+    const bool vertical = k.Cas == Cotes::Cas_Cote_Lineaire::Verticale;
+    const bool horizontal = k.Cas == Cotes::Cas_Cote_Lineaire::Horizontale;
 
     const double cx = vertical ? x1 : x2;
     const double cy = horizontal ? y1 : y2;
@@ -71,43 +64,28 @@ void WDessin::Cote_Lineaire_Plane(double px, double py)
             else
                 Add_Ligne_Attache_Vers(QPointF(qx, qy), QPointF(px, qy), QPointF(s, 0));
         }
-        if (horizontal) {
-            Clic_y1 = py;
-            Clic_y2 = py;
-        } else {
-            Clic_x1 = px;
-            Clic_x2 = px;
-        }
+        Clic_x1 = k.D1.x();
+        Clic_y1 = k.D1.y();
+        Clic_x2 = k.D2.x();
+        Clic_y2 = k.D2.y();
         return;
     }
 
     // Aligned. A and B on one horizontal or one vertical, with P outside both spans: the
     // dimension line is drawn and the measured points stay.
-    if (x1 == x2 || y1 == y2)
+    if (k.Cas == Cotes::Cas_Cote_Lineaire::Sur_Axe)
         return;
-    const double d = Geometrie::Dist_Point_Line(px, py, x1, y1, x2, y2);
-    const double theta = Geometrie::Angle2Pt(x1, y1, x2, y2);
-    const double nx = std::sin(theta);
-    const double ny = -std::cos(theta);
-    const double d2 = Geometrie::Dist_Point_Line(px, py, x1 + d * nx, y1 + d * ny, x2 + d * nx, y2 + d * ny);
-    if (measure) {
-        // The measure keeps the normal's side, wherever P is.
-        Clic_x1 = x1 + d * nx;
-        Clic_y1 = y1 + d * ny;
-        Clic_x2 = x2 + d * nx;
-        Clic_y2 = y2 + d * ny;
-        return;
-    }
-    const double s = d > d2 ? 1.0 : -1.0;
-    const double reachFar = s * (d + static_cast<double>(L1));
-    const double reachNear = fixed ? s * (d - static_cast<double>(L2)) : s * static_cast<double>(L3);
-    if (drawn) {
+    if (!measure && drawn) {
+        const double reachFar = k.k * (k.d + static_cast<double>(L1));
+        const double reachNear
+            = fixed ? k.k * (k.d - static_cast<double>(L2)) : k.k * static_cast<double>(L3);
         for (const auto& [qx, qy] : { std::pair { x1, y1 }, std::pair { x2, y2 } })
-            Add_Ligne_Attache(
-                qx + reachFar * nx, qy + reachFar * ny, qx + reachNear * nx, qy + reachNear * ny);
+            Add_Ligne_Attache(qx + reachFar * k.n.x(), qy + reachFar * k.n.y(), qx + reachNear * k.n.x(),
+                qy + reachNear * k.n.y());
     }
-    Clic_x1 = x1 + s * d * nx;
-    Clic_y1 = y1 + s * d * ny;
-    Clic_x2 = x2 + s * d * nx;
-    Clic_y2 = y2 + s * d * ny;
+    // The measure has no extension lines.
+    Clic_x1 = k.D1.x();
+    Clic_y1 = k.D1.y();
+    Clic_x2 = k.D2.x();
+    Clic_y2 = k.D2.y();
 }

@@ -1,8 +1,10 @@
 // The rubber bands of the linear dimension tools, painted while they wait for a click: the
 // single dimension (and the first of a chain) once its two points are measured, and the next
 // link of a chain. Each draws the dimension line and its extension lines bare, pen 1, without
-// arrow heads or text, at the snapped cursor (drawing units). The finishing clicks choose the
-// same cases by the same tests, so what is previewed is what is built.
+// arrow heads or text, at the snapped cursor (drawing units). The single dimension and its placing
+// click choose the case and its dimension line by one routine (LinearDimension_Construction.h),
+// so what is previewed is what is built; the next link of a chain and its click choose the same
+// cases by the same tests.
 //
 // Extension lines pass the dimension line by Cote_L1; towards the measured point they reach the
 // fixed length Cote_L2 when Cote_L2Fixed is set, else they stop Cote_L3 short of the point. On an
@@ -15,17 +17,19 @@
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "drawing/dimensions/DimensionPreviewStroke.h"
+#include "drawing/dimensions/LinearDimension_Construction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
 
 // The isometric axes' angle to the horizontal, written as the finished dimensions use it.
-constexpr double IsoAngle = 0.5235987756;
+constexpr double IsoAngle = Cotes::Angle_Iso;
 
 // +1 for 0 and above, -1 below.
 double sign(double d)
@@ -132,19 +136,13 @@ void singleVertical(const DimensionPreview::Stroke& line, const Offsets& o, cons
 }
 
 // Dimension parallel to the measured segment, through the cursor.
-void singleAligned(const DimensionPreview::Stroke& line, const Offsets& o, QPointF p1, QPointF p2, QPointF c)
+void singleAligned(const DimensionPreview::Stroke& line, const Offsets& o, const SingleCase& s,
+    const Cotes::Construction_Cote_Lineaire& c)
 {
-    const double d = Geometrie::Dist_Point_Line(c.x(), c.y(), p1.x(), p1.y(), p2.x(), p2.y());
-    const double a = Geometrie::Angle2Pt(p1, p2);
-    const QPointF n(std::sin(a), -std::cos(a));
-    const QPointF q1 = p1 + d * n;
-    const QPointF q2 = p2 + d * n;
-    const double e = Geometrie::Dist_Point_Line(c.x(), c.y(), q1.x(), q1.y(), q2.x(), q2.y());
-    const double k = d > e ? 1.0 : -1.0;
-    line(p1 + k * d * n, p2 + k * d * n);
-    for (const QPointF& p : { p1, p2 }) {
-        const QPointF near = o.fixed ? p + k * (d - o.l2) * n : p + k * o.l3 * n;
-        line(p + k * (d + o.l1) * n, near);
+    line(c.D1, c.D2);
+    for (const QPointF& p : { s.p1, s.p2 }) {
+        const QPointF near = o.fixed ? p + c.k * (c.d - o.l2) * c.n : p + c.k * o.l3 * c.n;
+        line(p + c.k * (c.d + o.l1) * c.n, near);
     }
 }
 
@@ -160,65 +158,33 @@ void WDessin::Dessine_CoteS_Temp(vk::Graphics& g, double x, double y)
     const QPointF c(x, y);
 
     if (w_Data_Prefs->fl_Grid_Isometric) {
-        const double ta = std::tan(IsoAngle);
-        if (std::abs(Clic_x1 - Clic_x2) < 1e-05) {
-            // Vertical segment: a vertical dimension line whose ends lie on the 30-degree lines
-            // from the points towards the cursor.
-            sensy = y < (Clic_y1 + Clic_y2) / 2 ? -1 : 1;
-            sensx = x > Clic_x1 ? 1 : -1;
-            const double t = std::abs(x - Clic_x1) * ta;
-            const QPointF d1(x, Clic_y1 + sensy * t);
-            const QPointF d2(x, Clic_y2 + sensy * t);
-            line(d1, d2);
-            const QPointF u = isoDirection(sensx, sensy);
-            isoExtension(line, o, { Clic_x1, Clic_y1 }, d1, u);
-            isoExtension(line, o, { Clic_x1, Clic_y2 }, d2, u);
+        const std::optional<Cotes::Construction_Cote_Isometrique> iso
+            = Cotes::Construit_Cote_Isometrique(p1, p2, c);
+        if (!iso)
             return;
-        }
-        // A segment along a 30-degree axis: the dimension line runs along the same axis through
-        // the cursor. A level segment has no such axis.
-        const double m = (Clic_y2 - Clic_y1) / (Clic_x2 - Clic_x1);
-        if (m == 0 || !std::isfinite(m))
-            return;
-        const double f = sign(m) * ta;
-        const double q = y - f * x;
-        const double d1x = ((Clic_y1 + f * Clic_x1) - q) / 2 / f;
-        const double d2x = ((Clic_y2 + f * Clic_x2) - q) / 2 / f;
-        const QPointF d1(d1x, f * d1x + q);
-        const QPointF d2(d2x, f * d2x + q);
-        const bool segmentBelow = Clic_y1 - f * Clic_x1 > q;
-        if (f > 0) {
-            sensx = segmentBelow ? 1 : -1;
-            sensy = segmentBelow ? 1 : -1;
-        } else {
-            sensx = segmentBelow ? -1 : 1;
-            sensy = segmentBelow ? 1 : -1;
-        }
-        line(d1, d2);
-        const QPointF u = isoDirection(sensx, -sensy);
-        isoExtension(line, o, p1, d1, u);
-        isoExtension(line, o, p2, d2, u);
+        sensx = iso->sensx;
+        sensy = iso->sensy;
+        line(iso->D1, iso->D2);
+        // The points of a vertical segment share A's x.
+        isoExtension(line, o, iso->Verticale ? QPointF(Clic_x1, Clic_y1) : p1, iso->D1, iso->u);
+        isoExtension(line, o, iso->Verticale ? QPointF(Clic_x1, Clic_y2) : p2, iso->D2, iso->u);
         return;
     }
 
-    SingleCase s { p1, p2, c, std::min(Clic_x1, Clic_x2), std::max(Clic_x1, Clic_x2),
-        std::min(Clic_y1, Clic_y2), std::max(Clic_y1, Clic_y2), false };
-    const bool inX = s.minX <= x && x <= s.maxX;
-    const bool inY = s.minY <= y && y <= s.maxY;
-    s.inside = inX && inY;
-    if (s.inside) {
-        const double hx = std::min(std::abs(x - s.minX), std::abs(x - s.maxX));
-        const double hy = std::min(std::abs(y - s.minY), std::abs(y - s.maxY));
-        if (hy > hx)
-            singleVertical(line, o, s);
-        else
-            singleHorizontal(line, o, s);
-    } else if (inX) {
+    const Cotes::Construction_Cote_Lineaire k = Cotes::Construit_Cote_Lineaire(p1, p2, c, false);
+    const SingleCase s { p1, p2, c, k.MinX, k.MaxX, k.MinY, k.MaxY, k.Dedans };
+    switch (k.Cas) {
+    case Cotes::Cas_Cote_Lineaire::Horizontale:
         singleHorizontal(line, o, s);
-    } else if (inY) {
+        break;
+    case Cotes::Cas_Cote_Lineaire::Verticale:
         singleVertical(line, o, s);
-    } else if (Clic_x1 != Clic_x2 && Clic_y1 != Clic_y2) {
-        singleAligned(line, o, p1, p2, c);
+        break;
+    case Cotes::Cas_Cote_Lineaire::Alignee:
+        singleAligned(line, o, s, k);
+        break;
+    case Cotes::Cas_Cote_Lineaire::Sur_Axe:
+        break;
     }
 }
 
@@ -235,44 +201,40 @@ void WDessin::Dessine_CoteM_Temp(vk::Graphics& g, double x, double y)
     line.setPen();
     const Offsets o = offsetsOf(*w_Data_Cote);
     const QPointF c(x, y);
+    const QPointF p1(Clic_x1, Clic_y1);
+    const QPointF p2(Clic_x2, Clic_y2);
+    const Cotes::Construction_Maillon link
+        = Cotes::Construit_Maillon(p1, p2, c, w_Data_Prefs->fl_Grid_Isometric, sensx, sensy);
+    // The attach end is the end nearer the press: on an isometric grid the ends are exchanged
+    // as the next click exchanges them; on a plain grid that click does it.
+    const QPointF attach = link.Echange ? p1 : p2;
+    const QPointF f = link.F;
 
-    if (w_Data_Prefs->fl_Grid_Isometric) {
-        const double ta = std::tan(IsoAngle);
-        if (std::abs(Clic_x1 - Clic_x2) < 1e-05) {
-            // The attach end is the end nearer the cursor in height; the next click sees the
-            // exchange too.
-            if (std::abs(y - Clic_y2) > std::abs(y - Clic_y1))
-                std::swap(Clic_y1, Clic_y2);
-            const double rise = (Clic_x2 - x) * ta;
-            const QPointF v(Clic_x2, sensx * sensy < 0 ? y - rise : y + rise);
-            line({ Clic_x2, Clic_y2 }, v);
-            isoExtension(line, o, c, v, isoDirection(sensx, sensy));
-            return;
-        }
-        // A chain along a 30-degree axis continues to where the other axis through the cursor
-        // meets it. A level chain has no such crossing.
-        const double m = (Clic_y2 - Clic_y1) / (Clic_x2 - Clic_x1);
-        if (m == 0 || !std::isfinite(m))
-            return;
-        const double cut = Clic_y2 - m * Clic_x2;
-        const double e = m * x + y;
-        const double wx = (e - cut) / 2 / m;
-        const QPointF w(wx, -m * wx + e);
-        if (Geometrie::Distance(w, { Clic_x2, Clic_y2 }) > Geometrie::Distance(w, { Clic_x1, Clic_y1 })) {
+    switch (link.Cas) {
+    case Cotes::Cas_Maillon::Aucun:
+        return;
+    case Cotes::Cas_Maillon::Iso_Verticale:
+        if (link.Echange)
+            std::swap(Clic_y1, Clic_y2);
+        line({ Clic_x2, Clic_y2 }, f);
+        isoExtension(line, o, c, f, isoDirection(sensx, sensy));
+        return;
+    case Cotes::Cas_Maillon::Iso_Oblique:
+        if (link.Echange) {
             std::swap(Clic_x1, Clic_x2);
             std::swap(Clic_y1, Clic_y2);
         }
-        line({ Clic_x2, Clic_y2 }, w);
-        isoExtension(line, o, c, w, isoDirection(sensx, -sensy));
+        line({ Clic_x2, Clic_y2 }, f);
+        isoExtension(line, o, c, f, isoDirection(sensx, -sensy));
         return;
+    default:
+        break;
     }
 
-    const QPointF p1(Clic_x1, Clic_y1);
-    const QPointF p2(Clic_x2, Clic_y2);
     // Which side of the dimension line the cursor is on, +1 when on it (within 1e-05).
     auto sideOf = [](double d) { return std::abs(d) > 1e-05 ? sign(d) : 1.0; };
-    if (Clic_x1 == Clic_x2) {
-        line(std::abs(y - Clic_y2) > std::abs(y - Clic_y1) ? p1 : p2, { Clic_x2, y });
+    line(attach, f);
+    if (link.Cas == Cotes::Cas_Maillon::Verticale) {
         if (o.fixed) {
             if (Clic_x1 > x)
                 line({ Clic_x2 - o.l2, y }, { Clic_x2 + o.l1, y });
@@ -282,8 +244,7 @@ void WDessin::Dessine_CoteM_Temp(vk::Graphics& g, double x, double y)
             const double side = sideOf(Clic_x2 - x);
             line({ x + side * o.l3, y }, { Clic_x2 + side * o.l1, y });
         }
-    } else if (Clic_y1 == Clic_y2) {
-        line(std::abs(x - Clic_x2) > std::abs(x - Clic_x1) ? p1 : p2, { x, Clic_y2 });
+    } else if (link.Cas == Cotes::Cas_Maillon::Horizontale) {
         if (o.fixed) {
             if (Clic_y1 > y)
                 line({ x, Clic_y2 - o.l2 }, { x, Clic_y2 + o.l1 });
@@ -296,13 +257,6 @@ void WDessin::Dessine_CoteM_Temp(vk::Graphics& g, double x, double y)
     } else {
         // Aligned chain: it continues to the foot of the perpendicular from the cursor.
         const double a = Geometrie::Angle2Pt(p1, p2);
-        const double m = (Clic_y2 - Clic_y1) / (Clic_x2 - Clic_x1);
-        const double cut = Clic_y1 - m * Clic_x1;
-        const double mp = -1 / m;
-        const double e = y - mp * x;
-        const double fx = (e - cut) / (m - mp);
-        const QPointF f(fx, m * fx + cut);
-        line(Geometrie::Distance(p2, f) > Geometrie::Distance(p1, f) ? p1 : p2, f);
         const double dist = Geometrie::Dist_Point_Line(x, y, Clic_x1, Clic_y1, Clic_x2, Clic_y2);
         const QPointF n(std::sin(a), -std::cos(a));
         // The overshoot lies beyond the dimension line, away from the cursor.

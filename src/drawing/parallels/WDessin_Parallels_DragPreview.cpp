@@ -17,6 +17,7 @@
 #include "drawing/WDessin.h"
 
 #include "common/Module1_Globals.h"
+#include "drawing/parallels/Parallels_Construction.h"
 #include "geometry/containment/Geometrie_Containment.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
@@ -30,23 +31,7 @@
 #include "model/segments/Objet_Line.h"
 #include "platform/base/ErrorGuard.h"
 
-#include <cmath>
 #include <limits>
-
-namespace {
-
-// The spacing of the step for the cursor's distance d to the object.
-double Espacement(double d)
-{
-    double s = Module1::Valeur_Offset;
-    if (Module1::Type_Offset == 0)
-        s = d;
-    else if (Module1::Type_Offset == 2 && d > 1.5 * s)
-        s = s * std::round(d / s);
-    return s;
-}
-
-} // namespace
 
 // The cursor's distance to one trial parallel of the picked line, made and removed again.
 double WDessin::Distance_Essai_Parallele(double x, double y, bool in, double s)
@@ -73,7 +58,7 @@ void WDessin::DoMouseDrag_Para(double x, double y)
         const Objet_Dessin& scratch = *Liste_Objet(0);
         const double d = Geometrie::Distance(
             scratch.LPointsX(0), scratch.LPointsY(0), scratch.LPointsX(1), scratch.LPointsY(1));
-        const double s = Espacement(d);
+        const double s = Paralleles::Espacement(d, Module1::Type_Offset, Module1::Valeur_Offset);
 
         const int64_t n = ObjetsHierarchises();
         if (n < Ref_Perp || n > Dim_Liste)

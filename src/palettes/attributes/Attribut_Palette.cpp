@@ -104,7 +104,8 @@ void Regle_Bulle(QWidget& control)
 } // namespace
 
 Attribut_Palette::Attribut_Palette()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Palette_Window(QStringLiteral("Attribut_Palette"),
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , GroupBox1(new QGroupBox(this))
     , LineColor(*new Attribut_Palette_Canvas(GroupBox1))
     , Tr_L_TextField(*new Attribut_Palette_TextField(GroupBox1))
@@ -350,47 +351,9 @@ void Attribut_Palette::SetContinuousLine()
     DottedLine->valeurs.RemoveAll();
 }
 
-bool Attribut_Palette::event(QEvent* e)
-{
-    switch (e->type()) {
-    case QEvent::WindowActivate:
-        vk::guardEvent(QStringLiteral("Attribut_Palette:Activated"), [this] { Activated(); });
-        break;
-    case QEvent::WindowDeactivate:
-        vk::guardEvent(QStringLiteral("Attribut_Palette:Deactivated"), [this] { Deactivated(); });
-        break;
-    case QEvent::Enter:
-        vk::guardEvent(QStringLiteral("Attribut_Palette:MouseEnter"), [this] { Palette_MouseEnter(); });
-        break;
-    case QEvent::Leave:
-        vk::guardEvent(QStringLiteral("Attribut_Palette:MouseExit"), [this] { Palette_MouseExit(); });
-        break;
-    default:
-        break;
-    }
-    return QWidget::event(e);
-}
-
-void Attribut_Palette::closeEvent(QCloseEvent* e)
-{
-    bool cancel = false;
-    vk::guardEvent(QStringLiteral("Attribut_Palette:CancelClosing"),
-        [&] { cancel = CancelClosing(Module1::Fl_Quitting); });
-    if (cancel)
-        e->ignore();
-    else
-        e->accept();
-}
-
 void Attribut_Palette::keyPressEvent(QKeyEvent* e)
 {
     const QString key = e->text();
     vk::guardEvent(QStringLiteral("Attribut_Palette:KeyDown"), [&] { Palette_KeyDown(key); });
     e->accept();
-}
-
-void Attribut_Palette::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    vk::guardEvent(QStringLiteral("Attribut_Palette:Moved"), [this] { Moved(); });
 }

@@ -22,10 +22,11 @@
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette_Controls.h"
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Array.h"
-#include "platform/graphics/Color.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Color.h"
 
 #include <QLabel>
 #include <QString>
@@ -41,7 +42,7 @@ class Graphics;
 class THachure;
 class TTexture;
 
-class Attribut_Palette : public QWidget {
+class Attribut_Palette : public Palette_Window {
 public:
     // Builds the window with its controls and runs its opening: the default attributes, placed
     // at the remembered position, translucent, not shown.
@@ -107,6 +108,13 @@ public:
     void Palette_KeyDown(const QString& key);
     void Palette_MouseEnter();
     void Palette_MouseExit();
+    // The palette base's steps are the ones above.
+    void Event_Activated() override { Activated(); }
+    void Event_Deactivated() override { Deactivated(); }
+    void Event_Moved() override { Moved(); }
+    bool Event_CancelClosing(bool appQuitting) override { return CancelClosing(appQuitting); }
+    void Event_MouseEnter() override { Palette_MouseEnter(); }
+    void Event_MouseExit() override { Palette_MouseExit(); }
 
     // --- colour swatches and the colour chooser ---
     void LineColor_Paint(QPainter& g);
@@ -155,10 +163,9 @@ public:
     void epHT_TextField_KeyDown(const QString& key);
 
 protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // A key typed in the palette goes to Palette_KeyDown as the text it types (an arrow key types
+    // none), and never on to Qt.
     void keyPressEvent(QKeyEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void _CreateControls0();

@@ -10,7 +10,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/composed/Objet_ComposedLine.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/FitToText.h"
@@ -44,7 +44,7 @@ QPushButton* Bouton(QWidget& window, const QString& name, int left, const QStrin
 } // namespace
 
 Composed_Lines::Composed_Lines()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("Composed_Lines"), Qt::Tool)
 {
     setObjectName(QStringLiteral("Composed_Lines"));
     setWindowTitle(Translation::dc_ComposedLines());
@@ -184,19 +184,12 @@ void Composed_Lines::Event_MouseExit()
     TimerMinimize.start();
 }
 
+bool Composed_Lines::Event_KeyDown(const QString& key)
+{
+    return Petites_Palettes::Touche(key);
+}
+
 // ---- Qt events.
-
-void Composed_Lines::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, QStringLiteral("Composed_Lines:CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void Composed_Lines::moveEvent(QMoveEvent* e)
-{
-    QWidget::moveEvent(e);
-    vk::guardEvent(QStringLiteral("Composed_Lines:Moved"), [this] { Event_Moved(); });
-}
 
 void Composed_Lines::resizeEvent(QResizeEvent* e)
 {
@@ -204,23 +197,6 @@ void Composed_Lines::resizeEvent(QResizeEvent* e)
     for (vk::Canvas* row : mLignes)
         row->resize(width() - 4, row->height());
     update();
-}
-
-void Composed_Lines::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(QStringLiteral("Composed_Lines:MouseEnter"), [this] { Event_MouseEnter(); });
-}
-
-void Composed_Lines::leaveEvent(QEvent*)
-{
-    vk::guardEvent(QStringLiteral("Composed_Lines:MouseExit"), [this] { Event_MouseExit(); });
-}
-
-void Composed_Lines::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(*e, QStringLiteral("Composed_Lines:KeyDown"),
-            [](const QString& key) { return Petites_Palettes::Touche(key); }))
-        QWidget::keyPressEvent(e);
 }
 
 namespace Voisins_Outils {

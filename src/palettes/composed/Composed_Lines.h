@@ -23,6 +23,7 @@
 // Sources: Composed_Lines.cpp (window, buttons, timers, events), Composed_Lines_List.cpp (rows,
 // selection, Update), Composed_Lines_Edit.cpp (model drawing, viewer).
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
 #include <QTimer>
@@ -39,7 +40,7 @@ class Canvas;
 class Graphics;
 } // namespace vk
 
-class Composed_Lines : public QWidget {
+class Composed_Lines : public Palette_Window {
 public:
     static constexpr int Largeur = 350;
     static constexpr int Hauteur = 88;
@@ -72,10 +73,12 @@ public:
 
     // ---- Window events.
     void Event_Opening();
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_Moved();
-    void Event_MouseEnter();
-    void Event_MouseExit();
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_Moved() override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
+    // A key typed in the palette goes to the front drawing, or to the snap and tools palettes.
+    bool Event_KeyDown(const QString& key) override;
 
     // ---- Methods.
     // Selects style n (-1: none): its row repaints pressed, the composed-line tool becomes
@@ -96,12 +99,7 @@ public:
     bool Parquee() const { return mParquee; }
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     vk::Canvas& Nouvelle_Ligne(int64_t index);

@@ -57,7 +57,8 @@ void Couleurs(QWidget& control, bool field)
 } // namespace
 
 Edit_Palette::Edit_Palette()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Palette_Window(QStringLiteral("Edit_Palette"),
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , Canvas1(this, QStringLiteral("Edit_Palette:Canvas1"))
     , Label16(&Canvas1)
     , Label151(&Canvas1)

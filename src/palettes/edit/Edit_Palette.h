@@ -29,6 +29,7 @@
 #include "platform/text/Numbers.h"
 
 #include "palettes/Control_Properties.h"
+#include "palettes/base/Palette_Window.h"
 #include "palettes/edit/Edit_Palette_Controls.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
@@ -44,7 +45,7 @@ namespace vk {
 class Graphics;
 }
 
-class Edit_Palette : public QWidget {
+class Edit_Palette : public Palette_Window {
 public:
     // Width with the point arrows and buttons shown, and without.
     static constexpr int64_t Largeur_Avec_Fleches = 172;
@@ -128,14 +129,14 @@ public:
 
     // ---- Window events, keys and collapsing
     void Event_Opening();
-    void Event_Activated();
-    void Event_Deactivated();
-    void Event_Moved();
+    void Event_Activated() override;
+    void Event_Deactivated() override;
+    void Event_Moved() override;
     // True keeps the window open (it only hides).
-    bool Event_CancelClosing(bool quitting);
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
-    void Event_MouseExit();
+    bool Event_CancelClosing(bool quitting) override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
     // Asks the palette to fold away: the collapse timer then fires every Gbl_Minimize_Delay ms.
     void Minimize(bool collapse);
     void TimerMinimize_Action();
@@ -143,14 +144,6 @@ public:
     void BevelButton3_Pressed();
     void BevelButton4_Pressed();
     void EditField8_TextEdited();
-
-protected:
-    bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void Layout();

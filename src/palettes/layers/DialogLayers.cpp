@@ -8,8 +8,8 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/Layers_List.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/FitToText.h"
 
@@ -132,7 +132,7 @@ bool Layer_Color_Picker::IsShown() const
 // ---- The window
 
 DialogLayers::DialogLayers()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("DialogLayers"), Qt::Tool)
     , mTimer(Tag + QStringLiteral("TimerMinimize"))
 {
     Layout();
@@ -355,21 +355,6 @@ void DialogLayers::_CreateControls1()
 
 // ---- Qt events
 
-bool DialogLayers::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        vk::guardEvent(Tag + QStringLiteral("Activated"), [this] { Event_Activated(); });
-    else if (e->type() == QEvent::WindowDeactivate)
-        vk::guardEvent(Tag + QStringLiteral("Deactivated"), [this] { Event_Deactivated(); });
-    return QWidget::event(e);
-}
-
-void DialogLayers::moveEvent(QMoveEvent* e)
-{
-    vk::guardEvent(Tag + QStringLiteral("Moved"), [this] { Event_Moved(); });
-    QWidget::moveEvent(e);
-}
-
 void DialogLayers::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
@@ -390,27 +375,4 @@ void DialogLayers::resizeEvent(QResizeEvent* e)
     }
     if (mHauteurProgramme == 0)
         vk::guardEvent(Tag + QStringLiteral("Resized"), [this] { Event_Resized(); });
-}
-
-void DialogLayers::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, Tag + QStringLiteral("CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void DialogLayers::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(
-            *e, Tag + QStringLiteral("KeyDown"), [this](const QString& key) { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(e);
-}
-
-void DialogLayers::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(Tag + QStringLiteral("MouseEnter"), [this] { Event_MouseEnter(); });
-}
-
-void DialogLayers::leaveEvent(QEvent*)
-{
-    vk::guardEvent(Tag + QStringLiteral("MouseExit"), [this] { Event_MouseExit(); });
 }

@@ -17,6 +17,7 @@
 // themselves, collapses into the compact layers window (LittleDialogLayers) at the same place.
 // The part below the fold triangle can be folded away (Fl_Layers_Expanded).
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
 
@@ -71,7 +72,7 @@ private:
     bool mMuet = false;
 };
 
-class DialogLayers : public QWidget {
+class DialogLayers : public Palette_Window {
 public:
     static constexpr int Largeur = 308;
     static constexpr int Hauteur = 430;
@@ -150,25 +151,19 @@ public:
     void LayerColorPicker_Closed();
 
     // ---- Window events.
-    void Event_Activated();
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_Deactivated();
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
-    void Event_MouseExit();
-    void Event_Moved();
+    void Event_Activated() override;
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_Deactivated() override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
+    void Event_Moved() override;
     void Event_Opening();
     void Event_Resizing();
     void Event_Resized();
 
 protected:
-    bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

@@ -12,10 +12,10 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Windows.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/DialogLayers_Support.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/Ticks.h"
 
 #include <QCursor>

@@ -10,9 +10,9 @@
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/layers/Layer.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/DialogLayers_Support.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Graphics.h"
@@ -31,7 +31,7 @@ const QString Tag = QStringLiteral("LittleDialogLayers:");
 } // namespace
 
 LittleDialogLayers::LittleDialogLayers()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("LittleDialogLayers"), Qt::Tool)
 {
     setObjectName(QStringLiteral("LittleDialogLayers"));
     Module1::Sans_Titre(*this);
@@ -160,35 +160,4 @@ void LittleDialogLayers::Event_Moved()
 void LittleDialogLayers::Event_Opening()
 {
     move(static_cast<int>(Module1::Left_DialogLayers), static_cast<int>(Module1::Top_DialogLayers));
-}
-
-bool LittleDialogLayers::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowDeactivate)
-        vk::guardEvent(Tag + QStringLiteral("Deactivated"), [this] { Event_Deactivated(); });
-    return QWidget::event(e);
-}
-
-void LittleDialogLayers::moveEvent(QMoveEvent* e)
-{
-    vk::guardEvent(Tag + QStringLiteral("Moved"), [this] { Event_Moved(); });
-    QWidget::moveEvent(e);
-}
-
-void LittleDialogLayers::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, Tag + QStringLiteral("CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void LittleDialogLayers::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(
-            *e, Tag + QStringLiteral("KeyDown"), [this](const QString& key) { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(e);
-}
-
-void LittleDialogLayers::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(Tag + QStringLiteral("MouseEnter"), [this] { Event_MouseEnter(); });
 }

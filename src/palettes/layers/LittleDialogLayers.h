@@ -8,6 +8,7 @@
 //
 // It shares the layers window's remembered place (Left_DialogLayers, Top_DialogLayers).
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -24,7 +25,7 @@ class Canvas;
 class Graphics;
 } // namespace vk
 
-class LittleDialogLayers : public QWidget {
+class LittleDialogLayers : public Palette_Window {
 public:
     static constexpr int Largeur = 270;
     static constexpr int Hauteur = 20;
@@ -47,19 +48,12 @@ public:
     void Canvas1_Paint(vk::Graphics& g);
 
     // ---- Window events.
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_Deactivated();
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
-    void Event_Moved();
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_Deactivated() override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
+    void Event_Moved() override;
     void Event_Opening();
-
-protected:
-    bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
     std::array<QLabel*, 4> mLabels {};

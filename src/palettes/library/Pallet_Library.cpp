@@ -11,8 +11,8 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/library/VolumeBrowser.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
 #include "platform/graphics/Canvas.h"
@@ -51,7 +51,7 @@ QPushButton* Bouton(QWidget& window, const QString& name, const QRect& place, co
 } // namespace
 
 Pallet_Library::Pallet_Library()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("Pallet_Library"), Qt::Tool)
 {
     setObjectName(QStringLiteral("Pallet_Library"));
     setWindowTitle(Translation::dc_Vorkanda_Library_Name());
@@ -167,6 +167,11 @@ void Pallet_Library::Event_MouseExit()
     Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
 }
 
+bool Pallet_Library::Event_KeyDown(const QString& key)
+{
+    return Petites_Palettes::Touche(key);
+}
+
 double Pallet_Library::Echelle_Symbole() const
 {
     bool ok = false;
@@ -178,31 +183,6 @@ bool Pallet_Library::Nom_Sur(const QString& name)
 {
     return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..")
         && !name.contains(u'/') && !name.contains(u'\\') && !name.contains(QChar(0));
-}
-
-// ---- Qt events.
-
-void Pallet_Library::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, QStringLiteral("Pallet_Library:CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void Pallet_Library::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(QStringLiteral("Pallet_Library:MouseEnter"), [this] { Event_MouseEnter(); });
-}
-
-void Pallet_Library::leaveEvent(QEvent*)
-{
-    vk::guardEvent(QStringLiteral("Pallet_Library:MouseExit"), [this] { Event_MouseExit(); });
-}
-
-void Pallet_Library::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(*e, QStringLiteral("Pallet_Library:KeyDown"),
-            [](const QString& key) { return Petites_Palettes::Touche(key); }))
-        QWidget::keyPressEvent(e);
 }
 
 void Module1::Cree_Library()

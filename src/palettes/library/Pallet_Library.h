@@ -23,6 +23,7 @@
 // (the three buttons), VolumeBrowser.cpp (the folder tree), Library_Prompts.cpp (the two small
 // windows of the add command).
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 #include "platform/files/FileRef.h"
 
@@ -43,7 +44,7 @@ class Canvas;
 class Graphics;
 } // namespace vk
 
-class Pallet_Library : public QWidget {
+class Pallet_Library : public Palette_Window {
 public:
     static constexpr int Largeur = 600;
     static constexpr int Hauteur = 200;
@@ -91,9 +92,11 @@ public:
 
     // ---- Window events.
     void Event_Opening();
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_MouseEnter();
-    void Event_MouseExit();
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
+    // A key typed in the palette goes to the front drawing, or to the snap and tools palettes.
+    bool Event_KeyDown(const QString& key) override;
 
     // The shown symbol's scale as Label3 shows it (the user's locale); 0 when it reads as none.
     double Echelle_Symbole() const;
@@ -101,12 +104,6 @@ public:
     static vk::Ref<WDessin> Nouveau_Dessin_Bibliotheque();
     // Whether `name` can name an item of a folder: not empty, no separator, no NUL, not "." or "..".
     static bool Nom_Sur(const QString& name);
-
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void Vide_Bibliotheque();

@@ -11,8 +11,8 @@
 #include "common/ProjectPictures.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/composed/Composed_Lines.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -104,7 +104,8 @@ std::shared_ptr<vk::Picture> Image_Du_Dossier(const QString& name, bool& exists)
 } // namespace
 
 ScriptTools::ScriptTools()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Palette_Window(QStringLiteral("ScripTools"),
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("ScriptTools"));
     setWindowTitle(Translation::dc_Scripts());
@@ -290,44 +291,12 @@ void ScriptTools::Event_MouseExit()
     Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
 }
 
-bool ScriptTools::event(QEvent* event)
+void ScriptTools::Event_Moved()
 {
-    if (event->type() == QEvent::WindowActivate)
-        vk::guardEvent(QStringLiteral("ScripTools:Activated"), [this] { Event_Activated(); });
-    return QWidget::event(event);
-}
-
-void ScriptTools::moveEvent(QMoveEvent* event)
-{
-    // Start-up's placing is not the user's.
     if (Module1::Fl_App_Ready) {
         Module1::Left_ScriptTools = pos().x();
         Module1::Top_ScriptTools = pos().y();
     }
-    QWidget::moveEvent(event);
-}
-
-void ScriptTools::closeEvent(QCloseEvent* event)
-{
-    Petites_Palettes::Demande_Fermeture(*event, QStringLiteral("ScripTools:CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void ScriptTools::keyPressEvent(QKeyEvent* event)
-{
-    if (!Petites_Palettes::Touche_Tapee(*event, QStringLiteral("ScripTools:KeyDown"),
-            [this](const QString& key) { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(event);
-}
-
-void ScriptTools::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(QStringLiteral("ScripTools:MouseEnter"), [this] { Event_MouseEnter(); });
-}
-
-void ScriptTools::leaveEvent(QEvent*)
-{
-    vk::guardEvent(QStringLiteral("ScripTools:MouseExit"), [this] { Event_MouseExit(); });
 }
 
 namespace Voisins_Outils {

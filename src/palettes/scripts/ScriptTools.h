@@ -14,6 +14,7 @@
 // and each time the user moves it, so that it comes back where it was left however the program
 // ends.
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -24,7 +25,7 @@
 
 class QPushButton;
 
-class ScriptTools : public QWidget {
+class ScriptTools : public Palette_Window {
 public:
     static constexpr int Largeur = 56;
     static constexpr int Hauteur = 54;
@@ -50,22 +51,16 @@ public:
     void BScript_MouseUp(int64_t index);
     void BScript_Paint(int64_t index, QPainter& g);
     void PushButton1_Pressed();
-    bool Event_KeyDown(const QString& key);
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_Activated();
-    void Event_MouseEnter();
-    void Event_MouseExit();
+    bool Event_KeyDown(const QString& key) override;
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_Activated() override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
+    // A move by the user is kept as the palette's place; start-up's placing is not the user's.
+    void Event_Moved() override;
 
     // The name of a picture's high-resolution file: "@2x" before the last ".", or at the end.
     static QString Nom_2x(const QString& name);
-
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void Event_Opening();

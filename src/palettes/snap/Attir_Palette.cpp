@@ -11,8 +11,8 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Little_Attir_Palette.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
@@ -65,7 +65,7 @@ bool Coche_Snap()
 } // namespace
 
 Attir_Palette::Attir_Palette()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("Attir_Palette"), Qt::Tool)
 {
     Layout();
     CreateControls();
@@ -261,44 +261,4 @@ void Attir_Palette::Event_MouseExit()
     little.Update();
     hide();
     little.show();
-}
-
-// ---- Qt events.
-
-bool Attir_Palette::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        vk::guardEvent(QStringLiteral("Attir_Palette:Activated"), [this] { Event_Activated(); });
-    else if (e->type() == QEvent::WindowDeactivate)
-        vk::guardEvent(QStringLiteral("Attir_Palette:Deactivated"), [this] { Event_Deactivated(); });
-    return QWidget::event(e);
-}
-
-void Attir_Palette::moveEvent(QMoveEvent* e)
-{
-    vk::guardEvent(QStringLiteral("Attir_Palette:Moved"), [this] { Event_Moved(); });
-    QWidget::moveEvent(e);
-}
-
-void Attir_Palette::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, QStringLiteral("Attir_Palette:CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void Attir_Palette::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(*e, QStringLiteral("Attir_Palette:KeyDown"),
-            [this](const QString& key) { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(e);
-}
-
-void Attir_Palette::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(QStringLiteral("Attir_Palette:MouseEnter"), [this] { Event_MouseEnter(); });
-}
-
-void Attir_Palette::leaveEvent(QEvent*)
-{
-    vk::guardEvent(QStringLiteral("Attir_Palette:MouseExit"), [this] { Event_MouseExit(); });
 }

@@ -15,6 +15,7 @@
 // palettes retract by themselves, only hides when closed, and keeps its frame's place in
 // Left_Attir_Palette and Top_Attir_Palette, shared with the compact palette.
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ class Canvas;
 class Graphics;
 } // namespace vk
 
-class Attir_Palette : public QWidget {
+class Attir_Palette : public Palette_Window {
 public:
     // Inside size of the window.
     static constexpr int Largeur = 84;
@@ -64,22 +65,14 @@ public:
     void Toggle_Paint(Bascule b, vk::Graphics& g);
 
     // ---- Window events.
-    void Event_Activated();
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_Deactivated();
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
-    void Event_MouseExit();
-    void Event_Moved();
+    void Event_Activated() override;
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_Deactivated() override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
+    void Event_Moved() override;
     void Event_Opening();
-
-protected:
-    bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
 
 private:
     void Layout();

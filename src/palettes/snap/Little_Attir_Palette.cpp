@@ -6,8 +6,8 @@
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"
 #include "drawing/menus/WDessin_MenuItems.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/snap/Attir_Palette.h"
-#include "palettes/snap/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/FitToText.h"
@@ -30,7 +30,7 @@ constexpr Lettre_Mode Lettres[]
 } // namespace
 
 Little_Attir_Palette::Little_Attir_Palette()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("Little_Attir_Palette"), Qt::Tool)
 {
     setWindowTitle(QStringLiteral("Untitled"));
     setObjectName(QStringLiteral("Little_Attir_Palette"));
@@ -89,37 +89,12 @@ bool Little_Attir_Palette::Event_KeyDown(const QString& key)
     return Petites_Palettes::Touche(key);
 }
 
-// ---- Qt events.
-
-bool Little_Attir_Palette::event(QEvent* e)
+void Little_Attir_Palette::Event_Deactivated()
 {
-    if (e->type() == QEvent::WindowDeactivate)
-        vk::guardEvent(QStringLiteral("Little_Attir_Palette:Deactivated"),
-            [this] { Palettes_Attir::Retient_Place(*this); });
-    return QWidget::event(e);
+    Palettes_Attir::Retient_Place(*this);
 }
 
-void Little_Attir_Palette::moveEvent(QMoveEvent* e)
+void Little_Attir_Palette::Event_Moved()
 {
-    vk::guardEvent(QStringLiteral("Little_Attir_Palette:Moved"),
-        [this] { Palettes_Attir::Retient_Place_Si_Demarre(*this); });
-    QWidget::moveEvent(e);
-}
-
-void Little_Attir_Palette::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, QStringLiteral("Little_Attir_Palette:CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void Little_Attir_Palette::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(*e, QStringLiteral("Little_Attir_Palette:KeyDown"),
-            [this](const QString& key) { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(e);
-}
-
-void Little_Attir_Palette::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(QStringLiteral("Little_Attir_Palette:MouseEnter"), [this] { Event_MouseEnter(); });
+    Palettes_Attir::Retient_Place_Si_Demarre(*this);
 }

@@ -9,6 +9,7 @@
 // It shares the snap palette's remembered place (Left_Attir_Palette, Top_Attir_Palette) and its
 // close rule: the close box hides it and unchecks Window > Snap.
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
 #include <QLabel>
@@ -17,7 +18,7 @@
 
 #include <array>
 
-class Little_Attir_Palette : public QWidget {
+class Little_Attir_Palette : public Palette_Window {
 public:
     static constexpr int Largeur = 99;
     static constexpr int Hauteur = 20;
@@ -33,17 +34,14 @@ public:
     void Update();
 
     // ---- Window events.
-    bool Event_CancelClosing(bool appQuitting);
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
+    bool Event_CancelClosing(bool appQuitting) override;
+    // A deactivation, and a move once start-up has placed the palettes, keep the frame place
+    // that both snap palettes open at.
+    void Event_Deactivated() override;
+    void Event_Moved() override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
     void Event_Opening();
-
-protected:
-    bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
 
 private:
     std::array<QLabel*, 6> mLabels {};

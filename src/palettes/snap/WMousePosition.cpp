@@ -10,7 +10,7 @@
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Canvas.h"
@@ -43,7 +43,7 @@ QLabel* Etiquette(QWidget& window, QLabel* label, const QString& name, int left,
 } // namespace
 
 WMousePosition::WMousePosition()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("WMousePosition"), Qt::Tool)
     , xLC(this)
     , yLC(this)
     , xMP(this)
@@ -164,39 +164,4 @@ void WMousePosition::Event_MouseEnter()
     // Shown, not raised: a palette under the pointer never comes over the program's other
     // windows (Find/Replace, the layers and scripts windows).
     setCursor(Qt::ArrowCursor);
-}
-
-// ---- Qt events.
-
-bool WMousePosition::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        vk::guardEvent(QStringLiteral("WMousePosition:Activated"), [this] { Event_Activated(); });
-    else if (e->type() == QEvent::WindowDeactivate)
-        vk::guardEvent(QStringLiteral("WMousePosition:Deactivated"), [this] { Event_Deactivated(); });
-    return QWidget::event(e);
-}
-
-void WMousePosition::closeEvent(QCloseEvent* e)
-{
-    Petites_Palettes::Demande_Fermeture(*e, QStringLiteral("WMousePosition:CancelClosing"),
-        [this](bool quitting) { return Event_CancelClosing(quitting); });
-}
-
-void WMousePosition::keyPressEvent(QKeyEvent* e)
-{
-    if (!Petites_Palettes::Touche_Tapee(*e, QStringLiteral("WMousePosition:KeyDown"),
-            [this](const QString& key) { return Event_KeyDown(key); }))
-        QWidget::keyPressEvent(e);
-}
-
-void WMousePosition::moveEvent(QMoveEvent* e)
-{
-    vk::guardEvent(QStringLiteral("WMousePosition:Moved"), [this] { Event_Moved(); });
-    QWidget::moveEvent(e);
-}
-
-void WMousePosition::enterEvent(QEnterEvent*)
-{
-    vk::guardEvent(QStringLiteral("WMousePosition:MouseEnter"), [this] { Event_MouseEnter(); });
 }

@@ -12,6 +12,7 @@
 // Top_WMousePosition each time it is deactivated and each time the user moves it (a window
 // dragged by its title bar need not be activated), and never turns translucent by itself.
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 
 #include <QLabel>
@@ -21,7 +22,7 @@
 #include <array>
 #include <cstdint>
 
-class WMousePosition : public QWidget {
+class WMousePosition : public Palette_Window {
 public:
     static constexpr int Largeur = 347;
     static constexpr int Hauteur = 60;
@@ -42,20 +43,13 @@ public:
     void update_unitLabels(const QString& unitText);
 
     // ---- Window events.
-    void Event_Activated();
-    bool Event_CancelClosing(bool appQuitting);
-    void Event_Deactivated();
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
-    void Event_Moved();
+    void Event_Activated() override;
+    bool Event_CancelClosing(bool appQuitting) override;
+    void Event_Deactivated() override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
+    void Event_Moved() override;
     void Event_Opening();
-
-protected:
-    bool event(QEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateControls();

@@ -10,7 +10,7 @@
 #include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ticks.h"
@@ -72,7 +72,8 @@ Text_Palette_Button::Text_Palette_Button(QWidget* parent, int64_t index)
 }
 
 Text_Palette::Text_Palette()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : Palette_Window(QStringLiteral("Text_Palette"),
+        Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , Label1(this)
     , Label2(this)
     , PopupMenuFont(this)
@@ -395,53 +396,4 @@ void Text_Palette::Event_MouseExit()
 {
     if (Module1::Fl_PaletteFocus)
         Module1::SetTransparency(*this, static_cast<float>(Module1::Gbl_Transparency));
-}
-
-bool Text_Palette::event(QEvent* e)
-{
-    if (e->type() == QEvent::WindowActivate)
-        vk::guardEvent(QStringLiteral("Text_Palette:Activated"), [this] { Event_Activated(); });
-    else if (e->type() == QEvent::WindowDeactivate)
-        vk::guardEvent(QStringLiteral("Text_Palette:Deactivated"), [this] { Event_Deactivated(); });
-    return QWidget::event(e);
-}
-
-void Text_Palette::moveEvent(QMoveEvent* e)
-{
-    vk::guardEvent(QStringLiteral("Text_Palette:Moved"), [this] { Event_Moved(); });
-    QWidget::moveEvent(e);
-}
-
-void Text_Palette::closeEvent(QCloseEvent* e)
-{
-    bool keep = false;
-    vk::guardEvent(QStringLiteral("Text_Palette:CancelClosing"),
-        [&] { keep = Event_CancelClosing(Module1::Fl_Quitting); });
-    if (keep)
-        e->ignore();
-    else
-        e->accept();
-}
-
-void Text_Palette::keyPressEvent(QKeyEvent* e)
-{
-    bool handled = false;
-    vk::guardEvent(
-        QStringLiteral("Text_Palette:KeyDown"), [&] { handled = Event_KeyDown(vk::Canvas::KeyText(*e)); });
-    if (handled)
-        e->accept();
-    else
-        QWidget::keyPressEvent(e);
-}
-
-void Text_Palette::enterEvent(QEnterEvent* e)
-{
-    Event_MouseEnter();
-    QWidget::enterEvent(e);
-}
-
-void Text_Palette::leaveEvent(QEvent* e)
-{
-    vk::guardEvent(QStringLiteral("Text_Palette:MouseExit"), [this] { Event_MouseExit(); });
-    QWidget::leaveEvent(e);
 }

@@ -12,6 +12,7 @@
 // needed, turns translucent while the mouse is outside it and only hides when closed.
 
 #include "common/controls/BevelButton.h"
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
 
@@ -39,7 +40,7 @@ private:
     int64_t mIndex;
 };
 
-class Text_Palette : public QWidget {
+class Text_Palette : public Palette_Window {
 public:
     static constexpr int Largeur = 90;
     static constexpr int Hauteur = 150;
@@ -80,21 +81,13 @@ public:
     void BevelButtonPos_Action(Text_Palette_Button& button);
     void TimerMinimize_Action();
     void Event_Opening();
-    void Event_Activated();
-    void Event_Deactivated();
-    void Event_Moved();
-    bool Event_CancelClosing(bool quitting);
-    bool Event_KeyDown(const QString& key);
-    void Event_MouseEnter();
-    void Event_MouseExit();
-
-protected:
-    bool event(QEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
+    void Event_Activated() override;
+    void Event_Deactivated() override;
+    void Event_Moved() override;
+    bool Event_CancelClosing(bool quitting) override;
+    bool Event_KeyDown(const QString& key) override;
+    void Event_MouseEnter() override;
+    void Event_MouseExit() override;
 
 private:
     void _CreateControls0();

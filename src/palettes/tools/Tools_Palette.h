@@ -16,10 +16,11 @@
 // first column: the head of each of the eleven tool families, which then shows the icon of the
 // family's current member.
 
+#include "palettes/base/Palette_Window.h"
 #include "platform/base/Array.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/Ref.h"
 #include "platform/base/Timer.h"
+#include "platform/graphics/Canvas.h"
 
 #include <QPoint>
 #include <QRect>
@@ -36,7 +37,7 @@ namespace vk {
 class Graphics;
 }
 
-class Tools_Palette : public QWidget {
+class Tools_Palette : public Palette_Window {
 public:
     // Tool numbers that other code tests by name.
     static constexpr int64_t Outil_Fleche = 0;
@@ -158,16 +159,16 @@ public:
 
     // Window events.
     void Event_Opening();
-    void Event_Activated();
-    void Event_Moved();
-    void Event_MouseEnter();
+    void Event_Activated() override;
+    void Event_Moved() override;
+    void Event_MouseEnter() override;
     // The same with the mouse at that horizontal screen position.
     void Event_MouseEnter(int64_t mouseX);
-    void Event_MouseExit();
+    void Event_MouseExit() override;
     void Event_MouseMove();
     // True cancels the close: the close box hides the palette unless the application quits.
-    bool Event_CancelClosing(bool appQuitting);
-    bool Event_KeyDown(const QString& key);
+    bool Event_CancelClosing(bool appQuitting) override;
+    bool Event_KeyDown(const QString& key) override;
 
     // Button handlers.
     bool Tools_MouseDown(Bouton_Outil& button);
@@ -180,13 +181,9 @@ public:
     static void Dessine_Icone(int64_t tool, vk::Graphics& g, int64_t offset);
 
 protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void changeEvent(QEvent* event) override;
+    // The palette widens by where the pointer came in: Event_MouseEnter at its x.
+    void Event_MouseEnter_At(const QPointF& globalPosition) override;
 
 private:
     void Layout();

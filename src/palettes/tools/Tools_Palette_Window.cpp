@@ -104,7 +104,7 @@ Tools_Palette::Bouton_Outil::Bouton_Outil(int64_t index, Tools_Palette& palette)
 }
 
 Tools_Palette::Tools_Palette()
-    : QWidget(nullptr, Qt::Tool)
+    : Palette_Window(QStringLiteral("Tools_Palette"), Qt::Tool)
 {
     Layout();
     CreateControls();
@@ -268,50 +268,12 @@ bool Tools_Palette::Event_KeyDown(const QString& key)
 
 // ---- Qt events.
 
-void Tools_Palette::enterEvent(QEnterEvent* event)
+void Tools_Palette::Event_MouseEnter_At(const QPointF& globalPosition)
 {
-    const int64_t mouseX = static_cast<int64_t>(event->globalPosition().x());
-    vk::guardEvent(QStringLiteral("Tools_Palette:MouseEnter"), [&] { Event_MouseEnter(mouseX); });
-}
-
-void Tools_Palette::leaveEvent(QEvent*)
-{
-    vk::guardEvent(QStringLiteral("Tools_Palette:MouseExit"), [&] { Event_MouseExit(); });
+    Event_MouseEnter(static_cast<int64_t>(globalPosition.x()));
 }
 
 void Tools_Palette::mouseMoveEvent(QMouseEvent*)
 {
     vk::guardEvent(QStringLiteral("Tools_Palette:MouseMove"), [&] { Event_MouseMove(); });
-}
-
-void Tools_Palette::moveEvent(QMoveEvent*)
-{
-    vk::guardEvent(QStringLiteral("Tools_Palette:Moved"), [&] { Event_Moved(); });
-}
-
-void Tools_Palette::closeEvent(QCloseEvent* event)
-{
-    bool cancel = false;
-    vk::guardEvent(QStringLiteral("Tools_Palette:CancelClosing"),
-        [&] { cancel = Event_CancelClosing(Module1::Fl_Quitting); });
-    if (cancel)
-        event->ignore();
-    else
-        event->accept();
-}
-
-void Tools_Palette::keyPressEvent(QKeyEvent* event)
-{
-    const QString key = vk::Canvas::KeyText(*event);
-    bool handled = false;
-    vk::guardEvent(QStringLiteral("Tools_Palette:KeyDown"), [&] { handled = Event_KeyDown(key); });
-    if (!handled)
-        QWidget::keyPressEvent(event);
-}
-
-void Tools_Palette::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
-        vk::guardEvent(QStringLiteral("Tools_Palette:Activated"), [&] { Event_Activated(); });
-    QWidget::changeEvent(event);
 }

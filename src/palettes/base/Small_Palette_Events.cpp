@@ -1,4 +1,4 @@
-#include "palettes/snap/Small_Palette_Events.h"
+#include "palettes/base/Small_Palette_Events.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
 #include "common/Module1_Globals.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-// What the snap palettes and the mouse-position window do alike: their close box only hides them
-// (but while the program quits), a key typed in them goes on to the front drawing or, with no
-// drawing open, to the snap and tools palettes' shortcuts, and a twin takes another window's
-// place by its inside corner.
+// What the palettes do alike (the palette base runs its events through these): their close box
+// only hides them (but while the program quits), a key typed in them goes on to the front
+// drawing or, with no drawing open, to the snap and tools palettes' shortcuts, and a twin takes
+// another window's place by its inside corner.
 
 #include <QPoint>
 #include <QString>
