@@ -6,6 +6,7 @@
 #include "platform/graphics/Color.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <vector>
 
@@ -47,6 +48,20 @@ inline int generatedCount(int standard)
 {
     const int asked = qEnvironmentVariableIntValue("VK_BENCH_OBJECTS");
     return asked > 0 && asked < standard ? asked : standard;
+}
+
+// Whether a surface filled see-through before the measure holds a painted pixel: the check that
+// a paint benchmark drew something, and did not stop short.
+inline bool painted(const QImage& surface)
+{
+    for (int y = 0; y < surface.height(); ++y) {
+        const uchar* line = surface.constScanLine(y);
+        for (qsizetype i = 0; i < surface.bytesPerLine(); ++i) {
+            if (line[i] != 0)
+                return true;
+        }
+    }
+    return false;
 }
 
 // A styled straight stroke of a generated drawing.

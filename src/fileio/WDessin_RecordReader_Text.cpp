@@ -71,14 +71,15 @@ QString policeInstallee(const QString& name)
 void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     const QByteArrayView position = Vue(stream);
-    const bool currentForm = position.count(' ') == 2;
+    const Champs champs(position);
+    const bool currentForm = champs.Compte() == 3;
     double X0 = 0;
     double Y0 = 0;
     double X1 = 0;
     if (currentForm) {
-        X0 = Nombre_Exige(Champ(position, 1));
-        Y0 = Nombre_Exige(Champ(position, 2));
-        X1 = Nombre_Exige(Champ(position, 3));
+        X0 = Nombre_Exige(champs(1));
+        Y0 = Nombre_Exige(champs(2));
+        X1 = Nombre_Exige(champs(3));
     } else {
         X0 = Nombre_Exige(position);
     }
