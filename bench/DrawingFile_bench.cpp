@@ -201,8 +201,11 @@ void BM_OpenFullDrawing(benchmark::State& state)
     }
     for (auto _ : state) {
         vk::Ref<WDessin> w;
-        if (!openSaved(w))
+        if (!openSaved(w)) {
+            closeOpened(w);
             state.SkipWithError("the drawing was not read whole");
+            break;
+        }
         state.PauseTiming();
         closeOpened(w);
         state.ResumeTiming();

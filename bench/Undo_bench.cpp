@@ -300,11 +300,14 @@ void BM_CopyPasteAll(benchmark::State& state)
         w.Liste_Paste(false);
         state.PauseTiming();
         // The paste selects what it put in: every object a second time.
-        if (w.Dim_Liste != 2 * objectCount || w.NbSelected != objectCount)
-            state.SkipWithError("the copy and paste did not double the drawing");
+        const bool doubled = w.Dim_Liste == 2 * objectCount && w.NbSelected == objectCount;
         w.Liste_Clear(false);
         w.Tab_Layers(0)->first_object = 1;
         w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+        if (!doubled) {
+            state.SkipWithError("the copy and paste did not double the drawing");
+            break;
+        }
         state.ResumeTiming();
     }
 }
