@@ -50,14 +50,15 @@ inline int generatedCount(int standard)
     return asked > 0 && asked < standard ? asked : standard;
 }
 
-// Whether a surface filled see-through before the measure holds a painted pixel: the check that
-// a paint benchmark drew something, and did not stop short.
-inline bool painted(const QImage& surface)
+// Whether a surface of 32-bit pixels, filled with `background` (see-through unless told) before
+// the measure, holds another pixel: the check that a paint benchmark drew something, and did not
+// stop short.
+inline bool painted(const QImage& surface, QRgb background = 0)
 {
     for (int y = 0; y < surface.height(); ++y) {
-        const uchar* line = surface.constScanLine(y);
-        for (qsizetype i = 0; i < surface.bytesPerLine(); ++i) {
-            if (line[i] != 0)
+        const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            if (line[x] != background)
                 return true;
         }
     }
