@@ -65,6 +65,13 @@ inline bool painted(const QImage& surface, QRgb background = 0)
     return false;
 }
 
+// Whether a picture of 32-bit pixels holds more than one colour: the check that a repaint onto a
+// picture the program itself clears drew something on it.
+inline bool holdsADrawing(const QImage& picture)
+{
+    return !picture.isNull() && painted(picture, reinterpret_cast<const QRgb*>(picture.constScanLine(0))[0]);
+}
+
 // A styled straight stroke of a generated drawing.
 struct Segment {
     double x1, y1, x2, y2;
