@@ -25,7 +25,8 @@ void inTurn(benchmark::State& state, Project project, Floor floor, Reset reset =
                 return;
             state.PauseTiming();
             reset();
-            state.ResumeTiming();
+            if (!state.error_occurred())
+                state.ResumeTiming();
         }
     };
     double projectTime = 0;
