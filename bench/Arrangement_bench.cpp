@@ -17,14 +17,19 @@ const int objectCount = vkbench::generatedCount(100000);
 
 template <void (WDessin::*Command)()> void BM_Order(benchmark::State& state)
 {
-    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
+    const vk::Ref<WDessin> w
+        = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
+    int64_t missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         vkbench::selectEveryOther(*w);
         w->Array_UndoData.RemoveAll();
         state.ResumeTiming();
         (w.get()->*Command)();
+        missed += vkbench::tookUndoState(*w) ? 0 : 1;
     }
+    if (missed > 0)
+        state.SkipWithError("the command stopped short of its undo state");
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_Order<&WDessin::DoSendToBack>)
@@ -44,28 +49,40 @@ BENCHMARK(BM_Order<&WDessin::DoSendBackward>)
 // for each placing.
 void BM_Distribute(benchmark::State& state)
 {
-    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
+    const vk::Ref<WDessin> w
+        = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
     vkbench::selectEveryOther(*w);
+    int64_t missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w->Array_UndoData.RemoveAll();
         state.ResumeTiming();
         w->DoDistribute(1);
+        missed += vkbench::tookUndoState(*w) ? 0 : 1;
     }
+    if (missed > 0)
+        state.SkipWithError("the distribution stopped short of its undo state");
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_Distribute)->RangeMultiplier(2)->Range(objectCount / 4, objectCount)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_Distribute)
+    ->RangeMultiplier(2)
+    ->Range(objectCount / 4, objectCount)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 
 // The floor: the undo snapshot each command ends with.
 void BM_UndoSnapshotAlone(benchmark::State& state)
 {
-    const vk::Ref<WDessin> w = vkbench::twoLayerWindow(objectCount, vkbench::TwoLayerKinds::RectanglesAndLines);
+    const vk::Ref<WDessin> w
+        = vkbench::twoLayerWindow(objectCount, vkbench::TwoLayerKinds::RectanglesAndLines);
     for (auto _ : state) {
         state.PauseTiming();
         w->Array_UndoData.RemoveAll();
         state.ResumeTiming();
         w->Array_UndoData.Append(w->Enregistre_Undo(true));
     }
+    if (!vkbench::tookUndoState(*w))
+        state.SkipWithError("no undo state was taken");
 }
 BENCHMARK(BM_UndoSnapshotAlone)->Unit(benchmark::kMillisecond);
 

@@ -12,9 +12,9 @@
 #include "model/layers/Layer.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TTexture.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
+#include "palettes/tools/Tools_Palette.h"
 
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
@@ -90,12 +90,16 @@ void BM_OpacityReturn(benchmark::State& state)
     WDessin& w = drawing();
     select(w, state.range(0));
     int64_t opacity = 50;
+    int64_t missed = 0;
     for (auto _ : state) {
         palette().Tr_L_TextField.SetText(QString::number(opacity));
         palette().Tr_L_TextField_KeyDown(QString(QChar(13)));
         opacity = opacity == 50 ? 60 : 50;
+        missed += vkbench::tookUndoState(w) ? 0 : 1;
         w.Array_UndoData.RemoveAll();
     }
+    if (missed > 0)
+        state.SkipWithError("the opacity was not given to the selection");
 }
 BENCHMARK(BM_OpacityReturn)->Arg(1)->Arg(objectCount)->Unit(benchmark::kMillisecond);
 
@@ -103,12 +107,19 @@ void BM_WidthChosen(benchmark::State& state)
 {
     WDessin& w = drawing();
     select(w, state.range(0));
-    int row = 4;
+    // The menu passes a choice on once the palette has opened, as the program's palette has.
+    palette().Fl_EditPopupMenu = true;
+    // Each choice is another row than the one shown (choosing the row shown changes nothing).
+    int row = palette().PopupMenu1.currentIndex() == 4 ? 5 : 4;
+    int64_t missed = 0;
     for (auto _ : state) {
         palette().PopupMenu1.setCurrentIndex(row);
         row = row == 4 ? 5 : 4;
+        missed += vkbench::tookUndoState(w) ? 0 : 1;
         w.Array_UndoData.RemoveAll();
     }
+    if (missed > 0)
+        state.SkipWithError("the width was not given to the selection");
 }
 BENCHMARK(BM_WidthChosen)->Arg(1)->Arg(objectCount)->Unit(benchmark::kMillisecond);
 
@@ -118,6 +129,7 @@ void BM_ChooserPick(benchmark::State& state)
     WDessin& w = drawing();
     select(w, state.range(0));
     Pallet_Hatch_Texture& chooser = Pallet_Hatch_Texture::Instance();
+    int64_t missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         Module1::Fl_Affiche_Attributs = true;
@@ -125,8 +137,11 @@ void BM_ChooserPick(benchmark::State& state)
         Module1::Fl_Affiche_Attributs = false;
         state.ResumeTiming();
         chooser.CTab_T_MouseDown(3);
+        missed += vkbench::tookUndoState(w) ? 0 : 1;
         w.Array_UndoData.RemoveAll();
     }
+    if (missed > 0)
+        state.SkipWithError("the pick was not given to the selection");
 }
 BENCHMARK(BM_ChooserPick)->Arg(1)->Arg(objectCount)->Unit(benchmark::kMillisecond);
 
@@ -140,6 +155,8 @@ void BM_ChooserPaint(benchmark::State& state)
         chooser.render(&image);
         benchmark::DoNotOptimize(image.bits());
     }
+    if (!vkbench::painted(image, qRgba(255, 255, 255, 255)))
+        state.SkipWithError("the chooser painted nothing");
 }
 BENCHMARK(BM_ChooserPaint)->Unit(benchmark::kMillisecond);
 
@@ -153,6 +170,8 @@ void BM_DashSwatchPaint(benchmark::State& state)
         QPainter painter(&image);
         palette().CDottedLine_Paint(painter);
     }
+    if (!vkbench::painted(image, qRgba(255, 255, 255, 255)))
+        state.SkipWithError("the swatch painted nothing");
 }
 BENCHMARK(BM_DashSwatchPaint)->Unit(benchmark::kMicrosecond);
 

@@ -24,16 +24,20 @@ inline double threadCpuMs()
 }
 
 // `reset`, untimed, runs after each of the two when one is given (to put back what the operation
-// changed).
+// changed). A step that fails its check (SkipWithError) ends the run there.
 template <class Project, class Floor, class Reset = std::nullptr_t>
 void inTurn(benchmark::State& state, Project project, Floor floor, Reset reset = nullptr)
 {
     using Clock = std::chrono::steady_clock;
     auto untimed = [&] {
         if constexpr (!std::is_same_v<Reset, std::nullptr_t>) {
+            // A step that failed its check has ended the run: the timer stops with it.
+            if (state.error_occurred())
+                return;
             state.PauseTiming();
             reset();
-            state.ResumeTiming();
+            if (!state.error_occurred())
+                state.ResumeTiming();
         }
     };
     double projectTime = 0;

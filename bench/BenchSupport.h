@@ -6,6 +6,7 @@
 #include "platform/graphics/Color.h"
 
 #include <QApplication>
+#include <QImage>
 
 #include <vector>
 
@@ -47,6 +48,28 @@ inline int generatedCount(int standard)
 {
     const int asked = qEnvironmentVariableIntValue("VK_BENCH_OBJECTS");
     return asked > 0 && asked < standard ? asked : standard;
+}
+
+// Whether a surface of 32-bit pixels, filled with `background` (see-through unless told) before
+// the measure, holds another pixel: the check that a paint benchmark drew something, and did not
+// stop short.
+inline bool painted(const QImage& surface, QRgb background = 0)
+{
+    for (int y = 0; y < surface.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(surface.constScanLine(y));
+        for (int x = 0; x < surface.width(); ++x) {
+            if (line[x] != background)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Whether a picture of 32-bit pixels holds more than one colour: the check that a repaint onto a
+// picture the program itself clears drew something on it.
+inline bool holdsADrawing(const QImage& picture)
+{
+    return !picture.isNull() && painted(picture, reinterpret_cast<const QRgb*>(picture.constScanLine(0))[0]);
 }
 
 // A styled straight stroke of a generated drawing.

@@ -11,9 +11,9 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
 #include "model/segments/Objet_Line.h"
-#include "model/boxes/Objet_Rect.h"
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
@@ -185,6 +185,13 @@ inline WDessin& paintedWindow(int count, double span, unsigned seed)
     w.Liste_Selected.ResizeTo(0);
     w.NbSelected = 0;
     return w;
+}
+
+// Whether a command ran to its end: a command that changes the drawing ends with its undo state,
+// so a benchmark that empties the undo list before each command sees one there after it.
+inline bool tookUndoState(const WDessin& w)
+{
+    return !w.Array_UndoData.empty();
 }
 
 } // namespace vkbench

@@ -18,6 +18,7 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
+#include "geometry/core/Geometrie_State.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/layers/Layer.h"
@@ -119,8 +120,11 @@ void BM_PaintSteadyFrame(benchmark::State& state)
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
     w.Last_Attirant = 0;
     paint(w, surface);
+    surface.fill(Qt::transparent);
     for (auto _ : state)
         paint(w, surface);
+    if (!vkbench::painted(surface))
+        state.SkipWithError("the frame painted nothing");
 }
 BENCHMARK(BM_PaintSteadyFrame)->Unit(benchmark::kMicrosecond);
 
@@ -129,10 +133,16 @@ void BM_PaintFrameAfterAnUndoStep(benchmark::State& state)
     WDessin& w = window();
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
     w.Last_Attirant = 0;
+    int64_t missed = 0;
     for (auto _ : state) {
         WDessinEventsProbe::IndexTabUndo(w) = -5;
         paint(w, surface);
+        // The paint takes the undo step in, which recomputes the extent.
+        if (WDessinEventsProbe::IndexTabUndo(w) == -5)
+            ++missed;
     }
+    if (missed > 0)
+        state.SkipWithError("a frame did not take the undo step in");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PaintFrameAfterAnUndoStep)->Unit(benchmark::kMillisecond);
@@ -143,10 +153,16 @@ void BM_PaintFrameHoveringAGroup(benchmark::State& state)
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
     Module1::Palette_Outils->Tool_Selected = 0;
     w.Objet_Drag = 0;
+    w.Last_Attirant = 0;
+    paint(w, surface);
+    const QImage steady = surface.copy();
     w.Last_Attirant = 1;
     for (auto _ : state)
         paint(w, surface);
     w.Last_Attirant = 0;
+    // The group under the pointer shows on the frame.
+    if (surface == steady)
+        state.SkipWithError("the hovered group did not show");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PaintFrameHoveringAGroup)->Unit(benchmark::kMillisecond);
@@ -173,32 +189,44 @@ WDessin& fullWindow()
 
 // Readies the full mix for the hand tool and returns one drag move, painted: starting from the
 // middle of the drawing, the pointer goes 7 points right and 5 down at each move, then as far
-// back: the drawing follows it, by fractions of a drawing unit's pixels at this zoom.
-std::function<void()> handDragMoves(WDessin& w, QImage& surface)
+// back: the drawing follows it, by fractions of a drawing unit's pixels at this zoom. A move
+// that leaves the view where it was counts in `missed`.
+std::function<void()> handDragMoves(WDessin& w, QImage& surface, int64_t& missed)
 {
     w.Fl_KeyOptionDown = false;
     paint(w, surface);
     w.ScrollBar1->setValue(1500);
     w.ScrollBar2->setValue(1500);
     paint(w, surface);
-    return [&w, &surface, x = int64_t { 400 }, y = int64_t { 260 }, n = 0]() mutable {
+    return [&w, &surface, &missed, x = int64_t { 400 }, y = int64_t { 260 }, n = 0]() mutable {
         const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
         Module1::Last_MouseX = x;
         Module1::Last_MouseY = y;
         x += 7 * sign;
         y += 5 * sign;
+        const int before = w.ScrollBar1->value();
         w.DoMouseDrag_Main(x, y, 0, 0);
         paint(w, surface);
+        if (w.ScrollBar1->value() == before)
+            ++missed;
     };
+}
+
+void checkDragged(benchmark::State& state, int64_t missed)
+{
+    if (missed > 0)
+        state.SkipWithError("a drag move left the view where it was");
 }
 
 void BM_HandToolDrag(benchmark::State& state)
 {
     WDessin& w = fullWindow();
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
-    const auto move = handDragMoves(w, surface);
+    int64_t missed = 0;
+    const auto move = handDragMoves(w, surface, missed);
     for (auto _ : state)
         move();
+    checkDragged(state, missed);
 }
 BENCHMARK(BM_HandToolDrag)->Unit(benchmark::kMillisecond);
 
@@ -209,11 +237,14 @@ void BM_HandToolBlitFloor(benchmark::State& state)
     paint(w, surface);
     const QImage picture = w.WPict->image().copy();
     int n = 0;
+    surface.fill(Qt::transparent);
     for (auto _ : state) {
         const int sign = (n++ / 20) % 2 == 0 ? 1 : -1;
         QPainter painter(&surface);
         painter.drawImage(QPoint(7 * sign, 5 * sign), picture);
     }
+    if (!vkbench::painted(surface))
+        state.SkipWithError("the picture was not drawn");
 }
 BENCHMARK(BM_HandToolBlitFloor)->Unit(benchmark::kMillisecond);
 
@@ -223,7 +254,8 @@ void handDragOverBlit(benchmark::State& state, const std::function<void(WDessin&
 {
     WDessin& w = fullWindow();
     QImage surface(844, 534, QImage::Format_ARGB32_Premultiplied);
-    const auto move = handDragMoves(w, surface);
+    int64_t missed = 0;
+    const auto move = handDragMoves(w, surface, missed);
     const QImage picture = w.WPict->image().copy();
     int n = 0;
     const auto floor = [&] {
@@ -235,6 +267,7 @@ void handDragOverBlit(benchmark::State& state, const std::function<void(WDessin&
         vkbench::inTurn(state, move, floor, [&] { between(w); });
     else
         vkbench::inTurn(state, move, floor);
+    checkDragged(state, missed);
 }
 
 void BM_HandToolDragOverBlit(benchmark::State& state)
@@ -339,16 +372,33 @@ void BM_DragPreviewOfTenThousandSelected(benchmark::State& state)
 }
 BENCHMARK(BM_DragPreviewOfTenThousandSelected)->Unit(benchmark::kMillisecond);
 
+// The pointer moving over the front drawing with the arrow tool, as the window system sends the
+// moves: each move takes the cursor point to the pointer and looks for the object under it.
 void BM_HoverMoves(benchmark::State& state)
 {
     WDessin& w = window();
+    const vk::Ref<WDessin> front = Module1::Dessin_Courant;
+    Module1::Dessin_Courant = windowRef();
     Module1::Palette_Outils->Tool_Selected = 0;
     Module1::Curseur_Courant = 0;
-    int64_t x = 100;
+    w.Deselect_All(true);
+    // The pointer starts beside the two points it moves between (a move to where it is already
+    // changes nothing).
+    mouseOn(w, QEvent::MouseMove, QPoint(102, 200), Qt::NoButton);
+    int x = 100;
+    int64_t missed = 0;
     for (auto _ : state) {
         x = x == 100 ? 104 : 100;
-        w.Canvas1_MouseMove(w.Canvas1, x, 200);
+        // A move that reaches the drawing puts the cursor point under the pointer (or where it
+        // snaps), never at -1.
+        Geometrie::X_Curseur = -1;
+        mouseOn(w, QEvent::MouseMove, QPoint(x, 200), Qt::NoButton);
+        if (Geometrie::X_Curseur == -1)
+            ++missed;
     }
+    Module1::Dessin_Courant = front;
+    if (missed > 0)
+        state.SkipWithError("a move did not reach the drawing");
 }
 BENCHMARK(BM_HoverMoves)->Unit(benchmark::kMicrosecond);
 

@@ -59,6 +59,8 @@ void BM_ComposedLineLayout(benchmark::State& state)
         benchmark::DoNotOptimize(c->drawnObjects.Count());
     }
     state.counters["pieces"] = static_cast<double>(c->drawnObjects.Count());
+    if (c->drawnObjects.Count() == 0)
+        state.SkipWithError("the layout made no piece");
 }
 BENCHMARK(BM_ComposedLineLayout)->Unit(benchmark::kMillisecond);
 
@@ -66,11 +68,14 @@ void BM_ComposedLineDraw(benchmark::State& state)
 {
     auto c = longLine(periods());
     QImage image(1000, 800, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     for (auto _ : state) {
         vk::Graphics g(&image);
         c->Dessine(g, 0, 0, 0.01, true);
         g.Close();
     }
+    if (!vkbench::painted(image))
+        state.SkipWithError("the line drew nothing");
 }
 BENCHMARK(BM_ComposedLineDraw)->Unit(benchmark::kMillisecond);
 
@@ -78,6 +83,9 @@ void BM_ComposedLineHitTestMiss(benchmark::State& state)
 {
     auto c = longLine(periods());
     c->Calcule_Pieces();
+    // A miss asks every piece: there must be pieces, and the click must miss them.
+    if (c->drawnObjects.Count() == 0 || c->Clic_On(-500, 500, 1))
+        state.SkipWithError("the line has no piece to miss");
     for (auto _ : state)
         benchmark::DoNotOptimize(c->Clic_On(-500, 500, 1));
 }

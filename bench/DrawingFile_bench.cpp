@@ -8,6 +8,8 @@
 //   the file's bytes, splits them into lines with memchr and parses the number each line starts
 //   with using from_chars;
 // - each of the two in turn with its floor (SaveOverFloor, OpenOverFloor), with their ratio.
+// Each checks its work: a save leaves the bytes of the first save, and the drawing opened and
+// saved again (after the first opening has moved it onto the sheet) gives back the same bytes.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -25,9 +27,9 @@
 #include <QTemporaryDir>
 
 #include "BenchDrawing.h"
-#include "BenchWindow.h"
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
+#include "BenchWindow.h"
 
 #include <benchmark/benchmark.h>
 
@@ -68,7 +70,13 @@ struct SavedDrawing {
     QTemporaryDir folder;
     QString path;
     QByteArray bytes;
+    // The file opened and saved again gives the same bytes (see savedDrawing).
+    bool roundTrip = false;
 };
+
+// Opens the file in a new background window and saves it to `copy`; the bytes saved, empty when
+// the file was not read.
+QByteArray openedAndSaved(const QString& path, const QString& copy);
 
 const SavedDrawing& savedDrawing()
 {
@@ -83,9 +91,22 @@ const SavedDrawing& savedDrawing()
         QFile file(s->path);
         if (file.open(QIODevice::ReadOnly))
             s->bytes = file.readAll();
+        // The first opening moves the objects that lie left of or above the sheet onto it; from
+        // then on an opening and a save give back the bytes they read.
+        const QByteArray once = openedAndSaved(s->path, s->folder.filePath("once.vrkd"));
+        const QByteArray twice
+            = openedAndSaved(s->folder.filePath("once.vrkd"), s->folder.filePath("twice.vrkd"));
+        s->roundTrip = !once.isEmpty() && once == twice;
         return s;
     }();
     return *saved;
+}
+
+// Whether the file at the path holds the drawing's bytes, as the first save wrote them.
+bool savedWhole(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == savedDrawing().bytes;
 }
 
 // Saves the drawing again and again to one file: each save writes the file whole and puts the
@@ -99,6 +120,8 @@ void BM_SaveFullDrawing(benchmark::State& state)
     w->Enregistre_Fichier(true, false, false);
     for (auto _ : state)
         w->Enregistre_Fichier(false, false, false);
+    if (!savedWhole(folder.filePath("big.vrkd")))
+        state.SkipWithError("the save did not write the drawing");
     state.SetItemsProcessed(state.iterations() * objectCount);
     w->close();
 }
@@ -108,8 +131,8 @@ BENCHMARK(BM_SaveFullDrawing)->Unit(benchmark::kMillisecond);
 bool writePlainly(const QByteArray& bytes, const QByteArray& path)
 {
     std::FILE* file = std::fopen(path.constData(), "wb");
-    const bool written
-        = file != nullptr && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
+    const bool written = file != nullptr
+        && std::fwrite(bytes.constData(), 1, size_t(bytes.size()), file) == size_t(bytes.size());
     if (file != nullptr)
         std::fclose(file);
     return written;
@@ -154,12 +177,35 @@ void closeOpened(vk::Ref<WDessin>& w)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+QByteArray openedAndSaved(const QString& path, const QString& copy)
+{
+    vk::Ref<WDessin> w = Module1::New_Dessin(false, true);
+    QByteArray bytes;
+    if (w->Open_File(vk::FileRef(path), false) && w->Dim_Liste == objectCount) {
+        vk::ScopedUi ui;
+        ui->answerFile(copy);
+        w->Enregistre_Fichier(true, false, false);
+        QFile file(copy);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
+    }
+    closeOpened(w);
+    return bytes;
+}
+
 void BM_OpenFullDrawing(benchmark::State& state)
 {
+    if (!savedDrawing().roundTrip) {
+        state.SkipWithError("the drawing opened and saved again does not give its bytes back");
+        return;
+    }
     for (auto _ : state) {
         vk::Ref<WDessin> w;
-        if (!openSaved(w))
+        if (!openSaved(w)) {
+            closeOpened(w);
             state.SkipWithError("the drawing was not read whole");
+            break;
+        }
         state.PauseTiming();
         closeOpened(w);
         state.ResumeTiming();
@@ -224,12 +270,18 @@ void BM_SaveOverFloor(benchmark::State& state)
             if (!writePlainly(bytes, floorPath))
                 state.SkipWithError("the floor file could not be written");
         });
+    if (!savedWhole(folder.filePath("big.vrkd")))
+        state.SkipWithError("the save did not write the drawing");
     w->close();
 }
 BENCHMARK(BM_SaveOverFloor)->Unit(benchmark::kMillisecond);
 
 void BM_OpenOverFloor(benchmark::State& state)
 {
+    if (!savedDrawing().roundTrip) {
+        state.SkipWithError("the drawing opened and saved again does not give its bytes back");
+        return;
+    }
     const QByteArray path = QFile::encodeName(savedDrawing().path);
     const size_t room = size_t(savedDrawing().bytes.size()) + 1;
     std::unique_ptr<char[]> buffer(new char[room]);

@@ -4,10 +4,10 @@
 // click touches it, as the arrow tool does.
 //
 // The life of objects on a full drawing (texts, hatches and groups among the shapes): memory
-// and allocations per object of each kind (and of plain objects of the plain kinds), creating, copying and freeing 100,000 of them, and
-// the Copy command of everything in a drawing window, each beside its floor, the same values in
-// a plain struct of one allocation (the Copy command also in turn with it, with their ratio). This program counts its allocations: it replaces the global
-// operator new and delete.
+// and allocations per object of each kind (and of plain objects of the plain kinds), creating, copying and
+// freeing 100,000 of them, and the Copy command of everything in a drawing window, each beside its floor, the
+// same values in a plain struct of one allocation (the Copy command also in turn with it, with their ratio).
+// This program counts its allocations: it replaces the global operator new and delete.
 
 #include "common/Module1_Colors.h"
 #include "drawing/WDessin.h"
@@ -269,7 +269,8 @@ std::shared_ptr<Objet_Dessin> created(const Objet_Dessin& source)
 
 // Memory and allocations per object held by copies of the sources (by the floor's plain structs
 // when `floor`).
-void measureHeld(benchmark::State& state, const std::vector<std::shared_ptr<Objet_Dessin>>& sources, bool floor)
+void measureHeld(
+    benchmark::State& state, const std::vector<std::shared_ptr<Objet_Dessin>>& sources, bool floor)
 {
     Objects held;
     Plain plain;
@@ -351,13 +352,7 @@ void BM_PlainObjectMemory(benchmark::State& state)
     }
     measureHeld(state, sources, false);
 }
-BENCHMARK(BM_PlainObjectMemory)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(2)
-    ->Arg(7)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlainObjectMemory)->Arg(1)->Arg(8)->Arg(2)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Every object of the full drawing made anew (make(i) for the i-th), then freed, the making or
 // the freeing timed: each list of objects beside its floor, a list of plain structs.
@@ -448,6 +443,13 @@ WDessin& windowWithAllSelected()
     return w;
 }
 
+// The clipboard holds a copy of every object of the drawing.
+void checkCopied(benchmark::State& state)
+{
+    if (Module1::Palette_Outils->Dim_Copie != static_cast<int64_t>(fullDrawing().size()))
+        state.SkipWithError("the copy left objects out");
+}
+
 // The Copy command of everything, again and again: each copy replaces (frees) the one before,
 // as a user's second copy does.
 void BM_CopyCommandAll(benchmark::State& state)
@@ -456,6 +458,7 @@ void BM_CopyCommandAll(benchmark::State& state)
     w.Liste_Copy();
     for (auto _ : state)
         w.Liste_Copy();
+    checkCopied(state);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_CopyCommandAll)->Unit(benchmark::kMillisecond);
@@ -465,6 +468,8 @@ void BM_CopyCommandAllFloor(benchmark::State& state)
     Plain clipboard = plainCopies();
     for (auto _ : state)
         clipboard = plainCopies();
+    if (clipboard.size() != fullDrawing().size())
+        state.SkipWithError("the plain copy left objects out");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_CopyCommandAllFloor)->Unit(benchmark::kMillisecond);
@@ -475,7 +480,11 @@ void BM_CopyCommandAllOverFloor(benchmark::State& state)
     WDessin& w = windowWithAllSelected();
     w.Liste_Copy();
     Plain clipboard = plainCopies();
-    vkbench::inTurn(state, [&] { w.Liste_Copy(); }, [&] { clipboard = plainCopies(); });
+    vkbench::inTurn(
+        state, [&] { w.Liste_Copy(); }, [&] { clipboard = plainCopies(); });
+    checkCopied(state);
+    if (clipboard.size() != fullDrawing().size())
+        state.SkipWithError("the plain copy left objects out");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_CopyCommandAllOverFloor)->Unit(benchmark::kMillisecond);

@@ -53,9 +53,17 @@ BENCHMARK(BM_FindText_NoMatch)->Unit(benchmark::kMillisecond);
 void BM_ReplaceText_EveryText(benchmark::State& state)
 {
     WDessin& w = drawing();
+    int64_t textsWithDoor = 0; // the second and the fifth phrase
+    for (int i = 0; i < textCount; ++i)
+        textsWithDoor += i % 5 == 1 || i % 5 == 4 ? 1 : 0;
     for (auto _ : state) {
-        w.ReplaceText(QStringLiteral("door"), QStringLiteral("Door"), 1);
+        const bool replaced = w.ReplaceText(QStringLiteral("door"), QStringLiteral("Door"), 1);
         state.PauseTiming();
+        // Every text replaced joins the selection.
+        if (!replaced || w.NbSelected != textsWithDoor) {
+            state.SkipWithError("the replacement left texts out");
+            break;
+        }
         w.Array_UndoData.ResizeTo(0);
         w.Array_RedoData.RemoveAll();
         state.ResumeTiming();

@@ -36,6 +36,12 @@ QImage surface()
     return image;
 }
 
+void checkPainted(benchmark::State& state, const QImage& image)
+{
+    if (!vkbench::painted(image, qRgba(255, 255, 255, 255)))
+        state.SkipWithError("nothing was drawn");
+}
+
 // The way a line object draws itself: colour, pen, dash pattern, a path of one segment.
 void BM_GraphicsLinePaths(benchmark::State& state)
 {
@@ -57,6 +63,7 @@ void BM_GraphicsLinePaths(benchmark::State& state)
                 g.SetLineDash(vk::Array<double>::Nil());
         }
     }
+    checkPainted(state, image);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_GraphicsLinePaths)->Unit(benchmark::kMillisecond);
@@ -80,6 +87,7 @@ void BM_QtLinePaths(benchmark::State& state)
             painter.drawPath(path);
         }
     }
+    checkPainted(state, image);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_QtLinePaths)->Unit(benchmark::kMillisecond);
@@ -97,6 +105,7 @@ void BM_GraphicsSameStyleLines(benchmark::State& state)
             g.DrawLine(s.x1, s.y1, s.x2, s.y2);
         }
     }
+    checkPainted(state, image);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_GraphicsSameStyleLines)->Unit(benchmark::kMillisecond);
@@ -119,6 +128,7 @@ void BM_GraphicsFilledPolygons(benchmark::State& state)
             g.DrawPolygon(corners);
         }
     }
+    checkPainted(state, image);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_GraphicsFilledPolygons)->Unit(benchmark::kMillisecond);
@@ -137,6 +147,7 @@ void BM_GraphicsText(benchmark::State& state)
             g.DrawText(label, s.x1, s.y1);
         }
     }
+    checkPainted(state, image);
     state.SetItemsProcessed(state.iterations() * objectCount / 10);
 }
 BENCHMARK(BM_GraphicsText)->Unit(benchmark::kMillisecond);

@@ -56,6 +56,8 @@ void BM_HatchPolygon(benchmark::State& state)
         benchmark::DoNotOptimize(pattern);
     }
     state.counters["pieces"] = static_cast<double>(lines);
+    if (lines == 0)
+        state.SkipWithError("the hatch made no line");
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_HatchPolygon)->Arg(2500)->Arg(5000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
@@ -150,6 +152,8 @@ void repaint(benchmark::State& state, bool plain)
         w.Dessine_NoSelected();
         benchmark::DoNotOptimize(w.WPict->image().constBits());
     }
+    if (!vkbench::holdsADrawing(w.WPict->image()))
+        state.SkipWithError("the repaint drew nothing");
     state.counters["objects"] = static_cast<double>(w.Dim_Liste);
 }
 

@@ -54,9 +54,13 @@ void BM_LayersWindow_Open(benchmark::State& state)
     drawing();
     for (auto _ : state) {
         auto window = std::make_unique<DialogLayers>();
-        benchmark::DoNotOptimize(window->ListBox1()->RowCount());
+        const int64_t rows = window->ListBox1()->RowCount();
         state.PauseTiming();
         window.reset();
+        if (rows != layerCount) {
+            state.SkipWithError("the window does not list every layer");
+            break;
+        }
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * layerCount);
@@ -70,6 +74,8 @@ void BM_LayersWindow_Update(benchmark::State& state)
         window.Update();
         benchmark::DoNotOptimize(window.ListBox1()->RowCount());
     }
+    if (window.ListBox1()->RowCount() != layerCount)
+        state.SkipWithError("the window does not list every layer");
     state.SetItemsProcessed(state.iterations() * layerCount);
 }
 BENCHMARK(BM_LayersWindow_Update)->Unit(benchmark::kMillisecond);

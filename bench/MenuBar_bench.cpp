@@ -2,8 +2,8 @@
 // drawing of 100,000 objects in front and two of them selected; and the lookup of an item by
 // name that every accessor makes.
 
-#include "app/menus/Menu.h"
 #include "app/Vorkanda.h"
+#include "app/menus/Menu.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
@@ -62,6 +62,8 @@ void BM_MenuItemLookupByName(benchmark::State& state)
     const QString name = QStringLiteral("DistributeBottom");
     for (auto _ : state)
         benchmark::DoNotOptimize(Menu_Item(name));
+    if (!Menu_Item(name))
+        state.SkipWithError("the menu item was not found");
 }
 BENCHMARK(BM_MenuItemLookupByName);
 

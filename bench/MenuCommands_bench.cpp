@@ -3,8 +3,8 @@
 // picture, and the name proposed for a new view among many stored views.
 
 #include "common/Module1_Globals.h"
-#include "drawing/render/View_stored.h"
 #include "drawing/WDessin.h"
+#include "drawing/render/View_stored.h"
 #include "model/layers/Layer.h"
 #include "platform/graphics/Picture.h"
 
@@ -66,8 +66,11 @@ void BM_Taille_Picture_Ko(benchmark::State& state)
     vkbench::ensureApplication();
     const bool quick = objectCount < 100000;
     const auto picture = vk::Picture::Create(quick ? 600 : 6000, quick ? 400 : 4000, 24);
+    int64_t size = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(WDessin::Taille_Picture_Ko(*picture));
+        benchmark::DoNotOptimize(size = WDessin::Taille_Picture_Ko(*picture));
+    if (size <= 0)
+        state.SkipWithError("the picture was given no size");
 }
 BENCHMARK(BM_Taille_Picture_Ko)->Unit(benchmark::kMillisecond)->Iterations(2);
 
@@ -82,8 +85,11 @@ void BM_Nom_Vue_Proposee(benchmark::State& state)
         view->name_view = QStringLiteral("View %1").arg(i);
         w.Views_stored.Append(view);
     }
+    QString name;
     for (auto _ : state)
-        benchmark::DoNotOptimize(w.Nom_Vue_Proposee());
+        benchmark::DoNotOptimize(name = w.Nom_Vue_Proposee());
+    if (name.isEmpty())
+        state.SkipWithError("no view name was proposed");
 }
 BENCHMARK(BM_Nom_Vue_Proposee)->Arg(10)->Arg(200)->Unit(benchmark::kMillisecond);
 

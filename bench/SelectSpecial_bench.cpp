@@ -29,8 +29,8 @@ WDessin& drawing()
 DialogSelectSpecial& criteria(bool linesOnly, bool byColour)
 {
     DialogSelectSpecial& d = DialogSelectSpecial::Instance();
-    for (QCheckBox* kind : { &d.CheckBox2, &d.CheckBox3, &d.CheckBox4, &d.CheckBox5, &d.CheckBox6, &d.CheckBox7,
-             &d.CheckBox8, &d.CheckBox14 })
+    for (QCheckBox* kind : { &d.CheckBox2, &d.CheckBox3, &d.CheckBox4, &d.CheckBox5, &d.CheckBox6,
+             &d.CheckBox7, &d.CheckBox8, &d.CheckBox14 })
         kind->setChecked(!linesOnly);
     d.CheckBox1.setChecked(true);
     d.CheckBox15.setChecked(true);
@@ -56,6 +56,8 @@ void run(benchmark::State& state, bool linesOnly, bool byColour)
         state.ResumeTiming();
     }
     state.counters["selected"] = double(selected);
+    if (linesOnly && selected == 0)
+        state.SkipWithError("the selection found no line");
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 

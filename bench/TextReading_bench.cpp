@@ -8,6 +8,7 @@
 #include "platform/text/Text.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -40,15 +41,25 @@ const QByteArray& drawingText()
     return text;
 }
 
+// Every line of the records was read or written.
+void checkLines(benchmark::State& state, int64_t lines)
+{
+    if (lines != recordLines)
+        state.SkipWithError("lines of the records were left out");
+}
+
 void BM_ReadRecordsWithNthFieldAndVal(benchmark::State& state)
 {
     QByteArray text = drawingText();
+    int64_t lines = 0;
     for (auto _ : state) {
         QBuffer buffer(&text);
         buffer.open(QIODevice::ReadOnly);
         vk::LineReader reader(&buffer);
         double sum = 0;
+        lines = 0;
         while (!reader.EndOfFile()) {
+            ++lines;
             const QString line = reader.ReadLine();
             const int64_t fields = vk::CountFields(line, " ");
             for (int64_t n = 1; n <= fields; ++n)
@@ -56,6 +67,7 @@ void BM_ReadRecordsWithNthFieldAndVal(benchmark::State& state)
         }
         benchmark::DoNotOptimize(sum);
     }
+    checkLines(state, lines);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
     state.SetItemsProcessed(int64_t(state.iterations()) * recordLines);
 }
@@ -64,19 +76,23 @@ BENCHMARK(BM_ReadRecordsWithNthFieldAndVal)->Unit(benchmark::kMillisecond);
 void BM_ReadLinesOnly(benchmark::State& state)
 {
     const QByteArray& text = drawingText();
+    int64_t lines = 0;
     for (auto _ : state) {
         vk::LineReader reader(text);
         qsizetype characters = 0;
-        while (!reader.EndOfFile())
+        lines = 0;
+        for (; !reader.EndOfFile(); ++lines)
             characters += reader.ReadLine().size();
         benchmark::DoNotOptimize(characters);
     }
+    checkLines(state, lines);
     state.SetBytesProcessed(int64_t(state.iterations()) * text.size());
 }
 BENCHMARK(BM_ReadLinesOnly)->Unit(benchmark::kMillisecond);
 
 void BM_WriteRecordsWithStr(benchmark::State& state)
 {
+    int64_t lines = 0;
     for (auto _ : state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
@@ -86,7 +102,9 @@ void BM_WriteRecordsWithStr(benchmark::State& state)
             writer.WriteLine(recordLine(line));
         writer.Commit();
         benchmark::DoNotOptimize(bytes.size());
+        lines = bytes.count('\n');
     }
+    checkLines(state, lines);
     state.SetItemsProcessed(int64_t(state.iterations()) * recordLines);
 }
 BENCHMARK(BM_WriteRecordsWithStr)->Unit(benchmark::kMillisecond);
@@ -101,6 +119,8 @@ void BM_SaveRecordsToFile(benchmark::State& state)
             writer.WriteLine(recordLine(line));
         writer.Commit();
     }
+    QFile file(path);
+    checkLines(state, file.open(QIODevice::ReadOnly) ? file.readAll().count('\n') : 0);
     state.SetItemsProcessed(int64_t(state.iterations()) * recordLines);
 }
 BENCHMARK(BM_SaveRecordsToFile)->Unit(benchmark::kMillisecond);

@@ -99,6 +99,13 @@ void repaint(const std::vector<std::shared_ptr<Objet_String>>& texts, QImage& pi
         text->Dessine(g, 0, 0, 0.5, true);
 }
 
+// The picture, cleared white before each repaint, holds the texts.
+void checkDrawn(benchmark::State& state, const QImage& picture)
+{
+    if (!vkbench::painted(picture, qRgba(255, 255, 255, 255)))
+        state.SkipWithError("no text was drawn");
+}
+
 void BM_RepaintTexts(benchmark::State& state)
 {
     const auto& texts = drawing();
@@ -106,6 +113,7 @@ void BM_RepaintTexts(benchmark::State& state)
     repaint(texts, picture); // lays every text out once
     for (auto _ : state)
         repaint(texts, picture);
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_RepaintTexts)->Unit(benchmark::kMillisecond);
@@ -162,6 +170,7 @@ void BM_RepaintTextsPlainDrawText(benchmark::State& state)
     const PlainTexts plain;
     for (auto _ : state)
         plain.draw(texts, picture);
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_RepaintTextsPlainDrawText)->Unit(benchmark::kMillisecond);
@@ -173,7 +182,10 @@ void BM_RepaintTextsOverDrawText(benchmark::State& state)
     QImage picture(2000, 2000, QImage::Format_ARGB32_Premultiplied);
     repaint(texts, picture);
     const PlainTexts plain;
-    vkbench::inTurn(state, [&] { repaint(texts, picture); }, [&] { plain.draw(texts, picture); });
+    // Each of the two, untimed, leaves the texts on the picture.
+    vkbench::inTurn(
+        state, [&] { repaint(texts, picture); }, [&] { plain.draw(texts, picture); },
+        [&] { checkDrawn(state, picture); });
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_RepaintTextsOverDrawText)->Unit(benchmark::kMillisecond);
@@ -189,6 +201,10 @@ void BM_LayOutAndRepaintTexts(benchmark::State& state)
         state.ResumeTiming();
         repaint(texts, picture);
     }
+    checkDrawn(state, picture);
+    // Each text was laid out again as it was drawn.
+    if (std::any_of(texts.begin(), texts.end(), [](const auto& text) { return text->fl_doCalcul; }))
+        state.SkipWithError("a text was drawn without its layout");
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_LayOutAndRepaintTexts)->Unit(benchmark::kMillisecond);

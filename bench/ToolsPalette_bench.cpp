@@ -49,6 +49,7 @@ void BM_PaintAllButtons(benchmark::State& state)
     Tools_Palette& p = palette();
     p.resize(Tools_Palette::Largeur_Large, Tools_Palette::Hauteur);
     QImage image(28, 24, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
     for (auto _ : state) {
         for (int64_t i = 0; i < Tools_Palette::Nb_Boutons; ++i) {
             vk::Graphics g(&image);
@@ -56,6 +57,8 @@ void BM_PaintAllButtons(benchmark::State& state)
         }
         benchmark::ClobberMemory();
     }
+    if (!vkbench::painted(image))
+        state.SkipWithError("the buttons painted nothing");
     state.SetItemsProcessed(state.iterations() * Tools_Palette::Nb_Boutons);
 }
 BENCHMARK(BM_PaintAllButtons)->Unit(benchmark::kMicrosecond);

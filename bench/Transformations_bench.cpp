@@ -54,13 +54,33 @@ vk::Ref<WDessin> window(int step)
     return made;
 }
 
-// Runs the command, and lets its undo state go outside the measure.
+// The sum of the selected objects' bounds: a command that moves, turns, scales, mirrors or
+// stretches the selection changes it.
+double selectionBounds(WDessin& w)
+{
+    double sum = 0;
+    for (int64_t j = 1; j <= w.NbSelected; ++j) {
+        const Objet_Dessin& o = *w.Liste_Objet(w.Liste_Selected(j));
+        sum += o.Min_x + o.Min_y + o.Max_x + o.Max_y;
+    }
+    return sum;
+}
+
+// Runs the command, and lets its undo state go outside the measure; checks, untimed, that each
+// command changed the selection.
 template <class Command> void measure(benchmark::State& state, WDessin& w, Command command)
 {
     int n = 0;
+    double before = selectionBounds(w);
     for (auto _ : state) {
         command(n++);
         state.PauseTiming();
+        const double after = selectionBounds(w);
+        if (after == before) {
+            state.SkipWithError("the command left the selection as it was");
+            break;
+        }
+        before = after;
         while (w.Array_UndoData.Count() > 1)
             w.Array_UndoData.Remove(w.Array_UndoData.LastIndex());
         state.ResumeTiming();
@@ -110,6 +130,7 @@ void BM_RowOfCopies(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const vk::Ref<WDessin> w = window(100);
+        const int64_t expected = w->Dim_Liste + 10 * w->NbSelected;
         state.ResumeTiming();
         Serie_Copies serie(*w);
         for (int k = 1; k <= 10; ++k) {
@@ -119,6 +140,10 @@ void BM_RowOfCopies(benchmark::State& state)
         serie.File(true);
         w->Array_UndoData.Append(w->Enregistre_Undo(true));
         state.PauseTiming();
+        if (w->Dim_Liste != expected) {
+            state.SkipWithError("the row does not hold ten copies of the selection");
+            break;
+        }
         w->Fl_Fichiermodifie = false;
         state.ResumeTiming();
     }
@@ -130,6 +155,7 @@ void BM_RowOfCopiesStepByStep(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         const vk::Ref<WDessin> w = window(100);
+        const int64_t expected = w->Dim_Liste + 10 * w->NbSelected;
         state.ResumeTiming();
         for (int k = 1; k <= 10; ++k) {
             w->Liste_Duplique(false);
@@ -137,6 +163,10 @@ void BM_RowOfCopiesStepByStep(benchmark::State& state)
         }
         w->Array_UndoData.Append(w->Enregistre_Undo(true));
         state.PauseTiming();
+        if (w->Dim_Liste != expected) {
+            state.SkipWithError("the row does not hold ten copies of the selection");
+            break;
+        }
         w->Fl_Fichiermodifie = false;
         state.ResumeTiming();
     }

@@ -11,11 +11,11 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "model/pointlists/Objet_Polygon.h"
+#include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 #include "model/undo/Undo_Data.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -299,9 +299,15 @@ void BM_CopyPasteAll(benchmark::State& state)
         w.Liste_Copy();
         w.Liste_Paste(false);
         state.PauseTiming();
+        // The paste selects what it put in: every object a second time.
+        const bool doubled = w.Dim_Liste == 2 * objectCount && w.NbSelected == objectCount;
         w.Liste_Clear(false);
         w.Tab_Layers(0)->first_object = 1;
         w.Tab_Layers(0)->nombre_object = w.Dim_Liste;
+        if (!doubled) {
+            state.SkipWithError("the copy and paste did not double the drawing");
+            break;
+        }
         state.ResumeTiming();
     }
 }

@@ -93,6 +93,24 @@ QByteArrayView Vue(vk::LineReader& stream);
 // the last field.
 QByteArrayView Champ(QByteArrayView line, int64_t n);
 
+// A line of blank-separated fields cut into them once, for a line whose fields are read one
+// after the other: field n (from 1) is Champ(line, n), without a search from the start for each.
+class Champs {
+public:
+    explicit Champs(QByteArrayView line);
+    QByteArrayView operator()(int64_t n) const;
+    // How many fields the line has (one more blank than it holds); past the fields kept, more
+    // than those.
+    int Compte() const { return mAuDela ? Gardes + 1 : mNombre; }
+
+private:
+    static constexpr int Gardes = 16; // fields kept; the longest record line has 13
+    QByteArrayView mLine;
+    QByteArrayView mChamps[Gardes];
+    int mNombre = 0;
+    bool mAuDela = false; // the line has more fields than are kept
+};
+
 // A colour line: palette index, then from version 4.2 the opacity and a custom colour's text (a
 // custom colour makes the index -1).
 void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex);

@@ -94,29 +94,37 @@ std::vector<int64_t> Ecrits_Avant(const vk::Array<std::shared_ptr<Objet_Dessin>>
     return before;
 }
 
+// The header: the format's name, the version line and the count of records (the objects
+// written, and the first record of an annotated drawing's PDF).
+QStringList Lignes_Entete(bool asModel, const QString& version, int64_t records)
+{
+    return { asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"), version, vk::Str(records) };
+}
+
 } // namespace
 
 QStringList WDessin::Lignes_Fichier_Entete(bool asModel) const
 {
     const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
-    const int64_t records = Ecrits_Avant(Liste_Objet, Dim_Liste).back();
-    return { asModel ? QStringLiteral("MVRKD") : QStringLiteral("VRKD"), Ligne_Version(),
-        vk::Str(records + (annotation ? 1 : 0)) };
+    return Lignes_Entete(
+        asModel, Ligne_Version(), Ecrits_Avant(Liste_Objet, Dim_Liste).back() + (annotation ? 1 : 0));
 }
 
 void WDessin::Ecrit_Fichier_Dessin(vk::LineWriter& stream, bool asModel)
 {
-    for (const QString& line : Lignes_Fichier_Entete(asModel))
+    // Which objects go into the file, asked once for the header, the records and the layers.
+    const std::vector<int64_t> before = Ecrits_Avant(Liste_Objet, Dim_Liste);
+    const bool annotation = fl_AnnotatePDF && !Liste_PDFPages.empty();
+    for (const QString& line : Lignes_Entete(asModel, Ligne_Version(), before.back() + (annotation ? 1 : 0)))
         stream.WriteLine(line);
-    if (fl_AnnotatePDF && !Liste_PDFPages.empty())
+    if (annotation)
         Liste_PDFPages(0)->Fichier_Texte2(stream);
     for (int64_t i = 1; i <= Dim_Liste; ++i)
-        if (Ecrit_En_Fichier(*Liste_Objet(i)))
+        if (before[static_cast<size_t>(i) + 1] != before[static_cast<size_t>(i)])
             Liste_Objet(i)->Fichier_Texte2(stream);
 
     // The layers' runs, counted in the records written: they are the drawing's own unless a
     // text was left out.
-    const std::vector<int64_t> before = Ecrits_Avant(Liste_Objet, Dim_Liste);
     const bool leftOut = before.back() != Dim_Liste;
     const auto written = [&before, this](int64_t index) {
         return before[static_cast<size_t>(std::clamp<int64_t>(index, 1, Dim_Liste + 1))];

@@ -89,7 +89,7 @@ double Nombre_Exige(QByteArrayView line)
 {
     // A number with nothing but blanks after it is a number line.
     if (const auto number = vk::LeadingDecimal(line)) {
-        if (line.sliced(number->length).trimmed().isEmpty())
+        if (number->length == line.size() || line.sliced(number->length).trimmed().isEmpty())
             return number->value;
     }
     if (!FichierDessin::Est_Nombre(line))
@@ -136,15 +136,41 @@ QByteArrayView Champ(QByteArrayView line, int64_t n)
     return line.sliced(start, (end < 0 ? line.size() : end) - start);
 }
 
+Champs::Champs(QByteArrayView line)
+    : mLine(line)
+{
+    const qsizetype size = line.size();
+    for (qsizetype at = 0, start = 0;; ++at) {
+        if (at < size && line[at] != ' ')
+            continue;
+        if (mNombre == Gardes) {
+            mAuDela = true;
+            return;
+        }
+        mChamps[mNombre++] = line.sliced(start, at - start);
+        if (at == size)
+            return;
+        start = at + 1;
+    }
+}
+
+QByteArrayView Champs::operator()(int64_t n) const
+{
+    if (n >= 1 && n <= mNombre)
+        return mChamps[n - 1];
+    return mAuDela ? Champ(mLine, n) : QByteArrayView();
+}
+
 void Lit_Couleur(QByteArrayView line, double version, int64_t& colour, int64_t& opacity, QString& hex)
 {
     if (version > 4.1) {
         // Kept to what an object holds: a colour index of 32 bits and a percentage (only a
         // damaged file gives more, which the object's narrower fields would otherwise wrap).
-        colour = std::clamp<int64_t>(Entier(Champ(line, 1)), std::numeric_limits<int32_t>::min(),
-            std::numeric_limits<int32_t>::max());
-        opacity = std::clamp<int64_t>(Entier(Champ(line, 2)), 0, 100);
-        hex = QString::fromUtf8(Champ(line, 3));
+        const Champs champs(line);
+        colour = std::clamp<int64_t>(
+            Entier(champs(1)), std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+        opacity = std::clamp<int64_t>(Entier(champs(2)), 0, 100);
+        hex = QString::fromUtf8(champs(3));
         if (!hex.isEmpty())
             colour = -1;
     } else {
@@ -186,14 +212,14 @@ void litOuverture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     if (typeLine.endsWith("15"))
         r.type = Code_Objet::ComposedLine;
 
-    const QByteArrayView sizeLine = Vue(stream);
-    r.width = Nombre(Champ(sizeLine, 1));
+    const Champs sizeLine(Vue(stream));
+    r.width = Nombre(sizeLine(1));
     if (r.type == Code_Objet::ComposedLine) {
-        r.baseLength = Nombre(Champ(sizeLine, 2));
-        r.modelCount = Entier(Champ(sizeLine, 3));
-        r.drawnWidth = Nombre(Champ(sizeLine, 4));
+        r.baseLength = Nombre(sizeLine(2));
+        r.modelCount = Entier(sizeLine(3));
+        r.drawnWidth = Nombre(sizeLine(4));
     } else {
-        r.second = Nombre(Champ(sizeLine, 2));
+        r.second = Nombre(sizeLine(2));
     }
 
     if (r.type == Code_Objet::ComposedLine) {
@@ -263,31 +289,31 @@ void typeFleche(TArrow& head, QByteArrayView text)
 
 // The sizes of both heads from field `first` of the line on: lengths 1, lengths 2, numbers and
 // deltas, the start head's before the end head's.
-void litTailles(QByteArrayView line, int64_t first, TArrow& start, TArrow& end)
+void litTailles(const Champs& line, int64_t first, TArrow& start, TArrow& end)
 {
-    start.Longueur1 = Nombre(Champ(line, first));
-    end.Longueur1 = Nombre(Champ(line, first + 1));
-    start.Longueur2 = Nombre(Champ(line, first + 2));
-    end.Longueur2 = Nombre(Champ(line, first + 3));
-    start.Nombre = Entier(Champ(line, first + 4));
-    end.Nombre = Entier(Champ(line, first + 5));
-    start.Delta = Nombre(Champ(line, first + 6));
-    end.Delta = Nombre(Champ(line, first + 7));
+    start.Longueur1 = Nombre(line(first));
+    end.Longueur1 = Nombre(line(first + 1));
+    start.Longueur2 = Nombre(line(first + 2));
+    end.Longueur2 = Nombre(line(first + 3));
+    start.Nombre = Entier(line(first + 4));
+    end.Nombre = Entier(line(first + 5));
+    start.Delta = Nombre(line(first + 6));
+    end.Delta = Nombre(line(first + 7));
 }
 
 // The arrow heads after a "1" flag line; nil when the flag is not 1.
-void litFleches(vk::LineReader& stream, const QByteArray& flagLine, int64_t type, vk::Ref<TArrow>& start,
+void litFleches(vk::LineReader& stream, const Champs& flagLine, int64_t type, vk::Ref<TArrow>& start,
     vk::Ref<TArrow>& end)
 {
     start = vk::Ref<TArrow>::make();
     end = vk::Ref<TArrow>::make();
     if (type == Code_Objet::Line || type == Code_Objet::Arc || type == Code_Objet::ComposedLine) {
-        const QByteArrayView types = Vue(stream);
-        typeFleche(*start, Champ(types, 1));
-        typeFleche(*end, Champ(types, 2));
-        const QByteArrayView angles = Vue(stream);
-        start->Angle = Nombre(Champ(angles, 1));
-        end->Angle = Nombre(Champ(angles, 2));
+        const Champs types(Vue(stream));
+        typeFleche(*start, types(1));
+        typeFleche(*end, types(2));
+        const Champs angles(Vue(stream));
+        start->Angle = Nombre(angles(1));
+        end->Angle = Nombre(angles(2));
         const QByteArrayView lengths = Vue(stream);
         if (lengths.count(' ') == 0) {
             // The older form: one length for both of the start head's lengths, and the end head
@@ -297,7 +323,7 @@ void litFleches(vk::LineReader& stream, const QByteArray& flagLine, int64_t type
             start->Nombre = 1;
             end->Affecte_avec(start);
         } else {
-            litTailles(lengths, 1, *start, *end);
+            litTailles(Champs(lengths), 1, *start, *end);
         }
         if (Nombre(Vue(stream)) == 0)
             start->Type = 0;
@@ -305,10 +331,10 @@ void litFleches(vk::LineReader& stream, const QByteArray& flagLine, int64_t type
             end->Type = 0;
         return;
     }
-    typeFleche(*start, Champ(flagLine, 2));
-    typeFleche(*end, Champ(flagLine, 3));
-    start->Angle = Nombre(Champ(flagLine, 4));
-    end->Angle = Nombre(Champ(flagLine, 5));
+    typeFleche(*start, flagLine(2));
+    typeFleche(*end, flagLine(3));
+    start->Angle = Nombre(flagLine(4));
+    end->Angle = Nombre(flagLine(5));
     litTailles(flagLine, 6, *start, *end);
 }
 
@@ -360,8 +386,9 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     int64_t grouped = 0;
     int64_t locked = 0;
     if (r.version > 3.7) {
-        grouped = Entier(Champ(groupLine, 1));
-        locked = Entier(Champ(groupLine, 2));
+        const Champs champs(groupLine);
+        grouped = Entier(champs(1));
+        locked = Entier(champs(2));
     } else {
         grouped = Entier(groupLine);
     }
@@ -386,7 +413,9 @@ void litFermeture(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r, O
     if (Entier(arrowLine) == 1) {
         vk::Ref<TArrow> start;
         vk::Ref<TArrow> end;
-        litFleches(stream, arrowLine.toByteArray(), r.type, start, end);
+        // The flag line's fields, kept beyond the reading of the next lines.
+        const QByteArray flagLine = arrowLine.toByteArray();
+        litFleches(stream, Champs(flagLine), r.type, start, end);
         if (object != nullptr)
             donneFleches(object, start, end);
     }

@@ -64,9 +64,10 @@ void Lit_Ligne(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 void Lit_Arc(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     const QByteArrayView radii = Vue(stream);
-    const bool two = radii.count(' ') == 1;
-    const double rx = Nombre_Exige(two ? Champ(radii, 1) : radii);
-    const double ry = two ? Nombre_Exige(Champ(radii, 2)) : rx;
+    const Champs champs(radii);
+    const bool two = champs.Compte() == 2;
+    const double rx = Nombre_Exige(two ? champs(1) : radii);
+    const double ry = two ? Nombre_Exige(champs(2)) : rx;
     const double start = Coordonnee(stream) * r.factor;
     const double sweep = Coordonnee(stream) * r.factor;
     litCouleurFond(stream, r);

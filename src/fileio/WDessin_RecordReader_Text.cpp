@@ -5,6 +5,7 @@
 
 #include "common/Module1_MacText.h"
 #include "drawing/WDessin.h"
+#include "drawing/creation/WDessin_Creation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/texts/Objet_String.h"
@@ -71,14 +72,15 @@ QString policeInstallee(const QString& name)
 void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
 {
     const QByteArrayView position = Vue(stream);
-    const bool currentForm = position.count(' ') == 2;
+    const Champs champs(position);
+    const bool currentForm = champs.Compte() == 3;
     double X0 = 0;
     double Y0 = 0;
     double X1 = 0;
     if (currentForm) {
-        X0 = Nombre_Exige(Champ(position, 1));
-        Y0 = Nombre_Exige(Champ(position, 2));
-        X1 = Nombre_Exige(Champ(position, 3));
+        X0 = Nombre_Exige(champs(1));
+        Y0 = Nombre_Exige(champs(2));
+        X1 = Nombre_Exige(champs(3));
     } else {
         X0 = Nombre_Exige(position);
     }
@@ -112,8 +114,14 @@ void Lit_Texte(WDessin& w, vk::LineReader& stream, Enregistrement_Objet& r)
     const bool filled = Entier(Vue(stream)) == 1;
 
     const int64_t before = w.Dim_Liste;
-    w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
-        r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
+    // A text of the current form comes in the box it was saved with; an earlier form is laid out
+    // from its anchor.
+    if (currentForm)
+        Creation::Texte_Dans_Boite(w, text, X0, Y0, X1, Y1, r.width, 0, bold, italic, underline, r.lineColour,
+            r.lineHex, r.fillColour, r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
+    else
+        w.Add_String(text, X0, Y1, r.width, 0, bold, italic, underline, r.lineColour, r.lineHex, r.fillColour,
+            r.fillHex, font, false, filled, 0, r.lineOpacity, r.fillOpacity);
     const double angle = Nombre(Vue(stream));
     auto* object
         = w.Dim_Liste == before + 1 ? dynamic_cast<Objet_String*>(w.Liste_Objet(w.Dim_Liste).get()) : nullptr;

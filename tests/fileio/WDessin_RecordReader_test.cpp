@@ -6,23 +6,24 @@
 #include "fileio/RecordReader_Kinds.h"
 
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_Bezier.h"
-#include "model/composed/Objet_ComposedLine.h"
-#include "model/segments/Objet_Line.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/pointlists/Objet_Bezier.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
-#include "model/texts/Objet_String.h"
-#include "model/textures/Objet_Texture.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/THachure.h"
 #include "model/styles/TPointille.h"
 #include "model/styles/TTexture.h"
+#include "model/texts/Objet_String.h"
+#include "model/textures/Objet_Texture.h"
 #include "platform/text/Text.h"
 
 #include <QFontDatabase>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 
@@ -56,6 +57,23 @@ TEST(RecordNumbers, ALinesBytesAreANumberExactlyWhenItsTextIs)
         EXPECT_EQ(bytesAreNumber, textIsNumber);
         EXPECT_TRUE(std::bit_cast<uint64_t>(fromBytes) == std::bit_cast<uint64_t>(fromText)
             || (std::isnan(fromBytes) && std::isnan(fromText)));
+    }
+}
+
+// A line cut into its fields once gives each field as the search from the start does, also
+// with empty fields and beyond the fields it keeps.
+TEST(RecordFields, FieldsCutOnceAreTheFieldsFoundOneByOne)
+{
+    QByteArray many;
+    for (int i = 1; i <= 20; ++i)
+        many += QByteArray::number(i) + (i < 20 ? " " : "");
+    const QByteArray lines[] = { "", "7", "1 2", "1  2", " 1", "1 ", "0 100 #FF8000", "1\t2 3", many };
+    for (const QByteArray& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        const Lecture_Objet::Champs fields(line);
+        for (int64_t n = 0; n <= 22; ++n)
+            EXPECT_EQ(fields(n), Lecture_Objet::Champ(line, n)) << n;
+        EXPECT_EQ(fields.Compte(), std::min<int64_t>(line.count(' ') + 1, 17));
     }
 }
 

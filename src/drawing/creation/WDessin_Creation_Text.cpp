@@ -167,37 +167,53 @@ void WDessin::Add_String(const QString& text, double x, double y, double size, i
     int64_t lineOpacity, int64_t fillOpacity)
 {
     try {
+        // The box holds the lines as measured, from the baseline of the last one at y and from x
+        // by the alignment.
+        const Creation::MesureTexte m
+            = Creation::Mesure_Texte(text, size == 0 ? 1 : size, font, bold, italic, underline);
+        const double width = m.largeur;
+        const double h = m.hauteur;
+        const double a = m.ascendante;
+        const int64_t n = m.lignes;
+        const double top = n > 1 ? y - h * static_cast<double>(n - 1) - a : y - a;
+        // The width as the box from x holds it (x + width - x rounds).
+        const double held = (x + width) - x;
+        double left = x;
+        if (alignment == 1)
+            left = x - held * 0.5;
+        else if (alignment == 2)
+            left = x - held;
+        Creation::Texte_Dans_Boite(*this, text, left, top, left + width, y, size, alignment, bold, italic,
+            underline, lineColour, lineHex, fillColour, fillHex, font, selected, filled, angle, lineOpacity,
+            fillOpacity);
+    }
+    VK_CATCH("WDessin:Add_String")
+}
+
+void Creation::Texte_Dans_Boite(WDessin& w, const QString& text, double x0, double y0, double x1, double y1,
+    double size, int64_t alignment, bool bold, bool italic, bool underline, int64_t lineColour,
+    const QString& lineHex, int64_t fillColour, const QString& fillHex, const QString& font, bool selected,
+    bool filled, double angle, int64_t lineOpacity, int64_t fillOpacity)
+{
+    try {
         auto string = std::make_shared<Objet_String>();
         string->Constructor(nullptr);
         if (size == 0)
             size = 1;
         string->Texte = text;
         string->mFont = font;
-        Creation::Couleur_Ligne(*this, *string, lineColour, lineHex, lineOpacity);
+        Creation::Couleur_Ligne(w, *string, lineColour, lineHex, lineOpacity);
         Creation::Remplissage(*string, fillColour, fillHex, filled, fillOpacity);
         string->Ep_Trait = size;
         string->Option2 = alignment;
         string->angle = angle;
         string->Option1 = (bold ? 2 : 0) + (italic ? 3 : 0) + (underline ? 4 : 0);
-
-        const Creation::MesureTexte m = Creation::Mesure_Texte(text, size, font, bold, italic, underline);
-        const double width = m.largeur;
-        const double h = m.hauteur;
-        const double a = m.ascendante;
-        const int64_t n = m.lignes;
-
-        string->LPointsX(0) = x;
-        string->LPointsY(0) = n > 1 ? y - h * static_cast<double>(n - 1) - a : y - a;
-        string->LPointsX(1) = x + width;
-        string->LPointsY(1) = y;
-        if (alignment == 1)
-            string->LPointsX(0) = x - (string->LPointsX(1) - x) * 0.5;
-        else if (alignment == 2)
-            string->LPointsX(0) = x - (string->LPointsX(1) - x);
-        string->LPointsX(1) = string->LPointsX(0) + width;
-
+        string->LPointsX(0) = x0;
+        string->LPointsY(0) = y0;
+        string->LPointsX(1) = x1;
+        string->LPointsY(1) = y1;
         string->CreateRTF();
-        Creation::Ajoute(*this, string, selected);
+        Creation::Ajoute(w, string, selected);
     }
     VK_CATCH("WDessin:Add_String")
 }

@@ -3,6 +3,7 @@
 #include "platform/text/Encodings.h"
 #include "platform/text/Numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -26,7 +27,12 @@ QString Record_Fields::Texte(int64_t n, bool utf8) const
 
 double Record_Fields::Nombre(int64_t n) const
 {
-    return vk::Val(QString::fromLatin1(field(n)));
+    const QByteArray bytes = field(n);
+    // A field of ASCII characters, as numbers are, reads the same from its bytes: no text is
+    // made of it.
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+        return vk::ValUtf8(bytes);
+    return vk::Val(QString::fromLatin1(bytes));
 }
 
 int64_t Record_Fields::Entier(int64_t n) const

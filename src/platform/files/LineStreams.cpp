@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
@@ -15,6 +16,27 @@ namespace {
 
 constexpr qint64 chunkSize = 1 << 18; // bytes read from the device at a time
 constexpr qsizetype flushThreshold = 1 << 16; // bytes a writer holds back
+
+// The first CR or LF of the `length` bytes at `from`; null when there is none. The lines of a
+// drawing file are mostly a number or a few: a plain look at their bytes finds the end in one
+// pass, where two searches (one for each character) would each pay their start-up on every
+// line. A long line goes on with the searches.
+const char* lineEnd(const char* from, size_t length)
+{
+    constexpr size_t shortLine = 64;
+    const size_t head = std::min(length, shortLine);
+    for (size_t i = 0; i < head; ++i) {
+        if (from[i] == '\n' || from[i] == '\r')
+            return from + i;
+    }
+    if (length == head)
+        return nullptr;
+    from += head;
+    length -= head;
+    const char* lf = static_cast<const char*>(std::memchr(from, '\n', length));
+    const char* cr = static_cast<const char*>(std::memchr(from, '\r', lf ? size_t(lf - from) : length));
+    return cr ? cr : lf;
+}
 
 } // namespace
 
@@ -88,16 +110,15 @@ void LineReader::skipByteOrderMark()
 
 QByteArrayView LineReader::nextLine()
 {
-    skipByteOrderMark();
+    if (mAtStart)
+        skipByteOrderMark();
     qsizetype scanned = 0; // bytes after mPos known to hold no line end
     for (;;) {
         const char* start = mBuffer.constData() + mPos;
         const qsizetype available = mBuffer.size() - mPos;
         const char* from = start + scanned;
         const size_t length = static_cast<size_t>(available - scanned);
-        const char* lf = static_cast<const char*>(std::memchr(from, '\n', length));
-        const char* cr = static_cast<const char*>(std::memchr(from, '\r', lf ? size_t(lf - from) : length));
-        const char* end = cr ? cr : lf;
+        const char* end = lineEnd(from, length);
         if (end) {
             const qsizetype lineLength = end - start;
             // A CR that ends the bytes read so far may be the first half of a CR LF.
@@ -146,7 +167,8 @@ QString LineReader::ReadAll()
 
 bool LineReader::EndOfFile()
 {
-    skipByteOrderMark();
+    if (mAtStart)
+        skipByteOrderMark();
     while (mPos >= mBuffer.size()) {
         if (!fill())
             return true;
