@@ -168,12 +168,12 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
         if (notes.Contient(o)) {
             // An object the index never read, at the address of one it held: a new object.
             if (o->Etat_Index == Objet_Dessin::Hors_Index)
-                ++mGenerationListe;
+                Change_Positions(i);
             Renouvelle(mParPosition[i], *o);
         }
     }
     if (i < before || i < count) {
-        ++mGenerationListe;
+        Change_Positions(i);
         Oublie_Reponses();
         if (i == before) {
             // Objects added at the end.
@@ -196,10 +196,34 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
     Regrille_Si_Besoin();
 }
 
+void Index_Boites::Change_Positions(size_t first)
+{
+    ++mGenerationListe;
+    mChangements[static_cast<size_t>(mGenerationListe) % mChangements.size()]
+        = { mGenerationListe, static_cast<int64_t>(first) };
+}
+
+int64_t Index_Boites::Inchangees_Depuis(int64_t generation) const
+{
+    if (generation == mGenerationListe)
+        return INT64_MAX;
+    if (generation < 0 || generation > mGenerationListe
+        || mGenerationListe - generation > static_cast<int64_t>(mChangements.size()))
+        return 0;
+    int64_t inchangees = INT64_MAX;
+    for (int64_t g = generation + 1; g <= mGenerationListe; ++g) {
+        const auto& [reached, first] = mChangements[static_cast<size_t>(g) % mChangements.size()];
+        if (reached != g)
+            return 0;
+        inchangees = std::min(inchangees, first);
+    }
+    return inchangees;
+}
+
 void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count)
 {
     Oublie_Reponses();
-    ++mGenerationListe;
+    Change_Positions(0);
     mObjets.resize(count);
     mParPosition.resize(count);
     mEntrees.assign(count, Entree {});

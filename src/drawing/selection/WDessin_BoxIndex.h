@@ -32,6 +32,7 @@
 // - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
 //   a walk over the drawing: the repaint culls with it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -82,14 +83,20 @@ public:
     // outermost group was `group` when the group index was last made: check each before use.
     std::pair<const int32_t*, const int32_t*> Membres_Du_Groupe(const Liste& liste, int64_t group)
     {
-        return mGroupes.Membres(liste, Dernier(), mGenerationListe, group);
+        return mGroupes.Membres(
+            liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()), group);
     }
     // The outermost group of the object at each position, Index_Groupes::Aucun for one without
     // groups, as the group index was last made: check against the object before use.
     const std::vector<int64_t>& Groupes_Exterieurs(const Liste& liste)
     {
-        return mGroupes.Exterieurs(liste, Dernier(), mGenerationListe);
+        return mGroupes.Exterieurs(
+            liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
     }
+    // How many positions from 0 on hold the objects they held at that list generation: all of
+    // them (INT64_MAX) at the generation now, 0 when it lies too far back to tell. Objects added
+    // at the end, or gone from it, leave the positions before them as they were.
+    int64_t Inchangees_Depuis(int64_t generation) const;
 
     // The first position from `from` towards `to` (step +1 or -1, both ends included) whose
     // bounds (Prochain_Pres) or pick box (Prochain_Sous), grown by t, hold (x, y); the position
@@ -126,6 +133,8 @@ private:
         Portee cellules;
     };
 
+    // Moves Generation_Liste on for a change of the positions from `first` on.
+    void Change_Positions(size_t first);
     void Lit(Objet_Dessin& o, int32_t entree);
     // Keeps the entry's stroke width (a negative one for a text), the maxima following.
     void Note_Trait(int32_t entree, double trait);
@@ -194,6 +203,8 @@ private:
     std::vector<int32_t> mLibres;
     int64_t mGeneration = -1;
     int64_t mGenerationListe = 0;
+    // The last changes of positions: (the generation each reached, the first position changed).
+    std::array<std::pair<int64_t, int64_t>, 16> mChangements {};
     Index_Groupes mGroupes;
 
     double mX0 = 0, mY0 = 0, mCw = 1, mCh = 1;

@@ -29,9 +29,11 @@ Objets_Examines::Objets_Examines(WDessin& w, bool allVisible)
 {
 }
 
-std::vector<Objets_Examines::Plage> Objets_Examines::Plages() const
+const std::vector<Objets_Examines::Plage>& Objets_Examines::Plages() const
 {
-    std::vector<Plage> plages;
+    if (mPlages)
+        return *mPlages;
+    std::vector<Plage>& plages = mPlages.emplace();
     const int64_t lastLayer = mW.Tab_Layers.LastIndex();
     for (int64_t l = 0; l <= lastLayer; ++l) {
         const Layer& layer = *mW.Tab_Layers(l);
@@ -60,6 +62,13 @@ void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
     }
     if (groups && n + Avance / 2 <= last && objets[n + Avance / 2])
         objets[n + Avance / 2]->Num_Group.Prefetch();
+}
+
+void Objets_Examines::Appelle(int64_t n) const
+{
+    const Objet_Dessin* o = mW.Liste_Objet.data()[n].get();
+    if (o)
+        __builtin_prefetch(&o->isGrouped);
 }
 
 void Objets_Examines::Parcours_Interrompu(

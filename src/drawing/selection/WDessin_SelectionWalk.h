@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -69,6 +70,18 @@ class Membres_Groupes {
 public:
     void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
+    // The groups noted, ascending, each once.
+    std::vector<int64_t> Groupes_Notes() const
+    {
+        std::vector<int64_t> groups;
+        groups.reserve(mMembres.size());
+        for (const auto& member : mMembres)
+            groups.push_back(member.second);
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        return groups;
+    }
+
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
     // the last first; clear is told each object.
     template <class Clear>
@@ -124,18 +137,22 @@ public:
     template <class F>
     bool Parcours_Parmi(const int32_t* first, const int32_t* end, int64_t last, F&& f) const
     {
-        const std::vector<Plage> plages = Plages();
+        const std::vector<Plage>& plages = Plages();
         for (const Plage& p : plages) {
             if (p.end - 1 > last)
                 return false;
         }
         for (const Plage& p : plages) {
-            for (const int32_t* it = std::lower_bound(first, end, p.first); it != end && *it < p.end; ++it)
+            const int32_t* from = std::lower_bound(first, end, p.first);
+            const int32_t* to = std::lower_bound(from, end, p.end);
+            for (const int32_t* it = from; it != to; ++it) {
+                if (to - it > Avance_Parmi)
+                    Appelle(it[Avance_Parmi]);
                 f(int64_t { *it }, Objet(*it));
+            }
         }
         return true;
     }
-
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
     // has fallen behind the pointer ends soon and the next paint starts again.
@@ -150,16 +167,20 @@ private:
     struct Plage {
         int64_t first, end;
     };
-    // The examined layers' ranges of the list, in the walk's order.
-    std::vector<Plage> Plages() const;
+    // The examined layers' ranges of the list, in the walk's order, as they are when first asked.
+    const std::vector<Plage>& Plages() const;
     // The object at that index, through the list's checked access.
     Objet_Dessin& Objet(int64_t n) const;
     // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
     // in memory, and a walk over many of them otherwise waits for each in turn.
     void Appelle_Bientot(int64_t n, int64_t end, bool groups) const;
+    // The same for a walk over chosen positions, for the object at n, a position of the list.
+    static constexpr int64_t Avance_Parmi = 16;
+    void Appelle(int64_t n) const;
 
     WDessin& mW;
     bool mTousVisibles;
+    mutable std::optional<std::vector<Plage>> mPlages;
 };
 
 // The selection flags a preview changes, with their values before; Restaure, or the end of the
