@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -65,6 +66,17 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
     Boite& pick = mPicks[static_cast<size_t>(entree)];
     bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     pick = bornes;
+    if (mEtendueConnue) {
+        // The box the object had may have set an edge of the extent, or been the one that was
+        // not finite.
+        mEtendueJuste = false;
+        if (!Finie(bornes))
+            mEtendueNulle = true;
+        else if (mEtendueNulle)
+            mEtendueConnue = false;
+        else
+            Etend(bornes);
+    }
     // An arc answers a click on its centre, which its bounds may miss.
     if (o.Return_type() == Code_Objet::Arc) {
         const double cx = o.LPointsX(0);
@@ -326,6 +338,39 @@ void Index_Boites::Libere(int32_t entree)
     e.objet = nullptr;
     e.position = -1;
     mLibres.push_back(entree);
+    mEtendueJuste = false;
+    if (mEtendueNulle)
+        mEtendueConnue = false;
+}
+
+void Index_Boites::Etend(const Boite& b) const
+{
+    mEtendue.minX = std::min({ mEtendue.minX, b.minX, b.maxX });
+    mEtendue.minY = std::min({ mEtendue.minY, b.minY, b.maxY });
+    mEtendue.maxX = std::max({ mEtendue.maxX, b.minX, b.maxX });
+    mEtendue.maxY = std::max({ mEtendue.maxY, b.minY, b.maxY });
+}
+
+std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
+{
+    if (!mEtendueConnue || (juste && !mEtendueJuste && !mEtendueNulle)) {
+        // Every coordinate of each box lies within, also for bounds given the wrong way round.
+        const double inf = std::numeric_limits<double>::infinity();
+        mEtendue = { inf, inf, -inf, -inf };
+        mEtendueNulle = false;
+        for (size_t e = 0; e < mEntrees.size() && !mEtendueNulle; ++e) {
+            if (mEntrees[e].objet == nullptr)
+                continue;
+            if (Finie(mBornes[e]))
+                Etend(mBornes[e]);
+            else
+                mEtendueNulle = true;
+        }
+        mEtendueConnue = mEtendueJuste = true;
+    }
+    if (mEtendueNulle)
+        return std::nullopt;
+    return mEtendue;
 }
 
 void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)

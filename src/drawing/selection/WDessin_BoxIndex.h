@@ -68,6 +68,11 @@ public:
     double Trait_Max();
     std::optional<double> Epaisseur_Max();
 
+    // A box holding every corner of the bounds of every object indexed (the selection frame's
+    // too); none when some bounds are not numbers. It grows with the boxes read and keeps its
+    // size when objects shrink or go: with `juste`, it is the smallest such box.
+    std::optional<Boite> Etendue(bool juste) const;
+
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
     // The bounds of the object at that position, as the object holds them.
@@ -180,6 +185,12 @@ private:
     std::vector<int32_t> mParPosition; // entry of each position
     std::vector<Entree> mEntrees;
     std::vector<Boite> mBornes, mPicks; // by entry
+    // Etendue as last told, kept up as boxes are read: exact until an object goes or a box
+    // changes; none (nulle) while some box is not finite.
+    mutable Boite mEtendue;
+    mutable bool mEtendueConnue = false, mEtendueJuste = false, mEtendueNulle = false;
+    // Takes in the corners of the box.
+    void Etend(const Boite& b) const;
     // By entry: the object's Ep_Trait, negated for a text (whose Ep_Trait is its size), 0 for a
     // free entry; and the maxima over the entries, made again when the widest one narrows or goes.
     std::vector<double> mTraits;

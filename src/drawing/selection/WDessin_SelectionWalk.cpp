@@ -48,6 +48,16 @@ Objet_Dessin& Objets_Examines::Objet(int64_t n) const
     return *mW.Liste_Objet(n);
 }
 
+const std::shared_ptr<Objet_Dessin>* Objets_Examines::Objets() const
+{
+    return mW.Liste_Objet.data();
+}
+
+int64_t Objets_Examines::Dernier_Objet() const
+{
+    return mW.Liste_Objet.LastIndex();
+}
+
 void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
 {
     // A selection reads the flags, which lie together. The group numbers lie in storage of
@@ -173,11 +183,16 @@ bool Cadre::Contient(Objet_Dessin& o) const
     return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
 }
 
+bool Cadre::Tient(const Index_Boites::Boite& b) const
+{
+    const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
+    return mDroit && inside(b.minX, b.minY) && inside(b.maxX, b.maxY);
+}
+
 bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
 {
     if (mDroit) {
-        const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
-        if (inside(b.minX, b.minY) && inside(b.maxX, b.maxY))
+        if (Tient(b))
             return true;
         if (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1)
             return false;

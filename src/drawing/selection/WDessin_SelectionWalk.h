@@ -131,6 +131,52 @@ public:
         }
     }
 
+    // The same without a checked access for each object, for a walk that does little more than
+    // touch one field of each: ahead(object) is told the objects a few steps ahead, to ask the
+    // memory for that field. f returns nothing. A range reaching past the list fails as the
+    // checked access does, at its first position outside the list.
+    template <class F, class Ahead> void Parcours_Direct(F&& f, Ahead&& ahead) const
+    {
+        constexpr int64_t Avance = 48;
+        const int64_t last = Dernier_Objet();
+        const std::shared_ptr<Objet_Dessin>* objets = Objets();
+        for (const Plage& p : Plages()) {
+            const int64_t end = std::min(p.end, last + 1);
+            int64_t n = p.first;
+            for (; n < end && n >= 0; ++n) {
+                if (n + Avance < end && objets[n + Avance])
+                    ahead(*objets[n + Avance]);
+                f(n, *objets[n]);
+            }
+            for (; n < p.end; ++n)
+                f(n, Objet(n));
+        }
+    }
+    // Whether the walk meets each of its positions once, all of them from 0 to `last`.
+    bool Une_Fois_Parmi(int64_t last) const
+    {
+        std::vector<Plage> plages = Plages();
+        std::sort(
+            plages.begin(), plages.end(), [](const Plage& a, const Plage& b) { return a.first < b.first; });
+        int64_t reached = 0; // the end of the ranges so far
+        for (const Plage& p : plages) {
+            if (p.first >= p.end)
+                continue;
+            if (p.first < reached || p.end - 1 > last)
+                return false;
+            reached = p.end;
+        }
+        return true;
+    }
+    // How many objects the walk meets.
+    int64_t Nombre() const
+    {
+        int64_t count = 0;
+        for (const Plage& p : Plages())
+            count += std::max<int64_t>(p.end - p.first, 0);
+        return count;
+    }
+
     // Calls f(index, object) for the examined objects among the positions [first, end), given
     // ascending, in the order of the walk above; false when an examined layer reaches past
     // `last`, and nothing was called.
@@ -171,6 +217,9 @@ private:
     const std::vector<Plage>& Plages() const;
     // The object at that index, through the list's checked access.
     Objet_Dessin& Objet(int64_t n) const;
+    // The list's storage and its last index.
+    const std::shared_ptr<Objet_Dessin>* Objets() const;
+    int64_t Dernier_Objet() const;
     // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
     // in memory, and a walk over many of them otherwise waits for each in turn.
     void Appelle_Bientot(int64_t n, int64_t end, bool groups) const;
@@ -231,6 +280,9 @@ public:
     // Whether the frame is unturned: then only objects whose bounds meet its rectangle can lie
     // in it.
     bool Droit() const { return mDroit; }
+    // Whether the frame is unturned and holds the box: then it holds every object whose bounds
+    // lie in the box.
+    bool Tient(const Index_Boites::Boite& b) const;
 
 private:
     vk::Ref<Objet_Dessin> mFrame;
