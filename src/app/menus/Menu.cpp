@@ -111,8 +111,8 @@ QAction* Menu::Make(const QString& name, const QString& parent, const QString& t
     mByName.insert(name, item);
     mPlaces.insert(item, static_cast<int>(mOrder.size()));
     mOrder.append(item);
-    mFacts.push_back(
-        { name.toCaseFolded(), autoEnabled, kind == MenuItemKind::Quit, WDessin::Bind(name) != nullptr });
+    mFacts.push_back({ name.toCaseFolded(), autoEnabled, kind == MenuItemKind::Quit,
+        WDessin::Bind(name) != nullptr, item->isSeparator(), submenu });
 
     if (!submenu && !item->isSeparator()) {
         connect(item, &QAction::triggered, this, [item, kind](bool checked) {
@@ -169,15 +169,14 @@ void Menu::Refresh()
     mRefreshing = true;
     const bool frontDrawing = Module1::Dessin_Courant != nullptr;
     mPending.assign(static_cast<size_t>(mOrder.size()), -1);
-    for (int place = 0; place < mOrder.size(); ++place) {
-        const QAction* item = mOrder[place];
-        if (item == nullptr || item->isSeparator())
+    for (size_t place = 0; place < mFacts.size(); ++place) {
+        const Facts& facts = mFacts[place];
+        if (facts.separator)
             continue;
-        const Facts& facts = mFacts[static_cast<size_t>(place)];
         const bool enabled = facts.autoEnabled
-            && (item->menu() != nullptr || facts.quit || (frontDrawing && facts.boundByDrawing)
+            && (facts.submenu || facts.quit || (frontDrawing && facts.boundByDrawing)
                 || Menu_AppCommands::Answers(facts.foldedName));
-        mPending[static_cast<size_t>(place)] = enabled ? 1 : 0;
+        mPending[place] = enabled ? 1 : 0;
     }
     Vorkanda* application = nullptr;
     try {
@@ -217,8 +216,9 @@ void Menu::Apply_Pending()
     const std::vector<signed char> pending = std::move(mPending);
     mPending.clear();
     for (size_t place = 0; place < pending.size() && place < static_cast<size_t>(mOrder.size()); ++place) {
-        QAction* item = mOrder[static_cast<int>(place)];
-        if (item != nullptr && pending[place] >= 0)
+        if (pending[place] < 0)
+            continue;
+        if (QAction* item = mOrder[static_cast<int>(place)])
             item->setEnabled(pending[place] == 1);
     }
 }

@@ -69,12 +69,15 @@ private:
     // Gives every item touched during the refresh its final state.
     void Apply_Pending();
 
-    // What a refresh reads of each named item, fixed when the item is made.
+    // What a refresh reads of each named item, fixed when the item is made: the reset reads
+    // no item itself, whose parts lie apart in memory that a large drawing has just walked over.
     struct Facts {
         QString foldedName; // asked of the application without folding it again
         bool autoEnabled;
         bool quit;
         bool boundByDrawing; // a drawing window's command
+        bool separator;
+        bool submenu;
     };
 
     QHash<QString, QPointer<QAction>> mByName;
