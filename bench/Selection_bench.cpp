@@ -14,7 +14,8 @@
 // (BM_LassoSelectionOverFloor).
 // On a window of 1,000,000 objects of the same mix over the same 4000 x 4000 units:
 // BM_ArrowClickAnywhereOfAMillion, arrow-tool clicks at points spread over the drawing and far
-// around it, nothing selected before each; and Select All, Deselect All and the rectangle
+// around it, nothing selected before each, with the mean time of those that take an object
+// (hit_us) and of those that miss (miss_us); and Select All, Deselect All and the rectangle
 // selection of everything, each in turn with its floor, a loop writing the selected flags of
 // every object through the window's list (BM_SelectAllOfAMillionOverFlagWrite,
 // BM_DeselectAllOfAMillionOverFlagWrite, BM_RectangleSelectionOfAMillionOverFlagWrite).
@@ -48,6 +49,7 @@
 #include <QImage>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <random>
@@ -473,20 +475,50 @@ void BM_LassoSelection(benchmark::State& state)
 }
 BENCHMARK(BM_LassoSelection)->Unit(benchmark::kMillisecond);
 
+// The floor of the selections of everything: every object's selected flag written through the
+// window's list.
+void writeEveryFlag(WDessin& w, bool selected)
+{
+    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
+    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+        objects[i]->isSelected = selected;
+    benchmark::ClobberMemory();
+}
+
+// Empties the selection after either turn: the floor's flags are not listed.
+void clearSelection(WDessin& w)
+{
+    if (w.NbSelected > 0)
+        w.Deselect_All(true);
+    else
+        writeEveryFlag(w, false);
+}
+
 // The lasso selection beside the rectangle selection of everything, in turn: the lasso (which
 // takes a fifth of the objects, and asks the exact test of those near its outline) against the
 // plainer selection, as project_ms and floor_ms, with their ratio.
 // The lasso selection and `floor` in turn, each undone untimed, the lasso drawn again before
 // its turn.
+// Every lasso selects the same objects: a turn that found the floor's flags still up would
+// toggle them off instead.
 template <class Floor> void lassoInTurn(benchmark::State& state, WDessin& w, Floor&& floor)
 {
     w.Deselect_All(true);
     drawRoundLasso(w);
     int resets = 0;
+    int64_t first = -1;
+    bool same = true;
     vkbench::inTurn(
-        state, [&] { w.Select_In_Polygon(w.Dim_Liste); }, floor,
+        state,
         [&] {
-            w.Deselect_All(true);
+            w.Select_In_Polygon(w.Dim_Liste);
+            if (first < 0)
+                first = w.NbSelected;
+            same = same && w.NbSelected == first;
+        },
+        floor,
+        [&] {
+            clearSelection(w);
             if (++resets % 2 == 0)
                 drawRoundLasso(w);
         });
@@ -495,6 +527,8 @@ template <class Floor> void lassoInTurn(benchmark::State& state, WDessin& w, Flo
         w.Select_In_Polygon(w.Dim_Liste);
     w.Deselect_All(true);
     state.SetItemsProcessed(state.iterations() * objectCount);
+    if (!same || first < objectCount / 10)
+        state.SkipWithError("The lassos did not all select the objects inside");
 }
 
 void BM_LassoSelectionOverRectangle(benchmark::State& state)
@@ -558,43 +592,37 @@ void BM_ArrowClickAnywhereOfAMillion(benchmark::State& state)
     w.ClicWithArrowNoShift(); // the box index made
     int n = 0;
     int64_t hits = 0;
+    // The clicks that take an object and those that miss, timed apart as well.
+    std::chrono::steady_clock::duration hitTime {}, missTime {};
     for (auto _ : state) {
         const int k = n++ % 256;
         Geometrie::X_Curseur = -drawingSize / 2 + (k % 16) * (2 * drawingSize / 15);
         Geometrie::Y_Curseur = -drawingSize / 2 + (k / 16) * (2 * drawingSize / 15) + 7;
         w.First_Attirant = 1;
+        const auto start = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(w.ClicWithArrowNoShift());
+        const auto took = std::chrono::steady_clock::now() - start;
         if (w.NbSelected > 0) {
             state.PauseTiming();
             ++hits;
+            hitTime += took;
             w.Deselect_All(true);
             state.ResumeTiming();
+        } else {
+            missTime += took;
         }
     }
     if (state.iterations() >= 256 && (hits == 0 || hits == state.iterations()))
         state.SkipWithError("The clicks did not both hit and miss");
+    const auto microseconds = [](std::chrono::steady_clock::duration d, int64_t count) {
+        return count > 0 ? std::chrono::duration<double, std::micro>(d).count() / static_cast<double>(count)
+                         : 0.0;
+    };
     state.counters["hits"] = static_cast<double>(hits) / static_cast<double>(state.iterations());
+    state.counters["hit_us"] = microseconds(hitTime, hits);
+    state.counters["miss_us"] = microseconds(missTime, state.iterations() - hits);
 }
 BENCHMARK(BM_ArrowClickAnywhereOfAMillion)->Unit(benchmark::kMicrosecond);
-
-// The floor of the selections of everything: every object's selected flag written through the
-// window's list.
-void writeEveryFlag(WDessin& w, bool selected)
-{
-    const std::shared_ptr<Objet_Dessin>* objects = w.Liste_Objet.data();
-    for (int64_t i = 1; i <= w.Dim_Liste; ++i)
-        objects[i]->isSelected = selected;
-    benchmark::ClobberMemory();
-}
-
-// Empties the selection after either turn: the floor's flags are not listed.
-void clearSelection(WDessin& w)
-{
-    if (w.NbSelected > 0)
-        w.Deselect_All(true);
-    else
-        writeEveryFlag(w, false);
-}
 
 void BM_SelectAllOfAMillionOverFlagWrite(benchmark::State& state)
 {

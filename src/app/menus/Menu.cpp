@@ -1,8 +1,8 @@
 #include "app/menus/Menu.h"
 
+#include "app/Vorkanda.h"
 #include "app/menus/Menu_AppCommands.h"
 #include "app/translation/Translation.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -109,7 +109,10 @@ QAction* Menu::Make(const QString& name, const QString& parent, const QString& t
     else
         addAction(item);
     mByName.insert(name, item);
+    mPlaces.insert(item, static_cast<int>(mOrder.size()));
     mOrder.append(item);
+    mFacts.push_back({ name.toCaseFolded(), autoEnabled, kind == MenuItemKind::Quit,
+        WDessin::Bind(name) != nullptr, item->isSeparator(), submenu });
 
     if (!submenu && !item->isSeparator()) {
         connect(item, &QAction::triggered, this, [item, kind](bool checked) {
@@ -165,13 +168,15 @@ void Menu::Refresh()
         return;
     mRefreshing = true;
     const bool frontDrawing = Module1::Dessin_Courant != nullptr;
-    for (const QPointer<QAction>& item : mOrder) {
-        if (item == nullptr || item->isSeparator())
+    mPending.assign(static_cast<size_t>(mOrder.size()), -1);
+    for (size_t place = 0; place < mFacts.size(); ++place) {
+        const Facts& facts = mFacts[place];
+        if (facts.separator)
             continue;
-        const QString name = item->objectName();
-        const bool answered = item->menu() != nullptr || Menu_AppCommands::Answers(name)
-            || (frontDrawing && WDessin::Bind(name) != nullptr) || Kind(item) == MenuItemKind::Quit;
-        item->setEnabled(AutoEnabled(item) && answered);
+        const bool enabled = facts.autoEnabled
+            && (facts.submenu || facts.quit || (frontDrawing && facts.boundByDrawing)
+                || Menu_AppCommands::Answers(facts.foldedName));
+        mPending[place] = enabled ? 1 : 0;
     }
     Vorkanda* application = nullptr;
     try {
@@ -183,10 +188,39 @@ void Menu::Refresh()
         if (application != nullptr)
             application->Event_MenuBarSelected();
     } catch (...) {
+        Apply_Pending();
         mRefreshing = false;
         throw;
     }
+    Apply_Pending();
     mRefreshing = false;
+}
+
+void Menu::Enable(QAction* item, bool enabled)
+{
+    if (item == nullptr)
+        return;
+    if (mRefreshing) {
+        const auto found = mPlaces.constFind(item);
+        if (found != mPlaces.cend() && static_cast<size_t>(*found) < mPending.size()) {
+            mPending[static_cast<size_t>(*found)] = enabled ? 1 : 0;
+            return;
+        }
+    }
+    item->setEnabled(enabled);
+}
+
+void Menu::Apply_Pending()
+{
+    // QAction::setEnabled does nothing for an item already in that state.
+    const std::vector<signed char> pending = std::move(mPending);
+    mPending.clear();
+    for (size_t place = 0; place < pending.size() && place < static_cast<size_t>(mOrder.size()); ++place) {
+        if (pending[place] < 0)
+            continue;
+        if (QAction* item = mOrder[static_cast<int>(place)])
+            item->setEnabled(pending[place] == 1);
+    }
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)
@@ -242,6 +276,14 @@ Menu_RefreshBatch::~Menu_RefreshBatch()
         gRefreshHeld = false;
         Menu_Refresh();
     }
+}
+
+void Menu_Enable(QAction* item, bool enabled)
+{
+    if (gMainMenuBar != nullptr)
+        gMainMenuBar->Enable(item, enabled);
+    else if (item != nullptr)
+        item->setEnabled(enabled);
 }
 
 QAction* Menu_Item(const QString& name)

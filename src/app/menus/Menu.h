@@ -22,6 +22,8 @@
 #include <QMenuBar>
 #include <QPointer>
 
+#include <vector>
+
 class QAction;
 class QMenu;
 
@@ -41,8 +43,12 @@ public:
     const QList<QPointer<QAction>>& Items() const { return mOrder; }
 
     // Resets every named item from its automatic-enabling flag, then runs the application's
-    // menu-enabling event.
+    // menu-enabling event. Each item then takes its final state once: an item whose state stays
+    // as it was is not touched, so that a refresh costs only what changes.
     void Refresh();
+    // Sets the item's enabled state; during a refresh, the state that the item takes when the
+    // refresh ends.
+    void Enable(QAction* item, bool enabled);
 
     // Whether the item enables itself whenever something answers it.
     static bool AutoEnabled(const QAction* item);
@@ -60,8 +66,25 @@ private:
     QAction* Make(const QString& name, const QString& parent, const QString& text, const char* shortcut,
         bool autoEnabled, MenuItemKind kind, bool submenu);
 
+    // Gives every item touched during the refresh its final state.
+    void Apply_Pending();
+
+    // What a refresh reads of each named item, fixed when the item is made: the reset reads
+    // no item itself, whose parts lie apart in memory that a large drawing has just walked over.
+    struct Facts {
+        QString foldedName; // asked of the application without folding it again
+        bool autoEnabled;
+        bool quit;
+        bool boundByDrawing; // a drawing window's command
+        bool separator;
+        bool submenu;
+    };
+
     QHash<QString, QPointer<QAction>> mByName;
     QList<QPointer<QAction>> mOrder;
+    std::vector<Facts> mFacts; // by place in mOrder
+    QHash<const QAction*, int> mPlaces; // place in mOrder
+    std::vector<signed char> mPending; // during a refresh, by place: -1 untouched, else the state
     bool mRefreshing = false;
 };
 
@@ -84,6 +107,8 @@ public:
 // The bar's item of that name, or null when the bar holds none. Throws NilObjectException when
 // there is no menu bar at all.
 QAction* Menu_Item(const QString& name);
+// Sets an item's enabled state through the bar (Menu::Enable), or at once without one.
+void Menu_Enable(QAction* item, bool enabled);
 
 namespace vk {
 

@@ -10,21 +10,46 @@
 #include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
 #include "model/composed/Objet_ComposedLine.h"
+#include "model/layers/Layer.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 
+#include <QHash>
 #include <QMenu>
+#include <QPointer>
 #include <QTextEdit>
 
 namespace {
 
+// The bar's item of a name written in this file, or null. The enabling runs at every change of
+// the selection, and finding an item by its text costs more than setting its state: each name
+// is looked for once per bar, and the item found is asked again only whether it is still held.
+QAction* itemNamed(const char* name)
+{
+    static QPointer<Menu> bar;
+    static QHash<const char*, QPointer<QAction>> found;
+    Menu* now = ExistingMenuBar();
+    if (now == nullptr)
+        return Menu_Item(QString::fromLatin1(name)); // reports that there is no bar
+    if (bar != now) {
+        bar = now;
+        found.clear();
+    }
+    const auto known = found.constFind(name);
+    if (known != found.cend() && *known != nullptr)
+        return (*known)->associatedObjects().isEmpty() ? nullptr : known->data();
+    QAction* item = now->Item(QString::fromLatin1(name));
+    if (item != nullptr)
+        found.insert(name, item);
+    return item;
+}
+
 // An item that must be in the bar.
 QAction* required(const char* name)
 {
-    QAction* item = Menu_Item(QString::fromLatin1(name));
+    QAction* item = itemNamed(name);
     if (item == nullptr)
         throw vk::NilObjectException(QStringLiteral("The menu bar has no item %1").arg(QLatin1String(name)));
     return item;
@@ -33,8 +58,8 @@ QAction* required(const char* name)
 // Sets an item the bar may lack; a missing one is skipped.
 void setOptional(const char* name, bool enabled)
 {
-    if (QAction* item = Menu_Item(QString::fromLatin1(name)))
-        item->setEnabled(enabled);
+    if (QAction* item = itemNamed(name))
+        Menu_Enable(item, enabled);
 }
 
 // The entries of a submenu, empty for an item without one.
@@ -46,14 +71,14 @@ QList<QAction*> entries(QAction* item)
 void enableAt(const QList<QAction*>& list, int position)
 {
     if (position >= 0 && position < list.size() && list[position] != nullptr)
-        list[position]->setEnabled(true);
+        Menu_Enable(list[position], true);
 }
 
 void enableApplicationItems()
 {
     for (const char* name :
         { "MenuFile", "MenuEdit", "MenuAction", "MenuText", "MenuWindows", "MenuViews", "MenuLayersLayout" })
-        required(name)->setEnabled(true);
+        Menu_Enable(required(name), true);
 
     // Page setup is the front drawing's: without one it would have nothing to set up.
     for (const char* name : { "AppleAbout", "FileNew", "FileOpen" })
@@ -72,18 +97,18 @@ void enableApplicationItems()
     // Open recent: every entry but the placeholder of an empty list, which is known by its
     // index rather than by its text (a recent file may be called "None" too).
     QAction* recent = required("FileOpenR");
-    recent->setEnabled(true);
+    Menu_Enable(recent, true);
     for (QAction* entry : entries(recent)) {
         if (entry->isSeparator())
             continue;
         const auto* recentEntry = dynamic_cast<const MOpenRecent*>(entry);
         if (recentEntry != nullptr && recentEntry->mIndex != -1)
-            entry->setEnabled(true);
+            Menu_Enable(entry, true);
     }
 
-    required("EditFontMenu")->setEnabled(true);
+    Menu_Enable(required("EditFontMenu"), true);
     for (QAction* entry : entries(required("TextFont")))
-        entry->setEnabled(true);
+        Menu_Enable(entry, true);
     const QList<QAction*> sizes = entries(required("TextSize"));
     for (int position = 0; position <= 8; ++position)
         enableAt(sizes, position);
@@ -107,7 +132,7 @@ void refillPutOnLayer(WDessin& w, QAction* holder)
     }
     if (same) {
         for (QAction* entry : old)
-            entry->setEnabled(true);
+            Menu_Enable(entry, true);
         return;
     }
     for (QAction* entry : old) {
@@ -118,7 +143,7 @@ void refillPutOnLayer(WDessin& w, QAction* holder)
     for (int64_t i = w.Tab_Layers.LastIndex(); i >= 0; --i) {
         auto* entry = new MPutOnLayer(w.Tab_Layers(i)->NameLayer, menu);
         entry->setData(QVariant::fromValue<qlonglong>(i));
-        entry->setEnabled(true);
+        Menu_Enable(entry, true);
         menu->addAction(entry);
     }
 }
@@ -145,8 +170,8 @@ void enableDrawingCommands(WDessin& w)
              "ActionConverttolines", "ActionConverttopolygon", "ActionConverttoSpline", "ActionSendToBack",
              "ActionSendBackward", "ActionSendForward", "ActionSendToFront" })
         setOptional(name, selection);
-    if (QAction* layers = Menu_Item(QStringLiteral("ActionPut0nLayer"))) {
-        layers->setEnabled(selection);
+    if (QAction* layers = itemNamed("ActionPut0nLayer")) {
+        Menu_Enable(layers, selection);
         if (selection)
             refillPutOnLayer(w, layers);
     }
@@ -174,7 +199,7 @@ void enableDrawingViews(WDessin& w)
     if (w.NbSelected == 1)
         oneComposedLine
             = dynamic_cast<Objet_ComposedLine*>(w.Liste_Objet(w.Liste_Selected(1)).get()) != nullptr;
-    required("ActionDecomposeCL")->setEnabled(oneComposedLine);
+    Menu_Enable(required("ActionDecomposeCL"), oneComposedLine);
 
     for (const char* name : { "Select_Arrow", "Select_Lasso", "Select_Hand", "Select_Zoom", "Text_Text",
              "Text_Textwithline", "Line_free_2E", "Line_free_CE", "Line_C_2E", "Line_C_CE", "Rect_2E",
@@ -184,7 +209,7 @@ void enableDrawingViews(WDessin& w)
              "Dimension_Radius", "Dimension_Diameter", "Dimension_Angular", "Construct_CoupeProlonge",
              "Construct_With_Chamfer", "Construct_With_Fillet", "Construct_Parallels", "Construct_CutLines",
              "Construct_Scissors", "Construct_Rotate" })
-        required(name)->setEnabled(true);
+        Menu_Enable(required(name), true);
     // The submenus that hold them open whenever their items can be chosen.
     for (const char* name : { "Tools_select", "Tools_Text", "Tools_Line" })
         setOptional(name, true);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -65,6 +66,17 @@ void Index_Boites::Lit(Objet_Dessin& o, int32_t entree)
     Boite& pick = mPicks[static_cast<size_t>(entree)];
     bornes = { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
     pick = bornes;
+    if (mEtendueConnue) {
+        // The box the object had may have set an edge of the extent, or been the one that was
+        // not finite.
+        mEtendueJuste = false;
+        if (!Finie(bornes))
+            mEtendueNulle = true;
+        else if (mEtendueNulle)
+            mEtendueConnue = false;
+        else
+            Etend(bornes);
+    }
     // An arc answers a click on its centre, which its bounds may miss.
     if (o.Return_type() == Code_Objet::Arc) {
         const double cx = o.LPointsX(0);
@@ -168,12 +180,12 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
         if (notes.Contient(o)) {
             // An object the index never read, at the address of one it held: a new object.
             if (o->Etat_Index == Objet_Dessin::Hors_Index)
-                ++mGenerationListe;
+                Change_Positions(i);
             Renouvelle(mParPosition[i], *o);
         }
     }
     if (i < before || i < count) {
-        ++mGenerationListe;
+        Change_Positions(i);
         Oublie_Reponses();
         if (i == before) {
             // Objects added at the end.
@@ -196,10 +208,34 @@ void Index_Boites::Synchronise(const Liste& liste, int64_t last)
     Regrille_Si_Besoin();
 }
 
+void Index_Boites::Change_Positions(size_t first)
+{
+    ++mGenerationListe;
+    mChangements[static_cast<size_t>(mGenerationListe) % mChangements.size()]
+        = { mGenerationListe, static_cast<int64_t>(first) };
+}
+
+int64_t Index_Boites::Inchangees_Depuis(int64_t generation) const
+{
+    if (generation == mGenerationListe)
+        return INT64_MAX;
+    if (generation < 0 || generation > mGenerationListe
+        || mGenerationListe - generation > static_cast<int64_t>(mChangements.size()))
+        return 0;
+    int64_t inchangees = INT64_MAX;
+    for (int64_t g = generation + 1; g <= mGenerationListe; ++g) {
+        const auto& [reached, first] = mChangements[static_cast<size_t>(g) % mChangements.size()];
+        if (reached != g)
+            return 0;
+        inchangees = std::min(inchangees, first);
+    }
+    return inchangees;
+}
+
 void Index_Boites::Remplit_Tout(const std::shared_ptr<Objet_Dessin>* objets, size_t count)
 {
     Oublie_Reponses();
-    ++mGenerationListe;
+    Change_Positions(0);
     mObjets.resize(count);
     mParPosition.resize(count);
     mEntrees.assign(count, Entree {});
@@ -302,6 +338,39 @@ void Index_Boites::Libere(int32_t entree)
     e.objet = nullptr;
     e.position = -1;
     mLibres.push_back(entree);
+    mEtendueJuste = false;
+    if (mEtendueNulle)
+        mEtendueConnue = false;
+}
+
+void Index_Boites::Etend(const Boite& b) const
+{
+    mEtendue.minX = std::min({ mEtendue.minX, b.minX, b.maxX });
+    mEtendue.minY = std::min({ mEtendue.minY, b.minY, b.maxY });
+    mEtendue.maxX = std::max({ mEtendue.maxX, b.minX, b.maxX });
+    mEtendue.maxY = std::max({ mEtendue.maxY, b.minY, b.maxY });
+}
+
+std::optional<Index_Boites::Boite> Index_Boites::Etendue(bool juste) const
+{
+    if (!mEtendueConnue || (juste && !mEtendueJuste && !mEtendueNulle)) {
+        // Every coordinate of each box lies within, also for bounds given the wrong way round.
+        const double inf = std::numeric_limits<double>::infinity();
+        mEtendue = { inf, inf, -inf, -inf };
+        mEtendueNulle = false;
+        for (size_t e = 0; e < mEntrees.size() && !mEtendueNulle; ++e) {
+            if (mEntrees[e].objet == nullptr)
+                continue;
+            if (Finie(mBornes[e]))
+                Etend(mBornes[e]);
+            else
+                mEtendueNulle = true;
+        }
+        mEtendueConnue = mEtendueJuste = true;
+    }
+    if (mEtendueNulle)
+        return std::nullopt;
+    return mEtendue;
 }
 
 void Index_Boites::Renouvelle(int32_t entree, Objet_Dessin& o)

@@ -32,6 +32,7 @@
 // - It keeps each object's stroke width (Ep_Trait), so that it tells the widest of them without
 //   a walk over the drawing: the repaint culls with it.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -67,6 +68,11 @@ public:
     double Trait_Max();
     std::optional<double> Epaisseur_Max();
 
+    // A box holding every corner of the bounds of every object indexed (the selection frame's
+    // too); none when some bounds are not numbers. It grows with the boxes read and keeps its
+    // size when objects shrink or go: with `juste`, it is the smallest such box.
+    std::optional<Boite> Etendue(bool juste) const;
+
     // The last position indexed.
     int64_t Dernier() const { return static_cast<int64_t>(mParPosition.size()) - 1; }
     // The bounds of the object at that position, as the object holds them.
@@ -82,14 +88,20 @@ public:
     // outermost group was `group` when the group index was last made: check each before use.
     std::pair<const int32_t*, const int32_t*> Membres_Du_Groupe(const Liste& liste, int64_t group)
     {
-        return mGroupes.Membres(liste, Dernier(), mGenerationListe, group);
+        return mGroupes.Membres(
+            liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()), group);
     }
     // The outermost group of the object at each position, Index_Groupes::Aucun for one without
     // groups, as the group index was last made: check against the object before use.
     const std::vector<int64_t>& Groupes_Exterieurs(const Liste& liste)
     {
-        return mGroupes.Exterieurs(liste, Dernier(), mGenerationListe);
+        return mGroupes.Exterieurs(
+            liste, Dernier(), mGenerationListe, Inchangees_Depuis(mGroupes.Generation_Liste()));
     }
+    // How many positions from 0 on hold the objects they held at that list generation: all of
+    // them (INT64_MAX) at the generation now, 0 when it lies too far back to tell. Objects added
+    // at the end, or gone from it, leave the positions before them as they were.
+    int64_t Inchangees_Depuis(int64_t generation) const;
 
     // The first position from `from` towards `to` (step +1 or -1, both ends included) whose
     // bounds (Prochain_Pres) or pick box (Prochain_Sous), grown by t, hold (x, y); the position
@@ -126,6 +138,8 @@ private:
         Portee cellules;
     };
 
+    // Moves Generation_Liste on for a change of the positions from `first` on.
+    void Change_Positions(size_t first);
     void Lit(Objet_Dessin& o, int32_t entree);
     // Keeps the entry's stroke width (a negative one for a text), the maxima following.
     void Note_Trait(int32_t entree, double trait);
@@ -171,6 +185,12 @@ private:
     std::vector<int32_t> mParPosition; // entry of each position
     std::vector<Entree> mEntrees;
     std::vector<Boite> mBornes, mPicks; // by entry
+    // Etendue as last told, kept up as boxes are read: exact until an object goes or a box
+    // changes; none (nulle) while some box is not finite.
+    mutable Boite mEtendue;
+    mutable bool mEtendueConnue = false, mEtendueJuste = false, mEtendueNulle = false;
+    // Takes in the corners of the box.
+    void Etend(const Boite& b) const;
     // By entry: the object's Ep_Trait, negated for a text (whose Ep_Trait is its size), 0 for a
     // free entry; and the maxima over the entries, made again when the widest one narrows or goes.
     std::vector<double> mTraits;
@@ -194,6 +214,8 @@ private:
     std::vector<int32_t> mLibres;
     int64_t mGeneration = -1;
     int64_t mGenerationListe = 0;
+    // The last changes of positions: (the generation each reached, the first position changed).
+    std::array<std::pair<int64_t, int64_t>, 16> mChangements {};
     Index_Groupes mGroupes;
 
     double mX0 = 0, mY0 = 0, mCw = 1, mCh = 1;

@@ -4,21 +4,26 @@
 
 #include <algorithm>
 
-void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGeneration)
+void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees)
 {
     last = std::min(last, liste.LastIndex());
     if (mGeneration == sGeneration && mGenerationListe == listGeneration && mDernier == last)
         return;
+    // The positions before `from` hold the objects they held, with the group numbers they had
+    // (no group was changed since): what the index knows of them holds.
+    int64_t from = 0;
+    if (mGeneration == sGeneration && mGenerationListe >= 0)
+        from = std::max<int64_t>(0, std::min({ inchangees, mDernier + 1, last + 1 }));
     mGeneration = sGeneration;
     mGenerationListe = listGeneration;
     mDernier = last;
-    mMembres.clear();
-    mMembresFaits = false;
-    mExterieurs.assign(static_cast<size_t>(last + 1), Aucun);
+    mExterieurs.resize(static_cast<size_t>(last + 1));
+    std::fill(mExterieurs.begin() + from, mExterieurs.end(), Aucun);
     const std::shared_ptr<Objet_Dessin>* objets = liste.data();
     // The objects lie apart in memory: each is asked for a few steps ahead of its turn.
     constexpr int64_t Avance = 16;
-    for (int64_t i = 0; i <= last; ++i) {
+    bool nouveaux = false;
+    for (int64_t i = from; i <= last; ++i) {
         if (i + Avance <= last && objets[i + Avance])
             __builtin_prefetch(&objets[i + Avance]->Num_Group);
         if (!objets[i])
@@ -27,6 +32,13 @@ void Index_Groupes::Actualise(const Liste& liste, int64_t last, int64_t listGene
         if (groups.empty())
             continue;
         mExterieurs[static_cast<size_t>(i)] = groups.data()[groups.Count() - 1];
+        nouveaux = true;
+    }
+    if (from == 0 || nouveaux) {
+        mMembres.clear();
+        mMembresFaits = false;
+    } else {
+        std::erase_if(mMembres, [&](const std::pair<int64_t, int32_t>& m) { return m.second >= from; });
     }
 }
 
@@ -43,16 +55,16 @@ void Index_Groupes::Fait_Membres()
 }
 
 const std::vector<int64_t>& Index_Groupes::Exterieurs(
-    const Liste& liste, int64_t last, int64_t listGeneration)
+    const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees)
 {
-    Actualise(liste, last, listGeneration);
+    Actualise(liste, last, listGeneration, inchangees);
     return mExterieurs;
 }
 
 std::pair<const int32_t*, const int32_t*> Index_Groupes::Membres(
-    const Liste& liste, int64_t last, int64_t listGeneration, int64_t group)
+    const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees, int64_t group)
 {
-    Actualise(liste, last, listGeneration);
+    Actualise(liste, last, listGeneration, inchangees);
     Fait_Membres();
     const auto first
         = std::lower_bound(mMembres.begin(), mMembres.end(), std::pair<int64_t, int32_t>(group, INT32_MIN));

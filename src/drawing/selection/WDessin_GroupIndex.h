@@ -7,8 +7,10 @@
 // index's Generation_Liste, which moves whenever an object leaves or enters a position: objects
 // added, deleted, moved, or lists restored by undo or read from a file) or of an object's group
 // numbers in place (Index_Groupes::Change, which the group commands and the tools that form
-// groups call). A member it gives is checked against the object before use, so that even an
-// index left behind by a change nobody told never makes a wrong object answer.
+// groups call). After a change of the list alone, only the positions from the first one changed
+// on are read again: an object added at the end for a moment (the lasso's outline) costs
+// nothing. A member it gives is checked against the object before use, so that even an index
+// left behind by a change nobody told never makes a wrong object answer.
 
 #include <climits>
 #include <cstdint>
@@ -33,16 +35,22 @@ public:
     // The positions, ascending, from 0 to last, whose objects had `group` as their outermost
     // group when the index was made; `liste` is the one whose positions were in step with
     // listGeneration (Index_Boites::Generation_Liste).
+    // `inchangees` tells how many positions from 0 on hold the objects they held at the list
+    // generation the index was last made for (Index_Boites::Inchangees_Depuis): only the others
+    // are read again.
     std::pair<const int32_t*, const int32_t*> Membres(
-        const Liste& liste, int64_t last, int64_t listGeneration, int64_t group);
+        const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees, int64_t group);
     // The outermost group of the object at each position from 0 to last, as the index was made,
     // Aucun for an object without groups.
-    const std::vector<int64_t>& Exterieurs(const Liste& liste, int64_t last, int64_t listGeneration);
+    const std::vector<int64_t>& Exterieurs(
+        const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
+    // The list generation the index was last made for, -1 before the first time.
+    int64_t Generation_Liste() const { return mGenerationListe; }
 
 private:
     static inline int64_t sGeneration = 0;
 
-    void Actualise(const Liste& liste, int64_t last, int64_t listGeneration);
+    void Actualise(const Liste& liste, int64_t last, int64_t listGeneration, int64_t inchangees);
     // Sorts the members by group, the first time they are asked for after a change: a walk
     // over the list asks only for the outermost groups.
     void Fait_Membres();

@@ -35,32 +35,47 @@ void Cadre_Du_Lasso(WDessin& w, const Objet_Dessin& lasso)
     frame.Min_Max();
 }
 
+// The positions that a selection by the lasso has to look at, ascending, each once: those whose
+// bounds meet the lasso's box (only they can lie inside it) and those listed as selected before
+// (they stay selected unless the lasso takes them out). Every other object is unselected and
+// stays so. False when the box index cannot tell them: a frame that is turned.
+bool Positions_A_Voir(WDessin& w, const Cadre& cadre, const Index_Boites& boites,
+    const vk::Array<int64_t>& before, int64_t countBefore, std::vector<int32_t>& out)
+{
+    if (!cadre.Droit())
+        return false;
+    const Objet_Dessin& frame = *w.Liste_Objet(0);
+    std::vector<int64_t> proches;
+    boites.Dans_Rectangle(frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y, 0, boites.Dernier(), proches);
+    out.assign(proches.begin(), proches.end());
+    const int64_t* listed = before.data();
+    for (int64_t m = 1; m <= std::min(countBefore, before.LastIndex()); ++m) {
+        if (listed[m] >= 0 && listed[m] <= boites.Dernier())
+            out.push_back(static_cast<int32_t>(listed[m]));
+    }
+    if (out.size() > proches.size()) {
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+    }
+    return true;
+}
+
 // Toggles every examined object lying inside the lasso; `note` lists each object that ends
 // selected and answers its place in the list, `membres` gathers the grouped ones and
-// `incomplete` the groups of which a member ends unselected.
+// `incomplete` the groups of which a member ends unselected. With `aVoir`, only those positions
+// are looked at (Positions_A_Voir), and the groups of the objects that end selected are
+// checked whole through the group index; without, every examined object is, or for a preview
+// (interrompu) those it reaches before the pointer moves on.
 template <class Toggle, class Note>
 void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& incomplete,
-    Membres_Groupes& membres, Toggle&& toggle, Note&& note, const Objets_Examines& examines, bool interrompu,
-    int64_t x, int64_t y, int64_t* selectedMet = nullptr)
+    Membres_Groupes& membres, Toggle&& toggle, Note&& note, const Objets_Examines& examines,
+    const std::vector<int32_t>* aVoir, bool interrompu, int64_t x, int64_t y, int64_t* selectedMet = nullptr)
 {
     const Cadre cadre(vk::Ref<Objet_Dessin>(w.Liste_Objet(0)));
     const Lasso_Grille grille(lasso->LPointsX, lasso->LPointsY);
     const Geometrie::Contour_Objets contour(lasso);
-    const Index_Boites& boites = w.Index_Des_Boites();
-    // The objects that can lie in the frame, from the box index: those whose bounds meet its
-    // rectangle (the lasso's box). Every other object is only looked at for its flags.
-    std::vector<char> proches;
-    if (cadre.Droit()) {
-        const Objet_Dessin& frame = *w.Liste_Objet(0);
-        std::vector<int64_t> positions;
-        boites.Dans_Rectangle(frame.Min_x, frame.Min_y, frame.Max_x, frame.Max_y, 0, boites.Dernier(), positions);
-        proches.assign(static_cast<size_t>(boites.Dernier()) + 1, 0);
-        for (const int64_t j : positions)
-            proches[static_cast<size_t>(j)] = 1;
-    }
-    const auto proche = [&](int64_t j) {
-        return proches.empty() || (j >= 0 && static_cast<size_t>(j) < proches.size() && proches[static_cast<size_t>(j)]);
-    };
+    Index_Boites& boites = w.Index_Des_Boites();
+    const Groupes_Par_Position groupe(boites, w.Liste_Objet);
     auto inside = [&](Objet_Dessin& o, const Index_Boites::Boite& b) {
         switch (grille.Position(b.minX, b.minY, b.maxX, b.maxY)) {
         case Lasso_Grille::Classe::Dedans:
@@ -74,21 +89,37 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
             return *answer;
         return contour.Contient(Reference_Lue(o));
     };
+    // The frame turns away at once the objects whose bounds do not meet it. An object past the
+    // indexed positions (a layer reaching past the count of objects) gives its own bounds.
     auto step = [&](int64_t j, Objet_Dessin& o) {
         if (selectedMet && o.isSelected)
             ++*selectedMet;
-        if (proche(j)) {
-            const Index_Boites::Boite& b = boites.Bornes(j);
-            if (cadre.Contient(o, b) && inside(o, b))
-                toggle(o);
-        }
+        const Index_Boites::Boite b = j >= 0 && j <= boites.Dernier()
+            ? boites.Bornes(j)
+            : Index_Boites::Boite { o.Min_x, o.Min_y, o.Max_x, o.Max_y };
+        if (cadre.Contient(o, b) && inside(o, b))
+            toggle(o);
         if (o.isSelected) {
             const int64_t place = note(j);
             if (o.isGrouped)
-                membres.Note(place, Groupe_Exterieur(o));
+                membres.Note(place, groupe(j, o));
         } else if (o.isGrouped)
             incomplete.Ajoute(o.LastGroupNumber());
     };
+    if (aVoir
+        && examines.Parcours_Parmi(aVoir->data(), aVoir->data() + aVoir->size(), boites.Dernier(), step)) {
+        // A member not looked at is unselected: its group is left incomplete.
+        for (const int64_t group : membres.Groupes_Notes()) {
+            if (incomplete.Contient(group))
+                continue;
+            const auto [first, end] = boites.Membres_Du_Groupe(w.Liste_Objet, group);
+            examines.Parcours_Parmi(first, end, boites.Dernier(), [&](int64_t, Objet_Dessin& member) {
+                if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group)
+                    incomplete.Ajoute(group);
+            });
+        }
+        return;
+    }
     if (interrompu)
         examines.Parcours_Interrompu(x, y, step);
     else
@@ -180,6 +211,9 @@ void WDessin::Select_In_Polygon(int64_t index)
         Groupes incomplete;
         Membres_Groupes membres;
         const Objets_Examines examines(*this);
+        std::vector<int32_t> aVoir;
+        const bool choisies = Positions_A_Voir(*this, Cadre(vk::Ref<Objet_Dessin>(Liste_Objet(0))),
+            Index_Des_Boites(), before, countBefore, aVoir);
         Parcours_Lasso(
             *this, lasso, incomplete, membres, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
             [&](int64_t j) {
@@ -187,7 +221,7 @@ void WDessin::Select_In_Polygon(int64_t index)
                 Liste_Selected.Append(j);
                 return NbSelected;
             },
-            examines, false, 0, 0, &examinedBefore);
+            examines, choisies ? &aVoir : nullptr, false, 0, 0, &examinedBefore);
         membres.Retire_Incomplets(Liste_Objet, Liste_Selected, NbSelected, incomplete,
             [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         if (std::max<int64_t>(countBefore, 0) > examinedBefore)
@@ -225,7 +259,7 @@ void WDessin::Select_In_Polygon_Live(vk::Graphics& g, int64_t index, int64_t x, 
                 k += 1;
                 return k;
             },
-            examines, true, x, y);
+            examines, nullptr, true, x, y);
         membres.Retire_Incomplets(
             Liste_Objet, apercu, k, incomplete, [&](Objet_Dessin& o) { drapeaux.Pose(o, false); });
         lasso->CLine = Module1::Fl_DarkMode ? 253 : 250;

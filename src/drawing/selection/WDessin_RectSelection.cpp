@@ -52,6 +52,49 @@ void Note_Groupe(int64_t group, bool inside, int64_t place, Membres_Groupes& mem
         completer.Ajoute(group);
 }
 
+// The selection of a frame that holds every object of the drawing, when nothing examined was
+// selected: every examined object counts under either rule and ends selected, so no group is
+// left incomplete nor needs completing, and one pass that writes the flags and the list is the
+// whole walk. False, with every flag and the list as they were, when the frame may miss some
+// object or an examined object was selected: it then leaves the selection, and the groups must
+// be looked at.
+bool Tout_Selectionne(
+    WDessin& w, const Cadre& cadre, const Index_Boites& boites, const Objets_Examines& examines)
+{
+    if (!cadre.Droit() || !examines.Une_Fois_Parmi(boites.Dernier()))
+        return false;
+    // The extent kept is asked first; only when it is too wide, the exact one.
+    std::optional<Index_Boites::Boite> etendue = boites.Etendue(false);
+    if (etendue && !cadre.Tient(*etendue))
+        etendue = boites.Etendue(true);
+    if (!etendue || !cadre.Tient(*etendue))
+        return false;
+    const int64_t before = w.Liste_Selected.LastIndex();
+    w.Liste_Selected.ResizeTo(examines.Nombre());
+    int64_t* listed = w.Liste_Selected.data();
+    int64_t k = 0;
+    std::vector<int64_t> etaient; // the examined objects that were selected
+    const auto drapeau = [](const Objet_Dessin& o) { __builtin_prefetch(&o.isSelected, 1); };
+    examines.Parcours_Direct(
+        [&](int64_t n, Objet_Dessin& o) {
+            if (o.isSelected)
+                etaient.push_back(n);
+            o.isSelected = true;
+            listed[++k] = n;
+        },
+        drapeau);
+    if (!etaient.empty()) {
+        // Rare: the flags go back as they were.
+        examines.Parcours_Direct([&](int64_t, Objet_Dessin& o) { o.isSelected = false; }, drapeau);
+        for (const int64_t n : etaient)
+            w.Liste_Objet(n)->isSelected = true;
+        w.Liste_Selected.ResizeTo(before);
+        return false;
+    }
+    w.NbSelected = k;
+    return true;
+}
+
 } // namespace
 
 void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
@@ -70,6 +113,13 @@ void WDessin::Select_In_Rect(int64_t index, int64_t x, int64_t)
         Liste_Selected.ResizeTo(0);
         Objets_Examines examines(*this);
         Membres_Groupes membres;
+        if (Tout_Selectionne(*this, cadre, boites, examines)) {
+            if (selectedBefore > 0)
+                examines.Ajoute_Selection_Hors_Parcours(NbSelected, Liste_Selected);
+            WP_NbSelected = -1;
+            RefreshMenuBar();
+            return;
+        }
         // The list is gathered apart and handed over once.
         std::vector<int64_t> selection { Liste_Selected(0) };
         examines.Parcours([&](int64_t n, Objet_Dessin& o) {

@@ -29,9 +29,11 @@ Objets_Examines::Objets_Examines(WDessin& w, bool allVisible)
 {
 }
 
-std::vector<Objets_Examines::Plage> Objets_Examines::Plages() const
+const std::vector<Objets_Examines::Plage>& Objets_Examines::Plages() const
 {
-    std::vector<Plage> plages;
+    if (mPlages)
+        return *mPlages;
+    std::vector<Plage>& plages = mPlages.emplace();
     const int64_t lastLayer = mW.Tab_Layers.LastIndex();
     for (int64_t l = 0; l <= lastLayer; ++l) {
         const Layer& layer = *mW.Tab_Layers(l);
@@ -44,6 +46,16 @@ std::vector<Objets_Examines::Plage> Objets_Examines::Plages() const
 Objet_Dessin& Objets_Examines::Objet(int64_t n) const
 {
     return *mW.Liste_Objet(n);
+}
+
+const std::shared_ptr<Objet_Dessin>* Objets_Examines::Objets() const
+{
+    return mW.Liste_Objet.data();
+}
+
+int64_t Objets_Examines::Dernier_Objet() const
+{
+    return mW.Liste_Objet.LastIndex();
 }
 
 void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
@@ -60,6 +72,13 @@ void Objets_Examines::Appelle_Bientot(int64_t n, int64_t end, bool groups) const
     }
     if (groups && n + Avance / 2 <= last && objets[n + Avance / 2])
         objets[n + Avance / 2]->Num_Group.Prefetch();
+}
+
+void Objets_Examines::Appelle(int64_t n) const
+{
+    const Objet_Dessin* o = mW.Liste_Objet.data()[n].get();
+    if (o)
+        __builtin_prefetch(&o->isGrouped);
 }
 
 void Objets_Examines::Parcours_Interrompu(
@@ -164,11 +183,16 @@ bool Cadre::Contient(Objet_Dessin& o) const
     return Contient(o, { o.Min_x, o.Min_y, o.Max_x, o.Max_y });
 }
 
+bool Cadre::Tient(const Index_Boites::Boite& b) const
+{
+    const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
+    return mDroit && inside(b.minX, b.minY) && inside(b.maxX, b.maxY);
+}
+
 bool Cadre::Contient(Objet_Dessin& o, const Index_Boites::Boite& b) const
 {
     if (mDroit) {
-        const auto inside = [&](double x, double y) { return !(x < mX0 || x > mX1 || y < mY0 || y > mY1); };
-        if (inside(b.minX, b.minY) && inside(b.maxX, b.maxY))
+        if (Tient(b))
             return true;
         if (mX0 > mX1 || mY0 > mY1 || b.maxX < mX0 || b.minX > mX1 || b.maxY < mY0 || b.minY > mY1)
             return false;

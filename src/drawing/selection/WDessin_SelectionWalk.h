@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -69,6 +70,18 @@ class Membres_Groupes {
 public:
     void Note(int64_t place, int64_t group) { mMembres.emplace_back(place, group); }
 
+    // The groups noted, ascending, each once.
+    std::vector<int64_t> Groupes_Notes() const
+    {
+        std::vector<int64_t> groups;
+        groups.reserve(mMembres.size());
+        for (const auto& member : mMembres)
+            groups.push_back(member.second);
+        std::sort(groups.begin(), groups.end());
+        groups.erase(std::unique(groups.begin(), groups.end()), groups.end());
+        return groups;
+    }
+
     // Drops from the list (places 1 to count) the noted members of the groups in `incomplete`,
     // the last first; clear is told each object.
     template <class Clear>
@@ -118,24 +131,74 @@ public:
         }
     }
 
+    // The same without a checked access for each object, for a walk that does little more than
+    // touch one field of each: ahead(object) is told the objects a few steps ahead, to ask the
+    // memory for that field. f returns nothing. A range reaching past the list fails as the
+    // checked access does, at its first position outside the list.
+    template <class F, class Ahead> void Parcours_Direct(F&& f, Ahead&& ahead) const
+    {
+        constexpr int64_t Avance = 48;
+        const int64_t last = Dernier_Objet();
+        const std::shared_ptr<Objet_Dessin>* objets = Objets();
+        for (const Plage& p : Plages()) {
+            const int64_t end = std::min(p.end, last + 1);
+            int64_t n = p.first;
+            for (; n < end && n >= 0; ++n) {
+                if (n + Avance < end && objets[n + Avance])
+                    ahead(*objets[n + Avance]);
+                f(n, *objets[n]);
+            }
+            for (; n < p.end; ++n)
+                f(n, Objet(n));
+        }
+    }
+    // Whether the walk meets each of its positions once, all of them from 0 to `last`.
+    bool Une_Fois_Parmi(int64_t last) const
+    {
+        std::vector<Plage> plages = Plages();
+        std::sort(
+            plages.begin(), plages.end(), [](const Plage& a, const Plage& b) { return a.first < b.first; });
+        int64_t reached = 0; // the end of the ranges so far
+        for (const Plage& p : plages) {
+            if (p.first >= p.end)
+                continue;
+            if (p.first < reached || p.end - 1 > last)
+                return false;
+            reached = p.end;
+        }
+        return true;
+    }
+    // How many objects the walk meets.
+    int64_t Nombre() const
+    {
+        int64_t count = 0;
+        for (const Plage& p : Plages())
+            count += std::max<int64_t>(p.end - p.first, 0);
+        return count;
+    }
+
     // Calls f(index, object) for the examined objects among the positions [first, end), given
     // ascending, in the order of the walk above; false when an examined layer reaches past
     // `last`, and nothing was called.
     template <class F>
     bool Parcours_Parmi(const int32_t* first, const int32_t* end, int64_t last, F&& f) const
     {
-        const std::vector<Plage> plages = Plages();
+        const std::vector<Plage>& plages = Plages();
         for (const Plage& p : plages) {
             if (p.end - 1 > last)
                 return false;
         }
         for (const Plage& p : plages) {
-            for (const int32_t* it = std::lower_bound(first, end, p.first); it != end && *it < p.end; ++it)
+            const int32_t* from = std::lower_bound(first, end, p.first);
+            const int32_t* to = std::lower_bound(from, end, p.end);
+            for (const int32_t* it = from; it != to; ++it) {
+                if (to - it > Avance_Parmi)
+                    Appelle(it[Avance_Parmi]);
                 f(int64_t { *it }, Objet(*it));
+            }
         }
         return true;
     }
-
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
     // has fallen behind the pointer ends soon and the next paint starts again.
@@ -150,16 +213,23 @@ private:
     struct Plage {
         int64_t first, end;
     };
-    // The examined layers' ranges of the list, in the walk's order.
-    std::vector<Plage> Plages() const;
+    // The examined layers' ranges of the list, in the walk's order, as they are when first asked.
+    const std::vector<Plage>& Plages() const;
     // The object at that index, through the list's checked access.
     Objet_Dessin& Objet(int64_t n) const;
+    // The list's storage and its last index.
+    const std::shared_ptr<Objet_Dessin>* Objets() const;
+    int64_t Dernier_Objet() const;
     // Asks the memory for the object a few steps ahead of the walk at n: the objects lie apart
     // in memory, and a walk over many of them otherwise waits for each in turn.
     void Appelle_Bientot(int64_t n, int64_t end, bool groups) const;
+    // The same for a walk over chosen positions, for the object at n, a position of the list.
+    static constexpr int64_t Avance_Parmi = 16;
+    void Appelle(int64_t n) const;
 
     WDessin& mW;
     bool mTousVisibles;
+    mutable std::optional<std::vector<Plage>> mPlages;
 };
 
 // The selection flags a preview changes, with their values before; Restaure, or the end of the
@@ -210,6 +280,9 @@ public:
     // Whether the frame is unturned: then only objects whose bounds meet its rectangle can lie
     // in it.
     bool Droit() const { return mDroit; }
+    // Whether the frame is unturned and holds the box: then it holds every object whose bounds
+    // lie in the box.
+    bool Tient(const Index_Boites::Boite& b) const;
 
 private:
     vk::Ref<Objet_Dessin> mFrame;

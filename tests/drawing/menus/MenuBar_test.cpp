@@ -175,6 +175,33 @@ TEST_F(MenuBarTest, TheSelectionCountDecidesTheObjectCommands)
         EXPECT_TRUE(enabled(name)) << name;
 }
 
+// A refresh gives each item its final state at once: an item whose state stays is not touched,
+// and one that changes changes once, not off and on again.
+TEST_F(MenuBarTest, ARefreshTouchesOnlyTheItemsWhoseStateChanges)
+{
+    add(line(0, 0, 10, 10));
+    open();
+    QObject watch;
+    QHash<QAction*, int> changes;
+    QHash<QAction*, bool> before;
+    for (const QPointer<QAction>& each : bar().Items()) {
+        QAction* action = each.data();
+        if (action == nullptr)
+            continue;
+        before.insert(action, action->isEnabled());
+        QObject::connect(action, &QAction::enabledChanged, &watch, [&changes, action] { ++changes[action]; });
+    }
+    open();
+    EXPECT_TRUE(changes.isEmpty()) << changes.size();
+
+    select({ 1 });
+    open();
+    EXPECT_TRUE(enabled("EditCopy"));
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        EXPECT_EQ(changes.value(it.key()), it.key()->isEnabled() != it.value() ? 1 : 0)
+            << it.key()->objectName().toStdString();
+}
+
 TEST_F(MenuBarTest, UndoRedoAndPasteFollowTheStacksAndTheClipboard)
 {
     w->Array_UndoData.Append(w->Array_UndoData(0));

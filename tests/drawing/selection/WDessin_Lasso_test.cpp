@@ -9,6 +9,9 @@
 #include <QCursor>
 #include <QImage>
 
+#include <random>
+#include <vector>
+
 using namespace seltest;
 
 namespace {
@@ -118,7 +121,7 @@ TEST_F(Lasso, AnErrorLeavesTheSelectionAsItWasAndTheOutlineGone)
     add(rect(10, 10, 20, 20));
     auto broken = std::make_shared<Objet_Casse>();
     broken->Constructor(nullptr);
-    points(*broken, { 300, 400 }, { 30, 40 }); // outside the lasso, left unselected
+    points(*broken, { 60, 160 }, { 30, 40 }); // across the lasso's outline, left unselected
     group(*broken, { 2 });
     add(broken);
     add(rect(300, 300, 310, 310));
@@ -156,4 +159,95 @@ TEST_F(Lasso, ThePreviewDrawsTheOutlineAndTheHandlesAndChangesNoFlag)
     EXPECT_EQ(w->NbSelected, -1);
     for (int64_t i = 1; i <= w->Dim_Liste; ++i)
         EXPECT_FALSE(w->Liste_Objet(i)->isSelected);
+}
+
+// The lasso looks only at the objects near it and at those selected before: what it selects is
+// what a flat scan over every object of the list selects, whichever layers it examines, with a
+// selection before it kept or toggled, and groups lying partly inside it, across layers, or
+// partly selected before.
+TEST_F(Lasso, SelectsWhatAFlatScanSelects)
+{
+    std::mt19937 random(90);
+    const auto uniform = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(random); };
+    Layer& second = layer(true, false);
+    // Rectangles on whole units; the lasso's square runs on half units, so that none touches it.
+    constexpr double L = 100.5, T = 120.5, R = 300.5, B = 260.5;
+    std::vector<int64_t> groupOf;
+    for (int64_t onLayer = 0; onLayer <= 1; ++onLayer) {
+        for (int k = 0; k < 80; ++k) {
+            const int x = uniform(0, 400), y = uniform(0, 400);
+            auto o = rect(x, y, x + uniform(1, 50), y + uniform(1, 50));
+            const int64_t g = uniform(0, 2) == 0 ? uniform(1, 12) : 0;
+            if (g > 0)
+                group(*o, { 100 + g, g }); // outermost group g, shared across layers
+            add(o, onLayer);
+            groupOf.push_back(g);
+        }
+    }
+    const int64_t count = w->Dim_Liste;
+    const auto inside = [&](int64_t i) {
+        const Objet_Dessin& o = *w->Liste_Objet(i);
+        return o.Min_x > L && o.Max_x < R && o.Min_y > T && o.Max_y < B;
+    };
+    struct Case {
+        const char* name;
+        bool allVisible, secondVisible, shiftWithSelection;
+    };
+    const Case cases[] = {
+        { "active layer only", false, true, false },
+        { "active layer only, a selection before toggled", false, true, true },
+        { "every visible layer, a selection before toggled", true, true, true },
+        { "every visible layer but a hidden one, a selection before toggled", true, false, true },
+        { "every visible layer", true, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->Fl_SelectWALayers = c.allVisible;
+        second.Fl_Visible = c.secondVisible;
+        w->Deselect_All(true);
+        std::vector<bool> before(static_cast<size_t>(count) + 1, false);
+        if (c.shiftWithSelection) {
+            for (int64_t i = 1; i <= count; ++i) {
+                if (uniform(0, 3) == 0) {
+                    before[static_cast<size_t>(i)] = true;
+                    select({ i });
+                }
+            }
+        }
+        // The flat scan: every examined object toggled when inside, in the walk's order; the
+        // grouped ones leave again when an examined member of their group ends unselected; the
+        // objects selected on the other layers stay, listed after.
+        const auto examined = [&](int64_t i) {
+            return w->Liste_Objet(i)->Num_Layer == 0 || (c.allVisible && c.secondVisible);
+        };
+        std::vector<bool> after = before;
+        std::vector<bool> incomplete(13, false);
+        for (int64_t i = 1; i <= count; ++i) {
+            if (!examined(i))
+                continue;
+            after[static_cast<size_t>(i)]
+                = c.shiftWithSelection ? before[static_cast<size_t>(i)] != inside(i) : inside(i);
+            if (!after[static_cast<size_t>(i)])
+                incomplete[static_cast<size_t>(groupOf[static_cast<size_t>(i - 1)])] = true;
+        }
+        std::vector<int64_t> expected, others;
+        for (int64_t i = 1; i <= count; ++i) {
+            const int64_t g = groupOf[static_cast<size_t>(i - 1)];
+            if (examined(i) && after[static_cast<size_t>(i)]
+                && !(g > 0 && incomplete[static_cast<size_t>(g)]))
+                expected.push_back(i);
+            else if (!examined(i) && before[static_cast<size_t>(i)])
+                others.push_back(i);
+        }
+        expected.insert(expected.end(), others.begin(), others.end());
+
+        shift(c.shiftWithSelection);
+        lasso({ { L, T }, { R, T }, { R, B }, { L, B } });
+        shift(false);
+        release();
+        EXPECT_EQ(selection(), expected);
+        EXPECT_TRUE(flagsMatchList());
+        EXPECT_EQ(w->Dim_Liste, count);
+    }
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }

@@ -8,6 +8,9 @@
 #include <QCursor>
 #include <QImage>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace seltest;
 
 namespace {
@@ -126,6 +129,74 @@ TEST_F(RectSelection, SelectedObjectsOfOtherLayersStayListed)
     band(0, 0, 100, 100);
     release(100);
     EXPECT_EQ(selection(), (std::vector<int64_t> { 1, 2 }));
+    EXPECT_TRUE(flagsMatchList());
+}
+
+// A band that holds every object of the drawing: each examined object inverts, as for any band,
+// whatever was selected before, on either rule, with the layers examined and with objects that
+// moved out of the band and back or whose bounds are no numbers.
+TEST_F(RectSelection, ABandOverTheWholeDrawingInvertsEveryExaminedObject)
+{
+    layer(true, false);
+    struct Case {
+        const char* name;
+        bool allLayers;
+        bool leftwards; // the crossing rule
+        std::vector<int64_t> before;
+        std::vector<int64_t> selected;
+    };
+    const Case cases[] = {
+        { "nothing selected", true, false, {}, { 1, 2, 3, 4, 5 } },
+        { "crossing, nothing selected", true, true, {}, { 1, 2, 3, 4, 5 } },
+        { "one selected goes", true, false, { 4 }, { 1, 2, 3, 5 } },
+        // The group's members leave together; under the crossing rule the group is taken whole.
+        { "a group member selected", true, false, { 2 }, { 1, 4, 5 } },
+        { "crossing, a group member selected", true, true, { 2 }, { 1, 2, 3, 4, 5 } },
+        // The objects of the layer not examined keep their selection, listed after the others.
+        { "other layer selected", false, false, { 5 }, { 1, 2, 3, 4, 5 } },
+        { "other layer unselected", false, false, {}, { 1, 2, 3, 4 } },
+    };
+    add(rect(10, 10, 20, 20), 0);
+    auto g1 = add(rect(30, 30, 40, 40), 0);
+    auto g2 = add(rect(50, 30, 60, 40), 0);
+    add(line(0, 0, 900, 900), 0);
+    add(rect(70, 70, 80, 80), 1);
+    group(*g1, { 6 });
+    group(*g2, { 6 });
+    w->w_Data_Prefs->fl_Option_InCutted = true;
+    for (const Case& c : cases) {
+        w->Deselect_All(true);
+        w->Fl_SelectWALayers = c.allLayers;
+        for (const int64_t i : c.before)
+            select({ i });
+        band(-10, -10, 1000, 1000);
+        release(c.leftwards ? -20 : 1000);
+        std::vector<int64_t> got = selection();
+        std::sort(got.begin(), got.end());
+        EXPECT_EQ(got, c.selected) << c.name;
+        EXPECT_TRUE(flagsMatchList()) << c.name;
+    }
+
+    // An object moved out of the band leaves the others to the band; moved back, it is taken.
+    Objet_Dessin& moving = *w->Liste_Objet(1);
+    w->Fl_SelectWALayers = true;
+    for (const double x : { 5000.0, 10.0 }) {
+        w->Deselect_All(true);
+        points(moving, { x, x + 10 }, { 10, 20 });
+        band(-10, -10, 1000, 1000);
+        release(1000);
+        EXPECT_EQ(selection(),
+            x > 1000 ? (std::vector<int64_t> { 2, 3, 4, 5 }) : (std::vector<int64_t> { 1, 2, 3, 4, 5 }))
+            << x;
+    }
+    // Bounds that are no numbers: the object is asked itself, the others are taken.
+    w->Deselect_All(true);
+    moving.LPointsX(0) = std::nan("");
+    moving.Min_Max();
+    band(-10, -10, 1000, 1000);
+    release(1000);
+    for (const int64_t i : { 2, 3, 4, 5 })
+        EXPECT_TRUE(w->Liste_Objet(i)->isSelected) << i;
     EXPECT_TRUE(flagsMatchList());
 }
 
