@@ -59,11 +59,9 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         QString characters = text.Text();
         characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         characters.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        vk::Array<QString> singles;
-        for (const QChar c : characters)
-            singles.Append(QString(c));
-        textArray = singles;
-        const int64_t last = textArray.LastIndex();
+        // Shared with the styled text when it holds no carriage return.
+        mCaracteres = characters;
+        const int64_t last = mCaracteres.size() - 1;
 
         auto paragraph = vk::Ref<mStyledParagraph>::make();
         lmini = 0.0;
@@ -98,9 +96,9 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 largestDescent = std::max(largestDescent, runDescent);
                 largestAscent = std::max(largestAscent, runAscent);
             }
-            const QString& ch = textArray(l);
-            const bool lineFeed = ch == QLatin1String("\n");
-            if (!lineFeed && ch != QLatin1String(" ") && l != last) {
+            const QChar ch = mCaracteres.at(l);
+            const bool lineFeed = ch == u'\n';
+            if (!lineFeed && ch != u' ' && l != last) {
                 pending += ch;
                 continue;
             }
