@@ -101,8 +101,9 @@ public:
     int64_t Option2 = 0;
 
 private:
-    // The laid-out text, line ends as line feeds: one character per element of the layout.
-    QString mCaracteres;
+    // The laid-out text as single characters, line ends as line feeds (in one block of their
+    // size: the object keeps one pointer).
+    vk::Array<QChar> mCaracteres;
 
 public:
     // The plain text; a line break may be CR LF, a lone CR or a lone LF.
@@ -159,5 +160,5 @@ public:
 
     // Read access for the drawing and for tests.
     double Lmini() const { return lmini; }
-    const QString& Caracteres() const { return mCaracteres; }
+    const vk::Array<QChar>& Caracteres() const { return mCaracteres; }
 };

@@ -109,8 +109,8 @@ double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, cons
 // drawing, styling and measuring nothing.
 double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p, bool trace)
 {
-    const QString& characters = text.Caracteres();
-    const int64_t last = characters.size() - 1;
+    const vk::Array<QChar>& characters = text.Caracteres();
+    const int64_t last = characters.LastIndex();
     const int64_t runCount = styled.StyleRunCount();
 
     double x = 0.0; // surface units
@@ -154,7 +154,7 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
             if (trace)
                 p.Pose_Style(styled.StyleRunAt(run));
         }
-        const QChar character = characters.at(e);
+        const QChar character = characters(e);
         if (character == u'\n') {
             tracePiece();
             piece.clear();
