@@ -13,7 +13,7 @@
 #include <memory>
 
 // A new object of the kind from the block pool, not yet run through its Constructor. The objects
-// of a drawing are made this way (copies, undo states, files, imports, the drawing tools): a
+// of a drawing are made this way (copies, undo states, files, the drawing tools): a
 // drawing frees them by the hundred thousand, and the pool keeps them close together without
 // the general heap's overhead per block.
 template <class Kind> std::shared_ptr<Kind> Objet_Du_Pool()

@@ -14,7 +14,6 @@
 #include "dxf/import/entities/DXF_EntityRules.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
 #include "dxf/import/sections/DXF_Lookups.h"
-#include "model/object/Objet_Dessin_Clone.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Ref.h"
 
@@ -209,7 +208,7 @@ std::shared_ptr<Objet_Dessin> DXF_New_Block_Arc(
 
 template <class Kind> std::shared_ptr<Kind> DXF_New_Object(const DXF_Entity& entity)
 {
-    auto object = Objet_Du_Pool<Kind>();
+    auto object = std::make_shared<Kind>();
     object->Constructor(nullptr);
     DXF_Style_New_Object(entity, *object);
     return object;
