@@ -11,20 +11,21 @@
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/pointlists/Objet_BasePolygon.h"
-#include "model/composed/Objet_ComposedLine.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/composed/Objet_ComposedLine.h"
+#include "model/layers/Layer.h"
+#include "model/object/Objet_Dessin_Clone.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_BasePolygon.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "model/styles/TArrow.h"
-#include "palettes/tools/Tools_Palette.h"
 #include "palettes/attributes/Attribut_Palette.h"
+#include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
@@ -87,7 +88,7 @@ namespace {
 
 template <class Kind> std::shared_ptr<Kind> nouveau()
 {
-    auto object = std::make_shared<Kind>();
+    auto object = Objet_Du_Pool<Kind>();
     object->Constructor(nullptr);
     return object;
 }

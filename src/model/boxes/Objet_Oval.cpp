@@ -39,6 +39,13 @@ const vk::Ref<Objet_Polygon>& Objet_Oval::Polygone_Contour() const
     return mContour;
 }
 
+vk::Ref<Objet_Polygon> Objet_Oval::Contour_Pour_Dessin() const
+{
+    if (mContourAFaire)
+        return Contour_Polygone(Pas_Contour);
+    return mContour;
+}
+
 void Objet_Oval::Pose_Contour(vk::Ref<Objet_Polygon> outline)
 {
     mContour = std::move(outline);
@@ -64,6 +71,9 @@ double Objet_Oval::Affiche_Donnees(
 bool Objet_Oval::Clic_On(double x, double y, double tolerance)
 {
     try {
+        // Away from the box no outline is needed, nor made.
+        if (!Objet_Dessin::Clic_On(x, y, tolerance))
+            return false;
         if (Boites::Clic_On_Contour(*this, Polygone_Contour(), x, y, tolerance))
             return true;
         // The handles of a selected oval sit on the corners of its box, away from the ellipse.

@@ -10,8 +10,8 @@
 #include "geometry/core/Geometrie_Courbes.h"
 #include "geometry/patterns/Module1_Motifs.h"
 #include "model/boxes/Objet_Boites_Drawing.h"
-#include "model/styles/Objet_Motif.h"
 #include "model/pointlists/Objet_Polygon.h"
+#include "model/styles/Objet_Motif.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
 
@@ -21,16 +21,19 @@
 
 namespace {
 
-// The outline handed the oval's present style: built (with the drawing's coarser step) when the
-// oval has none yet. It draws no pattern of its own: the oval's, cut to the exact ellipse, is
+// The outline handed the oval's present style: the kept one, one made for this drawing while the
+// outline is still to be made (not kept), or built and kept (with the drawing's coarser step)
+// when the oval has none yet. It draws no pattern of its own: the oval's, cut to the exact ellipse, is
 // the only one, and a second one laid over the outline's own bounding box would show every
 // hatch line twice, darker where it is translucent, and a turned oval's bricks doubled. Nil for
 // an oval whose ellipse cannot be flattened (a box that is no numbers).
 vk::Ref<Objet_Polygon> Contour_A_Jour(Objet_Oval& oval)
 {
-    if (!oval.Polygone_Contour())
+    vk::Ref<Objet_Polygon> outline = oval.Contour_Pour_Dessin();
+    if (!outline) {
         oval.Pose_Contour(oval.Contour_Polygone(Objet_Oval::Pas_Contour_Dessin));
-    const vk::Ref<Objet_Polygon> outline = oval.Polygone_Contour();
+        outline = oval.Polygone_Contour();
+    }
     if (!outline)
         return nullptr;
     Boites::Passe_Style(oval, *outline);
@@ -45,8 +48,8 @@ std::vector<QPointF> Courbe_Ovale(const Objet_Oval& oval)
     const double y1 = oval.LPointsY(0);
     const double x2 = oval.LPointsX(1);
     const double y2 = oval.LPointsY(1);
-    std::vector<QPointF> curve = Geometrie::Courbe_Ellipse(
-        (x1 + x2) * 0.5, (y1 + y2) * 0.5, std::abs(x1 - x2) * 0.5, std::abs(y1 - y2) * 0.5, 0.0, Geometrie::Tour);
+    std::vector<QPointF> curve = Geometrie::Courbe_Ellipse((x1 + x2) * 0.5, (y1 + y2) * 0.5,
+        std::abs(x1 - x2) * 0.5, std::abs(y1 - y2) * 0.5, 0.0, Geometrie::Tour);
     if (oval.angle != 0.0)
         Geometrie::Tourne_Courbe(curve, (oval.Max_x + oval.Min_x) * 0.5, (oval.Max_y + oval.Min_y) * 0.5,
             oval.angle / Geometrie::Degres_Par_Radian);
@@ -56,7 +59,7 @@ std::vector<QPointF> Courbe_Ovale(const Objet_Oval& oval)
 void Trace_Ovale(Objet_Oval& oval, const Boites::Surface& s)
 {
     if (const vk::Ref<Objet_Polygon> outline = Contour_A_Jour(oval)) {
-        // The outline is the oval's own, kept between drawings: the curve goes with this drawing.
+        // The outline may be the oval's own, kept between drawings: the curve goes with this one.
         if (s.Est_Page() || Module1::Fl_Printing)
             outline->Courbe_PDF = std::make_unique<std::vector<QPointF>>(Courbe_Ovale(oval));
         const auto plain = qScopeGuard([&outline] { outline->Courbe_PDF.reset(); });

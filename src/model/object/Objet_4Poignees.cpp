@@ -87,15 +87,15 @@ void Objet_4Poignees::Calcul_Sommets()
         // Unturned, the corners are the defining coordinates, which become the bounds: nothing
         // to keep.
         mTourneX = vk::Array<double>();
-        mTourneY = vk::Array<double>();
         mSommets = Sommets_Calcules::Droits;
         return;
     }
     // The first time, the two corner arrays get one block with room for the five corners.
-    if (!mTourneX.hasStorage() && !mTourneY.hasStorage())
-        vk::Array<double>::MakeTogether(mTourneX, mTourneY, -1, 5);
+    vk::Array<double> tourneY = mTourneX.Partner();
+    if (!mTourneX.hasStorage())
+        vk::Array<double>::MakeTogether(mTourneX, tourneY, -1, 5);
     mSommets = Sommets_Calcules::Aucun;
-    Calcul_Sommets_Boite(LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), angle, mTourneX, mTourneY);
+    Calcul_Sommets_Boite(LPointsX(0), LPointsY(0), LPointsX(1), LPointsY(1), angle, mTourneX, tourneY);
     mSommets = Sommets_Calcules::Tournes;
 }
 
@@ -125,14 +125,15 @@ void Objet_4Poignees::Min_Max()
         Min_y = std::min(LPointsY(0), LPointsY(1));
         Max_y = std::max(LPointsY(0), LPointsY(1));
     } else {
+        const vk::Array<double> tourneY = mTourneX.Partner();
         Min_x = Max_x = mTourneX(0);
-        Min_y = Max_y = mTourneY(0);
+        Min_y = Max_y = tourneY(0);
         // The last entry repeats the first corner.
         for (int64_t i = 1; i <= mTourneX.LastIndex() - 1; ++i) {
             Min_x = std::min(Min_x, mTourneX(i));
             Max_x = std::max(Max_x, mTourneX(i));
-            Min_y = std::min(Min_y, mTourneY(i));
-            Max_y = std::max(Max_y, mTourneY(i));
+            Min_y = std::min(Min_y, tourneY(i));
+            Max_y = std::max(Max_y, tourneY(i));
         }
     }
 
@@ -151,7 +152,7 @@ QPointF Objet_4Poignees::Sommet_Droit(int64_t i) const
 vk::Array<double> Objet_4Poignees::Coordonnees_Sommets(bool y) const
 {
     if (mSommets == Sommets_Calcules::Tournes)
-        return y ? mTourneY : mTourneX;
+        return y ? mTourneX.Partner() : mTourneX;
     vk::Array<double> coordonnees;
     if (mSommets == Sommets_Calcules::Droits) {
         for (int64_t i = 0; i <= 4; ++i)

@@ -49,7 +49,7 @@ public:
 
 private:
     // What the last Calcul_Sommets found: no corners yet, an unturned box (its corners are its
-    // bounds) or a turned one (its corners kept in mTourneX / mTourneY). One byte, first, so
+    // bounds) or a turned one (its corners kept in mTourneX and its partner). One byte, first, so
     // that it takes the room the common fields leave free at their end.
     enum class Sommets_Calcules : uint8_t { Aucun, Droits, Tournes };
     Sommets_Calcules mSommets = Sommets_Calcules::Aucun;
@@ -59,12 +59,12 @@ public:
     double angle = 0.0;
 
 private:
-    // The four corners and corner 0 again of a turned box, drawing units; no storage otherwise.
+    // The x of the four corners and corner 0 again of a turned box, drawing units; no storage
+    // otherwise. Their y is the other array of its pair (mTourneX.Partner()): one handle keeps
+    // both, which saves a block size on every box.
     vk::Array<double> mTourneX;
-    vk::Array<double> mTourneY;
 
 public:
-
     // ---- Overrides of Objet_Dessin, in the base's order.
 
     // Attributes palette: the common style, then the box's hatch or texture swatch.
@@ -124,7 +124,7 @@ public:
     QPointF Sommet(int64_t i) const
     {
         if (mSommets == Sommets_Calcules::Tournes)
-            return QPointF(mTourneX(i), mTourneY(i));
+            return QPointF(mTourneX(i), mTourneX.Partner()(i));
         return Sommet_Droit(i);
     }
     // The x / y coordinates of the corners 0 to 4 as the last Min_Max left them (empty before

@@ -45,11 +45,9 @@ template <class Kind> bool estExactementUn(const Objet_Dessin& object)
     return typeid(object) == typeid(Kind);
 }
 
-// Objects made here (copies, and the objects of undo states and files) come from the block
-// pool: a drawing frees them by the hundred thousand.
 template <class Kind> vk::Ref<Objet_Dessin> creer()
 {
-    return std::allocate_shared<Kind>(vk::PoolAllocator<Kind>());
+    return Objet_Du_Pool<Kind>();
 }
 
 // The rows in the order in which the copy tests the classes: a derived class comes before its

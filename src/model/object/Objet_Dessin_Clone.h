@@ -5,10 +5,21 @@
 // object clone and the composed lines duplicate objects this way).
 
 #include "model/object/Objet_Dessin.h"
+#include "platform/base/BlockPool.h"
 
 #include <QString>
 
 #include <cstdint>
+#include <memory>
+
+// A new object of the kind from the block pool, not yet run through its Constructor. The objects
+// of a drawing are made this way (copies, undo states, files, the drawing tools): a
+// drawing frees them by the hundred thousand, and the pool keeps them close together without
+// the general heap's overhead per block.
+template <class Kind> std::shared_ptr<Kind> Objet_Du_Pool()
+{
+    return std::allocate_shared<Kind>(vk::PoolAllocator<Kind>());
+}
 
 // A new object of the kind that the type code names, run through its Constructor with no
 // source, so that every field holds the kind's default. Raises vk::UnsupportedFormatException

@@ -14,7 +14,7 @@
 // turn; the width is the line width the line breaking has, and drawing moves the bottom to the
 // end of the text and widens the box to lmini when it is narrower.
 //
-// Layout: DoCalculSText measures the styled text once into textArray, mTabPara and lmini; it is
+// Layout: DoCalculSText measures the styled text once into mCaracteres, mTabPara and lmini; it is
 // valid while fl_doCalcul is false. Every change of the characters, styles, colour or sizes sets
 // fl_doCalcul; the next drawing lays the text out again and clears it. A change of the box alone
 // keeps the layout.
@@ -101,8 +101,9 @@ public:
     int64_t Option2 = 0;
 
 private:
-    // The laid-out text as single characters, line ends as line feeds.
-    vk::Array<QString> textArray;
+    // The laid-out text as single characters, line ends as line feeds (in one block of their
+    // size: the object keeps one pointer).
+    vk::Array<QChar> mCaracteres;
 
 public:
     // The plain text; a line break may be CR LF, a lone CR or a lone LF.
@@ -151,7 +152,7 @@ public:
     void CreateRTF();
     // Does nothing.
     virtual void DessineNew(vk::Graphics& g, int64_t dx, int64_t dy, double zoom);
-    // Lays the styled text out into textArray, mTabPara and lmini.
+    // Lays the styled text out into mCaracteres, mTabPara and lmini.
     virtual void DoCalculSText(vk::Graphics& g, const vk::StyledText& text);
     // Takes the text's own values back from an undo state, in the order WriteUndo appended
     // them (the common part follows them and is read by the undo state).
@@ -159,5 +160,5 @@ public:
 
     // Read access for the drawing and for tests.
     double Lmini() const { return lmini; }
-    const vk::Array<QString>& TextArray() const { return textArray; }
+    const vk::Array<QChar>& Caracteres() const { return mCaracteres; }
 };

@@ -27,6 +27,16 @@ double Ecart_Lignes(vk::Graphics& g, const vk::StyleRun& run)
     return vk::DesktopTextArea::LinePitch(run.Font, run.Size, run.Bold, run.Italic) - g.TextHeight();
 }
 
+// A finished paragraph, its word arrays in blocks of their own size: appended word by word they
+// would keep the room they grew into as long as the layout is kept.
+void Ajoute_Paragraphe(vk::Array<vk::Ref<mStyledParagraph>>& paragraphs, const vk::Ref<mStyledParagraph>& p)
+{
+    p->ds_mot = p->ds_mot.Clone();
+    p->ht_mot = p->ht_mot.Clone();
+    p->lg_cumul_mots = p->lg_cumul_mots.Clone();
+    paragraphs.Append(p);
+}
+
 } // namespace
 
 int64_t mStyledParagraph::nbMotsPossibles(
@@ -59,11 +69,10 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
         QString characters = text.Text();
         characters.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         characters.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-        vk::Array<QString> singles;
-        for (const QChar c : characters)
-            singles.Append(QString(c));
-        textArray = singles;
-        const int64_t last = textArray.LastIndex();
+        const int64_t last = characters.size() - 1;
+        vk::Array<QChar> singles(last);
+        std::copy(characters.cbegin(), characters.cend(), singles.begin());
+        mCaracteres = singles;
 
         auto paragraph = vk::Ref<mStyledParagraph>::make();
         lmini = 0.0;
@@ -98,9 +107,9 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
                 largestDescent = std::max(largestDescent, runDescent);
                 largestAscent = std::max(largestAscent, runAscent);
             }
-            const QString& ch = textArray(l);
-            const bool lineFeed = ch == QLatin1String("\n");
-            if (!lineFeed && ch != QLatin1String(" ") && l != last) {
+            const QChar ch = characters.at(l);
+            const bool lineFeed = ch == u'\n';
+            if (!lineFeed && ch != u' ' && l != last) {
                 pending += ch;
                 continue;
             }
@@ -120,13 +129,14 @@ void Objet_String::DoCalculSText(vk::Graphics& g, const vk::StyledText& text)
             if (lineFeed && l != last) {
                 pending.clear();
                 paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
-                mTabPara.Append(paragraph);
+                Ajoute_Paragraphe(mTabPara, paragraph);
                 paragraph = vk::Ref<mStyledParagraph>::make();
                 runningWidth = 0.0;
             }
         }
         paragraph->setTextAlignt(text.ParagraphAt(p).Alignment);
-        mTabPara.Append(paragraph);
+        Ajoute_Paragraphe(mTabPara, paragraph);
+        mTabPara = mTabPara.Clone();
     }
     VK_CATCH("Objet_String:DoCalculSText")
 }

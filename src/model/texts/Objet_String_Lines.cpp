@@ -19,12 +19,6 @@ namespace TexteLignes {
 
 namespace {
 
-// Whether the laid-out character (one text element) is that one character.
-bool Est(const QString& character, char16_t c)
-{
-    return character.size() == 1 && character.front() == QChar(c);
-}
-
 // The surface's state saved for the turn and the text styles, and restored on every way out.
 class Etat_Sauve {
 public:
@@ -115,7 +109,7 @@ double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, cons
 // drawing, styling and measuring nothing.
 double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Placement& p, bool trace)
 {
-    const vk::Array<QString>& characters = text.TextArray();
+    const vk::Array<QChar>& characters = text.Caracteres();
     const int64_t last = characters.LastIndex();
     const int64_t runCount = styled.StyleRunCount();
 
@@ -160,15 +154,15 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
             if (trace)
                 p.Pose_Style(styled.StyleRunAt(run));
         }
-        const QString& character = characters(e);
-        if (Est(character, u'\n')) {
+        const QChar character = characters(e);
+        if (character == u'\n') {
             tracePiece();
             piece.clear();
             if (e != last) {
                 newLine = true;
                 firstWord = 0;
             }
-        } else if (Est(character, u' ')) {
+        } else if (character == u' ') {
             ++spaces;
             if (spaces == wordsThatFit) {
                 tracePiece();

@@ -389,6 +389,19 @@ public:
         second.mBits = bits | 1;
     }
 
+    // Another handle on the second array of the pair that MakeTogether made, from a handle on
+    // the first (or on the first from one on the second): a pair that always goes together can
+    // be held through one of its handles. Nil for an array not made in a pair.
+    Array Partner() const
+    {
+        if (mBits == 0 || Store::isBare(mBits) || Store::headOf(mBits)->count != 2)
+            return Nil();
+        Array other = Nil();
+        other.mBits = mBits ^ 1;
+        Store::retain(other.mBits);
+        return other;
+    }
+
     // Whether the array has storage of its own: an empty array that was never shared has none,
     // so no other holder can see it, and MakeTogether may replace it.
     bool hasStorage() const { return mBits != 0 && !Store::isBare(mBits); }

@@ -26,8 +26,8 @@
 
 #include "platform/text/StyledText.h"
 
-#include "platform/text/Encodings.h"
 #include "platform/base/Exceptions.h"
+#include "platform/text/Encodings.h"
 
 #include <algorithm>
 #include <charconv>
@@ -58,20 +58,20 @@ struct State {
 
 const std::unordered_set<std::string_view>& skippedDestinations()
 {
-    static const std::unordered_set<std::string_view> names { "info", "stylesheet", "pict", "header", "headerl",
-        "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation", "fldinst",
-        "object", "nonshppict", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl", "themedata",
-        "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "generator", "author", "operator",
-        "title", "subject", "keywords", "comment", "doccomm", "company", "txe", "xe", "tc", "bkmkstart",
-        "bkmkend", "atnid", "atnauthor", "private", "expandedcolortbl", "pgdsctbl", "mmathPr", "userprops",
-        "template", "docvar", "field_inst" };
+    static const std::unordered_set<std::string_view> names { "info", "stylesheet", "pict", "header",
+        "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf", "footnote", "annotation",
+        "fldinst", "object", "nonshppict", "listtable", "listoverridetable", "revtbl", "rsidtbl", "filetbl",
+        "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "generator", "author",
+        "operator", "title", "subject", "keywords", "comment", "doccomm", "company", "txe", "xe", "tc",
+        "bkmkstart", "bkmkend", "atnid", "atnauthor", "private", "expandedcolortbl", "pgdsctbl", "mmathPr",
+        "userprops", "template", "docvar", "field_inst" };
     return names;
 }
 
 const std::unordered_set<std::string_view>& underlineKinds()
 {
-    static const std::unordered_set<std::string_view> names { "ul", "uld", "uldash", "uldashd", "uldashdd", "uldb",
-        "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
+    static const std::unordered_set<std::string_view> names { "ul", "uld", "uldash", "uldashd", "uldashdd",
+        "uldb", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash",
         "ululdbwave", "ulw", "ulwave" };
     return names;
 }
@@ -580,6 +580,9 @@ StyledText RtfReader::read()
     }
     result.mAlignments.push_back(mLastAlignment);
     result.syncParagraphs();
+    // Read character by character: a styled text kept by a drawn text keeps no spare room.
+    result.mStyles.shrink_to_fit();
+    result.mText.squeeze();
     return result;
 }
 

@@ -274,6 +274,36 @@ TEST_F(BoxShapeDrawing, TheOvalAndTheRoundedRectangleDrawTheirOutlinePolygon)
     }
 }
 
+// An oval whose outline is still to be made (after a change of its geometry) draws the outline
+// its next use would make, pixel for pixel, dashed, filled and turned alike, without keeping it:
+// the next use makes the outline of the geometry as it then stands.
+TEST_F(BoxShapeDrawing, AnOvalOnlyDrawnDrawsItsOutlineWithoutKeepingIt)
+{
+    const auto turned = [] {
+        auto o = bleue(oval(40, 60, 200, 150));
+        o->Ep_Trait = 3;
+        o->isRempli = true;
+        o->APointille(true, vk::Array<double> { 6, 3 });
+        o->angle = 25;
+        o->Min_Max();
+        return o;
+    };
+    auto drawn = turned();
+    dessine(*drawn);
+    const QImage unkept = image;
+    auto kept = turned();
+    ASSERT_TRUE(kept->Polygone_Contour());
+    dessine(*kept);
+    EXPECT_EQ(unkept, image);
+
+    drawn->Deplace(7, -3);
+    ASSERT_TRUE(drawn->Polygone_Contour());
+    kept->Deplace(7, -3);
+    EXPECT_EQ(modeltest::valeurs(drawn->Polygone_Contour()->LPointsX),
+        modeltest::valeurs(kept->Polygone_Contour()->LPointsX));
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(u' ').toStdString();
+}
+
 TEST_F(BoxShapeDrawing, AMissingOutlineIsBuiltWhenDrawnAndNeverSelected)
 {
     auto o = oval(70, 70, 170, 170);

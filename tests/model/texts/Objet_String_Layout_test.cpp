@@ -116,7 +116,7 @@ TEST_F(StringLayout, ASpaceClosesAWordAndTheNextWordCountsItsLeadingSpace)
     const double spaceCd = largeur(QStringLiteral(" cd"));
     EXPECT_EQ(valeurs(t->mTabPara(0)->lg_cumul_mots), (std::vector<double> { ab, ab + spaceCd }));
     EXPECT_EQ(t->Lmini(), std::max(ab, spaceCd));
-    EXPECT_EQ(t->TextArray().Count(), 5);
+    EXPECT_EQ(t->Caracteres().Count(), 5);
     EXPECT_TRUE(tags.isEmpty());
 }
 
@@ -144,8 +144,8 @@ TEST_F(StringLayout, LineFeedsCloseParagraphs)
         for (const auto& p : t->mTabPara)
             widths.push_back(valeurs(p->lg_cumul_mots));
         EXPECT_EQ(widths, c.widths);
-        for (const QString& ch : t->TextArray())
-            EXPECT_NE(ch, QStringLiteral("\r"));
+        for (const QChar ch : t->Caracteres())
+            EXPECT_NE(ch, u'\r');
     }
 }
 
@@ -201,7 +201,7 @@ TEST_F(StringLayout, WithoutAFrontWindowTheLayoutStaysAsItWas)
     vk::Graphics g(&surface);
     t->DoCalculSText(g, styled(QStringLiteral("a much longer text\nin two paragraphs")));
     EXPECT_EQ(t->Lmini(), lmini);
-    EXPECT_EQ(t->TextArray().Count(), 5);
+    EXPECT_EQ(t->Caracteres().Count(), 5);
     EXPECT_EQ(t->mTabPara.Count(), 1);
 }
 

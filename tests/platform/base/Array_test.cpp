@@ -98,6 +98,30 @@ TEST(Array, ArraysMadeTogetherStayIndependent)
     }
 }
 
+// One handle on a pair keeps both: the partner is the other array itself, whichever way it is
+// asked for, and lives on with the one handle; an array made alone has none.
+TEST(Array, OneHandleOnAPairReachesAndKeepsItsPartner)
+{
+    Array<QString> x;
+    {
+        Array<QString> y;
+        Array<QString>::MakeTogether(x, y, 0, 2);
+        y(0) = QStringLiteral("a text long enough to live on the heap");
+    }
+    Array<QString> y = x.Partner();
+    EXPECT_EQ(values(y), (std::vector<QString> { "a text long enough to live on the heap" }));
+    y.Append(QStringLiteral("more"));
+    y = Array<QString>::Nil();
+    EXPECT_EQ(x.Partner().Count(), 2);
+    EXPECT_TRUE(x.Partner().Partner().sharesStorageWith(x));
+    x(0) = QStringLiteral("x");
+    EXPECT_EQ(x.Partner().Partner()(0), QStringLiteral("x"));
+
+    EXPECT_TRUE(Array<QString> { "alone" }.Partner().isNil());
+    EXPECT_TRUE(Array<QString>().Partner().isNil());
+    EXPECT_TRUE(Array<QString>::Nil().Partner().isNil());
+}
+
 TEST(Array, CheckedAccessThrowsOutsideTheBounds)
 {
     Array<double> a { 1, 2, 3 };
