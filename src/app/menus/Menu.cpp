@@ -1,8 +1,8 @@
 #include "app/menus/Menu.h"
 
+#include "app/Vorkanda.h"
 #include "app/menus/Menu_AppCommands.h"
 #include "app/translation/Translation.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -179,14 +180,9 @@ void Menu::Refresh()
     } catch (const vk::NilObjectException&) {
         // A bar without the application object (a tool or a test): the reset alone.
     }
-    try {
-        if (application != nullptr)
-            application->Event_MenuBarSelected();
-    } catch (...) {
-        mRefreshing = false;
-        throw;
-    }
-    mRefreshing = false;
+    const auto refreshed = qScopeGuard([this] { mRefreshing = false; });
+    if (application != nullptr)
+        application->Event_MenuBarSelected();
 }
 
 bool Menu::eventFilter(QObject* watched, QEvent* event)
