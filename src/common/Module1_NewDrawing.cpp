@@ -12,6 +12,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScreen>
 
 namespace Module1 {
@@ -121,19 +122,18 @@ vk::Ref<WDessin> Ouvre_Fenetre_Dessin(Genre_Fenetre genre, bool show, bool plan)
         // here, right after construction, and not by the constructor.
         if (!library)
             Dessin_Courant = window;
-        try {
-            window->Open_Controls();
-            window->Event_Opening();
-            window->Init_Dessin(plan);
-            window->Init_Data_Cote();
-            if (show && !library)
-                Montre_Fenetre_Dessin(*window);
-        } catch (...) {
-            // A half-made window is no drawing: the front drawing stays the one it was.
+        // A half-made window is no drawing: the front drawing stays the one it was.
+        auto halfMade = qScopeGuard([&] {
             if (Dessin_Courant == window)
                 Dessin_Courant = previous;
-            throw;
-        }
+        });
+        window->Open_Controls();
+        window->Event_Opening();
+        window->Init_Dessin(plan);
+        window->Init_Data_Cote();
+        if (show && !library)
+            Montre_Fenetre_Dessin(*window);
+        halfMade.dismiss();
         return window;
     }
     VK_CATCH("Module1:New_Dessin", vk::Ref<WDessin>())

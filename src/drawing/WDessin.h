@@ -1832,7 +1832,7 @@ public:
     // Enter commits and closes, Return adds a line, Escape goes to KeyPressed; false for every key.
     bool EditField_NoStyled_KeyDown(QTextEdit* control, const QString& key);
 
-    // --- Text editing and find/replace (to come) ---
+    // --- Text editing and find/replace ---
     // Opens the styled text editor on the text NumStringEdit.
     void EditString(double x);
     // Opens the plain text editor on the text NumStringEdit.
@@ -1868,7 +1868,7 @@ private:
 
 public:
     // ===================================================================================
-    // hatching/ - texture clipping, the texture fill command; the hatch command to come
+    // hatching/ - the hatch and texture fill commands, texture clipping and cutting, hatch lines
     // ===================================================================================
 
     // --- Texture segment clipping ---
@@ -2042,7 +2042,7 @@ private:
 
 public:
     // ===================================================================================
-    // dimensions/ (to come) - dimension construction, previews and tools
+    // dimensions/ - dimension construction, previews and tools
     // ===================================================================================
 
     // --- Dimension construction, previews and length/area labels ---

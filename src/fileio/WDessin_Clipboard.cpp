@@ -19,13 +19,14 @@
 #include "model/object/Objet_Dessin_Clone.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "platform/graphics/Canvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
+#include "platform/graphics/Canvas.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"
 
 #include <QCursor>
+#include <QScopeGuard>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -69,27 +70,25 @@ void appelle(const std::shared_ptr<Objet_Dessin>& object)
 // the positions `selected` names (from 1). Each previous copy is let go just before the copy
 // that takes its place is made, so that the new one reuses memory that is still at hand; the
 // list keeps its storage. A failed copy leaves an empty clipboard, not a list with holes.
-void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies, const std::shared_ptr<Objet_Dessin>& frame,
-    const vk::Array<std::shared_ptr<Objet_Dessin>>& list, const vk::Array<int64_t>& selected, int64_t count)
+void Remplace_Copies(vk::Array<std::shared_ptr<Objet_Dessin>>& copies,
+    const std::shared_ptr<Objet_Dessin>& frame, const vk::Array<std::shared_ptr<Objet_Dessin>>& list,
+    const vk::Array<int64_t>& selected, int64_t count)
 {
-    try {
-        // The previous copies past the new count go first.
-        copies.ResizeTo(std::min(copies.LastIndex(), count));
-        copies.ResizeTo(count);
-        copies(0) = frame;
-        constexpr int64_t ahead = 8;
-        for (int64_t j = 1; j <= count; ++j) {
-            if (j + ahead <= count) {
-                appelle(list(selected(j + ahead)));
-                appelle(copies(j + ahead));
-            }
-            copies(j).reset();
-            copies(j) = Module1::Copie_Objet(list(selected(j))).shared();
+    auto failed = qScopeGuard([&copies] { copies.ResizeTo(0); });
+    // The previous copies past the new count go first.
+    copies.ResizeTo(std::min(copies.LastIndex(), count));
+    copies.ResizeTo(count);
+    copies(0) = frame;
+    constexpr int64_t ahead = 8;
+    for (int64_t j = 1; j <= count; ++j) {
+        if (j + ahead <= count) {
+            appelle(list(selected(j + ahead)));
+            appelle(copies(j + ahead));
         }
-    } catch (...) {
-        copies.ResizeTo(0);
-        throw;
+        copies(j).reset();
+        copies(j) = Module1::Copie_Objet(list(selected(j))).shared();
     }
+    failed.dismiss();
 }
 
 } // namespace

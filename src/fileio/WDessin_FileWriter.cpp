@@ -32,6 +32,7 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <optional>
@@ -217,18 +218,17 @@ void WDessin::Enregistre_Fichier(bool saveAs, bool keepWindowName, bool asModel)
             if (MWindows* entry = MWindows::Entree(*this))
                 entry->setText(WName);
         }
-        try {
-            Ecrit_Fichier_Dessin(*stream, asModel);
-            FichierDessin::Remplace_Fichier(target, Nom_Sauvegarde(target), [&stream] { stream->Commit(); });
-        } catch (...) {
+        auto failed = qScopeGuard([&] {
             if (!keepWindowName) {
                 WName = previousName;
                 setWindowTitle(WName);
                 if (MWindows* entry = MWindows::Entree(*this))
                     entry->setText(WName);
             }
-            throw;
-        }
+        });
+        Ecrit_Fichier_Dessin(*stream, asModel);
+        FichierDessin::Remplace_Fichier(target, Nom_Sauvegarde(target), [&stream] { stream->Commit(); });
+        failed.dismiss();
 
         MyFile = target;
         for (const auto& layer : Tab_Layers)

@@ -22,6 +22,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <unordered_map>
@@ -92,17 +93,14 @@ bool WDessin::Call_RBScript()
     context.Changed = false;
     const int64_t undoBefore = Array_UndoData.Count();
 
-    Fl_Script_En_Cours = true;
-    try {
+    {
+        Fl_Script_En_Cours = true;
+        const auto ran = qScopeGuard([this] { Fl_Script_En_Cours = false; });
         // A script's prompts and error messages come while its work is half done (and undone
         // again when it is stopped): no timer saves, records or redraws the drawing meanwhile.
         const vk::CommandHold halfDone;
         RbScript1->Run();
-    } catch (...) {
-        Fl_Script_En_Cours = false;
-        throw;
     }
-    Fl_Script_En_Cours = false;
 
     // The methods a script called may have taken snapshots of states half-way through the run:
     // they go, and the run is one step.

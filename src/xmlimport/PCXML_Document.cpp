@@ -10,6 +10,7 @@
 #include "xmlimport/PCXML_Values.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <cmath>
@@ -59,13 +60,11 @@ bool ReadPCDocument(const QByteArray& bytes, const QString& name)
         return false;
     }
     PC_FileName = name;
-    try {
-        return LoadPCDocument(*document);
-    } catch (...) {
-        // The sections filed before the damage are no part of the next file's drawing.
-        Vide_Tables();
-        throw;
-    }
+    // The sections filed before the damage are no part of the next file's drawing.
+    auto damaged = qScopeGuard(Vide_Tables);
+    const bool loaded = LoadPCDocument(*document);
+    damaged.dismiss();
+    return loaded;
 }
 
 bool LoadPCDocument(const PCNode& document)

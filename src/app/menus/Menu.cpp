@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSet>
 
 namespace {
@@ -167,6 +168,11 @@ void Menu::Refresh()
     if (mRefreshing)
         return;
     mRefreshing = true;
+    // However the refresh ends, the items take the states found so far and the next refresh runs.
+    const auto refreshed = qScopeGuard([this] {
+        Apply_Pending();
+        mRefreshing = false;
+    });
     const bool frontDrawing = Module1::Dessin_Courant != nullptr;
     mPending.assign(static_cast<size_t>(mOrder.size()), -1);
     for (size_t place = 0; place < mFacts.size(); ++place) {
@@ -184,16 +190,8 @@ void Menu::Refresh()
     } catch (const vk::NilObjectException&) {
         // A bar without the application object (a tool or a test): the reset alone.
     }
-    try {
-        if (application != nullptr)
-            application->Event_MenuBarSelected();
-    } catch (...) {
-        Apply_Pending();
-        mRefreshing = false;
-        throw;
-    }
-    Apply_Pending();
-    mRefreshing = false;
+    if (application != nullptr)
+        application->Event_MenuBarSelected();
 }
 
 void Menu::Enable(QAction* item, bool enabled)

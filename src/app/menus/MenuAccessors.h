@@ -7,7 +7,6 @@
 
 #include "app/menus/MenuItemRef.h"
 
-// clang-format off
 MenuItemRef MenuFile();
 MenuItemRef FileNew();
 MenuItemRef FileOpen();
@@ -153,4 +152,3 @@ MenuItemRef MZoomObjects();
 MenuItemRef AppleAbout();
 MenuItemRef MenuViews();
 MenuItemRef MenuLayersLayout();
-// clang-format on

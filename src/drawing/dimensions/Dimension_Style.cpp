@@ -4,6 +4,8 @@
 #include "model/styles/TArrow.h"
 #include "palettes/attributes/Attribut_Palette.h"
 
+#include <QScopeGuard>
+
 namespace Cotation {
 
 StyleTexte Style_Texte(int64_t option1)
@@ -40,13 +42,11 @@ FlechesDuStyle::FlechesDuStyle(const vk::Ref<TArrow>& styleHead)
     Attribut_Palette& palette = *Module1::Palette_Attributs;
     mDebut->Affecte_avec(palette.ArrowBegin);
     mFin->Affecte_avec(palette.ArrowEnd);
-    try {
-        palette.ArrowBegin->Affecte_avec(styleHead);
-        palette.ArrowEnd->Affecte_avec(styleHead);
-    } catch (...) {
-        Rend();
-        throw;
-    }
+    // A constructor that fails runs no destructor: the palette's heads are given back here.
+    auto giveBack = qScopeGuard([this] { Rend(); });
+    palette.ArrowBegin->Affecte_avec(styleHead);
+    palette.ArrowEnd->Affecte_avec(styleHead);
+    giveBack.dismiss();
 }
 
 FlechesDuStyle::~FlechesDuStyle()

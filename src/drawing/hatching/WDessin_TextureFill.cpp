@@ -23,6 +23,7 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 
+#include <QScopeGuard>
 #include <vector>
 
 namespace {
@@ -125,7 +126,18 @@ void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
     };
     Module1::Tab_Texture_X.RemoveAll();
     Module1::Tab_Texture_Y.RemoveAll();
-    try {
+    // Nothing of an interrupted fill stays: the drawing is as it was before the command.
+    auto interrupted = qScopeGuard([&] {
+        w.Liste_Objet.ResizeTo(E);
+        w.Dim_Liste = E;
+        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
+            w.Liste_Objet(i)->isSelected = false;
+        videSelection();
+        Module1::Tab_Texture_X.RemoveAll();
+        Module1::Tab_Texture_Y.RemoveAll();
+        Geometrie::TabEquaDroite.ResizeTo(-1);
+    });
+    {
         // 1. The outline material: copies of the lines, the lines traced along other outlines.
         for (int64_t i = w.NbSelected; i >= 1; --i) {
             const int64_t index = w.Liste_Selected(i);
@@ -231,18 +243,8 @@ void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
             w.Liste_Objet.Remove(i);
             w.Dim_Liste -= 1;
         }
-    } catch (...) {
-        // Nothing of an interrupted fill stays: the drawing is as it was before the command.
-        w.Liste_Objet.ResizeTo(E);
-        w.Dim_Liste = E;
-        for (int64_t i = 1; i <= w.Dim_Liste; ++i)
-            w.Liste_Objet(i)->isSelected = false;
-        videSelection();
-        Module1::Tab_Texture_X.RemoveAll();
-        Module1::Tab_Texture_Y.RemoveAll();
-        Geometrie::TabEquaDroite.ResizeTo(-1);
-        throw;
     }
+    interrupted.dismiss();
 }
 
 void WDessin::DoTexture(const std::shared_ptr<TTexture>& texture, double scale)

@@ -11,6 +11,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/SystemAppearance.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
@@ -144,15 +145,13 @@ void FSRulerStyle::DrawSelection(GraphicRuler& ruler, vk::Graphics& g)
     const auto d = static_cast<double>(ruler.selStart - ruler.offset);
     ruler.g = &bandG;
     ruler.origin -= d;
-    try {
+    {
+        const auto back = qScopeGuard([&] {
+            ruler.origin += d;
+            ruler.g = &g;
+        });
         ruler.DrawRuler();
-    } catch (...) {
-        ruler.origin += d;
-        ruler.g = &g;
-        throw;
     }
-    ruler.origin += d;
-    ruler.g = &g;
     g.DrawPicture(band, horizontal ? d : 0, horizontal ? 0 : d);
 }
 

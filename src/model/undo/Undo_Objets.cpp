@@ -8,6 +8,7 @@
 
 #include "platform/base/Exceptions.h"
 
+#include <QScopeGuard>
 #include <unordered_map>
 
 void Undo_Objets::throwPlace(int64_t i) const
@@ -21,7 +22,8 @@ void Undo_Objets::Constructeur::Ajoute(Undo_Record::Ref record)
     const int64_t place = static_cast<int64_t>(mBloc.size());
     const int64_t index = mListe.mCount + place;
     if (!mDiffere)
-        mDiffere = mReference == nullptr || index >= mReference->mCount || (*mReference)(index).get() != record.get();
+        mDiffere = mReference == nullptr || index >= mReference->mCount
+            || (*mReference)(index).get() != record.get();
     mBloc.push_back(std::move(record));
     if (place + 1 == Taille_Bloc)
         fermeBloc();
@@ -61,7 +63,8 @@ namespace {
 // the order changed more than that.
 class Recherche {
 public:
-    Recherche(const Undo_Objets& reference, const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last)
+    Recherche(
+        const Undo_Objets& reference, const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last)
         : mReference(reference)
         , mObjects(objects)
         , mLast(last)
@@ -169,7 +172,8 @@ Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& 
         vide(*scratch);
         object->WriteUndo(columns);
         const Undo_Record::Ref* same = reference != nullptr ? search.trouve(object.get(), i) : nullptr;
-        Undo_Record::Ref record = same != nullptr && (*same)->Egal(*scratch) ? *same : Undo_Record::Depuis(*scratch);
+        Undo_Record::Ref record
+            = same != nullptr && (*same)->Egal(*scratch) ? *same : Undo_Record::Depuis(*scratch);
         record->Vivant = object.get();
         record->Place = i;
         record->Releve = serial;
@@ -188,7 +192,13 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
     std::vector<int64_t> from; // the place in `live` of each object taken
     std::shared_ptr<Undo_Data> scratch;
     taken.clear();
-    try {
+    // An error gives the objects taken from `live` back to their places.
+    auto failed = qScopeGuard([&] {
+        for (size_t k = 0; k < taken.size(); ++k)
+            liveObjects[from[k]] = std::move(out[taken[k]]);
+        taken.clear();
+    });
+    {
         int64_t i = 0;
         for (const auto& bloc : mBlocs) {
             const std::vector<Undo_Record::Ref>& records = bloc->records;
@@ -198,8 +208,9 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                     __builtin_prefetch(records[k + 8].get());
                 const Undo_Record::Ref& record = records[k];
                 const int64_t place = record->Place;
-                if (liveObjects != nullptr && place >= 0 && place < liveCount && (serial == 0 || record->Releve == serial)
-                    && liveObjects[place] != nullptr && liveObjects[place].get() == record->Vivant) {
+                if (liveObjects != nullptr && place >= 0 && place < liveCount
+                    && (serial == 0 || record->Releve == serial) && liveObjects[place] != nullptr
+                    && liveObjects[place].get() == record->Vivant) {
                     // Moved, not copied: a second place holding the same record gets an object of its own.
                     out[i] = std::move(liveObjects[place]);
                     taken.push_back(i);
@@ -214,12 +225,8 @@ vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
                 ++i;
             }
         }
-    } catch (...) {
-        for (size_t k = 0; k < taken.size(); ++k)
-            liveObjects[from[k]] = std::move(out[taken[k]]);
-        taken.clear();
-        throw;
     }
+    failed.dismiss();
     return objects;
 }
 

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -119,13 +120,8 @@ Layers_List::~Layers_List() = default;
 template <class F> void Layers_List::Sans_Evenement(F&& change)
 {
     ++mMuet;
-    try {
-        change();
-    } catch (...) {
-        --mMuet;
-        throw;
-    }
-    --mMuet;
+    const auto heard = qScopeGuard([this] { --mMuet; });
+    change();
 }
 
 QTableWidgetItem& Layers_List::Cellule(int row, int column)

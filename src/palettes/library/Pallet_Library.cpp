@@ -25,6 +25,7 @@
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace {
 
@@ -120,15 +121,12 @@ Pallet_Library::~Pallet_Library() = default;
 
 vk::Ref<WDessin> Pallet_Library::Nouveau_Dessin_Bibliotheque()
 {
-    Module1::Fl_Library_Drawing = true;
     vk::Ref<WDessin> w;
-    try {
+    {
+        Module1::Fl_Library_Drawing = true;
+        const auto opened = qScopeGuard([] { Module1::Fl_Library_Drawing = false; });
         w = Module1::Ouvre_Fenetre_Dessin(Module1::Genre_Fenetre::Bibliotheque, false, true);
-    } catch (...) {
-        Module1::Fl_Library_Drawing = false;
-        throw;
     }
-    Module1::Fl_Library_Drawing = false;
     if (w && w->w_Data_Prefs)
         w->w_Data_Prefs->fl_DessinePage = false;
     return w;

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QShowEvent>
 #include <QWheelEvent>
 
@@ -158,13 +159,10 @@ void Canvas::press(QMouseEvent* event, bool doubleClick)
         mContextualClick = event->button() == Qt::RightButton;
         mDoublePending = false;
         bool accepted = false;
-        try {
+        {
+            const auto pressed = qScopeGuard([this] { mContextualClick = false; });
             accepted = MouseDown && MouseDown(pointX(event), pointY(event));
-        } catch (...) {
-            mContextualClick = false;
-            throw;
         }
-        mContextualClick = false;
         mTracking = accepted;
         mDoublePending = doubleClick && accepted;
         // A double-click that was not taken as a press still tells its handler.

@@ -17,6 +17,7 @@
 #include "platform/pdf/PdfStreamData.h"
 #include "platform/ui/KeyboardState.h"
 
+#include <QScopeGuard>
 #include <QStringDecoder>
 
 #include <qpdf/QPDFExc.hh>
@@ -198,13 +199,8 @@ public:
         Defuse_Long_Integers(content);
         QPDFObjectHandle stream = QPDFObjectHandle::newStream(&mStructure, content);
         mResources.push_back(resources);
-        try {
-            stream.parseAsContents(this);
-        } catch (...) {
-            mResources.pop_back();
-            throw;
-        }
-        mResources.pop_back();
+        const auto done = qScopeGuard([this] { mResources.pop_back(); });
+        stream.parseAsContents(this);
     }
 
     void handleObject(QPDFObjectHandle object) override
@@ -790,13 +786,10 @@ private:
         const int skippedSaves = mSkippedSaves;
         mSkippedSaves = 0;
         mFormsOpen.insert(id);
-        try {
+        {
+            const auto closed = qScopeGuard([&] { mFormsOpen.erase(id); });
             read(content, resources);
-        } catch (...) {
-            mFormsOpen.erase(id);
-            throw;
         }
-        mFormsOpen.erase(id);
         // A form that saved more than it restored gives its states back here.
         while (mStack.size() > depth)
             restore();

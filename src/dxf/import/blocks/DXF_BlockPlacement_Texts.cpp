@@ -22,6 +22,7 @@
 #include "model/texts/Objet_String.h"
 #include "model/texts/Objet_String_StyleCode.h"
 
+#include <QScopeGuard>
 #include <cmath>
 #include <numbers>
 
@@ -121,12 +122,9 @@ bool Placement::Place_Hatch_Definition(const Call& call, const Objet_String& mar
     w.NbSelected = 1;
     w.Liste_Selected.ResizeTo(1);
     w.Liste_Selected(1) = 1;
-    try {
-        w.Hachure_Objets(marker.angle / 180.0 * std::numbers::pi, spacing, 0, 0, 0, 0, 0, 0);
-    } catch (...) {
-        restore();
-        throw;
-    }
+    auto failed = qScopeGuard(restore);
+    w.Hachure_Objets(marker.angle / 180.0 * std::numbers::pi, spacing, 0, 0, 0, 0, 0, 0);
+    failed.dismiss();
     const int64_t made = w.Dim_Liste - 1;
     const vk::Array<std::shared_ptr<Objet_Dessin>> hatched = w.Liste_Objet;
     restore();
