@@ -3,7 +3,9 @@
 // fills, hatches, nested groups). Each undo measure runs beside its floor, the plain operation
 // written here: a whole copy of the object values into reserved arrays for the snapshot; a swap
 // of two lists of 100,000 pointers and the rebuilding of one object for a step. The ...OverFloor
-// measures run each in turn with its floor within every iteration and give their ratio.
+// measures run each in turn with its floor within every iteration and give their ratio. Each
+// measure checks that it did its work (the moved object recorded anew, the others shared; the
+// moved object back where the step leaves it) and fails otherwise.
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
@@ -76,24 +78,44 @@ int64_t octetsAjoutes(WDessin& w, const std::shared_ptr<Undo_Data>& snapshot)
     return Undo_Data::Octets(states) - before;
 }
 
-// The snapshot after an edit of one object: every object written and compared, one kept anew.
+// Whether the snapshot holds a record for every object, a new one for the object at `moved`
+// and the top state's own for the one after it (which did not move).
+bool releveFait(WDessin& w, const std::shared_ptr<Undo_Data>& snapshot, int64_t moved)
+{
+    const Undo_Objets& top = w.Array_UndoData(w.Array_UndoData.LastIndex())->UD_Objets;
+    const int64_t kept = moved % w.Dim_Liste + 1;
+    return snapshot && snapshot->UD_Objets.Count() == w.Dim_Liste + 1
+        && snapshot->UD_Objets(moved).get() != top(moved).get()
+        && snapshot->UD_Objets(kept).get() == top(kept).get();
+}
+
+// The snapshot after an edit of one object: the edited object written and kept anew, the others
+// sharing their records.
 void BM_Snapshot(benchmark::State& state)
 {
     WDessin& w = drawing();
     w.Reset_UndoData();
     std::shared_ptr<Undo_Data> snapshot;
     int64_t k = 0;
+    int64_t moved = 0;
+    bool done = true;
     for (auto _ : state) {
         state.PauseTiming();
+        if (snapshot)
+            done = done && releveFait(w, snapshot, moved);
         snapshot.reset();
-        w.Liste_Objet(1 + k++ % w.Dim_Liste)->Deplace(1, 0);
+        moved = 1 + k++ % w.Dim_Liste;
+        w.Liste_Objet(moved)->Deplace(1, 0);
         state.ResumeTiming();
         snapshot = w.Enregistre_Undo(false);
         benchmark::DoNotOptimize(snapshot);
     }
+    done = done && releveFait(w, snapshot, moved);
     state.counters["bytes_added"] = static_cast<double>(octetsAjoutes(w, snapshot));
     snapshot.reset();
     w.Reset_UndoData();
+    if (!done)
+        state.SkipWithError("a snapshot did not record the moved object anew and share the others");
 }
 BENCHMARK(BM_Snapshot)->Unit(benchmark::kMillisecond);
 
@@ -141,26 +163,42 @@ void BM_Snapshot_Floor(benchmark::State& state)
 }
 BENCHMARK(BM_Snapshot_Floor)->Unit(benchmark::kMillisecond);
 
-// The undo stack after a move of one object: the base and the moved state.
-void unObjetDeplace(WDessin& w)
+// The undo stack after a move of one object: the base and the moved state. Answers the
+// object's first X before the move.
+double unObjetDeplace(WDessin& w)
 {
     w.Reset_UndoData();
+    const double before = w.Liste_Objet(1)->LPointsX(0);
     w.Liste_Objet(1)->Deplace(1, 0);
     w.Empile_Undo();
+    return before;
+}
+
+// Whether the drawing stands undone (the moved object back at `before`, one state to redo) or
+// redone (moved, nothing to redo), with every object.
+bool pasFait(const WDessin& w, double before, bool undone)
+{
+    return w.Dim_Liste != objectCount || w.Array_RedoData.Count() != (undone ? 1 : 0)
+        || w.Liste_Objet(1)->LPointsX(0) != (undone ? before : before + 1);
 }
 
 // One undo step (its redo, untimed, brings the drawing back for the next one).
 void BM_UndoStep(benchmark::State& state)
 {
     WDessin& w = drawing();
-    unObjetDeplace(w);
+    const double before = unObjetDeplace(w);
+    bool failed = false;
     for (auto _ : state) {
         WDessinProbe::undo(w);
         state.PauseTiming();
+        failed = failed || pasFait(w, before, true);
         WDessinProbe::redo(w);
+        failed = failed || pasFait(w, before, false);
         state.ResumeTiming();
     }
     w.Reset_UndoData();
+    if (failed)
+        state.SkipWithError("an undo or redo step did not bring its state back");
 }
 BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 
@@ -168,14 +206,21 @@ BENCHMARK(BM_UndoStep)->Unit(benchmark::kMillisecond);
 void BM_RedoStep(benchmark::State& state)
 {
     WDessin& w = drawing();
-    unObjetDeplace(w);
+    const double before = unObjetDeplace(w);
+    bool failed = false;
     for (auto _ : state) {
         state.PauseTiming();
         WDessinProbe::undo(w);
+        failed = failed || pasFait(w, before, true);
         state.ResumeTiming();
         WDessinProbe::redo(w);
+        state.PauseTiming();
+        failed = failed || pasFait(w, before, false);
+        state.ResumeTiming();
     }
     w.Reset_UndoData();
+    if (failed)
+        state.SkipWithError("an undo or redo step did not bring its state back");
 }
 BENCHMARK(BM_RedoStep)->Unit(benchmark::kMillisecond);
 
@@ -218,6 +263,9 @@ void BM_SnapshotOverFloor(benchmark::State& state)
     std::shared_ptr<Undo_Data> snapshot;
     PlainSnapshot plain;
     int64_t k = 0;
+    int64_t moved = 1;
+    w.Liste_Objet(moved)->Deplace(1, 0);
+    bool done = true;
     vkbench::inTurn(
         state,
         [&] {
@@ -227,11 +275,17 @@ void BM_SnapshotOverFloor(benchmark::State& state)
         [&] { plain.take(w); },
         [&] {
             // After the floor (every second call) one object moves: each snapshot follows one edit.
+            if (k++ % 2 == 0) {
+                done = done && releveFait(w, snapshot, moved);
+                return;
+            }
             snapshot.reset();
-            if (k++ % 2 == 1)
-                w.Liste_Objet(1 + k / 2 % w.Dim_Liste)->Deplace(1, 0);
+            moved = 1 + k / 2 % w.Dim_Liste;
+            w.Liste_Objet(moved)->Deplace(1, 0);
         });
     w.Reset_UndoData();
+    if (!done)
+        state.SkipWithError("a snapshot did not record the moved object anew and share the others");
 }
 BENCHMARK(BM_SnapshotOverFloor)->Unit(benchmark::kMillisecond);
 
@@ -239,7 +293,8 @@ BENCHMARK(BM_SnapshotOverFloor)->Unit(benchmark::kMillisecond);
 void stepOverFloor(benchmark::State& state, bool undo)
 {
     WDessin& w = drawing();
-    unObjetDeplace(w);
+    const double before = unObjetDeplace(w);
+    bool failed = false;
     PlainStep plain(w);
     // Whether the drawing stands undone; a redo needs an undo before it.
     bool undone = false;
@@ -255,6 +310,7 @@ void stepOverFloor(benchmark::State& state, bool undo)
             else
                 WDessinProbe::redo(w);
             undone = undo;
+            failed = failed || pasFait(w, before, undone);
         },
         [&] { plain.step(); },
         [&] {
@@ -268,6 +324,8 @@ void stepOverFloor(benchmark::State& state, bool undo)
             }
         });
     w.Reset_UndoData();
+    if (failed)
+        state.SkipWithError("an undo or redo step did not bring its state back");
 }
 
 void BM_UndoStepOverFloor(benchmark::State& state)

@@ -8,11 +8,13 @@
 // pushes a fresh snapshot back.
 //
 // A snapshot shares with the top of the undo stack the record of every object that did not
-// change (Undo_Objets), so a state costs what changed. A step keeps the live objects whose
+// change (Undo_Objets), and writes only the objects changed since the last snapshot (their marks,
+// Objet_Dessin::Etat_Undo), so a state costs what changed. A step keeps the live objects whose
 // records the state it goes to holds and rebuilds only the others: it swaps lists instead of
 // destroying and rebuilding the whole drawing. An undo knows the live objects' records from the
-// snapshot it takes for the redo stack; a redo keeps the objects its state names and checks them
-// by the snapshot it pushes, rebuilding any that changed without a record.
+// snapshot it takes for the redo stack; a redo keeps the objects its state names that the last
+// snapshot linked to those records and that have not changed since (the selected ones are
+// rebuilt), and checks them by the snapshot it pushes.
 
 #include "drawing/WDessin.h"
 
@@ -52,13 +54,6 @@ void Montre_Calques_Restaures(const WDessin& w)
 
 namespace {
 
-// Tells the snapshots apart, so that a record's hint names the snapshot that set it.
-uint64_t nouveauReleve()
-{
-    static uint64_t serial = 0;
-    return ++serial;
-}
-
 // A drawing rebuilt from a state, whole, before any of it replaces the window's.
 struct Dessin_Restaure {
     vk::Array<std::shared_ptr<Objet_Dessin>> objets;
@@ -70,7 +65,7 @@ struct Dessin_Restaure {
 // the places its records name (see Undo_Objets::Objets), new ones for the others. A failure
 // leaves `live` as it was.
 Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>* live, uint64_t serial,
-    std::vector<int64_t>& taken)
+    std::vector<int64_t>& taken, bool justRecorded)
 {
     if (state.UD_Objets.Count() != state.UD_Dim_Liste + 1)
         throw vk::OutOfBoundsException(QStringLiteral("The undo state holds %1 object records for %2 objects")
@@ -83,7 +78,7 @@ Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessi
     int64_t strings = 0;
     d.layers = state.Lit_Layers(ints, doubles, booleans, strings);
     d.layouts = state.Lit_Layouts(ints, strings);
-    d.objets = state.UD_Objets.Objets(live, serial, taken);
+    d.objets = state.UD_Objets.Objets(live, serial, taken, justRecorded);
     return d;
 }
 
@@ -98,6 +93,31 @@ std::vector<std::shared_ptr<Objet_Dessin>> selectionnes(WDessin& w)
             objects.push_back(w.Liste_Objet(index));
     }
     return objects;
+}
+
+// After a redo every object holds its record of the state, which the state pushed then shares
+// whole: the rebuilt objects were made from their records, the kept ones were linked to theirs
+// by the last snapshot and have not changed since (their marks say so). The selection frame at
+// 0, which follows the mouse without marks, is checked, and rebuilt as the state holds it when
+// it moved; builds with assertions check every kept object.
+void tientSesRecords(vk::Array<std::shared_ptr<Objet_Dessin>>& objects, const Undo_Objets& records,
+    const std::vector<int64_t>& taken)
+{
+    for (const int64_t i : taken) {
+#ifdef NDEBUG
+        if (i != 0)
+            break; // the places come in order
+#endif
+        auto scratch = std::make_shared<Undo_Data>();
+        objects(i)->WriteUndo(scratch);
+        if (records(i)->Egal(*scratch))
+            continue;
+        if (i != 0)
+            qFatal("The object at %lld changed without Marque_Change: its change would be lost to undo",
+                static_cast<long long>(i));
+        objects(i) = records(i)->Objet(*scratch).shared();
+        records(i)->Vivant = objects(i).get();
+    }
 }
 
 void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
@@ -117,8 +137,8 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
     const Undo_Data* top
         = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
     return Enregistre_Undo(clearRedo, [&] {
-        return Undo_Objets::Releve(
-            Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, nouveauReleve());
+        return Undo_Objets::Releve(Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr,
+            Undo_Objets::Nouveau_Releve());
     });
 }
 
@@ -175,8 +195,8 @@ void WDessin::Reset_UndoData()
         Array_UndoData.RemoveAll();
         Fl_Fichiermodifie = true;
         if (auto state = Enregistre_Undo(true, [&] {
-                return Undo_Objets::Releve(
-                    Liste_Objet, Dim_Liste, previous ? &previous->UD_Objets : nullptr, nouveauReleve());
+                return Undo_Objets::Releve(Liste_Objet, Dim_Liste, previous ? &previous->UD_Objets : nullptr,
+                    Undo_Objets::Nouveau_Releve());
             }))
             Array_UndoData.Append(state);
         Fl_Fichiermodifie = false;
@@ -221,7 +241,7 @@ void WDessin::Lit_Undo()
         // live objects the state below holds unchanged. A failure here is reported where the
         // redo snapshot is taken, as a failed snapshot; the step then rebuilds every object.
         const std::shared_ptr<Undo_Data> T = Array_UndoData(Array_UndoData.LastIndex());
-        const uint64_t serial = nouveauReleve();
+        const uint64_t serial = Undo_Objets::Nouveau_Releve();
         std::optional<Undo_Objets> vivants;
         std::exception_ptr echec;
         try {
@@ -234,7 +254,7 @@ void WDessin::Lit_Undo()
         const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         const std::shared_ptr<Undo_Data> B = Array_UndoData(Array_UndoData.LastIndex() - 1);
         std::vector<int64_t> taken;
-        Dessin_Restaure d = restaure(*B, vivants ? &Liste_Objet : nullptr, serial, taken);
+        Dessin_Restaure d = restaure(*B, vivants ? &Liste_Objet : nullptr, serial, taken, true);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
@@ -267,12 +287,16 @@ void WDessin::Lit_Redo()
             vk::ui().beep();
             return;
         }
-        // The live objects that the state names at their places are kept unchecked; the
-        // snapshot pushed afterwards checks them.
+        // The live objects that the state names at their places, linked to their records by the
+        // last snapshot and unchanged since, are kept; the snapshot pushed afterwards checks them.
         const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
+        // The commands change the selection by writing its fields: its objects are rebuilt.
+        for (const auto& object : selection)
+            object->Marque_Change();
         const std::shared_ptr<Undo_Data> R = Array_RedoData(Array_RedoData.LastIndex());
         std::vector<int64_t> taken;
-        Dessin_Restaure d = restaure(*R, &Liste_Objet, 0, taken);
+        Dessin_Restaure d
+            = restaure(*R, &Liste_Objet, std::max<uint64_t>(Undo_Objets::Dernier_Releve(), 1), taken, false);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
@@ -290,21 +314,8 @@ void WDessin::Lit_Redo()
         Montre_Calques_Restaures(*this);
         Rafraichit_Menus_Undo();
         if (auto state = Enregistre_Undo(false, [&] {
-                Undo_Objets objets
-                    = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
-                // A kept object that no longer holds its record's values (a change that was
-                // never recorded) is rebuilt as the state holds it.
-                bool rebuilt = false;
-                auto scratch = std::make_shared<Undo_Data>();
-                for (const int64_t i : taken) {
-                    if (objets(i).get() == R->UD_Objets(i).get())
-                        continue;
-                    Liste_Objet(i) = R->UD_Objets(i)->Objet(*scratch).shared();
-                    rebuilt = true;
-                }
-                if (rebuilt)
-                    objets = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &R->UD_Objets, nouveauReleve());
-                return objets;
+                tientSesRecords(Liste_Objet, R->UD_Objets, taken);
+                return R->UD_Objets;
             }))
             Array_UndoData.Append(state);
     }

@@ -47,6 +47,7 @@ double ObjetScript::cLine() const
 void ObjetScript::setCLine(double v)
 {
     O->CLine = Entier<int32_t>(v, -1, 255);
+    O->Marque_Change();
     liaison::Note_Changement();
 }
 double ObjetScript::cFond() const
@@ -56,6 +57,7 @@ double ObjetScript::cFond() const
 void ObjetScript::setCFond(double v)
 {
     O->CFond = Entier<int32_t>(v, -1, 255);
+    O->Marque_Change();
     liaison::Note_Changement();
 }
 double ObjetScript::trLine() const
@@ -65,6 +67,7 @@ double ObjetScript::trLine() const
 void ObjetScript::setTrLine(double v)
 {
     O->TrLine = Entier<int16_t>(v, 0, 100);
+    O->Marque_Change();
     liaison::Note_Changement();
 }
 double ObjetScript::trFond() const
@@ -74,6 +77,7 @@ double ObjetScript::trFond() const
 void ObjetScript::setTrFond(double v)
 {
     O->TrFond = Entier<int16_t>(v, 0, 100);
+    O->Marque_Change();
     liaison::Note_Changement();
 }
 double ObjetScript::epTrait() const
@@ -85,6 +89,7 @@ void ObjetScript::setEpTrait(double v)
     if (std::isfinite(v) && v >= 0) {
         O->Ep_Trait = v;
         O->Boite_Changee(); // the repaint reaches as far as the widest stroke
+        O->Marque_Change();
         liaison::Note_Changement();
     }
 }
@@ -96,6 +101,7 @@ void ObjetScript::setEchObj(double v)
 {
     if (std::isfinite(v) && v > 0) {
         O->Ech_Obj = v;
+        O->Marque_Change();
         liaison::Note_Changement();
     }
 }

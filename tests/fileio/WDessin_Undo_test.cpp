@@ -12,7 +12,9 @@
 
 #include <QBuffer>
 
+#include <functional>
 #include <random>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -243,7 +245,10 @@ protected:
         return buffer.data();
     }
 
-    int64_t au_hasard(int64_t first, int64_t last) { return std::uniform_int_distribution<int64_t>(first, last)(random); }
+    int64_t au_hasard(int64_t first, int64_t last)
+    {
+        return std::uniform_int_distribution<int64_t>(first, last)(random);
+    }
 
     // Nothing selected, without the repaint that Deselect_All asks for.
     void deselectionne()
@@ -339,70 +344,123 @@ protected:
         }
     }
 
+    // `steps` random steps (undo, redo or an edit), each checked against the model: the stacks
+    // keep as many states as the model, and the drawing is the model's state (etat() of the
+    // window, compared with the model's copy).
+    template <class Etat, class Prend> void joue(int steps, Prend etat)
+    {
+        std::vector<Etat> undo { etat() };
+        std::vector<Etat> redo;
+        for (int step = 0; step < steps; ++step) {
+            SCOPED_TRACE(step);
+            const int64_t choice = au_hasard(0, 9);
+            bool stepped = false;
+            bool recorded = false;
+            if (choice < 2) {
+                w->_EditUndo_Action();
+                if (undo.size() > 1) {
+                    redo.push_back(undo.back());
+                    undo.pop_back();
+                    stepped = true;
+                }
+            } else if (choice < 3) {
+                w->_EditRedo_Action();
+                if (!redo.empty()) {
+                    undo.push_back(redo.back());
+                    redo.pop_back();
+                    stepped = true;
+                }
+            } else {
+                const int64_t before = w->Array_UndoData.Count();
+                modifie();
+                recorded = w->Array_UndoData.Count() > before;
+                if (recorded) {
+                    undo.push_back(etat());
+                    redo.clear();
+                }
+            }
+            ASSERT_EQ(w->Array_UndoData.Count(), static_cast<int64_t>(undo.size()));
+            ASSERT_EQ(w->Array_RedoData.Count(), static_cast<int64_t>(redo.size()));
+            if (!recorded) {
+                ASSERT_EQ(etat(), undo.back());
+            }
+            {
+                int64_t next = 1;
+                for (const auto& layer : w->Tab_Layers) {
+                    ASSERT_EQ(layer->first_object, next) << choice;
+                    next += layer->nombre_object;
+                }
+                ASSERT_EQ(next, w->Dim_Liste + 1) << choice;
+            }
+            if (stepped) {
+                EXPECT_EQ(w->NbSelected, 0);
+                for (int64_t i = 0; i <= w->Dim_Liste; ++i)
+                    EXPECT_FALSE(w->Liste_Objet(i)->isSelected) << i;
+            }
+        }
+        EXPECT_TRUE(reported.isEmpty())
+            << reported.join(" ").toStdString() << messages.join(" ").toStdString();
+    }
+
+    // A second layer, filed after the first.
+    void secondeCouche()
+    {
+        auto second = std::make_shared<Layer>();
+        second->Init(1, "Layer1");
+        second->first_object = 1;
+        w->Tab_Layers.Append(second);
+    }
+
     std::mt19937 random { 41 };
 };
 
 TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
 {
-    auto second = std::make_shared<Layer>();
-    second->Init(1, "Layer1");
-    second->first_object = 1;
-    w->Tab_Layers.Append(second);
+    secondeCouche();
     // Enough objects for the states' records to span several blocks.
     for (int64_t i = 0; i < Undo_Objets::Taille_Bloc + 20; ++i)
         ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
     w->Reset_UndoData();
+    joue<QByteArray>(250, [&] { return fichierDessin(); });
+}
 
-    std::vector<QByteArray> undo { fichierDessin() };
-    std::vector<QByteArray> redo;
-    for (int step = 0; step < 250; ++step) {
-        SCOPED_TRACE(step);
-        const int64_t choice = au_hasard(0, 9);
-        bool stepped = false;
-        bool recorded = false;
-        if (choice < 2) {
-            w->_EditUndo_Action();
-            if (undo.size() > 1) {
-                redo.push_back(undo.back());
-                undo.pop_back();
-                stepped = true;
-            }
-        } else if (choice < 3) {
-            w->_EditRedo_Action();
-            if (!redo.empty()) {
-                undo.push_back(redo.back());
-                redo.pop_back();
-                stepped = true;
-            }
-        } else {
-            const int64_t before = w->Array_UndoData.Count();
-            modifie();
-            recorded = w->Array_UndoData.Count() > before;
-            if (recorded) {
-                undo.push_back(fichierDessin());
-                redo.clear();
-            }
+// The same session on a drawing of 100,000 objects, the edits spread over the whole of it: a
+// state writes only the objects that changed since the one before, and must still be the whole
+// drawing. The model keeps a digest of each state's drawing file.
+TEST_F(UndoSession, OnAHundredThousandObjectsTheStatesAreStillWholeCopies)
+{
+    secondeCouche();
+    for (int64_t i = 0; i < 64; ++i)
+        ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
+    // Copies of these, spread over the sheet, fill each layer up to 100,000 objects in all.
+    constexpr int64_t count = 100000;
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects;
+    objects.Append(w->Liste_Objet(0));
+    int64_t made = 0;
+    for (int64_t k = 0; k <= w->Tab_Layers.LastIndex(); ++k) {
+        Layer& layer = *w->Tab_Layers(k);
+        const int64_t first = layer.first_object;
+        const int64_t models = layer.nombre_object;
+        const int64_t wanted = k < w->Tab_Layers.LastIndex() ? count / 2 : count - made;
+        layer.first_object = objects.Count();
+        for (int64_t n = 0; n < wanted; ++n) {
+            vk::Ref<Objet_Dessin> copy = Module1::Copie_Objet(w->Liste_Objet(first + n % models));
+            copy->Deplace(static_cast<double>(au_hasard(0, 4000)), static_cast<double>(au_hasard(0, 4000)));
+            objects.Append(copy.shared());
         }
-        ASSERT_EQ(w->Array_UndoData.Count(), static_cast<int64_t>(undo.size()));
-        ASSERT_EQ(w->Array_RedoData.Count(), static_cast<int64_t>(redo.size()));
-        if (!recorded) {
-            ASSERT_EQ(fichierDessin(), undo.back());
-        }
-        {
-            int64_t next = 1;
-            for (const auto& layer : w->Tab_Layers) {
-                ASSERT_EQ(layer->first_object, next) << choice;
-                next += layer->nombre_object;
-            }
-            ASSERT_EQ(next, w->Dim_Liste + 1) << choice;
-        }
-        if (stepped) {
-            EXPECT_EQ(w->NbSelected, 0);
-            for (int64_t i = 0; i <= w->Dim_Liste; ++i)
-                EXPECT_FALSE(w->Liste_Objet(i)->isSelected) << i;
-        }
+        layer.nombre_object = wanted;
+        made += wanted;
     }
-    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString() << messages.join(" ").toStdString();
+    w->Liste_Objet = objects;
+    w->Dim_Liste = objects.LastIndex();
+    ASSERT_EQ(w->Dim_Liste, count);
+    deselectionne();
+    w->Reset_UndoData();
+    joue<size_t>(20, [&] {
+        const QByteArray bytes = fichierDessin();
+        return std::hash<std::string_view>()(
+            std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
+    });
 }
 
 // Steps that each change one object of a big drawing keep that object, not the drawing again; and

@@ -159,6 +159,7 @@ void Remplissage::Regions(WDessin& w, const Remplissage::Remplit& remplit)
         for (int64_t i = E + 1; i <= w.Dim_Liste; ++i) {
             w.Liste_Objet(i)->isSelected = true;
             w.Liste_Objet(i)->isGrouped = false;
+            w.Liste_Objet(i)->Marque_Change();
             w.NbSelected += 1;
             w.Liste_Selected.Append(i);
         }

@@ -22,6 +22,7 @@ namespace {
 
 void metGroupe(Objet_Dessin& object, bool grouped)
 {
+    object.Marque_Change();
     object.isGrouped = grouped;
     if (!grouped)
         object.Num_Group.RemoveAll();
@@ -52,6 +53,7 @@ void WDessin::Group_Selection()
         Index_Groupes::Change();
         for (int64_t j = 1; j <= NbSelected; ++j) {
             Objet_Dessin& object = *Liste_Objet(Liste_Selected(j));
+            object.Marque_Change();
             object.isGrouped = true;
             object.Num_Group.Append(Nb_groupe);
         }
@@ -178,6 +180,7 @@ void WDessin::Renum_Decompos_Groupe()
                     found = nouveaux.insert(key, Nb_groupe);
                 }
                 object.Num_Group(level) = found.value();
+                object.Marque_Change();
             }
         }
     }
@@ -200,8 +203,11 @@ namespace {
 
 void verrouille(WDessin& w, bool locked)
 {
-    for (int64_t j = 1; j <= w.NbSelected; ++j)
-        w.Liste_Objet(w.Liste_Selected(j))->isLocked = locked;
+    for (int64_t j = 1; j <= w.NbSelected; ++j) {
+        Objet_Dessin& object = *w.Liste_Objet(w.Liste_Selected(j));
+        object.Marque_Change();
+        object.isLocked = locked;
+    }
     w.Redraw_Selected();
     w.Array_UndoData.Append(w.Enregistre_Undo(true));
 }

@@ -54,8 +54,10 @@ void WDessin::Ordonne_Liste()
             const vk::Ref<Objet_Dessin>& object = Liste_Objet(i);
             if (!object)
                 continue;
-            if (object->Num_Layer < 0 || object->Num_Layer >= nbLayers)
+            if (object->Num_Layer < 0 || object->Num_Layer >= nbLayers) {
                 object->Num_Layer = refuge;
+                object->Marque_Change();
+            }
             parLayer[static_cast<size_t>(object->Num_Layer)].push_back(object);
         }
 

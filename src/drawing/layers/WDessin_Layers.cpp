@@ -219,8 +219,10 @@ bool WDessin::Delete_Layer(int64_t index, bool interactive)
             Liste_Objet = liste;
         }
         Dim_Liste -= count;
-        for (int64_t i = first; i <= Dim_Liste; ++i)
+        for (int64_t i = first; i <= Dim_Liste; ++i) {
             Liste_Objet(i)->Num_Layer -= 1;
+            Liste_Objet(i)->Marque_Change();
+        }
 
         for (int64_t j = NbSelected; j >= 1; --j) {
             const int64_t s = Liste_Selected(j);
@@ -292,8 +294,10 @@ void WDessin::ChangeNumLayer(int64_t a, int64_t b)
             return;
         auto renumerote = [this](int64_t from, int64_t to) {
             const Layer& layer = *Tab_Layers(from);
-            for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i)
+            for (int64_t i = layer.first_object; i < layer.first_object + layer.nombre_object; ++i) {
                 Liste_Objet(i)->Num_Layer = to;
+                Liste_Objet(i)->Marque_Change();
+            }
         };
         renumerote(a, b);
         renumerote(b, a);

@@ -9,8 +9,8 @@
 #include "common/Module1_Globals.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "model/texts/Objet_String.h"
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/text/StyledText.h"
+#include "platform/ui/DesktopTextArea.h"
 
 #include <QTextCursor>
 #include <QTextEdit>
@@ -72,6 +72,7 @@ bool WDessin::Transforme_Casse(int64_t code)
         const std::shared_ptr<vk::StyledText> converted = TransformText(styled, 0, styled->Length(), code);
         if (!converted)
             continue; // reported by the conversion; the text stays as it was
+        text->Marque_Change();
         text->mRTFData = converted->RTFData();
         text->Texte = Change_Casse(text->Texte, code);
         text->fl_doCalcul = true;

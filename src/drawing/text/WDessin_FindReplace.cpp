@@ -186,6 +186,7 @@ bool WDessin::ReplaceText_2(int64_t index, int64_t k, const QString& find, const
     vk::StyledText old;
     old.SetRTFData(text->mRTFData);
     const double before = Texte_Restyle::Ligne_La_Plus_Large(*text, old);
+    text->Marque_Change();
     text->Texte = t;
     text->mRTFData = styled.RTFData();
     text->fl_doCalcul = true;

@@ -135,8 +135,7 @@ void WDessin::EditString_NoStyled(double x)
                 const double w = std::round(g.TextWidth(shown.left(k)));
                 if (d < w) {
                     QTextCursor cursor = editor.textCursor();
-                    cursor.setPosition(
-                        static_cast<int>(d < std::trunc((previous + w) * 0.5) ? k - 1 : k));
+                    cursor.setPosition(static_cast<int>(d < std::trunc((previous + w) * 0.5) ? k - 1 : k));
                     editor.setTextCursor(cursor);
                     break;
                 }
@@ -161,6 +160,7 @@ bool WDessin::Fin_EditString_NoStyled(int64_t index, const QString& typed, bool 
         QString characters = typed;
         characters.replace(QLatin1String("\r\n"), QLatin1String("\r"));
         characters.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+        text->Marque_Change();
         text->Texte = characters;
         if (close && EditField_NoStyled != nullptr) {
             EditField_NoStyled->resize(20, EditField_NoStyled->height());

@@ -136,6 +136,7 @@ bool WDessin::Fin_EditString(int64_t index, const QString&, bool close, bool sna
         if (styled.StyleRunCount() == 0 || styled.ParagraphCount() == 0)
             return drop();
 
+        text->Marque_Change();
         text->Texte = plain;
         vk::StyledText stored;
         if (!text->mRTFData.isEmpty()) {

@@ -31,6 +31,7 @@ void Objet_Arc::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_Arc::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
+    Marque_Change();
     // Removing a head that is not there makes no block.
     if (!mFleches && (!arrow || arrow->Type == 0))
         return;

@@ -60,6 +60,8 @@ Objet_Dessin::~Objet_Dessin()
 
 bool Objet_Dessin::Refuse_Si_Verrouille()
 {
+    // The operation that asks is about to change the object.
+    Marque_Change();
     if (!isLocked)
         return false;
     vk::ui().beep();

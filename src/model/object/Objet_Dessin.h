@@ -139,6 +139,7 @@ public:
     static inline uint64_t Naissances = 0;
     void Boite_Changee()
     {
+        Marque_Change();
         if (Etat_Index != Lu_Par_Index)
             return;
         Etat_Index = Note_Pour_Index;
@@ -152,6 +153,7 @@ public:
         explicit Suivi_Boite(Objet_Dessin& o)
             : mObjet(o)
         {
+            o.Marque_Change();
             if (o.Etat_Index == Hors_Index)
                 return; // nothing to note: no index holds the object
             try {
@@ -228,8 +230,19 @@ public:
     bool isRempli = false;
     bool isSelected = false;
     // What an index of boxes knows of the object (see Boite_Changee above); kept beside the
-    // other flags, where it takes no room of its own.
-    uint8_t Etat_Index = Hors_Index;
+    // other flags, where it takes no room of its own, and sharing its byte with Etat_Undo: the
+    // kinds keep their first narrow field in the byte after it.
+    uint8_t Etat_Index : 2 = Hors_Index;
+    // Whether the object holds exactly the values of the undo record that the drawing window's
+    // last record of its objects linked to it (Undo_Objets::Releve, Undo_Record::Vivant): the
+    // next undo state takes that record as it is instead of writing the object again. Only that
+    // record pass sets it; every routine through which objects change clears it (Marque_Change):
+    // Min_Max and the notes of changed bounds, every write of the side block, the lock check that
+    // opens every move, mirror and rotation, the copy constructor, and the window's commands
+    // that change fields directly. A new object starts changed. Kept in the byte of Etat_Index.
+    enum : uint8_t { Change_Depuis_Releve = 0, Tel_Que_Releve = 1 };
+    uint8_t Etat_Undo : 1 = Change_Depuis_Releve;
+    void Marque_Change() { Etat_Undo = Change_Depuis_Releve; }
 
     // The fields that most objects leave at their defaults. Reads go through Rares(), which
     // answers the defaults while the object has no side block, writes through Rares_Ecrits(),
@@ -257,6 +270,7 @@ public:
     const Champs_Rares& Rares() const { return mRares ? *mRares : Defauts_Rares; }
     Champs_Rares& Rares_Ecrits()
     {
+        Marque_Change();
         if (!mRares) [[unlikely]]
             Cree_Rares();
         return *mRares;

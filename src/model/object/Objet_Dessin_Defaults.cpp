@@ -20,6 +20,7 @@ int64_t Objet_Dessin::LastGroupNumber()
 
 void Objet_Dessin::APointille(bool dashed, const vk::Array<double>& values)
 {
+    Marque_Change();
     // Texts and pictures are never dashed, whatever is asked.
     const int64_t type = Return_type();
     if (type == Code_Objet::String || type == Code_Objet::Picture) {

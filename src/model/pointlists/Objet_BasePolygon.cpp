@@ -17,6 +17,7 @@
 
 void Objet_BasePolygon::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
+    Marque_Change();
     Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
 }
 

@@ -27,6 +27,7 @@ void Objet_Line::Constructor(const vk::Ref<Objet_Dessin>& source)
 
 void Objet_Line::AArrow(const vk::Ref<TArrow>& arrow, bool atStart, bool atEnd)
 {
+    Marque_Change();
     Affecte_Fleches(FlecheD, FlecheF, arrow, atStart, atEnd);
 }
 

@@ -36,16 +36,19 @@ void Objet_String::Constructor(const vk::Ref<Objet_Dessin>& source)
 // runs CreateST.
 void Objet_String::AFont(const QString& fontName)
 {
+    Marque_Change();
     mFont = fontName;
 }
 
 void Objet_String::AOption1(int64_t option)
 {
+    Marque_Change();
     Option1 = option;
 }
 
 void Objet_String::AOption2(int64_t option)
 {
+    Marque_Change();
     Option2 = option;
 }
 

@@ -58,7 +58,11 @@ QString Sans_Sauts(QString text)
 // the blocks before it written.
 void Enregistrement(Objet_String& text, const Sortie& out)
 {
-    text.Texte = Sauts_En_LF(text.Texte);
+    QString breaks = Sauts_En_LF(text.Texte);
+    // The text keeps the line breaks its record writes; the next undo snapshot sees the change.
+    if (breaks != text.Texte || breaks.isNull() != text.Texte.isNull())
+        text.Marque_Change();
+    text.Texte = std::move(breaks);
     out({ text.Return_type(), text.Ep_Trait, text.Ech_Obj });
     out(Module1::Lignes_Couleur(text.CLine, text.TrLine, text.Rares().hexColorLine));
     out({ Module1::Champs_Ligne({ text.LPointsX(0), text.LPointsY(0), text.LPointsX(1) }),

@@ -28,6 +28,8 @@ vk::StyleRun Style_Uniforme(Objet_String& text)
 // The RTF form written straight from the one style, without going over the characters' styles.
 void Ecrit_RTF_Uniforme(Objet_String& text, const vk::StyleRun& style, vk::TextAlignment alignment)
 {
+    // The RTF is in the text's undo record: the next snapshot must see it.
+    text.Marque_Change();
     if (!text.Texte.isEmpty()) {
         text.mRTFData = vk::StyledText::UniformRTFData(text.Texte, style, alignment);
         // Written piece by piece: the room left over would stay with the text.

@@ -89,16 +89,6 @@ public:
     // The memory the record holds: its block and the characters of its texts.
     int64_t Octets() const;
 
-    // Asks early for every cache line of the record's block, whose header must be at hand (asked
-    // for a few steps before): a record spans several lines, and a comparison reads them all.
-    void Precharge() const
-    {
-        const char* block = reinterpret_cast<const char*>(this);
-        const char* end = reinterpret_cast<const char*>(nuls() + mStrings);
-        for (const char* line = block + 64; line < end; line += 64)
-            __builtin_prefetch(line);
-    }
-
     // Rebuilds the object of the record, through the scratch columns (made with
     // std::make_shared). A record that its object's reader does not consume exactly (a damaged
     // one) raises vk::OutOfBoundsException, as a read past its end does.
@@ -112,6 +102,9 @@ public:
     mutable const Objet_Dessin* Vivant = nullptr;
     mutable int64_t Place = -1;
     mutable uint64_t Releve = 0;
+    // The digest of the object's own bytes (Undo_Objets) when it was linked to the record: a
+    // field written without marking the object still tells that the object changed.
+    mutable uint64_t Empreinte = 0;
 
 private:
     Undo_Record() = default;
