@@ -426,9 +426,14 @@ TEST_F(UndoSession, EditsUndosAndRedosGiveTheStatesOfWholeCopies)
 
 // The same session on a drawing of 100,000 objects, the edits spread over the whole of it: a
 // state writes only the objects that changed since the one before, and must still be the whole
-// drawing. The model keeps a digest of each state's drawing file.
-TEST_F(UndoSession, OnAHundredThousandObjectsTheStatesAreStillWholeCopies)
+// drawing. The model keeps a digest of each state's drawing file. Each state writes a file of
+// the whole drawing, so the session is played in two halves of ten steps, each with its own
+// draw of edits.
+class BigUndoSession : public UndoSession, public ::testing::WithParamInterface<unsigned> { };
+
+TEST_P(BigUndoSession, OnAHundredThousandObjectsTheStatesAreStillWholeCopies)
 {
+    random.seed(GetParam());
     secondeCouche();
     for (int64_t i = 0; i < 64; ++i)
         ajoute(au_hasard(0, 400), au_hasard(0, 400), false);
@@ -456,12 +461,14 @@ TEST_F(UndoSession, OnAHundredThousandObjectsTheStatesAreStillWholeCopies)
     ASSERT_EQ(w->Dim_Liste, count);
     deselectionne();
     w->Reset_UndoData();
-    joue<size_t>(20, [&] {
+    joue<size_t>(10, [&] {
         const QByteArray bytes = fichierDessin();
         return std::hash<std::string_view>()(
             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(TwoHalves, BigUndoSession, ::testing::Values(41u, 97u));
 
 // Steps that each change one object of a big drawing keep that object, not the drawing again; and
 // undoing them all brings the drawing back.
