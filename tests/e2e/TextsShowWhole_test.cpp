@@ -475,7 +475,7 @@ TEST_F(TextWalk, EveryWindowAndPaletteShowsItsTextsWhole)
         QRegularExpression(QStringLiteral(
             R"(class (\w+)\s*:\s*public\s+(?:Dialog_Single|Dialog_Choice|DialOptionTool_Raccord)<\1>)")));
     const auto paletteClasses = declared(QStringLiteral("palettes"), QStringLiteral(".cpp"),
-        QRegularExpression(QStringLiteral(R"((\w+)::\1\(\)\s*:\s*QWidget\(nullptr,\s*Qt::Tool)")));
+        QRegularExpression(QStringLiteral(R"((\w+)::\1\(\)\s*:\s*(?:QWidget\(nullptr,|Palette_Window\([^,]*,)\s*Qt::Tool)")));
     // The windows made on a plain dialog rather than on the program's window base.
     const std::map<QString, std::function<QDialog&()>> plainWindows = {
         { "DialogFont", []() -> QDialog& { return DialogFont::Instance(); } },
