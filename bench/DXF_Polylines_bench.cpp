@@ -8,11 +8,11 @@
 // Each iteration reads the whole entity into an empty drawing; the objects made are removed
 // between iterations, outside the time.
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"

@@ -4,12 +4,12 @@
 // and deleting a point. The font-menu window's left list with 2,000 installed fonts of which
 // 2,000 are offered (a case-insensitive look-up of each in the menu list).
 
-#include "app/settings/Data_Prefs.h"
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_NewDrawing.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "dialogs/DialogFont.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"

@@ -4,9 +4,9 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "palettes/edit/Edit_Palette.h"

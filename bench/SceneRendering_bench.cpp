@@ -43,10 +43,10 @@
 //   after any change that a scroll cannot follow) and, in turn, its floor: the objects the view
 //   shows (found beforehand) drawn straight through QPainter onto a picture of the same size.
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"

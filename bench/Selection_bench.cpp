@@ -20,10 +20,10 @@
 // every object through the window's list (BM_SelectAllOfAMillionOverFlagWrite,
 // BM_DeselectAllOfAMillionOverFlagWrite, BM_RectangleSelectionOfAMillionOverFlagWrite).
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "geometry/core/Geometrie_State.h"

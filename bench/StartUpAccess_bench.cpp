@@ -4,8 +4,8 @@
 
 #include "BenchSupport.h"
 
-#include "app/translation/Translation.h"
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 
 #include <benchmark/benchmark.h>

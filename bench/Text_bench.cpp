@@ -9,9 +9,9 @@
 #include "BenchInTurn.h"
 #include "BenchSupport.h"
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "drawing/attributes/Texte_Restyle.h"
 #include "model/texts/Objet_String.h"

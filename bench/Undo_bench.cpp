@@ -7,11 +7,11 @@
 // measure checks that it did its work (the moved object recorded anew, the others shared; the
 // moved object back where the step leaves it) and fails otherwise.
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Rect.h"

@@ -3,9 +3,9 @@
 
 #include "common/Module1_Colors.h"
 
-#include "app/translation/Translation.h"
-#include "common/Module1_DessinAffiche.h"
+#include "app/module1/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"

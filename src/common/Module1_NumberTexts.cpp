@@ -1,6 +1,6 @@
 #include "common/Module1_NumberTexts.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 

@@ -1,9 +1,9 @@
 #include "fileio/Module1_FileOpen.h"
 
 #include "app/Vorkanda.h"
-#include "app/translation/Translation.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"

@@ -1,6 +1,6 @@
 #include "fileio/Module1_SavedFilesLog.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/FileRef.h"

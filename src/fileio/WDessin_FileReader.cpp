@@ -15,8 +15,8 @@
 #include "drawing/WDessin.h"
 #include "drawing/render/ScrollRange.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "fileio/WDessin_FileSupport.h"
@@ -389,7 +389,8 @@ void WDessin::Layers_Des_Objets()
         while (Tab_Layers.LastIndex() < object.Num_Layer) {
             auto layer = std::make_shared<Layer>();
             const int64_t index = Tab_Layers.Count();
-            layer->Init(Layer::Echelle_Valide(object.Ech_Obj), QStringLiteral("Layer") + QString::number(index));
+            layer->Init(
+                Layer::Echelle_Valide(object.Ech_Obj), QStringLiteral("Layer") + QString::number(index));
             Tab_Layers.Append(layer);
         }
     }

@@ -12,7 +12,7 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/EventHold.h"
 #include "platform/base/Timer.h"

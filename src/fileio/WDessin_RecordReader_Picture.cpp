@@ -4,9 +4,9 @@
 
 #include "fileio/RecordReader_Kinds.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "fileio/Module1_PictureString.h"
 #include "model/pictures/Objet_Picture.h"

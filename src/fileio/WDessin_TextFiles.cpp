@@ -8,9 +8,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "fileio/WDessin_FileSupport.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

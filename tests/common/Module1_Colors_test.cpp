@@ -1,10 +1,10 @@
 #include "common/Module1_Colors.h"
 
-#include "app/translation/Translation.h"
+#include "TestSupport.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "support/TestDrawing.h"
-#include "TestSupport.h"
 
 #include <QAction>
 #include <QImage>
@@ -216,7 +216,8 @@ TEST_F(Module1Colors, TheColourSwatchesShowAtTheirSize)
     QImage shown(menu.size(), QImage::Format_ARGB32);
     menu.render(&shown);
     const QColor swatch = Module1::Tab_Couleurs(2).toQColor();
-    EXPECT_EQ(vktest::pixelExtent(shown, [&](const QColor& pixel) { return pixel == swatch; }).size(), QSize(50, 20));
+    EXPECT_EQ(vktest::pixelExtent(shown, [&](const QColor& pixel) { return pixel == swatch; }).size(),
+        QSize(50, 20));
 }
 
 TEST_F(Module1Colors, TheMenuChoiceSetsTheCallersColourPair)

@@ -1,8 +1,8 @@
 #include "DxfImportFixture.h"
 
 #include "app/Vorkanda.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_NewDrawing.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/segments/Objet_Line.h"
 

@@ -1,6 +1,6 @@
 #include "DxfImportFixture.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "model/styles/TPointille.h"
 
 #include <gtest/gtest.h>

@@ -13,7 +13,7 @@
 
 #include "DxfExportFixture.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dxf/export/DXF_Writer.h"
 #include "e2e/RunningProgram.h"
 #include "geometry/core/Geometrie_Conversions.h"

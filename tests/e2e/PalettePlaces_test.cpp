@@ -8,7 +8,7 @@
 
 #include "TestInChild.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "common/Module1_Windows.h"
+#include "app/module1/Module1_Windows.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Pallet_Hatch_Texture.h"
 

@@ -7,7 +7,7 @@
 #include "e2e/RoadUser.h"
 #include "e2e/RunningProgram.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 #include "palettes/Palettes_Toutes.h"
 #include "palettes/attributes/Attribut_Palette.h"

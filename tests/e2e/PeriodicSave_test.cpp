@@ -6,7 +6,7 @@
 #include "support/ManualClock.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/Timer.h"
 #include "platform/graphics/Canvas.h"

@@ -8,8 +8,8 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/graphics/FontNames.h"

@@ -7,7 +7,7 @@
 #include "e2e/RunningProgram.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

@@ -6,12 +6,12 @@
 // found it. Records are read as the drawing-file
 // reader does: the magic line, the version line, the object count, then one record per object.
 
+#include "app/Vorkanda.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/undo/Undo_Data.h"

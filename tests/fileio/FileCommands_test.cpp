@@ -3,7 +3,7 @@
 
 #include "fileio/FileTestSupport.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/boxes/Objet_Rect.h"
 #include "model/styles/TPointille.h"

@@ -5,7 +5,7 @@
 
 #include "TestSupport.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/View_stored.h"
 #include "fileio/Module1_FileOpen.h"
 #include "model/boxes/Objet_Rect.h"

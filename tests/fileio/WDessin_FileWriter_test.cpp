@@ -7,8 +7,8 @@
 
 #include "app/menus/Menu.h"
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/View_stored.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layout.h"

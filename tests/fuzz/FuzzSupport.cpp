@@ -4,10 +4,10 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "drawing/render/View_stored.h"

@@ -1,10 +1,10 @@
 #include "support/GlobalsAsFound.h"
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/ErrorLog.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "dxf/DXF_SharedState.h"
 #include "dxf/export/DXF_Entities.h"

@@ -4,10 +4,10 @@
 // File > New runs, so that a change to how windows are made reaches every test.
 
 #include "app/Vorkanda.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "platform/base/Exceptions.h"
 #include "platform/base/Ref.h"

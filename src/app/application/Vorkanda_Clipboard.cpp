@@ -7,14 +7,14 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "platform/text/Encodings.h"
 #include "platform/base/Exceptions.h"
-#include "platform/graphics/Picture.h"
-#include "platform/ui/Ui.h"
 #include "platform/files/UserFolders.h"
+#include "platform/graphics/Picture.h"
+#include "platform/text/Encodings.h"
+#include "platform/ui/Ui.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>

@@ -2,12 +2,12 @@
 
 #include "app/Vorkanda.h"
 #include "app/application/Vorkanda_PaletteRoom.h"
+#include "app/module1/Module1_NewDrawing.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_PaletteColumns.h"
-#include "common/Module1_Windows.h"
 #include "palettes/Palettes_Toutes.h"
 
 #include <QAction>

@@ -4,9 +4,9 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/translation/Translation.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "dxf/import/DXF_Import.h"
 #include "fileio/Module1_FileOpen.h"
@@ -38,8 +38,9 @@ void Vorkanda::Services_Par_Defaut()
         = [](WDessin& window, const vk::FileRef& file) { return window.ImportPDFtoEdit(file); };
 
     Service.Lit_Image_Vectorielle = &vk::ReadSvgPicture;
-    Service.A_Des_Formes
-        = [](const std::shared_ptr<vk::Picture>& picture) { return picture != nullptr && picture->Objects != nullptr; };
+    Service.A_Des_Formes = [](const std::shared_ptr<vk::Picture>& picture) {
+        return picture != nullptr && picture->Objects != nullptr;
+    };
 
     // The scratch drawing: hidden, filled from the picture, copied from and put away again,
     // without a question and whatever drawings are open.

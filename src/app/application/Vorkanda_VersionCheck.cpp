@@ -7,7 +7,7 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Ui.h"

@@ -3,11 +3,11 @@
 
 #include "app/Vorkanda.h"
 
-#include "app/translation/Translation.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/Ui.h"

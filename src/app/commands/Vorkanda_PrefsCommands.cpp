@@ -4,9 +4,9 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Windows.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "drawing/WDessin.h"
 #include "palettes/Palettes_Toutes.h"

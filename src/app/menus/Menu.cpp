@@ -2,8 +2,8 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu_AppCommands.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

@@ -7,8 +7,8 @@
 
 #include "app/menus/Menu.h"
 #include "app/menus/Menu_ItemClasses.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "model/layers/Layer.h"

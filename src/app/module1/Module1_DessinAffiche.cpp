@@ -1,4 +1,4 @@
-#include "common/Module1_DessinAffiche.h"
+#include "app/module1/Module1_DessinAffiche.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"

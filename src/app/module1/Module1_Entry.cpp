@@ -1,4 +1,4 @@
-#include "common/Module1_Entry.h"
+#include "app/module1/Module1_Entry.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"

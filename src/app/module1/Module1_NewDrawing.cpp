@@ -1,8 +1,8 @@
-#include "common/Module1_NewDrawing.h"
+#include "app/module1/Module1_NewDrawing.h"
 
 #include "app/Vorkanda.h"
+#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Windows.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "platform/base/ErrorGuard.h"

@@ -1,6 +1,6 @@
 // The tool-option dispatcher: from the current tool to its option window.
 
-#include "common/Module1_ToolOptions.h"
+#include "app/module1/Module1_ToolOptions.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"

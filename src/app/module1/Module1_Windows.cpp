@@ -1,4 +1,4 @@
-#include "common/Module1_Windows.h"
+#include "app/module1/Module1_Windows.h"
 
 #include "palettes/tools/Tools_Palette.h"
 

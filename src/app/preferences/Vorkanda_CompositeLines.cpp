@@ -8,15 +8,15 @@
 
 #include "app/Vorkanda.h"
 
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
 #include "drawing/WDessin.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/files/LineStreams.h"
-#include "platform/text/Numbers.h"
 #include "platform/files/UserFolders.h"
+#include "platform/text/Numbers.h"
 
 #include <QDir>
 #include <QFile>

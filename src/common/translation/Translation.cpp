@@ -1,6 +1,6 @@
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
-#include "app/translation/TranslationCatalogue.h"
+#include "common/translation/TranslationCatalogue.h"
 
 #include <QHash>
 
@@ -12,7 +12,7 @@ namespace {
 
 #define VK_TRANSLATION_TEXT(constant, defaultText) NamedText { u"Translation." #constant, defaultText },
 constexpr NamedText namedTexts[] = {
-#include "app/translation/TranslationTexts.inc"
+#include "common/translation/TranslationTexts.inc"
 };
 #undef VK_TRANSLATION_TEXT
 
@@ -48,7 +48,7 @@ QString localizedText(QStringView fullName, QStringView defaultText, const QStri
     {                                                                                                        \
         return localizedText(u"Translation." #constant, defaultText, language);                              \
     }
-#include "app/translation/TranslationTexts.inc"
+#include "common/translation/TranslationTexts.inc"
 #undef VK_TRANSLATION_TEXT
 
 } // namespace Translation

@@ -26,7 +26,7 @@
 namespace Translation {
 
 #define VK_TRANSLATION_TEXT(constant, defaultText) QString constant(const QString& language = QString());
-#include "app/translation/TranslationTexts.inc"
+#include "common/translation/TranslationTexts.inc"
 #undef VK_TRANSLATION_TEXT
 
 // One named text: its full name and its default text.

@@ -1,7 +1,7 @@
 #include "dialogs/composed/DialEditComposedLine.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Painting.h"
+#include "common/translation/Translation.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"

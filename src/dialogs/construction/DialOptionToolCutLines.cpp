@@ -1,7 +1,7 @@
 #include "dialogs/construction/DialOptionToolCutLines.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 
 DialOptionToolCutLines::DialOptionToolCutLines()
     : Dialog_Choice(QStringLiteral("DialOptionToolCutLines"), Translation::dc_CutLines(),

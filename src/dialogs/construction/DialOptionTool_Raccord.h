@@ -18,8 +18,8 @@
 // The value shown is the stored one rounded to the drawing's decimals: an OK with the field of
 // that value left unedited keeps the stored value exactly, instead of storing the rounded one.
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/base/Dialog_Window.h"
 #include "dialogs/construction/Croquis_Raccord.h"
 #include "dialogs/transform/Prompt_Field.h"

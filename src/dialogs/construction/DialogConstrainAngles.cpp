@@ -1,10 +1,10 @@
 #include "dialogs/construction/DialogConstrainAngles.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_ConstraintAngles.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/text/Numbers.h"
@@ -34,7 +34,8 @@ DialogConstrainAngles::DialogConstrainAngles()
     for (int64_t i = 0; i < kChamps; ++i) {
         const int left = 30 + 70 * static_cast<int>(i % 3);
         const int top = 76 + 26 * static_cast<int>(i / 3);
-        QLineEdit& field = Make<QLineEdit>(QString::fromLatin1(kEditAngle), { left, top, 65, 22 }, &GroupBox1, i);
+        QLineEdit& field
+            = Make<QLineEdit>(QString::fromLatin1(kEditAngle), { left, top, 65, 22 }, &GroupBox1, i);
         Champ_Noir_Sur_Blanc(field);
         if (previous)
             setTabOrder(previous, &field);
@@ -74,5 +75,6 @@ void DialogConstrainAngles::Lit_Donnees()
     QStringList fields;
     for (int64_t i = 0; i < kChamps; ++i)
         fields.append(EditAngle(i)->text());
-    Module1::Tab_ConstrainAngles = Module1::Lit_Angles_Contrainte(fields, Coef_UAngle, Module1::Tab_ConstrainAngles);
+    Module1::Tab_ConstrainAngles
+        = Module1::Lit_Angles_Contrainte(fields, Coef_UAngle, Module1::Tab_ConstrainAngles);
 }

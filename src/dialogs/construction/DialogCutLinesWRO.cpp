@@ -1,6 +1,6 @@
 #include "dialogs/construction/DialogCutLinesWRO.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
 DialogCutLinesWRO::DialogCutLinesWRO()
     : Dialog_Choice(

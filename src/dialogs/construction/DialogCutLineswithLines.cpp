@@ -1,6 +1,6 @@
 #include "dialogs/construction/DialogCutLineswithLines.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
 DialogCutLineswithLines::DialogCutLineswithLines()
     : Dialog_Choice(QStringLiteral("DialogCutLineswithLines"), Translation::dc_CutLWL(),

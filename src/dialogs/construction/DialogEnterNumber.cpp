@@ -1,7 +1,7 @@
 #include "dialogs/construction/DialogEnterNumber.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/Dialog_Choice.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"

@@ -1,10 +1,10 @@
 #include "dialogs/construction/DialogParallel.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/Parallel_Sides.h"
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/transform/Prompt_Field.h"

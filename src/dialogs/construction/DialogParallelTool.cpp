@@ -1,9 +1,9 @@
 #include "dialogs/construction/DialogParallelTool.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/Parallel_Sides.h"
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/transform/Prompt_Field.h"
@@ -67,7 +67,8 @@ DialogParallelTool::DialogParallelTool()
     OkCancel(PushButton1, Translation::dc_OKButton(), PushButton2, Translation::dc_CancelButton(),
         [this] { Ecrit_Reglages(); });
     connect(&TabPanel1, &QTabWidget::currentChanged, this, [this] {
-        vk::guardEvent(QStringLiteral("DialogParallelTool:TabPanel1_PanelChanged"), [this] { TabPanel1_PanelChanged(); });
+        vk::guardEvent(QStringLiteral("DialogParallelTool:TabPanel1_PanelChanged"),
+            [this] { TabPanel1_PanelChanged(); });
     });
 }
 
@@ -83,8 +84,10 @@ void DialogParallelTool::Event_Opening()
     const QString unit = Module1::Str_Unite(prefs.unite);
     for (QLabel* label : { &Label3, &Label6, &Label7 })
         label->setText(unit);
-    Affiche_Cote({ CheckBox1, EditField1, EditField2 }, Module1::Nb_Parallel1, Module1::Dist_Parallel1, prefs);
-    Affiche_Cote({ CheckBox2, EditField3, EditField4 }, Module1::Nb_Parallel2, Module1::Dist_Parallel2, prefs);
+    Affiche_Cote(
+        { CheckBox1, EditField1, EditField2 }, Module1::Nb_Parallel1, Module1::Dist_Parallel1, prefs);
+    Affiche_Cote(
+        { CheckBox2, EditField3, EditField4 }, Module1::Nb_Parallel2, Module1::Dist_Parallel2, prefs);
     TextField1.setText(vk::Str(Module1::Nb_Offset));
     Affiche_Longueur(TextField2, Module1::Valeur_Offset, prefs);
     // A rule that no button stands for (a damaged preferences file) becomes interactive at once.

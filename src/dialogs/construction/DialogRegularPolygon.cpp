@@ -1,9 +1,9 @@
 #include "dialogs/construction/DialogRegularPolygon.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/Unit_Lengths.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
@@ -31,8 +31,8 @@ struct Apercu {
     Point x;
 };
 
-constexpr std::array<Point, 6> kSommetsCotes { { { 27.5, 32.69 }, { 62.5, 32.69 }, { 80, 63 }, { 62.5, 93.31 },
-    { 27.5, 93.31 }, { 10, 63 } } };
+constexpr std::array<Point, 6> kSommetsCotes { { { 27.5, 32.69 }, { 62.5, 32.69 }, { 80, 63 },
+    { 62.5, 93.31 }, { 27.5, 93.31 }, { 10, 63 } } };
 
 constexpr Apercu kApercus[3] = {
     // Centre to a vertex.
@@ -41,7 +41,8 @@ constexpr Apercu kApercus[3] = {
     { { { { 45, 28 }, { 75.31, 45.5 }, { 75.31, 80.5 }, { 45, 98 }, { 14.69, 80.5 }, { 14.69, 45.5 } } },
         { { { 45, 9 }, { 45, 73 }, { 75.31, 9 }, { 75.31, 35.5 } } }, 45, 75.31, { 57.5, 13 } },
     // A side's length.
-    { kSommetsCotes, { { { 27.5, 9 }, { 27.5, 29 }, { 62.5, 9 }, { 62.5, 29 } } }, 27.5, 62.5, { 41.67, 13 } },
+    { kSommetsCotes, { { { 27.5, 9 }, { 27.5, 29 }, { 62.5, 9 }, { 62.5, 29 } } }, 27.5, 62.5,
+        { 41.67, 13 } },
 };
 
 } // namespace

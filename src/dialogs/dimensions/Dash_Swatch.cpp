@@ -1,7 +1,7 @@
 #include "dialogs/dimensions/Dash_Swatch.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "model/styles/TPointille.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/graphics/Picture.h"
@@ -19,7 +19,8 @@ vk::Color Encre()
 
 // The dashes of `values` times `factor` from `start` to `end` at height y, each end cut to a whole
 // number. A pattern whose pass would not move forward draws one solid line: the loop could not end.
-void Dessine_Tirets(vk::Graphics& g, const vk::Array<double>& values, double factor, double start, double end, double y)
+void Dessine_Tirets(
+    vk::Graphics& g, const vk::Array<double>& values, double factor, double start, double end, double y)
 {
     double period = 0;
     for (int64_t i = 0; i + 1 <= values.LastIndex(); i += 2)
@@ -90,7 +91,8 @@ void Choisit_Pointille(TPointille& pattern)
         const vk::Ref<TPointille>& entry = Module1::Tab_Pointilles(k);
         QString text;
         if (named)
-            text = entry && !entry->Name.isEmpty() ? entry->Name : Translation::dc_Dash() + u' ' + vk::Str(k + 1);
+            text = entry && !entry->Name.isEmpty() ? entry->Name
+                                                   : Translation::dc_Dash() + u' ' + vk::Str(k + 1);
         vk::MenuRow row(text, k);
         row.Picture = entry ? Icone(&entry->valeurs) : solid.Picture;
         rows.append(row);

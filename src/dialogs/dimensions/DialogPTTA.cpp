@@ -1,7 +1,7 @@
 #include "dialogs/dimensions/DialogPTTA.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Size_Popup.h"
 #include "dialogs/dimensions/Window_Controls.h"
@@ -11,7 +11,6 @@
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/Numbers.h"
-
 
 #include <cmath>
 #include <span>
@@ -25,13 +24,14 @@ struct Point {
 
 // The curve of the spline tool's sketch on Canvas1, from the end of the horizontal stroke down to
 // the tip; Canvas2 draws it 3 pixels to the left and 8 up.
-constexpr Point kCourbe[] = { { 22, 10 }, { 17.41, 11.44 }, { 15.29, 12.93 }, { 13.99, 14.75 }, { 13.23, 16.93 },
-    { 12.8, 19.64 }, { 12.31, 27.09 }, { 11.92, 30.34 }, { 11.01, 33.25 }, { 9.33, 35.43 }, { 7.12, 36.78 },
-    { 3, 38 } };
+constexpr Point kCourbe[]
+    = { { 22, 10 }, { 17.41, 11.44 }, { 15.29, 12.93 }, { 13.99, 14.75 }, { 13.23, 16.93 }, { 12.8, 19.64 },
+          { 12.31, 27.09 }, { 11.92, 30.34 }, { 11.01, 33.25 }, { 9.33, 35.43 }, { 7.12, 36.78 }, { 3, 38 } };
 
 bool Outil_Courbe()
 {
-    return Module1::Palette_Outils && Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Texte_Ligne_Centre;
+    return Module1::Palette_Outils
+        && Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Texte_Ligne_Centre;
 }
 
 void Couleur_Croquis(vk::Graphics& g)
@@ -53,7 +53,8 @@ void Dessine_Courbe(vk::Graphics& g, double dx, double dy, double strokeEnd)
 } // namespace
 
 DialogPTTA::DialogPTTA()
-    : Dialog_Choice(QStringLiteral("DialogPTTA"), Translation::dc_Textwithline(), Dialog_Frame { 232, 260, false, false })
+    : Dialog_Choice(
+        QStringLiteral("DialogPTTA"), Translation::dc_Textwithline(), Dialog_Frame { 232, 260, false, false })
 {
     GroupBox1.setTitle(QStringLiteral("Type : "));
     GroupBox2.setTitle(Translation::dc_MArrows());
@@ -93,7 +94,8 @@ DialogPTTA::DialogPTTA()
         return false;
     };
     connect(&PopupMenu4, &QComboBox::currentIndexChanged, this, [this] {
-        vk::guardEvent(QStringLiteral("DialogPTTA:PopupMenu4_SelectionChanged"), [this] { PopupMenu4_SelectionChanged(); });
+        vk::guardEvent(QStringLiteral("DialogPTTA:PopupMenu4_SelectionChanged"),
+            [this] { PopupMenu4_SelectionChanged(); });
     });
     OkCancel(PushButton1, Translation::dc_OKButton(), PushButton2, Translation::dc_CancelButton(),
         [this] { Ecrit_Reglages(); });

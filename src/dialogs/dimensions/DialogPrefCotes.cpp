@@ -1,8 +1,8 @@
 #include "dialogs/dimensions/DialogPrefCotes.h"
 
 #include "app/settings/Data_Cote.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/dimensions/Arrow_Chooser.h"
 #include "dialogs/dimensions/Dash_Swatch.h"
 #include "dialogs/dimensions/Size_Popup.h"

@@ -1,8 +1,8 @@
 #include "dialogs/dimensions/Size_Popup.h"
 
 #include "app/settings/Data_Cote.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"
 #include "platform/text/Numbers.h"

@@ -1,6 +1,6 @@
 #include "dialogs/document/DialImportPicture.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 
 DialImportPicture::DialImportPicture()

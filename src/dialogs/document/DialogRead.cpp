@@ -1,6 +1,6 @@
 #include "dialogs/document/DialogRead.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 
 #include <algorithm>

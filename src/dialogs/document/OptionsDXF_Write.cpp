@@ -1,6 +1,6 @@
 #include "dialogs/document/OptionsDXF_Write.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
 OptionsDXF_Write::OptionsDXF_Write()
     : Dialog_Single(QStringLiteral("OptionsDXF_Write"), QStringLiteral("Options DWG-DXF"),

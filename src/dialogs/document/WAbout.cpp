@@ -1,8 +1,8 @@
 #include "dialogs/document/WAbout.h"
 
 #include "app/Vorkanda.h"
-#include "app/translation/Translation.h"
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"

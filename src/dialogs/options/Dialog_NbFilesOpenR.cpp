@@ -1,8 +1,8 @@
 #include "dialogs/options/Dialog_NbFilesOpenR.h"
 
 #include "app/preferences/Module1_OpenRecent.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/text/Numbers.h"
 

@@ -4,8 +4,8 @@
 #include "dialogs/options/DialOptionToolScissor.h"
 #include "dialogs/options/DialogVectorize.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/construction/Dialog_Choice.h"
 
 DialOptionToolScissor::DialOptionToolScissor()

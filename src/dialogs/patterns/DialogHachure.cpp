@@ -1,10 +1,10 @@
 #include "dialogs/patterns/DialogHachure.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "drawing/WDessin.h"
 #include "model/styles/THachure.h"

@@ -1,7 +1,7 @@
 #include "dialogs/patterns/DialogPointille.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "model/styles/TPointille.h"
 #include "platform/base/ErrorGuard.h"

@@ -1,7 +1,7 @@
 #include "dialogs/patterns/DialogTexture.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/patterns/Pattern_Fields.h"
 #include "palettes/attributes/Module1_PatternIcons.h"
 #include "platform/base/ErrorGuard.h"

@@ -6,9 +6,9 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"

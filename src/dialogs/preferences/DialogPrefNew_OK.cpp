@@ -14,10 +14,10 @@
 
 #include "dialogs/preferences/DialogPrefNew.h"
 
+#include "app/module1/Module1_Entry.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_ConstraintAngles.h"
-#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "drawing/WDessin.h"

@@ -13,10 +13,10 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_ConstraintAngles.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/Timer.h"

@@ -2,7 +2,7 @@
 
 #include "dialogs/scripts/InputScript.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
 #include <QLabel>
 #include <QLineEdit>

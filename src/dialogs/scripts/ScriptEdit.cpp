@@ -5,10 +5,10 @@
 
 #include "app/menus/FileTypes.h"
 #include "app/menus/MenuAccessors.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "palettes/tools/Tools_Palette.h"

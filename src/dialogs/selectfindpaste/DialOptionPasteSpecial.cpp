@@ -1,7 +1,7 @@
 #include "dialogs/selectfindpaste/DialOptionPasteSpecial.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 
 namespace {
@@ -37,8 +37,10 @@ DialOptionPasteSpecial::DialOptionPasteSpecial()
     CheckBox2.setText(Translation::dc_ThroughLayers());
     CheckBox3.setText(Translation::dc_Create_Layers());
     CheckBox4.setText(Translation::dc_onDrawing());
-    connect(&CheckBox1, &QCheckBox::toggled, this, [this] { AtMouseOrOnDrawing_ValueChanged(CheckBox1, CheckBox4); });
-    connect(&CheckBox4, &QCheckBox::toggled, this, [this] { AtMouseOrOnDrawing_ValueChanged(CheckBox4, CheckBox1); });
+    connect(&CheckBox1, &QCheckBox::toggled, this,
+        [this] { AtMouseOrOnDrawing_ValueChanged(CheckBox1, CheckBox4); });
+    connect(&CheckBox4, &QCheckBox::toggled, this,
+        [this] { AtMouseOrOnDrawing_ValueChanged(CheckBox4, CheckBox1); });
     connect(&CheckBox2, &QCheckBox::toggled, this, [this] { CheckBox2_ValueChanged(); });
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/selectfindpaste/DialogFindReplace.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/ui/Ui.h"
 
@@ -57,8 +57,8 @@ DialogFindReplace::DialogFindReplace()
     setTabOrder(&PushButton1, &PushButton2);
     setTabOrder(&PushButton2, &PushButton3);
 
-    const std::pair<QRadioButton*, int64_t> scopes[] = { { &RadioButton1, 1 }, { &RadioButton2, 2 },
-        { &RadioButton3, 3 } };
+    const std::pair<QRadioButton*, int64_t> scopes[]
+        = { { &RadioButton1, 1 }, { &RadioButton2, 2 }, { &RadioButton3, 3 } };
     for (const auto& [button, option] : scopes) {
         const int64_t code = option;
         connect(button, &QRadioButton::toggled, this, [this, code](bool on) {

@@ -1,9 +1,9 @@
 #include "dialogs/selectfindpaste/DialogSelectSpecial.h"
 
 #include "app/settings/Data_Cote.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
@@ -52,24 +52,26 @@ DialogSelectSpecial::DialogSelectSpecial()
     RadioButton1.setText(Translation::dc_All());
     RadioButton2.setText(Translation::dc_Some());
     RadioButton3.setText(Translation::dc_Aucun());
-    const std::pair<QCheckBox*, QString> kinds[] = { { &CheckBox1, Translation::dc_Line() },
-        { &CheckBox2, Translation::dc_Rect() }, { &CheckBox3, Translation::dc_RRect() },
-        { &CheckBox4, Translation::dc_Oval() }, { &CheckBox5, Translation::dc_Polygon() },
-        { &CheckBox6, Translation::dc_Text() }, { &CheckBox7, Translation::dc_BTexture() },
-        { &CheckBox8, Translation::dc_Arc() }, { &CheckBox14, QStringLiteral("Spline") },
-        { &CheckBox15, Translation::dc_AGroup() } };
+    const std::pair<QCheckBox*, QString> kinds[]
+        = { { &CheckBox1, Translation::dc_Line() }, { &CheckBox2, Translation::dc_Rect() },
+              { &CheckBox3, Translation::dc_RRect() }, { &CheckBox4, Translation::dc_Oval() },
+              { &CheckBox5, Translation::dc_Polygon() }, { &CheckBox6, Translation::dc_Text() },
+              { &CheckBox7, Translation::dc_BTexture() }, { &CheckBox8, Translation::dc_Arc() },
+              { &CheckBox14, QStringLiteral("Spline") }, { &CheckBox15, Translation::dc_AGroup() } };
     for (const auto& [box, caption] : kinds) {
         box->setText(caption);
         QCheckBox* kind = box;
         connect(kind, &QCheckBox::toggled, this, [this, kind] { Kind_ValueChanged(*kind); });
     }
-    connect(&RadioButton1, &QRadioButton::toggled, this, [this] { AllOrNone_ValueChanged(RadioButton1, true); });
-    connect(&RadioButton3, &QRadioButton::toggled, this, [this] { AllOrNone_ValueChanged(RadioButton3, false); });
+    connect(
+        &RadioButton1, &QRadioButton::toggled, this, [this] { AllOrNone_ValueChanged(RadioButton1, true); });
+    connect(
+        &RadioButton3, &QRadioButton::toggled, this, [this] { AllOrNone_ValueChanged(RadioButton3, false); });
 
     GroupBox2.setTitle(Translation::dc_Attributs2());
     Champ_Noir_Sur_Blanc(EditField1);
-    const std::tuple<vk::Canvas*, int64_t*, QString*> swatches[] = { { &Canvas1, &LColor, &LhexColor },
-        { &Canvas2, &FColor, &FhexColor } };
+    const std::tuple<vk::Canvas*, int64_t*, QString*> swatches[]
+        = { { &Canvas1, &LColor, &LhexColor }, { &Canvas2, &FColor, &FhexColor } };
     for (const auto& [canvas, index, hex] : swatches) {
         vk::Canvas& swatch = *canvas;
         int64_t& colourIndex = *index;
@@ -89,8 +91,9 @@ DialogSelectSpecial::DialogSelectSpecial()
             g.SetDrawingColor(kept);
         };
     }
-    const std::pair<QCheckBox*, QWidget*> attributes[] = { { &CheckBox9, &EditField1 }, { &CheckBox10, &Canvas1 },
-        { &CheckBox11, &Canvas2 }, { &CheckBox12, &PopupMenu1 }, { &CheckBox13, &PopupMenu2 } };
+    const std::pair<QCheckBox*, QWidget*> attributes[]
+        = { { &CheckBox9, &EditField1 }, { &CheckBox10, &Canvas1 }, { &CheckBox11, &Canvas2 },
+              { &CheckBox12, &PopupMenu1 }, { &CheckBox13, &PopupMenu2 } };
     for (const auto& [box, governed] : attributes) {
         QWidget* control = governed;
         connect(box, &QCheckBox::toggled, this, [control](bool on) { control->setEnabled(on); });
@@ -105,7 +108,8 @@ DialogSelectSpecial::DialogSelectSpecial()
     PopupMenu2.addItem(QStringLiteral("..."));
     PopupMenu2.setCurrentIndex(0);
     connect(&PopupMenu2, &QComboBox::currentIndexChanged, this, [this] {
-        vk::guardEvent(QStringLiteral("DialogSelectSpecial:PopupMenu2"), [this] { PopupMenu2_SelectionChanged(); });
+        vk::guardEvent(
+            QStringLiteral("DialogSelectSpecial:PopupMenu2"), [this] { PopupMenu2_SelectionChanged(); });
     });
     CheckBox16.setText(Translation::dc_Dash());
     connect(&CheckBox16, &QCheckBox::toggled, this, [this] { CheckBox16_ValueChanged(); });
@@ -280,8 +284,9 @@ void DialogSelectSpecial::PopupMenu2_SelectionChanged()
         return;
     }
     DialogFontSize& prompt = DialogFontSize::Instance();
-    const int64_t dimensionSize = Module1::Dessin_Courant ? Module1::Dessin_Courant->w_Data_Cote->Cote_TextSize
-                                                          : Module1::Gbl_Data_Cote->Cote_TextSize;
+    const int64_t dimensionSize = Module1::Dessin_Courant
+        ? Module1::Dessin_Courant->w_Data_Cote->Cote_TextSize
+        : Module1::Gbl_Data_Cote->Cote_TextSize;
     prompt.EditField1.setText(vk::Str(dimensionSize));
     prompt.ShowModal();
     if (prompt.isOK) {

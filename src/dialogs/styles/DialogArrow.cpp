@@ -5,10 +5,10 @@
 #include "dialogs/styles/DialogArrow.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
@@ -27,7 +27,8 @@ constexpr int Hauteur_Liste = 34;
 } // namespace
 
 DialogArrow::DialogArrow()
-    : Dialog_Single(QStringLiteral("DialogArrow"), Translation::dc_MArrows(), Dialog_Frame { 422, 243, false, true })
+    : Dialog_Single(
+        QStringLiteral("DialogArrow"), Translation::dc_MArrows(), Dialog_Frame { 422, 243, false, true })
     , mArrow(vk::Ref<TArrow>::make())
 {
     GroupBox2.setTitle(Translation::dc_Data());
@@ -55,15 +56,16 @@ DialogArrow::DialogArrow()
     PushButton3.setText(Translation::dc_Close());
     SetDefaultButton(PushButton1);
 
-    QLineEdit* const fields[] = { &dim1EditField, &dim2EditField, &angleEditField, &nombreEditField, &deltaEditField };
+    QLineEdit* const fields[]
+        = { &dim1EditField, &dim2EditField, &angleEditField, &nombreEditField, &deltaEditField };
     for (QLineEdit* field : fields)
         Champ_Noir_Sur_Blanc(*field);
 
     // The keyboard goes through the values (the check box after the angle), the types in the
     // order they were made, then the buttons.
     QWidget* const order[] = { &dim1EditField, &dim2EditField, &angleEditField, &CB_filled, &nombreEditField,
-        &deltaEditField, &RB_ovale, &RB_rectangle, &RB_losange, &RB_trait, &RB_arrow, &RB_triangle, &RB_arrow2,
-        &PushButton1, &PushButton3 };
+        &deltaEditField, &RB_ovale, &RB_rectangle, &RB_losange, &RB_trait, &RB_arrow, &RB_triangle,
+        &RB_arrow2, &PushButton1, &PushButton3 };
     for (size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -78,7 +80,8 @@ DialogArrow::DialogArrow()
 
     for (int64_t type = 1; type <= 7; ++type) {
         QRadioButton& button = *Bouton_Type(type);
-        const QString tag = objectName() + QLatin1Char(':') + button.objectName() + QStringLiteral("_ValueChanged");
+        const QString tag
+            = objectName() + QLatin1Char(':') + button.objectName() + QStringLiteral("_ValueChanged");
         // The button a choice clears says so too: only the one chosen acts.
         connect(&button, &QRadioButton::toggled, this, [this, tag, type](bool on) {
             if (on)
@@ -134,8 +137,8 @@ void DialogArrow::Event_Opening()
         mArrow->Affecte_avec(Module1::Tab_Arrows(0));
     } else {
         Canvas1.hide();
-        for (QWidget* control :
-            std::initializer_list<QWidget*> { &GroupBox2, &GroupBox1, &PushButton1, &PushButton3, &GroupBox3 })
+        for (QWidget* control : std::initializer_list<QWidget*> {
+                 &GroupBox2, &GroupBox1, &PushButton1, &PushButton3, &GroupBox3 })
             MoveControl(*control, 0, -Hauteur_Liste);
         setFixedSize(width(), height() - Hauteur_Liste);
         Attribut_Palette& palette = *Module1::Palette_Attributs;

@@ -1,13 +1,14 @@
 #include "dialogs/styles/DialogFontSize.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
 
 DialogFontSize::DialogFontSize()
-    : Dialog_Single(QStringLiteral("DialogFontSize"), Translation::dc_Size(), Dialog_Frame { 180, 85, false, true })
+    : Dialog_Single(
+        QStringLiteral("DialogFontSize"), Translation::dc_Size(), Dialog_Frame { 180, 85, false, true })
 {
     PushButton1.setText(Translation::dc_OKButton());
     PushButton2.setText(Translation::dc_CancelButton());

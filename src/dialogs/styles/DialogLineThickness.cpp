@@ -1,8 +1,8 @@
 #include "dialogs/styles/DialogLineThickness.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"

@@ -1,7 +1,7 @@
 #include "dialogs/styles/DialogOtherPointille.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "model/styles/TPointille.h"
@@ -30,8 +30,8 @@ DialogOtherPointille::DialogOtherPointille()
     };
     const auto field = [this](int64_t index) {
         const int left = index % 2 == 0 ? 50 : 93;
-        Champ_Noir_Sur_Blanc(
-            Make<QLineEdit>(QStringLiteral("mEditField"), { left, Haut_Ligne(index / 2), 40, 22 }, nullptr, index));
+        Champ_Noir_Sur_Blanc(Make<QLineEdit>(
+            QStringLiteral("mEditField"), { left, Haut_Ligne(index / 2), 40, 22 }, nullptr, index));
     };
     label(1, { 19, 33, 25, 20 }, QStringLiteral("1"), Qt::AlignRight);
     label(2, { 19, 61, 25, 20 }, QStringLiteral("2"), Qt::AlignRight);
@@ -42,7 +42,8 @@ DialogOtherPointille::DialogOtherPointille()
     field(4);
     field(6);
     for (int64_t r = 0; r < 4; ++r)
-        label(static_cast<int>(5 + r), { 137, Haut_Ligne(r) + 1, 40, 20 }, QStringLiteral("pixel"), Qt::AlignLeft);
+        label(static_cast<int>(5 + r), { 137, Haut_Ligne(r) + 1, 40, 20 }, QStringLiteral("pixel"),
+            Qt::AlignLeft);
     QPushButton& ok = Make<QPushButton>(QStringLiteral("PushButton1"), { 193, 46, 70, 20 });
     QPushButton& cancel = Make<QPushButton>(QStringLiteral("PushButton2"), { 193, 101, 70, 20 });
     ok.setText(Translation::dc_OKButton());

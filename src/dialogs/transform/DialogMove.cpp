@@ -1,10 +1,10 @@
 #include "dialogs/transform/DialogMove.h"
 
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
-#include "common/Module1_Windows.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"

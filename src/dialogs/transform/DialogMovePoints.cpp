@@ -1,9 +1,9 @@
 #include "dialogs/transform/DialogMovePoints.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "drawing/WDessin.h"
 

@@ -1,7 +1,7 @@
 #include "dialogs/transform/DialogScale.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -8,10 +8,10 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Resources.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/RulerCanvas.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/layers/Layer.h"

@@ -21,8 +21,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/module1/Module1_DessinAffiche.h"
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/canvas/DragPicture.h"
 #include "model/object/Objet_Dessin.h"

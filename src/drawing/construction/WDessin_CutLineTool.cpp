@@ -11,8 +11,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_BoxIndex.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -93,7 +93,8 @@ bool WDessin::DoToolDecoupe_Line(int64_t index)
         const vk::Ref<Objet_Line> cut(std::dynamic_pointer_cast<Objet_Line>(Liste_Objet(index)));
         const double left = cut->Min_x, top = cut->Min_y, right = cut->Max_x, bottom = cut->Max_y;
         std::vector<int64_t> near;
-        Index_Des_Boites().Dans_Rectangle(left - 0.001, top - 0.001, right + 0.001, bottom + 0.001, 1, Dim_Liste, near);
+        Index_Des_Boites().Dans_Rectangle(
+            left - 0.001, top - 0.001, right + 0.001, bottom + 0.001, 1, Dim_Liste, near);
         for (auto j = near.rbegin(); j != near.rend(); ++j) {
             if (*j == index)
                 continue;
@@ -104,7 +105,8 @@ bool WDessin::DoToolDecoupe_Line(int64_t index)
 
         const QPointF click(Module1::X_Precedent, Module1::Y_Precedent);
         const QPointF end0(cut->LPointsX(0), cut->LPointsY(0)), end1(cut->LPointsX(1), cut->LPointsY(1));
-        const QPointF p1(Geometrie::X_Coupe1, Geometrie::Y_Coupe1), p2(Geometrie::X_Coupe2, Geometrie::Y_Coupe2);
+        const QPointF p1(Geometrie::X_Coupe1, Geometrie::Y_Coupe1),
+            p2(Geometrie::X_Coupe2, Geometrie::Y_Coupe2);
         const auto setEnd = [](Objet_Dessin& o, int64_t e, QPointF p) {
             o.LPointsX(e) = p.x();
             o.LPointsY(e) = p.y();

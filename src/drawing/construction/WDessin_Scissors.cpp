@@ -15,8 +15,8 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_State.h"
 #include "geometry/intersections/Geometrie_Intersections.h"
 #include "model/arcs/Objet_Arc.h"

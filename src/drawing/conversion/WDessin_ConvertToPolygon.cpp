@@ -12,7 +12,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "drawing/conversion/Conversion.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Points.h"

@@ -5,11 +5,11 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/object/Objet_Dessin.h"
 #include "model/boxes/Objet_Oval.h"
+#include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"

@@ -6,7 +6,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_GroupIndex.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

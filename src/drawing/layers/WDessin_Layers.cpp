@@ -9,9 +9,9 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"
 #include "model/object/Objet_Dessin.h"

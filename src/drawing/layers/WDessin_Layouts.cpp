@@ -3,8 +3,8 @@
 
 #include "drawing/layers/Menu_LayersLayout.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/layers/Layout.h"

@@ -4,9 +4,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
+#include "app/settings/Data_Prefs.h"
+#include "common/translation/Translation.h"
 #include "drawing/layers/Menu_LayersLayout.h"
 #include "drawing/render/View_stored.h"
 #include "platform/base/Exceptions.h"

@@ -2,10 +2,10 @@
 // its text alone: a tool item selects its tool through the tools palette, any other text applies
 // the first layer layout of that name. The cursor follows in every case.
 
-#include "drawing/menus/ContextMenu_ToolItems.h"
 #include "drawing/WDessin.h"
+#include "drawing/menus/ContextMenu_ToolItems.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "model/layers/Layout.h"
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/LittleDialogLayers.h"

@@ -3,7 +3,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/options/Dialog_Name_View.h"
 #include "drawing/render/View_stored.h"
 #include "platform/base/Ticks.h"

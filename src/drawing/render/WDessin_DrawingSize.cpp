@@ -6,9 +6,9 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DDrawingSize.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/undo/Undo_Data.h"

@@ -5,8 +5,8 @@
 #include "drawing/WDessin.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_Entry.h"
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "dialogs/construction/Unit_Lengths.h"

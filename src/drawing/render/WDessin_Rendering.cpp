@@ -23,8 +23,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/module1/Module1_DessinAffiche.h"
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
 #include "drawing/render/PictureReserve.h"

@@ -2,13 +2,12 @@
 // offered by the Views menu and carried by the drawing file. Names are matched without
 // regard to letter case; the first view of a name answers to it.
 
-#include "drawing/render/View_stored.h"
 #include "app/menus/Menu.h"
+#include "drawing/render/View_stored.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "common/Module1_Globals.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/LineStreams.h"
 #include "platform/text/Numbers.h"

@@ -3,7 +3,7 @@
 
 #include "drawing/WDessin.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "drawing/selection/WDessin_SelectionSupport.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

@@ -8,9 +8,9 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/module1/Module1_Entry.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Cursor.h"
-#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Units.h"

@@ -13,8 +13,8 @@
 
 #include "drawing/WDessin.h"
 
+#include "app/module1/Module1_Entry.h"
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_Entry.h"
 #include "common/Module1_Globals.h"
 #include "dialogs/transform/DialogRotate.h"
 #include "dialogs/transform/DialogScale.h"

@@ -6,8 +6,8 @@
 #include "drawing/WDessin.h"
 #include "platform/script/ScriptEngine.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/render/RulerCanvas.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/Timer.h"

@@ -5,10 +5,10 @@
 #include "drawing/WDessin.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
+#include "common/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/texts/Objet_String.h"
 #include "palettes/edit/Edit_Palette.h"

@@ -7,9 +7,9 @@
 #include "drawing/WDessin.h"
 
 #include "app/Vorkanda.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dxf/export/DXF_ExportCommands.h"
 #include "dxf/export/DXF_Writer.h"
 #include "platform/base/ErrorGuard.h"

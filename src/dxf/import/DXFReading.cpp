@@ -1,8 +1,8 @@
 #include "dxf/import/DXFReading.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "platform/ui/KeyboardState.h"
 

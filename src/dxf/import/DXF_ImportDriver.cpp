@@ -18,10 +18,10 @@
 #include "dxf/import/sections/DXF_Lookups.h"
 
 #include "app/Vorkanda.h"
-#include "app/translation/Translation.h"
+#include "app/module1/Module1_NewDrawing.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"
 #include "model/layers/Layer.h"

@@ -22,9 +22,9 @@
 #include "dxf/import/DXF_ReaderState.h"
 
 #include "app/Vorkanda.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"

@@ -1,6 +1,6 @@
 #include "dxf/import/DialogDXF.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/transform/Prompt_Field.h"
 #include "dxf/import/DXF_ReaderState.h"
 #include "platform/base/ErrorGuard.h"

@@ -2,7 +2,7 @@
 
 #include "model/arcs/Objet_Arc.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/styles/Objet_Fleches.h"
 #include "model/styles/TArrow.h"

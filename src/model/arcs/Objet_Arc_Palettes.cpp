@@ -3,9 +3,9 @@
 
 #include "model/arcs/Objet_Arc.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "model/object/Palette_Affichage.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"

@@ -3,7 +3,7 @@
 
 #include "model/boxes/Objet_Oval.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_Boites.h"

@@ -3,14 +3,14 @@
 
 #include "model/boxes/Objet_RRect.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Attraction.h"
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_Boites.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/object/Palette_Affichage.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -2,7 +2,7 @@
 
 #include "model/boxes/Objet_Rect.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "model/boxes/Objet_Boites.h"
 #include "palettes/edit/Edit_Palette.h"

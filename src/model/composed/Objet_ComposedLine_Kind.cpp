@@ -3,8 +3,8 @@
 
 #include "model/composed/Objet_ComposedLine.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
 #include "palettes/edit/Edit_Palette.h"

@@ -2,13 +2,13 @@
 
 #include "model/object/Objet_Dessin_Highlight.h"
 
+#include "app/module1/Module1_DessinAffiche.h"
 #include "app/settings/Data_Prefs.h"
-#include "common/Module1_DessinAffiche.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
-#include "geometry/intersections/Geometrie_LineCrossings.h"
 #include "geometry/core/Geometrie_State.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
 #include "model/object/Objet_Dessin.h"
 #include "platform/graphics/Graphics.h"
 

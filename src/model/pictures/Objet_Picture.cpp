@@ -3,7 +3,7 @@
 
 #include "model/pictures/Objet_Picture.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"

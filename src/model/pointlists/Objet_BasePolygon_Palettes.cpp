@@ -8,8 +8,8 @@
 
 #include "model/pointlists/Objet_BasePolygon.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
 #include "palettes/edit/Edit_Palette.h"

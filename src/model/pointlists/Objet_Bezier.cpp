@@ -3,7 +3,7 @@
 
 #include "model/pointlists/Objet_Bezier.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"

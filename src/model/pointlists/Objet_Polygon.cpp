@@ -3,13 +3,13 @@
 
 #include "model/pointlists/Objet_Polygon.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
+#include "geometry/containment/Geometrie_PolygonHits.h"
 #include "geometry/core/Geometrie_Attraction.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Points.h"
-#include "geometry/containment/Geometrie_PolygonHits.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <array>

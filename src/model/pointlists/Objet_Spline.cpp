@@ -3,7 +3,7 @@
 
 #include "model/pointlists/Objet_Spline.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "platform/base/ErrorGuard.h"

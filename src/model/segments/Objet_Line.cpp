@@ -3,7 +3,7 @@
 
 #include "model/segments/Objet_Line.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "model/styles/Objet_Fleches.h"

@@ -7,9 +7,9 @@
 #include "model/segments/Objet_Line.h"
 
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"

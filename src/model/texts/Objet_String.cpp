@@ -2,7 +2,7 @@
 
 #include "model/texts/Objet_String.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <memory>

@@ -7,9 +7,9 @@
 
 #include "model/texts/Objet_String.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
+#include "common/translation/Translation.h"
 #include "model/object/Palette_Affichage.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"

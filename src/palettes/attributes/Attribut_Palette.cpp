@@ -5,11 +5,11 @@
 
 #include "app/Vorkanda.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Cursor.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Windows.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/snap/Attir_Palette.h"
 #include "palettes/tools/Tools_Palette.h"

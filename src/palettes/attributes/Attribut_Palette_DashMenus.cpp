@@ -4,16 +4,16 @@
 
 #include "palettes/attributes/Attribut_Palette.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/styles/DialogArrow.h"
 #include "dialogs/styles/DialogOtherPointille.h"
 #include "dialogs/styles/Style_Numbers.h"
 #include "drawing/WDessin.h"
 #include "palettes/attributes/Menu_Images.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/text/Numbers.h"
 #include "platform/graphics/Picture.h"
+#include "platform/text/Numbers.h"
 
 #include <QLocale>
 

@@ -4,10 +4,10 @@
 #include "palettes/composed/Composed_Lines.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Windows.h"
+#include "common/translation/Translation.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "model/composed/Objet_ComposedLine.h"
 #include "palettes/base/Small_Palette_Events.h"

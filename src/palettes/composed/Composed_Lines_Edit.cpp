@@ -9,10 +9,10 @@
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/composed/Composed_Lines_Model.h"
 
+#include "app/module1/Module1_NewDrawing.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_NewDrawing.h"
-#include "common/Module1_Windows.h"
 #include "dialogs/composed/DialEditComposedLine.h"
 #include "drawing/WDessin.h"
 #include "drawing/window/WDessin_Lifecycle.h"

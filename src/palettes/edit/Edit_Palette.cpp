@@ -3,7 +3,7 @@
 
 #include "palettes/edit/Edit_Palette.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/pointlists/Objet_BasePolygon.h"
 #include "platform/base/ErrorGuard.h"

@@ -5,8 +5,8 @@
 
 #include "palettes/layers/DialogLayers.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/Layers_List.h"

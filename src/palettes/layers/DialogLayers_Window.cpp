@@ -8,9 +8,9 @@
 
 #include "app/application/Vorkanda_PaletteMaking.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "common/Module1_Windows.h"
 #include "drawing/menus/WDessin_MenuItems.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "palettes/layers/DialogLayers_Support.h"

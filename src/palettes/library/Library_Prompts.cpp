@@ -1,6 +1,6 @@
 #include "palettes/library/Library_Prompts.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
 AskName::AskName()
     : Dialog_Single(QStringLiteral("AskName"), Translation::dc_nameOfNewLibrary(),

@@ -8,8 +8,8 @@
 
 #include "palettes/library/Pallet_Library.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"
 #include "model/object/Objet_Dessin.h"

@@ -4,11 +4,11 @@
 #include "palettes/scripts/ScriptTools.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/translation/Translation.h"
+#include "app/module1/Module1_Windows.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "common/Module1_Windows.h"
 #include "common/ProjectPictures.h"
+#include "common/translation/Translation.h"
 #include "dialogs/scripts/ScriptEdit.h"
 #include "drawing/WDessin.h"
 #include "palettes/base/Small_Palette_Events.h"

@@ -4,11 +4,11 @@
 #include "palettes/snap/WMousePosition.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_NumberTexts.h"
-#include "common/Module1_Windows.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/base/Small_Palette_Events.h"
 #include "platform/base/ErrorGuard.h"

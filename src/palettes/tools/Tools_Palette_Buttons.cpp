@@ -5,16 +5,16 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Painting.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "palettes/composed/Composed_Lines.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
-#include "platform/ui/KeyboardState.h"
 #include "platform/text/Text.h"
+#include "platform/ui/KeyboardState.h"
 #include "platform/ui/Ui.h"
 
 bool Tools_Palette::Tools_MouseDown(Bouton_Outil& button)

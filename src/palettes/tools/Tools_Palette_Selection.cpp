@@ -3,21 +3,21 @@
 
 #include "palettes/tools/Tools_Palette.h"
 
-#include "app/settings/Data_Prefs.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "app/module1/Module1_ToolOptions.h"
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "common/Module1_ToolOptions.h"
 #include "drawing/WDessin.h"
 #include "drawing/menus/WDessin_MenuItems.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "scripting/Command_Line.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/composed/Composed_Lines.h"
+#include "palettes/edit/Edit_Palette.h"
 #include "palettes/scripts/ScriptTools.h"
 #include "palettes/text/Text_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/ui/Ui.h"
+#include "scripting/Command_Line.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include "drawing/WDessin.h"
 
 #include "app/menus/FileTypes.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_FileDialogs.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Resources.h"
+#include "common/translation/Translation.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/object/Objet_Dessin_Clone.h"
 #include "model/pictures/Objet_Picture.h"

@@ -1,9 +1,9 @@
 #include "app/Vorkanda_TestFixture.h"
 
-#include "app/translation/Translation.h"
-#include "platform/text/Encodings.h"
+#include "common/translation/Translation.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/VectorShapes.h"
+#include "platform/text/Encodings.h"
 
 #include <QClipboard>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "app/Vorkanda_TestFixture.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "fileio/Module1_FileOpen.h"
 
 #include <QDir>

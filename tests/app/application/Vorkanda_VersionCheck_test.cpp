@@ -1,5 +1,5 @@
-#include "app/translation/Translation.h"
 #include "app/Vorkanda.h"
+#include "common/translation/Translation.h"
 #include "platform/ui/ScriptedUi.h"
 
 #include <QCoreApplication>
@@ -94,7 +94,8 @@ TEST(VorkandaVersionCheck, ReadsTheReplyOfAServerAndStaysSilentWithoutOne)
     };
 
     QPointer<FileDownloader> downloader = new FileDownloader;
-    downloader->Send(QStringLiteral("GET"), QStringLiteral("http://127.0.0.1:%1/version").arg(server.serverPort()),
+    downloader->Send(QStringLiteral("GET"),
+        QStringLiteral("http://127.0.0.1:%1/version").arg(server.serverPort()),
         FileDownloader::Delai_Secondes);
     ASSERT_TRUE(waitFor(downloader));
     ASSERT_EQ(ui->requests().size(), 1);

@@ -7,7 +7,7 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DialogRead.h"
 #include "dialogs/patterns/DialogHachure.h"
 #include "dialogs/patterns/DialogTexture.h"

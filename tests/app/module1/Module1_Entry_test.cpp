@@ -1,6 +1,6 @@
 // Evaluation of what the user types into number fields.
 
-#include "common/Module1_Entry.h"
+#include "app/module1/Module1_Entry.h"
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"

@@ -1,10 +1,10 @@
 // New drawing windows: their numbering, kind, visibility and the steps that prepare them.
 
-#include "common/Module1_NewDrawing.h"
+#include "app/module1/Module1_NewDrawing.h"
 
+#include "app/Vorkanda.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/Vorkanda.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "model/layers/Layer.h"

@@ -1,4 +1,4 @@
-#include "common/Module1_ToolOptions.h"
+#include "app/module1/Module1_ToolOptions.h"
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"

@@ -5,12 +5,12 @@
 #include "app/tables/Defaults_TestSupport.h"
 
 #include "app/application/Vorkanda_PaletteMaking.h"
+#include "app/module1/Module1_Windows.h"
 #include "app/preferences/Module1_OpenRecent.h"
 #include "app/preferences/Vorkanda_Preferences.h"
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Colors.h"
-#include "common/Module1_Windows.h"
 #include "platform/files/UserFolders.h"
 #include "support/PaletteGlobals.h"
 

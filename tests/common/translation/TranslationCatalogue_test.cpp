@@ -1,4 +1,4 @@
-#include "app/translation/TranslationCatalogue.h"
+#include "common/translation/TranslationCatalogue.h"
 
 #include "platform/files/LineStreams.h"
 

@@ -1,4 +1,4 @@
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 
 #include "platform/files/UserFolders.h"
 

@@ -5,7 +5,7 @@
 #include "ApplicationAsFound.h"
 #include "support/TestDrawing.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "dialogs/document/DDrawingSize.h"
 #include "platform/ui/ScriptedUi.h"
 

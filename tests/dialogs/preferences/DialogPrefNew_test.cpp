@@ -9,9 +9,9 @@
 
 #include "app/settings/Data_Cote.h"
 #include "app/settings/Data_Prefs.h"
-#include "app/translation/Translation.h"
 #include "common/Module1_Colors.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "dialogs/preferences/DialogPrefNew.h"
 #include "dialogs/styles/DialogFontSize.h"
 #include "drawing/WDessin.h"

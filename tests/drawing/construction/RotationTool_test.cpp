@@ -6,7 +6,7 @@
 #include "drawing/ToolsFixture.h"
 
 #include "app/menus/Vorkanda_MenuBar.h"
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "drawing/LayerListCheck.h"
 #include "drawing/dimensions/ReopenCheck.h"
 #include "model/arcs/Objet_Arc.h"
@@ -61,12 +61,13 @@ protected:
     // The same segment, whichever way round.
     static ::testing::AssertionResult sameSegment(QLineF a, QLineF b)
     {
-        const auto near = [](QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()) < 1e-9; };
+        const auto near
+            = [](QPointF p, QPointF q) { return std::hypot(p.x() - q.x(), p.y() - q.y()) < 1e-9; };
         if ((near(a.p1(), b.p1()) && near(a.p2(), b.p2())) || (near(a.p1(), b.p2()) && near(a.p2(), b.p1())))
             return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "(" << a.x1() << ", " << a.y1() << ")-(" << a.x2() << ", " << a.y2()
-                                             << ") is not (" << b.x1() << ", " << b.y1() << ")-(" << b.x2() << ", "
-                                             << b.y2() << ")";
+        return ::testing::AssertionFailure()
+            << "(" << a.x1() << ", " << a.y1() << ")-(" << a.x2() << ", " << a.y2() << ") is not (" << b.x1()
+            << ", " << b.y1() << ")-(" << b.x2() << ", " << b.y2() << ")";
     }
 };
 

@@ -4,8 +4,8 @@
 #include "drawing/DrawingFixture.h"
 #include "drawing/SceneTestSupport.h"
 
-#include "app/translation/Translation.h"
 #include "app/menus/Vorkanda_MenuBar.h"
+#include "common/translation/Translation.h"
 #include "drawing/menus/ContextMenu_ToolItems.h"
 #include "model/layers/Layout.h"
 

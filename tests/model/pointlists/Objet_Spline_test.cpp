@@ -3,7 +3,7 @@
 
 #include "model/pointlists/Objet_Spline_TestSupport.h"
 
-#include "app/translation/Translation.h"
+#include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Clone.h"
 

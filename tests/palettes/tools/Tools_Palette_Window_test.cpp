@@ -3,7 +3,7 @@
 
 #include "palettes/ToolsPaletteFixture.h"
 
-#include "common/Module1_Windows.h"
+#include "app/module1/Module1_Windows.h"
 #include "platform/base/Ticks.h"
 
 #include <QCloseEvent>

@@ -25,8 +25,8 @@
 #include "dxf/import/entities/DXF_OwnKinds.h"
 #include "dxf/import/sections/DXF_Lookups.h"
 
-#include "app/translation/Translation.h"
 #include "common/Module1_Globals.h"
+#include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/base/VectorState.h"
