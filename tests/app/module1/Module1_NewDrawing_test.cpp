@@ -20,6 +20,7 @@ class NewDrawing : public ::testing::Test {
 protected:
     void SetUp() override
     {
+        listedBefore = Module1::Nb_Fenetres_Dessin;
         Module1::Nb_Dessins = 0;
         Module1::Dessin_Courant = nullptr;
         Module1::Gbl_Data_Prefs = vk::Ref<Data_Prefs>::make();
@@ -31,8 +32,11 @@ protected:
         Module1::Gbl_Data_Prefs = nullptr;
         Module1::Gbl_Data_Cote = nullptr;
         Module1::Nb_Dessins = 0;
+        // The windows made here go with their references; their entries in the Window menu go too.
+        Module1::Nb_Fenetres_Dessin = listedBefore;
     }
 
+    int64_t listedBefore = 0;
     Vorkanda app; // the menu bar the windows' menus are in
 };
 
