@@ -86,7 +86,7 @@ public:
     void MulMatrix(const vk::PdfMatrix& matrix) override;
     void SetLineWidth(double width) override;
     void SetLineDashPattern(const std::vector<double>& values, double phase) override;
-    void SetExtGState(const vk::PdfExtGState& state) override;
+    void SetExtGState(const vk::PdfContentExtGState& state) override;
     void SetFillColor(
         int count, double c1, double c2, double c3, double c4, const vk::PdfColorSpace& space) override;
     void SetStrokeColor(

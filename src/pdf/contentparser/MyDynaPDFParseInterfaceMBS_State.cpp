@@ -108,7 +108,7 @@ void MyDynaPDFParseInterfaceMBS::SetLineDashPattern(const std::vector<double>& v
         currDash.Append(v);
 }
 
-void MyDynaPDFParseInterfaceMBS::SetExtGState(const vk::PdfExtGState& state)
+void MyDynaPDFParseInterfaceMBS::SetExtGState(const vk::PdfContentExtGState& state)
 {
     if (state.FillAlpha >= 0)
         currFillAlpha = static_cast<double>(state.FillAlpha);

@@ -56,8 +56,9 @@ struct PdfTextRecord {
     QString Text;
 };
 
-// The opacities of an extended graphics state, from 0 to 1; negative where the state sets none.
-struct PdfExtGState {
+// The opacities of an extended graphics state read from a page, from 0 to 1; negative where the
+// state sets none. Not the writer's PdfExtGState: both are linked into one library.
+struct PdfContentExtGState {
     float FillAlpha = -1;
     float StrokeAlpha = -1;
 };
@@ -102,7 +103,7 @@ public:
     virtual void SetLineCapStyle(int) { }
     virtual void SetLineJoinStyle(int) { }
     virtual void SetMiterLimit(double) { }
-    virtual void SetExtGState(const PdfExtGState&) { }
+    virtual void SetExtGState(const PdfContentExtGState&) { }
     // Component count, the four components (unused ones 0) and the colour space.
     virtual void SetFillColor(int, double, double, double, double, const PdfColorSpace&) { }
     virtual void SetStrokeColor(int, double, double, double, double, const PdfColorSpace&) { }

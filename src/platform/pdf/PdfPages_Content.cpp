@@ -626,7 +626,7 @@ private:
         if (!state.isDictionary())
             return false;
         // An opacity is from 0 to 1; one outside makes the state an error.
-        PdfExtGState alphas;
+        PdfContentExtGState alphas;
         for (const auto& [key, alpha] :
             { std::pair("/ca", &alphas.FillAlpha), std::pair("/CA", &alphas.StrokeAlpha) }) {
             QPDFObjectHandle value = state.getKey(key);
