@@ -5,14 +5,14 @@
 #include "BenchWindow.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/tools/Tool_Geometry.h"
 #include "drawing/WDessin.h"
+#include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/layers/Layer.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ui/Ui.h"
 
 #include <benchmark/benchmark.h>
@@ -103,6 +103,15 @@ void BM_PencilThinning(benchmark::State& state)
         state.ResumeTiming();
         Outils::Amincit_Trait(x, y, 10.0);
         benchmark::DoNotOptimize(x.LastIndex());
+        state.PauseTiming();
+        // Points went, the two ends stayed.
+        const bool thinned
+            = x.Count() < p && x.Count() == y.Count() && x(0) == 0 && x(x.LastIndex()) == p - 1;
+        state.ResumeTiming();
+        if (!thinned) {
+            state.SkipWithError("the stroke was not thinned");
+            break;
+        }
     }
     state.SetComplexityN(p);
 }
