@@ -15,6 +15,8 @@
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/ui/Ui.h"
 
+#include <QPointF>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -44,7 +46,10 @@ void pressRectangle(WDessin& w, int64_t x, int64_t y)
     w.ClicWithDraw();
 }
 
-// One drag step of the rectangle being drawn, the pointer alternating between two pixels.
+// One drag step of the rectangle being drawn, the pointer alternating between two places 60
+// pixels apart: far enough for the snap of the objects around each to catch a point of its own,
+// so that every step reshapes the rectangle (two pixels apart, both caught the same point, and
+// every step after the first stopped at the unchanged corner).
 void BM_DragStep(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = generatedDrawing();
@@ -53,13 +58,19 @@ void BM_DragStep(benchmark::State& state)
         state.SkipWithError("the press made no rectangle");
     // The first step of a drag only records where it starts.
     w->DoMouseDrag(150, 150);
+    const auto place = [](int64_t step) { return 200 + 60 * (step & 1); };
     int64_t step = 0;
-    for (auto _ : state) {
-        w->DoMouseDrag(200 + (step & 1), 150);
-        ++step;
-    }
-    // The corner follows the pointer, caught by the snap of the objects around it.
-    if (w->Liste_Objet(w->Dim_Liste)->LPointsX(1) == 100)
+    for (auto _ : state)
+        w->DoMouseDrag(place(step++), 150);
+    // The corner follows the pointer to each of the two places, caught by the snap there.
+    const Objet_Dessin& drawn = *w->Liste_Objet(w->Dim_Liste);
+    const auto cornerAt = [&](int64_t x) {
+        w->DoMouseDrag(x, 150);
+        return QPointF(drawn.LPointsX(1), drawn.LPointsY(1));
+    };
+    const QPointF first = cornerAt(place(0));
+    const QPointF second = cornerAt(place(1));
+    if (first == QPointF(100, 100) || first == second)
         state.SkipWithError("the rectangle does not follow the pointer");
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
