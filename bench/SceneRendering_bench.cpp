@@ -172,18 +172,59 @@ QImage clearCanvas(int width, int height)
     return canvas;
 }
 
-// One step more of a scroll leaves the picture up to date and changes what the canvas shows.
+void paintScene(WDessin& w, QImage& canvas);
+
+// Whether `after` shows `before` moved by `shift` pixels: of the pixels the two share, at most one
+// in a hundred differs (the edges of the newly drawn strip, blended).
+bool movedBy(const QImage& before, const QImage& after, QPoint shift)
+{
+    int64_t shared = 0;
+    int64_t unlike = 0;
+    for (int y = std::max(0, shift.y()); y < std::min(after.height(), before.height() + shift.y()); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(before.constScanLine(y - shift.y()));
+        const auto* to = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = std::max(0, shift.x()); x < std::min(after.width(), before.width() + shift.x()); ++x) {
+            ++shared;
+            unlike += from[x - shift.x()] != to[x] ? 1 : 0;
+        }
+    }
+    return shared > 0 && unlike * 100 <= shared;
+}
+
+// The same for a move of a fraction of a pixel, by either whole pixel next to it along each axis.
+bool movedNear(const QImage& before, const QImage& after, QPointF shift)
+{
+    for (const double x : { std::floor(shift.x()), std::ceil(shift.x()) })
+        for (const double y : { std::floor(shift.y()), std::ceil(shift.y()) })
+            if (movedBy(before, after, QPoint(static_cast<int>(x), static_cast<int>(y))))
+                return true;
+    return false;
+}
+
+// One step more of a scroll leaves the picture up to date, and a canvas painted from it afresh
+// shows the drawing moved by the step.
 template <class Step>
 void checkStepShown(benchmark::State& state, WDessin& w, const QImage& canvas, Step step)
 {
-    const QImage before = canvas.copy();
+    const auto shown = [&] {
+        QImage fresh(canvas.size(), canvas.format());
+        fresh.fill(Qt::transparent);
+        paintScene(w, fresh);
+        return fresh;
+    };
+    const QImage before = shown();
+    const QPointF from(w.deltax, w.deltay);
     step();
+    const QPointF moved = (QPointF(w.deltax, w.deltay) - from) * w.Coef_Zoom;
+    const QImage after = shown();
     if (w.need_update_wPict())
         state.SkipWithError("the step left the picture out of date");
-    else if (!vkbench::painted(canvas))
+    else if (!vkbench::painted(after))
         state.SkipWithError("the canvas shows nothing");
-    else if (canvas == before)
-        state.SkipWithError("the step did not change what the canvas shows");
+    else if (moved.isNull() || after == before)
+        state.SkipWithError("the step did not move what the canvas shows");
+    else if (!movedNear(before, after, moved))
+        state.SkipWithError("the canvas does not show the drawing moved by the step");
 }
 
 void BM_SceneRebuild(benchmark::State& state)
