@@ -1,7 +1,7 @@
 // The snap search that runs on every mouse move, on a generated drawing of 100,000 objects:
-// over an empty spot (every object is asked once, then the alignment guides), over a crossing of
-// two objects with every snap mode on, inside a click sequence (no early end when the mouse
-// moves), and the hover search of the pick tools. Then the snap and hover searches with the
+// over an empty spot (the box index finds no object near it, then the alignment guides), over a
+// crossing of two objects with every snap mode on, inside a click sequence (no early end when the
+// mouse moves), and the hover search of the pick tools. Then the snap and hover searches with the
 // pointer among the 100,000 objects of the full mix (texts, hatches and groups among the
 // shapes), beside their floor: a scan of a packed array of the objects' boxes for the point.
 // Each checks what the search found: nothing over the empty spot (while the same search finds the
@@ -92,7 +92,8 @@ template <class Search> void checkEmptySpot(benchmark::State& state, WDessin& w,
         state.SkipWithError("the search does not find the line under the pointer");
 }
 
-// Nothing under the cursor: every object of both layers is asked, then the guides.
+// Nothing under the cursor: the box index finds no object of either layer near it, then the
+// guides.
 void BM_SnapSearch_EmptySpot(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = generatedDrawing(Nb_Objets);
