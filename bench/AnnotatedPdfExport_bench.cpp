@@ -1,9 +1,11 @@
 // An annotated PDF of four A4 pages with 100,000 objects drawn over them, exported as the File
 // menu's "Export as pdf..." does: every object that lies on a page draws itself into that page
 // (arcs and ovals as curves), and the pages are laid over the original's. Each iteration
-// writes the whole file; the save dialog is answered by a script.
+// writes the whole file; the save dialog is answered by a script. The last file is read back: it
+// must hold the four pages and paint the objects over them.
 
 #include "BenchDrawing.h"
+#include "BenchPdf.h"
 #include "BenchWindow.h"
 
 #include "platform/files/FileRef.h"
@@ -77,8 +79,16 @@ void BM_AnnotatedPdfExport(benchmark::State& state)
         ui->answerFile(out);
         w->_FileExportPDF_Action();
     }
-    if (ui->unansweredCount() != 0 || !QFileInfo::exists(out))
+    QFile file(out);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const vkbench::PdfPainting painting = vkbench::pdfPainting(bytes);
+    if (ui->unansweredCount() != 0 || bytes.isEmpty())
         state.SkipWithError("the export did not write its file");
+    else if (painting.pages != 4)
+        state.SkipWithError("the file is not a PDF of the four pages that reads to its end");
+    else if (painting.strokes + painting.fills < w->Dim_Liste / 2)
+        state.SkipWithError("the file does not paint the objects over the pages");
+    state.counters["paths"] = static_cast<double>(painting.strokes + painting.fills);
     state.counters["objects"] = static_cast<double>(w->Dim_Liste);
     state.counters["PDF bytes"] = static_cast<double>(QFileInfo(out).size());
     w->close();

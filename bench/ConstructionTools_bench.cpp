@@ -72,23 +72,34 @@ void cutLineClick(benchmark::State& state, double x0, double y0)
 }
 
 // Beside the generated objects: only the line that crosses it is near; the line is shortened.
-void BM_CutLineClick_Apart(benchmark::State& state) { cutLineClick(state, 4200, 1500); }
+void BM_CutLineClick_Apart(benchmark::State& state)
+{
+    cutLineClick(state, 4200, 1500);
+}
 BENCHMARK(BM_CutLineClick_Apart)->Unit(benchmark::kMillisecond);
 
 // In the middle of the generated objects: the rectangles and lines around it cut it too.
-void BM_CutLineClick_Among(benchmark::State& state) { cutLineClick(state, 2000, 1500.5); }
+void BM_CutLineClick_Among(benchmark::State& state)
+{
+    cutLineClick(state, 2000, 1500.5);
+}
 BENCHMARK(BM_CutLineClick_Among)->Unit(benchmark::kMillisecond);
 
 // For comparison: the whole-drawing undo snapshot that every finished command takes, alone.
 void BM_UndoSnapshotAlone(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = vkbench::twoLayerWindow(Nb_Objets, vkbench::TwoLayerKinds::RectanglesAndLines);
+    int64_t missed = 0;
     for (auto _ : state) {
+        const int64_t held = w->Array_UndoData.Count(); // the new window's own base state at first
         w->Array_UndoData.Append(w->Enregistre_Undo(true));
         state.PauseTiming();
+        missed += w->Array_UndoData.Count() == held + 1 && w->Array_UndoData(held) ? 0 : 1;
         w->Array_UndoData.RemoveAll();
         state.ResumeTiming();
     }
+    if (missed > 0)
+        state.SkipWithError("no undo state was taken");
 }
 BENCHMARK(BM_UndoSnapshotAlone)->Unit(benchmark::kMillisecond);
 

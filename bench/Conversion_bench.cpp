@@ -18,15 +18,24 @@ const int chainLength = vkbench::generatedCount(4000);
 // Half of the objects are rectangles, every one selected: each becomes four segments.
 void BM_ConvertToLines(benchmark::State& state)
 {
+    const int64_t n = state.range(0);
+    int64_t missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        const vk::Ref<WDessin> w
-            = vkbench::twoLayerWindow(state.range(0), vkbench::TwoLayerKinds::RectanglesAndLines);
+        const vk::Ref<WDessin> w = vkbench::twoLayerWindow(n, vkbench::TwoLayerKinds::RectanglesAndLines);
         vkbench::selectEveryOther(*w);
         state.ResumeTiming();
         w->DoConverttoLines();
+        state.PauseTiming();
+        int64_t rectangles = 0;
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            rectangles += w->Liste_Objet(i)->Return_type() == Code_Objet::Rect ? 1 : 0;
+        missed += rectangles == 0 && w->Dim_Liste == n / 2 * 5 && vkbench::tookUndoState(*w) ? 0 : 1;
+        state.ResumeTiming();
     }
-    state.SetComplexityN(state.range(0));
+    if (missed > 0)
+        state.SkipWithError("the rectangles did not all become four segments");
+    state.SetComplexityN(n);
 }
 BENCHMARK(BM_ConvertToLines)
     ->RangeMultiplier(2)

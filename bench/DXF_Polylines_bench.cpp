@@ -6,7 +6,8 @@
 //   outlines (each shared edge recorded twice, once per face);
 // - a polyface mesh of N four-sided faces, a polygon each.
 // Each iteration reads the whole entity into an empty drawing; the objects made are removed
-// between iterations, outside the time.
+// between iterations, outside the time, once checked: a read that made nothing, or (for the
+// polylines) fewer points than the entity's vertices, fails the benchmark.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Cote.h"
@@ -17,6 +18,7 @@
 #include "dxf/import/DXF_ReaderState.h"
 #include "dxf/import/DXF_Readers.h"
 #include "dxf/import/sections/DXF_GroupPair.h"
+#include "model/object/Objet_Dessin.h"
 
 #include "BenchSupport.h"
 
@@ -126,10 +128,13 @@ QByteArray meshText(int faces, bool triangles)
     return text;
 }
 
-template <class Read> void readInto(benchmark::State& state, const QByteArray& text, Read read)
+// The objects each read makes must hold at least `points` points between them.
+template <class Read>
+void readInto(benchmark::State& state, const QByteArray& text, Read read, int64_t points = 0)
 {
     vk::Ref<WDessin> w = targetDrawing();
     int64_t objects = 0;
+    int64_t missed = 0;
     for (auto _ : state) {
         DXF_Module::DXF_Stream stream { text };
         DXF_Module::DXF_Code = QStringLiteral("0");
@@ -137,6 +142,10 @@ template <class Read> void readInto(benchmark::State& state, const QByteArray& t
         read(stream);
         state.PauseTiming();
         objects = w->Dim_Liste;
+        int64_t made = 0;
+        for (int64_t i = 1; i <= w->Dim_Liste; ++i)
+            made += w->Liste_Objet(i)->LPointsX.Count();
+        missed += objects > 0 && made >= points ? 0 : 1;
         w->Liste_Objet.ResizeTo(0);
         w->Dim_Liste = 0;
         state.ResumeTiming();
@@ -146,18 +155,22 @@ template <class Read> void readInto(benchmark::State& state, const QByteArray& t
     state.SetItemsProcessed(state.iterations() * state.range(0));
     if (!DXF_Module::DXF_Take_Problems().isEmpty())
         state.SkipWithError("the reader noted a problem");
+    else if (missed > 0)
+        state.SkipWithError("the entity was not read into the drawing whole");
 }
 
 void Polyline(benchmark::State& state)
 {
-    readInto(state, polylineText(int(state.range(0)), false),
-        [](DXF_Module::DXF_Stream& s) { DXF_Module::Read_DXF_Polyline(s, QString()); });
+    readInto(
+        state, polylineText(int(state.range(0)), false),
+        [](DXF_Module::DXF_Stream& s) { DXF_Module::Read_DXF_Polyline(s, QString()); }, state.range(0));
 }
 
 void LWPolyline(benchmark::State& state)
 {
-    readInto(state, polylineText(int(state.range(0)), true),
-        [](DXF_Module::DXF_Stream& s) { DXF_Module::Read_DXF_LWPolyline(s); });
+    readInto(
+        state, polylineText(int(state.range(0)), true),
+        [](DXF_Module::DXF_Stream& s) { DXF_Module::Read_DXF_LWPolyline(s); }, state.range(0));
 }
 
 void TriangleMesh(benchmark::State& state)

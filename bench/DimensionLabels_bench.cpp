@@ -116,6 +116,10 @@ void BM_DoLengthAreaOverFloor(benchmark::State& state)
 {
     LabelsDrawing d;
     d.reset();
+    // The reset after each of the two sees what it made: the labels filed, or the floor's lines
+    // appended with their undo state.
+    bool afterProject = true;
+    int64_t missed = 0;
     vkbench::inTurn(
         state, [&] { d.w->DoLengthArea(); },
         [&] {
@@ -123,7 +127,16 @@ void BM_DoLengthAreaOverFloor(benchmark::State& state)
                 d.w->Add_Line(i, 0, i, 10, 0.35, 7, false, false, false, 100);
             d.w->Array_UndoData.Append(d.w->Enregistre_Undo(true));
         },
-        [&] { d.reset(); });
+        [&] {
+            const bool made = afterProject
+                ? d.labelled()
+                : d.w->Dim_Liste == objectCount + 6 * polygonCount && d.w->Array_UndoData.Count() == 1;
+            missed += made ? 0 : 1;
+            afterProject = !afterProject;
+            d.reset();
+        });
+    if (missed > 0)
+        state.SkipWithError("the labels, or the floor's lines, were not all made");
 }
 BENCHMARK(BM_DoLengthAreaOverFloor)->Unit(benchmark::kMillisecond);
 
@@ -147,12 +160,16 @@ void BM_PolygonSelfCrossingEveryPair(benchmark::State& state)
     const vk::Array<double>& X = p->LPointsX;
     const vk::Array<double>& Y = p->LPointsY;
     const int64_t edges = X.LastIndex();
+    bool simple = true;
+    int64_t compared = 0;
     for (auto _ : state) {
-        bool simple = true;
+        simple = true;
+        compared = 0;
         for (int64_t i = 0; i < edges && simple; ++i)
             for (int64_t j = i + 2; j < edges && simple; ++j) {
                 if (i == 0 && j == edges - 1)
                     continue;
+                ++compared;
                 if (Geometrie::Intersection_Ligne_Ligne(
                         X(i), Y(i), X(i + 1), Y(i + 1), X(j), Y(j), X(j + 1), Y(j + 1))
                     && Geometrie::Point_In_Line(
@@ -163,6 +180,9 @@ void BM_PolygonSelfCrossingEveryPair(benchmark::State& state)
             }
         benchmark::DoNotOptimize(simple);
     }
+    // The star crosses nothing: every pair of edges that are not neighbours was compared.
+    if (!simple || compared != edges * (edges - 3) / 2)
+        state.SkipWithError("not every pair of edges was compared");
 }
 BENCHMARK(BM_PolygonSelfCrossingEveryPair)->Unit(benchmark::kMillisecond)->Iterations(1);
 

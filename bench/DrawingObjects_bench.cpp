@@ -8,6 +8,8 @@
 // freeing 100,000 of them, and the Copy command of everything in a drawing window, each beside its floor, the
 // same values in a plain struct of one allocation (the Copy command also in turn with it, with their ratio).
 // This program counts its allocations: it replaces the global operator new and delete.
+// The repaints check that the picture holds a drawing, the picking sweep that a click on an object touches
+// it, the making that every object was made with its source's frame, the freeing that the memory went.
 
 #include "common/Module1_Colors.h"
 #include "drawing/WDessin.h"
@@ -39,6 +41,7 @@
 #include <memory>
 #include <new>
 #include <random>
+#include <type_traits>
 #include <vector>
 
 // ---- The allocation counter: every operator new of the program, Qt's included (Qt's own
@@ -123,6 +126,13 @@ const std::vector<std::shared_ptr<Objet_Dessin>>& drawing()
     return objects;
 }
 
+// The picture, cleared white before each repaint, holds the objects.
+void checkDrawn(benchmark::State& state, const QImage& picture)
+{
+    if (!vkbench::painted(picture, qRgba(255, 255, 255, 255)))
+        state.SkipWithError("no object was drawn");
+}
+
 void BM_RepaintAllObjects(benchmark::State& state)
 {
     const auto& objects = drawing();
@@ -133,6 +143,7 @@ void BM_RepaintAllObjects(benchmark::State& state)
         for (const auto& object : objects)
             object->Dessine(g, 0, 0, 0.5, true);
     }
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_RepaintAllObjects)->Unit(benchmark::kMillisecond);
@@ -150,6 +161,7 @@ void BM_RepaintOneKind(benchmark::State& state)
         for (size_t i = static_cast<size_t>(kind); i < objects.size(); i += 4)
             objects[i]->Dessine(g, 0, 0, 0.5, true);
     }
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * objectCount / 4);
 }
 BENCHMARK(BM_RepaintOneKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
@@ -157,12 +169,20 @@ BENCHMARK(BM_RepaintOneKind)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 void BM_PickingSweep(benchmark::State& state)
 {
     const auto& objects = drawing();
+    int hits = 0;
     for (auto _ : state) {
-        int hits = 0;
+        hits = 0;
         for (const auto& object : objects)
             hits += object->Clic_On(1000, 1000, 3) ? 1 : 0;
         benchmark::DoNotOptimize(hits);
     }
+    // The sweep's answers are the objects' own: a click on an object's first point touches it.
+    state.counters["hits"] = hits;
+    for (size_t i = 0; i < objects.size(); i += objects.size() / 16 + 1)
+        if (!objects[i]->Clic_On(objects[i]->LPointsX(0), objects[i]->LPointsY(0), 3)) {
+            state.SkipWithError("a click on an object's point missed it");
+            break;
+        }
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PickingSweep)->Unit(benchmark::kMillisecond);
@@ -354,11 +374,41 @@ void BM_PlainObjectMemory(benchmark::State& state)
 }
 BENCHMARK(BM_PlainObjectMemory)->Arg(1)->Arg(8)->Arg(2)->Arg(7)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// The allocations not yet freed, the block pool's blocks among them (its slabs not).
+int64_t liveAllocations()
+{
+    const vk::BlockPool::Usage pool = vk::BlockPool::usage();
+    return allocations.live - pool.slabs + pool.blocks;
+}
+
+// Every object made, each with the frame of its source.
+template <class List> bool madeWhole(List& made)
+{
+    const auto& sources = fullDrawing();
+    if (made.size() != sources.size())
+        return false;
+    for (size_t i = 0; i < made.size(); ++i) {
+        if (!made[i])
+            return false;
+        Objet_Dessin& source = *sources[i];
+        auto& o = *made[i];
+        if constexpr (std::is_same_v<List, Plain>) {
+            if (o.minX != source.Min_x || o.maxY != source.Max_y)
+                return false;
+        } else if (o.Min_x != source.Min_x || o.Max_y != source.Max_y
+            || o.Return_type() != source.Return_type())
+            return false;
+    }
+    return true;
+}
+
 // Every object of the full drawing made anew (make(i) for the i-th), then freed, the making or
-// the freeing timed: each list of objects beside its floor, a list of plain structs.
+// the freeing timed: each list of objects beside its floor, a list of plain structs. The objects
+// made are checked, untimed, and so is the freeing: at least one allocation went with each.
 template <class List, class Make> void makeAndFree(benchmark::State& state, Make make, bool timeMaking)
 {
     const size_t count = fullDrawing().size();
+    int64_t missed = 0;
     for (auto _ : state) {
         if (!timeMaking)
             state.PauseTiming();
@@ -368,12 +418,18 @@ template <class List, class Make> void makeAndFree(benchmark::State& state, Make
             made.push_back(make(i));
         if (timeMaking)
             state.PauseTiming();
-        else
+        missed += madeWhole(made) ? 0 : 1;
+        const int64_t live = liveAllocations();
+        if (!timeMaking)
             state.ResumeTiming();
         made.clear();
-        if (timeMaking)
-            state.ResumeTiming();
+        if (!timeMaking)
+            state.PauseTiming();
+        missed += live - liveAllocations() >= static_cast<int64_t>(count) ? 0 : 1;
+        state.ResumeTiming();
     }
+    if (missed > 0)
+        state.SkipWithError("the objects were not all made with their values, or not freed");
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(count));
 }
 

@@ -5,15 +5,17 @@
 #include "BenchWindow.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/tools/Tool_Geometry.h"
 #include "drawing/WDessin.h"
+#include "drawing/tools/Tool_Geometry.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/layers/Layer.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/ui/Ui.h"
+
+#include <QPointF>
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +46,10 @@ void pressRectangle(WDessin& w, int64_t x, int64_t y)
     w.ClicWithDraw();
 }
 
-// One drag step of the rectangle being drawn, the pointer alternating between two pixels.
+// One drag step of the rectangle being drawn, the pointer alternating between two places 60
+// pixels apart: far enough for the snap of the objects around each to catch a point of its own,
+// so that every step reshapes the rectangle (two pixels apart, both caught the same point, and
+// every step after the first stopped at the unchanged corner).
 void BM_DragStep(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = generatedDrawing();
@@ -53,13 +58,19 @@ void BM_DragStep(benchmark::State& state)
         state.SkipWithError("the press made no rectangle");
     // The first step of a drag only records where it starts.
     w->DoMouseDrag(150, 150);
+    const auto place = [](int64_t step) { return 200 + 60 * (step & 1); };
     int64_t step = 0;
-    for (auto _ : state) {
-        w->DoMouseDrag(200 + (step & 1), 150);
-        ++step;
-    }
-    // The corner follows the pointer, caught by the snap of the objects around it.
-    if (w->Liste_Objet(w->Dim_Liste)->LPointsX(1) == 100)
+    for (auto _ : state)
+        w->DoMouseDrag(place(step++), 150);
+    // The corner follows the pointer to each of the two places, caught by the snap there.
+    const Objet_Dessin& drawn = *w->Liste_Objet(w->Dim_Liste);
+    const auto cornerAt = [&](int64_t x) {
+        w->DoMouseDrag(x, 150);
+        return QPointF(drawn.LPointsX(1), drawn.LPointsY(1));
+    };
+    const QPointF first = cornerAt(place(0));
+    const QPointF second = cornerAt(place(1));
+    if (first == QPointF(100, 100) || first == second)
         state.SkipWithError("the rectangle does not follow the pointer");
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
@@ -103,6 +114,15 @@ void BM_PencilThinning(benchmark::State& state)
         state.ResumeTiming();
         Outils::Amincit_Trait(x, y, 10.0);
         benchmark::DoNotOptimize(x.LastIndex());
+        state.PauseTiming();
+        // Points went, the two ends stayed.
+        const bool thinned
+            = x.Count() < p && x.Count() == y.Count() && x(0) == 0 && x(x.LastIndex()) == p - 1;
+        state.ResumeTiming();
+        if (!thinned) {
+            state.SkipWithError("the stroke was not thinned");
+            break;
+        }
     }
     state.SetComplexityN(p);
 }

@@ -1,7 +1,8 @@
 // The DXF import's readers of hatches and texts, and the one converter run that all the pattern
 // hatches of a section share: a section of 10,000 pattern hatches (each a square of ten pattern
 // lines), 10,000 solid hatches with a circular boundary, and long texts full of escapes and
-// formatting codes.
+// formatting codes. Each checks what was read: the hatches become objects, the escapes their
+// characters, the codes the text's attributes.
 
 #include "BenchWindow.h"
 
@@ -100,10 +101,15 @@ BENCHMARK(BM_SolidHatchesWithArcBoundaries)->Unit(benchmark::kMillisecond);
 void BM_UnicodeEscapesOfALongText(benchmark::State& state)
 {
     QString text;
-    for (int i = 0; i < 100000; ++i)
+    QString expected;
+    for (int i = 0; i < 100000; ++i) {
         text += QStringLiteral("ab\\U+00E9");
+        expected += QStringLiteral("ab\u00E9");
+    }
     for (auto _ : state)
         benchmark::DoNotOptimize(Convert_DXF_Unicode(text));
+    if (Convert_DXF_Unicode(text) != expected)
+        state.SkipWithError("the escapes did not become their characters");
     state.SetItemsProcessed(int64_t(state.iterations()) * 100000);
 }
 BENCHMARK(BM_UnicodeEscapesOfALongText)->Unit(benchmark::kMillisecond);
@@ -117,6 +123,13 @@ void BM_FormattingCodesOfALongMText(benchmark::State& state)
         DXF_MText_Format format;
         benchmark::DoNotOptimize(DXF_MText_Plain(text, format));
     }
+    // Every run of letters kept, every code gone into the text's attributes.
+    DXF_MText_Format format;
+    const QString plain = DXF_MText_Plain(text, format);
+    if (plain.count(QStringLiteral("ab")) != 100000 || plain.contains(QLatin1Char('\\'))
+        || plain.contains(QLatin1Char('{')) || format.font != QStringLiteral("Arial") || !format.bold
+        || format.colour != 3)
+        state.SkipWithError("the codes were not applied");
     state.SetItemsProcessed(int64_t(state.iterations()) * 100000);
 }
 BENCHMARK(BM_FormattingCodesOfALongMText)->Unit(benchmark::kMillisecond);

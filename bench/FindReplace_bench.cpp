@@ -39,11 +39,26 @@ WDessin& drawing()
     return *window;
 }
 
+// The drawing as it was before the search or replacement that checks the routine found what a
+// text holds: nothing selected, the undo list back to its base, no redo state.
+void putBack(WDessin& w)
+{
+    w.Deselect_All(true);
+    w.Array_UndoData.ResizeTo(0);
+    w.Array_RedoData.RemoveAll();
+}
+
 void BM_FindText_NoMatch(benchmark::State& state)
 {
     WDessin& w = drawing();
     for (auto _ : state)
         benchmark::DoNotOptimize(w.FindText(QStringLiteral("zzz"), 1, 1));
+    // Nothing found, while the same search finds the first text of the fourth phrase.
+    const int64_t none = w.FindText(QStringLiteral("zzz"), 1, 1);
+    const int64_t found = w.FindText(QStringLiteral("detail 4"), 1, 1);
+    putBack(w);
+    if (none >= 1 || found != 4)
+        state.SkipWithError("the search does not find what the texts hold");
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_FindText_NoMatch)->Unit(benchmark::kMillisecond);
@@ -77,6 +92,15 @@ void BM_ReplaceText_NoMatch(benchmark::State& state)
     WDessin& w = drawing();
     for (auto _ : state)
         w.ReplaceText(QStringLiteral("zzz"), QStringLiteral("y"), 1);
+    // Nothing replaced and no undo state, while the same replacement changes the texts that hold
+    // what it looks for.
+    const int64_t states = w.Array_UndoData.Count();
+    const bool none
+        = !w.ReplaceText(QStringLiteral("zzz"), QStringLiteral("y"), 1) && w.Array_UndoData.Count() == states;
+    const bool replaced = w.ReplaceText(QStringLiteral("door"), QStringLiteral("Door"), 1);
+    putBack(w);
+    if (!none || !replaced)
+        state.SkipWithError("the replacement does not change what the texts hold");
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_ReplaceText_NoMatch)->Unit(benchmark::kMillisecond);

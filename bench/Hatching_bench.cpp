@@ -78,13 +78,18 @@ void BM_HatchRectangles(benchmark::State& state)
         r->Min_Max();
         rects.push_back(r);
     }
+    int64_t hatched = 0;
     for (auto _ : state) {
+        hatched = 0;
         for (const auto& r : rects) {
             vk::Array<TLine> pattern = Module1::do_HachureRect(r->Min_x, r->Min_y, r->Max_x, r->Max_y, h, 1);
             Module1::do_CutTextureWithRect(pattern, r, false, true, 0.0001);
+            hatched += pattern.Count() > 0 ? 1 : 0;
             benchmark::DoNotOptimize(pattern);
         }
     }
+    if (hatched != static_cast<int64_t>(rects.size()))
+        state.SkipWithError("a rectangle was left without hatch lines");
 }
 BENCHMARK(BM_HatchRectangles)->Unit(benchmark::kMillisecond);
 
@@ -181,5 +186,8 @@ void BM_HatchFarBelowAPixel(benchmark::State& state)
         benchmark::DoNotOptimize(pattern);
     }
     state.counters["lines"] = static_cast<double>(lines);
+    // Refused whole, while a spacing of a unit gives the square its lines.
+    if (lines != 0 || Module1::do_HachureRect(0, 0, 100, 100, hatch(30, 1), 1).Count() == 0)
+        state.SkipWithError("the generator did not refuse the lines beyond its cap");
 }
 BENCHMARK(BM_HatchFarBelowAPixel)->Unit(benchmark::kMicrosecond);

@@ -1,7 +1,9 @@
 // A drawing of 100,000 objects on 20 layers: rebuilding the object list in layer order, placing
 // appended objects in their layers' runs, placing a tool's new object, counting the placed
 // objects, renumbering the groups, deleting a layer, building a polygon point by point (as the
-// importers do) and clipping texture segments to a many-sided outline.
+// importers do) and clipping texture segments to a many-sided outline. Each checks the list it
+// leaves: every object in its layer's run, the runs one after the other, the count, the groups,
+// the layers, the points, the clipped pieces.
 
 #include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
@@ -18,6 +20,8 @@
 #include <cmath>
 #include <memory>
 #include <random>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -46,13 +50,39 @@ std::unique_ptr<WDessin> unordered()
     return w;
 }
 
+// Every object of the list lies in the run of its layer, the runs follow each other in layer
+// order from the list's start and together count the whole list.
+bool inLayerOrder(WDessin& w)
+{
+    int64_t next = 1;
+    for (int64_t layer = 0; layer <= w.Tab_Layers.LastIndex(); ++layer) {
+        const Layer& run = *w.Tab_Layers(layer);
+        if (run.first_object != next && run.nombre_object > 0)
+            return false;
+        for (int64_t i = run.first_object; i < run.first_object + run.nombre_object; ++i)
+            if (w.Liste_Objet(i)->Num_Layer != layer)
+                return false;
+        next += run.nombre_object;
+    }
+    return next == w.Dim_Liste + 1 && w.ObjetsHierarchises() == w.Dim_Liste;
+}
+
+void checkInLayerOrder(benchmark::State& state, WDessin& w)
+{
+    if (!inLayerOrder(w))
+        state.SkipWithError("the list is not in layer order");
+}
+
 void BM_Ordonne_Liste(benchmark::State& state)
 {
     auto w = unordered();
+    if (inLayerOrder(*w))
+        state.SkipWithError("the drawing to order was in order already");
     for (auto _ : state) {
         w->Ordonne_Liste();
         benchmark::DoNotOptimize(w->Liste_Objet(1));
     }
+    checkInLayerOrder(state, *w);
 }
 BENCHMARK(BM_Ordonne_Liste)->Unit(benchmark::kMillisecond);
 
@@ -62,12 +92,17 @@ void BM_Hierarchise_Objets(benchmark::State& state)
     auto w = unordered();
     w->Ordonne_Liste();
     std::mt19937 random(7);
+    lines(*w, 100, random);
+    int64_t missed = 0;
     for (auto _ : state) {
+        w->Hierarchise_Objets(w->ObjetsHierarchises() + 1);
         state.PauseTiming();
+        missed += inLayerOrder(*w) ? 0 : 1;
         lines(*w, 100, random);
         state.ResumeTiming();
-        w->Hierarchise_Objets(w->ObjetsHierarchises() + 1);
     }
+    if (missed > 0)
+        state.SkipWithError("the new objects were not placed in their layers");
 }
 BENCHMARK(BM_Hierarchise_Objets)->Unit(benchmark::kMillisecond);
 
@@ -77,13 +112,23 @@ void BM_Update_Tab_Layers(benchmark::State& state)
     auto w = unordered();
     w->Ordonne_Liste();
     w->Actif_Layer = 3;
+    const Layer& active = *w->Tab_Layers(3);
+    int64_t missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w->Deselect_All(true);
         w->Add_Line(1, 1, 20, 20, 1, 7, true, false, false, 100);
         state.ResumeTiming();
         w->Update_Tab_Layers(false);
+        state.PauseTiming();
+        // The new object ends the active layer's run, and every object is counted in a run.
+        const int64_t last = active.first_object + active.nombre_object - 1;
+        missed += w->Liste_Objet(last)->isSelected && w->ObjetsHierarchises() == w->Dim_Liste ? 0 : 1;
+        state.ResumeTiming();
     }
+    if (missed > 0)
+        state.SkipWithError("the new object was not placed at the end of the active layer");
+    checkInLayerOrder(state, *w);
 }
 BENCHMARK(BM_Update_Tab_Layers)->Unit(benchmark::kMicrosecond);
 
@@ -93,6 +138,8 @@ void BM_ObjetsHierarchises(benchmark::State& state)
     w->Ordonne_Liste();
     for (auto _ : state)
         benchmark::DoNotOptimize(w->ObjetsHierarchises());
+    if (w->ObjetsHierarchises() != w->Dim_Liste || w->Dim_Liste != objectCount)
+        state.SkipWithError("the count is not the drawing's");
 }
 BENCHMARK(BM_ObjetsHierarchises);
 
@@ -101,16 +148,26 @@ void BM_Renum_Decompos_Groupe(benchmark::State& state)
 {
     auto w = unordered();
     w->Ordonne_Liste();
+    // Each group of a layer gets its own number.
+    std::set<std::pair<int64_t, int64_t>> groups;
     for (int64_t i = 1; i <= w->Dim_Liste; i += 3) {
         Objet_Dessin& o = *w->Liste_Objet(i);
         o.isGrouped = true;
-        o.Num_Group.Append(i % 5000 + 1);
-        o.Num_Group.Append(i % 700 + 9000);
+        for (const int64_t g : { i % 5000 + 1, i % 700 + 9000 }) {
+            o.Num_Group.Append(g);
+            groups.insert({ o.Num_Layer, g });
+        }
     }
     for (auto _ : state) {
         w->Nb_groupe = 0;
         w->Renum_Decompos_Groupe();
     }
+    // The first grouped object's groups come first.
+    const Objet_Dessin& first = *w->Liste_Objet(1);
+    if (w->Nb_groupe != static_cast<int64_t>(groups.size())
+        || first.Num_Group(first.Num_Group.LastIndex() - 1) != 1
+        || first.Num_Group(first.Num_Group.LastIndex()) != 2)
+        state.SkipWithError("the groups were not renumbered");
 }
 BENCHMARK(BM_Renum_Decompos_Groupe)->Unit(benchmark::kMillisecond);
 
@@ -124,6 +181,10 @@ void BM_Delete_Layer(benchmark::State& state)
         state.ResumeTiming();
         w->Delete_Layer(5, false);
         state.PauseTiming();
+        if (w->Tab_Layers.Count() != layerCount - 1 || w->Dim_Liste >= objectCount || !inLayerOrder(*w)) {
+            state.SkipWithError("the layer did not go with its objects");
+            break;
+        }
         w.reset();
         state.ResumeTiming();
     }
@@ -141,6 +202,10 @@ void BM_Add_PointToPolygon(benchmark::State& state)
         for (int i = 1; i < objectCount; ++i)
             w->Add_PointToPolygon(std::cos(i * 0.001) * i, std::sin(i * 0.001) * i);
         state.PauseTiming();
+        if (w->Liste_Objet(w->Dim_Liste)->LPointsX.Count() != objectCount) {
+            state.SkipWithError("the polygon did not take every point");
+            break;
+        }
         w.reset();
         state.ResumeTiming();
     }
@@ -164,12 +229,18 @@ void BM_TextureClipPolygon(benchmark::State& state)
     }
     polygon->Min_Max();
     Geometrie::Construc_TabEquaDroite(polygon->LPointsX, polygon->LPointsY);
+    int64_t pieces = 0;
     for (auto _ : state) {
         for (int k = 0; k < n; ++k)
             w->AddToTextureWithPolygon(polygon, -600, k * 1000.0 / n - 500.5, 600, k * 1000.0 / n - 499.5);
+        pieces = Module1::Tab_Texture_X.Count();
         Module1::Tab_Texture_X.RemoveAll();
         Module1::Tab_Texture_Y.RemoveAll();
     }
+    // Each segment crosses the outline: at least one piece inside it each.
+    state.counters["pieces"] = static_cast<double>(pieces);
+    if (pieces < 2 * n)
+        state.SkipWithError("the segments were not clipped to the outline");
 }
 BENCHMARK(BM_TextureClipPolygon)->Unit(benchmark::kMillisecond);
 

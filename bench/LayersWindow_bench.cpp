@@ -3,13 +3,16 @@
 // front drawing (Update), the reading back of every row (Lit_Donnees, at every focus change),
 // and an Alt-click on a row's shown box, which hides every layer but the
 // active one and asks for one rebuild of the drawing's picture, measured with that rebuild;
-// beside it the rebuild alone, the floor of any change of what is shown.
+// beside it the rebuild alone, the floor of any change of what is shown. Each checks what the
+// user sees afterwards: every layer listed, a row's new name in its layer, the layers hidden or
+// shown again with one rebuild a click, a picture drawn.
 
 #include "BenchWindow.h"
 
 #include "palettes/layers/DialogLayers.h"
 #include "palettes/layers/Layers_List.h"
 #include "palettes/layers/LittleDialogLayers.h"
+#include "platform/graphics/Picture.h"
 #include "platform/ui/KeyboardState.h"
 
 #include <QApplication>
@@ -84,10 +87,25 @@ BENCHMARK(BM_LayersWindow_Update)->Unit(benchmark::kMillisecond);
 // back into the drawing, nothing changed.
 void BM_LayersWindow_WriteBack(benchmark::State& state)
 {
+    WDessin& w = drawing();
     DialogLayers& window = layersWindow();
     window.Update();
     for (auto _ : state)
         window.Lit_Donnees();
+    // A name typed into a row reaches its layer, and goes again.
+    Layers_List& list = *window.ListBox1();
+    const int row = 7;
+    const QString name = list.CellTextAt(row, 0);
+    const QString typed = QStringLiteral("Typed name");
+    list.SetCellTextAt(row, 0, typed);
+    window.Lit_Donnees();
+    int64_t named = 0;
+    for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
+        named += w.Tab_Layers(i)->NameLayer == typed ? 1 : 0;
+    list.SetCellTextAt(row, 0, name);
+    window.Lit_Donnees();
+    if (named != 1)
+        state.SkipWithError("the rows were not read back into the layers");
     state.SetItemsProcessed(state.iterations() * layerCount);
 }
 BENCHMARK(BM_LayersWindow_WriteBack)->Unit(benchmark::kMillisecond);
@@ -125,6 +143,12 @@ void BM_LayersWindow_AltClickShownBox(benchmark::State& state)
     holdAlt(false);
     state.counters["rebuilds_per_click"]
         = static_cast<double>(rebuilds) / static_cast<double>(state.iterations());
+    // Each click hid every layer but the active one, or showed them all again.
+    int64_t shown = 0;
+    for (int64_t i = 0; i <= w.Tab_Layers.LastIndex(); ++i)
+        shown += w.Tab_Layers(i)->Fl_Visible ? 1 : 0;
+    if (rebuilds != static_cast<int64_t>(state.iterations()) || (shown != 1 && shown != layerCount))
+        state.SkipWithError("a click did not hide or show the other layers");
     state.SetItemsProcessed(state.iterations() * layerCount);
 }
 BENCHMARK(BM_LayersWindow_AltClickShownBox)->Unit(benchmark::kMillisecond);
@@ -139,6 +163,8 @@ void BM_LayersWindow_PictureRebuildAlone(benchmark::State& state)
         w.Dessine_NoSelected();
         benchmark::DoNotOptimize(w.WPict.get());
     }
+    if (!vkbench::holdsADrawing(w.WPict->image()))
+        state.SkipWithError("the rebuild drew nothing");
 }
 BENCHMARK(BM_LayersWindow_PictureRebuildAlone)->Unit(benchmark::kMillisecond);
 

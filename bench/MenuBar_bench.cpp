@@ -1,6 +1,7 @@
 // The menu bar's enabling pass, run before every menu opening and every menu shortcut, with a
 // drawing of 100,000 objects in front and two of them selected; and the lookup of an item by
-// name that every accessor makes.
+// name that every accessor makes. The pass must leave the items of a selection of two enabled
+// for the drawing in front.
 
 #include "app/Vorkanda.h"
 #include "app/menus/Menu.h"
@@ -15,6 +16,8 @@
 #include "BenchDrawing.h"
 #include "BenchSupport.h"
 #include "BenchWindow.h"
+
+#include <QAction>
 
 #include <benchmark/benchmark.h>
 
@@ -49,10 +52,18 @@ WDessin& window()
 
 void BM_MenuEnablingPass(benchmark::State& state)
 {
-    window();
+    WDessin& w = window();
     Menu& bar = *MainMenuBar();
     for (auto _ : state)
         bar.Refresh();
+    const auto enabled = [](const char* name) {
+        const QAction* item = Menu_Item(QString::fromLatin1(name));
+        return item && item->isEnabled();
+    };
+    if (Module1::Dessin_Courant.get() != &w)
+        state.SkipWithError("the drawing is not in front");
+    else if (!enabled("EditCopy") || !enabled("ActionGroup") || enabled("ActionDecomposeCL"))
+        state.SkipWithError("the pass did not enable the items of the selection");
 }
 BENCHMARK(BM_MenuEnablingPass)->Unit(benchmark::kMicrosecond);
 

@@ -31,11 +31,14 @@ std::unique_ptr<WDessin> window()
 }
 
 // An import of `range(0)` objects into the first layer: they are appended selected, then moved
-// in one splice past the first layer's objects.
+// in one splice past the first layer's objects, where each run checks them.
 void BM_Import_Into_Active_Layer(benchmark::State& state)
 {
     auto w = window();
     const auto count = static_cast<int>(state.range(0));
+    const Layer& first = *w->Tab_Layers(0);
+    const int64_t before = first.nombre_object;
+    int64_t missed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         w->Deselect_All(true);
@@ -45,6 +48,13 @@ void BM_Import_Into_Active_Layer(benchmark::State& state)
         state.ResumeTiming();
         w->Range_Nouveaux_Dans_Layer_Actif();
         state.PauseTiming();
+        // The imported objects end the first layer's run, and the selection follows them there.
+        const int64_t end = first.first_object + first.nombre_object;
+        bool placed = first.nombre_object == before + count && w->NbSelected == count;
+        for (int64_t k = 1; placed && k <= w->NbSelected; ++k)
+            placed = w->Liste_Selected(k) >= end - count && w->Liste_Selected(k) < end
+                && w->Liste_Objet(w->Liste_Selected(k))->isSelected;
+        missed += placed ? 0 : 1;
         // Back to 100,000 objects: the imported ones are removed again.
         for (int k = w->NbSelected; k >= 1; --k)
             w->Liste_Objet.Remove(w->Liste_Selected(k));
@@ -56,6 +66,8 @@ void BM_Import_Into_Active_Layer(benchmark::State& state)
         w->Liste_Selected.ResizeTo(0);
         state.ResumeTiming();
     }
+    if (missed > 0)
+        state.SkipWithError("the imported objects were not moved to the end of the active layer");
 }
 BENCHMARK(BM_Import_Into_Active_Layer)->Arg(1)->Arg(1000)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -1,13 +1,15 @@
 // A drawing of 100,000 line objects exported to PDF: each object sets its style (dash, colours,
 // an extended graphics state, width) and strokes its segment through the kit's verbs, as the
 // line objects write themselves; against the same segments drawn through the page graphics.
-// Each iteration writes a whole document in memory.
+// Each iteration writes a whole document in memory; the last one is read back and must stroke
+// every segment.
 
 #include "platform/graphics/GraphicsPath.h"
 #include "platform/graphics/PdfKit.h"
 
 #include <QGuiApplication>
 
+#include "BenchPdf.h"
 #include "BenchSupport.h"
 
 #include <benchmark/benchmark.h>
@@ -38,10 +40,20 @@ void startDocument(vk::PdfKit& kit)
     kit.Append();
 }
 
+// The document read back strokes one path a segment.
+void checkStrokes(benchmark::State& state, const QByteArray& document)
+{
+    const vkbench::PdfPainting painting = vkbench::pdfPainting(document);
+    if (painting.pages != 1)
+        state.SkipWithError("the document is not a PDF of one page that reads to its end");
+    else if (painting.strokes != objectCount)
+        state.SkipWithError("the document does not stroke every segment");
+}
+
 void BM_PdfKitLineVerbs(benchmark::State& state)
 {
     ensureApplication();
-    int64_t bytes = 0;
+    QByteArray document;
     for (auto _ : state) {
         vk::PdfKit kit;
         startDocument(kit);
@@ -56,12 +68,13 @@ void BM_PdfKitLineVerbs(benchmark::State& state)
             kit.StrokePath();
         }
         kit.CloseFile();
-        bytes = kit.GetBuffer().size();
+        document = kit.GetBuffer();
     }
     state.counters["objects/s"]
         = benchmark::Counter(static_cast<double>(objectCount) * static_cast<double>(state.iterations()),
             benchmark::Counter::kIsRate);
-    state.counters["PDF bytes"] = static_cast<double>(bytes);
+    state.counters["PDF bytes"] = static_cast<double>(document.size());
+    checkStrokes(state, document);
 }
 BENCHMARK(BM_PdfKitLineVerbs)->Unit(benchmark::kMillisecond);
 
@@ -69,6 +82,7 @@ void BM_PdfKitPageGraphicsLines(benchmark::State& state)
 {
     ensureApplication();
     const vk::Array<double> dash { 5, 3 };
+    QByteArray document;
     for (auto _ : state) {
         vk::PdfKit kit;
         startDocument(kit);
@@ -83,10 +97,12 @@ void BM_PdfKitPageGraphicsLines(benchmark::State& state)
             g.DrawPath(path, false);
         }
         kit.CloseFile();
+        document = kit.GetBuffer();
     }
     state.counters["objects/s"]
         = benchmark::Counter(static_cast<double>(objectCount) * static_cast<double>(state.iterations()),
             benchmark::Counter::kIsRate);
+    checkStrokes(state, document);
 }
 BENCHMARK(BM_PdfKitPageGraphicsLines)->Unit(benchmark::kMillisecond);
 

@@ -3,13 +3,16 @@
 // some hatched), polygons, texts and ovals, over a square of 4000 units on A4 paper. Once on one
 // page scaled to fit, once at true scale in tiles (every tile visits every object, and draws
 // those that reach it). Each iteration writes the whole file; the print dialog is answered by a
-// script.
+// script. The last file is read back: it must hold its pages (one, or several tiles) and paint
+// the plan on them.
 
 #include "BenchDrawing.h"
+#include "BenchPdf.h"
 #include "BenchWindow.h"
 
 #include "platform/ui/ScriptedUi.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
@@ -46,8 +49,17 @@ void printInto(benchmark::State& state, bool onePage)
         ui->answerPrint(out);
         w->Imprime_Dessin();
     }
-    if (ui->unansweredCount() != 0 || ui->beepCount() != 0 || !QFileInfo::exists(out))
+    QFile file(out);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const vkbench::PdfPainting painting = vkbench::pdfPainting(bytes);
+    if (ui->unansweredCount() != 0 || ui->beepCount() != 0 || bytes.isEmpty())
         state.SkipWithError("the print did not write its file");
+    else if (painting.pages == 0 || (onePage ? painting.pages != 1 : painting.pages < 2))
+        state.SkipWithError("the file is not a PDF of the pages asked for that reads to its end");
+    else if (painting.strokes + painting.fills < w->Dim_Liste / 2)
+        state.SkipWithError("the file does not paint the plan");
+    state.counters["pages"] = painting.pages;
+    state.counters["paths"] = static_cast<double>(painting.strokes + painting.fills);
     state.counters["objects"] = static_cast<double>(w->Dim_Liste);
     state.counters["PDF bytes"] = static_cast<double>(QFileInfo(out).size());
     w->close();

@@ -9,11 +9,13 @@
 //   away before each paint, the whole drawing drawn again: what the preview would cost if
 //   every move invalidated it;
 // - BM_RotationPreviewCopiesOnly: the move alone, without the paint.
+// Each checks afterwards that one move more turns the copies of the whole selection on, and that
+// the paint shows it.
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "model/layers/Layer.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/layers/Layer.h"
 #include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
@@ -85,6 +87,25 @@ void previewMove(WDessin& w, int n)
     w.DoToolRotation(2000 + 500 * std::cos(a), 2000 + 500 * std::sin(a));
 }
 
+// One move more (the n-th) makes a copy of every selected object, turned on from where the
+// copies were, and the paint, when a surface is given, shows the change.
+void checkTurned(benchmark::State& state, WDessin& w, int n, QImage* surface)
+{
+    const auto box = [&w] {
+        const Objet_Dessin& last = *w.Liste_Objet(w.Dim_Liste);
+        return QRectF(QPointF(last.Min_x, last.Min_y), QPointF(last.Max_x, last.Max_y));
+    };
+    const QRectF before = box();
+    const QImage shown = surface ? surface->copy() : QImage();
+    previewMove(w, n);
+    if (surface)
+        paint(w, *surface);
+    if (w.Dim_Liste - w.ObjetsHierarchises() < selectedCount || box() == before)
+        state.SkipWithError("the move did not turn the copies of the selection");
+    else if (surface && *surface == shown)
+        state.SkipWithError("the paint did not show the turn");
+}
+
 void BM_RotationPreviewMove(benchmark::State& state)
 {
     WDessin& w = window();
@@ -96,6 +117,7 @@ void BM_RotationPreviewMove(benchmark::State& state)
         previewMove(w, n++);
         paint(w, surface);
     }
+    checkTurned(state, w, n, &surface);
     state.counters["selected"] = selectedCount;
 }
 BENCHMARK(BM_RotationPreviewMove)->Unit(benchmark::kMillisecond);
@@ -110,6 +132,8 @@ void BM_RotationPreviewMoveRebuildingThePicture(benchmark::State& state)
         w.WP_Coef_Zoom = -1;
         paint(w, surface);
     }
+    w.WP_Coef_Zoom = -1;
+    checkTurned(state, w, n, &surface);
     state.counters["selected"] = selectedCount;
 }
 BENCHMARK(BM_RotationPreviewMoveRebuildingThePicture)->Unit(benchmark::kMillisecond);
@@ -120,6 +144,7 @@ void BM_RotationPreviewCopiesOnly(benchmark::State& state)
     int n = 1;
     for (auto _ : state)
         previewMove(w, n++);
+    checkTurned(state, w, n, nullptr);
     state.counters["selected"] = selectedCount;
 }
 BENCHMARK(BM_RotationPreviewCopiesOnly)->Unit(benchmark::kMillisecond);

@@ -42,6 +42,8 @@
 // - BM_FixedViewOfAMillionOverPlainQPainter: the picture rebuilt whole for the same view (as
 //   after any change that a scroll cannot follow) and, in turn, its floor: the objects the view
 //   shows (found beforehand) drawn straight through QPainter onto a picture of the same size.
+// Each checks afterwards what it drew: the picture or the canvas holds a drawing, and one step
+// more of a scroll leaves the picture up to date and changes what the canvas shows.
 
 #include "app/module1/Module1_NewDrawing.h"
 #include "app/settings/Data_Prefs.h"
@@ -148,11 +150,89 @@ void rebuildScene(WDessin& w)
     benchmark::DoNotOptimize(w.WPict->image().constBits());
 }
 
+// The window's picture holds a drawing.
+void checkPicture(benchmark::State& state, const WDessin& w)
+{
+    if (!vkbench::holdsADrawing(w.WPict->image()))
+        state.SkipWithError("the picture holds no drawing");
+}
+
+// A picture cleared see-through before each drawing holds one.
+void checkDrawn(benchmark::State& state, const QImage& picture)
+{
+    if (!vkbench::painted(picture))
+        state.SkipWithError("nothing was drawn");
+}
+
+// A canvas, see-through until the first paint.
+QImage clearCanvas(int width, int height)
+{
+    QImage canvas(width, height, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    return canvas;
+}
+
+void paintScene(WDessin& w, QImage& canvas);
+
+// Whether `after` shows `before` moved by `shift` pixels: of the pixels the two share, at most one
+// in a hundred differs (the edges of the newly drawn strip, blended).
+bool movedBy(const QImage& before, const QImage& after, QPoint shift)
+{
+    int64_t shared = 0;
+    int64_t unlike = 0;
+    for (int y = std::max(0, shift.y()); y < std::min(after.height(), before.height() + shift.y()); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(before.constScanLine(y - shift.y()));
+        const auto* to = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = std::max(0, shift.x()); x < std::min(after.width(), before.width() + shift.x()); ++x) {
+            ++shared;
+            unlike += from[x - shift.x()] != to[x] ? 1 : 0;
+        }
+    }
+    return shared > 0 && unlike * 100 <= shared;
+}
+
+// The same for a move of a fraction of a pixel, by either whole pixel next to it along each axis.
+bool movedNear(const QImage& before, const QImage& after, QPointF shift)
+{
+    for (const double x : { std::floor(shift.x()), std::ceil(shift.x()) })
+        for (const double y : { std::floor(shift.y()), std::ceil(shift.y()) })
+            if (movedBy(before, after, QPoint(static_cast<int>(x), static_cast<int>(y))))
+                return true;
+    return false;
+}
+
+// One step more of a scroll leaves the picture up to date, and a canvas painted from it afresh
+// shows the drawing moved by the step.
+template <class Step>
+void checkStepShown(benchmark::State& state, WDessin& w, const QImage& canvas, Step step)
+{
+    const auto shown = [&] {
+        QImage fresh(canvas.size(), canvas.format());
+        fresh.fill(Qt::transparent);
+        paintScene(w, fresh);
+        return fresh;
+    };
+    const QImage before = shown();
+    const QPointF from(w.deltax, w.deltay);
+    step();
+    const QPointF moved = (QPointF(w.deltax, w.deltay) - from) * w.Coef_Zoom;
+    const QImage after = shown();
+    if (w.need_update_wPict())
+        state.SkipWithError("the step left the picture out of date");
+    else if (!vkbench::painted(after))
+        state.SkipWithError("the canvas shows nothing");
+    else if (moved.isNull() || after == before)
+        state.SkipWithError("the step did not move what the canvas shows");
+    else if (!movedNear(before, after, moved))
+        state.SkipWithError("the canvas does not show the drawing moved by the step");
+}
+
 void BM_SceneRebuild(benchmark::State& state)
 {
     WDessin& w = scene();
     for (auto _ : state)
         rebuildScene(w);
+    checkPicture(state, w);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_SceneRebuild)->Unit(benchmark::kMillisecond);
@@ -175,6 +255,7 @@ void BM_PlainQPainter(benchmark::State& state)
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         drawScenePlainly(w, picture);
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * objectCount);
 }
 BENCHMARK(BM_PlainQPainter)->Unit(benchmark::kMillisecond);
@@ -185,17 +266,20 @@ void BM_SceneScroll(benchmark::State& state)
     w.deltax = 0;
     w.WP_Coef_Zoom = -1;
     w.Dessine_NoSelected();
-    QImage canvas(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
-    int step = 0;
-    for (auto _ : state) {
+    QImage canvas = clearCanvas(canvasSize, canvasSize);
+    int n = 0;
+    const auto step = [&] {
         // Forty units one way, then back: a line step of the scroll bar.
-        w.deltax = (step++ % 2 == 0) ? -40 : 0;
+        w.deltax = (n++ % 2 == 0) ? -40 : 0;
         if (w.need_update_wPict())
             w.Dessine_NoSelected();
         QPainter painter(&canvas);
         vk::Graphics g(&painter);
         g.DrawPicture(*w.WPict, 0, 0, canvasSize, canvasSize);
-    }
+    };
+    for (auto _ : state)
+        step();
+    checkStepShown(state, w, canvas, step);
 }
 BENCHMARK(BM_SceneScroll)->Unit(benchmark::kMillisecond);
 
@@ -204,7 +288,7 @@ void BM_SceneBlit(benchmark::State& state)
     WDessin& w = scene();
     if (w.need_update_wPict())
         w.Dessine_NoSelected();
-    QImage canvas(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = clearCanvas(canvasSize, canvasSize);
     for (auto _ : state) {
         if (w.need_update_wPict())
             w.Dessine_NoSelected();
@@ -212,6 +296,7 @@ void BM_SceneBlit(benchmark::State& state)
         vk::Graphics g(&painter);
         g.DrawPicture(*w.WPict, 0, 0, canvasSize, canvasSize);
     }
+    checkDrawn(state, canvas);
 }
 BENCHMARK(BM_SceneBlit)->Unit(benchmark::kMillisecond);
 
@@ -258,6 +343,7 @@ void BM_TextsRebuild(benchmark::State& state)
     WDessin& w = texts();
     for (auto _ : state)
         rebuildTexts(w);
+    checkPicture(state, w);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsRebuild)->Unit(benchmark::kMillisecond);
@@ -286,6 +372,7 @@ void BM_TextsPlainQPainter(benchmark::State& state)
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state)
         drawTextsPlainly(w, picture);
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * textCount);
 }
 BENCHMARK(BM_TextsPlainQPainter)->Unit(benchmark::kMillisecond);
@@ -355,11 +442,12 @@ std::function<void()> scrollStepsAt(WDessin& w, double zoomHere, QImage& canvas,
 void BM_FullScrollStep(benchmark::State& state)
 {
     WDessin& w = fullScene();
-    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = clearCanvas(fullCanvasWidth, fullCanvasHeight);
     QPoint shift;
     const auto step = scrollStepsAt(w, static_cast<double>(state.range(0)) / 1000.0, canvas, shift);
     for (auto _ : state)
         step();
+    checkStepShown(state, w, canvas, step);
     w.Coef_Zoom = zoom;
 }
 BENCHMARK(BM_FullScrollStep)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kMillisecond);
@@ -369,7 +457,7 @@ BENCHMARK(BM_FullScrollStep)->Arg(1000)->Arg(300)->Arg(1563)->Unit(benchmark::kM
 void BM_FullFirstScrollStep(benchmark::State& state)
 {
     WDessin& w = fullScene();
-    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = clearCanvas(fullCanvasWidth, fullCanvasHeight);
     QPoint shift;
     const auto step = scrollStepsAt(w, 1.0, canvas, shift);
     for (auto _ : state) {
@@ -379,6 +467,9 @@ void BM_FullFirstScrollStep(benchmark::State& state)
         state.ResumeTiming();
         step();
     }
+    w.WP_Coef_Zoom = -1;
+    paintScene(w, canvas);
+    checkStepShown(state, w, canvas, step);
     w.Coef_Zoom = zoom;
 }
 BENCHMARK(BM_FullFirstScrollStep)->Unit(benchmark::kMillisecond);
@@ -386,7 +477,7 @@ BENCHMARK(BM_FullFirstScrollStep)->Unit(benchmark::kMillisecond);
 void BM_FullScrollBlitFloor(benchmark::State& state)
 {
     const QImage picture = fullScene().WPict->image();
-    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = clearCanvas(fullCanvasWidth, fullCanvasHeight);
     int n = 0;
     for (auto _ : state) {
         const int phase = n++ % 4;
@@ -394,6 +485,7 @@ void BM_FullScrollBlitFloor(benchmark::State& state)
         QPainter painter(&canvas);
         painter.drawImage(phase < 2 ? QPoint(0, shift) : QPoint(shift, 0), picture);
     }
+    checkDrawn(state, canvas);
 }
 BENCHMARK(BM_FullScrollBlitFloor)->Unit(benchmark::kMillisecond);
 
@@ -455,6 +547,7 @@ void BM_FullTextsRepaint(benchmark::State& state)
     const std::vector<const Objet_String*> texts = fullTextsReady(picture);
     for (auto _ : state)
         repaintFullTexts(texts, picture);
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(BM_FullTextsRepaint)->Unit(benchmark::kMillisecond);
@@ -465,6 +558,7 @@ void BM_FullTextsPlainDrawText(benchmark::State& state)
     const std::vector<const Objet_String*> texts = fullTextsReady(picture);
     for (auto _ : state)
         drawFullTextsPlainly(texts, picture);
+    checkDrawn(state, picture);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(BM_FullTextsPlainDrawText)->Unit(benchmark::kMillisecond);
@@ -481,7 +575,7 @@ void blitShifted(const WDessin& w, QImage& canvas, QPoint shift)
 void scrollStepOverBlit(benchmark::State& state, const std::function<void(WDessin&, QImage&)>& between = {})
 {
     WDessin& w = fullScene();
-    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = clearCanvas(fullCanvasWidth, fullCanvasHeight);
     QPoint shift;
     const auto step = scrollStepsAt(w, static_cast<double>(state.range(0)) / 1000.0, canvas, shift);
     const auto floor = [&] { blitShifted(w, canvas, shift); };
@@ -489,6 +583,7 @@ void scrollStepOverBlit(benchmark::State& state, const std::function<void(WDessi
         inTurn(state, step, floor, [&] { between(w, canvas); });
     else
         inTurn(state, step, floor);
+    checkStepShown(state, w, canvas, step);
     w.Coef_Zoom = zoom;
 }
 
@@ -526,8 +621,8 @@ BENCHMARK(BM_FullScrollStepBeyondReserveOverBlit)
 void BM_FullScrollStepBeyondReserveOverPlainStrip(benchmark::State& state)
 {
     WDessin& w = fullScene();
-    QImage canvas(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
-    QImage strip(fullCanvasWidth, fullCanvasHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas = clearCanvas(fullCanvasWidth, fullCanvasHeight);
+    QImage strip = clearCanvas(fullCanvasWidth, fullCanvasHeight);
     QPoint shift;
     const double zoomHere = static_cast<double>(state.range(0)) / 1000.0;
     const auto step = scrollStepsAt(w, zoomHere, canvas, shift);
@@ -592,6 +687,11 @@ void BM_FullScrollStepBeyondReserveOverPlainStrip(benchmark::State& state)
     for (const Strip& s : strips)
         objects += s.objects.size();
     state.counters["strip_objects"] = static_cast<double>(objects) / 4;
+    if (objects == 0)
+        state.SkipWithError("the strips hold no object");
+    else
+        checkDrawn(state, strip);
+    checkStepShown(state, w, canvas, step);
     w.Coef_Zoom = zoom;
 }
 BENCHMARK(BM_FullScrollStepBeyondReserveOverPlainStrip)
@@ -607,6 +707,9 @@ void BM_FullTextsRepaintOverDrawText(benchmark::State& state)
     const std::vector<const Objet_String*> texts = fullTextsReady(picture);
     inTurn(
         state, [&] { repaintFullTexts(texts, picture); }, [&] { drawFullTextsPlainly(texts, picture); });
+    checkDrawn(state, picture);
+    repaintFullTexts(texts, picture);
+    checkDrawn(state, picture);
 }
 BENCHMARK(BM_FullTextsRepaintOverDrawText)->Unit(benchmark::kMillisecond);
 
@@ -616,6 +719,8 @@ void BM_TextsRebuildOverPlainQPainter(benchmark::State& state)
     QImage picture(canvasSize, canvasSize, QImage::Format_ARGB32_Premultiplied);
     inTurn(
         state, [&] { rebuildTexts(w); }, [&] { drawTextsPlainly(w, picture); });
+    checkPicture(state, w);
+    checkDrawn(state, picture);
 }
 BENCHMARK(BM_TextsRebuildOverPlainQPainter)->Unit(benchmark::kMillisecond);
 

@@ -1,9 +1,11 @@
 // The snap search that runs on every mouse move, on a generated drawing of 100,000 objects:
-// over an empty spot (every object is asked once, then the alignment guides), over a crossing of
-// two objects with every snap mode on, inside a click sequence (no early end when the mouse
-// moves), and the hover search of the pick tools. Then the snap and hover searches with the
+// over an empty spot (the box index finds no object near it, then the alignment guides), over a
+// crossing of two objects with every snap mode on, inside a click sequence (no early end when the
+// mouse moves), and the hover search of the pick tools. Then the snap and hover searches with the
 // pointer among the 100,000 objects of the full mix (texts, hatches and groups among the
 // shapes), beside their floor: a scan of a packed array of the objects' boxes for the point.
+// Each checks what the search found: nothing over the empty spot (while the same search finds the
+// end of a line), the crossing, and snaps or objects under some of the pointer positions.
 
 #include "BenchDrawing.h"
 #include "BenchWindow.h"
@@ -12,11 +14,11 @@
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/segments/Objet_Line.h"
+#include "palettes/attributes/Attribut_Palette.h"
 #include "palettes/edit/Edit_Palette.h"
 #include "palettes/tools/Tools_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 
 #include <benchmark/benchmark.h>
 
@@ -59,22 +61,46 @@ vk::Ref<WDessin> generatedDrawing(int64_t count)
     return w;
 }
 
-void search(WDessin& w, double x, double y)
+// Whether the snap search found a point to snap to.
+bool search(WDessin& w, double x, double y)
 {
     w.Last_Attirant = 0;
     w.Vide_Attir_Points();
     Geometrie::X_Curseur = x;
     Geometrie::Y_Curseur = y;
-    benchmark::DoNotOptimize(w.Find_Ancrage(static_cast<int64_t>(x), static_cast<int64_t>(y), true));
+    const bool found = w.Find_Ancrage(static_cast<int64_t>(x), static_cast<int64_t>(y), true);
+    benchmark::DoNotOptimize(found);
+    return found;
 }
 
-// Nothing under the cursor: every object of both layers is asked, then the guides.
+// Whether the hover search found an object under the pointer (it notes the object it found).
+bool hover(WDessin& w, double x, double y)
+{
+    Geometrie::X_Curseur = x;
+    Geometrie::Y_Curseur = y;
+    benchmark::DoNotOptimize(w.Find_Objet(static_cast<int64_t>(x), static_cast<int64_t>(y), true));
+    return w.Last_Attirant > 0;
+}
+
+// The search over the empty spot finds nothing, while the same search finds the crossing lines
+// at the bottom of the list.
+template <class Search> void checkEmptySpot(benchmark::State& state, WDessin& w, Search find)
+{
+    if (find(w, 4500, 4500))
+        state.SkipWithError("the search found something on the empty spot");
+    else if (!find(w, 4980, 5000))
+        state.SkipWithError("the search does not find the line under the pointer");
+}
+
+// Nothing under the cursor: the box index finds no object of either layer near it, then the
+// guides.
 void BM_SnapSearch_EmptySpot(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = generatedDrawing(Nb_Objets);
     w->MMouseDown = state.range(0);
     for (auto _ : state)
         search(*w, 4500, 4500);
+    checkEmptySpot(state, *w, search);
 }
 BENCHMARK(BM_SnapSearch_EmptySpot)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
@@ -97,11 +123,9 @@ BENCHMARK(BM_SnapSearch_Crossing)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)
 void BM_HoverSearch_EmptySpot(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = generatedDrawing(Nb_Objets);
-    for (auto _ : state) {
-        Geometrie::X_Curseur = 4500;
-        Geometrie::Y_Curseur = 4500;
-        benchmark::DoNotOptimize(w->Find_Objet(4500, 4500, true));
-    }
+    for (auto _ : state)
+        hover(*w, 4500, 4500);
+    checkEmptySpot(state, *w, hover);
 }
 BENCHMARK(BM_HoverSearch_EmptySpot)->Unit(benchmark::kMicrosecond);
 
@@ -113,8 +137,8 @@ vk::Ref<WDessin> fullMixDrawing()
     const vk::Ref<WDessin> w = generatedDrawing(0);
     Module1::SetPalStandart(); // the texts' colours
     w->Liste_Objet.ResizeTo(0);
-    for (const auto& object : vkbench::generatedObjects(
-             static_cast<int>(Nb_Objets), Cote_Complet, 20261218, { true, false, true }))
+    for (const auto& object :
+        vkbench::generatedObjects(static_cast<int>(Nb_Objets), Cote_Complet, 20261218, { true, false, true }))
         w->Liste_Objet.Append(object);
     vkbench::countOnFirstLayer(*w);
     w->Tab_Layers(1)->first_object = w->Dim_Liste + 1;
@@ -137,6 +161,24 @@ const std::vector<std::pair<double, double>>& pointerPositions()
     return positions;
 }
 
+// Among the objects, some of the pointer positions find what they look for (the count of the
+// searches that did, over the 64 positions, in `found`).
+void checkFoundAmong(benchmark::State& state, int64_t found)
+{
+    state.counters["found_of_64"] = static_cast<double>(found);
+    if (found == 0)
+        state.SkipWithError("no pointer position among the objects found anything");
+}
+
+// How many of the 64 pointer positions the search finds something at.
+template <class Search> int64_t foundOver64(Search find)
+{
+    int64_t found = 0;
+    for (const auto& [x, y] : pointerPositions())
+        found += find(x, y) ? 1 : 0;
+    return found;
+}
+
 void BM_SnapSearch_FullMix(benchmark::State& state)
 {
     const vk::Ref<WDessin> w = fullMixDrawing();
@@ -146,6 +188,7 @@ void BM_SnapSearch_FullMix(benchmark::State& state)
         const auto& [x, y] = pointerPositions()[k++ % 64];
         search(*w, x, y);
     }
+    checkFoundAmong(state, foundOver64([&](double x, double y) { return search(*w, x, y); }));
 }
 BENCHMARK(BM_SnapSearch_FullMix)->Unit(benchmark::kMicrosecond);
 
@@ -156,10 +199,9 @@ void BM_HoverSearch_FullMix(benchmark::State& state)
     size_t k = 0;
     for (auto _ : state) {
         const auto& [x, y] = pointerPositions()[k++ % 64];
-        Geometrie::X_Curseur = x;
-        Geometrie::Y_Curseur = y;
-        benchmark::DoNotOptimize(w->Find_Objet(static_cast<int64_t>(x), static_cast<int64_t>(y), true));
+        hover(*w, x, y);
     }
+    checkFoundAmong(state, foundOver64([&](double x, double y) { return hover(*w, x, y); }));
 }
 BENCHMARK(BM_HoverSearch_FullMix)->Unit(benchmark::kMicrosecond);
 
@@ -178,14 +220,19 @@ void BM_Floor_SnapBoxScan(benchmark::State& state)
         }
     }
     const double t = 8 * 4 * 2 / 8.0;
+    const auto near = [&](double x, double y) {
+        int64_t count = 0;
+        for (const Box& b : boxes)
+            count += x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t;
+        benchmark::DoNotOptimize(count);
+        return count > 0;
+    };
     size_t k = 0;
     for (auto _ : state) {
         const auto& [x, y] = pointerPositions()[k++ % 64];
-        int64_t near = 0;
-        for (const Box& b : boxes)
-            near += x >= b.minX - t && x <= b.maxX + t && y >= b.minY - t && y <= b.maxY + t;
-        benchmark::DoNotOptimize(near);
+        near(x, y);
     }
+    checkFoundAmong(state, foundOver64(near));
 }
 BENCHMARK(BM_Floor_SnapBoxScan)->Unit(benchmark::kMicrosecond);
 

@@ -211,7 +211,7 @@ BENCHMARK(BM_LayOutAndRepaintTexts)->Unit(benchmark::kMillisecond);
 
 // Every text takes a new size (the sizes alternate between runs), as Text > Size restyles the
 // selected texts, each drawn before as on screen: the restyle alone, and with the box following
-// the lines that fitted it.
+// the lines that fitted it. The texts are checked afterwards to hold the size last given.
 template <bool keepLines> void restyleSizes(benchmark::State& state)
 {
     const auto& texts = drawing();
@@ -229,6 +229,15 @@ template <bool keepLines> void restyleSizes(benchmark::State& state)
                 Texte_Restyle::Restyle_Lignes(window, *text, size);
             else
                 Texte_Restyle::Restyle(window, *text, size);
+        }
+    }
+    // The texts, one in a hundred read back, hold the new size and wait to be laid out again.
+    vk::StyledText read;
+    for (size_t i = 0; i < texts.size(); i += 100) {
+        read.SetRTFData(texts[i]->mRTFData);
+        if (read.StyleAt(0).Size != points || !texts[i]->fl_doCalcul) {
+            state.SkipWithError("a text did not take the new size");
+            break;
         }
     }
     state.SetItemsProcessed(state.iterations() * textCount);
