@@ -67,7 +67,10 @@ Undo_Objets Undo_Objets::Constructeur::Fin()
 
 // The links of the last record pass or rebuilding (see the header): the blocks of the records it
 // gave its list's objects, held weakly so that a state let go frees them, and for each place the
-// address of the object there, its low bit set for an object written whatever its marks.
+// address of the object there, its low bit set for an object written whatever its marks. There
+// is one set of links for all drawing windows: a pass over another list than the last one finds
+// nothing linked and writes every object once. A written object is given the record it had by
+// the links, else the reference's record for it, where the values are the same.
 struct Undo_Objets::Liens {
     std::vector<std::weak_ptr<const Bloc>> blocs;
     std::vector<uintptr_t> vivants;
