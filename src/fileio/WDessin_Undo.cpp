@@ -8,13 +8,13 @@
 // pushes a fresh snapshot back.
 //
 // A snapshot shares with the top of the undo stack the record of every object that did not
-// change (Undo_Objets), and writes only the objects changed since the last snapshot (their marks,
-// Objet_Dessin::Etat_Undo), so a state costs what changed. A step keeps the live objects whose
-// records the state it goes to holds and rebuilds only the others: it swaps lists instead of
-// destroying and rebuilding the whole drawing. An undo knows the live objects' records from the
-// snapshot it takes for the redo stack; a redo keeps the objects its state names that the last
-// snapshot linked to those records and that have not changed since (the selected ones are
-// rebuilt), and checks them by the snapshot it pushes.
+// change (Undo_Objets), and writes only the objects changed since the last snapshot or step
+// (their marks and the journal of changes, Objet_Dessin::Etat_Undo) and the selected ones, so a
+// state costs what changed. A step keeps the live objects whose records the state it goes to
+// holds and rebuilds only the others: it swaps lists instead of destroying and rebuilding the
+// whole drawing. An undo knows the live objects' records from the snapshot it takes for the redo
+// stack; a redo keeps the objects its state names that the last snapshot or step linked to those
+// records and that have not changed since (the selected ones are rebuilt).
 
 #include "drawing/WDessin.h"
 
@@ -64,7 +64,7 @@ struct Dessin_Restaure {
 // The layers and layouts of the state, then its objects: the live objects that `live` holds at
 // the places its records name (see Undo_Objets::Objets), new ones for the others. A failure
 // leaves `live` as it was.
-Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>* live, uint64_t serial,
+Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessin>>* live,
     std::vector<int64_t>& taken, bool justRecorded)
 {
     if (state.UD_Objets.Count() != state.UD_Dim_Liste + 1)
@@ -78,8 +78,19 @@ Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessi
     int64_t strings = 0;
     d.layers = state.Lit_Layers(ints, doubles, booleans, strings);
     d.layouts = state.Lit_Layouts(ints, strings);
-    d.objets = state.UD_Objets.Objets(live, serial, taken, justRecorded);
+    d.objets = state.UD_Objets.Objets(live, taken, justRecorded);
     return d;
+}
+
+// The places of the selected objects, in increasing order: a snapshot writes them whatever their
+// marks.
+std::vector<int64_t> placesSelection(const WDessin& w)
+{
+    std::vector<int64_t> places;
+    for (int64_t j = 1; j <= std::min(w.NbSelected, w.Liste_Selected.LastIndex()); ++j)
+        places.push_back(w.Liste_Selected(j));
+    std::sort(places.begin(), places.end());
+    return places;
 }
 
 // The selected objects, whose marks a step clears once it has succeeded: an object the step keeps
@@ -87,37 +98,28 @@ Dessin_Restaure restaure(Undo_Data& state, vk::Array<std::shared_ptr<Objet_Dessi
 std::vector<std::shared_ptr<Objet_Dessin>> selectionnes(WDessin& w)
 {
     std::vector<std::shared_ptr<Objet_Dessin>> objects;
-    for (int64_t j = 1; j <= std::min(w.NbSelected, w.Liste_Selected.LastIndex()); ++j) {
-        const int64_t index = w.Liste_Selected(j);
+    for (const int64_t index : placesSelection(w))
         if (index >= 0 && index <= w.Liste_Objet.LastIndex() && w.Liste_Objet(index))
             objects.push_back(w.Liste_Objet(index));
-    }
     return objects;
 }
 
 // After a redo every object holds its record of the state, which the state pushed then shares
 // whole: the rebuilt objects were made from their records, the kept ones were linked to theirs
-// by the last snapshot and have not changed since (their marks say so). The selection frame at
-// 0, which follows the mouse without marks, is checked, and rebuilt as the state holds it when
-// it moved; builds with assertions check every kept object.
-void tientSesRecords(vk::Array<std::shared_ptr<Objet_Dessin>>& objects, const Undo_Objets& records,
-    const std::vector<int64_t>& taken)
+// and have not changed since (the links and the journal of changes say so, the selection frame
+// at 0 was written). Builds with assertions check every kept object.
+void tientSesRecords([[maybe_unused]] const vk::Array<std::shared_ptr<Objet_Dessin>>& objects,
+    [[maybe_unused]] const Undo_Objets& records, [[maybe_unused]] const std::vector<int64_t>& taken)
 {
+#ifndef NDEBUG
     for (const int64_t i : taken) {
-#ifdef NDEBUG
-        if (i != 0)
-            break; // the places come in order
-#endif
         auto scratch = std::make_shared<Undo_Data>();
         objects(i)->WriteUndo(scratch);
-        if (records(i)->Egal(*scratch))
-            continue;
-        if (i != 0)
+        if (!records(i)->Egal(*scratch))
             qFatal("The object at %lld changed without Marque_Change: its change would be lost to undo",
                 static_cast<long long>(i));
-        objects(i) = records(i)->Objet(*scratch).shared();
-        records(i)->Vivant = objects(i).get();
     }
+#endif
 }
 
 void oublieSelection(const std::vector<std::shared_ptr<Objet_Dessin>>& objects)
@@ -137,8 +139,9 @@ std::shared_ptr<Undo_Data> WDessin::Enregistre_Undo(bool clearRedo)
     const Undo_Data* top
         = Array_UndoData.empty() ? nullptr : Array_UndoData(Array_UndoData.LastIndex()).get();
     return Enregistre_Undo(clearRedo, [&] {
-        return Undo_Objets::Releve(Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr,
-            Undo_Objets::Nouveau_Releve());
+        const std::vector<int64_t> selection = placesSelection(*this);
+        return Undo_Objets::Releve(
+            Liste_Objet, Dim_Liste, top != nullptr ? &top->UD_Objets : nullptr, &selection);
     });
 }
 
@@ -195,8 +198,9 @@ void WDessin::Reset_UndoData()
         Array_UndoData.RemoveAll();
         Fl_Fichiermodifie = true;
         if (auto state = Enregistre_Undo(true, [&] {
-                return Undo_Objets::Releve(Liste_Objet, Dim_Liste, previous ? &previous->UD_Objets : nullptr,
-                    Undo_Objets::Nouveau_Releve());
+                const std::vector<int64_t> selection = placesSelection(*this);
+                return Undo_Objets::Releve(
+                    Liste_Objet, Dim_Liste, previous ? &previous->UD_Objets : nullptr, &selection);
             }))
             Array_UndoData.Append(state);
         Fl_Fichiermodifie = false;
@@ -241,11 +245,11 @@ void WDessin::Lit_Undo()
         // live objects the state below holds unchanged. A failure here is reported where the
         // redo snapshot is taken, as a failed snapshot; the step then rebuilds every object.
         const std::shared_ptr<Undo_Data> T = Array_UndoData(Array_UndoData.LastIndex());
-        const uint64_t serial = Undo_Objets::Nouveau_Releve();
         std::optional<Undo_Objets> vivants;
         std::exception_ptr echec;
         try {
-            vivants = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &T->UD_Objets, serial);
+            const std::vector<int64_t> places = placesSelection(*this);
+            vivants = Undo_Objets::Releve(Liste_Objet, Dim_Liste, &T->UD_Objets, &places);
         } catch (const vk::RuntimeException&) {
             echec = std::current_exception();
         }
@@ -254,7 +258,7 @@ void WDessin::Lit_Undo()
         const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         const std::shared_ptr<Undo_Data> B = Array_UndoData(Array_UndoData.LastIndex() - 1);
         std::vector<int64_t> taken;
-        Dessin_Restaure d = restaure(*B, vivants ? &Liste_Objet : nullptr, serial, taken, true);
+        Dessin_Restaure d = restaure(*B, vivants ? &Liste_Objet : nullptr, taken, true);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);
@@ -288,15 +292,14 @@ void WDessin::Lit_Redo()
             return;
         }
         // The live objects that the state names at their places, linked to their records by the
-        // last snapshot and unchanged since, are kept; the snapshot pushed afterwards checks them.
+        // last snapshot or step and unchanged since, are kept.
         const std::vector<std::shared_ptr<Objet_Dessin>> selection = selectionnes(*this);
         // The commands change the selection by writing its fields: its objects are rebuilt.
         for (const auto& object : selection)
             object->Marque_Change();
         const std::shared_ptr<Undo_Data> R = Array_RedoData(Array_RedoData.LastIndex());
         std::vector<int64_t> taken;
-        Dessin_Restaure d
-            = restaure(*R, &Liste_Objet, std::max<uint64_t>(Undo_Objets::Dernier_Releve(), 1), taken, false);
+        Dessin_Restaure d = restaure(*R, &Liste_Objet, taken, false);
 
         NbSelected = 0;
         Liste_Selected.ResizeTo(0);

@@ -75,7 +75,9 @@ TEST_F(Undo, UndoKeepsTheViewOfTheChangeAndRestoresValues)
 {
     ligne(5);
     auto& l = objet<Objet_Line>(1);
+    // Fields written directly, as a command does, mark the object changed.
     l.isLocked = true;
+    l.Marque_Change();
     w->Nb_groupe = 4;
     w->deltax = 10.7;
     w->deltay = -10.7;
@@ -175,6 +177,7 @@ TEST_F(Undo, ADamagedArrowHeadInAStateIsReportedOnceAndChangesNothing)
     auto& arrowed = objet<Objet_Line>(1);
     arrowed.FlecheD = vk::Ref<TArrow>::make();
     arrowed.FlecheD->Affecte(2, 8, 6, 33.25, true, 1, 0);
+    arrowed.Marque_Change();
     w->Empile_Undo();
     ligne(2);
     // The line's record in the state below the top ends inside the head: its angle is there,

@@ -233,16 +233,29 @@ public:
     // other flags, where it takes no room of its own, and sharing its byte with Etat_Undo: the
     // kinds keep their first narrow field in the byte after it.
     uint8_t Etat_Index : 2 = Hors_Index;
-    // Whether the object holds exactly the values of the undo record that the drawing window's
-    // last record of its objects linked to it (Undo_Objets::Releve, Undo_Record::Vivant): the
-    // next undo state takes that record as it is instead of writing the object again. Only that
-    // record pass sets it; every routine through which objects change clears it (Marque_Change):
-    // Min_Max and the notes of changed bounds, every write of the side block, the lock check that
-    // opens every move, mirror and rotation, the copy constructor, and the window's commands
-    // that change fields directly. A new object starts changed. Kept in the byte of Etat_Index.
+    // Whether the object holds exactly the values of the undo record that the last record of
+    // its list's objects or rebuilding of them linked to it (Undo_Objets): the next undo state
+    // takes that record as it is instead of writing the object again. Only those set it; every
+    // routine through which objects change clears it (Marque_Change): Min_Max and the notes of
+    // changed bounds, every write of the side block, the lock check that opens every move, mirror
+    // and rotation, the copy constructor, the destructor, and the window's commands that change
+    // fields directly. A new object starts changed. Kept in the byte of Etat_Index.
     enum : uint8_t { Change_Depuis_Releve = 0, Tel_Que_Releve = 1 };
     uint8_t Etat_Undo : 1 = Change_Depuis_Releve;
-    void Marque_Change() { Etat_Undo = Change_Depuis_Releve; }
+    // The clearing of a set mark notes the object's address (for identity only, never followed)
+    // in a journal shared by all objects, so that an undo state finds the few objects changed
+    // since the last one without reading the others: Changes_Undo counts the notes, and the last
+    // Taille_Journal of them keep their addresses.
+    static inline uint64_t Changes_Undo = 0;
+    static inline const Objet_Dessin* Journal_Undo[Taille_Journal] = {};
+    void Marque_Change()
+    {
+        if (Etat_Undo != Tel_Que_Releve)
+            return;
+        Etat_Undo = Change_Depuis_Releve;
+        Journal_Undo[Changes_Undo % Taille_Journal] = this;
+        ++Changes_Undo;
+    }
 
     // The fields that most objects leave at their defaults. Reads go through Rares(), which
     // answers the defaults while the object has no side block, writes through Rares_Ecrits(),

@@ -1,21 +1,10 @@
 // An undo state's object records: the snapshot that shares what did not change, the rebuilding
-// that keeps the live objects a state holds unchanged, and the blocks the states share.
+// that keeps the live objects a state holds unchanged, the links that both leave for the next,
+// and the blocks the states share.
 
 #include "model/undo/Undo_Objets.h"
 
-#include "model/arcs/Objet_Arc.h"
-#include "model/boxes/Objet_Oval.h"
-#include "model/boxes/Objet_RRect.h"
-#include "model/boxes/Objet_Rect.h"
-#include "model/composed/Objet_ComposedLine.h"
 #include "model/object/Objet_Dessin.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Bezier.h"
-#include "model/pointlists/Objet_Polygon.h"
-#include "model/pointlists/Objet_Spline.h"
-#include "model/segments/Objet_Line.h"
-#include "model/texts/Objet_String.h"
-#include "model/textures/Objet_Texture.h"
 #include "model/undo/Undo_Data.h"
 
 #include "platform/base/Exceptions.h"
@@ -23,7 +12,6 @@
 #include <QScopeGuard>
 
 #include <algorithm>
-#include <cstring>
 #include <unordered_map>
 
 void Undo_Objets::throwPlace(int64_t i) const
@@ -64,18 +52,202 @@ void Undo_Objets::Constructeur::fermeBloc()
     mDiffere = false;
 }
 
+void Undo_Objets::Constructeur::Ajoute(std::shared_ptr<const Bloc> bloc)
+{
+    fermeBloc();
+    mListe.mCount += static_cast<int64_t>(bloc->records.size());
+    mListe.mBlocs.push_back(std::move(bloc));
+}
+
 Undo_Objets Undo_Objets::Constructeur::Fin()
 {
     fermeBloc();
     return std::move(mListe);
 }
 
+// The links of the last record pass or rebuilding (see the header): the blocks of the records it
+// gave its list's objects, held weakly so that a state let go frees them, and for each place the
+// address of the object there, its low bit set for an object written whatever its marks. There
+// is one set of links for all drawing windows: a pass over another list than the last one finds
+// nothing linked and writes every object once. A written object is given the record it had by
+// the links, else the reference's record for it, where the values are the same.
+struct Undo_Objets::Liens {
+    std::vector<std::weak_ptr<const Bloc>> blocs;
+    std::vector<uintptr_t> vivants;
+    // Objet_Dessin::Changes_Undo when they were made.
+    uint64_t changes = 0;
+
+    // The links as a pass reads them: the blocks still held by some state, nil for the others.
+    struct Vue {
+        std::vector<std::shared_ptr<const Bloc>> blocs;
+        const std::vector<uintptr_t>& vivants;
+
+        // The address the links give place p, 0 for a place they do not hold.
+        uintptr_t vivant(int64_t p) const
+        {
+            return p >= 0 && p < static_cast<int64_t>(vivants.size()) ? vivants[static_cast<size_t>(p)] : 0;
+        }
+        // The record the links give place p; nil when its block is gone.
+        const Undo_Record::Ref* record(int64_t p) const
+        {
+            const size_t b = static_cast<size_t>(p / Taille_Bloc);
+            const size_t k = static_cast<size_t>(p % Taille_Bloc);
+            if (p < 0 || b >= blocs.size() || !blocs[b] || k >= blocs[b]->records.size())
+                return nullptr;
+            return &blocs[b]->records[k];
+        }
+        // Block b when it holds `size` records.
+        std::shared_ptr<const Bloc> bloc(size_t b, int64_t size) const
+        {
+            if (b >= blocs.size() || !blocs[b] || static_cast<int64_t>(blocs[b]->records.size()) != size)
+                return nullptr;
+            return blocs[b];
+        }
+    };
+    Vue vue() const
+    {
+        Vue v { {}, vivants };
+        v.blocs.reserve(blocs.size());
+        for (const auto& bloc : blocs)
+            v.blocs.push_back(bloc.lock());
+        return v;
+    }
+};
+
+Undo_Objets::Liens& Undo_Objets::liens()
+{
+    static Liens links;
+    return links;
+}
+
+void Undo_Objets::lie(std::vector<uintptr_t>&& vivants) const
+{
+    Liens& links = liens();
+    links.blocs.assign(mBlocs.begin(), mBlocs.end());
+    links.vivants = std::move(vivants);
+    links.changes = Objet_Dessin::Changes_Undo;
+}
+
 namespace {
 
-// Finds the record that the reference holds for a live object. Objects mostly keep their place,
-// or move by the few removed or added before them: `decalage` follows that, so the search looks
-// at the object's expected place and a few beyond, and asks a table of every place only when
-// the order changed more than that.
+uintptr_t adresse(const Objet_Dessin* object)
+{
+    return reinterpret_cast<uintptr_t>(object);
+}
+
+// The low bit of a link: the object is written by every pass, the selection frame at 0 because
+// it follows the mouse between commands, a composed line because its record holds the objects of
+// its model, which change without it.
+uintptr_t lien(Objet_Dessin& object, int64_t i)
+{
+    return adresse(&object) | (i == 0 || object.Return_type() == Code_Objet::ComposedLine ? 1 : 0);
+}
+
+// The objects noted in the journal of changes since the links were made, found by their address
+// alone; when more were noted than the journal keeps, each object's mark tells.
+class Notes {
+public:
+    explicit Notes(uint64_t since)
+    {
+        const uint64_t count = Objet_Dessin::Changes_Undo - since;
+        mMarques = count > static_cast<uint64_t>(Objet_Dessin::Taille_Journal);
+        if (mMarques)
+            return;
+        mAdresses.reserve(static_cast<size_t>(count));
+        for (uint64_t k = since; k != Objet_Dessin::Changes_Undo; ++k) {
+            const uintptr_t a = adresse(Objet_Dessin::Journal_Undo[k % Objet_Dessin::Taille_Journal]);
+            mAdresses.push_back(a);
+            mFiltre[bit(a) / 64] |= uint64_t(1) << (bit(a) % 64);
+        }
+        std::sort(mAdresses.begin(), mAdresses.end());
+    }
+
+    // Whether the object was not noted since: it has kept the mark the links found or gave it.
+    bool inchange(const Objet_Dessin* object) const
+    {
+        if (mMarques)
+            return object->Etat_Undo == Objet_Dessin::Tel_Que_Releve;
+        const uintptr_t a = adresse(object);
+        if ((mFiltre[bit(a) / 64] >> (bit(a) % 64) & 1) == 0)
+            return true;
+        return !std::binary_search(mAdresses.begin(), mAdresses.end(), a);
+    }
+
+private:
+    // A bit of a small filter for each address noted, so that most objects are told unchanged
+    // without a search.
+    static constexpr int Bits = 12;
+    static size_t bit(uintptr_t a) { return static_cast<size_t>((a * 0x9E3779B97F4A7C15ull) >> (64 - Bits)); }
+    bool mMarques = false;
+    std::vector<uintptr_t> mAdresses;
+    uint64_t mFiltre[(size_t(1) << Bits) / 64] = {};
+};
+
+// The objects not found near their expected place before a search asks a table of every place:
+// an object just made is found nowhere, and a table costs a look at every place.
+constexpr int manques = 16;
+
+// Finds the place the links give a live object. Objects mostly keep their place, or move by the
+// few removed or added before them: `decalage` follows that, so the search looks at the object's
+// expected place and a few around it before it asks a table.
+class Places {
+public:
+    explicit Places(const std::vector<uintptr_t>& vivants)
+        : mVivants(vivants)
+    {
+    }
+
+    // The place, -1 for none.
+    int64_t trouve(uintptr_t a, int64_t i)
+    {
+        constexpr int64_t proche = 8;
+        const int64_t j = i + mDecalage;
+        if (nomme(j, a))
+            return j;
+        for (int64_t k = 1; k <= proche; ++k) {
+            if (nomme(j + k, a)) {
+                mDecalage += k;
+                return j + k;
+            }
+            if (nomme(j - k, a)) {
+                mDecalage -= k;
+                return j - k;
+            }
+        }
+        // An object past the end of the links is one added at the end of the list.
+        if (!mTable && (j >= static_cast<int64_t>(mVivants.size()) || ++mManques <= manques))
+            return -1;
+        if (!mTable) {
+            mTable = true;
+            mPlaces.reserve(mVivants.size());
+            for (size_t p = mVivants.size(); p-- > 0;)
+                mPlaces[mVivants[p] & ~uintptr_t(1)] = static_cast<int64_t>(p);
+        }
+        const auto found = mPlaces.find(a);
+        if (found == mPlaces.end())
+            return -1;
+        mDecalage = found->second - i;
+        return found->second;
+    }
+
+private:
+    bool nomme(int64_t j, uintptr_t a) const
+    {
+        return j >= 0 && j < static_cast<int64_t>(mVivants.size())
+            && (mVivants[static_cast<size_t>(j)] & ~uintptr_t(1)) == a;
+    }
+
+    const std::vector<uintptr_t>& mVivants;
+    int64_t mDecalage = 0;
+    int mManques = 0;
+    bool mTable = false;
+    std::unordered_map<uintptr_t, int64_t> mPlaces;
+};
+
+// Finds the record that the reference holds for a live object that is written, by the records'
+// hints, so that an object written with the same values keeps its record. Objects mostly keep
+// their place, or move by the few removed or added before them: `decalage` follows that, and a
+// table of every place answers when the order changed more than that.
 class Recherche {
 public:
     Recherche(
@@ -103,6 +275,9 @@ public:
                 return nullptr;
             }
         }
+        // An object past the end of the reference is one added at the end of the list.
+        if (!mTable && (j >= mReference.Count() || ++mManques <= manques))
+            return nullptr;
         if (!mTable) {
             mTable = true;
             mPlaces.reserve(static_cast<size_t>(mReference.Count()));
@@ -116,14 +291,6 @@ public:
         return &mReference(found->second);
     }
 
-    // Asks early for the header of the record expected for the object at place i.
-    void prefetch(int64_t i) const
-    {
-        const int64_t j = i + mDecalage;
-        if (j >= 0 && j < mReference.Count())
-            __builtin_prefetch(mReference(j).get());
-    }
-
 private:
     bool nomme(int64_t j, const Objet_Dessin* object) const
     {
@@ -134,8 +301,40 @@ private:
     const vk::Array<std::shared_ptr<Objet_Dessin>>& mObjects;
     const int64_t mLast;
     int64_t mDecalage = 0;
+    int mManques = 0;
     bool mTable = false;
     std::unordered_map<const Objet_Dessin*, int64_t> mPlaces;
+};
+
+// The objects written whatever their marks: the selected ones, by their places when given, else
+// by their selection and grabbed handle.
+class Selection {
+public:
+    explicit Selection(const std::vector<int64_t>* places)
+        : mPlaces(places)
+    {
+    }
+    bool ecrit(int64_t i, const Objet_Dessin& object) const
+    {
+        if (mPlaces == nullptr)
+            return object.isSelected || object.isModif;
+        return std::binary_search(mPlaces->begin(), mPlaces->end(), i);
+    }
+    // Whether none of the objects at begin .. end - 1, none of them nil, is written whatever.
+    bool aucun(const std::shared_ptr<Objet_Dessin>* objects, int64_t begin, int64_t end) const
+    {
+        if (mPlaces != nullptr) {
+            const auto next = std::lower_bound(mPlaces->begin(), mPlaces->end(), begin);
+            return next == mPlaces->end() || *next >= end;
+        }
+        for (int64_t i = begin; i < end; ++i)
+            if (objects[i]->isSelected || objects[i]->isModif)
+                return false;
+        return true;
+    }
+
+private:
+    const std::vector<int64_t>* mPlaces;
 };
 
 void vide(Undo_Data& columns)
@@ -147,114 +346,22 @@ void vide(Undo_Data& columns)
     columns.UD_TabPicture.RemoveAll();
 }
 
-// The bytes of an object that its digest reads: the common fields, and the first fields of its
-// kind (the handles of a segment's arrow heads, a text's texts, an arc's angles), three cache
-// lines from its start.
-constexpr size_t Octets_Empreinte = 192;
-
-// The size of each kind's objects, found by the address of its table of virtual operations (the
-// object's first word): a digest reads an object whole, the kind's own fields too.
-struct Forme {
-    const void* operations;
-    size_t taille;
-};
-template <class Kind> Forme forme()
+// Whether the object writes exactly the record's values.
+bool ecritSonRecord(
+    Objet_Dessin& object, const Undo_Record& record, Undo_Data& scratch, const vk::Ref<Undo_Data>& columns)
 {
-    const auto object = std::make_shared<Kind>();
-    const void* operations;
-    std::memcpy(&operations, object.get(), sizeof operations);
-    return { operations, sizeof(Kind) };
-}
-size_t taille(const Objet_Dessin& o)
-{
-    static const Forme formes[] = { forme<Objet_Line>(), forme<Objet_Rect>(), forme<Objet_Oval>(),
-        forme<Objet_RRect>(), forme<Objet_String>(), forme<Objet_Picture>(), forme<Objet_Polygon>(),
-        forme<Objet_Arc>(), forme<Objet_Spline>(), forme<Objet_Texture>(), forme<Objet_Bezier>(),
-        forme<Objet_ComposedLine>() };
-    const void* operations;
-    std::memcpy(&operations, &o, sizeof operations);
-    for (const Forme& f : formes)
-        if (f.operations == operations)
-            return f.taille;
-    return 0; // a kind of no table: no digest, the object is always written
-}
-
-// A digest of the object's first Octets_Empreinte bytes, bit for bit: its fields, and the handles
-// of what it holds (arrays, texts, arrow heads, side blocks), read without following them. The
-// selection and the grabbed handle, which change without changing the object, are left out. A
-// field there written directly without marking the object shows; what it holds changed in place
-// (a point of its arrays, an arrow head's values) does not, and marks it where it is changed.
-uint64_t empreinte(const Objet_Dessin& o, size_t size)
-{
-    constexpr size_t mots = Octets_Empreinte / 8;
-    // For each word, the bits that count: the selection, the grabbed handle and the marks are
-    // the same at the same places in every kind.
-    struct Masques {
-        uint64_t m[mots];
-        Masques()
-        {
-            const auto sample = std::make_shared<Objet_Line>();
-            const Objet_Dessin& d = *sample;
-            unsigned char bytes[Octets_Empreinte];
-            std::memset(bytes, 0xFF, sizeof bytes);
-            const auto efface = [&](const void* field, size_t n) {
-                std::memset(bytes
-                        + (static_cast<const unsigned char*>(field)
-                            - reinterpret_cast<const unsigned char*>(&d)),
-                    0, n);
-            };
-            efface(&d.x_modif, sizeof d.x_modif);
-            efface(&d.y_modif, sizeof d.y_modif);
-            efface(&d.isModif, sizeof d.isModif);
-            efface(&d.isSelected, sizeof d.isSelected);
-            // Etat_Index and Etat_Undo share the byte after isSelected.
-            efface(&d.isSelected + 1, 1);
-            std::memcpy(m, bytes, sizeof m);
-        }
-    };
-    static const Masques masques;
-    // Each word times its own odd number, summed in four independent lanes: a change of any one
-    // word changes the digest.
-    const size_t n = std::min(size, Octets_Empreinte) / 8;
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(&o);
-    uint64_t lanes[4] = { 0, 0, 0, 0 };
-    for (size_t i = 0; i < n; ++i) {
-        uint64_t v;
-        std::memcpy(&v, bytes + 8 * i, sizeof v);
-        lanes[i % 4] += (v & masques.m[i]) * (0x9E3779B97F4A7C15ull + 2 * i);
-    }
-    return lanes[0] ^ (lanes[1] << 1 | lanes[1] >> 63) ^ (lanes[2] << 2 | lanes[2] >> 62)
-        ^ (lanes[3] << 3 | lanes[3] >> 61) ^ n;
-}
-
-// Whether a live object still holds the record the last pass linked to it, by its marks. A
-// selected object or one with a grabbed handle is written whatever its mark: the commands change
-// the selection by writing its fields. So is a composed line, whose record holds the objects of
-// its model: they change without it (their marks are their own).
-bool tientSonRecord(Objet_Dessin& object, const Undo_Record& record)
-{
-    if (object.Etat_Undo != Objet_Dessin::Tel_Que_Releve || object.isSelected || object.isModif)
-        return false;
-    const size_t size = taille(object);
-    return size != 0 && record.Empreinte == empreinte(object, size)
-        && object.Return_type() != Code_Objet::ComposedLine;
-}
-
-// Whether the object is taken unwritten with the record that the pass `precedent` linked to it.
-bool inchange(Objet_Dessin& object, const Undo_Record& record, uint64_t precedent)
-{
-    return precedent != 0 && record.Releve == precedent && tientSonRecord(object, record);
+    vide(scratch);
+    object.WriteUndo(columns);
+    return record.Egal(scratch);
 }
 
 #ifndef NDEBUG
 // An object taken unwritten must write its record's values: a difference is a change that did
 // not mark its object, which would be lost to undo.
-void verifieInchange(Objet_Dessin& object, const Undo_Record::Ref& record, Undo_Data& scratch,
+void verifieInchange(Objet_Dessin& object, const Undo_Record& record, Undo_Data& scratch,
     const vk::Ref<Undo_Data>& columns, int64_t i)
 {
-    vide(scratch);
-    object.WriteUndo(columns);
-    if (!record->Egal(scratch))
+    if (!ecritSonRecord(object, record, scratch, columns))
         qFatal(
             "The object at %lld (type %lld) changed without Marque_Change: its change would be lost to undo",
             static_cast<long long>(i), static_cast<long long>(object.Return_type()));
@@ -264,114 +371,177 @@ void verifieInchange(Objet_Dessin& object, const Undo_Record::Ref& record, Undo_
 } // namespace
 
 Undo_Objets Undo_Objets::Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last,
-    const Undo_Objets* reference, uint64_t serial)
+    const Undo_Objets* reference, const std::vector<int64_t>* selection)
 {
+    // A pass that fails leaves no links: the marks it gave belong to no records kept.
+    auto failed = qScopeGuard([] { liens() = Liens(); });
     // Each object is written into the same scratch columns, whose storage stays reserved from
     // one object to the next; only a changed object's values are copied into a record of its own.
     const auto scratch = std::make_shared<Undo_Data>();
     const vk::Ref<Undo_Data> columns(scratch);
+    const Liens::Vue links = liens().vue();
+    const Notes notes(liens().changes);
+    const Selection written(selection);
+    Places places(links.vivants);
     Constructeur list(reference);
     static const Undo_Objets none;
     Recherche search(reference != nullptr ? *reference : none, objects, last);
     const std::shared_ptr<Objet_Dessin>* live = objects.data();
-    // An object is taken unwritten only for a record that the last pass of all linked to it.
-    const uint64_t precedent = sDernier;
-    sDernier = serial;
-    for (int64_t i = 0; i <= last; ++i) {
-        // Objects and their records are scattered through memory: ask for them some steps early,
-        // far enough for the many that are read at once.
-        constexpr int64_t ahead = 12;
-        if (i + ahead <= last) {
-            // Most objects are taken by their marks and digest: the lines the digest reads are
-            // asked for. An object that is written reads the rest when it comes.
-            const char* next = reinterpret_cast<const char*>(live[i + ahead].get());
-            for (size_t line = 0; line < Octets_Empreinte; line += 64)
-                __builtin_prefetch(next + line);
-        }
-        if (i + 2 * ahead <= last)
-            search.prefetch(i + 2 * ahead);
-        const std::shared_ptr<Objet_Dessin>& object = objects(i);
-        if (!object)
-            throw vk::NilObjectException(QStringLiteral("The drawing holds no object at %1").arg(i));
-        const Undo_Record::Ref* same = reference != nullptr ? search.trouve(object.get(), i) : nullptr;
-        Undo_Record::Ref record;
-        // The selection frame at 0 follows the mouse between commands: it is always written.
-        if (i > 0 && same != nullptr && inchange(*object, **same, precedent)) {
-            record = *same;
+    std::vector<uintptr_t> vivants(static_cast<size_t>(last + 1));
+    // Whether the objects at begin .. end - 1 all stand where the links name them, unchanged.
+    const auto tenus = [&](int64_t begin, int64_t end) {
+        for (int64_t i = begin; i < end; ++i)
+            if (!live[i] || links.vivant(i) != adresse(live[i].get()) || !notes.inchange(live[i].get()))
+                return false;
+        return written.aucun(live, begin, end);
+    };
+    for (int64_t begin = 0; begin <= last; begin += Taille_Bloc) {
+        const int64_t end = std::min(begin + Taille_Bloc, last + 1);
+        std::shared_ptr<const Bloc> bloc
+            = begin > 0 ? links.bloc(static_cast<size_t>(begin / Taille_Bloc), end - begin) : nullptr;
+        if (bloc && tenus(begin, end)) {
+            std::copy(links.vivants.begin() + begin, links.vivants.begin() + end, vivants.begin() + begin);
 #ifndef NDEBUG
-            verifieInchange(*object, record, *scratch, columns, i);
+            for (int64_t i = begin; i < end; ++i)
+                verifieInchange(
+                    *live[i], *bloc->records[static_cast<size_t>(i - begin)], *scratch, columns, i);
 #endif
-        } else {
-            vide(*scratch);
-            object->WriteUndo(columns);
-            record = same != nullptr && (*same)->Egal(*scratch) ? *same : Undo_Record::Depuis(*scratch);
+            list.Ajoute(std::move(bloc));
+            continue;
         }
-        object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
-        record->Empreinte = empreinte(*object, taille(*object));
-        record->Vivant = object.get();
-        record->Place = i;
-        record->Releve = serial;
-        list.Ajoute(std::move(record));
+        for (int64_t i = begin; i < end; ++i) {
+            const std::shared_ptr<Objet_Dessin>& object = live[i];
+            if (!object)
+                throw vk::NilObjectException(QStringLiteral("The drawing holds no object at %1").arg(i));
+            const int64_t p = i > 0 ? places.trouve(adresse(object.get()), i) : -1;
+            const Undo_Record::Ref* held = p >= 0 && (links.vivant(p) & 1) == 0
+                    && notes.inchange(object.get()) && !written.ecrit(i, *object)
+                ? links.record(p)
+                : nullptr;
+            Undo_Record::Ref record;
+            if (held != nullptr) {
+                record = *held;
+#ifndef NDEBUG
+                verifieInchange(*object, *record, *scratch, columns, i);
+#endif
+            } else {
+                vide(*scratch);
+                object->WriteUndo(columns);
+                // The record the object last had, by the links or else by the reference's hints.
+                const Undo_Record::Ref* same = p >= 0 ? links.record(p) : nullptr;
+                if (same == nullptr && reference != nullptr)
+                    same = search.trouve(object.get(), i);
+                record = same != nullptr && (*same)->Egal(*scratch) ? *same : Undo_Record::Depuis(*scratch);
+                object->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
+            }
+            record->Vivant = object.get();
+            record->Place = i;
+            vivants[static_cast<size_t>(i)] = held != nullptr ? adresse(object.get()) : lien(*object, i);
+            list.Ajoute(std::move(record));
+        }
     }
-    return list.Fin();
+    Undo_Objets result = list.Fin();
+    failed.dismiss();
+    result.lie(std::move(vivants));
+    return result;
 }
 
-vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(vk::Array<std::shared_ptr<Objet_Dessin>>* live,
-    uint64_t serial, std::vector<int64_t>& taken, bool justRecorded) const
+vk::Array<std::shared_ptr<Objet_Dessin>> Undo_Objets::Objets(
+    vk::Array<std::shared_ptr<Objet_Dessin>>* live, std::vector<int64_t>& taken, bool justRecorded) const
 {
-    const bool marks = serial != 0 && !justRecorded;
+    const Liens::Vue links = liens().vue();
+    const Notes notes(liens().changes);
     vk::Array<std::shared_ptr<Objet_Dessin>> objects(mCount - 1);
     std::shared_ptr<Objet_Dessin>* out = objects.data();
     std::shared_ptr<Objet_Dessin>* liveObjects = live != nullptr ? live->data() : nullptr;
     const int64_t liveCount = live != nullptr ? live->Count() : 0;
     std::vector<int64_t> from; // the place in `live` of each object taken
+    std::vector<uintptr_t> vivants(static_cast<size_t>(mCount));
     std::shared_ptr<Undo_Data> scratch;
     taken.clear();
-    // An error gives the objects taken from `live` back to their places.
+    taken.reserve(static_cast<size_t>(mCount));
+    from.reserve(static_cast<size_t>(mCount));
+    // An error gives the objects taken from `live` back to their places, and leaves no links:
+    // the rebuilt objects, marked, end with the error.
     auto failed = qScopeGuard([&] {
         for (size_t k = 0; k < taken.size(); ++k)
             liveObjects[from[k]] = std::move(out[taken[k]]);
         taken.clear();
+        liens() = Liens();
     });
-    {
-        int64_t i = 0;
-        for (const auto& bloc : mBlocs) {
-            const std::vector<Undo_Record::Ref>& records = bloc->records;
-            for (size_t k = 0; k < records.size(); ++k) {
-                // Records and objects are scattered: ask for the records some steps early, then,
-                // once a record has come, for the marks of the live object it names.
-                constexpr size_t ahead = 12;
-                if (k + 2 * ahead < records.size())
-                    __builtin_prefetch(records[k + 2 * ahead].get());
-                if (marks && k + ahead < records.size()) {
-                    const int64_t later = records[k + ahead]->Place;
-                    if (later >= 0 && later < liveCount && liveObjects[later] != nullptr)
-                        __builtin_prefetch(reinterpret_cast<const char*>(liveObjects[later].get())
-                            + sizeof(Objet_Dessin) - 1);
+    // Whether the live object at p is the one the links name there, not changed since; with
+    // `justRecorded` also one written whatever its marks.
+    const auto tenu = [&](int64_t p) {
+        if (p < 0 || p >= liveCount || !liveObjects[p])
+            return false;
+        const uintptr_t a = adresse(liveObjects[p].get());
+        const uintptr_t named = links.vivant(p);
+        return (named == a || (justRecorded && named == (a | 1))) && notes.inchange(liveObjects[p].get());
+    };
+    const auto prend = [&](int64_t i, int64_t p) {
+        out[i] = std::move(liveObjects[p]);
+        taken.push_back(i);
+        from.push_back(p);
+        vivants[static_cast<size_t>(i)] = links.vivant(p);
+    };
+    const auto refait = [&](int64_t i, const Undo_Record& record) {
+        if (!scratch)
+            scratch = std::make_shared<Undo_Data>();
+        out[i] = record.Objet(*scratch).shared();
+        out[i]->Etat_Undo = Objet_Dessin::Tel_Que_Releve;
+        vivants[static_cast<size_t>(i)] = lien(*out[i], i);
+        record.Vivant = out[i].get();
+        record.Place = i;
+    };
+    int64_t i = 0;
+    for (size_t b = 0; b < mBlocs.size(); ++b) {
+        const std::vector<Undo_Record::Ref>& records = mBlocs[b]->records;
+        const int64_t n = static_cast<int64_t>(records.size());
+        // A block that the links hold at the same places, its objects all still there unchanged,
+        // is kept whole: its records' hints already name them.
+        if (liveObjects != nullptr && i > 0 && b < links.blocs.size() && links.blocs[b] == mBlocs[b]) {
+            int64_t k = 0;
+            while (k < n && tenu(i + k))
+                ++k;
+            if (k == n) {
+                for (k = 0; k < n; ++k) {
+                    // The same object at two places of the list gives one of them a copy.
+                    if (liveObjects[i + k])
+                        prend(i + k, i + k);
+                    else
+                        refait(i + k, *records[static_cast<size_t>(k)]);
                 }
-                const Undo_Record::Ref& record = records[k];
-                const int64_t place = record->Place;
-                if (liveObjects != nullptr && place >= 0 && place < liveCount && liveObjects[place] != nullptr
-                    && liveObjects[place].get() == record->Vivant
-                    && (serial == 0
-                        || (record->Releve == serial
-                            && (!marks || tientSonRecord(*liveObjects[place], *record))))) {
-                    // Moved, not copied: a second place holding the same record gets an object of its own.
-                    out[i] = std::move(liveObjects[place]);
-                    taken.push_back(i);
-                    from.push_back(place);
-                } else {
-                    if (!scratch)
-                        scratch = std::make_shared<Undo_Data>();
-                    out[i] = record->Objet(*scratch).shared();
-                    record->Vivant = out[i].get();
-                }
-                record->Place = i;
-                ++i;
+                i += n;
+                continue;
             }
+        }
+        for (const Undo_Record::Ref& record : records) {
+            if (i == 0) {
+                // The selection frame follows the mouse without marks: kept when it writes the record.
+                if (!scratch)
+                    scratch = std::make_shared<Undo_Data>();
+                const bool same = liveCount > 0 && liveObjects[0]
+                    && ecritSonRecord(*liveObjects[0], *record, *scratch, vk::Ref<Undo_Data>(scratch));
+                if (same)
+                    prend(0, 0);
+                else
+                    refait(0, *record);
+                vivants[0] = lien(*out[0], 0);
+            } else {
+                const int64_t p = record->Place;
+                const Undo_Record::Ref* linked = tenu(p) ? links.record(p) : nullptr;
+                if (linked != nullptr && linked->get() == record.get())
+                    prend(i, p);
+                else
+                    refait(i, *record);
+            }
+            record->Vivant = out[i].get();
+            record->Place = i;
+            ++i;
         }
     }
     failed.dismiss();
+    lie(std::move(vivants));
     return objects;
 }
 

@@ -6,23 +6,22 @@
 // shared whole. A state thus costs the records of what changed, one block for each place of
 // change and the short list of its blocks, not the whole drawing again.
 //
-// How the window uses the records' hints (Undo_Record::Vivant, Place, Releve):
-// - Releve keeps, for every live object, the record that the same object had in the reference
-//   state where the values are the same, and a new record otherwise; each record of the result
-//   then names its object, its place and the snapshot's serial, and every object is marked as
-//   holding its record (Objet_Dessin::Etat_Undo).
-// - An object still so marked, not selected, whose record in the reference carries the serial of
-//   the last Releve of all (Dernier_Releve) and the digest of the object's own bytes as they are
-//   now is not written again: that pass linked the record to it and nothing has changed it
-//   since, so its record is taken as it is. The digest catches a field written directly by code
-//   that did not mark the object. A state thus costs
-//   the objects that changed, not the whole drawing. Builds with assertions write such an object
-//   anyway and stop on a difference: a change that did not mark its object would otherwise be
-//   lost to undo.
-// - Objets rebuilds a state's objects, but takes the live object itself for a record whose
-//   hints name the object now at that place: with the serial of the last Releve and an object
-//   still marked, that object holds exactly the record's values; with serial 0, unchecked, the
-//   caller checks it by the snapshot it takes afterwards.
+// What a state costs to make and to go back to follows what changed, not the drawing: the last
+// record pass or rebuilding of a list (Releve, Objets) keeps the links it made, the blocks of the
+// records it gave the objects and the object at each place then, and marks every object as
+// holding its record (Objet_Dessin::Etat_Undo). An object changed or ended since notes itself in
+// the journal of changes (Objet_Dessin::Journal_Undo) as it loses its mark. So an object found
+// at a place the links name and not noted since holds the record there, which is known without
+// reading either:
+// - Releve takes the links' block whole where every object of it is so found and none is to be
+//   written whatever (the selection frame at 0, the selected objects, composed lines, whose
+//   record holds the objects of their model, which change without them); it writes only the
+//   others, and shares a written object's record with the reference's record for the same object
+//   (named by the record's hints) where the values are the same.
+// - Objets keeps the live objects so found holding its records, whole blocks at once where its
+//   block is the links', and rebuilds the others.
+// Builds with assertions write every object taken unwritten and stop on a difference: a change
+// that did not mark its object would otherwise be lost to undo.
 
 #include "model/undo/Undo_Record.h"
 
@@ -49,25 +48,21 @@ public:
     }
 
     // Records the objects 0 .. last of the list, comparing with `reference` (nil: nothing to
-    // share), under `serial` (a new one, Nouveau_Releve). A nil object raises
+    // share). `selection` holds the places of the selected objects, in increasing order, which
+    // are written whatever their marks (the commands change the selection by writing its fields);
+    // without it every object's selection and grabbed handle are looked at. A nil object raises
     // vk::NilObjectException.
     static Undo_Objets Releve(const vk::Array<std::shared_ptr<Objet_Dessin>>& objects, int64_t last,
-        const Undo_Objets* reference, uint64_t serial);
+        const Undo_Objets* reference, const std::vector<int64_t>* selection = nullptr);
 
-    // A serial for the next Releve; serials of every drawing window come from one count.
-    static uint64_t Nouveau_Releve() { return ++sSerie; }
-    // The serial of the last Releve, whatever its window (0 before the first).
-    static uint64_t Dernier_Releve() { return sDernier; }
-
-    // The objects of the records, in order. A record takes the live object its hints name at
-    // their place in `live` (moved out of it) when `serial` is 0, or is the record's and the
-    // object is still marked as holding its record (`justRecorded`: the live objects were all
-    // recorded under `serial` just now, their marks need no look); the others are rebuilt. The
-    // places that took a live object go to `taken`. No live list: every object is rebuilt.
-    // Every record's hints then name its object and place in the result. A damaged record
-    // raises vk::OutOfBoundsException, and `live` is given back whole.
+    // The objects of the records, in order. A record takes, moved out of `live`, the live object
+    // that holds it by the last links, or the selection frame at 0 that writes its values; with
+    // `justRecorded` (the live objects were all recorded just now) also an object written whatever
+    // its marks. The others are rebuilt. The places that took a live object go to `taken`. No live
+    // list: every object is rebuilt. Every record's hints then name its object and place in the
+    // result. A damaged record raises vk::OutOfBoundsException, and `live` is given back whole.
     vk::Array<std::shared_ptr<Objet_Dessin>> Objets(vk::Array<std::shared_ptr<Objet_Dessin>>* live,
-        uint64_t serial, std::vector<int64_t>& taken, bool justRecorded = false) const;
+        std::vector<int64_t>& taken, bool justRecorded = false) const;
 
     // The memory of the blocks and records not yet in `seen`, which takes them.
     int64_t Octets(std::unordered_set<const void*>& seen) const;
@@ -76,12 +71,13 @@ public:
     class Constructeur;
 
 private:
-    static inline uint64_t sSerie = 0;
-    static inline uint64_t sDernier = 0;
     [[noreturn]] void throwPlace(int64_t i) const;
     struct Bloc {
         std::vector<Undo_Record::Ref> records;
     };
+    struct Liens;
+    static Liens& liens();
+    void lie(std::vector<uintptr_t>&& vivants) const;
     std::vector<std::shared_ptr<const Bloc>> mBlocs;
     int64_t mCount = 0;
 };
@@ -93,6 +89,8 @@ public:
     {
     }
     void Ajoute(Undo_Record::Ref record);
+    // Adds a whole block at a block's start: only what Releve took from the links.
+    void Ajoute(std::shared_ptr<const Bloc> bloc);
     Undo_Objets Fin();
 
 private:

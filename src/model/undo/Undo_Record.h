@@ -95,16 +95,12 @@ public:
     vk::Ref<Objet_Dessin> Objet(Undo_Data& scratch) const;
 
     // ---- Hints for the drawing window, the only part of a record that changes: the object last
-    // recorded with (or rebuilt from) this record, its place in the drawing's list then, and the
-    // snapshot that recorded it. The object is only ever compared with a live one, never reached
-    // through the hint, and what the hints suggest is checked before it is relied on, so a stale
-    // hint costs sharing, never a wrong object.
+    // recorded with (or rebuilt from) this record and its place in the drawing's list then. The
+    // object is only ever compared with a live one, never reached through the hint, and what the
+    // hints suggest is checked before it is relied on, so a stale hint costs sharing, never a
+    // wrong object.
     mutable const Objet_Dessin* Vivant = nullptr;
     mutable int64_t Place = -1;
-    mutable uint64_t Releve = 0;
-    // The digest of the object's own bytes (Undo_Objets) when it was linked to the record: a
-    // field written without marking the object still tells that the object changed.
-    mutable uint64_t Empreinte = 0;
 
 private:
     Undo_Record() = default;

@@ -9,6 +9,7 @@
 #include "model/undo/Undo_Objets.h"
 
 #include <functional>
+#include <new>
 
 namespace {
 
@@ -84,12 +85,10 @@ TEST_F(UndoObjets, EveryChangeOfAnObjectReachesTheNextSnapshot)
     for (const Cas& c : cases) {
         SCOPED_TRACE(c.name);
         vk::Array<std::shared_ptr<Objet_Dessin>> objects { ligne(), c.make(), ligne() };
-        const Undo_Objets first
-            = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr, Undo_Objets::Nouveau_Releve());
+        const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
         ASSERT_EQ(objects(1)->Etat_Undo, Objet_Dessin::Tel_Que_Releve);
         c.change(*objects(1));
-        const Undo_Objets second
-            = Undo_Objets::Releve(objects, objects.LastIndex(), &first, Undo_Objets::Nouveau_Releve());
+        const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
         auto columns = std::make_shared<Undo_Data>();
         objects(1)->WriteUndo(columns);
         EXPECT_TRUE(second(1)->Egal(*columns));
@@ -104,20 +103,102 @@ TEST_F(UndoObjets, EveryChangeOfAnObjectReachesTheNextSnapshot)
 TEST_F(UndoObjets, ASnapshotLetGoLeavesNoRecordTakenUnwritten)
 {
     vk::Array<std::shared_ptr<Objet_Dessin>> objects { ligne(), ligne(), ligne() };
-    const Undo_Objets base
-        = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr, Undo_Objets::Nouveau_Releve());
+    const Undo_Objets base = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
     objects(1)->Deplace(5, 0);
     {
-        const Undo_Objets letGo
-            = Undo_Objets::Releve(objects, objects.LastIndex(), &base, Undo_Objets::Nouveau_Releve());
+        const Undo_Objets letGo = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
         ASSERT_NE(letGo(1).get(), base(1).get());
     }
-    const Undo_Objets next
-        = Undo_Objets::Releve(objects, objects.LastIndex(), &base, Undo_Objets::Nouveau_Releve());
+    const Undo_Objets next = Undo_Objets::Releve(objects, objects.LastIndex(), &base);
     auto columns = std::make_shared<Undo_Data>();
     objects(1)->WriteUndo(columns);
     EXPECT_TRUE(next(1)->Egal(*columns));
     EXPECT_EQ(next(2).get(), base(2).get());
+}
+
+// The objects of a drawing past the first block, each line at its own place.
+vk::Array<std::shared_ptr<Objet_Dessin>> lignes(int64_t count)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects;
+    for (int64_t i = 0; i < count; ++i)
+        objects.Append(modeltest::listePoints<Objet_Line>({ { double(i), 0 }, { double(i), 10 } }).shared());
+    return objects;
+}
+
+// Whether the record holds the object's values as they are now.
+bool tient(const Undo_Record::Ref& record, Objet_Dessin& object)
+{
+    auto columns = std::make_shared<Undo_Data>();
+    object.WriteUndo(columns);
+    return record->Egal(*columns);
+}
+
+// An object ended and another made at the same address and place is written by the next snapshot
+// and rebuilt by a step, never taken for the one that stood there: the end of an object notes its
+// address among the changes.
+TEST_F(UndoObjets, AnObjectMadeWhereAnEndedOneStoodIsNeverTakenForIt)
+{
+    constexpr int64_t place = 2 * Undo_Objets::Taille_Bloc + 5;
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(3 * Undo_Objets::Taille_Bloc);
+    alignas(Objet_Line) unsigned char storage[sizeof(Objet_Line)];
+    const auto enPlace = [&](double x) {
+        auto* line = ::new (static_cast<void*>(storage)) Objet_Line();
+        line->Constructor(modeltest::listePoints<Objet_Line>({ { x, 0 }, { x, 10 } }));
+        return std::shared_ptr<Objet_Dessin>(line, [](Objet_Dessin* o) { o->~Objet_Dessin(); });
+    };
+    objects(place) = enPlace(1000);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    objects(place).reset();
+    objects(place) = enPlace(2000);
+    ASSERT_EQ(static_cast<void*>(objects(place).get()), static_cast<void*>(storage));
+
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+    EXPECT_TRUE(tient(second(place), *objects(place)));
+    EXPECT_FALSE(tient(first(place), *objects(place)));
+    EXPECT_EQ(second(place + 1).get(), first(place + 1).get());
+
+    objects(place).reset();
+    objects(place) = enPlace(3000);
+    vk::Array<std::shared_ptr<Objet_Dessin>> live = objects.Clone();
+    std::vector<int64_t> taken;
+    const auto rebuilt = second.Objets(&live, taken);
+    EXPECT_NE(rebuilt(place), objects(place));
+    EXPECT_EQ(rebuilt(place)->LPointsX(0), 2000);
+    EXPECT_EQ(rebuilt(place + 1), objects(place + 1));
+    live.RemoveAll();
+    objects(place).reset();
+}
+
+// More changes than the journal keeps still reach the next snapshot (each object's mark tells
+// then), and the objects left unchanged keep their records.
+TEST_F(UndoObjets, MoreChangesThanTheJournalKeepsAllReachTheNextSnapshot)
+{
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(Objet_Dessin::Taille_Journal + 600);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
+    const int64_t changed = Objet_Dessin::Taille_Journal + 1;
+    for (int64_t i = 1; i <= changed; ++i)
+        objects(i)->Deplace(1, 0);
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
+    for (int64_t i = 1; i < second.Count(); ++i) {
+        ASSERT_TRUE(tient(second(i), *objects(i))) << i;
+        ASSERT_EQ(second(i).get() == first(i).get(), i > changed) << i;
+    }
+}
+
+// An object the window names as selected is written whatever its marks, the commands writing the
+// fields of the selection; its neighbours keep their records.
+TEST_F(UndoObjets, TheSelectedPlacesAreWrittenWhateverTheirMarks)
+{
+    constexpr int64_t place = Undo_Objets::Taille_Bloc + 7;
+    vk::Array<std::shared_ptr<Objet_Dessin>> objects = lignes(2 * Undo_Objets::Taille_Bloc);
+    const std::vector<int64_t> selection { place };
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr, &selection);
+    objects(place)->isSelected = true;
+    objects(place)->CLine = 3;
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first, &selection);
+    EXPECT_TRUE(tient(second(place), *objects(place)));
+    EXPECT_FALSE(tient(first(place), *objects(place)));
+    EXPECT_EQ(second(place - 1).get(), first(place - 1).get());
 }
 
 } // namespace

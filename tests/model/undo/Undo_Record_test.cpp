@@ -138,9 +138,9 @@ TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
         line->LPointsX = { double(i), double(i) };
         objects.Append(line);
     }
-    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr, 1);
+    const Undo_Objets first = Undo_Objets::Releve(objects, objects.LastIndex(), nullptr);
     objects(300)->Deplace(1, 0);
-    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first, 2);
+    const Undo_Objets second = Undo_Objets::Releve(objects, objects.LastIndex(), &first);
     ASSERT_EQ(second.Count(), objects.Count());
     for (int64_t i = 0; i < second.Count(); ++i)
         EXPECT_EQ(second(i).get() == first(i).get(), i != 300) << i;
@@ -154,7 +154,7 @@ TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
     // rebuilds the others.
     vk::Array<std::shared_ptr<Objet_Dessin>> live = objects.Clone();
     std::vector<int64_t> taken;
-    const auto rebuilt = first.Objets(&live, 2, taken);
+    const auto rebuilt = first.Objets(&live, taken);
     for (int64_t i = 0; i < rebuilt.Count(); ++i)
         EXPECT_EQ(rebuilt(i) == objects(i), i != 300) << i;
     EXPECT_EQ(static_cast<int64_t>(taken.size()), objects.Count() - 1);
@@ -171,7 +171,7 @@ TEST(Undo_Objets, UnchangedObjectsShareRecordsAndBlocks)
         damaged.Ajoute(i == 2 ? Undo_Record::Depuis(*columns) : second(i));
     const Undo_Objets third = damaged.Fin();
     live = objects.Clone();
-    EXPECT_THROW(third.Objets(&live, 0, taken), vk::OutOfBoundsException);
+    EXPECT_THROW(third.Objets(&live, taken), vk::OutOfBoundsException);
     for (int64_t i = 0; i < live.Count(); ++i)
         ASSERT_EQ(live(i), objects(i)) << i;
     EXPECT_TRUE(taken.empty());
