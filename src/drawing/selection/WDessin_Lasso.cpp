@@ -91,6 +91,17 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
     };
     // The frame turns away at once the objects whose bounds do not meet it. An object past the
     // indexed positions (a layer reaching past the count of objects) gives its own bounds.
+    // The positions looked at that ended selected, when only some are looked at.
+    std::vector<uint64_t> selectionnes;
+    if (aVoir)
+        selectionnes.assign(static_cast<size_t>(std::max<int64_t>(boites.Dernier(), 0)) / 64 + 1, 0);
+    const auto marque = [&](int64_t j) {
+        if (aVoir && j >= 0 && j <= boites.Dernier())
+            selectionnes[static_cast<size_t>(j) / 64] |= uint64_t { 1 } << (static_cast<size_t>(j) % 64);
+    };
+    const auto marquee = [&](int64_t j) {
+        return selectionnes[static_cast<size_t>(j) / 64] >> (static_cast<size_t>(j) % 64) & 1;
+    };
     auto step = [&](int64_t j, Objet_Dessin& o) {
         if (selectedMet && o.isSelected)
             ++*selectedMet;
@@ -100,6 +111,7 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
         if (cadre.Contient(o, b) && inside(o, b))
             toggle(o);
         if (o.isSelected) {
+            marque(j);
             const int64_t place = note(j);
             if (o.isGrouped)
                 membres.Note(place, groupe(j, o));
@@ -108,14 +120,21 @@ void Parcours_Lasso(WDessin& w, const vk::Ref<Objet_Dessin>& lasso, Groupes& inc
     };
     if (aVoir
         && examines.Parcours_Parmi(aVoir->data(), aVoir->data() + aVoir->size(), boites.Dernier(), step)) {
-        // A member not looked at is unselected: its group is left incomplete.
+        // A member not looked at is unselected: its group is left incomplete. A member looked at
+        // that ended selected keeps its flag, and needs no second look.
         for (const int64_t group : membres.Groupes_Notes()) {
             if (incomplete.Contient(group))
                 continue;
             const auto [first, end] = boites.Membres_Du_Groupe(w.Liste_Objet, group);
-            examines.Parcours_Parmi(first, end, boites.Dernier(), [&](int64_t, Objet_Dessin& member) {
-                if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group)
+            examines.Positions_Parmi(first, end, boites.Dernier(), [&](int64_t n) {
+                if (marquee(n))
+                    return true;
+                const Objet_Dessin& member = *w.Liste_Objet(n);
+                if (!member.isSelected && !member.Num_Group.empty() && Groupe_Exterieur(member) == group) {
                     incomplete.Ajoute(group);
+                    return false;
+                }
+                return true;
             });
         }
         return;
@@ -214,6 +233,8 @@ void WDessin::Select_In_Polygon(int64_t index)
         std::vector<int32_t> aVoir;
         const bool choisies = Positions_A_Voir(*this, Cadre(vk::Ref<Objet_Dessin>(Liste_Objet(0))),
             Index_Des_Boites(), before, countBefore, aVoir);
+        if (choisies)
+            drapeaux.Prevoit(aVoir.size());
         Parcours_Lasso(
             *this, lasso, incomplete, membres, [&](Objet_Dessin& o) { drapeaux.Inverse(o); },
             [&](int64_t j) {

@@ -148,17 +148,6 @@ void Membres_Groupes::Resserre(vk::Array<int64_t>& list, const std::vector<int64
     list.ResizeTo(kept - 1);
 }
 
-void Drapeaux_Provisoires::Inverse(Objet_Dessin& o)
-{
-    Pose(o, !o.isSelected);
-}
-
-void Drapeaux_Provisoires::Pose(Objet_Dessin& o, bool selected)
-{
-    mAvant.emplace_back(&o, o.isSelected);
-    o.isSelected = selected;
-}
-
 void Drapeaux_Provisoires::Restaure()
 {
     // Backwards: an object changed twice ends with the value it had before the first change.

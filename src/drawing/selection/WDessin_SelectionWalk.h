@@ -5,19 +5,19 @@
 // a preview inverts for a moment, and the drawing of a preview.
 
 #include "drawing/selection/WDessin_BoxIndex.h"
+#include "model/object/Objet_Dessin.h"
 #include "platform/base/Array.h"
 #include "platform/base/Ref.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
-class Objet_Dessin;
 class WDessin;
 
 namespace vk {
@@ -26,15 +26,57 @@ class Graphics;
 
 namespace Selection {
 
-// Outermost group numbers met during a selection, each once.
+// Outermost group numbers met during a selection, each once: an open-addressed table in one
+// block, since a selection adds a number for many of the objects it meets, most of them again.
 class Groupes {
 public:
-    void Ajoute(int64_t group) { mGroupes.insert(group); }
-    bool Contient(int64_t group) const { return mGroupes.count(group) != 0; }
-    bool Vide() const { return mGroupes.empty(); }
+    void Ajoute(int64_t group)
+    {
+        if (group == Libre) {
+            mLibreNote = true;
+            return;
+        }
+        if (2 * (mNombre + 1) > mCases.size())
+            Agrandit();
+        int64_t& c = Case(group);
+        if (c == Libre) {
+            c = group;
+            ++mNombre;
+        }
+    }
+    bool Contient(int64_t group) const
+    {
+        if (group == Libre)
+            return mLibreNote;
+        return !mCases.empty() && Case(group) == group;
+    }
+    bool Vide() const { return mNombre == 0 && !mLibreNote; }
 
 private:
-    std::unordered_set<int64_t> mGroupes;
+    static constexpr int64_t Libre = INT64_MIN; // an empty slot; the number itself is noted apart
+    // The slot of the group, or the empty one where it would go.
+    int64_t& Case(int64_t group) { return mCases[Place(group)]; }
+    int64_t Case(int64_t group) const { return mCases[Place(group)]; }
+    size_t Place(int64_t group) const
+    {
+        const size_t masque = mCases.size() - 1;
+        size_t i = static_cast<size_t>(static_cast<uint64_t>(group) * 0x9E3779B97F4A7C15ull >> 17) & masque;
+        while (mCases[i] != Libre && mCases[i] != group)
+            i = (i + 1) & masque;
+        return i;
+    }
+    void Agrandit()
+    {
+        std::vector<int64_t> anciennes(std::max<size_t>(64, 2 * mCases.size()), Libre);
+        anciennes.swap(mCases);
+        for (const int64_t g : anciennes)
+            if (g != Libre)
+                Case(g) = g;
+    }
+
+    std::vector<int64_t> mCases; // a power of two of them, at most half full
+    size_t mNombre = 0;
+    bool mLibreNote = false;
 };
 
 // The outermost group of a grouped object, -1 for one without group numbers.
@@ -183,21 +225,20 @@ public:
     template <class F>
     bool Parcours_Parmi(const int32_t* first, const int32_t* end, int64_t last, F&& f) const
     {
-        const std::vector<Plage>& plages = Plages();
-        for (const Plage& p : plages) {
-            if (p.end - 1 > last)
-                return false;
-        }
-        for (const Plage& p : plages) {
-            const int32_t* from = std::lower_bound(first, end, p.first);
-            const int32_t* to = std::lower_bound(from, end, p.end);
-            for (const int32_t* it = from; it != to; ++it) {
-                if (to - it > Avance_Parmi)
-                    Appelle(it[Avance_Parmi]);
-                f(int64_t { *it }, Objet(*it));
-            }
-        }
-        return true;
+        return Pour_Positions(first, end, last, [&](const int32_t* it, const int32_t* to) {
+            if (to - it > Avance_Parmi)
+                Appelle(it[Avance_Parmi]);
+            f(int64_t { *it }, Objet(*it));
+            return true;
+        });
+    }
+    // The same positions told to f(index), without reading the objects, up to the first for
+    // which f answers false.
+    template <class F>
+    bool Positions_Parmi(const int32_t* first, const int32_t* end, int64_t last, F&& f) const
+    {
+        return Pour_Positions(
+            first, end, last, [&](const int32_t* it, const int32_t*) { return f(int64_t { *it }); });
     }
     // The same for a preview made for the pointer at (x, y) on the canvas: once the pointer has
     // moved more than 3 points away, the rest of each layer is skipped, so that a preview that
@@ -213,6 +254,25 @@ private:
     struct Plage {
         int64_t first, end;
     };
+    // The walk of Parcours_Parmi: g(it, to) for each examined position *it, `to` the end of its
+    // layer's positions, up to the first for which g answers false.
+    template <class G>
+    bool Pour_Positions(const int32_t* first, const int32_t* end, int64_t last, G&& g) const
+    {
+        const std::vector<Plage>& plages = Plages();
+        for (const Plage& p : plages) {
+            if (p.end - 1 > last)
+                return false;
+        }
+        for (const Plage& p : plages) {
+            const int32_t* from = std::lower_bound(first, end, p.first);
+            const int32_t* to = std::lower_bound(from, end, p.end);
+            for (const int32_t* it = from; it != to; ++it)
+                if (!g(it, to))
+                    return true;
+        }
+        return true;
+    }
     // The examined layers' ranges of the list, in the walk's order, as they are when first asked.
     const std::vector<Plage>& Plages() const;
     // The object at that index, through the list's checked access.
@@ -241,8 +301,15 @@ public:
     Drapeaux_Provisoires& operator=(const Drapeaux_Provisoires&) = delete;
     ~Drapeaux_Provisoires() { Restaure(); }
 
-    void Inverse(Objet_Dessin& o);
-    void Pose(Objet_Dessin& o, bool selected);
+    void Inverse(Objet_Dessin& o) { Pose(o, !o.isSelected); }
+    void Pose(Objet_Dessin& o, bool selected)
+    {
+        mAvant.emplace_back(&o, o.isSelected);
+        o.isSelected = selected;
+    }
+    // Room for that many changes, which a selection that knows how many objects it may change
+    // asks for once.
+    void Prevoit(size_t count) { mAvant.reserve(count); }
     void Restaure();
     // Keeps the flags as they are now.
     void Valide() { mAvant.clear(); }

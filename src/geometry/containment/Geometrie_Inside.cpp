@@ -1,21 +1,21 @@
 #include "geometry/containment/Geometrie_Inside.h"
 
 #include "geometry/containment/Geometrie_Containment.h"
-#include "geometry/core/Geometrie_Conversions.h"
-#include "geometry/core/Geometrie_Core.h"
-#include "geometry/intersections/Geometrie_LineCrossings.h"
 #include "geometry/containment/Geometrie_PointTests.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
+#include "geometry/core/Geometrie_Conversions.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
+#include "geometry/intersections/Geometrie_LineCrossings.h"
 #include "model/arcs/Objet_Arc.h"
-#include "model/object/Objet_4Poignees.h"
-#include "model/segments/Objet_Line.h"
 #include "model/boxes/Objet_Oval.h"
-#include "model/pictures/Objet_Picture.h"
-#include "model/pointlists/Objet_Polygon.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/boxes/Objet_Rect.h"
+#include "model/object/Objet_4Poignees.h"
+#include "model/pictures/Objet_Picture.h"
+#include "model/pointlists/Objet_Polygon.h"
 #include "model/pointlists/Objet_Spline.h"
+#include "model/segments/Objet_Line.h"
 #include "model/texts/Objet_String.h"
 #include "model/textures/Objet_Texture.h"
 #include "platform/base/ErrorGuard.h"
@@ -23,8 +23,12 @@
 #include <QPointF>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace Geometrie {
 
@@ -96,19 +100,22 @@ bool Aucun_Dedans(const vk::Array<double>& X, const vk::Array<double>& Y, const 
 // Whether the segment a-b meets an edge O[k]-O[k + 1] of the outline, ends and touching
 // included. The edge from the last point back to the first is not needed: a segment whose ends
 // lie inside and that leaves the outline through that edge comes back through another one.
+// Whether the segment a-b, of the line given by pente, origine and incline, meets the edge s-e,
+// ends and touching included.
+bool Coupe_Arete(QPointF a, QPointF b, double pente, double origine, bool incline, QPointF s, QPointF e)
+{
+    return Intersection2_Ligne_Ligne(a.x(), pente, origine, incline, s.x(), s.y(), e.x(), e.y())
+        && PointInSegmentBox(X_Inter1, Y_Inter1, a.x(), a.y(), b.x(), b.y())
+        && PointInSegmentBox(X_Inter1, Y_Inter1, s.x(), s.y(), e.x(), e.y());
+}
+
 bool Segment_Coupe_Contour(QPointF a, QPointF b, const vk::Array<double>& OX, const vk::Array<double>& OY)
 {
     const bool incline = std::abs(a.x() - b.x()) > Tolerance;
     const double pente = incline ? (b.y() - a.y()) / (b.x() - a.x()) : 0.0;
     const double origine = incline ? a.y() - pente * a.x() : a.x();
     for (int64_t k = 0; k < OX.LastIndex(); ++k) {
-        const double x3 = OX(k);
-        const double y3 = OY(k);
-        const double x4 = OX(k + 1);
-        const double y4 = OY(k + 1);
-        if (Intersection2_Ligne_Ligne(a.x(), pente, origine, incline, x3, y3, x4, y4)
-            && PointInSegmentBox(X_Inter1, Y_Inter1, a.x(), a.y(), b.x(), b.y())
-            && PointInSegmentBox(X_Inter1, Y_Inter1, x3, y3, x4, y4))
+        if (Coupe_Arete(a, b, pente, origine, incline, QPointF(OX(k), OY(k)), QPointF(OX(k + 1), OY(k + 1))))
             return true;
     }
     return false;
@@ -152,18 +159,17 @@ bool Points_Caracteristiques_Dedans(const vk::Ref<Objet_Dessin>& candidate, cons
 
 namespace {
 
-// Whether no point of the outline O lies inside the closed polygon F, by Point_In_Polygon with
-// the edge table of F. A point beyond F's box is outside F for that test (its three rays that
-// run beside or away from F cross no edge), so only the points within the box are asked.
-bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, const vk::Array<double>& FX,
-    const vk::Array<double>& FY)
+// The box of the closed polygon F's points, when they are all numbers and as many in X as in Y.
+std::optional<std::array<double, 4>> Boite_Forme(const vk::Array<double>& FX, const vk::Array<double>& FY)
 {
-    double minX = 0, minY = 0, maxX = -1, maxY = -1; // no box: every point is asked
+    double minX = 0, minY = 0, maxX = -1, maxY = -1;
     const int64_t n = std::min(FX.LastIndex(), FY.LastIndex());
     bool finie = n >= 0 && FX.LastIndex() == FY.LastIndex();
+    const double* xs = FX.data();
+    const double* ys = FY.data();
     for (int64_t i = 0; finie && i <= n; ++i) {
-        const double x = FX(i);
-        const double y = FY(i);
+        const double x = xs[i];
+        const double y = ys[i];
         finie = std::isfinite(x) && std::isfinite(y);
         if (i == 0) {
             minX = maxX = x;
@@ -174,45 +180,54 @@ bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, 
         minY = std::min(minY, y);
         maxY = std::max(maxY, y);
     }
-    const bool boite = finie && maxX >= minX && maxY >= minY;
+    if (finie && maxX >= minX && maxY >= minY)
+        return std::array<double, 4> { minX, minY, maxX, maxY };
+    return std::nullopt;
+}
+
+// Whether no point of the outline O lies inside the closed polygon F, by Point_In_Polygon with
+// the edge table of F. A point beyond F's box is outside F for that test (its three rays that
+// run beside or away from F cross no edge), so only the points within the box are asked.
+bool Aucun_Dans_Forme(const vk::Array<double>& OX, const vk::Array<double>& OY, const vk::Array<double>& FX,
+    const vk::Array<double>& FY)
+{
+    const std::optional<std::array<double, 4>> boite = Boite_Forme(FX, FY);
     return Aucun_Dedans(OX, OY, [&](double x, double y) {
-        if (boite && (x < minX || x > maxX || y < minY || y > maxY))
+        if (boite && (x < (*boite)[0] || x > (*boite)[2] || y < (*boite)[1] || y > (*boite)[3]))
             return false;
         return Point_In_Polygon(x, y, FX, FY);
     });
 }
 
-// The test of Objet_In_Polygon, the outline's point test given.
-bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const vk::Array<double>& OX,
-    const vk::Array<double>& OY, const Test_Point& dansContour)
+// The test of Objet_In_Polygon, the outline's point test given, and the means of its stages:
+// moyens.Forme(candidate) gives a closed shape's flattened outline F as two lists,
+// moyens.Aucun_Dans_Forme(FX, FY) tells that no vertex of the outline lies inside F, and
+// moyens.Coupe(a, b) whether the segment a-b meets an edge of the outline (Segment_Coupe_Contour).
+template <class Moyens>
+bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const Test_Point& dansContour, Moyens& moyens)
 {
     (void)*candidate; // a nil candidate is an error, not an object of no kind
 
     // A closed shape: its outline inside, then no vertex of the outline inside the shape
     // (which catches an outline reaching into it between its points).
     if (Est_Forme_Fermee(candidate)) {
-        const vk::Ref<Objet_Polygon> forme = Contour_Aplati(candidate);
-        const vk::Array<double>& FX = forme->LPointsX;
-        const vk::Array<double>& FY = forme->LPointsY;
-        if (!Tous_Dedans(FX, FY, dansContour))
+        const auto [FX, FY] = moyens.Forme(candidate);
+        if (!Tous_Dedans(*FX, *FY, dansContour))
             return false;
-        Construc_TabEquaDroite(FX, FY);
-        return Aucun_Dans_Forme(OX, OY, FX, FY);
+        return moyens.Aucun_Dans_Forme(*FX, *FY);
     }
     if (vk::isa<Objet_Picture>(candidate)) {
-        vk::Array<double> X;
-        vk::Array<double> Y;
-        Coins_Image(candidate, X, Y);
-        if (!Tous_Dedans(X, Y, dansContour))
+        const auto [X, Y] = moyens.Coins(candidate);
+        if (!Tous_Dedans(*X, *Y, dansContour))
             return false;
-        return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, candidate); });
+        return moyens.Aucun_Dans_Image(candidate);
     }
     // Lines and texture areas: their points inside, and no segment leaving the outline.
     if (vk::isa<Objet_Line>(candidate)) {
         if (!Tous_Dedans(candidate->LPointsX, candidate->LPointsY, dansContour))
             return false;
-        return !Segment_Coupe_Contour(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
-            QPointF(candidate->LPointsX(1), candidate->LPointsY(1)), OX, OY);
+        return !moyens.Coupe(QPointF(candidate->LPointsX(0), candidate->LPointsY(0)),
+            QPointF(candidate->LPointsX(1), candidate->LPointsY(1)));
     }
     if (vk::isa<Objet_Texture>(candidate)) {
         const vk::Ref<Objet_Texture> texture = vk::cast<Objet_Texture>(candidate);
@@ -221,12 +236,169 @@ bool Dans_Contour(const vk::Ref<Objet_Dessin>& candidate, const vk::Array<double
         if (!Tous_Dedans(X, Y, dansContour))
             return false;
         for (int64_t j = 0; j <= X.LastIndex(); j += 2)
-            if (Segment_Coupe_Contour(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1)), OX, OY))
+            if (moyens.Coupe(QPointF(X(j), Y(j)), QPointF(X(j + 1), Y(j + 1))))
                 return false;
         return true;
     }
     return true;
 }
+
+// The stages of Objet_In_Polygon for one candidate: the converters' polygon, the module's edge
+// table, every edge of the outline.
+struct Moyens_Simples {
+    const vk::Array<double>& OX;
+    const vk::Array<double>& OY;
+    vk::Ref<Objet_Polygon> forme;
+    vk::Array<double> X, Y;
+
+    std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(
+        const vk::Ref<Objet_Dessin>& candidate)
+    {
+        forme = Contour_Aplati(candidate);
+        return { &forme->LPointsX, &forme->LPointsY };
+    }
+    bool Aucun_Dans_Forme(const vk::Array<double>& FX, const vk::Array<double>& FY)
+    {
+        Construc_TabEquaDroite(FX, FY);
+        return Geometrie::Aucun_Dans_Forme(OX, OY, FX, FY);
+    }
+    std::pair<const vk::Array<double>*, const vk::Array<double>*> Coins(const vk::Ref<Objet_Dessin>& picture)
+    {
+        Coins_Image(picture, X, Y);
+        return { &X, &Y };
+    }
+    bool Aucun_Dans_Image(const vk::Ref<Objet_Dessin>& picture)
+    {
+        return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, picture); });
+    }
+    bool Coupe(QPointF a, QPointF b) { return Segment_Coupe_Contour(a, b, OX, OY); }
+};
+
+// A converter's outline as the converter makes it, into X and Y: what it reports, it reports
+// under its own tag, and it then gives no outline, which the test reads as a nil polygon.
+template <class F> void Par_Le_Convertisseur(const char* tag, F&& convertit)
+{
+    bool fait = false;
+    try {
+        fait = convertit();
+    } catch (const vk::RuntimeException& e) {
+        vk::reportError(&e, QString::fromLatin1(tag));
+    }
+    if (!fait)
+        throw vk::NilObjectException(QStringLiteral("The object reference is nil"));
+}
+
+} // namespace
+
+// The lists that Contour_Objets fills for one candidate after another, and the outline's
+// vertices sorted by y for the second stage of a closed shape.
+struct Contour_Objets::Tampons {
+    vk::Array<double> X, Y;
+    std::vector<EquationDroite> aretes;
+    std::vector<std::pair<double, double>> sommets; // (y, x) of the finite vertices, by y
+    std::vector<std::pair<double, double>> sommetsNonFinis; // (y, x) of the others
+};
+
+namespace {
+
+// The stages of Objet_In_Polygon for the candidates of an indexed outline: the flattened
+// outlines into lists kept from one candidate to the next, F's edge equations into a table of
+// their own only when a vertex of the outline lies within F's box, and only the outline's edges
+// that come near a segment.
+struct Moyens_Indexes {
+    const Contour_Indexe& index;
+    Contour_Objets::Tampons& t;
+    const vk::Array<double>& OX;
+    const vk::Array<double>& OY;
+
+    std::pair<const vk::Array<double>*, const vk::Array<double>*> Forme(const vk::Ref<Objet_Dessin>& shape)
+    {
+        vk::Array<double>& X = t.X;
+        vk::Array<double>& Y = t.Y;
+        if (vk::isa<Objet_Arc>(shape)) {
+            Par_Le_Convertisseur("Geometrie:DoConvertArcToPolygon",
+                [&] { return Contour_Arc(*vk::cast<Objet_Arc>(shape), X, Y); });
+        } else if (vk::isa<Objet_Oval>(shape)) {
+            Par_Le_Convertisseur("Geometrie:DoConvertOvalToPolygon",
+                [&] { return Contour_Ovale(*vk::cast<Objet_Oval>(shape), 0.0, Tour, Pas_Ovale, X, Y); });
+        } else if (vk::isa<Objet_RRect>(shape)) {
+            Par_Le_Convertisseur("Geometrie:DoConvertRRectToPolygon", [&] {
+                Contour_RRect(*vk::cast<Objet_RRect>(shape), X, Y);
+                return true;
+            });
+        } else if (vk::isa<Objet_Rect>(shape)) {
+            Par_Le_Convertisseur("Geometrie:DoConvertRectToPolygon", [&] {
+                Contour_Rect(*vk::cast<Objet_Rect>(shape), X, Y);
+                return true;
+            });
+        } else if (vk::isa<Objet_String>(shape)) {
+            Par_Le_Convertisseur("Geometrie:DoConvertRectToPolygon", [&] {
+                Contour_Texte(*vk::cast<Objet_String>(shape), X, Y);
+                return true;
+            });
+        } else if (vk::isa<Objet_Spline>(shape)) {
+            const vk::Ref<Objet_Spline> spline = vk::cast<Objet_Spline>(shape);
+            Par_Le_Convertisseur("Geometrie:DoConvertSplineToPolygon", [&] {
+                spline->CalculSpline();
+                return true;
+            });
+            return { &spline->LocalPointsX, &spline->LocalPointsY };
+        } else {
+            const vk::Ref<Objet_Polygon> polygon = vk::cast<Objet_Polygon>(shape);
+            return { &polygon->LPointsX, &polygon->LPointsY };
+        }
+        return { &X, &Y };
+    }
+
+    bool Aucun_Dans_Forme(const vk::Array<double>& FX, const vk::Array<double>& FY)
+    {
+        bool table = false;
+        const auto dansF = [&](double x, double y) {
+            if (!table) {
+                t.aretes.resize(static_cast<size_t>(std::max<int64_t>(FX.LastIndex(), 0)) + 1);
+                const double* xs = FX.data();
+                const double* ys = FY.data();
+                for (int64_t i = 1; i <= FX.LastIndex(); ++i)
+                    t.aretes[static_cast<size_t>(i)] = Equation_Arete(xs[i - 1], ys[i - 1], xs[i], ys[i]);
+                table = true;
+            }
+            return Point_In_Polygon(x, y, FX, FY, t.aretes);
+        };
+        const std::optional<std::array<double, 4>> boite = Boite_Forme(FX, FY);
+        if (!boite)
+            return Aucun_Dedans(OX, OY, dansF);
+        const auto [minX, minY, maxX, maxY] = *boite;
+        // A vertex that is not all numbers is asked as the plain test asks it.
+        for (const auto& [y, x] : t.sommetsNonFinis)
+            if (!(x < minX || x > maxX || y < minY || y > maxY) && dansF(x, y))
+                return false;
+        const auto first = std::lower_bound(
+            t.sommets.begin(), t.sommets.end(), minY, [](const auto& p, double v) { return p.first < v; });
+        for (auto it = first; it != t.sommets.end() && it->first <= maxY; ++it)
+            if (it->second >= minX && it->second <= maxX && dansF(it->second, it->first))
+                return false;
+        return true;
+    }
+
+    std::pair<const vk::Array<double>*, const vk::Array<double>*> Coins(const vk::Ref<Objet_Dessin>& picture)
+    {
+        Coins_Image(picture, t.X, t.Y);
+        return { &t.X, &t.Y };
+    }
+    bool Aucun_Dans_Image(const vk::Ref<Objet_Dessin>& picture)
+    {
+        return Aucun_Dedans(OX, OY, [&](double x, double y) { return Point_In_Rect(x, y, picture); });
+    }
+
+    bool Coupe(QPointF a, QPointF b)
+    {
+        const bool incline = std::abs(a.x() - b.x()) > Tolerance;
+        const double pente = incline ? (b.y() - a.y()) / (b.x() - a.x()) : 0.0;
+        const double origine = incline ? a.y() - pente * a.x() : a.x();
+        return index.Une_Arete_Dans_La_Bande(std::min(a.y(), b.y()), std::max(a.y(), b.y()),
+            [&](QPointF s, QPointF e) { return Coupe_Arete(a, b, pente, origine, incline, s, e); });
+    }
+};
 
 } // namespace
 
@@ -236,8 +408,9 @@ bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Obje
         const vk::Array<double>& OX = outline->LPointsX;
         const vk::Array<double>& OY = outline->LPointsY;
         Construc_TabEquaDroite(OX, OY);
+        Moyens_Simples moyens { OX, OY, nullptr, {}, {} };
         return Dans_Contour(
-            candidate, OX, OY, [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); });
+            candidate, [&](double x, double y) { return Point_In_Polygon(x, y, OX, OY); }, moyens);
     }
     VK_CATCH("Geometrie:Objet_In_Polygon", false)
 }
@@ -248,8 +421,20 @@ Contour_Objets::Contour_Objets(const vk::Ref<Objet_Dessin>& outline)
         Construc_TabEquaDroite(outline->LPointsX, outline->LPointsY);
         return Contour_Indexe(outline->LPointsX, outline->LPointsY);
     }())
+    , mTampons(std::make_unique<Tampons>())
 {
+    const vk::Array<double>& X = outline->LPointsX;
+    const vk::Array<double>& Y = outline->LPointsY;
+    for (int64_t i = 0; i <= X.LastIndex() && i <= Y.LastIndex(); ++i) {
+        const double x = X(i);
+        const double y = Y(i);
+        (std::isfinite(x) && std::isfinite(y) ? mTampons->sommets : mTampons->sommetsNonFinis)
+            .emplace_back(y, x);
+    }
+    std::sort(mTampons->sommets.begin(), mTampons->sommets.end());
 }
+
+Contour_Objets::~Contour_Objets() = default;
 
 std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) const
 {
@@ -286,7 +471,8 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
     // A point of the outline that lies outside, clear of every edge, fails the first stage.
     const double px = premier ? premier->x() : 0.0;
     const double py = premier ? premier->y() : 0.0;
-    if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge) && !mIndex.Contient(px, py))
+    if (premier && !mIndex.Touche_Boite(px - marge, py - marge, px + marge, py + marge)
+        && !mIndex.Contient(px, py))
         return false;
     return std::nullopt;
 }
@@ -294,8 +480,9 @@ std::optional<bool> Contour_Objets::Par_Les_Bornes(Objet_Dessin& candidate) cons
 bool Contour_Objets::Contient(const vk::Ref<Objet_Dessin>& candidate) const
 {
     try {
-        return Dans_Contour(candidate, mOutline->LPointsX, mOutline->LPointsY,
-            [this](double x, double y) { return mIndex.Contient(x, y); });
+        Moyens_Indexes moyens { mIndex, *mTampons, mOutline->LPointsX, mOutline->LPointsY };
+        return Dans_Contour(
+            candidate, [this](double x, double y) { return mIndex.Contient(x, y); }, moyens);
     }
     VK_CATCH("Geometrie:Objet_In_Polygon", false)
 }

@@ -13,6 +13,7 @@
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "platform/base/Ref.h"
 
+#include <memory>
 #include <optional>
 
 class Objet_Arc;
@@ -39,12 +40,16 @@ namespace Geometrie {
 bool Objet_In_Polygon(const vk::Ref<Objet_Dessin>& candidate, const vk::Ref<Objet_Dessin>& outline);
 
 // Objet_In_Polygon for many candidates against one outline, each answer the same: the outline's
-// edges are indexed once (Contour_Indexe) instead of being walked whole for every point. The
-// outline must not change while this is used. Leaves TabEquaDroite as Objet_In_Polygon does for
-// closed shapes; for other candidates, as it was.
+// edges are indexed once (Contour_Indexe) instead of being walked whole for every point, and its
+// vertices sorted, so that a closed shape asks only those within its box. A candidate's outline
+// is made into lists kept from one candidate to the next, without a polygon, and its edge
+// equations into a table of its own only when a vertex lies within its box. The outline must
+// not change while this is used. The constructor leaves TabEquaDroite holding the outline's
+// edges, and the tests leave it so.
 class Contour_Objets {
 public:
     explicit Contour_Objets(const vk::Ref<Objet_Dessin>& outline);
+    ~Contour_Objets();
     bool Contient(const vk::Ref<Objet_Dessin>& candidate) const;
     // The same answer told without flattening the candidate, when it can be told: for a
     // segment, an arc, a rectangle or a polygon, whose outline lies within its bounds, bounds
@@ -53,9 +58,12 @@ public:
     // edges, is not inside. Nothing when neither tells.
     std::optional<bool> Par_Les_Bornes(Objet_Dessin& candidate) const;
 
+    struct Tampons;
+
 private:
     vk::Ref<Objet_Dessin> mOutline;
     Contour_Indexe mIndex;
+    std::unique_ptr<Tampons> mTampons;
 };
 
 // Whether the candidate's characteristic points all lie in the arc's sector of its ellipse

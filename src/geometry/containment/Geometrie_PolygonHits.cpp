@@ -117,16 +117,17 @@ int Compte_Arete(Rayon r, QPointF p, QPointF q, QPointF s, QPointF e, const Droi
 }
 
 // Hands each edge of the closed outline X, Y to f(q, s, e, line), q being the vertex before s:
-// the edges of TabEquaDroite in order, then the closing edge, when the last point differs from
-// the first, from its own two ends.
-template <class F> void Pour_Aretes(const vk::Array<double>& X, const vk::Array<double>& Y, F&& f)
+// the edges of the table (table(i), i from 1, as TabEquaDroite holds them) in order, then the
+// closing edge, when the last point differs from the first, from its own two ends.
+template <class Table, class F>
+void Pour_Aretes(const vk::Array<double>& X, const vk::Array<double>& Y, Table&& equation, F&& f)
 {
     const int64_t n = X.LastIndex();
     const auto P = [&](int64_t k) { return QPointF(X(k), Y(k)); };
     const bool closingEdge = !(X(n) == X(0) && Y(n) == Y(0));
     for (int64_t i = 1; i <= n; ++i) {
         const QPointF q = i >= 2 ? P(i - 2) : (closingEdge ? P(n) : P(std::max<int64_t>(n - 1, 0)));
-        const EquationDroite& table = *TabEquaDroite(i);
+        const EquationDroite& table = equation(i);
         Droite edge;
         edge.pente = table.dd ? table.ad : 0.0;
         edge.origine = table.dd ? table.bd : table.ad;
@@ -137,14 +138,33 @@ template <class F> void Pour_Aretes(const vk::Array<double>& X, const vk::Array<
         f(P(std::max<int64_t>(n - 1, 0)), P(n), P(0), Droite_Fermeture(P(n), P(0)));
 }
 
+// The edges as TabEquaDroite holds them.
+const EquationDroite& Table_Globale(int64_t i)
+{
+    return *TabEquaDroite(i);
+}
+
 // How often the ray from p crosses the closed outline X, Y.
-int64_t Compte_Rayon(Rayon r, QPointF p, const vk::Array<double>& X, const vk::Array<double>& Y)
+template <class Table>
+int64_t Compte_Rayon(
+    Rayon r, QPointF p, const vk::Array<double>& X, const vk::Array<double>& Y, Table&& table)
 {
     int64_t count = 0;
-    Pour_Aretes(X, Y, [&](QPointF q, QPointF s, QPointF e, const Droite& edge) {
+    Pour_Aretes(X, Y, table, [&](QPointF q, QPointF s, QPointF e, const Droite& edge) {
         count += Compte_Arete(r, p, q, s, e, edge);
     });
     return count;
+}
+
+// The four-ray vote of Point_In_Polygon with the edges of the table.
+template <class Table>
+bool Quatre_Rayons(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y, Table&& table)
+{
+    const QPointF p(x, y);
+    int odd = 0;
+    for (const Rayon r : { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant })
+        odd += Compte_Rayon(r, p, X, Y, table) % 2;
+    return odd >= 3;
 }
 
 int Compte_Arete(Rayon r, QPointF p, const Contour_Indexe::Arete& a)
@@ -245,11 +265,19 @@ Contour_Indexe::Contour_Indexe(const vk::Array<double>& X, const vk::Array<doubl
         = X.LastIndex() >= 0 && Y.LastIndex() >= X.LastIndex() && TabEquaDroite.LastIndex() >= X.LastIndex();
     if (!mLisible)
         return;
-    Pour_Aretes(X, Y, [this](QPointF q, QPointF s, QPointF e, const Droite& edge) {
+    Pour_Aretes(X, Y, Table_Globale, [this](QPointF q, QPointF s, QPointF e, const Droite& edge) {
         mAretes.push_back({ q, s, e, edge.pente, edge.origine, edge.incline });
     });
+    mAretesListe = std::min(mAretes.size(), static_cast<size_t>(X.LastIndex()));
+    for (size_t k = 0; k < mAretes.size(); ++k) {
+        const Arete& a = mAretes[k];
+        if (!std::isfinite(a.s.x()) || !std::isfinite(a.s.y()) || !std::isfinite(a.e.x())
+            || !std::isfinite(a.e.y()))
+            mNonFinies.push_back(static_cast<int32_t>(k));
+    }
     mEnY.Construit(mAretes, true);
     mEnX.Construit(mAretes, false);
+    mBandesFinies = std::isfinite(mEnY.bas) && std::isfinite(mEnY.haut);
 }
 
 bool Contour_Indexe::Contient(double x, double y) const
@@ -322,12 +350,20 @@ bool Contour_Indexe::Touche_Boite(double minX, double minY, double maxX, double 
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     try {
-        const QPointF p(x, y);
-        int odd = 0;
-        for (const Rayon r :
-            { Rayon::XCroissant, Rayon::YCroissant, Rayon::YDecroissant, Rayon::XDecroissant })
-            odd += Compte_Rayon(r, p, X, Y) % 2;
-        return odd >= 3;
+        return Quatre_Rayons(x, y, X, Y, Table_Globale);
+    }
+    VK_CATCH("Geometrie:Point_In_Polygon", false)
+}
+
+bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y,
+    const std::vector<EquationDroite>& table)
+{
+    try {
+        return Quatre_Rayons(x, y, X, Y, [&](int64_t i) -> const EquationDroite& {
+            if (i < 0 || static_cast<size_t>(i) >= table.size())
+                vk::detail::throwArrayIndex(i, static_cast<int64_t>(table.size()));
+            return table[static_cast<size_t>(i)];
+        });
     }
     VK_CATCH("Geometrie:Point_In_Polygon", false)
 }
@@ -340,7 +376,8 @@ bool Point_In_Polygon(double x, double y, const vk::Ref<Objet_Spline>& spline)
         const double cx = (spline->Max_x + spline->Min_x) * 0.5;
         const double cy = (spline->Max_y + spline->Min_y) * 0.5;
         const Rayon rayon = Rayon_Depuis_Centre(Angle2Pt(cx, cy, x, y));
-        const int64_t count = Compte_Rayon(rayon, QPointF(x, y), spline->LocalPointsX, spline->LocalPointsY);
+        const int64_t count
+            = Compte_Rayon(rayon, QPointF(x, y), spline->LocalPointsX, spline->LocalPointsY, Table_Globale);
         return count % 2 == 1;
     }
     VK_CATCH("Geometrie:Point_In_Polygon", false)

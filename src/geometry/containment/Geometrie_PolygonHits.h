@@ -10,10 +10,12 @@
 
 #include <QPointF>
 
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
 class Objet_Spline;
+struct EquationDroite;
 
 namespace Geometrie {
 
@@ -32,6 +34,10 @@ bool Clic_On_Polygon(double x, double y, const vk::Array<double>& X, const vk::A
 // Construc_TabEquaDroite built for the same lists just before. An error is logged with
 // "Geometrie:Point_In_Polygon" and gives false.
 bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y);
+// The same with the edge equations given (entry i, from 1, as Construc_TabEquaDroite makes it
+// for the same lists; entry 0 unused) instead of read from TabEquaDroite.
+bool Point_In_Polygon(double x, double y, const vk::Array<double>& X, const vk::Array<double>& Y,
+    const std::vector<EquationDroite>& table);
 
 // Whether (x, y) lies inside the closed outline of the spline's curve points (LocalPointsX,
 // LocalPointsY; closed by an edge back to the first point unless the last repeats it). A point
@@ -54,6 +60,36 @@ public:
     // Whether an edge of the outline may meet the box (edges included): false only when every
     // edge lies clear of it. True for a box or an outline that is not all numbers.
     bool Touche_Boite(double minX, double minY, double maxX, double maxY) const;
+    // Calls f(s, e) for the edges from point k to point k + 1 of the lists (not the closing edge
+    // the index adds to an open list) that may reach the band of y from minY to maxY, edges
+    // included, in no set order and some maybe twice, up to the first for which f answers true;
+    // answers whether one did. Every edge is given for a band or an outline that is not all
+    // numbers.
+    template <class F> bool Une_Arete_Dans_La_Bande(double minY, double maxY, F&& f) const
+    {
+        const auto essaie = [&](int32_t k) {
+            return static_cast<size_t>(k) < mAretesListe
+                && f(mAretes[static_cast<size_t>(k)].s, mAretes[static_cast<size_t>(k)].e);
+        };
+        if (!(minY <= maxY) || !std::isfinite(minY) || !std::isfinite(maxY) || !mBandesFinies) {
+            for (size_t k = 0; k < mAretesListe; ++k)
+                if (essaie(static_cast<int32_t>(k)))
+                    return true;
+            return false;
+        }
+        for (const int32_t k : mNonFinies)
+            if (essaie(k))
+                return true;
+        if (maxY < mEnY.bas || minY > mEnY.haut)
+            return false;
+        const int64_t b0 = mEnY.Bande(std::max(minY, mEnY.bas));
+        const int64_t b1 = mEnY.Bande(std::min(maxY, mEnY.haut));
+        for (int64_t b = b0; b >= 0 && b <= b1; ++b)
+            for (const int32_t k : mEnY.aretes[static_cast<size_t>(b)])
+                if (essaie(k))
+                    return true;
+        return false;
+    }
 
     struct Arete {
         QPointF q; // the vertex before s along the outline
@@ -76,6 +112,9 @@ public:
 private:
     bool mLisible = false;
     std::vector<Arete> mAretes;
+    size_t mAretesListe = 0; // the edges of the lists themselves, first in mAretes
+    std::vector<int32_t> mNonFinies; // the edges with an end that is not all numbers
+    bool mBandesFinies = false; // the bands across y span finite values
     Bandes mEnY; // for the horizontal rays
     Bandes mEnX; // for the vertical rays
 };

@@ -5,6 +5,7 @@
 
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_Flattening.h"
+#include "geometry/core/Geometrie_Points.h"
 #include "model/arcs/Objet_Arc.h"
 #include "model/boxes/Objet_Oval.h"
 #include "model/pointlists/Objet_Bezier.h"
@@ -31,6 +32,58 @@ bool Echantillonne_Ellipse(double x1, double y1, double x2, double y2, double st
         return false;
     Points_Ellipse(x1, y1, x2, y2, startAngle, sweep, step, X, Y);
     return true;
+}
+
+// The same into X and Y themselves, in the room they have.
+bool Echantillonne_Ellipse_Dans(double x1, double y1, double x2, double y2, double startAngle, double sweep,
+    double step, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    X.RemoveAll();
+    Y.RemoveAll();
+    if (!Ellipse_Echantillonnable(x1, y1, x2, y2, startAngle, sweep, step))
+        return false;
+    Points_Ellipse_Dans(x1, y1, x2, y2, startAngle, sweep, step, X, Y);
+    return true;
+}
+
+// The ellipse of the oval's box before the turn, sampled by `echantillonne`, then turned by the
+// oval's angle about the centre of its bounds, which is its box's centre.
+template <class Echantillonne>
+bool Ovale_Tourne(const Objet_Oval& oval, double startAngle, double sweep, double step, vk::Array<double>& X,
+    vk::Array<double>& Y, Echantillonne&& echantillonne)
+{
+    if (!echantillonne(oval.LPointsX(0), oval.LPointsY(0), oval.LPointsX(1), oval.LPointsY(1), startAngle,
+            sweep, step, X, Y))
+        return false;
+    if (oval.angle != 0.0)
+        Tourne_Points(X, Y, (oval.Max_x + oval.Min_x) * 0.5, (oval.Max_y + oval.Min_y) * 0.5,
+            oval.angle / Degres_Par_Radian);
+    return true;
+}
+
+// The arc's curve from its start to its end direction, sampled by `echantillonne`.
+template <class Echantillonne>
+bool Courbe_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Array<double>& Y,
+    Echantillonne&& echantillonne)
+{
+    const double cx = arc.Centre_X();
+    const double cy = arc.Centre_Y();
+    const double rx = arc.Rayon_X();
+    const double ry = arc.Rayon_Y();
+    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
+    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
+    return echantillonne(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, step, X, Y);
+}
+
+// The surface of a filled or patterned arc is its sector: its curve closed through its centre.
+void Ferme_Secteur(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    if (arc.isRempli || arc.Rares().mObj_Texture) {
+        X.Append(arc.Centre_X());
+        Y.Append(arc.Centre_Y());
+        X.Append(X(0));
+        Y.Append(Y(0));
+    }
 }
 
 } // namespace
@@ -68,17 +121,10 @@ vk::Ref<Objet_Polygon> DoConvertOvalToPolygon(
         const vk::Ref<Objet_Oval> oval = vk::cast<Objet_Oval>(object);
         vk::Array<double> X;
         vk::Array<double> Y;
-        if (!Echantillonne_Ellipse(oval->LPointsX(0), oval->LPointsY(0), oval->LPointsX(1), oval->LPointsY(1),
-                startAngle, sweep, step, X, Y))
+        if (!Ovale_Tourne(*oval, startAngle, sweep, step, X, Y, Echantillonne_Ellipse))
             return nullptr;
         auto polygon = Polygone_Avec_Style(oval, std::move(X), std::move(Y));
-        // Turned about the centre of the oval's bounds, which is its box's centre; the turn
-        // recomputes the bounds.
-        if (oval->angle != 0.0)
-            polygon->Rotate((oval->Max_x + oval->Min_x) * 0.5, (oval->Max_y + oval->Min_y) * 0.5,
-                oval->angle / Degres_Par_Radian);
-        else
-            polygon->Min_Max();
+        polygon->Min_Max();
         return polygon;
     }
     VK_CATCH("Geometrie:DoConvertOvalToPolygon", nullptr)
@@ -95,32 +141,32 @@ bool Points_Arc(const Objet_Arc& arc, double step, vk::Array<double>& X, vk::Arr
 {
     X.RemoveAll();
     Y.RemoveAll();
-    const double cx = arc.Centre_X();
-    const double cy = arc.Centre_Y();
-    const double rx = arc.Rayon_X();
-    const double ry = arc.Rayon_Y();
-    const double t0 = arc.Parametre_Angle(arc.Angle_Depart());
-    const double t1 = arc.Parametre_Angle(arc.Angle_Depart() + arc.Balayage());
-    return Echantillonne_Ellipse(cx - rx, cy - ry, cx + rx, cy + ry, t0, t1 - t0, step, X, Y);
+    return Courbe_Arc(arc, step, X, Y, Echantillonne_Ellipse);
+}
+
+bool Contour_Arc(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    if (!Courbe_Arc(arc, Pas_Arc, X, Y, Echantillonne_Ellipse_Dans))
+        return false;
+    Ferme_Secteur(arc, X, Y);
+    return true;
+}
+
+bool Contour_Ovale(const Objet_Oval& oval, double startAngle, double sweep, double step, vk::Array<double>& X,
+    vk::Array<double>& Y)
+{
+    return Ovale_Tourne(oval, startAngle, sweep, step, X, Y, Echantillonne_Ellipse_Dans);
 }
 
 vk::Ref<Objet_Polygon> DoConvertArcToPolygon(const vk::Ref<Objet_Dessin>& object, double step)
 {
     try {
         const vk::Ref<Objet_Arc> arc = vk::cast<Objet_Arc>(object);
-        const double cx = arc->Centre_X();
-        const double cy = arc->Centre_Y();
         vk::Array<double> X;
         vk::Array<double> Y;
         if (!Points_Arc(*arc, step, X, Y))
             return nullptr;
-        // The surface of a filled or patterned arc is its sector.
-        if (arc->isRempli || arc->Rares().mObj_Texture) {
-            X.Append(cx);
-            Y.Append(cy);
-            X.Append(X(0));
-            Y.Append(Y(0));
-        }
+        Ferme_Secteur(*arc, X, Y);
         auto polygon = Polygone_Avec_Style(arc, std::move(X), std::move(Y));
         polygon->AArrow(arc->FlecheD(), true, false);
         polygon->AArrow(arc->FlecheF(), false, true);

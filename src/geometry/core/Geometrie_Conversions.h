@@ -29,7 +29,10 @@
 class Objet_Bezier;
 class Objet_Dessin;
 class Objet_Arc;
+class Objet_Oval;
 class Objet_Polygon;
+class Objet_RRect;
+class Objet_Rect;
 class Objet_Spline;
 class Objet_String;
 
@@ -91,9 +94,24 @@ vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_Dessin>& rect)
 vk::Ref<Objet_Polygon> DoConvertRRectToPolygon(const vk::Ref<Objet_Dessin>& rrect);
 
 // A text: the four corners of its box, turned by its angle as its hit test turns them, and the
-// first again. The text draws itself once into a scratch picture first, so that its box fits
-// its laid-out lines.
+// first again. Its box is first fitted to its laid-out lines, as a drawing fits it (a text not
+// laid out yet draws itself once into a scratch picture).
 vk::Ref<Objet_Polygon> DoConvertRectToPolygon(const vk::Ref<Objet_String>& text);
+
+// ---- The outlines alone.
+
+// The points of the polygons that the converters above make of an arc (at its own step, its
+// sector closed when filled or patterned), an oval, a rounded rectangle, a rectangle and a text
+// (its box fitted to its lines first), into X and Y themselves, in the room they have: no
+// polygon, no style, no heads, for a caller that tests the outlines of many objects. False, with
+// no points, where the converter gives no polygon for a curve that cannot be sampled. Errors
+// reach the caller.
+bool Contour_Arc(const Objet_Arc& arc, vk::Array<double>& X, vk::Array<double>& Y);
+bool Contour_Ovale(const Objet_Oval& oval, double startAngle, double sweep, double step, vk::Array<double>& X,
+    vk::Array<double>& Y);
+void Contour_RRect(const Objet_RRect& rrect, vk::Array<double>& X, vk::Array<double>& Y);
+void Contour_Rect(const Objet_Rect& rect, vk::Array<double>& X, vk::Array<double>& Y);
+void Contour_Texte(Objet_String& text, vk::Array<double>& X, vk::Array<double>& Y);
 
 // ---- Shared by the converters.
 

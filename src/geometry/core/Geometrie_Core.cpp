@@ -159,25 +159,28 @@ void Rotation_Point(double& x, double& y, double angle)
     y = ox * std::sin(a) + oy * std::cos(a);
 }
 
+EquationDroite Equation_Arete(double x0, double y0, double x1, double y1)
+{
+    EquationDroite edge;
+    if (std::abs(x0 - x1) > Tolerance) {
+        edge.dd = true;
+        edge.ad = std::abs(y1 - y0) < Tolerance ? 0.0 : (y1 - y0) / (x1 - x0);
+        edge.bd = y0 - x0 * edge.ad;
+    } else {
+        edge.dd = false;
+        edge.ad = x0;
+        edge.bd = 0.0;
+    }
+    return edge;
+}
+
 void Construc_TabEquaDroite(const vk::Array<double>& X, const vk::Array<double>& Y)
 {
     try {
         const int64_t n = X.LastIndex();
         TabEquaDroite.ResizeTo(n);
-        for (int64_t i = 1; i <= n; ++i) {
-            auto edge = vk::Ref<EquationDroite>::make();
-            if (std::abs(X(i - 1) - X(i)) > Tolerance) {
-                edge->dd = true;
-                edge->ad
-                    = std::abs(Y(i) - Y(i - 1)) < Tolerance ? 0.0 : (Y(i) - Y(i - 1)) / (X(i) - X(i - 1));
-                edge->bd = Y(i - 1) - X(i - 1) * edge->ad;
-            } else {
-                edge->dd = false;
-                edge->ad = X(i - 1);
-                edge->bd = 0.0;
-            }
-            TabEquaDroite(i) = edge;
-        }
+        for (int64_t i = 1; i <= n; ++i)
+            TabEquaDroite(i) = vk::Ref<EquationDroite>::make(Equation_Arete(X(i - 1), Y(i - 1), X(i), Y(i)));
     }
     VK_CATCH("Geometrie:Objet_Polygon:Construc_TabEquaDroite")
 }

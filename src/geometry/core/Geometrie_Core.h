@@ -16,6 +16,8 @@
 
 #include "platform/base/Array.h"
 
+struct EquationDroite;
+
 #include <QPointF>
 
 namespace Geometrie {
@@ -71,5 +73,7 @@ void Rotation_Point(double& x, double& y, double angle);
 // point i - 1 to point i; entry 0 is left as it is. No closing edge is added. A Y list shorter
 // than X is logged with "Geometrie:Objet_Polygon:Construc_TabEquaDroite".
 void Construc_TabEquaDroite(const vk::Array<double>& X, const vk::Array<double>& Y);
+// The table's entry for the edge from (x0, y0) to (x1, y1).
+EquationDroite Equation_Arete(double x0, double y0, double x1, double y1);
 
 } // namespace Geometrie

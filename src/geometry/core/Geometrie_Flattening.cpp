@@ -104,8 +104,12 @@ bool Ellipse_Echantillonnable(
     return std::abs(sweep) / used <= Max_Points_Ellipse;
 }
 
-void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
-    vk::Array<double>& X, vk::Array<double>& Y)
+namespace {
+
+// The points of Points_Ellipse, written into the lists that `prepare(last)` gives room for.
+template <class Prepare>
+void Ecrit_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
+    vk::Array<double>& X, vk::Array<double>& Y, Prepare&& prepare)
 {
     const double rx = std::abs((x1 - x2) * 0.5);
     const double ry = std::abs((y1 - y2) * 0.5);
@@ -120,13 +124,33 @@ void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngl
     const int64_t n = std::isfinite(wholeSteps) && wholeSteps > 0.0 ? static_cast<int64_t>(wholeSteps) : 0;
 
     const Parcours& p = Parcours_Ellipse(startAngle, signedStep, n, sweep);
-    // Both lists in one block of the size they end with, the end point included.
     const int64_t last = static_cast<int64_t>(p.cosinus.size()) - 1;
-    vk::Array<double>::MakeTogether(X, Y, last, static_cast<size_t>(last) + 1);
+    prepare(last);
+    double* xs = X.data();
+    double* ys = Y.data();
     for (int64_t i = 0; i <= last; ++i) {
-        X(i) = cx + rx * p.cosinus[static_cast<size_t>(i)];
-        Y(i) = cy + ry * p.sinus[static_cast<size_t>(i)];
+        xs[i] = cx + rx * p.cosinus[static_cast<size_t>(i)];
+        ys[i] = cy + ry * p.sinus[static_cast<size_t>(i)];
     }
+}
+
+} // namespace
+
+void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
+    vk::Array<double>& X, vk::Array<double>& Y)
+{
+    // Both lists in one block of the size they end with, the end point included.
+    Ecrit_Ellipse(x1, y1, x2, y2, startAngle, sweep, step, X, Y,
+        [&](int64_t last) { vk::Array<double>::MakeTogether(X, Y, last, static_cast<size_t>(last) + 1); });
+}
+
+void Points_Ellipse_Dans(double x1, double y1, double x2, double y2, double startAngle, double sweep,
+    double step, vk::Array<double>& X, vk::Array<double>& Y)
+{
+    Ecrit_Ellipse(x1, y1, x2, y2, startAngle, sweep, step, X, Y, [&](int64_t last) {
+        X.ResizeTo(last);
+        Y.ResizeTo(last);
+    });
 }
 
 } // namespace Geometrie

@@ -23,6 +23,10 @@ namespace Geometrie {
 // step that is not a finite number gives the first point and, when it can, the end point.
 void Points_Ellipse(double x1, double y1, double x2, double y2, double startAngle, double sweep, double step,
     vk::Array<double>& X, vk::Array<double>& Y);
+// The same points written into X and Y themselves, in the room they have (every holder of either
+// sees them): for a caller that samples many ellipses into the same two lists.
+void Points_Ellipse_Dans(double x1, double y1, double x2, double y2, double startAngle, double sweep,
+    double step, vk::Array<double>& X, vk::Array<double>& Y);
 
 // The step Points_Ellipse takes on an ellipse of radii rx and ry for the wanted step.
 double Pas_Ellipse(double rx, double ry, double step);

@@ -10,8 +10,10 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Style.h"
 #include "model/texts/Objet_String.h"
+#include "platform/base/ErrorGuard.h"
 #include "platform/base/Exceptions.h"
 #include "platform/graphics/Graphics.h"
+#include "platform/graphics/Picture.h"
 #include "platform/text/StyledText.h"
 #include "platform/ui/DesktopTextArea.h"
 
@@ -37,8 +39,10 @@ private:
 
 // Where the lines go: the view, the text's opacity, and the unturned box (its left and top edge
 // and the width the lines break at, drawing units).
+// The surface and the pieces are used only by a placement that draws: one that only answers
+// where the lines end has neither.
 struct Placement {
-    vk::Graphics& g;
+    vk::Graphics* g;
     double dx;
     double dy;
     double zoom;
@@ -46,15 +50,15 @@ struct Placement {
     double x0;
     double y0;
     double largeur;
-    vk::TextShapes& shapes;
+    vk::TextShapes* shapes;
 
     double Ecran_X(double x) const { return (x + dx) * zoom; }
     double Ecran_Y(double y) const { return (y + dy) * zoom; }
 
     void Pose_Style(const vk::StyleRun& run) const
     {
-        Pose_Style_Run(g, run, zoom);
-        g.SetTransparency(transparence);
+        Pose_Style_Run(*g, run, zoom);
+        g->SetTransparency(transparence);
     }
 };
 
@@ -97,7 +101,7 @@ double Trace_Piece_Unique(Objet_String& text, const vk::StyledText& styled, cons
         const vk::StyleRun run = styled.StyleRunAt(0);
         p.Pose_Style(run);
         const double x = p.x0 + Decalage_Alignement(styled.ParagraphAt(0).Alignment, p.largeur, lineWidth);
-        p.g.DrawText(p.shapes, run.Text, p.Ecran_X(x), p.Ecran_Y(baseline));
+        p.g->DrawText(*p.shapes, run.Text, p.Ecran_X(x), p.Ecran_Y(baseline));
     }
     return baseline + descent;
 }
@@ -129,7 +133,7 @@ double Trace_Lignes(Objet_String& text, const vk::StyledText& styled, const Plac
 
     // Draws the piece and answers its width.
     const auto tracePiece = [&] {
-        return trace && !piece.isEmpty() ? p.g.DrawText(p.shapes, piece, x, p.Ecran_Y(baseline)) : 0.0;
+        return trace && !piece.isEmpty() ? p.g->DrawText(*p.shapes, piece, x, p.Ecran_Y(baseline)) : 0.0;
     };
 
     for (int64_t e = 0; e <= last; ++e) {
@@ -204,15 +208,48 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom)
     g.SetUnderline(run.Underline);
 }
 
+namespace {
+
+// Whether a drawing of the text draws anything: it has characters and styled text, and a front
+// window lends the scratch text area. Otherwise a drawing changes nothing.
+bool A_Dessiner(const Objet_String& text)
+{
+    const WDessin* window = Module1::Dessin_Affiche();
+    return !text.Texte.isEmpty() && !text.mRTFData.isEmpty() && window != nullptr && window->mCachedTA;
+}
+
+// Whether the runs kept were read from the text's RTF as it is.
+bool Styles_A_Jour(const Objet_String& text)
+{
+    return text.mStyledCache
+        && (text.mStyledCache->rtf.isSharedWith(text.mRTFData) || text.mStyledCache->rtf == text.mRTFData);
+}
+
+// The box brought up to date for the layout, its width and then its height (down to one
+// descent below the last baseline). Answers the width the lines break at.
+double Ajuste_A_La_Mise_En_Page(Objet_String& text, const vk::StyledText& styled)
+{
+    double width = text.LPointsX(1) - text.LPointsX(0);
+    if (width < text.Lmini()) {
+        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
+        width = text.Lmini();
+    }
+    const Placement mesure { nullptr, 0.0, 0.0, 1.0, 0.0, text.LPointsX(0), text.LPointsY(0), width,
+        nullptr };
+    text.LPointsY(1) = Place_Lignes(text, styled, mesure, false);
+    text.Min_Max();
+    return width;
+}
+
+} // namespace
+
 bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom)
 {
-    WDessin* window = Module1::Dessin_Affiche();
-    if (text.Texte.isEmpty() || text.mRTFData.isEmpty() || window == nullptr || !window->mCachedTA)
+    if (!A_Dessiner(text))
         return false;
     // The runs are read from the RTF once per text, not at every drawing. Damaged styled text
     // (reported when its record was read) is drawn as its plain text, and no paint raises.
-    if (!text.mStyledCache
-        || !(text.mStyledCache->rtf.isSharedWith(text.mRTFData) || text.mStyledCache->rtf == text.mRTFData)) {
+    if (!Styles_A_Jour(text)) {
         text.mStyledCache = std::make_shared<Objet_String::Styles_Lus>();
         try {
             text.mStyledCache->runs.SetRTFData(text.mRTFData);
@@ -234,24 +271,18 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     // document's own path verbs. So the opacity reaches the page once, and the states below
     // leave the document's path verbs in the text's opacities, as every kind does.
     // Every line takes at least one word once the box is as wide as the widest word. The box
-    // is brought up to date, its width and then its height (down to one descent below the last
-    // baseline), before its background is filled and its centre turns the lines: the fill
-    // covers the box the text is laid out in at this very drawing, not the box of the last one.
-    double width = text.LPointsX(1) - text.LPointsX(0);
-    if (width < text.Lmini()) {
-        text.LPointsX(1) = text.LPointsX(0) + text.Lmini();
-        width = text.Lmini();
-    }
+    // is brought up to date before its background is filled and its centre turns the lines: the
+    // fill covers the box the text is laid out in at this very drawing, not the box of the last
+    // one.
+    const double width = Ajuste_A_La_Mise_En_Page(text, styled);
     const double x = static_cast<double>(dx);
     const double y = static_cast<double>(dy);
     const double transparence = 100.0 - static_cast<double>(text.TrLine);
     if (!text.mShapes)
         text.mShapes = std::make_shared<vk::TextShapes>();
     text.mShapes->Rewind();
-    const Placement placement { g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width,
-        *text.mShapes };
-    text.LPointsY(1) = Place_Lignes(text, styled, placement, false);
-    text.Min_Max();
+    const Placement placement { &g, x, y, zoom, transparence, text.LPointsX(0), text.LPointsY(0), width,
+        text.mShapes.get() };
 
     if (text.isRempli) {
         if (pdf)
@@ -269,6 +300,26 @@ bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t d
     }
     Place_Lignes(text, styled, placement, true);
     return true;
+}
+
+void Ajuste_Boite(Objet_String& text)
+{
+    if (!A_Dessiner(text))
+        return;
+    // Only a layout needs a surface to measure on: the text then draws itself once, out of
+    // sight, which lays it out and fits its box.
+    if (text.fl_doCalcul || !Styles_A_Jour(text)) {
+        vk::Picture scratch(200, 200);
+        text.Dessine(scratch.Graphics(), 0, 0, 1.0, true);
+        return;
+    }
+    // What goes wrong is reported as the drawing reports it.
+    try {
+        const vk::StyledText& styled = text.mStyledCache->runs;
+        if (styled.StyleRunCount() != 0)
+            Ajuste_A_La_Mise_En_Page(text, styled);
+    }
+    VK_CATCH("Objet_String:Dessine")
 }
 
 } // namespace TexteLignes

@@ -35,4 +35,9 @@ void Pose_Style_Run(vk::Graphics& g, const vk::StyleRun& run, double zoom);
 // included, so that nothing drawn after the text inherits its turn or style.
 bool Trace_Texte(Objet_String& text, vk::Graphics& g, vk::PdfKit* pdf, int64_t dx, int64_t dy, double zoom);
 
+// Leaves the box as a drawing of the text would (widened to the widest word, its bottom at the
+// end of the last line), without drawing when the text's layout is up to date; a text that has
+// to be laid out first draws itself once into a scratch picture.
+void Ajuste_Boite(Objet_String& text);
+
 } // namespace TexteLignes

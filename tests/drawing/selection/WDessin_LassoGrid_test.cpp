@@ -5,6 +5,11 @@
 
 #include "drawing/selection/WDessin_LassoGrid.h"
 #include "geometry/containment/Geometrie_Inside.h"
+#include "model/ModelTestSupport.h"
+#include "model/arcs/Objet_Arc_TestSupport.h"
+#include "model/boxes/Objet_RRect.h"
+#include "model/pointlists/Objet_Spline_TestSupport.h"
+#include "platform/graphics/Picture.h"
 
 #include <cmath>
 #include <random>
@@ -106,4 +111,87 @@ TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTest)
     EXPECT_GT(inside, 200);
     EXPECT_LT(inside, 3800);
     EXPECT_GT(byBounds, 2000); // most are told by their bounds alone
+}
+
+// The indexed outline makes each candidate's outline into lists of its own, without a polygon:
+// every closed kind, turned or not, a text laid out or not, an arc with heads, filled or
+// patterned into its sector, a spline, a picture, a texture, answers as the plain test does.
+TEST_F(LassoGrid, TheIndexedOutlineAnswersAsTheExactTestForEveryKind)
+{
+    std::mt19937 random(31);
+    std::uniform_real_distribution<double> place(0, 1000);
+    std::uniform_real_distribution<double> size(5, 120);
+    std::uniform_real_distribution<double> turn(0, 360);
+    const auto box = [](auto made, double x, double y, double w, double h, double angle) {
+        made->Constructor(nullptr);
+        made->LPointsX = { x, x + w };
+        made->LPointsY = { y, y + h };
+        made->angle = angle;
+        made->Min_Max();
+        return made;
+    };
+    const auto someShape = [&](int i) -> std::shared_ptr<Objet_Dessin> {
+        const double x = place(random), y = place(random), w = size(random), h = size(random);
+        const double angle = i % 3 == 0 ? 0.0 : turn(random);
+        switch (i % 9) {
+        case 0:
+            return box(std::make_shared<Objet_Rect>(), x, y, w, h, angle);
+        case 1: {
+            auto r = box(std::make_shared<Objet_RRect>(), x, y, w, h, angle);
+            r->Diam1 = w / 3;
+            r->Diam2 = h / 4;
+            return r;
+        }
+        case 2:
+            return box(std::make_shared<Objet_Oval>(), x, y, w, h, angle);
+        case 3: {
+            auto t = box(std::make_shared<Objet_String>(), x, y, w, h, angle);
+            t->Texte = QStringLiteral("some words of a text");
+            t->Ep_Trait = 10;
+            t->mFont = QStringLiteral("DejaVu Sans");
+            t->CreateST();
+            if (i % 2 == 0) { // laid out first, then its box changed: the fit moves it back
+                vk::Picture scratch(200, 200);
+                t->Dessine(scratch.Graphics(), 0, 0, 1.0, false);
+                t->LPointsX(1) = t->LPointsX(0) + 3;
+                t->Min_Max();
+            }
+            return t;
+        }
+        case 4:
+        case 5: {
+            // Centre, radii, start and a sweep either way; filled, or with heads.
+            vk::Ref<Objet_Arc> arc = arctest::arc(x, y, w, h, turn(random), turn(random) - 180);
+            arc->isRempli = i % 2 == 0;
+            arc->AArrow(modeltest::fleche(1, 6, 3, 0), true, true);
+            return arc;
+        }
+        case 6: {
+            auto s = splinetest::spline({ { x, y }, { x + w, y + h / 3 }, { x + w / 2, y + h }, { x, y } });
+            return s;
+        }
+        case 7:
+            return box(std::make_shared<Objet_Picture>(), x, y, w, h, angle);
+        default:
+            return modeltest::zoneTexture({ x, x + w, x, x + w / 2 }, { y, y + h, y + h / 2, y });
+        }
+    };
+    int inside = 0;
+    int across = 0;
+    for (const auto& outline : outlines()) {
+        const Geometrie::Contour_Objets indexed { vk::Ref<Objet_Dessin>(outline) };
+        const Lasso_Grille grid(outline->LPointsX, outline->LPointsY);
+        for (int i = 0; i < 1800; ++i) {
+            const std::shared_ptr<Objet_Dessin> o = someShape(i);
+            const bool exact
+                = Geometrie::Objet_In_Polygon(vk::Ref<Objet_Dessin>(o), vk::Ref<Objet_Dessin>(outline));
+            EXPECT_EQ(indexed.Contient(vk::Ref<Objet_Dessin>(o)), exact) << i;
+            inside += exact ? 1 : 0;
+            across
+                += grid.Position(o->Min_x, o->Min_y, o->Max_x, o->Max_y) == Lasso_Grille::Classe::Incertain;
+        }
+    }
+    EXPECT_GT(inside, 300);
+    EXPECT_GT(across, 300); // many near the outline, where the exact answer takes the whole test
+    EXPECT_TRUE(reported.isEmpty()) << reported.join(" ").toStdString();
 }

@@ -4,13 +4,14 @@
 #include "model/DrawingTestSupport.h"
 #include "model/ModelTestSupport.h"
 #include "model/texts/Objet_String.h"
+#include "model/texts/Objet_String_Lines.h"
 #include "model/texts/Objet_String_TestSupport.h"
 
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
-#include "platform/ui/DesktopTextArea.h"
 #include "platform/graphics/Graphics.h"
 #include "platform/text/StyledText.h"
+#include "platform/ui/DesktopTextArea.h"
 #include "support/TestDrawing.h"
 
 #include <QImage>
@@ -458,4 +459,49 @@ TEST_F(StringDrawing, ARedrawAfterAChangeShowsWhatANewTextShows)
         EXPECT_TRUE(changed == image);
         EXPECT_FALSE(encre().isNull());
     }
+}
+
+// Fitting the box without drawing leaves it as a drawing leaves it: widened to the widest word,
+// its bottom at the end of the last line, for a text laid out before and for one that has to be
+// laid out first, turned or not, in one piece or many lines.
+TEST_F(StringDrawing, FittingTheBoxLeavesItAsADrawingDoes)
+{
+    struct Case {
+        const char* name;
+        QString texte;
+        QRectF box;
+        double angle;
+        bool laidOut; // drawn once before, then its box changed
+    };
+    const Case cases[] = {
+        { "one piece, narrower than its word", QStringLiteral("Level"), QRectF(20, 20, 5, 5), 0, false },
+        { "lines broken, box too tall", QStringLiteral("a plan of the second level"), QRectF(20, 20, 60, 200),
+            0, true },
+        { "line feeds, box too low", QStringLiteral("one\ntwo\nthree"), QRectF(20, 20, 200, 4), 0, true },
+        { "turned, narrowed after its layout", QStringLiteral("turned words here"), QRectF(40, 30, 150, 20),
+            30, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vk::Ref<Objet_String> drawn = nouveauTexte(c.texte, c.box, 12.0, Police);
+        vk::Ref<Objet_String> fitted = nouveauTexte(c.texte, c.box, 12.0, Police);
+        for (Objet_String* t : { drawn.get(), fitted.get() }) {
+            t->angle = c.angle;
+            if (c.laidOut) {
+                dessine(*t);
+                t->LPointsX(1) = t->LPointsX(0) + 8;
+                t->LPointsY(1) = t->LPointsY(0) + 500;
+                t->Min_Max();
+            }
+        }
+        dessine(*drawn);
+        TexteLignes::Ajuste_Boite(*fitted);
+        EXPECT_EQ(fitted->LPointsX(1), drawn->LPointsX(1));
+        EXPECT_EQ(fitted->LPointsY(1), drawn->LPointsY(1));
+        EXPECT_EQ(fitted->Max_x, drawn->Max_x);
+        EXPECT_EQ(fitted->Max_y, drawn->Max_y);
+        EXPECT_FALSE(fitted->fl_doCalcul);
+        EXPECT_LT(fitted->LPointsY(1), c.box.top() + 500); // the fit did move the bottom
+    }
+    EXPECT_TRUE(tags.isEmpty()) << tags.join(", ").toStdString();
 }
