@@ -74,12 +74,12 @@ double Angle_Axe_Inverse(double degres)
     return shown;
 }
 
-Textes_Unite::Textes_Unite(double unit, int64_t decimals)
+Textes_Unite::Textes_Unite(double unit, int64_t decimals, const Contexte_Dessin& contexte)
     : mUnit(unit)
     , mDecimals(decimals)
 {
     if (unit == Unite_Pieds_Fractions || unit == Unite_Pouces_Fractions)
-        mDenominator = Module1::Frac_Denominator_Dessin_Courant();
+        mDenominator = contexte.Exige_Reglages().fracDenominator;
 }
 
 bool Textes_Unite::Connue() const

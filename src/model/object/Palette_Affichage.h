@@ -7,6 +7,7 @@
 // rows, the arrow heads and the hatch and texture swatch, and the evaluation of an entry that
 // leaves a quantity alone when the entry means nothing.
 
+#include "common/Contexte_Dessin.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -157,9 +158,9 @@ double Angle_Axe_Inverse(double degres);
 // finite number shows as nothing (Texte_Valeur).
 class Textes_Unite {
 public:
-    // Reads the front drawing's denominator for the two fractional units (without a front
-    // drawing that raises NilObjectException to the caller).
-    Textes_Unite(double unit, int64_t decimals);
+    // Reads the drawing's denominator for the two fractional units (for a context without a
+    // drawing window or its settings that raises NilObjectException to the caller).
+    Textes_Unite(double unit, int64_t decimals, const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 
     // Whether the unit code is one of those above.
     bool Connue() const;

@@ -4,10 +4,10 @@
 
 #include "model/pointlists/Objet_BasePolygon.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
 #include "geometry/containment/Geometrie_PointInBox.h"
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/core/Geometrie_Core.h"
@@ -148,7 +148,8 @@ void Objet_BasePolygon::Modifie(double x, double y)
             const int64_t sides = LPointsX.LastIndex();
             if (sides < 3)
                 return;
-            const WDessin& dessin = *Module1::Dessin_Courant;
+            const Contexte_Dessin courant = Contexte_Dessin_Courant();
+            const Contexte_Dessin& dessin = courant.Exige();
             const QPointF centre(Module1::XClic, Module1::YClic);
             const Forme_Polygone_Regulier forme = Calcule_Polygone_Regulier(centre, QPointF(x, y), sides,
                 dessin.regPoly_modeDrawing, dessin.regPoly_XValue, dessin.regPoly_XType);

@@ -4,10 +4,10 @@
 
 #include "model/pointlists/Objet_Bezier.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
 #include "geometry/containment/Geometrie_PointInBox.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Poignees.h"
@@ -26,9 +26,9 @@ int64_t Ancre_De(int64_t i)
     return 3 * triple + 1;
 }
 
-bool En_Creation()
+bool En_Creation(const Contexte_Dessin& contexte = Contexte_Dessin_Courant())
 {
-    return Module1::Dessin_Courant && Module1::Dessin_Courant->Fl_Create;
+    return contexte.ouvert && contexte.fl_Create;
 }
 
 } // namespace

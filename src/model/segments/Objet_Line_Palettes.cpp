@@ -6,11 +6,10 @@
 
 #include "model/segments/Objet_Line.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/translation/Translation.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
@@ -23,14 +22,14 @@ namespace {
 constexpr double Deux_Pi = 6.283185307179586;
 constexpr double Degres_Par_Radian = 57.29577951308232;
 
-// The scale in force: echelle of the front drawing's settings. An interrupted display returns
-// it so that the drawing keeps its scale (the caller stores what the display returns). With no
-// front drawing the segment's own scale stands in, the value a completed display returns.
-double Echelle_En_Vigueur(const Objet_Line& line) noexcept
+// The scale in force: echelle of the drawing's settings. An interrupted display returns it so
+// that the drawing keeps its scale (the caller stores what the display returns). With no
+// drawing the segment's own scale stands in, the value a completed display returns.
+double Echelle_En_Vigueur(
+    const Objet_Line& line, const Contexte_Dessin& contexte = Contexte_Dessin_Courant()) noexcept
 {
-    const WDessin* front = Module1::Dessin_Courant.get();
-    if (front && front->w_Data_Prefs)
-        return front->w_Data_Prefs->echelle;
+    if (contexte.ouvert && contexte.reglages)
+        return contexte.echelle;
     return line.Ech_Obj;
 }
 
