@@ -1,7 +1,9 @@
 #include "app/module1/Module1_DessinAffiche.h"
 
+#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
 #include "drawing/WDessin.h"
+#include "model/object/Objet_Dessin_Highlight.h"
 
 namespace Module1 {
 
@@ -26,3 +28,12 @@ Dessin_En_Cours::~Dessin_En_Cours()
 }
 
 } // namespace Module1
+
+// The highlight's pen, of the drawing being drawn (declared with the highlight's look).
+bool Stylo_Rond_Dessin_Courant()
+{
+    WDessin* window = Module1::Dessin_Affiche();
+    if (window == nullptr)
+        throw vk::NilObjectException(QStringLiteral("No drawing window"));
+    return window->w_Data_Prefs->fl_RoundPen;
+}

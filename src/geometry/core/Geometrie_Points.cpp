@@ -1,19 +1,18 @@
 #include "geometry/core/Geometrie_Points.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "platform/base/ErrorGuard.h"
 
 namespace Geometrie {
 
-bool Points_egal(double x1, double y1, double x2, double y2)
+bool Points_egal(double x1, double y1, double x2, double y2, const Contexte_Dessin& contexte)
 {
     try {
         double tolerance = 0.01;
-        if (Module1::Dessin_Courant && Module1::Dessin_Courant->Coef_Zoom > 0.0)
-            tolerance = 0.01 / Module1::Dessin_Courant->Coef_Zoom;
+        if (contexte.ouvert && contexte.coefZoom > 0.0)
+            tolerance = 0.01 / contexte.coefZoom;
         return Distance(x1, y1, x2, y2) < tolerance;
     }
     VK_CATCH("Geometrie:Points_egal", false)

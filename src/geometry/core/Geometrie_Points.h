@@ -2,15 +2,17 @@
 
 // Point lists, module Geometrie: whether two points coincide, and turning a list of points.
 
+#include "common/Contexte_Dessin.h"
 #include "platform/base/Array.h"
 
 namespace Geometrie {
 
-// True when the two points lie closer than a hundredth of a screen pixel at the front drawing's
-// zoom: 0.01 / Coef_Zoom of Dessin_Courant, or 0.01 when no drawing window is open (or its zoom
-// is not above 0). Strict: points exactly at the tolerance are not equal. An error is logged
+// True when the two points lie closer than a hundredth of a screen pixel at the drawing's zoom:
+// 0.01 / coefZoom of the context, or 0.01 for a context without a drawing window (or a zoom not
+// above 0). Strict: points exactly at the tolerance are not equal. An error is logged
 // with "Geometrie:Points_egal" and gives false.
-bool Points_egal(double x1, double y1, double x2, double y2);
+bool Points_egal(
+    double x1, double y1, double x2, double y2, const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 
 // Turns every point (X(i), Y(i)) about (cx, cy) by `angle` radians, as Rotate_Point turns one.
 // Y must hold at least as many elements as X.

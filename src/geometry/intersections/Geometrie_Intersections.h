@@ -25,6 +25,7 @@
 // rounded rectangles and ovals standing in as polygons; an object of no kind (text, picture,
 // texture area) makes the answer false.
 
+#include "common/Contexte_Dessin.h"
 #include "platform/base/Ref.h"
 
 class Objet_Dessin;
@@ -33,11 +34,11 @@ namespace Geometrie {
 
 // ---- The contract's shared steps.
 
-// The snap threshold of most routines: the front drawing's AccrocheCarre (squared drawing
-// units). Raises NilObjectException without a front drawing.
-double Seuil_Accroche();
-// The square of 8 screen pixels in drawing units at the front drawing's zoom: (8 / Coef_Zoom)².
-double Seuil_Huit_Pixels();
+// The snap threshold of most routines: the drawing's AccrocheCarre (squared drawing units).
+// Raises NilObjectException for a context made without a drawing window.
+double Seuil_Accroche(const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
+// The square of 8 screen pixels in drawing units at the drawing's zoom: (8 / Coef_Zoom)².
+double Seuil_Huit_Pixels(const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 // Takes the candidate when `threshold` is strictly greater than its squared distance to the
 // cursor point: the cursor point moves onto it and the answer is true. A candidate that is not
 // a number is never taken.

@@ -4,7 +4,6 @@
 #include "geometry/intersections/Geometrie_Intersections.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_State.h"
 
 #include <algorithm>
@@ -12,14 +11,14 @@
 
 namespace Geometrie {
 
-double Seuil_Accroche()
+double Seuil_Accroche(const Contexte_Dessin& contexte)
 {
-    return Module1::Dessin_Courant->AccrocheCarre;
+    return contexte.Exige().accrocheCarre;
 }
 
-double Seuil_Huit_Pixels()
+double Seuil_Huit_Pixels(const Contexte_Dessin& contexte)
 {
-    const double pixels = 8.0 / Module1::Dessin_Courant->Coef_Zoom;
+    const double pixels = 8.0 / contexte.Exige().coefZoom;
     return pixels * pixels;
 }
 

@@ -7,7 +7,6 @@
 #include "common/Module1_Units.h"
 #include "common/translation/Translation.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -31,28 +30,28 @@ double Objet_Arc::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const auto [p, q] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
-        palette.Label15.Text = Translation::dc_Arc();
+        palette.Ecrit_Titre(Translation::dc_Arc());
         palette.Type_LastObject = Code_Objet::Arc;
-        palette.UpDownArrows1.Visible = false;
+        palette.Fleches_Points_Visibles(false);
         palette.SegmentEdit = 0;
         palette.PolyEdit = nullptr;
 
-        palette.Label1.Text = QStringLiteral("xc =");
-        palette.Label2.Text = QStringLiteral("yc =");
-        palette.Label7.Text = QStringLiteral("SA =");
-        palette.Label20.Text = QStringLiteral("AA =");
-        palette.Label24.Text = QStringLiteral("L =");
-        palette.Label25.Text = QStringLiteral("S =");
-        palette.Label27.Text = QStringLiteral("P =");
-        palette.Label14.Text.clear();
-        palette.Label21.Text.clear();
-        palette.EditField7.Visible = true;
-        palette.EditField9.Visible = true;
-        palette.EditField3.Visible = true;
-        palette.EditField4.Visible = true;
+        palette.Ecrit_Legende(1, QStringLiteral("xc ="));
+        palette.Ecrit_Legende(2, QStringLiteral("yc ="));
+        palette.Ecrit_Legende(7, QStringLiteral("SA ="));
+        palette.Ecrit_Legende(8, QStringLiteral("AA ="));
+        palette.Ecrit_Legende(9, QStringLiteral("L ="));
+        palette.Ecrit_Legende(11, QStringLiteral("S ="));
+        palette.Ecrit_Legende(10, QStringLiteral("P ="));
+        palette.Ecrit_Valeur(7, QString());
+        palette.Ecrit_Valeur(8, QString());
+        palette.Montre_Entree(7, true);
+        palette.Montre_Entree(8, true);
+        palette.Montre_Entree(3, true);
+        palette.Montre_Entree(4, true);
 
         const double length = Longueur_Objet(p);
         const double perimeter = Perimetre_Objet(p);
@@ -65,36 +64,36 @@ double Objet_Arc::Affiche_Donnees(
 
         // Every unit code has a text here: codes the shared texts do not know show as decimals.
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
-        palette.Label8.Text = textes.Longueur(xc);
-        palette.Label9.Text = textes.Longueur(yc);
+        palette.Ecrit_Valeur(1, textes.Longueur(xc));
+        palette.Ecrit_Valeur(2, textes.Longueur(yc));
         Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, q);
-        palette.Label14.Text
-            = Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(sa, angleUnit), decimals);
-        palette.Label21.Text
-            = Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(aa, angleUnit), decimals);
+        palette.Ecrit_Valeur(
+            7, Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(sa, angleUnit), decimals));
+        palette.Ecrit_Valeur(
+            8, Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(aa, angleUnit), decimals));
 
         const double rx = Rayon_X() * p * q;
-        palette.Label10.Text = textes.Longueur(rx);
-        palette.Label11.Text = textes.Longueur(2.0 * rx);
+        palette.Ecrit_Valeur(3, textes.Longueur(rx));
+        palette.Ecrit_Valeur(4, textes.Longueur(2.0 * rx));
         if (std::abs(Rayon_X() - Rayon_Y()) < Tolerance_Cercle) {
-            palette.Label3.Text = QStringLiteral("R =");
-            palette.Label4.Text = QStringLiteral("D =");
-            palette.Label5.Text.clear();
-            palette.Label6.Text.clear();
-            palette.EditField5.Visible = false;
-            palette.EditField6.Visible = false;
-            palette.Label12.Text.clear();
-            palette.Label13.Text.clear();
+            palette.Ecrit_Legende(3, QStringLiteral("R ="));
+            palette.Ecrit_Legende(4, QStringLiteral("D ="));
+            palette.Ecrit_Legende(5, QString());
+            palette.Ecrit_Legende(6, QString());
+            palette.Montre_Entree(5, false);
+            palette.Montre_Entree(6, false);
+            palette.Ecrit_Valeur(5, QString());
+            palette.Ecrit_Valeur(6, QString());
         } else {
             const double ry = Rayon_Y() * p * q;
-            palette.Label3.Text = QStringLiteral("Rx =");
-            palette.Label4.Text = QStringLiteral("Dx =");
-            palette.Label5.Text = QStringLiteral("Ry =");
-            palette.Label6.Text = QStringLiteral("Dy =");
-            palette.EditField5.Visible = true;
-            palette.EditField6.Visible = true;
-            palette.Label12.Text = textes.Longueur(ry);
-            palette.Label13.Text = textes.Longueur(2.0 * ry);
+            palette.Ecrit_Legende(3, QStringLiteral("Rx ="));
+            palette.Ecrit_Legende(4, QStringLiteral("Dx ="));
+            palette.Ecrit_Legende(5, QStringLiteral("Ry ="));
+            palette.Ecrit_Legende(6, QStringLiteral("Dy ="));
+            palette.Montre_Entree(5, true);
+            palette.Montre_Entree(6, true);
+            palette.Ecrit_Valeur(5, textes.Longueur(ry));
+            palette.Ecrit_Valeur(6, textes.Longueur(2.0 * ry));
         }
 
         palette.Update_Date_Layer(Num_Layer);
@@ -112,34 +111,34 @@ void Objet_Arc::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
-        const bool circle = !palette.EditField5.Visible;
+        const bool circle = !palette.Entree_Montree(5);
 
-        if (const auto v = saisie(palette.EditField1.Text, LPointsX(0), originX))
+        if (const auto v = saisie(palette.Texte_Entree(1), LPointsX(0), originX))
             LPointsX(0) = *v;
         // yc is typed in the shown direction.
-        const QString texteY = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
+        const QString texteY = Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY);
         if (const auto v = saisie(texteY, LPointsY(0), originY))
             LPointsY(0) = *v;
-        if (const auto r = saisie(palette.EditField3.Text, LPointsX(1), 0.0)) {
+        if (const auto r = saisie(palette.Texte_Entree(3), LPointsX(1), 0.0)) {
             LPointsX(1) = *r;
             if (circle)
                 LPointsY(2) = *r;
         }
-        if (const auto d = saisie(palette.EditField4.Text, 2.0 * LPointsX(1), 0.0)) {
+        if (const auto d = saisie(palette.Texte_Entree(4), 2.0 * LPointsX(1), 0.0)) {
             LPointsX(1) = *d * 0.5;
             if (circle)
                 LPointsY(2) = *d * 0.5;
         }
-        if (const auto r = saisie(palette.EditField5.Text, LPointsY(2), 0.0))
+        if (const auto r = saisie(palette.Texte_Entree(5), LPointsY(2), 0.0))
             LPointsY(2) = *r;
-        if (const auto d = saisie(palette.EditField6.Text, 2.0 * LPointsY(2), 0.0))
+        if (const auto d = saisie(palette.Texte_Entree(6), 2.0 * LPointsY(2), 0.0))
             LPointsY(2) = *d * 0.5;
         // Angles are typed as shown: with the Y axis up the start as 360 - start, the sweep negated.
-        Palette_Affichage::Lit_Angle(LPointsY(1), palette.EditField7.Text, invertedY);
+        Palette_Affichage::Lit_Angle(LPointsY(1), palette.Texte_Entree(7), invertedY);
         const double sweep = invertedY ? -LPointsX(2) : LPointsX(2);
-        if (const auto a = Palette_Affichage::Evalue_Angle(sweep, palette.EditField9.Text))
+        if (const auto a = Palette_Affichage::Evalue_Angle(sweep, palette.Texte_Entree(8)))
             LPointsX(2) = invertedY ? -*a : *a;
         // A scale that reads as 0, as no number or as no finite number is never set.
         Palette_Affichage::Lit_Echelle(palette, Ech_Obj);

@@ -7,8 +7,8 @@
 #include "geometry/core/Geometrie_Conversions.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_Boites.h"
+#include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -64,7 +64,7 @@ double Objet_Oval::Affiche_Donnees(
 {
     const double scale
         = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
-    Module1::Palette_Edit->Label15.Text = Translation::dc_Oval();
+    Palette_Affichage::Edition().Ecrit_Titre(Translation::dc_Oval());
     return scale;
 }
 

@@ -11,7 +11,6 @@
 #include "model/boxes/Objet_Boites.h"
 #include "model/object/Palette_Affichage.h"
 #include "model/pointlists/Objet_Polygon.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <algorithm>
@@ -245,16 +244,16 @@ double Objet_RRect::Affiche_Donnees(
 {
     const double scale
         = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
-    Edit_Palette& palette = *Module1::Palette_Edit;
-    palette.Label15.Text = Translation::dc_RRect();
+    Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
+    palette.Ecrit_Titre(Translation::dc_RRect());
 
     double s = 0.0;
     double f = 0.0;
     Module1::Calcul_Coef_Unite(s, f, unit, Ech_Obj, false);
     const Palette_Affichage::Textes_Unite textes(unit, decimals);
     if (textes.Connue()) {
-        palette.Label14.Text = textes.Longueur(Diam1 * s * f * 0.5);
-        palette.Label21.Text = textes.Longueur(Diam2 * s * f * 0.5);
+        palette.Ecrit_Valeur(7, textes.Longueur(Diam1 * s * f * 0.5));
+        palette.Ecrit_Valeur(8, textes.Longueur(Diam2 * s * f * 0.5));
     }
     return scale;
 }

@@ -5,7 +5,7 @@
 #include "common/translation/Translation.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
 #include "model/boxes/Objet_Boites.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
 
 #include <cmath>
@@ -15,7 +15,7 @@ double Objet_Rect::Affiche_Donnees(
 {
     const double scale
         = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
-    Module1::Palette_Edit->Label15.Text = Translation::dc_Rect();
+    Palette_Affichage::Edition().Ecrit_Titre(Translation::dc_Rect());
     return scale;
 }
 

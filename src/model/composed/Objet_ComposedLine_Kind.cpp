@@ -7,7 +7,6 @@
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -37,15 +36,16 @@ double Objet_ComposedLine::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     const double shown = Objet_Line::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
-    Edit_Palette& palette = *Module1::Palette_Edit;
+    Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
     palette.Type_LastObject = Code_Objet::ComposedLine;
     const Palette_Affichage::Facteurs_Unite facteurs
         = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
-    palette.Label15.Text = Translation::dc_CompLine();
-    palette.Label24.Text = QStringLiteral("w =");
+    palette.Ecrit_Titre(Translation::dc_CompLine());
+    palette.Ecrit_Legende(9, QStringLiteral("w ="));
     const double width = largDrawnCL * facteurs.echelle * facteurs.unite;
-    palette.Label17.Text = std::isfinite(width) ? vk::DisplayStr(width) : QString();
-    palette.EditField10.Visible = true;
+    palette.Ecrit_Valeur(
+        Palette_Affichage::Ligne_Longueur, std::isfinite(width) ? vk::DisplayStr(width) : QString());
+    palette.Montre_Entree(9, true);
     return shown;
 }
 
@@ -53,8 +53,8 @@ void Objet_ComposedLine::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     Objet_Line::Lit_Data_EditPalet(lengthFactor, unitFactor, originX, originY, invertedY, unit);
-    const Edit_Palette& palette = *Module1::Palette_Edit;
+    const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
     const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
-    if (const auto v = saisie(palette.EditField10.Text, largDrawnCL, 0.0))
+    if (const auto v = saisie(palette.Texte_Entree(9), largDrawnCL, 0.0))
         largDrawnCL = *v;
 }

@@ -10,7 +10,6 @@
 #include "geometry/core/Geometrie_Core.h"
 #include "model/boxes/Objet_RRect.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -27,45 +26,45 @@ constexpr int64_t Disposition_Rect = Code_Objet::Rect;
 constexpr double Tolerance_Cercle = 0.001;
 
 // Captions and entry fields of rows 5 to 11, written at every display.
-void Legende_Lignes_Tailles(Edit_Palette& palette, int64_t kind)
+void Legende_Lignes_Tailles(Palette_Affichage::Lignes_Edition& palette, int64_t kind)
 {
-    palette.Label5.Text = QStringLiteral("w =");
-    palette.Label6.Text = QStringLiteral("h =");
-    palette.EditField5.Visible = true;
-    palette.EditField6.Visible = true;
-    palette.EditField10.Visible = false;
-    palette.Label20.Text.clear();
-    palette.Label21.Text.clear();
-    palette.Label24.Text.clear();
-    palette.EditField9.Visible = false;
+    palette.Ecrit_Legende(5, QStringLiteral("w ="));
+    palette.Ecrit_Legende(6, QStringLiteral("h ="));
+    palette.Montre_Entree(5, true);
+    palette.Montre_Entree(6, true);
+    palette.Montre_Entree(9, false);
+    palette.Ecrit_Legende(8, QString());
+    palette.Ecrit_Valeur(8, QString());
+    palette.Ecrit_Legende(9, QString());
+    palette.Montre_Entree(8, false);
     // Row 9 holds only the rounded rectangle's angle and the circle's diameter: emptied here so
     // that no value of an earlier object stays beside an empty caption.
-    palette.Label17.Text.clear();
-    palette.Label7.Text = QStringLiteral("A =");
+    palette.Ecrit_Valeur(Palette_Affichage::Ligne_Longueur, QString());
+    palette.Ecrit_Legende(7, QStringLiteral("A ="));
     // The angle is read back from row 7 for every kind but the rounded rectangle (the picture
     // included), so its field is shown.
-    palette.EditField7.Visible = true;
+    palette.Montre_Entree(7, true);
 
     if (kind == Code_Objet::Picture) {
-        palette.Label18.Text.clear();
-        palette.Label26.Text.clear();
-        palette.Label25.Text.clear();
-        palette.Label27.Text.clear();
+        palette.Ecrit_Valeur(Palette_Affichage::Ligne_Surface, QString());
+        palette.Ecrit_Valeur(Palette_Affichage::Ligne_Perimetre, QString());
+        palette.Ecrit_Legende(11, QString());
+        palette.Ecrit_Legende(10, QString());
         return;
     }
-    palette.Label25.Text = QStringLiteral("S =");
-    palette.Label27.Text = QStringLiteral("P =");
+    palette.Ecrit_Legende(11, QStringLiteral("S ="));
+    palette.Ecrit_Legende(10, QStringLiteral("P ="));
     if (kind == Code_Objet::RRect) {
-        palette.Label7.Text = QStringLiteral("rw =");
-        palette.Label20.Text = QStringLiteral("rh =");
-        palette.Label24.Text = QStringLiteral("A =");
-        palette.EditField9.Visible = true;
-        palette.EditField10.Visible = true;
+        palette.Ecrit_Legende(7, QStringLiteral("rw ="));
+        palette.Ecrit_Legende(8, QStringLiteral("rh ="));
+        palette.Ecrit_Legende(9, QStringLiteral("A ="));
+        palette.Montre_Entree(8, true);
+        palette.Montre_Entree(9, true);
     } else if (kind == Code_Objet::Oval) {
-        palette.Label20.Text = QStringLiteral("R =");
-        palette.Label24.Text = QStringLiteral("D =");
-        palette.EditField9.Visible = true;
-        palette.EditField10.Visible = true;
+        palette.Ecrit_Legende(8, QStringLiteral("R ="));
+        palette.Ecrit_Legende(9, QStringLiteral("D ="));
+        palette.Montre_Entree(8, true);
+        palette.Montre_Entree(9, true);
     }
 }
 
@@ -198,7 +197,7 @@ double Objet_4Poignees::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double k = s * f;
 
@@ -223,7 +222,7 @@ double Objet_4Poignees::Affiche_Donnees(
         // A picture is shown by its corners only, and the palette stays in corner mode after it.
         if (kind == Code_Objet::Picture)
             Module1::Fl_Edit_Centre = false;
-        palette.UpDownArrows1.Visible = false;
+        palette.Fleches_Points_Visibles(false);
         const int64_t disposition = kind == Code_Objet::Oval ? Disposition_Oval : Disposition_Rect;
         const bool cercle = kind == Code_Objet::Oval && is_Circle();
         if (Palette_Affichage::Lignes_Points_A_Refaire(palette, disposition))
@@ -234,29 +233,29 @@ double Objet_4Poignees::Affiche_Donnees(
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
         if (textes.Connue()) {
             if (Module1::Fl_Edit_Centre) {
-                palette.Label8.Text = textes.Longueur((x1 + x3) / 2.0);
-                palette.Label9.Text = textes.Longueur((y1 + y3) / 2.0);
+                palette.Ecrit_Valeur(1, textes.Longueur((x1 + x3) / 2.0));
+                palette.Ecrit_Valeur(2, textes.Longueur((y1 + y3) / 2.0));
             } else {
                 Palette_Affichage::Montre_Lignes_Points(palette, textes, x1, y1, x3, y3);
             }
-            palette.Label12.Text = textes.Longueur(w);
-            palette.Label13.Text = textes.Longueur(h);
+            palette.Ecrit_Valeur(5, textes.Longueur(w));
+            palette.Ecrit_Valeur(6, textes.Longueur(h));
             if (kind != Code_Objet::Picture) {
-                palette.Label26.Text = textes.Longueur(perimetre);
-                palette.Label18.Text = textes.Surface(surface, f);
+                palette.Ecrit_Valeur(Palette_Affichage::Ligne_Perimetre, textes.Longueur(perimetre));
+                palette.Ecrit_Valeur(Palette_Affichage::Ligne_Surface, textes.Surface(surface, f));
             }
             if (cercle) {
-                palette.Label21.Text = textes.Longueur(w / 2.0);
-                palette.Label17.Text = palette.Label13.Text;
+                palette.Ecrit_Valeur(8, textes.Longueur(w / 2.0));
+                palette.Ecrit_Valeur(Palette_Affichage::Ligne_Longueur, palette.Valeur_Montree(6));
             }
         }
 
         const QString texteAngle
             = Palette_Affichage::Texte_Valeur(Palette_Affichage::Angle_Unite(angle, angleUnit), decimals);
         if (kind == Code_Objet::RRect)
-            palette.Label17.Text = texteAngle;
+            palette.Ecrit_Valeur(Palette_Affichage::Ligne_Longueur, texteAngle);
         else
-            palette.Label14.Text = texteAngle;
+            palette.Ecrit_Valeur(7, texteAngle);
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
@@ -272,7 +271,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const bool centre = Module1::Fl_Edit_Centre;
         const bool tourne = Est_Tourne();
@@ -282,22 +281,22 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         Lecture_Boite b(*this);
         bool aRefaire = false;
-        const QString texteY1 = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
-        const QString texteY3 = Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY);
+        const QString texteY1 = Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY);
+        const QString texteY3 = Palette_Affichage::Texte_Y(palette.Texte_Entree(4), invertedY);
 
         // The reference point: the centre, the first defining point, or corner 0.
         if (centre) {
-            if (const auto v = saisie(palette.EditField1.Text, b.XC, originX))
+            if (const auto v = saisie(palette.Texte_Entree(1), b.XC, originX))
                 b.Deplace_Centre_X(*v);
             if (const auto v = saisie(texteY1, b.YC, originY))
                 b.Deplace_Centre_Y(*v);
         } else if (!tourne) {
-            if (const auto v = saisie(palette.EditField1.Text, b.X0(), originX))
+            if (const auto v = saisie(palette.Texte_Entree(1), b.X0(), originX))
                 b.X0() = *v;
             if (const auto v = saisie(texteY1, b.Y0(), originY))
                 b.Y0() = *v;
         } else {
-            if (const auto v = saisie(palette.EditField1.Text, b.C0x, originX)) {
+            if (const auto v = saisie(palette.Texte_Entree(1), b.C0x, originX)) {
                 b.C0x = *v;
                 aRefaire = true;
             }
@@ -312,12 +311,12 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // The opposite corner, in corner mode only.
         if (!centre && !tourne) {
-            if (const auto v = saisie(palette.EditField3.Text, b.X1(), originX))
+            if (const auto v = saisie(palette.Texte_Entree(3), b.X1(), originX))
                 b.X1() = *v;
             if (const auto v = saisie(texteY3, b.Y1(), originY))
                 b.Y1() = *v;
         } else if (!centre) {
-            if (const auto v = saisie(palette.EditField3.Text, b.C2x, originX)) {
+            if (const auto v = saisie(palette.Texte_Entree(3), b.C2x, originX)) {
                 b.C2x = *v;
                 aRefaire = true;
             }
@@ -332,7 +331,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // Width and height: about the centre, from the first defining point, or from corner 0
         // of a turned box.
-        if (const auto w = saisie(palette.EditField5.Text, b.W, 0.0)) {
+        if (const auto w = saisie(palette.Texte_Entree(5), b.W, 0.0)) {
             if (centre) {
                 b.X0() -= (*w - b.W) / 2.0;
                 b.X1() += (*w - b.W) / 2.0;
@@ -343,7 +342,7 @@ void Objet_4Poignees::Lit_Data_EditPalet(
                 aRefaire = true;
             }
         }
-        if (const auto h = saisie(palette.EditField6.Text, b.H, 0.0)) {
+        if (const auto h = saisie(palette.Texte_Entree(6), b.H, 0.0)) {
             if (centre) {
                 b.Y0() -= (*h - b.H) / 2.0;
                 b.Y1() += (*h - b.H) / 2.0;
@@ -359,23 +358,23 @@ void Objet_4Poignees::Lit_Data_EditPalet(
 
         // Row 7: the rounded rectangle's corner radius along the width, every other kind's angle.
         if (arrondi) {
-            if (const auto r = saisie(palette.EditField7.Text, arrondi->Diam1 / 2.0, 0.0))
+            if (const auto r = saisie(palette.Texte_Entree(7), arrondi->Diam1 / 2.0, 0.0))
                 arrondi->Diam1 = 2.0 * *r;
         } else {
-            Palette_Affichage::Lit_Angle(angle, palette.EditField7.Text, invertedY);
+            Palette_Affichage::Lit_Angle(angle, palette.Texte_Entree(7), invertedY);
         }
 
         // Rows 8 and 9: the rounded rectangle's other corner radius and its angle; the radius and
         // diameter that make an oval a circle (starting from 0 when it is not one yet).
         if (arrondi) {
-            if (const auto r = saisie(palette.EditField9.Text, arrondi->Diam2 / 2.0, 0.0))
+            if (const auto r = saisie(palette.Texte_Entree(8), arrondi->Diam2 / 2.0, 0.0))
                 arrondi->Diam2 = 2.0 * *r;
-            Palette_Affichage::Lit_Angle(angle, palette.EditField10.Text, invertedY);
+            Palette_Affichage::Lit_Angle(angle, palette.Texte_Entree(9), invertedY);
         } else if (oval) {
             const bool cercle = b.Cercle_A_L_Entree();
-            if (const auto r = saisie(palette.EditField9.Text, cercle ? std::abs(b.W) / 2.0 : 0.0, 0.0))
+            if (const auto r = saisie(palette.Texte_Entree(8), cercle ? std::abs(b.W) / 2.0 : 0.0, 0.0))
                 b.Cercle(2.0 * *r, centre);
-            if (const auto d = saisie(palette.EditField10.Text, cercle ? std::abs(b.W) : 0.0, 0.0))
+            if (const auto d = saisie(palette.Texte_Entree(9), cercle ? std::abs(b.W) : 0.0, 0.0))
                 b.Cercle(*d, centre);
         }
 

@@ -2,10 +2,9 @@
 
 #include "common/Module1_Globals.h"
 #include "model/object/Objet_Dessin.h"
+#include "model/object/Palette_Affichage.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "platform/text/Numbers.h"
 
 // Writes the object's line and fill colours, opacities, width, fill switch and dash into the
 // palette, and clears the palette's arrow heads, hatch and texture: the kinds that carry those
@@ -16,36 +15,16 @@
 void Objet_Dessin::Affiche_Attributs()
 {
     Module1::Fl_Affiche_Attributs = true;
-    Attribut_Palette& palette = *Module1::Palette_Attributs;
+    Palette_Affichage::Vue_Attributs& palette = Palette_Affichage::Attributs();
 
-    palette.LColor = CLine;
-    palette.hexColorLine = Rares().hexColorLine;
-    palette.Tr_L_TextField.SetText(vk::Str(TrLine));
-    palette.LineColor.Invalidate();
     // A text keeps its text size in Ep_Trait and a picture has no stroke: the width shown stays.
     const int64_t kind = Return_type();
-    if (kind != Code_Objet::String && kind != Code_Objet::Picture)
-        palette.SetLSize(Ep_Trait);
-
-    palette.FColor = CFond;
-    palette.hexColorBack = Rares().hexColorBack;
-    palette.FondColor.Invalidate();
-    palette.Tr_F_TextField.SetText(vk::Str(TrFond));
-    palette.CheckBox1.SetValue(isRempli);
-
-    if (isPointille)
-        palette.DottedLine->Affecte(SPointille->valeurs);
-    else
-        palette.SetContinuousLine();
-    palette.ArrowBegin->Affecte_avec(nullptr);
-    palette.ArrowEnd->Affecte_avec(nullptr);
-    palette.fl_ObjectWithArrow = false;
-    palette.CDottedLine.Invalidate();
-
-    palette.CheckBox2.SetValue(false);
-    palette.mType_Hatch = nullptr;
-    palette.mType_Texture = nullptr;
-    palette.scale_TextField.SetText(vk::DisplayStr(Rares().textureScale));
-    palette.epHT_TextField.SetText(vk::DisplayStr(Rares().ep_Hatch));
-    palette.FondTexture.Invalidate();
+    const bool avecTrait = kind != Code_Objet::String && kind != Code_Objet::Picture;
+    palette.Montre_Trait(
+        CLine, Rares().hexColorLine, TrLine, avecTrait ? std::optional(Ep_Trait) : std::nullopt);
+    palette.Montre_Fond(CFond, Rares().hexColorBack, TrFond, isRempli);
+    palette.Montre_Pointille(isPointille ? &*SPointille : nullptr);
+    palette.Montre_Fleches(nullptr, nullptr, false);
+    palette.Montre_Hachure_Texture(false, nullptr, nullptr);
+    palette.Montre_Mesures_Hachure(Rares().textureScale, Rares().ep_Hatch);
 }

@@ -2,10 +2,7 @@
 
 #include "model/object/Objet_Dessin_Highlight.h"
 
-#include "app/module1/Module1_DessinAffiche.h"
-#include "app/settings/Data_Prefs.h"
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
 #include "geometry/intersections/Geometrie_LineCrossings.h"
@@ -104,14 +101,6 @@ void Remplit_Quad(vk::Graphics& g, vk::Array<double>& quad, const QPointF& start
 
 } // namespace
 
-bool Stylo_Rond_Dessin_Courant()
-{
-    WDessin* window = Module1::Dessin_Affiche();
-    if (window == nullptr)
-        throw vk::NilObjectException(QStringLiteral("No drawing window"));
-    return window->w_Data_Prefs->fl_RoundPen;
-}
-
 Etat_Graphique_Sauve::Etat_Graphique_Sauve(vk::Graphics& g)
     : mG(g)
 {
@@ -142,12 +131,11 @@ double Largeur_Bande_Highlight(double width, double zoom, bool zoomLineWidth)
     return 1.5 * w;
 }
 
-void Prepare_Bande_Highlight(vk::Graphics& g, double w)
+void Prepare_Bande_Highlight(vk::Graphics& g, double w, bool styloRond)
 {
     Pose_Couleur_Highlight(g);
     g.SetPenSize(w);
-    g.SetLineCap(
-        Stylo_Rond_Dessin_Courant() ? vk::Graphics::LineCapTypes::Round : vk::Graphics::LineCapTypes::Butt);
+    g.SetLineCap(styloRond ? vk::Graphics::LineCapTypes::Round : vk::Graphics::LineCapTypes::Butt);
     g.SetLineDash(vk::Array<double>());
 }
 

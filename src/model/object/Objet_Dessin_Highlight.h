@@ -17,14 +17,15 @@ void Pose_Couleur_Highlight(vk::Graphics& g);
 // zoom when widths follow it), at least 1; then w + 4 below 4, 2w below 30, 1.5w from 30 on.
 double Largeur_Bande_Highlight(double width, double zoom, bool zoomLineWidth);
 
-// Whether the front drawing draws with rounded line ends (fl_RoundPen of its settings). Without
-// a front drawing NilObjectException reaches the caller.
+// Whether the drawing being drawn (Module1::Dessin_Affiche) draws with rounded line ends
+// (fl_RoundPen of its settings). Without a drawing window NilObjectException reaches the caller.
+// The drawing window's side defines it (app/module1).
 bool Stylo_Rond_Dessin_Courant();
 
-// Sets g up to stroke a band of pen w: the highlight colour, the pen, rounded ends when the
-// front drawing asks for round pens (square-cut otherwise), and no dash. The caller saves the
-// graphics state first (Etat_Graphique_Sauve).
-void Prepare_Bande_Highlight(vk::Graphics& g, double w);
+// Sets g up to stroke a band of pen w: the highlight colour, the pen, rounded ends when
+// `styloRond` (the drawing's round pens, by default those of the drawing being drawn), square-cut
+// otherwise, and no dash. The caller saves the graphics state first (Etat_Graphique_Sauve).
+void Prepare_Bande_Highlight(vk::Graphics& g, double w, bool styloRond = Stylo_Rond_Dessin_Courant());
 
 // Saves the graphics state at its making and restores it on every way out.
 class Etat_Graphique_Sauve {

@@ -1,7 +1,6 @@
 #include "model/object/Objet_Dessin_Poignees.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
 #include "model/object/Objet_Dessin.h"
 #include "palettes/tools/Tools_Palette.h"
 #include "platform/graphics/Graphics.h"
@@ -13,9 +12,9 @@ constexpr double Taille_Min_Poignees = 3.0;
 
 } // namespace
 
-bool Poignees_Visibles()
+bool Poignees_Visibles(const Contexte_Dessin& contexte)
 {
-    return Module1::Dessin_Courant->Objet_Drag < 1
+    return contexte.Exige().objetDrag < 1
         || Module1::Palette_Outils->Tool_Selected == Tools_Palette::Outil_Lasso;
 }
 

@@ -4,6 +4,7 @@
 // and how many of them a small object shows. The handle markers themselves are drawn by
 // Module1::Draw_Poignee.
 
+#include "common/Contexte_Dessin.h"
 #include "platform/graphics/Color.h"
 
 #include <QPointF>
@@ -19,7 +20,7 @@ class Graphics;
 // Whether handles are drawn now: while the front drawing drags no object or handle (its
 // Objet_Drag below 1), or whatever is dragged when the current tool is the lasso. Without a
 // front drawing or a tools palette, NilObjectException reaches the caller.
-bool Poignees_Visibles();
+bool Poignees_Visibles(const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 
 // The colour of the object's handles: red when it is locked, else grey when it is grouped, else
 // black, or white while the canvas is painted dark.

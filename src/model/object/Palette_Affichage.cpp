@@ -5,8 +5,8 @@
 #include "common/Module1_Units.h"
 #include "model/object/Objet_Dessin.h"
 #include "model/styles/TArrow.h"
-#include "palettes/attributes/Attribut_Palette.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/styles/THachure.h"
+#include "model/styles/TTexture.h"
 #include "platform/text/Numbers.h"
 
 #include <cmath>
@@ -43,20 +43,13 @@ Garde_Affiche_Attributs::~Garde_Affiche_Attributs()
 
 void Montre_Fleches(const vk::Ref<TArrow>& debut, const vk::Ref<TArrow>& fin)
 {
-    Attribut_Palette& palette = *Module1::Palette_Attributs;
-    palette.ArrowBegin->Affecte_avec(debut);
-    palette.ArrowEnd->Affecte_avec(fin);
-    palette.fl_ObjectWithArrow = true;
-    palette.CDottedLine.Invalidate();
+    Attributs().Montre_Fleches(debut, fin, true);
 }
 
 void Montre_Hachure_Texture(const Objet_Dessin& objet)
 {
-    Attribut_Palette& palette = *Module1::Palette_Attributs;
-    palette.CheckBox2.SetValue(objet.Rares().mObj_Texture != nullptr);
-    palette.mType_Hatch = objet.Rares().mType_Hatch;
-    palette.mType_Texture = objet.Rares().mType_Texture;
-    palette.FondTexture.Invalidate();
+    Attributs().Montre_Hachure_Texture(
+        objet.Rares().mObj_Texture != nullptr, objet.Rares().mType_Hatch, objet.Rares().mType_Texture);
 }
 
 QString Texte_Valeur(double value, int64_t decimals)
@@ -81,12 +74,12 @@ double Angle_Axe_Inverse(double degres)
     return shown;
 }
 
-Textes_Unite::Textes_Unite(double unit, int64_t decimals)
+Textes_Unite::Textes_Unite(double unit, int64_t decimals, const Contexte_Dessin& contexte)
     : mUnit(unit)
     , mDecimals(decimals)
 {
     if (unit == Unite_Pieds_Fractions || unit == Unite_Pouces_Fractions)
-        mDenominator = Module1::Frac_Denominator_Dessin_Courant();
+        mDenominator = contexte.Exige_Reglages().fracDenominator;
 }
 
 bool Textes_Unite::Connue() const
@@ -112,7 +105,7 @@ QString Textes_Unite::Surface(double area, double unitFactor) const
     return Texte_Valeur(area * unitFactor * unitFactor, mDecimals);
 }
 
-Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet)
+Facteurs_Unite Montre_Echelle(Lignes_Edition& palette, double unit, double echelleObjet)
 {
     palette.Ecrit_Echelle(echelleObjet);
     Facteurs_Unite facteurs;
@@ -130,74 +123,74 @@ Repere_Affichage::Repere_Affichage(
 }
 
 void Montre_Lignes_Points(
-    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2)
+    Lignes_Edition& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2)
 {
-    palette.Label8.Text = textes.Longueur(x1);
-    palette.Label9.Text = textes.Longueur(y1);
-    palette.Label10.Text = textes.Longueur(x2);
-    palette.Label11.Text = textes.Longueur(y2);
+    palette.Ecrit_Valeur(1, textes.Longueur(x1));
+    palette.Ecrit_Valeur(2, textes.Longueur(y1));
+    palette.Ecrit_Valeur(3, textes.Longueur(x2));
+    palette.Ecrit_Valeur(4, textes.Longueur(y2));
 }
 
 void Montre_Points_Ecarts(
-    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2)
+    Lignes_Edition& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2)
 {
     Montre_Lignes_Points(palette, textes, x1, y1, x2, y2);
-    palette.Label12.Text = textes.Longueur(x2 - x1);
-    palette.Label13.Text = textes.Longueur(y2 - y1);
+    palette.Ecrit_Valeur(5, textes.Longueur(x2 - x1));
+    palette.Ecrit_Valeur(6, textes.Longueur(y2 - y1));
 }
 
-void Montre_Mesures(Edit_Palette& palette, const Textes_Unite& textes, double length, double perimeter,
+void Montre_Mesures(Lignes_Edition& palette, const Textes_Unite& textes, double length, double perimeter,
     double area, double factor)
 {
-    palette.Label17.Text = textes.Longueur(length * factor);
-    palette.Label26.Text = textes.Longueur(perimeter * factor);
-    palette.Label18.Text = textes.Surface(area, factor);
+    palette.Ecrit_Valeur(Ligne_Longueur, textes.Longueur(length * factor));
+    palette.Ecrit_Valeur(Ligne_Perimetre, textes.Longueur(perimeter * factor));
+    palette.Ecrit_Valeur(Ligne_Surface, textes.Surface(area, factor));
 }
 
-void Montre_Bornes(Edit_Palette& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
+void Montre_Bornes(Lignes_Edition& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
     double minX, double minY, double maxX, double maxY)
 {
     if (textes.Connue())
         Montre_Points_Ecarts(palette, textes, repere.X(minX), repere.Y(minY), repere.X(maxX), repere.Y(maxY));
-    palette.Label14.Text.clear();
+    palette.Ecrit_Valeur(7, QString());
 }
 
-bool Lignes_Points_A_Refaire(const Edit_Palette& palette, int64_t code)
+bool Lignes_Points_A_Refaire(const Lignes_Edition& palette, int64_t code)
 {
-    return palette.Type_LastObject != code || palette.EditField3.Visible == Module1::Fl_Edit_Centre;
+    return palette.Type_LastObject != code || palette.Entree_Montree(3) == Module1::Fl_Edit_Centre;
 }
 
 void Legende_Lignes_Coins(
-    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
+    Lignes_Edition& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
 {
     palette.Type_LastObject = code;
     palette.SegmentEdit = 0;
     palette.PolyEdit = nullptr;
-    palette.Label1.Text = QStringLiteral("x1 =");
-    palette.Label2.Text = QStringLiteral("y1 =");
-    palette.Label3.Text = legendeX2;
-    palette.Label4.Text = legendeY2;
-    palette.EditField3.Visible = true;
-    palette.EditField4.Visible = true;
+    palette.Ecrit_Legende(1, QStringLiteral("x1 ="));
+    palette.Ecrit_Legende(2, QStringLiteral("y1 ="));
+    palette.Ecrit_Legende(3, legendeX2);
+    palette.Ecrit_Legende(4, legendeY2);
+    palette.Montre_Entree(3, true);
+    palette.Montre_Entree(4, true);
 }
 
 void Legende_Lignes_Boite(
-    Edit_Palette& palette, int64_t code, const QString& legende5, const QString& legende6)
+    Lignes_Edition& palette, int64_t code, const QString& legende5, const QString& legende6)
 {
     Legende_Lignes_Coins(palette, code, QStringLiteral("x2 ="), QStringLiteral("y2 ="));
-    palette.Label5.Text = legende5;
-    palette.Label6.Text = legende6;
-    palette.Label7.Text.clear();
-    for (Edit_Palette_Label* measure : { &palette.Label17, &palette.Label18, &palette.Label26 })
-        measure->Text.clear();
-    palette.EditField1.Visible = true;
-    palette.EditField2.Visible = true;
-    for (Edit_Palette_Field* hidden : { &palette.EditField6, &palette.EditField7, &palette.EditField10 })
-        hidden->Visible = false;
+    palette.Ecrit_Legende(5, legende5);
+    palette.Ecrit_Legende(6, legende6);
+    palette.Ecrit_Legende(7, QString());
+    for (const int64_t measure : { Ligne_Longueur, Ligne_Surface, Ligne_Perimetre })
+        palette.Ecrit_Valeur(measure, QString());
+    palette.Montre_Entree(1, true);
+    palette.Montre_Entree(2, true);
+    for (const int64_t hidden : { 6, 7, 9 })
+        palette.Montre_Entree(hidden, false);
 }
 
 void Refait_Lignes_Points(
-    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
+    Lignes_Edition& palette, int64_t code, const QString& legendeX2, const QString& legendeY2)
 {
     if (!Module1::Fl_Edit_Centre) {
         Legende_Lignes_Coins(palette, code, legendeX2, legendeY2);
@@ -206,14 +199,14 @@ void Refait_Lignes_Points(
     palette.Type_LastObject = code;
     palette.SegmentEdit = 0;
     palette.PolyEdit = nullptr;
-    palette.Label1.Text = QStringLiteral("xc =");
-    palette.Label2.Text = QStringLiteral("yc =");
-    palette.Label3.Text.clear();
-    palette.Label4.Text.clear();
-    palette.Label10.Text.clear();
-    palette.Label11.Text.clear();
-    palette.EditField3.Visible = false;
-    palette.EditField4.Visible = false;
+    palette.Ecrit_Legende(1, QStringLiteral("xc ="));
+    palette.Ecrit_Legende(2, QStringLiteral("yc ="));
+    palette.Ecrit_Legende(3, QString());
+    palette.Ecrit_Legende(4, QString());
+    palette.Ecrit_Valeur(3, QString());
+    palette.Ecrit_Valeur(4, QString());
+    palette.Montre_Entree(3, false);
+    palette.Montre_Entree(4, false);
 }
 
 int64_t Unite_Entiere(double unit)
@@ -263,7 +256,7 @@ void Lit_Angle(double& angle, const QString& text, bool invertedY)
         angle = invertedY ? 360.0 - *typed : *typed;
 }
 
-std::optional<double> Echelle_Tapee(const Edit_Palette& palette)
+std::optional<double> Echelle_Tapee(const Lignes_Edition& palette)
 {
     if (!palette.Fl_Echelle_Change)
         return std::nullopt;
@@ -273,7 +266,7 @@ std::optional<double> Echelle_Tapee(const Edit_Palette& palette)
     return echelle;
 }
 
-void Lit_Echelle(const Edit_Palette& palette, double& echelle)
+void Lit_Echelle(const Lignes_Edition& palette, double& echelle)
 {
     if (const auto tapee = Echelle_Tapee(palette))
         echelle = *tapee;

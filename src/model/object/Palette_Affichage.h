@@ -1,11 +1,13 @@
 #pragma once
 
-// What the drawing kinds share when they show themselves in the attributes and edit palettes
-// and when they read the values typed there back: the texts of lengths, areas and angles in the
-// drawing's units, the captions of the edit palette's point rows, the arrow heads and the hatch
-// and texture swatch, and the evaluation of an entry that leaves a quantity alone when the entry
-// means nothing.
+// The one door from the drawing kinds to the attributes and edit palettes: the two palettes as
+// the kinds fill and read them (Lignes_Edition, Vue_Attributs, which the palettes implement), and
+// what the kinds share when they show themselves there and read the values typed back: the texts
+// of lengths, areas and angles in the drawing's units, the captions of the edit palette's point
+// rows, the arrow heads and the hatch and texture swatch, and the evaluation of an entry that
+// leaves a quantity alone when the entry means nothing.
 
+#include "common/Contexte_Dessin.h"
 #include "platform/base/Ref.h"
 
 #include <QString>
@@ -13,11 +15,96 @@
 #include <cstdint>
 #include <optional>
 
-class Edit_Palette;
 class Objet_Dessin;
 class TArrow;
+class THachure;
+class TPointille;
+class TTexture;
 
 namespace Palette_Affichage {
+
+// ---- The two palettes.
+
+// The rows of the edit palette that show an object's measures.
+inline constexpr int64_t Ligne_Longueur = 9;
+inline constexpr int64_t Ligne_Perimetre = 10;
+inline constexpr int64_t Ligne_Surface = 11;
+
+// The edit palette as the kinds fill and read it. Rows 1 to 11, top to bottom, each with a
+// caption and a value; rows 1 to 9 also hold an entry field. Beside the rows: the title (the
+// kind's name), the arrows and the two buttons that step through the points of a point list,
+// the scale field and the layer. A row outside 1 to 11 (or a field outside 1 to 9) raises
+// std::out_of_range.
+class Lignes_Edition {
+public:
+    // Layout code of the kind that laid the rows out last: 0 after clearing, -1 when opened.
+    int64_t Type_LastObject = 0;
+    // The point or segment of PolyEdit that the rows show; 0 when no point list is shown.
+    int64_t SegmentEdit = 0;
+    vk::Ref<Objet_Dessin> PolyEdit;
+    // The user edited the scale field since the last apply.
+    bool Fl_Echelle_Change = false;
+
+    // The title, then the caption and the value of a row.
+    virtual void Ecrit_Titre(const QString& text) = 0;
+    virtual void Ecrit_Legende(int64_t ligne, const QString& text) = 0;
+    virtual void Ecrit_Valeur(int64_t ligne, const QString& text) = 0;
+    virtual QString Valeur_Montree(int64_t ligne) const = 0;
+    // The text typed into the entry field of the row.
+    virtual QString Texte_Entree(int64_t ligne) const = 0;
+    // Whether the entry field of the row shows.
+    virtual void Montre_Entree(int64_t ligne, bool visible) = 0;
+    virtual bool Entree_Montree(int64_t ligne) const = 0;
+    // The arrows that step through the points of a point list.
+    virtual void Fleches_Points_Visibles(bool visible) = 0;
+    // The two buttons beside the arrows that delete the point before the shown segment and the
+    // point it starts at.
+    virtual void Boutons_Points_Visibles(bool visible) = 0;
+    // The scale field, shown and read in the user's notation; the reading is 0 when the field
+    // holds no number.
+    virtual void Ecrit_Echelle(double scale) = 0;
+    virtual double Echelle_Lue() const = 0;
+    // Shows layer `layer` of the front drawing; a layer beyond the drawing's layers changes
+    // nothing.
+    virtual void Update_Date_Layer(int64_t layer) = 0;
+
+protected:
+    ~Lignes_Edition() = default;
+};
+
+// The attributes palette as the kinds fill it: the line, the fill, the dash, the arrow heads and
+// the hatch and texture swatch. Each call redraws the swatch it changes.
+class Vue_Attributs {
+public:
+    // The line's colour index and custom colour text, its opacity and, when given, its width.
+    virtual void Montre_Trait(
+        int64_t couleur, const QString& hex, int64_t opacite, std::optional<double> epaisseur)
+        = 0;
+    // The fill's colour index and custom colour text, its opacity and the fill switch.
+    virtual void Montre_Fond(int64_t couleur, const QString& hex, int64_t opacite, bool rempli) = 0;
+    // The dash of `pointille`, or a continuous line without one.
+    virtual void Montre_Pointille(const TPointille* pointille) = 0;
+    // The palette's two heads take the values of `debut` and `fin` (none gives no head at that
+    // end), and the palette is told whether the object carries heads.
+    virtual void Montre_Fleches(const vk::Ref<TArrow>& debut, const vk::Ref<TArrow>& fin, bool avecFleches)
+        = 0;
+    // The check box beside the swatch (the object has hatch or texture lines) and the hatch and
+    // texture the swatch refers to (the object's own, no copy).
+    virtual void Montre_Hachure_Texture(
+        bool lignes, const vk::Ref<THachure>& hachure, const vk::Ref<TTexture>& texture)
+        = 0;
+    // The texture scale and the hatch line width fields.
+    virtual void Montre_Mesures_Hachure(double echelle, double epaisseur) = 0;
+
+protected:
+    ~Vue_Attributs() = default;
+};
+
+// The program's edit and attributes palettes, Module1::Palette_Edit and Module1::Palette_Attributs
+// (without one, NilObjectException reaches the caller), and whether the edit palette is made.
+Lignes_Edition& Edition();
+bool Edition_Faite();
+Vue_Attributs& Attributs();
 
 // Length unit codes written in feet and inches, or in inches, with fractions of an inch.
 inline constexpr double Unite_Pieds_Fractions = -4.0;
@@ -71,9 +158,9 @@ double Angle_Axe_Inverse(double degres);
 // finite number shows as nothing (Texte_Valeur).
 class Textes_Unite {
 public:
-    // Reads the front drawing's denominator for the two fractional units (without a front
-    // drawing that raises NilObjectException to the caller).
-    Textes_Unite(double unit, int64_t decimals);
+    // Reads the drawing's denominator for the two fractional units (for a context without a
+    // drawing window or its settings that raises NilObjectException to the caller).
+    Textes_Unite(double unit, int64_t decimals, const Contexte_Dessin& contexte = Contexte_Dessin_Courant());
 
     // Whether the unit code is one of those above.
     bool Connue() const;
@@ -100,7 +187,7 @@ struct Facteurs_Unite {
 
 // Shows the object's scale `echelleObjet` in the scale field and gives the factors of the unit
 // code `unit` at that scale.
-Facteurs_Unite Montre_Echelle(Edit_Palette& palette, double unit, double echelleObjet);
+Facteurs_Unite Montre_Echelle(Lignes_Edition& palette, double unit, double echelleObjet);
 
 // Positions as the edit palette shows them: in the user's unit at the object's scale, measured
 // from the user origin (in drawing units), y negated while the user's Y axis points up.
@@ -122,34 +209,34 @@ private:
 
 // Shows two points in the value labels of rows 1 to 4: x1, y1, x2, y2 (shown positions).
 void Montre_Lignes_Points(
-    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
+    Lignes_Edition& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
 
 // Shows two points in rows 1 to 4 as Montre_Lignes_Points, and their differences x2 - x1 and
 // y2 - y1 in rows 5 and 6.
 void Montre_Points_Ecarts(
-    Edit_Palette& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
+    Lignes_Edition& palette, const Textes_Unite& textes, double x1, double y1, double x2, double y2);
 
 // Shows the measures of an object in the value labels of the length, the perimeter and the
 // area, each scaled by `factor` (the area by its square).
-void Montre_Mesures(Edit_Palette& palette, const Textes_Unite& textes, double length, double perimeter,
+void Montre_Mesures(Lignes_Edition& palette, const Textes_Unite& textes, double length, double perimeter,
     double area, double factor);
 
 // Shows a box by the corners of its bounds, (minX, minY) and (maxX, maxY) in drawing units: rows
 // 1 to 6 as Montre_Points_Ecarts when the unit is one Textes_Unite knows, and the value of row 7
 // emptied.
-void Montre_Bornes(Edit_Palette& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
+void Montre_Bornes(Lignes_Edition& palette, const Repere_Affichage& repere, const Textes_Unite& textes,
     double minX, double minY, double maxX, double maxY);
 
 // Whether rows 1 to 4 must be captioned again for the layout `code`: the rows are captioned for
 // another layout, or for the other mode (the x of the second point is shown in centre mode or
 // hidden in corner mode).
-bool Lignes_Points_A_Refaire(const Edit_Palette& palette, int64_t code);
+bool Lignes_Points_A_Refaire(const Lignes_Edition& palette, int64_t code);
 
 // Captions rows 1 to 4 for the layout `code` in corner mode, whatever Module1::Fl_Edit_Centre
 // says: "x1 =", "y1 =", the captions of the second point, and the fields of the second point
 // shown. Records the layout and ends any editing of a polygon's points.
 void Legende_Lignes_Coins(
-    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2);
+    Lignes_Edition& palette, int64_t code, const QString& legendeX2, const QString& legendeY2);
 
 // Captions rows 1 to 6 of a box shown by the corners of its bounds, for the layout `code`: rows
 // 1 to 4 as Legende_Lignes_Coins with "x2 =" and "y2 =", rows 5 and 6 `legende5` and `legende6`,
@@ -157,14 +244,14 @@ void Legende_Lignes_Coins(
 // hidden (EditField5 and EditField9 are the kind's), and the measures of the other kinds
 // (length, area, perimeter) emptied, so that none of an earlier object stays beside the box.
 void Legende_Lignes_Boite(
-    Edit_Palette& palette, int64_t code, const QString& legende5, const QString& legende6);
+    Lignes_Edition& palette, int64_t code, const QString& legende5, const QString& legende6);
 
 // Captions rows 1 to 4 for the layout `code` in the current mode of Module1::Fl_Edit_Centre:
 // centre mode "xc =", "yc =", rows 3 and 4 emptied and their entry fields hidden; otherwise
 // "x1 =", "y1 =", the captions of the second point and the fields shown. Records the layout and
 // ends any editing of a polygon's points.
 void Refait_Lignes_Points(
-    Edit_Palette& palette, int64_t code, const QString& legendeX2, const QString& legendeY2);
+    Lignes_Edition& palette, int64_t code, const QString& legendeX2, const QString& legendeY2);
 
 // ---- Reading typed entries back.
 
@@ -210,12 +297,12 @@ std::optional<double> Evalue_Angle(double currentDegrees, const QString& text);
 void Lit_Angle(double& angle, const QString& text, bool invertedY);
 
 // The scale typed into the scale field, when the user changed that field
-// (Edit_Palette::Fl_Echelle_Change): a plain number, no expression and no unit. Nothing when the
+// (Lignes_Edition::Fl_Echelle_Change): a plain number, no expression and no unit. Nothing when the
 // field was not changed, or its text reads as 0, as no number or as a number that is not
 // finite: the object then keeps its scale, as the drawing keeps its own.
-std::optional<double> Echelle_Tapee(const Edit_Palette& palette);
+std::optional<double> Echelle_Tapee(const Lignes_Edition& palette);
 
 // Sets `echelle` to the typed scale when there is one (Echelle_Tapee).
-void Lit_Echelle(const Edit_Palette& palette, double& echelle);
+void Lit_Echelle(const Lignes_Edition& palette, double& echelle);
 
 } // namespace Palette_Affichage

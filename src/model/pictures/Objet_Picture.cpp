@@ -5,7 +5,7 @@
 
 #include "common/translation/Translation.h"
 #include "drawing/WDessin.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/files/FileRef.h"
 #include "platform/graphics/Picture.h"
@@ -20,7 +20,7 @@ double Objet_Picture::Affiche_Donnees(
 {
     const double scale
         = Objet_4Poignees::Affiche_Donnees(unit, angleUnit, decimals, originX, originY, invertedY);
-    Module1::Palette_Edit->Label15.Text = Translation::dc_Picture();
+    Palette_Affichage::Edition().Ecrit_Titre(Translation::dc_Picture());
     return scale;
 }
 

@@ -4,16 +4,16 @@
 
 #include "model/pointlists/Objet_BasePolygon.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
+#include "geometry/containment/Geometrie_PointInBox.h"
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/core/Geometrie_Core.h"
-#include "geometry/containment/Geometrie_PointInBox.h"
 #include "geometry/core/Geometrie_Polygones.h"
 #include "model/object/Objet_Dessin_Poignees.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 
@@ -92,8 +92,8 @@ bool Objet_BasePolygon::Clic_On_Poignees(double x, double y, double tolerance)
             isModif = true;
             x_modif = i;
             y_modif = i;
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->SegmentEdit = i;
+            if (Palette_Affichage::Edition_Faite())
+                Palette_Affichage::Edition().SegmentEdit = i;
             // The copy goes in before the grabbed point and is the one dragged: the new vertex
             // lies between point i - 1 and the former point i, which stays in place at i + 1.
             if (Module1::Is_Option_Key()) {
@@ -125,7 +125,7 @@ void Objet_BasePolygon::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy
             Module1::Draw_Poignee(g, p.x(), p.y(), 0.0, zoom, colour);
         }
         // A segment beyond the handles drawn, or none, is shown as segment 1.
-        int64_t segment = Module1::Palette_Edit ? Module1::Palette_Edit->SegmentEdit : 1;
+        int64_t segment = Palette_Affichage::Edition_Faite() ? Palette_Affichage::Edition().SegmentEdit : 1;
         if (segment > last || segment < 1)
             segment = 1;
         for (const int64_t i : { segment, segment - 1 })
@@ -148,7 +148,8 @@ void Objet_BasePolygon::Modifie(double x, double y)
             const int64_t sides = LPointsX.LastIndex();
             if (sides < 3)
                 return;
-            const WDessin& dessin = *Module1::Dessin_Courant;
+            const Contexte_Dessin courant = Contexte_Dessin_Courant();
+            const Contexte_Dessin& dessin = courant.Exige();
             const QPointF centre(Module1::XClic, Module1::YClic);
             const Forme_Polygone_Regulier forme = Calcule_Polygone_Regulier(centre, QPointF(x, y), sides,
                 dessin.regPoly_modeDrawing, dessin.regPoly_XValue, dessin.regPoly_XType);

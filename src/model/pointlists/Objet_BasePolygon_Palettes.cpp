@@ -12,7 +12,6 @@
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -36,33 +35,32 @@ bool Est_Spline(Objet_BasePolygon& o)
 
 // Captions of the rows of a newly shown object: segment 1, its differences, length and angle,
 // with every entry and the point buttons shown.
-void Legende_Premier_Segment(Edit_Palette& palette)
+void Legende_Premier_Segment(Palette_Affichage::Lignes_Edition& palette)
 {
-    palette.Label1.Text = QStringLiteral("x1 =");
-    palette.Label2.Text = QStringLiteral("y1 =");
-    palette.Label3.Text = QStringLiteral("x2 =");
-    palette.Label4.Text = QStringLiteral("y2 =");
-    palette.Label5.Text = QStringLiteral("dx =");
-    palette.Label6.Text = QStringLiteral("dy =");
-    palette.Label7.Text = QStringLiteral("L =");
-    palette.Label20.Text = QStringLiteral("A =");
-    palette.EditField5.Visible = true;
-    palette.EditField6.Visible = true;
-    palette.EditField7.Visible = true;
-    palette.EditField9.Visible = true;
-    palette.BevelButton1.Visible = true;
-    palette.BevelButton2.Visible = true;
+    palette.Ecrit_Legende(1, QStringLiteral("x1 ="));
+    palette.Ecrit_Legende(2, QStringLiteral("y1 ="));
+    palette.Ecrit_Legende(3, QStringLiteral("x2 ="));
+    palette.Ecrit_Legende(4, QStringLiteral("y2 ="));
+    palette.Ecrit_Legende(5, QStringLiteral("dx ="));
+    palette.Ecrit_Legende(6, QStringLiteral("dy ="));
+    palette.Ecrit_Legende(7, QStringLiteral("L ="));
+    palette.Ecrit_Legende(8, QStringLiteral("A ="));
+    palette.Montre_Entree(5, true);
+    palette.Montre_Entree(6, true);
+    palette.Montre_Entree(7, true);
+    palette.Montre_Entree(8, true);
+    palette.Boutons_Points_Visibles(true);
 }
 
 // Captions of the rows of the shown segment k: its points are numbered k and k + 1 from 1.
-void Legende_Segment(Edit_Palette& palette, int64_t k)
+void Legende_Segment(Palette_Affichage::Lignes_Edition& palette, int64_t k)
 {
     const QString first = vk::Str(k);
     const QString second = vk::Str(k + 1);
-    palette.Label1.Text = QStringLiteral("x") + first + QStringLiteral(" =");
-    palette.Label2.Text = QStringLiteral("y") + first + QStringLiteral(" =");
-    palette.Label3.Text = QStringLiteral("x") + second + QStringLiteral(" =");
-    palette.Label4.Text = QStringLiteral("y") + second + QStringLiteral(" =");
+    palette.Ecrit_Legende(1, QStringLiteral("x") + first + QStringLiteral(" ="));
+    palette.Ecrit_Legende(2, QStringLiteral("y") + first + QStringLiteral(" ="));
+    palette.Ecrit_Legende(3, QStringLiteral("x") + second + QStringLiteral(" ="));
+    palette.Ecrit_Legende(4, QStringLiteral("y") + second + QStringLiteral(" ="));
 }
 
 } // namespace
@@ -91,7 +89,7 @@ double Objet_BasePolygon::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
         const int64_t n = LPointsX.LastIndex();
@@ -102,8 +100,8 @@ double Objet_BasePolygon::Affiche_Donnees(
             ? Surface_Objet(s)
             : std::numeric_limits<double>::quiet_NaN();
 
-        palette.Label15.Text = spline ? Translation::dc_Spline() : Translation::dc_Polygon();
-        palette.UpDownArrows1.Visible = true;
+        palette.Ecrit_Titre(spline ? Translation::dc_Spline() : Translation::dc_Polygon());
+        palette.Fleches_Points_Visibles(true);
         if (palette.PolyEdit.get() == this) {
             Legende_Segment(palette, palette.SegmentEdit);
         } else {
@@ -113,10 +111,10 @@ double Objet_BasePolygon::Affiche_Donnees(
             Legende_Premier_Segment(palette);
         }
         if (palette.Type_LastObject != Code_Disposition) {
-            palette.Label24.Text = QStringLiteral("L =");
-            palette.Label25.Text = QStringLiteral("S =");
-            palette.Label27.Text = QStringLiteral("P =");
-            palette.EditField10.Visible = false;
+            palette.Ecrit_Legende(9, QStringLiteral("L ="));
+            palette.Ecrit_Legende(11, QStringLiteral("S ="));
+            palette.Ecrit_Legende(10, QStringLiteral("P ="));
+            palette.Montre_Entree(9, false);
         }
         palette.Type_LastObject = Code_Disposition;
 
@@ -134,11 +132,12 @@ double Objet_BasePolygon::Affiche_Donnees(
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
         if (textes.Connue()) {
             Palette_Affichage::Montre_Points_Ecarts(palette, textes, x1, y1, x2, y2);
-            palette.Label14.Text = textes.Longueur(std::sqrt(dx * dx + dy * dy));
+            palette.Ecrit_Valeur(7, textes.Longueur(std::sqrt(dx * dx + dy * dy)));
             Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, f);
         }
-        palette.Label21.Text = Palette_Affichage::Texte_Valeur(
-            Palette_Affichage::Angle_Unite(angle * Geometrie::Degres_Par_Radian, angleUnit), decimals);
+        palette.Ecrit_Valeur(8,
+            Palette_Affichage::Texte_Valeur(
+                Palette_Affichage::Angle_Unite(angle * Geometrie::Degres_Par_Radian, angleUnit), decimals));
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
@@ -156,7 +155,7 @@ void Objet_BasePolygon::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const int64_t j = palette.SegmentEdit;
         // A segment that the list no longer has (points were removed), or none: nothing to do.
         if (j < 1 || j > LPointsX.LastIndex())
@@ -174,29 +173,29 @@ void Objet_BasePolygon::Lit_Data_EditPalet(
         const double q = Geometrie::Angle2Pt(Xi, Yi, Xj, Yj);
 
         // y values and dy are typed in the shown direction.
-        const QString texteY1 = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
-        const QString texteY2 = Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY);
-        const QString texteDy = Palette_Affichage::Texte_Y(palette.EditField6.Text, invertedY);
+        const QString texteY1 = Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY);
+        const QString texteY2 = Palette_Affichage::Texte_Y(palette.Texte_Entree(4), invertedY);
+        const QString texteDy = Palette_Affichage::Texte_Y(palette.Texte_Entree(6), invertedY);
 
-        if (const auto v = saisie(palette.EditField1.Text, Xi, originX))
+        if (const auto v = saisie(palette.Texte_Entree(1), Xi, originX))
             Xi = *v;
         if (const auto v = saisie(texteY1, Yi, originY))
             Yi = *v;
-        if (const auto v = saisie(palette.EditField3.Text, Xj, originX))
+        if (const auto v = saisie(palette.Texte_Entree(3), Xj, originX))
             Xj = *v;
         if (const auto v = saisie(texteY2, Yj, originY))
             Yj = *v;
-        if (const auto v = saisie(palette.EditField5.Text, dx0, 0.0))
+        if (const auto v = saisie(palette.Texte_Entree(5), dx0, 0.0))
             Xj = Xi + *v;
         if (const auto v = saisie(texteDy, dy0, 0.0))
             Yj = Yi + *v;
         // A segment whose points coincide has no direction to give a length along: it stays.
-        if (const auto v = saisie(palette.EditField7.Text, L0, 0.0); v && L0 > 0.0) {
+        if (const auto v = saisie(palette.Texte_Entree(7), L0, 0.0); v && L0 > 0.0) {
             Xj = Xi + *v * dx0 / L0;
             Yj = Yi + *v * dy0 / L0;
         }
         const double actuel = (invertedY ? Deux_Pi - q : q) * Geometrie::Degres_Par_Radian;
-        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.EditField9.Text)) {
+        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.Texte_Entree(8))) {
             double t = *v / Geometrie::Degres_Par_Radian;
             if (invertedY)
                 t = Deux_Pi - t;

@@ -5,7 +5,7 @@
 
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
 
 namespace {
@@ -18,8 +18,8 @@ int64_t Floor_Tiers(int64_t a)
 
 void Note_Segment_Edit(int64_t index)
 {
-    if (Module1::Palette_Edit)
-        Module1::Palette_Edit->SegmentEdit = index;
+    if (Palette_Affichage::Edition_Faite())
+        Palette_Affichage::Edition().SegmentEdit = index;
 }
 
 } // namespace

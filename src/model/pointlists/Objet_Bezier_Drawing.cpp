@@ -6,11 +6,10 @@
 #include "model/styles/Objet_Fleches.h"
 
 #include "common/Module1_Globals.h"
-#include "drawing/WDessin.h"
-#include "geometry/core/Geometrie_Attraction.h"
 #include "geometry/containment/Geometrie_PointInBox.h"
-#include "geometry/core/Geometrie_Points.h"
 #include "geometry/containment/Geometrie_PolygonHits.h"
+#include "geometry/core/Geometrie_Attraction.h"
+#include "geometry/core/Geometrie_Points.h"
 #include "model/styles/TArrow.h"
 #include "platform/base/ErrorGuard.h"
 

@@ -4,14 +4,14 @@
 
 #include "model/pointlists/Objet_Bezier.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
 #include "common/Module1_Poignees.h"
-#include "drawing/WDessin.h"
-#include "geometry/core/Geometrie_Core.h"
 #include "geometry/containment/Geometrie_PointInBox.h"
+#include "geometry/core/Geometrie_Core.h"
 #include "model/object/Objet_Dessin_Poignees.h"
-#include "palettes/edit/Edit_Palette.h"
+#include "model/object/Palette_Affichage.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/graphics/Graphics.h"
 
@@ -26,9 +26,9 @@ int64_t Ancre_De(int64_t i)
     return 3 * triple + 1;
 }
 
-bool En_Creation()
+bool En_Creation(const Contexte_Dessin& contexte = Contexte_Dessin_Courant())
 {
-    return Module1::Dessin_Courant && Module1::Dessin_Courant->Fl_Create;
+    return contexte.ouvert && contexte.fl_Create;
 }
 
 } // namespace
@@ -48,8 +48,8 @@ bool Objet_Bezier::Clic_On_Poignees(double x, double y, double tolerance)
             isModif = true;
             x_modif = i;
             y_modif = i;
-            if (Module1::Palette_Edit)
-                Module1::Palette_Edit->SegmentEdit = i;
+            if (Palette_Affichage::Edition_Faite())
+                Palette_Affichage::Edition().SegmentEdit = i;
             if (Module1::Is_Option_Key() && Ancre_De(i) == i) {
                 // The anchor's triple stands twice; the drag pulls out the first copy, so a new
                 // anchor comes in just before the pressed one.
@@ -92,7 +92,8 @@ void Objet_Bezier::Dessine_Poignees(vk::Graphics& g, int64_t dx, int64_t dy, dou
                 g.DrawLine(in.x(), in.y(), out.x(), out.y());
                 Module1::Draw_Poignee(g, anchor.x(), anchor.y(), 0.0, zoom, colour);
             }
-            int64_t current = Module1::Palette_Edit ? Module1::Palette_Edit->SegmentEdit : 1;
+            int64_t current
+                = Palette_Affichage::Edition_Faite() ? Palette_Affichage::Edition().SegmentEdit : 1;
             if (current > U - 1 || current < 1)
                 current = 1;
             const int64_t anchor = std::max<int64_t>(Ancre_De(current), 1);

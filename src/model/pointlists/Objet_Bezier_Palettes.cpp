@@ -12,7 +12,6 @@
 #include "common/translation/Translation.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -52,22 +51,21 @@ double Angle_Affiche(double radians, int64_t angleUnit)
     return radians;
 }
 
-void Legende_Premier_Affichage(Edit_Palette& palette)
+void Legende_Premier_Affichage(Palette_Affichage::Lignes_Edition& palette)
 {
-    palette.Label3.Text = QStringLiteral("l1 =");
-    palette.Label4.Text = QStringLiteral("l2 =");
-    palette.Label5.Text = QStringLiteral("A =");
-    for (Edit_Palette_Label* label : { &palette.Label6, &palette.Label7, &palette.Label13, &palette.Label14,
-             &palette.Label20, &palette.Label21 })
-        label->Text.clear();
-    for (Edit_Palette_Field* field : { &palette.EditField1, &palette.EditField2, &palette.EditField3,
-             &palette.EditField4, &palette.EditField5 })
-        field->Visible = true;
-    palette.EditField6.Visible = false;
-    palette.EditField7.Visible = false;
-    palette.EditField9.Visible = false;
-    palette.BevelButton1.Visible = false;
-    palette.BevelButton2.Visible = false;
+    palette.Ecrit_Legende(3, QStringLiteral("l1 ="));
+    palette.Ecrit_Legende(4, QStringLiteral("l2 ="));
+    palette.Ecrit_Legende(5, QStringLiteral("A ="));
+    for (const int64_t ligne : { 6, 7, 8 }) {
+        palette.Ecrit_Legende(ligne, QString());
+        palette.Ecrit_Valeur(ligne, QString());
+    }
+    for (const int64_t ligne : { 1, 2, 3, 4, 5 })
+        palette.Montre_Entree(ligne, true);
+    palette.Montre_Entree(6, false);
+    palette.Montre_Entree(7, false);
+    palette.Montre_Entree(8, false);
+    palette.Boutons_Points_Visibles(false);
 }
 
 } // namespace
@@ -76,7 +74,7 @@ double Objet_Bezier::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const auto [s, f] = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
         const double length = Longueur_Objet(s);
         const double perimeter = Perimetre_Objet(s);
@@ -84,8 +82,8 @@ double Objet_Bezier::Affiche_Donnees(
             ? Surface_Objet(s)
             : std::numeric_limits<double>::quiet_NaN();
 
-        palette.Label15.Text = Translation::dc_Bezier();
-        palette.UpDownArrows1.Visible = true;
+        palette.Ecrit_Titre(Translation::dc_Bezier());
+        palette.Fleches_Points_Visibles(true);
         if (palette.PolyEdit.get() != this) {
             palette.SegmentEdit = 1;
             palette.PolyEdit = Reference_Lue<Objet_Dessin>(*this);
@@ -93,13 +91,13 @@ double Objet_Bezier::Affiche_Donnees(
             Legende_Premier_Affichage(palette);
         }
         const Ancre_Affichee ancre = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex());
-        palette.Label1.Text = QStringLiteral("x") + vk::Str(ancre.numero) + QStringLiteral(" =");
-        palette.Label2.Text = QStringLiteral("y") + vk::Str(ancre.numero) + QStringLiteral(" =");
+        palette.Ecrit_Legende(1, QStringLiteral("x") + vk::Str(ancre.numero) + QStringLiteral(" ="));
+        palette.Ecrit_Legende(2, QStringLiteral("y") + vk::Str(ancre.numero) + QStringLiteral(" ="));
         if (palette.Type_LastObject != Code_Disposition) {
-            palette.Label24.Text = QStringLiteral("L =");
-            palette.Label25.Text = QStringLiteral("S =");
-            palette.Label27.Text = QStringLiteral("P =");
-            palette.EditField10.Visible = false;
+            palette.Ecrit_Legende(9, QStringLiteral("L ="));
+            palette.Ecrit_Legende(11, QStringLiteral("S ="));
+            palette.Ecrit_Legende(10, QStringLiteral("P ="));
+            palette.Montre_Entree(9, false);
         }
         palette.Type_LastObject = Code_Disposition;
 
@@ -116,13 +114,13 @@ double Objet_Bezier::Affiche_Donnees(
 
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
         if (textes.Connue()) {
-            palette.Label8.Text = textes.Longueur(x);
-            palette.Label9.Text = textes.Longueur(y);
-            palette.Label10.Text = textes.Longueur(l1);
-            palette.Label11.Text = textes.Longueur(l2);
+            palette.Ecrit_Valeur(1, textes.Longueur(x));
+            palette.Ecrit_Valeur(2, textes.Longueur(y));
+            palette.Ecrit_Valeur(3, textes.Longueur(l1));
+            palette.Ecrit_Valeur(4, textes.Longueur(l2));
             Palette_Affichage::Montre_Mesures(palette, textes, length, perimeter, area, f);
         }
-        palette.Label12.Text = Palette_Affichage::Texte_Valeur(Angle_Affiche(angle, angleUnit), decimals);
+        palette.Ecrit_Valeur(5, Palette_Affichage::Texte_Valeur(Angle_Affiche(angle, angleUnit), decimals));
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
@@ -138,20 +136,20 @@ void Objet_Bezier::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const int64_t g = Ancre_De_La_Palette(palette.SegmentEdit, mPtsX.LastIndex()).indice;
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         const double a0 = Geometrie::Angle2Pt(mPtsX(g - 1), mPtsY(g - 1), mPtsX(g + 1), mPtsY(g + 1));
 
         // The anchor takes its handles along.
-        if (const auto v = saisie(palette.EditField1.Text, mPtsX(g), originX)) {
+        if (const auto v = saisie(palette.Texte_Entree(1), mPtsX(g), originX)) {
             const double d = *v - mPtsX(g);
             mPtsX(g) = *v;
             mPtsX(g - 1) += d;
             mPtsX(g + 1) += d;
         }
         if (const auto v
-            = saisie(Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY), mPtsY(g), originY)) {
+            = saisie(Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY), mPtsY(g), originY)) {
             const double d = *v - mPtsY(g);
             mPtsY(g) = *v;
             mPtsY(g - 1) += d;
@@ -169,12 +167,12 @@ void Objet_Bezier::Lit_Data_EditPalet(
             mPtsX(h) = mPtsX(g) + side * r * std::cos(a0);
             mPtsY(h) = mPtsY(g) + side * r * std::sin(a0);
         };
-        poignee(g - 1, -1.0, palette.EditField3.Text);
-        poignee(g + 1, 1.0, palette.EditField4.Text);
+        poignee(g - 1, -1.0, palette.Texte_Entree(3));
+        poignee(g + 1, 1.0, palette.Texte_Entree(4));
 
         // A typed direction turns both handles, at their lengths, into one line through the anchor.
         const double actuel = (invertedY ? Deux_Pi - a0 : a0) * Geometrie::Degres_Par_Radian;
-        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.EditField5.Text)) {
+        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.Texte_Entree(5))) {
             double r = *v / Geometrie::Degres_Par_Radian;
             if (invertedY)
                 r = Deux_Pi - r;

@@ -3,9 +3,9 @@
 
 #include "model/segments/Objet_Line.h"
 
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_OptionKey.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Contrainte.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "geometry/core/Geometrie_State.h"
@@ -18,10 +18,9 @@ namespace {
 
 // Whether the front drawing is drawing out a new object with this tool. The tool is asked for
 // only while a creation runs.
-bool Creation_Avec(int64_t tool)
+bool Creation_Avec(int64_t tool, const Contexte_Dessin& contexte = Contexte_Dessin_Courant())
 {
-    return Module1::Dessin_Courant && Module1::Dessin_Courant->Fl_Create
-        && Module1::Palette_Outils->Tool_Selected == tool;
+    return contexte.ouvert && contexte.fl_Create && Module1::Palette_Outils->Tool_Selected == tool;
 }
 
 // The recorded coordinates take the cursor: the X of point x_modif, the Y of point y_modif.

@@ -6,14 +6,12 @@
 
 #include "model/segments/Objet_Line.h"
 
-#include "app/settings/Data_Prefs.h"
+#include "common/Contexte_Dessin.h"
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "common/translation/Translation.h"
-#include "drawing/WDessin.h"
 #include "geometry/core/Geometrie_Core.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -24,34 +22,34 @@ namespace {
 constexpr double Deux_Pi = 6.283185307179586;
 constexpr double Degres_Par_Radian = 57.29577951308232;
 
-// The scale in force: echelle of the front drawing's settings. An interrupted display returns
-// it so that the drawing keeps its scale (the caller stores what the display returns). With no
-// front drawing the segment's own scale stands in, the value a completed display returns.
-double Echelle_En_Vigueur(const Objet_Line& line) noexcept
+// The scale in force: echelle of the drawing's settings. An interrupted display returns it so
+// that the drawing keeps its scale (the caller stores what the display returns). With no
+// drawing the segment's own scale stands in, the value a completed display returns.
+double Echelle_En_Vigueur(
+    const Objet_Line& line, const Contexte_Dessin& contexte = Contexte_Dessin_Courant()) noexcept
 {
-    const WDessin* front = Module1::Dessin_Courant.get();
-    if (front && front->w_Data_Prefs)
-        return front->w_Data_Prefs->echelle;
+    if (contexte.ouvert && contexte.reglages)
+        return contexte.echelle;
     return line.Ech_Obj;
 }
 
 // Captions the rows for a segment: rows 1 to 4 for the ends or the centre, then dx, dy, length
 // and angle; rows 9 and 11 unused.
-void Legende_Lignes(Edit_Palette& palette)
+void Legende_Lignes(Palette_Affichage::Lignes_Edition& palette)
 {
     Palette_Affichage::Refait_Lignes_Points(
         palette, Code_Objet::Line, QStringLiteral("x2 ="), QStringLiteral("y2 ="));
-    palette.Label5.Text = QStringLiteral("dx =");
-    palette.Label6.Text = QStringLiteral("dy =");
-    palette.Label7.Text = QStringLiteral("L =");
-    palette.Label20.Text = QStringLiteral("A =");
-    palette.Label17.Text.clear();
-    palette.Label18.Text.clear();
-    palette.EditField5.Visible = true;
-    palette.EditField6.Visible = true;
-    palette.EditField7.Visible = true;
-    palette.EditField9.Visible = true;
-    palette.EditField10.Visible = false;
+    palette.Ecrit_Legende(5, QStringLiteral("dx ="));
+    palette.Ecrit_Legende(6, QStringLiteral("dy ="));
+    palette.Ecrit_Legende(7, QStringLiteral("L ="));
+    palette.Ecrit_Legende(8, QStringLiteral("A ="));
+    palette.Ecrit_Valeur(Palette_Affichage::Ligne_Longueur, QString());
+    palette.Ecrit_Valeur(Palette_Affichage::Ligne_Surface, QString());
+    palette.Montre_Entree(5, true);
+    palette.Montre_Entree(6, true);
+    palette.Montre_Entree(7, true);
+    palette.Montre_Entree(8, true);
+    palette.Montre_Entree(9, false);
 }
 
 } // namespace
@@ -72,12 +70,12 @@ double Objet_Line::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Facteurs_Unite facteurs
             = Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj);
 
-        palette.Label15.Text = Translation::dc_Line();
-        palette.UpDownArrows1.Visible = false;
+        palette.Ecrit_Titre(Translation::dc_Line());
+        palette.Fleches_Points_Visibles(false);
         if (Palette_Affichage::Lignes_Points_A_Refaire(palette, Code_Objet::Line))
             Legende_Lignes(palette);
 
@@ -92,19 +90,20 @@ double Objet_Line::Affiche_Donnees(
         const Palette_Affichage::Textes_Unite textes(unit, decimals);
         if (textes.Connue()) {
             if (Module1::Fl_Edit_Centre) {
-                palette.Label8.Text = textes.Longueur((x1 + x2) / 2.0);
-                palette.Label9.Text = textes.Longueur((y1 + y2) / 2.0);
-                palette.Label10.Text.clear();
-                palette.Label11.Text.clear();
+                palette.Ecrit_Valeur(1, textes.Longueur((x1 + x2) / 2.0));
+                palette.Ecrit_Valeur(2, textes.Longueur((y1 + y2) / 2.0));
+                palette.Ecrit_Valeur(3, QString());
+                palette.Ecrit_Valeur(4, QString());
             } else {
                 Palette_Affichage::Montre_Lignes_Points(palette, textes, x1, y1, x2, y2);
             }
-            palette.Label12.Text = textes.Longueur(x2 - x1);
-            palette.Label13.Text = textes.Longueur(y2 - y1);
-            palette.Label14.Text = textes.Longueur(length);
+            palette.Ecrit_Valeur(5, textes.Longueur(x2 - x1));
+            palette.Ecrit_Valeur(6, textes.Longueur(y2 - y1));
+            palette.Ecrit_Valeur(7, textes.Longueur(length));
         }
-        palette.Label21.Text = Palette_Affichage::Texte_Valeur(
-            Palette_Affichage::Angle_Unite(angle * Degres_Par_Radian, angleUnit), decimals);
+        palette.Ecrit_Valeur(8,
+            Palette_Affichage::Texte_Valeur(
+                Palette_Affichage::Angle_Unite(angle * Degres_Par_Radian, angleUnit), decimals));
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
@@ -120,7 +119,7 @@ void Objet_Line::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 
         double& X0 = LPointsX(0);
@@ -136,10 +135,10 @@ void Objet_Line::Lit_Data_EditPalet(
         const bool centre = Module1::Fl_Edit_Centre;
 
         // y entries are typed in the shown direction.
-        const QString texteY1 = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
-        const QString texteY2 = Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY);
+        const QString texteY1 = Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY);
+        const QString texteY2 = Palette_Affichage::Texte_Y(palette.Texte_Entree(4), invertedY);
 
-        if (const auto v = saisie(palette.EditField1.Text, centre ? cx : X0, originX)) {
+        if (const auto v = saisie(palette.Texte_Entree(1), centre ? cx : X0, originX)) {
             if (centre) {
                 X0 += *v - cx;
                 X1 += *v - cx;
@@ -158,12 +157,12 @@ void Objet_Line::Lit_Data_EditPalet(
             }
         }
         if (!centre) {
-            if (const auto v = saisie(palette.EditField3.Text, X1, originX))
+            if (const auto v = saisie(palette.Texte_Entree(3), X1, originX))
                 X1 = *v;
             if (const auto v = saisie(texteY2, Y1, originY))
                 Y1 = *v;
         }
-        if (const auto v = saisie(palette.EditField5.Text, dX, 0.0)) {
+        if (const auto v = saisie(palette.Texte_Entree(5), dX, 0.0)) {
             if (centre) {
                 X0 -= (*v - dX) / 2.0;
                 X1 += (*v - dX) / 2.0;
@@ -171,7 +170,7 @@ void Objet_Line::Lit_Data_EditPalet(
                 X1 = X0 + *v;
             }
         }
-        if (const auto v = saisie(palette.EditField6.Text, dY, 0.0)) {
+        if (const auto v = saisie(palette.Texte_Entree(6), dY, 0.0)) {
             if (centre) {
                 Y0 -= (*v - dY) / 2.0;
                 Y1 += (*v - dY) / 2.0;
@@ -180,7 +179,7 @@ void Objet_Line::Lit_Data_EditPalet(
             }
         }
         // A segment whose ends coincide has no direction to give a length along: it stays.
-        if (const auto v = saisie(palette.EditField7.Text, L0, 0.0); v && L0 > 0.0) {
+        if (const auto v = saisie(palette.Texte_Entree(7), L0, 0.0); v && L0 > 0.0) {
             const double r = *v / L0;
             if (centre) {
                 X0 = cx - dX * r / 2.0;
@@ -193,7 +192,7 @@ void Objet_Line::Lit_Data_EditPalet(
             }
         }
         const double actuel = (invertedY ? Deux_Pi - a0 : a0) * Degres_Par_Radian;
-        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.EditField9.Text)) {
+        if (const auto v = Palette_Affichage::Evalue_Angle(actuel, palette.Texte_Entree(8))) {
             double r = *v / Degres_Par_Radian;
             if (invertedY)
                 r = Deux_Pi - r;

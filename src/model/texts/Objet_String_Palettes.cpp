@@ -11,7 +11,6 @@
 #include "common/Module1_Units.h"
 #include "common/translation/Translation.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -25,15 +24,14 @@ constexpr int64_t Disposition_Texte = 5;
 // Captions and entry fields of a text: the two corners of its bounds, its width and height, and
 // its angle; the height takes no entry. The captions of the other kinds' measures stay for the
 // kinds sharing the layout number, which write them only when the number changes.
-void Legende_Lignes(Edit_Palette& palette)
+void Legende_Lignes(Palette_Affichage::Lignes_Edition& palette)
 {
     Palette_Affichage::Legende_Lignes_Boite(
         palette, Disposition_Texte, QStringLiteral("w ="), QStringLiteral("h ="));
-    palette.Label20.Text = QStringLiteral("A =");
-    palette.EditField5.Visible = true;
-    palette.EditField9.Visible = true;
-    palette.BevelButton1.Visible = false;
-    palette.BevelButton2.Visible = false;
+    palette.Ecrit_Legende(8, QStringLiteral("A ="));
+    palette.Montre_Entree(5, true);
+    palette.Montre_Entree(8, true);
+    palette.Boutons_Points_Visibles(false);
 }
 
 } // namespace
@@ -57,20 +55,21 @@ double Objet_String::Affiche_Donnees(
     double unit, int64_t angleUnit, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Repere_Affichage repere(
             Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj), originX, originY, invertedY);
         const double angleAffiche = invertedY ? Palette_Affichage::Angle_Axe_Inverse(angle) : angle;
 
-        palette.Label15.Text = Translation::dc_Text();
-        palette.UpDownArrows1.Visible = false;
+        palette.Ecrit_Titre(Translation::dc_Text());
+        palette.Fleches_Points_Visibles(false);
         Legende_Lignes(palette);
 
         // The bounds of the turned box.
         Palette_Affichage::Montre_Bornes(
             palette, repere, Palette_Affichage::Textes_Unite(unit, decimals), Min_x, Min_y, Max_x, Max_y);
-        palette.Label21.Text = Palette_Affichage::Texte_Valeur(
-            Palette_Affichage::Angle_Unite(angleAffiche, angleUnit), decimals);
+        palette.Ecrit_Valeur(8,
+            Palette_Affichage::Texte_Valeur(
+                Palette_Affichage::Angle_Unite(angleAffiche, angleUnit), decimals));
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
@@ -86,7 +85,7 @@ void Objet_String::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
         double& x0 = LPointsX(0);
         double& y0 = LPointsY(0);
@@ -95,10 +94,10 @@ void Objet_String::Lit_Data_EditPalet(
         const double dx = x1 - x0;
         const double dy = y1 - y0;
         // y values are typed in the shown direction.
-        const QString texteY1 = Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY);
-        const QString texteY2 = Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY);
+        const QString texteY1 = Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY);
+        const QString texteY2 = Palette_Affichage::Texte_Y(palette.Texte_Entree(4), invertedY);
 
-        if (const auto v = saisie(palette.EditField1.Text, x0, originX)) {
+        if (const auto v = saisie(palette.Texte_Entree(1), x0, originX)) {
             x0 = *v;
             x1 = x0 + dx;
         }
@@ -106,7 +105,7 @@ void Objet_String::Lit_Data_EditPalet(
             y0 = *v;
             y1 = y0 + dy;
         }
-        if (const auto v = saisie(palette.EditField3.Text, x1, originX)) {
+        if (const auto v = saisie(palette.Texte_Entree(3), x1, originX)) {
             x1 = *v;
             x0 = x1 - dx;
         }
@@ -114,9 +113,9 @@ void Objet_String::Lit_Data_EditPalet(
             y1 = *v;
             y0 = y1 - dy;
         }
-        if (const auto w = saisie(palette.EditField5.Text, dx, 0.0))
+        if (const auto w = saisie(palette.Texte_Entree(5), dx, 0.0))
             x1 = x0 + *w;
-        Palette_Affichage::Lit_Angle(angle, palette.EditField9.Text, invertedY);
+        Palette_Affichage::Lit_Angle(angle, palette.Texte_Entree(8), invertedY);
 
         Palette_Affichage::Lit_Echelle(palette, Ech_Obj);
     }

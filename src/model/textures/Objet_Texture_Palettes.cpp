@@ -10,8 +10,6 @@
 #include "common/Module1_Globals.h"
 #include "common/Module1_Units.h"
 #include "model/object/Palette_Affichage.h"
-#include "palettes/edit/Edit_Palette.h"
-#include "palettes/attributes/Attribut_Palette.h"
 #include "platform/base/ErrorGuard.h"
 #include "platform/text/Numbers.h"
 
@@ -25,15 +23,14 @@ constexpr int64_t Disposition_Texture = Code_Objet::Texture;
 // palette in layouts whose captions and shown fields would otherwise stay under the area's
 // values (and whose fields the area would not read). Rows 1 to 6 hold x1, y1, x2, y2, dx, dy;
 // the rows below them are emptied.
-void Legende_Lignes_Texture(Edit_Palette& palette)
+void Legende_Lignes_Texture(Palette_Affichage::Lignes_Edition& palette)
 {
     Palette_Affichage::Legende_Lignes_Boite(
         palette, Disposition_Texture, QStringLiteral("dx ="), QStringLiteral("dy ="));
-    for (Edit_Palette_Label* caption :
-        { &palette.Label20, &palette.Label24, &palette.Label25, &palette.Label27 })
-        caption->Text.clear();
-    palette.EditField5.Visible = false;
-    palette.EditField9.Visible = false;
+    for (const int64_t ligne : { 8, 9, 10, 11 })
+        palette.Ecrit_Legende(ligne, QString());
+    palette.Montre_Entree(5, false);
+    palette.Montre_Entree(8, false);
 }
 
 } // namespace
@@ -44,7 +41,7 @@ void Objet_Texture::Affiche_Attributs()
     const Palette_Affichage::Garde_Affiche_Attributs garde;
     try {
         Objet_Dessin::Affiche_Attributs();
-        Module1::Palette_Attributs->fl_ObjectWithArrow = false;
+        Palette_Affichage::Attributs().Montre_Fleches(nullptr, nullptr, false);
     }
     VK_CATCH("Objet_Texture:Affiche_Attributs")
 }
@@ -55,17 +52,17 @@ double Objet_Texture::Affiche_Donnees(
     double unit, int64_t, int64_t decimals, double originX, double originY, bool invertedY)
 {
     try {
-        Edit_Palette& palette = *Module1::Palette_Edit;
+        Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Repere_Affichage repere(
             Palette_Affichage::Montre_Echelle(palette, unit, Ech_Obj), originX, originY, invertedY);
 
-        palette.Label15.Text = Return_Name();
-        palette.UpDownArrows1.Visible = false;
+        palette.Ecrit_Titre(Return_Name());
+        palette.Fleches_Points_Visibles(false);
         Legende_Lignes_Texture(palette);
 
         Palette_Affichage::Montre_Bornes(
             palette, repere, Palette_Affichage::Textes_Unite(unit, decimals), Min_x, Min_y, Max_x, Max_y);
-        palette.Label21.Text.clear();
+        palette.Ecrit_Valeur(8, QString());
 
         palette.Update_Date_Layer(Num_Layer);
         return Ech_Obj;
@@ -80,18 +77,18 @@ void Objet_Texture::Lit_Data_EditPalet(
     double lengthFactor, double unitFactor, double originX, double originY, bool invertedY, double unit)
 {
     try {
-        const Edit_Palette& palette = *Module1::Palette_Edit;
+        const Palette_Affichage::Lignes_Edition& palette = Palette_Affichage::Edition();
         const Palette_Affichage::Saisie saisie(lengthFactor, unitFactor, unit);
 
-        if (const auto v = saisie(palette.EditField1.Text, LPointsX(0), originX))
+        if (const auto v = saisie(palette.Texte_Entree(1), LPointsX(0), originX))
             Deplace(*v - LPointsX(0), 0.0);
         if (const auto v
-            = saisie(Palette_Affichage::Texte_Y(palette.EditField2.Text, invertedY), LPointsY(0), originY))
+            = saisie(Palette_Affichage::Texte_Y(palette.Texte_Entree(2), invertedY), LPointsY(0), originY))
             Deplace(0.0, *v - LPointsY(0));
-        if (const auto v = saisie(palette.EditField3.Text, LPointsX(1), originX))
+        if (const auto v = saisie(palette.Texte_Entree(3), LPointsX(1), originX))
             Deplace(*v - LPointsX(1), 0.0);
         if (const auto v
-            = saisie(Palette_Affichage::Texte_Y(palette.EditField4.Text, invertedY), LPointsY(1), originY))
+            = saisie(Palette_Affichage::Texte_Y(palette.Texte_Entree(4), invertedY), LPointsY(1), originY))
             Deplace(0.0, *v - LPointsY(1));
 
         Palette_Affichage::Lit_Echelle(palette, Ech_Obj);

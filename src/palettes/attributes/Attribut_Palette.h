@@ -5,7 +5,8 @@
 // selected, those of the selected object. Every change the user makes in it is applied at once
 // to the selection of the front drawing window.
 //
-// Rules for code that writes into the palette:
+// The drawing objects show the selected object here through Palette_Affichage::Vue_Attributs,
+// which the palette implements. Rules for code that writes into the palette:
 // - set Module1::Fl_Affiche_Attributs before the first write and clear it after the last: a
 //   control set by code runs its change handler at once, and the handlers apply nothing to the
 //   drawing while the flag is set;
@@ -19,6 +20,7 @@
 // scale_TextField and epHT_TextField.
 
 #include "common/Module1_Globals.h"
+#include "model/object/Palette_Affichage.h"
 #include "model/styles/TArrow.h"
 #include "model/styles/TPointille.h"
 #include "palettes/attributes/Attribut_Palette_Controls.h"
@@ -42,7 +44,7 @@ class Graphics;
 class THachure;
 class TTexture;
 
-class Attribut_Palette : public Palette_Window {
+class Attribut_Palette : public Palette_Window, public Palette_Affichage::Vue_Attributs {
 public:
     // Builds the window with its controls and runs its opening: the default attributes, placed
     // at the remembered position, translucent, not shown.
@@ -161,6 +163,16 @@ public:
     void CheckBox2_ValueChanged();
     void scale_TextField_KeyDown(const QString& key);
     void epHT_TextField_KeyDown(const QString& key);
+
+    // --- the palette as the drawing kinds fill it (each writes and redraws as the rules above say)
+    void Montre_Trait(
+        int64_t couleur, const QString& hex, int64_t opacite, std::optional<double> epaisseur) override;
+    void Montre_Fond(int64_t couleur, const QString& hex, int64_t opacite, bool rempli) override;
+    void Montre_Pointille(const TPointille* pointille) override;
+    void Montre_Fleches(const vk::Ref<TArrow>& debut, const vk::Ref<TArrow>& fin, bool avecFleches) override;
+    void Montre_Hachure_Texture(
+        bool lignes, const vk::Ref<THachure>& hachure, const vk::Ref<TTexture>& texture) override;
+    void Montre_Mesures_Hachure(double echelle, double epaisseur) override;
 
 protected:
     // A key typed in the palette goes to Palette_KeyDown as the text it types (an arrow key types

@@ -6,7 +6,8 @@
 // applied with Return or Enter.
 //
 // The drawing objects write the rows themselves (their Affiche_Donnees) and read the fields back
-// (Lit_Data_EditPalet): an empty field leaves its value unchanged. The palette steps through the
+// (Lit_Data_EditPalet), by row number through Palette_Affichage::Lignes_Edition, which the
+// palette implements: an empty field leaves its value unchanged. The palette steps through the
 // selected objects and through the points of a polygon, spline or Bezier curve, deletes a point
 // of the shown polygon segment and makes the shown object's layer the active one. It folds away
 // when nothing is selected, turns translucent while the mouse is outside it, remembers its place
@@ -28,6 +29,7 @@
 #include "model/layers/Layer.h"
 #include "platform/text/Numbers.h"
 
+#include "model/object/Palette_Affichage.h"
 #include "palettes/Control_Properties.h"
 #include "palettes/base/Palette_Window.h"
 #include "palettes/edit/Edit_Palette_Controls.h"
@@ -45,7 +47,7 @@ namespace vk {
 class Graphics;
 }
 
-class Edit_Palette : public Palette_Window {
+class Edit_Palette : public Palette_Window, public Palette_Affichage::Lignes_Edition {
 public:
     // Width with the point arrows and buttons shown, and without.
     static constexpr int64_t Largeur_Avec_Fleches = 172;
@@ -92,14 +94,9 @@ public:
     const int64_t MinimumHeight = Hauteur_Pleine;
 
     // ---- State
+    // (Type_LastObject, SegmentEdit, PolyEdit and Fl_Echelle_Change: Palette_Affichage::Lignes_Edition.)
     bool Fl_AsFocus = false; // one of the number fields has the keyboard focus
-    bool Fl_Echelle_Change = false; // the user edited the scale field since the last apply
     bool Fl_Mouse_In = false; // the mouse is over the palette
-    // Layout code of the kind that laid the rows out last: 0 after clearing, -1 when opened.
-    int64_t Type_LastObject = 0;
-    // The point or segment of PolyEdit that the rows show; 0 when no point list is shown.
-    int64_t SegmentEdit = 0;
-    vk::Ref<Objet_Dessin> PolyEdit;
 
     // ---- Showing the selection
     // Shows "index/count", the stepping buttons for more than one object, the width that the
@@ -112,11 +109,22 @@ public:
     // The scale field, shown and read in the user's notation (a decimal comma in a German
     // locale, as the program's other number fields), so that the scale shown reads back the same.
     // The reading is 0 when the field holds no number.
-    void Ecrit_Echelle(double scale);
-    double Echelle_Lue() const;
+    void Ecrit_Echelle(double scale) override;
+    double Echelle_Lue() const override;
     // Shows layer `layer` of the front drawing on the layer button, enabled unless it is the
     // active layer; a layer beyond the drawing's layers changes nothing.
-    void Update_Date_Layer(int64_t layer);
+    void Update_Date_Layer(int64_t layer) override;
+
+    // ---- The rows as the drawing kinds fill and read them (rows listed above)
+    void Ecrit_Titre(const QString& text) override;
+    void Ecrit_Legende(int64_t ligne, const QString& text) override;
+    void Ecrit_Valeur(int64_t ligne, const QString& text) override;
+    QString Valeur_Montree(int64_t ligne) const override;
+    QString Texte_Entree(int64_t ligne) const override;
+    void Montre_Entree(int64_t ligne, bool visible) override;
+    bool Entree_Montree(int64_t ligne) const override;
+    void Fleches_Points_Visibles(bool visible) override;
+    void Boutons_Points_Visibles(bool visible) override;
     void Canvas2_Paint(vk::Graphics& g);
     bool Canvas2_MouseDown();
 

@@ -34,6 +34,21 @@ TEST_F(GeometriePoints, PointsEgalFollowsTheFrontZoom)
     EXPECT_TRUE(Geometrie::Points_egal(0, 0, 0.009, 0));
 }
 
+// A context handed in is the one read, whatever window is in front.
+TEST_F(GeometriePoints, PointsEgalReadsTheContextHandedIn)
+{
+    const vktest::DrawingGlobals drawingGlobals;
+    auto window = vktest::newDrawing();
+    window->Coef_Zoom = 2;
+    Contexte_Dessin contexte;
+    contexte.ouvert = true;
+    contexte.coefZoom = 10;
+    EXPECT_TRUE(Geometrie::Points_egal(0, 0, 0.0009, 0, contexte));
+    EXPECT_FALSE(Geometrie::Points_egal(0, 0, 0.0011, 0, contexte));
+    contexte.ouvert = false;
+    EXPECT_TRUE(Geometrie::Points_egal(0, 0, 0.009, 0, contexte));
+}
+
 TEST_F(GeometriePoints, TournePointsTurnsEveryPoint)
 {
     vk::Array<double> X { 12, 10, 10 };
