@@ -696,27 +696,33 @@ bool WDessin::TopUpReserve()
         QElapsedTimer clock;
         clock.start();
         {
-            // The piece is drawn into a picture of its own size, then goes into the reserve.
-            const std::shared_ptr<vk::Picture> target = vk::Picture::Create(piece.width(), piece.height());
+            // The piece is drawn into a picture of its own, then goes into the reserve. A border
+            // around it keeps what lies just before its edges at positive pixels, where the page
+            // breaks and the grid round their lines as they do in the picture.
+            constexpr int border = 8;
+            const QRect drawn(QPoint(border, border), piece.size());
+            const std::shared_ptr<vk::Picture> target
+                = vk::Picture::Create(piece.width() + 2 * border, piece.height() + 2 * border);
             if (!target)
                 return false;
-            const Module1::Dessin_En_Cours drawn(*this);
+            const Module1::Dessin_En_Cours drawing(*this);
             const bool savedDark = Module1::Fl_DarkMode;
             Module1::Fl_DarkMode = dark;
-            WP_Bounds = piece.size();
+            WP_Bounds = target->image().size();
             const auto restore = qScopeGuard([&] {
                 Module1::Fl_DarkMode = savedDark;
                 WP_Bounds.reset();
             });
             vk::Graphics& g = target->Graphics();
             g.SetAntiAliased(WPict->Graphics().AntiAliased());
-            const QPoint at = piece.topLeft() + origin; // the picture pixel at the piece's (0, 0)
+            const QPoint corner = piece.topLeft() - drawn.topLeft(); // the frame pixel at its (0, 0)
+            const QPoint at = corner + origin; // the picture pixel there
             {
                 const PictureView view(*this, at);
-                drawSceneArea(g, QRect(QPoint(0, 0), piece.size()), true, at);
+                drawSceneArea(g, drawn, true, at);
             }
             g.Suspend();
-            reserve->TakeFrom(*target, piece, piece.topLeft());
+            reserve->TakeFrom(*target, piece, corner);
         }
         reserve->TookTime(
             static_cast<double>(clock.nsecsElapsed()) / 1e6, std::min(piece.width(), piece.height()));
